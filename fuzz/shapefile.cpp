@@ -1,6 +1,8 @@
-// Arbitrary bytes as a shapefile with its attribute table: the first four bytes give the
-// length of the ".shp" part, the rest is the ".dbf". Reading, the line protocol, attributes,
-// drawing and picking must end with shapes or the program's error, never crash or hang.
+// Arbitrary bytes as a shapefile with its index and attribute table: the first four bytes give
+// the length of the ".shp" part; when their top bit is set, four more bytes after the ".shp"
+// give the length of a ".shx" part that follows them; the rest is the ".dbf". Reading (also on
+// through the index past damaged records), the line protocol, attributes, drawing and picking
+// must end with shapes or the program's error, never crash or hang.
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -24,13 +26,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static QTemporaryDir dir;
     static const QString shpCesta = dir.filePath(QStringLiteral("f.shp"));
     static const QString dbfCesta = dir.filePath(QStringLiteral("f.dbf"));
+    static const QString shxCesta = dir.filePath(QStringLiteral("f.shx"));
     uint32_t delkaShp = 0;
     if (size >= 4) std::memcpy(&delkaShp, data, 4);
+    const bool sIndexem = (delkaShp & 0x80000000u) != 0;
+    delkaShp &= 0x7FFFFFFFu;
     const char *zbytek = reinterpret_cast<const char *>(data) + std::min<size_t>(size, 4);
-    const size_t n = size > 4 ? size - 4 : 0;
+    size_t n = size > 4 ? size - 4 : 0;
     delkaShp = uint32_t(std::min<size_t>(delkaShp, n));
     Zapis(shpCesta, zbytek, delkaShp);
-    Zapis(dbfCesta, zbytek + delkaShp, n - delkaShp);
+    zbytek += delkaShp;
+    n -= delkaShp;
+    QFile::remove(shxCesta);
+    if (sIndexem) {
+        uint32_t delkaShx = 0;
+        if (n >= 4) std::memcpy(&delkaShx, zbytek, 4);
+        zbytek += std::min<size_t>(n, 4);
+        n -= std::min<size_t>(n, 4);
+        delkaShx = uint32_t(std::min<size_t>(delkaShx, n));
+        Zapis(shxCesta, zbytek, delkaShx);
+        zbytek += delkaShx;
+        n -= delkaShx;
+    }
+    Zapis(dbfCesta, zbytek, n);
 
     tEsriShp shp;
     try {

@@ -327,13 +327,21 @@ void tDxfHatchBoundary_EdgeSpline::AddValue(tDxfReader &r) {
 
 void tDxfHatchBoundary_EdgeSpline::ZobrazDynAxyz(tDxfBodyHranice &aBody) const {
     tmglDynAxyz_D krivka;
-    DxfVyhodnotSplajn(Degree, ControlPoints, KnotValues, Weights, krivka);
+    // An edge saved by its fit points alone runs through them, as a SPLINE entity does.
+    if (ControlPoints.empty()) DxfKrivkaPresBody(FitPoints, krivka);
+    else DxfVyhodnotSplajn(Degree, ControlPoints, KnotValues, Weights, krivka);
     for (int i = 0; i < krivka.PocetBodu(); ++i) aBody.LineToXY(krivka[i].x, krivka[i].y, krivka[i].z);
 }
 
 void tDxfHatchBoundary_EdgeSpline::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
     if (!Limits) return;
-    for (const tDxfVector &p : ControlPoints) Limits->PridejSouradnice(p, Matrix);
+    if (!ControlPoints.empty() || FitPoints.size() < 2) {
+        for (const tDxfVector &p : ControlPoints) Limits->PridejSouradnice(p, Matrix);
+        return;
+    }
+    tmglDynAxyz_D krivka;
+    DxfKrivkaPresBody(FitPoints, krivka);
+    for (int i = 0; i < krivka.PocetBodu(); ++i) Limits->PridejSouradnice(krivka[i].x, krivka[i].y, krivka[i].z, Matrix);
 }
 
 // ---------------------------------------------------------------------------------------

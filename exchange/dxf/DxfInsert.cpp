@@ -136,7 +136,7 @@ tDxfMatrix tDxfInsert::MaticeKopie(tDxfMatrixp aMatrix, int i, int j) const {
 }
 
 void tDxfInsert::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
-    if (!Limits || Elevation != 0 || !Block) return;
+    if (!Limits || !Block) return;
     const int64_t kopii = PocetKopii();
     if (kopii == 0) return;
     const tVnoreniBloku vnoreni(Block);

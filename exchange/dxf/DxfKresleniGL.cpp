@@ -180,7 +180,7 @@ void tDxfPolyLine::Zobraz_GL(const tDxfDisplayInfo *aInfo, tPlatno *Kde, tDxfMat
     std::vector<tDxfVector> body(static_cast<size_t>(n));
     std::vector<double> vydute(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        body[size_t(i)] = Vertices.GetItem(i)->Point;
+        body[size_t(i)] = BodVrcholu(i);
         vydute[size_t(i)] = Vertices.GetItem(i)->Bulge;
     }
     KresliRetezGL(Kde, M, body, vydute, Flags & 1, true);
@@ -204,7 +204,7 @@ void tDxfSpline::Zobraz_GL(const tDxfDisplayInfo *aInfo, tPlatno *Kde, tDxfMatri
     if (!KresliSeVeSvisle(Kde) || !IsVisible3D(aInfo)) return;
     D3::NastavRezimBarev(Kde, 2, false);
     tmglDynAxyz_D body;
-    DxfVyhodnotSplajn(Degree, ControlPoints, KnotValues, Weights, body);
+    VyhodnotKrivku(body);
     if (body.PocetBodu() < 2) return;
     _BARVA_GL(Kde);
     const tDxfMatrix M = Matice(aMatrix);

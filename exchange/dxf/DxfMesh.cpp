@@ -9,8 +9,14 @@ constexpr int64_t kBajtuNaPar = 4;
 
 void tDxfMesh::ProcessValue(tDxfReader &r) {
     const tDxfValue &v = r.Value();
+    // The overrides of single faces and edges close the entity; their codes (92 a count of
+    // properties, 62 a face's colour, 8 its layer ...) would otherwise wipe the vertices or
+    // recolour the whole mesh. The program draws the mesh as its base cage, so they are read
+    // past.
+    if (ActiveStage == 4) return;
     switch (r.GroupCode()) {
     case 92:
+        if (ActiveStage >= 1) return;  // a property count among overrides written without creases
         VertexCount = v.AsInteger();
         r.OverPocet(VertexCount, 2 * kBajtuNaPar);
         Vertices.assign(size_t(VertexCount), tDxfVector{});
@@ -48,6 +54,12 @@ void tDxfMesh::ProcessValue(tDxfReader &r) {
         ActiveIndex = -1;
         return;
     case 90: {
+        // After the creases (95 and their 140 values) a 90 counts the overridden faces and
+        // edges: what follows is overrides.
+        if (ActiveStage == 3) {
+            ActiveStage = 4;
+            return;
+        }
         std::vector<int32_t> *cil = ActiveStage == 1 ? &FacesData : (ActiveStage == 2 ? &EdgesData : nullptr);
         if (!cil) return;
         ++ActiveIndex;

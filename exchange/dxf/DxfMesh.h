@@ -28,6 +28,6 @@ public:
     std::vector<int32_t> FacesData;
     int32_t EdgesDataCount = 0;
     std::vector<int32_t> EdgesData;
-    int32_t ActiveStage = -1; // 0 vertices, 1 faces, 2 edges, 3 creases
+    int32_t ActiveStage = -1; // 0 vertices, 1 faces, 2 edges, 3 creases, 4 overrides
     int32_t ActiveIndex = -1;
 };

@@ -107,6 +107,9 @@ void tDxfPolyLine::ProcessValue(tDxfReader &r) {
     case 0:
         if (v.Je("VERTEX")) CtiVrcholy(r);
         return;
+    // The height of the polyline's own point is the elevation of a 2D polyline (a 3D polyline
+    // and the meshes keep 0 there).
+    case 30: Elevation = v.AsDouble(); return;
     case 70: Flags = static_cast<uint8_t>(v.AsInteger() & 0xFF); return;
     case 71: MVertexCount = v.AsInteger(); return;
     case 72: NVertexCount = v.AsInteger(); return;
@@ -114,6 +117,12 @@ void tDxfPolyLine::ProcessValue(tDxfReader &r) {
     case 74: NSmoothCount = v.AsInteger(); return;
     default: tDxfEntity::ProcessValue(r);
     }
+}
+
+tDxfVector tDxfPolyLine::BodVrcholu(int i) const {
+    tDxfVector b = Vertices.GetItem(i)->Point;
+    if (Elevation != 0 && !(Flags & (8 | 16 | 64))) b.z = Elevation;
+    return b;
 }
 
 void tDxfPolyLine::CtiVrcholy(tDxfReader &r) {
@@ -151,7 +160,7 @@ void PridejRetezDoLimitu(tDxfLimits &Limits, const tDxfMatrix &m, const std::vec
 } // namespace
 
 void tDxfPolyLine::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
-    if (!Limits || Elevation != 0) return;
+    if (!Limits) return;
     tDxfMatrix m;
     GetExtrudedMatrix(Matrix, m);
     if (JePolygonovaSit() || JePolyface()) {
@@ -164,7 +173,7 @@ void tDxfPolyLine::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
     std::vector<tDxfVector> body(static_cast<size_t>(Vertices.Count()));
     std::vector<double> vydute(body.size());
     for (int i = 0; i < Vertices.Count(); ++i) {
-        body[size_t(i)] = Vertices.GetItem(i)->Point;
+        body[size_t(i)] = BodVrcholu(i);
         vydute[size_t(i)] = Vertices.GetItem(i)->Bulge;
     }
     PridejRetezDoLimitu(*Limits, m, body, vydute, Flags & 1);
@@ -230,7 +239,7 @@ void tDxfPolyLine::Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPl
     std::vector<tDxfVector> body(static_cast<size_t>(n));
     std::vector<double> vydute(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        body[size_t(i)] = Vertices.GetItem(i)->Point;
+        body[size_t(i)] = BodVrcholu(i);
         vydute[size_t(i)] = Vertices.GetItem(i)->Bulge;
     }
     KresliRetez(Kde, M, body, vydute, Flags & 1, true);
@@ -265,10 +274,11 @@ void tDxfLwPolyLine::ProcessValue(tDxfReader &r) {
 }
 
 void tDxfLwPolyLine::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
-    if (!Limits || Elevation != 0) return;
-    // Measured where it is drawn: in its object coordinate system (a mirrored one too).
+    if (!Limits) return;
+    // Measured where it is drawn: in its object coordinate system (a mirrored one too), at
+    // its elevation.
     tDxfMatrix m;
-    GetExtrudedMatrix(Matrix, m);
+    GetExtrudedMatrix(Matrix, m, Elevation);
     std::vector<tDxfVector> body(Vertices.size());
     std::vector<double> vydute(Vertices.size());
     for (size_t i = 0; i < Vertices.size(); ++i) {

@@ -59,6 +59,10 @@ public:
 
     bool JePolygonovaSit() const { return Flags & 16; }
     bool JePolyface() const { return Flags & 64; }
+    // Where vertex i lies in the object coordinate system. The vertices of a 2D polyline lie
+    // in its plane at its elevation (the height of the POLYLINE's own point, or group 38), not
+    // at whatever height they carry themselves; without an elevation their own height stays.
+    tDxfVector BodVrcholu(int i) const;
 
     uint8_t Flags = 0; // 1 closed (in M), 16 polygon mesh, 32 mesh closed in N, 64 polyface
     int32_t MVertexCount = 0, NVertexCount = 0, MSmoothCount = 0, NSmoothCount = 0;

@@ -63,7 +63,7 @@ void tDxfLine::ProcessValue(tDxfReader &r) {
 }
 
 void tDxfLine::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
-    if (!Limits || Elevation != 0) return;
+    if (!Limits) return;
     Limits->PridejSouradnice(St, Matrix);
     Limits->PridejSouradnice(En, Matrix);
 }
@@ -78,7 +78,7 @@ void tDxfPoint::ProcessValue(tDxfReader &r) {
 }
 
 void tDxfPoint::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
-    if (!Limits || Elevation != 0) return;
+    if (!Limits) return;
     tDxfMatrix m;
     GetExtrudedMatrix(Matrix, m);
     Limits->PridejSouradnice(Center, &m);
@@ -92,7 +92,7 @@ void tDxfKruhovaEntita::ProcessValue(tDxfReader &r) {
 }
 
 void tDxfKruhovaEntita::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
-    if (!Limits || Elevation != 0) return;
+    if (!Limits) return;
     // The whole curve, not only its centre: a drawing of circles must fit into its extent.
     tDxfMatrix m;
     GetExtrudedMatrix(Matrix, m);
@@ -129,7 +129,7 @@ void tDxfEllipse::ProcessValue(tDxfReader &r) {
 }
 
 void tDxfEllipse::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
-    if (!Limits || Elevation != 0) return;
+    if (!Limits) return;
     tDxfMatrix m;
     GetExtrudedMatrix(Matrix, m);
     DxfPridejObloukDoLimitu(*Limits, Center, MajorAxis, DxfVedlejsiPoloosa(MajorAxis, Ratio), StartAngle,

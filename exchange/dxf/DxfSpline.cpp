@@ -62,8 +62,54 @@ void tDxfSpline::ProcessValue(tDxfReader &r) {
 }
 
 void tDxfSpline::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
-    if (!Limits || Elevation != 0) return;
-    for (const tDxfVector &p : ControlPoints) Limits->PridejSouradnice(p, Matrix);
+    if (!Limits) return;
+    // The curve lies within its control points. One drawn through its fit points may swing
+    // out between them: its drawn points count.
+    if (!ControlPoints.empty() || FitPoints.size() < 2) {
+        for (const tDxfVector &p : ControlPoints) Limits->PridejSouradnice(p, Matrix);
+        return;
+    }
+    tmglDynAxyz_D body;
+    VyhodnotKrivku(body);
+    for (int i = 0; i < body.PocetBodu(); ++i) Limits->PridejSouradnice(body[i].x, body[i].y, body[i].z, Matrix);
+}
+
+// A smooth curve through every point (a cubic Hermite curve whose tangent at a point is half
+// the chord between its neighbours, the end tangents along the end chords), 20 pieces between
+// two points. Writers that keep only the fit points of a spline leave the exact curve to the
+// reader; this one passes through every point as the exact one does.
+void DxfKrivkaPresBody(const std::vector<tDxfVector> &b, tmglDynAxyz_D &Cil) {
+    const size_t n = b.size();
+    if (n < 2) return;
+    const bool negovat = Cil.NegovatY;
+    Cil.NegovatY = false;
+    const auto tecna = [&](size_t i) {
+        const tDxfVector &a = b[i == 0 ? 0 : i - 1], &c = b[i + 1 >= n ? n - 1 : i + 1];
+        const double k = (i == 0 || i + 1 >= n) ? 1.0 : 0.5;
+        return tDxfVector{(c.x - a.x) * k, (c.y - a.y) * k, (c.z - a.z) * k};
+    };
+    constexpr int kDilku = 20;
+    Cil.LineToXYZ(b[0].x, b[0].y, b[0].z);
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const tDxfVector &p0 = b[i], &p1 = b[i + 1];
+        const tDxfVector m0 = tecna(i), m1 = tecna(i + 1);
+        for (int j = 1; j <= kDilku; ++j) {
+            const double t = double(j) / kDilku, t2 = t * t, t3 = t2 * t;
+            const double h00 = 2 * t3 - 3 * t2 + 1, h10 = t3 - 2 * t2 + t, h01 = -2 * t3 + 3 * t2, h11 = t3 - t2;
+            Cil.LineToXYZ(h00 * p0.x + h10 * m0.x + h01 * p1.x + h11 * m1.x,
+                          h00 * p0.y + h10 * m0.y + h01 * p1.y + h11 * m1.y,
+                          h00 * p0.z + h10 * m0.z + h01 * p1.z + h11 * m1.z);
+        }
+    }
+    Cil.NegovatY = negovat;
+}
+
+void tDxfSpline::VyhodnotKrivku(tmglDynAxyz_D &Cil) const {
+    if (!ControlPoints.empty()) {
+        DxfVyhodnotSplajn(Degree, ControlPoints, KnotValues, Weights, Cil);
+        return;
+    }
+    DxfKrivkaPresBody(FitPoints, Cil);
 }
 
 void DxfVyhodnotSplajn(int aDegree, const std::vector<tDxfVector> &aControlPoints,
@@ -90,7 +136,7 @@ void tDxfSpline::Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlat
     Kde->UniCanvas->Brush.SetStyle(bsClear);
     // A buffer of its own: the shared ones are not safe to use from more than one thread.
     tmglDynAxyz_D body;
-    DxfVyhodnotSplajn(Degree, ControlPoints, KnotValues, Weights, body);
+    VyhodnotKrivku(body);
     if (body.PocetBodu() < 2) return;
     const tDxfMatrix M = aMatrix ? *aMatrix : DxfMaticeJednotkova();
     std::vector<tBod> cara(size_t(body.PocetBodu()));

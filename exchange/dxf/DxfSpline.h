@@ -20,6 +20,10 @@ void DxfVyhodnotSplajn(int aDegree, const std::vector<tDxfVector> &aControlPoint
                        const std::vector<double> &aKnots, const std::vector<double> &aWeights,
                        tmglDynAxyz_D &Cil);
 
+// A smooth curve through every point of a spline saved by its fit points alone, 20 pieces
+// between two points, into Cil (true heights, as above); fewer than 2 points add nothing.
+void DxfKrivkaPresBody(const std::vector<tDxfVector> &aBody, tmglDynAxyz_D &Cil);
+
 class tDxfSpline : public tDxfEntity {
 public:
     using tDxfEntity::tDxfEntity;
@@ -28,6 +32,9 @@ public:
     void GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const override;
     void Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const override;
     void Zobraz_GL(const tDxfDisplayInfo *aInfo, tPlatno *Kde, tDxfMatrixp aMatrix) const override;
+    // The curve as drawn, into Cil: from the control points when there are any; a spline
+    // saved with its fit points only is drawn through them.
+    void VyhodnotKrivku(tmglDynAxyz_D &Cil) const;
     void Save(tDxfWriter &w) const override;
     void InternalRead(tDxfInternalReader &r) override;
     void InternalWrite(tDxfInternalWriter &w) const override;

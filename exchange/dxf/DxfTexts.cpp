@@ -194,7 +194,22 @@ tFormatMTextu RozeberFormatMTextu(const QString &t) {
                 }
                 break;
             }
-            case u'C': case u'F': case u'H': case u'S': case u'p': argument(i + 2); break;
+            case u'S': {
+                // A stacked fraction or tolerance ("\S1/2;", "\S1#2;", "\S+0.1^-0.2;"): the
+                // numbers are part of the text, so they stay, side by side with a slash; a space
+                // keeps a whole number before them apart ("1 1/2", not "11/2").
+                QString a = argument(i + 2);
+                if (!a.isEmpty() && !f.Text.isEmpty() && f.Text.back().isDigit()) f.Text += u' ';
+                for (QChar &z : a)
+                    if (z == u'#' || z == u'^') z = u'/';
+                f.Text += a;
+                break;
+            }
+            // Colour (\C, \c true colour), alignment, height, tracking, obliquing and the
+            // paragraph codes carry an argument up to ";" that is no text of its own; \A and
+            // \C arrive here when they were not removed on reading (longer arguments, or a text
+            // from the internal format).
+            case u'A': case u'C': case u'c': case u'F': case u'H': case u'Q': case u'T': case u'p': argument(i + 2); break;
             default: f.Text += d; i += 2;
             }
             continue;
@@ -229,7 +244,7 @@ void tDxfText::ProcessValue(tDxfReader &r) {
 }
 
 void tDxfText::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
-    if (!Limits || Elevation != 0 || JePrazdnyText(Text)) return;
+    if (!Limits || JePrazdnyText(Text)) return;
     tDxfMatrix m;
     GetExtrudedMatrix(Matrix, m);
     if ((JustHor == 0 && JustVert == 0) || JustHor == 5) Limits->PridejSouradnice(St, &m);
@@ -312,7 +327,7 @@ void tDxfMtext::ProcessValue(tDxfReader &r) {
 }
 
 void tDxfMtext::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
-    if (!Limits || Elevation != 0 || JePrazdnyText(Text)) return;
+    if (!Limits || JePrazdnyText(Text)) return;
     Limits->PridejSouradnice(InsertionPoint, Matrix);
 }
 

@@ -277,7 +277,8 @@ void tDxfPolyLine::Save(tDxfWriter &w) const {
     else if (Flags & 8) w.TryWriteSubclassMarker("AcDb3dPolyline");
     else w.TryWriteSubclassMarker("AcDb2dPolyline");
     w.WriteInteger(66, 1);
-    w.WriteBod(10, {0, 0, 0});
+    // A 2D polyline keeps its elevation in the height of its own point.
+    w.WriteBod(10, {0, 0, Flags & (8 | 16 | 64) ? 0.0 : Elevation});
     w.WriteInteger(70, Flags);
     if (Flags & (16 | 64)) {
         w.WriteInteger(71, MVertexCount);

@@ -20,6 +20,7 @@ namespace {
 // has no whole 32-byte header.
 struct tHlavickaDbf {
     int64_t zaznamu = 0, delkaHlavicky = 0, delkaZaznamu = 0, velikost = 0;
+    int64_t konecPopisu = 0;  // where the field descriptors end (their 0x0D included); 0: not found
 };
 bool CtiHlavickuDbf(const QString &soubor, tHlavickaDbf &h) {
     QFile f(soubor);
@@ -31,7 +32,32 @@ bool CtiHlavickuDbf(const QString &soubor, tHlavickaDbf &h) {
     h.zaznamu = u(4) | u(5) << 8 | u(6) << 16 | u(7) << 24;
     h.delkaHlavicky = u(8) | u(9) << 8;
     h.delkaZaznamu = u(10) | u(11) << 8;
+    // The descriptors are 32 bytes each and end with 0x0D; a header holds at most 255 fields
+    // in 8 kB, and no more than that is read.
+    const QByteArray popisy = f.read(32 * 256);
+    for (qsizetype i = 0; i < popisy.size(); i += 32)
+        if (popisy[i] == '\x0D') {
+            h.konecPopisu = 32 + i + 1;
+            break;
+        }
     return true;
+}
+
+// The table is whole, only the header length in its header is wrong: the records fit the
+// file exactly (an end-of-file byte may follow) after the descriptors' end, not after the
+// length the header gives. A header longer than its descriptors is no fault by itself (some
+// writers keep more there).
+bool JeDelkaHlavickyPoskozena(const tHlavickaDbf &h) {
+    if (h.konecPopisu <= 0 || h.konecPopisu == h.delkaHlavicky || h.delkaZaznamu <= 0) return false;
+    const int64_t data = h.zaznamu * h.delkaZaznamu;
+    const int64_t zbytek = h.velikost - h.konecPopisu - data;
+    return (zbytek == 0 || zbytek == 1) && h.velikost - h.delkaHlavicky < data;
+}
+
+// "1 záznam", "3 záznamy", "5 záznamů".
+QString PocetZaznamuText(int64_t n) {
+    const char *slovo = n == 1 ? "záznam" : (n >= 2 && n <= 4 ? "záznamy" : "záznamů");
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(slovo));
 }
 
 // The records a table holds whole.
@@ -49,7 +75,12 @@ std::unique_ptr<tEsriDbf> tEsriDbf::Otevri(const QString &soubor) {
     // each, and the attributes before the cut are good.
     int zaznamu = DBFGetRecordCount(h);
     tHlavickaDbf hlavicka;
-    if (CtiHlavickuDbf(soubor, hlavicka)) zaznamu = int(std::min<int64_t>(zaznamu, CeleZaznamy(hlavicka)));
+    if (CtiHlavickuDbf(soubor, hlavicka)) {
+        // Records read from a header length that is wrong would be shifted: no attribute is
+        // better than a wrong one.
+        if (JeDelkaHlavickyPoskozena(hlavicka)) zaznamu = 0;
+        zaznamu = int(std::min<int64_t>(zaznamu, CeleZaznamy(hlavicka)));
+    }
     return std::unique_ptr<tEsriDbf>(new tEsriDbf(h, std::max(zaznamu, 0)));
 }
 
@@ -86,16 +117,23 @@ QString EsriNeuplnostDbf(const QString &soubor) {
     if (dbf.isEmpty() || !QFileInfo(dbf).isFile()) return {};
     const QString jmeno = QFileInfo(dbf).fileName();
     tHlavickaDbf h;
-    if (!CtiHlavickuDbf(dbf, h) || h.velikost < h.delkaHlavicky)
+    const bool hlavicka = CtiHlavickuDbf(dbf, h);
+    // A wrong header length can point past the end of a whole table: told before a cut one.
+    if (hlavicka && JeDelkaHlavickyPoskozena(h))
+        return QStringLiteral("Tabulka atributů \"%1\" má poškozenou hlavičku: udává délku hlavičky %2 B, popisy polí "
+                              "však končí na %3 B. Atributy tvarů nejsou k dispozici.")
+            .arg(jmeno)
+            .arg(h.delkaHlavicky)
+            .arg(h.konecPopisu);
+    if (!hlavicka || h.velikost < h.delkaHlavicky)
         return QStringLiteral("Tabulka atributů \"%1\" je neúplná: soubor končí již v její hlavičce, atributy tvarů "
                               "nejsou k dispozici.")
             .arg(jmeno);
     const int64_t cele = CeleZaznamy(h);
     if (cele >= h.zaznamu) return {};
-    return QStringLiteral("Tabulka atributů \"%1\" je neúplná: hlavička udává %2 záznamů, soubor jich celých obsahuje "
+    return QStringLiteral("Tabulka atributů \"%1\" je neúplná: hlavička udává %2, soubor jich celých obsahuje "
                           "jen %3. Tvary za nimi nemají atributy.")
-        .arg(jmeno)
-        .arg(h.zaznamu)
+        .arg(jmeno, PocetZaznamuText(h.zaznamu))
         .arg(cele);
 }
 

@@ -46,23 +46,50 @@ struct tZaznamShp {
 
 // Walks the records of a whole ".shp" held in memory (d, n bytes, header included) and hands
 // every readable record of a known type to naZaznam. Every count is checked against the
-// record's length and against the bytes left before anybody sizes anything by it. Returns
-// the message of the damage the walk stopped at (empty when it reached the end); the records
-// before the damage have been handed on.
+// record's length and against the bytes left before anybody sizes anything by it. index holds
+// the byte offsets of the records as the ".shx" beside the file gives them (empty without
+// one): a damaged record is then skipped and the walk reads on at the next record's offset,
+// as long as the index agrees with the walk about where the damaged record starts (an index
+// left from another version of the file is not trusted) and leads forward. Returns the
+// message of the first damage (empty when there was none); every record read is handed on.
 template <class F>
-QString ProjdiZaznamy(const unsigned char *d, int64_t n, int64_t udanaDelka, F &&naZaznam) {
+QString ProjdiZaznamy(const unsigned char *d, int64_t n, int64_t udanaDelka, const std::vector<int64_t> &index,
+                      F &&naZaznam) {
     int64_t P = 100;
     int32_t poradi = 0;
+    QString prvniChyba;
+    bool podleIndexu = false;
+    // Notes the damage and moves on to the next record through the index; false: the reading
+    // ends here.
+    const auto poskozeni = [&](const QString &zprava) {
+        if (prvniChyba.isEmpty()) prvniChyba = zprava;
+        const size_t dalsi = size_t(poradi) + 1;
+        if (dalsi >= index.size() || index[size_t(poradi)] != P) return false;
+        const int64_t Q = index[dalsi];
+        if (Q <= P || Q > n - 8) return false;
+        P = Q;
+        ++poradi;
+        podleIndexu = true;
+        return true;
+    };
+    const auto konec = [&] {
+        if (prvniChyba.isEmpty()) return prvniChyba;
+        // A file cut short says so by its own message; there is nothing after the cut to
+        // read on from.
+        if (!podleIndexu && prvniChyba == EsriChybaKonecSouboru()) return prvniChyba;
+        return prvniChyba + (podleIndexu ? QStringLiteral(" Další záznamy byly načteny podle indexu \".shx\".")
+                                         : QStringLiteral(" Čtení souboru bylo ukončeno."));
+    };
     while (P < n) {
         if (n - P < 8) break;  // a record header cut off: the file ends there
         const int32_t L = Be32(d + P + 4);
         // A negative content length would step back to this record or before it and read
-        // the file for ever: the file is damaged there, and the reading ends with an error.
-        if (L < 0)
-            return QStringLiteral("Záznam č. %1 souboru ESRI má zápornou délku (%2), čtení souboru "
-                                  "bylo ukončeno.")
-                .arg(poradi + 1)
-                .arg(L);
+        // the file for ever: the file is damaged there.
+        if (L < 0) {
+            if (poskozeni(QStringLiteral("Záznam č. %1 souboru ESRI má zápornou délku (%2).").arg(poradi + 1).arg(L)))
+                continue;
+            break;
+        }
         if (n - P < 12) break;  // the shape type cut off
         const unsigned char *obsah = d + P + 8;
         const int64_t delka = int64_t(L) * 2, vProudu = n - (P + 8);
@@ -70,26 +97,36 @@ QString ProjdiZaznamy(const unsigned char *d, int64_t n, int64_t udanaDelka, F &
         z.obsah = obsah;
         z.typ = Le32(obsah);
         z.poradi = poradi;
+        QString chyba;
         switch (z.typ) {
         case kEsriPoint:
             // The fixed block of a record must be in the file; a record cut before it ends
             // the reading.
-            if (vProudu < 20) return EsriChybaKonecSouboru();
+            if (vProudu < 20) chyba = EsriChybaKonecSouboru();
             break;
         case kEsriPolyLine:
         case kEsriPolygon:
         case kEsriPolyLineZ: {
-            if (vProudu < 44) return EsriChybaKonecSouboru();
+            if (vProudu < 44) {
+                chyba = EsriChybaKonecSouboru();
+                break;
+            }
             z.casti = Le32(obsah + 36);
             z.bodu = Le32(obsah + 40);
             // The counts must fit into the record: a damaged count never sizes an array.
             int64_t zbyva = delka - 44;
             const int64_t pole = int64_t(z.casti) * 4 + int64_t(z.bodu) * 16;
-            if (z.casti < 0 || z.bodu < 0 || pole > zbyva) return ZpravaPoskozenyZaznam(poradi);
+            if (z.casti < 0 || z.bodu < 0 || pole > zbyva) {
+                chyba = ZpravaPoskozenyZaznam(poradi);
+                break;
+            }
             // The arrays must be in the file too: a content length in the header can claim
             // far more than the file holds.
             int64_t zbyvaProudu = vProudu - 44;
-            if (pole > zbyvaProudu) return EsriChybaKonecSouboru();
+            if (pole > zbyvaProudu) {
+                chyba = EsriChybaKonecSouboru();
+                break;
+            }
             if (z.typ == kEsriPolyLineZ) {
                 zbyva -= pole;
                 zbyvaProudu -= pole;
@@ -97,12 +134,18 @@ QString ProjdiZaznamy(const unsigned char *d, int64_t n, int64_t udanaDelka, F &
                 // leave M out.
                 const int64_t blok = 16 + int64_t(z.bodu) * 8;
                 if (zbyva >= blok) {
-                    if (blok > zbyvaProudu) return EsriChybaKonecSouboru();
+                    if (blok > zbyvaProudu) {
+                        chyba = EsriChybaKonecSouboru();
+                        break;
+                    }
                     z.z = true;
                     zbyva -= blok;
                     zbyvaProudu -= blok;
                     if (zbyva >= blok) {
-                        if (blok > zbyvaProudu) return EsriChybaKonecSouboru();
+                        if (blok > zbyvaProudu) {
+                            chyba = EsriChybaKonecSouboru();
+                            break;
+                        }
                         z.m = true;
                     }
                 }
@@ -110,22 +153,37 @@ QString ProjdiZaznamy(const unsigned char *d, int64_t n, int64_t udanaDelka, F &
             break;
         }
         case kEsriMultiPointZ: {
-            if (vProudu < 40) return EsriChybaKonecSouboru();
+            if (vProudu < 40) {
+                chyba = EsriChybaKonecSouboru();
+                break;
+            }
             z.bodu = Le32(obsah + 36);
             int64_t zbyva = delka - 40;
-            if (z.bodu < 0 || int64_t(z.bodu) * 16 > zbyva) return ZpravaPoskozenyZaznam(poradi);
+            if (z.bodu < 0 || int64_t(z.bodu) * 16 > zbyva) {
+                chyba = ZpravaPoskozenyZaznam(poradi);
+                break;
+            }
             int64_t zbyvaProudu = vProudu - 40;
-            if (int64_t(z.bodu) * 16 > zbyvaProudu) return EsriChybaKonecSouboru();
+            if (int64_t(z.bodu) * 16 > zbyvaProudu) {
+                chyba = EsriChybaKonecSouboru();
+                break;
+            }
             zbyva -= int64_t(z.bodu) * 16;
             zbyvaProudu -= int64_t(z.bodu) * 16;
             const int64_t blok = 16 + int64_t(z.bodu) * 8;
             if (zbyva >= blok) {
-                if (blok > zbyvaProudu) return EsriChybaKonecSouboru();
+                if (blok > zbyvaProudu) {
+                    chyba = EsriChybaKonecSouboru();
+                    break;
+                }
                 z.z = true;
                 zbyva -= blok;
                 zbyvaProudu -= blok;
                 if (zbyva >= blok) {
-                    if (blok > zbyvaProudu) return EsriChybaKonecSouboru();
+                    if (blok > zbyvaProudu) {
+                        chyba = EsriChybaKonecSouboru();
+                        break;
+                    }
                     z.m = true;
                 }
             }
@@ -133,22 +191,51 @@ QString ProjdiZaznamy(const unsigned char *d, int64_t n, int64_t udanaDelka, F &
         }
         default: break;
         }
+        if (!chyba.isEmpty()) {
+            if (poskozeni(chyba)) continue;
+            break;
+        }
         // Records of other types are handed on too (with no counts): they make no shape, but
         // the reader tells which types the file holds that it does not draw.
         naZaznam(z);
         // A record that claims more than the file holds, and more than the header says the
         // file should hold, is damaged (a cut file is told by its header's length): what of
-        // it could be read stays, and the reading ends with the damage named.
-        if (delka > vProudu && P + 8 + delka > std::max(udanaDelka, n))
-            return QStringLiteral("Záznam č. %1 souboru ESRI je poškozený: udává délku %2 B, do konce souboru zbývá "
-                                  "jen %3 B. Čtení souboru bylo ukončeno.")
-                .arg(poradi + 1)
-                .arg(delka)
-                .arg(vProudu);
+        // it could be read stays, and the damage is named.
+        if (delka > vProudu && P + 8 + delka > std::max(udanaDelka, n)) {
+            if (poskozeni(QStringLiteral("Záznam č. %1 souboru ESRI je poškozený: udává délku %2 B, do konce souboru "
+                                         "zbývá jen %3 B.")
+                              .arg(poradi + 1)
+                              .arg(delka)
+                              .arg(vProudu)))
+                continue;
+            break;
+        }
         P += 8 + delka;
         ++poradi;
     }
-    return {};
+    return konec();
+}
+
+// The record offsets in bytes that the ".shx" beside a ".shp" gives; empty when there is no
+// readable index. Its size bounds the count, and no offset is trusted here: the walk checks
+// each against the ".shp" it reads.
+std::vector<int64_t> NactiIndexShx(const QString &shpSoubor, int64_t velikostShp) {
+    const QFileInfo fi(shpSoubor);
+    const QString zaklad = fi.path() + u'/' + fi.completeBaseName();
+    QFile f(zaklad + QStringLiteral(".shx"));
+    if (!f.exists()) f.setFileName(zaklad + QStringLiteral(".SHX"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    // Every record of the ".shp" takes at least its 8-byte header, as its entry in the index
+    // does: an index longer than the ".shp" itself names records that cannot be there, and no
+    // more of it is read.
+    const QByteArray data = f.read(std::max<int64_t>(velikostShp, 100));
+    const auto *d = reinterpret_cast<const unsigned char *>(data.constData());
+    if (data.size() < 100 || Be32(d) != 9994) return {};
+    const qsizetype pocet = (data.size() - 100) / 8;
+    std::vector<int64_t> r;
+    r.reserve(size_t(pocet));
+    for (qsizetype i = 0; i < pocet; ++i) r.push_back(int64_t(uint32_t(Be32(d + 100 + 8 * i))) * 2);
+    return r;
 }
 
 // Blocks from this size on are mapped on their own, with huge pages where the system offers
@@ -263,7 +350,7 @@ QString EsriNazevNezobrazenehoTypu(int32_t typ) {
     case 25: nazev = "PolygonM"; break;
     case 28: nazev = "MultiPointM"; break;
     case 31: nazev = "MultiPatch"; break;
-    default: return QStringLiteral("neznámý typ (%1)").arg(typ);
+    default: return EsriTypTvaruText(typ);  // "neznámý typ - Unknown (n)", as the type field says it
     }
     return QStringLiteral("%1 (%2)").arg(QLatin1String(nazev)).arg(typ);
 }
@@ -417,15 +504,16 @@ void tEsriShp::NactiZeSouboru(const QString &aSoubor) {
     QFile f(aSoubor);
     if (!f.open(QIODevice::ReadOnly)) throw ExStream(QStringLiteral("Nelze otevřít soubor \"%1\".").arg(aSoubor));
     const qint64 velikost = f.size();
+    const std::vector<int64_t> index = NactiIndexShx(aSoubor, velikost);
     // The whole file is read from memory: mapped where the system allows it.
     if (velikost > 0) {
         if (uchar *p = f.map(0, velikost)) {
-            CtiZPameti(p, velikost);
+            CtiZPameti(p, velikost, index);
             return;
         }
     }
     const QByteArray data = f.readAll();
-    CtiZPameti(reinterpret_cast<const unsigned char *>(data.constData()), data.size());
+    CtiZPameti(reinterpret_cast<const unsigned char *>(data.constData()), data.size(), index);
 }
 
 void tEsriShp::Get(TStream &s) {
@@ -439,7 +527,7 @@ void tEsriShp::Get(TStream &s) {
     CtiZPameti(reinterpret_cast<const unsigned char *>(data.constData()), std::max<int64_t>(precteno, 0));
 }
 
-void tEsriShp::CtiZPameti(const unsigned char *d, int64_t n) {
+void tEsriShp::CtiZPameti(const unsigned char *d, int64_t n, const std::vector<int64_t> &index) {
     fNezobrazeneTypy.clear();
     fNeuplnost.clear();
     fShapes.clear();
@@ -476,7 +564,7 @@ void tEsriShp::CtiZPameti(const unsigned char *d, int64_t n) {
     // First the counts of the checked records, so that every block is allocated once and
     // exactly; then the shapes themselves, built in their blocks with views into the arrays.
     size_t tvaru[5] = {}, zaznamu = 0, casti = 0, xy = 0, zm = 0, xyzm = 0;
-    ProjdiZaznamy(d, n, udanaDelka, [&](const tZaznamShp &z) {
+    ProjdiZaznamy(d, n, udanaDelka, index, [&](const tZaznamShp &z) {
         pocitejNezobrazeny(z.typ);
         if (!EsriTypSeZobrazuje(z.typ) || z.typ == kEsriNull) return;
         ++zaznamu;
@@ -549,7 +637,7 @@ void tEsriShp::CtiZPameti(const unsigned char *d, int64_t n) {
         cil.NastavPohled(dalsiZM, size_t(bodu));
         dalsiZM += bodu;
     };
-    const QString chyba = ProjdiZaznamy(d, n, udanaDelka, [&](const tZaznamShp &z) {
+    const QString chyba = ProjdiZaznamy(d, n, udanaDelka, index, [&](const tZaznamShp &z) {
         const unsigned char *o = z.obsah;
         tEsriObject *tvar = nullptr;
         switch (z.typ) {
@@ -610,6 +698,10 @@ void tEsriShp::CtiZPameti(const unsigned char *d, int64_t n) {
         fShapes.push_back(tvar);
     });
     fCteni = std::move(bloky);
+    // A header type that no record holds hides nothing once shapes were drawn from the
+    // records: only an empty file is told by its header's type.
+    if (!fShapes.empty())
+        std::erase_if(fNezobrazeneTypy, [](const auto &t) { return t.second == 0; });
     // The shapes before the damage stay, and the damage is reported.
     if (!chyba.isEmpty()) throw ExHortana(chyba);
 }

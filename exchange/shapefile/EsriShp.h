@@ -260,7 +260,7 @@ QString EsriTypTvaruText(int32_t typ);
 // Whether the underlay draws shapes of the type (null shapes count as drawn: they hold nothing).
 bool EsriTypSeZobrazuje(int32_t typ);
 // The format's own name of a type the underlay does not draw, with its number:
-// "PolyLineM (23)"; "neznámý typ (n)" for a number the format does not define.
+// "PolyLineM (23)"; "neznámý typ - Unknown (n)" for a number the format does not define.
 QString EsriNazevNezobrazenehoTypu(int32_t typ);
 
 // The message of a record cut short by the end of the file.
@@ -357,8 +357,9 @@ private:
     std::vector<std::unique_ptr<tEsriObject>> fPridaneTvary;
     struct tBlokyCteni;
     std::unique_ptr<tBlokyCteni> fCteni;
-    // Reads the records of a whole file held in memory (header included).
-    void CtiZPameti(const unsigned char *d, int64_t n);
+    // Reads the records of a whole file held in memory (header included); index: the record
+    // offsets of the ".shx" beside it, to read on past a damaged record.
+    void CtiZPameti(const unsigned char *d, int64_t n, const std::vector<int64_t> &index = {});
     tEsriExport *fEsriExport = nullptr;
     QString fNactenoZeSouboru;
     QString fNeuplnost;

@@ -40,6 +40,8 @@ TPodkladDxfForm::TPodkladDxfForm(QWidget *parent) : TVzorBezPaneluOkForm(parent)
     lSoubor = new QLabel(pHlavni);
     lSoubor->setObjectName(QStringLiteral("lSoubor"));
     lSoubor->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long path wraps at its folder separators instead of widening the dialog past the screen.
+    lSoubor->setWordWrap(true);
     hlavni->addWidget(lSoubor);
 
     auto *radek = new QHBoxLayout();
@@ -142,7 +144,12 @@ void TPodkladDxfForm::Nastav(tDxf *aDxf, bool aNovy) {
     bOdpojit->setVisible(!aNovy);
     if (!fDxf) return;
     const tDxfZobrazeni &z = *fDxf->pZobrazeni;
-    lSoubor->setText(QStringLiteral("Soubor: %1").arg(fDxf->pFile->Soubor));
+    // A zero-width space after every separator lets the line break there; the hint holds the
+    // path as it is.
+    QString cesta = fDxf->pFile->Soubor;
+    cesta.replace(u'/', QStringLiteral("/\u200B"));
+    lSoubor->setText(QStringLiteral("Soubor: %1").arg(cesta));
+    lSoubor->setToolTip(fDxf->pFile->Soubor);
     // Every number shown, zero too: an empty shift would look unset.
     const std::pair<QLineEdit *, double> cisla[] = {
         {ePosunX, z.PosunX}, {ePosunY, z.PosunY}, {ePosunZ, z.PosunZ}, {eDelitel, z.Delitel}, {eRotace, z.Rotace}};

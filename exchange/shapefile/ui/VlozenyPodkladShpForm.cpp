@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "canvas/PlatnoDat.h"
@@ -163,6 +164,14 @@ TVlozenyPodkladShpForm::TVlozenyPodkladShpForm(QWidget *parent) : TVecForm(paren
     horni->addWidget(new QLabel(QStringLiteral("Symbol pro zobrazení jednotlivých bodů:"), Obsah), 2, 0);
     horni->addWidget(frSymbolBodu, 2, 1, 1, 2);
     eShapeType = edit("eShapeType", true);
+    // Wide enough for the longest type text with its note, so that it shows whole.
+    {
+        int sirka = 0;
+        for (const QString &t : {EsriTypTvaruText(kEsriMultiPointZ) + QStringLiteral(" – některé tvary souboru program nezobrazuje"),
+                                 EsriTypTvaruText(-2147483647) + QStringLiteral(" – program tvary tohoto typu nezobrazuje")})
+            sirka = std::max(sirka, eShapeType->fontMetrics().horizontalAdvance(t));
+        eShapeType->setMinimumWidth(sirka + 16);
+    }
     horni->addWidget(new QLabel(QStringLiteral("Typ:"), Obsah), 3, 0);
     horni->addWidget(eShapeType, 3, 1, 1, 2);
     eKodovaniZnakuVDbf = new QComboBox(Obsah);
@@ -378,7 +387,9 @@ void TVlozenyPodkladShpForm::ZobrazExtremy(const tEsriShp *esri) {
     // A file whose shapes the underlay cannot draw says so where its type is shown.
     const QString nezobrazeno = esri->ZpravaONezobrazenychTypech(eSoubor->text().trimmed());
     QString typ = EsriTypTvaruText(esri->ShapeType);
-    if (!EsriTypSeZobrazuje(esri->ShapeType))
+    // A header type the underlay does not draw matters only when no record was drawn: some
+    // writers leave a type nobody knows in the header over points or lines.
+    if (!EsriTypSeZobrazuje(esri->ShapeType) && esri->Count() == 0)
         typ = EsriNazevNezobrazenehoTypu(esri->ShapeType) + QStringLiteral(" – program tvary tohoto typu nezobrazuje");
     else if (!nezobrazeno.isEmpty())
         typ += QStringLiteral(" – některé tvary souboru program nezobrazuje");

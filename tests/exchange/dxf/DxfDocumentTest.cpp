@@ -533,12 +533,28 @@ TEST(DxfDocument, LimitsOfAnEmptyDrawingAndMedians) {
                           "  0", "POINT", " 10", "8", " 20", "50",
                           "  0", "ENDSEC", "  0", "EOF"}));
     d.GetLimitsWithSum(l);
+    // The raised point at (4, 40) counts like the others: a drawing drawn in the plan must be
+    // inside its own extent, whatever its height.
     EXPECT_EQ(l.x1, 1.0);
     EXPECT_EQ(l.x2, 9.0);
-    EXPECT_EQ(l.xx, 5.0);
-    EXPECT_EQ(l.yy, 27.5);
-    EXPECT_EQ(l.MedianX, 2.0) << "for an even count the lower middle value";
-    EXPECT_EQ(l.MedianY, 20.0);
+    EXPECT_DOUBLE_EQ(l.xx, 4.8);
+    EXPECT_DOUBLE_EQ(l.yy, 30.0);
+    EXPECT_EQ(l.MedianX, 4.0);
+    EXPECT_EQ(l.MedianY, 30.0);
+
+    // Without the raised point the count is even: the lower middle value is the median.
+    d.LoadFromData(Ascii({"  0", "SECTION", "  2", "ENTITIES",
+                          "  0", "POINT", " 10", "1", " 20", "10",
+                          "  0", "POINT", " 10", "2", " 20", "30",
+                          "  0", "POINT", " 10", "9", " 20", "20",
+                          "  0", "POINT", " 10", "8", " 20", "50",
+                          "  0", "ENDSEC", "  0", "EOF"}));
+    tDxfLimitsWithSum s;
+    d.GetLimitsWithSum(s);
+    EXPECT_EQ(s.xx, 5.0);
+    EXPECT_EQ(s.yy, 27.5);
+    EXPECT_EQ(s.MedianX, 2.0) << "for an even count the lower middle value";
+    EXPECT_EQ(s.MedianY, 20.0);
 }
 
 TEST(DxfDocument, TablesSurviveBadObjectsAndUnknownLayersAreCreated) {

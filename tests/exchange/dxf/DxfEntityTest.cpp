@@ -174,7 +174,11 @@ TEST(DxfSimpleEntities, ExtentsThroughAMatrixAndElevation) {
     EXPECT_NEAR(kruh.y1(), -2, 1e-9);
     EXPECT_NEAR(kruh.y2(), 2, 1e-9);
 
-    EXPECT_EQ(Limity(*d.Entities->GetItem(1)).Pocet(), 0) << "a line with an elevation adds nothing";
+    // A line with an elevation is drawn on the plan like any other: it widens the extents.
+    const tDxfLimits cara = Limity(*d.Entities->GetItem(1));
+    EXPECT_EQ(cara.Pocet(), 2);
+    EXPECT_EQ(cara.x1(), 100.0);
+    EXPECT_EQ(cara.x2(), 200.0);
     const tDxfLimits solid = Limity(*d.Entities->GetItem(2));
     EXPECT_EQ(solid.Pocet(), 4);
     EXPECT_EQ(solid.z1(), 3.0) << "the solid's elevation lifts it";

@@ -320,7 +320,7 @@ TEST(DxfTexty, MtextFormatCodes) {
         {"\\W0.5;narrow", "narrow", "", false, false, 0.5, true},
         {"\\W0;x", "x", "", false, false, 0.01, true},
         {"\\W,5;x", "x", "", false, false, 1, false},
-        {"a\\S1/2;b", "ab", "", false, false, 1, false},
+        {"a\\S1/2;b", "a1/2b", "", false, false, 1, false},
         {"^Ia^J\\~\\{\\\\", "        a\u00A0{\\", "", false, false, 1, false},
         {"\\fTimes|i1;\\fArial|b1;x", "x", "Times", false, true, 1, false},
     };
@@ -361,6 +361,32 @@ TEST_F(DxfSlozene, MtextBoldAndWidthAndTextAnchors) {
     EXPECT_EQ(t[3].Body[0].x(), Z(5, 0).x());
     EXPECT_DOUBLE_EQ(t[3].XScale, 1.0);
     EXPECT_GE(t[3].Hodnota, 2.0) << "the font size carries the cap height 2";
+}
+
+TEST_F(DxfSlozene, MtextFractionsAndArgumentCodesAsDrawn) {
+    // What the plan shows of an MTEXT read from a file: a stacked fraction keeps its numbers,
+    // and codes that carry an argument (colour, alignment, tracking, obliquing) leave no trace.
+    struct Pripad {
+        const char *hodnota;  // group 1 as the file holds it
+        const char *kresleno;
+    };
+    const Pripad pripady[] = {
+        {"1\\S1/2; m", "1 1/2 m"},
+        {"\\S3#4;", "3/4"},
+        {"40\\S+0.1^-0.2;", "40 +0.1/-0.2"},
+        {"\\C1;red \\C12;x", "red x"},
+        {"\\c16711680;rgb", "rgb"},
+        {"\\A1;mid \\A12;y", "mid y"},
+        {"\\T1.5;wide\\Q15;slant", "wideslant"},
+        {"{\\H2x;\\C3;big}", "big"},
+    };
+    for (const Pripad &p : pripady) {
+        SCOPED_TRACE(p.hodnota);
+        Kresli(Entity(QByteArray("  0\nMTEXT\n 10\n0\n 20\n0\n 40\n2\n  1\n") + p.hodnota + "\n"));
+        const auto t = canvas->Druhu("Text");
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t[0].Text, QString::fromUtf8(p.kresleno));
+    }
 }
 
 TEST_F(DxfSlozene, TextExtentsAndHiddenAttributes) {
@@ -695,6 +721,12 @@ TEST_F(DxfSlozene, ExtentsAreWhereTheCurvesAreDrawn) {
          solid + " 92\n1\n 93\n2\n 72\n3\n 10\n0\n 20\n0\n 11\n10\n 21\n0\n 40\n0.5\n 50\n0\n 51\n180\n 73\n0\n"
                  " 72\n1\n 10\n-10\n 20\n0\n 11\n10\n 21\n0\n" + konec,
          -10, -5, 10, 0},
+        // A spline edge saved by its fit points alone runs through (-2, 0), (0, 2) and (2, 0).
+        {"hatch spline edge of fit points only",
+         solid + " 92\n1\n 93\n2\n 72\n4\n 94\n3\n 73\n0\n 74\n0\n 95\n0\n 96\n0\n"
+                 " 97\n3\n 11\n-2\n 21\n0\n 11\n0\n 21\n2\n 11\n2\n 21\n0\n"
+                 " 72\n1\n 10\n2\n 20\n0\n 11\n-2\n 21\n0\n" + konec,
+         -2, 0, 2, 2},
         {"hatch elliptic edge at 30 to 150 degrees",
          solid + " 92\n1\n 93\n2\n 72\n3\n 10\n0\n 20\n0\n 11\n10\n 21\n0\n 40\n0.5\n 50\n30\n 51\n150\n 73\n1\n"
                  " 72\n1\n 10\n-6.546536707\n 20\n3.779644730\n 11\n6.546536707\n 21\n3.779644730\n" + konec,
@@ -822,6 +854,44 @@ TEST_F(DxfSlozene, MeshEdgesFacesAndExtent) {
     EXPECT_EQ(lim.z2, 1.0) << "a mesh with an elevation still adds its vertices";
 }
 
+TEST_F(DxfSlozene, MeshWithSubdivisionCreasesAndOverridesDrawsItsCage) {
+    // A mesh as full writers save it: a subdivision level, creased edges and one face whose
+    // colour is overridden (with its own count 92 and colour 62). The plan shows the same cage
+    // as the bare mesh, in the mesh's own colour, and keeps every vertex.
+    QByteArray krychle = " 71\n2\n 72\n0\n 91\n2\n 92\n8\n";
+    for (auto [x, y, z] : {std::array{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 0, 4}, {4, 0, 4}, {4, 4, 4}, {0, 4, 4}})
+        krychle += " 10\n" + QByteArray::number(x) + "\n 20\n" + QByteArray::number(y) + "\n 30\n" + QByteArray::number(z) + "\n";
+    krychle += " 93\n10\n 90\n4\n 90\n0\n 90\n1\n 90\n2\n 90\n3\n 90\n4\n 90\n4\n 90\n5\n 90\n6\n 90\n7\n 94\n12\n";
+    for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6}, {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}})
+        krychle += " 90\n" + QByteArray::number(a) + "\n 90\n" + QByteArray::number(b) + "\n";
+    const QByteArray zacatek = "  0\nMESH\n  8\nCage\n 62\n3\n";
+    const QByteArray hrany = " 95\n12\n" + [] {
+        QByteArray c;
+        for (int i = 0; i < 12; ++i) c += " 140\n" + QByteArray::number(i % 2 ? 0.0 : 5.5) + "\n";
+        return c;
+    }();
+    const QByteArray prepsane = " 90\n1\n 91\n536870912\n 92\n1\n 90\n0\n 62\n1\n";
+
+    Kresli(Entity(zacatek + krychle));
+    const auto holy = canvas->Druhu("Line");
+    ASSERT_EQ(holy.size(), 12u);
+    for (const QByteArray &konec : {hrany, hrany + prepsane, QByteArray(" 95\n0\n") + prepsane}) {
+        SCOPED_TRACE(konec.toStdString());
+        Kresli(Entity(zacatek + krychle + konec));
+        const auto car = canvas->Druhu("Line");
+        ASSERT_EQ(car.size(), 12u);
+        for (size_t i = 0; i < car.size(); ++i) {
+            EXPECT_EQ(car[i].Body, holy[i].Body) << i;
+            EXPECT_EQ(Barva::BgraNaColor(car[i].Pero), Barva::RGB(0, 255, 0)) << "colour 3, not the face's 1";
+        }
+        tDxfLimitsWithSum l;
+        d.GetLimits(l);
+        EXPECT_EQ(l.x2, 4.0);
+        EXPECT_EQ(l.z2, 4.0);
+        EXPECT_EQ(Druhu<tDxfMesh>(d)[0]->Vertices.size(), 8u);
+    }
+}
+
 TEST(DxfSplajny, ReadingCountsWeightsAndExtent) {
     tDxf d;
     d.LoadFromData(Entity("  0\nSPLINE\n 10\n9\n 71\n0\n 72\n8\n 73\n4\n 74\n0\n"
@@ -838,7 +908,19 @@ TEST(DxfSplajny, ReadingCountsWeightsAndExtent) {
     EXPECT_EQ(s->KnotValues[7], 1.0);
     tDxfLimitsWithSum lim;
     d.GetLimits(lim);
-    EXPECT_EQ(lim.x2, 4.0) << "the extra point is dropped; the raised spline adds nothing";
+    EXPECT_EQ(lim.x1, 0.0);
+    EXPECT_EQ(lim.x2, 50.0) << "the raised spline counts in the extent";
+    EXPECT_EQ(lim.y2, 50.0);
+    EXPECT_NE(lim.x2, 99.0) << "the extra point is dropped";
+    // Without the raised spline the extra point still adds nothing.
+    tDxf jen;
+    jen.LoadFromData(Entity("  0\nSPLINE\n 71\n3\n 72\n8\n 73\n4\n"
+                            " 40\n0\n 40\n0\n 40\n0\n 40\n0\n 40\n1\n 40\n1\n 40\n1\n 40\n1\n"
+                            " 10\n0\n 20\n0\n 10\n1\n 20\n2\n 10\n3\n 20\n2\n 10\n4\n 20\n0\n 10\n99\n 20\n99\n"));
+    tDxfLimitsWithSum l2;
+    jen.GetLimits(l2);
+    EXPECT_EQ(l2.x2, 4.0);
+    EXPECT_EQ(l2.y2, 2.0);
 }
 
 namespace {
@@ -957,7 +1039,7 @@ TEST_F(DxfSlozene, SplinesThatAreNotDrawn) {
         const char *Nazev;
         QByteArray Data;
     } pripady[] = {
-        {"fit points only", "  0\nSPLINE\n 71\n3\n 72\n0\n 73\n0\n 74\n3\n 11\n0\n 21\n0\n 11\n1\n 21\n1\n 11\n2\n 21\n0\n"},
+        {"a single fit point", "  0\nSPLINE\n 71\n3\n 72\n0\n 73\n0\n 74\n1\n 11\n4\n 21\n4\n"},
         {"degree not below the number of points", Splajn(4, {{0, 0}, {1, 1}, {2, 0}}, {0, 0, 0, 0, 0, 1, 1, 1})},
         {"degree far beyond any drawing", Splajn(30000, {{0, 0}, {1, 1}, {2, 0}, {3, 1}}, {0, 0, 0, 0, 1, 1, 1, 1})},
         {"degree just above the limit", Splajn(26, mnoho, mnohoUzlu)},
@@ -973,6 +1055,38 @@ TEST_F(DxfSlozene, SplinesThatAreNotDrawn) {
     const auto z = canvas->Druhu("PolyLine");
     ASSERT_EQ(z.size(), 1u);
     EXPECT_EQ(z[0].Body.size(), size_t(35 * 20 + 1));
+}
+
+TEST_F(DxfSlozene, SplineOfFitPointsOnlyPassesThroughThem) {
+    // Some writers keep a spline by its fit points alone: it is drawn through every one of
+    // them, smoothly, and the extent holds them.
+    Kresli(Entity("  0\nSPLINE\n 62\n1\n 71\n3\n 72\n0\n 73\n0\n 74\n4\n"
+                  " 11\n0\n 21\n0\n 11\n2\n 21\n3\n 11\n5\n 21\n3\n 11\n7\n 21\n0\n"));
+    const auto z = canvas->Druhu("PolyLine");
+    ASSERT_EQ(z.size(), 1u);
+    EXPECT_EQ(Barva::BgraNaColor(z[0].Pero), Barva::RGB(255, 0, 0));
+    ASSERT_EQ(z[0].Body.size(), size_t(3 * 20 + 1));
+    const QPointF fit[] = {{0, 0}, {2, 3}, {5, 3}, {7, 0}};
+    for (int i = 0; i < 4; ++i) Blizko(z[0].Body[size_t(i) * 20], Z(fit[i].x(), fit[i].y()), 1e-9);
+    // Smooth: no corner at an inner fit point, the pieces on either side run on in one direction.
+    for (size_t k : {size_t(20), size_t(40)}) {
+        const QPointF a = z[0].Body[k] - z[0].Body[k - 1], b = z[0].Body[k + 1] - z[0].Body[k];
+        const double uhel = std::atan2(a.x() * b.y() - a.y() * b.x(), a.x() * b.x() + a.y() * b.y());
+        EXPECT_LT(std::abs(uhel), 0.1) << k;
+    }
+    // Between (2, 3) and (5, 3) the curve bulges above the chord, as the shape asks.
+    EXPECT_LT(z[0].Body[30].y(), Z(0, 3).y());
+    tDxfLimitsWithSum l;
+    d.GetLimits(l);
+    EXPECT_EQ(l.x1, 0.0);
+    EXPECT_EQ(l.x2, 7.0);
+    EXPECT_NEAR(l.y2, 3.375, 1e-9) << "the curve's top between the two upper points";
+    EXPECT_EQ(l.y1, 0.0);
+    // Two fit points: the straight piece between them.
+    Kresli(Entity("  0\nSPLINE\n 74\n2\n 11\n1\n 21\n1\n 11\n4\n 21\n5\n"));
+    const auto p = canvas->Druhu("PolyLine");
+    ASSERT_EQ(p.size(), 1u);
+    for (const QPointF &b : p[0].Body) EXPECT_NEAR((b.x() - 201) * 4 + (b.y() - 149) * 3, 0, 1e-9);
 }
 
 TEST_F(DxfSlozene, FixtureSplineIsDrawn) {

@@ -13,7 +13,10 @@
 #include <cstring>
 #include <map>
 
+#include "canvas/PlatnoDat.h"
 #include "common/Fixtures.h"
+#include "common/ZaznamovyCanvas.h"
+#include "core/Barva.h"
 #include "common/Lokalizace.h"
 #include "core/Chyby.h"
 #include "core/Kodovani.h"
@@ -419,3 +422,108 @@ TEST_P(DxfOkruh, EveryFixtureWrittenAndReadByUsEzdxfAndGdal) {
 
 INSTANTIATE_TEST_SUITE_P(Verze, DxfOkruh, ::testing::ValuesIn(kVerze),
                          [](const auto &i) { return std::string(i.param.nazev); });
+
+namespace {
+// Each entity's box of the model space of every file, by ezdxf: {file: [[x1, y1, z1, x2, y2, z2], ...]}.
+QJsonObject BoxyEzdxf(const QStringList &soubory) {
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"),
+             QStringList{"-c",
+                         "import sys, json, ezdxf\n"
+                         "from ezdxf import bbox\n"
+                         "out = {}\n"
+                         "for f in sys.argv[1:]:\n"
+                         "    doc = ezdxf.readfile(f)\n"
+                         "    r = []\n"
+                         "    for e in doc.modelspace():\n"
+                         "        b = bbox.extents([e])\n"
+                         "        r.append([e.dxftype()] + list(b.extmin) + list(b.extmax))\n"
+                         "    out[f] = r\n"
+                         "print(json.dumps(out))\n"} +
+                 soubory);
+    if (!py.waitForFinished(30000) || py.exitCode() != 0) {
+        ADD_FAILURE() << py.readAllStandardError().toStdString();
+        return {};
+    }
+    return QJsonDocument::fromJson(py.readAllStandardOutput()).object();
+}
+
+void PorovnejBoxy(const tDxf &d, const QJsonArray &ezdxf) {
+    ASSERT_EQ(d.Entities->Count(), ezdxf.size());
+    for (int i = 0; i < d.Entities->Count(); ++i) {
+        SCOPED_TRACE(i);
+        const tDxfEntity *e = d.Entities->GetItem(i);
+        const QJsonArray b = ezdxf[i].toArray();
+        EXPECT_EQ(QString::fromLatin1(DxfJmenoEntity(e)), b[0].toString());
+        tDxfLimits l;
+        e->GetLimits(&l, nullptr);
+        const double nase[6] = {l.x1(), l.y1(), l.z1(), l.x2(), l.y2(), l.z2()};
+        for (int k = 0; k < 6; ++k) EXPECT_NEAR(nase[k], b[k + 1].toDouble(), 1e-9) << k;
+    }
+}
+}  // namespace
+
+TEST(DxfZapis, PolylineElevationsAgreeWithEzdxfBothWays) {
+    // A 2D POLYLINE keeps its elevation in its own point's height; with a tilted object
+    // coordinate system the elevation moves it across the plan. ezdxf writes the drawing, we
+    // read, measure and draw it, write it in R12 and R2000, and ezdxf measures what we wrote:
+    // every entity's box agrees both ways.
+    QTemporaryDir dir;
+    const QString zdroj = dir.filePath(QStringLiteral("vysky.dxf"));
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"),
+             QStringList{"-c",
+                         "import sys, ezdxf\n"
+                         "doc = ezdxf.new('R2000')\n"
+                         "m = doc.modelspace()\n"
+                         "m.add_polyline2d([(0, 0), (3, 2)], dxfattribs={'elevation': (0, 0, 5), 'extrusion': (1, 0, 0)})\n"
+                         "m.add_lwpolyline([(1, 1), (4, 1)], dxfattribs={'elevation': 7, 'extrusion': (1, 0, 0)})\n"
+                         "m.add_polyline2d([(0, 0), (3, 2), (3, 0)], dxfattribs={'elevation': (0, 0, 5)})\n"
+                         "m.add_line((0, 0, 0), (2, 0, 0), dxfattribs={'thickness': 0})\n"
+                         "doc.saveas(sys.argv[1])\n",
+                         zdroj});
+    ASSERT_TRUE(py.waitForFinished(30000));
+    ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+    tDxf d;
+    d.LoadFromFile(zdroj);
+    PorovnejBoxy(d, BoxyEzdxf({zdroj}).value(zdroj).toArray());
+
+    // On the plan the tilted polyline stands at x = 5 (its elevation), from y = 0 to y = 3.
+    tPlatno platno;
+    tZaznamovyCanvas *c = NastavZaznamovePlatno(platno);
+    platno.Pozadi = Barva::RGB(255, 255, 255);
+    platno.AktDxf = &d;
+    bool prerusil = false;
+    d.Zobraz(&platno, 0, 0, 0, nullptr, prerusil);
+    const auto cary = c->Druhu(QStringLiteral("Line"));
+    ASSERT_FALSE(cary.empty());
+    for (const auto &[bod, ma] : {std::pair{cary[0].Body[0], QPointF(205, 150)}, std::pair{cary[0].Body[1], QPointF(205, 147)}}) {
+        EXPECT_NEAR(bod.x(), ma.x(), 1e-9);
+        EXPECT_NEAR(bod.y(), ma.y(), 1e-9);
+    }
+
+    QStringList zapsane;
+    for (tDxfVersion v : {tDxfVersion::DxfR12, tDxfVersion::Dxf2000}) {
+        const QString cil = dir.filePath(QStringLiteral("zapsane_%1.dxf").arg(int(v)));
+        d.SaveToFile(cil, v);
+        zapsane << cil;
+    }
+    const QJsonObject boxy = BoxyEzdxf(zapsane);
+    for (const QString &f : zapsane) {
+        SCOPED_TRACE(f.toStdString());
+        const QJsonArray b = boxy.value(f).toArray();
+        // R12 has no compact polyline: it comes back as a POLYLINE with the same box.
+        ASSERT_EQ(b.size(), d.Entities->Count());
+        for (int i = 0; i < d.Entities->Count(); ++i) {
+            SCOPED_TRACE(i);
+            tDxfLimits l;
+            d.Entities->GetItem(i)->GetLimits(&l, nullptr);
+            const QJsonArray e = b[i].toArray();
+            const double nase[6] = {l.x1(), l.y1(), l.z1(), l.x2(), l.y2(), l.z2()};
+            for (int k = 0; k < 6; ++k) EXPECT_NEAR(nase[k], e[k + 1].toDouble(), 1e-9) << k;
+        }
+        tDxf zpet;
+        zpet.LoadFromFile(f);
+        PorovnejBoxy(zpet, b);
+    }
+}

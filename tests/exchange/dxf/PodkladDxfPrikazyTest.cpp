@@ -12,6 +12,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QLayout>
+#include <QDir>
+#include <QAbstractButton>
 #include <functional>
 
 #include "common/Lokalizace.h"
@@ -278,22 +281,30 @@ TEST_F(PodkladDxf_, DialogShowsTheDisplayAndWritesItOnOk) {
     EXPECT_EQ(f.lbVrstvy->item(1)->checkState(), Qt::Unchecked);
     EXPECT_FALSE(f.bOdpojit->isHidden());
 
-    // Every field the dialog has, changed and written on OK.
-    f.ePosunX->setText(QStringLiteral("10+2,5"));
-    f.ePosunY->setText(QStringLiteral("-3"));
-    f.ePosunZ->setText(QStringLiteral("0,25"));
-    f.eDelitel->setText(QStringLiteral("100"));
-    f.eRotace->setText(QStringLiteral("-12,5"));
-    f.eZobrazovat2D->setChecked(false);
-    f.eZobrazovat3D->setChecked(false);
-    f.ePotlacitBarvy2D->setChecked(true);
-    f.ePotlacitBarvy3D->setChecked(true);
+    // Every field the dialog has, changed as the user changes it and written on OK.
+    f.show();
+    const auto napis = [](QLineEdit *e, const char *text) {
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, QString::fromLatin1(text));
+    };
+    const auto klikni = [](QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); };
+    napis(f.ePosunX, "10+2,5");
+    napis(f.ePosunY, "-3");
+    napis(f.ePosunZ, "0,25");
+    napis(f.eDelitel, "100");
+    napis(f.eRotace, "-12,5");
+    klikni(f.eZobrazovat2D);
+    klikni(f.eZobrazovat3D);
+    klikni(f.ePotlacitBarvy2D);
+    klikni(f.ePotlacitBarvy3D);
     f.xBarva2D->SetBarvaBgra(0xFF112233u);
     f.xBarva3D->SetBarvaBgra(0xFF445566u);
-    f.eVpredu->setChecked(true);
+    klikni(f.eVpredu);
     QTest::mouseClick(f.bVsechnyVrstvy, Qt::LeftButton);
-    f.lbVrstvy->item(0)->setCheckState(Qt::Unchecked);
-    f.show();
+    ASSERT_EQ(f.lbVrstvy->item(0)->checkState(), Qt::Checked);
+    f.lbVrstvy->setCurrentRow(0);
+    QTest::keyClick(f.lbVrstvy, Qt::Key_Space);
+    EXPECT_EQ(f.lbVrstvy->item(0)->checkState(), Qt::Unchecked) << "the space bar unticks the current layer";
     QTest::mouseClick(f.btnOk, Qt::LeftButton);
     EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
     const tDxfZobrazeni &z = *d.pZobrazeni;
@@ -314,6 +325,32 @@ TEST_F(PodkladDxf_, DialogShowsTheDisplayAndWritesItOnOk) {
     EXPECT_TRUE(zpravy.Texty().isEmpty());
 }
 
+TEST_F(PodkladDxf_, DialogShowsALongPathWholeWithinTheScreen) {
+    // A drawing deep in folders: the dialog stays within 1280 x 800 and its file line shows the
+    // whole path, wrapped at the separators; the hint holds it as it is.
+    QString slozka = dir.path();
+    for (int i = 0; i < 8; ++i) slozka += QStringLiteral("/podklady_zahrady_projekt_%1").arg(i);
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    const QString soubor = slozka + QStringLiteral("/situace.dxf");
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(kVykres);
+    f.close();
+    tDxf d;
+    d.pFile->Soubor = soubor;
+    TPodkladDxfForm dlg;
+    dlg.Nastav(&d, false);
+    dlg.show();
+    dlg.layout()->activate();
+    EXPECT_LE(dlg.width(), 1280);
+    EXPECT_LE(dlg.height(), 800);
+    EXPECT_LE(dlg.lSoubor->heightForWidth(dlg.lSoubor->width()), dlg.lSoubor->height()) << "the whole text fits";
+    QString shown = dlg.lSoubor->text();
+    shown.remove(QChar(0x200B));
+    EXPECT_EQ(shown, QStringLiteral("Soubor: ") + soubor);
+    EXPECT_EQ(dlg.lSoubor->toolTip(), soubor);
+}
+
 TEST_F(PodkladDxf_, DialogRefusesBadNumbersAndDetaches) {
     tLokalizace cesky(tLokalizace::Cesky());
     tDxf d;
@@ -332,9 +369,11 @@ TEST_F(PodkladDxf_, DialogRefusesBadNumbersAndDetaches) {
         zpravy.zaznamy.clear();
         TPodkladDxfForm f;
         f.Nastav(&d, false);
-        f.ePosunX->setText(QStringLiteral("77"));
-        (f.*pr.pole)->setText(QString::fromLatin1(pr.text));
         f.show();
+        QTest::keyClick(f.ePosunX, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f.ePosunX, QStringLiteral("77"));
+        QTest::keyClick(f.*pr.pole, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f.*pr.pole, QString::fromLatin1(pr.text));
         QTest::mouseClick(f.btnOk, Qt::LeftButton);
         EXPECT_TRUE(f.isVisible()) << "the dialog stays open";
         EXPECT_EQ(zpravy.Texty(), QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
@@ -343,8 +382,9 @@ TEST_F(PodkladDxf_, DialogRefusesBadNumbersAndDetaches) {
     // "Odpojit" ends the dialog with its own result and writes nothing; a new drawing has none.
     TPodkladDxfForm f;
     f.Nastav(&d, false);
-    f.ePosunX->setText(QStringLiteral("77"));
     f.show();
+    QTest::keyClick(f.ePosunX, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f.ePosunX, QStringLiteral("77"));
     QTest::mouseClick(f.bOdpojit, Qt::LeftButton);
     EXPECT_EQ(f.result(), TPodkladDxfForm::mrOdpojit);
     EXPECT_EQ(d.pZobrazeni->PosunX, 0);

@@ -37,13 +37,24 @@ std::vector<double> Staniceni(const tMerickaPrimka &m) {
     return r;
 }
 
+// Types over a field's text as the user does: select it all, then key by key (a letter outside
+// ASCII as the key event of its own character).
+void Napis(QLineEdit *e, const QString &text) {
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
+    for (const QChar ch : text) {
+        if (ch.unicode() < 128) QTest::keyClick(e, char(ch.unicode()));
+        else QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
 // The point dialog answers by typing the chainage and pressing OK.
 void ZadavejBody(TMerickaPrimkaForm &f, std::deque<QString> staniceni) {
     f.SpustBod = [staniceni](TBodMerickePrimkyForm *b) mutable {
         b->show();
-        b->eY->setText(staniceni.front());
+        Napis(b->eY, staniceni.front());
         staniceni.pop_front();
-        b->eX->setText(QStringLiteral("1"));
+        Napis(b->eX, QStringLiteral("1"));
         QTest::mouseClick(b->btnOk, Qt::LeftButton);
         return b->result();
     };
@@ -112,8 +123,8 @@ TEST(MerickaPrimkaForm, OkRadiAZapiseJenVyplnene) {
     EXPECT_EQ(f.eVelikostPisma->text(), QStringLiteral("0.5"));
     EXPECT_FALSE(f.bPridat->isEnabled());
     EXPECT_TRUE(f.gBody->isHidden());
-    f.eVelikostPisma->setText(QStringLiteral("0.25*2+0.25"));
     f.show();
+    Napis(f.eVelikostPisma, QStringLiteral("0.25*2+0.25"));
     QTest::mouseClick(f.OK, Qt::LeftButton);
     EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
     EXPECT_TRUE(zaznam.zaznamy.empty());
@@ -140,9 +151,10 @@ TEST(MerickaPrimkaForm, ChybneCislo) {
         tSestava s(1);
         TMerickaPrimkaForm f;
         f.Nastav(&s.v, nullptr, false);
-        f.eNazev->setText(QStringLiteral("nové"));
-        f.eVelikostPisma->setText(QString::fromLatin1(p.velikost));
-        f.ePocetDesetinnychMist->setText(QString::fromLatin1(p.mista));
+        f.show();
+        Napis(f.eNazev, QStringLiteral("nové"));
+        Napis(f.eVelikostPisma, QString::fromLatin1(p.velikost));
+        Napis(f.ePocetDesetinnychMist, QString::fromLatin1(p.mista));
         f.show();
         QTest::mouseClick(f.OK, Qt::LeftButton);
         EXPECT_TRUE(f.isVisible());
@@ -162,13 +174,13 @@ TEST(BodMerickePrimkyForm, UpravaBodu) {
     f.show();
     EXPECT_EQ(f.eX->text(), QStringLiteral("-1.50"));
     EXPECT_EQ(f.eY->text(), QStringLiteral("2.00"));
-    f.eY->setText(QStringLiteral("2x"));
+    Napis(f.eY, QStringLiteral("2x"));
     QTest::mouseClick(f.btnOk, Qt::LeftButton);
     EXPECT_EQ(zaznam.Texty(), QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
     EXPECT_EQ(bod.Y, 2);
     EXPECT_TRUE(f.isVisible());
-    f.eY->setText(QStringLiteral("3*2"));
-    f.ePoznamka->setText(QStringLiteral("  roh  "));
+    Napis(f.eY, QStringLiteral("3*2"));
+    Napis(f.ePoznamka, QStringLiteral("  roh  "));
     QTest::mouseClick(f.btnOk, Qt::LeftButton);
     EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
     EXPECT_EQ(bod.Y, 6);

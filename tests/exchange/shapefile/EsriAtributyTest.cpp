@@ -142,13 +142,29 @@ TEST(EsriAtributy, UriznutaTabulkaDrziCeleZaznamyAHlasiSe) {
         QStringList radky[3];  // the attributes of the three shapes (table records 0, 2 and 3)
         QString zprava;
     };
-    const QString hlavicka = QStringLiteral("Tabulka atributů \"t.dbf\" je neúplná: hlavička udává 4 záznamů, soubor jich "
-                                            "celých obsahuje jen %1. Tvary za nimi nemají atributy.");
+    const QString hlavicka = QStringLiteral("Tabulka atributů \"t.dbf\" je neúplná: hlavička udává %1, soubor jich "
+                                            "celých obsahuje jen %2. Tvary za nimi nemají atributy.");
+    // Only the header length changed (65 to 97): the table is whole but its records cannot be
+    // found; a header really longer than its descriptors (some writers pad it) is whole.
+    QByteArray delsiHlavicka = cela;
+    delsiHlavicka[8] = char(97);
+    QByteArray vycpana = delsiHlavicka;
+    vycpana.insert(65, QByteArray(32, '\0'));
+    // The counts in the message take the Czech plural forms.
+    QByteArray jeden = cela, pet = cela;
+    jeden[4] = char(1);
+    pet[4] = char(5);
     const Pripad pripady[] = {
         {"whole", cela, {{"A\t1"}, {"A\t3"}, {"A\t4"}}, QString()},
         {"without its end marker", cela.chopped(1), {{"A\t1"}, {"A\t3"}, {"A\t4"}}, QString()},
-        {"cut inside the last record", cela.chopped(3), {{"A\t1"}, {"A\t3"}, {}}, hlavicka.arg(3)},
-        {"cut after the second record", cela.left(65 + 12), {{"A\t1"}, {}, {}}, hlavicka.arg(2)},
+        {"cut inside the last record", cela.chopped(3), {{"A\t1"}, {"A\t3"}, {}}, hlavicka.arg("4 záznamy").arg(3)},
+        {"cut after the second record", cela.left(65 + 12), {{"A\t1"}, {}, {}}, hlavicka.arg("4 záznamy").arg(2)},
+        {"one record counted, cut in it", jeden.left(65 + 3), {{}, {}, {}}, hlavicka.arg("1 záznam").arg(0)},
+        {"five records counted, four there", pet, {{"A\t1"}, {"A\t3"}, {"A\t4"}}, hlavicka.arg("5 záznamů").arg(4)},
+        {"only the header length changed", delsiHlavicka, {{}, {}, {}},
+         QStringLiteral("Tabulka atributů \"t.dbf\" má poškozenou hlavičku: udává délku hlavičky 97 B, popisy polí však "
+                        "končí na 65 B. Atributy tvarů nejsou k dispozici.")},
+        {"a header padded after its descriptors", vycpana, {{"A\t1"}, {"A\t3"}, {"A\t4"}}, QString()},
         {"cut inside its header", cela.left(40), {{}, {}, {}},
          QStringLiteral("Tabulka atributů \"t.dbf\" je neúplná: soubor končí již v její hlavičce, atributy tvarů nejsou "
                         "k dispozici.")},

@@ -465,6 +465,8 @@ TEST(EsriCteni, TypyKtereSeNezobrazujiSeHlasi) {
         {"a header of PointM over records of MultiPointM", 21, {obsah(28)}, 0, {{21, 0}, {28, 1}},
          "PointM (21); MultiPointM (28), záznamů: 1"},
         {"drawn types and null records only", 3, {Casti(3, {0}, {{0, 0}, {1, 1}}), Null()}, 1, {}, nullptr},
+        // A header type nobody knows over records that are drawn: nothing is hidden, nothing is said.
+        {"an unknown header type over points", 65025, {Bod(1, 1), Bod(2, 2), Bod(3, 3)}, 3, {}, nullptr},
     };
     for (const auto &p : pripady) {
         SCOPED_TRACE(p.nazev);

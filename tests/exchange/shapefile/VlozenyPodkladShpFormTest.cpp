@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -118,8 +119,9 @@ TEST(VlozenyPodkladShpForm, PosunPodleExtremu) {
         tSestava s(1);
         TVlozenyPodkladShpForm f;
         f.Nastav(&s.v, &s.okno, false);
+        f.show();
         hledani.odpovedi = {soubor};
-        f.aNajitSouborExecute();
+        QTest::mouseClick(f.bNajitSoubor, Qt::LeftButton);
         ASSERT_TRUE(f.TmpEsri);
         EXPECT_EQ(f.eSoubor->text(), soubor);
         EXPECT_EQ(f.ePoznamkaKPodkladu->text(), QStringLiteral("e"));
@@ -137,6 +139,9 @@ TEST(VlozenyPodkladShpForm, NezobrazovanyTypSeRekneUTypuAPriVyberu) {
     QByteArray m;
     Le32(m, 28);
     m.append(36, '\0');
+    QByteArray neznamy;
+    Le32(neznamy, 65025);
+    neznamy.append(36, '\0');
     struct Pripad {
         const char *nazev;
         QByteArray data;
@@ -148,6 +153,16 @@ TEST(VlozenyPodkladShpForm, NezobrazovanyTypSeRekneUTypuAPriVyberu) {
         {"points among MultiPointM", Hlavicka(1) + Zaznam(1, Bod(1, 1)) + Zaznam(2, m),
          QStringLiteral("bod - Point (1) – některé tvary souboru program nezobrazuje"), "MultiPointM (28), záznamů: 1"},
         {"points", Hlavicka(1) + Zaznam(1, Bod(1, 1)), QStringLiteral("bod - Point (1)"), nullptr},
+        // A header type no format defines over points that are drawn: the type as the file
+        // gives it, and nothing to warn of.
+        {"an unknown header type over points", Hlavicka(65025) + Zaznam(1, Bod(1, 1)) + Zaznam(2, Bod(2, 2)),
+         QStringLiteral("neznámý typ - Unknown (65025)"), nullptr},
+        {"records of an unknown type among points", Hlavicka(1) + Zaznam(1, Bod(1, 1)) + Zaznam(2, neznamy) + Zaznam(3, neznamy),
+         QStringLiteral("bod - Point (1) – některé tvary souboru program nezobrazuje"),
+         "neznámý typ - Unknown (65025), záznamů: 2"},
+        {"only records of an unknown type", Hlavicka(65025) + Zaznam(1, neznamy),
+         QStringLiteral("neznámý typ - Unknown (65025) – program tvary tohoto typu nezobrazuje"),
+         "neznámý typ - Unknown (65025), záznamů: 1"},
     };
     tFalesneHledani hledani;
     QTemporaryDir dir;
@@ -158,10 +173,19 @@ TEST(VlozenyPodkladShpForm, NezobrazovanyTypSeRekneUTypuAPriVyberu) {
         tSestava s(1);
         TVlozenyPodkladShpForm f;
         f.Nastav(&s.v, &s.okno, false);
+        f.show();
         hledani.odpovedi = {soubor};
-        f.aNajitSouborExecute();
+        QTest::mouseClick(f.bNajitSoubor, Qt::LeftButton);
+        ASSERT_EQ(hledani.pocet, 1);
+        hledani.pocet = 0;
         ASSERT_TRUE(f.TmpEsri);
         EXPECT_EQ(f.eShapeType->text(), p.typ);
+        // The type shows whole in its field, the longest of these texts too.
+        if (f.layout()) f.layout()->activate();
+        EXPECT_LE(f.eShapeType->fontMetrics().horizontalAdvance(p.typ), f.eShapeType->contentsRect().width() - 6)
+            << f.eShapeType->width();
+        EXPECT_LE(f.width(), 1280);
+        EXPECT_LE(f.height(), 800);
         if (!p.vZprave) {
             EXPECT_TRUE(zaznam.Texty().isEmpty()) << zaznam.Texty().join('|').toStdString();
             EXPECT_EQ(f.eShapeType->toolTip(), p.typ);
@@ -319,7 +343,8 @@ TEST(VlozenyPodkladShpForm, ZruseniPrvnihoHledaniNovehoPodkladu) {
         TVlozenyPodkladShpForm f;
         f.Nastav1(&s.a, &s.okno, p.novy);
         f.show();
-        f.aNajitSouborExecute();
+        QTest::mouseClick(f.bNajitSoubor, Qt::LeftButton);
+        ASSERT_EQ(hledani.pocet, 1);
         EXPECT_TRUE(f.NeniPrvne);
         QCoreApplication::processEvents();
         EXPECT_EQ(f.result() == ModalniVysledek::mrCancel, p.zavreno);
@@ -333,8 +358,8 @@ TEST(VlozenyPodkladShpForm, ZruseniPrvnihoHledaniNovehoPodkladu) {
     TVlozenyPodkladShpForm f;
     f.Nastav1(&s.a, &s.okno, true);
     f.show();
-    f.aNajitSouborExecute();
-    f.aNajitSouborExecute();
+    QTest::mouseClick(f.bNajitSoubor, Qt::LeftButton);
+    QTest::mouseClick(f.bNajitSoubor, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(hledani.pocet, 2);
@@ -367,7 +392,9 @@ TEST(VlozenyPodkladShpForm, KodovaniPodleSadyPriVyberuSouboru) {
         TVlozenyPodkladShpForm f;
         f.Nastav1(&s.a, &s.okno, false);
         ASSERT_EQ(f.eKodovaniZnakuVDbf->currentIndex(), p.pocatecni);
-        f.aNajitSouborExecute();
+        f.show();
+        QTest::mouseClick(f.bNajitSoubor, Qt::LeftButton);
+        ASSERT_EQ(hledani.pocet, 1);
         EXPECT_EQ(f.eKodovaniZnakuVDbf->currentIndex(), p.ocekavane);
     }
 }

@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "ShpBajty.h"
@@ -312,4 +314,81 @@ TEST(VlozenyPodkladShp, TextyAAtributyAktivnihoBodu) {
     const tRegistrovano<tKrokRegistrace::PodkladyShp> registrace;
     std::unique_ptr<tObjektHT> z(VytvorPrvekPodleKodu(kpVlozenyPodkladShp, &projekt));
     EXPECT_TRUE(dynamic_cast<tVlozenyPodkladShp *>(z.get()));
+}
+
+namespace {
+// The ".shx" of records laid one after another from byte 100: each entry gives the record's
+// offset and content length in words, as its header claims it (claim), not as it really is.
+QByteArray Index(const std::vector<QByteArray> &zaznamy, int32_t posunPrvnihoSlov = 0) {
+    QByteArray b = Hlavicka(1, {}, int32_t(50 + 4 * zaznamy.size()));
+    int32_t slovo = 50;
+    for (size_t i = 0; i < zaznamy.size(); ++i) {
+        Be32(b, slovo + (i == 0 ? posunPrvnihoSlov : 0));
+        Be32(b, int32_t(zaznamy[i].size() / 2 - 4));
+        slovo += int32_t(zaznamy[i].size() / 2);
+    }
+    return b;
+}
+}  // namespace
+
+TEST(VlozenyPodkladShp, PoskozenyZaznamSeObejdePodleIndexu) {
+    // A damaged record (a length of 0x7FFFFFFF words, or part counts that do not fit) no longer
+    // ends the underlay: the ".shx" beside the file says where the next records start, and
+    // the plan draws all the others, as other GIS programs do. Without an index, or with one
+    // that disagrees with the file, the reading ends at the damage as before.
+    const QByteArray dlouhy = Zaznam(1, Bod(10, 20), 0x7FFFFFFF);
+    const QByteArray spatneCasti = Zaznam(2, Casti(3, {0}, {{0, 0}, {1, 1}}, {0, 0, 1, 1}, -1));
+    const std::vector<QByteArray> tri = {dlouhy, Zaznam(2, Bod(11, 22)), Zaznam(3, Bod(12, 24))};
+    const std::vector<QByteArray> uprostred = {Zaznam(1, Bod(10, 20)), spatneCasti, Zaznam(3, Bod(12, 24))};
+    const auto soubor = [](const std::vector<QByteArray> &z) {
+        QByteArray d;
+        for (const auto &r : z) d += r;
+        return Hlavicka(1, {10, 20, 12, 24}, int32_t(50 + d.size() / 2)) + d;
+    };
+    struct tPripad {
+        const char *proc;
+        QByteArray shp, shx;
+        size_t bodu;
+        const char *zprava;
+        bool podleIndexu;
+    } const pripady[] = {
+        {"first record 0x7FFFFFFF words, with an index", soubor(tri), Index(tri), 3,
+         "Záznam č. 1 souboru ESRI je poškozený: udává délku 4294967294 B", true},
+        {"first record 0x7FFFFFFF words, no index", soubor(tri), {}, 1,
+         "Záznam č. 1 souboru ESRI je poškozený: udává délku 4294967294 B", false},
+        {"an index of another file", soubor(tri), Index(tri, 2), 1, "Záznam č. 1 souboru ESRI je poškozený", false},
+        {"an index cut after its header", soubor(tri), Index(tri).left(100), 1, "Záznam č. 1", false},
+        {"a middle record with counts that do not fit", soubor(uprostred), Index(uprostred), 2,
+         "Záznam č. 2 souboru ESRI je poškozený: počty dílů a bodů nesouhlasí", true},
+    };
+    for (const tPripad &pr : pripady) {
+        SCOPED_TRACE(pr.proc);
+        QCoreApplication::processEvents();
+        QTemporaryDir dir;
+        tZaznamDialogu dialogy;
+        tVlozenyPodkladShp p(nullptr);
+        p.Soubor = ZapisShp(dir, pr.shp);
+        if (!pr.shx.isEmpty()) ZapisShp(dir, pr.shx, "p.shx");
+        p.SymbolBodu = 0;
+        tPlatno platno;
+        tZaznamovyCanvas *c = NastavZaznamovePlatno(platno);
+        p.Zobraz(&platno, 0, 0, 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c->Druhu(QStringLiteral("Point")).size(), pr.bodu);
+        ASSERT_EQ(dialogy.Texty().size(), 1);
+        const QString v = p.Varovani();
+        EXPECT_TRUE(v.contains(QString::fromUtf8(pr.zprava))) << v.toStdString();
+        EXPECT_EQ(v.contains(QStringLiteral("Další záznamy byly načteny podle indexu \".shx\".")), pr.podleIndexu)
+            << v.toStdString();
+        EXPECT_EQ(v.contains(QStringLiteral("Čtení souboru bylo ukončeno.")), !pr.podleIndexu) << v.toStdString();
+        EXPECT_TRUE(v.endsWith(QStringLiteral("(tvarů: %1).").arg(pr.bodu))) << v.toStdString();
+        // GDAL, reading through the same index, finds the same points.
+        const QString ogrinfo = QStandardPaths::findExecutable(QStringLiteral("ogrinfo"));
+        if (!pr.podleIndexu || ogrinfo.isEmpty()) continue;
+        QProcess ogr;
+        ogr.start(ogrinfo, {QStringLiteral("-ro"), QStringLiteral("-al"), p.Soubor});
+        ASSERT_TRUE(ogr.waitForFinished(30000));
+        const QString info = QString::fromUtf8(ogr.readAllStandardOutput());
+        EXPECT_EQ(size_t(info.count(QStringLiteral("POINT ("))), pr.bodu) << info.toStdString();
+    }
 }

@@ -1,6 +1,10 @@
 // The plant list windows offscreen, and the project's command that saves the list as text.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
+#include <QAbstractButton>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -47,15 +51,18 @@ TEST(PlantListSettings, DefaultsAndEnabledControls) {
     EXPECT_FALSE(f.eFotkyTisknout->isChecked());
     for (QWidget *w : std::initializer_list<QWidget *>{f.eFotoVlastni, f.eTyp[4], f.eLimitVsechny, f.eFotkyVyskaMm, f.eMaxPocetRadku})
         EXPECT_FALSE(w->isEnabled());
-    f.eFotkyTisknout->setChecked(true);
+    f.show();
+    const auto klikni = [](QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); };
+    klikni(f.eFotkyTisknout);
     for (QWidget *w : std::initializer_list<QWidget *>{f.eFotoVlastni, f.eTyp[4], f.eLimitVsechny, f.eFotkyVyskaMm, f.eMaxPocetRadku})
         EXPECT_TRUE(w->isEnabled());
     EXPECT_FALSE(f.eMaxPocetFotek->isEnabled());
-    f.eLimitPocetFotek->setChecked(true);
+    klikni(f.eLimitPocetFotek);
     EXPECT_TRUE(f.eMaxPocetFotek->isEnabled());
     EXPECT_FALSE(f.eMaxPocetRadku->isEnabled());
     EXPECT_TRUE(f.eNazevProjektuBezCesty->isEnabled());
-    f.eNazev->setChecked(false);
+    ASSERT_TRUE(f.eNazev->isChecked());
+    klikni(f.eNazev);
     EXPECT_FALSE(f.eNazevProjektuBezCesty->isEnabled());
 }
 
@@ -72,9 +79,14 @@ TEST(PlantListSettings, PhotoHeightIsCheckedAndLimited) {
         tLegenda leg;
         TLegendaForm f;
         f.Nastav2(&leg, false);
-        f.eNazvoslovi[0]->setChecked(true);
-        f.eFotkyVyskaMm->setText(QString::fromLatin1(p.text));
-        f.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+        f.show();
+        const auto klikni = [](QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); };
+        klikni(f.eNazvoslovi[0]);
+        klikni(f.eFotkyTisknout);  // the height is asked only when photos are printed
+        ASSERT_TRUE(f.eFotkyVyskaMm->isEnabled());
+        QTest::keyClick(f.eFotkyVyskaMm, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f.eFotkyVyskaMm, QString::fromLatin1(p.text));
+        QTest::mouseClick(f.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
         EXPECT_DOUBLE_EQ(leg.FotoVyskaMm, p.vyska);
         if (p.chyba) {
             EXPECT_EQ(dialogy.Texty(), QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});

@@ -438,7 +438,7 @@ TEST_F(PrehledKveteni_, OknoPrestaviOkUchovaStornoNe) {
         const QModelIndex vyska = f.GrPrehledKveteni->model()->index(0, 2);
         EXPECT_EQ(vyska.data(Qt::ForegroundRole).value<QColor>(), QColor(192, 192, 192));
         EXPECT_EQ(vyska.data().toString(), QStringLiteral("30-60 cm"));
-        f.btnStorno->click();
+        QTest::mouseClick(f.btnStorno, Qt::LeftButton, {}, QPoint(6, f.btnStorno->height() / 2));
         EXPECT_FALSE(p.PrehledKveteni.ZahrnoutDreviny);
         EXPECT_TRUE(p.PrehledKveteni.UvadetVysku);
     }
@@ -448,7 +448,7 @@ TEST_F(PrehledKveteni_, OknoPrestaviOkUchovaStornoNe) {
         QTest::mouseClick(f.eDreviny, Qt::LeftButton);
         QTest::mouseClick(f.eRazeni[2], Qt::LeftButton);
         f.eZnakKveteni->setCurrentText(QStringLiteral("o"));
-        f.btnOk->click();
+        QTest::mouseClick(f.btnOk, Qt::LeftButton, {}, QPoint(6, f.btnOk->height() / 2));
         EXPECT_TRUE(p.PrehledKveteni.ZahrnoutDreviny);
         EXPECT_EQ(p.PrehledKveteni.Razeni, rPodlePocatku);
         EXPECT_EQ(p.PrehledKveteni.ZnakKveteni, QStringLiteral("o"));
@@ -523,7 +523,7 @@ TEST_F(PrehledKveteni_, OkUlozeneNastaveniSeOtevreStejne) {
             f.eBarvaTabulky->SetBarvaBgra(c.tabulka);
             f.eBarvaOhraniceni->SetBarvaBgra(c.ohraniceni);
             f.eZnakKveteni->setCurrentText(c.znak);
-            f.btnOk->click();
+            QTest::mouseClick(f.btnOk, Qt::LeftButton, {}, QPoint(6, f.btnOk->height() / 2));
         }
         EXPECT_FALSE(ulozeny.Zmeneno());
         TMemoryStream soubor;
@@ -555,7 +555,7 @@ TEST_F(PrehledKveteni_, OkUlozeneNastaveniSeOtevreStejne) {
             EXPECT_EQ(f.eUvadetVysku->isChecked(), c.vysku);
             EXPECT_EQ(f.eBarvaTabulky->GetBarvaBgra(), c.tabulka);
             EXPECT_EQ(f.eZnakKveteni->currentText(), c.znak);
-            f.btnStorno->click();
+            QTest::mouseClick(f.btnStorno, Qt::LeftButton, {}, QPoint(6, f.btnStorno->height() / 2));
         }
         otevreny.VsechnyPrvky.FreeObjectsAndClear();
     }

@@ -234,7 +234,7 @@ TEST_F(SeznamVsechPrvku_, OknoOkUchovaStornoNeAPrikazHoOtevre) {
         QTest::mouseClick(f.eZpracovat[0], Qt::LeftButton);
         EXPECT_EQ(f.Prehled()->Count(), 0);
         EXPECT_EQ(f.GrSeznamVsechPrvku->model()->rowCount(), 1);  // one empty row
-        f.btnStorno->click();
+        QTest::mouseClick(f.btnStorno, Qt::LeftButton, {}, QPoint(6, f.btnStorno->height() / 2));
         EXPECT_EQ(p.SeznamPrvku.Zpracovat, szVsechnyVProjektu);
         EXPECT_EQ(p.SeznamPrvku.Razeni, srPodleAbecedy);
     }
@@ -243,7 +243,7 @@ TEST_F(SeznamVsechPrvku_, OknoOkUchovaStornoNeAPrikazHoOtevre) {
         f.Nastav(&p);
         QTest::mouseClick(f.eRazeniPoloha, Qt::LeftButton);
         QTest::mouseClick(f.eZpracovat[3], Qt::LeftButton);
-        f.btnOk->click();
+        QTest::mouseClick(f.btnOk, Qt::LeftButton, {}, QPoint(6, f.btnOk->height() / 2));
         EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
         EXPECT_EQ(p.SeznamPrvku.Zpracovat, szPracovniVrstva);
         EXPECT_EQ(p.SeznamPrvku.Razeni, srPodleSouradnic);

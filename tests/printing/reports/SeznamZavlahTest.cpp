@@ -2,6 +2,7 @@
 // element choice, the band report with its three sub-reports and their sums, and the window
 // with its grids, options, flow bars and print button.
 #include <gtest/gtest.h>
+#include <QTest>
 
 #include <climits>
 
@@ -306,25 +307,25 @@ TEST(IrrigationBillWindow, GridsFollowTheOptionsAndPrintTheirReport) {
     EXPECT_NEAR(sirkaPruhu[0], sirkaPruhu[1] / 4.0, 1);
 
     // The working layer leaves Kapka and Jih's pipe out of all three grids.
-    w.ePrvkyPracovniVrstva->click();
+    QTest::mouseClick(w.ePrvkyPracovniVrstva, Qt::LeftButton, {}, QPoint(6, w.ePrvkyPracovniVrstva->height() / 2));
     EXPECT_EQ(w.grPostrikovace->rowCount(), 3);
     EXPECT_EQ(w.grPotrubi->rowCount(), 1);
     EXPECT_EQ(TextBunky(w.grSekce, 0, 6), l.toString(0.0, 'f', 1));
     // Not by sections: Xrainy at 10 of both sections is one row with no section; one section row.
-    w.ePodleSekci->click();
+    QTest::mouseClick(w.ePodleSekci, Qt::LeftButton, {}, QPoint(6, w.ePodleSekci->height() / 2));
     ASSERT_EQ(w.grPostrikovace->rowCount(), 2);
     EXPECT_EQ(TextBunky(w.grPostrikovace, 0, 3), QStringLiteral("2"));
     EXPECT_EQ(TextBunky(w.grPostrikovace, 0, 2), QString());
     EXPECT_EQ(w.grSekce->rowCount(), 1);
     EXPECT_EQ(TextBunky(w.grSekce, 0, 4), QStringLiteral("3"));
-    w.ePrvkyVsechny->click();
-    w.ePodleSekci->click();
+    QTest::mouseClick(w.ePrvkyVsechny, Qt::LeftButton, {}, QPoint(6, w.ePrvkyVsechny->height() / 2));
+    QTest::mouseClick(w.ePodleSekci, Qt::LeftButton, {}, QPoint(6, w.ePodleSekci->height() / 2));
 
     // "Tisk" prints what the grids show: the sums of every part.
     tZachycenaSestava zachycena;
     auto *tisk = w.findChild<QPushButton *>(QStringLiteral("aPostrikovaceTisk"));
     ASSERT_NE(tisk, nullptr);
-    tisk->click();
+    QTest::mouseClick(tisk, Qt::LeftButton, {}, QPoint(6, tisk->height() / 2));
     EXPECT_TRUE(zachycena.text.contains(QStringLiteral("Seznam prvků závlah"))) << zachycena.text.toStdString();
     // The preview is scaled by the screen's pixels per inch, as every report's is.
     EXPECT_TRUE(zachycena.podleDpi);

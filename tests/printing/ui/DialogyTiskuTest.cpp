@@ -1,6 +1,7 @@
 // The layout, print and PDF export dialogs, offscreen.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +32,13 @@ namespace {
 
 Currency Mm(double v) { return Currency::ZDouble(v); }
 
+// What the user does in a dialog: types over a field's whole text, clicks a check box or button.
+void PrepisPole(QLineEdit *e, const char *text) {
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(e, QString::fromLatin1(text));
+}
+void KlikniNa(QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
+
 std::unique_ptr<tRozvrzeniTisku> Rozvrzeni(const QString &nazev, double l, double h, double p, double d,
                                            bool azKeKrajum = false) {
     auto r = std::make_unique<tRozvrzeniTisku>(nullptr);
@@ -49,6 +57,7 @@ TEST(ExportPdfForm, MarginsCaptionsAndStates) {
     tProjekt pr;
     TExportPdfForm f;
     f.Nastav(seznam, &pr, false);
+    f.show();
     EXPECT_EQ(f.eOkrajLevy->text(), QStringLiteral("10"));
     EXPECT_EQ(f.eOkrajHorni->text(), QStringLiteral("20"));
     EXPECT_EQ(f.eOkrajPravy->text(), QStringLiteral("10"));
@@ -58,19 +67,26 @@ TEST(ExportPdfForm, MarginsCaptionsAndStates) {
     EXPECT_EQ(f.ePoradi->text(), QStringLiteral("1 / 3"));
     EXPECT_FALSE(f.btnPredchozi->isEnabled());
     EXPECT_TRUE(f.btnNasledujici->isEnabled());
-    f.btnNasledujici->click();
-    f.btnNasledujici->click();
+    QTest::mouseClick(f.btnNasledujici, Qt::LeftButton);
+    QTest::mouseClick(f.btnNasledujici, Qt::LeftButton);
     EXPECT_EQ(f.eRozvrzeni->text(), QStringLiteral("C"));
     EXPECT_EQ(f.eMinOkrajeX->text(), QStringLiteral("tisk až k hraně papíru"));
     EXPECT_FALSE(f.btnNasledujici->isEnabled());
     // PDF/A off: the document texts are disabled but still returned.
-    f.ePdfA->setChecked(false);
+    ASSERT_TRUE(f.ePdfA->isChecked());
+    f.eTitul->setFocus();
+    PrepisPole(f.eTitul, "  Titul  ");
+    QTest::keyClicks(f.eKlicovaSlova, QStringLiteral("a"));
+    QTest::keyClick(f.eKlicovaSlova, Qt::Key_Return);
+    QTest::keyClicks(f.eKlicovaSlova, QStringLiteral("b"));
+    QTest::keyClick(f.eKlicovaSlova, Qt::Key_Return);
+    KlikniNa(f.ePdfA);
     EXPECT_FALSE(f.eTitul->isEnabled());
     EXPECT_FALSE(f.ePredmet->isEnabled());
-    f.eTitul->setText(QStringLiteral("  Titul  "));
-    f.eKlicovaSlova->setPlainText(QStringLiteral("a\nb\n"));
-    f.eJpgKvalita->setText(QStringLiteral("abc"));
-    f.aExportExecute();
+    KlikniNa(f.eJpgPouzit);
+    PrepisPole(f.eJpgKvalita, "abc");
+    KlikniNa(f.eJpgPouzit);
+    QTest::mouseClick(f.btnExport, Qt::LeftButton);
     EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
     EXPECT_EQ(f.Vysledek().Titul, QStringLiteral("Titul"));
     EXPECT_EQ(f.Vysledek().KlicovaSlova, QStringLiteral("a\nb"));
@@ -116,14 +132,15 @@ TEST(ExportPdfForm, BadMarginKeepsTheDialogOpen) {
     tRozvrzeniTiskuSeznamSerazeny seznam{{a.get()}};
     TExportPdfForm f;
     f.Nastav(seznam, nullptr, false);
-    f.eOkrajLevy->setText(QStringLiteral("12+"));
-    f.btnExport->click();
+    f.show();
+    PrepisPole(f.eOkrajLevy, "12+");
+    QTest::mouseClick(f.btnExport, Qt::LeftButton);
     EXPECT_NE(f.result(), ModalniVysledek::mrOk);
     ASSERT_FALSE(dialogy.zaznamy.empty());
     EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
     // An expression is evaluated and written back.
-    f.eOkrajLevy->setText(QStringLiteral("2*6"));
-    f.btnExport->click();
+    PrepisPole(f.eOkrajLevy, "2*6");
+    QTest::mouseClick(f.btnExport, Qt::LeftButton);
     EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
     EXPECT_EQ(f.Vysledek().OkrajLevyMm, Mm(12));
 }
@@ -297,10 +314,16 @@ protected:
     tProjekt pr;
     tRozvrzeniTisku rt{&pr};
     TRozvrzeniTiskuForm f;
-    void Rozmery(const QString &w, const QString &h) {
-        f.eSirka->setText(w);
-        f.eVyska->setText(h);
+    // Types the two sizes as the user does: select the field's text and type over it.
+    static void Prepis(QLineEdit *e, const QString &text) {
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, text);
     }
+    void Rozmery(const QString &w, const QString &h) {
+        Prepis(f.eSirka, w);
+        Prepis(f.eVyska, h);
+    }
+    static void Klik(QToolButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
     int Zvoleny() const {
         for (int i = 0; i < 5; ++i)
             if (f.aFormat[size_t(i)]->isChecked()) return i;
@@ -310,6 +333,7 @@ protected:
 
 TEST_F(RozvrzeniForm, FormatRecognition) {
     f.Nastav2(&rt, &pr, true);
+    f.show();
     EXPECT_EQ(Zvoleny(), -1);  // 200 x 250
     EXPECT_TRUE(f.aFormatRezerva20->isChecked());
     struct tPripad {
@@ -332,44 +356,59 @@ TEST_F(RozvrzeniForm, FormatRecognition) {
 
 TEST_F(RozvrzeniForm, FormatButtonsReserveAndOrientation) {
     f.Nastav2(&rt, &pr, false);
+    f.show();
     Rozmery("300", "200");  // landscape
-    f.aFormatRezerva20->setChecked(true);
-    f.NastavFormat(3);  // A3
+    ASSERT_TRUE(f.aFormatRezerva20->isChecked());
+    Klik(f.aFormat[3]);  // A3
     EXPECT_EQ(f.eSirka->text(), QStringLiteral("400"));
     EXPECT_EQ(f.eVyska->text(), QStringLiteral("277"));
+    EXPECT_TRUE(f.aFormat[3]->isChecked());
     Rozmery("190", "277");
-    f.PrepniRezervu();  // A4 portrait without the reserve
+    Klik(f.aFormatRezerva20);  // A4 portrait without the reserve
+    EXPECT_FALSE(f.aFormatRezerva20->isChecked());
     EXPECT_EQ(f.eSirka->text(), QStringLiteral("210"));
     EXPECT_EQ(f.eVyska->text(), QStringLiteral("297"));
+    EXPECT_TRUE(f.aFormat[4]->isChecked());
     Rozmery("300", "200");
-    f.NaVysku();
+    Klik(f.aFormatNaVysku);
     EXPECT_EQ(f.eSirka->text(), QStringLiteral("200"));
     EXPECT_EQ(f.eVyska->text(), QStringLiteral("300"));
-    f.NaVysku();
+    EXPECT_TRUE(f.aFormatNaVysku->isChecked());
+    EXPECT_FALSE(f.aFormatNaSirku->isChecked());
+    Klik(f.aFormatNaVysku);  // already portrait: nothing changes, the button stays down
     EXPECT_EQ(f.eSirka->text(), QStringLiteral("200"));
-    f.ProhoditRozmery();
+    EXPECT_TRUE(f.aFormatNaVysku->isChecked());
+    Klik(f.aFormatNaSirku);
     EXPECT_EQ(f.eSirka->text(), QStringLiteral("300"));
+    EXPECT_EQ(f.eVyska->text(), QStringLiteral("200"));
+    Klik(f.aProhoditRozmery);
+    EXPECT_EQ(f.eSirka->text(), QStringLiteral("200"));
+    EXPECT_EQ(f.eVyska->text(), QStringLiteral("300"));
     // Printing to the edge disables the margins.
-    f.eAzKeKrajum->click();
+    QTest::mouseClick(f.eAzKeKrajum, Qt::LeftButton, {}, QPoint(6, f.eAzKeKrajum->height() / 2));
     EXPECT_FALSE(f.eMinHorni->isEnabled());
 }
 
 TEST_F(RozvrzeniForm, OkWritesTheLayoutOrKeepsItOnABadNumber) {
     tZaznamDialogu dialogy;
     f.Nastav2(&rt, &pr, false);
-    f.eNazev->setText(QStringLiteral("Jih"));
+    f.show();
+    Prepis(f.eNazev, QStringLiteral("Jih"));
     Rozmery("297-20", "400");
-    f.ePresahX->setText(QStringLiteral("12+"));
-    f.btnOk->click();
+    Prepis(f.ePresahX, QStringLiteral("12+"));
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
     EXPECT_NE(f.result(), ModalniVysledek::mrOk);
     EXPECT_EQ(rt.Nazev, RozvrzeniTisku::VychoziNazev());
     EXPECT_EQ(rt.Sirka, Mm(200));
     ASSERT_FALSE(dialogy.zaznamy.empty());
     EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
-    f.ePresahX->setText(QString());  // empty stores 0
+    EXPECT_EQ(f.focusWidget(), f.ePresahX) << "the bad number is focused";
+    EXPECT_EQ(f.ePresahX->selectedText(), QStringLiteral("12+")) << "and selected";
+    QTest::keyClick(f.ePresahX, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.ePresahX, Qt::Key_Delete);  // empty stores 0
     f.eZarovnaniX->setCurrentIndex(2);
-    f.eVrstvyIndividualni->setChecked(true);
-    f.btnOk->click();
+    QTest::mouseClick(f.eVrstvyIndividualni, Qt::LeftButton, {}, QPoint(6, f.eVrstvyIndividualni->height() / 2));
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
     EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
     EXPECT_EQ(rt.Nazev, QStringLiteral("Jih"));
     EXPECT_EQ(rt.Sirka, Mm(277));
@@ -567,9 +606,10 @@ TEST(ExportPdfForm, FontBoxesShowWhatTheWriterDoesAndJpegQualityFollowsItsBox) {
         }
         // The quality is asked only with JPEG on.
         EXPECT_FALSE(f.eJpgKvalita->isEnabled());
-        f.eJpgPouzit->setChecked(true);
+        f.show();
+        KlikniNa(f.eJpgPouzit);
         EXPECT_TRUE(f.eJpgKvalita->isEnabled());
-        f.eJpgPouzit->setChecked(false);
+        KlikniNa(f.eJpgPouzit);
         EXPECT_FALSE(f.eJpgKvalita->isEnabled());
     }
     struct {
@@ -579,9 +619,10 @@ TEST(ExportPdfForm, FontBoxesShowWhatTheWriterDoesAndJpegQualityFollowsItsBox) {
     for (const auto &c : pripady) {
         TExportPdfForm f;
         f.Nastav(seznam, nullptr, false);
-        f.eJpgPouzit->setChecked(true);
-        f.eJpgKvalita->setText(QString::fromLatin1(c.text));
-        f.aExportExecute();
+        f.show();
+        KlikniNa(f.eJpgPouzit);
+        PrepisPole(f.eJpgKvalita, c.text);
+        QTest::mouseClick(f.btnExport, Qt::LeftButton);
         EXPECT_TRUE(f.Vysledek().JpgPouzit) << c.text;
         EXPECT_EQ(f.Vysledek().JpgKvalita, c.kvalita) << c.text;
         EXPECT_TRUE(f.Vysledek().VlozitPisma && f.Vysledek().VlozitPismaJenPouzite) << c.text;

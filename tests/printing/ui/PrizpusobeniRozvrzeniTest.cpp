@@ -1,5 +1,6 @@
 // Fitting a layout to its items: the size rounding, the directions, the empty layout, a
 // wrong distance in the dialog, and the fit as one undo step.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,21 +106,26 @@ TEST(PrizpusobeniRozvrzeni, DialogSmeryAChybnaVzdalenost) {
     EXPECT_EQ(d.eOkraj->text(), QStringLiteral("5"));
     EXPECT_TRUE(d.btnOk->isEnabled());
     // Whichever box is unchecked last, OK is off with both off.
-    d.ePrizpusobitSvisle->click();
+    const auto klikni = [](QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); };
+    const auto napis = [](QLineEdit *e, const char *text) {
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, QString::fromLatin1(text));
+    };
+    klikni(d.ePrizpusobitSvisle);
     EXPECT_TRUE(d.btnOk->isEnabled());
-    d.ePrizpusobitVodorovne->click();
+    klikni(d.ePrizpusobitVodorovne);
     EXPECT_FALSE(d.btnOk->isEnabled());
-    d.ePrizpusobitSvisle->click();
+    klikni(d.ePrizpusobitSvisle);
     EXPECT_TRUE(d.btnOk->isEnabled());
 
     tZaznamDialogu zaznam;
-    d.eOkraj->setText(QStringLiteral("5,x"));
-    d.btnOk->click();
+    napis(d.eOkraj, "5,x");
+    QTest::mouseClick(d.btnOk, Qt::LeftButton);
     EXPECT_TRUE(d.isVisible());
     ASSERT_FALSE(zaznam.zaznamy.empty());
     EXPECT_EQ(zaznam.zaznamy.back().text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
-    d.eOkraj->setText(QStringLiteral("2+0.5"));
-    d.btnOk->click();
+    napis(d.eOkraj, "2+0.5");
+    QTest::mouseClick(d.btnOk, Qt::LeftButton);
     EXPECT_EQ(d.result(), ModalniVysledek::mrOk);
     EXPECT_EQ(d.Okraj, Currency::ZDouble(2.5));
     EXPECT_FALSE(d.Vodorovne);

@@ -59,6 +59,16 @@ protected:
     }
 };
 
+// Types over the search text as the user does: select it all, then key by key (a letter
+// outside ASCII as the key event of its own character).
+void Napis(QLineEdit *e, const QString &text) {
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar ch : text) {
+        if (ch.unicode() < 128) QTest::keyClick(e, char(ch.unicode()));
+        else QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
 // Pixels of exactly this colour inside the rectangle of an image.
 int Pixelu(const QImage &obr, const QRect &r, QColor barva) {
     int n = 0;
@@ -91,13 +101,14 @@ TEST_F(SeznamRozvrzeni, SearchIgnoresAccentsAndCaseAndStepsWithoutWrapping) {
     struct tPripad {
         const char *text;
         int radek;
-    } pripady[] = {{"ŘEZ", 1}, {"plán z", 0}, {"rys - p", 2}, {"nic takoveho", 2}};
+    } pripady[] = {{"ŘEZ", 1}, {"plán z", 0}, {"rys - p", 2}, {"qq nic", 2}};  // no match from the first key: the row stays
     f.grRozvrzeni->setCurrentCell(2, 1);
     for (const auto &p : pripady) {
-        f.eHledanyNazevRozvrzeni->setText(QString::fromUtf8(p.text));
+        Napis(f.eHledanyNazevRozvrzeni, QString::fromUtf8(p.text));
         EXPECT_EQ(f.grRozvrzeni->currentRow(), p.radek) << p.text;
     }
-    f.eHledanyNazevRozvrzeni->clear();
+    QTest::keyClick(f.eHledanyNazevRozvrzeni, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.eHledanyNazevRozvrzeni, Qt::Key_Backspace);
     EXPECT_FALSE(f.aNajitPredchozi->isEnabled());
     EXPECT_TRUE(f.HledanyNazevRozvrzeni.isEmpty());
 }
@@ -112,7 +123,7 @@ TEST_F(SeznamRozvrzeni, SearchMatchIsDrawnBlackOnYellowOnlyWhereItIs) {
     QImage obr = f.grRozvrzeni->viewport()->grab().toImage();
     EXPECT_EQ(Pixelu(obr, obr.rect(), zluta), 0);
 
-    f.eHledanyNazevRozvrzeni->setText(QStringLiteral("plan"));
+    Napis(f.eHledanyNazevRozvrzeni, QStringLiteral("plan"));
     obr = f.grRozvrzeni->viewport()->grab().toImage();
     for (int radek : {0, 2, 4}) EXPECT_GT(Pixelu(obr, bunka(radek, 1), zluta), 20) << radek;
     for (int radek : {1, 3}) EXPECT_EQ(Pixelu(obr, bunka(radek, 1), zluta), 0) << radek;
@@ -121,11 +132,11 @@ TEST_F(SeznamRozvrzeni, SearchMatchIsDrawnBlackOnYellowOnlyWhereItIs) {
     EXPECT_EQ(Pixelu(obr, QRect(r2.left(), r2.top(), r2.width() / 8, r2.height()), zluta), 0);
 
     // Sizes and the header are searched as well.
-    f.eHledanyNazevRozvrzeni->setText(QStringLiteral("297"));
+    Napis(f.eHledanyNazevRozvrzeni, QStringLiteral("297"));
     obr = f.grRozvrzeni->viewport()->grab().toImage();
     EXPECT_GT(Pixelu(obr, bunka(3, 2), zluta), 10);
     EXPECT_EQ(Pixelu(obr, bunka(3, 3), zluta), 0);
-    f.eHledanyNazevRozvrzeni->setText(QStringLiteral("nazev"));
+    Napis(f.eHledanyNazevRozvrzeni, QStringLiteral("nazev"));
     const QImage zahlavi = f.grRozvrzeni->horizontalHeader()->grab().toImage();
     const QHeaderView *h = f.grRozvrzeni->horizontalHeader();
     EXPECT_GT(Pixelu(zahlavi, QRect(h->sectionViewportPosition(1), 0, h->sectionSize(1), h->height()), zluta), 10);
@@ -173,7 +184,7 @@ TEST_F(SeznamRozvrzeni, KeysMarkSearchAndOpen) {
     QTest::keyClick(f.grRozvrzeni, Qt::Key_Space);
     EXPECT_FALSE(rez->Oznaceno);
     // F4 selects the whole search text and gives it the focus.
-    f.eHledanyNazevRozvrzeni->setText(QStringLiteral("řez"));
+    Napis(f.eHledanyNazevRozvrzeni, QStringLiteral("řez"));
     f.grRozvrzeni->setFocus();
     QTest::keyClick(f.grRozvrzeni, Qt::Key_F4);
     EXPECT_TRUE(f.eHledanyNazevRozvrzeni->hasFocus());

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "common/ZaznamDialogu.h"
 #include "survey/ZavlahyDb.h"
@@ -39,6 +40,13 @@ struct tKatalogTestu {
         return p;
     }
 };
+
+// Types over a field's text as the user does: select it all, then type (nothing: delete it).
+void Prepis(QLineEdit *e, const char *text) {
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    if (!*text) QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, QString::fromLatin1(text));
+}
 
 } // namespace
 
@@ -78,17 +86,21 @@ TEST(SprinklerCatalogueBrowser, RecordDialogChecks) {
         const char16_t *zprava;  // nullptr: accepted
     };
     const tPripad pripady[] = {
-        {"no maker", [](TDbfZavlahyPostrikovacForm &f) { f.eVyrobce->setEditText(QString()); },
+        {"no maker", [](TDbfZavlahyPostrikovacForm &f) { Prepis(f.eVyrobce->lineEdit(), ""); },
          u"Výrobce musí být vyplněn."},
-        {"no radius", [](TDbfZavlahyPostrikovacForm &f) { f.ePolomerOd->clear(); f.ePolomerDo->clear(); },
+        {"no radius", [](TDbfZavlahyPostrikovacForm &f) { Prepis(f.ePolomerOd, ""); Prepis(f.ePolomerDo, ""); },
          u"U kruhového postřikovače musíte vyplnit poloměr."},
-        {"no angle", [](TDbfZavlahyPostrikovacForm &f) { f.eUhelOd->clear(); f.eUhelDo->clear(); },
+        {"no angle", [](TDbfZavlahyPostrikovacForm &f) { Prepis(f.eUhelOd, ""); Prepis(f.eUhelDo, ""); },
          u"U kruhového postřikovače musíte vyplnit úhel pokrytí (zadejte 360 pro celý kruh)."},
-        {"both angles 0", [](TDbfZavlahyPostrikovacForm &f) { f.eUhelOd->setText(QStringLiteral("0")); f.eUhelDo->setText(QStringLiteral("0")); },
+        {"both angles 0", [](TDbfZavlahyPostrikovacForm &f) { Prepis(f.eUhelOd, "0"); Prepis(f.eUhelDo, "0"); },
          u"U kruhového postřikovače musíte vyplnit úhel pokrytí (zadejte 360 pro celý kruh)."},
-        {"rectangle without length", [](TDbfZavlahyPostrikovacForm &f) { f.eTypObdelnik->setChecked(true); f.eSirka->setText(QStringLiteral("4")); },
+        {"rectangle without length",
+         [](TDbfZavlahyPostrikovacForm &f) {
+             QTest::mouseClick(f.eTypObdelnik, Qt::LeftButton, {}, QPoint(6, f.eTypObdelnik->height() / 2));
+             Prepis(f.eSirka, "4");
+         },
          u"U obdélníkového postřikovače musíte vyplnit šířku i délku."},
-        {"one angle is enough, 400 stores 360", [](TDbfZavlahyPostrikovacForm &f) { f.eUhelOd->clear(); f.eUhelDo->setText(QStringLiteral("400")); },
+        {"one angle is enough, 400 stores 360", [](TDbfZavlahyPostrikovacForm &f) { Prepis(f.eUhelOd, ""); Prepis(f.eUhelDo, "400"); },
          nullptr},
     };
     for (const auto &c : pripady) {
@@ -102,9 +114,10 @@ TEST(SprinklerCatalogueBrowser, RecordDialogChecks) {
         const tZavlahyDbPostrikovac puvodni = z;
         TDbfZavlahyPostrikovacForm f;
         f.Nastav(&z);
+        f.show();
         c.vypln(f);
         tZaznamDialogu dialogy;
-        f.btnOk->click();
+        QTest::mouseClick(f.btnOk, Qt::LeftButton);
         if (c.zprava) {
             ASSERT_EQ(dialogy.zaznamy.size(), 1u);
             EXPECT_EQ(dialogy.zaznamy[0].text, QString::fromUtf16(c.zprava));

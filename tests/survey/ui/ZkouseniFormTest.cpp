@@ -138,7 +138,7 @@ TEST(ZkouseniForm, TestingRunThroughItsPhases) {
         ASSERT_LT(radek, 4);
         EXPECT_EQ(f.fOdpovediLabel[size_t(radek)]->text().section(u'\n', 0, 0),
                   DrevinyDat::DejLatinskyNazev(*o.db->Drevina(v[size_t(radek)])));
-        f.fOdpovediRadio[size_t(radek)]->click();
+        QTest::mouseClick(f.fOdpovediRadio[size_t(radek)], Qt::LeftButton, {}, QPoint(6, f.fOdpovediRadio[size_t(radek)]->height() / 2));
         EXPECT_EQ(f.Zkouseni().OdpovediVybrane[size_t(i)], v[size_t(radek)]);
         f.aDalsi->trigger();
         ASSERT_TRUE(UkazujePolozku(f, i + 1));
@@ -147,7 +147,7 @@ TEST(ZkouseniForm, TestingRunThroughItsPhases) {
     f.aPredchozi->trigger();
     ASSERT_TRUE(UkazujePolozku(f, 4));
     const int jina = f.fOdpovediRadio[0]->isChecked() ? 1 : 0;
-    f.fOdpovediRadio[size_t(jina)]->click();
+    QTest::mouseClick(f.fOdpovediRadio[size_t(jina)], Qt::LeftButton, {}, QPoint(6, f.fOdpovediRadio[size_t(jina)]->height() / 2));
     int zaskrtnute = 0;
     for (QRadioButton *r : f.fOdpovediRadio) zaskrtnute += r->isChecked();
     EXPECT_EQ(zaskrtnute, 1);
@@ -201,7 +201,7 @@ TEST(ZkouseniForm, ImmediateEvaluation) {
     const std::vector<int> &v = f.Zkouseni().Varianty[0];
     const int hledana = f.Zkouseni().VybraneRostliny[0];
     const int spatny = int(std::find_if(v.begin(), v.end(), [&](int r) { return r != hledana; }) - v.begin());
-    f.fOdpovediRadio[size_t(spatny)]->click();
+    QTest::mouseClick(f.fOdpovediRadio[size_t(spatny)], Qt::LeftButton, {}, QPoint(6, f.fOdpovediRadio[size_t(spatny)]->height() / 2));
     f.aDalsi->trigger();
     ASSERT_TRUE(UkazujePolozku(f, 1));
     EXPECT_TRUE(f.lPosledni->text().startsWith(DrevinyDat::DejLatinskyNazev(*o.db->Drevina(hledana))));
