@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "DrevinyPomocne.h"
+#include "common/KontrolaOken.h"
 #include "common/Lokalizace.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Chyby.h"
@@ -494,4 +495,17 @@ TEST(ModelStromuEditor, MaterialFramesAndZoom) {
         for (int i = 0; i < k.kolikrat; ++i) k.akce->trigger();
         EXPECT_NEAR(f->NahledZoom, k.zoom, 1e-9) << k.akce->objectName().toStdString() << " x" << k.kolikrat;
     }
+}
+
+// The editor as it opens on a plant: it fits a screen of 1280 x 800 with its title bar and its
+// own buttons, and every page reads whole.
+TEST(ModelStromuEditor, TheWindowFitsTheScreenAndReadsWhole) {
+    tEditorTestu t;
+    const tDrevina acer = RostlinaEditoru(0x12, "Acer campestre");
+    auto f = t.novy(&acer);
+    QStringList chyby = KontrolaOken::NevejdeSe(f.get());
+    f->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    chyby << KontrolaOken::UrizleTexty(f.get());
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }
