@@ -32,6 +32,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
 #include "canvas/ui/frMaterialUkazka.h"
+#include "core/Barva.h"
 #include "core/ConfigDat.h"
 #include "core/Chyby.h"
 #include "core/FormatySchranky.h"
@@ -1087,7 +1088,9 @@ void TObjektNaZdiForm::KresliPudorys(tPlatno &p) {
     fPrvek->Zobraz(&p, fPrvek->GetX(), fPrvek->GetY(), 0);
     if (Editor.PocetVrcholu() < 2) return;
     tUniCanvas &c = *p.UniCanvas;
-    c.XXPen.SetColor(TColor(0));
+    // The selected side in the plan's colour of selected elements, which the colour scheme keeps
+    // apart from its area: a black side vanished on the dark plan area.
+    c.XXPen.SetColor(Barva::BgraNaColor(ConfigDat::Config().DejBarevneSchema(toPudorys).BarvaVybranychBgra));
     c.XXPen.SetWidth(float(std::max(1.0f, c.XXPen.Width()) * 1.618));
     c.XXPen.SetStyle(Editor.VybranyBodLze ? psSolid : psDash);
     c.Line(Editor.v1.xx, Editor.v1.yy, Editor.v2.xx, Editor.v2.yy);
