@@ -13,7 +13,12 @@
 #include "common/PrvekSDialogem.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
+#include "dialogs/annotations/ui/NastaveniCary.h"
+#include "dialogs/annotations/ui/VyberSrafovani.h"
+#include "dialogs/features/ui/InventarizaceZasahDet.h"
 #include "dialogs/features/ui/ObjektNaZdiForm.h"
+#include "dialogs/features/ui/SrafovaniPodleBarvyKvetu.h"
+#include "dialogs/features/ui/VlozenyObrazek3DForm.h"
 #include "dialogs/features/ui/ZnackyForm.h"
 #include "elements/landscape/UzivatelskeZnacky.h"
 #include "elements/structures/ObjektyNaZdi.h"
@@ -71,9 +76,11 @@ TEST(TextyVDialozich, TheCheckFindsACutCaption) {
 }
 
 // The windows that the element dialogs open in their turn: the wall-object editor of a building
-// with its archive, the symbol window with its kind and description dialogs and the three
-// symbol editors. Each fits a screen of 1280 x 800 with its title bar and its own buttons, and
-// reads whole at the size it opens with.
+// with its archive, the symbol window with its kind and description dialogs, the three symbol
+// editors and the vector editor's element dialog, the line settings, the hatching picker, the
+// hatching by flower colour, the survey intervention detail and the catalogue of 3D pictures.
+// Each fits a screen of 1280 x 800 with its title bar and its own buttons, and reads whole at
+// the size it opens with.
 TEST(TextyVDialozich, WallObjectAndSymbolWindowsFitAndShowTheirTextsWhole) {
     tZaznamDialogu zpravy;
     tProjekt projekt;
@@ -102,10 +109,18 @@ TEST(TextyVDialozich, WallObjectAndSymbolWindowsFitAndShowTheirTextsWhole) {
     fraktal.Nastav(&fraktalni);
     TZnackaObrazkovaForm obrazek;
     obrazek.Nastav(&obrazkova);
+    TZnackaNormPrvekForm prvekZnacky;
+    TNastaveniCaryForm cara;
+    TVyberSrafovaniForm srafovani;
+    TSrafovaniPodleBarvyKvetuForm podleKvetu;
+    TInventarizaceZasahDetForm zasah;
+    TVlozeneObrazkyForm obrazky3D;
     const std::pair<QWidget *, const char *> okna[] = {
         {&objekt, "TObjektNaZdiForm"}, {&archivOkno, "TObjektyNaZdiArchivFrmForm"}, {&znacky, "TZnackyForm"},
         {&typ, "TZnackaVyberTypuForm"}, {&popis, "TZnackaPopisForm"},     {&editor, "TZnackaNormForm"},
-        {&fraktal, "TZnackaFraktForm"}, {&obrazek, "TZnackaObrazkovaForm"},
+        {&fraktal, "TZnackaFraktForm"}, {&obrazek, "TZnackaObrazkovaForm"}, {&prvekZnacky, "TZnackaNormPrvekForm"},
+        {&cara, "TNastaveniCaryForm"},   {&srafovani, "TVyberSrafovaniForm"}, {&podleKvetu, "TSrafovaniPodleBarvyKvetuForm"},
+        {&zasah, "TInventarizaceZasahDetForm"}, {&obrazky3D, "TVlozeneObrazkyForm"},
     };
     QStringList chyby;
     for (const auto &[okno, jmeno] : okna) {
