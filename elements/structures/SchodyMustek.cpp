@@ -89,14 +89,6 @@ tBod SmCastCesty(const tBod &a, const tBod &b, double f) { return {a.xx + (b.xx 
 
 void SmDejCaru(tUniCanvas &c, const tBod &a, const tBod &b) { c.Line(a.xx, a.yy, b.xx, b.yy); }
 
-// The ground height under a point: 0 without a terrain, the terrain's answer otherwise.
-double SmVyskaTerenu(const tTerenD3 *teren, const tBod &p, bool &uvnitr) {
-    double z = 0;
-    uvnitr = true;
-    if (teren) uvnitr = Plochy3D::VyskaTerenu(*teren, p.xx, p.yy, z);
-    return z;
-}
-
 class tSmMatice {
 public:
     tSmMatice() { glPushMatrix(); }
@@ -362,9 +354,8 @@ static const tTerenD3 *TerenSchodu(const tPlatno *kde, const tProjekt *projekt) 
 static void VyskyKoncu(const tTerenD3 *teren, const std::vector<tBod> &osa, double &z0, double &z1) {
     z0 = z1 = 0;
     if (!teren || osa.empty()) return;
-    bool uvnitr;
-    z0 = SmVyskaTerenu(teren, osa.front(), uvnitr);
-    z1 = SmVyskaTerenu(teren, osa.back(), uvnitr);
+    z0 = Plochy3D::VyskaZeme(teren, osa.front().xx, osa.front().yy);
+    z1 = Plochy3D::VyskaZeme(teren, osa.back().xx, osa.back().yy);
 }
 
 uint16_t tSchody::WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const {
@@ -426,10 +417,13 @@ void tSchody::Zobraz_GL(tPlatno *kde) {
     const std::vector<tBod> osa = Osa(X, Y, 0);
     if (osa.size() < 2) return;
     const tTerenD3 *teren = D3::AktTeren(kde);
-    bool uvnitr;
-    const double z0 = SmVyskaTerenu(teren, osa.front(), uvnitr) + NadZemiZacatek;
-    const double z1 = SmVyskaTerenu(teren, osa.back(), uvnitr) + NadZemiKonec;
-    const double G = teren ? teren->MinZ() : 0;
+    bool naTerenuZ = false, naTerenuK = false;
+    const double z0 = Plochy3D::VyskaZeme(teren, osa.front().xx, osa.front().yy, &naTerenuZ) + NadZemiZacatek;
+    const double z1 = Plochy3D::VyskaZeme(teren, osa.back().xx, osa.back().yy, &naTerenuK) + NadZemiKonec;
+    // Solid steps reach down to the lowest ground they may stand on: the terrain's lowest
+    // height, or the plain ground's 0 where an end lies beside the terrain (a raised terrain's
+    // lowest height would otherwise pull the low steps up into a wall).
+    const double G = !teren ? 0 : naTerenuZ && naTerenuK ? teren->MinZ() : std::min(teren->MinZ(), 0.0);
     Tr.Vyska = z0;
     const tRozmerySchodu r = Rozvrhni(X, Y, 0, z0, z1);
     if (r.dilky.empty()) return;
@@ -706,11 +700,10 @@ void tMustek::Zobraz_GL(tPlatno *kde) {
     if (prkna.empty()) return;
     const tTerenD3 *teren = D3::AktTeren(kde);
     const tBod A = SmCastCesty(prkna.front().a, prkna.front().b, 0.5), B = SmCastCesty(prkna.back().d, prkna.back().c, 0.5);
-    bool uvnitrA, uvnitrB;
-    const double zA = SmVyskaTerenu(teren, A, uvnitrA) + NadZemiZacatek;
-    const double zB = SmVyskaTerenu(teren, B, uvnitrB) + NadZemiKonec;
-    // A bridge with an end off the terrain is not drawn at all.
-    if (!uvnitrA || !uvnitrB) return;
+    // An end beside the terrain rests on the plain ground, so a bridge may span from the
+    // terrain to the garden around it.
+    const double zA = Plochy3D::VyskaZeme(teren, A.xx, A.yy) + NadZemiZacatek;
+    const double zB = Plochy3D::VyskaZeme(teren, B.xx, B.yy) + NadZemiKonec;
     Tr.Vyska = zA;
     const bool sTerenem = teren != nullptr;
     const auto vyska = [&](const tBod &a, const tBod &b) { return VyskaPaluby(A, B, zA, zB, SmCastCesty(a, b, 0.5), sTerenem); };

@@ -5,7 +5,9 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -741,12 +743,31 @@ QStringList TModelStromuForm::Slozky() const {
     return l;
 }
 
+namespace {
+// Whether the file holds a model that a newer version of the program wrote: this version could
+// not open it, and writing over it would lose what that version stored.
+bool ModelVNovejsiVerzi(const QString &cesta) {
+    QFile f(cesta);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    // The tag "MO1", 0x1A and six zero bytes, then the version as an Int32.
+    constexpr int n = tModelStromuDefinice::kDelkaHlavicky;
+    const QByteArray h = f.read(n + 4);
+    if (h.size() < n + 4 || !h.startsWith(QByteArrayView("MO1\x1A", 4))) return false;
+    return qFromLittleEndian<qint32>(h.constData() + n) > tModelStromuDefinice::kVerze;
+}
+} // namespace
+
 bool TModelStromuForm::UlozDoDatabanky() {
     if (!Drevinap) return false;
     // A field that is no number stops the saving here, with its message and the focus on it.
     NactiOvladace(AktModelDefinice);
-    tPresypaciHodiny hodiny;
     const QString cesta = CestaUlozeni();
+    if (ModelVNovejsiVerzi(cesta) &&
+        UNI::DotazAnoNeStorno(u"Model této rostliny v databance je v novější verzi, než dokáže Vámi používaná verze "
+                              u"programu otevřít. Uložením jej nahradíte a údaje novější verze se ztratí.\r\r"
+                              u"Chcete model přesto uložit?"_s) != 1)
+        return false;
+    tPresypaciHodiny hodiny;
     QDir().mkpath(QFileInfo(cesta).absolutePath());
     AktModelDefinice.UlozDoSouboru(cesta);
     NactenyModelHash = AktModelDefinice.Hash();
@@ -867,8 +888,10 @@ void TModelStromuForm::PripravRostlinu() {
     NactenyModelHash = AktModelDefinice.Hash();
     try {
         NactiZDatabanky(false);
-    } catch (const ExHortana &) {
-        // The warning has been shown; the editor keeps the definition it had.
+    } catch (const ExHortana &e) {
+        // A damaged model, or one of a newer version: the user is told, and the editor keeps
+        // the definition it had.
+        UNI::ZobrazUpozorneni(e.Zprava());
     }
     ObnovKmen();
     ObnovAkce();

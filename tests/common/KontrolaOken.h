@@ -245,6 +245,8 @@ inline QStringList NevejdeSe(QWidget *okno, QSize obrazovka = {1280, 800}) {
             vPosuvu = vPosuvu || qobject_cast<QScrollArea *>(r);
         if (vPosuvu) continue;
         const QRect r(b->mapTo(okno, QPoint(0, 0)), b->size());
+        // A button of no size (a table's corner button under hidden headers) shows nothing.
+        if (r.isEmpty()) continue;
         if (!okno->rect().contains(r))
             chyby << QStringLiteral("button %1 \"%2\" at %3,%4 lies outside the window")
                          .arg(Popis(b), b->text()).arg(r.x()).arg(r.y());

@@ -3,6 +3,7 @@
 // the closing question.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,11 +21,13 @@
 #include <gtest/gtest.h>
 
 #include "DrevinyPomocne.h"
+#include "common/KontrolaOken.h"
 #include "common/Lokalizace.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Chyby.h"
 #include "core/UNIZpravy.h"
 #include "plantdb/Dreviny.h"
+#include "plantdb/ModelStromuDefinice.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "canvas/ui/frMaterialUkazka.h"
 #include "plantdb/ui/ModelStromuEditor.h"
@@ -325,6 +328,47 @@ TEST(ModelStromuEditor, SaveReloadAndTheClosingQuestion) {
     EXPECT_EQ(t.novy(&acer)->Edit("eKmenyPocet")->text(), "5");
 }
 
+// A model that a newer version of the program saved: opening the editor says it cannot be read,
+// and saving over it asks first; No leaves the file as it was, Yes replaces it.
+TEST(ModelStromuEditor, SavingOverAModelOfANewerVersionAsksFirst) {
+    tEditorTestu t;
+    const tDrevina acer = RostlinaEditoru(0x12, "Acer campestre");
+    ASSERT_TRUE(QDir().mkpath(t.slozka.Cesta() + "Modely01"));
+    const QString soubor = t.slozka.Cesta() + "Modely01/00000012.dat";
+    QByteArray novejsi("MO1\x1A\0\0\0\0\0\0", 10);
+    const int32_t verze = tModelStromuDefinice::kVerze + 1;
+    novejsi.append(reinterpret_cast<const char *>(&verze), 4);
+    novejsi.append(QByteArray(200, '\x11'));
+    ZapisSoubor(soubor, novejsi);
+
+    auto f = t.novy(&acer);
+    ASSERT_EQ(t.dialogy.zaznamy.size(), 1u);
+    EXPECT_TRUE(t.dialogy.zaznamy[0].text.contains(u"novější verzi"_s)) << t.dialogy.zaznamy[0].text.toStdString();
+    Pis(*f, "eKmenyPocet", "3");
+    const auto uloz = [&](int odpoved) {
+        t.dialogy.zaznamy.clear();
+        t.dialogy.odpovedi = {odpoved};
+        Klikni(*f, f->aUlozitDoDatabanky);
+    };
+    for (const int odpoved : {0, -1}) {  // No, Storno
+        uloz(odpoved);
+        ASSERT_EQ(t.dialogy.zaznamy.size(), 1u);
+        EXPECT_TRUE(t.dialogy.zaznamy[0].text.startsWith(u"Model této rostliny v databance je v novější verzi"_s))
+            << t.dialogy.zaznamy[0].text.toStdString();
+        EXPECT_EQ(CtiSoubor(soubor), novejsi);
+    }
+    uloz(1);
+    ASSERT_EQ(t.dialogy.zaznamy.size(), 2u);
+    EXPECT_EQ(t.dialogy.zaznamy[1].text, "Model rostliny \"Acer campestre\" úspěšně uložen.");
+    // Now a model of this version: the next save does not ask.
+    EXPECT_EQ(t.novy(&acer)->Edit("eKmenyPocet")->text(), "3");
+    Pis(*f, "eKmenyPocet", "4");
+    t.dialogy.zaznamy.clear();
+    Klikni(*f, f->aUlozitDoDatabanky);
+    ASSERT_EQ(t.dialogy.zaznamy.size(), 1u);
+    EXPECT_EQ(t.dialogy.zaznamy[0].text, "Model rostliny \"Acer campestre\" úspěšně uložen.");
+}
+
 // The ten slots outlive the window and are seen by every editor.
 TEST(ModelStromuEditor, MemorySlotsAreSharedBetweenEditors) {
     tEditorTestu t;
@@ -451,4 +495,17 @@ TEST(ModelStromuEditor, MaterialFramesAndZoom) {
         for (int i = 0; i < k.kolikrat; ++i) k.akce->trigger();
         EXPECT_NEAR(f->NahledZoom, k.zoom, 1e-9) << k.akce->objectName().toStdString() << " x" << k.kolikrat;
     }
+}
+
+// The editor as it opens on a plant: it fits a screen of 1280 x 800 with its title bar and its
+// own buttons, and every page reads whole.
+TEST(ModelStromuEditor, TheWindowFitsTheScreenAndReadsWhole) {
+    tEditorTestu t;
+    const tDrevina acer = RostlinaEditoru(0x12, "Acer campestre");
+    auto f = t.novy(&acer);
+    QStringList chyby = KontrolaOken::NevejdeSe(f.get());
+    f->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    chyby << KontrolaOken::UrizleTexty(f.get());
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }

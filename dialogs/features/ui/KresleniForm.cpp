@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "core/Chyby.h"
+#include "core/UNIZpravy.h"
 #include "core/ui/Barva.h"
 #include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
@@ -129,6 +131,12 @@ void TKresleniUseckaForm::OKClick() {
     const double konec = UNI::NactiDesetinneCislo(eKonecVyska);
     const double velikost = UNI::NactiDesetinneCislo(eZnackaNaKonciVelikost);
     const double delka = UNI::NactiDesetinneCislo(eDelka);
+    // The edit's range lets 0 through, and a segment of length 0 is a point no one can see or
+    // pick again.
+    if (!UNI::OrizniText(eDelka->text()).isEmpty() && !(delka > 0)) {
+        Prom::ZkusNastavitFokus(eDelka);
+        throw ExHortana(UNI::FormatCisla(QStringLiteral("Délka úsečky musí být větší než 0 (zadáno %n)."), {delka}));
+    }
     ZapisDoVsech([] { return std::make_unique<tKresleniUsecka>(nullptr); },
                  [&](tObjektHT *o) {
                      auto *a = static_cast<tKresleniUsecka *>(o);

@@ -32,6 +32,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
 #include "canvas/ui/frMaterialUkazka.h"
+#include "core/Barva.h"
 #include "core/ConfigDat.h"
 #include "core/Chyby.h"
 #include "core/FormatySchranky.h"
@@ -714,24 +715,31 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
     aDvere = tlacitko(pHlavni, lPresety, QStringLiteral("Dveře"), QStringLiteral("Nastavit parametry objektu pro dveře"));
     aPruh = tlacitko(pHlavni, lPresety, QStringLiteral("Pruh"),
                      QStringLiteral("Nastavit parametry objektu pro pruh na fasádě (dlaždičky apod.)"));
-    auto *lZarovnani = new QHBoxLayout;
-    auto *lRoztazeni = new QHBoxLayout;
-    pravy->addLayout(lZarovnani);
-    pravy->addLayout(lRoztazeni);
+    // Aligning and stretching in a grid, a row for each direction pair: the ten buttons in two
+    // rows made the window wider than a screen 1280 pixels wide.
+    auto *gPosuny = new QGridLayout;
+    pravy->addLayout(gPosuny);
     const QString smery[4] = {QStringLiteral("doleva"), QStringLiteral("doprava"), QStringLiteral("nahoru"),
                               QStringLiteral("dolu")};
+    const auto doMrizky = [&](const QString &text, const QString &napoveda, int radek, int sloupec) {
+        auto *b = new QPushButton(text, pHlavni);
+        b->setToolTip(napoveda);
+        gPosuny->addWidget(b, radek, sloupec);
+        return b;
+    };
     for (int i = 0; i < 4; ++i) {
-        aZarovnat.push_back(tlacitko(pHlavni, lZarovnani, QStringLiteral("Zarovnat %1").arg(smery[i]),
-                                     QStringLiteral("Posunout %1 k dalšímu objektu nebo ke kraji strany").arg(smery[i])));
+        aZarovnat.push_back(doMrizky(QStringLiteral("Zarovnat %1").arg(smery[i]),
+                                     QStringLiteral("Posunout %1 k dalšímu objektu nebo ke kraji strany").arg(smery[i]),
+                                     i / 2 * 2, i % 2));
         const QString r = i == 3 ? QStringLiteral("dolů") : smery[i];
-        aRoztahnout.push_back(tlacitko(pHlavni, lRoztazeni, QStringLiteral("Roztáhnout %1").arg(r),
-                                       QStringLiteral("Roztáhnout %1 k dalšímu objektu nebo ke kraji strany").arg(r)));
+        aRoztahnout.push_back(doMrizky(QStringLiteral("Roztáhnout %1").arg(r),
+                                       QStringLiteral("Roztáhnout %1 k dalšímu objektu nebo ke kraji strany").arg(r),
+                                       i / 2 * 2 + 1, i % 2));
     }
-    aZarovnatVodorovneStred =
-        tlacitko(pHlavni, lZarovnani, QStringLiteral("Zarovnat vodorovně na střed"),
-                 QStringLiteral("Posunout vodorovně na střed vzhledem ke krajům strany"));
-    aZarovnatSvisleStred = tlacitko(pHlavni, lRoztazeni, QStringLiteral("Zarovnat svisle na střed"),
-                                    QStringLiteral("Posunout svisle na střed vzhledem ke krajům strany"));
+    aZarovnatVodorovneStred = doMrizky(QStringLiteral("Zarovnat vodorovně na střed"),
+                                       QStringLiteral("Posunout vodorovně na střed vzhledem ke krajům strany"), 0, 2);
+    aZarovnatSvisleStred = doMrizky(QStringLiteral("Zarovnat svisle na střed"),
+                                    QStringLiteral("Posunout svisle na střed vzhledem ke krajům strany"), 2, 2);
 
     frNahledRodic->Kresli = [this](tPlatno &p) { KresliPudorys(p); };
     frNahledStrana->Kresli = [this](tPlatno &p) { KresliStranu(p); };
@@ -1080,7 +1088,9 @@ void TObjektNaZdiForm::KresliPudorys(tPlatno &p) {
     fPrvek->Zobraz(&p, fPrvek->GetX(), fPrvek->GetY(), 0);
     if (Editor.PocetVrcholu() < 2) return;
     tUniCanvas &c = *p.UniCanvas;
-    c.XXPen.SetColor(TColor(0));
+    // The selected side in the plan's colour of selected elements, which the colour scheme keeps
+    // apart from its area: a black side vanished on the dark plan area.
+    c.XXPen.SetColor(Barva::BgraNaColor(ConfigDat::Config().DejBarevneSchema(toPudorys).BarvaVybranychBgra));
     c.XXPen.SetWidth(float(std::max(1.0f, c.XXPen.Width()) * 1.618));
     c.XXPen.SetStyle(Editor.VybranyBodLze ? psSolid : psDash);
     c.Line(Editor.v1.xx, Editor.v1.yy, Editor.v2.xx, Editor.v2.yy);

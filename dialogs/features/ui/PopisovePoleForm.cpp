@@ -48,6 +48,18 @@ QString TextDoMrizkyPP(QString t) {
 
 QString ProcentaPP(double v) { return QLocale().toString(v, 'f', 3); }
 
+// A divider edit remembers the text it was filled with: a divider is read and written back only
+// when the user changed that text, so that confirming the dialog does not round every divider
+// of the block to the three decimals it shows.
+constexpr const char *kZobrazenoPP = "zobrazenyText";
+void ZobrazDelicPP(QLineEdit *e, const QString &text) {
+    e->setText(text);
+    e->setProperty(kZobrazenoPP, text);
+}
+bool DelicZmenenPP(const QLineEdit *e) {
+    return !e->text().isEmpty() && e->text() != e->property(kZobrazenoPP).toString();
+}
+
 // Whether a layout type shows a cell record at all.
 bool TypUkazujePP(int typ, int pole, int poradi) {
     for (const tDefiniceBunkyPopPole &d : tPopisovePole::DejRozlozeni(typ))
@@ -433,7 +445,7 @@ void TPopisovePoleForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     // Dividers in percent with three decimals, empty where the blocks differ.
     const auto procenta = [&](QLineEdit *e, auto pole) {
         const auto h = SlouceneHodnoty<T>(av, pole);
-        e->setText(UNI::StejnaCisla(h.first, h.second) ? ProcentaPP(h.first) : QString());
+        ZobrazDelicPP(e, UNI::StejnaCisla(h.first, h.second) ? ProcentaPP(h.first) : QString());
     };
     for (int i = 0; i < 5; ++i)
         procenta(ePoziceSloupcu[size_t(i)], [i](const T &a) { return a.PoziceSloupcu[size_t(i)]; });
@@ -473,7 +485,7 @@ void TPopisovePoleForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     for (int r = 0; r < T::kPocetBunek; ++r)
         for (int c = 1; c <= 2; ++c) ObnovBunkuMrizky(r, c);
     // Row dividers where the blocks share their type.
-    for (QLineEdit *e : ePoziceRadku) e->clear();
+    for (QLineEdit *e : ePoziceRadku) ZobrazDelicPP(e, QString());
     if (fTypA == fTypB) {
         const int n = T::PocetRadkuTypu(fTypA);
         for (int i = 0; i < n - 1; ++i)
@@ -512,10 +524,10 @@ void TPopisovePoleForm::PoZmeneTypu() {
     // The edits show the dividers of the chosen type where it is the blocks' own.
     const bool p = fProgramove;
     fProgramove = true;
-    for (QLineEdit *e : ePoziceRadku) e->clear();
+    for (QLineEdit *e : ePoziceRadku) ZobrazDelicPP(e, QString());
     if (fTypA == fTypB && typ == fTypA)
         for (int i = 0; i < tPopisovePole::PocetRadkuTypu(typ) - 1; ++i)
-            ePoziceRadku[size_t(i)]->setText(ProcentaPP(fPracovni.PoziceRadku[size_t(typ)][size_t(i)]));
+            ZobrazDelicPP(ePoziceRadku[size_t(i)], ProcentaPP(fPracovni.PoziceRadku[size_t(typ)][size_t(i)]));
     fProgramove = p;
     ObnovRadky();
     ObarviMrizku();
@@ -661,14 +673,16 @@ void TPopisovePoleForm::OKClick() {
     const double stdVelikost = UNI::NactiDesetinneCislo(eStdVelikost);
     std::array<double, 5> sloupce{};
     for (int k = 1; k <= 5; ++k)
-        sloupce[size_t(k - 1)] = UNI::NactiDesetinneCisloVRozsahu(ePoziceSloupcu[size_t(k - 1)], true, 3 * k, 82 + 3 * k);
+        if (DelicZmenenPP(ePoziceSloupcu[size_t(k - 1)]))
+            sloupce[size_t(k - 1)] = UNI::NactiDesetinneCisloVRozsahu(ePoziceSloupcu[size_t(k - 1)], true, 3 * k, 82 + 3 * k);
     const int typ = eTyp->currentIndex(), natoceni = eNatoceni->currentIndex();
     const bool radky = fTypA == fTypB && typ == fTypA && typ >= 0;
     const int n = radky ? tPopisovePole::PocetRadkuTypu(typ) : 0;
     std::array<double, 9> radkyHodnoty{};
     for (int i = 1; i < n; ++i)
-        radkyHodnoty[size_t(i - 1)] =
-            UNI::NactiDesetinneCisloVRozsahu(ePoziceRadku[size_t(i - 1)], true, 4 * i, 100 - 4 * (n - i));
+        if (DelicZmenenPP(ePoziceRadku[size_t(i - 1)]))
+            radkyHodnoty[size_t(i - 1)] =
+                UNI::NactiDesetinneCisloVRozsahu(ePoziceRadku[size_t(i - 1)], true, 4 * i, 100 - 4 * (n - i));
     const double okraj = UNI::NactiDesetinneCislo(eVnejsiOkrajSirka);
     const QString pismo = ePismo->currentText().trimmed();
     ZapisDoVsech([] { return std::make_unique<tPopisovePole>(nullptr); },
@@ -695,10 +709,10 @@ void TPopisovePoleForm::OKClick() {
                              }
                          }
                      for (size_t k = 0; k < 5; ++k)
-                         if (!ePoziceSloupcu[k]->text().isEmpty()) p->PoziceSloupcu[k] = sloupce[k];
+                         if (DelicZmenenPP(ePoziceSloupcu[k])) p->PoziceSloupcu[k] = sloupce[k];
                      if (radky && p->Typ == typ)
                          for (int i = 0; i < n - 1; ++i)
-                             if (!ePoziceRadku[size_t(i)]->text().isEmpty())
+                             if (DelicZmenenPP(ePoziceRadku[size_t(i)]))
                                  p->PoziceRadku[size_t(typ)][size_t(i)] = radkyHodnoty[size_t(i)];
                      p->ZkontrolujPoziceSloupcu();
                      p->ZkontrolujPoziceRadku();

@@ -11,11 +11,17 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/KontrolaOken.h"
 #include "common/Lokalizace.h"
 #include "common/ZaznamDialogu.h"
 #include "project/Projekt.h"
 #include "terrain3d/Teren.h"
+#include "terrain3d/ui/BodTerenuForm.h"
+#include "terrain3d/ui/PrurezTerenemForm.h"
+#include "terrain3d/ui/SpravceTerenuForm.h"
+#include "terrain3d/ui/StinyForm.h"
 #include "terrain3d/ui/TerenDialogy.h"
+#include "terrain3d/ui/TerenForm.h"
 #include "common/Registrovano.h"
 
 namespace {
@@ -215,3 +221,39 @@ TEST_F(TerenDialogy, QtImplementationRunsTheDialogAndTheWait) {
 }
 
 } // namespace
+
+// Every window of the terrain and the 3D scene as it opens: each fits a screen of 1280 x 800
+// with its title bar and its own buttons, and reads whole.
+TEST(TerenoveDialogy, EveryWindowFitsTheScreenAndReadsWhole) {
+    const tRegistrovano<tKrokRegistrace::Teren> registrace;
+    tLokalizace cesky{tLokalizace::Cesky()};
+    tZaznamDialogu zpravy;
+    TTerenZmenaVyskyForm vyska;
+    TTerenOtocitCelyForm otoceni;
+    TTerenPosunoutCelyForm posun;
+    TPropojeniTerenuForm propojeni;
+    TTerenNovyForm novy;
+    TTerenCfgForm spravce;
+    TTerenForm teren;
+    TNastaveniBarevTerenuForm barvy;
+    TBodTerenuForm bod;
+    TUseckaTerenuForm usecka;
+    tPrurezTerenemForm prurez;
+    TStinyForm stiny;
+    const std::pair<QWidget *, const char *> okna[] = {
+        {&vyska, "TTerenZmenaVyskyForm"}, {&otoceni, "TTerenOtocitCelyForm"}, {&posun, "TTerenPosunoutCelyForm"},
+        {&propojeni, "TPropojeniTerenuForm"}, {&novy, "TTerenNovyForm"},   {&spravce, "TTerenCfgForm"},
+        {&teren, "TTerenForm"},                {&barvy, "TNastaveniBarevTerenuForm"}, {&bod, "TBodTerenuForm"},
+        {&usecka, "TUseckaTerenuForm"},        {&prurez, "tPrurezTerenemForm"},      {&stiny, "TStinyForm"},
+    };
+    QStringList chyby;
+    for (const auto &[okno, jmeno] : okna) {
+        const QString j = QString::fromLatin1(jmeno) + QStringLiteral(": ");
+        for (const QString &c : KontrolaOken::NevejdeSe(okno)) chyby << j + c;
+        okno->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(okno)) << jmeno;
+        for (const QString &c : KontrolaOken::UrizleTexty(okno)) chyby << j + c;
+        okno->hide();
+    }
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+}

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -74,6 +75,61 @@ TEST(KresleniUseckaForm, LengthShownWithinRoundingAndTypedForAll) {
         EXPECT_NEAR(d.p[0]->ZacatekX + d.p[0]->KonecX, 0, 1e-12);
         EXPECT_NEAR(d.p[1]->ZacatekX + d.p[1]->KonecX, 20 + c.druha, 1e-9);
         EXPECT_TRUE(zaznam.zaznamy.empty());
+    }
+}
+
+// A length typed as 0 or less is refused with the length edit focused: every segment keeps its
+// ends and its heights until a length above 0 is typed.
+TEST(KresleniUseckaForm, LengthOfZeroOrLessIsRefused) {
+    struct tPripad {
+        const char *zadano, *zprava;
+    };
+    const tPripad pripady[] = {
+        {"0", "Délka úsečky musí být větší než 0"},
+        {"1-1", "Délka úsečky musí být větší než 0"},
+        {"-2", "Vámi zadaná hodnota"},
+    };
+    for (const tPripad &c : pripady) {
+        const char *spatne = c.zadano;
+        SCOPED_TRACE(spatne);
+        tZaznamDialogu zaznam;
+        tVybraneKresleni<tKresleniUsecka> d(2);
+        for (int i = 0; i < 2; ++i) {
+            d.p[size_t(i)]->ZacatekX = 10.0 * i;
+            d.p[size_t(i)]->KonecX = 10.0 * i + 2 + i;
+        }
+        TKresleniUseckaForm f;
+        f.Nastav(&d.v, nullptr, false);
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.eZacatekVyska->setFocus();
+        QTest::keyClicks(f.eZacatekVyska, QStringLiteral("1"));
+        f.eDelka->setFocus();
+        QTest::keyClicks(f.eDelka, QString::fromLatin1(spatne));
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        EXPECT_TRUE(f.isVisible());
+        ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+        EXPECT_TRUE(zaznam.zaznamy[0].text.startsWith(QString::fromUtf8(c.zprava)))
+            << zaznam.zaznamy[0].text.toStdString();
+        EXPECT_TRUE(f.eDelka->hasFocus());
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(d.p[size_t(i)]->ZacatekX, 10.0 * i);
+            EXPECT_EQ(d.p[size_t(i)]->KonecX, 10.0 * i + 2 + i);
+            EXPECT_EQ(d.p[size_t(i)]->ZacatekVyska, 0);
+        }
+        // Mended to a length above 0: both segments take it about their own middles.
+        f.eDelka->selectAll();
+        QTest::keyClick(f.eDelka, Qt::Key_Delete);
+        QTest::keyClicks(f.eDelka, QStringLiteral("4"));
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_NEAR(d.p[size_t(i)]->SpocitejDelku(false), 4, 1e-12);
+            EXPECT_NEAR(d.p[size_t(i)]->ZacatekX + d.p[size_t(i)]->KonecX, 20.0 * i + 2 + i, 1e-12);
+            EXPECT_EQ(d.p[size_t(i)]->ZacatekVyska, 1);
+        }
+        EXPECT_EQ(zaznam.zaznamy.size(), 1u);
     }
 }
 

@@ -791,6 +791,28 @@ TEST(WallObjectEditor, ThePlanPreviewLiesOnThePlansWorkingAreaColour) {
         // The side and object previews stay white.
         EXPECT_EQ(t.f.frNahledObjekt->PaintBox->grab().toImage().pixelColor(2, 2), QColor(Qt::white));
     }
+    // On a black area the selected side shows in the colour of selected elements; the other
+    // sides do not take it.
+    const TAlphaColor vybranePuvodne = schema.BarvaVybranychBgra;
+    schema.BarvaPlochyBgra = 0xFF000000u;
+    schema.BarvaVybranychBgra = 0xFF30C0F0u;
+    {
+        tOknoEditoru t;
+        const QImage img = t.f.frNahledRodic->PaintBox->grab().toImage();
+        const auto barvaVybranych = [&](double x, double y) {
+            double px = 0, py = 0;
+            t.f.frNahledRodic->Platno->TransMonXyDouble(x, y, px, py);
+            for (int dx = -2; dx <= 2; ++dx)
+                for (int dy = -2; dy <= 2; ++dy) {
+                    const QColor c = img.pixelColor(int(px) + dx, int(py) + dy);
+                    if (std::abs(c.red() - 0x30) + std::abs(c.green() - 0xC0) + std::abs(c.blue() - 0xF0) < 30) return true;
+                }
+            return false;
+        };
+        EXPECT_TRUE(barvaVybranych(-2.5, 0));  // side 1 from (-2.5, -2.5) to (-2.5, 2.5)
+        EXPECT_FALSE(barvaVybranych(2.5, 0));
+    }
+    schema.BarvaVybranychBgra = vybranePuvodne;
     schema.BarvaPlochyBgra = puvodni;
 }
 

@@ -667,3 +667,143 @@ TEST(PopisovePoleForm, GridClickAfterABadSizeStaysOnTheCell) {
     EXPECT_EQ(b.Velikost, 6);
     EXPECT_FALSE(d.p[0]->Bunky[9][0].Tucne);
 }
+
+namespace {
+// The block painted as the plan pane paints it, k pixels a unit, the whole block in the picture.
+QImage BlokVPixelechPP(tPopisovePole &pole, double k) {
+    pole.PripravBBox2D();
+    const tBoundingBox &b = pole.BBox2D;
+    const int sirka = int(std::ceil((b.x2 - b.x1) * k)) + 40, vyska = int(std::ceil((b.y2 - b.y1) * k)) + 40;
+    QImage obraz(sirka, vyska, QImage::Format_ARGB32_Premultiplied);
+    obraz.fill(Qt::white);
+    tPlatno kde;
+    kde.PripravProPainter(&obraz, QRect(0, 0, sirka, vyska), true, false);
+    kde.fKX = k;
+    kde.fKY = -k;
+    kde.PlusX = sirka / 2;
+    kde.PlusY = vyska / 2;
+    kde.PosunX = (b.x1 + b.x2) / 2;
+    kde.PosunY = (b.y1 + b.y2) / 2;
+    kde.LimX1 = kde.LimY1 = -1e6;
+    kde.LimX2 = kde.LimY2 = 1e6;
+    kde.BezierNLQ0 = kde.BezierNLQ1 = 1e-4;
+    kde.UniCanvas->BeginDraw();
+    pole.Zobraz(&kde, pole.GetX(), pole.GetY(), 0);
+    kde.UniCanvas->EndDraw();
+    return obraz;
+}
+} // namespace
+
+// Two lines typed into a cell through the dialog, seen in the plan's pixels: everything the
+// text adds lies in the one cell it belongs to, clear of the cell's lines, whether the block
+// is turned or not; in a cell two rows high both lines show, in a cell one row high the second
+// line is cut at the cell instead of running over its border into the cell below. Nothing else
+// of the block moves: the dividers keep their exact places.
+TEST(PopisovePoleForm, TwoLineCellStaysInsideItsBorders) {
+    struct tPripad {
+        const char *nazev;
+        int bunka;     // the cell whose content gets the text
+        int natoceni;  // quarter turns
+        int pasu;      // bands of ink across the lines; 0: not counted
+    };
+    const tPripad pripady[] = {
+        {"Obsah, two rows high", 9, 0, 2},
+        {"Obsah, turned by 90 degrees", 9, 1, 2},
+        {"Investor, one row high", 6, 0, 0},
+        {"Investor, turned by 270 degrees", 6, 3, 0},
+    };
+    constexpr double k = 8;  // pixels a millimetre of the layout
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tZaznamDialogu zaznam;
+        tVybranaPole d(1);
+        tPopisovePole &pole = *d.p[0];
+        pole.Natoceni = uint8_t(c.natoceni);
+        pole.Bunky[size_t(c.bunka)][1].AlignY = 2;  // centred: the first line starts above a short cell's middle
+        const QImage pred = BlokVPixelechPP(pole, k);
+        const QString pismo = pole.Pismo;
+        const double velikost = pole.StdVelikost, sirka = pole.Sirka, vyska = pole.Vyska;
+        const TAlphaColor pozadi = pole.PozadiBarvaBgra, okraj = pole.VnejsiOkrajBarvaBgra;
+        const auto sloupce = pole.PoziceSloupcu;
+        const auto radky = pole.PoziceRadku;
+
+        TPopisovePoleForm f;
+        f.Nastav(&d.v, nullptr, false);
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        QTableWidgetItem *polozka = f.Grid1->item(c.bunka, 2);  // row i holds cell i, under the header
+        f.Grid1->scrollToItem(polozka);
+        QTest::mouseClick(f.Grid1->viewport(), Qt::LeftButton, {}, f.Grid1->visualItemRect(polozka).center());
+        ASSERT_TRUE(f.ePoleText->hasFocus());
+        NapisPP(f.ePoleText, QStringLiteral("Zahradní ateliér Lípa"));
+        QTest::keyClick(f.ePoleText, Qt::Key_Return);
+        NapisPP(f.ePoleText, QStringLiteral("Lipová 12, Brno"));
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        ASSERT_EQ(pole.Bunky[size_t(c.bunka)][1].Text, QStringLiteral("Zahradní ateliér Lípa\r\nLipová 12, Brno"));
+        // Nothing but the typed text changed: the font, sizes and colours stay as they were.
+        EXPECT_EQ(pole.Pismo, pismo);
+        EXPECT_EQ(pole.StdVelikost, velikost);
+        EXPECT_EQ(pole.Sirka, sirka);
+        EXPECT_EQ(pole.Vyska, vyska);
+        EXPECT_EQ(pole.Natoceni, c.natoceni);
+        EXPECT_EQ(pole.PozadiBarvaBgra, pozadi);
+        EXPECT_EQ(pole.VnejsiOkrajBarvaBgra, okraj);
+        // The dividers the dialog shows with three decimals are not rounded by an OK that left them.
+        EXPECT_EQ(pole.PoziceSloupcu, sloupce);
+        EXPECT_EQ(pole.PoziceRadku, radky);
+        const QImage po = BlokVPixelechPP(pole, k);
+        ASSERT_EQ(po.size(), pred.size());
+
+        // What the text added; the cell is the white area around it in the picture before.
+        std::vector<QPoint> text;
+        QPointF tezisko;
+        for (int y = 0; y < po.height(); ++y)
+            for (int x = 0; x < po.width(); ++x)
+                if (po.pixel(x, y) != pred.pixel(x, y)) {
+                    text.emplace_back(x, y);
+                    tezisko += QPointF(x, y);
+                }
+        ASSERT_GT(text.size(), 100u);
+        tezisko /= double(text.size());
+        QPoint semeno = text.front();
+        for (const QPoint &p : text)
+            if (QLineF(p, tezisko).length() < QLineF(semeno, tezisko).length()) semeno = p;
+        const auto bila = [&](int x, int y) { return (pred.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF; };
+        ASSERT_TRUE(bila(semeno.x(), semeno.y()));
+        std::vector<char> bunka(size_t(pred.width() * pred.height()), 0);
+        std::vector<QPoint> fronta{semeno};
+        bunka[size_t(semeno.y() * pred.width() + semeno.x())] = 1;
+        while (!fronta.empty()) {
+            const QPoint p = fronta.back();
+            fronta.pop_back();
+            for (const QPoint &s : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint q = p + s;
+                if (q.x() < 0 || q.y() < 0 || q.x() >= pred.width() || q.y() >= pred.height()) continue;
+                char &b = bunka[size_t(q.y() * pred.width() + q.x())];
+                if (b || !bila(q.x(), q.y())) continue;
+                b = 1;
+                fronta.push_back(q);
+            }
+        }
+        // The white area is one cell, not the outside of the block.
+        EXPECT_FALSE(bunka[0]);
+        int venku = 0;
+        for (const QPoint &p : text)
+            if (!bunka[size_t(p.y() * pred.width() + p.x())]) ++venku;
+        EXPECT_EQ(venku, 0) << "pixels of the text outside its cell";
+
+        if (c.pasu > 0) {
+            // Bands of ink across the lines: rows when upright, columns when turned.
+            const bool svisle = c.natoceni % 2 == 1;
+            std::vector<char> inkoust(size_t(svisle ? po.width() : po.height()), 0);
+            for (const QPoint &p : text) inkoust[size_t(svisle ? p.x() : p.y())] = 1;
+            int pasu = 0;
+            for (size_t i = 0; i < inkoust.size(); ++i)
+                if (inkoust[i] && (i == 0 || !inkoust[i - 1])) ++pasu;
+            EXPECT_EQ(pasu, c.pasu);
+        }
+        EXPECT_TRUE(zaznam.zaznamy.empty());
+    }
+}

@@ -10,12 +10,17 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QTemporaryDir>
+#include <QTabWidget>
+#include <QTabBar>
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <optional>
 
 #include "common/ZaznamDialogu.h"
+#include "core/Stream.h"
 #include "core/UNIZpravy.h"
 #include "dialogs/annotations/ui/VyberSrafovani.h"
 #include "dialogs/features/ui/RostlinaForm.h"
@@ -492,6 +497,73 @@ TEST(RostlinaForm, SpendlikyNesouHodnotuKDalsimuNovemuStromu) {
     f.frKoty->aSpendlikKotaVynesena->setChecked(false);
     QTest::mouseClick(f.OK, Qt::LeftButton);
     EXPECT_TRUE(projekt.Spendliky.KotaVynesena->Zapnuty);
+}
+
+// The pin clicked with the pointer on the numbering page of a new tree, confirmed: the project
+// saved to its file and opened again still carries it, and the next new tree of the reopened
+// project opens with the label drawn out and the pin pressed.
+TEST(RostlinaForm, SpendlikKlepnutimPrezijeUlozeniAOtevreniProjektu) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk,
+                        tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
+        registrace;
+    tTestovaciDatabanka db;
+    tZaznamDialogu zaznam;
+    tPodvrzenyVyber vyber(0);
+    QTemporaryDir adresar;
+    ASSERT_TRUE(adresar.isValid());
+    const QString soubor = adresar.filePath(QStringLiteral("zahrada.prj"));
+    const auto klikniNaZalozku = [](TRostlinaForm &f) {
+        QTabBar *listy = f.Pages->tabBar();
+        const int i = f.Pages->indexOf(f.pCislovani);
+        QTest::mouseClick(listy, Qt::LeftButton, {}, listy->tabRect(i).center());
+        ASSERT_EQ(f.Pages->currentIndex(), i);
+    };
+    {
+        tProjekt projekt;
+        tOkno okno;
+        okno.Projekt = &projekt;
+        tRostlina strom(nullptr);
+        tVyber v;
+        v.Add(&strom, false);
+        TRostlinaForm f;
+        f.Nastav(&v, &okno, true);
+        f.show();
+        QCoreApplication::processEvents();
+        klikniNaZalozku(f);
+        TfrKotyFrame &k = *f.frKoty;
+        if (!k.eKotaZobrazit->isChecked()) QTest::mouseClick(k.eKotaZobrazit, Qt::LeftButton);
+        ASSERT_TRUE(k.eKotaVynesena->isEnabled());
+        if (!k.eKotaVynesena->isChecked()) QTest::mouseClick(k.eKotaVynesena, Qt::LeftButton);
+        ASSERT_TRUE(k.SpendlikTlacitko[0]->isVisible());
+        QTest::mouseClick(k.SpendlikTlacitko[0], Qt::LeftButton);
+        EXPECT_TRUE(k.SpendlikTlacitko[0]->isChecked());
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        EXPECT_TRUE(strom.r.MaKotu());
+        TFileStream s(soubor, tFileMode::fmCreate);
+        projekt.Put(s);
+    }
+    tProjekt znovu;
+    {
+        TFileStream s(soubor, tFileMode::fmOpenRead);
+        znovu.Get(s, false);
+    }
+    tOkno okno;
+    okno.Projekt = &znovu;
+    tRostlina strom(nullptr);
+    tVyber v;
+    v.Add(&strom, false);
+    TRostlinaForm f;
+    f.Nastav(&v, &okno, true);
+    f.show();
+    QCoreApplication::processEvents();
+    klikniNaZalozku(f);
+    EXPECT_TRUE(f.frKoty->SpendlikTlacitko[0]->isChecked());
+    EXPECT_EQ(f.frKoty->eKotaVynesena->checkState(), Qt::Checked);
+    EXPECT_FALSE(f.frKoty->SpendlikTlacitko[1]->isChecked());
+    QTest::mouseClick(f.Storno, Qt::LeftButton);
+    EXPECT_TRUE(znovu.Spendliky.KotaVynesena->Zapnuty);
+    EXPECT_TRUE(zaznam.zaznamy.empty()) << zaznam.Texty().join(u'|').toStdString();
 }
 
 TEST(RostlinaForm, VyberTaxonuHledaVSeznamu) {

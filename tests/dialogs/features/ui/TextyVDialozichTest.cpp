@@ -13,7 +13,18 @@
 #include "common/PrvekSDialogem.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
+#include "dialogs/annotations/ui/NastaveniCary.h"
+#include "dialogs/annotations/ui/VyberSrafovani.h"
+#include "dialogs/features/ui/InventarizaceZasahDet.h"
+#include "dialogs/features/ui/ObjektNaZdiForm.h"
+#include "dialogs/features/ui/SrafovaniPodleBarvyKvetu.h"
+#include "dialogs/features/ui/VlozenyObrazek3DForm.h"
+#include "dialogs/features/ui/ZnackyForm.h"
+#include "elements/landscape/UzivatelskeZnacky.h"
+#include "elements/structures/ObjektyNaZdi.h"
+#include "elements/structures/Stavby.h"
 #include "project/KodyPrvku.h"
+#include "project/Projekt.h"
 
 TEST(TextyVDialozich, EveryElementDialogShowsItsTextsWhole) {
     tZaznamDialogu zpravy;
@@ -62,4 +73,63 @@ TEST(TextyVDialozich, TheCheckFindsACutCaption) {
     b->setFixedWidth(b->sizeHint().width());
     g->setGeometry(0, 60, b->sizeHint().width() + 20, 60);
     EXPECT_TRUE(KontrolaOken::UrizleTexty(&d).isEmpty()) << KontrolaOken::UrizleTexty(&d).join('\n').toStdString();
+}
+
+// The windows that the element dialogs open in their turn: the wall-object editor of a building
+// with its archive, the symbol window with its kind and description dialogs, the three symbol
+// editors and the vector editor's element dialog, the line settings, the hatching picker, the
+// hatching by flower colour, the survey intervention detail and the catalogue of 3D pictures.
+// Each fits a screen of 1280 x 800 with its title bar and its own buttons, and reads whole at
+// the size it opens with.
+TEST(TextyVDialozich, WallObjectAndSymbolWindowsFitAndShowTheirTextsWhole) {
+    tZaznamDialogu zpravy;
+    tProjekt projekt;
+    tStavba stavba(&projekt);
+    const tVrchol v[4] = {{-2.5, -2.5, 0}, {-2.5, 2.5, 0}, {2.5, 2.5, 0}, {2.5, -2.5, 0}};
+    stavba.OdstranCary();
+    stavba.VytvorCaru(4, v, 0xF00B);
+    tObjektyNaZdi objekty;
+    tObjektyNaZdiArchiv archiv;
+    archiv.Polozky.emplace_back();
+    tNormalniZnacka normalni;
+    tFraktalniZnacka fraktalni;
+    tObrazkovaZnacka obrazkova;
+    tZnacky knihovna;
+
+    TObjektNaZdiForm objekt;
+    objekt.Nastav2(&stavba, 1.0, 0, 2.5, &objekty);
+    TObjektyNaZdiArchivFrmForm archivOkno(archiv);
+    TZnackyForm znacky(nullptr, &knihovna);
+    TZnackaVyberTypuForm typ;
+    TZnackaPopisForm popis;
+    popis.NASTAV(&normalni);
+    TZnackaNormForm editor;
+    editor.Nastav(&normalni);
+    TZnackaFraktForm fraktal;
+    fraktal.Nastav(&fraktalni);
+    TZnackaObrazkovaForm obrazek;
+    obrazek.Nastav(&obrazkova);
+    TZnackaNormPrvekForm prvekZnacky;
+    TNastaveniCaryForm cara;
+    TVyberSrafovaniForm srafovani;
+    TSrafovaniPodleBarvyKvetuForm podleKvetu;
+    TInventarizaceZasahDetForm zasah;
+    TVlozeneObrazkyForm obrazky3D;
+    const std::pair<QWidget *, const char *> okna[] = {
+        {&objekt, "TObjektNaZdiForm"}, {&archivOkno, "TObjektyNaZdiArchivFrmForm"}, {&znacky, "TZnackyForm"},
+        {&typ, "TZnackaVyberTypuForm"}, {&popis, "TZnackaPopisForm"},     {&editor, "TZnackaNormForm"},
+        {&fraktal, "TZnackaFraktForm"}, {&obrazek, "TZnackaObrazkovaForm"}, {&prvekZnacky, "TZnackaNormPrvekForm"},
+        {&cara, "TNastaveniCaryForm"},   {&srafovani, "TVyberSrafovaniForm"}, {&podleKvetu, "TSrafovaniPodleBarvyKvetuForm"},
+        {&zasah, "TInventarizaceZasahDetForm"}, {&obrazky3D, "TVlozeneObrazkyForm"},
+    };
+    QStringList chyby;
+    for (const auto &[okno, jmeno] : okna) {
+        const QString j = QString::fromLatin1(jmeno) + QStringLiteral(": ");
+        for (const QString &c : KontrolaOken::NevejdeSe(okno)) chyby << j + c;
+        okno->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(okno)) << jmeno;
+        for (const QString &c : KontrolaOken::UrizleTexty(okno)) chyby << j + c;
+        okno->hide();
+    }
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }

@@ -30,10 +30,12 @@
 #include "exchange/dxf/DxfKatalog.h"
 #include "exchange/dxf/VlozenyPrvekDxf.h"
 #include "common/Registrovano.h"
+#include "common/ZaznamovyCanvas.h"
 #include "common/ZaznamDialogu.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 #include "project/Par3D.h"
+#include "terrain3d/Teren.h"
 
 namespace {
 
@@ -168,25 +170,26 @@ TEST(GardenFeaturesGl, StairsRiseTowardsTheirHigherEnd) {
 }
 
 namespace {
-// A flat terrain of two triangles over a square at height 0.
+// A flat terrain of two triangles over a rectangle at height z.
 class tRovinaProPrvky : public tTerenD3 {
 public:
-    tRovinaProPrvky(double x1, double y1, double x2, double y2) {
+    tRovinaProPrvky(double x1, double y1, double x2, double y2, double z = 0) : fZ(z) {
         const double r[4][2] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
         const int t[2][3] = {{0, 1, 2}, {0, 2, 3}};
         for (int i = 0; i < 2; ++i)
             for (int k = 0; k < 3; ++k) {
                 fT[i].BodyCache[k][0] = r[t[i][k]][0];
                 fT[i].BodyCache[k][1] = r[t[i][k]][1];
-                fT[i].BodyCache[k][2] = 0;
+                fT[i].BodyCache[k][2] = z;
             }
     }
-    double MinZ() const override { return 0; }
+    double MinZ() const override { return fZ; }
     int PocetTrojuhelniku() const override { return 2; }
     const tTrojuhelnikD3 &Trojuhelnik(int i) const override { return fT[i]; }
 
 private:
     tTrojuhelnikD3 fT[2];
+    double fZ;
 };
 
 struct tTerenProPrvky {
@@ -521,8 +524,7 @@ struct tZpMimoTeren {
 
 // Every garden feature looks up the terrain under itself before it draws: on the terrain it
 // stands on it; beside it (the climbing frame: a corner; the footbridge: an end of its axis)
-// it stands on the plain ground, in the 3D views and in the shadow pass alike, except the
-// footbridge, which needs both ends on the terrain to span. It leaves the matrix and
+// it stands on the plain ground, in the 3D views and in the shadow pass alike. It leaves the matrix and
 // attribute stacks and texturing as it found them.
 TEST(GardenFeaturesGl, BesideTheTerrainElementsStandOnThePlainGround) {
     const tObrazekVKatalogu obrazek;
@@ -573,7 +575,7 @@ TEST(GardenFeaturesGl, BesideTheTerrainElementsStandOnThePlainGround) {
              auto *m = new tMustek(nullptr);
              m->NadZemiZacatek = m->NadZemiKonec = 0.5;
              return prvek(m);
-         }, jx1, jy1, jx2, jy2, false},
+         }, jx1, jy1, jx2, jy2, true},
         // The stairs keep their steps: an end off the terrain takes the terrain's answer there.
         {"stairs with the upper end off", [&] {
              auto *s = new tSchody(nullptr);
@@ -605,6 +607,160 @@ TEST(GardenFeaturesGl, BesideTheTerrainElementsStandOnThePlainGround) {
             }
     }
     katalog.Clear();
+}
+
+// A footbridge and stairs from a terrain raised 1 m to the plain ground beside it, seen from
+// the front: the end on the terrain stands on it, the end beside it on the ground's 0, and
+// the solid steps at the low end do not reach up to the terrain's lowest height.
+TEST(GardenFeaturesGl, FromARaisedTerrainDownToThePlainGround) {
+    const tVrchol osa[2] = {{-1.5, 0, 0}, {1.5, 0, 0}};
+    const tRovinaProPrvky vpravo(0, -10, 10, 10, 1.0);
+    {
+        SCOPED_TRACE("footbridge");
+        tZepredu v;
+        const tTerenProPrvky t(v.kde, &vpravo);
+        tMustek m(nullptr);
+        m.OdstranCary();
+        m.VytvorCaru(2, osa, 0xF003);
+        m.VyskaOblouku = 0;
+        m.SirkaPostranic = 0;
+        m.SirkaMezery = 0;
+        m.NadZemiZacatek = m.NadZemiKonec = 0.2;
+        m.Zobraz_GL(&v.kde);
+        const QImage o = v.Obraz();
+        ASSERT_TRUE(ZpKresbaVObraze(o));
+        // The deck falls from 1.2 m over the terrain to 0.2 m over the plain ground.
+        double nahore[2] = {-1, -1};
+        for (int i = 0; i < 2; ++i)
+            for (double h = 2.4; h > -0.45; h -= 0.01)
+                if (tZepredu::Px(o, i == 0 ? 1.3 : -1.3, h) != QColor(Qt::white)) {
+                    nahore[i] = h;
+                    break;
+                }
+        EXPECT_NEAR(nahore[0], 0.2 + 2.8 / 3 + m.TloustkaPrkna, 0.04);
+        EXPECT_NEAR(nahore[1], 0.2 + 0.2 / 3 + m.TloustkaPrkna, 0.04);
+    }
+    {
+        SCOPED_TRACE("stairs");
+        tZepredu v;
+        const tTerenProPrvky t(v.kde, &vpravo);
+        tSchody s(nullptr);
+        s.OdstranCary();
+        s.VytvorCaru(2, osa, 0xF003);
+        s.SirkaPostranic = 0;
+        s.Zobraz_GL(&v.kde);
+        const QImage o = v.Obraz();
+        // Solid steps: low and on the ground at the start, up to the terrain's 1 m at the end.
+        EXPECT_TRUE(JePaleta(tZepredu::Px(o, -1.4, 0.05), 241));
+        EXPECT_EQ(tZepredu::Px(o, -1.4, 0.6), QColor(Qt::white));
+        EXPECT_TRUE(JePaleta(tZepredu::Px(o, 1.4, 0.9), 241));
+    }
+}
+
+namespace {
+// The project's terrain over plan 0..10 x 0..10, rising from 0 at x = 0 to 1 m at x = 10, in
+// two triangles; the garden beside it is the plain ground.
+tTeren *ZpSvahVProjektu(tProjekt &pr) {
+    auto *teren = new tTeren(&pr);
+    const double rohy[4][3] = {{0, 0, 0}, {10, 0, 1}, {10, 10, 1}, {0, 10, 0}};
+    std::vector<tBodTerenu *> body;
+    for (const auto &r : rohy) {
+        auto *b = new tBodTerenu(&pr);
+        b->X = r[0];
+        b->Y = r[1];
+        b->Z = r[2];
+        b->SetIdPrvku(teren->Prvky.DejVolneIdPrvku());
+        teren->Prvky.Add(b);
+        body.push_back(b);
+    }
+    const int hrany[5][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}};
+    for (const auto &h : hrany) {
+        auto *u = new tUseckaTerenu(&pr);
+        u->b1 = body[size_t(h[0])]->IdPrvku();
+        u->b2 = body[size_t(h[1])]->IdPrvku();
+        u->SetIdPrvku(teren->Prvky.DejVolneIdPrvku());
+        teren->Prvky.Add(u);
+        u->Changed(chVlozil, 0, 0);
+        u->DoplnTrojuhelniky();
+    }
+    pr.Teren.Add(teren);
+    pr.Vykres.AktTerenIndex = int16_t(pr.Teren.Count() - 1);
+    return teren;
+}
+
+// The treads of solid stairs seen from the front: the heights of the top edge of the drawing,
+// column by column, counted as level stretches between jumps.
+int ZpStupneVObraze(const QImage &o) {
+    int stupnu = 0, predtim = -1;
+    for (int x = 0; x < o.width(); ++x) {
+        int vrch = -1;
+        for (int y = o.height() - 1; y >= 0 && vrch < 0; --y)
+            if (o.pixelColor(x, y) != QColor(Qt::white)) vrch = y;
+        if (vrch >= 0 && (predtim < 0 || std::abs(vrch - predtim) > 1)) ++stupnu;
+        predtim = vrch;
+    }
+    return stupnu;
+}
+} // namespace
+
+// Stairs of a project with a terrain: the plan (whose view has no terrain of its own, so the
+// project's active terrain decides), the status text and the 3D view count the same treads,
+// on the slope and with the low end beside the terrain on the plain ground.
+TEST(GardenFeaturesGl, StairsCountTheSameTreadsInThePlanAndIn3D) {
+    const tRegistrovano<tKrokRegistrace::Teren> registrace;
+    struct tPripad {
+        const char *nazev;
+        double x1, x2;  // the axis along plan y = 5
+    };
+    const tPripad pripady[] = {
+        {"on the slope", 2, 6},
+        {"from the terrain down to the plain ground beside it", 8, 12},
+        {"from the plain ground up onto the terrain", 12, 8},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tProjekt pr;
+        ZpSvahVProjektu(pr);
+        auto *s = new tSchody(&pr);
+        s->OdstranCary();
+        const tVrchol osa[2] = {{c.x1, 5, 0}, {c.x2, 5, 0}};
+        s->VytvorCaru(2, osa, 0xF003);
+        s->SirkaPostranic = 0;
+        s->SetIdPrvku(pr.VsechnyPrvky.DejVolneIdPrvku());
+        pr.VsechnyPrvky.Add(s);
+
+        // The plan: three lines a tread and the first tread's front edge.
+        tPlatno kde;
+        kde.fKX = 10;
+        kde.fKY = -10;
+        kde.LimX1 = kde.LimY1 = -1e6;
+        kde.LimX2 = kde.LimY2 = 1e6;
+        auto *zaznam = new tZaznamovyCanvas(&kde);
+        kde.NastavUniCanvas(std::unique_ptr<tUniCanvas>(zaznam));
+        ASSERT_EQ(kde.AktTeren, nullptr);
+        s->Zobraz(&kde, s->X, s->Y, 0);
+        const size_t car = zaznam->Druhu(QStringLiteral("Line")).size();
+        ASSERT_EQ(car % 3, 1u);
+        const int vPlanu = int(car / 3);
+        // The status text says the same count.
+        tWhoAmi w;
+        s->WhoAmI(&w, &pr);
+        EXPECT_TRUE(w.Info2.contains(QStringLiteral("počet stupňů: %1,").arg(vPlanu))) << w.Info2.toStdString();
+        // Flat ground would give other stairs: the terrain was taken into account.
+        pr.Vykres.AktTerenIndex = -1;
+        tWhoAmi rovne;
+        s->WhoAmI(&rovne, &pr);
+        EXPECT_NE(rovne.Info2, w.Info2);
+        pr.Vykres.AktTerenIndex = 0;
+
+        // The 3D view of the terrain window, seen from the front with the stairs in the middle.
+        tZepredu v;
+        v.kde.AktTeren = pr.DejAktTeren();
+        glTranslated(-(c.x1 + c.x2) / 2, 0, 0);
+        s->Zobraz_GL(&v.kde);
+        const QImage o = v.Obraz();
+        EXPECT_EQ(ZpStupneVObraze(o), vPlanu);
+    }
 }
 
 namespace {
