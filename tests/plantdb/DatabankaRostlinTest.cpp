@@ -231,6 +231,15 @@ TEST_F(DatabankaRostlinTest, KeysOverTheListAndInTheSearchEdit) {
         QTest::keyClick(okno->eHledat, Qt::Key_PageUp);
         QTest::keyClick(okno->eHledat, Qt::Key_PageUp);
         EXPECT_EQ(okno->AktRadek(), radek - 1);
+        // F4 over the list goes back to the search edit with its text selected, to type anew.
+        QTest::keyClicks(okno->eHledat, u"til"_s);
+        okno->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+        okno->DrGrid->setFocus();
+        QTest::keyClick(okno->DrGrid, Qt::Key_F4);
+        EXPECT_EQ(QApplication::focusWidget(), okno->eHledat);
+        EXPECT_EQ(okno->eHledat->selectedText(), u"til"_s);
+        EXPECT_EQ(AktNazev(), u"Tilia cordata"_s);
     });
 }
 
@@ -710,6 +719,179 @@ TEST_F(DatabankaRostlinTest, PageKeysAndContextMenuStepBetweenPlants) {
     EXPECT_EQ(nabidka, (QStringList{u"&Předchozí rostlina"_s, u"&Následující rostlina"_s}));
     ASSERT_EQ(otevreni, 2) << videno.join(u'|').toStdString();
     EXPECT_NE(videno[0], videno[1]);
+}
+
+namespace {
+// A point of the page where nothing but the page itself lies, in the coordinates of its window.
+QPoint PrazdneMisto(QWidget *stranka) {
+    for (int y = stranka->height() - 4; y > 0; y -= 7)
+        for (int x = stranka->width() - 4; x > 0; x -= 7)
+            if (!stranka->childAt(x, y)) return stranka->mapTo(stranka->window(), QPoint(x, y));
+    return {-1, -1};
+}
+
+// A right click as the window system delivers it: the press goes through the window, which
+// raises the context menu of the widget under the pointer. `vMenu` runs on the opened menu.
+void KlikniPravym(QWidget *okno, QPoint bod, std::function<void(QMenu *)> vMenu) {
+    QTimer::singleShot(0, [vMenu] {
+        auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!m) {
+            ADD_FAILURE() << "no context menu";
+            return;
+        }
+        vMenu(m);
+    });
+    QTest::mouseClick(okno->windowHandle(), Qt::RightButton, Qt::NoModifier, bod);
+}
+
+// Clicks the menu's command of that text with the mouse.
+bool KlikniVMenu(QMenu *m, const QString &text) {
+    for (QAction *a : m->actions())
+        if (a->text() == text && a->isEnabled()) {
+            QTest::mouseClick(m, Qt::LeftButton, Qt::NoModifier, m->actionGeometry(a).center());
+            return true;
+        }
+    ADD_FAILURE() << "no enabled command " << text.toStdString();
+    m->close();
+    return false;
+}
+
+// Drives the record editors the browser opens one after another: each time a new one waits
+// for the user (a new plant shows), `krok` gets it with its number from 0, `pocet` times. A
+// run that sees no new editor for two seconds fails and closes the open editor, so that the
+// test never hangs.
+class tRidicEditoru {
+public:
+    tRidicEditoru(int pocet, std::function<void(TDreviny1Form *, int)> krok) : fPocet(pocet), fKrok(std::move(krok)) {}
+    void Spust() { QTimer::singleShot(0, [this] { Dalsi(); }); }
+    int kroku = 0;
+
+private:
+    void Dalsi() {
+        auto *e = qobject_cast<TDreviny1Form *>(QApplication::activeModalWidget());
+        const bool novy = e && e->isVisible() && !QApplication::activePopupWidget() && e->dLat->text() != fPosledni;
+        if (!novy) {
+            if (fCekani.isValid() && fCekani.elapsed() > 2000) {
+                ADD_FAILURE() << "no new record editor after step " << kroku;
+                if (e) e->done(QDialog::Rejected);
+                return;
+            }
+            if (!fCekani.isValid()) fCekani.start();
+            QTimer::singleShot(10, [this] { Dalsi(); });
+            return;
+        }
+        fCekani.invalidate();
+        fPosledni = e->dLat->text();
+        e->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(e));  // keys reach the window's shortcuts
+        const int n = kroku++;
+        // Whatever the step does, the next editor is looked for afterwards.
+        if (kroku < fPocet) QTimer::singleShot(0, [this] { Dalsi(); });
+        fKrok(e, n);
+    }
+    int fPocet;
+    std::function<void(TDreviny1Form *, int)> fKrok;
+    QString fPosledni;
+    QElapsedTimer fCekani;
+};
+} // namespace
+
+// Page Up steps back a plant, and the form's context menu, opened by a right click on the
+// page, steps back and forward with its two commands: each time the editor shows the plant of
+// the browser's row it moved to.
+TEST_F(DatabankaRostlinTest, PageUpAndTheMenuCommandsStepToTheNeighbouringPlants) {
+    Otevri(RostlinyProhlizece());
+    QStringList videno, ocekavano;
+    std::vector<int> radky;
+    tRidicEditoru ridic(4, [&](TDreviny1Form *e, int krok) {
+        videno << e->dLat->text();
+        ocekavano << AktNazev();
+        radky.push_back(okno->AktRadek());
+        e->Stranky->setCurrentWidget(e->pgZakladni);
+        switch (krok) {
+        case 0:
+            QTest::mouseClick(e->zVyska, Qt::LeftButton);
+            QTest::keyClick(e->zVyska, Qt::Key_PageUp);
+            break;
+        case 1:
+            KlikniPravym(e, PrazdneMisto(e->pgZakladni),
+                         [](QMenu *m) { KlikniVMenu(m, u"&Předchozí rostlina"_s); });
+            break;
+        case 2:
+            KlikniPravym(e, PrazdneMisto(e->pgZakladni),
+                         [](QMenu *m) { KlikniVMenu(m, u"&Následující rostlina"_s); });
+            break;
+        default:
+            QTest::mouseClick(e->btnStorno, Qt::LeftButton);
+        }
+    });
+    VOkne([&] {
+        okno->NastavAktRadek(4);
+        ridic.Spust();
+        QTest::mouseClick(okno->aUpravit, Qt::LeftButton);
+    });
+    ASSERT_EQ(ridic.kroku, 4) << videno.join(u'|').toStdString();
+    EXPECT_EQ(radky, (std::vector<int>{4, 3, 2, 3}));
+    EXPECT_EQ(videno, ocekavano);
+    EXPECT_EQ(videno[1], videno[3]);
+    EXPECT_NE(videno[0], videno[1]);
+    EXPECT_NE(videno[1], videno[2]);
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+}
+
+// A wrong number typed on one page of the record editor and OK pressed from another page: the
+// message is shown once, the wrong field's page comes forward with the field focused, nothing
+// is written, and Storno then asks before the typed change is dropped.
+TEST_F(DatabankaRostlinTest, WrongNumberOnAnotherPageBringsItsPageForward) {
+    Otevri(RostlinyProhlizece());
+    const QByteArray predtim = CtiSoubor(Soubor());
+    int strankaPole = -1, jina = -1, stranka = -1;
+    bool fokus = false, otevrenoPoOk = false, otevrenoPoStornu = true;
+    QStringList zpravyPoOk;
+    tRidicEditoru ridic(1, [&](TDreviny1Form *e, int) {
+        for (int i = 0; i < e->Stranky->count(); ++i)
+            if (e->Stranky->widget(i)->isAncestorOf(e->zVyska)) strankaPole = i;
+        if (strankaPole < 0) {
+            e->done(QDialog::Rejected);
+            return;
+        }
+        QTabBar *karty = e->Stranky->tabBar();
+        QTest::mouseClick(karty, Qt::LeftButton, {}, karty->tabRect(strankaPole).center());
+        QTest::mouseClick(e->zVyska, Qt::LeftButton);
+        QTest::keyClick(e->zVyska, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e->zVyska, u"abc"_s);
+        // Another page chosen with the mouse on its tab.
+        jina = strankaPole == 0 ? 1 : 0;
+        QTest::mouseClick(karty, Qt::LeftButton, {}, karty->tabRect(jina).center());
+        EXPECT_EQ(e->Stranky->currentIndex(), jina);
+        dialogy.zaznamy.clear();
+        QTest::mouseClick(e->btnOk, Qt::LeftButton);
+        zpravyPoOk = dialogy.Texty();
+        stranka = e->Stranky->currentIndex();
+        fokus = e->focusWidget() == e->zVyska;
+        otevrenoPoOk = e->isVisible();
+        // Storno asks whether the typed change may go: yes.
+        dialogy.odpovedi.push_back(1);
+        QTest::mouseClick(e->btnStorno, Qt::LeftButton);
+        otevrenoPoStornu = e->isVisible();
+        if (otevrenoPoStornu) e->done(QDialog::Rejected);
+    });
+    VOkne([&] {
+        okno->NastavAktRadek(2);
+        ridic.Spust();
+        QTest::mouseClick(okno->aUpravit, Qt::LeftButton);
+    });
+    ASSERT_EQ(ridic.kroku, 1);
+    ASSERT_GE(strankaPole, 0);
+    EXPECT_NE(jina, strankaPole);
+    EXPECT_TRUE(otevrenoPoOk);
+    ASSERT_EQ(zpravyPoOk.size(), 1) << zpravyPoOk.join(u'|').toStdString();
+    EXPECT_EQ(stranka, strankaPole);
+    EXPECT_TRUE(fokus);
+    EXPECT_FALSE(otevrenoPoStornu);
+    ASSERT_EQ(dialogy.zaznamy.size(), 2u) << dialogy.Texty().join(u'|').toStdString();
+    EXPECT_EQ(dialogy.zaznamy[1].druh, u"AnoNeStorno"_s);
+    EXPECT_EQ(CtiSoubor(Soubor()), predtim);
 }
 
 // The type dialog: its texts, the copy button naming only the current source on its second
