@@ -123,7 +123,9 @@ void tDreviny::Otevri() {
                            "Chcete načíst alespoň povolený počet a pokračovat?")
                 .arg(kMaxDrevin)
                 .arg(n) +
-            QStringLiteral("\r\n\r\nDatabanka bude otevřena jen pro čtení, soubor zůstane beze změny."));
+            QStringLiteral("\r\n\r\nDatabanka bude otevřena jen pro čtení, soubor zůstane beze změny. Aby ji bylo "
+                           "možné upravovat, přesuňte rostliny navíc do jiné databanky nebo je ze souboru odstraňte "
+                           "(nejprve si jej zazálohujte); do té doby se tato otázka objeví při každém spuštění."));
         if (odpoved != 1) throw eMnohoDrevin(TextMnohoDrevin());
         // The surplus plants stay in the file; nothing may be written to it in this run.
         fJenProCteni = true;

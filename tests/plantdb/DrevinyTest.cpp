@@ -65,7 +65,9 @@ TEST_F(DrevinyTest, MoreThanTwoThousandIsRefusedUnlessReadOnly) {
     ZapisSoubor(Soubor(), obsah);
     const QString otazka = QStringLiteral(
         "Databanka může obsahovat nejvýše 2000 rostlin, při načítání jich však bylo nalezeno 2001. Chcete načíst "
-        "alespoň povolený počet a pokračovat?\r\n\r\nDatabanka bude otevřena jen pro čtení, soubor zůstane beze změny.");
+        "alespoň povolený počet a pokračovat?\r\n\r\nDatabanka bude otevřena jen pro čtení, soubor zůstane beze změny. "
+        "Aby ji bylo možné upravovat, přesuňte rostliny navíc do jiné databanky nebo je ze souboru odstraňte "
+        "(nejprve si jej zazálohujte); do té doby se tato otázka objeví při každém spuštění.");
 
     for (int odpoved : {0, -1}) {
         dialogy.zaznamy.clear();
