@@ -1612,10 +1612,24 @@ TEST_F(DatabankaRostlinTest, InformationNamesAuthorsWithoutTheTopBit) {
     v[0].Cislo = 0x7005;
     Otevri(v);
     dialogy.zaznamy.clear();
+    QStringList nabidka;
     VOkne([&] {
         okno->NajdiTaxon(0, false);
-        okno->Informace();
+        // The list's context menu, by a right click on the plant's row.
+        const QModelIndex bunka = okno->Model->index(okno->AktRadek() - 1, 1);
+        const QPoint bod = okno->DrGrid->viewport()->mapTo(okno.get(), okno->DrGrid->visualRect(bunka).center());
+        KlikniPravym(okno.get(), bod, [&](QMenu *m) {
+            for (QAction *a : m->actions()) {
+                if (a->isSeparator()) continue;
+                nabidka << a->text();
+                if (!a->isEnabled()) nabidka << u"(off)"_s;
+            }
+            KlikniVMenu(m, u"&Informace"_s);
+        });
     });
+    EXPECT_EQ(nabidka, (QStringList{u"&Upravit..."_s, u"Přidat..."_s, u"O&brázky"_s, u"(off)"_s, u"&Informace"_s,
+                                    u"Kopírovat rostliny do schránky"_s, u"(off)"_s,
+                                    u"Import českých (národních) názvů"_s, u"(off)"_s}));
     ASSERT_EQ(dialogy.zaznamy.size(), 1u) << dialogy.Texty().join(u'|').toStdString();
     EXPECT_EQ(dialogy.zaznamy[0].text.toStdString(),
               u"Zadal uživatel č. 3\rdne 15. 3. 2024\r\rZměnil uživatel č. 9\rdne 2. 11. 2025\r\rInterní číslo: 28677"_s.toStdString());
