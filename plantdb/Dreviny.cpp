@@ -216,12 +216,26 @@ void tDreviny::ProvedUpravy(int verze) {
         oprav(1143, 3000, 50);
         poKroku();
     }
+    // The drawings file only adds drawing numbers: a damaged one is reported and the user's
+    // databank opens without them (its header is checked before any record changes), rather
+    // than the opening failing and ending the program.
+    bool poskozeneKresby = false;  // reported once, though two steps read the file
+    auto doplnKresby = [this, &poskozeneKresby] {
+        if (poskozeneKresby) return;
+        try {
+            DoplnKresby(fSlozkaProgramu + QStringLiteral("Dreviny3.dat"));
+        } catch (const ExHortana &e) {
+            poskozeneKresby = true;
+            UNI::ZobrazUpozorneni(e.Zprava() + QStringLiteral("\r\n\r\nNové kresby rostlin nebyly doplněny, "
+                                                              "databanka se otevře bez nich."));
+        }
+    };
     if (verze < 4702) {
-        DoplnKresby(fSlozkaProgramu + QStringLiteral("Dreviny3.dat"));
+        doplnKresby();
         poKroku();
     }
     if (verze <= 4869) {
-        DoplnKresby(fSlozkaProgramu + QStringLiteral("Dreviny3.dat"));
+        doplnKresby();
         poKroku();
     }
 }
