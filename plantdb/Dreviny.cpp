@@ -397,16 +397,24 @@ void tDreviny::NabidniDoplneni() {
             .arg(QFileInfo(soubor).absoluteFilePath()));
     if (odpoved != 1) return;
     int pridano = 0, existujici = 0;
-    PridejRostlinyZeSouboru(soubor, pridano, existujici);
+    // The merge runs while the databank opens: a file that cannot be read is reported and the
+    // databank opens with what it holds (each added plant is whole, written on its own), rather
+    // than ending the program; a refused file is not reported as a finished merge.
+    try {
+        if (!PridejRostlinyZeSouboru(soubor, pridano, existujici)) return;
+    } catch (const ExHortana &e) {
+        UNI::ZobrazUpozorneni(e.Zprava() + QStringLiteral("\r\nPočet přidaných rostlin: %1.").arg(pridano));
+        return;
+    }
     UNI::ZobrazUpozorneni(QStringLiteral("Doplnění dokončeno.\rPočet přidaných rostlin: %1.\r"
                                                              "Počet přeskočených, již existujících rostlin: %2")
                                                  .arg(pridano)
                                                  .arg(existujici));
 }
 
-void tDreviny::PridejRostlinyZeSouboru(const QString &soubor, int &pridano, int &existujici) {
+bool tDreviny::PridejRostlinyZeSouboru(const QString &soubor, int &pridano, int &existujici) {
     pridano = existujici = 0;
-    if (!QFileInfo::exists(soubor)) return;
+    if (!QFileInfo::exists(soubor)) return true;
     QFile f(soubor);
     if (!f.open(QIODevice::ReadOnly))
         throw ExHortana(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(soubor, f.errorString()));
@@ -416,7 +424,7 @@ void tDreviny::PridejRostlinyZeSouboru(const QString &soubor, int &pridano, int 
         UNI::ZobrazUpozorneni(QStringLiteral("Soubor %1 pro import nových rostlin do databanky je poškozený nebo v "
                                          "nekompatibilním formátu (např. jiná velikost položky).")
                               .arg(soubor));
-        return;
+        return false;
     }
     const int64_t n = (f.size() - int64_t(sizeof h)) / kVelikostDreviny;
     for (int64_t i = 0; i < n && PocetPolozekCelkem() < kMaxDrevin; ++i) {
@@ -430,6 +438,7 @@ void tDreviny::PridejRostlinyZeSouboru(const QString &soubor, int &pridano, int 
             ++existujici;
         }
     }
+    return true;
 }
 
 void tDreviny::DoplnKresby(const QString &soubor) {
