@@ -321,6 +321,23 @@ TEST_F(DatabankaRostlinTest, PickerReleasesAFilterThatHidesThePreselectedPlant) 
         QTest::keyClick(okno->DrGrid, Qt::Key_Return);
     });
     EXPECT_EQ(okno->VyberRostlinu(nullptr, 4, true, false), 4);
+    // Escape, in the search edit as over the list, leaves the picker with no plant, although
+    // a plant is current.
+    for (QWidget *kde : std::initializer_list<QWidget *>{okno->eHledat, okno->DrGrid}) {
+        QString videno;
+        QTimer::singleShot(0, [&, kde] {
+            videno = AktNazev();
+            kde->setFocus();
+            QTest::keyClick(kde, Qt::Key_Escape);
+        });
+        // Should Escape not close it, the picker is closed with OK after a while: the test
+        // then fails instead of waiting for ever.
+        QTimer::singleShot(2000, okno.get(), [this] {
+            if (okno->isVisible()) okno->done(ModalniVysledek::mrOk);
+        });
+        EXPECT_EQ(okno->VyberRostlinu(nullptr, 4, true, false), -1) << kde->objectName().toStdString();
+        EXPECT_EQ(videno, u"Betula pendula"_s);
+    }
 }
 
 TEST_F(DatabankaRostlinTest, FilterDialogDecidesBothFilterBoxes) {
