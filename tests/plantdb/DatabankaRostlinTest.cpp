@@ -243,6 +243,31 @@ TEST_F(DatabankaRostlinTest, KeysOverTheListAndInTheSearchEdit) {
     });
 }
 
+// The browser opens again as it was left: the search text is kept, selected and focused, so
+// that typing replaces it, and the row it found is still current.
+TEST_F(DatabankaRostlinTest, ReopensWithTheSearchSelectedAndItsRowCurrent) {
+    Otevri(RostlinyProhlizece());
+    VOkne([&] {
+        QTest::keyClicks(okno->eHledat, u"tili"_s);
+        EXPECT_EQ(AktNazev(), u"Tilia cordata"_s);
+        okno->DrGrid->setFocus();
+    });
+    QWidget *fokus = nullptr;
+    QString oznaceno, nazev;
+    VOkne([&] {
+        fokus = QApplication::focusWidget();
+        oznaceno = okno->eHledat->selectedText();
+        nazev = AktNazev();
+        // Typing now starts a new search.
+        QTest::keyClicks(QApplication::focusWidget(), u"bet"_s);
+        EXPECT_EQ(okno->eHledat->text(), u"bet"_s);
+        EXPECT_EQ(AktNazev(), u"Betula pendula"_s);
+    });
+    EXPECT_EQ(fokus, okno->eHledat);
+    EXPECT_EQ(oznaceno, u"tili"_s);
+    EXPECT_EQ(nazev, u"Tilia cordata"_s);
+}
+
 TEST_F(DatabankaRostlinTest, CellsFollowNamingLanguageAndFilter) {
     Otevri(RostlinyProhlizece(), htwSlovenstina);
     VOkne([&] {
