@@ -300,6 +300,33 @@ TEST_F(DatabankaRostlinTest, CellsFollowNamingLanguageAndFilter) {
     });
 }
 
+// The naming chosen with the keyboard on "Názvosloví:": the list sorts and searches by the
+// national names, the plant that was current stays current, and back again.
+TEST_F(DatabankaRostlinTest, NamingChosenOnItsBoxKeepsThePlantAndSearchesByIt) {
+    Otevri(RostlinyProhlizece());
+    VOkne([&] {
+        QTest::keyClicks(okno->eHledat, u"tilia"_s);
+        ASSERT_EQ(AktNazev(), u"Tilia cordata"_s);
+        okno->eNazvoslovi->setFocus();
+        QTest::keyClick(okno->eNazvoslovi, Qt::Key_Down);
+        EXPECT_EQ(okno->eNazvoslovi->currentText(), u"národní"_s);
+        EXPECT_TRUE(db->RaditCes());
+        EXPECT_EQ(Hlavicka(1), u"Český název"_s);
+        EXPECT_EQ(Bunka(okno->AktRadek() - 1, 1), u"lípa srdčitá"_s);
+        EXPECT_EQ(AktNazev(), u"Tilia cordata"_s);
+        // The search now reads national names.
+        okno->eHledat->setFocus();
+        okno->eHledat->selectAll();
+        QTest::keyClicks(okno->eHledat, u"dva"_s);
+        EXPECT_EQ(AktNazev(), u"12 Apostles"_s);
+        okno->eNazvoslovi->setFocus();
+        QTest::keyClick(okno->eNazvoslovi, Qt::Key_Up);
+        EXPECT_FALSE(db->RaditCes());
+        EXPECT_EQ(Hlavicka(1), u"Vědecký název"_s);
+        EXPECT_EQ(AktNazev(), u"12 Apostles"_s);
+    });
+}
+
 TEST_F(DatabankaRostlinTest, EmptyListShowsOneEmptyRowWithCommandsDisabled) {
     Otevri(RostlinyProhlizece());
     VOkne([&] {
