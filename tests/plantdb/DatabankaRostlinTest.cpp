@@ -282,12 +282,12 @@ TEST_F(DatabankaRostlinTest, CellsFollowNamingLanguageAndFilter) {
         EXPECT_EQ(Bunka(hosta, 4), QString());
         EXPECT_EQ(Bunka(hosta, 5), u"0,51"_s);
 
-        okno->eNazvoslovi->setCurrentIndex(1);
-        okno->ZmenaNazvoslovi();
+        okno->eNazvoslovi->setFocus();
+        QTest::keyClick(okno->eNazvoslovi, Qt::Key_Down);
         EXPECT_EQ(Hlavicka(1), u"Slovenský název"_s);
         EXPECT_EQ(Bunka(db->NajdiRostlinu(2), 1), u"lípa srdčitá"_s);
-        okno->eNazvoslovi->setCurrentIndex(0);
-        okno->ZmenaNazvoslovi();
+        QTest::keyClick(okno->eNazvoslovi, Qt::Key_Up);
+        EXPECT_EQ(Hlavicka(1), u"Vědecký název"_s);
 
         const QModelIndex cislo = okno->Model->index(0, 0);
         EXPECT_FALSE(okno->Model->data(cislo, Qt::ForegroundRole).isValid());
@@ -710,7 +710,7 @@ TEST_F(DatabankaRostlinTest, NextPlantWalksDownAndStopsAtTheLastRow) {
     VOkne([&] {
         okno->NastavAktRadek(okno->Model->rowCount() - 2);
         QTimer::singleShot(0, dalsi);
-        okno->Upravit();
+        QTest::mouseClick(okno->aUpravit, Qt::LeftButton);
         EXPECT_EQ(okno->AktRadek(), okno->Model->rowCount());
     });
     EXPECT_EQ(otevreni, 3);
@@ -782,7 +782,7 @@ TEST_F(DatabankaRostlinTest, PageKeysAndContextMenuStepBetweenPlants) {
     VOkne([&] {
         okno->NastavAktRadek(1);
         QTimer::singleShot(0, dalsi);
-        okno->Upravit();
+        QTest::mouseClick(okno->aUpravit, Qt::LeftButton);
     });
     EXPECT_TRUE(memoNechal);
     EXPECT_EQ(nabidka, (QStringList{u"&Předchozí rostlina"_s, u"&Následující rostlina"_s}));
@@ -1006,7 +1006,7 @@ TEST_F(DatabankaRostlinTest, NewRecordTypeDialogTextsAndWhatEachButtonMakes) {
                 });
                 QTest::mouseClick(typ->findChild<QPushButton *>(QString::fromLatin1(c.tlacitko)), Qt::LeftButton);
             });
-            okno->Pridat();
+            QTest::mouseClick(okno->aPridat, Qt::LeftButton);
         });
         EXPECT_EQ(titulek, u"Přidání položky do databanky rostlin"_s);
         EXPECT_TRUE(text.startsWith(u"Prosím zvolte, jakou položku chcete do databanky přidat."_s)) << text.toStdString();
@@ -1091,7 +1091,7 @@ TEST_F(DatabankaRostlinTest, AddingCopiesAndTheRecordLimit) {
             });
             QTest::mouseClick(typ->aKopie, Qt::LeftButton);
         });
-        okno->Pridat();
+        QTest::mouseClick(okno->aPridat, Qt::LeftButton);
     });
     ASSERT_EQ(db->PocetPolozekCelkem(), 8);
     const tDrevina &kopie = *db->RStrom_P(7);
@@ -1103,7 +1103,13 @@ TEST_F(DatabankaRostlinTest, AddingCopiesAndTheRecordLimit) {
         EXPECT_FALSE(db->RStrom_P(i)->Zadal == kopie.Zadal && db->RStrom_P(i)->Cislo == kopie.Cislo);
 
     Otevri(MnohoDrevin(kMaxDrevin));
-    VOkne([&] { EXPECT_FALSE(VzorForm::SpustSOsetrenim([&] { okno->Pridat(); })); });
+    dialogy.zaznamy.clear();
+    VOkne([&] {
+        QTest::mouseClick(okno->aPridat, Qt::LeftButton);
+        // No type dialog and no editor: the browser is still the window that waits.
+        EXPECT_EQ(QApplication::activeModalWidget(), okno.get());
+    });
+    ASSERT_EQ(dialogy.zaznamy.size(), 1u) << dialogy.Texty().join(u'|').toStdString();
     EXPECT_EQ(dialogy.Texty().value(0),
               u"Databanka rostlin již obsahuje 2000 položek a v této verzi programu není možné žádné další položky přidat."_s);
     EXPECT_EQ(db->PocetPolozekCelkem(), kMaxDrevin);
