@@ -708,10 +708,15 @@ TEST_F(DatabankaRostlinTest, NextPlantWalksDownAndStopsAtTheLastRow) {
         QTest::mouseClick(e->bNasledujici, Qt::LeftButton);
     };
     VOkne([&] {
+        QTest::keyClicks(okno->eHledat, u"hos"_s);
         okno->NastavAktRadek(okno->Model->rowCount() - 2);
         QTimer::singleShot(0, dalsi);
         QTest::mouseClick(okno->aUpravit, Qt::LeftButton);
         EXPECT_EQ(okno->AktRadek(), okno->Model->rowCount());
+        // Back in the browser the search text is selected and focused, to type a new one.
+        // (The window's own focus: without a window manager nothing makes it active again.)
+        EXPECT_EQ(okno->focusWidget(), okno->eHledat);
+        EXPECT_EQ(okno->eHledat->selectedText(), u"hos"_s);
     });
     EXPECT_EQ(otevreni, 3);
     ASSERT_EQ(upraveno.size(), 3);
