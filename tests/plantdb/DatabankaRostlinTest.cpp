@@ -911,6 +911,28 @@ TEST_F(DatabankaRostlinTest, PageUpAndTheMenuCommandsStepToTheNeighbouringPlants
     EXPECT_NE(videno[0], videno[1]);
     EXPECT_NE(videno[1], videno[2]);
     EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+
+    // Page Up on the first plant closes the editor and opens no other.
+    bool znovu = false;
+    tRidicEditoru prvni(1, [](TDreviny1Form *e, int) {
+        QTest::mouseClick(e->zVyska, Qt::LeftButton);
+        QTest::keyClick(e->zVyska, Qt::Key_PageUp);
+    });
+    VOkne([&] {
+        okno->NastavAktRadek(1);
+        prvni.Spust();
+        // An editor opened again would wait for the user: this closes it and says so.
+        QTimer::singleShot(1000, okno.get(), [&znovu] {
+            if (auto *e = qobject_cast<TDreviny1Form *>(QApplication::activeModalWidget())) {
+                znovu = true;
+                e->done(QDialog::Rejected);
+            }
+        });
+        QTest::mouseClick(okno->aUpravit, Qt::LeftButton);
+        EXPECT_EQ(okno->AktRadek(), 1);
+    });
+    EXPECT_EQ(prvni.kroku, 1);
+    EXPECT_FALSE(znovu);
 }
 
 // A wrong number typed on one page of the record editor and OK pressed from another page: the
