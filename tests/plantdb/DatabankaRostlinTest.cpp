@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include "DrevinyPomocne.h"
+#include "common/KontrolaOken.h"
 #include "common/Lokalizace.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
@@ -2172,4 +2173,58 @@ TEST_F(DatabankaRostlinTest, ARebuildWithTheSameRowsAndMarksOnlyRepaints) {
         EXPECT_EQ(reset.count(), 2);
         EXPECT_EQ(okno->Model->rowCount(), radku - 1);
     });
+}
+
+// The databank's windows as a user sees them on a 1280 x 800 screen: the browser, the record
+// editor of a woody plant and of a perennial on every page, the filter dialog of both kinds on
+// every page and the new-item dialog fit with their buttons, show every text whole and no
+// stray "&".
+TEST_F(DatabankaRostlinTest, EveryWindowFitsAndShowsItsTextsWhole) {
+    Otevri(RostlinyProhlizece());
+    QStringList chyby, videno;
+    auto zkontroluj = [&](QWidget *okno, const QString &jmeno) {
+        videno << jmeno;
+        for (const QString &c : KontrolaOken::NevejdeSe(okno)) chyby << jmeno + u": "_s + c;
+        for (const QString &c : KontrolaOken::ViditelneAmpersandy(okno)) chyby << jmeno + u": "_s + c;
+        for (const QString &c : KontrolaOken::OrezaneTexty(okno)) chyby << jmeno + u": "_s + c;
+    };
+    // Every page of a tabbed window, each brought forward by a click on its tab.
+    auto stranky = [&](QWidget *okno, QTabWidget *karty, const QString &jmeno) {
+        for (int i = 0; i < karty->count(); ++i) {
+            if (!karty->isTabVisible(i)) continue;  // a page of the other kind of plant
+            QTest::mouseClick(karty->tabBar(), Qt::LeftButton, {}, karty->tabBar()->tabRect(i).center());
+            zkontroluj(okno, jmeno + u" / "_s + karty->tabText(i));
+        }
+    };
+    VOkne([&] {
+        zkontroluj(okno.get(), u"Databanka rostlin"_s);
+        for (const QString &hledat : {u"tilia"_s, u"hosta"_s}) {
+            okno->eHledat->selectAll();
+            QTest::keyClicks(okno->eHledat, hledat);
+            tRidicEditoru ridic(1, [&](TDreviny1Form *e, int) {
+                stranky(e, e->Stranky, e->windowTitle() + u" "_s + hledat);
+                QTest::mouseClick(e->btnStorno, Qt::LeftButton);
+            });
+            ridic.Spust();
+            QTest::mouseClick(okno->aUpravit, Qt::LeftButton);
+        }
+        for (QPushButton *nastavit : {okno->aFiltrDreviny, okno->aFiltrTrvalky}) {
+            NaDialogu<TDrevinyFiltrForm>([&](TDrevinyFiltrForm *f) {
+                stranky(f, f->Stranky, f->windowTitle() + u" "_s + nastavit->objectName());
+                f->reject();
+            });
+            QTest::mouseClick(nastavit, Qt::LeftButton);
+        }
+        NaDialogu<TDrevinyVyberTypuPolozkyForm>([&](TDrevinyVyberTypuPolozkyForm *t) {
+            zkontroluj(t, t->windowTitle());
+            t->reject();
+        });
+        QTest::mouseClick(okno->aPridat, Qt::LeftButton);
+    });
+    // The browser, two editors and two filter dialogs of more than one page each, the type dialog.
+    EXPECT_GE(videno.size(), 1 + 2 * 2 + 2 * 2 + 1) << videno.join(u'|').toStdString();
+    EXPECT_EQ(videno.filter(u" tilia / "_s).size() > 1, true) << videno.join(u'|').toStdString();
+    EXPECT_EQ(videno.filter(u" hosta / "_s).size() > 1, true) << videno.join(u'|').toStdString();
+    EXPECT_EQ(videno.filter(u"aFiltrTrvalky"_s).size() > 1, true) << videno.join(u'|').toStdString();
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
 }
