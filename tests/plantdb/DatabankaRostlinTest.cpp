@@ -2203,6 +2203,24 @@ TEST_F(DatabankaRostlinTest, EveryWindowFitsAndShowsItsTextsWhole) {
             QTest::keyClicks(okno->eHledat, hledat);
             tRidicEditoru ridic(1, [&](TDreviny1Form *e, int) {
                 stranky(e, e->Stranky, e->windowTitle() + u" "_s + hledat);
+                if (hledat == u"tilia"_s) {
+                    // The small editors a click on the woody plant's drawings and swatches opens:
+                    // each is looked at as it waits for the user, then cancelled.
+                    QTimer hlidac;
+                    hlidac.setInterval(5);
+                    QObject::connect(&hlidac, &QTimer::timeout, [&] {
+                        QWidget *m = QApplication::activeModalWidget();
+                        if (!m || m == e || m->property("zkontrolovano").toBool()) return;
+                        m->setProperty("zkontrolovano", true);
+                        zkontroluj(m, m->windowTitle());
+                        if (auto *d = qobject_cast<QDialog *>(m)) d->reject();
+                    });
+                    hlidac.start();
+                    QTest::mouseClick(e->Stranky->tabBar(), Qt::LeftButton, {},
+                                      e->Stranky->tabBar()->tabRect(e->Stranky->indexOf(e->pgZakladni)).center());
+                    for (QWidget *kde : std::initializer_list<QWidget *>{e->pxKoruna0, e->pxKoruna1, e->pxRust, e->pxList, e->zKura})
+                        QTest::mouseClick(kde, Qt::LeftButton, {}, kde->rect().center());
+                }
                 QTest::mouseClick(e->btnStorno, Qt::LeftButton);
             });
             ridic.Spust();
@@ -2226,5 +2244,7 @@ TEST_F(DatabankaRostlinTest, EveryWindowFitsAndShowsItsTextsWhole) {
     EXPECT_EQ(videno.filter(u" tilia / "_s).size() > 1, true) << videno.join(u'|').toStdString();
     EXPECT_EQ(videno.filter(u" hosta / "_s).size() > 1, true) << videno.join(u'|').toStdString();
     EXPECT_EQ(videno.filter(u"aFiltrTrvalky"_s).size() > 1, true) << videno.join(u'|').toStdString();
+    // The five small editors of the woody plant were opened and seen.
+    EXPECT_GE(videno.size() - videno.filter(u" / "_s).size(), 1 + 5 + 1) << videno.join(u'|').toStdString();
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
 }
