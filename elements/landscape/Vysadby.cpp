@@ -703,7 +703,7 @@ bool tSkupina::VyhovujeHledani(const tNajitTextData &hledani) const {
     return hledani.HledatInventarizacniKody && hledani.VyhovujeHledani(r.InvKod);
 }
 
-// --- the row's label leader, a line after the row's own ----------------------------------
+// --- the label leader of a row and of a group, a line after their own ---------------------
 
 namespace {
 // Where the row's label stands: its first vertex (element coordinates), or the origin.
@@ -725,4 +725,14 @@ tBodCary tRadovaVysadba::BodVynasecky(int32_t bod) const {
 void tRadovaVysadba::ZmenBodVynasecky(int32_t bod, uint32_t shift, const tVrchol &v) {
     const tBod o = KotvaPopisuRady(fCary);
     PrvekRostlina::ZmenBodKoty(r, Uhel, bod, shift, v, o.xx, o.yy);
+}
+
+bool tSkupina::MaVynasecku() const { return r.MaKotu(); }
+
+int32_t tSkupina::PocetBoduVynasecky() const { return PrvekRostlina::PocetBoduKoty(r, DejProjekt()); }
+
+tBodCary tSkupina::BodVynasecky(int32_t bod) const { return PrvekRostlina::DejBodKoty(r, Uhel, bod, 0, 0); }
+
+void tSkupina::ZmenBodVynasecky(int32_t bod, uint32_t shift, const tVrchol &v) {
+    PrvekRostlina::ZmenBodKoty(r, Uhel, bod, shift, v, 0, 0);
 }

@@ -161,4 +161,12 @@ public:
     uint8_t JednotliveRostliny = 0;
     uint8_t Kreslit = 0;
     tSrafovaniVPudoryseObj Srafovani;
+
+protected:
+    // The label's leader, when the plant data has one, relative to the insertion point, where
+    // the group's label hangs.
+    bool MaVynasecku() const override;
+    int32_t PocetBoduVynasecky() const override;
+    tBodCary BodVynasecky(int32_t bod) const override;
+    void ZmenBodVynasecky(int32_t bod, uint32_t shift, const tVrchol &v) override;
 };

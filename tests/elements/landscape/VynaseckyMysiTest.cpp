@@ -1,6 +1,6 @@
-// The label leaders of a row planting, a flower bed and an irrigation pipe dragged by their
-// handles with the mouse in a plan window: the leader's end follows the pointer, the element's
-// own outline stays, and one undo step brings the element back as it was.
+// The label leaders of a row and a group planting, a flower bed and an irrigation pipe dragged
+// by their handles with the mouse in a plan window: the leader's end follows the pointer, the
+// element's own outline stays, and one undo step brings the element back as it was.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -116,6 +116,15 @@ TEST_F(VynaseckyMysi_, TheLeadersEndFollowsThePointerAndUndoBringsItBack) {
              r->VytvorCaru(2, v, 0xF003);
              Vynes(r->r, 0.5, 0.5, 1.5, 2);
              return r;
+         }},
+        {"group planting",
+         [](tProjekt *p) -> tLomenice * {
+             auto *s = new tSkupina(p);
+             s->OdstranCary();
+             const tVrchol v[4] = {{-3, -2, 0}, {-3, 0, 0}, {-1, 0, 0}, {-1, -2, 0}};
+             s->VytvorCaru(4, v, 0xF00B);
+             Vynes(s->r, 0.5, 0.5, 2, 2.5);
+             return s;
          }},
         {"flower bed",
          [](tProjekt *p) -> tLomenice * {
