@@ -31,10 +31,13 @@
 #include "DrevinyPomocne.h"
 #include "common/KontrolaOken.h"
 #include "common/Lokalizace.h"
+#include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
 #include "core/Slozky.h"
 #include "plantdb/Dreviny.h"
+#include "plantdb/DrevinyGlobalne.h"
+#include "plantdb/ui/ListaFotografii.h"
 #include "plantdb/ModelStromuDefinice.h"
 #include "plantdb/VlastniUdaje.h"
 #include "plantdb/ui/DatabankaRostlin.h"
@@ -2247,4 +2250,41 @@ TEST_F(DatabankaRostlinTest, EveryWindowFitsAndShowsItsTextsWhole) {
     // The five small editors of the woody plant were opened and seen.
     EXPECT_GE(videno.size() - videno.filter(u" / "_s).size(), 1 + 5 + 1) << videno.join(u'|').toStdString();
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
+}
+
+// "O&brázky" of the program's databank window, clicked on a plant's row, opens the photo window
+// of that plant; with no data row it is disabled.
+TEST(DatabankaRostlinGlobalne, PicturesButtonOpensThePhotoWindowOfTheCurrentPlant) {
+    const tLokalizace cestina{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
+    tSlozka slozka;
+    tZaznamDialogu dialogy;
+    ZapisSoubor(slozka.Soubor(u"Dreviny.dat"_s), Databanka(RostlinyProhlizece(), 6270, 0));
+    DrevinyGlobalne::Otevri(slozka.Cesta(), slozka.Cesta());
+    ASSERT_NE(DrevinyGlobalne::Databanka(), nullptr);
+    {
+        const tRegistrovano<tKrokRegistrace::DatabankaRostlin> registrace;
+        TDbfDrevinyForm okno(nullptr, nullptr, nullptr);
+        QString titulek;
+        QTimer::singleShot(0, [&] {
+            QTest::keyClicks(okno.eHledat, u"betula"_s);
+            EXPECT_TRUE(okno.aObrazky->isEnabled());
+            QTimer::singleShot(0, [&] {
+                if (auto *f = qobject_cast<TListaFotografiiForm *>(QApplication::activeModalWidget())) {
+                    titulek = f->windowTitle();
+                    f->reject();
+                }
+            });
+            QTest::mouseClick(okno.aObrazky, Qt::LeftButton);
+            // No plant shown, no data row: nothing to show pictures of.
+            for (QCheckBox *druh : {okno.eZobrDreviny, okno.eZobrTrvalky})  // on their boxes
+                QTest::mouseClick(druh, Qt::LeftButton, {}, QPoint(6, druh->height() / 2));
+            EXPECT_EQ(okno.AktTaxon(), -1);
+            EXPECT_FALSE(okno.aObrazky->isEnabled());
+            okno.done(ModalniVysledek::mrCancel);
+        });
+        okno.Prochazej();
+        EXPECT_TRUE(titulek.contains(u"Betula pendula"_s)) << titulek.toStdString();
+        EXPECT_TRUE(titulek.contains(u"bříza bělokorá"_s)) << titulek.toStdString();
+    }
+    DrevinyGlobalne::Zavri();
 }
