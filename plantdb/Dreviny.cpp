@@ -123,7 +123,9 @@ void tDreviny::Otevri() {
                            "Chcete načíst alespoň povolený počet a pokračovat?")
                 .arg(kMaxDrevin)
                 .arg(n) +
-            QStringLiteral("\r\n\r\nDatabanka bude otevřena jen pro čtení, soubor zůstane beze změny."));
+            QStringLiteral("\r\n\r\nDatabanka bude otevřena jen pro čtení, soubor zůstane beze změny. Aby ji bylo "
+                           "možné upravovat, přesuňte rostliny navíc do jiné databanky nebo je ze souboru odstraňte "
+                           "(nejprve si jej zazálohujte); do té doby se tato otázka objeví při každém spuštění."));
         if (odpoved != 1) throw eMnohoDrevin(TextMnohoDrevin());
         // The surplus plants stay in the file; nothing may be written to it in this run.
         fJenProCteni = true;
@@ -214,12 +216,26 @@ void tDreviny::ProvedUpravy(int verze) {
         oprav(1143, 3000, 50);
         poKroku();
     }
+    // The drawings file only adds drawing numbers: a damaged one is reported and the user's
+    // databank opens without them (its header is checked before any record changes), rather
+    // than the opening failing and ending the program.
+    bool poskozeneKresby = false;  // reported once, though two steps read the file
+    auto doplnKresby = [this, &poskozeneKresby] {
+        if (poskozeneKresby) return;
+        try {
+            DoplnKresby(fSlozkaProgramu + QStringLiteral("Dreviny3.dat"));
+        } catch (const ExHortana &e) {
+            poskozeneKresby = true;
+            UNI::ZobrazUpozorneni(e.Zprava() + QStringLiteral("\r\n\r\nNové kresby rostlin nebyly doplněny, "
+                                                              "databanka se otevře bez nich."));
+        }
+    };
     if (verze < 4702) {
-        DoplnKresby(fSlozkaProgramu + QStringLiteral("Dreviny3.dat"));
+        doplnKresby();
         poKroku();
     }
     if (verze <= 4869) {
-        DoplnKresby(fSlozkaProgramu + QStringLiteral("Dreviny3.dat"));
+        doplnKresby();
         poKroku();
     }
 }
@@ -381,16 +397,24 @@ void tDreviny::NabidniDoplneni() {
             .arg(QFileInfo(soubor).absoluteFilePath()));
     if (odpoved != 1) return;
     int pridano = 0, existujici = 0;
-    PridejRostlinyZeSouboru(soubor, pridano, existujici);
+    // The merge runs while the databank opens: a file that cannot be read is reported and the
+    // databank opens with what it holds (each added plant is whole, written on its own), rather
+    // than ending the program; a refused file is not reported as a finished merge.
+    try {
+        if (!PridejRostlinyZeSouboru(soubor, pridano, existujici)) return;
+    } catch (const ExHortana &e) {
+        UNI::ZobrazUpozorneni(e.Zprava() + QStringLiteral("\r\nPočet přidaných rostlin: %1.").arg(pridano));
+        return;
+    }
     UNI::ZobrazUpozorneni(QStringLiteral("Doplnění dokončeno.\rPočet přidaných rostlin: %1.\r"
                                                              "Počet přeskočených, již existujících rostlin: %2")
                                                  .arg(pridano)
                                                  .arg(existujici));
 }
 
-void tDreviny::PridejRostlinyZeSouboru(const QString &soubor, int &pridano, int &existujici) {
+bool tDreviny::PridejRostlinyZeSouboru(const QString &soubor, int &pridano, int &existujici) {
     pridano = existujici = 0;
-    if (!QFileInfo::exists(soubor)) return;
+    if (!QFileInfo::exists(soubor)) return true;
     QFile f(soubor);
     if (!f.open(QIODevice::ReadOnly))
         throw ExHortana(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(soubor, f.errorString()));
@@ -400,7 +424,7 @@ void tDreviny::PridejRostlinyZeSouboru(const QString &soubor, int &pridano, int 
         UNI::ZobrazUpozorneni(QStringLiteral("Soubor %1 pro import nových rostlin do databanky je poškozený nebo v "
                                          "nekompatibilním formátu (např. jiná velikost položky).")
                               .arg(soubor));
-        return;
+        return false;
     }
     const int64_t n = (f.size() - int64_t(sizeof h)) / kVelikostDreviny;
     for (int64_t i = 0; i < n && PocetPolozekCelkem() < kMaxDrevin; ++i) {
@@ -414,6 +438,7 @@ void tDreviny::PridejRostlinyZeSouboru(const QString &soubor, int &pridano, int 
             ++existujici;
         }
     }
+    return true;
 }
 
 void tDreviny::DoplnKresby(const QString &soubor) {

@@ -132,7 +132,8 @@ public:
 
     // Import and merge.
     void NabidniDoplneni();
-    void PridejRostlinyZeSouboru(const QString &soubor, int &pridano, int &existujici);
+    // False when the file is refused as damaged (the warning then said so) and nothing was added.
+    bool PridejRostlinyZeSouboru(const QString &soubor, int &pridano, int &existujici);
     void DoplnKresby(const QString &soubor);
 
     // Sorting, the visible list and the filter.

@@ -83,8 +83,9 @@ bool SpocitejObalDosahu(tObjektHT &prvek, tDosah dosah, tObal &obal) {
         if (const auto *l = dynamic_cast<const tLomenice *>(&prvek)) {
             const double c = std::cos(l->Uhel), s = std::sin(l->Uhel);
             const bool otocit = l->Uhel != 0;
-            // Every line it holds, whatever count a derived kind reports.
-            for (int16_t k = 0; k < l->tLomenice::DejPocetCar(); ++k)
+            // Every line it holds, whatever count a derived kind reports (a label's leader
+            // after them is no line of its own and was measured above through its handles).
+            for (int16_t k = 0; k < l->PocetVlastnichCar(); ++k)
                 for (const tVrchol &v : l->Cara(k).Vrcholy) {
                     if (otocit)
                         r.Pridej(v.xx * c - v.yy * s + l->X, v.xx * s + v.yy * c + l->Y);

@@ -164,19 +164,38 @@ void tLomenice::Changed(tTypZmeny zmena, double dx, double dy) {
 }
 
 int32_t tLomenice::DejPocetBodu(int16_t cara) const {
+    if (JeVynasecka(cara)) return PocetBoduVynasecky();
     if (cara < 0 || cara >= PocetVlastnichCar()) return -1;
     return fCary[size_t(cara)].PocetVrcholu();
 }
 
 tBodCary tLomenice::DejBodCary(int16_t cara, int32_t bod) const {
+    if (JeVynasecka(cara)) return BodVynasecky(bod);
+    if (cara < 0 || cara >= PocetVlastnichCar()) return {};
     tBodCary b;
     b.v = fCary[size_t(cara)].Vrcholy[size_t(bod)];
     b.kat = 0;
     return b;
 }
 
-void tLomenice::ZmenBodCary(int16_t cara, int32_t bod, uint32_t, const tVrchol &v) {
+void tLomenice::ZmenBodCary(int16_t cara, int32_t bod, uint32_t shift, const tVrchol &v) {
+    if (JeVynasecka(cara)) {
+        ZmenBodVynasecky(bod, shift, v);
+        return;
+    }
+    if (cara < 0 || cara >= PocetVlastnichCar()) return;
     fCary[size_t(cara)].Vrcholy[size_t(bod)] = v;
+}
+
+int32_t tLomenice::DejTypCary(int16_t cara) const {
+    if (JeVynasecka(cara)) return TypCaryVynasecky();
+    if (cara < 0 || cara >= PocetVlastnichCar()) return 0;
+    return fCary[size_t(cara)].tCary;
+}
+
+bool tLomenice::PovolenoOrto(int16_t cara, int32_t bod) const {
+    if (JeVynasecka(cara)) return false;
+    return tPrvekPudorysu::PovolenoOrto(cara, bod);
 }
 
 void tLomenice::VytvorCaru(int32_t pocet, const tVrchol *vrcholy, int32_t tCary) {

@@ -133,14 +133,17 @@ public:
     void Changed(tTypZmeny zmena, double dx, double dy) override;
     int32_t Param() const override { return parMaCary | parPridavaBody; }
 
-    int16_t DejPocetCar() const override { return int16_t(fCary.size()); }
+    // The element's own lines, and after them the label's leader when the kind shows one.
+    int16_t DejPocetCar() const override { return int16_t(fCary.size() + (MaVynasecku() ? 1 : 0)); }
     // The element's own lines only: a kind may report further lines of its own (a plant
     // label), which are not in fCary and must never index it.
     int16_t PocetVlastnichCar() const { return int16_t(fCary.size()); }
     int32_t DejPocetBodu(int16_t cara) const override;
     tBodCary DejBodCary(int16_t cara, int32_t bod) const override;
     void ZmenBodCary(int16_t cara, int32_t bod, uint32_t shift, const tVrchol &v) override;
-    int32_t DejTypCary(int16_t cara) const override { return fCary[size_t(cara)].tCary; }
+    int32_t DejTypCary(int16_t cara) const override;
+    // A leader's points are placed freely: no right angles forced on them.
+    bool PovolenoOrto(int16_t cara, int32_t bod) const override;
     tVrchol *DejUkazatelNaVrcholy(int16_t cara) { return fCary[size_t(cara)].Vrcholy.data(); }
     const tLomenaCara &Cara(int16_t cara) const { return fCary[size_t(cara)]; }
 
@@ -194,6 +197,18 @@ protected:
     tBod DoSouradnicPrvku(double x, double y) const;
     // Distance in device pixels between two element points, or -1 without a context.
     double VzdalenostVPixelech(tPlatno *kde, const tVrchol &a, const tVrchol &b) const;
+
+    // The label's leader: a kind whose label can be moved away from the element (a planting,
+    // a bed, a pipe) shows the leader as one more line after its own, so the plan's handles
+    // drag its ends like any other point. The kind says whether it shows one now and answers
+    // for its points; the line functions above route the leader's index here.
+    virtual bool MaVynasecku() const { return false; }
+    virtual int32_t PocetBoduVynasecky() const { return 2; }
+    virtual tBodCary BodVynasecky(int32_t /*bod*/) const { return {}; }
+    virtual void ZmenBodVynasecky(int32_t /*bod*/, uint32_t /*shift*/, const tVrchol & /*v*/) {}
+    virtual int32_t TypCaryVynasecky() const { return 0x4201; }
+    // Whether the line index names the leader.
+    bool JeVynasecka(int16_t cara) const { return cara >= 0 && cara == PocetVlastnichCar() && MaVynasecku(); }
 
     tCaryLomenice fCary;
 };

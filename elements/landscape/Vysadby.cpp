@@ -703,7 +703,7 @@ bool tSkupina::VyhovujeHledani(const tNajitTextData &hledani) const {
     return hledani.HledatInventarizacniKody && hledani.VyhovujeHledani(r.InvKod);
 }
 
-// --- the row's label leader, a line after the row's own ----------------------------------
+// --- the label leader of a row and of a group, a line after their own ---------------------
 
 namespace {
 // Where the row's label stands: its first vertex (element coordinates), or the origin.
@@ -713,41 +713,26 @@ tBod KotvaPopisuRady(const tCaryLomenice &cary) {
 }
 } // namespace
 
-int16_t tRadovaVysadba::DejPocetCar() const { return int16_t(fCary.size() + (r.MaKotu() ? 1 : 0)); }
+bool tRadovaVysadba::MaVynasecku() const { return r.MaKotu(); }
 
-int32_t tRadovaVysadba::DejPocetBodu(int16_t cara) const {
-    if (r.MaKotu() && cara == int16_t(fCary.size())) return PrvekRostlina::PocetBoduKoty(r, DejProjekt());
-    return tLomenice::DejPocetBodu(cara);
-}
+int32_t tRadovaVysadba::PocetBoduVynasecky() const { return PrvekRostlina::PocetBoduKoty(r, DejProjekt()); }
 
-tBodCary tRadovaVysadba::DejBodCary(int16_t cara, int32_t bod) const {
-    if (cara != int16_t(fCary.size())) return tLomenice::DejBodCary(cara, bod);
-    if (!r.MaKotu()) return {};
+tBodCary tRadovaVysadba::BodVynasecky(int32_t bod) const {
     const tBod o = KotvaPopisuRady(fCary);
     return PrvekRostlina::DejBodKoty(r, Uhel, bod, o.xx, o.yy);
 }
 
-void tRadovaVysadba::ZmenBodCary(int16_t cara, int32_t bod, uint32_t shift, const tVrchol &v) {
-    if (cara != int16_t(fCary.size())) {
-        tLomenice::ZmenBodCary(cara, bod, shift, v);
-        return;
-    }
-    if (!r.MaKotu()) return;
+void tRadovaVysadba::ZmenBodVynasecky(int32_t bod, uint32_t shift, const tVrchol &v) {
     const tBod o = KotvaPopisuRady(fCary);
     PrvekRostlina::ZmenBodKoty(r, Uhel, bod, shift, v, o.xx, o.yy);
 }
 
-int32_t tRadovaVysadba::DejTypCary(int16_t cara) const {
-    if (cara == int16_t(fCary.size())) return 0x4201;
-    return tLomenice::DejTypCary(cara);
-}
+bool tSkupina::MaVynasecku() const { return r.MaKotu(); }
 
-bool tRadovaVysadba::PovolenoOrto(int16_t cara, int32_t bod) const {
-    if (cara == int16_t(fCary.size())) return false;
-    return tLomenice::PovolenoOrto(cara, bod);
-}
+int32_t tSkupina::PocetBoduVynasecky() const { return PrvekRostlina::PocetBoduKoty(r, DejProjekt()); }
 
-bool tRadovaVysadba::ZmenilBod(tPlatno *kde, int16_t cara, int32_t bod) {
-    if (cara == int16_t(fCary.size())) return false;
-    return tLomenice::ZmenilBod(kde, cara, bod);
+tBodCary tSkupina::BodVynasecky(int32_t bod) const { return PrvekRostlina::DejBodKoty(r, Uhel, bod, 0, 0); }
+
+void tSkupina::ZmenBodVynasecky(int32_t bod, uint32_t shift, const tVrchol &v) {
+    PrvekRostlina::ZmenBodKoty(r, Uhel, bod, shift, v, 0, 0);
 }

@@ -53,15 +53,6 @@ class tRadovaVysadba : public tLomenice {
 public:
     explicit tRadovaVysadba(tProjekt *projekt);
 
-    // The label's leader, when the plant data has one, is a line after the row's own: its
-    // points are kept relative to the row's first vertex, where the label stands.
-    int16_t DejPocetCar() const override;
-    int32_t DejPocetBodu(int16_t cara) const override;
-    tBodCary DejBodCary(int16_t cara, int32_t bod) const override;
-    void ZmenBodCary(int16_t cara, int32_t bod, uint32_t shift, const tVrchol &v) override;
-    int32_t DejTypCary(int16_t cara) const override;
-    bool PovolenoOrto(int16_t cara, int32_t bod) const override;
-    bool ZmenilBod(tPlatno *kde, int16_t cara, int32_t bod) override;
 
     void Put(TStream &s) const override;
     void Get(TStream &s) override;
@@ -110,6 +101,14 @@ public:
     uint8_t Kreslit = 0;
     uint8_t JednotliveRostliny = 0;
     tSrafovaniVPudoryseObj Srafovani;
+
+protected:
+    // The label's leader, when the plant data has one: its points are kept relative to the
+    // row's first vertex, where the label stands.
+    bool MaVynasecku() const override;
+    int32_t PocetBoduVynasecky() const override;
+    tBodCary BodVynasecky(int32_t bod) const override;
+    void ZmenBodVynasecky(int32_t bod, uint32_t shift, const tVrchol &v) override;
 };
 
 class tSkupina : public tLomenice {
@@ -162,4 +161,12 @@ public:
     uint8_t JednotliveRostliny = 0;
     uint8_t Kreslit = 0;
     tSrafovaniVPudoryseObj Srafovani;
+
+protected:
+    // The label's leader, when the plant data has one, relative to the insertion point, where
+    // the group's label hangs.
+    bool MaVynasecku() const override;
+    int32_t PocetBoduVynasecky() const override;
+    tBodCary BodVynasecky(int32_t bod) const override;
+    void ZmenBodVynasecky(int32_t bod, uint32_t shift, const tVrchol &v) override;
 };

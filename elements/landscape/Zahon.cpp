@@ -134,34 +134,14 @@ void tZahon::Assign(const tObjektHT *zdroj) {
 
 // --- the leader line after the bed's own lines -------------------------------------------
 
-int16_t tZahon::DejPocetCar() const { return int16_t(fCary.size() + (r.MaKotu() ? 1 : 0)); }
+bool tZahon::MaVynasecku() const { return r.MaKotu(); }
 
-int32_t tZahon::DejPocetBodu(int16_t cara) const {
-    if (r.MaKotu() && cara == int16_t(fCary.size())) return PrvekRostlina::PocetBoduKoty(r, DejProjekt());
-    return tLomenice::DejPocetBodu(cara);
-}
+int32_t tZahon::PocetBoduVynasecky() const { return PrvekRostlina::PocetBoduKoty(r, DejProjekt()); }
 
-tBodCary tZahon::DejBodCary(int16_t cara, int32_t bod) const {
-    if (cara == int16_t(fCary.size())) return r.MaKotu() ? PrvekRostlina::DejBodKoty(r, Uhel, bod, 0, 0) : tBodCary{};
-    return tLomenice::DejBodCary(cara, bod);
-}
+tBodCary tZahon::BodVynasecky(int32_t bod) const { return PrvekRostlina::DejBodKoty(r, Uhel, bod, 0, 0); }
 
-void tZahon::ZmenBodCary(int16_t cara, int32_t bod, uint32_t shift, const tVrchol &v) {
-    if (cara == int16_t(fCary.size())) {
-        if (r.MaKotu()) PrvekRostlina::ZmenBodKoty(r, Uhel, bod, shift, v, 0, 0);
-        return;
-    }
-    tLomenice::ZmenBodCary(cara, bod, shift, v);
-}
-
-int32_t tZahon::DejTypCary(int16_t cara) const {
-    if (cara == int16_t(fCary.size())) return 0x4201;
-    return tLomenice::DejTypCary(cara);
-}
-
-bool tZahon::PovolenoOrto(int16_t cara, int32_t bod) const {
-    if (cara == int16_t(fCary.size())) return false;
-    return tLomenice::PovolenoOrto(cara, bod);
+void tZahon::ZmenBodVynasecky(int32_t bod, uint32_t shift, const tVrchol &v) {
+    PrvekRostlina::ZmenBodKoty(r, Uhel, bod, shift, v, 0, 0);
 }
 
 // --- colours -------------------------------------------------------------------------------

@@ -25,12 +25,6 @@ public:
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     void PripravBBox2D() override;
     void Zobraz_GL(tPlatno *kde) override;
-    int16_t DejPocetCar() const override;
-    int32_t DejPocetBodu(int16_t cara) const override;
-    tBodCary DejBodCary(int16_t cara, int32_t bod) const override;
-    void ZmenBodCary(int16_t cara, int32_t bod, uint32_t shift, const tVrchol &v) override;
-    int32_t DejTypCary(int16_t cara) const override;
-    bool PovolenoOrto(int16_t cara, int32_t bod) const override;
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     int32_t Param() const override { return 35; }
@@ -86,6 +80,13 @@ public:
     double PlochaZahonu = 0;
     bool Pokryv = false;
     tSrafovaniVPudoryseObj Srafovani;
+
+protected:
+    // The label's leader, when the plant data has one, relative to the bed's origin.
+    bool MaVynasecku() const override;
+    int32_t PocetBoduVynasecky() const override;
+    tBodCary BodVynasecky(int32_t bod) const override;
+    void ZmenBodVynasecky(int32_t bod, uint32_t shift, const tVrchol &v) override;
 
 private:
     std::vector<tBod> Obrys(double ax, double ay, double uhel) const;

@@ -715,29 +715,15 @@ void tZavlahaPotrubi0::PrecislujPodleMapy(const std::unordered_map<int32_t, int3
         if (const auto it = mapa.find(p); p > 0 && it != mapa.end()) p = it->second;
 }
 
-int16_t tZavlahaPotrubi0::DejPocetCar() const { return int16_t(PocetVlastnichCar() + (CaraKoty() >= 0 ? 1 : 0)); }
-
-int32_t tZavlahaPotrubi0::DejPocetBodu(int16_t cara) const {
-    if (cara >= 0 && cara == CaraKoty()) return 2;
-    return tLomenice::DejPocetBodu(cara);
+tBodCary tZavlahaPotrubi0::BodVynasecky(int32_t bod) const {
+    const tBod v0 = DejRelSouradniceKonce(0);
+    tBodCary b;
+    b.kat = 1;
+    b.v = bod == 0 ? tVrchol{v0.xx + Kota.x1, v0.yy + Kota.y1, 0} : tVrchol{v0.xx + Kota.x2, v0.yy + Kota.y2, 0};
+    return b;
 }
 
-tBodCary tZavlahaPotrubi0::DejBodCary(int16_t cara, int32_t bod) const {
-    if (cara >= 0 && cara == CaraKoty()) {
-        const tBod v0 = DejRelSouradniceKonce(0);
-        tBodCary b;
-        b.kat = 1;
-        b.v = bod == 0 ? tVrchol{v0.xx + Kota.x1, v0.yy + Kota.y1, 0} : tVrchol{v0.xx + Kota.x2, v0.yy + Kota.y2, 0};
-        return b;
-    }
-    return tLomenice::DejBodCary(cara, bod);
-}
-
-void tZavlahaPotrubi0::ZmenBodCary(int16_t cara, int32_t bod, uint32_t shift, const tVrchol &v) {
-    if (cara < 0 || cara != CaraKoty()) {
-        tLomenice::ZmenBodCary(cara, bod, shift, v);
-        return;
-    }
+void tZavlahaPotrubi0::ZmenBodVynasecky(int32_t bod, uint32_t shift, const tVrchol &v) {
     VymazBBox2D();
     const tBod v0 = DejRelSouradniceKonce(0);
     const double x = v.xx - v0.xx, y = v.yy - v0.yy;
@@ -750,16 +736,6 @@ void tZavlahaPotrubi0::ZmenBodCary(int16_t cara, int32_t bod, uint32_t shift, co
         ox = x / d * r;
         oy = y / d * r;
     }
-}
-
-int32_t tZavlahaPotrubi0::DejTypCary(int16_t cara) const {
-    if (cara >= 0 && cara == CaraKoty()) return 0x4A01;
-    return tLomenice::DejTypCary(cara);
-}
-
-bool tZavlahaPotrubi0::PovolenoOrto(int16_t cara, int32_t bod) const {
-    if (cara >= 0 && cara == CaraKoty()) return false;
-    return tLomenice::PovolenoOrto(cara, bod);
 }
 
 uint16_t tZavlahaPotrubi0::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {

@@ -154,12 +154,6 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
-    int16_t DejPocetCar() const override;
-    int32_t DejPocetBodu(int16_t cara) const override;
-    tBodCary DejBodCary(int16_t cara, int32_t bod) const override;
-    void ZmenBodCary(int16_t cara, int32_t bod, uint32_t shift, const tVrchol &v) override;
-    int32_t DejTypCary(int16_t cara) const override;
-    bool PovolenoOrto(int16_t cara, int32_t bod) const override;
     void VratitVychoziTvar() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     double SpocitejDelku(bool jenDelka) override;
@@ -179,8 +173,16 @@ public:
     tZavlahaNapojovanyPrvek0 *DejUzel(int konec) const;
     QString TextPopisku(const tProjekt *projekt);
     // The line index of the label leader when it is shown, else -1.
-    int16_t CaraKoty() const { return VynesenaKota && !PotlacitKotu ? PocetVlastnichCar() : int16_t(-1); }
+    int16_t CaraKoty() const { return MaVynasecku() ? PocetVlastnichCar() : int16_t(-1); }
 
+protected:
+    // The label's leader stands from the pipe's first end.
+    bool MaVynasecku() const override { return VynesenaKota && !PotlacitKotu; }
+    tBodCary BodVynasecky(int32_t bod) const override;
+    void ZmenBodVynasecky(int32_t bod, uint32_t shift, const tVrchol &v) override;
+    int32_t TypCaryVynasecky() const override { return 0x4A01; }
+
+public:
     double PrumerPotrubi = 0.75;
     int32_t Propojeni[2] = {0, 0};
     QString Sekce;

@@ -29,11 +29,15 @@
 #include <gtest/gtest.h>
 
 #include "DrevinyPomocne.h"
+#include "common/KontrolaOken.h"
 #include "common/Lokalizace.h"
+#include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
 #include "core/Slozky.h"
 #include "plantdb/Dreviny.h"
+#include "plantdb/DrevinyGlobalne.h"
+#include "plantdb/ui/ListaFotografii.h"
 #include "plantdb/ModelStromuDefinice.h"
 #include "plantdb/VlastniUdaje.h"
 #include "plantdb/ui/DatabankaRostlin.h"
@@ -231,7 +235,41 @@ TEST_F(DatabankaRostlinTest, KeysOverTheListAndInTheSearchEdit) {
         QTest::keyClick(okno->eHledat, Qt::Key_PageUp);
         QTest::keyClick(okno->eHledat, Qt::Key_PageUp);
         EXPECT_EQ(okno->AktRadek(), radek - 1);
+        // F4 over the list goes back to the search edit with its text selected, to type anew.
+        QTest::keyClicks(okno->eHledat, u"til"_s);
+        okno->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+        okno->DrGrid->setFocus();
+        QTest::keyClick(okno->DrGrid, Qt::Key_F4);
+        EXPECT_EQ(QApplication::focusWidget(), okno->eHledat);
+        EXPECT_EQ(okno->eHledat->selectedText(), u"til"_s);
+        EXPECT_EQ(AktNazev(), u"Tilia cordata"_s);
     });
+}
+
+// The browser opens again as it was left: the search text is kept, selected and focused, so
+// that typing replaces it, and the row it found is still current.
+TEST_F(DatabankaRostlinTest, ReopensWithTheSearchSelectedAndItsRowCurrent) {
+    Otevri(RostlinyProhlizece());
+    VOkne([&] {
+        QTest::keyClicks(okno->eHledat, u"tili"_s);
+        EXPECT_EQ(AktNazev(), u"Tilia cordata"_s);
+        okno->DrGrid->setFocus();
+    });
+    QWidget *fokus = nullptr;
+    QString oznaceno, nazev;
+    VOkne([&] {
+        fokus = QApplication::focusWidget();
+        oznaceno = okno->eHledat->selectedText();
+        nazev = AktNazev();
+        // Typing now starts a new search.
+        QTest::keyClicks(QApplication::focusWidget(), u"bet"_s);
+        EXPECT_EQ(okno->eHledat->text(), u"bet"_s);
+        EXPECT_EQ(AktNazev(), u"Betula pendula"_s);
+    });
+    EXPECT_EQ(fokus, okno->eHledat);
+    EXPECT_EQ(oznaceno, u"tili"_s);
+    EXPECT_EQ(nazev, u"Tilia cordata"_s);
 }
 
 TEST_F(DatabankaRostlinTest, CellsFollowNamingLanguageAndFilter) {
@@ -248,12 +286,12 @@ TEST_F(DatabankaRostlinTest, CellsFollowNamingLanguageAndFilter) {
         EXPECT_EQ(Bunka(hosta, 4), QString());
         EXPECT_EQ(Bunka(hosta, 5), u"0,51"_s);
 
-        okno->eNazvoslovi->setCurrentIndex(1);
-        okno->ZmenaNazvoslovi();
+        okno->eNazvoslovi->setFocus();
+        QTest::keyClick(okno->eNazvoslovi, Qt::Key_Down);
         EXPECT_EQ(Hlavicka(1), u"Slovenský název"_s);
         EXPECT_EQ(Bunka(db->NajdiRostlinu(2), 1), u"lípa srdčitá"_s);
-        okno->eNazvoslovi->setCurrentIndex(0);
-        okno->ZmenaNazvoslovi();
+        QTest::keyClick(okno->eNazvoslovi, Qt::Key_Up);
+        EXPECT_EQ(Hlavicka(1), u"Vědecký název"_s);
 
         const QModelIndex cislo = okno->Model->index(0, 0);
         EXPECT_FALSE(okno->Model->data(cislo, Qt::ForegroundRole).isValid());
@@ -263,6 +301,33 @@ TEST_F(DatabankaRostlinTest, CellsFollowNamingLanguageAndFilter) {
         db->ZapniFiltr(f);
         okno->NastavGrid();
         EXPECT_TRUE(okno->Model->data(cislo, Qt::ForegroundRole).isValid());
+    });
+}
+
+// The naming chosen with the keyboard on "Názvosloví:": the list sorts and searches by the
+// national names, the plant that was current stays current, and back again.
+TEST_F(DatabankaRostlinTest, NamingChosenOnItsBoxKeepsThePlantAndSearchesByIt) {
+    Otevri(RostlinyProhlizece());
+    VOkne([&] {
+        QTest::keyClicks(okno->eHledat, u"tilia"_s);
+        ASSERT_EQ(AktNazev(), u"Tilia cordata"_s);
+        okno->eNazvoslovi->setFocus();
+        QTest::keyClick(okno->eNazvoslovi, Qt::Key_Down);
+        EXPECT_EQ(okno->eNazvoslovi->currentText(), u"národní"_s);
+        EXPECT_TRUE(db->RaditCes());
+        EXPECT_EQ(Hlavicka(1), u"Český název"_s);
+        EXPECT_EQ(Bunka(okno->AktRadek() - 1, 1), u"lípa srdčitá"_s);
+        EXPECT_EQ(AktNazev(), u"Tilia cordata"_s);
+        // The search now reads national names.
+        okno->eHledat->setFocus();
+        okno->eHledat->selectAll();
+        QTest::keyClicks(okno->eHledat, u"dva"_s);
+        EXPECT_EQ(AktNazev(), u"12 Apostles"_s);
+        okno->eNazvoslovi->setFocus();
+        QTest::keyClick(okno->eNazvoslovi, Qt::Key_Up);
+        EXPECT_FALSE(db->RaditCes());
+        EXPECT_EQ(Hlavicka(1), u"Vědecký název"_s);
+        EXPECT_EQ(AktNazev(), u"12 Apostles"_s);
     });
 }
 
@@ -312,6 +377,23 @@ TEST_F(DatabankaRostlinTest, PickerReleasesAFilterThatHidesThePreselectedPlant) 
         QTest::keyClick(okno->DrGrid, Qt::Key_Return);
     });
     EXPECT_EQ(okno->VyberRostlinu(nullptr, 4, true, false), 4);
+    // Escape, in the search edit as over the list, leaves the picker with no plant, although
+    // a plant is current.
+    for (QWidget *kde : std::initializer_list<QWidget *>{okno->eHledat, okno->DrGrid}) {
+        QString videno;
+        QTimer::singleShot(0, [&, kde] {
+            videno = AktNazev();
+            kde->setFocus();
+            QTest::keyClick(kde, Qt::Key_Escape);
+        });
+        // Should Escape not close it, the picker is closed with OK after a while: the test
+        // then fails instead of waiting for ever.
+        QTimer::singleShot(2000, okno.get(), [this] {
+            if (okno->isVisible()) okno->done(ModalniVysledek::mrOk);
+        });
+        EXPECT_EQ(okno->VyberRostlinu(nullptr, 4, true, false), -1) << kde->objectName().toStdString();
+        EXPECT_EQ(videno, u"Betula pendula"_s);
+    }
 }
 
 TEST_F(DatabankaRostlinTest, FilterDialogDecidesBothFilterBoxes) {
@@ -630,10 +712,15 @@ TEST_F(DatabankaRostlinTest, NextPlantWalksDownAndStopsAtTheLastRow) {
         QTest::mouseClick(e->bNasledujici, Qt::LeftButton);
     };
     VOkne([&] {
+        QTest::keyClicks(okno->eHledat, u"hos"_s);
         okno->NastavAktRadek(okno->Model->rowCount() - 2);
         QTimer::singleShot(0, dalsi);
-        okno->Upravit();
+        QTest::mouseClick(okno->aUpravit, Qt::LeftButton);
         EXPECT_EQ(okno->AktRadek(), okno->Model->rowCount());
+        // Back in the browser the search text is selected and focused, to type a new one.
+        // (The window's own focus: without a window manager nothing makes it active again.)
+        EXPECT_EQ(okno->focusWidget(), okno->eHledat);
+        EXPECT_EQ(okno->eHledat->selectedText(), u"hos"_s);
     });
     EXPECT_EQ(otevreni, 3);
     ASSERT_EQ(upraveno.size(), 3);
@@ -704,12 +791,207 @@ TEST_F(DatabankaRostlinTest, PageKeysAndContextMenuStepBetweenPlants) {
     VOkne([&] {
         okno->NastavAktRadek(1);
         QTimer::singleShot(0, dalsi);
-        okno->Upravit();
+        QTest::mouseClick(okno->aUpravit, Qt::LeftButton);
     });
     EXPECT_TRUE(memoNechal);
     EXPECT_EQ(nabidka, (QStringList{u"&Předchozí rostlina"_s, u"&Následující rostlina"_s}));
     ASSERT_EQ(otevreni, 2) << videno.join(u'|').toStdString();
     EXPECT_NE(videno[0], videno[1]);
+}
+
+namespace {
+// A point of the page where nothing but the page itself lies, in the coordinates of its window.
+QPoint PrazdneMisto(QWidget *stranka) {
+    for (int y = stranka->height() - 4; y > 0; y -= 7)
+        for (int x = stranka->width() - 4; x > 0; x -= 7)
+            if (!stranka->childAt(x, y)) return stranka->mapTo(stranka->window(), QPoint(x, y));
+    return {-1, -1};
+}
+
+// A right click as the window system delivers it: the press goes through the window, which
+// raises the context menu of the widget under the pointer. `vMenu` runs on the opened menu.
+void KlikniPravym(QWidget *okno, QPoint bod, std::function<void(QMenu *)> vMenu) {
+    QTimer::singleShot(0, [vMenu] {
+        auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!m) {
+            ADD_FAILURE() << "no context menu";
+            return;
+        }
+        vMenu(m);
+    });
+    QTest::mouseClick(okno->windowHandle(), Qt::RightButton, Qt::NoModifier, bod);
+}
+
+// Clicks the menu's command of that text with the mouse.
+bool KlikniVMenu(QMenu *m, const QString &text) {
+    for (QAction *a : m->actions())
+        if (a->text() == text && a->isEnabled()) {
+            QTest::mouseClick(m, Qt::LeftButton, Qt::NoModifier, m->actionGeometry(a).center());
+            return true;
+        }
+    ADD_FAILURE() << "no enabled command " << text.toStdString();
+    m->close();
+    return false;
+}
+
+// Drives the record editors the browser opens one after another: each time a new one waits
+// for the user (a new plant shows), `krok` gets it with its number from 0, `pocet` times. A
+// run that sees no new editor for two seconds fails and closes the open editor, so that the
+// test never hangs.
+class tRidicEditoru {
+public:
+    tRidicEditoru(int pocet, std::function<void(TDreviny1Form *, int)> krok) : fPocet(pocet), fKrok(std::move(krok)) {}
+    void Spust() { QTimer::singleShot(0, [this] { Dalsi(); }); }
+    int kroku = 0;
+
+private:
+    void Dalsi() {
+        auto *e = qobject_cast<TDreviny1Form *>(QApplication::activeModalWidget());
+        const bool novy = e && e->isVisible() && !QApplication::activePopupWidget() && e->dLat->text() != fPosledni;
+        if (!novy) {
+            if (fCekani.isValid() && fCekani.elapsed() > 2000) {
+                ADD_FAILURE() << "no new record editor after step " << kroku;
+                if (e) e->done(QDialog::Rejected);
+                return;
+            }
+            if (!fCekani.isValid()) fCekani.start();
+            QTimer::singleShot(10, [this] { Dalsi(); });
+            return;
+        }
+        fCekani.invalidate();
+        fPosledni = e->dLat->text();
+        e->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(e));  // keys reach the window's shortcuts
+        const int n = kroku++;
+        // Whatever the step does, the next editor is looked for afterwards.
+        if (kroku < fPocet) QTimer::singleShot(0, [this] { Dalsi(); });
+        fKrok(e, n);
+    }
+    int fPocet;
+    std::function<void(TDreviny1Form *, int)> fKrok;
+    QString fPosledni;
+    QElapsedTimer fCekani;
+};
+} // namespace
+
+// Page Up steps back a plant, and the form's context menu, opened by a right click on the
+// page, steps back and forward with its two commands: each time the editor shows the plant of
+// the browser's row it moved to.
+TEST_F(DatabankaRostlinTest, PageUpAndTheMenuCommandsStepToTheNeighbouringPlants) {
+    Otevri(RostlinyProhlizece());
+    QStringList videno, ocekavano;
+    std::vector<int> radky;
+    tRidicEditoru ridic(4, [&](TDreviny1Form *e, int krok) {
+        videno << e->dLat->text();
+        ocekavano << AktNazev();
+        radky.push_back(okno->AktRadek());
+        e->Stranky->setCurrentWidget(e->pgZakladni);
+        switch (krok) {
+        case 0:
+            QTest::mouseClick(e->zVyska, Qt::LeftButton);
+            QTest::keyClick(e->zVyska, Qt::Key_PageUp);
+            break;
+        case 1:
+            KlikniPravym(e, PrazdneMisto(e->pgZakladni),
+                         [](QMenu *m) { KlikniVMenu(m, u"&Předchozí rostlina"_s); });
+            break;
+        case 2:
+            KlikniPravym(e, PrazdneMisto(e->pgZakladni),
+                         [](QMenu *m) { KlikniVMenu(m, u"&Následující rostlina"_s); });
+            break;
+        default:
+            QTest::mouseClick(e->btnStorno, Qt::LeftButton);
+        }
+    });
+    VOkne([&] {
+        okno->NastavAktRadek(4);
+        ridic.Spust();
+        QTest::mouseClick(okno->aUpravit, Qt::LeftButton);
+    });
+    ASSERT_EQ(ridic.kroku, 4) << videno.join(u'|').toStdString();
+    EXPECT_EQ(radky, (std::vector<int>{4, 3, 2, 3}));
+    EXPECT_EQ(videno, ocekavano);
+    EXPECT_EQ(videno[1], videno[3]);
+    EXPECT_NE(videno[0], videno[1]);
+    EXPECT_NE(videno[1], videno[2]);
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+
+    // Page Up on the first plant closes the editor and opens no other.
+    bool znovu = false;
+    tRidicEditoru prvni(1, [](TDreviny1Form *e, int) {
+        QTest::mouseClick(e->zVyska, Qt::LeftButton);
+        QTest::keyClick(e->zVyska, Qt::Key_PageUp);
+    });
+    VOkne([&] {
+        okno->NastavAktRadek(1);
+        prvni.Spust();
+        // An editor opened again would wait for the user: this closes it and says so.
+        QTimer::singleShot(1000, okno.get(), [&znovu] {
+            if (auto *e = qobject_cast<TDreviny1Form *>(QApplication::activeModalWidget())) {
+                znovu = true;
+                e->done(QDialog::Rejected);
+            }
+        });
+        QTest::mouseClick(okno->aUpravit, Qt::LeftButton);
+        EXPECT_EQ(okno->AktRadek(), 1);
+    });
+    EXPECT_EQ(prvni.kroku, 1);
+    EXPECT_FALSE(znovu);
+}
+
+// A wrong number typed on one page of the record editor and OK pressed from another page: the
+// message is shown once, the wrong field's page comes forward with the field focused, nothing
+// is written, and Storno then asks before the typed change is dropped.
+TEST_F(DatabankaRostlinTest, WrongNumberOnAnotherPageBringsItsPageForward) {
+    Otevri(RostlinyProhlizece());
+    const QByteArray predtim = CtiSoubor(Soubor());
+    int strankaPole = -1, jina = -1, stranka = -1;
+    bool fokus = false, otevrenoPoOk = false, otevrenoPoStornu = true;
+    QStringList zpravyPoOk;
+    tRidicEditoru ridic(1, [&](TDreviny1Form *e, int) {
+        for (int i = 0; i < e->Stranky->count(); ++i)
+            if (e->Stranky->widget(i)->isAncestorOf(e->zVyska)) strankaPole = i;
+        if (strankaPole < 0) {
+            e->done(QDialog::Rejected);
+            return;
+        }
+        QTabBar *karty = e->Stranky->tabBar();
+        QTest::mouseClick(karty, Qt::LeftButton, {}, karty->tabRect(strankaPole).center());
+        QTest::mouseClick(e->zVyska, Qt::LeftButton);
+        QTest::keyClick(e->zVyska, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e->zVyska, u"abc"_s);
+        // Another page chosen with the mouse on its tab.
+        jina = strankaPole == 0 ? 1 : 0;
+        QTest::mouseClick(karty, Qt::LeftButton, {}, karty->tabRect(jina).center());
+        EXPECT_EQ(e->Stranky->currentIndex(), jina);
+        dialogy.zaznamy.clear();
+        QTest::mouseClick(e->btnOk, Qt::LeftButton);
+        zpravyPoOk = dialogy.Texty();
+        stranka = e->Stranky->currentIndex();
+        fokus = e->focusWidget() == e->zVyska;
+        otevrenoPoOk = e->isVisible();
+        // Storno asks whether the typed change may go: yes.
+        dialogy.odpovedi.push_back(1);
+        QTest::mouseClick(e->btnStorno, Qt::LeftButton);
+        otevrenoPoStornu = e->isVisible();
+        if (otevrenoPoStornu) e->done(QDialog::Rejected);
+    });
+    VOkne([&] {
+        okno->NastavAktRadek(2);
+        ridic.Spust();
+        QTest::mouseClick(okno->aUpravit, Qt::LeftButton);
+    });
+    ASSERT_EQ(ridic.kroku, 1);
+    ASSERT_GE(strankaPole, 0);
+    EXPECT_NE(jina, strankaPole);
+    EXPECT_TRUE(otevrenoPoOk);
+    ASSERT_EQ(zpravyPoOk.size(), 1) << zpravyPoOk.join(u'|').toStdString();
+    EXPECT_EQ(stranka, strankaPole);
+    EXPECT_TRUE(fokus);
+    EXPECT_FALSE(otevrenoPoStornu);
+    ASSERT_EQ(dialogy.zaznamy.size(), 2u) << dialogy.Texty().join(u'|').toStdString();
+    EXPECT_EQ(dialogy.zaznamy[1].druh, u"AnoNeStorno"_s);
+    EXPECT_EQ(CtiSoubor(Soubor()), predtim);
 }
 
 // The type dialog: its texts, the copy button naming only the current source on its second
@@ -755,7 +1037,7 @@ TEST_F(DatabankaRostlinTest, NewRecordTypeDialogTextsAndWhatEachButtonMakes) {
                 });
                 QTest::mouseClick(typ->findChild<QPushButton *>(QString::fromLatin1(c.tlacitko)), Qt::LeftButton);
             });
-            okno->Pridat();
+            QTest::mouseClick(okno->aPridat, Qt::LeftButton);
         });
         EXPECT_EQ(titulek, u"Přidání položky do databanky rostlin"_s);
         EXPECT_TRUE(text.startsWith(u"Prosím zvolte, jakou položku chcete do databanky přidat."_s)) << text.toStdString();
@@ -840,7 +1122,7 @@ TEST_F(DatabankaRostlinTest, AddingCopiesAndTheRecordLimit) {
             });
             QTest::mouseClick(typ->aKopie, Qt::LeftButton);
         });
-        okno->Pridat();
+        QTest::mouseClick(okno->aPridat, Qt::LeftButton);
     });
     ASSERT_EQ(db->PocetPolozekCelkem(), 8);
     const tDrevina &kopie = *db->RStrom_P(7);
@@ -852,7 +1134,13 @@ TEST_F(DatabankaRostlinTest, AddingCopiesAndTheRecordLimit) {
         EXPECT_FALSE(db->RStrom_P(i)->Zadal == kopie.Zadal && db->RStrom_P(i)->Cislo == kopie.Cislo);
 
     Otevri(MnohoDrevin(kMaxDrevin));
-    VOkne([&] { EXPECT_FALSE(VzorForm::SpustSOsetrenim([&] { okno->Pridat(); })); });
+    dialogy.zaznamy.clear();
+    VOkne([&] {
+        QTest::mouseClick(okno->aPridat, Qt::LeftButton);
+        // No type dialog and no editor: the browser is still the window that waits.
+        EXPECT_EQ(QApplication::activeModalWidget(), okno.get());
+    });
+    ASSERT_EQ(dialogy.zaznamy.size(), 1u) << dialogy.Texty().join(u'|').toStdString();
     EXPECT_EQ(dialogy.Texty().value(0),
               u"Databanka rostlin již obsahuje 2000 položek a v této verzi programu není možné žádné další položky přidat."_s);
     EXPECT_EQ(db->PocetPolozekCelkem(), kMaxDrevin);
@@ -1430,10 +1718,24 @@ TEST_F(DatabankaRostlinTest, InformationNamesAuthorsWithoutTheTopBit) {
     v[0].Cislo = 0x7005;
     Otevri(v);
     dialogy.zaznamy.clear();
+    QStringList nabidka;
     VOkne([&] {
         okno->NajdiTaxon(0, false);
-        okno->Informace();
+        // The list's context menu, by a right click on the plant's row.
+        const QModelIndex bunka = okno->Model->index(okno->AktRadek() - 1, 1);
+        const QPoint bod = okno->DrGrid->viewport()->mapTo(okno.get(), okno->DrGrid->visualRect(bunka).center());
+        KlikniPravym(okno.get(), bod, [&](QMenu *m) {
+            for (QAction *a : m->actions()) {
+                if (a->isSeparator()) continue;
+                nabidka << a->text();
+                if (!a->isEnabled()) nabidka << u"(off)"_s;
+            }
+            KlikniVMenu(m, u"&Informace"_s);
+        });
     });
+    EXPECT_EQ(nabidka, (QStringList{u"&Upravit..."_s, u"Přidat..."_s, u"O&brázky"_s, u"(off)"_s, u"&Informace"_s,
+                                    u"Kopírovat rostliny do schránky"_s, u"(off)"_s,
+                                    u"Import českých (národních) názvů"_s, u"(off)"_s}));
     ASSERT_EQ(dialogy.zaznamy.size(), 1u) << dialogy.Texty().join(u'|').toStdString();
     EXPECT_EQ(dialogy.zaznamy[0].text.toStdString(),
               u"Zadal uživatel č. 3\rdne 15. 3. 2024\r\rZměnil uživatel č. 9\rdne 2. 11. 2025\r\rInterní číslo: 28677"_s.toStdString());
@@ -1874,4 +2176,115 @@ TEST_F(DatabankaRostlinTest, ARebuildWithTheSameRowsAndMarksOnlyRepaints) {
         EXPECT_EQ(reset.count(), 2);
         EXPECT_EQ(okno->Model->rowCount(), radku - 1);
     });
+}
+
+// The databank's windows as a user sees them on a 1280 x 800 screen: the browser, the record
+// editor of a woody plant and of a perennial on every page, the filter dialog of both kinds on
+// every page and the new-item dialog fit with their buttons, show every text whole and no
+// stray "&".
+TEST_F(DatabankaRostlinTest, EveryWindowFitsAndShowsItsTextsWhole) {
+    Otevri(RostlinyProhlizece());
+    QStringList chyby, videno;
+    auto zkontroluj = [&](QWidget *okno, const QString &jmeno) {
+        videno << jmeno;
+        for (const QString &c : KontrolaOken::NevejdeSe(okno)) chyby << jmeno + u": "_s + c;
+        for (const QString &c : KontrolaOken::ViditelneAmpersandy(okno)) chyby << jmeno + u": "_s + c;
+        for (const QString &c : KontrolaOken::OrezaneTexty(okno)) chyby << jmeno + u": "_s + c;
+    };
+    // Every page of a tabbed window, each brought forward by a click on its tab.
+    auto stranky = [&](QWidget *okno, QTabWidget *karty, const QString &jmeno) {
+        for (int i = 0; i < karty->count(); ++i) {
+            if (!karty->isTabVisible(i)) continue;  // a page of the other kind of plant
+            QTest::mouseClick(karty->tabBar(), Qt::LeftButton, {}, karty->tabBar()->tabRect(i).center());
+            zkontroluj(okno, jmeno + u" / "_s + karty->tabText(i));
+        }
+    };
+    VOkne([&] {
+        zkontroluj(okno.get(), u"Databanka rostlin"_s);
+        for (const QString &hledat : {u"tilia"_s, u"hosta"_s}) {
+            okno->eHledat->selectAll();
+            QTest::keyClicks(okno->eHledat, hledat);
+            tRidicEditoru ridic(1, [&](TDreviny1Form *e, int) {
+                stranky(e, e->Stranky, e->windowTitle() + u" "_s + hledat);
+                if (hledat == u"tilia"_s) {
+                    // The small editors a click on the woody plant's drawings and swatches opens:
+                    // each is looked at as it waits for the user, then cancelled.
+                    QTimer hlidac;
+                    hlidac.setInterval(5);
+                    QObject::connect(&hlidac, &QTimer::timeout, [&] {
+                        QWidget *m = QApplication::activeModalWidget();
+                        if (!m || m == e || m->property("zkontrolovano").toBool()) return;
+                        m->setProperty("zkontrolovano", true);
+                        zkontroluj(m, m->windowTitle());
+                        if (auto *d = qobject_cast<QDialog *>(m)) d->reject();
+                    });
+                    hlidac.start();
+                    QTest::mouseClick(e->Stranky->tabBar(), Qt::LeftButton, {},
+                                      e->Stranky->tabBar()->tabRect(e->Stranky->indexOf(e->pgZakladni)).center());
+                    for (QWidget *kde : std::initializer_list<QWidget *>{e->pxKoruna0, e->pxKoruna1, e->pxRust, e->pxList, e->zKura})
+                        QTest::mouseClick(kde, Qt::LeftButton, {}, kde->rect().center());
+                }
+                QTest::mouseClick(e->btnStorno, Qt::LeftButton);
+            });
+            ridic.Spust();
+            QTest::mouseClick(okno->aUpravit, Qt::LeftButton);
+        }
+        for (QPushButton *nastavit : {okno->aFiltrDreviny, okno->aFiltrTrvalky}) {
+            NaDialogu<TDrevinyFiltrForm>([&](TDrevinyFiltrForm *f) {
+                stranky(f, f->Stranky, f->windowTitle() + u" "_s + nastavit->objectName());
+                f->reject();
+            });
+            QTest::mouseClick(nastavit, Qt::LeftButton);
+        }
+        NaDialogu<TDrevinyVyberTypuPolozkyForm>([&](TDrevinyVyberTypuPolozkyForm *t) {
+            zkontroluj(t, t->windowTitle());
+            t->reject();
+        });
+        QTest::mouseClick(okno->aPridat, Qt::LeftButton);
+    });
+    // The browser, two editors and two filter dialogs of more than one page each, the type dialog.
+    EXPECT_GE(videno.size(), 1 + 2 * 2 + 2 * 2 + 1) << videno.join(u'|').toStdString();
+    EXPECT_EQ(videno.filter(u" tilia / "_s).size() > 1, true) << videno.join(u'|').toStdString();
+    EXPECT_EQ(videno.filter(u" hosta / "_s).size() > 1, true) << videno.join(u'|').toStdString();
+    EXPECT_EQ(videno.filter(u"aFiltrTrvalky"_s).size() > 1, true) << videno.join(u'|').toStdString();
+    // The five small editors of the woody plant were opened and seen.
+    EXPECT_GE(videno.size() - videno.filter(u" / "_s).size(), 1 + 5 + 1) << videno.join(u'|').toStdString();
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
+}
+
+// "O&brázky" of the program's databank window, clicked on a plant's row, opens the photo window
+// of that plant; with no data row it is disabled.
+TEST(DatabankaRostlinGlobalne, PicturesButtonOpensThePhotoWindowOfTheCurrentPlant) {
+    const tLokalizace cestina{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
+    tSlozka slozka;
+    tZaznamDialogu dialogy;
+    ZapisSoubor(slozka.Soubor(u"Dreviny.dat"_s), Databanka(RostlinyProhlizece(), 6270, 0));
+    DrevinyGlobalne::Otevri(slozka.Cesta(), slozka.Cesta());
+    ASSERT_NE(DrevinyGlobalne::Databanka(), nullptr);
+    {
+        const tRegistrovano<tKrokRegistrace::DatabankaRostlin> registrace;
+        TDbfDrevinyForm okno(nullptr, nullptr, nullptr);
+        QString titulek;
+        QTimer::singleShot(0, [&] {
+            QTest::keyClicks(okno.eHledat, u"betula"_s);
+            EXPECT_TRUE(okno.aObrazky->isEnabled());
+            QTimer::singleShot(0, [&] {
+                if (auto *f = qobject_cast<TListaFotografiiForm *>(QApplication::activeModalWidget())) {
+                    titulek = f->windowTitle();
+                    f->reject();
+                }
+            });
+            QTest::mouseClick(okno.aObrazky, Qt::LeftButton);
+            // No plant shown, no data row: nothing to show pictures of.
+            for (QCheckBox *druh : {okno.eZobrDreviny, okno.eZobrTrvalky})  // on their boxes
+                QTest::mouseClick(druh, Qt::LeftButton, {}, QPoint(6, druh->height() / 2));
+            EXPECT_EQ(okno.AktTaxon(), -1);
+            EXPECT_FALSE(okno.aObrazky->isEnabled());
+            okno.done(ModalniVysledek::mrCancel);
+        });
+        okno.Prochazej();
+        EXPECT_TRUE(titulek.contains(u"Betula pendula"_s)) << titulek.toStdString();
+        EXPECT_TRUE(titulek.contains(u"bříza bělokorá"_s)) << titulek.toStdString();
+    }
+    DrevinyGlobalne::Zavri();
 }

@@ -65,7 +65,9 @@ TEST_F(DrevinyTest, MoreThanTwoThousandIsRefusedUnlessReadOnly) {
     ZapisSoubor(Soubor(), obsah);
     const QString otazka = QStringLiteral(
         "Databanka může obsahovat nejvýše 2000 rostlin, při načítání jich však bylo nalezeno 2001. Chcete načíst "
-        "alespoň povolený počet a pokračovat?\r\n\r\nDatabanka bude otevřena jen pro čtení, soubor zůstane beze změny.");
+        "alespoň povolený počet a pokračovat?\r\n\r\nDatabanka bude otevřena jen pro čtení, soubor zůstane beze změny. "
+        "Aby ji bylo možné upravovat, přesuňte rostliny navíc do jiné databanky nebo je ze souboru odstraňte "
+        "(nejprve si jej zazálohujte); do té doby se tato otázka objeví při každém spuštění.");
 
     for (int odpoved : {0, -1}) {
         dialogy.zaznamy.clear();
@@ -346,6 +348,41 @@ TEST_F(DrevinyTest, OldVersionsAreUpgraded) {
     std::memcpy(&verze, h.constData() + 5, 2);
     EXPECT_EQ(verze, 6270);
     EXPECT_TRUE(dialogy.zaznamy.empty());
+}
+
+// A damaged drawings file in the program folder, met while an old databank is upgraded: it is
+// reported once, the databank opens with its other upgrades made and every plant kept.
+TEST_F(DrevinyTest, ADamagedDrawingsFileIsReportedAndTheDatabankStillOpens) {
+    const struct {
+        const char *popis;
+        QByteArray obsah;
+    } pripady[] = {
+        {"wrong tag", Hex("44 42 34 1A 01 00 20 00 00 00")},
+        {"zero item size", Hex("44 42 33 1A 01 00 00 00 00 00")},
+        {"cut header", Hex("44 42 33")},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        tDrevina a = Drevina(1327, 0, QStringLiteral("A"));
+        tDrevina b = Drevina(1334, 0, QStringLiteral("B"));
+        ZapisSoubor(Soubor(), Databanka({a, b}, 440));
+        const QString kresby = slozka.Soubor(QStringLiteral("Dreviny3.dat"));
+        ZapisSoubor(kresby, c.obsah);
+        dialogy.zaznamy.clear();
+        {
+            tDreviny db(slozka.Cesta(), slozka.Cesta());
+            ASSERT_EQ(db.PocetPolozekCelkem(), 2);
+            EXPECT_EQ(db.RStrom_P(0)->Cha.Vek, 50);  // the step before the drawings was made
+            EXPECT_EQ(db.RStrom_P(1)->Tva.NovyLetni3D, 0);
+            EXPECT_FALSE(db.JenProCteni());
+        }
+        ASSERT_EQ(dialogy.zaznamy.size(), 1u) << dialogy.Texty().join(u'|').toStdString();
+        EXPECT_EQ(dialogy.zaznamy[0].text,
+                  QStringLiteral("Soubor %1 pro doplnění nových kreseb do databanky rostlin je poškozený.\r\n\r\n"
+                                 "Nové kresby rostlin nebyly doplněny, databanka se otevře bez nich.")
+                      .arg(kresby));
+        EXPECT_EQ(CtiSoubor(kresby), c.obsah);
+    }
 }
 
 TEST_F(DrevinyTest, DrawingsFileCountsOnlyNewDrawings) {

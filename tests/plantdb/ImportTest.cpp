@@ -112,4 +112,16 @@ TEST_F(ImportTest, OldDatabanksAreOfferedTheMerge) {
     db.reset();
     db = std::make_unique<tDreviny>(data.Cesta(), program.Cesta());
     EXPECT_TRUE(dialogy.zaznamy.empty());
+
+    // A damaged file offered at the merge is reported as such, never as a finished merge, and
+    // the databank opens as it was.
+    ZapisSoubor(program.Soubor(QStringLiteral("Dreviny2.dat")), Hex("44 32 1A 00"));
+    dialogy.zaznamy.clear();
+    dialogy.odpovedi = {1};
+    Otevri({Drevina(1, 0, QStringLiteral("Abies alba"))}, 340);
+    EXPECT_EQ(dialogy.Texty(),
+              QStringList({otazka, QStringLiteral("Soubor %1 pro import nových rostlin do databanky je poškozený nebo v "
+                                                  "nekompatibilním formátu (např. jiná velikost položky).")
+                                       .arg(program.Soubor(QStringLiteral("Dreviny2.dat")))}));
+    EXPECT_EQ(db->PocetPolozekCelkem(), 1);
 }
