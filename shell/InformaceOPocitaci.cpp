@@ -1,5 +1,7 @@
 #include "shell/InformaceOPocitaci.h"
 
+#include "canvas/gl/ChybyGl.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
@@ -383,7 +385,7 @@ void tInformaceOPocitaci::ZjistiInformaceOpenGl() {
     fOpenGlVendor = text(GL_VENDOR);
     fOpenGlRenderer = text(GL_RENDERER);
     fOpenGlShadingLanguageVersion = text(0x8B8C /* GL_SHADING_LANGUAGE_VERSION */);
-    while (glGetError() != GL_NO_ERROR) {}
+    VyprazdniChybyGl(glGetError);
     // Implementations that do not know the version queries leave the numbers at 0.
     GLint ma = 0, mi = 0;
     glGetIntegerv(0x821B /* GL_MAJOR_VERSION */, &ma);
@@ -395,7 +397,7 @@ void tInformaceOPocitaci::ZjistiInformaceOpenGl() {
     using tGetStringi = const GLubyte *(*)(GLenum, GLuint);
     auto getStringi = reinterpret_cast<tGetStringi>(fOpenGlContext->getProcAddress("glGetStringi"));
     if (!getStringi) return;
-    for (int i = 0; i < 10000 && glGetError() != GL_NO_ERROR; ++i) {}
+    VyprazdniChybyGl(glGetError);
     GLint pocet = 0;
     glGetIntegerv(0x82E9 /* GL_NUM_SHADING_LANGUAGE_VERSIONS */, &pocet);
     if (glGetError() != GL_NO_ERROR) pocet = 0;

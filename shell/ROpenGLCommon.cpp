@@ -1,5 +1,7 @@
 #include "shell/ROpenGLCommon.h"
 
+#include "canvas/gl/ChybyGl.h"
+
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QSurface>
@@ -47,8 +49,7 @@ QOpenGLContext *rglCreateRenderingContext(QSurface *aSurface, int aMajor, int aM
         // asked one in the format): the context itself tells.
         GLint ma = 0, mi = 0;
         QOpenGLFunctions *f = c->functions();
-        while (f->glGetError() != GL_NO_ERROR) {
-        }
+        VyprazdniChybyGl([f] { return f->glGetError(); });
         f->glGetIntegerv(0x821B /* GL_MAJOR_VERSION */, &ma);
         f->glGetIntegerv(0x821C /* GL_MINOR_VERSION */, &mi);
         if (ma < aMajor || (ma == aMajor && mi < aMinor)) return selhani(chyba);

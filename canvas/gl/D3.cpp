@@ -1,5 +1,6 @@
 // OpenGL helpers: surface format, renderer description, colour modes and textures.
 #include "canvas/gl/D3.h"
+#include "canvas/gl/ChybyGl.h"
 
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/PrijemcePloch.h"
@@ -177,8 +178,7 @@ void PromitniBod(double x, double y, double z, double &wx, double &wy, double &w
 }
 
 static void VerzeKontextu(int &major, int &minor) {
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    VyprazdniChybyGl(glGetError);
     GLint ma = 0, mi = 0;
     glGetIntegerv(GL_MAJOR_VERSION, &ma);
     glGetIntegerv(GL_MINOR_VERSION, &mi);
@@ -202,8 +202,7 @@ void ZjistiOpenGlInfo(tOpenGlInfo &info) {
     info.Renderer = text(GL_RENDERER);
     info.GlslVerze = text(GL_SHADING_LANGUAGE_VERSION);
     info.GlslSeznam.clear();
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    VyprazdniChybyGl(glGetError);
     // The indexed string query of OpenGL 3 reaches us through the context's entry points.
     QOpenGLContext *c = QOpenGLContext::currentContext();
     using tGetStringi = const GLubyte *(*)(GLenum, GLuint);
@@ -221,8 +220,7 @@ void ZjistiOpenGlInfo(tOpenGlInfo &info) {
             }
             info.GlslSeznam = l.join(QLatin1String(", "));
         }
-        while (glGetError() != GL_NO_ERROR) {
-        }
+        VyprazdniChybyGl(glGetError);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "planview/ui/SnimekPodZnackami.h"
+#include "canvas/gl/ChybyGl.h"
 
 #include <GL/gl.h>
 
@@ -354,8 +355,7 @@ bool tSnimekPodZnackami::Zachyt(QOpenGLWidget *plocha) {
     // A texture of an earlier context went with it.
     if (fKontext != k) fTextura = 0;
     const QSize v = VelikostVPixelech(plocha);
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    VyprazdniChybyGl(glGetError);
     glPushAttrib(GL_TEXTURE_BIT);
     GLuint t = fTextura;
     if (!t) glGenTextures(1, &t);

@@ -8,7 +8,24 @@
 #include "printing/ui/TiskPudorysuForm.h"
 #include "project/Projekt.h"
 
+#include <QCoreApplication>
+#include <QPrinter>
+#include <memory>
+
 namespace SpousteniTisku {
+
+namespace {
+std::unique_ptr<QPrinter> gTiskarna;
+}
+
+QPrinter &Tiskarna() {
+    if (!gTiskarna) {
+        gTiskarna = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The print system's connection goes with the application, so the printer goes first.
+        qAddPostRoutine([] { gTiskarna.reset(); });
+    }
+    return *gTiskarna;
+}
 
 bool Tisk_RT(tProjekt *pr, IFormularOkna *okno, tRozvrzeniTisku *rt, bool aRovnouNahled) {
     if (pr && okno) pr->Deselect(okno);
@@ -18,7 +35,7 @@ bool Tisk_RT(tProjekt *pr, IFormularOkna *okno, tRozvrzeniTisku *rt, bool aRovno
                                              "jednotlivé oblasti tisku příkazem Rozvržení tisku, Přidat oblast tisku."));
         return false;
     }
-    TTiskPudorysuForm f;
+    TTiskPudorysuForm f(nullptr, &Tiskarna());
     {
         tPresypaciHodiny hodiny;
         f.Nastav(rt, pr, aRovnouNahled);

@@ -3,11 +3,16 @@
 // without going straight to the preview) and the PDF export of one or several layouts.
 #include "printing/ExportPdf.h"
 
+class QPrinter;
 class tProjekt;
 class tRozvrzeniTisku;
 class IFormularOkna;
 
 namespace SpousteniTisku {
+// The printer the program prints layouts with: one for the whole session, so that what the
+// user chose in "Nastavení tiskárny..." (printer, paper, orientation) is what the next print
+// uses. Made on first use and released with the application.
+QPrinter &Tiskarna();
 // The print dialog for the layout; an empty layout only gets its warning. Returns whether the
 // dialog was shown. The selection of the window printed from (none from the list of layouts)
 // is cleared first, as it is before a PDF export.

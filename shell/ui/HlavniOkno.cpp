@@ -67,6 +67,7 @@
 #include "planview/ui/ZobrazeniPerspForm.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/reports/PripojeneFotky.h"
+#include "printing/ui/SpousteniTisku.h"
 #include "plantdb/ui/AdresareFotek.h"
 #include "plantdb/ui/DatabankaRostlin.h"
 #include "plantdb/ui/ModelStromuEditor.h"
@@ -341,10 +342,10 @@ void THlavniOkno::VytvorNabidky() {
     pridej(m, {"aUlozit", "aUlozitJako", "aZavrit", "", "aSeznamRostlin", "aSeznamRostlinTxt", "aPrehledKveteni",
                "aInventarizaceZobraz", "aSeznamZavlah", "aSeznamVsechPrvku", "", "aExportPdf", "", "aTisk", "aNahled"});
     {
-        // Kept in the menu but not shown: the print dialog chooses the printer itself.
+        // Kept in the menu but not shown: the print dialog chooses the printer itself. What is
+        // set here stays with the printer the layouts are printed with.
         QAction *a = m->addAction(u"Nastavení tiskárny..."_s, this, [this] {
-            QPrinter tiskarna;
-            QPageSetupDialog d(&tiskarna, this);
+            QPageSetupDialog d(&SpousteniTisku::Tiskarna(), this);
             d.exec();
         });
         a->setObjectName(u"NastaveniTiskarny"_s);

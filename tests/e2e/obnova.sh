@@ -32,6 +32,10 @@ grep -q "^okno: Obnova souborů automatického ukládání" "$home/out/dialogy.l
 grep -qF "kopie: ${k[0]} * (" "$home/out/dialogy.log" || fail "the recovery dialog does not list ${k[0]}"
 grep -q "^okno: .*Chcete nyní všechny označené soubory (celkem 1) načíst?" "$home/out/dialogy.log" ||
   fail "the dialog did not ask before opening"
+# That one question, and no second one once the copy opens (the question whether to save
+# belongs to the scenario's close).
+[ "$(grep '^okno: .*?' "$home/out/dialogy.log" | grep -vc 'není uložen')" = 1 ] ||
+  fail "the recovery asked more than once: $(grep '^okno: .*?' "$home/out/dialogy.log")"
 grep -q "^soubor: .* | Storno" "$home/out/dialogy.log" || fail "Ctrl+S did not open the save dialog"
 [ "$(grep -c "^okno: Novinky v Hortaně" "$home/out/dialogy.log")" = 1 ] || fail "the news came again"
 # The recovered project written again is the copy, byte for byte.

@@ -1783,6 +1783,49 @@ void SberDosahu(THlavniOkno &w, std::set<QString> &dosah) {
     }
 }
 
+// Every item of every menu of the main window (the menu bar's, with their submenus, and the
+// toolbar buttons' drop-down menus) that is not an action of the program's action table, with
+// the path a user reads to it. The table's actions are run by name; these items (the toolbar
+// panels of "Zobrazení", the window arrangements, the hidden printer set-up, the recent files)
+// were once missed because only the table was walked.
+std::vector<std::pair<QAction *, QString>> PolozkyMimoTabulku(THlavniOkno &w) {
+    std::vector<std::pair<QAction *, QString>> polozky;
+    std::set<QMenu *> videne;
+    std::function<void(QMenu *, const QString &)> projdi = [&](QMenu *m, const QString &cesta) {
+        if (!m || !videne.insert(m).second) return;
+        for (QAction *a : m->actions()) {
+            if (a->isSeparator()) continue;
+            const QString text = cesta + QStringLiteral(" → ") + a->text().remove(QLatin1Char('&'));
+            if (a->menu()) {
+                projdi(a->menu(), text);
+                continue;
+            }
+            // The open windows' entries are made anew each time the menu opens.
+            if (a->property("oknoMenu").toBool()) continue;
+            if (!a->objectName().isEmpty() && w.Akce(a->objectName()) == a) continue;
+            polozky.push_back({a, text});
+        }
+    };
+    for (QAction *a : w.menuBar()->actions())
+        if (a->menu()) projdi(a->menu(), a->text().remove(QLatin1Char('&')));
+    for (QToolButton *b : w.findChildren<QToolButton *>())
+        if (b->menu()) projdi(b->menu(), QStringLiteral("tlačítko ") + b->objectName());
+    return polozky;
+}
+
+// Whether anything listens to an item: an item connected to nothing checks and unchecks, or
+// closes its menu, and does nothing else. Each menu and tool button that shows the item
+// listens to it for itself; those are not counted.
+int PrijemcuPolozky(QAction *a) {
+    struct tPristup : QAction {
+        int Prijemcu() const { return receivers(SIGNAL(triggered(bool))) + receivers(SIGNAL(toggled(bool))); }
+    };
+    int zobrazeni = 0;
+    for (QObject *o : a->associatedObjects())
+        if (qobject_cast<QMenu *>(o) || qobject_cast<QToolButton *>(o)) ++zobrazeni;
+    return static_cast<tPristup *>(a)->Prijemcu() - zobrazeni;
+}
+
 // Every kind code of a list and of the lists its elements hold (a terrain's points, a
 // layout's items).
 void DruhyVSeznamu(const tPrvky &l, std::set<int> &kody) {
@@ -1904,7 +1947,8 @@ void Nabidky(THlavniOkno &w) {
     gPruchod = true;
     QStringList zakazane, chyby;
     std::set<QString> povolene;
-    int spusteno = 0;
+    QStringList nenapojene, polozky;
+    int spusteno = 0, polozekMenu = 0;
     QElapsedTimer cas;
     cas.start();
     // The window is brought to the front as a user clicks into it.
@@ -1970,6 +2014,17 @@ void Nabidky(THlavniOkno &w) {
             if (vraceno != seznam)
                 chyby << gPruchodAkce + QStringLiteral(": undo does not restore the project (%1 bytes before, %2 after the action, %3 after undo)")
                                             .arg(seznam.size()).arg(po.size()).arg(vraceno.size());
+            // What undo gives back is selected once each, and only elements the window shows:
+            // the pane counts and sums the selection.
+            std::set<tObjektHT *> vybrane;
+            const tPrvky *okna = o.okno->Okno().Prvky;
+            for (int i = 0; i < p->Vyber.Count(); ++i) {
+                tObjektHT *e = p->Vyber.GetItem(i);
+                if (!vybrane.insert(e).second)
+                    chyby << gPruchodAkce + QStringLiteral(": after undo an element is selected twice (%1 in the selection)").arg(p->Vyber.Count());
+                else if (okna && okna->IndexOf(e) < 0)
+                    chyby << gPruchodAkce + QStringLiteral(": after undo the selection holds an element the window does not show");
+            }
         }
     };
     // What the user can reach, gathered in each window (some buttons change with the window).
@@ -1996,7 +2051,28 @@ void Nabidky(THlavniOkno &w) {
             povolene.insert(nazev);
             spust(o, a, o.nazev + QStringLiteral(" | ") + nazev);
         }
+        // The menus' own items, as a user finds them by opening every menu.
+        for (const auto &[a, cesta] : PolozkyMimoTabulku(w)) {
+            if (!jen.isEmpty() && !jen.contains(cesta)) continue;
+            if (PrijemcuPolozky(a) == 0) {
+                if (!nenapojene.contains(cesta)) nenapojene << cesta;
+                continue;
+            }
+            // A language is chosen for the next start in a file beside the program.
+            if (a->parent() && a->parent()->objectName() == QStringLiteral("mJazyk")) continue;
+            if (!aktivuj(o)) break;
+            w.UpravMenu();
+            // A hidden item is disabled by its hiding alone; the program may still trigger it.
+            if (!a->isEnabled() && a->isVisible()) {
+                zakazane << o.nazev + QStringLiteral(" | ") + cesta;
+                continue;
+            }
+            ++polozekMenu;
+            polozky << o.nazev + QStringLiteral(" | ") + cesta;
+            spust(o, a, o.nazev + QStringLiteral(" | ") + cesta);
+        }
     }
+    for (const QString &c : nenapojene) chyby << QStringLiteral("a menu item connected to nothing: ") + c;
     // The actions that work on a selection: in each window, an element of each kind it shows
     // is selected (and two of a kind, for those that join or align), and an action still not
     // run is run under the first selection that enables it.
@@ -2093,9 +2169,10 @@ void Nabidky(THlavniOkno &w) {
         }
     }
     QStringList log;
-    log << QStringLiteral("spuštěno %1 akcí v %2 oknech (%3 s výběrem) za %4 ms")
-               .arg(spusteno).arg(okna.size()).arg(sVyberem).arg(cas.elapsed());
+    log << QStringLiteral("spuštěno %1 akcí v %2 oknech (%3 s výběrem, %4 položek mimo tabulku akcí) za %5 ms")
+               .arg(spusteno).arg(okna.size()).arg(sVyberem).arg(polozekMenu).arg(cas.elapsed());
     for (const QString &h : gPruchodHlaseni) log << QStringLiteral("okno: ") + h;
+    for (const QString &z : polozky) log << QStringLiteral("položka: ") + z;
     for (const QString &z : zakazane) log << QStringLiteral("zakázáno: ") + z;
     for (const QString &z : nikdy) log << QStringLiteral("nikde nepovoleno: ") + z;
     for (const QString &c : chyby) log << QStringLiteral("CHYBA: ") + c;

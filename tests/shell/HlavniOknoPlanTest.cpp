@@ -30,6 +30,10 @@
 #include <cmath>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPrinter>
+#include <functional>
 
 #include "canvas/ui/MaterialVyber.h"
 #include "core/ConfigDat.h"
@@ -45,6 +49,7 @@
 #include "printing/OblastTisku.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/ui/RozvrzeniForm.h"
+#include "printing/ui/SpousteniTisku.h"
 #include "project/KodyPrvku.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
@@ -992,5 +997,98 @@ TEST_F(HlavniOknoPlan, TheLastWindowIsTheOneInFrontAlsoAfterADialog) {
         EXPECT_EQ(p->MinuleOkno, rozvrzeni->Okno().CisloOkna);
         EXPECT_TRUE(okno->Akce(u"aNahled"_s)->isEnabled());
     }
+    p->Zaviram_Neukladat = true;
+}
+
+namespace {
+// What the print dialog shows in the row captioned so.
+QString RadekFormulare(QWidget *formular, const QString &popisek) {
+    for (QFormLayout *fl : formular->findChildren<QFormLayout *>())
+        for (int r = 0; r < fl->rowCount(); ++r) {
+            QLayoutItem *l = fl->itemAt(r, QFormLayout::LabelRole), *h = fl->itemAt(r, QFormLayout::FieldRole);
+            auto *lw = l ? qobject_cast<QLabel *>(l->widget()) : nullptr;
+            auto *hw = h ? qobject_cast<QLabel *>(h->widget()) : nullptr;
+            if (lw && hw && lw->text() == popisek) return hw->text();
+        }
+    return QString();
+}
+}  // namespace
+
+// The printer set up in the file menu's "Nastavení tiskárny..." is the one the layouts are
+// then printed with: turned to landscape there, the print dialog shows the paper turned.
+TEST_F(HlavniOknoPlan, ThePrinterSetUpIsThePrinterTheLayoutsArePrintedWith) {
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
+    ASSERT_TRUE(rt);
+    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    auto *oblast = dynamic_cast<tOblastTiskuVTisku *>(VytvorPrvekPodleKodu(kpOblastTiskuVTisku, p));
+    ASSERT_TRUE(oblast);
+    oblast->SirkaMm = 100;
+    oblast->VyskaMm = 80;
+    oblast->SetIdPrvku(rt->Prvky.DejVolneIdPrvku());
+    rt->Prvky.Add(oblast);
+    TRozvrzeniForm::OtevritOkno(p, rt);
+    ASSERT_EQ(okno->AktivniOkno()->Okno().Info.fTypOkna, toRozvrzeniTisku);
+
+    // "Soubor" → "Tisk..." clicked; the paper size the print dialog shows is read and it closes.
+    auto papirVTisku = [&] {
+        QString papir;
+        bool zavreno = false;
+        QMenu *soubor = okno->findChild<QMenu *>(u"mSoubor"_s);
+        QAction *tisk = okno->Akce(u"aTisk"_s);
+        QTimer::singleShot(0, [&] {
+            auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!m) return;
+            QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(tisk).center());
+        });
+        std::function<void()> precti = [&] {
+            QWidget *d = QApplication::activeModalWidget();
+            if (!d || d->windowTitle() != u"Tisk rozvržení tisku"_s) {
+                QTimer::singleShot(20, precti);
+                return;
+            }
+            papir = RadekFormulare(d, u"Rozměry papíru:"_s);
+            d->close();
+            zavreno = true;
+        };
+        QTimer::singleShot(20, precti);
+        QMenuBar *mb = okno->menuBar();
+        QTest::mouseClick(mb, Qt::LeftButton, {}, mb->actionGeometry(soubor->menuAction()).center());
+        [&] { QTRY_VERIFY(zavreno); }();
+        return papir;
+    };
+    const QStringList pred = papirVTisku().remove(u" mm"_s).split(u" x "_s);
+    ASSERT_EQ(pred.size(), 2);
+    ASSERT_LT(pred[0].toDouble(), pred[1].toDouble());  // portrait at first
+
+    // The hidden item runs the page set-up; there the paper is turned and the choice confirmed.
+    QAction *nastaveni = okno->findChild<QAction *>(u"NastaveniTiskarny"_s);
+    ASSERT_TRUE(nastaveni);
+    EXPECT_FALSE(nastaveni->isVisible());
+    bool potvrzeno = false;
+    QTimer::singleShot(50, [&] {
+        QWidget *d = QApplication::activeModalWidget();
+        if (!d) return;
+        auto *nasirku = d->findChild<QRadioButton *>(u"landscape"_s);
+        auto *tlacitka = d->findChild<QDialogButtonBox *>();
+        if (!nasirku || !tlacitka) {
+            d->close();
+            return;
+        }
+        QTest::mouseClick(nasirku, Qt::LeftButton, {}, QPoint(6, nasirku->height() / 2));
+        QPushButton *ok = tlacitka->button(QDialogButtonBox::Ok);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        potvrzeno = true;
+    });
+    nastaveni->trigger();
+    ASSERT_TRUE(potvrzeno);
+
+    EXPECT_EQ(papirVTisku(), u"%1 x %2 mm"_s.arg(pred[1], pred[0]));
+    SpousteniTisku::Tiskarna().setPageOrientation(QPageLayout::Portrait);
     p->Zaviram_Neukladat = true;
 }

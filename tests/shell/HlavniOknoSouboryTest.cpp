@@ -450,6 +450,11 @@ TEST_F(HlavniOknoObnova, ChosenCopiesOpenUnderTheirStoredNameAndTheCommandLineWa
     const QStringList texty = dialogy.Texty();
     ASSERT_GE(texty.size(), 3);
     EXPECT_EQ(texty.at(0), u"Chcete nyní všechny označené soubory (celkem 2) načíst?"_s);
+    // One question for each click of "Pokračovat", and none more once the copies open.
+    QStringList otazky;
+    for (const auto &z : dialogy.zaznamy)
+        if (z.druh != u"Zprava"_s && z.druh != u"Pipni"_s) otazky << z.text;
+    EXPECT_EQ(otazky, QStringList(2, texty.at(0)));
     // The copy that is no project says so, the other still opens; the command line's file
     // does not open beside a recovered state (it may be the same project).
     ASSERT_EQ(okno->PocetProjektu(), 1);

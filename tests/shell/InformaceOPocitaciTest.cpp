@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include "canvas/gl/ChybyGl.h"
 #include "core/Chyby.h"
 
 using namespace Qt::StringLiterals;
@@ -200,6 +201,26 @@ TEST(InformaceOPocitaci, RunningComputerGivesPlausibleFacts) {
     ASSERT_FALSE(i.fMonitory.empty());
     EXPECT_EQ(std::count_if(i.fMonitory.begin(), i.fMonitory.end(), [](const tMonitorData &m) { return m.Primarni; }), 1);
     EXPECT_GT(i.fMonitory[0].Sirka, 0);
+}
+
+// The pending errors are read away before the version queries; a lost context answers every
+// read with an error, and the program must not hang on it.
+TEST(InformaceOPocitaci, PendingOpenGlErrorsAreReadAwayWithinABound) {
+    constexpr unsigned kContextLost = 0x0507;
+    struct {
+        int chyb;  // -1: the context is lost and never stops answering
+        int precteno;
+    } pripady[] = {{0, 0}, {3, 3}, {-1, kNejvicChybGl}};
+    for (const auto &c : pripady) {
+        int cteni = 0;
+        const int n = VyprazdniChybyGl([&] {
+            ++cteni;
+            return c.chyb < 0 || cteni <= c.chyb ? kContextLost : 0u;
+        });
+        EXPECT_EQ(n, c.precteno) << c.chyb;
+        // The read that found no error is the last one.
+        EXPECT_EQ(cteni, c.chyb < 0 ? kNejvicChybGl : c.chyb + 1) << c.chyb;
+    }
 }
 
 TEST(InformaceOPocitaci, RandomLineScrollsOnePixelLeftEachStep) {
