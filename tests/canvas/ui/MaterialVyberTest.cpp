@@ -23,6 +23,11 @@
 #include "canvas/textury/VlastniTextury.h"
 #include "canvas/ui/frMaterial.h"
 #include "canvas/ui/frMaterialUkazka.h"
+#include "canvas/ui/InformaceOVyrobci.h"
+#include "canvas/ui/TexturaVlastni.h"
+#include "canvas/textury/VyrobciDat.h"
+#include "common/KontrolaOken.h"
+#include "common/Registrovano.h"
 #include "common/Lokalizace.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Slozky.h"
@@ -446,4 +451,45 @@ TEST_F(MaterialVyber, UkazkaOtviraDialog) {
     EXPECT_NEAR(stred.red(), 150, 2);
     EXPECT_NEAR(stred.green(), 100, 2);
     EXPECT_NEAR(stred.blue(), 50, 2);
+}
+
+// Every window of materials as it first opens, at its own size: on a 1280 x 800 screen, with
+// every label, button and check box readable whole.
+TEST_F(MaterialVyber, ItsWindowsFitTheScreenAndShowTheirTextsWhole) {
+    const tRegistrovano<tKrokRegistrace::InformaceOVyrobcich> registrace;
+    tDefiniceVlastniTextury *vlastni = Vlastni(QStringLiteral("cihla.bmp"), QStringLiteral("Zdi"),
+                                               QStringLiteral("Cihla"), qRgb(180, 60, 40));
+    TMaterialVyberForm::Umisteni = {};
+    QStringList chyby;
+    const auto zkontroluj = [&](QWidget &w) {
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+        for (const QString &c : KontrolaOken::NevejdeSe(&w) + KontrolaOken::UrizleTexty(&w))
+            chyby << w.windowTitle() + QStringLiteral(": ") + c;
+        w.close();
+    };
+    for (bool sprava : {false, true}) {
+        for (int druh : {0, 1, 2}) {
+            tMaterial m;
+            if (druh == 0) m.SetBarva(7, 0, 0);
+            else if (druh == 1) m.SetTextInt(1);
+            else m.SetTextExt(vlastni->Uid());
+            TMaterialVyberForm d;
+            d.Nastav(&m);
+            if (sprava) d.NastavRezim(true);
+            zkontroluj(d);
+        }
+    }
+    {
+        TTexturaVlastniForm d;
+        d.Nastav(vlastni, false);
+        zkontroluj(d);
+    }
+    for (const char *id : {"DITON", "HEROLD", "SATERNUS"}) {
+        QWidget *w = VyrobciDat::VyrobciFactory().VytvorFormularSInformacemi(QString::fromLatin1(id));
+        ASSERT_NE(w, nullptr) << id;
+        zkontroluj(*w);
+    }
+    EXPECT_EQ(chyby, QStringList());
 }
