@@ -493,3 +493,55 @@ TEST_F(MaterialVyber, ItsWindowsFitTheScreenAndShowTheirTextsWhole) {
     }
     EXPECT_EQ(chyby, QStringList());
 }
+
+// A maker's texture picked in the chooser: its two buttons open the maker's page and the
+// maker's information window; a texture of no maker leaves both disabled.
+TEST_F(MaterialVyber, AMakersTextureOpensItsPageAndItsMakersWindow) {
+    const tRegistrovano<tKrokRegistrace::InformaceOVyrobcich> registrace;
+    tTextury &t = TexturyDat::Textury();
+    t.Pridej3(5, Obraz(QStringLiteral("dlazba.png"), qRgb(200, 190, 180)), QStringLiteral("Dlažba"),
+              QStringLiteral("Holland"), 0.2, 0.1);
+    t.Dej(5)->SetUrl(QStringLiteral("https://diton.example/holland"));
+    t.Dej(5)->SetVyrobce(QStringLiteral("diton"));
+    const auto puvodniOtevri = TfrMaterialFrame::OtevriUrl;
+    QList<QUrl> otevreno;
+    TfrMaterialFrame::OtevriUrl = [&](const QUrl &u) { otevreno << u; };
+    tMaterial m;
+    m.SetTextInt(1);  // a texture of no maker
+    TMaterialVyberForm d;
+    d.Nastav(&m);
+    Ukaz(d);
+    TfrMaterialFrame *f = d.MatFrame;
+    EXPECT_FALSE(f->btnWeb->isEnabled());
+    EXPECT_FALSE(f->btnVyrobce->isEnabled());
+
+    QTreeWidgetItem *uzel = Uzel(f->eKategorieInt, QStringLiteral("Dlažba"));
+    ASSERT_NE(uzel, nullptr);
+    QTest::mouseClick(f->eKategorieInt->viewport(), Qt::LeftButton, {},
+                      f->eKategorieInt->visualItemRect(uzel).center());
+    EXPECT_EQ(f->Prac->TextInt, 5);
+    ASSERT_TRUE(f->btnWeb->isEnabled());
+    ASSERT_TRUE(f->btnVyrobce->isEnabled());
+    QTest::mouseClick(f->btnWeb, Qt::LeftButton);
+    EXPECT_EQ(otevreno, QList<QUrl>({QUrl(QStringLiteral("https://diton.example/holland"))}));
+
+    QString titulek;
+    bool videno = false;
+    int pokusu = 0;
+    std::function<void()> zavri = [&] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w || w == &d) {
+            if (++pokusu < 300) QTimer::singleShot(10, zavri);
+            return;
+        }
+        videno = true;
+        titulek = w->windowTitle();
+        QTest::keyClick(w, Qt::Key_Escape);
+    };
+    QTimer::singleShot(0, zavri);
+    QTest::mouseClick(f->btnVyrobce, Qt::LeftButton);
+    EXPECT_TRUE(videno);
+    EXPECT_EQ(titulek, QStringLiteral("Informace o výrobci - DITON s.r.o."));
+    EXPECT_TRUE(d.isVisible());  // Escape closed the maker's window, not the chooser
+    TfrMaterialFrame::OtevriUrl = puvodniOtevri;
+}
