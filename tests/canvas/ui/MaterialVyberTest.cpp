@@ -545,3 +545,29 @@ TEST_F(MaterialVyber, AMakersTextureOpensItsPageAndItsMakersWindow) {
     EXPECT_TRUE(d.isVisible());  // Escape closed the maker's window, not the chooser
     TfrMaterialFrame::OtevriUrl = puvodniOtevri;
 }
+
+// The texture grid from the keyboard: the arrows choose the texture in the next cell, while
+// Enter and the space bar, swallowed there, neither confirm nor cancel the chooser.
+TEST_F(MaterialVyber, TheTextureGridFromTheKeyboard) {
+    tMaterial m;
+    m.SetTextInt(3);  // Andezit, first of "Kámen": Andezit, Čedič, Žula
+    TMaterialVyberForm d;
+    d.Nastav(&m);
+    Ukaz(d);
+    TfrMaterialFrame *f = d.MatFrame;
+    tDrawGrid *g = f->GridTextInt;
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Right);
+    EXPECT_EQ(f->Prac->TextInt, 2);
+    EXPECT_TRUE(f->eTextIntNazev->text().startsWith(QStringLiteral("Čedič")));
+    QTest::keyClick(g, Qt::Key_Right);
+    EXPECT_EQ(f->Prac->TextInt, 1);
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        QTest::keyClick(g, k);
+        EXPECT_TRUE(d.isVisible()) << k;
+    }
+    EXPECT_EQ(m.TextInt, 3);
+    QTest::mouseClick(d.btnOk, Qt::LeftButton);
+    EXPECT_EQ(d.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(m.TextInt, 1);
+}
