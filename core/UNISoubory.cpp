@@ -40,6 +40,20 @@ QString Pripona(const QString &fileName) {
     return tecka > lomitko ? fileName.mid(tecka) : QString();
 }
 
+// Why a write failed, in words the user can act on: Qt reports a short write on a full disk
+// as an unknown error.
+QString DuvodZapisu(const QFileDevice &f, int chyba) {
+    switch (chyba) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT: return QStringLiteral("na disku není dost místa");
+    case EACCES:
+    case EPERM:
+    case EROFS: return QStringLiteral("složka nepovoluje zápis");
+    default: return f.errorString();
+    }
+}
+
 // Copies a file over the target. The copy is written beside the target and takes its name
 // only once it is complete, so a copy that fails half way (a full disk, a folder that refuses
 // the write) leaves an older target whole instead of deleted or cut short.
@@ -56,14 +70,17 @@ void Kopiruj(const QString &zdroj, const QString &cil, bool naDisk) {
         QFile::remove(docasny);
         return ExHortana(duvod);
     };
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) throw selhani(out.errorString());
+    errno = 0;
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) throw selhani(DuvodZapisu(out, errno));
     QByteArray blok;
     while (!in.atEnd()) {
         blok = in.read(1 << 20);
         if (blok.isEmpty() && in.error() != QFileDevice::NoError) throw selhani(in.errorString());
-        if (out.write(blok) != blok.size()) throw selhani(out.errorString());
+        errno = 0;
+        if (out.write(blok) != blok.size()) throw selhani(DuvodZapisu(out, errno));
     }
-    if (!out.flush()) throw selhani(out.errorString());
+    errno = 0;
+    if (!out.flush()) throw selhani(DuvodZapisu(out, errno));
     if (naDisk && ::fsync(out.handle()) != 0)
         throw selhani(QStringLiteral("Chyba při zápisu souboru \"%1\" na disk.").arg(docasny));
     out.close();

@@ -125,6 +125,8 @@ TEST_F(UNISoubory, BackupRefusedByTheDiskKeepsTheOlderBackup) {
         ASSERT_EQ(z.zaznamy.size(), 3u);
         EXPECT_TRUE(z.zaznamy[0].text.startsWith("Nepodařilo se vytvořit zálohu souboru \"" + Cesta("a.dat") + "\" ("));
         EXPECT_TRUE(z.zaznamy[0].text.endsWith(predchozi.arg(Cesta("a.bak"))));
+        for (const auto &zprava : z.zaznamy)  // the reason the user can act on, not "unknown error"
+            EXPECT_TRUE(zprava.text.contains("(na disku není dost místa).")) << zprava.text.toStdString();
         EXPECT_TRUE(z.zaznamy[1].text.endsWith(predchozi.arg(Cesta("b.~prj"))));
         EXPECT_FALSE(z.zaznamy[2].text.contains("Předchozí záloha"));
     }

@@ -556,7 +556,8 @@ TEST_F(SouborProjektuTest, ABackupTheDiskRefusesLeavesTheOlderBackupAndTheSaveGo
     EXPECT_EQ(Obsah(bak), "starsi zaloha");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"Zahrada.bak", "Zahrada.prj"}));
     ASSERT_EQ(dialogy.zaznamy.size(), 1u);
-    EXPECT_TRUE(dialogy.zaznamy[0].text.startsWith(QStringLiteral("Nepodařilo se vytvořit zálohu souboru \"%1\" (").arg(cil)));
+    EXPECT_TRUE(dialogy.zaznamy[0].text.startsWith(
+        QStringLiteral("Nepodařilo se vytvořit zálohu souboru \"%1\" (na disku není dost místa).").arg(cil)));
     EXPECT_TRUE(dialogy.zaznamy[0].text.endsWith(QStringLiteral("Předchozí záloha \"%1\" zůstala beze změny.").arg(bak)));
     EXPECT_TRUE(hlavni.nabidnuto.isEmpty());
 }
