@@ -197,6 +197,14 @@ void Nahrad(const QString &fileName, const std::function<void(const QString &doc
         // A temporary file left by an earlier failed save would block this one for good.
         op.Smaz(docasny);
         write(docasny);
+    } catch (const ExStream &e) {
+        // The user saved the file, not its temporary twin: name the file, and say what became
+        // of the one saved before.
+        uklid();
+        QString zprava = e.Zprava();
+        zprava.replace(docasny, fileName);
+        if (QFileInfo::exists(fileName)) zprava += QStringLiteral(" Dříve uložený soubor zůstal beze změny.");
+        throw ExStream(zprava);
     } catch (...) {
         uklid();
         throw;

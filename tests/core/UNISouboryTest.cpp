@@ -144,6 +144,25 @@ TEST_F(UNISoubory, BackupRefusedByTheDiskKeepsTheOlderBackup) {
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter("s."), QStringList({"s.bak", "s.dat"}));
         ASSERT_EQ(z.zaznamy.size(), 1u);
         EXPECT_TRUE(z.zaznamy[0].text.endsWith(predchozi.arg(Cesta("s.bak"))));
+        // The new content itself refused: the file and its backup stay, the error names the
+        // file (not its temporary twin) and says so.
+        z.zaznamy.clear();
+        QString zprava;
+        {
+            tPlnyDisk disk(16 * 1024);
+            try {
+                UNI::NahradSouborBezpecne(Cesta("s.dat"), [&](TStream &f) { f.WriteBuffer(velky.constData(), velky.size()); });
+            } catch (const ExStream &e) {
+                zprava = e.Zprava();
+            }
+        }
+        EXPECT_EQ(zprava, QStringLiteral("Chyba při zápisu souboru \"%1\" (na disku není dost místa). Dříve uložený soubor "
+                                         "zůstal beze změny.")
+                              .arg(Cesta("s.dat")));
+        EXPECT_EQ(Cti("s.dat"), "novy");
+        EXPECT_EQ(Cti("s.bak"), "starsi zaloha");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter("s."), QStringList({"s.bak", "s.dat"}));
+        EXPECT_TRUE(z.zaznamy.empty());
         // Without the limit the next save replaces the older backup whole.
         UNI::NahradSouborBezpecne(Cesta("s.dat"), [](TStream &f) { f.WriteBuffer("treti", 5); });
         EXPECT_EQ(Cti("s.bak"), "novy");

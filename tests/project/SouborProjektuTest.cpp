@@ -560,6 +560,27 @@ TEST_F(SouborProjektuTest, ABackupTheDiskRefusesLeavesTheOlderBackupAndTheSaveGo
         QStringLiteral("Nepodařilo se vytvořit zálohu souboru \"%1\" (na disku není dost místa).").arg(cil)));
     EXPECT_TRUE(dialogy.zaznamy[0].text.endsWith(QStringLiteral("Předchozí záloha \"%1\" zůstala beze změny.").arg(bak)));
     EXPECT_TRUE(hlavni.nabidnuto.isEmpty());
+
+    // Then the disk refuses the project itself: the save fails with the file's name and the
+    // reason, both files stay as they were, and the project is still to be saved.
+    dialogy.zaznamy.clear();
+    p->SetZmeneno(true);
+    QString zprava;
+    {
+        tPlnyDisk disk(1024);
+        try {
+            p->Uloz(false);
+        } catch (const ExHortana &e) {
+            zprava = e.Zprava();
+        }
+    }
+    EXPECT_EQ(zprava, QStringLiteral("Chyba při zápisu souboru \"%1\" (na disku není dost místa). Dříve uložený soubor "
+                                     "zůstal beze změny.")
+                          .arg(cil));
+    EXPECT_EQ(Obsah(cil), ulozeny);
+    EXPECT_EQ(Obsah(bak), "starsi zaloha");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"Zahrada.bak", "Zahrada.prj"}));
+    EXPECT_TRUE(p->Zmeneno());
 }
 
 TEST_F(SouborProjektuTest, AutosaveWritesItsOwnCopyThroughTheSafeReplace) {
