@@ -353,3 +353,43 @@ TEST(BarvaSwatch, ClickOrKeyOpensThePickerAndTypedValuesComeBack) {
     EXPECT_EQ(paleta->GetBarva(), 12);
     PouziteBarvy() = zaloha;
 }
+
+// A double click on "Bez barvy" picks no colour and confirms at once; the swatch then shows
+// its checkerboard under the caption.
+TEST(BarvaSwatch, DoubleClickOnNoColourConfirms) {
+  // On the label itself, and beside it where the button takes no click of its own.
+  for (const bool naPopisku : {true, false}) {
+    SCOPED_TRACE(naPopisku);
+    tPouziteBarvy zaloha = PouziteBarvy();
+    QWidget okno;
+    auto *l = new QVBoxLayout(&okno);
+    auto *s = new tBarva(&okno, QStringLiteral("&Pozadí"));
+    l->addWidget(s);
+    s->SetSmiBezBarvy(true);
+    s->SetBarva(12);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    bool probehlo = false;
+    VPickeru(
+        [&](TVyberBarvyForm &f) {
+            ASSERT_TRUE(f.xBezBarvy->isEnabled());
+            const QPoint p(naPopisku ? f.xBezBarvy->fontMetrics().height() : f.xBezBarvy->width() - 2,
+                           f.xBezBarvy->height() / 2);
+            // What the window system sends for a double click: a click, then the second press.
+            QTest::mouseClick(f.xBezBarvy, Qt::LeftButton, {}, p);
+            QTest::mouseDClick(f.xBezBarvy, Qt::LeftButton, {}, p);
+        },
+        probehlo);
+    QTest::mouseClick(s, Qt::LeftButton);
+    ASSERT_TRUE(probehlo);
+    EXPECT_FALSE(VyberBarvyForm().isVisible());
+    EXPECT_EQ(s->GetBarva(), 255);
+    EXPECT_TRUE(s->Zmenil);
+    EXPECT_EQ(PouziteBarvy().Dej(0), 0u);  // no colour heads the recent colours
+    bool sachovnice = false;
+    const QImage o = s->grab().toImage();
+    for (int x = 2; x < 20; ++x) sachovnice |= o.pixelColor(x, 4) == QColor(204, 204, 204);
+    EXPECT_TRUE(sachovnice);
+    PouziteBarvy() = zaloha;
+  }
+}
