@@ -571,3 +571,22 @@ TEST_F(MaterialVyber, TheTextureGridFromTheKeyboard) {
     EXPECT_EQ(d.result(), ModalniVysledek::mrOk);
     EXPECT_EQ(m.TextInt, 1);
 }
+
+// A double click on a hatch style box takes that style and confirms the chooser.
+TEST_F(MaterialVyber, ADoubleClickOnAHatchStyleConfirmsIt) {
+    tMaterial m;
+    m.SetBarva(7, 0, 0);
+    TMaterialVyberForm d;
+    d.Nastav(&m);
+    Ukaz(d);
+    TSrafBox *box = d.MatFrame->Sraf[6];
+    ASSERT_TRUE(box->isVisible());
+    const QPoint stred = box->rect().center();
+    QTest::mouseClick(box, Qt::LeftButton, {}, stred);
+    QTest::mouseDClick(box, Qt::LeftButton, {}, stred);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(m.Srafy, 6);
+    ASSERT_NE(Material::PouziteMaterialy().Dej(0), nullptr);
+    EXPECT_EQ(Material::PouziteMaterialy().Dej(0)->Srafy, 6);
+}
