@@ -1,7 +1,8 @@
 #pragma once
 // A disk that refuses writes beyond a size, for as long as the object lives: every file this
 // process writes stops growing at that many bytes and the write fails (EFBIG), as a full disk
-// or a quota would make it. Unlike permission bits this binds root as well.
+// or a quota would make it. Unlike permission bits this binds root as well. It binds the test's
+// own output too when that goes to a file: keep the scope to the writes under test.
 #include <csignal>
 #include <sys/resource.h>
 
