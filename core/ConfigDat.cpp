@@ -4,10 +4,10 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "core/HtwIniUtil.h"
+#include "core/NahradSouborZCesty.h"
 #include "core/Slozky.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
@@ -371,11 +371,19 @@ void tConfig::UlozDoSouboru(const QString &slozka, const QString &fileName) cons
             throw ExHortana(QStringLiteral("Nelze vytvořit složku \"%1\".").arg(slozka));
         TMemoryStream m;
         Put(m);
-        QSaveFile f(cesta);
-        if (!f.open(QIODevice::WriteOnly)) throw ExHortana(f.errorString());
-        // Settings that carry the proxy password are for the user's eyes only.
-        if (!HttpProxyPassword.isEmpty()) f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (f.write(m.Data()) != m.Data().size() || !f.commit()) throw ExHortana(f.errorString());
+        // Through the safe replace: a disk that takes only part of the file must leave the
+        // settings saved before, not a cut file whose reading at the next start gives defaults.
+        UNI::NahradSouborBezpecneZCesty(
+            cesta,
+            [&](const QString &docasny) {
+                TFileStream f(docasny, tFileMode::fmCreate);
+                // Settings that carry the proxy password are for the user's eyes only.
+                if (!HttpProxyPassword.isEmpty())
+                    QFile::setPermissions(docasny, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+                f.WriteBuffer(m.Memory(), m.Size());
+                f.Flush();
+            },
+            false);
     } catch (const ExHortana &e) {
         UNI::ZobrazUpozorneni(QStringLiteral("Nepodařilo se uložit konfiguraci do souboru \"%1\" (%2), nastavení proto "
                                              "zůstane v platnosti jen do ukončení aplikace.")

@@ -1,10 +1,11 @@
 #include "core/IniSoubor.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include "core/Chyby.h"
+#include "core/Stream.h"
+#include "core/UNISoubory.h"
 #include "core/Kodovani.h"
 #include "core/UNIZpravy.h"
 
@@ -69,11 +70,9 @@ QString tIniSoubor::Text() const {
 }
 
 void tIniSoubor::Uloz(const QString &fileName) const {
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly))
-        throw ExHortana(QStringLiteral("Nelze vytvořit soubor \"%1\" (%2).").arg(fileName, f.errorString()));
-    f.write(Text().toUtf8());
-    if (!f.commit()) throw ExHortana(QStringLiteral("Chyba při zápisu souboru \"%1\" (%2).").arg(fileName, f.errorString()));
+    // Through the safe replace: a write the disk cuts short must not leave a cut file.
+    const QByteArray bajty = Text().toUtf8();
+    UNI::NahradSouborBezpecne(fileName, [&](TStream &s) { s.WriteBuffer(bajty.constData(), bajty.size()); }, false);
 }
 
 const tIniSoubor::tPolozka *tIniSoubor::tSekce::Najdi(const QString &klic) const {

@@ -145,10 +145,31 @@ int64_t TFileStream::Read(void *buffer, int64_t count) {
     return n < 0 ? 0 : n;
 }
 
+namespace {
+// The error of a file the disk would not take, with the reason the user can act on (Qt calls
+// a short write on a full disk an unknown error).
+ExStream ChybaZapisu(const QFile &f, const QString &fileName, int chyba) {
+    QString duvod;
+    switch (chyba) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT: duvod = QStringLiteral("na disku není dost místa"); break;
+    case EACCES:
+    case EPERM:
+    case EROFS: duvod = QStringLiteral("složka nepovoluje zápis"); break;
+    default: duvod = f.errorString(); break;
+    }
+    return ExStream(QStringLiteral("Chyba při zápisu souboru \"%1\" (%2).").arg(fileName, duvod));
+}
+} // namespace
+
 int64_t TFileStream::Write(const void *buffer, int64_t count) {
     if (count <= 0) return 0;
+    errno = 0;
     const qint64 n = fFile.write(static_cast<const char *>(buffer), count);
-    return n < 0 ? 0 : n;
+    // A file that takes fewer bytes than it was given is a failed write, never a short one.
+    if (n != count) throw ChybaZapisu(fFile, fFileName, errno);
+    return n;
 }
 
 int64_t TFileStream::Seek(int64_t offset, tSeekOrigin origin) {
@@ -163,7 +184,8 @@ int64_t TFileStream::Size() const { return fFile.size(); }
 int64_t TFileStream::Position() const { return fFile.pos(); }
 
 void TFileStream::Flush() {
-    if (!fFile.flush()) throw ExStream(QStringLiteral("Chyba při zápisu souboru \"%1\".").arg(fFileName));
+    errno = 0;
+    if (!fFile.flush()) throw ChybaZapisu(fFile, fFileName, errno);
 }
 
 const unsigned char *CtiBajtyPomalu(TStream &s, void *buffer, int64_t n) {

@@ -40,21 +40,61 @@ QString Pripona(const QString &fileName) {
     return tecka > lomitko ? fileName.mid(tecka) : QString();
 }
 
-void Kopiruj(const QString &zdroj, const QString &cil) {
+// Why a write failed, in words the user can act on: Qt reports a short write on a full disk
+// as an unknown error.
+QString DuvodZapisu(const QFileDevice &f, int chyba) {
+    switch (chyba) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT: return QStringLiteral("na disku není dost místa");
+    case EACCES:
+    case EPERM:
+    case EROFS: return QStringLiteral("složka nepovoluje zápis");
+    default: return f.errorString();
+    }
+}
+
+// Copies a file over the target. The copy is written beside the target and takes its name
+// only once it is complete, so a copy that fails half way (a full disk, a folder that refuses
+// the write) leaves an older target whole instead of deleted or cut short.
+void Kopiruj(const QString &zdroj, const QString &cil, bool naDisk) {
     QFile in(zdroj);
     if (!in.open(QIODevice::ReadOnly)) throw ExHortana(in.errorString());
     if (in.size() == 0) return;  // an empty file is not copied: an older backup is worth more
-    if (QFileInfo::exists(cil) && !QFile::remove(cil))
-        throw ExHortana(QStringLiteral("Nelze smazat soubor \"%1\".").arg(cil));
-    QFile out(cil);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) throw ExHortana(out.errorString());
+    if (QFileInfo(cil).isDir()) throw ExHortana(QStringLiteral("\"%1\" je složka.").arg(cil));
+    const QString docasny = cil + QStringLiteral(".~tmp");
+    QFile::remove(docasny);  // a copy left by an earlier failure
+    QFile out(docasny);
+    const auto selhani = [&](const QString &duvod) {
+        out.close();
+        QFile::remove(docasny);
+        return ExHortana(duvod);
+    };
+    errno = 0;
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) throw selhani(DuvodZapisu(out, errno));
     QByteArray blok;
     while (!in.atEnd()) {
         blok = in.read(1 << 20);
-        if (blok.isEmpty() && in.error() != QFileDevice::NoError) throw ExHortana(in.errorString());
-        if (out.write(blok) != blok.size()) throw ExHortana(out.errorString());
+        if (blok.isEmpty() && in.error() != QFileDevice::NoError) throw selhani(in.errorString());
+        errno = 0;
+        if (out.write(blok) != blok.size()) throw selhani(DuvodZapisu(out, errno));
     }
-    if (!out.flush()) throw ExHortana(out.errorString());
+    errno = 0;
+    if (!out.flush()) throw selhani(DuvodZapisu(out, errno));
+    if (naDisk && ::fsync(out.handle()) != 0)
+        throw selhani(QStringLiteral("Chyba při zápisu souboru \"%1\" na disk.").arg(docasny));
+    out.close();
+    // rename(2) replaces the older target in one step.
+    if (::rename(QFile::encodeName(docasny).constData(), QFile::encodeName(cil).constData()) != 0)
+        throw selhani(QStringLiteral("Soubor \"%1\" nelze přejmenovat na \"%2\".").arg(docasny, cil));
+}
+
+// The warning of a backup that could not be made, saying that an older one is still there.
+QString ZpravaOZaloze(const QString &fileName, const QString &zaloha, const QString &duvod) {
+    QString t = QStringLiteral("Nepodařilo se vytvořit zálohu souboru \"%1\" (%2).").arg(fileName, duvod);
+    if (QFileInfo(zaloha).isFile())
+        t += QStringLiteral(" Předchozí záloha \"%1\" zůstala beze změny.").arg(zaloha);
+    return t;
 }
 } // namespace
 
@@ -94,8 +134,8 @@ void tSouboroveOperace::Zapis(const QString &fileName, const std::function<void(
 }
 
 void tSouboroveOperace::Kopiruj(const QString &from, const QString &to) {
-    ::Kopiruj(from, to);
-    SynchronizujNaDisk(to);
+    ::Kopiruj(from, to, true);
+    SynchronizujNaDisk(QFileInfo(to).absolutePath());
 }
 
 void tSouboroveOperace::Prejmenuj(const QString &from, const QString &to) {
@@ -157,6 +197,14 @@ void Nahrad(const QString &fileName, const std::function<void(const QString &doc
         // A temporary file left by an earlier failed save would block this one for good.
         op.Smaz(docasny);
         write(docasny);
+    } catch (const ExStream &e) {
+        // The user saved the file, not its temporary twin: name the file, and say what became
+        // of the one saved before.
+        uklid();
+        QString zprava = e.Zprava();
+        zprava.replace(docasny, fileName);
+        if (QFileInfo::exists(fileName)) zprava += QStringLiteral(" Dříve uložený soubor zůstal beze změny.");
+        throw ExStream(zprava);
     } catch (...) {
         uklid();
         throw;
@@ -171,7 +219,7 @@ void Nahrad(const QString &fileName, const std::function<void(const QString &doc
             try {
                 op.Kopiruj(fileName, bak);
             } catch (const ExHortana &e) {
-                ZobrazUpozorneni(QStringLiteral("Nepodařilo se vytvořit zálohu souboru \"%1\" (%2).").arg(fileName, e.Zprava()));
+                ZobrazUpozorneni(ZpravaOZaloze(fileName, bak, e.Zprava()));
             }
         }
         // The old bytes are kept aside under a second name while the file keeps its own, so
@@ -217,9 +265,9 @@ void ZalohujSoubor(const QString &fileName, bool abortOnError, bool tildeStyle) 
     const QString zaloha = JmenoZalohy(fileName, tildeStyle);
     if (zaloha.toUpper() == fileName.toUpper()) return;
     try {
-        Kopiruj(fileName, zaloha);
+        Kopiruj(fileName, zaloha, false);
     } catch (const ExHortana &e) {
-        ZobrazUpozorneni(QStringLiteral("Nepodařilo se vytvořit zálohu souboru \"%1\" (%2).").arg(fileName, e.Zprava()));
+        ZobrazUpozorneni(ZpravaOZaloze(fileName, zaloha, e.Zprava()));
         if (abortOnError) Abort();
     }
 }
@@ -234,8 +282,9 @@ void PrejmenujNaBak(const QString &fileName) {
     const QString bak = ZmenPriponu(fileName, QStringLiteral(".bak"));
     // A file that already bears the name keeps it: deleting "the old backup" would delete it.
     if (bak == fileName) return;
-    if (QFileInfo::exists(bak) && !QFile::remove(bak)) return;
-    QFile::rename(fileName, bak);
+    // rename(2) replaces an older backup in one step: a rename that fails leaves both files.
+    if (QFileInfo(bak).isDir()) return;
+    ::rename(QFile::encodeName(fileName).constData(), QFile::encodeName(bak).constData());
 }
 
 QString OpravNazevSouboru(const QString &text) {

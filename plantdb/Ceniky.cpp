@@ -276,12 +276,7 @@ void tCeniky::UlozDoStreamu(TStream &s) const {
 }
 
 void tCeniky::UlozCeniky(const QString &soubor) {
-    const QFileInfo fi(soubor);
-    if (fi.isFile() && fi.size() > 0) {
-        const QString zaloha = UNI::JmenoZalohy(soubor, true);
-        QFile::remove(zaloha);
-        QFile::copy(soubor, zaloha);  // a failed backup does not stop the save
-    }
+    UNI::ZalohujSoubor(soubor, false, true);  // a failed backup is shown and does not stop the save
     UNI::NahradSouborBezpecne(soubor, [this](TStream &s) { UlozDoStreamu(s); }, false);
     Ulozit = false;
 }

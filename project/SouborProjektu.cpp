@@ -179,9 +179,15 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
     if (precteno >= 3 && h[0] == 'P' && h[1] == 'R' && h[2] == 0x1A) {
         s.SetPosition(0);
         ImportStareVerze(s);
-        // The converted drawing is saved beside the old one, never over it.
+        // The converted drawing is saved beside the old one, never over it, and never over
+        // the project an earlier conversion of the same drawing became: the next save writes
+        // to this name without asking.
         const QFileInfo f(NazevSouboru);
+        const QString pripona = f.suffix().isEmpty() ? QString() : QStringLiteral(".") + f.suffix();
         NazevSouboru = f.dir().filePath(QStringLiteral("Převedený ") + f.fileName());
+        for (int n = 2; QFileInfo::exists(NazevSouboru); ++n)
+            NazevSouboru = f.dir().filePath(
+                QStringLiteral("Převedený %1 (%2)%3").arg(f.completeBaseName()).arg(n).arg(pripona));
         // The old format has no shadow settings; the animation still needs a usable step.
         Stiny.AnimaceKrok = 30;
         Stiny.AnimaceCekani = 2;

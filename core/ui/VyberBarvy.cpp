@@ -685,6 +685,10 @@ void TVyberBarvyForm::hideEvent(QHideEvent *e) {
 
 bool TVyberBarvyForm::eventFilter(QObject *o, QEvent *e) {
     if (e->type() == QEvent::MouseButtonDblClick && (o == xVybranaBarva || o == xBezBarvy)) {
+        // A Qt radio button takes clicks on its circle and text only, so the first click of a
+        // double click beside the text has not chosen it: the double click means this choice.
+        auto *volba = static_cast<QRadioButton *>(o);
+        if (!volba->isChecked()) volba->setChecked(true);
         OKClick();
         return true;
     }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "common/PlnyDisk.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
 #include "core/HtwIniUtil.h"
@@ -475,6 +476,25 @@ TEST_F(ConfigSoubor, SaveWritesTheFileAndReportsAFailure) {
     EXPECT_TRUE(z.zaznamy[0].text.startsWith("Nepodařilo se uložit konfiguraci do souboru \"" + dir.filePath("soubor/Config.dat") + "\" ("));
     EXPECT_TRUE(z.zaznamy[0].text.endsWith("), nastavení proto zůstane v platnosti jen do ukončení aplikace."));
     EXPECT_FALSE(z.zaznamy[0].text.contains("tajn"));
+
+    // A disk that takes only part of the file: the settings saved before stay whole and the
+    // warning gives the reason the user can act on.
+    z.zaznamy.clear();
+    const QByteArray ulozeny = Zapis(a);
+    tConfig jiny;
+    jiny.StdCenik = 17;
+    {
+        tPlnyDisk disk(rlim_t(Zapis(jiny).size() / 2));
+        jiny.UlozDoSouboru(SlozkaKonfigurace + "nova/podslozka", "Config.dat");
+    }
+    QFile znovu(SlozkaKonfigurace + "nova/podslozka/Config.dat");
+    ASSERT_TRUE(znovu.open(QIODevice::ReadOnly));
+    EXPECT_EQ(znovu.readAll(), ulozeny);
+    ASSERT_EQ(z.zaznamy.size(), 1u);
+    EXPECT_TRUE(z.zaznamy[0].text.contains("(na disku není dost místa). Dříve uložený soubor zůstal beze změny.), "
+                                           "nastavení proto"))
+        << z.zaznamy[0].text.toStdString();
+    EXPECT_EQ(QDir(SlozkaKonfigurace + "nova/podslozka").entryList(QDir::Files | QDir::Hidden), QStringList({"Config.dat"}));
 
     EXPECT_EQ(tConfig::SlozkaProUlozeni(), SlozkaKonfigurace);
     SlozkaKonfigurace.clear();

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "common/Fixtures.h"
+#include "common/PlnyDisk.h"
 #include "core/Chyby.h"
 #include "core/HtwIniUtil.h"
 #include "core/IniSoubor.h"
@@ -112,5 +113,24 @@ TEST(IniSoubor, WritesAndReadsBackKeepingOrderAndFirstKey) {
     EXPECT_EQ(zpet.ReadSection("a"), QStringList({"k", "n"}));
     zpet.EraseSection("a");
     EXPECT_FALSE(zpet.SectionExists("A"));
+
+    // A disk that takes only part of the new file: the error says why and the file saved
+    // before stays whole.
+    QFile f(dir.filePath("t.ini"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray ulozeny = f.readAll();
+    f.close();
+    for (int i = 0; i < 200; ++i) zpet.WriteString("Dlouha", QStringLiteral("klic%1").arg(i), "hodnota");
+    {
+        tPlnyDisk disk(rlim_t(ulozeny.size()));
+        try {
+            zpet.Uloz(dir.filePath("t.ini"));
+            ADD_FAILURE() << "the cut save should fail";
+        } catch (const ExHortana &e) {
+            EXPECT_TRUE(e.Zprava().contains("(na disku není dost místa)")) << e.Zprava().toStdString();
+        }
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), ulozeny);
 }
 } // namespace

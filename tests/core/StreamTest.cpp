@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "common/Fixtures.h"
+#include "common/PlnyDisk.h"
 #include "core/Stream.h"
 
 TEST(MemoryStream, WritesLittleEndianAndReadsBack) {
@@ -75,6 +76,29 @@ TEST(FileStream, CreatesWritesAndReopens) {
     EXPECT_EQ(f.Size(), 4);
     EXPECT_EQ(ReadValue<int32_t>(f), 7);
     EXPECT_THROW(TFileStream(dir.filePath("missing.bin"), tFileMode::fmOpenRead), ExStream);
+}
+
+// A disk that stops taking bytes: a write too big for the file's buffer fails at once, a small
+// one when it is flushed; both name the file and why, never an "unknown error".
+TEST(FileStream, ADiskThatRefusesBytesNamesTheFileAndWhy) {
+    QTemporaryDir dir;
+    for (const int velikost : {64 * 1024, 6 * 1024}) {
+        SCOPED_TRACE(velikost);
+        const QString name = dir.filePath(QStringLiteral("plny%1.bin").arg(velikost));
+        const QByteArray data(velikost, 'x');
+        QString zprava;
+        {
+            tPlnyDisk disk(4 * 1024);
+            try {
+                TFileStream f(name, tFileMode::fmCreate);
+                f.WriteBuffer(data.constData(), data.size());
+                f.Flush();
+            } catch (const ExStream &e) {
+                zprava = e.Zprava();
+            }
+        }
+        EXPECT_EQ(zprava, QStringLiteral("Chyba při zápisu souboru \"%1\" (na disku není dost místa).").arg(name));
+    }
 }
 
 // Record readers take the bytes where they lie in memory streams and through the caller's

@@ -11,6 +11,7 @@
 
 #include "common/Fixtures.h"
 #include "common/Lokalizace.h"
+#include "common/PlnyDisk.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Stream.h"
 #include "core/UNISoubory.h"
@@ -96,6 +97,76 @@ TEST_F(UNISoubory, BackupFailureIsReportedAndMayAbort) {
     EXPECT_THROW(UNI::ZalohujSoubor(Cesta("a.dat"), true, false), ExAbort);
     EXPECT_EQ(z.zaznamy.size(), 2u);
     EXPECT_EQ(Cti("a.dat"), "data");
+}
+
+// A backup that the disk refuses half way: the older backup and the file stay whole, the
+// warning says so, and a save going on after it still replaces the file completely.
+TEST_F(UNISoubory, BackupRefusedByTheDiskKeepsTheOlderBackup) {
+    const QByteArray velky(64 * 1024, 'v');  // over the limit below, so its copy breaks off
+    const QString predchozi = QStringLiteral("Předchozí záloha \"%1\" zůstala beze změny.");
+    {
+        tZaznamDialogu z;
+        Zapis("a.dat", velky);
+        Zapis("a.bak", "starsi zaloha");
+        Zapis("b.prj", velky);
+        Zapis("b.~prj", "starsi zaloha");
+        Zapis("c.dat", velky);  // no older backup to speak of
+        {
+            tPlnyDisk disk(16 * 1024);
+            UNI::ZalohujSoubor(Cesta("a.dat"), false, false);
+            UNI::ZalohujSoubor(Cesta("b.prj"), false, true);
+            UNI::ZalohujSoubor(Cesta("c.dat"), false, false);
+        }
+        EXPECT_EQ(Cti("a.bak"), "starsi zaloha");
+        EXPECT_EQ(Cti("b.~prj"), "starsi zaloha");
+        EXPECT_FALSE(QFile::exists(Cesta("c.bak")));
+        EXPECT_EQ(Cti("a.dat"), velky);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter(".~tmp"), QStringList());
+        ASSERT_EQ(z.zaznamy.size(), 3u);
+        EXPECT_TRUE(z.zaznamy[0].text.startsWith("Nepodařilo se vytvořit zálohu souboru \"" + Cesta("a.dat") + "\" ("));
+        EXPECT_TRUE(z.zaznamy[0].text.endsWith(predchozi.arg(Cesta("a.bak"))));
+        for (const auto &zprava : z.zaznamy)  // the reason the user can act on, not "unknown error"
+            EXPECT_TRUE(zprava.text.contains("(na disku není dost místa).")) << zprava.text.toStdString();
+        EXPECT_TRUE(z.zaznamy[1].text.endsWith(predchozi.arg(Cesta("b.~prj"))));
+        EXPECT_FALSE(z.zaznamy[2].text.contains("Předchozí záloha"));
+    }
+    {
+        // The safe replace: the new content is small, the old one too big to copy.
+        tZaznamDialogu z;
+        Zapis("s.dat", velky);
+        Zapis("s.bak", "starsi zaloha");
+        {
+            tPlnyDisk disk(16 * 1024);
+            UNI::NahradSouborBezpecne(Cesta("s.dat"), [](TStream &f) { f.WriteBuffer("novy", 4); });
+        }
+        EXPECT_EQ(Cti("s.dat"), "novy");
+        EXPECT_EQ(Cti("s.bak"), "starsi zaloha");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter("s."), QStringList({"s.bak", "s.dat"}));
+        ASSERT_EQ(z.zaznamy.size(), 1u);
+        EXPECT_TRUE(z.zaznamy[0].text.endsWith(predchozi.arg(Cesta("s.bak"))));
+        // The new content itself refused: the file and its backup stay, the error names the
+        // file (not its temporary twin) and says so.
+        z.zaznamy.clear();
+        QString zprava;
+        {
+            tPlnyDisk disk(16 * 1024);
+            try {
+                UNI::NahradSouborBezpecne(Cesta("s.dat"), [&](TStream &f) { f.WriteBuffer(velky.constData(), velky.size()); });
+            } catch (const ExStream &e) {
+                zprava = e.Zprava();
+            }
+        }
+        EXPECT_EQ(zprava, QStringLiteral("Chyba při zápisu souboru \"%1\" (na disku není dost místa). Dříve uložený soubor "
+                                         "zůstal beze změny.")
+                              .arg(Cesta("s.dat")));
+        EXPECT_EQ(Cti("s.dat"), "novy");
+        EXPECT_EQ(Cti("s.bak"), "starsi zaloha");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter("s."), QStringList({"s.bak", "s.dat"}));
+        EXPECT_TRUE(z.zaznamy.empty());
+        // Without the limit the next save replaces the older backup whole.
+        UNI::NahradSouborBezpecne(Cesta("s.dat"), [](TStream &f) { f.WriteBuffer("treti", 5); });
+        EXPECT_EQ(Cti("s.bak"), "novy");
+    }
 }
 
 TEST_F(UNISoubory, RenameToBak) {

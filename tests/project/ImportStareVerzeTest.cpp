@@ -4,6 +4,9 @@
 // converted name, and every damaged length refused with a clear error.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <functional>
 #include <map>
 
@@ -329,6 +332,54 @@ TEST_F(ImportStareVerzeTest, FreeTextsAreDroppedAndTerrainPointsGoIntoANewTerrai
     EXPECT_TRUE(p.ZadalNazevSouboru);
     EXPECT_EQ(p.Stiny.AnimaceKrok, 30);
     EXPECT_EQ(ReadVersion(), kAktualniVerze);
+}
+
+// Converting the same old drawing again must not take the name of the project the first
+// conversion became (the user may have worked on it since): the next save would overwrite it.
+TEST_F(ImportStareVerzeTest, AConversionNeverTakesTheNameOfAnEarlierOne) {
+    QTemporaryDir dir;
+    const struct {
+        QStringList existuji;
+        const char *ocekavany;
+    } pripady[] = {
+        {{}, "Převedený ZAHRADA.PRJ"},
+        {{"Převedený ZAHRADA.PRJ"}, "Převedený ZAHRADA (2).PRJ"},
+        {{"Převedený ZAHRADA.PRJ", "Převedený ZAHRADA (2).PRJ"}, "Převedený ZAHRADA (3).PRJ"},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.ocekavany);
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        for (const QString &n : c.existuji) {
+            QFile f(dir.filePath(n));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("upravený projekt");
+        }
+        tStaryVykres v;
+        v.prvek(kpKresleniUsecka, 1, 1, 1);
+        tProjekt p;
+        p.NazevSouboru = dir.filePath("ZAHRADA.PRJ");
+        p.ZadalNazevSouboru = true;
+        TMemoryStream m(v.Data());
+        p.Get(m, false);
+        EXPECT_EQ(p.NazevSouboru, dir.filePath(QString::fromUtf8(c.ocekavany)));
+        for (const QString &n : c.existuji) {
+            QFile f(dir.filePath(n));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), "upravený projekt");
+        }
+    }
+    // A name without an extension gets the number at its end.
+    QFile f(dir.filePath("Převedený ZAHRADA"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    tStaryVykres v;
+    v.prvek(kpKresleniUsecka, 1, 1, 1);
+    tProjekt p;
+    p.NazevSouboru = dir.filePath("ZAHRADA");
+    TMemoryStream m(v.Data());
+    p.Get(m, false);
+    EXPECT_EQ(p.NazevSouboru, dir.filePath("Převedený ZAHRADA (2)"));
 }
 
 TEST_F(ImportStareVerzeTest, LineSettingsAndSkippedRecords) {

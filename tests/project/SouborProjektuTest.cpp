@@ -17,6 +17,7 @@
 
 #include "TestovaciPrvky.h"
 #include "ZaznamyPomocne.h"
+#include "common/PlnyDisk.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "canvas/textury/Material.h"
@@ -515,6 +516,71 @@ TEST_F(SouborProjektuTest, SaveAsksForANameKeepsABackupAndRefusesReadOnlyFiles) 
     EXPECT_EQ(p->NazevSouboru, jiny);
     EXPECT_TRUE(Obsah(jiny).startsWith("PRJ\x1A"));
     EXPECT_FALSE(p->Zmeneno());
+}
+
+// A save whose backup copy the disk refuses half way: the project is saved, the older
+// backup stays whole, and the warning says both.
+TEST_F(SouborProjektuTest, ABackupTheDiskRefusesLeavesTheOlderBackupAndTheSaveGoesOn) {
+    QTemporaryDir dir;
+    tHlavniOknoUkladani hlavni;
+    tZaznamDialogu dialogy;
+    auto p = Vzor();
+    const QString cil = dir.filePath("Zahrada.prj"), bak = dir.filePath("Zahrada.bak");
+    p->NazevSouboru = cil;
+    p->ZadalNazevSouboru = true;
+    TMemoryStream m;
+    p->Put(m);
+    const int64_t novy = m.Size();
+    // The file saved before is much bigger than what is saved now (a picture since removed),
+    // so the disk takes the new project but not the copy of the old one.
+    QFile f(cil);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(int(novy) * 4 + 65536, 'x'));
+    f.close();
+    QFile b(bak);
+    ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+    b.write("starsi zaloha");
+    b.close();
+    p->SetZmeneno(true);
+    {
+        tPlnyDisk disk(rlim_t(novy) + 4096);
+        p->Uloz(false);
+    }
+    EXPECT_FALSE(p->Zmeneno());
+    const QByteArray ulozeny = Obsah(cil);
+    EXPECT_TRUE(ulozeny.startsWith("PRJ\x1A"));
+    EXPECT_LE(ulozeny.size(), novy + 4096);
+    tProjekt zpet;
+    TMemoryStream cteni(ulozeny);
+    EXPECT_NO_THROW(zpet.Get(cteni, false));
+    EXPECT_EQ(Obsah(bak), "starsi zaloha");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"Zahrada.bak", "Zahrada.prj"}));
+    ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+    EXPECT_TRUE(dialogy.zaznamy[0].text.startsWith(
+        QStringLiteral("Nepodařilo se vytvořit zálohu souboru \"%1\" (na disku není dost místa).").arg(cil)));
+    EXPECT_TRUE(dialogy.zaznamy[0].text.endsWith(QStringLiteral("Předchozí záloha \"%1\" zůstala beze změny.").arg(bak)));
+    EXPECT_TRUE(hlavni.nabidnuto.isEmpty());
+
+    // Then the disk refuses the project itself: the save fails with the file's name and the
+    // reason, both files stay as they were, and the project is still to be saved.
+    dialogy.zaznamy.clear();
+    p->SetZmeneno(true);
+    QString zprava;
+    {
+        tPlnyDisk disk(1024);
+        try {
+            p->Uloz(false);
+        } catch (const ExHortana &e) {
+            zprava = e.Zprava();
+        }
+    }
+    EXPECT_EQ(zprava, QStringLiteral("Chyba při zápisu souboru \"%1\" (na disku není dost místa). Dříve uložený soubor "
+                                     "zůstal beze změny.")
+                          .arg(cil));
+    EXPECT_EQ(Obsah(cil), ulozeny);
+    EXPECT_EQ(Obsah(bak), "starsi zaloha");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"Zahrada.bak", "Zahrada.prj"}));
+    EXPECT_TRUE(p->Zmeneno());
 }
 
 TEST_F(SouborProjektuTest, AutosaveWritesItsOwnCopyThroughTheSafeReplace) {

@@ -23,6 +23,11 @@
 #include "canvas/textury/VlastniTextury.h"
 #include "canvas/ui/frMaterial.h"
 #include "canvas/ui/frMaterialUkazka.h"
+#include "canvas/ui/InformaceOVyrobci.h"
+#include "canvas/ui/TexturaVlastni.h"
+#include "canvas/textury/VyrobciDat.h"
+#include "common/KontrolaOken.h"
+#include "common/Registrovano.h"
 #include "common/Lokalizace.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Slozky.h"
@@ -446,4 +451,142 @@ TEST_F(MaterialVyber, UkazkaOtviraDialog) {
     EXPECT_NEAR(stred.red(), 150, 2);
     EXPECT_NEAR(stred.green(), 100, 2);
     EXPECT_NEAR(stred.blue(), 50, 2);
+}
+
+// Every window of materials as it first opens, at its own size: on a 1280 x 800 screen, with
+// every label, button and check box readable whole.
+TEST_F(MaterialVyber, ItsWindowsFitTheScreenAndShowTheirTextsWhole) {
+    const tRegistrovano<tKrokRegistrace::InformaceOVyrobcich> registrace;
+    tDefiniceVlastniTextury *vlastni = Vlastni(QStringLiteral("cihla.bmp"), QStringLiteral("Zdi"),
+                                               QStringLiteral("Cihla"), qRgb(180, 60, 40));
+    TMaterialVyberForm::Umisteni = {};
+    QStringList chyby;
+    const auto zkontroluj = [&](QWidget &w) {
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+        for (const QString &c : KontrolaOken::NevejdeSe(&w) + KontrolaOken::UrizleTexty(&w))
+            chyby << w.windowTitle() + QStringLiteral(": ") + c;
+        w.close();
+    };
+    for (bool sprava : {false, true}) {
+        for (int druh : {0, 1, 2}) {
+            tMaterial m;
+            if (druh == 0) m.SetBarva(7, 0, 0);
+            else if (druh == 1) m.SetTextInt(1);
+            else m.SetTextExt(vlastni->Uid());
+            TMaterialVyberForm d;
+            d.Nastav(&m);
+            if (sprava) d.NastavRezim(true);
+            zkontroluj(d);
+        }
+    }
+    {
+        TTexturaVlastniForm d;
+        d.Nastav(vlastni, false);
+        zkontroluj(d);
+    }
+    for (const char *id : {"DITON", "HEROLD", "SATERNUS"}) {
+        QWidget *w = VyrobciDat::VyrobciFactory().VytvorFormularSInformacemi(QString::fromLatin1(id));
+        ASSERT_NE(w, nullptr) << id;
+        zkontroluj(*w);
+    }
+    EXPECT_EQ(chyby, QStringList());
+}
+
+// A maker's texture picked in the chooser: its two buttons open the maker's page and the
+// maker's information window; a texture of no maker leaves both disabled.
+TEST_F(MaterialVyber, AMakersTextureOpensItsPageAndItsMakersWindow) {
+    const tRegistrovano<tKrokRegistrace::InformaceOVyrobcich> registrace;
+    tTextury &t = TexturyDat::Textury();
+    t.Pridej3(5, Obraz(QStringLiteral("dlazba.png"), qRgb(200, 190, 180)), QStringLiteral("Dlažba"),
+              QStringLiteral("Holland"), 0.2, 0.1);
+    t.Dej(5)->SetUrl(QStringLiteral("https://diton.example/holland"));
+    t.Dej(5)->SetVyrobce(QStringLiteral("diton"));
+    const auto puvodniOtevri = TfrMaterialFrame::OtevriUrl;
+    QList<QUrl> otevreno;
+    TfrMaterialFrame::OtevriUrl = [&](const QUrl &u) { otevreno << u; };
+    tMaterial m;
+    m.SetTextInt(1);  // a texture of no maker
+    TMaterialVyberForm d;
+    d.Nastav(&m);
+    Ukaz(d);
+    TfrMaterialFrame *f = d.MatFrame;
+    EXPECT_FALSE(f->btnWeb->isEnabled());
+    EXPECT_FALSE(f->btnVyrobce->isEnabled());
+
+    QTreeWidgetItem *uzel = Uzel(f->eKategorieInt, QStringLiteral("Dlažba"));
+    ASSERT_NE(uzel, nullptr);
+    QTest::mouseClick(f->eKategorieInt->viewport(), Qt::LeftButton, {},
+                      f->eKategorieInt->visualItemRect(uzel).center());
+    EXPECT_EQ(f->Prac->TextInt, 5);
+    ASSERT_TRUE(f->btnWeb->isEnabled());
+    ASSERT_TRUE(f->btnVyrobce->isEnabled());
+    QTest::mouseClick(f->btnWeb, Qt::LeftButton);
+    EXPECT_EQ(otevreno, QList<QUrl>({QUrl(QStringLiteral("https://diton.example/holland"))}));
+
+    QString titulek;
+    bool videno = false;
+    int pokusu = 0;
+    std::function<void()> zavri = [&] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w || w == &d) {
+            if (++pokusu < 300) QTimer::singleShot(10, zavri);
+            return;
+        }
+        videno = true;
+        titulek = w->windowTitle();
+        QTest::keyClick(w, Qt::Key_Escape);
+    };
+    QTimer::singleShot(0, zavri);
+    QTest::mouseClick(f->btnVyrobce, Qt::LeftButton);
+    EXPECT_TRUE(videno);
+    EXPECT_EQ(titulek, QStringLiteral("Informace o výrobci - DITON s.r.o."));
+    EXPECT_TRUE(d.isVisible());  // Escape closed the maker's window, not the chooser
+    TfrMaterialFrame::OtevriUrl = puvodniOtevri;
+}
+
+// The texture grid from the keyboard: the arrows choose the texture in the next cell, while
+// Enter and the space bar, swallowed there, neither confirm nor cancel the chooser.
+TEST_F(MaterialVyber, TheTextureGridFromTheKeyboard) {
+    tMaterial m;
+    m.SetTextInt(3);  // Andezit, first of "Kámen": Andezit, Čedič, Žula
+    TMaterialVyberForm d;
+    d.Nastav(&m);
+    Ukaz(d);
+    TfrMaterialFrame *f = d.MatFrame;
+    tDrawGrid *g = f->GridTextInt;
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Right);
+    EXPECT_EQ(f->Prac->TextInt, 2);
+    EXPECT_TRUE(f->eTextIntNazev->text().startsWith(QStringLiteral("Čedič")));
+    QTest::keyClick(g, Qt::Key_Right);
+    EXPECT_EQ(f->Prac->TextInt, 1);
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        QTest::keyClick(g, k);
+        EXPECT_TRUE(d.isVisible()) << k;
+    }
+    EXPECT_EQ(m.TextInt, 3);
+    QTest::mouseClick(d.btnOk, Qt::LeftButton);
+    EXPECT_EQ(d.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(m.TextInt, 1);
+}
+
+// A double click on a hatch style box takes that style and confirms the chooser.
+TEST_F(MaterialVyber, ADoubleClickOnAHatchStyleConfirmsIt) {
+    tMaterial m;
+    m.SetBarva(7, 0, 0);
+    TMaterialVyberForm d;
+    d.Nastav(&m);
+    Ukaz(d);
+    TSrafBox *box = d.MatFrame->Sraf[6];
+    ASSERT_TRUE(box->isVisible());
+    const QPoint stred = box->rect().center();
+    QTest::mouseClick(box, Qt::LeftButton, {}, stred);
+    QTest::mouseDClick(box, Qt::LeftButton, {}, stred);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(m.Srafy, 6);
+    ASSERT_NE(Material::PouziteMaterialy().Dej(0), nullptr);
+    EXPECT_EQ(Material::PouziteMaterialy().Dej(0)->Srafy, 6);
 }

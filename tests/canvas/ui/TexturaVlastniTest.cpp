@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -377,6 +379,38 @@ TEST_F(TexturaVlastniOkno, UpravaExistujiciTexturyNesahaNaObrazek) {
     EXPECT_EQ(def->Uid(), uid);
     EXPECT_EQ(Soubor(cesta), bajty);
     EXPECT_EQ(SouboryVeSlozce(), QStringList{QStringLiteral("drevo.bmp")});
+}
+
+// The preview dragged with the mouse: the tiles and the brackets of one tile move with the
+// pointer; a move without the button moves nothing.
+TEST_F(TexturaVlastniOkno, NahledSePosouvaTazenimMysi) {
+    Pridej(NovyObrazek(QStringLiteral("kamen.png"), 30, 20, qRgb(200, 40, 40)), QStringLiteral("Kámen"),
+           QStringLiteral("Zdi"));
+    TTexturaVlastniForm d;
+    d.Nastav(VlastniTextury::GlobalniDefinice()[0], false);
+    Ukaz(d);
+    QWidget *n = d.findChild<TTexturaVlastniNahled *>();
+    ASSERT_NE(n, nullptr);
+    const QColor tile(200, 40, 40), zavorka(255 - 200, 255 - 40, 255 - 40);  // the bracket inverts the tile
+    // Where the top bracket runs: 10 pixels above the tile's origin, from its left edge.
+    const auto zavorkaNa = [&](int x, int y) { return n->grab().toImage().pixelColor(x, y) == zavorka; };
+    ASSERT_TRUE(zavorkaNa(20 + 10, 20 - 10));
+    const auto pohyb = [&](QPoint kam, Qt::MouseButtons tlacitka) {
+        QMouseEvent e(QEvent::MouseMove, kam, n->mapToGlobal(kam), Qt::NoButton, tlacitka, Qt::NoModifier);
+        QApplication::sendEvent(n, &e);
+    };
+    pohyb(QPoint(80, 80), Qt::NoButton);
+    QTest::mousePress(n, Qt::LeftButton, {}, QPoint(100, 100));
+    pohyb(QPoint(103, 101), Qt::LeftButton);
+    pohyb(QPoint(107, 105), Qt::LeftButton);
+    QTest::mouseRelease(n, Qt::LeftButton, {}, QPoint(107, 105));
+    EXPECT_TRUE(zavorkaNa(27 + 10, 25 - 10));
+    EXPECT_FALSE(zavorkaNa(20 + 10, 20 - 10));
+    EXPECT_EQ(n->grab().toImage().pixelColor(20 + 10, 20 - 10), tile);
+    // Without the button held the pointer only passes over.
+    pohyb(QPoint(150, 150), Qt::NoButton);
+    EXPECT_TRUE(zavorkaNa(27 + 10, 25 - 10));
+    d.reject();
 }
 
 TEST(TexturaVlastniFiltr, FormatyFreeImage) {

@@ -67,6 +67,35 @@ TEST(frKryti, ZadavaniAUdalosti) {
     EXPECT_TRUE(f.HodnotaZadana());
 }
 
+// The bar moved from the keyboard, as a user tabbing to it does: the box follows, one change
+// event per step, and a box left empty by a mixed selection fills again.
+TEST(frKryti, KlavesyNaPosuvniku) {
+    TfrKrytiFrame f;
+    int zmeny = 0;
+    f.PoZmene = [&](TfrKrytiFrame *) { ++zmeny; };
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.SetHodnota(40);
+    f.SetHodnotaZadana(false);
+    zmeny = 0;
+    f.eKrytiTrackBar->setFocus();
+    const struct {
+        Qt::Key klavesa;
+        int hodnota;
+    } kroky[] = {{Qt::Key_PageUp, 50}, {Qt::Key_Right, 51}, {Qt::Key_End, 100}, {Qt::Key_Home, 0}, {Qt::Key_PageUp, 10}};
+    int i = 0;
+    for (const auto &k : kroky) {
+        SCOPED_TRACE(i++);
+        QTest::keyClick(f.eKrytiTrackBar, k.klavesa);
+        EXPECT_EQ(f.eKrytiTrackBar->value(), k.hodnota);
+        EXPECT_EQ(f.eKryti->currentText(), QString::number(k.hodnota));
+        EXPECT_EQ(f.Hodnota(), k.hodnota);
+        EXPECT_TRUE(f.HodnotaZadana());
+        EXPECT_TRUE(f.eKrytiTrackBar->SliderVisible());  // the thumb shows the value again
+        EXPECT_EQ(zmeny, i);
+    }
+}
+
 TEST(frKryti, PozadiPosuvniku) {
     TfrKrytiFrame f;
     f.resize(300, 30);

@@ -7,12 +7,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QApplication>
+#include <functional>
+#include <QLineEdit>
 #include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "core/PouziteBarvyUtil.h"
 #include "core/ui/Barva.h"
 #include "core/ui/DrawGrid.h"
+#include "common/KontrolaOken.h"
 
 namespace {
 QColor Q(TColor c) { return QColor(Barva::Cervena(c), Barva::Zelena(c), Barva::Modra(c)); }
@@ -236,4 +242,154 @@ TEST(BarvaSwatch, SachovniceJenKdyzSmiBezBarvy) {
     EXPECT_FALSE(s.JeBgra());
     EXPECT_EQ(s.GetBarvaBgra(), 0xFFFF0000u);
     EXPECT_EQ(zmeny, 2);
+}
+
+namespace {
+// Runs the user's steps in the picker once the swatch has opened it (exec blocks the test).
+void VPickeru(std::function<void(TVyberBarvyForm &)> kroky, bool &probehlo) {
+    QTimer::singleShot(0, [kroky = std::move(kroky), &probehlo] {
+        auto *f = qobject_cast<TVyberBarvyForm *>(QApplication::activeModalWidget());
+        if (!f) {
+            VPickeru(kroky, probehlo);
+            return;
+        }
+        probehlo = true;
+        kroky(*f);
+    });
+}
+
+// What the user types into a field of the picker: the old text selected, then key by key.
+void Napis(QSpinBox *pole, const QString &text) {
+    pole->setFocus();
+    QLineEdit *radek = pole->findChild<QLineEdit *>();
+    QTest::keyClick(radek, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(radek, text);
+}
+
+QColor VzorekPanelu(TVyberBarvyForm &f) { return f.PanelVypln->grab().toImage().pixelColor(10, 10); }
+} // namespace
+
+// The swatch as a dialog holds it: a click opens the picker, components typed there give the
+// colour the swatch then shows; its caption's key opens it too, and Escape changes nothing.
+TEST(BarvaSwatch, ClickOrKeyOpensThePickerAndTypedValuesComeBack) {
+    tPouziteBarvy zaloha = PouziteBarvy();
+    QWidget okno;
+    auto *l = new QVBoxLayout(&okno);
+    auto *plna = new tBarva(&okno, QStringLiteral("&Barva"));
+    auto *paleta = new tBarva(&okno, QStringLiteral("&Výplň"));
+    l->addWidget(plna);
+    l->addWidget(paleta);
+    plna->PrepniDoBgra();
+    plna->SetBarvaBgra(0xFF102030u);
+    paleta->SetBarva(5);
+    okno.show();
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+
+    bool probehlo = false;
+    QStringList nevejde, urizle;
+    VPickeru(
+        [&](TVyberBarvyForm &f) {
+            nevejde = KontrolaOken::NevejdeSe(&f);
+            urizle = KontrolaOken::UrizleTexty(&f);
+            EXPECT_FALSE(f.lPriblizna->isVisible());  // full colour: nothing is approximated
+            Napis(f.Hodnota[vbkRed], QStringLiteral("200"));
+            EXPECT_EQ(f.Hodnota[vbkRed]->value(), 200);
+            EXPECT_EQ(VzorekPanelu(f), QColor(200, 0x20, 0x30));
+            // The hue typed keeps the saturation and value of the colour as it was (exactly,
+            // not as the rounded fields show them), and the fields the user did not touch.
+            const int s = f.Hodnota[vbkSaturation]->value(), v = f.Hodnota[vbkValue]->value();
+            tHsvPixelFloat hsv = HsvUtil::RgbNaHsvFloat(Barva::RGB(200, 0x20, 0x30));
+            Napis(f.Hodnota[vbkHue], QStringLiteral("120"));
+            EXPECT_EQ(f.Hodnota[vbkHue]->value(), 120);
+            EXPECT_EQ(f.Hodnota[vbkSaturation]->value(), s);
+            EXPECT_EQ(f.Hodnota[vbkValue]->value(), v);
+            hsv.H = 120.0f / 360;
+            const TColor zelena = HsvUtil::HsvFloatNaRgb(hsv);
+            EXPECT_EQ(f.DejRgb(), zelena);
+            EXPECT_EQ(VzorekPanelu(f), Q(zelena));
+            QTest::mouseClick(f.btnOk, Qt::LeftButton);
+        },
+        probehlo);
+    QTest::mouseClick(plna, Qt::LeftButton);
+    ASSERT_TRUE(probehlo);
+    EXPECT_EQ(nevejde, QStringList());
+    EXPECT_EQ(urizle, QStringList());
+    const TAlphaColor vysledek = plna->GetBarvaBgra();
+    EXPECT_EQ(vysledek >> 24, 0xFFu);
+    EXPECT_TRUE(plna->Zmenil);
+    EXPECT_EQ(PouziteBarvy().Dej(0), vysledek);
+    EXPECT_EQ(plna->grab().toImage().pixelColor(3, 3), Q(Barva::BgraNaColor(vysledek)));
+
+    // The caption's key opens the palette picker; the index typed and Enter give that entry.
+    probehlo = false;
+    VPickeru(
+        [&](TVyberBarvyForm &f) {
+            EXPECT_TRUE(f.lPriblizna->isVisible());
+            Napis(f.eBarva, QStringLiteral("12"));
+            EXPECT_EQ(f.AktBarva, 12);
+            EXPECT_EQ(VzorekPanelu(f), Q(Barva::Paleta[12]));
+            QTest::keyClick(f.eBarva->findChild<QLineEdit *>(), Qt::Key_Return);
+        },
+        probehlo);
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    QTest::keyClick(&okno, Qt::Key_V, Qt::AltModifier);
+    ASSERT_TRUE(probehlo);
+    EXPECT_EQ(paleta->GetBarva(), 12);
+    EXPECT_EQ(paleta->grab().toImage().pixelColor(3, 3), Q(Barva::Paleta[12]));
+
+    // Escape after typing leaves the swatch as it was.
+    probehlo = false;
+    VPickeru(
+        [&](TVyberBarvyForm &f) {
+            Napis(f.eBarva, QStringLiteral("30"));
+            EXPECT_EQ(f.AktBarva, 30);
+            QTest::keyClick(&f, Qt::Key_Escape);
+        },
+        probehlo);
+    QTest::mouseClick(paleta, Qt::LeftButton);
+    ASSERT_TRUE(probehlo);
+    EXPECT_EQ(paleta->GetBarva(), 12);
+    PouziteBarvy() = zaloha;
+}
+
+// A double click on "Bez barvy" picks no colour and confirms at once; the swatch then shows
+// its checkerboard under the caption.
+TEST(BarvaSwatch, DoubleClickOnNoColourConfirms) {
+  // On the label itself, and beside it where the button takes no click of its own.
+  for (const bool naPopisku : {true, false}) {
+    SCOPED_TRACE(naPopisku);
+    tPouziteBarvy zaloha = PouziteBarvy();
+    QWidget okno;
+    auto *l = new QVBoxLayout(&okno);
+    auto *s = new tBarva(&okno, QStringLiteral("&Pozadí"));
+    l->addWidget(s);
+    s->SetSmiBezBarvy(true);
+    s->SetBarva(12);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    bool probehlo = false;
+    VPickeru(
+        [&](TVyberBarvyForm &f) {
+            ASSERT_TRUE(f.xBezBarvy->isEnabled());
+            const QPoint p(naPopisku ? f.xBezBarvy->fontMetrics().height() : f.xBezBarvy->width() - 2,
+                           f.xBezBarvy->height() / 2);
+            // What the window system sends for a double click: a click, then the second press.
+            QTest::mouseClick(f.xBezBarvy, Qt::LeftButton, {}, p);
+            QTest::mouseDClick(f.xBezBarvy, Qt::LeftButton, {}, p);
+        },
+        probehlo);
+    QTest::mouseClick(s, Qt::LeftButton);
+    ASSERT_TRUE(probehlo);
+    EXPECT_FALSE(VyberBarvyForm().isVisible());
+    EXPECT_EQ(s->GetBarva(), 255);
+    EXPECT_TRUE(s->Zmenil);
+    EXPECT_EQ(PouziteBarvy().Dej(0), 0u);  // no colour heads the recent colours
+    bool sachovnice = false;
+    const QImage o = s->grab().toImage();
+    for (int x = 2; x < 20; ++x) sachovnice |= o.pixelColor(x, 4) == QColor(204, 204, 204);
+    EXPECT_TRUE(sachovnice);
+    PouziteBarvy() = zaloha;
+  }
 }
