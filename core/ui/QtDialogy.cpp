@@ -20,6 +20,14 @@ int Ukaz(QMessageBox &box, const std::vector<std::pair<QMessageBox::StandardButt
     auto *stisknute = box.clickedButton();
     return stisknute ? box.standardButton(stisknute) : unik;
 }
+
+// The program's messages break their lines with "\r" (and "\r\n"), which a Qt label does not
+// take for a line break: the text would run on in one line with the breaks swallowed.
+QString Radky(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
 } // namespace
 
 QWidget *tQtDialogy::Vlastnik() {
@@ -31,12 +39,12 @@ QWidget *tQtDialogy::Vlastnik() {
 }
 
 void tQtDialogy::Zprava(const QString &titulek, const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, titulek, text, QMessageBox::NoButton, Vlastnik());
+    QMessageBox box(QMessageBox::NoIcon, titulek, Radky(text), QMessageBox::NoButton, Vlastnik());
     Ukaz(box, {{QMessageBox::Ok, QStringLiteral("OK")}}, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 int tQtDialogy::AnoNeStorno(const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::NoButton, Vlastnik());
+    QMessageBox box(QMessageBox::NoIcon, QString(), Radky(text), QMessageBox::NoButton, Vlastnik());
     switch (Ukaz(box,
                  {{QMessageBox::Yes, QStringLiteral("&Ano")},
                   {QMessageBox::No, QStringLiteral("&Ne")},
@@ -49,7 +57,7 @@ int tQtDialogy::AnoNeStorno(const QString &text) {
 }
 
 int tQtDialogy::AnoNeStornoVse(const QString &text) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Potvrzení"), text, QMessageBox::NoButton, Vlastnik());
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Potvrzení"), Radky(text), QMessageBox::NoButton, Vlastnik());
     switch (Ukaz(box,
                  {{QMessageBox::Yes, QStringLiteral("&Ano")},
                   {QMessageBox::No, QStringLiteral("&Ne")},
@@ -64,7 +72,7 @@ int tQtDialogy::AnoNeStornoVse(const QString &text) {
 }
 
 int tQtDialogy::Opakovat(const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::NoButton, Vlastnik());
+    QMessageBox box(QMessageBox::NoIcon, QString(), Radky(text), QMessageBox::NoButton, Vlastnik());
     return Ukaz(box, {{QMessageBox::Retry, QStringLiteral("&Opakovat")}, {QMessageBox::Cancel, QStringLiteral("Storno")}},
                 QMessageBox::Retry, QMessageBox::Cancel) == QMessageBox::Retry
                ? 1
@@ -74,7 +82,7 @@ int tQtDialogy::Opakovat(const QString &text) {
 bool tQtDialogy::ZadejText(const QString &titulek, const QString &otazka, QString &text) {
     QInputDialog d(Vlastnik());
     d.setWindowTitle(titulek);
-    d.setLabelText(otazka);
+    d.setLabelText(Radky(otazka));
     d.setTextValue(text);
     d.setInputMode(QInputDialog::TextInput);
     d.setOkButtonText(QStringLiteral("OK"));
