@@ -10,12 +10,31 @@
 #include <QPushButton>
 
 namespace {
+// The hourglass belongs to work in progress: while a box waits for the user (a question in
+// the middle of opening a project, say), the pointer is the ordinary arrow, and the
+// hourglass comes back once the box is answered.
+class tSipkaPriCekani {
+public:
+    tSipkaPriCekani() : fHodiny(QApplication::overrideCursor() != nullptr) {
+        if (fHodiny) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~tSipkaPriCekani() {
+        if (fHodiny) QApplication::restoreOverrideCursor();
+    }
+    tSipkaPriCekani(const tSipkaPriCekani &) = delete;
+    tSipkaPriCekani &operator=(const tSipkaPriCekani &) = delete;
+
+private:
+    bool fHodiny;
+};
+
 // A box with the program's Czech button texts; closing it presses the escape button.
 int Ukaz(QMessageBox &box, const std::vector<std::pair<QMessageBox::StandardButton, QString>> &tlacitka,
          QMessageBox::StandardButton vychozi, QMessageBox::StandardButton unik) {
     for (const auto &[b, text] : tlacitka) box.addButton(b)->setText(text);
     box.setDefaultButton(vychozi);
     box.setEscapeButton(unik);
+    tSipkaPriCekani sipka;
     box.exec();
     auto *stisknute = box.clickedButton();
     return stisknute ? box.standardButton(stisknute) : unik;
@@ -87,12 +106,14 @@ bool tQtDialogy::ZadejText(const QString &titulek, const QString &otazka, QStrin
     d.setInputMode(QInputDialog::TextInput);
     d.setOkButtonText(QStringLiteral("OK"));
     d.setCancelButtonText(QStringLiteral("Storno"));
+    tSipkaPriCekani sipka;
     if (d.exec() != QDialog::Accepted) return false;
     text = d.textValue();
     return true;
 }
 
 bool tQtDialogy::UlozitJako(const QString &titulek, const QString &filtr, QString &soubor) {
+    tSipkaPriCekani sipka;
     const QString zvoleny = QFileDialog::getSaveFileName(Vlastnik(), titulek, soubor, filtr);
     if (zvoleny.isEmpty()) return false;
     soubor = zvoleny;

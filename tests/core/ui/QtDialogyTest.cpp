@@ -137,6 +137,47 @@ TEST(QtDialogy, LineBreaksOfTheMessagesShowAsLines) {
     EXPECT_EQ(videno, QStringLiteral("První\ndruhý"));
 }
 
+// A question asked while the hourglass is on (opening a project asks some) shows the arrow
+// while it waits for the answer, and the hourglass comes back for the work that follows.
+TEST(QtDialogy, AQuestionWaitsWithTheArrowAndTheHourglassReturns) {
+    tQtDialogy d;
+    d.PresypaciHodiny(true);
+    ASSERT_TRUE(QApplication::overrideCursor());
+    struct tPripad {
+        const char *nazev;
+        std::function<void()> vyvolej;
+    } const pripady[] = {
+        {"message", [&] { d.Zprava("Upozornění", "Hotovo."); }},
+        {"question", [&] { d.AnoNeStorno("Odstranit?"); }},
+        {"retry", [&] { d.Opakovat("Znovu?"); }},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        Qt::CursorShape priCekani = Qt::BlankCursor;
+        Obsluz(
+            [&](QMessageBox *b) {
+                if (const QCursor *k = QApplication::overrideCursor()) priCekani = k->shape();
+                b->buttons().front()->click();
+            },
+            c.vyvolej);
+        EXPECT_EQ(priCekani, Qt::ArrowCursor);
+        ASSERT_TRUE(QApplication::overrideCursor());
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    d.PresypaciHodiny(false);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // Without the hourglass a box sets no cursor of its own.
+    Qt::CursorShape bezHodin = Qt::BlankCursor;
+    Obsluz(
+        [&](QMessageBox *b) {
+            bezHodin = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+            b->buttons().front()->click();
+        },
+        [&] { d.Zprava("Upozornění", "Hotovo."); });
+    EXPECT_EQ(bezHodin, Qt::ArrowCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST(QtDialogy, HourglassNests) {
     tQtDialogy d;
     d.PresypaciHodiny(true);
