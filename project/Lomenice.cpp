@@ -369,14 +369,16 @@ bool tLomenice::ZmenilBod(tPlatno *kde, int16_t cara, int32_t bod) {
         const int32_t pred = bod > 0 ? bod - 1 : (uzavrena ? n - 1 : -1);
         const int32_t po = bod + 1 < n ? bod + 1 : (uzavrena ? 0 : -1);
         const tVrchol v = l.Vrcholy[size_t(bod)];
-        int16_t oc;
-        int32_t ob;
+        int16_t oc = -1;
+        int32_t ob = -1;
+        // A line too short to lose a vertex refuses (and beeps): the vertex is still there and
+        // stays the active one, so only a removal that took place counts as a merge.
         if (pred >= 0 && pred != bod && VzdalenostVPixelech(kde, v, l.Vrcholy[size_t(pred)]) < 8) {
             OdstranBod(cara, bod, oc, ob);
-            odstranovano = true;
+            odstranovano = oc >= 0;
         } else if (po >= 0 && po != bod && VzdalenostVPixelech(kde, v, l.Vrcholy[size_t(po)]) < 8) {
             OdstranBod(cara, bod, oc, ob);
-            odstranovano = true;
+            odstranovano = oc >= 0;
         }
     }
     OptimalizujStred();

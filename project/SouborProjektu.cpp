@@ -391,6 +391,14 @@ void tProjekt::InicializujNacteneSeznamy(tPrevodDrevin *prevod, const std::vecto
             opravitZnovu = zmenen || odstranit;
         }
     }
+    // Plants that neither the databank nor the project's own list knows any more are offered
+    // for removal; taking the offer changes the drawing against its file, so it counts as a
+    // change to be saved.
+    if (prevod) {
+        const int pred = VsechnyPrvky.Count();
+        VsechnyPrvky.OdstranNeplatneRostliny();
+        if (VsechnyPrvky.Count() != pred) SetZmeneno(true);
+    }
     VsechnyPrvky.ZmenenoVse();
     for (tPrvky *seznam : {static_cast<tPrvky *>(&Rozvrzeni), &Teren})
         for (int i = 0; i < seznam->Count(); ++i) seznam->GetItem(i)->Inicializace(this);

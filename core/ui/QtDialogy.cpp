@@ -10,15 +10,42 @@
 #include <QPushButton>
 
 namespace {
+// The hourglass belongs to work in progress: while a box waits for the user (a question in
+// the middle of opening a project, say), the pointer is the ordinary arrow, and the
+// hourglass comes back once the box is answered.
+class tSipkaPriCekani {
+public:
+    tSipkaPriCekani() : fHodiny(QApplication::overrideCursor() != nullptr) {
+        if (fHodiny) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~tSipkaPriCekani() {
+        if (fHodiny) QApplication::restoreOverrideCursor();
+    }
+    tSipkaPriCekani(const tSipkaPriCekani &) = delete;
+    tSipkaPriCekani &operator=(const tSipkaPriCekani &) = delete;
+
+private:
+    bool fHodiny;
+};
+
 // A box with the program's Czech button texts; closing it presses the escape button.
 int Ukaz(QMessageBox &box, const std::vector<std::pair<QMessageBox::StandardButton, QString>> &tlacitka,
          QMessageBox::StandardButton vychozi, QMessageBox::StandardButton unik) {
     for (const auto &[b, text] : tlacitka) box.addButton(b)->setText(text);
     box.setDefaultButton(vychozi);
     box.setEscapeButton(unik);
+    tSipkaPriCekani sipka;
     box.exec();
     auto *stisknute = box.clickedButton();
     return stisknute ? box.standardButton(stisknute) : unik;
+}
+
+// The program's messages break their lines with "\r" (and "\r\n"), which a Qt label does not
+// take for a line break: the text would run on in one line with the breaks swallowed.
+QString Radky(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
 }
 } // namespace
 
@@ -31,12 +58,12 @@ QWidget *tQtDialogy::Vlastnik() {
 }
 
 void tQtDialogy::Zprava(const QString &titulek, const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, titulek, text, QMessageBox::NoButton, Vlastnik());
+    QMessageBox box(QMessageBox::NoIcon, titulek, Radky(text), QMessageBox::NoButton, Vlastnik());
     Ukaz(box, {{QMessageBox::Ok, QStringLiteral("OK")}}, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 int tQtDialogy::AnoNeStorno(const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::NoButton, Vlastnik());
+    QMessageBox box(QMessageBox::NoIcon, QString(), Radky(text), QMessageBox::NoButton, Vlastnik());
     switch (Ukaz(box,
                  {{QMessageBox::Yes, QStringLiteral("&Ano")},
                   {QMessageBox::No, QStringLiteral("&Ne")},
@@ -49,7 +76,7 @@ int tQtDialogy::AnoNeStorno(const QString &text) {
 }
 
 int tQtDialogy::AnoNeStornoVse(const QString &text) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Potvrzení"), text, QMessageBox::NoButton, Vlastnik());
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Potvrzení"), Radky(text), QMessageBox::NoButton, Vlastnik());
     switch (Ukaz(box,
                  {{QMessageBox::Yes, QStringLiteral("&Ano")},
                   {QMessageBox::No, QStringLiteral("&Ne")},
@@ -64,7 +91,7 @@ int tQtDialogy::AnoNeStornoVse(const QString &text) {
 }
 
 int tQtDialogy::Opakovat(const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::NoButton, Vlastnik());
+    QMessageBox box(QMessageBox::NoIcon, QString(), Radky(text), QMessageBox::NoButton, Vlastnik());
     return Ukaz(box, {{QMessageBox::Retry, QStringLiteral("&Opakovat")}, {QMessageBox::Cancel, QStringLiteral("Storno")}},
                 QMessageBox::Retry, QMessageBox::Cancel) == QMessageBox::Retry
                ? 1
@@ -74,17 +101,19 @@ int tQtDialogy::Opakovat(const QString &text) {
 bool tQtDialogy::ZadejText(const QString &titulek, const QString &otazka, QString &text) {
     QInputDialog d(Vlastnik());
     d.setWindowTitle(titulek);
-    d.setLabelText(otazka);
+    d.setLabelText(Radky(otazka));
     d.setTextValue(text);
     d.setInputMode(QInputDialog::TextInput);
     d.setOkButtonText(QStringLiteral("OK"));
     d.setCancelButtonText(QStringLiteral("Storno"));
+    tSipkaPriCekani sipka;
     if (d.exec() != QDialog::Accepted) return false;
     text = d.textValue();
     return true;
 }
 
 bool tQtDialogy::UlozitJako(const QString &titulek, const QString &filtr, QString &soubor) {
+    tSipkaPriCekani sipka;
     const QString zvoleny = QFileDialog::getSaveFileName(Vlastnik(), titulek, soubor, filtr);
     if (zvoleny.isEmpty()) return false;
     soubor = zvoleny;

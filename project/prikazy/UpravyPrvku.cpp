@@ -90,6 +90,13 @@ void tProjekt::VYMAZBOD(IFormularOkna *okno) {
     int16_t novaCara = -1;
     int32_t novyBod = -1;
     e->OdstranBod(c, b, novaCara, novyBod);
+    if (novaCara < 0) {
+        // The line is too short to lose a vertex (the element has beeped): the vertex stays
+        // active and no empty step is left for Ctrl+Z.
+        e->AktivujBod(c, b, w, true);
+        uprava.Zahod();
+        return;
+    }
     e->Changed(chPresunBodu, 0, 0);
     e->AktivujBod(novaCara, novyBod, w, true);
     uprava.Potvrd(coPrvkyVybrane);

@@ -1092,6 +1092,77 @@ TEST_F(SouborProjektuTest, OpeningConvertsInitialisesAndRepairsEveryElement) {
 }
 
 namespace {
+// An element with one plant, known by its databank index until the file's plant table
+// converts it: the odd ids carry a plant that the table does not hold.
+class tPrvekSRostlinou : public tTestBod {
+public:
+    using tTestBod::tTestBod;
+    void PrevedRostliny(tPrevodDrevin *tabulka) override {
+        fRostlina = IdPrvku() % 2 ? 7 : kBezRostliny;
+        if (tabulka) fRostlina = tabulka->DejNoveCislo(fRostlina);
+    }
+    int32_t DejRostlinu(tRostlinaObj *&rostlina, int32_t &pocet) override {
+        rostlina = nullptr;
+        pocet = fRostlina == kBezRostliny ? 0 : 1;
+        return fRostlina;
+    }
+
+private:
+    int32_t fRostlina = kBezRostliny;
+};
+} // namespace
+
+// A file whose plants the databank no longer knows offers to remove them once it is read:
+// Yes takes them out and leaves the project to be saved, No keeps everything as the file
+// has it, and a file without such plants asks nothing.
+TEST_F(SouborProjektuTest, PlantsMissingFromTheDatabankAreOfferedForRemoval) {
+    const auto staraTabulka = SluzbyProjektu::RegistrujZaznam(
+        tDruhZaznamuProjektu::PrevodDrevin, [](tProjekt *) { return std::make_unique<tTabulkaRostlinTest>(); });
+    const auto staryPrvek =
+        KodyPrvku::RegistrujKonstruktor(kpKresleniUsecka, [](tProjekt *p) { return new tPrvekSRostlinou(p); });
+    auto vzor = Vzor();
+    const QByteArray triPrvky = Zapis(*vzor);
+    for (tObjektHT *e : {vzor->VsechnyPrvky.FirstItem(), vzor->VsechnyPrvky.LastItem()}) {
+        vzor->VsechnyPrvky.Remove(e);
+        delete e;
+    }
+    const QByteArray jenBezRostliny = Zapis(*vzor);  // element 2 alone, which has no plant
+
+    const QString otazka = QStringLiteral(
+        "Otevíraný výkres obsahuje rostliny, které nejsou ve Vaší databance. Doporučujeme tyto rostliny (celkem 2) z "
+        "projektu odstranit, aby nezpůsobovaly chyby při další práci.\r\rSouhlasíte s odstraněním těchto rostlin z "
+        "projektu?");
+    struct tPripad {
+        const char *nazev;
+        const QByteArray &soubor;
+        std::deque<int> odpovedi;
+        QStringList otazky;
+        std::vector<int32_t> zbyva;
+        bool zmeneno;
+    } const pripady[] = {
+        {"yes removes both", triPrvky, {1}, {otazka}, {2}, true},
+        {"no keeps them", triPrvky, {0}, {otazka}, {1, 2, 3}, false},
+        {"cancel keeps them", triPrvky, {-1}, {otazka}, {1, 2, 3}, false},
+        {"nothing missing", jenBezRostliny, {1}, {}, {2}, false},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tProjekt p;
+        tZaznamDialogu dialogy;
+        dialogy.odpovedi = c.odpovedi;
+        Cti(p, c.soubor);
+        EXPECT_EQ(dialogy.Texty(), c.otazky);
+        std::vector<int32_t> ids;
+        for (int i = 0; i < p.VsechnyPrvky.Count(); ++i) ids.push_back(p.VsechnyPrvky[i]->IdPrvku());
+        EXPECT_EQ(ids, c.zbyva);
+        EXPECT_EQ(p.VsechnyPrvky.NajdiPrvek(1) != nullptr, c.zbyva.size() == 3);
+        EXPECT_EQ(p.Zmeneno(), c.zmeneno);
+    }
+    KodyPrvku::RegistrujKonstruktor(kpKresleniUsecka, staryPrvek);
+    SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::PrevodDrevin, staraTabulka);
+}
+
+namespace {
 // Counts how a polyline is finished after reading: at once while read, or in the walk.
 struct tPocitadlaDokonceni {
     int priCteni = 0;   // finished itself while read

@@ -288,20 +288,31 @@ TEST_F(TazeniTest, VertexDragFollowsTheMouseInElementCoordinates) {
 }
 
 TEST_F(TazeniTest, EndingAVertexDragOnItsNeighbourMergesAndClearsTheActivePoint) {
-    for (const bool naSouseda : {true, false}) {
-        SCOPED_TRACE(naSouseda ? "dropped on the neighbour" : "dropped apart");
-        tTestLomenice *l =
-            Lomenice({{0, 0, 0}, {5, 0, 0}, {5, 5, 0}}, tcBodObycejny | tcSlucovatBody | tcEditovatelna);
+    struct tPripad {
+        const char *nazev;
+        std::vector<tVrchol> vrcholy;
+        double x, y;  // where vertex 1 is dropped
+        int32_t zbyva;
+        bool slouceno;
+    } const pripady[] = {
+        // 100 px to the metre: 0.03 m is 3 px, under the merge distance of 8 px.
+        {"dropped on the neighbour", {{0, 0, 0}, {5, 0, 0}, {5, 5, 0}}, 5.03, 4.98, 2, true},
+        {"dropped apart", {{0, 0, 0}, {5, 0, 0}, {5, 5, 0}}, 4, 1, 3, false},
+        // A line of two cannot lose a vertex: it beeps, and the vertex the user holds stays active.
+        {"a line of two dropped on its other end", {{0, 0, 0}, {5, 0, 0}}, 0.03, 0.02, 2, false},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tTestLomenice *l = Lomenice(c.vrcholy, tcBodObycejny | tcSlucovatBody | tcEditovatelna);
         l->AktivujBod(0, 1, &okno.Okno(), true);
         ASSERT_EQ(p.BodPrvek, l);
         tTazeni t = Tazeni(taTahneBod);
         t.PresunBoduZacal(l, 0, 1, 5, 0);
-        // 100 px to the metre: 0.03 m is 3 px, under the merge distance of 8 px.
-        t.PresunBoduProbiha(naSouseda ? 5.03 : 4, naSouseda ? 4.98 : 1, 0);
+        t.PresunBoduProbiha(c.x, c.y, 0);
         const int32_t op = p.CisloPosledniOperace;
         t.PresunBoduDokoncen();
-        EXPECT_EQ(l->DejPocetBodu(0), naSouseda ? 2 : 3);
-        EXPECT_EQ(p.BodPrvek, naSouseda ? nullptr : l);
+        EXPECT_EQ(l->DejPocetBodu(0), c.zbyva);
+        EXPECT_EQ(p.BodPrvek, c.slouceno ? nullptr : l);
         EXPECT_EQ(p.CisloPosledniOperace, op + 1);
         EXPECT_TRUE(p.Zmeneno());
     }

@@ -221,15 +221,28 @@ TEST_F(UpravyPrvku, CancelledOrRefusedCommandsLeaveNoStepAndNoChange) {
          [](tUpravy &t) { t.p.RozdeleniPrvku(&t.okno); }},
         {"align one element", [](tUpravy &t) { t.p.Select(t.a, &t.okno, true); },
          [](tUpravy &t) { t.p.ZarovnaniPrvkuNavzajem(&t.okno, zzZarovnaniDoleva); }},
+        {"vertex delete on a line of two",
+         [](tUpravy &t) {
+             t.p.VsechnyPrvky.Remove(t.c);
+             delete t.c;
+             t.c = PridejLomenici(t.p, Rada(2), kPlnaCara);
+             t.c->AktivujBod(0, 1, &t.okno.Okno(), true);
+         },
+         [](tUpravy &t) { t.p.VYMAZBOD(&t.okno); }},
     };
     for (const tPrikaz &pr : prikazy) {
         tUpravy t;
         pr.priprava(t);
         const QByteArray pred = ProudSeznamu(t.p.VsechnyPrvky);
         const int kroku = t.p.UndoZaznamy.Count();
+        const tObjektHT *bodPrvek = t.p.BodPrvek;
+        const int32_t bodBod = t.p.BodBod;
         t.p.SetZmeneno(false);
         pr.prikaz(t);
         EXPECT_EQ(t.p.UndoZaznamy.Count(), kroku) << pr.nazev;
+        // A refused vertex command leaves the vertex the user picked active.
+        EXPECT_EQ(t.p.BodPrvek, bodPrvek) << pr.nazev;
+        EXPECT_EQ(t.p.BodBod, bodBod) << pr.nazev;
         if (std::string(pr.nazev) != "properties cancelled") EXPECT_EQ(ProudSeznamu(t.p.VsechnyPrvky), pred) << pr.nazev;
         EXPECT_FALSE(t.p.Zmeneno()) << pr.nazev;
     }

@@ -88,6 +88,96 @@ TEST(QtDialogy, MessageShowsCaptionTextAndOneButton) {
     EXPECT_EQ(v.ikona, QMessageBox::NoIcon);
 }
 
+// The messages break their lines with "\r" as the program writes them: every box shows the
+// breaks as lines of their own, not as one run-on line.
+TEST(QtDialogy, LineBreaksOfTheMessagesShowAsLines) {
+    tQtDialogy d;
+    const QString text = QStringLiteral("Tyto prvky budou odstraněny.\r\rSouhlasíte?\r\nDruhý řádek");
+    struct tPripad {
+        const char *nazev;
+        std::function<void()> vyvolej;
+    } const pripady[] = {
+        {"message", [&] { d.Zprava("Upozornění", text); }},
+        {"question", [&] { d.AnoNeStorno(text); }},
+        {"question for all", [&] { d.AnoNeStornoVse(text); }},
+        {"retry", [&] { d.Opakovat(text); }},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        int vyska = 0, radek = 0;
+        auto v = Obsluz(
+            [&](QMessageBox *b) {
+                auto *l = b->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                if (l) {
+                    vyska = l->sizeHint().height();
+                    radek = l->fontMetrics().lineSpacing();
+                }
+                b->buttons().front()->click();
+            },
+            c.vyvolej);
+        EXPECT_EQ(v.text, QStringLiteral("Tyto prvky budou odstraněny.\n\nSouhlasíte?\nDruhý řádek"));
+        ASSERT_GT(radek, 0);
+        EXPECT_GE(vyska, 4 * radek);  // four lines, the empty one included
+    }
+
+    // The prompt of a text question too.
+    QString videno;
+    QTimer t;
+    t.setInterval(10);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        auto *dlg = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!dlg || !dlg->isVisible()) return;
+        t.stop();
+        videno = dlg->labelText();
+        dlg->reject();
+    });
+    t.start();
+    QString zadano;
+    EXPECT_FALSE(d.ZadejText("Úhel", QStringLiteral("První\rdruhý"), zadano));
+    EXPECT_EQ(videno, QStringLiteral("První\ndruhý"));
+}
+
+// A question asked while the hourglass is on (opening a project asks some) shows the arrow
+// while it waits for the answer, and the hourglass comes back for the work that follows.
+TEST(QtDialogy, AQuestionWaitsWithTheArrowAndTheHourglassReturns) {
+    tQtDialogy d;
+    d.PresypaciHodiny(true);
+    ASSERT_TRUE(QApplication::overrideCursor());
+    struct tPripad {
+        const char *nazev;
+        std::function<void()> vyvolej;
+    } const pripady[] = {
+        {"message", [&] { d.Zprava("Upozornění", "Hotovo."); }},
+        {"question", [&] { d.AnoNeStorno("Odstranit?"); }},
+        {"retry", [&] { d.Opakovat("Znovu?"); }},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        Qt::CursorShape priCekani = Qt::BlankCursor;
+        Obsluz(
+            [&](QMessageBox *b) {
+                if (const QCursor *k = QApplication::overrideCursor()) priCekani = k->shape();
+                b->buttons().front()->click();
+            },
+            c.vyvolej);
+        EXPECT_EQ(priCekani, Qt::ArrowCursor);
+        ASSERT_TRUE(QApplication::overrideCursor());
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    d.PresypaciHodiny(false);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // Without the hourglass a box sets no cursor of its own.
+    Qt::CursorShape bezHodin = Qt::BlankCursor;
+    Obsluz(
+        [&](QMessageBox *b) {
+            bezHodin = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+            b->buttons().front()->click();
+        },
+        [&] { d.Zprava("Upozornění", "Hotovo."); });
+    EXPECT_EQ(bezHodin, Qt::ArrowCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST(QtDialogy, HourglassNests) {
     tQtDialogy d;
     d.PresypaciHodiny(true);
