@@ -468,6 +468,15 @@ TEST(ZasahyFrame, KlavesyAMysJakoPriPraci) {
     EXPECT_EQ(vybranyPriUprave, kody[1]);
     EXPECT_EQ(f.Pracovni()[0].ZasahKod, kody[1]);
 
+    // Ctrl with the keypad's Enter opens it too.
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.isActiveWindow() && f.grZasahy->hasFocus(); }));
+    videno = false;
+    VOknuZasahu(
+        &f, [&](TInventarizaceZasahDetForm &d) { QTest::keyClick(&d, Qt::Key_Escape); }, videno);
+    QTest::keyClick(f.grZasahy, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_TRUE(videno);
+
     // The virtual screen has no window manager to hand the activation back after the dialog.
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.isActiveWindow() && f.grZasahy->hasFocus(); }));
