@@ -341,7 +341,11 @@ void tPrurezTerenemVTiskuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
 void tPrurezTerenemVTiskuForm::showEvent(QShowEvent *e) {
     TVecForm::showEvent(e);
     PovolPrevyseni();
-    QTimer::singleShot(0, eSirka, [s = eSirka] { s->setFocus(); });
+    // Selected as well: the first key replaces the width instead of being added to its end.
+    QTimer::singleShot(0, eSirka, [s = eSirka] {
+        s->setFocus();
+        s->selectAll();
+    });
 }
 
 void tPrurezTerenemVTiskuForm::PovolPrevyseni() {

@@ -48,7 +48,8 @@ TfrZasahyFrame::TfrZasahyFrame(QWidget *AOwner) : QWidget(AOwner) {
     aPridat->setShortcut(QKeySequence(Qt::Key_Insert));
     aUpravit = new QAction(QStringLiteral("&Upravit"), this);
     aUpravit->setToolTip(QStringLiteral("Upravit položku"));
-    aUpravit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    // Both Enter keys: the keypad one reaches Qt as a key of its own.
+    aUpravit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     aOdstranit = new QAction(QStringLiteral("O&dstranit"), this);
     aOdstranit->setToolTip(QStringLiteral("Odstranit položku"));
     aOdstranit->setShortcut(QKeySequence(Qt::Key_Delete));

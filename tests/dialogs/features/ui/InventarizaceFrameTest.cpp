@@ -2,6 +2,7 @@
 // refused texts, pasted and shown on a map, bound to two fields of a record; a tree's interventions in their grid, added,
 // edited and deleted through the intervention dialog, for one tree and left alone for several.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -11,8 +12,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 
 #include "common/ZaznamDialogu.h"
@@ -377,6 +380,113 @@ TEST(ZasahyFrame, OdstraneniSeZepta) {
     f.aOdstranit->trigger();
     EXPECT_EQ(cil.Count(), 1);
     EXPECT_FALSE(f.aOdstranit->isEnabled());
+}
+
+namespace {
+// Waits for the intervention dialog that a key opened and hands it to what the user does in it.
+void VOknuZasahu(QObject *rodic, std::function<void(TInventarizaceZasahDetForm &)> co, bool &videno) {
+    auto *t = new QTimer(rodic);
+    t->setInterval(5);
+    QObject::connect(t, &QTimer::timeout, [t, co, &videno] {
+        auto *d = qobject_cast<TInventarizaceZasahDetForm *>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible() || !d->isActiveWindow()) return;
+        t->stop();
+        t->deleteLater();
+        videno = true;
+        co(*d);
+        // A step that went wrong must not leave the test waiting on the dialog.
+        if (d->isVisible()) {
+            ADD_FAILURE() << "the intervention dialog stayed open";
+            d->reject();
+        }
+    });
+    t->start();
+}
+
+// Clicks a node of the catalogue tree with the pointer, as the user picks an intervention.
+void KlikniNaZasah(TInventarizaceZasahDetForm &d, int kod) {
+    const QAbstractItemModel *m = d.tvZasahy->model();
+    const QModelIndexList nalezene = m->match(m->index(0, 0), Qt::UserRole, kod, 1, Qt::MatchRecursive);
+    ASSERT_EQ(nalezene.size(), 1);
+    d.tvZasahy->scrollTo(nalezene[0]);
+    const QRect r = d.tvZasahy->visualRect(nalezene[0]);
+    ASSERT_TRUE(r.isValid());
+    QTest::mouseClick(d.tvZasahy->viewport(), Qt::LeftButton, {}, r.center());
+}
+} // namespace
+
+// The way a surveyor works the list: Insert in the grid opens the catalogue, a click picks an
+// intervention, the urgency is chosen from its list with the arrow keys, the note is typed and
+// F9 confirms; Ctrl+Enter opens the row again with its intervention selected and Esc leaves
+// it; Delete asks before it removes the row.
+TEST(ZasahyFrame, KlavesyAMysJakoPriPraci) {
+    const std::vector<int> kody = KodyZasahu();
+    ASSERT_GE(kody.size(), 2u);
+    tZaznamDialogu zaznam;
+    TfrZasahyFrame f;
+    f.Nastav(tRostlinaInventarizaceZasahy());
+    f.resize(520, 240);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTest::mouseClick(f.grZasahy->viewport(), Qt::LeftButton, {}, f.grZasahy->CellRect(2, 1).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.grZasahy->hasFocus(); }));
+
+    bool videno = false;
+    VOknuZasahu(
+        &f, [&](TInventarizaceZasahDetForm &d) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return d.tvZasahy->hasFocus(); }));
+            KlikniNaZasah(d, kody[1]);
+            d.frNalehavostZasahu->Combo()->setFocus();
+            for (int i = 0; i < 3; ++i) QTest::keyClick(d.frNalehavostZasahu->Combo(), Qt::Key_Down);
+            QTest::mouseClick(d.ePoznamkaKZasahu, Qt::LeftButton);
+            QTest::keyClicks(d.ePoznamkaKZasahu, QStringLiteral("pozor na vosy"));
+            QTest::keyClick(&d, Qt::Key_F9);
+        },
+        videno);
+    QTest::keyClick(f.grZasahy, Qt::Key_Insert);
+    ASSERT_TRUE(videno);
+    ASSERT_EQ(f.Pracovni().Count(), 1);
+    EXPECT_EQ(f.Pracovni()[0].ZasahKod, kody[1]);
+    EXPECT_EQ(f.Pracovni()[0].NalehavostZasahuKod, 2);
+    EXPECT_EQ(f.Pracovni()[0].Poznamka, QStringLiteral("pozor na vosy"));
+    EXPECT_EQ(f.TextBunky(3, 1), QStringLiteral("pozor na vosy"));
+
+    // The virtual screen has no window manager to hand the activation back after the dialog.
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.isActiveWindow() && f.grZasahy->hasFocus(); }));
+    videno = false;
+    int vybranyPriUprave = -1;
+    VOknuZasahu(
+        &f, [&](TInventarizaceZasahDetForm &d) {
+            vybranyPriUprave = d.VybranyKod();
+            KlikniNaZasah(d, kody[0]);
+            QTest::keyClick(&d, Qt::Key_Escape);
+        },
+        videno);
+    QTest::keyClick(f.grZasahy, Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(videno);
+    EXPECT_EQ(vybranyPriUprave, kody[1]);
+    EXPECT_EQ(f.Pracovni()[0].ZasahKod, kody[1]);
+
+    // Ctrl with the keypad's Enter opens it too.
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.isActiveWindow() && f.grZasahy->hasFocus(); }));
+    videno = false;
+    VOknuZasahu(
+        &f, [&](TInventarizaceZasahDetForm &d) { QTest::keyClick(&d, Qt::Key_Escape); }, videno);
+    QTest::keyClick(f.grZasahy, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_TRUE(videno);
+
+    // The virtual screen has no window manager to hand the activation back after the dialog.
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.isActiveWindow() && f.grZasahy->hasFocus(); }));
+    zaznam.odpovedi = {0, 1};  // No keeps the row, Yes removes it
+    QTest::keyClick(f.grZasahy, Qt::Key_Delete);
+    EXPECT_EQ(f.Pracovni().Count(), 1);
+    QTest::keyClick(f.grZasahy, Qt::Key_Delete);
+    EXPECT_EQ(f.Pracovni().Count(), 0);
+    EXPECT_EQ(zaznam.Texty(), QStringList(2, QStringLiteral("Opravdu chcete odstranit označený zásah?")));
+    EXPECT_FALSE(f.aUpravit->isEnabled());
 }
 
 TEST(ZasahDetForm, SkupinyANeznameKody) {

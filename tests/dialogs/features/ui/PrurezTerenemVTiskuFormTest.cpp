@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -39,19 +41,37 @@ namespace {
 
 using tPTVTForm = tPrurezTerenemVTiskuForm;
 
+// Types as the keyboard does: the field's text is selected and deleted, then each key goes in
+// on its own (a Czech letter through its own key event, key clicks know ASCII only). An
+// editable list takes the keys in its edit field, completion and all.
 void NapisPTVT(QWidget *w, const QString &text) {
-    if (auto *c = qobject_cast<QComboBox *>(w)) {
-        c->setFocus();
-        c->setEditText(text);
-        return;
-    }
-    auto *e = qobject_cast<QLineEdit *>(w);
+    QLineEdit *e = qobject_cast<QLineEdit *>(w);
+    if (auto *c = qobject_cast<QComboBox *>(w)) e = c->lineEdit();
     ASSERT_TRUE(e);
     e->setFocus();
     e->selectAll();
     QTest::keyClick(e, Qt::Key_Delete);
-    // Typed as the keyboard would put it in; key clicks know only ASCII.
-    e->insert(text);
+    for (QChar z : text) {
+        if (z.unicode() < 128) QTest::keyClick(e, char(z.unicode()));
+        else QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(z), Qt::NoModifier);
+    }
+}
+
+// A click of the pointer where the user aims: on the box of a check box or a radio button, in
+// the middle of any other button.
+void KlikniPTVT(QAbstractButton *b) {
+    ASSERT_TRUE(b && b->isVisible() && b->isEnabled());
+    QPoint kde = b->rect().center();
+    if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b)) {
+        QStyleOptionButton o;
+        o.initFrom(b);
+        kde = b->style()
+                  ->subElementRect(qobject_cast<QCheckBox *>(b) ? QStyle::SE_CheckBoxIndicator
+                                                                : QStyle::SE_RadioButtonIndicator,
+                                   &o, b)
+                  .center();
+    }
+    QTest::mouseClick(b, Qt::LeftButton, {}, kde);
 }
 
 QByteArray ProudPrvkuPTVT(const tPrvky &l) {
@@ -291,7 +311,7 @@ TEST(PrurezTerenemVTiskuForm, OvladaceNactouPolozku) {
     o.CisloPrurezuTerenem = 999;
     tDialogPTVT e(plan, false);
     EXPECT_EQ(e.f.ePrurezTerenem->currentIndex(), -1);
-    e.f.OK->click();
+    KlikniPTVT(e.f.OK);
     EXPECT_EQ(e.f.result(), ModalniVysledek::mrOk);
     EXPECT_EQ(o.CisloPrurezuTerenem, 999);
 }
@@ -308,26 +328,26 @@ TEST(PrurezTerenemVTiskuForm, OkZapiseOvladace) {
     f.ePozadiBarva->Zmenil = true;  // as the picker leaves it
     f.eVnejsiOkrajBarva->SetBarvaBgra(0xFF00FF00u);  // not marked changed: not written
     NapisPTVT(f.eVnejsiOkrajSirka, QStringLiteral("4"));
-    f.eRamecek->click();
+    KlikniPTVT(f.eRamecek);
     NapisPTVT(f.eVnitrniOkraj, QStringLiteral("0"));
-    f.ePouzitNadmorskouVysku->click();
-    f.ePevneMeritkoDelka0->click();
-    f.ePevneMeritkoVyska0->click();
+    KlikniPTVT(f.ePouzitNadmorskouVysku);
+    KlikniPTVT(f.ePevneMeritkoDelka0);
+    KlikniPTVT(f.ePevneMeritkoVyska0);
     NapisPTVT(f.eMeritkoVyska, QStringLiteral("25"));
     NapisPTVT(f.ePismo, QStringLiteral("Jiné písmo"));
     NapisPTVT(f.eVelikostPisma, QStringLiteral("2"));
-    f.eKurziva->click();
+    KlikniPTVT(f.eKurziva);
     NapisPTVT(f.eNadpis, QString());  // one item: an emptied title is stored empty
     NapisPTVT(f.eNadpisVelikostPisma, QStringLiteral("6"));
-    f.eNadpisZarovnani[0]->click();
+    KlikniPTVT(f.eNadpisZarovnani[0]);
     EXPECT_FALSE(f.eNadpisZarovnani[1]->isChecked());
-    f.eZobrazitStaniceni->click();
+    KlikniPTVT(f.eZobrazitStaniceni);
     NapisPTVT(f.ePopisDelkaUseku, QStringLiteral("Úsek"));
-    f.eZobrazitBarevnyPrechod->click();
+    KlikniPTVT(f.eZobrazitBarevnyPrechod);
     NapisPTVT(f.ePrechodKryti, QStringLiteral("100"));
     f.eHlavniCaraBarvaBgra->SetBarvaBgra(0xFF0000AAu);
     f.eHlavniCaraBarvaBgra->Zmenil = true;
-    f.OK->click();
+    KlikniPTVT(f.OK);
     ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
 
     EXPECT_EQ(o.CisloPrurezuTerenem, plan.b->IdPrvku());
@@ -363,6 +383,22 @@ TEST(PrurezTerenemVTiskuForm, OkZapiseOvladace) {
     EXPECT_EQ(par.OstatniCaryBarvaBgra, vychozi.OstatniCaryBarvaBgra);
 }
 
+// The width opens focused and selected: the first keys the user types replace it.
+TEST(PrurezTerenemVTiskuForm, PrvniKlavesyPrepisiSirku) {
+    tPlanPTVT plan(1);
+    const double puvodni = plan.polozky[0]->Sirka;
+    tDialogPTVT d(plan, false);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d.f));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == d.f.eSirka; }));
+    QWidget *fokus = QApplication::focusWidget();
+    ASSERT_EQ(fokus, d.f.eSirka);
+    ASSERT_NE(puvodni, 95);
+    QTest::keyClicks(fokus, QStringLiteral("95"));
+    KlikniPTVT(d.f.OK);
+    ASSERT_EQ(d.f.result(), ModalniVysledek::mrOk);
+    EXPECT_DOUBLE_EQ(plan.polozky[0]->Sirka, 95);
+}
+
 TEST(PrurezTerenemVTiskuForm, TlacitkaMeritkaVysek) {
     struct tPripad {
         const char *popis;
@@ -391,7 +427,7 @@ TEST(PrurezTerenemVTiskuForm, TlacitkaMeritkaVysek) {
         EXPECT_EQ(d.f.eMeritkoVyska->currentText(), QStringLiteral("50"));
         NapisPTVT(d.f.eMeritkoDelka, c.delky);
         ASSERT_TRUE(d.Nasobek(c.nasobek)->isEnabled());
-        d.Nasobek(c.nasobek)->click();
+        KlikniPTVT(d.Nasobek(c.nasobek));
         EXPECT_EQ(d.f.eMeritkoVyska->currentText(), c.vysky);
         // Only a computed scale chooses "typed by hand" for the heights.
         EXPECT_EQ(d.f.ePevneMeritkoVyska1->isChecked(), c.vysky != QStringLiteral("50"));
@@ -424,7 +460,7 @@ TEST(PrurezTerenemVTiskuForm, PovoleniTlacitekMeritka) {
     NapisPTVT(d.f.eMeritkoDelka, QString());
     EXPECT_EQ(povolena(), 0);
     NapisPTVT(d.f.eMeritkoDelka, QStringLiteral("100"));
-    d.f.ePevneMeritkoDelka0->click();
+    KlikniPTVT(d.f.ePevneMeritkoDelka0);
     EXPECT_EQ(povolena(), 0);
     // Picking a scale from the list counts as typing it.
     d.f.eMeritkoDelka->setCurrentIndex(5);
@@ -440,13 +476,13 @@ TEST(PrurezTerenemVTiskuForm, NovaPolozkaBezPrurezu) {
     tDialogPTVT d(plan, true);
     EXPECT_EQ(d.f.ePrurezTerenem->currentIndex(), -1);
     NapisPTVT(d.f.eSirka, QStringLiteral("99"));
-    d.f.OK->click();
+    KlikniPTVT(d.f.OK);
     EXPECT_TRUE(d.f.isVisible());
     EXPECT_EQ(zpravy.Texty(), QStringList{QStringLiteral("Průřez terénem musí být vybrán.")});
     EXPECT_EQ(ProudPrvkuPTVT(plan.p.VsechnyPrvky), pred);
     // With a line chosen the new item is accepted and shows it.
     d.VyberCaru(0);
-    d.f.OK->click();
+    KlikniPTVT(d.f.OK);
     EXPECT_EQ(d.f.result(), ModalniVysledek::mrOk);
     EXPECT_EQ(plan.polozky[0]->CisloPrurezuTerenem, plan.a->IdPrvku());
     EXPECT_DOUBLE_EQ(plan.polozky[0]->Sirka, 99);
@@ -464,12 +500,12 @@ TEST(PrurezTerenemVTiskuForm, ChybneCisloNicNezmeni) {
         tDialogPTVT d(plan, false);
         // Good values before the bad one are not written either.
         NapisPTVT(d.f.eSirka, QStringLiteral("77"));
-        d.f.eRamecek->click();
+        KlikniPTVT(d.f.eRamecek);
         NapisPTVT(d.f.eNadpis, QStringLiteral("Jiný"));
         QWidget *w = d.f.findChild<QWidget *>(QString::fromLatin1(jmeno));
         ASSERT_TRUE(w);
         NapisPTVT(w, QStringLiteral("2*(3"));
-        d.f.OK->click();
+        KlikniPTVT(d.f.OK);
         EXPECT_TRUE(d.f.isVisible());
         EXPECT_EQ(zpravy.Texty(), QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
         QWidget *fokus = QApplication::focusWidget();
@@ -516,7 +552,7 @@ TEST(PrurezTerenemVTiskuForm, ViceProfilu) {
     NapisPTVT(f.eMeritkoDelka, QStringLiteral("400"));
     EXPECT_FALSE(f.ePevneMeritkoDelka1->isChecked());
     NapisPTVT(f.eVyska, QStringLiteral("90"));
-    f.OK->click();
+    KlikniPTVT(f.OK);
     ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
     // What was filled reaches every item; what was left empty keeps each item's own.
     for (tPrurezTerenemVTisku *o : plan.polozky) {
@@ -565,8 +601,8 @@ TEST(PrurezTerenemVTiskuForm, PrikazVlastnostiStornoOkAZpet) {
             plan.p, okno,
             [](tPTVTForm &f) {
                 NapisPTVT(f.eNadpis, QStringLiteral("Zrušený"));
-                f.eRamecek->click();
-                f.Storno->click();
+                KlikniPTVT(f.eRamecek);
+                KlikniPTVT(f.Storno);
             },
             videno);
         EXPECT_TRUE(videno);
@@ -581,9 +617,9 @@ TEST(PrurezTerenemVTiskuForm, PrikazVlastnostiStornoOkAZpet) {
                 [](tPTVTForm &f) {
                     NapisPTVT(f.eNadpis, QStringLiteral("Nikdy"));
                     NapisPTVT(f.eVelikostPisma, QStringLiteral("2*(3"));
-                    f.OK->click();
+                    KlikniPTVT(f.OK);
                     EXPECT_TRUE(f.isVisible());
-                    f.Storno->click();
+                    KlikniPTVT(f.Storno);
                 },
                 videno);
             EXPECT_TRUE(videno);
@@ -599,10 +635,10 @@ TEST(PrurezTerenemVTiskuForm, PrikazVlastnostiStornoOkAZpet) {
             [](tPTVTForm &f) {
                 f.ePrurezTerenem->setCurrentIndex(1);
                 NapisPTVT(f.eMeritkoDelka, QStringLiteral("100"));
-                f.findChild<QPushButton *>(QStringLiteral("aPrevyseni2"))->click();
+                KlikniPTVT(f.findChild<QPushButton *>(QStringLiteral("aPrevyseni2")));
                 NapisPTVT(f.eNadpis, QStringLiteral("Řez *"));
-                f.eZobrazitStaniceni->click();
-                f.OK->click();
+                KlikniPTVT(f.eZobrazitStaniceni);
+                KlikniPTVT(f.OK);
             },
             videno);
         EXPECT_TRUE(videno);

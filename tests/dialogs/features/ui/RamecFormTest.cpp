@@ -1,5 +1,6 @@
 // The print frame dialogs: the values common to all selected frames, OK writing only the
 // fields that are filled, a wrong number changing nothing, and a new frame's defaults.
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -13,15 +14,43 @@
 
 namespace {
 
+// Typed key by key; a Czech letter goes in through its own key event (key clicks know ASCII only).
+void PisKlavesami(QWidget *w, const QString &text) {
+    for (QChar c : text) {
+        if (c.unicode() < 128) QTest::keyClick(w, char(c.unicode()));
+        else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 void NapisDoRamce(QLineEdit *e, const QString &text) {
     e->setFocus();
     e->selectAll();
     QTest::keyClick(e, Qt::Key_Delete);
-    // Key clicks know ASCII only; other texts are put in as a paste would.
-    bool ascii = true;
-    for (QChar c : text) ascii &= c.unicode() < 128;
-    if (ascii) QTest::keyClicks(e, text);
-    else e->insert(text);
+    PisKlavesami(e, text);
+}
+
+// Opens the dialog of a new frame as the plan does, types straight away without clicking into
+// any field, confirms with the pointer and gives the name the frame got.
+template <class Form, class Ramec> QString NazevNapsanyHnedPoOtevreni(const QString &text) {
+    tProjekt projekt;
+    auto r = std::make_unique<Ramec>(&projekt);
+    tVyber v(&projekt);
+    v.Add(r.get(), false);
+    QString nazev;
+    {
+        Form f;
+        f.Nastav(&v, nullptr, true);
+        f.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        QWidget *fokus = QApplication::focusWidget();
+        EXPECT_EQ(fokus, f.eNazev);
+        if (fokus) PisKlavesami(fokus, text);
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+        nazev = r->Nazev;
+    }
+    v.Clear();
+    return nazev;
 }
 
 struct tRamce {
@@ -58,7 +87,7 @@ TEST(RamecForm, SpolecneHodnotyAZapisJenVyplnenych) {
     f.show();
     NapisDoRamce(f.eVyska, QStringLiteral("9+1"));
     NapisDoRamce(f.eY, QString());  // emptied: every Y kept
-    f.OK->click();
+    QTest::mouseClick(f.OK, Qt::LeftButton);
     EXPECT_EQ(f.result(), 1);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(p.ramce[size_t(i)]->Vyska, 10);
@@ -79,7 +108,7 @@ TEST(RamecForm, ChybneCisloNicNemeni) {
     NapisDoRamce(f.eNazev, QStringLiteral("Nový"));
     NapisDoRamce(f.eSirka, QStringLiteral("20"));
     NapisDoRamce(f.eY, QStringLiteral("abc"));
-    f.OK->click();
+    QTest::mouseClick(f.OK, Qt::LeftButton);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(p.ramce[0]->Sirka, 12.5);
     EXPECT_EQ(p.ramce[0]->Nazev, QStringLiteral("Zahrada"));
@@ -102,10 +131,18 @@ TEST(RamecForm, NovyRamecANulovaVelikost) {
     f.show();
     NapisDoRamce(f.eSirka, QStringLiteral("0"));
     NapisDoRamce(f.eVyska, QStringLiteral("-3"));
-    f.OK->click();
+    QTest::mouseClick(f.OK, Qt::LeftButton);
     EXPECT_EQ(r->Sirka, 0);
     EXPECT_EQ(r->Vyska, -3);
     v.Clear();
+}
+
+// The dialog opens with the proposed name focused and selected: what the user types first
+// replaces "Oblast pro tisk" instead of being added to its end.
+TEST(RamecForm, PrvniNapsanyTextNahradiNavrzenyNazev) {
+    const QString text = QStringLiteral("Předzahrádka 2");
+    EXPECT_EQ((NazevNapsanyHnedPoOtevreni<TRamecForm, tRamec>(text)), text);
+    EXPECT_EQ((NazevNapsanyHnedPoOtevreni<TRamecNepravidelnyForm, tRamecNepravidelny>(text)), text);
 }
 
 TEST(RamecNepravidelnyForm, StredANazev) {
@@ -127,7 +164,7 @@ TEST(RamecNepravidelnyForm, StredANazev) {
     f.show();
     NapisDoRamce(f.eX, QStringLiteral("7"));
     NapisDoRamce(f.eNazev, QStringLiteral("Svah"));
-    f.OK->click();
+    QTest::mouseClick(f.OK, Qt::LeftButton);
     EXPECT_EQ(a->GetX(), 7);
     EXPECT_EQ(b->GetX(), 7);
     EXPECT_EQ(a->GetY(), 1);
