@@ -3,7 +3,12 @@
 // off. Checked on the pixels of the exported PDF page against the same page without them.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
@@ -14,31 +19,36 @@
 #include "elements/landscape/Obrazek3D.h"
 #include "exchange/dxf/VlozenyPrvekDxf.h"
 #include "printing/ExportPdf.h"
+#include "printing/ui/ExportPdfForm.h"
+#include "printing/ui/SpousteniTisku.h"
 
 namespace {
 
-class tUiExportu : public IExportPdfUi {
-public:
-    QString Cesta;
-    bool Nastaveni(const tRozvrzeniTiskuSeznamSerazeny &, tProjekt *, bool, tNastaveniExportuPdf &n) override {
-        n.PouzitRozliseni = 150;
-        return true;
-    }
-    bool UlozitJako(QString &soubor) override {
-        soubor = Cesta;
-        return true;
-    }
-};
-
-// The page of the project's layout as a reader sees it at 50 dpi; a null image when the export
-// or the rendering failed.
+// The page of the project's layout as a reader sees it at 50 dpi, exported as the user does it:
+// the export dialog's Export button pressed with the pointer, the file named in the save
+// dialog. A null image when the export or the rendering failed.
 QImage StrankaPdf(tProjektSOblasti &p, const QTemporaryDir &adresar, const QString &nazev) {
-    tUiExportu ui;
-    ui.Cesta = adresar.filePath(nazev + QStringLiteral(".pdf"));
-    if (!ExportPdf::Export_Pdf1(&p.pr, p.rt, ui).Provedeno) return {};
+    tZaznamDialogu dialogy;
+    const QString pdf = adresar.filePath(nazev + QStringLiteral(".pdf"));
+    dialogy.zvoleneSoubory.push_back(pdf);
+    bool stisknuto = false;
+    std::function<void()> stiskni = [&] {
+        auto *f = qobject_cast<TExportPdfForm *>(QApplication::activeModalWidget());
+        if (!f) {
+            QTimer::singleShot(10, stiskni);
+            return;
+        }
+        // No viewer is wanted here: the page is read below.
+        if (f->ePoExportuOtevrit->isChecked())
+            QTest::mouseClick(f->ePoExportuOtevrit, Qt::LeftButton, {}, QPoint(8, f->ePoExportuOtevrit->height() / 2));
+        stisknuto = !f->ePoExportuOtevrit->isChecked();
+        QTest::mouseClick(f->btnExport, Qt::LeftButton);
+    };
+    QTimer::singleShot(0, stiskni);
+    if (!SpousteniTisku::Export_Pdf1(&p.pr, p.rt).Provedeno || !stisknuto) return {};
     QProcess pdftoppm;
     pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
-                                               QStringLiteral("-singlefile"), ui.Cesta, adresar.filePath(nazev)});
+                                               QStringLiteral("-singlefile"), pdf, adresar.filePath(nazev)});
     if (!pdftoppm.waitForFinished(20000)) return {};
     return QImage(adresar.filePath(nazev + QStringLiteral(".png")));
 }
@@ -96,7 +106,6 @@ TEST(TiskVynechanychPrvku, PlanSymbolsLeftOutOfThePrintedPageOnlyWhenTheElementS
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk, tKrokRegistrace::PodkladyDxf> registrace;
     QTemporaryDir adresar;
     ASSERT_TRUE(adresar.isValid());
-    tZaznamDialogu dialogy;
     QImage prazdna;
     {
         tProjektSOblasti p;
