@@ -1,8 +1,13 @@
-// The flag's free end dragged with the real pointer in a plan window: the drag sets the flag's
-// width and, when the button is released, turns the whole flag; one drag is one undo step.
+// Garden objects in a plan window as the user meets them: the flag's free end dragged with the
+// real pointer (the drag sets the width, the release turns the whole flag, one undo step), and
+// an object enlarged by the percentage dialog drawn whole afterwards.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -15,14 +20,18 @@
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
 #include "elements/landscape/ZahradniPrvky.h"
+#include "planview/ui/PosunPrvkuForm.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "project/DialogyProjektu.h"
+#include "project/KodyPrikazu.h"
+#include "shell/ui/DialogyPlanu.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "project/Tazeni.h"
 
 namespace {
 
-class TazeniPraporku_ : public ::testing::Test {
+class ZahradniPrvkyVOknu_ : public ::testing::Test {
 protected:
     void SetUp() override {
         fObrazovka = PohledOkna::NastavZdrojObrazovky([] { return tObrazovka{1920, 96}; });
@@ -94,7 +103,7 @@ protected:
 
 } // namespace
 
-TEST_F(TazeniPraporku_, KonecPraporkuTahemMeniSirkuAOtociPraporek) {
+TEST_F(ZahradniPrvkyVOknu_, KonecPraporkuTahemMeniSirkuAOtociPraporek) {
     struct tPripad {
         const char *popis;
         int meritko;
@@ -141,4 +150,65 @@ TEST_F(TazeniPraporku_, KonecPraporkuTahemMeniSirkuAOtociPraporek) {
         EXPECT_EQ(Stream(), pred);
         P = static_cast<tPraporek *>(fProjekt->VsechnyPrvky[0]);
     }
+}
+
+// A bench painted once unselected, then enlarged to 2600 % through the dialog (the percentage
+// typed key by key, OK clicked) and deselected: the part of it that now reaches into the
+// window is drawn, although the bench as it was lay wholly outside the window.
+TEST_F(ZahradniPrvkyVOknu_, ZvetsenaLavickaSeKresliCela) {
+    fProjekt->VsechnyPrvky.Remove(P);
+    delete P;
+    P = nullptr;
+    auto *lavicka = new tLavicka(fProjekt.get());
+    lavicka->X = -30;
+    lavicka->Y = 0;
+    lavicka->Delka = 2;
+    lavicka->Sirka = 0.1;
+    lavicka->Operatko = false;
+    fProjekt->VsechnyPrvky.Add(lavicka);
+    lavicka->SetIdPrvku(fProjekt->VsechnyPrvky.DejVolneIdPrvku());
+    // Its end after the enlargement (x = -4) is in the window; the bench as it is now lies far
+    // outside it, beyond what the window keeps drawn around the visible part.
+    ASSERT_TRUE(pb->rect().contains(Px(-4, 0)));
+    ASSERT_FALSE(pb->rect().contains(Px(-6, 0)));
+    const auto cara = [&](const QImage &o) {
+        // Pixels of the long edge y = 1.3 between x = -5 and -4.2 that differ from the
+        // background a metre away from it.
+        const QRgb pozadi = o.pixel(Px(-4.5, 2.5));
+        int n = 0;
+        for (int x = Px(-5, 0).x(); x <= Px(-4.2, 0).x(); ++x)
+            for (int y = Px(0, 1.3).y() - 1; y <= Px(0, 1.3).y() + 1; ++y)
+                if (o.pixel(x, y) != pozadi) ++n;
+        return n;
+    };
+    // Drawn as a new element is: the whole picture again.
+    fOkno->VyvolejPrekresleni(coPrazdnaPlocha);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const QImage pred = pb->grab().toImage();
+    EXPECT_EQ(cara(pred), 0);
+    fProjekt->Select(lavicka, fOkno.get(), true);
+    tDialogyPlanu dialogy;
+    IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&dialogy);
+    bool potvrzeno = false;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<TZmenaVelikostiForm *>(QApplication::activeModalWidget());
+        if (!d) return;
+        d->eHodnotaCislo->clear();
+        QTest::keyClicks(d->eHodnotaCislo, "2600");
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+        potvrzeno = !d->isVisible();
+    });
+    fOkno->ProvedPrikaz(pkZmenaVelikostiProcent, 0);
+    DialogyProjektu::Nastav(predchozi);
+    ASSERT_TRUE(potvrzeno);
+    EXPECT_DOUBLE_EQ(lavicka->Delka, 52);
+    EXPECT_DOUBLE_EQ(lavicka->Sirka, 2.6);
+    // Heights never change with the plan size.
+    EXPECT_DOUBLE_EQ(lavicka->Vyska, 0.48);
+    fProjekt->Deselect(fOkno.get());
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const QImage po = pb->grab().toImage();
+    EXPECT_GT(cara(po), 10);
 }
