@@ -192,8 +192,13 @@ TEST_F(ZahradniPrvkyVOknu_, ZvetsenaLavickaSeKresliCela) {
     IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&dialogy);
     bool potvrzeno = false;
     QTimer::singleShot(0, [&] {
-        auto *d = qobject_cast<TZmenaVelikostiForm *>(QApplication::activeModalWidget());
-        if (!d) return;
+        QWidget *okno = QApplication::activeModalWidget();
+        auto *d = qobject_cast<TZmenaVelikostiForm *>(okno);
+        if (!d) {
+            // Another window would wait for a user the test does not have.
+            if (okno) okno->close();
+            return;
+        }
         d->eHodnotaCislo->clear();
         QTest::keyClicks(d->eHodnotaCislo, "2600");
         QTest::mouseClick(d->btnOk, Qt::LeftButton);
