@@ -170,6 +170,9 @@ void tObjektHT::PreklopPrvekSvisle(double, double stredY) { Preklop(false, stred
 
 void tObjektHT::ZmenVelikost(double faktor, bool iPosunout) {
     if (iPosunout && faktor > 0) Move(GetX() * faktor, GetY() * faktor);
+    // Every element's own resize runs this first: the box of what it drew at the old size
+    // would hide the enlarged parts from the windows and print tiles it does not reach.
+    VymazBBox2D();
 }
 
 void tObjektHT::DejPopisStrany(int16_t, int32_t, TMemoryStream &vystup, double, double, bool) {
