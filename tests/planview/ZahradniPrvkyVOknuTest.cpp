@@ -22,6 +22,7 @@
 #include "elements/landscape/ZahradniPrvky.h"
 #include "planview/ui/PosunPrvkuForm.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "common/PlanVOkne.h"
 #include "project/DialogyProjektu.h"
 #include "project/KodyPrikazu.h"
 #include "shell/ui/DialogyPlanu.h"
@@ -31,73 +32,19 @@
 
 namespace {
 
-class ZahradniPrvkyVOknu_ : public ::testing::Test {
+// Undo rebuilds the elements by their kind codes: the kinds are registered before the
+// project is made and stay so until its elements are freed.
+class ZahradniPrvkyVOknu_ : public ::testing::Test,
+               private tRegistrovano<tKrokRegistrace::PrvkyKrajiny>,
+               protected tPlanVOkne<> {
 protected:
     void SetUp() override {
-        fObrazovka = PohledOkna::NastavZdrojObrazovky([] { return tObrazovka{1920, 96}; });
-        tConfig &c = ConfigDat::Config();
-        fStare = {c.SirkaMonitoru, c.TazeniLimit, c.VodiciCaryVzdalenostPrichyceniPx};
-        fStareVzdalenosti = {c.VzdalenostProVyberPrvkuPx, c.VzdalenostProVyberBoduPx};
-        c.SirkaMonitoru = 480;  // 40 px per metre at 1:100
-        c.TazeniLimit = 3;
-        c.VzdalenostProVyberPrvkuPx = 8;
-        c.VzdalenostProVyberBoduPx = 6;
-        c.VodiciCaryVzdalenostPrichyceniPx = 0;
-        fProjekt = std::make_unique<tProjekt>();
-        P = new tPraporek(fProjekt.get());
-        fProjekt->VsechnyPrvky.Add(P);
-        P->SetIdPrvku(fProjekt->VsechnyPrvky.DejVolneIdPrvku());
-        fOkno = std::make_unique<TZobrazeniForm>();
-        fOkno->NastavProjekt(fProjekt.get(), 1);
-        fOkno->Okno().Prvky = &fProjekt->VsechnyPrvky;
-        fProjekt->PridejOkno(fOkno.get());
-        fOkno->resize(420, 320);
-        fOkno->NastavMeritko(100);
-        fOkno->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fOkno.get()));
-        pb = fOkno->PaintBox();
-        pb->repaint();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        TazeniGlobal().Tahne = taNic;
-        fOkno.reset();
-        fProjekt->Vyber.Clear();
-        fProjekt->VsechnyPrvky.FreeObjectsAndClear();
-        fProjekt.reset();
-        tConfig &c = ConfigDat::Config();
-        c.SirkaMonitoru = fStare[0];
-        c.TazeniLimit = fStare[1];
-        c.VodiciCaryVzdalenostPrichyceniPx = fStare[2];
-        c.VzdalenostProVyberPrvkuPx = fStareVzdalenosti[0];
-        c.VzdalenostProVyberBoduPx = fStareVzdalenosti[1];
-        PohledOkna::NastavZdrojObrazovky(fObrazovka);
-    }
-    QPoint Px(double x, double y) const {
-        double px, py;
-        fOkno->Platno().TransMonXyDouble(x, y, px, py);
-        return QPoint(int(std::lround(px)), int(std::lround(py)));
-    }
-    QByteArray Stream() const {
-        TMemoryStream m;
-        fProjekt->VsechnyPrvky.Put(m, true);
-        return m.Data();
-    }
-    void Tahni(QPoint od, QPoint kam) {
-        QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, od);
-        QTest::mouseMove(pb, od + (kam - od) / 2);
-        QTest::mouseMove(pb, kam);
-        QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, kam);
+        P = new tPraporek(projekt.get());
+        projekt->VsechnyPrvky.Add(P);
+        P->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+        ASSERT_TRUE(Otevri());
     }
 
-    // The undo record stores the flag and makes it again by its kind code.
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> fRegistrace;
-    std::function<tObrazovka()> fObrazovka;
-    std::array<int32_t, 3> fStare{};
-    std::array<double, 2> fStareVzdalenosti{};
-    std::unique_ptr<tProjekt> fProjekt;
-    std::unique_ptr<TZobrazeniForm> fOkno;
-    QWidget *pb = nullptr;
     tPraporek *P = nullptr;
 };
 
@@ -127,17 +74,17 @@ TEST_F(ZahradniPrvkyVOknu_, KonecPraporkuTahemMeniSirkuAOtociPraporek) {
         P->Uhel = 0;
         P->u1 = 0;
         P->SirkaPraporku = 0.4;
-        fOkno->NastavMeritko(c.meritko);
+        okno->NastavMeritko(c.meritko);
         pb->repaint();
         QCoreApplication::processEvents();
-        fProjekt->Deselect(fOkno.get());
-        fProjekt->Select(P, fOkno.get(), true);
-        const QByteArray pred = Stream();
-        const int krokyPred = fProjekt->UndoZaznamy.AktPozice;
+        projekt->Deselect(okno.get());
+        projekt->Select(P, okno.get(), true);
+        const QByteArray pred = Prvky();
+        const int krokyPred = projekt->UndoZaznamy.AktPozice;
         const QPoint konec = Px(r0, 0);
         Tahni(konec, konec + c.posun);
-        ASSERT_EQ(fProjekt->VsechnyPrvky.Count(), 1);
-        P = static_cast<tPraporek *>(fProjekt->VsechnyPrvky[0]);
+        ASSERT_EQ(projekt->VsechnyPrvky.Count(), 1);
+        P = static_cast<tPraporek *>(projekt->VsechnyPrvky[0]);
         EXPECT_NEAR(P->SirkaPraporku, c.sirka, c.tolerance);
         if (!std::isnan(c.uhel)) EXPECT_NEAR(P->Uhel, c.uhel, 0.02);
         // The extra turn is folded into the angle once the button is up.
@@ -145,10 +92,10 @@ TEST_F(ZahradniPrvkyVOknu_, KonecPraporkuTahemMeniSirkuAOtociPraporek) {
         EXPECT_GE(P->Uhel, 0);
         EXPECT_LT(P->Uhel, 2 * std::numbers::pi);
         // One drag is one undo step, and undo brings the flag back as it was.
-        EXPECT_EQ(fProjekt->UndoZaznamy.AktPozice, krokyPred + 1);
-        fProjekt->Undo(fOkno.get());
-        EXPECT_EQ(Stream(), pred);
-        P = static_cast<tPraporek *>(fProjekt->VsechnyPrvky[0]);
+        EXPECT_EQ(projekt->UndoZaznamy.AktPozice, krokyPred + 1);
+        projekt->Undo(okno.get());
+        EXPECT_EQ(Prvky(), pred);
+        P = static_cast<tPraporek *>(projekt->VsechnyPrvky[0]);
     }
 }
 
@@ -156,17 +103,17 @@ TEST_F(ZahradniPrvkyVOknu_, KonecPraporkuTahemMeniSirkuAOtociPraporek) {
 // typed key by key, OK clicked) and deselected: the part of it that now reaches into the
 // window is drawn, although the bench as it was lay wholly outside the window.
 TEST_F(ZahradniPrvkyVOknu_, ZvetsenaLavickaSeKresliCela) {
-    fProjekt->VsechnyPrvky.Remove(P);
+    projekt->VsechnyPrvky.Remove(P);
     delete P;
     P = nullptr;
-    auto *lavicka = new tLavicka(fProjekt.get());
+    auto *lavicka = new tLavicka(projekt.get());
     lavicka->X = -30;
     lavicka->Y = 0;
     lavicka->Delka = 2;
     lavicka->Sirka = 0.1;
     lavicka->Operatko = false;
-    fProjekt->VsechnyPrvky.Add(lavicka);
-    lavicka->SetIdPrvku(fProjekt->VsechnyPrvky.DejVolneIdPrvku());
+    projekt->VsechnyPrvky.Add(lavicka);
+    lavicka->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
     // Its end after the enlargement (x = -4) is in the window; the bench as it is now lies far
     // outside it, beyond what the window keeps drawn around the visible part.
     ASSERT_TRUE(pb->rect().contains(Px(-4, 0)));
@@ -182,12 +129,12 @@ TEST_F(ZahradniPrvkyVOknu_, ZvetsenaLavickaSeKresliCela) {
         return n;
     };
     // Drawn as a new element is: the whole picture again.
-    fOkno->VyvolejPrekresleni(coPrazdnaPlocha);
+    okno->VyvolejPrekresleni(coPrazdnaPlocha);
     pb->repaint();
     QCoreApplication::processEvents();
     const QImage pred = pb->grab().toImage();
     EXPECT_EQ(cara(pred), 0);
-    fProjekt->Select(lavicka, fOkno.get(), true);
+    projekt->Select(lavicka, okno.get(), true);
     tDialogyPlanu dialogy;
     IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&dialogy);
     bool potvrzeno = false;
@@ -204,14 +151,14 @@ TEST_F(ZahradniPrvkyVOknu_, ZvetsenaLavickaSeKresliCela) {
         QTest::mouseClick(d->btnOk, Qt::LeftButton);
         potvrzeno = !d->isVisible();
     });
-    fOkno->ProvedPrikaz(pkZmenaVelikostiProcent, 0);
+    okno->ProvedPrikaz(pkZmenaVelikostiProcent, 0);
     DialogyProjektu::Nastav(predchozi);
     ASSERT_TRUE(potvrzeno);
     EXPECT_DOUBLE_EQ(lavicka->Delka, 52);
     EXPECT_DOUBLE_EQ(lavicka->Sirka, 2.6);
     // Heights never change with the plan size.
     EXPECT_DOUBLE_EQ(lavicka->Vyska, 0.48);
-    fProjekt->Deselect(fOkno.get());
+    projekt->Deselect(okno.get());
     pb->repaint();
     QCoreApplication::processEvents();
     const QImage po = pb->grab().toImage();

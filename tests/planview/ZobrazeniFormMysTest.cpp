@@ -17,6 +17,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
 #include "common/Registrovano.h"
+#include "common/PlanVOkne.h"
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
 #include "planview/ui/Obsluha.h"
@@ -68,75 +69,28 @@ public:
     std::function<void()> Vlastnosti;
 };
 
-class ZobrazeniFormMys_ : public ::testing::Test {
+class ZobrazeniFormMys_ : public ::testing::Test, protected tPlanVOkne<TZaznamovyForm> {
 protected:
+    ZobrazeniFormMys_() : tPlanVOkne<TZaznamovyForm>(int8_t(3)) {}  // rectangle selection
     void SetUp() override {
         fStaryKonstruktor =
             KodyPrvku::RegistrujKonstruktor(kpKresleniKrivka, [](tProjekt *p) { return new tCara(p); });
-        fObrazovka = PohledOkna::NastavZdrojObrazovky([] { return tObrazovka{1920, 96}; });
-        tConfig &c = ConfigDat::Config();
-        fConfig = {double(c.SirkaMonitoru), double(c.TazeniLimit), c.VzdalenostProVyberPrvkuPx,
-                   c.VzdalenostProVyberBoduPx, double(c.LevePudorys), double(c.VodiciCaryVzdalenostPrichyceniPx)};
-        c.SirkaMonitoru = 480;  // 40 px per metre at 1:100
-        c.TazeniLimit = 3;
-        c.VzdalenostProVyberPrvkuPx = 8;
-        c.VzdalenostProVyberBoduPx = 6;
-        c.LevePudorys = 3;  // rectangle selection
-        c.VodiciCaryVzdalenostPrichyceniPx = 0;  // snapping would pull the drag onto the neighbours
-        fProjekt = std::make_unique<tProjekt>();
         A = Cara({{-3, 1}, {-1, 1}});
         B = Cara({{1, 1}, {3, 1}});
         C = Cara({{1, -2}, {3, -2}});
-        fOkno = std::make_unique<TZaznamovyForm>();
-        fOkno->NastavProjekt(fProjekt.get(), 1);
-        fOkno->Okno().Prvky = &fProjekt->VsechnyPrvky;
-        fProjekt->PridejOkno(fOkno.get());
-        fOkno->resize(420, 320);
-        fOkno->NastavMeritko(100);
-        fOkno->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fOkno.get()));
-        pb = fOkno->PaintBox();
-        // The first paint settles the view; pixels are computed from it afterwards.
-        pb->repaint();
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(Otevri());
     }
-    void TearDown() override {
-        TazeniGlobal().Tahne = taNic;
-        fOkno.reset();
-        fProjekt->Vyber.Clear();
-        fProjekt->VsechnyPrvky.FreeObjectsAndClear();
-        fProjekt.reset();
-        tConfig &c = ConfigDat::Config();
-        c.SirkaMonitoru = int32_t(fConfig[0]);
-        c.TazeniLimit = int32_t(fConfig[1]);
-        c.VzdalenostProVyberPrvkuPx = fConfig[2];
-        c.VzdalenostProVyberBoduPx = fConfig[3];
-        c.LevePudorys = int8_t(fConfig[4]);
-        c.VodiciCaryVzdalenostPrichyceniPx = int32_t(fConfig[5]);
-        PohledOkna::NastavZdrojObrazovky(fObrazovka);
-        KodyPrvku::RegistrujKonstruktor(kpKresleniKrivka, fStaryKonstruktor);
-    }
+    void TearDown() override { KodyPrvku::RegistrujKonstruktor(kpKresleniKrivka, fStaryKonstruktor); }
     tCara *Cara(std::vector<tVrchol> v) {
-        auto *l = new tCara(fProjekt.get());
+        auto *l = new tCara(projekt.get());
         l->VytvorCaru(int32_t(v.size()), v.data(), tcBodObycejny | tcObrys);
-        fProjekt->VsechnyPrvky.Add(l);
-        l->SetIdPrvku(fProjekt->VsechnyPrvky.DejVolneIdPrvku());
+        projekt->VsechnyPrvky.Add(l);
+        l->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
         return l;
-    }
-    // The paint-box pixel of a plan point.
-    QPoint Px(double x, double y) const {
-        double px, py;
-        fOkno->Platno().TransMonXyDouble(x, y, px, py);
-        return QPoint(int(std::lround(px)), int(std::lround(py)));
-    }
-    QByteArray StreamPrvku() const {
-        TMemoryStream m;
-        fProjekt->VsechnyPrvky.Put(m, true);
-        return m.Data();
     }
     std::vector<tObjektHT *> Vybrane() const {
         std::vector<tObjektHT *> v;
-        for (int i = 0; i < fProjekt->Vyber.Count(); ++i) v.push_back(fProjekt->Vyber[i]);
+        for (int i = 0; i < projekt->Vyber.Count(); ++i) v.push_back(projekt->Vyber[i]);
         std::sort(v.begin(), v.end());
         return v;
     }
@@ -144,19 +98,7 @@ protected:
         std::sort(v.begin(), v.end());
         return v;
     }
-    void Tahni(QPoint od, QPoint kam, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-        QTest::mousePress(pb, Qt::LeftButton, mod, od);
-        QTest::mouseMove(pb, od + (kam - od) / 2);
-        QTest::mouseMove(pb, kam);
-        QTest::mouseRelease(pb, Qt::LeftButton, mod, kam);
-    }
-
     KodyPrvku::tKonstruktor fStaryKonstruktor;
-    std::function<tObrazovka()> fObrazovka;
-    std::array<double, 6> fConfig{};
-    std::unique_ptr<tProjekt> fProjekt;
-    std::unique_ptr<TZaznamovyForm> fOkno;
-    QWidget *pb = nullptr;
     tCara *A = nullptr, *B = nullptr, *C = nullptr;
 };
 
@@ -182,13 +124,13 @@ TEST_F(ZobrazeniFormMys_, PravymTlacitkemVyberAPrepinani) {
         EXPECT_EQ(Vybrane(), Serazene(k.vybrane)) << "krok " << krok;
         ++krok;
     }
-    EXPECT_TRUE(fOkno->Kody.empty());
+    EXPECT_TRUE(okno->Kody.empty());
     // A right click on the only selected element asks for its properties instead.
     QTest::mouseClick(pb, Qt::RightButton, Qt::NoModifier, naB);
     ASSERT_EQ(Vybrane(), std::vector<tObjektHT *>{B});
-    fOkno->Kody.clear();
+    okno->Kody.clear();
     QTest::mouseClick(pb, Qt::RightButton, Qt::NoModifier, naB);
-    EXPECT_EQ(fOkno->Kody, std::vector<int32_t>{pkVlastnostiPrvku});
+    EXPECT_EQ(okno->Kody, std::vector<int32_t>{pkVlastnostiPrvku});
     EXPECT_EQ(Vybrane(), std::vector<tObjektHT *>{B});
 }
 
@@ -202,20 +144,20 @@ TEST_F(ZobrazeniFormMys_, PravyKlikNaPrazdnouPlochuOtevreNabidkuPlanu) {
         d->pFile->Soubor = QString::fromLatin1(n);
         seznam->Add(d);
     }
-    fProjekt->PripojeneDXF = std::move(seznam);
+    projekt->PripojeneDXF = std::move(seznam);
     const auto nabidka = [this]() -> QMenu * {
-        for (QMenu *m : fOkno->findChildren<QMenu *>(QStringLiteral("mNabidkaPlanu")))
+        for (QMenu *m : okno->findChildren<QMenu *>(QStringLiteral("mNabidkaPlanu")))
             if (m->isVisible()) return m;
         return nullptr;
     };
     const QPoint prazdno = Px(-2, -3);
-    fProjekt->Select(A, fOkno.get(), true);
+    projekt->Select(A, okno.get(), true);
     QTest::mouseClick(pb, Qt::RightButton, Qt::NoModifier, prazdno);
     EXPECT_TRUE(Vybrane().empty());
     EXPECT_EQ(nabidka(), nullptr) << "the click only cleared the selection";
     QTest::mouseClick(pb, Qt::RightButton, Qt::NoModifier, Px(-2, 1));
     EXPECT_EQ(nabidka(), nullptr) << "a click on an element selects it";
-    fProjekt->Deselect(fOkno.get());
+    projekt->Deselect(okno.get());
 
     QTest::mouseClick(pb, Qt::RightButton, Qt::NoModifier, prazdno);
     QMenu *m = nabidka();
@@ -224,34 +166,34 @@ TEST_F(ZobrazeniFormMys_, PravyKlikNaPrazdnouPlochuOtevreNabidkuPlanu) {
     for (QAction *a : m->actions()) texty << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(texty, (QStringList{QStringLiteral("Připojit podklad DXF..."), QStringLiteral("-"),
                                   QStringLiteral("Podklad DXF: a.dxf..."), QStringLiteral("Podklad DXF: b.dxf...")}));
-    fOkno->Kody.clear();
-    fOkno->Argumenty.clear();
+    okno->Kody.clear();
+    okno->Argumenty.clear();
     m->actions()[3]->trigger();
-    ASSERT_FALSE(fOkno->Kody.empty());
-    EXPECT_EQ(fOkno->Kody.front(), pkUpravitPodkladDxf);
-    EXPECT_EQ(fOkno->Argumenty.front(), 2) << "the second drawing, counted from one";
+    ASSERT_FALSE(okno->Kody.empty());
+    EXPECT_EQ(okno->Kody.front(), pkUpravitPodkladDxf);
+    EXPECT_EQ(okno->Argumenty.front(), 2) << "the second drawing, counted from one";
     m->close();
-    fProjekt->PripojeneDXF.reset();
+    projekt->PripojeneDXF.reset();
 }
 
 TEST_F(ZobrazeniFormMys_, LevyKlikVybereAUkazatelOhlasiAkci) {
     // Nothing selected: the hand over an element, the arrow elsewhere.
     QTest::mouseMove(pb, Px(-2, 1));
-    EXPECT_EQ(fOkno->CisloKurzoru(), 6);
+    EXPECT_EQ(okno->CisloKurzoru(), 6);
     QTest::mouseMove(pb, Px(-2, -3));
-    EXPECT_EQ(fOkno->CisloKurzoru(), 0);
-    ASSERT_EQ(fProjekt->Vyber.Count(), 0);
+    EXPECT_EQ(okno->CisloKurzoru(), 0);
+    ASSERT_EQ(projekt->Vyber.Count(), 0);
     QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(-2, 1));
     EXPECT_EQ(Vybrane(), std::vector<tObjektHT *>{A});
-    EXPECT_EQ(fProjekt->UndoZaznamy.Count(), 0);
+    EXPECT_EQ(projekt->UndoZaznamy.Count(), 0);
     // A selected polyline: a cross over its vertex, the hand over its line, and elsewhere the
     // cross with plus (a press there inserts a vertex).
     QTest::mouseMove(pb, Px(-1, 1));
-    EXPECT_EQ(fOkno->CisloKurzoru(), 1);
+    EXPECT_EQ(okno->CisloKurzoru(), 1);
     QTest::mouseMove(pb, Px(-2, 1));
-    EXPECT_EQ(fOkno->CisloKurzoru(), 6);
+    EXPECT_EQ(okno->CisloKurzoru(), 6);
     QTest::mouseMove(pb, Px(-2, -3));
-    EXPECT_EQ(fOkno->CisloKurzoru(), 2);
+    EXPECT_EQ(okno->CisloKurzoru(), 2);
 }
 
 TEST_F(ZobrazeniFormMys_, DejTypAkce) {
@@ -276,45 +218,45 @@ TEST_F(ZobrazeniFormMys_, DejTypAkce) {
         {{A, B}, aNic, 1.01, 1, aBodPresun, B, 0},
     };
     for (const auto &c : pripady) {
-        fProjekt->Deselect(fOkno.get());
-        for (tObjektHT *e : c.vybrane) fProjekt->Select(e, fOkno.get(), true);
-        fProjekt->VynutitTypAkce = c.vynuceno;
+        projekt->Deselect(okno.get());
+        for (tObjektHT *e : c.vybrane) projekt->Select(e, okno.get(), true);
+        projekt->VynutitTypAkce = c.vynuceno;
         int16_t cara = -5;
         int32_t bod = -5;
         tObjektHT *prvek = nullptr;
-        EXPECT_EQ(fOkno->DejTypAkce(0, c.x, c.y, cara, prvek, bod), c.akce) << c.x << " " << c.y;
+        EXPECT_EQ(okno->DejTypAkce(0, c.x, c.y, cara, prvek, bod), c.akce) << c.x << " " << c.y;
         EXPECT_EQ(prvek, c.prvek) << c.x << " " << c.y;
         EXPECT_EQ(bod, c.bod) << c.x << " " << c.y;
     }
 }
 
 TEST_F(ZobrazeniFormMys_, TazeniPresuneVyberJakoJedenKrokZpet) {
-    fProjekt->Select(B, fOkno.get(), true);
-    const QByteArray pred = StreamPrvku();
-    const double kx = fOkno->Platno().fKX;
+    projekt->Select(B, okno.get(), true);
+    const QByteArray pred = Prvky();
+    const double kx = okno->Platno().fKX;
     const QPoint od = Px(2, 1);
     QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, od);
     EXPECT_EQ(TazeniGlobal().Tahne, taTahne);
-    EXPECT_EQ(fOkno->CisloKurzoru(), 4);
+    EXPECT_EQ(okno->CisloKurzoru(), 4);
     // A press alone changes nothing: no undo step yet.
-    EXPECT_EQ(fProjekt->UndoZaznamy.Count(), 0);
+    EXPECT_EQ(projekt->UndoZaznamy.Count(), 0);
     QTest::mouseMove(pb, od + QPoint(5, 0));
     EXPECT_TRUE(TZobrazeniForm::TahneSe());
     // While dragging the window takes no commands.
-    const double meritko = fOkno->Okno().Meritko;
-    fOkno->ProvedPrikaz(pkZvetsitZobrazeni, 0);
-    EXPECT_EQ(fOkno->Okno().Meritko, meritko);
+    const double meritko = okno->Okno().Meritko;
+    okno->ProvedPrikaz(pkZvetsitZobrazeni, 0);
+    EXPECT_EQ(okno->Okno().Meritko, meritko);
     QTest::mouseMove(pb, od + QPoint(10, 0));
     QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, od + QPoint(10, 0));
     EXPECT_FALSE(TZobrazeniForm::TahneSe());
     EXPECT_NEAR(B->DejAbsBodCary(0, 0).xx, 1 + 10 / kx, 1e-9);
     EXPECT_NEAR(B->DejAbsBodCary(0, 1).yy, 1, 1e-9);
     EXPECT_NEAR(A->DejAbsBodCary(0, 0).xx, -3, 1e-12);  // not selected, not moved
-    EXPECT_EQ(fProjekt->UndoZaznamy.Count(), 1);
-    EXPECT_TRUE(fProjekt->Zmeneno());
-    EXPECT_NE(StreamPrvku(), pred);
-    fProjekt->Undo(fOkno.get());
-    EXPECT_EQ(StreamPrvku(), pred);
+    EXPECT_EQ(projekt->UndoZaznamy.Count(), 1);
+    EXPECT_TRUE(projekt->Zmeneno());
+    EXPECT_NE(Prvky(), pred);
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), pred);
 }
 
 // A modal dialog that takes the release of the button pressed in the plan (as a real one
@@ -332,25 +274,25 @@ static void ModalniDialogSUvolnenim(Qt::MouseButton tlacitko) {
 TEST_F(ZobrazeniFormMys_, UvolneniVModalnimDialoguNenechaTlacitkoDrzene) {
     // Right click selects, the next right click on it opens its modal properties dialog,
     // whose release goes to the dialog; Esc closes it.
-    fOkno->Vlastnosti = [] { ModalniDialogSUvolnenim(Qt::RightButton); };
+    okno->Vlastnosti = [] { ModalniDialogSUvolnenim(Qt::RightButton); };
     QTest::mouseClick(pb, Qt::RightButton, Qt::NoModifier, Px(-2, 1));
     ASSERT_EQ(Vybrane(), std::vector<tObjektHT *>{A});
     QTest::mousePress(pb, Qt::RightButton, Qt::NoModifier, Px(-2, 1));
-    ASSERT_EQ(fOkno->Kody, std::vector<int32_t>{pkVlastnostiPrvku});
+    ASSERT_EQ(okno->Kody, std::vector<int32_t>{pkVlastnostiPrvku});
     // A left click on the selected line, then the pointer moves on with no button held: the
     // click ended at its release, nothing follows the pointer and no step was made.
-    const QByteArray pred = StreamPrvku();
+    const QByteArray pred = Prvky();
     QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(-1.5, 1));
     EXPECT_EQ(TazeniGlobal().Tahne, taNic);
     for (QPoint kam : {Px(0, -2), Px(1, -3), Px(2, -4)}) QTest::mouseMove(pb, kam);
     EXPECT_EQ(TazeniGlobal().Tahne, taNic);
-    EXPECT_EQ(StreamPrvku(), pred);
-    EXPECT_EQ(fProjekt->UndoZaznamy.Count(), 0);
+    EXPECT_EQ(Prvky(), pred);
+    EXPECT_EQ(projekt->UndoZaznamy.Count(), 0);
     // The next drag works as any other.
     Tahni(Px(-2, 1), Px(-2, 1) + QPoint(12, 0));
     EXPECT_EQ(TazeniGlobal().Tahne, taNic);
-    EXPECT_NEAR(A->DejAbsBodCary(0, 0).xx, -3 + 12 / fOkno->Platno().fKX, 1e-9);
-    EXPECT_EQ(fProjekt->UndoZaznamy.Count(), 1);
+    EXPECT_NEAR(A->DejAbsBodCary(0, 0).xx, -3 + 12 / okno->Platno().fKX, 1e-9);
+    EXPECT_EQ(projekt->UndoZaznamy.Count(), 1);
 }
 
 TEST_F(ZobrazeniFormMys_, TazeniPreruseneModalnimDialogemSkonciCele) {
@@ -361,10 +303,10 @@ TEST_F(ZobrazeniFormMys_, TazeniPreruseneModalnimDialogemSkonciCele) {
     // elements, so B is not used after it.)
     for (const bool pohnul : {false, true}) {
         SCOPED_TRACE(pohnul);
-        fProjekt->Deselect(fOkno.get());
-        fProjekt->Select(B, fOkno.get(), true);
-        const int kroky = fProjekt->UndoZaznamy.Count();
-        const QByteArray pred = StreamPrvku();
+        projekt->Deselect(okno.get());
+        projekt->Select(B, okno.get(), true);
+        const int kroky = projekt->UndoZaznamy.Count();
+        const QByteArray pred = Prvky();
         const double x0 = B->DejAbsBodCary(0, 0).xx;
         const QPoint od = Px(2, 1);
         QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, od);
@@ -375,16 +317,16 @@ TEST_F(ZobrazeniFormMys_, TazeniPreruseneModalnimDialogemSkonciCele) {
         QTest::mouseMove(pb, od + QPoint(40, pohnul ? 37 : 30));
         EXPECT_EQ(TazeniGlobal().Tahne, taNic);
         EXPECT_TRUE(TazeniGlobal().Uprava == nullptr);
-        EXPECT_NEAR(B->DejAbsBodCary(0, 0).xx, x0 + (pohnul ? 10 / fOkno->Platno().fKX : 0), 1e-9);
-        EXPECT_EQ(fProjekt->UndoZaznamy.Count(), kroky + (pohnul ? 1 : 0));
-        if (pohnul) fProjekt->Undo(fOkno.get());
-        EXPECT_EQ(StreamPrvku(), pred);
+        EXPECT_NEAR(B->DejAbsBodCary(0, 0).xx, x0 + (pohnul ? 10 / okno->Platno().fKX : 0), 1e-9);
+        EXPECT_EQ(projekt->UndoZaznamy.Count(), kroky + (pohnul ? 1 : 0));
+        if (pohnul) projekt->Undo(okno.get());
+        EXPECT_EQ(Prvky(), pred);
     }
 }
 
 TEST_F(ZobrazeniFormMys_, KlikBezPohybuNicNemeni) {
-    fProjekt->Select(B, fOkno.get(), true);
-    const QByteArray pred = StreamPrvku();
+    projekt->Select(B, okno.get(), true);
+    const QByteArray pred = Prvky();
     struct {
         double x, y;
         tTypTazeni tahne;
@@ -395,30 +337,30 @@ TEST_F(ZobrazeniFormMys_, KlikBezPohybuNicNemeni) {
         QTest::mouseMove(pb, Px(c.x, c.y) + QPoint(1, 0));  // within the drag threshold
         QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, Px(c.x, c.y) + QPoint(1, 0));
         EXPECT_EQ(TazeniGlobal().Tahne, taNic);
-        EXPECT_EQ(StreamPrvku(), pred);
-        EXPECT_EQ(fProjekt->UndoZaznamy.Count(), 0);
-        EXPECT_FALSE(fProjekt->Zmeneno());
+        EXPECT_EQ(Prvky(), pred);
+        EXPECT_EQ(projekt->UndoZaznamy.Count(), 0);
+        EXPECT_FALSE(projekt->Zmeneno());
     }
 }
 
 TEST_F(ZobrazeniFormMys_, TazeniVrcholuAVlozeniVrcholu) {
-    fProjekt->Select(A, fOkno.get(), true);
-    const QByteArray pred = StreamPrvku();
-    const double kx = fOkno->Platno().fKX;
+    projekt->Select(A, okno.get(), true);
+    const QByteArray pred = Prvky();
+    const double kx = okno->Platno().fKX;
     // The end vertex at (-1, 1) follows the pointer 20 px to the right and 8 px down.
     Tahni(Px(-1, 1), Px(-1, 1) + QPoint(20, 8));
     ASSERT_EQ(A->DejPocetBodu(0), 2);
     EXPECT_NEAR(A->DejAbsBodCary(0, 1).xx, -1 + 20 / kx, 1e-9);
     EXPECT_NEAR(A->DejAbsBodCary(0, 1).yy, 1 - 8 / kx, 1e-9);
     EXPECT_NEAR(A->DejAbsBodCary(0, 0).xx, -3, 1e-9);
-    EXPECT_EQ(fProjekt->UndoZaznamy.AktPozice, 1);
-    fProjekt->Undo(fOkno.get());
-    EXPECT_EQ(StreamPrvku(), pred);
+    EXPECT_EQ(projekt->UndoZaznamy.AktPozice, 1);
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), pred);
     // Undo put a copy in the element's place.
-    A = static_cast<tCara *>(fProjekt->VsechnyPrvky[0]);
+    A = static_cast<tCara *>(projekt->VsechnyPrvky[0]);
     // Away from the line a press adds a vertex there and drags it on.
-    fProjekt->Deselect(fOkno.get());
-    fProjekt->Select(A, fOkno.get(), true);
+    projekt->Deselect(okno.get());
+    projekt->Select(A, okno.get(), true);
     Tahni(Px(0, 2), Px(0, 2) + QPoint(40, 0));
     ASSERT_EQ(A->DejPocetBodu(0), 3);
     bool nasel = false;
@@ -427,9 +369,9 @@ TEST_F(ZobrazeniFormMys_, TazeniVrcholuAVlozeniVrcholu) {
         if (std::fabs(b.xx - 1) < 1e-9 && std::fabs(b.yy - 2) < 1e-9) nasel = true;
     }
     EXPECT_TRUE(nasel);
-    EXPECT_EQ(fProjekt->UndoZaznamy.AktPozice, 1);
-    fProjekt->Undo(fOkno.get());
-    EXPECT_EQ(StreamPrvku(), pred);
+    EXPECT_EQ(projekt->UndoZaznamy.AktPozice, 1);
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), pred);
 }
 
 TEST_F(ZobrazeniFormMys_, ObdelnikovyVyber) {
@@ -444,11 +386,11 @@ TEST_F(ZobrazeniFormMys_, ObdelnikovyVyber) {
         {-3.5, -3, -3, -2.9, {}},   // empty space
     };
     for (const auto &c : pripady) {
-        fProjekt->Deselect(fOkno.get());
+        projekt->Deselect(okno.get());
         Tahni(Px(c.x1, c.y1), Px(c.x2, c.y2));
-        EXPECT_FALSE(fOkno->NastrojAktivni());
+        EXPECT_FALSE(okno->NastrojAktivni());
         EXPECT_EQ(Vybrane(), Serazene(c.vybrane)) << c.x1 << " " << c.x2;
-        EXPECT_EQ(fProjekt->UndoZaznamy.Count(), 0);
+        EXPECT_EQ(projekt->UndoZaznamy.Count(), 0);
     }
 }
 
@@ -523,7 +465,7 @@ TEST_F(ZobrazeniFormMys_, KameryOtaciProdluzujeARozsirujeTazeniUchytu) {
         SCOPED_TRACE(c.popis);
         tPohled *v = nullptr;
         if (c.axon) {
-            auto *a = new tPohledAxonometrie(fProjekt.get());
+            auto *a = new tPohledAxonometrie(projekt.get());
             a->DataPohledu->Otoceni = 0;
             a->DataPohledu->SetNadhled(60);
             a->DataPohledu->RezZapnout = c.rez;
@@ -532,7 +474,7 @@ TEST_F(ZobrazeniFormMys_, KameryOtaciProdluzujeARozsirujeTazeniUchytu) {
             a->DelkaSipky = 2;
             v = a;
         } else {
-            auto *p = new tPohledPerspektiva(fProjekt.get());
+            auto *p = new tPohledPerspektiva(projekt.get());
             p->DataPohledu->Otoceni = 0;
             p->DataPohledu->SetZornyUhel(60);
             v = p;
@@ -540,36 +482,36 @@ TEST_F(ZobrazeniFormMys_, KameryOtaciProdluzujeARozsirujeTazeniUchytu) {
         v->X = 0;
         v->Y = -1;
         v->Changed(chNovy, 0, 0);
-        v->SetIdPrvku(fProjekt->VsechnyPrvky.DejVolneIdPrvku());
-        fProjekt->VsechnyPrvky.Add(v);
+        v->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+        projekt->VsechnyPrvky.Add(v);
         const int32_t id = v->IdPrvku();
-        fProjekt->Deselect(fOkno.get());
-        fProjekt->Select(v, fOkno.get(), true);
-        const QByteArray pred = StreamPrvku();
-        const int kroku = fProjekt->UndoZaznamy.AktPozice;
+        projekt->Deselect(okno.get());
+        projekt->Select(v, okno.get(), true);
+        const QByteArray pred = Prvky();
+        const int kroku = projekt->UndoZaznamy.AktPozice;
         const tBod uchyt = v->DejAbsBodCary(c.cara, c.bod);
         Tahni(Px(uchyt.xx, uchyt.yy), Px(c.kam.xx, c.kam.yy - 1));
         c.kontrola(v);
         // One undo step brings the view back as it was.
-        EXPECT_EQ(fProjekt->UndoZaznamy.AktPozice, kroku + 1);
-        fProjekt->Undo(fOkno.get());
-        EXPECT_EQ(StreamPrvku(), pred);
-        fProjekt->Deselect(fOkno.get());
+        EXPECT_EQ(projekt->UndoZaznamy.AktPozice, kroku + 1);
+        projekt->Undo(okno.get());
+        EXPECT_EQ(Prvky(), pred);
+        projekt->Deselect(okno.get());
         // Undo put a copy in the view's place.
-        const int misto = fProjekt->VsechnyPrvky.IndexOf(fProjekt->VsechnyPrvky.NajdiPrvek(id));
+        const int misto = projekt->VsechnyPrvky.IndexOf(projekt->VsechnyPrvky.NajdiPrvek(id));
         ASSERT_GE(misto, 0);
-        delete fProjekt->VsechnyPrvky[misto];
-        fProjekt->VsechnyPrvky.Delete(misto);
+        delete projekt->VsechnyPrvky[misto];
+        projekt->VsechnyPrvky.Delete(misto);
     }
 }
 
 // Alt pressed and let go during a drag snaps the dragged selection to the grid and frees it
 // again at once, with the pointer standing still.
 TEST_F(ZobrazeniFormMys_, AltDuringADragSnapsWithoutAMouseMove) {
-    fProjekt->Rastr.Velikost = 1;
-    fProjekt->Rastr.Prichyt = true;
-    fProjekt->Select(B, fOkno.get(), true);
-    const double kx = fOkno->Platno().fKX;
+    projekt->Rastr.Velikost = 1;
+    projekt->Rastr.Prichyt = true;
+    projekt->Select(B, okno.get(), true);
+    const double kx = okno->Platno().fKX;
     const QPoint od = Px(2, 1);
     const QPoint kam = od + QPoint(int(std::lround(0.3 * kx)), 0);  // 0.3 m: off the grid
     QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, od);
@@ -578,10 +520,10 @@ TEST_F(ZobrazeniFormMys_, AltDuringADragSnapsWithoutAMouseMove) {
     ASSERT_TRUE(TZobrazeniForm::TahneSe());
     const double volne = B->DejAbsBodCary(0, 0).xx;
     EXPECT_NEAR(volne, 1 + (kam.x() - od.x()) / kx, 1e-9);
-    QTest::keyPress(fOkno.get(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyPress(okno.get(), Qt::Key_Alt, Qt::AltModifier);
     const double sAlt = B->DejAbsBodCary(0, 0).xx;
     EXPECT_GT(std::fabs(sAlt - volne), 0.05);  // on the grid now, the pointer has not moved
-    QTest::keyRelease(fOkno.get(), Qt::Key_Alt, Qt::NoModifier);
+    QTest::keyRelease(okno.get(), Qt::Key_Alt, Qt::NoModifier);
     EXPECT_NEAR(B->DejAbsBodCary(0, 0).xx, volne, 1e-9);
     QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, kam);
     EXPECT_FALSE(TZobrazeniForm::TahneSe());
@@ -590,7 +532,7 @@ TEST_F(ZobrazeniFormMys_, AltDuringADragSnapsWithoutAMouseMove) {
 // Quick measuring writes its length and area beside the pointer while the button is held;
 // the label goes with the release.
 TEST_F(ZobrazeniFormMys_, QuickMeasuringLabelsTheLengthBesideThePointer) {
-    fOkno->NastavNovouObsluhu(0);
+    okno->NastavNovouObsluhu(0);
     QPoint od, kam;
     auto znaky = [&] {
         QCoreApplication::processEvents();
@@ -614,7 +556,7 @@ TEST_F(ZobrazeniFormMys_, QuickMeasuringLabelsTheLengthBesideThePointer) {
     QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, od);
     QTest::mouseMove(pb, od + (kam - od) / 2);
     QTest::mouseMove(pb, kam);
-    ASSERT_TRUE(fOkno->NastrojAktivni());
+    ASSERT_TRUE(okno->NastrojAktivni());
     EXPECT_GT(znaky(), 20);
     QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, kam);
     EXPECT_EQ(znaky(), 0);
@@ -638,15 +580,15 @@ double PodilPosunutych(const QImage &pred, const QImage &po, QPoint d, int *kres
 } // namespace
 
 TEST_F(ZobrazeniFormMys_, PanningMovesThePictureWithThePointerAndRepaintsOnceAtRest) {
-    fOkno->NastavNovouObsluhu(2);
+    okno->NastavNovouObsluhu(2);
     QCoreApplication::processEvents();
     const QImage pred = pb->grab().toImage();
     const QPoint od = Px(0, 0);  // empty plan: a press on an element would select it
     const QPoint d(37, 23);  // not a multiple of the 40-pixel metre, so the grid cannot pass for a moved picture
     QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, od);
     QCoreApplication::processEvents();
-    const int poStisku = fOkno->PocetKresleni();
-    const double posunX = fOkno->Platno().PosunX;
+    const int poStisku = okno->PocetKresleni();
+    const double posunX = okno->Platno().PosunX;
     QTest::mouseMove(pb, od + QPoint(10, 5));
     QTest::mouseMove(pb, od + QPoint(25, 15));
     QTest::mouseMove(pb, od + d);
@@ -656,18 +598,18 @@ TEST_F(ZobrazeniFormMys_, PanningMovesThePictureWithThePointerAndRepaintsOnceAtR
     EXPECT_GT(PodilPosunutych(pred, behem, d, &kresleno), 0.95);
     EXPECT_GT(kresleno, 20);
     // (A loaded machine may let the pointer "rest" between two moves; then the view has shifted.)
-    if (fOkno->Platno().PosunX == posunX) EXPECT_EQ(fOkno->PocetKresleni(), poStisku);
+    if (okno->Platno().PosunX == posunX) EXPECT_EQ(okno->PocetKresleni(), poStisku);
     // At rest the view takes the shift and the plan is drawn once.
-    for (int i = 0; i < 100 && fOkno->Platno().PosunX == posunX; ++i) QTest::qWait(10);
+    for (int i = 0; i < 100 && okno->Platno().PosunX == posunX; ++i) QTest::qWait(10);
     QCoreApplication::processEvents();
-    EXPECT_NE(fOkno->Platno().PosunX, posunX);
+    EXPECT_NE(okno->Platno().PosunX, posunX);
     EXPECT_EQ(Px(0, 0), od + d);
     // Released where it rested: no further shift, one paint of the release and nothing after it.
     QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, od + d);
     QCoreApplication::processEvents();
-    const int poUvolneni = fOkno->PocetKresleni();
+    const int poUvolneni = okno->PocetKresleni();
     QTest::qWait(150);
-    EXPECT_EQ(fOkno->PocetKresleni(), poUvolneni);
+    EXPECT_EQ(okno->PocetKresleni(), poUvolneni);
     EXPECT_EQ(Px(0, 0), od + d);
     // Drawn anew at the new view: the same picture, moved (smoothing may differ at a few edges).
     EXPECT_GT(PodilPosunutych(pred, pb->grab().toImage(), d), 0.9);
@@ -682,20 +624,20 @@ TEST_F(ZobrazeniFormMys_, PanningMovesThePictureWithThePointerAndRepaintsOnceAtR
 }
 
 TEST_F(ZobrazeniFormMys_, ZoomBoxFillsTheWindowWithTheDraggedPart) {
-    fOkno->NastavNovouObsluhu(1);
+    okno->NastavNovouObsluhu(1);
     const int w = pb->width(), h = pb->height();
     ASSERT_GT(w, 200);
     // A box under 10 pixels wide is taken for a slip of the hand: nothing changes.
-    const double posunX = fOkno->Platno().PosunX;
+    const double posunX = okno->Platno().PosunX;
     Tahni(Px(0, 0), Px(0, 0) + QPoint(8, 6));
     QCoreApplication::processEvents();
-    EXPECT_EQ(fOkno->Okno().Meritko, 100);
-    EXPECT_EQ(fOkno->Platno().PosunX, posunX);
+    EXPECT_EQ(okno->Okno().Meritko, 100);
+    EXPECT_EQ(okno->Platno().PosunX, posunX);
     // A wide, flat box from (-2, 2) to (2, -1): its 4 metres fill the width and its middle
     // comes to the middle of the window.
     Tahni(Px(-2, 2), Px(2, -1));
     QCoreApplication::processEvents();
-    EXPECT_NEAR(fOkno->Okno().Meritko, 100.0 * 160 / w, 0.2);
+    EXPECT_NEAR(okno->Okno().Meritko, 100.0 * 160 / w, 0.2);
     EXPECT_NEAR(Px(-2, 0.5).x(), 0, 2);
     EXPECT_NEAR(Px(2, 0.5).x(), w, 2);
     EXPECT_NEAR(Px(0, 0.5).y(), h / 2.0, 2);
@@ -716,14 +658,14 @@ TEST_F(ZobrazeniFormMys_, AWindowLeftInStepRepaintsOnReturnOnlyAfterWorkElsewher
         w->activateWindow();
         return QTest::qWaitForWindowActive(w);
     };
-    ASSERT_TRUE(aktivuj(fOkno.get()));
+    ASSERT_TRUE(aktivuj(okno.get()));
     QCoreApplication::processEvents();
-    fProjekt->EndOp();  // an operation in this window that changed nothing it shows
+    projekt->EndOp();  // an operation in this window that changed nothing it shows
     ASSERT_TRUE(aktivuj(&jine));
-    EXPECT_FALSE(fOkno->OUTOFSYNC());
-    fProjekt->EndOp();  // work done while the user was in the other window
-    EXPECT_TRUE(fOkno->OUTOFSYNC());
-    ASSERT_TRUE(aktivuj(fOkno.get()));
+    EXPECT_FALSE(okno->OUTOFSYNC());
+    projekt->EndOp();  // work done while the user was in the other window
+    EXPECT_TRUE(okno->OUTOFSYNC());
+    ASSERT_TRUE(aktivuj(okno.get()));
     QCoreApplication::processEvents();
-    EXPECT_FALSE(fOkno->OUTOFSYNC());
+    EXPECT_FALSE(okno->OUTOFSYNC());
 }

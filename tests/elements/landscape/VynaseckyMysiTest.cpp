@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 
+#include "common/PlanVOkne.h"
 #include "common/Registrovano.h"
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
@@ -24,71 +25,14 @@
 
 namespace {
 
-class VynaseckyMysi_ : public ::testing::Test {
+// Undo rebuilds the elements by their kind codes: the kinds are registered before the
+// project is made and stay so until its elements are freed.
+class VynaseckyMysi_ : public ::testing::Test,
+               private tRegistrovano<tKrokRegistrace::PrvkyKrajiny>,
+               protected tPlanVOkne<> {
 protected:
-    void SetUp() override {
-        fObrazovka = PohledOkna::NastavZdrojObrazovky([] { return tObrazovka{1920, 96}; });
-        tConfig &c = ConfigDat::Config();
-        fConfig = {double(c.SirkaMonitoru), double(c.TazeniLimit), c.VzdalenostProVyberPrvkuPx,
-                   c.VzdalenostProVyberBoduPx, double(c.LevePudorys), double(c.VodiciCaryVzdalenostPrichyceniPx)};
-        c.SirkaMonitoru = 480;  // 40 px per metre at 1:100
-        c.TazeniLimit = 3;
-        c.VzdalenostProVyberPrvkuPx = 8;
-        c.VzdalenostProVyberBoduPx = 6;
-        c.LevePudorys = 3;
-        c.VodiciCaryVzdalenostPrichyceniPx = 0;  // snapping would pull the drag elsewhere
-        fProjekt = std::make_unique<tProjekt>();
-        fOkno = std::make_unique<TZobrazeniForm>();
-        fOkno->NastavProjekt(fProjekt.get(), 1);
-        fOkno->Okno().Prvky = &fProjekt->VsechnyPrvky;
-        fProjekt->PridejOkno(fOkno.get());
-        fOkno->resize(420, 320);
-        fOkno->NastavMeritko(100);
-        fOkno->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fOkno.get()));
-        pb = fOkno->PaintBox();
-        pb->repaint();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override {
-        TazeniGlobal().Tahne = taNic;
-        fOkno.reset();
-        fProjekt->Vyber.Clear();
-        fProjekt->VsechnyPrvky.FreeObjectsAndClear();
-        fProjekt.reset();
-        tConfig &c = ConfigDat::Config();
-        c.SirkaMonitoru = int32_t(fConfig[0]);
-        c.TazeniLimit = int32_t(fConfig[1]);
-        c.VzdalenostProVyberPrvkuPx = fConfig[2];
-        c.VzdalenostProVyberBoduPx = fConfig[3];
-        c.LevePudorys = int8_t(fConfig[4]);
-        c.VodiciCaryVzdalenostPrichyceniPx = int32_t(fConfig[5]);
-        PohledOkna::NastavZdrojObrazovky(fObrazovka);
-    }
-    QPoint Px(const tBod &b) const {
-        double px, py;
-        fOkno->Platno().TransMonXyDouble(b.xx, b.yy, px, py);
-        return QPoint(int(std::lround(px)), int(std::lround(py)));
-    }
-    QByteArray StreamPrvku() const {
-        TMemoryStream m;
-        fProjekt->VsechnyPrvky.Put(m, true);
-        return m.Data();
-    }
-    void Tahni(QPoint od, QPoint kam) {
-        QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, od);
-        QTest::mouseMove(pb, od + (kam - od) / 2);
-        QTest::mouseMove(pb, kam);
-        QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, kam);
-    }
-
-    // Undo rebuilds the elements by their kind codes.
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> fRegistrace;
-    std::function<tObrazovka()> fObrazovka;
-    std::array<double, 6> fConfig{};
-    std::unique_ptr<tProjekt> fProjekt;
-    std::unique_ptr<TZobrazeniForm> fOkno;
-    QWidget *pb = nullptr;
+    VynaseckyMysi_() : tPlanVOkne<>(int8_t(3)) {}
+    void SetUp() override { ASSERT_TRUE(Otevri()); }
 };
 
 // Puts a label leader from (x1, y1) to (x2, y2), relative to the element's label anchor.
@@ -149,25 +93,25 @@ TEST_F(VynaseckyMysi_, TheLeadersEndFollowsThePointerAndUndoBringsItBack) {
     };
     for (const tPripad &c : pripady) {
         SCOPED_TRACE(c.druh);
-        fProjekt->Deselect(fOkno.get());
-        fProjekt->VsechnyPrvky.FreeObjectsAndClear();
-        tLomenice *e = c.vytvor(fProjekt.get());
-        fProjekt->VsechnyPrvky.Add(e);
-        e->SetIdPrvku(fProjekt->VsechnyPrvky.DejVolneIdPrvku());
+        projekt->Deselect(okno.get());
+        projekt->VsechnyPrvky.FreeObjectsAndClear();
+        tLomenice *e = c.vytvor(projekt.get());
+        projekt->VsechnyPrvky.Add(e);
+        e->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
         e->Changed(chVlastnosti, 0, 0);
         const int16_t vlastni = e->PocetVlastnichCar();
         ASSERT_EQ(e->DejPocetCar(), vlastni + 1);  // the leader follows the element's own lines
-        fProjekt->Select(e, fOkno.get(), true);
+        projekt->Select(e, okno.get(), true);
         pb->repaint();
         QCoreApplication::processEvents();
-        const QByteArray pred = StreamPrvku();
-        const int krok = fProjekt->UndoZaznamy.AktPozice;
-        const double kx = fOkno->Platno().fKX;
+        const QByteArray pred = Prvky();
+        const int krok = projekt->UndoZaznamy.AktPozice;
+        const double kx = okno->Platno().fKX;
         const tBod konec = e->DejAbsBodCary(vlastni, 1), zacatek = e->DejAbsBodCary(vlastni, 0);
         const tBod vrchol = e->DejAbsBodCary(0, 0);
         // The leader's end handle, dragged 20 px right and 8 px down.
         Tahni(Px(konec), Px(konec) + QPoint(20, 8));
-        e = static_cast<tLomenice *>(fProjekt->VsechnyPrvky[0]);
+        e = static_cast<tLomenice *>(projekt->VsechnyPrvky[0]);
         ASSERT_EQ(e->DejPocetCar(), vlastni + 1);
         EXPECT_NEAR(e->DejAbsBodCary(vlastni, 1).xx, konec.xx + 20 / kx, 0.5 / kx);
         EXPECT_NEAR(e->DejAbsBodCary(vlastni, 1).yy, konec.yy - 8 / kx, 0.5 / kx);
@@ -175,8 +119,8 @@ TEST_F(VynaseckyMysi_, TheLeadersEndFollowsThePointerAndUndoBringsItBack) {
         EXPECT_NEAR(e->DejAbsBodCary(vlastni, 0).yy, zacatek.yy, 1e-9);
         EXPECT_NEAR(e->DejAbsBodCary(0, 0).xx, vrchol.xx, 1e-9);
         EXPECT_NEAR(e->DejAbsBodCary(0, 0).yy, vrchol.yy, 1e-9);
-        EXPECT_EQ(fProjekt->UndoZaznamy.AktPozice, krok + 1);
-        fProjekt->Undo(fOkno.get());
-        EXPECT_EQ(StreamPrvku(), pred);
+        EXPECT_EQ(projekt->UndoZaznamy.AktPozice, krok + 1);
+        projekt->Undo(okno.get());
+        EXPECT_EQ(Prvky(), pred);
     }
 }
