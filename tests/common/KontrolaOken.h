@@ -28,6 +28,7 @@
 #include <QStringList>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTableView>
 #include <QToolButton>
 #include <QWidget>
@@ -335,6 +336,21 @@ inline QStringList UrizleTexty(QWidget *okno, QSize obrazovka = {1280, 800}) {
         t->setCurrentIndex(byla);
     }
     chyby.removeDuplicates();
+    return chyby;
+}
+
+// Every window of the list shown once as it opens: what does not fit 1280 x 800 and what is
+// not read whole, each line led by the window's name.
+inline QStringList ChybyOken(std::initializer_list<std::pair<QWidget *, const char *>> okna) {
+    QStringList chyby;
+    for (const auto &[okno, jmeno] : okna) {
+        const QString j = QString::fromLatin1(jmeno) + QStringLiteral(": ");
+        for (const QString &c : NevejdeSe(okno)) chyby << j + c;
+        okno->show();
+        if (!QTest::qWaitForWindowExposed(okno)) chyby << j + QStringLiteral("never shown");
+        for (const QString &c : UrizleTexty(okno)) chyby << j + c;
+        okno->hide();
+    }
     return chyby;
 }
 

@@ -240,20 +240,11 @@ TEST(TerenoveDialogy, EveryWindowFitsTheScreenAndReadsWhole) {
     TUseckaTerenuForm usecka;
     tPrurezTerenemForm prurez;
     TStinyForm stiny;
-    const std::pair<QWidget *, const char *> okna[] = {
+    const QStringList chyby = KontrolaOken::ChybyOken({
         {&vyska, "TTerenZmenaVyskyForm"}, {&otoceni, "TTerenOtocitCelyForm"}, {&posun, "TTerenPosunoutCelyForm"},
         {&propojeni, "TPropojeniTerenuForm"}, {&novy, "TTerenNovyForm"},   {&spravce, "TTerenCfgForm"},
         {&teren, "TTerenForm"},                {&barvy, "TNastaveniBarevTerenuForm"}, {&bod, "TBodTerenuForm"},
         {&usecka, "TUseckaTerenuForm"},        {&prurez, "tPrurezTerenemForm"},      {&stiny, "TStinyForm"},
-    };
-    QStringList chyby;
-    for (const auto &[okno, jmeno] : okna) {
-        const QString j = QString::fromLatin1(jmeno) + QStringLiteral(": ");
-        for (const QString &c : KontrolaOken::NevejdeSe(okno)) chyby << j + c;
-        okno->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(okno)) << jmeno;
-        for (const QString &c : KontrolaOken::UrizleTexty(okno)) chyby << j + c;
-        okno->hide();
-    }
+    });
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }

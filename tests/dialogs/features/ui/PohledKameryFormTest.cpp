@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas/ObrazkyPomocne.h"
+#include "common/Uzivatel.h"
 #include "common/ZaznamDialogu.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/TrackBar.h"
@@ -37,23 +38,6 @@ void NapisKamera(QLineEdit *e, const QString &text) {
     e->selectAll();
     QTest::keyClick(e, Qt::Key_Delete);
     if (!text.isEmpty()) QTest::keyClicks(e, text);
-}
-
-// A click of the pointer where the user aims: on the box of a check box or a radio button, in
-// the middle of any other button. A button the user cannot see cannot be clicked.
-void KlikniKamera(QAbstractButton *b) {
-    ASSERT_TRUE(b && b->isVisible() && b->isEnabled());
-    QPoint kde = b->rect().center();
-    if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b)) {
-        QStyleOptionButton o;
-        o.initFrom(b);
-        kde = b->style()
-                  ->subElementRect(qobject_cast<QCheckBox *>(b) ? QStyle::SE_CheckBoxIndicator
-                                                                : QStyle::SE_RadioButtonIndicator,
-                                   &o, b)
-                  .center();
-    }
-    QTest::mouseClick(b, Qt::LeftButton, {}, kde);
 }
 
 // Views of one class in a project, selected together.
@@ -121,7 +105,7 @@ TEST(PohledKameryForm, HodnotyUkladaMeziMezemi) {
         TPohledPerspektivaForm f;
         OtevriKameru(f, plan);
         NapisKamera(f.findChild<QLineEdit *>(QString::fromLatin1(c.pole)), QString::fromLatin1(c.text));
-        KlikniKamera(f.OK);
+        Uzivatel::Klikni(f.OK);
         ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
         const tParPerspektiva0Obj &d = *plan.pohledy[0]->DataPohledu;
         const double ulozeno = std::string(c.pole) == "eSklonPohledu" ? d.fSklonPohledu
@@ -140,7 +124,7 @@ TEST(PohledKameryForm, HodnotyUkladaMeziMezemi) {
         TPohledAxonometrieForm f;
         OtevriKameru(f, plan);
         NapisKamera(f.findChild<QLineEdit *>(QString::fromLatin1(c.pole)), QString::fromLatin1(c.text));
-        KlikniKamera(f.OK);
+        Uzivatel::Klikni(f.OK);
         ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
         const tParAxonometrie0Obj &d = *plan.pohledy[0]->DataPohledu;
         const double ulozeno = std::string(c.pole) == "eMeritko"   ? d.fMeritko
@@ -164,7 +148,7 @@ TEST(PohledKameryForm, RuznaHustotaMlhyZustaneKazdemu) {
     EXPECT_TRUE(f.eJmeno->text().isEmpty());
     EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral("[2]")));
     NapisKamera(f.Frame->eVyska, QStringLiteral("2.5"));
-    KlikniKamera(f.OK);
+    Uzivatel::Klikni(f.OK);
     ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
     EXPECT_EQ(plan.pohledy[0]->DataPohledu->MlhaObj->Hustota, 10);
     EXPECT_EQ(plan.pohledy[1]->DataPohledu->MlhaObj->Hustota, 40);
@@ -179,7 +163,7 @@ TEST(PohledKameryForm, RuznaHustotaMlhyZustaneKazdemu) {
     QTest::keyClick(g.Frame->eMlhaHustota, Qt::Key_Right);
     EXPECT_TRUE(g.Frame->eMlhaHustota->SliderVisible());
     EXPECT_EQ(g.Frame->eHustotaV->text(), QString::number(g.Frame->eMlhaHustota->value()));
-    KlikniKamera(g.OK);
+    Uzivatel::Klikni(g.OK);
     EXPECT_EQ(plan.pohledy[0]->DataPohledu->MlhaObj->Hustota, g.Frame->eMlhaHustota->value());
     EXPECT_EQ(plan.pohledy[1]->DataPohledu->MlhaObj->Hustota, g.Frame->eMlhaHustota->value());
 }
@@ -193,7 +177,7 @@ TEST(PohledKameryForm, JenTretiSeLisiBezSpolecneHodnoty) {
         OtevriKameru(f, plan);
         EXPECT_EQ(f.Frame->eVyskaDleTerenu->checkState(), Qt::PartiallyChecked);
         EXPECT_EQ(f.Frame->eMlhaZapnuta->checkState(), Qt::Unchecked);
-        KlikniKamera(f.OK);
+        Uzivatel::Klikni(f.OK);
         ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
         EXPECT_EQ(plan.pohledy[0]->DataPohledu->VyskaDleTerenu, vychozi);
         EXPECT_EQ(plan.pohledy[1]->DataPohledu->VyskaDleTerenu, vychozi);
@@ -206,7 +190,7 @@ TEST(PohledKameryForm, JenTretiSeLisiBezSpolecneHodnoty) {
         OtevriKameru(f, plan);
         EXPECT_TRUE(f.Frame->eRezDelka->text().isEmpty());
         EXPECT_EQ(f.Frame->eRezX1->text(), QStringLiteral("-10"));
-        KlikniKamera(f.OK);
+        Uzivatel::Klikni(f.OK);
         ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
         EXPECT_DOUBLE_EQ(plan.pohledy[0]->DataPohledu->RezDelka, 3);
         EXPECT_DOUBLE_EQ(plan.pohledy[1]->DataPohledu->RezDelka, 3);
@@ -223,7 +207,7 @@ TEST(PohledKameryForm, JmenoADelkaSipky) {
     EXPECT_TRUE(f.eJmeno->hasFocus());
     NapisKamera(f.eJmeno, QStringLiteral("   "));
     NapisKamera(f.eDelkaSipky, QStringLiteral("4.5"));
-    KlikniKamera(f.OK);
+    Uzivatel::Klikni(f.OK);
     for (auto *p : plan.pohledy) {
         EXPECT_EQ(p->Jmeno, QStringLiteral("Pohled v axonometrii"));
         EXPECT_DOUBLE_EQ(p->DelkaSipky, 4.5);
@@ -231,7 +215,7 @@ TEST(PohledKameryForm, JmenoADelkaSipky) {
     TPohledAxonometrieForm g;
     OtevriKameru(g, plan);
     NapisKamera(g.eJmeno, QStringLiteral("  Pohled od jihu "));
-    KlikniKamera(g.OK);
+    Uzivatel::Klikni(g.OK);
     for (auto *p : plan.pohledy) EXPECT_EQ(p->Jmeno, QStringLiteral("Pohled od jihu"));
 }
 
@@ -246,7 +230,7 @@ TEST(PohledKameryForm, SpatneCisloNicNezapise) {
         NapisKamera(f.Frame->eVyska, QStringLiteral("4"));
         NapisKamera(f.Frame->eZornyUhel, QStringLiteral("70"));
         NapisKamera(f.findChild<QLineEdit *>(QString::fromLatin1(pole)), QStringLiteral("1,2,x"));
-        KlikniKamera(f.OK);
+        Uzivatel::Klikni(f.OK);
         EXPECT_TRUE(f.isVisible());
         EXPECT_NE(f.result(), ModalniVysledek::mrOk);
         ASSERT_FALSE(zaznam.zaznamy.empty());
@@ -268,7 +252,7 @@ TEST(PohledKameryForm, AxonometrieNovyNadhledDrziStredVZahrade) {
     TPohledAxonometrieForm f;
     OtevriKameru(f, plan);
     NapisKamera(f.Frame->eNadhled, QStringLiteral("60"));
-    KlikniKamera(f.OK);
+    Uzivatel::Klikni(f.OK);
     ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
     EXPECT_DOUBLE_EQ(p.DataPohledu->fNadhled, 60);
     EXPECT_NEAR(p.GetX(), 5, 1e-9);
@@ -299,7 +283,7 @@ TEST(PohledKameryForm, OknoNikdyNezapneRez) {
     EXPECT_TRUE(f.Frame->eStredX->hasFocus());
     EXPECT_EQ(f.Frame->eMeritko->text(), QStringLiteral("250"));
     NapisKamera(f.Frame->eNadhled, QStringLiteral("45"));
-    KlikniKamera(f.OK);
+    Uzivatel::Klikni(f.OK);
     ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
     EXPECT_FALSE(par.RezZapnout);
     EXPECT_DOUBLE_EQ(par.fNadhled, 45);
@@ -312,7 +296,7 @@ TEST(PohledKameryForm, OknoNikdyNezapneRez) {
     EXPECT_EQ(g.eJmeno->text(), QStringLiteral("Pohled v perspektivě"));
     g.show();
     NapisKamera(g.Frame->eZornyUhel, QStringLiteral("200"));
-    KlikniKamera(g.OK);
+    Uzivatel::Klikni(g.OK);
     EXPECT_DOUBLE_EQ(per.fZornyUhel, 120);
 }
 
@@ -357,7 +341,7 @@ TEST(PohledKameryForm, FotografieZExif) {
         EXPECT_TRUE(zprava.contains(QStringLiteral("Ohnisková vzdálenost pro 35 mm film: 28 mm\r\n")));
         EXPECT_TRUE(zprava.contains(QString::fromUtf8(c.radekZoomu)));
         EXPECT_TRUE(zprava.contains(QStringLiteral("Vypočítaný zorný úhel: ")));
-        KlikniKamera(f.OK);
+        Uzivatel::Klikni(f.OK);
         EXPECT_EQ(plan.pohledy[0]->DataPohledu->Fotografie->Soubor, soubor);
         EXPECT_TRUE(plan.pohledy[0]->DataPohledu->Fotografie->Zapnuta);
         EXPECT_NEAR(plan.pohledy[0]->DataPohledu->Fotografie->ZornyUhel, QString::fromLatin1(c.uhel).toDouble(), 1e-9);
@@ -394,7 +378,7 @@ TEST(PohledKameryForm, FotografieSGpsASmerem) {
     EXPECT_NEAR(UNI::DesetinneCisloZTextu(f.Frame->eStredX->text()), vychod, vychod * 0.01);
     EXPECT_NEAR(UNI::DesetinneCisloZTextu(f.Frame->eStredY->text()), sever, sever * 0.01);
     EXPECT_EQ(f.Frame->eOtoceni->text(), QStringLiteral("120"));
-    KlikniKamera(f.OK);
+    Uzivatel::Klikni(f.OK);
     EXPECT_DOUBLE_EQ(plan.pohledy[0]->DataPohledu->Otoceni, 120);
     EXPECT_NEAR(plan.pohledy[0]->DataPohledu->StredX, vychod, vychod * 0.01);
     // The element follows its view data.
@@ -529,7 +513,7 @@ TEST(PohledVTiskuForm, SeznamPohleduAVarovani) {
         f.Nastav(&r.v, nullptr, true);
         f.show();
         EXPECT_EQ(f.ePohled->count(), 0);
-        KlikniKamera(f.OK);
+        Uzivatel::Klikni(f.OK);
         EXPECT_TRUE(f.isVisible());
         ASSERT_EQ(zaznam.zaznamy.size(), 1u);
         EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Musíte vybrat pohled.\r\n\r\rJestliže je seznam prázdný, "
@@ -549,15 +533,15 @@ TEST(PohledVTiskuForm, SeznamPohleduAVarovani) {
     f.ePohled->setFocus();
     for (int i = 0; i < 2; ++i) QTest::keyClick(f.ePohled, Qt::Key_Down);
     EXPECT_EQ(f.ePohled->currentIndex(), 1);
-    KlikniKamera(f.findChild<QPushButton *>(QStringLiteral("aVelikost180x120")));
+    Uzivatel::Klikni(f.findChild<QPushButton *>(QStringLiteral("aVelikost180x120")));
     EXPECT_EQ(f.eSirka->text(), QStringLiteral("180"));
     EXPECT_EQ(f.eVyska->text(), QStringLiteral("120"));
     NapisKamera(f.eX, QStringLiteral("-20"));
-    KlikniKamera(f.eDodrzetMeritkoAxon1);
+    Uzivatel::Klikni(f.eDodrzetMeritkoAxon1);
     f.eMesic->setFocus();
     for (int i = f.eMesic->currentIndex(); i < 7; ++i) QTest::keyClick(f.eMesic, Qt::Key_Down);
     EXPECT_EQ(f.eMesic->currentIndex(), 7);
-    KlikniKamera(f.OK);
+    Uzivatel::Klikni(f.OK);
     ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
     const tPohledVTisku &p = *r.polozky[0];
     EXPECT_EQ(p.CisloPohledu, r.axon->IdPrvku());
@@ -591,7 +575,7 @@ TEST(PohledVTiskuForm, SpolecneHodnotyANahled) {
     // OK with nothing touched but the same view chosen again: each item keeps its own values
     // and every cached preview goes.
     f.ePohled->setCurrentIndex(0);
-    KlikniKamera(f.OK);
+    Uzivatel::Klikni(f.OK);
     ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
     EXPECT_TRUE(r.polozky[0]->Ramecek);
     EXPECT_FALSE(r.polozky[1]->Ramecek);
@@ -616,11 +600,11 @@ TEST(PohledVTiskuForm, SpolecneHodnotyANahled) {
     EXPECT_EQ(g.ePohled->currentIndex(), -1);
     NapisKamera(g.eSirka, QStringLiteral("abc"));
     tZaznamDialogu zaznam;
-    KlikniKamera(g.OK);
+    Uzivatel::Klikni(g.OK);
     EXPECT_NE(g.result(), ModalniVysledek::mrOk);
     EXPECT_EQ(zaznam.zaznamy.back().text, UNI::TextChybneDesetinneCislo());
     NapisKamera(g.eSirka, QStringLiteral("60"));
-    KlikniKamera(g.OK);
+    Uzivatel::Klikni(g.OK);
     EXPECT_EQ(r.polozky[0]->CisloPohledu, 999);
     EXPECT_DOUBLE_EQ(r.polozky[0]->Sirka, 60);
     jeden.Clear();

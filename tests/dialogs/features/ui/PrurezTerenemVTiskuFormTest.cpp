@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "canvas/PlatnoDat.h"
+#include "common/Uzivatel.h"
 #include "common/Registrovano.h"
 #include "common/TicheOkno.h"
 #include "common/ZaznamDialogu.h"
@@ -55,23 +56,6 @@ void NapisPTVT(QWidget *w, const QString &text) {
         if (z.unicode() < 128) QTest::keyClick(e, char(z.unicode()));
         else QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(z), Qt::NoModifier);
     }
-}
-
-// A click of the pointer where the user aims: on the box of a check box or a radio button, in
-// the middle of any other button.
-void KlikniPTVT(QAbstractButton *b) {
-    ASSERT_TRUE(b && b->isVisible() && b->isEnabled());
-    QPoint kde = b->rect().center();
-    if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b)) {
-        QStyleOptionButton o;
-        o.initFrom(b);
-        kde = b->style()
-                  ->subElementRect(qobject_cast<QCheckBox *>(b) ? QStyle::SE_CheckBoxIndicator
-                                                                : QStyle::SE_RadioButtonIndicator,
-                                   &o, b)
-                  .center();
-    }
-    QTest::mouseClick(b, Qt::LeftButton, {}, kde);
 }
 
 QByteArray ProudPrvkuPTVT(const tPrvky &l) {
@@ -311,7 +295,7 @@ TEST(PrurezTerenemVTiskuForm, OvladaceNactouPolozku) {
     o.CisloPrurezuTerenem = 999;
     tDialogPTVT e(plan, false);
     EXPECT_EQ(e.f.ePrurezTerenem->currentIndex(), -1);
-    KlikniPTVT(e.f.OK);
+    Uzivatel::Klikni(e.f.OK);
     EXPECT_EQ(e.f.result(), ModalniVysledek::mrOk);
     EXPECT_EQ(o.CisloPrurezuTerenem, 999);
 }
@@ -328,26 +312,26 @@ TEST(PrurezTerenemVTiskuForm, OkZapiseOvladace) {
     f.ePozadiBarva->Zmenil = true;  // as the picker leaves it
     f.eVnejsiOkrajBarva->SetBarvaBgra(0xFF00FF00u);  // not marked changed: not written
     NapisPTVT(f.eVnejsiOkrajSirka, QStringLiteral("4"));
-    KlikniPTVT(f.eRamecek);
+    Uzivatel::Klikni(f.eRamecek);
     NapisPTVT(f.eVnitrniOkraj, QStringLiteral("0"));
-    KlikniPTVT(f.ePouzitNadmorskouVysku);
-    KlikniPTVT(f.ePevneMeritkoDelka0);
-    KlikniPTVT(f.ePevneMeritkoVyska0);
+    Uzivatel::Klikni(f.ePouzitNadmorskouVysku);
+    Uzivatel::Klikni(f.ePevneMeritkoDelka0);
+    Uzivatel::Klikni(f.ePevneMeritkoVyska0);
     NapisPTVT(f.eMeritkoVyska, QStringLiteral("25"));
     NapisPTVT(f.ePismo, QStringLiteral("Jiné písmo"));
     NapisPTVT(f.eVelikostPisma, QStringLiteral("2"));
-    KlikniPTVT(f.eKurziva);
+    Uzivatel::Klikni(f.eKurziva);
     NapisPTVT(f.eNadpis, QString());  // one item: an emptied title is stored empty
     NapisPTVT(f.eNadpisVelikostPisma, QStringLiteral("6"));
-    KlikniPTVT(f.eNadpisZarovnani[0]);
+    Uzivatel::Klikni(f.eNadpisZarovnani[0]);
     EXPECT_FALSE(f.eNadpisZarovnani[1]->isChecked());
-    KlikniPTVT(f.eZobrazitStaniceni);
+    Uzivatel::Klikni(f.eZobrazitStaniceni);
     NapisPTVT(f.ePopisDelkaUseku, QStringLiteral("Úsek"));
-    KlikniPTVT(f.eZobrazitBarevnyPrechod);
+    Uzivatel::Klikni(f.eZobrazitBarevnyPrechod);
     NapisPTVT(f.ePrechodKryti, QStringLiteral("100"));
     f.eHlavniCaraBarvaBgra->SetBarvaBgra(0xFF0000AAu);
     f.eHlavniCaraBarvaBgra->Zmenil = true;
-    KlikniPTVT(f.OK);
+    Uzivatel::Klikni(f.OK);
     ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
 
     EXPECT_EQ(o.CisloPrurezuTerenem, plan.b->IdPrvku());
@@ -394,7 +378,7 @@ TEST(PrurezTerenemVTiskuForm, PrvniKlavesyPrepisiSirku) {
     ASSERT_EQ(fokus, d.f.eSirka);
     ASSERT_NE(puvodni, 95);
     QTest::keyClicks(fokus, QStringLiteral("95"));
-    KlikniPTVT(d.f.OK);
+    Uzivatel::Klikni(d.f.OK);
     ASSERT_EQ(d.f.result(), ModalniVysledek::mrOk);
     EXPECT_DOUBLE_EQ(plan.polozky[0]->Sirka, 95);
 }
@@ -427,7 +411,7 @@ TEST(PrurezTerenemVTiskuForm, TlacitkaMeritkaVysek) {
         EXPECT_EQ(d.f.eMeritkoVyska->currentText(), QStringLiteral("50"));
         NapisPTVT(d.f.eMeritkoDelka, c.delky);
         ASSERT_TRUE(d.Nasobek(c.nasobek)->isEnabled());
-        KlikniPTVT(d.Nasobek(c.nasobek));
+        Uzivatel::Klikni(d.Nasobek(c.nasobek));
         EXPECT_EQ(d.f.eMeritkoVyska->currentText(), c.vysky);
         // Only a computed scale chooses "typed by hand" for the heights.
         EXPECT_EQ(d.f.ePevneMeritkoVyska1->isChecked(), c.vysky != QStringLiteral("50"));
@@ -460,7 +444,7 @@ TEST(PrurezTerenemVTiskuForm, PovoleniTlacitekMeritka) {
     NapisPTVT(d.f.eMeritkoDelka, QString());
     EXPECT_EQ(povolena(), 0);
     NapisPTVT(d.f.eMeritkoDelka, QStringLiteral("100"));
-    KlikniPTVT(d.f.ePevneMeritkoDelka0);
+    Uzivatel::Klikni(d.f.ePevneMeritkoDelka0);
     EXPECT_EQ(povolena(), 0);
     // Picking a scale from the list counts as typing it.
     d.f.eMeritkoDelka->setCurrentIndex(5);
@@ -476,13 +460,13 @@ TEST(PrurezTerenemVTiskuForm, NovaPolozkaBezPrurezu) {
     tDialogPTVT d(plan, true);
     EXPECT_EQ(d.f.ePrurezTerenem->currentIndex(), -1);
     NapisPTVT(d.f.eSirka, QStringLiteral("99"));
-    KlikniPTVT(d.f.OK);
+    Uzivatel::Klikni(d.f.OK);
     EXPECT_TRUE(d.f.isVisible());
     EXPECT_EQ(zpravy.Texty(), QStringList{QStringLiteral("Průřez terénem musí být vybrán.")});
     EXPECT_EQ(ProudPrvkuPTVT(plan.p.VsechnyPrvky), pred);
     // With a line chosen the new item is accepted and shows it.
     d.VyberCaru(0);
-    KlikniPTVT(d.f.OK);
+    Uzivatel::Klikni(d.f.OK);
     EXPECT_EQ(d.f.result(), ModalniVysledek::mrOk);
     EXPECT_EQ(plan.polozky[0]->CisloPrurezuTerenem, plan.a->IdPrvku());
     EXPECT_DOUBLE_EQ(plan.polozky[0]->Sirka, 99);
@@ -500,12 +484,12 @@ TEST(PrurezTerenemVTiskuForm, ChybneCisloNicNezmeni) {
         tDialogPTVT d(plan, false);
         // Good values before the bad one are not written either.
         NapisPTVT(d.f.eSirka, QStringLiteral("77"));
-        KlikniPTVT(d.f.eRamecek);
+        Uzivatel::Klikni(d.f.eRamecek);
         NapisPTVT(d.f.eNadpis, QStringLiteral("Jiný"));
         QWidget *w = d.f.findChild<QWidget *>(QString::fromLatin1(jmeno));
         ASSERT_TRUE(w);
         NapisPTVT(w, QStringLiteral("2*(3"));
-        KlikniPTVT(d.f.OK);
+        Uzivatel::Klikni(d.f.OK);
         EXPECT_TRUE(d.f.isVisible());
         EXPECT_EQ(zpravy.Texty(), QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
         QWidget *fokus = QApplication::focusWidget();
@@ -552,7 +536,7 @@ TEST(PrurezTerenemVTiskuForm, ViceProfilu) {
     NapisPTVT(f.eMeritkoDelka, QStringLiteral("400"));
     EXPECT_FALSE(f.ePevneMeritkoDelka1->isChecked());
     NapisPTVT(f.eVyska, QStringLiteral("90"));
-    KlikniPTVT(f.OK);
+    Uzivatel::Klikni(f.OK);
     ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
     // What was filled reaches every item; what was left empty keeps each item's own.
     for (tPrurezTerenemVTisku *o : plan.polozky) {
@@ -601,8 +585,8 @@ TEST(PrurezTerenemVTiskuForm, PrikazVlastnostiStornoOkAZpet) {
             plan.p, okno,
             [](tPTVTForm &f) {
                 NapisPTVT(f.eNadpis, QStringLiteral("Zrušený"));
-                KlikniPTVT(f.eRamecek);
-                KlikniPTVT(f.Storno);
+                Uzivatel::Klikni(f.eRamecek);
+                Uzivatel::Klikni(f.Storno);
             },
             videno);
         EXPECT_TRUE(videno);
@@ -617,9 +601,9 @@ TEST(PrurezTerenemVTiskuForm, PrikazVlastnostiStornoOkAZpet) {
                 [](tPTVTForm &f) {
                     NapisPTVT(f.eNadpis, QStringLiteral("Nikdy"));
                     NapisPTVT(f.eVelikostPisma, QStringLiteral("2*(3"));
-                    KlikniPTVT(f.OK);
+                    Uzivatel::Klikni(f.OK);
                     EXPECT_TRUE(f.isVisible());
-                    KlikniPTVT(f.Storno);
+                    Uzivatel::Klikni(f.Storno);
                 },
                 videno);
             EXPECT_TRUE(videno);
@@ -635,10 +619,10 @@ TEST(PrurezTerenemVTiskuForm, PrikazVlastnostiStornoOkAZpet) {
             [](tPTVTForm &f) {
                 f.ePrurezTerenem->setCurrentIndex(1);
                 NapisPTVT(f.eMeritkoDelka, QStringLiteral("100"));
-                KlikniPTVT(f.findChild<QPushButton *>(QStringLiteral("aPrevyseni2")));
+                Uzivatel::Klikni(f.findChild<QPushButton *>(QStringLiteral("aPrevyseni2")));
                 NapisPTVT(f.eNadpis, QStringLiteral("Řez *"));
-                KlikniPTVT(f.eZobrazitStaniceni);
-                KlikniPTVT(f.OK);
+                Uzivatel::Klikni(f.eZobrazitStaniceni);
+                Uzivatel::Klikni(f.OK);
             },
             videno);
         EXPECT_TRUE(videno);

@@ -115,21 +115,12 @@ TEST(TextyVDialozich, WallObjectAndSymbolWindowsFitAndShowTheirTextsWhole) {
     TSrafovaniPodleBarvyKvetuForm podleKvetu;
     TInventarizaceZasahDetForm zasah;
     TVlozeneObrazkyForm obrazky3D;
-    const std::pair<QWidget *, const char *> okna[] = {
+    const QStringList chyby = KontrolaOken::ChybyOken({
         {&objekt, "TObjektNaZdiForm"}, {&archivOkno, "TObjektyNaZdiArchivFrmForm"}, {&znacky, "TZnackyForm"},
         {&typ, "TZnackaVyberTypuForm"}, {&popis, "TZnackaPopisForm"},     {&editor, "TZnackaNormForm"},
         {&fraktal, "TZnackaFraktForm"}, {&obrazek, "TZnackaObrazkovaForm"}, {&prvekZnacky, "TZnackaNormPrvekForm"},
         {&cara, "TNastaveniCaryForm"},   {&srafovani, "TVyberSrafovaniForm"}, {&podleKvetu, "TSrafovaniPodleBarvyKvetuForm"},
         {&zasah, "TInventarizaceZasahDetForm"}, {&obrazky3D, "TVlozeneObrazkyForm"},
-    };
-    QStringList chyby;
-    for (const auto &[okno, jmeno] : okna) {
-        const QString j = QString::fromLatin1(jmeno) + QStringLiteral(": ");
-        for (const QString &c : KontrolaOken::NevejdeSe(okno)) chyby << j + c;
-        okno->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(okno)) << jmeno;
-        for (const QString &c : KontrolaOken::UrizleTexty(okno)) chyby << j + c;
-        okno->hide();
-    }
+    });
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }
