@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QStringList>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -165,14 +166,24 @@ TEST_F(VyjmutiSite, CutNetworkComesBackByteForByteWithCtrlZ) {
         c.vyber();
         ASSERT_GT(p->Vyber.Count(), 0);
         const int vybrano = p->Vyber.Count();
+        QApplication::processEvents();
+        const QStringList panePred = okno->RadkyInformaci();
+        EXPECT_TRUE(panePred.value(3).startsWith(QStringLiteral("(%1)").arg(vybrano)) || vybrano == 1)
+            << panePred.value(3).toStdString();
+        EXPECT_NE(panePred.value(5), QStringLiteral("-"));
         QTest::keyClick(plan, Qt::Key_X, Qt::ControlModifier);
         ASSERT_EQ(p->VsechnyPrvky.Count(), pocet - vybrano);
         const QByteArray po = ProudSeznamu(p->VsechnyPrvky);
         QTest::keyClick(plan, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(StavSite(p), sitPred);
         EXPECT_EQ(ProudSeznamu(p->VsechnyPrvky), pred);
-        // What came back is what was selected, each element once.
+        // What came back is what was selected, each element once: the information pane
+        // names and sums the same selection.
         EXPECT_EQ(p->Vyber.Count(), vybrano);
+        QApplication::processEvents();
+        const QStringList panePo = okno->RadkyInformaci();
+        EXPECT_EQ(panePo.value(3), panePred.value(3));
+        EXPECT_EQ(panePo.value(5), panePred.value(5));
         QTest::keyClick(plan, Qt::Key_Backspace, Qt::AltModifier);
         EXPECT_EQ(ProudSeznamu(p->VsechnyPrvky), po);
         QTest::keyClick(plan, Qt::Key_Z, Qt::ControlModifier);
