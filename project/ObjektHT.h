@@ -239,6 +239,10 @@ public:
     // Called once, on the first of such copies, with all copies one undo step swapped into a
     // list: elements that keep one another's addresses find them again here.
     virtual void PoVymeneKopii(const std::vector<tObjektHT *> &) {}
+    // The ids of the elements this one stores a link to (a path's junctions, a junction's
+    // paths). Undo puts a copy back as it was stored, without joining it up anew, when every
+    // such partner comes back with it or still links back to it.
+    virtual void DejOdkazy(std::vector<int32_t> &) const {}
 
     // Every old id of the map becomes its new id at once, in the element's own id and in
     // every reference it holds (a paste renumbers a whole list in one pass this way). A class

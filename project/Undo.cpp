@@ -1,6 +1,7 @@
 #include "project/Undo.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -260,6 +261,29 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l) {
         if (const tObjektHT *c = kopie.GetItem(k); c && c->VymenaKopiiBezKaskady())
             vymenaIds.insert(c->IdPrvku());
     std::unordered_set<int32_t> vymeneno;
+
+    // A copy whose every link leads to another copy coming back as it was stored is put back
+    // just so: joining it up anew would rebuild its outline, and its partners', from whatever
+    // happens to lie around first (a junction of a cut network taken back came back empty).
+    // A copy that links to an element staying in the list is joined up as a new one, since
+    // that partner may have changed since the copy was made.
+    std::unordered_map<int32_t, std::vector<int32_t>> odkazyKopii;
+    for (int k = 0; k < kopie.Count(); ++k)
+        if (const tObjektHT *c = kopie.GetItem(k); c && !c->VymenaKopiiBezKaskady()) c->DejOdkazy(odkazyKopii[c->IdPrvku()]);
+    for (bool zmena = true; zmena;) {
+        zmena = false;
+        for (auto it = odkazyKopii.begin(); it != odkazyKopii.end();) {
+            const bool uzavrena = std::all_of(it->second.begin(), it->second.end(),
+                                              [&](int32_t id) { return odkazyKopii.count(id) != 0; });
+            if (uzavrena) {
+                ++it;
+            } else {
+                it = odkazyKopii.erase(it);
+                zmena = true;
+            }
+        }
+    }
+
     std::vector<int> pozice = odebranePozice;
     for (size_t k = 0; k < odebraneIds.size(); ++k) {
         if (pozice[k] < 0) continue;
@@ -300,7 +324,7 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l) {
     kopie.Clear();
     tSeznamIDs noveIds;
     std::vector<tObjektHT *> vymenene;
-    std::vector<bool> jeVymena(vracene.size(), false);
+    std::vector<bool> jeVymena(vracene.size(), false), jakBylo(vracene.size(), false);
     for (size_t k = 0; k < vracene.size(); ++k) {
         tObjektHT *p = vracene[k];
         p->SetRodic(&l);
@@ -308,13 +332,15 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l) {
         if (p->VymenaKopiiBezKaskady() && vymeneno.count(p->IdPrvku())) {
             jeVymena[k] = true;
             vymenene.push_back(p);
+        } else if (odkazyKopii.count(p->IdPrvku())) {
+            jakBylo[k] = true;
         }
     }
     // The swapped copies first find their neighbours again, so that the insertions that
     // follow meet no address of an element freed above.
     if (!vymenene.empty()) vymenene.front()->PoVymeneKopii(vymenene);
     for (size_t k = 0; k < vracene.size(); ++k)
-        if (!jeVymena[k]) {
+        if (!jeVymena[k] && !jakBylo[k]) {
             // An insertion puts a new element in the working layer; a copy coming back keeps
             // the layer it had.
             const int16_t vrstva = vracene[k]->Vrstva;
@@ -323,7 +349,7 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l) {
         }
     for (size_t k = 0; k < vracene.size(); ++k) {
         tObjektHT *p = vracene[k];
-        if (!jeVymena[k]) p->Changed(chPresunBodu, 0, 0);
+        if (!jeVymena[k] && !jakBylo[k]) p->Changed(chPresunBodu, 0, 0);
         if (p->JeViditelny(fProjekt, nullptr)) fProjekt->Vyber.Add(p, false);
     }
 

@@ -228,6 +228,11 @@ void tKomunikace0::Changed(tTypZmeny zmena, double dx, double dy) {
     if (zmena == chVlozil) kr[0] = kr[1] = 0;
 }
 
+void tKomunikace0::DejOdkazy(std::vector<int32_t> &ids) const {
+    for (int32_t k : kr)
+        if (k != 0) ids.push_back(k);
+}
+
 void tKomunikace0::Precisluj(int32_t stare, int32_t nove) {
     tLomenice::Precisluj(stare, nove);
     for (int32_t &k : kr)

@@ -62,6 +62,7 @@ public:
     void ZmenVelikost(double faktor, bool iPosunout) override;
     void Changed(tTypZmeny zmena, double dx, double dy) override;
     void Precisluj(int32_t stare, int32_t nove) override;
+    void DejOdkazy(std::vector<int32_t> &ids) const override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     void ImportZeStareVerze_Get2(TStream &s, tImportInfo &info) override;
     void DejExterniTextury(tExterniTextury *pouzite) override;
@@ -200,6 +201,7 @@ public:
     void VratitVychoziTvar() override;
     void Changed(tTypZmeny zmena, double dx, double dy) override;
     void Precisluj(int32_t stare, int32_t nove) override;
+    void DejOdkazy(std::vector<int32_t> &ids) const override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     void ImportZeStareVerze_Get2(TStream &s, tImportInfo &info) override;
     void ImportZeStareVerze_Loading() override { PROPOCTI(); }
@@ -287,6 +289,7 @@ public:
     void VratitVychoziTvar() override { OdstranCary(); }
     void Changed(tTypZmeny zmena, double dx, double dy) override;
     void Precisluj(int32_t stare, int32_t nove) override;
+    void DejOdkazy(std::vector<int32_t> &ids) const override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     void ImportZeStareVerze_Get2(TStream &s, tImportInfo &info) override;
     void ImportZeStareVerze_Loading() override;

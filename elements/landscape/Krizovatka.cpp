@@ -76,6 +76,10 @@ uint16_t tKrizovatka::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
     return kpKrizovatka;
 }
 
+void tKrizovatka::DejOdkazy(std::vector<int32_t> &ids) const {
+    for (const tZaznamKonce &z : Cesty) ids.push_back(z.Id);
+}
+
 void tKrizovatka::Precisluj(int32_t stare, int32_t nove) {
     tLomenice::Precisluj(stare, nove);
     for (auto &c : Cesty)

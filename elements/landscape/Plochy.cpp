@@ -90,6 +90,10 @@ tBodCary tPlocha0::DejBodCary(int16_t cara, int32_t bod) const {
     return b;
 }
 
+void tPlocha0::DejOdkazy(std::vector<int32_t> &ids) const {
+    for (const tZaznamKonce &z : Cesty) ids.push_back(z.Id);
+}
+
 void tPlocha0::Precisluj(int32_t stare, int32_t nove) {
     tLomenice::Precisluj(stare, nove);
     for (auto &c : Cesty)

@@ -234,6 +234,10 @@ void tZavlahaNapojovanyPrvek0::Assign(const tObjektHT *zdroj) {
 
 double tZavlahaNapojovanyPrvek0::HowFar(double ax, double ay) { return (ax - X) * (ax - X) + (ay - Y) * (ay - Y); }
 
+void tZavlahaNapojovanyPrvek0::DejOdkazy(std::vector<int32_t> &ids) const {
+    for (const tPripojenePotrubi &p : Potrubi) ids.push_back(p.Cislo);
+}
+
 void tZavlahaNapojovanyPrvek0::Precisluj(int32_t stare, int32_t nove) {
     tPrvekPudorysu::Precisluj(stare, nove);
     for (auto &p : Potrubi)
@@ -700,6 +704,11 @@ void tZavlahaPotrubi0::Assign(const tObjektHT *zdroj) {
     PotlacitKotu = z->PotlacitKotu;
     Neprichytavat[0] = z->Neprichytavat[0];
     Neprichytavat[1] = z->Neprichytavat[1];
+}
+
+void tZavlahaPotrubi0::DejOdkazy(std::vector<int32_t> &ids) const {
+    for (int32_t k : Propojeni)
+        if (k != 0) ids.push_back(k);
 }
 
 void tZavlahaPotrubi0::Precisluj(int32_t stare, int32_t nove) {

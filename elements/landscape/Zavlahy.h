@@ -50,6 +50,7 @@ public:
     double HowFar(double ax, double ay) override;
     void Changed(tTypZmeny zmena, double dx, double dy) override;
     void Precisluj(int32_t stare, int32_t nove) override;
+    void DejOdkazy(std::vector<int32_t> &ids) const override;
     void PrecislujPodleMapy(const std::unordered_map<int32_t, int32_t> &mapa) override;
 
     // Adds the entry (unless present) and names this node at the pipe's end.
@@ -158,6 +159,7 @@ public:
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     double SpocitejDelku(bool jenDelka) override;
     void Precisluj(int32_t stare, int32_t nove) override;
+    void DejOdkazy(std::vector<int32_t> &ids) const override;
     void PrecislujPodleMapy(const std::unordered_map<int32_t, int32_t> &mapa) override;
     void PripravBBox2D() override;
     ISekceZavlah *JakoSekceZavlah() override { return this; }

@@ -2140,6 +2140,36 @@ void Nabidky(THlavniOkno &w) {
         }
     }
     gPruchod = false;
+    // Everything the plan shows, selected, cut and taken back through the edit menu: the pane
+    // names and sums the same selection as before, each element once.
+    if (jen.isEmpty() && aktivuj(okna.front())) {
+        p->Deselect(okna.front().okno);
+        VyberZMenu(w, "aVybratVse");
+        const QStringList pred = w.RadkyInformaci();
+        const int vybrano = p->Vyber.Count();
+        const auto seznam = [p] {
+            TMemoryStream m;
+            p->VsechnyPrvky.Put(m, true);
+            return m.Data();
+        };
+        const QByteArray prvkyPred = seznam();
+        VyberZMenu(w, "aVyjmout");
+        VyberZMenu(w, "aUndo");
+        const QStringList po = w.RadkyInformaci();
+        // Every element comes back as it was, with its outline and its links.
+        const QByteArray prvkyPo = seznam();
+        if (prvkyPo != prvkyPred)
+            chyby << QStringLiteral("select all, cut, undo: the element list is %1 bytes before, %2 after, and differs")
+                         .arg(prvkyPred.size()).arg(prvkyPo.size());
+        std::set<tObjektHT *> jednou;
+        for (int i = 0; i < p->Vyber.Count(); ++i) jednou.insert(p->Vyber.GetItem(i));
+        if (vybrano < 2 || p->Vyber.Count() != vybrano || int(jednou.size()) != vybrano || po.value(3) != pred.value(3) ||
+            po.value(5) != pred.value(5))
+            chyby << QStringLiteral("select all, cut, undo: %1 selected before, %2 (%3 distinct) after; pane \"%4\" \"%5\" before, \"%6\" \"%7\" after")
+                         .arg(vybrano).arg(p->Vyber.Count()).arg(jednou.size())
+                         .arg(pred.value(3), pred.value(5), po.value(3), po.value(5));
+        p->Deselect(okna.front().okno);
+    }
     // The main window with every window of the sweep, as they stand at its end.
     for (const QString &c : KontrolaOken::ViditelneAmpersandy(&w)) chyby << QStringLiteral("main window: ") + c;
     for (const QString &c : gPruchodVzhled) chyby << c;
