@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/Verze.h"
 #include "PomocneKrajiny.h"
 #include "canvas/Grafika.h"
 #include "common/PlnyDisk.h"
@@ -204,8 +205,8 @@ TEST(UserSymbolFile, WritesTheCurrentVersionAndReadsBackByteForByte) {
     const QByteArray prvni = s.Precti();
     ASSERT_GE(prvni.size(), 10);
     EXPECT_EQ(prvni.left(4), QByteArray("ZNW\x1A"));
-    EXPECT_EQ(uint8_t(prvni[4]) | uint8_t(prvni[5]) << 8, 627);
-    EXPECT_EQ(prvni[6], 0);
+    EXPECT_EQ(uint8_t(prvni[4]) | uint8_t(prvni[5]) << 8, kVerzeProgramu);
+    EXPECT_EQ(prvni[6], kPodverzeProgramu);
     tZnacky znovu;
     znovu.Nacti(s.Soubor());
     ASSERT_EQ(znovu.Count(), 3);
