@@ -9,8 +9,9 @@ class TStream;
 
 // The version and sub-version that every writer stores, and their combined value.
 constexpr uint16_t kVerzeProgramu = 627;
-constexpr uint8_t kPodverzeProgramu = 0;
-constexpr int32_t kAktualniVerze = 6270;
+// Sub-version 1 of 627: the seesaw keeps its colour in its record.
+constexpr uint8_t kPodverzeProgramu = 1;
+constexpr int32_t kAktualniVerze = 6271;
 // Strings on a stream are UTF-16 from this combined version on, Windows-1250 bytes before it.
 constexpr int32_t kVerzeUnicode = 4900;
 

@@ -163,10 +163,10 @@ bool tModelStromuSnimek::NactiZeSouboru(const QString &cesta) {
     return NactiZBajtu(f.readAll());
 }
 
-void tModelStromuSnimek::ZapisDoSouboru(const QString &cesta) const {
-    if (fObrazek.isNull()) return;
+bool tModelStromuSnimek::ZapisDoSouboru(const QString &cesta) const {
+    if (fObrazek.isNull()) return false;
     QDir().mkpath(QFileInfo(cesta).absolutePath());
-    ModelyStromu::ZapisSouborCache(cesta, BajtySouboru());
+    return ModelyStromu::ZapisSouborCache(cesta, BajtySouboru());
 }
 
 bool tModelStromuSnimek::Vykresli(const tModelStromuDefinice &d, tModelStromuJedinec &j, int velikostProcent, int vyskaCm,

@@ -72,9 +72,9 @@ public:
     // snapshot is then rendered again.
     bool NactiZBajtu(const QByteArray &bajty);
     bool NactiZeSouboru(const QString &cesta);
-    // Under a temporary name renamed into place; errors are swallowed (the picture is
-    // rendered again next time).
-    void ZapisDoSouboru(const QString &cesta) const;
+    // Through the safe replace; false when the disk refused it (the file written before stays
+    // whole, and the picture is rendered again next time).
+    bool ZapisDoSouboru(const QString &cesta) const;
 
     // Renders the individual at a growth size (per cent), height (cm), aspect ratio (per
     // cent) and view angle (degrees down): alpha from the stencil, so only the tree is

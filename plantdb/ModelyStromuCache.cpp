@@ -10,9 +10,6 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QMutexLocker>
-#include <QSaveFile>
-#include <QTemporaryFile>
-#include <cstdio>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -23,6 +20,7 @@
 #include "core/Slozky.h"
 #include "core/Stream.h"
 #include "core/UNIBajty.h"
+#include "core/UNISoubory.h"
 #include "core/UNIZpravy.h"
 
 namespace {
@@ -139,21 +137,28 @@ std::unique_ptr<tModelStromuJedinec> ModelyStromu::NactiNeboSpocitejJedince(
     const QByteArray bajty = BajtyVypoctenehoModelu(*j);
     auto cisty = JedinecZBajtu(bajty, cesta);
     QDir().mkpath(QFileInfo(cesta).absolutePath());
-    ZapisSouborCache(cesta, bajty);
+    // The model drawn now is sound; only the next run must grow it again. Said once a run,
+    // so that a full disk does not bring a message for every tree.
+    static std::atomic<bool> nahlaseno{false};
+    if (!ZapisSouborCache(cesta, bajty) && !nahlaseno.exchange(true))
+        HlasModelStromu(hlaseni, QStringLiteral("Vypočtený model stromu se nepodařilo uložit do souboru %1, "
+                                                "dříve uložený soubor zůstal beze změny.")
+                                     .arg(QDir::toNativeSeparators(cesta)));
     return cisty;
 }
 
 bool ModelyStromu::ZapisSouborCache(const QString &cesta, const QByteArray &bajty) {
-    // A unique temporary name renamed into place: two writers of one file (threads, or two
-    // running programs) never leave half a file, and either's complete file is the same. No
-    // flush to the disk: the file can always be made again, and a damaged one is, while a
-    // flush per file makes a batch of workers wait on the disk one after another.
-    QTemporaryFile t(QFileInfo(cesta).absolutePath() + QStringLiteral("/XXXXXX.tmp"));
-    t.setAutoRemove(true);
-    if (!t.open() || t.write(bajty) != bajty.size() || !t.flush()) return false;
-    t.close();
-    if (std::rename(QFile::encodeName(t.fileName()).constData(), QFile::encodeName(cesta).constData()) != 0) return false;
-    t.setAutoRemove(false);
+    // Through the safe replace: a disk that takes only part of the file must leave the file
+    // written before whole, not a cut one that reads as damaged and is grown again at every
+    // start. Its temporary name is fixed per file, so two threads of this program writing the
+    // same file take turns; the bytes of a key are the same whoever writes them.
+    static QMutex zamek;
+    QMutexLocker z(&zamek);
+    try {
+        UNI::NahradSouborBezpecne(cesta, [&](TStream &s) { s.WriteBuffer(bajty.constData(), bajty.size()); }, false);
+    } catch (const ExHortana &) {
+        return false;
+    }
     return true;
 }
 

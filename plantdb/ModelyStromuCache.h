@@ -49,12 +49,12 @@ QByteArray BajtyVypoctenehoModelu(const tModelStromuJedinec &j);
 // Reads such bytes; a wrong header raises the program's message with the path.
 std::unique_ptr<tModelStromuJedinec> JedinecZBajtu(const QByteArray &bajty, const QString &cesta);
 QString TextNeniVypoctenyModel(const QString &cesta);
-// Writes a cache file (a grown model, a snapshot) under a temporary name renamed into place;
-// false when it could not be written (nothing is left behind then).
+// Writes a cache file (a grown model, a snapshot) through the safe replace; false when it
+// could not be written (the file written before, if any, is left whole).
 bool ZapisSouborCache(const QString &cesta, const QByteArray &bajty);
 
-// The individual of a key: read from its file, or grown and written there (under a temporary
-// name renamed into place, so two writers never leave half a file). A damaged file is
+// The individual of a key: read from its file, or grown and written there (through the safe
+// replace, so a refused write never leaves half a file; the failure is reported once a run). A damaged file is
 // reported through hlaseni, grown again and replaced. nullptr when cancelled or when the
 // outline has no crown. Safe on any thread: it touches no shared state.
 std::unique_ptr<tModelStromuJedinec> NactiNeboSpocitejJedince(const tModelStromuDefinice &d, const QByteArray &hashDefinice,

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
@@ -591,14 +590,13 @@ QString tZnacky::PrevezmiObrazekDoSlozky(const QString &soubor) {
     const QString nazev = UNI::BajtyNaHexSkupiny(UNI::Sha1Bajtu(data)) + QStringLiteral(".png");
     const QString cil = slozka + nazev;
     if (!QFileInfo::exists(cil)) {
-        // Written under a temporary name and renamed: a failed copy never leaves a broken
-        // file under a name that promises the content.
-        QSaveFile f(cil);
-        if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit()) {
-            if (!QFileInfo::exists(cil)) {
-                UNI::ZobrazUpozorneni(QStringLiteral("Vložení souboru %1 se nezdařilo.").arg(soubor));
-                return {};
-            }
+        // Through the safe replace: a copy the disk cuts short never stays under a name that
+        // promises the content, and a picture already there is left whole.
+        try {
+            UNI::NahradSouborBezpecne(cil, [&data](TStream &s) { s.WriteBuffer(data.constData(), data.size()); }, false);
+        } catch (const ExHortana &) {
+            // Another program may have put the same picture there meanwhile.
+            if (!QFileInfo::exists(cil)) return {};
         }
     }
     return QFileInfo::exists(cil) ? nazev : QString();

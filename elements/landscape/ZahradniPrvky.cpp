@@ -611,13 +611,14 @@ void tKolotoc::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
 
 void tHoupacka::Put(TStream &s) const {
     tPrvekPudorysu::Put(s);
-    WriteValues(s, Delka);
+    WriteValues(s, Delka, Barva);
 }
 
 void tHoupacka::Get(TStream &s) {
     tPrvekPudorysu::Get(s);
     Delka = ReadValueStrict<double>(s);
-    Barva = 4;
+    // Files before 627.1 did not keep the colour: such a seesaw takes the default dark red.
+    Barva = ReadVersion() > 6270 ? ReadValueStrict<uint8_t>(s) : uint8_t(4);
 }
 
 void tHoupacka::Assign(const tObjektHT *zdroj) {

@@ -162,7 +162,7 @@ public:
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
 
     double Delka = 3.0;
-    // Not part of the record: a seesaw read from a file is always dark red again.
+    // Palette index of beam and post; kept in the record from 627.1 on, dark red before.
     uint8_t Barva = 4;
 };
 

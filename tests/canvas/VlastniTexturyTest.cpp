@@ -78,7 +78,8 @@ TEST_F(VlastniTextury_, SouborDefiniciBajtProBajt) {
     seznam.Uloz("Textury2.dat");
     QFile f(soubor);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), ocekavano);
+    // Written again under the program's own version, the records unchanged.
+    EXPECT_EQ(f.readAll(), Hex("56 54 31 1a 73 02 01 00 00 00") + ocekavano.mid(10));
     EXPECT_TRUE(QFile::exists(VlastniTextury::SlozkaVlastnichTextur() + "Textury2.bak"));
 
     QStringList kategorie;

@@ -9,7 +9,7 @@ namespace {
 // Every test leaves the process-wide read version as it found it: at the program's own.
 class ReadVersionTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(ReadVersion(), 6270); }
+    void SetUp() override { ASSERT_EQ(ReadVersion(), kAktualniVerze); }
     void TearDown() override { Prom::NastavAktualniVerzi(); }
 };
 } // namespace
@@ -28,8 +28,8 @@ TEST_F(ReadVersionTest, CombinedVersionRule) {
         EXPECT_EQ(SetReadVersion(p.verze, p.podverze), p.v) << p.verze << "." << int(p.podverze);
         EXPECT_EQ(ReadVersion(), p.v);
     }
-    EXPECT_EQ(Prom::NastavAktualniVerzi(), 6270);
-    EXPECT_EQ(ReadVersion(), 6270);
+    EXPECT_EQ(Prom::NastavAktualniVerzi(), kAktualniVerze);
+    EXPECT_EQ(ReadVersion(), kAktualniVerze);
 }
 
 TEST_F(ReadVersionTest, StringFormChangesAt4900) {
@@ -50,8 +50,8 @@ TEST_F(ReadVersionTest, StringFormChangesAt4900) {
 TEST_F(ReadVersionTest, HeaderLayout) {
     TMemoryStream w;
     ZapisHlavicku(w, "PRJ");
-    // Tag, 0x1A, version 627 = 0x0273, sub-version 0, three zero bytes.
-    EXPECT_EQ(w.Data(), Hex("50 52 4A 1A 73 02 00 00 00 00"));
+    // Tag, 0x1A, version 627 = 0x0273, sub-version 1, three zero bytes.
+    EXPECT_EQ(w.Data(), Hex("50 52 4A 1A 73 02 01 00 00 00"));
 
     TMemoryStream r(Hex("53 42 61 1A 4A 01 01 00 00 00"));
     const tHlavicka h = NactiHlavicku(r, "SBa");
@@ -70,7 +70,7 @@ TEST_F(ReadVersionTest, TaggedReadSetsTheStoredVersionAndRestoresItHoweverItEnds
         EXPECT_EQ(ReadVersion(), 4899);
         EXPECT_EQ(UNI::NactiString(r, ReadsAnsiStrings()), QStringLiteral("čaj"));
     }
-    EXPECT_EQ(ReadVersion(), 6270);
+    EXPECT_EQ(ReadVersion(), kAktualniVerze);
 
     // A read that fails with the short-read error still restores the version.
     TMemoryStream kratky(Hex("53 42 61 1A 4A 01 01 00 00 00 05 00"));
@@ -82,7 +82,7 @@ TEST_F(ReadVersionTest, TaggedReadSetsTheStoredVersionAndRestoresItHoweverItEnds
             UNI::NactiString(kratky, ReadsAnsiStrings());
         },
         ExStream);
-    EXPECT_EQ(ReadVersion(), 6270);
+    EXPECT_EQ(ReadVersion(), kAktualniVerze);
 }
 
 TEST_F(ReadVersionTest, WrongOrShortTagLeavesTheReadVersionAlone) {
@@ -96,6 +96,6 @@ TEST_F(ReadVersionTest, WrongOrShortTagLeavesTheReadVersionAlone) {
         TMemoryStream r(Hex(hex));
         tCteniVerze cteni;
         EXPECT_FALSE(cteni.Zacni(r, "SBa")) << hex;
-        EXPECT_EQ(ReadVersion(), 6270) << hex;
+        EXPECT_EQ(ReadVersion(), kAktualniVerze) << hex;
     }
 }

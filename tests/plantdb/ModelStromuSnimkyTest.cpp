@@ -1,9 +1,13 @@
 // The keys of tree snapshots: what is quantised, what shares a picture, where it lies; the
 // snapshot file on hand-built bytes and the billboard's corners.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstring>
 #include <gtest/gtest.h>
 
+#include "common/PlnyDisk.h"
 #include "core/Stream.h"
 
 #include "core/UNIBajty.h"
@@ -104,6 +108,26 @@ TEST(ModelStromuSnimek, FileOnHandBuiltBytes) {
     ASSERT_TRUE(z.NactiZeSouboru(cesta));
     EXPECT_EQ(z.fObrazek, s.fObrazek);
     EXPECT_FALSE(z.NactiZeSouboru(t.path() + "/chybi.dat"));
+    // A disk that refuses the rest of the picture: the write says so, and the snapshot saved
+    // before under that name is still whole and still reads.
+    const QByteArray stary = BajtySnimku(256, 256, "stary");
+    {
+        QFile f(cesta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(stary), stary.size());
+    }
+    {
+        tPlnyDisk disk(64 * 1024);
+        EXPECT_FALSE(s.ZapisDoSouboru(cesta));
+    }
+    {
+        QFile f(cesta);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), stary);
+    }
+    ASSERT_TRUE(z.NactiZeSouboru(cesta));
+    EXPECT_EQ(z.fHash, "stary");
+    EXPECT_EQ(QDir(QFileInfo(cesta).absolutePath()).entryList(QDir::Files).size(), 1);
 
     // Whatever is wrong, no picture results and the snapshot is rendered again.
     QByteArray cizi = b;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CestyBuildu.h"
+#include "common/PlnyDisk.h"
 #include "DrevinyPomocne.h"
 #include "plantdb/ModelyStromuCache.h"
 
@@ -128,6 +129,31 @@ TEST(ModelyStromuCache, IndividualsOnDisk) {
     EXPECT_EQ(hlaseni[0], ModelyStromu::TextNeniVypoctenyModel(cesta));
     // No file of a temporary name is left beside it.
     EXPECT_EQ(QDir(QFileInfo(cesta).absolutePath()).entryList(QDir::Files).size(), 1);
+
+    // A disk that takes only part of the grown model: the tree is still drawn, the file
+    // written before is left as it was (not cut to a new half), nothing else is left beside
+    // it, and the user is told once that the model could not be kept.
+    const QByteArray drivejsi = prvni.left(40);
+    ZapisSoubor(cesta, drivejsi);
+    hlaseni.clear();
+    {
+        tModelyStromuJedinecCache cache;
+        cache.Slozka = c;
+        cache.Hlaseni = [&](const QString &s) { hlaseni << s; };
+        const tModelStromuJedinec *j;
+        {
+            tPlnyDisk disk(rlim_t(prvni.size() / 2));
+            j = cache.DejPolozku(d, d.Hash(), true, t, 80, 9);
+        }
+        ASSERT_TRUE(j);
+        EXPECT_EQ(ModelyStromu::BajtyVypoctenehoModelu(*j), prvni);
+    }
+    EXPECT_EQ(CtiSoubor(cesta), drivejsi);
+    EXPECT_EQ(QDir(QFileInfo(cesta).absolutePath()).entryList(QDir::Files), QStringList{QFileInfo(cesta).fileName()});
+    // (The damaged file was reported above already: once per file and run.)
+    ASSERT_EQ(hlaseni.size(), 1);
+    EXPECT_TRUE(hlaseni[0].contains("nepodařilo uložit")) << hlaseni[0].toStdString();
+    EXPECT_TRUE(hlaseni[0].contains(QDir::toNativeSeparators(cesta))) << hlaseni[0].toStdString();
 }
 
 // The sample data carries definitions for a few sample plants, written by our writer from the

@@ -52,7 +52,7 @@ TEST(SchemaCar, AWrittenFileHasItsExactBytesAndReadsBackWhole) {
     TMemoryStream m;
     SchemaCar::Zapis(m, c);
     const QByteArray &b = m.Data();
-    EXPECT_EQ(b.left(14), QByteArray::fromHex("534348 1A 7302 0000 0000 65000000"));
+    EXPECT_EQ(b.left(14), QByteArray::fromHex("534348 1A 7302 0000 0100 65000000"));
     EXPECT_EQ(b.size(), 14 + 101 * 13);
     // Record 1: u8 thickness, u32 colour, i32 kind, f32 scale.
     QByteArray r1;

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "core/Verze.h"
 #include "core/Slozky.h"
 #include "core/UNI.h"
 
@@ -132,7 +133,7 @@ TEST_F(SouborProjektuTest, PutGetPutGivesTheSameBytes) {
     vzor->AktVerze = 500;
     const QByteArray prvni = Zapis(*vzor);
     EXPECT_EQ(vzor->AktVerze, 627);
-    EXPECT_EQ(prvni.left(10), QByteArray("PRJ\x1A\x73\x02\x00\x00\x00\x00", 10));
+    EXPECT_EQ(prvni.left(10), QByteArray("PRJ\x1A\x73\x02\x01\x00\x00\x00", 10));
 
     tProjekt p;
     tZaznamDialogu dialogy;
@@ -237,14 +238,14 @@ TEST_F(SouborProjektuTest, AFileReadThroughAWindowReadsAsTheSameBytesInMemory) {
 
 TEST_F(SouborProjektuTest, HeadersOfOtherFilesAndNewerVersionsEndWithTheirWarning) {
     const QString novejsi = QStringLiteral(
-        "Projekt, který se pokoušíte otevřít, byl vytvořen novější verzí programu (6.27.1), než jakou používáte Vy "
-        "(6.27.0).\r\n\r\nProjekt bohužel není možné otevřít.");
+        "Projekt, který se pokoušíte otevřít, byl vytvořen novější verzí programu (6.27.2), než jakou používáte Vy "
+        "(6.27.1).\r\n\r\nProjekt bohužel není možné otevřít.");
     const QString cizi = QStringLiteral("Soubor neobsahuje výkres Hortany.");
     struct {
         QByteArray data;
         QString zprava;
     } pripady[] = {
-        {B().add("PRJ\x1A").i16(627).u8(1).n(3).n(40), novejsi},
+        {B().add("PRJ\x1A").i16(kVerzeProgramu).u8(kPodverzeProgramu + 1).n(3).n(40), novejsi},
         {B().add("PRJ\x1A").i16(700).u8(0).n(3).n(40), QString()},
         {B().add("PRX\x1A").i16(627).u8(0).n(3).n(40), cizi},
         {QByteArray("PRJ"), cizi},

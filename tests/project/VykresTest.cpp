@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/Verze.h"
 #include "ZaznamyPomocne.h"
 #include "canvas/textury/Material.h"
 #include "common/ZaznamDialogu.h"
@@ -242,7 +243,7 @@ TEST(Vykres, DefaultsFile) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray obsah = f.readAll();
     f.close();
-    EXPECT_EQ(obsah.left(10), B().u8('V').u8('y').u8('k').u8(0x1A).i16(627).u8(0).n(3).d);
+    EXPECT_EQ(obsah.left(10), B().u8('V').u8('y').u8('k').u8(0x1A).i16(kVerzeProgramu).u8(kPodverzeProgramu).n(3).d);
     EXPECT_EQ(obsah.mid(10), Zapis(v));
 
     tVykres n;

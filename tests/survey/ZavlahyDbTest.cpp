@@ -86,7 +86,7 @@ TEST(SprinklerCatalogue, HandWrittenFileOldAndNewStrings) {
         // Put, Get, Put: the same bytes, in the current string form.
         db.Uloz(cesta);
         const QByteArray ulozeny = CtiSoubor(cesta);
-        EXPECT_EQ(ulozeny.left(10).toHex(' '), QByteArray("5a 56 31 1a 73 02 00 00 00 00"));
+        EXPECT_EQ(ulozeny.left(10).toHex(' '), QByteArray("5a 56 31 1a 73 02 01 00 00 00"));
         EXPECT_EQ(ulozeny.mid(14).toHex(),
                   ZaznamKatalogu(z.fVyrobce, z.fModel, z.fPopis, false).toHex());
         tZavlahyDbPostrikovace znovu;

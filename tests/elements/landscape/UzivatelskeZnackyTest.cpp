@@ -8,11 +8,14 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <cmath>
 #include <cstring>
 
+#include "core/Verze.h"
 #include "PomocneKrajiny.h"
 #include "canvas/Grafika.h"
+#include "common/PlnyDisk.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Kodovani.h"
 #include "core/Stream.h"
@@ -202,8 +205,8 @@ TEST(UserSymbolFile, WritesTheCurrentVersionAndReadsBackByteForByte) {
     const QByteArray prvni = s.Precti();
     ASSERT_GE(prvni.size(), 10);
     EXPECT_EQ(prvni.left(4), QByteArray("ZNW\x1A"));
-    EXPECT_EQ(uint8_t(prvni[4]) | uint8_t(prvni[5]) << 8, 627);
-    EXPECT_EQ(prvni[6], 0);
+    EXPECT_EQ(uint8_t(prvni[4]) | uint8_t(prvni[5]) << 8, kVerzeProgramu);
+    EXPECT_EQ(prvni[6], kPodverzeProgramu);
     tZnacky znovu;
     znovu.Nacti(s.Soubor());
     ASSERT_EQ(znovu.Count(), 3);
@@ -335,6 +338,69 @@ TEST(UserSymbolLibrary, PictureImportSharesOneFileByContent) {
     for (const char *n : {"../Znacky.dat", "a/b.png", "..", ""})
         EXPECT_FALSE(UzivatelskeZnackyDat::JeHolyNazev(QString::fromLatin1(n))) << n;
     EXPECT_TRUE(UzivatelskeZnackyDat::JeHolyNazev(a));
+}
+
+// A disk that takes only part of a file: the library the dialog saves on closing and a
+// picture it takes into the symbol folder are refused as a whole, the user hears of it, and
+// what was saved before stays as it was.
+TEST(UserSymbolFile, RefusedWritesLeaveTheSavedFilesWhole) {
+    tSlozkaZnacek s;
+    tZnacky &z = UzivatelskeZnacky();
+    auto v = std::make_unique<tNormalniZnacka>();
+    v->id = 1;
+    v->Popis = QStringLiteral("Keř");
+    z.Polozky.push_back(std::move(v));
+    z.Zmenen = true;
+    UzivatelskeZnackyDat::UlozZmeny();
+    const QByteArray prvni = s.Precti();
+    ASSERT_GE(prvni.size(), 10);
+
+    auto w = std::make_unique<tNormalniZnacka>();
+    w->id = 2;
+    w->Popis = QString(20000, u'x');
+    z.Polozky.push_back(std::move(w));
+    z.Zmenen = true;
+    {
+        tPlnyDisk disk(rlim_t(prvni.size()) + 4096);
+        EXPECT_THROW(UzivatelskeZnackyDat::UlozZmeny(), ExHortana);
+    }
+    EXPECT_EQ(s.Precti(), prvni);
+    EXPECT_TRUE(z.Zmenen);  // still to be saved
+    tZnacky znovu;
+    znovu.Nacti(s.Soubor());
+    EXPECT_EQ(znovu.Count(), 1);
+    EXPECT_EQ(QDir(s.dir.path()).entryList({QStringLiteral("*tmp*")}, QDir::Files), QStringList{});
+    z.Polozky.clear();
+    z.Zmenen = false;
+
+    // A picture of noise does not compress below the limit.
+    QImage obr(96, 96, QImage::Format_ARGB32);
+    for (int y = 0; y < obr.height(); ++y)
+        for (int x = 0; x < obr.width(); ++x) obr.setPixel(x, y, QRandomGenerator::global()->generate());
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    obr.save(&buf, "PNG");
+    ASSERT_GT(png.size(), 16 * 1024);
+    const QString zdroj = s.dir.path() + QStringLiteral("/sum.png");
+    {
+        QFile f(zdroj);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(png);
+    }
+    QString nazev = QStringLiteral("?");
+    {
+        tPlnyDisk disk(8 * 1024);
+        nazev = tZnacky::PrevezmiObrazekDoSlozky(zdroj);
+    }
+    EXPECT_TRUE(nazev.isEmpty());
+    EXPECT_EQ(QDir(UzivatelskeZnackyDat::SlozkaObrazku()).entryList(QDir::Files), QStringList{});
+    // With room on the disk the same picture is taken whole.
+    nazev = tZnacky::PrevezmiObrazekDoSlozky(zdroj);
+    ASSERT_FALSE(nazev.isEmpty());
+    QFile f(UzivatelskeZnackyDat::SlozkaObrazku() + nazev);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), png);
 }
 
 TEST(UserSymbolElements, EditingOperations) {

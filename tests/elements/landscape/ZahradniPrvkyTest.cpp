@@ -165,7 +165,7 @@ TEST(ClimbingFrame, RecordDepthBeforeWidthAndColourGates) {
     }
 }
 
-TEST(Seesaw, ColourSurvivesCopyingButNotTheFile) {
+TEST(Seesaw, ColourSurvivesCopyingAndTheFile) {
     tHoupacka p(nullptr);
     p.Delka = 4;
     p.Barva = 12;
@@ -173,12 +173,22 @@ TEST(Seesaw, ColourSurvivesCopyingButNotTheFile) {
     kopie.Assign(&p);
     EXPECT_EQ(kopie.Barva, 12);
     const QByteArray b = Zapis(p);
-    EXPECT_EQ(b, CastPrvku(p, kAktualniVerze) + tBajty{}.f64(4).b);
+    EXPECT_EQ(b, CastPrvku(p, kAktualniVerze) + tBajty{}.f64(4).u8(12).b);
     tHoupacka r(nullptr);
     r.Barva = 9;
     Precti(r, b);
     EXPECT_EQ(r.Delka, 4);
-    EXPECT_EQ(r.Barva, 4);
+    EXPECT_EQ(r.Barva, 12);
+    // A record of 627.0 has no colour: the seesaw takes the default, and the next record
+    // starts right after the length.
+    const QByteArray stary = CastPrvku(p, 6270) + tBajty{}.f64(4).b;
+    tHoupacka s(nullptr);
+    s.Barva = 9;
+    Precti(s, stary, 6270);
+    EXPECT_EQ(s.Delka, 4);
+    EXPECT_EQ(s.Barva, 4);
+    tHoupacka kratky(nullptr);
+    EXPECT_THROW(Precti(kratky, b.left(b.size() - 1)), ExHortana);
 }
 
 TEST(CarouselAndLamp, RecordsRoundTripAndRefuseShortBytes) {
@@ -687,7 +697,7 @@ TEST(Flag, DraggingItsEnd) {
 
 // A project holding one of every garden feature, each with values of its own, is saved and
 // opened again: the same elements in the same order, and the same bytes when saved again. The
-// seesaw's colour is not part of its record and comes back as the default dark red.
+// seesaw keeps its colour.
 TEST(GardenFeatures, WholeProjectSavedAndReopened) {
     // The project's own records (numbering, legend, guide lines, underlays) come from their steps.
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyDxf,
@@ -748,7 +758,7 @@ TEST(GardenFeatures, WholeProjectSavedAndReopened) {
         EXPECT_EQ(p->WhoAmI(nullptr, nullptr), uint16_t(kody[i]));
         EXPECT_DOUBLE_EQ(p->GetX(), kody[i] * 1.5);
     }
-    EXPECT_EQ(static_cast<tHoupacka *>(znovu.VsechnyPrvky.GetItem(4))->Barva, 4);
+    EXPECT_EQ(static_cast<tHoupacka *>(znovu.VsechnyPrvky.GetItem(4))->Barva, 12);
     EXPECT_EQ(static_cast<tKamen *>(znovu.VsechnyPrvky.GetItem(6))->RndSeed, 4321);
     EXPECT_EQ(static_cast<tSchody *>(znovu.VsechnyPrvky.GetItem(8))->PodestaPo, 4);
     EXPECT_EQ(static_cast<tVlozenyPrvekDxf *>(znovu.VsechnyPrvky.GetItem(13))->IdVyrobku, QStringLiteral("NEZNAMY-1"));

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "core/Verze.h"
 #include "elements/landscape/PomocneKomunikaci.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
@@ -1006,7 +1007,7 @@ TEST(WallObjectArchive, FileAtItsVersionsAndDamage) {
     {
         QFile f(soubor);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.read(10), hlavicka(627, 0).b);
+        EXPECT_EQ(f.read(10), hlavicka(kVerzeProgramu, kPodverzeProgramu).b);
     }
     tZaznamDialogu zaznam;
     tObjektyNaZdiArchiv b;

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <optional>
@@ -16,6 +18,9 @@
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Stream.h"
+#include "core/Verze.h"
+#include "core/ui/DrawGrid.h"
+#include "core/ui/VyberBarvy.h"
 #include "core/ui/VzorForm.h"
 #include "dialogs/features/ui/ZahradniPrvkyForm.h"
 #include "dialogs/zaklad/ui/VecForm.h"
@@ -159,6 +164,70 @@ TEST(KolotocForm, SidesBroughtIntoRange) {
     EXPECT_EQ(d.p[0]->PocetStran, 6);
     ASSERT_EQ(zaznam.zaznamy.size(), 1u);
     EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Hodnota (celé číslo) je chybně zadána."));
+}
+
+// The seesaw's colour picked in its dialog with the pointer is what the saved project holds:
+// opened again, the seesaw has that colour, not the default dark red.
+TEST(HoupackaForm, ColourPickedInTheDialogSurvivesSavingAndOpening) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Projekt,
+                        tKrokRegistrace::PodkladyDxf, tKrokRegistrace::PodkladyWms, tKrokRegistrace::RostlinyProjektu,
+                        tKrokRegistrace::Sestavy>
+        registrace;
+    tZaznamDialogu dialogy;
+    QTemporaryDir dir;
+    tProjekt projekt;
+    auto *h = new tHoupacka(&projekt);
+    h->Move(2, 3);
+    projekt.VsechnyPrvky.Add(h);
+    h->SetIdPrvku(projekt.VsechnyPrvky.DejVolneIdPrvku());
+    ASSERT_EQ(h->Barva, 4);
+    constexpr uint8_t kZvolena = 9;
+    {
+        tVyber v(&projekt);
+        v.Add(h, false);
+        THoupackaForm f;
+        f.Nastav(&v, nullptr, false);
+        f.show();
+        bool videnVyber = false;
+        QTimer::singleShot(0, [&] {
+            auto *vyber = qobject_cast<TVyberBarvyForm *>(QApplication::activeModalWidget());
+            ASSERT_NE(vyber, nullptr);
+            videnVyber = true;
+            tDrawGrid *g = nullptr;
+            int c = 0, r = 0;
+            ASSERT_TRUE(vyber->BunkaPalety(kZvolena, g, c, r));
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(c, r).center());
+            QTest::mouseClick(vyber->btnOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(f.eBarva, Qt::LeftButton);
+        EXPECT_TRUE(videnVyber);
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+        v.Clear();
+    }
+    EXPECT_EQ(h->Barva, kZvolena);
+
+    projekt.NazevSouboru = dir.path() + QStringLiteral("/Houpacka.prj");
+    projekt.ZadalNazevSouboru = true;
+    projekt.SetZmeneno(true);
+    projekt.Uloz(false);
+    EXPECT_FALSE(projekt.Zmeneno());
+    QFile soubor(projekt.NazevSouboru);
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    const QByteArray ulozeno = soubor.readAll();
+    ASSERT_GE(ulozeno.size(), 10);
+    EXPECT_EQ(uint8_t(ulozeno[4]) | uint8_t(ulozeno[5]) << 8, kVerzeProgramu);
+    EXPECT_EQ(uint8_t(ulozeno[6]), kPodverzeProgramu);
+
+    tProjekt znovu;
+    TMemoryStream cteni(ulozeno);
+    znovu.Get(cteni, false);
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join('|').toStdString();
+    ASSERT_EQ(znovu.VsechnyPrvky.Count(), 1);
+    auto *zpet = dynamic_cast<tHoupacka *>(znovu.VsechnyPrvky.GetItem(0));
+    ASSERT_NE(zpet, nullptr);
+    EXPECT_EQ(zpet->Barva, kZvolena);
+    EXPECT_DOUBLE_EQ(zpet->GetX(), 2);
 }
 
 // The toolbar's and menus' commands of the garden features: each opens its element's own

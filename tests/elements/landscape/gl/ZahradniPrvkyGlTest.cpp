@@ -816,3 +816,39 @@ TEST(GardenFeaturesGl, RockSavedWithTheProjectAndReopenedDrawsTheSamePixels) {
     nacteny->VymazPredpocitaneHodnoty();
     EXPECT_NE(ZpOsvetlenyKamen(*nacteny), puvodni);
 }
+
+// The seesaw's post and beam take its colour; saved with the project and opened again, the
+// post is drawn in that colour, not the default dark red.
+TEST(GardenFeaturesGl, SeesawColourDrawnAfterSavingAndReopening) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyDxf,
+                        tKrokRegistrace::PodkladyWms, tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
+        registrace;
+    constexpr uint8_t kBarva = 9;
+    ASSERT_NE(Barva::PaletaBgra[kBarva] & 0xFFFFFFu, Barva::PaletaBgra[4] & 0xFFFFFFu);
+    tProjekt projekt;
+    auto *h = static_cast<tHoupacka *>(VytvorPrvekPodleKodu(kpHoupacka, &projekt));
+    ASSERT_NE(h, nullptr);
+    h->Barva = kBarva;
+    projekt.VsechnyPrvky.Add(h);
+    h->SetIdPrvku(projekt.VsechnyPrvky.DejVolneIdPrvku());
+
+    TMemoryStream m;
+    projekt.Put(m);
+    tZaznamDialogu dialogy;
+    tProjekt znovu;
+    TMemoryStream cteni(m.Data());
+    znovu.Get(cteni, false);
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join('|').toStdString();
+    ASSERT_EQ(znovu.VsechnyPrvky.Count(), 1);
+    auto *nacteny = dynamic_cast<tHoupacka *>(znovu.VsechnyPrvky.GetItem(0));
+    ASSERT_NE(nacteny, nullptr);
+    for (tHoupacka *p : {h, nacteny}) {
+        tZepredu v;
+        p->Zobraz_GL(&v.kde);
+        const QImage o = v.Obraz();
+        // The post stands from the ground up to the beam at a sixth of the length (0.5 m).
+        const QColor sloup = tZepredu::Px(o, 0, 0.25);
+        EXPECT_TRUE(JePaleta(sloup, kBarva)) << sloup.name().toStdString();
+        EXPECT_FALSE(JePaleta(sloup, 4));
+    }
+}
