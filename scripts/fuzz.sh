@@ -25,8 +25,10 @@ fi
 if [ "$what" != run ]; then
   # File and line in a sanitizer's stack trace need no more debug information than line
   # tables; unity builds as in the test command.
+  # -O1, as libFuzzer's own instructions build: the sanitized libraries compile in about two
+  # thirds of the time -O2 takes, which the two-core test run needs, and run nearly as fast.
   cmake -S . -B "$BUILD_DIR" -G Ninja -DHORTANA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DHORTANA_DEBUG_INFO=lines -DCMAKE_UNITY_BUILD="${UNITY:-ON}" -DHORTANA_UNITY_BATCH=16 >/dev/null
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" -DHORTANA_DEBUG_INFO=lines -DCMAKE_UNITY_BUILD="${UNITY:-ON}" -DHORTANA_UNITY_BATCH=16 >/dev/null
   cmake --build "$BUILD_DIR" --target fuzz_all -j "$JOBS"
 fi
 if [ "$what" != build ]; then
