@@ -86,6 +86,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tests/common/CtyriBodyTerenu.h"
 #include "tests/common/KontrolaOken.h"
 #include <csignal>
 #include <cstdio>
@@ -1698,27 +1699,8 @@ void PridejMalyTeren(tProjekt *p) {
     auto ter = std::make_unique<tTeren>(p);
     ter->SetIdPrvku(p->Teren.DejVolneIdPrvku());
     ter->Nazev = QStringLiteral("Modelace terénu");
-    std::vector<tBodTerenu *> body;
     const double xyz[4][3] = {{0, 0, 0}, {12, 0, 0.5}, {12, 9, 1.5}, {0, 9, 1}};
-    for (const auto &b : xyz) {
-        auto *bod = new tBodTerenu(p);
-        bod->X = b[0];
-        bod->Y = b[1];
-        bod->Z = b[2];
-        bod->SetIdPrvku(ter->Prvky.DejVolneIdPrvku());
-        ter->Prvky.Add(bod);
-        body.push_back(bod);
-    }
-    const int hrany[5][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}};
-    for (const auto &h : hrany) {
-        auto *u = new tUseckaTerenu(p);
-        u->b1 = body[size_t(h[0])]->IdPrvku();
-        u->b2 = body[size_t(h[1])]->IdPrvku();
-        u->SetIdPrvku(ter->Prvky.DejVolneIdPrvku());
-        ter->Prvky.Add(u);
-        u->Changed(chVlozil, 0, 0);
-        u->DoplnTrojuhelniky();
-    }
+    SpojCtyriBodyTerenu(p, *ter, xyz);
     OVER(p->Teren.Add(ter.get()) >= 0, QStringLiteral("the terrain could not be added"));
     ter.release();
     p->EndOp();

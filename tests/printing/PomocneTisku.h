@@ -14,6 +14,7 @@
 #include "printing/RozvrzeniTisku.h"
 #include "project/Projekt.h"
 #include "project/Vykres.h"
+#include "common/CtyriBodyTerenu.h"
 #include "terrain3d/Teren.h"
 
 // Little-endian bytes written field by field, as the format tables give them.
@@ -156,26 +157,7 @@ struct tProjektSOblasti {
 inline tTeren *PridejSvahTerenu(tProjekt &pr) {
     auto *teren = new tTeren(&pr);
     const double rohy[4][3] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 10}, {0, 10, 10}};
-    std::vector<tBodTerenu *> body;
-    for (const auto &r : rohy) {
-        auto *b = new tBodTerenu(&pr);
-        b->X = r[0];
-        b->Y = r[1];
-        b->Z = r[2];
-        b->SetIdPrvku(teren->Prvky.DejVolneIdPrvku());
-        teren->Prvky.Add(b);
-        body.push_back(b);
-    }
-    const int hrany[5][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}};
-    for (const auto &h : hrany) {
-        auto *u = new tUseckaTerenu(&pr);
-        u->b1 = body[size_t(h[0])]->IdPrvku();
-        u->b2 = body[size_t(h[1])]->IdPrvku();
-        u->SetIdPrvku(teren->Prvky.DejVolneIdPrvku());
-        teren->Prvky.Add(u);
-        u->Changed(chVlozil, 0, 0);
-        u->DoplnTrojuhelniky();
-    }
+    SpojCtyriBodyTerenu(&pr, *teren, rohy);
     pr.Teren.Add(teren);
     pr.Vykres.AktTerenIndex = int16_t(pr.Teren.Count() - 1);
     return teren;

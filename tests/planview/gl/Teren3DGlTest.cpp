@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "common/CtyriBodyTerenu.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "planview/ui/ZobrazeniAxonForm.h"
@@ -42,26 +43,7 @@ tTeren *PridejTeren(tProjekt *p) {
     ter->SetIdPrvku(p->Teren.DejVolneIdPrvku());
     ter->Nazev = u"Modelace terénu"_s;
     const double xyz[4][3] = {{-6, -4.5, 0}, {6, -4.5, 1}, {6, 4.5, 3}, {-6, 4.5, 2}};
-    std::vector<tBodTerenu *> body;
-    for (const auto &b : xyz) {
-        auto *bod = new tBodTerenu(p);
-        bod->X = b[0];
-        bod->Y = b[1];
-        bod->Z = b[2];
-        bod->SetIdPrvku(ter->Prvky.DejVolneIdPrvku());
-        ter->Prvky.Add(bod);
-        body.push_back(bod);
-    }
-    const int hrany[5][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}};
-    for (const auto &h : hrany) {
-        auto *u = new tUseckaTerenu(p);
-        u->b1 = body[size_t(h[0])]->IdPrvku();
-        u->b2 = body[size_t(h[1])]->IdPrvku();
-        u->SetIdPrvku(ter->Prvky.DejVolneIdPrvku());
-        ter->Prvky.Add(u);
-        u->Changed(chVlozil, 0, 0);
-        u->DoplnTrojuhelniky();
-    }
+    SpojCtyriBodyTerenu(p, *ter, xyz);
     tTeren *t = ter.get();
     EXPECT_GE(p->Teren.Add(ter.release()), 0);
     p->Vykres.AktTerenIndex = 0;

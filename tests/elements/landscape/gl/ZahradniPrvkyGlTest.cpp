@@ -29,6 +29,7 @@
 #include "elements/landscape/ZahradniPrvky.h"
 #include "exchange/dxf/DxfKatalog.h"
 #include "exchange/dxf/VlozenyPrvekDxf.h"
+#include "common/CtyriBodyTerenu.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamovyCanvas.h"
 #include "common/ZaznamDialogu.h"
@@ -663,26 +664,7 @@ namespace {
 tTeren *ZpSvahVProjektu(tProjekt &pr) {
     auto *teren = new tTeren(&pr);
     const double rohy[4][3] = {{0, 0, 0}, {10, 0, 1}, {10, 10, 1}, {0, 10, 0}};
-    std::vector<tBodTerenu *> body;
-    for (const auto &r : rohy) {
-        auto *b = new tBodTerenu(&pr);
-        b->X = r[0];
-        b->Y = r[1];
-        b->Z = r[2];
-        b->SetIdPrvku(teren->Prvky.DejVolneIdPrvku());
-        teren->Prvky.Add(b);
-        body.push_back(b);
-    }
-    const int hrany[5][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 2}};
-    for (const auto &h : hrany) {
-        auto *u = new tUseckaTerenu(&pr);
-        u->b1 = body[size_t(h[0])]->IdPrvku();
-        u->b2 = body[size_t(h[1])]->IdPrvku();
-        u->SetIdPrvku(teren->Prvky.DejVolneIdPrvku());
-        teren->Prvky.Add(u);
-        u->Changed(chVlozil, 0, 0);
-        u->DoplnTrojuhelniky();
-    }
+    SpojCtyriBodyTerenu(&pr, *teren, rohy);
     pr.Teren.Add(teren);
     pr.Vykres.AktTerenIndex = int16_t(pr.Teren.Count() - 1);
     return teren;
