@@ -10,6 +10,8 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QMutexLocker>
+#include <QTemporaryFile>
+#include <cstdio>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -20,7 +22,6 @@
 #include "core/Slozky.h"
 #include "core/Stream.h"
 #include "core/UNIBajty.h"
-#include "core/UNISoubory.h"
 #include "core/UNIZpravy.h"
 
 namespace {
@@ -148,17 +149,17 @@ std::unique_ptr<tModelStromuJedinec> ModelyStromu::NactiNeboSpocitejJedince(
 }
 
 bool ModelyStromu::ZapisSouborCache(const QString &cesta, const QByteArray &bajty) {
-    // Through the safe replace: a disk that takes only part of the file must leave the file
-    // written before whole, not a cut one that reads as damaged and is grown again at every
-    // start. Its temporary name is fixed per file, so two threads of this program writing the
-    // same file take turns; the bytes of a key are the same whoever writes them.
-    static QMutex zamek;
-    QMutexLocker z(&zamek);
-    try {
-        UNI::NahradSouborBezpecne(cesta, [&](TStream &s) { s.WriteBuffer(bajty.constData(), bajty.size()); }, false);
-    } catch (const ExHortana &) {
-        return false;
-    }
+    // A unique temporary name renamed into place only once every byte is written: two writers
+    // of one file (threads, or two running programs) never leave half a file, a disk that takes
+    // only part of it leaves the file written before whole, and either's complete file is the
+    // same. No flush to the disk: the file can always be made again, and a damaged one is,
+    // while a flush per file makes a batch of workers wait on the disk one after another.
+    QTemporaryFile t(QFileInfo(cesta).absolutePath() + QStringLiteral("/XXXXXX.tmp"));
+    t.setAutoRemove(true);
+    if (!t.open() || t.write(bajty) != bajty.size() || !t.flush()) return false;
+    t.close();
+    if (std::rename(QFile::encodeName(t.fileName()).constData(), QFile::encodeName(cesta).constData()) != 0) return false;
+    t.setAutoRemove(false);
     return true;
 }
 
