@@ -21,6 +21,9 @@ public:
     // until the next change of size or Clear; nullptr when the file could not be loaded. A
     // failure is remembered too: the path keeps answering nullptr until the cache is cleared.
     const QImage *DejNactenouFotku(const QString &aSoubor);
+    // Drops what is kept for one path: its file was written anew or deleted, and a new photo
+    // may reuse the name of one removed before.
+    void Zapomen(const QString &aSoubor) { fData.remove(aSoubor); }
 
     int PocetPolozek() const { return int(fData.size()); }
     int PozadovanaSirka() const { return fPozadovanaSirka; }

@@ -235,6 +235,11 @@ bool TfrFotografieKPrvkuFrame::Pripravit(QString &prefix) {
 }
 
 void TfrFotografieKPrvkuFrame::PoPridani() {
+    // A new photo takes the lowest free number, which may be that of a photo removed while the
+    // dialog was open: the thumbnail kept for that name belongs to the old picture.
+    if (fFotografieKPrvkuSeznam && fFotografieKPrvkuSeznam->Count() > 0)
+        fFotoCache.Zapomen(QDir(SlozkaFotografii())
+                               .filePath((*fFotografieKPrvkuSeznam)[fFotografieKPrvkuSeznam->Count() - 1].NazevSouboru));
     NactiFotky();
     if (eFotky->topLevelItemCount() > 0) eFotky->scrollToItem(eFotky->topLevelItem(eFotky->topLevelItemCount() - 1));
 }
@@ -291,6 +296,7 @@ void TfrFotografieKPrvkuFrame::Odstranit() {
                                     "disku není možné vrátit funkcí Zpět.")
                          .arg(relativni);
     if (Dialogy::Aktualni().AnoNeStorno(otazka) != 1) return;
+    fFotoCache.Zapomen(QDir(SlozkaFotografii()).filePath(nazev));
     try {
         FotografieKPrvku::OdstranAVymazFotku(*fFotografieKPrvkuSeznam, index, SlozkaFotografii(), odkazu < 2);
     } catch (...) {

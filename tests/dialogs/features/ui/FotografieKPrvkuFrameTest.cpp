@@ -304,3 +304,35 @@ TEST(FotografieKPrvkuFrame, ChybejiciSouborKameraAViceStromu) {
     EXPECT_FALSE(fr->aOdstranit->isEnabled());
     EXPECT_EQ(fr->eFotky->topLevelItemCount(), 0);
 }
+
+TEST(FotografieKPrvkuFrame, NovaFotkaNaMisteOdstranenePrekresliSvujNahled) {
+    // Removing the only photo frees its number; the next photo added in the same dialog takes
+    // that file name again and must show its own picture, not the one removed.
+    tZaznamDialogu dialogy;
+    tStromSFotkami t(QStringLiteral("N1"));
+    t.VytvorZdroj(ZelenaFotka(40, 30, 1));
+    QTest::mouseClick(t.fr->aPridatZeSouboru, Qt::LeftButton);
+    tFotografieKPrvkuSeznam &s = t.strom->r.FotografieKPrvkuSeznam;
+    ASSERT_EQ(s.Count(), 1);
+    auto barvaNahledu = [&t] {
+        t.fr->eFotky->viewport()->repaint();
+        return t.fr->eFotky->viewport()->grab().toImage().pixelColor(t.Bunka(0, 0).center());
+    };
+    const QColor puvodni = barvaNahledu();
+    EXPECT_TRUE(puvodni.green() > 130 && puvodni.red() < 80) << puvodni.name().toStdString();
+
+    QTest::mouseClick(t.fr->eFotky->viewport(), Qt::LeftButton, {}, t.Bunka(0, 1).center());
+    dialogy.odpovedi = {1};
+    QTest::mouseClick(t.fr->aOdstranit, Qt::LeftButton);
+    ASSERT_EQ(s.Count(), 0);
+    ASSERT_FALSE(QFile::exists(t.Fotka(QStringLiteral("N1_1.jpg"))));
+
+    QImage cervena(40, 30, QImage::Format_RGB888);
+    cervena.fill(QColor(210, 30, 30));
+    t.VytvorZdroj(ZapisJpeg(cervena, QByteArray()));
+    QTest::mouseClick(t.fr->aPridatZeSouboru, Qt::LeftButton);
+    ASSERT_EQ(s.Count(), 1);
+    EXPECT_EQ(s[0].NazevSouboru, QStringLiteral("N1_1.jpg"));
+    const QColor nova = barvaNahledu();
+    EXPECT_TRUE(nova.red() > 170 && nova.green() < 80) << nova.name().toStdString();
+}
