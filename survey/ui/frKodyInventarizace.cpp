@@ -1,5 +1,7 @@
 #include "survey/ui/frKodyInventarizace.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
@@ -57,9 +59,18 @@ TfrKodInventarizace::TfrKodInventarizace(QWidget *AOwner, tDruh aDruh)
     fCombo->addItems(polozky);
     fCombo->setCurrentIndex(-1);
     fPopisek->setBuddy(fCombo);
-    fPopisek->move(0, 3);
-    fCombo->setGeometry(168, 0, 225, 21);
-    setFixedSize(393, 21);
+    // The box stands 168 px from the left and is at least 225 x 21 px, but it grows to show
+    // the longest line whole once chosen ("0 - zásahy s nutností okamžitého provedení ..." is
+    // far wider than 225 px) and to the height the font needs; the label keeps its whole text.
+    fCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const QSize combo = fCombo->sizeHint();
+    const int x = std::max(168, fPopisek->sizeHint().width() + 6);
+    const int w = std::max(225, combo.width());
+    const int h = std::max(21, combo.height());
+    fPopisek->resize(fPopisek->sizeHint());
+    fPopisek->move(0, (h - fPopisek->height()) / 2);
+    fCombo->setGeometry(x, 0, w, h);
+    setFixedSize(x + w, h);
 }
 
 void TfrKodInventarizace::Nastav(int aHodnota) {

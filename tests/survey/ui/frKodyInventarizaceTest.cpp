@@ -4,7 +4,10 @@
 
 #include <QAbstractItemView>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "survey/Inventarizace.h"
@@ -44,8 +47,23 @@ TEST(RamceKodu, VytvoreniPopisekAPolozky) {
         EXPECT_EQ(f->Combo()->objectName(), r.combo);
         EXPECT_FALSE(f->Combo()->isEditable());
         EXPECT_EQ(f->Combo()->maxVisibleItems(), 20);
-        EXPECT_EQ(f->size(), QSize(393, 21));
-        EXPECT_EQ(f->Combo()->geometry(), QRect(168, 0, 225, 21));
+        // The box stands at x 168 and is at least 225 x 21, grown so that every line, once
+        // chosen, shows whole in the closed box; the label is not cut either.
+        const QRect g = f->Combo()->geometry();
+        EXPECT_EQ(g.topLeft(), QPoint(168, 0));
+        EXPECT_GE(g.width(), 225);
+        EXPECT_GE(g.height(), std::max(21, f->Combo()->minimumSizeHint().height()));
+        EXPECT_EQ(f->size(), QSize(g.right() + 1, g.height()));
+        EXPECT_GE(f->Popisek()->width(), f->Popisek()->sizeHint().width());
+        EXPECT_LE(f->Popisek()->geometry().right(), g.left());
+        QStyleOptionComboBox opt;
+        opt.initFrom(f->Combo());
+        opt.rect = QRect(QPoint(0, 0), g.size());
+        const int pole =
+            f->Combo()->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, f->Combo()).width();
+        const QFontMetrics fm(f->Combo()->font());
+        for (int i = 0; i < f->Combo()->count(); ++i)
+            EXPECT_LE(fm.horizontalAdvance(f->Combo()->itemText(i)), pole) << f->Combo()->itemText(i).toStdString();
         QStringList ocekavane;
         (dmInventarizace().*r.seznam)(&ocekavane, true);
         QStringList polozky;
@@ -88,7 +106,8 @@ TEST(RamceKodu, DeleteZrusiVyberARozbaleniJeDostSiroke) {
     f.Combo()->showPopup();
     const QFontMetrics fm(f.Combo()->font());
     const int nejsirsi = fm.horizontalAdvance(f.Combo()->itemText(1));  // the longest urgency text
-    EXPECT_GT(nejsirsi, f.Combo()->width());
-    EXPECT_GE(f.Combo()->view()->minimumWidth(), nejsirsi);
+    // The opened list is as wide as the box or its widest line, with room for a scroll bar.
+    const int posuvnik = f.Combo()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, f.Combo());
+    EXPECT_GE(f.Combo()->view()->minimumWidth(), std::max(nejsirsi, f.Combo()->width()) + posuvnik);
     f.Combo()->hidePopup();
 }
