@@ -2,7 +2,11 @@
 // preview's placement, F9 before and after the first frame, no camera at all, and frames of
 // nonsense sizes.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QToolButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -217,4 +221,68 @@ TEST_F(Fotoaparat, NonsenseFramesNeverReachThePreview) {
     EXPECT_TRUE(kamery.Posledni()->PosliSnimek(QSize(4, 3)));
     QCoreApplication::processEvents();
     EXPECT_EQ(f.MinulySnimek().size(), QSize(4, 3));
+}
+
+TEST_F(Fotoaparat, RoundButtonsUnderThePointerAndTheListsByKeyboard) {
+    tFalesneKamery kamery(DveKamery());
+    auto otevri = [](TFotoaparatForm &f) {
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QCoreApplication::processEvents();
+    };
+    TFotoaparatForm f(nullptr, kKlicTestu);
+    otevri(f);
+    EXPECT_EQ(f.size(), QSize(624, 441));
+    // Settings at the left padding, Storno at the right one, OK in the centre of the bottom panel.
+    for (QToolButton *b : {f.btnNastaveni, f.btnOk, f.btnStorno}) EXPECT_EQ(b->size(), QSize(37, 37));
+    EXPECT_EQ(f.btnNastaveni->x(), 8);
+    EXPECT_EQ(f.btnStorno->geometry().right() + 1, f.pDolni->width() - 8);
+    EXPECT_EQ(f.btnOk->x(), (f.pDolni->width() - 37) / 2);
+    EXPECT_EQ(f.btnOk->toolTip(), QStringLiteral("Vyfotit"));
+
+    QTest::mouseClick(f.btnNastaveni, Qt::LeftButton);
+    ASSERT_TRUE(f.pNastaveni->isVisible());
+    // Every resolution line fits the box whole.
+    QStyleOptionComboBox opt;
+    opt.initFrom(f.eRozliseni);
+    const int pole = f.eRozliseni->style()
+                         ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, f.eRozliseni)
+                         .width();
+    for (int i = 0; i < f.eRozliseni->count(); ++i)
+        EXPECT_LE(f.eRozliseni->fontMetrics().horizontalAdvance(f.eRozliseni->itemText(i)), pole);
+
+    // The second device chosen with the arrow key opens at once with its own lines.
+    f.eZarizeni->setFocus();
+    QTest::keyClick(f.eZarizeni, Qt::Key_Down);
+    EXPECT_EQ(f.eZarizeni->currentIndex(), 1);
+    EXPECT_EQ(kamery.Posledni()->Otevrene(), QStringLiteral("usb-2"));
+    // Esc with the list dropped down closes only the list.
+    QTest::keyClick(f.eZarizeni, Qt::Key_Down, Qt::AltModifier);
+    QWidget *seznam = QApplication::activePopupWidget();
+    ASSERT_NE(seznam, nullptr);
+    QTest::keyClick(seznam, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(f.pNastaveni->isVisible());
+    EXPECT_TRUE(f.isVisible());
+
+    // OK is pressed with the pointer once a frame is shown.
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_TRUE(kamery.Posledni()->PosliSnimek(QSize(320, 240), 0xff00aa33));
+    QCoreApplication::processEvents();
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.PorizenaFotografie.size(), QSize(320, 240));
+    EXPECT_EQ(Ulozeno("Device").toString(), QStringLiteral("usb-2"));
+
+    TFotoaparatForm g(nullptr, kKlicTestu);
+    otevri(g);
+    ASSERT_TRUE(kamery.Posledni()->PosliSnimek(QSize(320, 240)));
+    QCoreApplication::processEvents();
+    QTest::mouseClick(g.btnStorno, Qt::LeftButton);
+    EXPECT_FALSE(g.isVisible());
+    EXPECT_EQ(g.result(), QDialog::Rejected);
+    EXPECT_TRUE(g.PorizenaFotografie.isNull());
 }
