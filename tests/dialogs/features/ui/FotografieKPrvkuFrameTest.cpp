@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas/ObrazkyPomocne.h"
+#include "canvas/obrazky/ObrazkyZaklad.h"
 #include "canvas/ui/ProhlizecObrazku.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Stream.h"
@@ -335,4 +336,30 @@ TEST(FotografieKPrvkuFrame, NovaFotkaNaMisteOdstranenePrekresliSvujNahled) {
     EXPECT_EQ(s[0].NazevSouboru, QStringLiteral("N1_1.jpg"));
     const QColor nova = barvaNahledu();
     EXPECT_TRUE(nova.red() > 170 && nova.green() < 80) << nova.name().toStdString();
+}
+
+TEST(FotografieKPrvkuFrame, SouborKteryNeniFotkouNicNezapise) {
+    // The file picked is gone by the time it is read, or is no JPEG at all: the user is told,
+    // and neither the list nor the photo folder gains anything.
+    const struct {
+        const char *nazev;
+        QByteArray obsah;  // empty: the file does not exist
+        QString zprava;
+    } pripady[] = {
+        {"zmizely", {}, QStringLiteral("Ukládání fotografie se nepodařilo - fotografie je prázdná.")},
+        {"text", QByteArray("Tohle neni fotka, jen text s priponou jpg.\n"), ObrazkyZaklad::ChybaFormatu("JPEG")},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        tZaznamDialogu dialogy;
+        tStromSFotkami t(QStringLiteral("P7"));
+        if (p.obsah.isEmpty()) t.zvolenySoubor = t.dir.filePath(QStringLiteral("zdroj/neni.jpg"));
+        else t.VytvorZdroj(p.obsah);
+        QTest::mouseClick(t.fr->aPridatZeSouboru, Qt::LeftButton);
+        ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+        EXPECT_TRUE(dialogy.zaznamy[0].text.startsWith(p.zprava)) << dialogy.zaznamy[0].text.toStdString();
+        EXPECT_EQ(t.strom->r.FotografieKPrvkuSeznam.Count(), 0);
+        EXPECT_EQ(t.fr->eFotky->topLevelItemCount(), 0);
+        EXPECT_TRUE(QDir(t.dir.filePath(QStringLiteral("Fotografie"))).entryList(QDir::Files).isEmpty());
+    }
 }
