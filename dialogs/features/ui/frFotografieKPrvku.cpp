@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -57,6 +58,26 @@ template <class F> void ProvedPrikazFotek(F &&f) {
         UNI::ZobrazUpozorneni(e.Zprava());
     }
 }
+
+class tKurzorNadFotkou : public QObject {
+public:
+    explicit tKurzorNadFotkou(QTreeWidget *strom) : QObject(strom), fStrom(strom) {}
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() == QEvent::MouseMove || e->type() == QEvent::Leave) {
+            const QModelIndex i = e->type() == QEvent::MouseMove
+                                      ? fStrom->indexAt(static_cast<QMouseEvent *>(e)->position().toPoint())
+                                      : QModelIndex();
+            if (i.isValid() && i.column() == 0) fStrom->viewport()->setCursor(Qt::PointingHandCursor);
+            else fStrom->viewport()->unsetCursor();
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QTreeWidget *fStrom;
+};
 
 } // namespace
 
@@ -151,11 +172,10 @@ TfrFotografieKPrvkuFrame::TfrFotografieKPrvkuFrame(QWidget *parent) : QWidget(pa
     connect(eFotky, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item, int sloupec) {
         if (item && sloupec == 0) ProvedPrikazFotek([&] { UkazFotku(item->data(0, Qt::UserRole).toInt()); });
     });
-    // Over a thumbnail the cursor says it can be clicked.
-    connect(eFotky, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem *, int sloupec) {
-        if (sloupec == 0) eFotky->viewport()->setCursor(Qt::PointingHandCursor);
-        else eFotky->viewport()->unsetCursor();
-    });
+    // Over a thumbnail the cursor says it can be clicked; anywhere else (the texts, the empty
+    // space below the last photo) it is the usual one. Decided at every move, since entering
+    // an item is not told when the pointer leaves the items altogether.
+    eFotky->viewport()->installEventFilter(new tKurzorNadFotkou(eFotky));
     NastavAkce();
 }
 

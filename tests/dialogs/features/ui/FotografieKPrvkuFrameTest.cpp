@@ -129,6 +129,25 @@ TEST(FotografieKPrvkuFrame, PridaniZeSouboruNahledProhlizecAUlozeni) {
     const QColor c = obraz.pixelColor(stred);
     EXPECT_TRUE(c.green() > 130 && c.red() < 80 && c.blue() < 90) << c.name().toStdString();
 
+    // The pointer turns into the hand over the thumbnail only, also after leaving the rows.
+    QWidget *plocha = t.fr->eFotky->viewport();
+    const struct {
+        const char *kde;
+        QPoint bod;
+        Qt::CursorShape kurzor;
+    } pohyby[] = {
+        {"thumbnail", stred, Qt::PointingHandCursor},
+        {"texts", t.Bunka(0, 1).center(), Qt::ArrowCursor},
+        {"thumbnail again", stred, Qt::PointingHandCursor},
+        {"below the last row", QPoint(stred.x(), t.Bunka(0, 0).bottom() + 20), Qt::ArrowCursor},
+    };
+    ASSERT_LT(t.Bunka(0, 0).bottom() + 20, plocha->height());
+    for (const auto &p : pohyby) {
+        QTest::mouseMove(plocha, p.bod);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(plocha->cursor().shape(), p.kurzor) << p.kde;
+    }
+
     // A click on the thumbnail opens the viewer on the upright photo.
     QSize videno;
     QString titulek;
