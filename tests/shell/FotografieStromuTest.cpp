@@ -32,10 +32,12 @@
 #include "plantdb/Dreviny.h"
 #include "plantdb/ui/ListaFotografii.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "project/DialogyProjektu.h"
 #include "project/KodyPrikazu.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/SluzbyProjektu.h"
+#include "shell/ui/DialogyPlanu.h"
 #include "shell/ui/HlavniOkno.h"
 #include "survey/ui/Fotoaparat.h"
 
@@ -303,4 +305,80 @@ TEST_F(FotografieStromu, VyfotitPridaSnimekKameryPresRegistrovanyDialog) {
     EXPECT_NEAR(c.green(), 0x22, 12);
     EXPECT_NEAR(c.blue(), 0x00, 12);
     v.Clear();
+}
+
+TEST_F(FotografieStromu, FotkaPridanaNeboOdebranaZustavaIPoStornuAProjektJeZmeneny) {
+    // A photo added or removed on the page is written or deleted at once and stays so whatever
+    // happens to the dialog. Storno must not leave the project looking saved: closing it would
+    // then lose the tree's reference to a photo file already on the disk.
+    const tRegistrovano<tKrokRegistrace::FormularePrvku> formulare;
+    tDialogyPlanu dialogyPlanu;  // the property dialogs behind the plan's commands
+    IDialogyProjektu *stareDialogy = DialogyProjektu::Nastav(&dialogyPlanu);
+    struct tVratDialogy {
+        IDialogyProjektu *d;
+        ~tVratDialogy() { DialogyProjektu::Nastav(d); }
+    } vratDialogy{stareDialogy};
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    ASSERT_FALSE(p->Okna().empty());
+    IFormularOkna *plan = p->Okna().front();
+    p->NazevSouboru = dir.filePath(u"Storno.prj"_s);
+    p->ZadalNazevSouboru = true;
+    p->SlozkaFotografieKPrvku = u"Fotografie"_s;
+    tRostlina *strom = PridejStrom(p, u"S1"_s, -1);
+    QImage img(20, 20, QImage::Format_RGB888);
+    img.fill(QColor(30, 160, 50));
+    const QString zdroj = dir.filePath(u"IMG_0007.jpg"_s);
+    {
+        QFile f(zdroj);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ZapisJpeg(img));
+    }
+    const auto predchozi =
+        TfrFotografieKPrvkuFrame::NastavVyberSouboru([&zdroj](QWidget *, const QString &) { return zdroj; });
+
+    // The dialog of the selected tree opens through the plan's "Vlastnosti" command; on the
+    // photo page one button is pressed, then Storno.
+    const auto upravAZrus = [&](bool pridat) {
+        p->Deselect(plan);
+        p->Select(strom, plan, true);
+        p->SetZmeneno(false);
+        int videno = 0;
+        QTimer hlidac;
+        hlidac.setInterval(5);
+        QObject::connect(&hlidac, &QTimer::timeout, [&] {
+            auto *f = qobject_cast<TRostlinaForm *>(QApplication::activeModalWidget());
+            if (!f || videno++) return;
+            f->Pages->setCurrentWidget(f->pFotografie);
+            auto *fr = f->findChild<TfrFotografieKPrvkuFrame *>();
+            if (pridat) {
+                QTest::mouseClick(fr->aPridatZeSouboru, Qt::LeftButton);
+            } else {
+                QTest::mouseClick(fr->eFotky->viewport(), Qt::LeftButton, {},
+                                  fr->eFotky->visualRect(fr->eFotky->model()->index(0, 1)).center());
+                dialogy.odpovedi = {1};
+                QTest::mouseClick(fr->aOdstranit, Qt::LeftButton);
+            }
+            QTest::mouseClick(f->Storno, Qt::LeftButton);
+        });
+        hlidac.start();
+        PosliPrikaz(plan, pkVlastnostiPrvku);
+        QTest::qWaitFor([&] { return videno > 0 && !QApplication::activeModalWidget(); }, 5000);
+        hlidac.stop();
+        return videno;
+    };
+
+    ASSERT_EQ(upravAZrus(true), 1);
+    ASSERT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+    ASSERT_EQ(strom->r.FotografieKPrvkuSeznam.Count(), 1);
+    EXPECT_TRUE(QFile::exists(dir.filePath(u"Fotografie/S1_1.jpg"_s)));
+    EXPECT_TRUE(p->Zmeneno());
+
+    ASSERT_EQ(upravAZrus(false), 1);
+    EXPECT_EQ(strom->r.FotografieKPrvkuSeznam.Count(), 0);
+    EXPECT_FALSE(QFile::exists(dir.filePath(u"Fotografie/S1_1.jpg"_s)));
+    EXPECT_TRUE(p->Zmeneno());
+
+    TfrFotografieKPrvkuFrame::NastavVyberSouboru(predchozi);
+    p->Deselect(plan);
 }

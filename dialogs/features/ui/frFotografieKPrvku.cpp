@@ -165,9 +165,17 @@ TfrFotografieKPrvkuFrame::TfrFotografieKPrvkuFrame(QWidget *parent) : QWidget(pa
     aOdstranit = tlacitko(QStringLiteral("Odstranit"), QString(), "aOdstranit");
     tl->addStretch(1);
     l->addLayout(tl);
-    connect(aPridatZFotoaparatu, &QPushButton::clicked, this, [this] { ProvedPrikazFotek([this] { PridatZFotoaparatu(); }); });
-    connect(aPridatZeSouboru, &QPushButton::clicked, this, [this] { ProvedPrikazFotek([this] { PridatZeSouboru(); }); });
-    connect(aOdstranit, &QPushButton::clicked, this, [this] { ProvedPrikazFotek([this] { Odstranit(); }); });
+    // The list is the element's own and a photo's file is written or deleted at once, so a
+    // command that changed the list has changed the project even when the dialog then ends with
+    // Storno: the project is marked, or closing it would not offer to save the new reference.
+    const auto prikaz = [this](auto &&f) {
+        const int pred = fFotografieKPrvkuSeznam ? fFotografieKPrvkuSeznam->Count() : -1;
+        ProvedPrikazFotek(f);
+        if (fProjekt && fFotografieKPrvkuSeznam && fFotografieKPrvkuSeznam->Count() != pred) fProjekt->SetZmeneno(true);
+    };
+    connect(aPridatZFotoaparatu, &QPushButton::clicked, this, [this, prikaz] { prikaz([this] { PridatZFotoaparatu(); }); });
+    connect(aPridatZeSouboru, &QPushButton::clicked, this, [this, prikaz] { prikaz([this] { PridatZeSouboru(); }); });
+    connect(aOdstranit, &QPushButton::clicked, this, [this, prikaz] { prikaz([this] { Odstranit(); }); });
     connect(eFotky, &QTreeWidget::itemSelectionChanged, this, [this] { NastavAkce(); });
     connect(eFotky, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item, int sloupec) {
         if (item && sloupec == 0) ProvedPrikazFotek([&] { UkazFotku(item->data(0, Qt::UserRole).toInt()); });
