@@ -1,11 +1,13 @@
 #include "exchange/dxf/DxfKatalog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QTimer>
 
 #include "core/Chyby.h"
 #include "core/Kodovani.h"
@@ -96,7 +98,14 @@ void tDxfInterniPolozka::Nacti() {
         fDxf->InternalLoadFromFile(DxfNajdiSoubor(fRodic->fSlozka, fSoubor + QStringLiteral(".dxfints")));
     } catch (const ExHortana &e) {
         fChybaPriNacitani = true;
-        UNI::ZobrazUpozorneni(e.Zprava());
+        // A drawing is first asked for while a plan or 3D window paints the item: the warning
+        // waits until the event loop runs again, since a message box shown here would run the
+        // loop in the middle of the picture (and paint the same window inside its own paint).
+        const QString zprava = e.Zprava();
+        if (QCoreApplication::instance())
+            QTimer::singleShot(0, QCoreApplication::instance(), [zprava] { UNI::ZobrazUpozorneni(zprava); });
+        else
+            UNI::ZobrazUpozorneni(zprava);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -191,6 +192,9 @@ TEST_F(DxfKatalog, CacheSharesLoadsOnceAndFreesUnusedDrawings) {
     ASSERT_NE(d3, nullptr);
     EXPECT_TRUE(d3->ErrorLoading());
     k.DejDxfPro3D(k.DejHotovyObjekt("Saternus", "B"));
+    // The warning comes once the event loop runs again (the request may come from a paint).
+    EXPECT_TRUE(dialogy.zaznamy.empty());
+    QCoreApplication::processEvents();
     EXPECT_EQ(dialogy.zaznamy.size(), 1u);
     EXPECT_EQ(v->PocetVCache(), 2);
 

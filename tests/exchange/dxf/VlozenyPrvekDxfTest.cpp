@@ -5,14 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <array>
 
 #include "canvas/PlatnoDat.h"
+#include "common/PlanVOkne.h"
+#include "common/ZaznamDialogu.h"
 #include "common/ZaznamovyCanvas.h"
 #include "core/Chyby.h"
 #include "core/Kodovani.h"
 #include "core/Stream.h"
 #include "core/Verze.h"
+#include "exchange/dxf/DxfKatalog.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 
@@ -142,4 +149,61 @@ TEST(VlozenyPrvekDxf, ImpactAreaFollowsTheItemOrTheDrawingSettings) {
     }
     p.DopadovaPlocha = 0;
     EXPECT_TRUE(p.ZobrazitDopadovouPlochu(nullptr));
+}
+
+TEST(VlozenyPrvekDxf, AMissingDrawingIsToldAfterThePlanIsPaintedNotInTheMiddleOfIt) {
+    // The catalogue names a product whose plan drawing is not in the maker's folder. The item
+    // asks for the drawing while the plan window paints it: the warning must wait for the
+    // event loop (a box in the middle of the picture would run it there), come once, and the
+    // item shows its cross meanwhile.
+    QTemporaryDir data;
+    ASSERT_TRUE(QDir().mkpath(data.filePath(QStringLiteral("Saternus"))));
+    {
+        QStringList pole;
+        for (int i = 0; i < 27; ++i) pole << QStringLiteral("0");
+        pole[0] = QStringLiteral("CHYBI2D");
+        pole[6] = QStringLiteral("CHYBI3D");
+        pole[11] = QStringLiteral("P-1");
+        pole[12] = QStringLiteral("Houpačka");
+        pole[23] = QStringLiteral("1");
+        QFile f(data.filePath(QStringLiteral("Saternus/Saternus01.dat")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(pole.join(u'\t').toUtf8() + "\r\n");
+    }
+    DxfKatalogPriStartu(data.path());
+    struct tVratKatalog {
+        ~tVratKatalog() { DxfHotoveObjekty().Clear(); }
+    } vratKatalog;
+    ASSERT_NE(DxfHotoveObjekty().DejHotovyObjekt(QStringLiteral("Saternus"), QStringLiteral("P-1")), nullptr);
+
+    tZaznamDialogu dialogy;
+    tPlanVOkne<> plan;
+    ASSERT_TRUE(plan.Otevri());
+    const tPlatno &kde = plan.okno->Platno();
+    auto *p = new tVlozenyPrvekDxf_Saternus(plan.projekt.get());
+    p->IdVyrobku = QStringLiteral("P-1");
+    p->X = (kde.LimX1 + kde.LimX2) / 2;
+    p->Y = (kde.LimY1 + kde.LimY2) / 2;
+    p->SetIdPrvku(plan.projekt->VsechnyPrvky.DejVolneIdPrvku());
+    plan.projekt->VsechnyPrvky.Add(p);
+    plan.okno->Okno().VyvolejPrekresleni(coPrazdnaPlocha);
+    plan.pb->repaint();
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << "told inside the paint: " << dialogy.Texty().join(u'|').toStdString();
+    // The cross of an item without a usable drawing is in the picture.
+    const QImage obraz = plan.pb->grab().toImage();
+    const QPoint stred = plan.Px(p->X, p->Y);
+    const QColor pozadi = obraz.pixelColor(stred + QPoint(30, 0));
+    int odlisnych = 0;
+    for (int d = -20; d <= 20; ++d) odlisnych += obraz.pixelColor(stred + QPoint(d, d)) != pozadi;
+    EXPECT_GT(odlisnych, 20);
+
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+    EXPECT_TRUE(dialogy.zaznamy[0].text.contains(QStringLiteral("CHYBI2D"), Qt::CaseInsensitive))
+        << dialogy.zaznamy[0].text.toStdString();
+    // Painted again, the failed drawing is not read nor told again.
+    plan.okno->Okno().VyvolejPrekresleni(coPrazdnaPlocha);
+    plan.pb->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogy.zaznamy.size(), 1u);
 }
