@@ -1,6 +1,7 @@
 // Garden objects in a plan window as the user meets them: the flag's free end dragged with the
-// real pointer (the drag sets the width, the release turns the whole flag, one undo step), and
-// an object enlarged by the percentage dialog drawn whole afterwards.
+// real pointer (the drag sets the width, the release turns the whole flag, one undo step), an
+// object enlarged by the percentage dialog drawn whole afterwards, and the corner of an other
+// building dragged to a new size while its opposite corner stays where it was.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
 #include "elements/landscape/ZahradniPrvky.h"
+#include "elements/structures/Stavby.h"
 #include "planview/ui/PosunPrvkuForm.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "common/PlanVOkne.h"
@@ -163,4 +165,105 @@ TEST_F(ZahradniPrvkyVOknu_, ZvetsenaLavickaSeKresliCela) {
     QCoreApplication::processEvents();
     const QImage po = pb->grab().toImage();
     EXPECT_GT(cara(po), 10);
+}
+
+namespace {
+
+class JinaStavbaVOkne_ : public ::testing::Test,
+                         private tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby>,
+                         protected tPlanVOkne<> {
+protected:
+    void SetUp() override {
+        J = new tJinaStavba(projekt.get());
+        projekt->VsechnyPrvky.Add(J);
+        J->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+        ASSERT_TRUE(Otevri());
+    }
+    // A point of the element's own frame in the plan.
+    tBod NaPlan(double x, double y) const {
+        const double c = std::cos(J->Uhel), s = std::sin(J->Uhel);
+        return {J->X + x * c - y * s, J->Y + x * s + y * c};
+    }
+
+    tJinaStavba *J = nullptr;
+};
+
+} // namespace
+
+// The other building is sized by numbers, but its corners are handles: a corner dragged with
+// the pointer sets width and length so that the opposite corner stays put, and a roof corner
+// moves the walls the same way without touching the overhangs. One drag is one undo step.
+TEST_F(JinaStavbaVOkne_, RohTazenyMysiMeniRozmeryAProtejsiRohStoji) {
+    struct tPripad {
+        const char *popis;
+        int16_t cara;        // the line whose vertex 2 is grabbed: 0 walls, 1 roof
+        double x, y;         // where it is dropped, in the building's frame before the drag
+        double sirka, delka; // the building's size afterwards
+    };
+    const tPripad pripady[] = {
+        {"wall corner outwards", 0, 1.25, -3.5, 2.0, 6.5},
+        {"roof corner: the walls follow it", 1, 1.25, -3.5, 2.0, 6.5},
+        // Across the opposite side: never narrower than 1 cm, the length keeps growing.
+        {"wall corner past the far wall", 0, -1.0, -4.0, 0.01, 7.0},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        J->X = 0.5;
+        J->Y = -0.5;
+        J->Uhel = std::numbers::pi / 6;
+        J->Sirka = 1.5;
+        J->Delka = 6;
+        J->Typ = 1;
+        J->Presah1 = 0.2;
+        J->Presah2 = 0.4;
+        J->PresahPodelny1 = 0.3;
+        J->PresahPodelny2 = 0.1;
+        J->VymazBBox2D();
+        okno->NastavMeritko(200);  // the whole building and the drop points in the window
+        pb->repaint();
+        QCoreApplication::processEvents();
+        projekt->Deselect(okno.get());
+        projekt->Select(J, okno.get(), true);
+        pb->repaint();
+        QCoreApplication::processEvents();
+        const QByteArray pred = Prvky();
+        const int krokyPred = projekt->UndoZaznamy.AktPozice;
+        const tBod protejsi = NaPlan(-J->Sirka / 2, J->Delka / 2);
+        const tBod chyceny = J->DejAbsBodCary(c.cara, 2);
+        const QPoint kam = Px(NaPlan(c.x, c.y));
+        ASSERT_TRUE(pb->rect().contains(Px(chyceny)));
+        ASSERT_TRUE(pb->rect().contains(kam));
+        Tahni(Px(chyceny), kam);
+        ASSERT_EQ(projekt->VsechnyPrvky.Count(), 1);
+        ASSERT_EQ(projekt->VsechnyPrvky[0], J);
+        // A pixel is 5 cm at 1:200.
+        const double tol = 0.06;
+        EXPECT_NEAR(J->Sirka, c.sirka, c.sirka < 0.1 ? 1e-12 : tol);
+        EXPECT_NEAR(J->Delka, c.delka, tol);
+        const tBod ted = NaPlan(-J->Sirka / 2, J->Delka / 2);
+        EXPECT_NEAR(ted.xx, protejsi.xx, 1e-9);
+        EXPECT_NEAR(ted.yy, protejsi.yy, 1e-9);
+        EXPECT_DOUBLE_EQ(J->Uhel, std::numbers::pi / 6);
+        EXPECT_EQ(J->Presah1, 0.2);
+        EXPECT_EQ(J->Presah2, 0.4);
+        EXPECT_EQ(J->PresahPodelny1, 0.3);
+        EXPECT_EQ(J->PresahPodelny2, 0.1);
+        // The pane shows the new front wall: half way along it, between the dragged corner and
+        // its neighbour on wall 1, the plan has ink where before the drag there was none.
+        projekt->Deselect(okno.get());
+        pb->repaint();
+        QCoreApplication::processEvents();
+        const QImage obraz = pb->grab().toImage();
+        const QPoint celo = Px(NaPlan(0, -J->Delka / 2));
+        const QRgb pozadi = obraz.pixel(2, 2);
+        bool inkoust = false;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) inkoust = inkoust || obraz.pixel(celo + QPoint(dx, dy)) != pozadi;
+        EXPECT_TRUE(inkoust);
+        EXPECT_EQ(projekt->UndoZaznamy.AktPozice, krokyPred + 1);
+        projekt->Undo(okno.get());
+        EXPECT_EQ(Prvky(), pred);
+        ASSERT_EQ(projekt->VsechnyPrvky.Count(), 1);
+        J = static_cast<tJinaStavba *>(projekt->VsechnyPrvky[0]);
+    }
 }
