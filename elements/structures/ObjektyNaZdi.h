@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "canvas/textury/Material.h"
@@ -68,6 +69,10 @@ public:
     // frame: x along the side from vertex k+1 toward vertex k, y the height, z out of the wall.
     void Zobraz_GL(tPlatno *kde, const tMaterial *materialSten, double horni, double dolni, double delka,
                    double zakladni) const;
+    // The object's side is now walked the other way (its owner's outline was turned round): it
+    // moves to the side's new number and keeps its place on the wall, its left and right parts
+    // exchanged, as positions along a side run from the other end now.
+    void PoObraceniStrany(int32_t novaStrana, double delkaStrany);
 
     // Repetition counts as drawing uses them: never beyond the dialog's limits.
     int32_t PocetXKresleni() const;
@@ -162,6 +167,9 @@ public:
             __builtin_prefetch(p + 79);
         }
     }
+    // The owner's outline (its vertices given as they are now) was turned round: every object
+    // moves with its wall to the wall's new side number and keeps its place on it.
+    void PoObraceniObrysu(std::span<const tVrchol> vrcholy);
     // The holes of the objects on side strana, in list order.
     void PripravOtvory(tMglDynAxyz_D_List &diry, int32_t strana, double horni, double dolni, double zakladni,
                        const tBod &zacatek, const tBod &konec) const;

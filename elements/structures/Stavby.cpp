@@ -125,6 +125,12 @@ void tStavba::PripravBBox2D() { PripravBBoxZCar2DSPresahem(PresahObjektuNaZdech(
 
 void tStavba::VratitVychoziTvar() { VychoziCtverec(*this, kObrysStavby, 0); }
 
+// Windows and doors name their wall by its side number: when the outline is turned round
+// (by a flip, or made clockwise again) they go with their walls.
+void tStavba::PoObraceniCary(int16_t cara) {
+    if (cara == 0 && !fCary.empty()) ObjektyNaZdi.PoObraceniObrysu(fCary[0].Vrcholy);
+}
+
 void tStavba::Put(TStream &s) const {
     tLomenice::Put(s);
     WriteValues(s, Vyska, SklonStrechy, TypStrechy);
@@ -237,6 +243,10 @@ tAltan::tAltan(tProjekt *projekt) : tLomenice(projekt) {
 }
 
 void tAltan::VratitVychoziTvar() { VychoziCtverec(*this, kObrysAltanu, 0); }
+
+void tAltan::PoObraceniCary(int16_t cara) {
+    if (cara == 0 && !fCary.empty()) ObjektyNaZdi.PoObraceniObrysu(fCary[0].Vrcholy);
+}
 
 void tAltan::Put(TStream &s) const {
     tLomenice::Put(s);

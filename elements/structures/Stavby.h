@@ -25,6 +25,7 @@ public:
     void DejExterniTextury(tExterniTextury *pouzite) override;
     tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
     void PripravBBox2D() override;
+    void PoObraceniCary(int16_t cara) override;
 
     double Vyska = 2.5;
     double SklonStrechy = 35;
@@ -62,6 +63,7 @@ public:
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     void DejExterniTextury(tExterniTextury *pouzite) override;
+    void PoObraceniCary(int16_t cara) override;
 
     double Vyska = 2.5;
     double VyskaSten = 1.0;
