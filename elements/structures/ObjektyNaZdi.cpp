@@ -493,6 +493,49 @@ void tObjektyNaZdi::PoObraceniObrysu(std::span<const tVrchol> vrcholy) {
     }
 }
 
+void tObjektyNaZdi::PoVlozeniVrcholu(int32_t kam, std::span<const tVrchol> vrcholy) {
+    const int32_t m = int32_t(vrcholy.size()), n = m - 1;  // counts after and before
+    if (n < 2 || kam < 0 || kam > n) return;
+    const auto nove = [kam](int32_t i) { return i < kam ? i : i + 1; };
+    // The side from vertex A to B that the new vertex N split: A to N keeps A's number, N to B
+    // follows it; positions run from B, so what lies within N to B stays where it is.
+    const int32_t rozdelena = kam == 0 ? n - 1 : kam - 1;
+    const int32_t a = nove(rozdelena), nb = (a + 1) % m;
+    const tVrchol &N = vrcholy[size_t(nb)], &B = vrcholy[size_t((nb + 1) % m)];
+    const double delkaNB = std::hypot(B.xx - N.xx, B.yy - N.yy);
+    for (const auto &o : fData) {
+        if (o->Bod < 0 || o->Bod >= n) continue;
+        if (o->Bod != rozdelena) {
+            o->Bod = nove(o->Bod);
+        } else if (o->LevyDolniX < delkaNB) {
+            o->Bod = nb;
+        } else {
+            o->Bod = a;
+            o->LevyDolniX -= delkaNB;
+        }
+    }
+}
+
+void tObjektyNaZdi::PoOdebraniVrcholu(int32_t r, std::span<const tVrchol> vrcholy, double delkaStrany) {
+    const int32_t m = int32_t(vrcholy.size()), n = m + 1;  // counts after and before
+    if (m < 2 || r < 0 || r >= n) return;
+    const auto nove = [r](int32_t i) { return i < r ? i : i - 1; };
+    // Sides r-1 (ending at vertex r) and r (starting there) become the side from vertex r-1
+    // to r+1; positions run from vertex r+1, which side r's already did.
+    const int32_t predchozi = (r + n - 1) % n, spojena = nove(predchozi);
+    for (const auto &o : fData) {
+        if (o->Bod < 0 || o->Bod >= n) continue;
+        if (o->Bod == r) {
+            o->Bod = spojena;
+        } else if (o->Bod == predchozi) {
+            o->Bod = spojena;
+            if (std::isfinite(delkaStrany)) o->LevyDolniX += delkaStrany;
+        } else {
+            o->Bod = nove(o->Bod);
+        }
+    }
+}
+
 void tObjektyNaZdi::Serad() {
     std::stable_sort(fData.begin(), fData.end(), [](const auto &a, const auto &b) {
         if (a->Bod != b->Bod) return a->Bod < b->Bod;

@@ -26,6 +26,8 @@ public:
     tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
     void PripravBBox2D() override;
     void PoObraceniCary(int16_t cara) override;
+    void PridejBod2(double nx, double ny, int16_t cara, int32_t bod, bool predNej) override;
+    void OdstranBod(int16_t cara, int32_t bod, int16_t &vCara, int32_t &vBod) override;
 
     double Vyska = 2.5;
     double SklonStrechy = 35;
@@ -64,6 +66,8 @@ public:
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     void DejExterniTextury(tExterniTextury *pouzite) override;
     void PoObraceniCary(int16_t cara) override;
+    void PridejBod2(double nx, double ny, int16_t cara, int32_t bod, bool predNej) override;
+    void OdstranBod(int16_t cara, int32_t bod, int16_t &vCara, int32_t &vBod) override;
 
     double Vyska = 2.5;
     double VyskaSten = 1.0;

@@ -267,3 +267,110 @@ TEST_F(JinaStavbaVOkne_, RohTazenyMysiMeniRozmeryAProtejsiRohStoji) {
         J = static_cast<tJinaStavba *>(projekt->VsechnyPrvky[0]);
     }
 }
+
+namespace {
+
+class StavbaVOkne_ : public ::testing::Test,
+                     private tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby>,
+                     protected tPlanVOkne<> {
+protected:
+    void SetUp() override {
+        S = new tStavba(projekt.get());
+        const tVrchol obrys[4] = {{-3, -2, 0}, {-3, 2, 0}, {3, 2, 0}, {3, -2, 0}};  // clockwise
+        S->OdstranCary();
+        S->VytvorCaru(4, obrys, 0xF00B);
+        // Side k runs from vertex k to k+1; an object's place is measured from vertex k+1.
+        const struct {
+            const char *nazev;
+            int32_t strana;
+            double odKonce, sirka;
+        } objekty[] = {{"Okno vlevo", 0, 0.3, 0.8}, {"Dveře vzadu", 1, 1.0, 1.0}, {"Okno vpravo", 2, 1.5, 1.2}};
+        for (const auto &o : objekty) {
+            auto n = std::make_unique<tObjektNaZdi>();
+            n->Nazev = QString::fromUtf8(o.nazev);
+            n->Bod = o.strana;
+            n->LevyDolniX = o.odKonce;
+            n->Sirka = o.sirka;
+            S->ObjektyNaZdi.Pridej(std::move(n), 0);
+        }
+        projekt->VsechnyPrvky.Add(S);
+        S->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+        ASSERT_TRUE(Otevri());
+    }
+    // The opening of the object named so: its two ends in the plan, the first at the side's
+    // vertex k+1 end.
+    std::pair<tBod, tBod> Otvor(const char *nazev) const {
+        for (int i = 0; i < S->ObjektyNaZdi.Count(); ++i) {
+            const tObjektNaZdi &o = S->ObjektyNaZdi[i];
+            if (o.Nazev != QString::fromUtf8(nazev)) continue;
+            const int32_t n = S->DejPocetBodu(0);
+            if (o.Bod < 0 || o.Bod >= n) break;
+            const tBod k = S->DejAbsBodCary(0, o.Bod), k1 = S->DejAbsBodCary(0, (o.Bod + 1) % n);
+            const double L = std::hypot(k.xx - k1.xx, k.yy - k1.yy), a = o.LevyDolniX / L,
+                         b = (o.LevyDolniX + o.SirkaObjektuCelkem()) / L;
+            return {{k1.xx + a * (k.xx - k1.xx), k1.yy + a * (k.yy - k1.yy)},
+                    {k1.xx + b * (k.xx - k1.xx), k1.yy + b * (k.yy - k1.yy)}};
+        }
+        ADD_FAILURE() << "no object " << nazev << " on a side";
+        return {};
+    }
+    QByteArray Zaznam(int i) const {
+        TMemoryStream m;
+        S->ObjektyNaZdi[i].Put(m);
+        return m.Data();
+    }
+
+    tStavba *S = nullptr;
+};
+
+} // namespace
+
+// A corner pulled out of the left wall of a house with a pointer press beside it, then dragged
+// back onto the next corner, which takes it away again: the windows and the door stay on their
+// walls all the while, though a new corner renumbers the walls after it.
+TEST_F(StavbaVOkne_, NovyRohAjehoOdebraniNechajiOknaADvereNaJejichStenach) {
+    projekt->Select(S, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    std::vector<QByteArray> zaznamy;
+    for (int i = 0; i < S->ObjektyNaZdi.Count(); ++i) zaznamy.push_back(Zaznam(i));
+    const auto dvere = Otvor("Dveře vzadu"), vpravo = Otvor("Okno vpravo");
+    ASSERT_TRUE(pb->rect().contains(Px(-4.5, 0)));
+    const int kroky = projekt->UndoZaznamy.AktPozice;
+
+    // A press a metre left of the left wall adds a corner there, dragged half a metre on.
+    Tahni(Px(-4, 0), Px(-4.5, 0));
+    ASSERT_EQ(projekt->VsechnyPrvky[0], S);
+    ASSERT_EQ(S->DejPocetBodu(0), 5);
+    EXPECT_EQ(projekt->UndoZaznamy.AktPozice, kroky + 1);
+    int32_t novy = -1;
+    for (int32_t i = 0; i < 5; ++i)
+        if (std::fabs(S->DejAbsBodCary(0, i).xx + 4.5) < 0.05) novy = i;
+    ASSERT_GE(novy, 0) << "the new corner is not where the pointer left it";
+    const tBod roh = S->DejAbsBodCary(0, novy);
+    for (const auto &[nazev, pred] : {std::pair{"Dveře vzadu", dvere}, std::pair{"Okno vpravo", vpravo}}) {
+        SCOPED_TRACE(nazev);
+        const auto po = Otvor(nazev);
+        EXPECT_NEAR(po.first.xx, pred.first.xx, 1e-9);
+        EXPECT_NEAR(po.first.yy, pred.first.yy, 1e-9);
+        EXPECT_NEAR(po.second.xx, pred.second.xx, 1e-9);
+        EXPECT_NEAR(po.second.yy, pred.second.yy, 1e-9);
+    }
+    // The left window lies on the new wall from the back corner to the new one, 0.3 from the
+    // back corner as before.
+    const auto vlevo = Otvor("Okno vlevo");
+    const double dx = roh.xx + 3, dy = roh.yy - 2, d = std::hypot(dx, dy);
+    EXPECT_NEAR(vlevo.first.xx, -3 + 0.3 * dx / d, 1e-9);
+    EXPECT_NEAR(vlevo.first.yy, 2 + 0.3 * dy / d, 1e-9);
+    EXPECT_NEAR(vlevo.second.xx, -3 + 1.1 * dx / d, 1e-9);
+    EXPECT_NEAR(vlevo.second.yy, 2 + 1.1 * dy / d, 1e-9);
+
+    // Dragged onto the front corner, the new corner goes again and every object is back.
+    Tahni(Px(roh), Px(-3, -2) + QPoint(2, 0));
+    ASSERT_EQ(S->DejPocetBodu(0), 4);
+    ASSERT_EQ(S->ObjektyNaZdi.Count(), int(zaznamy.size()));
+    for (int i = 0; i < S->ObjektyNaZdi.Count(); ++i) {
+        SCOPED_TRACE(S->ObjektyNaZdi[i].Nazev.toStdString());
+        EXPECT_EQ(Zaznam(i), zaznamy[size_t(i)]);
+    }
+}
