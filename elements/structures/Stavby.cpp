@@ -33,7 +33,9 @@ void PlochaAObvod(tWhoAmi *kdo, const tLomenice &p, uint8_t kat, int16_t kkat) {
     kdo->Kat = kat;
     kdo->KKat = kkat;
     auto &l = const_cast<tLomenice &>(p);
-    kdo->Info1 = UNI::FormatCisla(QStringLiteral("plocha %.2f m²"), {l.SpocitejPlochu()}) + QStringLiteral(", ") +
+    // The area keeps the outline's sense (negative while it is turned round); the size is what
+    // the user asks for.
+    kdo->Info1 = UNI::FormatCisla(QStringLiteral("plocha %.2f m²"), {std::fabs(l.SpocitejPlochu())}) + QStringLiteral(", ") +
                  UNI::FormatCisla(QStringLiteral("obvod %.2f m"), {l.SpocitejDelku(false)});
 }
 

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -423,6 +424,11 @@ TEST_F(StavbaVPlanu, WindowsAndDoorsGoWithTheirWallsWhenTheBuildingIsFlippedOrTu
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->DejBodCary(0, 0).v.xx, 3) << "the outline was not turned round";
     EXPECT_EQ(konce(*s), koncePred);
+    // The information pane gives the house's size, whichever way its outline runs.
+    auto *info = okno->findChild<QLabel *>(u"lInfo1"_s);
+    ASSERT_NE(info, nullptr);
+    okno->ObnovStatus();
+    EXPECT_TRUE(info->text().startsWith(u"Plocha 24"_s)) << info->text().toStdString();
     // The building's dialog confirmed: the outline is made clockwise again, and the openings
     // still do not move.
     OvladejDialogStavby<TStavbaForm>([](TStavbaForm *d) { d->OK->click(); });
