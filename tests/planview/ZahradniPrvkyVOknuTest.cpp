@@ -274,11 +274,22 @@ class StavbaVOkne_ : public ::testing::Test,
                      private tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby>,
                      protected tPlanVOkne<> {
 protected:
-    void SetUp() override {
-        S = new tStavba(projekt.get());
+    void SetUp() override { ASSERT_TRUE(Otevri()); }
+    // A 6 x 4 m owner (a building or a gazebo) with a window on its left wall, a door on its
+    // back wall and a window on its right wall, the only element of the plan.
+    template <class T> void Postav() {
+        if (S) {
+            projekt->Vyber.Clear();
+            projekt->BodPrvek = nullptr;
+            projekt->BodCara = -1;
+            projekt->BodBod = -1;
+            projekt->VsechnyPrvky.FreeObjectsAndClear();
+        }
+        auto *s = new T(projekt.get());
         const tVrchol obrys[4] = {{-3, -2, 0}, {-3, 2, 0}, {3, 2, 0}, {3, -2, 0}};  // clockwise
-        S->OdstranCary();
-        S->VytvorCaru(4, obrys, 0xF00B);
+        const int32_t tCary = s->Cara(0).tCary;
+        s->OdstranCary();
+        s->VytvorCaru(4, obrys, tCary);
         // Side k runs from vertex k to k+1; an object's place is measured from vertex k+1.
         const struct {
             const char *nazev;
@@ -291,17 +302,18 @@ protected:
             n->Bod = o.strana;
             n->LevyDolniX = o.odKonce;
             n->Sirka = o.sirka;
-            S->ObjektyNaZdi.Pridej(std::move(n), 0);
+            s->ObjektyNaZdi.Pridej(std::move(n), 0);
         }
-        projekt->VsechnyPrvky.Add(S);
-        S->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
-        ASSERT_TRUE(Otevri());
+        projekt->VsechnyPrvky.Add(s);
+        s->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+        S = s;
+        Objekty = &s->ObjektyNaZdi;
     }
     // The opening of the object named so: its two ends in the plan, the first at the side's
     // vertex k+1 end.
     std::pair<tBod, tBod> Otvor(const char *nazev) const {
-        for (int i = 0; i < S->ObjektyNaZdi.Count(); ++i) {
-            const tObjektNaZdi &o = S->ObjektyNaZdi[i];
+        for (int i = 0; i < Objekty->Count(); ++i) {
+            const tObjektNaZdi &o = (*Objekty)[i];
             if (o.Nazev != QString::fromUtf8(nazev)) continue;
             const int32_t n = S->DejPocetBodu(0);
             if (o.Bod < 0 || o.Bod >= n) break;
@@ -316,61 +328,69 @@ protected:
     }
     QByteArray Zaznam(int i) const {
         TMemoryStream m;
-        S->ObjektyNaZdi[i].Put(m);
+        (*Objekty)[i].Put(m);
         return m.Data();
     }
 
-    tStavba *S = nullptr;
+    tLomenice *S = nullptr;
+    tObjektyNaZdi *Objekty = nullptr;
 };
 
 } // namespace
 
-// A corner pulled out of the left wall of a house with a pointer press beside it, then dragged
-// back onto the next corner, which takes it away again: the windows and the door stay on their
-// walls all the while, though a new corner renumbers the walls after it.
+// A corner pulled out of the left wall of a house (and of a gazebo) with a pointer press
+// beside it, then dragged back onto the next corner, which takes it away again: the windows and
+// the door stay on their walls all the while, though a new corner renumbers the walls after it.
 TEST_F(StavbaVOkne_, NovyRohAjehoOdebraniNechajiOknaADvereNaJejichStenach) {
-    projekt->Select(S, okno.get(), true);
-    pb->repaint();
-    QCoreApplication::processEvents();
-    std::vector<QByteArray> zaznamy;
-    for (int i = 0; i < S->ObjektyNaZdi.Count(); ++i) zaznamy.push_back(Zaznam(i));
-    const auto dvere = Otvor("Dveře vzadu"), vpravo = Otvor("Okno vpravo");
-    ASSERT_TRUE(pb->rect().contains(Px(-4.5, 0)));
-    const int kroky = projekt->UndoZaznamy.AktPozice;
+    for (const bool altan : {false, true}) {
+        SCOPED_TRACE(altan ? "gazebo" : "building");
+        if (altan) Postav<tAltan>();
+        else Postav<tStavba>();
+        pb->repaint();
+        QCoreApplication::processEvents();
+        projekt->Select(S, okno.get(), true);
+        pb->repaint();
+        QCoreApplication::processEvents();
+        std::vector<QByteArray> zaznamy;
+        for (int i = 0; i < Objekty->Count(); ++i) zaznamy.push_back(Zaznam(i));
+        const auto dvere = Otvor("Dveře vzadu"), vpravo = Otvor("Okno vpravo");
+        ASSERT_TRUE(pb->rect().contains(Px(-4.5, 0)));
+        const int kroky = projekt->UndoZaznamy.AktPozice;
 
-    // A press a metre left of the left wall adds a corner there, dragged half a metre on.
-    Tahni(Px(-4, 0), Px(-4.5, 0));
-    ASSERT_EQ(projekt->VsechnyPrvky[0], S);
-    ASSERT_EQ(S->DejPocetBodu(0), 5);
-    EXPECT_EQ(projekt->UndoZaznamy.AktPozice, kroky + 1);
-    int32_t novy = -1;
-    for (int32_t i = 0; i < 5; ++i)
-        if (std::fabs(S->DejAbsBodCary(0, i).xx + 4.5) < 0.05) novy = i;
-    ASSERT_GE(novy, 0) << "the new corner is not where the pointer left it";
-    const tBod roh = S->DejAbsBodCary(0, novy);
-    for (const auto &[nazev, pred] : {std::pair{"Dveře vzadu", dvere}, std::pair{"Okno vpravo", vpravo}}) {
-        SCOPED_TRACE(nazev);
-        const auto po = Otvor(nazev);
-        EXPECT_NEAR(po.first.xx, pred.first.xx, 1e-9);
-        EXPECT_NEAR(po.first.yy, pred.first.yy, 1e-9);
-        EXPECT_NEAR(po.second.xx, pred.second.xx, 1e-9);
-        EXPECT_NEAR(po.second.yy, pred.second.yy, 1e-9);
-    }
-    // The left window lies on the new wall from the back corner to the new one, 0.3 from the
-    // back corner as before.
-    const auto vlevo = Otvor("Okno vlevo");
-    const double dx = roh.xx + 3, dy = roh.yy - 2, d = std::hypot(dx, dy);
-    EXPECT_NEAR(vlevo.first.xx, -3 + 0.3 * dx / d, 1e-9);
-    EXPECT_NEAR(vlevo.first.yy, 2 + 0.3 * dy / d, 1e-9);
-    EXPECT_NEAR(vlevo.second.xx, -3 + 1.1 * dx / d, 1e-9);
-    EXPECT_NEAR(vlevo.second.yy, 2 + 1.1 * dy / d, 1e-9);
+        // A press a metre left of the left wall adds a corner there, dragged half a metre on.
+        Tahni(Px(-4, 0), Px(-4.5, 0));
+        ASSERT_EQ(projekt->VsechnyPrvky[0], S);
+        ASSERT_EQ(S->DejPocetBodu(0), 5);
+        EXPECT_EQ(projekt->UndoZaznamy.AktPozice, kroky + 1);
+        int32_t novy = -1;
+        for (int32_t i = 0; i < 5; ++i)
+            if (std::fabs(S->DejAbsBodCary(0, i).xx + 4.5) < 0.05) novy = i;
+        ASSERT_GE(novy, 0) << "the new corner is not where the pointer left it";
+        const tBod roh = S->DejAbsBodCary(0, novy);
+        for (const auto &[nazev, pred] : {std::pair{"Dveře vzadu", dvere}, std::pair{"Okno vpravo", vpravo}}) {
+            SCOPED_TRACE(nazev);
+            const auto po = Otvor(nazev);
+            EXPECT_NEAR(po.first.xx, pred.first.xx, 1e-9);
+            EXPECT_NEAR(po.first.yy, pred.first.yy, 1e-9);
+            EXPECT_NEAR(po.second.xx, pred.second.xx, 1e-9);
+            EXPECT_NEAR(po.second.yy, pred.second.yy, 1e-9);
+        }
+        // The left window lies on the new wall from the back corner to the new one, 0.3 from
+        // the back corner as before.
+        const auto vlevo = Otvor("Okno vlevo");
+        const double dx = roh.xx + 3, dy = roh.yy - 2, d = std::hypot(dx, dy);
+        EXPECT_NEAR(vlevo.first.xx, -3 + 0.3 * dx / d, 1e-9);
+        EXPECT_NEAR(vlevo.first.yy, 2 + 0.3 * dy / d, 1e-9);
+        EXPECT_NEAR(vlevo.second.xx, -3 + 1.1 * dx / d, 1e-9);
+        EXPECT_NEAR(vlevo.second.yy, 2 + 1.1 * dy / d, 1e-9);
 
-    // Dragged onto the front corner, the new corner goes again and every object is back.
-    Tahni(Px(roh), Px(-3, -2) + QPoint(2, 0));
-    ASSERT_EQ(S->DejPocetBodu(0), 4);
-    ASSERT_EQ(S->ObjektyNaZdi.Count(), int(zaznamy.size()));
-    for (int i = 0; i < S->ObjektyNaZdi.Count(); ++i) {
-        SCOPED_TRACE(S->ObjektyNaZdi[i].Nazev.toStdString());
-        EXPECT_EQ(Zaznam(i), zaznamy[size_t(i)]);
+        // Dragged onto the front corner, the new corner goes again and every object is back.
+        Tahni(Px(roh), Px(-3, -2) + QPoint(2, 0));
+        ASSERT_EQ(S->DejPocetBodu(0), 4);
+        ASSERT_EQ(Objekty->Count(), int(zaznamy.size()));
+        for (int i = 0; i < Objekty->Count(); ++i) {
+            SCOPED_TRACE((*Objekty)[i].Nazev.toStdString());
+            EXPECT_EQ(Zaznam(i), zaznamy[size_t(i)]);
+        }
     }
 }
