@@ -423,6 +423,7 @@ void tLomenice::OpravSmer() {
         std::reverse(l.Vrcholy.begin(), l.Vrcholy.end());
         if (p && p->BodPrvek == this && p->BodCara == c)
             p->BodBod = l.PocetVrcholu() - p->BodBod - 1;
+        PoObraceniCary(c);
     }
     // A project being opened has nothing selected and its windows are first painted whole
     // once it is open: asking every window to redraw for each outline turned round would

@@ -182,6 +182,10 @@ public:
 
     // Keeps a closed outline clockwise (y up).
     void OpravSmer();
+    // Told after the vertices of line cara were put in the opposite order (the outline made
+    // clockwise again, or turned round by the user): a kind that keeps things by side number
+    // follows its sides to their new numbers.
+    virtual void PoObraceniCary(int16_t /*cara*/) {}
 
 protected:
     // The most derived class that may finish itself right after its record: one that adds

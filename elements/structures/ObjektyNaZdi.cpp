@@ -169,6 +169,44 @@ std::vector<double> tObjektNaZdi::TextNaPozice(const QString &text) {
     return r;
 }
 
+void tObjektNaZdi::PoObraceniStrany(int32_t novaStrana, double delkaStrany) {
+    Bod = novaStrana;
+    // The copies' span, measured from the other end of the side: the last column comes first.
+    const double rozpeti = double(std::max(PocetX, 1) - 1) * KrokX + SirkaObjektuCelkem();
+    if (std::isfinite(delkaStrany) && std::isfinite(rozpeti)) LevyDolniX = delkaStrany - LevyDolniX - rozpeti;
+    const auto vymen = [](tMaterial &a, tMaterial &b) {
+        tMaterial t;
+        t.Assign(&a);
+        a.Assign(&b);
+        b.Assign(&t);
+    };
+    std::swap(RamSirkaVlevo, RamSirkaVpravo);
+    vymen(RamMaterialVlevo, RamMaterialVpravo);
+    std::swap(VnitrekDleStavbyVlevo, VnitrekDleStavbyVpravo);
+    vymen(VnitrekMaterialVlevo, VnitrekMaterialVpravo);
+    std::swap(PrickyTloustkaVlevo, PrickyTloustkaVpravo);
+    // Vertical bars seen from the other end: bar i becomes bar n-1-i at 100 % less its place.
+    // Bars without a place of their own divide equally, which looks the same either way.
+    const int32_t n = std::clamp(PrickyPocetSvislych, 0, kMaxPricek);
+    if (n > 0 && !PrickyPoziceSvisle.empty()) {
+        std::vector<double> nove(size_t(n), 0.0);
+        for (int32_t i = 0; i < n; ++i) {
+            const double p = size_t(i) < PrickyPoziceSvisle.size() ? std::clamp(PrickyPoziceSvisle[size_t(i)], 0.0, 100.0)
+                                                                   : 100.0 * (i + 1) / (n + 1);
+            nove[size_t(n - 1 - i)] = 100 - p;
+        }
+        PrickyPoziceSvisle = std::move(nove);
+    }
+    // A door hinged or sliding on the left is on the right seen from the other end.
+    switch (PudorysZpusobOteviraniDveri) {
+    case zodOtocneDvereLeve: PudorysZpusobOteviraniDveri = zodOtocneDverePrave; break;
+    case zodOtocneDverePrave: PudorysZpusobOteviraniDveri = zodOtocneDvereLeve; break;
+    case zodPosuvneDoleva: PudorysZpusobOteviraniDveri = zodPosuvneDoprava; break;
+    case zodPosuvneDoprava: PudorysZpusobOteviraniDveri = zodPosuvneDoleva; break;
+    default: break;
+    }
+}
+
 std::vector<double> ObjektyNaZdi::PoziceProcek(int32_t n, double w, double F, const std::vector<double> &pozice) {
     n = std::clamp(n, 0, tObjektNaZdi::kMaxPricek);
     const double S = F - n * w;
@@ -439,6 +477,63 @@ void tObjektyNaZdi::Pridej(std::unique_ptr<tObjektNaZdi> objekt, int druh) {
     if (!objekt) return;
     if (objekt->Nazev.isEmpty()) ZmenNazevPodleDruhu(*objekt, druh);
     fData.push_back(std::move(objekt));
+}
+
+void tObjektyNaZdi::PoObraceniObrysu(std::span<const tVrchol> vrcholy) {
+    const int32_t n = int32_t(vrcholy.size());
+    if (n < 2) return;
+    for (const auto &o : fData) {
+        // An object on a side that is gone has no wall to follow.
+        if (o->Bod < 0 || o->Bod >= n) continue;
+        // Side k ran from vertex k to k+1; those vertices are now n-1-k and n-2-k, so the
+        // side is the one from n-2-k to n-1-k (the closing side stays the closing side).
+        const int32_t j = ((n - 2 - o->Bod) % n + n) % n;
+        const tVrchol &a = vrcholy[size_t(j)], &b = vrcholy[size_t((j + 1) % n)];
+        o->PoObraceniStrany(j, std::hypot(b.xx - a.xx, b.yy - a.yy));
+    }
+}
+
+void tObjektyNaZdi::PoVlozeniVrcholu(int32_t kam, std::span<const tVrchol> vrcholy) {
+    const int32_t m = int32_t(vrcholy.size()), n = m - 1;  // counts after and before
+    if (n < 2 || kam < 0 || kam > n) return;
+    const auto nove = [kam](int32_t i) { return i < kam ? i : i + 1; };
+    // The side from vertex A to B that the new vertex N split: A to N keeps A's number, N to B
+    // follows it; positions run from B, so what lies within N to B stays where it is.
+    const int32_t rozdelena = kam == 0 ? n - 1 : kam - 1;
+    const int32_t a = nove(rozdelena), nb = (a + 1) % m;
+    const tVrchol &N = vrcholy[size_t(nb)], &B = vrcholy[size_t((nb + 1) % m)];
+    const double delkaNB = std::hypot(B.xx - N.xx, B.yy - N.yy);
+    for (const auto &o : fData) {
+        if (o->Bod < 0 || o->Bod >= n) continue;
+        if (o->Bod != rozdelena) {
+            o->Bod = nove(o->Bod);
+        } else if (o->LevyDolniX < delkaNB) {
+            o->Bod = nb;
+        } else {
+            o->Bod = a;
+            o->LevyDolniX -= delkaNB;
+        }
+    }
+}
+
+void tObjektyNaZdi::PoOdebraniVrcholu(int32_t r, std::span<const tVrchol> vrcholy, double delkaStrany) {
+    const int32_t m = int32_t(vrcholy.size()), n = m + 1;  // counts after and before
+    if (m < 2 || r < 0 || r >= n) return;
+    const auto nove = [r](int32_t i) { return i < r ? i : i - 1; };
+    // Sides r-1 (ending at vertex r) and r (starting there) become the side from vertex r-1
+    // to r+1; positions run from vertex r+1, which side r's already did.
+    const int32_t predchozi = (r + n - 1) % n, spojena = nove(predchozi);
+    for (const auto &o : fData) {
+        if (o->Bod < 0 || o->Bod >= n) continue;
+        if (o->Bod == r) {
+            o->Bod = spojena;
+        } else if (o->Bod == predchozi) {
+            o->Bod = spojena;
+            if (std::isfinite(delkaStrany)) o->LevyDolniX += delkaStrany;
+        } else {
+            o->Bod = nove(o->Bod);
+        }
+    }
 }
 
 void tObjektyNaZdi::Serad() {

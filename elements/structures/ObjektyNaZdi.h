@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "canvas/textury/Material.h"
@@ -68,6 +69,10 @@ public:
     // frame: x along the side from vertex k+1 toward vertex k, y the height, z out of the wall.
     void Zobraz_GL(tPlatno *kde, const tMaterial *materialSten, double horni, double dolni, double delka,
                    double zakladni) const;
+    // The object's side is now walked the other way (its owner's outline was turned round): it
+    // moves to the side's new number and keeps its place on the wall, its left and right parts
+    // exchanged, as positions along a side run from the other end now.
+    void PoObraceniStrany(int32_t novaStrana, double delkaStrany);
 
     // Repetition counts as drawing uses them: never beyond the dialog's limits.
     int32_t PocetXKresleni() const;
@@ -162,6 +167,17 @@ public:
             __builtin_prefetch(p + 79);
         }
     }
+    // The owner's outline (its vertices given as they are now) was turned round: every object
+    // moves with its wall to the wall's new side number and keeps its place on it.
+    void PoObraceniObrysu(std::span<const tVrchol> vrcholy);
+    // A vertex came in at index kam of the owner's outline (given as it is now): every object
+    // keeps its wall. The side the vertex split keeps, from its far end, what lies within its
+    // new last part; the rest moves to the part before the new vertex.
+    void PoVlozeniVrcholu(int32_t kam, std::span<const tVrchol> vrcholy);
+    // Vertex r went (the outline given as it is now); delkaStrany is the length its outgoing
+    // side had. The objects of its two sides go to the side that joins them, measured from the
+    // same far end; the others keep their walls.
+    void PoOdebraniVrcholu(int32_t r, std::span<const tVrchol> vrcholy, double delkaStrany);
     // The holes of the objects on side strana, in list order.
     void PripravOtvory(tMglDynAxyz_D_List &diry, int32_t strana, double horni, double dolni, double zakladni,
                        const tBod &zacatek, const tBod &konec) const;

@@ -33,7 +33,9 @@ void PlochaAObvod(tWhoAmi *kdo, const tLomenice &p, uint8_t kat, int16_t kkat) {
     kdo->Kat = kat;
     kdo->KKat = kkat;
     auto &l = const_cast<tLomenice &>(p);
-    kdo->Info1 = UNI::FormatCisla(QStringLiteral("plocha %.2f m²"), {l.SpocitejPlochu()}) + QStringLiteral(", ") +
+    // The area keeps the outline's sense (negative while it is turned round); the size is what
+    // the user asks for.
+    kdo->Info1 = UNI::FormatCisla(QStringLiteral("plocha %.2f m²"), {std::fabs(l.SpocitejPlochu())}) + QStringLiteral(", ") +
                  UNI::FormatCisla(QStringLiteral("obvod %.2f m"), {l.SpocitejDelku(false)});
 }
 
@@ -109,6 +111,40 @@ void BoxSOkrajem(tLomenice &p, double sirka) {
 
 double Rozmer(int16_t hodnota, const tImportInfo &info) { return hodnota * info.mul / 10000; }
 
+// Windows and doors name their wall by its side number: a vertex put into the outline or
+// taken out of it renumbers the sides after it, and the objects go with their walls.
+template <class F> void VlozVrcholSObjekty(tLomenice &p, tObjektyNaZdi &objekty, int16_t cara, F vlozit) {
+    if (cara != 0 || p.PocetVlastnichCar() < 1) {
+        vlozit();
+        return;
+    }
+    const tVrcholyCary &v = p.Cara(0).Vrcholy;
+    const std::vector<tVrchol> pred(v.begin(), v.end());
+    vlozit();
+    if (v.size() != pred.size() + 1) return;
+    size_t kam = 0;
+    while (kam < pred.size() && pred[kam].xx == v[kam].xx && pred[kam].yy == v[kam].yy && pred[kam].zp == v[kam].zp)
+        ++kam;
+    objekty.PoVlozeniVrcholu(int32_t(kam), v);
+}
+
+template <class F>
+void OdeberVrcholSObjekty(tLomenice &p, tObjektyNaZdi &objekty, int16_t cara, int32_t bod, F odebrat) {
+    if (cara != 0 || p.PocetVlastnichCar() < 1) {
+        odebrat();
+        return;
+    }
+    const tVrcholyCary &v = p.Cara(0).Vrcholy;
+    const size_t n = v.size();
+    double delka = NAN;
+    if (bod >= 0 && size_t(bod) < n) {
+        const tVrchol &a = v[size_t(bod)], &b = v[(size_t(bod) + 1) % n];
+        delka = std::hypot(b.xx - a.xx, b.yy - a.yy);
+    }
+    odebrat();
+    if (v.size() + 1 == n) objekty.PoOdebraniVrcholu(bod, v, delka);
+}
+
 } // namespace
 
 // --- building -------------------------------------------------------------------------------
@@ -124,6 +160,20 @@ tStavba::tStavba(tProjekt *projekt) : tLomenice(projekt) {
 void tStavba::PripravBBox2D() { PripravBBoxZCar2DSPresahem(PresahObjektuNaZdech(ObjektyNaZdi)); }
 
 void tStavba::VratitVychoziTvar() { VychoziCtverec(*this, kObrysStavby, 0); }
+
+// Windows and doors name their wall by its side number: when the outline is turned round
+// (by a flip, or made clockwise again) they go with their walls.
+void tStavba::PoObraceniCary(int16_t cara) {
+    if (cara == 0 && !fCary.empty()) ObjektyNaZdi.PoObraceniObrysu(fCary[0].Vrcholy);
+}
+
+void tStavba::PridejBod2(double nx, double ny, int16_t cara, int32_t bod, bool predNej) {
+    VlozVrcholSObjekty(*this, ObjektyNaZdi, cara, [&] { tLomenice::PridejBod2(nx, ny, cara, bod, predNej); });
+}
+
+void tStavba::OdstranBod(int16_t cara, int32_t bod, int16_t &vCara, int32_t &vBod) {
+    OdeberVrcholSObjekty(*this, ObjektyNaZdi, cara, bod, [&] { tLomenice::OdstranBod(cara, bod, vCara, vBod); });
+}
 
 void tStavba::Put(TStream &s) const {
     tLomenice::Put(s);
@@ -237,6 +287,18 @@ tAltan::tAltan(tProjekt *projekt) : tLomenice(projekt) {
 }
 
 void tAltan::VratitVychoziTvar() { VychoziCtverec(*this, kObrysAltanu, 0); }
+
+void tAltan::PoObraceniCary(int16_t cara) {
+    if (cara == 0 && !fCary.empty()) ObjektyNaZdi.PoObraceniObrysu(fCary[0].Vrcholy);
+}
+
+void tAltan::PridejBod2(double nx, double ny, int16_t cara, int32_t bod, bool predNej) {
+    VlozVrcholSObjekty(*this, ObjektyNaZdi, cara, [&] { tLomenice::PridejBod2(nx, ny, cara, bod, predNej); });
+}
+
+void tAltan::OdstranBod(int16_t cara, int32_t bod, int16_t &vCara, int32_t &vBod) {
+    OdeberVrcholSObjekty(*this, ObjektyNaZdi, cara, bod, [&] { tLomenice::OdstranBod(cara, bod, vCara, vBod); });
+}
 
 void tAltan::Put(TStream &s) const {
     tLomenice::Put(s);

@@ -25,6 +25,9 @@ public:
     void DejExterniTextury(tExterniTextury *pouzite) override;
     tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
     void PripravBBox2D() override;
+    void PoObraceniCary(int16_t cara) override;
+    void PridejBod2(double nx, double ny, int16_t cara, int32_t bod, bool predNej) override;
+    void OdstranBod(int16_t cara, int32_t bod, int16_t &vCara, int32_t &vBod) override;
 
     double Vyska = 2.5;
     double SklonStrechy = 35;
@@ -62,6 +65,9 @@ public:
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     void DejExterniTextury(tExterniTextury *pouzite) override;
+    void PoObraceniCary(int16_t cara) override;
+    void PridejBod2(double nx, double ny, int16_t cara, int32_t bod, bool predNej) override;
+    void OdstranBod(int16_t cara, int32_t bod, int16_t &vCara, int32_t &vBod) override;
 
     double Vyska = 2.5;
     double VyskaSten = 1.0;
@@ -174,6 +180,11 @@ public:
     int32_t DejPocetBodu(int16_t cara) const override { return cara == 0 || cara == 1 ? 4 : -1; }
     tBodCary DejBodCary(int16_t cara, int32_t bod) const override;
     void ZmenBodCary(int16_t cara, int32_t bod, uint32_t shift, const tVrchol &v) override;
+    // The roof outline's corners are handles as much as the walls' are: either resizes the
+    // building, though the roof line is no outline the plan edits vertex by vertex.
+    double HOWFARSUB(double ax, double ay, int16_t &cara, int32_t &bod, bool) override {
+        return tPrvekPudorysu::HOWFARSUB(ax, ay, cara, bod, false);
+    }
     // The wall side's outline as doubles x, height, -y per point: with the base the side's two
     // ends at the base height first, then the end, the gable or vault points and the start.
     void DejPopisStrany(int16_t cara, int32_t bod, TMemoryStream &vystup, double posunNahoru, double spodek,

@@ -161,7 +161,10 @@ void tProjekt::PretoceniPrvku(IFormularOkna *okno) {
             if (!(e->DejTypCary(c) & tcNeotacet)) {
                 const int32_t n = e->DejPocetBodu(c);
                 tVrchol *v = e->DejUkazatelNaVrcholy(c);
-                for (int32_t j = 0; j <= (n - 1) / 2; ++j) std::swap(v[j], v[n - 1 - j]);
+                if (v && n >= 2) {
+                    for (int32_t j = 0; j < n / 2; ++j) std::swap(v[j], v[n - 1 - j]);
+                    e->PoObraceniCary(c);
+                }
                 otocena = true;
             }
             if (e == bp && bc >= 0 && bc < e->DejPocetCar())

@@ -1,6 +1,7 @@
 // Garden objects in a plan window as the user meets them: the flag's free end dragged with the
-// real pointer (the drag sets the width, the release turns the whole flag, one undo step), and
-// an object enlarged by the percentage dialog drawn whole afterwards.
+// real pointer (the drag sets the width, the release turns the whole flag, one undo step), an
+// object enlarged by the percentage dialog drawn whole afterwards, and the corner of an other
+// building dragged to a new size while its opposite corner stays where it was.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
 #include "elements/landscape/ZahradniPrvky.h"
+#include "elements/structures/Stavby.h"
 #include "planview/ui/PosunPrvkuForm.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "common/PlanVOkne.h"
@@ -163,4 +165,232 @@ TEST_F(ZahradniPrvkyVOknu_, ZvetsenaLavickaSeKresliCela) {
     QCoreApplication::processEvents();
     const QImage po = pb->grab().toImage();
     EXPECT_GT(cara(po), 10);
+}
+
+namespace {
+
+class JinaStavbaVOkne_ : public ::testing::Test,
+                         private tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby>,
+                         protected tPlanVOkne<> {
+protected:
+    void SetUp() override {
+        J = new tJinaStavba(projekt.get());
+        projekt->VsechnyPrvky.Add(J);
+        J->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+        ASSERT_TRUE(Otevri());
+    }
+    // A point of the element's own frame in the plan.
+    tBod NaPlan(double x, double y) const {
+        const double c = std::cos(J->Uhel), s = std::sin(J->Uhel);
+        return {J->X + x * c - y * s, J->Y + x * s + y * c};
+    }
+
+    tJinaStavba *J = nullptr;
+};
+
+} // namespace
+
+// The other building is sized by numbers, but its corners are handles: a corner dragged with
+// the pointer sets width and length so that the opposite corner stays put, and a roof corner
+// moves the walls the same way without touching the overhangs. One drag is one undo step.
+TEST_F(JinaStavbaVOkne_, RohTazenyMysiMeniRozmeryAProtejsiRohStoji) {
+    struct tPripad {
+        const char *popis;
+        int16_t cara;        // the line whose vertex 2 is grabbed: 0 walls, 1 roof
+        double x, y;         // where it is dropped, in the building's frame before the drag
+        double sirka, delka; // the building's size afterwards
+    };
+    const tPripad pripady[] = {
+        {"wall corner outwards", 0, 1.25, -3.5, 2.0, 6.5},
+        {"roof corner: the walls follow it", 1, 1.25, -3.5, 2.0, 6.5},
+        // Across the opposite side: never narrower than 1 cm, the length keeps growing.
+        {"wall corner past the far wall", 0, -1.0, -4.0, 0.01, 7.0},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        J->X = 0.5;
+        J->Y = -0.5;
+        J->Uhel = std::numbers::pi / 6;
+        J->Sirka = 1.5;
+        J->Delka = 6;
+        J->Typ = 1;
+        J->Presah1 = 0.2;
+        J->Presah2 = 0.4;
+        J->PresahPodelny1 = 0.3;
+        J->PresahPodelny2 = 0.1;
+        J->VymazBBox2D();
+        okno->NastavMeritko(200);  // the whole building and the drop points in the window
+        pb->repaint();
+        QCoreApplication::processEvents();
+        projekt->Deselect(okno.get());
+        projekt->Select(J, okno.get(), true);
+        pb->repaint();
+        QCoreApplication::processEvents();
+        const QByteArray pred = Prvky();
+        const int krokyPred = projekt->UndoZaznamy.AktPozice;
+        const tBod protejsi = NaPlan(-J->Sirka / 2, J->Delka / 2);
+        const tBod chyceny = J->DejAbsBodCary(c.cara, 2);
+        const QPoint kam = Px(NaPlan(c.x, c.y));
+        ASSERT_TRUE(pb->rect().contains(Px(chyceny)));
+        ASSERT_TRUE(pb->rect().contains(kam));
+        Tahni(Px(chyceny), kam);
+        ASSERT_EQ(projekt->VsechnyPrvky.Count(), 1);
+        ASSERT_EQ(projekt->VsechnyPrvky[0], J);
+        // A pixel is 5 cm at 1:200.
+        const double tol = 0.06;
+        EXPECT_NEAR(J->Sirka, c.sirka, c.sirka < 0.1 ? 1e-12 : tol);
+        EXPECT_NEAR(J->Delka, c.delka, tol);
+        const tBod ted = NaPlan(-J->Sirka / 2, J->Delka / 2);
+        EXPECT_NEAR(ted.xx, protejsi.xx, 1e-9);
+        EXPECT_NEAR(ted.yy, protejsi.yy, 1e-9);
+        EXPECT_DOUBLE_EQ(J->Uhel, std::numbers::pi / 6);
+        EXPECT_EQ(J->Presah1, 0.2);
+        EXPECT_EQ(J->Presah2, 0.4);
+        EXPECT_EQ(J->PresahPodelny1, 0.3);
+        EXPECT_EQ(J->PresahPodelny2, 0.1);
+        // The pane shows the new front wall: half way along it, between the dragged corner and
+        // its neighbour on wall 1, the plan has ink where before the drag there was none.
+        projekt->Deselect(okno.get());
+        pb->repaint();
+        QCoreApplication::processEvents();
+        const QImage obraz = pb->grab().toImage();
+        const QPoint celo = Px(NaPlan(0, -J->Delka / 2));
+        const QRgb pozadi = obraz.pixel(2, 2);
+        bool inkoust = false;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) inkoust = inkoust || obraz.pixel(celo + QPoint(dx, dy)) != pozadi;
+        EXPECT_TRUE(inkoust);
+        EXPECT_EQ(projekt->UndoZaznamy.AktPozice, krokyPred + 1);
+        projekt->Undo(okno.get());
+        EXPECT_EQ(Prvky(), pred);
+        ASSERT_EQ(projekt->VsechnyPrvky.Count(), 1);
+        J = static_cast<tJinaStavba *>(projekt->VsechnyPrvky[0]);
+    }
+}
+
+namespace {
+
+class StavbaVOkne_ : public ::testing::Test,
+                     private tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby>,
+                     protected tPlanVOkne<> {
+protected:
+    void SetUp() override { ASSERT_TRUE(Otevri()); }
+    // A 6 x 4 m owner (a building or a gazebo) with a window on its left wall, a door on its
+    // back wall and a window on its right wall, the only element of the plan.
+    template <class T> void Postav() {
+        if (S) {
+            projekt->Vyber.Clear();
+            projekt->BodPrvek = nullptr;
+            projekt->BodCara = -1;
+            projekt->BodBod = -1;
+            projekt->VsechnyPrvky.FreeObjectsAndClear();
+        }
+        auto *s = new T(projekt.get());
+        const tVrchol obrys[4] = {{-3, -2, 0}, {-3, 2, 0}, {3, 2, 0}, {3, -2, 0}};  // clockwise
+        const int32_t tCary = s->Cara(0).tCary;
+        s->OdstranCary();
+        s->VytvorCaru(4, obrys, tCary);
+        // Side k runs from vertex k to k+1; an object's place is measured from vertex k+1.
+        const struct {
+            const char *nazev;
+            int32_t strana;
+            double odKonce, sirka;
+        } objekty[] = {{"Okno vlevo", 0, 0.3, 0.8}, {"Dveře vzadu", 1, 1.0, 1.0}, {"Okno vpravo", 2, 1.5, 1.2}};
+        for (const auto &o : objekty) {
+            auto n = std::make_unique<tObjektNaZdi>();
+            n->Nazev = QString::fromUtf8(o.nazev);
+            n->Bod = o.strana;
+            n->LevyDolniX = o.odKonce;
+            n->Sirka = o.sirka;
+            s->ObjektyNaZdi.Pridej(std::move(n), 0);
+        }
+        projekt->VsechnyPrvky.Add(s);
+        s->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+        S = s;
+        Objekty = &s->ObjektyNaZdi;
+    }
+    // The opening of the object named so: its two ends in the plan, the first at the side's
+    // vertex k+1 end.
+    std::pair<tBod, tBod> Otvor(const char *nazev) const {
+        for (int i = 0; i < Objekty->Count(); ++i) {
+            const tObjektNaZdi &o = (*Objekty)[i];
+            if (o.Nazev != QString::fromUtf8(nazev)) continue;
+            const int32_t n = S->DejPocetBodu(0);
+            if (o.Bod < 0 || o.Bod >= n) break;
+            const tBod k = S->DejAbsBodCary(0, o.Bod), k1 = S->DejAbsBodCary(0, (o.Bod + 1) % n);
+            const double L = std::hypot(k.xx - k1.xx, k.yy - k1.yy), a = o.LevyDolniX / L,
+                         b = (o.LevyDolniX + o.SirkaObjektuCelkem()) / L;
+            return {{k1.xx + a * (k.xx - k1.xx), k1.yy + a * (k.yy - k1.yy)},
+                    {k1.xx + b * (k.xx - k1.xx), k1.yy + b * (k.yy - k1.yy)}};
+        }
+        ADD_FAILURE() << "no object " << nazev << " on a side";
+        return {};
+    }
+    QByteArray Zaznam(int i) const {
+        TMemoryStream m;
+        (*Objekty)[i].Put(m);
+        return m.Data();
+    }
+
+    tLomenice *S = nullptr;
+    tObjektyNaZdi *Objekty = nullptr;
+};
+
+} // namespace
+
+// A corner pulled out of the left wall of a house (and of a gazebo) with a pointer press
+// beside it, then dragged back onto the next corner, which takes it away again: the windows and
+// the door stay on their walls all the while, though a new corner renumbers the walls after it.
+TEST_F(StavbaVOkne_, NovyRohAjehoOdebraniNechajiOknaADvereNaJejichStenach) {
+    for (const bool altan : {false, true}) {
+        SCOPED_TRACE(altan ? "gazebo" : "building");
+        if (altan) Postav<tAltan>();
+        else Postav<tStavba>();
+        pb->repaint();
+        QCoreApplication::processEvents();
+        projekt->Select(S, okno.get(), true);
+        pb->repaint();
+        QCoreApplication::processEvents();
+        std::vector<QByteArray> zaznamy;
+        for (int i = 0; i < Objekty->Count(); ++i) zaznamy.push_back(Zaznam(i));
+        const auto dvere = Otvor("Dveře vzadu"), vpravo = Otvor("Okno vpravo");
+        ASSERT_TRUE(pb->rect().contains(Px(-4.5, 0)));
+        const int kroky = projekt->UndoZaznamy.AktPozice;
+
+        // A press a metre left of the left wall adds a corner there, dragged half a metre on.
+        Tahni(Px(-4, 0), Px(-4.5, 0));
+        ASSERT_EQ(projekt->VsechnyPrvky[0], S);
+        ASSERT_EQ(S->DejPocetBodu(0), 5);
+        EXPECT_EQ(projekt->UndoZaznamy.AktPozice, kroky + 1);
+        int32_t novy = -1;
+        for (int32_t i = 0; i < 5; ++i)
+            if (std::fabs(S->DejAbsBodCary(0, i).xx + 4.5) < 0.05) novy = i;
+        ASSERT_GE(novy, 0) << "the new corner is not where the pointer left it";
+        const tBod roh = S->DejAbsBodCary(0, novy);
+        for (const auto &[nazev, pred] : {std::pair{"Dveře vzadu", dvere}, std::pair{"Okno vpravo", vpravo}}) {
+            SCOPED_TRACE(nazev);
+            const auto po = Otvor(nazev);
+            EXPECT_NEAR(po.first.xx, pred.first.xx, 1e-9);
+            EXPECT_NEAR(po.first.yy, pred.first.yy, 1e-9);
+            EXPECT_NEAR(po.second.xx, pred.second.xx, 1e-9);
+            EXPECT_NEAR(po.second.yy, pred.second.yy, 1e-9);
+        }
+        // The left window lies on the new wall from the back corner to the new one, 0.3 from
+        // the back corner as before.
+        const auto vlevo = Otvor("Okno vlevo");
+        const double dx = roh.xx + 3, dy = roh.yy - 2, d = std::hypot(dx, dy);
+        EXPECT_NEAR(vlevo.first.xx, -3 + 0.3 * dx / d, 1e-9);
+        EXPECT_NEAR(vlevo.first.yy, 2 + 0.3 * dy / d, 1e-9);
+        EXPECT_NEAR(vlevo.second.xx, -3 + 1.1 * dx / d, 1e-9);
+        EXPECT_NEAR(vlevo.second.yy, 2 + 1.1 * dy / d, 1e-9);
+
+        // Dragged onto the front corner, the new corner goes again and every object is back.
+        Tahni(Px(roh), Px(-3, -2) + QPoint(2, 0));
+        ASSERT_EQ(S->DejPocetBodu(0), 4);
+        ASSERT_EQ(Objekty->Count(), int(zaznamy.size()));
+        for (int i = 0; i < Objekty->Count(); ++i) {
+            SCOPED_TRACE((*Objekty)[i].Nazev.toStdString());
+            EXPECT_EQ(Zaznam(i), zaznamy[size_t(i)]);
+        }
+    }
 }

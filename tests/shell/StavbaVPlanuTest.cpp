@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -17,6 +18,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <map>
+#include <set>
+#include <tuple>
 
 #include "../project/PrikazyPomocne.h"
 #include "canvas/PlatnoDat.h"
@@ -224,4 +228,216 @@ TEST_F(StavbaVPlanu, AWindowAddedThroughThePlanSurvivesUndoRedoAndReopening) {
     ASSERT_NE(zpet, nullptr);
     ASSERT_EQ(zpet->ObjektyNaZdi.Count(), 1);
     EXPECT_EQ(zpet->ObjektyNaZdi[0].Nazev, u"Okno 1"_s);
+}
+
+namespace {
+
+// The ends of each copy's opening along its wall in the plan, as the plan symbol places them
+// (from the owner's vertex k+1 toward vertex k), sorted so that a wall walked the other way
+// gives the same pair.
+std::vector<std::pair<QPointF, QPointF>> KonceOtvoru(const tStavba &s, const tObjektNaZdi &o) {
+    std::vector<std::pair<QPointF, QPointF>> r;
+    const int32_t n = s.DejPocetBodu(0);
+    if (o.Bod < 0 || o.Bod >= n) return r;
+    const tBod pk = s.DejAbsBodCary(0, o.Bod), pk1 = s.DejAbsBodCary(0, (o.Bod + 1) % n);
+    const double L = std::hypot(pk.xx - pk1.xx, pk.yy - pk1.yy);
+    for (int c = 0; c < o.PocetX; ++c) {
+        const double a = (o.LevyDolniX + c * o.KrokX) / L, b = a + o.SirkaObjektuCelkem() / L;
+        QPointF p(pk1.xx + a * (pk.xx - pk1.xx), pk1.yy + a * (pk.yy - pk1.yy));
+        QPointF q(pk1.xx + b * (pk.xx - pk1.xx), pk1.yy + b * (pk.yy - pk1.yy));
+        if (std::make_pair(q.x(), q.y()) < std::make_pair(p.x(), p.y())) std::swap(p, q);
+        r.emplace_back(p, q);
+    }
+    std::sort(r.begin(), r.end(), [](const auto &u, const auto &v) {
+        return std::make_tuple(u.first.x(), u.first.y()) < std::make_tuple(v.first.x(), v.first.y());
+    });
+    return r;
+}
+
+} // namespace
+
+// A house with a door on its back wall and a row of two windows on its left wall, flipped from
+// left to right by "Překlopit vodorovně": the picture is the mirror image, so the windows are
+// on the right wall now and the door opens into the house from the mirrored place, hinged on
+// the mirrored side. Turning the outline round ("Obrácení čáry") and confirming the building's
+// dialog, which makes the outline clockwise again, leaves every opening where it was.
+TEST_F(StavbaVPlanu, WindowsAndDoorsGoWithTheirWallsWhenTheBuildingIsFlippedOrTurnedRound) {
+    okno->NovyProjekt();
+    ASSERT_EQ(okno->PocetProjektu(), 1);
+    tProjekt *p = okno->Projekt(0);
+    auto *plan = dynamic_cast<TZobrazeniForm *>(p->Okna().front());
+    ASSERT_NE(plan, nullptr);
+    okno->resize(1000, 700);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    QWidget *sw = plan;
+    while (sw && !qobject_cast<QMdiSubWindow *>(sw)) sw = sw->parentWidget();
+    ASSERT_NE(sw, nullptr);
+    sw->showMaximized();
+    QApplication::processEvents();
+    QWidget *pb = plan->PaintBox();
+    plan->NastavMeritko(100);
+    pb->repaint();
+    QApplication::processEvents();
+    double sx = 0, sy = 0;
+    plan->Platno().TransPrjXyDouble(pb->width() / 2.0, pb->height() / 2.0, sx, sy);
+
+    auto *s = new tStavba(p);
+    s->X = sx;
+    s->Y = sy;
+    const tVrchol obrys[4] = {{-3, -2, 0}, {-3, 2, 0}, {3, 2, 0}, {3, -2, 0}};  // clockwise
+    s->OdstranCary();
+    s->VytvorCaru(4, obrys, 0xF00B);
+    {
+        auto dvere = std::make_unique<tObjektNaZdi>();
+        dvere->Nazev = u"Dveře 1"_s;
+        dvere->Bod = 1;  // the back wall, y = 2, measured from its right end
+        dvere->LevyDolniX = 4.0;
+        dvere->Sirka = 1.2;
+        dvere->PudorysZnazornit = zopZobrazit;
+        dvere->PudorysZpusobOteviraniDveri = zodOtocneDvereLeve;
+        s->ObjektyNaZdi.Pridej(std::move(dvere), 1);
+        auto okna = std::make_unique<tObjektNaZdi>();
+        okna->Nazev = u"Okno 1"_s;
+        okna->Bod = 0;  // the left wall, x = -3, measured from its back end
+        okna->LevyDolniX = 0.4;
+        okna->Sirka = 0.9;
+        okna->PocetX = 2;
+        okna->KrokX = 1.6;
+        okna->RamSirkaVlevo = 0.1;
+        okna->RamSirkaVpravo = 0.2;
+        okna->PrickyPoziceSvisle = {30};
+        s->ObjektyNaZdi.Pridej(std::move(okna), 0);
+    }
+    p->VsechnyPrvky.Add(s);
+    s->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
+    for (const auto &[x, y] : {std::pair{-3.5, -2.5}, std::pair{3.5, 2.5}}) {
+        double px = 0, py = 0;
+        plan->Platno().TransMonXyDouble(sx + x, sy + y, px, py);
+        ASSERT_TRUE(pb->rect().contains(QPoint(int(px), int(py)))) << "the house lies outside the plan";
+    }
+    const auto konce = [](const tStavba &b) {
+        std::map<QString, std::vector<std::pair<QPointF, QPointF>>> k;
+        for (int i = 0; i < b.ObjektyNaZdi.Count(); ++i) k[b.ObjektyNaZdi[i].Nazev] = KonceOtvoru(b, b.ObjektyNaZdi[i]);
+        return k;
+    };
+    // Ink inside the house away from its walls: the door's leaf and swing.
+    double osa = 0, horni = 0, levy = 0, pravy = 0, dolni = 0;
+    plan->Platno().TransMonXyDouble(sx, sy, osa, horni);
+    plan->Platno().TransMonXyDouble(sx - 3, sy + 2, levy, horni);
+    plan->Platno().TransMonXyDouble(sx + 3, sy - 2, pravy, dolni);
+    const auto vnitrek = [&](tProjekt *q) {
+        q->Deselect(plan);
+        plan->VyvolejPrekresleni(coPrazdnaPlocha);
+        pb->repaint();
+        QApplication::processEvents();
+        const QImage o = pb->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb pozadi = o.pixel(2, 2);
+        std::set<std::pair<int, int>> ink;
+        for (int y = int(horni) + 4; y <= int(dolni) - 4; ++y)
+            for (int x = int(levy) + 4; x <= int(pravy) - 4; ++x)
+                if (o.pixel(x, y) != pozadi) ink.insert({x, y});
+        return ink;
+    };
+    // Share of the pixels of a that have a pixel of b within one pixel.
+    const auto podil = [](const std::set<std::pair<int, int>> &a, const std::set<std::pair<int, int>> &b) {
+        if (a.empty()) return 0.0;
+        int n = 0;
+        for (const auto &[x, y] : a) {
+            bool je = false;
+            for (int dx = -1; dx <= 1 && !je; ++dx)
+                for (int dy = -1; dy <= 1 && !je; ++dy) je = b.count({x + dx, y + dy}) > 0;
+            n += je;
+        }
+        return double(n) / double(a.size());
+    };
+
+    const QByteArray puvodni = ProudSeznamu(p->VsechnyPrvky);
+    const auto koncePred = konce(*s);
+    const auto inkPred = vnitrek(p);
+    ASSERT_GT(inkPred.size(), 20u) << "the door's swing is not drawn";
+
+    // Flipped from left to right about the house's own position.
+    p->Select(s, plan, true);
+    QAction *preklopit = okno->Akce(u"aPrvekPreklopitVodorovne"_s);
+    ASSERT_NE(preklopit, nullptr);
+    okno->UpravMenu();
+    ASSERT_TRUE(preklopit->isEnabled());
+    preklopit->trigger();
+    ASSERT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+    s = JedinaStavba(p);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->ObjektyNaZdi.Count(), 2);
+    auto zrcadlo = koncePred;
+    for (auto &[nazev, useky] : zrcadlo) {
+        for (auto &[a, b] : useky) {
+            a.setX(2 * sx - a.x());
+            b.setX(2 * sx - b.x());
+            if (std::make_pair(b.x(), b.y()) < std::make_pair(a.x(), a.y())) std::swap(a, b);
+        }
+        std::sort(useky.begin(), useky.end(), [](const auto &u, const auto &v) {
+            return std::make_tuple(u.first.x(), u.first.y()) < std::make_tuple(v.first.x(), v.first.y());
+        });
+    }
+    const auto konceZrcadla = konce(*s);
+    for (const auto &[nazev, useky] : zrcadlo) {
+        SCOPED_TRACE(nazev.toStdString());
+        ASSERT_EQ(konceZrcadla.count(nazev), 1u);
+        const auto &po = konceZrcadla.at(nazev);
+        ASSERT_EQ(po.size(), useky.size());
+        for (size_t i = 0; i < po.size(); ++i) {
+            EXPECT_NEAR(po[i].first.x(), useky[i].first.x(), 1e-9);
+            EXPECT_NEAR(po[i].first.y(), useky[i].first.y(), 1e-9);
+            EXPECT_NEAR(po[i].second.x(), useky[i].second.x(), 1e-9);
+            EXPECT_NEAR(po[i].second.y(), useky[i].second.y(), 1e-9);
+        }
+    }
+    // The mirrored window has its wider frame part on the other hand, its bar at 70 %.
+    for (int i = 0; i < s->ObjektyNaZdi.Count(); ++i)
+        if (s->ObjektyNaZdi[i].Nazev == u"Okno 1"_s) {
+            EXPECT_EQ(s->ObjektyNaZdi[i].RamSirkaVlevo, 0.2);
+            EXPECT_EQ(s->ObjektyNaZdi[i].RamSirkaVpravo, 0.1);
+            EXPECT_EQ(s->ObjektyNaZdi[i].PrickyPoziceSvisle, std::vector<double>{70});
+        }
+    // The plan shows the door's swing mirrored.
+    const auto inkPo = vnitrek(p);
+    std::set<std::pair<int, int>> inkZrcadlo;
+    for (const auto &[x, y] : inkPred) inkZrcadlo.insert({int(std::lround(2 * osa - x)), y});
+    EXPECT_GT(podil(inkPo, inkZrcadlo), 0.95);
+    EXPECT_GT(podil(inkZrcadlo, inkPo), 0.95);
+
+    // Undo gives the house back as it was.
+    PosliPrikaz(plan, pkZpet);
+    EXPECT_EQ(ProudSeznamu(p->VsechnyPrvky), puvodni);
+    s = JedinaStavba(p);
+    ASSERT_NE(s, nullptr);
+
+    // Turned round: the outline runs the other way, every opening stays where it is.
+    p->Deselect(plan);
+    p->Select(s, plan, true);
+    QAction *obratit = okno->Akce(u"aPrvekObraceniCary"_s);
+    ASSERT_NE(obratit, nullptr);
+    okno->UpravMenu();
+    ASSERT_TRUE(obratit->isEnabled());
+    obratit->trigger();
+    s = JedinaStavba(p);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->DejBodCary(0, 0).v.xx, 3) << "the outline was not turned round";
+    EXPECT_EQ(konce(*s), koncePred);
+    // The information pane gives the house's size, whichever way its outline runs.
+    auto *info = okno->findChild<QLabel *>(u"lInfo1"_s);
+    ASSERT_NE(info, nullptr);
+    okno->ObnovStatus();
+    EXPECT_TRUE(info->text().startsWith(u"Plocha 24"_s)) << info->text().toStdString();
+    // The building's dialog confirmed: the outline is made clockwise again, and the openings
+    // still do not move.
+    OvladejDialogStavby<TStavbaForm>([](TStavbaForm *d) { d->OK->click(); });
+    PosliPrikaz(plan, pkVlastnostiPrvku);
+    s = JedinaStavba(p);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->DejBodCary(0, 0).v.xx, -3) << "the outline was not made clockwise again";
+    EXPECT_EQ(konce(*s), koncePred);
+    const auto inkKonec = vnitrek(p);
+    EXPECT_GT(podil(inkKonec, inkPred), 0.95);
+    EXPECT_GT(podil(inkPred, inkKonec), 0.95);
 }
