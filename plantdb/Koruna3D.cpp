@@ -70,9 +70,10 @@ int64_t Odstin(int64_t a, const tOdstinyBarvy &o) {
 void BarvaBgraGl(const tPlatno *Kde, int64_t bgra) { D3::NastavBarvuBgra(Kde, TAlphaColor(uint32_t(bgra) | 0xFF000000u)); }
 
 
-void NahrajTexelyOlisteni(const DrevinyDat::tTexturaOlisteni &t) {
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.Velikost, t.Velikost, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.Texely.data());
+// Through the colour mode of the plants: grey in the grey mode, none in the white one (the crown
+// then shows plain white).
+void NahrajTexelyOlisteni(const tPlatno *Kde, const DrevinyDat::tTexturaOlisteni &t) {
+    D3::NahrajObrazKresby(Kde, t.Velikost, t.Velikost, reinterpret_cast<const uint8_t *>(t.Texely.data()));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -291,10 +292,9 @@ void PripravTexturuOlisteni(tTexturaOlisteni &t, int N, const tOdstinyBarvy &ods
 }
 
 void GlNahrajTexturuOlisteni(tPlatno *Kde, const tTexturaOlisteni &t) {
-    (void)Kde;
     if (t.Velikost < 1) return;
     glBindTexture(GL_TEXTURE_2D, 0);
-    NahrajTexelyOlisteni(t);
+    NahrajTexelyOlisteni(Kde, t);
     DrevinyDat::NastavStavOlisteni();
 }
 
@@ -429,7 +429,7 @@ void GlKresliKorunu(tPlatno *Kde, const tTvar &tvar, const tDrevina *drevina, co
         glGetIntegerv(GL_TEXTURE_BINDING_2D, &predtim);
         glGenTextures(1, &nova.Textura);
         glBindTexture(GL_TEXTURE_2D, nova.Textura);
-        NahrajTexelyOlisteni(t);
+        NahrajTexelyOlisteni(Kde, t);
         glBindTexture(GL_TEXTURE_2D, GLuint(predtim));
     }
     if (cache) glNewList(nova.Seznam, GL_COMPILE);

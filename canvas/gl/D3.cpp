@@ -430,18 +430,7 @@ void NastavMaticiTexturyKruhu(double otoceni, double prumer, double meritko) {
     MaticeQuadriky(otoceni, prumer * k, prumer * k);
 }
 
-void NahrajTexturuKresby(tPlatno *Kde, int sirka, int vyska, const uint8_t *rgba, double meritko) {
-    // A picture made for this drawing is not kept with faces that would need it again.
-    Nezachytitelne();
-    if (TexturyPotlaceny || (Kde && Kde->Dratene3D_obrysy)) return;
-    TexturaMeritko = meritko;
-    TexturaMeritkoSvisle = 1;
-    TexturaOtoceni = 0;
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+void NahrajObrazKresby(const tPlatno *Kde, int sirka, int vyska, const uint8_t *rgba) {
     const tRezimBarev0 rezim = Kde ? Kde->D3_OpenGlRezimBarev : trbStandardni;
     const bool platny = rgba && sirka > 0 && vyska > 0;
     GLint zarovnani = 4;
@@ -476,10 +465,28 @@ void NahrajTexturuKresby(tPlatno *Kde, int sirka, int vyska, const uint8_t *rgba
         } else {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sirka, vyska, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
         }
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, zarovnani);
+}
+
+void NahrajTexturuKresby(tPlatno *Kde, int sirka, int vyska, const uint8_t *rgba, double meritko) {
+    // A picture made for this drawing is not kept with faces that would need it again.
+    Nezachytitelne();
+    if (TexturyPotlaceny || (Kde && Kde->Dratene3D_obrysy)) return;
+    TexturaMeritko = meritko;
+    TexturaMeritkoSvisle = 1;
+    TexturaOtoceni = 0;
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    NahrajObrazKresby(Kde, sirka, vyska, rgba);
+    const tRezimBarev0 rezim = Kde ? Kde->D3_OpenGlRezimBarev : trbStandardni;
+    if (rezim != trbBila && rgba && sirka > 0 && vyska > 0) {
         glEnable(GL_ALPHA_TEST);
         glAlphaFunc(GL_GREATER, 0.5f);
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, zarovnani);
     NastavTexturovaniZbytek();
 }
 

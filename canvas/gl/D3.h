@@ -218,6 +218,10 @@ void ZmenMeritkoTextury(double faktor);
 void NastavMaticiTexturyValce(double otoceni, double prumer, double vyska, double meritko);
 void NastavMaticiTexturyKruhu(double otoceni, double prumer, double meritko);
 void NahrajTexturuKresby(tPlatno *Kde, int sirka, int vyska, const uint8_t *rgba, double meritko);
+// The picture of a drawing texture (RGBA bytes) into the texture bound now, as the context's
+// colour mode shows it: grey in the grey mode, none in the white one (the faces then show
+// their plain white), transformed by hand where the driver's pixel transfer is not trusted.
+void NahrajObrazKresby(const tPlatno *Kde, int sirka, int vyska, const uint8_t *rgba);
 void PripravVestavenouTexturu(tPlatno *Kde, int druh, double meritko);
 // Fills the shared 16 x 16 pattern texture (RGBA bytes) from the hatch table; the colours
 // are BGRA.

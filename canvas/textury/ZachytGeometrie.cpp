@@ -91,6 +91,12 @@ bool JednaBarvaTexturyZachytu(float barva[4]) {
     glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texely.data());
     glPopClientAttrib();
+    // A tile of the grey colour mode is a luminance texture, which reads back as its grey in
+    // red alone: the faces must take the grey in every channel.
+    GLint sedych = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_LUMINANCE_SIZE, &sedych);
+    if (sedych > 0)
+        for (size_t i = 0; i < texely.size(); i += 4) texely[i + 1] = texely[i + 2] = texely[i];
     if (texely[3] != 255) return false;
     for (size_t i = 4; i < texely.size(); i += 4)
         if (texely[i] != texely[0] || texely[i + 1] != texely[1] || texely[i + 2] != texely[2] || texely[i + 3] != 255)

@@ -396,6 +396,9 @@ void GlNakresliRostlinu(tPlatno *Kde, const tRostlinaObj &rostlina, const tDrevi
     const tVykres *vykres = projekt ? &projekt->Vykres : nullptr;
     if (mesic < 1) mesic = vykres ? vykres->AktMesic : 6;
     const bool kvetyAPlody = !(p.Realna && rostlina.Vek + p.Stari < drevina.Cha.KvetyOd);
+    // Every tree and shrub, solitary or in a planting, in the drawing's colour setting for
+    // plants, not in whatever the element drawn before it left.
+    if (Kde) D3::NastavRezimBarev(Kde, 0, false);
     tUlozMatici matice;
     if (vyskaZakladny != 0) glTranslated(0, vyskaZakladny, 0);
     const uint8_t listy = BarvaMesice(drevina.Cha.kListy, mesic), kvety = BarvaMesice(drevina.Cha.kKvety, mesic),

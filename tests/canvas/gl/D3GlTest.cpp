@@ -5,6 +5,7 @@
 #include "canvas/gl/GlCanvas.h"
 #include "canvas/gl/ObjektOpengl.h"
 #include "canvas/gl/PBuffer.h"
+#include "canvas/gl/PrijemcePloch.h"
 #include "canvas/PlatnoDat.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
@@ -14,6 +15,10 @@
 #include <QPainter>
 #include <GL/gl.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace {
 
@@ -531,4 +536,235 @@ TEST(D3Gl, CullingPlochyJenNaDobuKresleni) {
         EXPECT_EQ(bool(glIsEnabled(GL_CULL_FACE)), c.cullingPred);
     }
     glDisable(GL_CULL_FACE);
+}
+
+namespace {
+
+// Takes the faces of the solids instead of OpenGL: each face with its kind, normal, the
+// vertices where the model view puts them, and the colour and culling in force as it began.
+class tSberTeles final : public D3::tPrijemcePloch {
+public:
+    struct tPlochaTelesa {
+        GLenum typ = 0;
+        float n[3] = {0, 0, 0};
+        std::vector<std::array<double, 3>> body;
+        QColor barva;
+        bool culling = false;
+    };
+    tSberTeles() { fPredchozi = D3::NastavPrijemcePloch(this); }
+    ~tSberTeles() override { D3::NastavPrijemcePloch(fPredchozi); }
+    void Selhal() override { selhal = true; }
+    void Begin(GLenum t) override {
+        tPlochaTelesa f;
+        f.typ = t;
+        GLfloat c[4];
+        glGetFloatv(GL_CURRENT_COLOR, c);
+        f.barva = QColor(qRound(c[0] * 255), qRound(c[1] * 255), qRound(c[2] * 255));
+        f.culling = glIsEnabled(GL_CULL_FACE);
+        plochy.push_back(f);
+    }
+    void Normal(float x, float y, float z) override {
+        if (plochy.empty()) return;
+        plochy.back().n[0] = x, plochy.back().n[1] = y, plochy.back().n[2] = z;
+    }
+    void TexCoord(float, float) override {}
+    void Vertex(double x, double y, double z) override {
+        GLdouble m[16];
+        glGetDoublev(GL_MODELVIEW_MATRIX, m);
+        plochy.back().body.push_back({m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
+                                      m[2] * x + m[6] * y + m[10] * z + m[14]});
+    }
+    void End() override {}
+    int Pocet(GLenum typ) const {
+        int n = 0;
+        for (const auto &f : plochy) n += f.typ == typ;
+        return n;
+    }
+    std::vector<tPlochaTelesa> plochy;
+    bool selhal = false;
+
+private:
+    D3::tPrijemcePloch *fPredchozi = nullptr;
+};
+
+QColor BarvaPalety(int i) {
+    const TColor c = Barva::Paleta[size_t(i)];
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+}  // namespace
+
+// A box over a clockwise plan quadrilateral: the faces its bits ask for (none: all six), each
+// facing out of the box so that light falls on it, the top and bottom in their colours and the
+// sides in the side colour, which stays the current colour even when no side is drawn.
+TEST(D3Gl, KvadrStenyPodleBituObracenyVen) {
+    tPlocha p(8, 8);
+    tPlatno kde;
+    D3::NastavRezimBarevZNastaveni(&kde, {}, true, false);
+    struct tPripad {
+        uint8_t steny;
+        int vrchu, dole, boku;
+        bool obeStrany;
+    };
+    const tPripad pripady[] = {
+        {0, 1, 1, 4, false}, {1, 1, 0, 0, false}, {2, 0, 1, 0, false}, {4 | 16, 0, 0, 2, true}, {63, 1, 1, 4, true},
+    };
+    const int horni = 12, bocni = 40, dolni = 200;
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(int(c.steny));
+        glEnable(GL_CULL_FACE);
+        glColor3ub(1, 2, 3);
+        tSberTeles sber;
+        // Clockwise seen from above: (0,0) (0,10) (10,10) (10,0); base 1, top 5.
+        D3::VykresliKvadr(&kde, true, 0, 0, 0, 10, 10, 10, 10, 0, 1, 5, 5, 0, horni, bocni, dolni, c.steny, false,
+                          0, c.obeStrany);
+        int vrchu = 0, dole = 0, boku = 0;
+        for (const auto &f : sber.plochy) {
+            ASSERT_EQ(f.typ, GLenum(GL_QUADS));
+            ASSERT_EQ(f.body.size(), 4u);
+            double s[3] = {0, 0, 0};
+            for (const auto &b : f.body)
+                for (int k = 0; k < 3; ++k) s[k] += b[k] / 4;
+            // Out of the box's centre (5, 3, -5) in OpenGL coordinates.
+            const double ven = f.n[0] * (s[0] - 5) + f.n[1] * (s[1] - 3) + f.n[2] * (s[2] + 5);
+            EXPECT_GT(ven, 0.5) << s[0] << " " << s[1] << " " << s[2];
+            EXPECT_EQ(f.culling, !c.obeStrany);
+            if (f.n[1] > 0.9) {
+                ++vrchu;
+                EXPECT_EQ(f.barva, BarvaPalety(horni));
+                for (const auto &b : f.body) EXPECT_DOUBLE_EQ(b[1], 5);
+            } else if (f.n[1] < -0.9) {
+                ++dole;
+                EXPECT_EQ(f.barva, BarvaPalety(dolni));
+                for (const auto &b : f.body) EXPECT_DOUBLE_EQ(b[1], 1);
+            } else {
+                ++boku;
+                EXPECT_EQ(f.barva, BarvaPalety(bocni));
+            }
+        }
+        EXPECT_EQ(vrchu, c.vrchu);
+        EXPECT_EQ(dole, c.dole);
+        EXPECT_EQ(boku, c.boku);
+        GLfloat b[4];
+        glGetFloatv(GL_CURRENT_COLOR, b);
+        EXPECT_EQ(QColor(qRound(b[0] * 255), qRound(b[1] * 255), qRound(b[2] * 255)), BarvaPalety(bocni));
+        EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    }
+    // A negative colour leaves the current one; a rotation turns the corners about the origin.
+    glColor3ub(1, 2, 3);
+    tSberTeles sber;
+    D3::VykresliKvadr(&kde, true, 10, 0, 10, 1, 11, 1, 11, 0, 0, 1, 1, M_PI / 2, -1, -1, -1, 1, false, 0, false);
+    ASSERT_EQ(sber.plochy.size(), 1u);
+    EXPECT_EQ(sber.plochy[0].barva, QColor(1, 2, 3));
+    // Corner 1 (10, 0) turned a quarter counter-clockwise is the plan point (0, 10).
+    const auto &t1 = sber.plochy[0].body[3];
+    EXPECT_NEAR(t1[0], 0, 1e-5);
+    EXPECT_NEAR(t1[2], -10, 1e-5);
+    glDisable(GL_CULL_FACE);
+}
+
+// Cylinders, cones and spheres: a cone has no top disc, an open body with a top shows its
+// inside (culling off while it draws) and an open cone keeps culling; a sphere rests on the
+// origin with half as many bands as slices.
+TEST(D3Gl, ValecKuzelAKoule) {
+    tPlocha p(8, 8);
+    tPlatno kde;
+    struct tPripad {
+        const char *nazev;
+        bool otevreny;
+        double rDolni, rHorni, vyska;
+        int disku;
+        bool cullingBehem;
+    };
+    const tPripad pripady[] = {
+        {"closed cylinder", false, 1, 1, 2, 2, true},
+        {"closed cone", false, 1, 0, 2, 1, true},
+        {"open cone", true, 1, 0, 2, 0, true},
+        {"open cylinder", true, 1, 0.5, 2, 0, false},
+        {"closed, no bottom", false, 0, 1, 2, 1, true},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        glEnable(GL_CULL_FACE);
+        tSberTeles sber;
+        D3::VykresliValec(&kde, c.otevreny, false, c.rDolni, c.rHorni, c.vyska, 12, 1);
+        EXPECT_EQ(sber.Pocet(GL_TRIANGLE_FAN), c.disku);
+        double dolu = 1e9, nahoru = -1e9;
+        for (const auto &f : sber.plochy) {
+            EXPECT_EQ(f.culling, c.cullingBehem);
+            for (const auto &b : f.body) dolu = std::min(dolu, b[1]), nahoru = std::max(nahoru, b[1]);
+        }
+        // The model view is held in single precision.
+        EXPECT_NEAR(dolu, 0, 1e-6);
+        EXPECT_NEAR(nahoru, c.vyska, 1e-6);
+        EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    }
+    // The outline pass keeps culling even for an open body.
+    kde.Dratene3D_obrysy = true;
+    {
+        tSberTeles sber;
+        D3::VykresliValec(&kde, true, false, 1, 1, 2, 12, 1);
+        ASSERT_FALSE(sber.plochy.empty());
+        for (const auto &f : sber.plochy) EXPECT_TRUE(f.culling);
+    }
+    kde.Dratene3D_obrysy = false;
+    glDisable(GL_CULL_FACE);
+    // Top radius -1: a sphere of the bottom radius from the origin up, 9 slices giving 4 bands
+    // (five heights of vertices).
+    tSberTeles sber;
+    D3::VykresliValec(&kde, false, false, 2, -1, 0, 9, 1);
+    std::vector<double> vysky;
+    for (const auto &f : sber.plochy)
+        for (const auto &b : f.body) {
+            EXPECT_NEAR(std::hypot(b[0], b[1] - 2, b[2]), 2, 1e-6);
+            if (std::none_of(vysky.begin(), vysky.end(), [&](double v) { return std::fabs(v - b[1]) < 1e-6; }))
+                vysky.push_back(b[1]);
+        }
+    EXPECT_EQ(vysky.size(), 5u);
+    EXPECT_NEAR(*std::min_element(vysky.begin(), vysky.end()), 0, 1e-6);
+    EXPECT_NEAR(*std::max_element(vysky.begin(), vysky.end()), 4, 1e-6);
+}
+
+// The coping of a low wall: the ridge strip lies at the insets from the two long sides; when
+// the insets do not fit in the width and both slopes or an end are drawn, they shrink so that
+// a sliver of ridge remains.
+TEST(D3Gl, BlokSHrebenemZuziOdsazeni) {
+    tPlocha p(8, 8);
+    tPlatno kde;
+    struct tPripad {
+        double sirka, od34, od12;
+        bool svah12, svah34, konec14;
+        double cekane34, cekane12;
+    };
+    const tPripad pripady[] = {
+        {0.3, 0.2, 0.2, true, true, false, 0.1485, 0.1485},
+        {0.3, 0.2, 0.2, false, false, true, 0.1485, 0.1485},
+        {0.3, 0.2, 0.2, true, false, false, 0.2, 0.2},
+        {0.5, 0.2, 0.1, true, true, true, 0.2, 0.1},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(::testing::Message() << c.sirka << " " << c.svah12 << c.svah34 << c.konec14);
+        tSberTeles sber;
+        // The width runs from P4 to P1 (plan y), the length from P4 to P3 (plan x).
+        D3::VykresliBlokSHrebenem(&kde, {0, c.sirka}, {2, c.sirka}, {2, 0}, {0, 0}, 0, 0, 0.5, 0.5, c.od34, c.od12,
+                                  c.sirka, c.svah12, c.svah34, c.konec14, false, true, 0x0000FF, 0x00FF00, 0xFF0000,
+                                  false);
+        const tSberTeles::tPlochaTelesa *hreben = nullptr;
+        for (const auto &f : sber.plochy)
+            if (std::fabs(f.n[1]) > 0.99) hreben = &f;
+        ASSERT_NE(hreben, nullptr);
+        EXPECT_EQ(hreben->barva, QColor(255, 0, 0));
+        // The ridge's corners at the P1-P4 end: plan y = inset34 and width - inset12.
+        std::vector<double> y;
+        for (const auto &b : hreben->body)
+            if (std::fabs(b[0]) < 1e-6) {
+                EXPECT_NEAR(b[1], 0.5, 1e-6);
+                y.push_back(-b[2]);
+            }
+        ASSERT_EQ(y.size(), 2u);
+        std::sort(y.begin(), y.end());
+        const double a = c.cekane34, b = c.sirka - c.cekane12;
+        EXPECT_NEAR(y[0], std::min(a, b), 1e-6);
+        EXPECT_NEAR(y[1], std::max(a, b), 1e-6);
+    }
 }

@@ -8,6 +8,7 @@
 #include "canvas/textury/TexturyCache.h"
 #include "core/ConfigDat.h"
 #include "canvas/textury/TexturyDat.h"
+#include "canvas/textury/ZachytGeometrie.h"
 #include "core/HsvUtil.h"
 #include "core/Slozky.h"
 
@@ -609,4 +610,121 @@ TEST(TexturyCacheGl, WhiteModeOpaqueTextureLeavesKeptTexturesAlone) {
     }
     tPlatno neutralni;
     D3::NastavRezimBarevZNastaveni(&neutralni, {}, true, false);
+}
+
+// A texture far away is drawn from its smaller mipmap levels: in the grey mode every level is
+// as grey as the picture itself, however the levels are made (by the driver or by GLU).
+TEST(TexturyCacheGl, GreyModeStaysGreyAtADistance) {
+    tPlocha p(8, 8);
+    tNastaveni n;
+    ConfigDat::Config().OpenGL_TextureCacheCount = 4;
+    ConfigDat::Config().OpenGL_Mipmap = true;
+    tPlatno kde;
+    D3::NastavRezimBarevZNastaveni(&kde, {}, false, true);
+    ASSERT_EQ(kde.D3_OpenGlRezimBarev, trbSeda);
+    struct tPripad {
+        const char *nazev;
+        int velikost;       // 64 a power of two, 60 not
+        uint8_t npot;       // OpenGL_HwPripravaNpotMipmap: 2 always by the driver, 1 never
+    };
+    const tPripad pripady[] = {
+        {"power of two", 64, 2},
+        {"not a power of two, by the driver", 60, 2},
+        {"not a power of two, by GLU", 60, 1},
+    };
+    // Reddish brown: its grey is (77 * 160 + 150 * 90 + 29 * 40) / 256 = 105.
+    const QColor hneda(160, 90, 40);
+    const int seda = (77 * 160 + 150 * 90 + 29 * 40) / 256;
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        ConfigDat::Config().OpenGL_HwPripravaNpotMipmap = c.npot;
+        QImage obr(c.velikost, c.velikost, QImage::Format_RGB888);
+        obr.fill(hneda);
+        tMglTexturyCache cache;
+        cache.GenTextures();
+        cache.PouzijTexturu(&kde, tMipMapId::Textura(tTexturaId(0, 9), kde.D3_OpenGlColorBias,
+                                                     kde.D3_OpenGlColorScale, 0, 0, 0, c.velikost, c.velikost),
+                            &obr);
+        ASSERT_TRUE(cache.PosledniSMipmapami());
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+        // The whole picture on 2 x 2 pixels, then on 8 x 8 (level 0).
+        for (int strana : {2, 8}) {
+            SCOPED_TRACE(strana);
+            glClear(GL_COLOR_BUFFER_BIT);
+            Obdelnik(strana, strana);
+            const QColor px = p.Obraz().pixelColor(0, 0);
+            EXPECT_NEAR(px.red(), seda, 2);
+            EXPECT_NEAR(px.green(), seda, 2);
+            EXPECT_NEAR(px.blue(), seda, 2);
+        }
+        cache.DeleteTextures();
+    }
+    D3::NastavRezimBarevZNastaveni(&kde, {}, true, false);
+}
+
+// Faces kept for later frames look as the faces drawn at once in the grey and in the pale
+// colour modes: a plain colour's tile goes up grey there, and the colour the kept faces take
+// from it must be that grey, not its first channel alone (the house walls of a grey 3D view
+// turned red).
+TEST(TexturyCacheGl, KeptFacesInTheGreyModeAreGrey) {
+    tPlocha p(40, 20);
+    tNastaveni n;
+    ConfigDat::Config().OpenGL_TextureCacheCount = 8;
+    MglTexturyCache().GenTextures();
+    tPlatno kde;
+    kde.Co = 1u << zc3D;
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_COLOR_MATERIAL);
+    struct tPripad {
+        const char *nazev;
+        tRezimBarevD3 rezim;
+        bool sedy, osvetleni;
+    };
+    const tPripad pripady[] = {
+        {"grey", {}, true, false},
+        {"grey, lit", {}, true, true},
+        {"grey setting, paler", {trbSeda, 60, 255}, false, false},
+        {"grey setting, paler, lit", {trbSeda, 60, 255}, false, true},
+        {"colours, paler", {trbStandardni, 60, 255}, false, false},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tMaterial m;
+        m.SetBarvaBgra(0xFFC85028u, 0, 0);  // (200, 80, 40)
+        const auto kresli = [&] {
+            D3::NastavRezimBarevZNastaveni(&kde, c.rezim, false, c.sedy);
+            if (c.osvetleni)
+                glEnable(GL_LIGHTING);
+            else
+                glDisable(GL_LIGHTING);
+            m.mglPriprav(&kde);
+            D3::NastavTexturuSvisle(0, 1, 0, 1);
+            const float q[12] = {2, 2, 0, 38, 2, 0, 38, 18, 0, 2, 18, 0};
+            glNormal3f(0, 0, 1);
+            D3::VykresliPolygon(&kde, 4, q, false);
+            D3::ZapniTextury(false);
+            glDisable(GL_LIGHTING);
+        };
+        glClear(GL_COLOR_BUFFER_BIT);
+        kresli();
+        const QColor cerstvy = p.Obraz().pixelColor(20, 10);
+        if (c.sedy || c.rezim.Rezim == trbSeda) {
+            EXPECT_EQ(cerstvy.red(), cerstvy.green());
+            EXPECT_EQ(cerstvy.green(), cerstvy.blue());
+        }
+        D3::tZachycenaGeometrie g;
+        {
+            D3::tZachyt z(g, true);
+            kresli();
+            ASSERT_TRUE(z.Uspel());
+        }
+        glClear(GL_COLOR_BUFFER_BIT);
+        g.Vykresli(&kde);
+        EXPECT_EQ(p.Obraz().pixelColor(20, 10), cerstvy);
+    }
+    glDisable(GL_LIGHT0);
+    glDisable(GL_COLOR_MATERIAL);
+    D3::NastavRezimBarevZNastaveni(&kde, {}, true, false);
+    MglTexturyCache().DeleteTextures();
 }

@@ -590,3 +590,69 @@ TEST_F(MaterialVyber, ADoubleClickOnAHatchStyleConfirmsIt) {
     ASSERT_NE(Material::PouziteMaterialy().Dej(0), nullptr);
     EXPECT_EQ(Material::PouziteMaterialy().Dej(0)->Srafy, 6);
 }
+
+// The buttons under the texture grid make every preview larger or smaller: the cells follow,
+// and each preview is made again at the new size, not the old one stretched or repeated. The
+// picture is one tile with a left half and a right half, so the preview's size shows as where
+// the colour changes within the cell.
+TEST_F(MaterialVyber, ThePreviewSizeButtonsRemakeThePreviews) {
+    {
+        QImage img(256, 256, QImage::Format_RGB32);
+        img.fill(qRgb(200, 30, 30));
+        for (int y = 0; y < 256; ++y)
+            for (int x = 128; x < 256; ++x) img.setPixel(x, y, qRgb(30, 30, 200));
+        ASSERT_TRUE(img.save(SlozkaTextur + QStringLiteral("pulky.png")));
+        TexturyDat::Textury().Pridej3(5, QStringLiteral("pulky.png"), QStringLiteral("Bloky"),
+                                      QStringLiteral("Půlky"), 1, 1);
+    }
+    tMaterial m;
+    m.SetTextInt(5);
+    TMaterialVyberForm d;
+    d.Nastav(&m);
+    Ukaz(d);
+    TfrMaterialFrame *f = d.MatFrame;
+    ASSERT_TRUE(f->pTextInt->isVisible());
+    tDrawGrid *g = f->GridTextInt;
+    QPushButton *vetsi = nullptr, *mensi = nullptr;
+    for (QPushButton *b : f->pTextInt->findChildren<QPushButton *>()) {
+        if (b->text() == QStringLiteral("Zvětšit náhledy textur")) vetsi = b;
+        if (b->text() == QStringLiteral("Zmenšit náhledy textur")) mensi = b;
+    }
+    ASSERT_NE(vetsi, nullptr);
+    ASSERT_NE(mensi, nullptr);
+    // Where in cell (0, 0) the left half's colour gives way to the right half's, counted from
+    // the first pixel of the picture.
+    const auto pulka = [&] {
+        QCoreApplication::processEvents();
+        const QImage o = g->viewport()->grab().toImage();
+        const QRect c = g->CellRect(0, 0);
+        const int y = c.center().y();
+        int prvni = -1;
+        for (int x = c.left(); x <= c.right(); ++x) {
+            const QColor p(o.pixel(x, y));
+            const bool leva = p.red() > 150 && p.blue() < 80, prava = p.blue() > 150 && p.red() < 80;
+            if (leva && prvni < 0) prvni = x;
+            if (prava && prvni >= 0) return x - prvni;
+        }
+        return -1;
+    };
+    struct tKrok {
+        bool zvetsit;
+        int velikost;
+    };
+    // From 48: smaller does nothing, then 64, 96, 128, 176, 240, and larger again does nothing.
+    const tKrok kroky[] = {{false, 48}, {true, 64}, {true, 96}, {true, 128}, {true, 176},
+                           {true, 240}, {true, 240}, {false, 176}, {false, 128}};
+    // The cells follow the previews (at the screen's resolution, with their margins).
+    const int bunka48 = g->CellRect(0, 0).width();
+    const int dpi = g->logicalDpiX();
+    EXPECT_EQ(pulka(), 24);
+    for (const tKrok &k : kroky) {
+        SCOPED_TRACE(k.velikost);
+        QTest::mouseClick(k.zvetsit ? vetsi : mensi, Qt::LeftButton);
+        EXPECT_EQ(TexturyDat::Textury().VelikostNahleduPx(), k.velikost);
+        EXPECT_EQ(g->CellRect(0, 0).width() - bunka48, k.velikost * dpi / 96 - 48 * dpi / 96);
+        EXPECT_EQ(pulka(), k.velikost / 2);
+    }
+    QTest::mouseClick(d.btnStorno, Qt::LeftButton);
+}

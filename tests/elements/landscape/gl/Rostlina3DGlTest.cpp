@@ -18,6 +18,7 @@
 
 #include "common/GlPlocha.h"
 #include "common/RozdilObrazu.h"
+#include "common/Registrovano.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
 #include "core/Barva.h"
@@ -681,6 +682,79 @@ TEST(Rostlina3DGl, SceneDrawsPlantsOfAllElementsNearestFirst) {
     EXPECT_EQ(blizkyPrvni, dalekyPrvni);
     // Drawn after the near shrub, the far one passes under a quarter of its samples alone.
     EXPECT_LT(dalekyPrvni - blizky, daleky / 4);
+}
+
+// The drawing's colour setting for plants ("barevně", "bíle", "černobíle") shows on a shrub in
+// the 3D view, whatever the elements drawn before it set: white and black-and-white plants
+// have no colour left, coloured ones keep their colours.
+TEST(Rostlina3DGl, TheColourSettingForPlantsShowsInTheScene) {
+    const tRegistrovano<tKrokRegistrace::Projekt> registrace;
+    tSlozka slozka;
+    tDreviny::VytvorPrazdnouDatabanku(slozka.Soubor(QStringLiteral("Dreviny.dat")), htwCestina);
+    tDreviny db(slozka.Cesta(), slozka.Cesta());
+    db.WStrom(0, KerSKorunouPoradi());
+    const tDatabankaPoradi databanka(&db);
+
+    constexpr int kW = 160, kH = 120;
+    tObjektOpengl gl(kW, kH, true, true, false);
+    ASSERT_TRUE(gl.Pripraveno());
+    tProjekt projekt;
+    tParPerspektivaObj par;
+    par.VyskaDleTerenu = false;
+    par.StredX = 0;
+    par.StredY = 0;
+    par.StredZ = 1;
+    tPlatno kde;
+    kde.Projekt = &projekt;
+    kde.Perspektiva = true;
+    kde.Par3D = &par;
+    const auto snimek = [&](bool sKerem) {
+        if (sKerem) {
+            auto *k = new tRostlina(&projekt);
+            k->r.Rost = 0;
+            k->Move(0, 4);
+            projekt.VsechnyPrvky.Add(k);
+        }
+        bool prerusil = false;
+        const QRect r(0, 0, kW, kH);
+        projekt.Prekresli_GL_Persp(&kde, r, r, r, &par, false, prerusil, 24, nullptr, true);
+        projekt.VsechnyPrvky.FreeObjectsAndClear();
+        QImage i;
+        gl.StahniVysledekRgba(i, false);
+        return i;
+    };
+    struct tPripad {
+        const char *nazev;
+        tRezimBarev0 rezim;
+        bool barevny;
+    };
+    const tPripad pripady[] = {
+        {"barevně", trbStandardni, true},
+        {"bíle", trbBila, false},
+        {"černobíle", trbSeda, false},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        projekt.Vykres.BarvyRostliny.Rezim = c.rezim;
+        projekt.Vykres.BarvyRostliny.Min = 0;
+        projekt.Vykres.BarvyRostliny.Max = 255;
+        const QImage prazdno = snimek(false), ker = snimek(true);
+        int pixelu = 0, barevnych = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const QColor p = ker.pixelColor(x, y);
+                if (p == prazdno.pixelColor(x, y)) continue;
+                ++pixelu;
+                barevnych += std::max({std::abs(p.red() - p.green()), std::abs(p.green() - p.blue()),
+                                       std::abs(p.red() - p.blue())}) > 3;
+            }
+        ASSERT_GT(pixelu, 300);
+        if (c.barevny) {
+            EXPECT_GT(barevnych, pixelu / 2);
+        } else {
+            EXPECT_EQ(barevnych, 0);
+        }
+    }
 }
 
 // Seen from above, the plants of a planting are as wide as the plan draws them: the record's
