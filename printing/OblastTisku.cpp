@@ -12,6 +12,7 @@
 #include "core/Verze.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/KodyPrvku.h"
+#include "project/CastiObrazu.h"
 #include "project/KresleniTerenuVOblasti.h"
 #include "project/Projekt.h"
 
@@ -554,6 +555,16 @@ void tOblastTiskuVTisku::Zobraz(tPlatno *kde, double, double, double) {
             c->Brush.SetStyle(bsClear);
             c->XXPen.SetColorBgra(pero);
         }
+        // The box that an automatic scale fits the frame into, to be resized by its handles.
+        if (Sel && TypMeritka != tmZadane) {
+            std::vector<tBod> box{{X, Y}, {X + SirkaMm, Y}, {X + SirkaMm, Y - VyskaMm}, {X, Y - VyskaMm}};
+            if (Uhel != 0)
+                for (tBod &b : box) b = Otoc(b, X, Y, Uhel);
+            box.push_back(box.front());
+            const float kryti = c->OpacityMultiply(0.5f);
+            c->PolyLine(box.data(), int(box.size()));
+            c->SetOpacity(kryti);
+        }
         if (obrys.size() >= 2) {
             const float kryti = c->Opacity();
             if (BarvaRameckuBgra == 0 && !Sel) c->SetOpacity(kryti * 0.05f);
@@ -655,21 +666,40 @@ void tOblastTiskuVTisku::KresliObsah(tPlatno *kde, const tRozvrzeniTisku *rt, IR
         plan.RastrKrat = 1;
         plan.PovolitCislovaniRostlin = TisknoutCislovaniRostlin;
         if (TisknoutSrafovaniVlastni) plan.PovoleneSrafovani = TisknoutSrafovani;
-        plan.AktRT = nullptr;
+        // The layout stays the context's layout: the grid takes its print colours from it and
+        // the print frames of the plan hide themselves inside it.
+        plan.AktRT = kde->AktRT;
+        // The plan is drawn by its own picture parts, not by those of the layout window.
+        plan.MatOkno = nullptr;
+        // A grid finer than a few device pixels would print as a grey wash: only every tenth,
+        // hundredth... line is drawn then.
+        if (const double krok = std::fabs(pr->Rastr.Velikost) * std::fabs(plan.fKX); krok > 0 && std::isfinite(krok))
+            while (krok * plan.RastrKrat <= 4 && plan.RastrKrat < 1e12) plan.RastrKrat *= 10;
         plan.UniCanvas = c;
         c->SetPlatno(&plan);
         // The current terrain instead of the plan: drawn as its window shows it.
-        if (Obsah == 1) KresleniTerenuVOblasti::Kresli(*pr, &plan, vid);
-        // The plan's elements are drawn straight from the project's list, each only when its
-        // box can reach the frame.
-        for (int i = 0; Obsah != 1 && i < pr->VsechnyPrvky.Count(); ++i) {
-            tObjektHT *p = pr->VsechnyPrvky[i];
-            if (!p || p->JakoRamecProTisk()) continue;
-            if (!p->JeViditelny(pr, vid)) continue;
-            p->PripravObalku();
-            const tObalka &o = p->Obalka;
-            if (o.x2 >= o.x1 && plan.ObdelnikMinMaxJeMimoLimity(o.x1, o.y1, o.x2, o.y2)) continue;
-            p->Zobraz(&plan, p->GetX(), p->GetY(), 0);
+        if (Obsah == 1) {
+            KresleniTerenuVOblasti::Kresli(*pr, &plan, vid);
+        } else {
+            // The plan as its window shows it, from the background on: web maps, grid, terrain
+            // shown in the plan, DXF underlays and the elements, each part on the area's own
+            // switches. The underlays stay out while the area is selected, so that moving it
+            // stays quick. Guide lines and the mouse tools belong to the window and do not print.
+            double px2, py2;
+            kde->TransMonXyDouble(std::nearbyint((X + sirkaMm) * 10000) / 10000,
+                                  std::nearbyint((Y - vyskaMm) * 10000) / 10000, px2, py2);
+            const QRect obdelnik(QPoint(int(std::floor(std::min(px1, px2))), int(std::floor(std::min(py1, py2)))),
+                                 QPoint(int(std::ceil(std::max(px1, px2))) + 1, int(std::ceil(std::max(py1, py2))) + 1));
+            tZobrazitCastiObrazu casti;
+            casti.NastavProPudorys();
+            bool prerusil = false;
+            for (tCastiObrazu cast : casti) {
+                if (cast == coPrazdnaPlocha || cast == coPozadi || cast == coVodiciCary || cast == coObsluha ||
+                    cast == coTazeni || cast == coPopredi)
+                    continue;
+                CastiObrazu::VykresliCast(*pr, &plan, cast, zoPudorys, obdelnik, false, prerusil, vid,
+                                          Sel || !TisknoutWms, Sel || !TisknoutDxf, meritko, !TisknoutRastr);
+            }
         }
     } catch (...) {
         c->SetPlatno(kde);
