@@ -15,6 +15,7 @@
 #include "project/CastiObrazu.h"
 #include "project/KresleniTerenuVOblasti.h"
 #include "project/Projekt.h"
+#include "project/Vykres.h"
 
 namespace {
 
@@ -665,7 +666,9 @@ void tOblastTiskuVTisku::KresliObsah(tPlatno *kde, const tRozvrzeniTisku *rt, IR
         plan.SpocitejTloustkyCar(false, meritko);
         plan.RastrKrat = 1;
         plan.PovolitCislovaniRostlin = TisknoutCislovaniRostlin;
-        if (TisknoutSrafovaniVlastni) plan.PovoleneSrafovani = TisknoutSrafovani;
+        // The area's own hatching switch, else the drawing's: a print of a layout has no window
+        // whose context would carry the drawing's switch.
+        plan.PovoleneSrafovani = TisknoutSrafovaniVlastni ? TisknoutSrafovani : pr->Vykres.ZobrazeneSrafovaniXXX;
         // The layout stays the context's layout: the grid takes its print colours from it and
         // the print frames of the plan hide themselves inside it.
         plan.AktRT = kde->AktRT;

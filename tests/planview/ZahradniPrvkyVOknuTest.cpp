@@ -19,12 +19,15 @@
 #include "common/Registrovano.h"
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
+#include "elements/landscape/Kresleni.h"
 #include "elements/landscape/ZahradniPrvky.h"
 #include "planview/ui/PosunPrvkuForm.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "common/PlanVOkne.h"
 #include "project/DialogyProjektu.h"
 #include "project/KodyPrikazu.h"
+#include "project/Okna.h"
+#include "project/Vykres.h"
 #include "shell/ui/DialogyPlanu.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
@@ -163,4 +166,45 @@ TEST_F(ZahradniPrvkyVOknu_, ZvetsenaLavickaSeKresliCela) {
     QCoreApplication::processEvents();
     const QImage po = pb->grab().toImage();
     EXPECT_GT(cara(po), 10);
+}
+
+namespace {
+// A plan window over a drawn circle hatched in solid green.
+class SrafovaniVOknu_ : public ::testing::Test,
+                        private tRegistrovano<tKrokRegistrace::PrvkyKrajiny>,
+                        protected tPlanVOkne<> {
+protected:
+    void SetUp() override {
+        auto *kruh = new tKresleniKruznice(projekt.get());
+        kruh->Polomer = 1.5;
+        kruh->Srafovani.NastavPlnouBarvu(0xFF00C000u, 1);
+        projekt->VsechnyPrvky.Add(kruh);
+        kruh->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+        ASSERT_TRUE(Otevri());
+    }
+    int Zelenych() {
+        pb->repaint();
+        QCoreApplication::processEvents();
+        const QImage o = pb->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < o.height(); ++y)
+            for (int x = 0; x < o.width(); ++x) {
+                const QColor b = o.pixelColor(x, y);
+                if (b.green() > 150 && b.red() < 80 && b.blue() < 80) ++n;
+            }
+        return n;
+    }
+};
+} // namespace
+
+// "Zobrazení šrafování" sends its command to the plan window: the hatching of the plan's
+// elements goes and comes back in the window, and the project remembers the choice.
+TEST_F(SrafovaniVOknu_, PrepinacSrafovaniSkryjeAVratiSrafyVOkne) {
+    // A disc of radius 1.5 m at 40 px to the metre covers some 11,000 pixels.
+    EXPECT_GT(Zelenych(), 9000);
+    PosliPrikaz(okno.get(), pkZobrazeniSrafovani);
+    EXPECT_LT(projekt->Vykres.ZobrazeneSrafovaniXXX, 0);
+    EXPECT_EQ(Zelenych(), 0);
+    PosliPrikaz(okno.get(), pkZobrazeniSrafovani);
+    EXPECT_GT(Zelenych(), 9000);
 }

@@ -18,6 +18,7 @@
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "elements/landscape/Obrazek3D.h"
+#include "elements/landscape/Kresleni.h"
 #include "exchange/dxf/DxfList.h"
 #include "exchange/dxf/VlozenyPrvekDxf.h"
 #include "printing/ExportPdf.h"
@@ -210,5 +211,50 @@ TEST(TiskVynechanychPrvku, PlanAreaPrintsTheGridAndTheDxfUnderlayOnlyOnItsSwitch
         EXPECT_LE(zmeny.height(), 200);
         EXPECT_GE(zmeny.width(), 180);
         EXPECT_GE(zmeny.height(), 180);
+    }
+}
+
+// A hatched plan element in a printed plan area follows the drawing's "show hatching" switch,
+// unless the area has a hatching setting of its own, which then wins either way.
+TEST(TiskVynechanychPrvku, PlanAreaHatchingFollowsTheDrawingUnlessTheAreaHasItsOwn) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk> registrace;
+    QTemporaryDir adresar;
+    ASSERT_TRUE(adresar.isValid());
+    struct tPripad {
+        const char *popis;
+        bool vykresSrafuje;
+        bool vlastni;
+        bool oblastSrafuje;
+        bool vyplneno;
+    } const pripady[] = {
+        {"drawing shows hatching", true, false, false, true},
+        {"drawing hides hatching", false, false, false, false},
+        {"drawing hides it, the area shows it", false, true, true, true},
+        {"drawing shows it, the area hides it", true, true, false, false},
+    };
+    int i = 0;
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        tProjektSOblasti p;
+        // A circle of radius 3 m in the middle of the frame, hatched in solid green.
+        auto *kruh = p.PridejDoPlanu(new tKresleniKruznice(&p.pr));
+        kruh->X = 5;
+        kruh->Y = 5;
+        kruh->Polomer = 3;
+        kruh->Srafovani.NastavPlnouBarvu(0xFF00C000u, 1);
+        p.pr.Vykres.ZobrazeneSrafovaniXXX = c.vykresSrafuje ? 0 : -1;
+        p.oblast->TisknoutSrafovaniVlastni = c.vlastni;
+        p.oblast->TisknoutSrafovani = c.oblastSrafuje ? 0 : -1;
+        const QImage stranka = StrankaPdf(p, adresar, QStringLiteral("h%1").arg(i++));
+        ASSERT_FALSE(stranka.isNull());
+        int zelenych = 0;
+        for (int y = 0; y < stranka.height(); ++y)
+            for (int x = 0; x < stranka.width(); ++x) {
+                const QColor b = stranka.pixelColor(x, y);
+                if (b.green() > 150 && b.red() < 80 && b.blue() < 80) ++zelenych;
+            }
+        // A 60 mm disc at 50 dpi covers some 8700 pixels; its outline alone is not green.
+        if (c.vyplneno) EXPECT_GT(zelenych, 6000);
+        else EXPECT_EQ(zelenych, 0);
     }
 }
