@@ -1,6 +1,7 @@
 // Garden objects in a plan window as the user meets them: the flag's free end dragged with the
-// real pointer (the drag sets the width, the release turns the whole flag, one undo step), and
-// an object enlarged by the percentage dialog drawn whole afterwards.
+// real pointer (the drag sets the width, the release turns the whole flag, one undo step), an
+// object enlarged by the percentage dialog drawn whole afterwards, the hatching switch acting on
+// the window's pixels, and a print frame's handles dragged past its opposite edges.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include "elements/landscape/Kresleni.h"
 #include "elements/landscape/ZahradniPrvky.h"
 #include "planview/ui/PosunPrvkuForm.h"
+#include "printing/OblastTisku.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "common/PlanVOkne.h"
 #include "project/DialogyProjektu.h"
@@ -207,4 +209,67 @@ TEST_F(SrafovaniVOknu_, PrepinacSrafovaniSkryjeAVratiSrafyVOkne) {
     EXPECT_EQ(Zelenych(), 0);
     PosliPrikaz(okno.get(), pkZobrazeniSrafovani);
     EXPECT_GT(Zelenych(), 9000);
+}
+
+namespace {
+// A print frame in a plan window; undo rebuilds it by its kind code.
+class RamecVOknu_ : public ::testing::Test,
+                    private tRegistrovano<tKrokRegistrace::Tisk>,
+                    protected tPlanVOkne<> {
+protected:
+    void SetUp() override {
+        R = new tRamec(projekt.get());
+        R->X = 0;
+        R->Y = 2;
+        R->Sirka = 4;
+        R->Vyska = 2;
+        projekt->VsechnyPrvky.Add(R);
+        R->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+        ASSERT_TRUE(Otevri());
+    }
+    tRamec *R = nullptr;
+};
+} // namespace
+
+// The print frame's handles dragged with the pointer move its edges; a handle dragged past the
+// opposite edge leaves the frame with a positive size on the other side, never a negative one,
+// and each drag is one undo step.
+TEST_F(RamecVOknu_, UchopyPosunujiHranyAVelikostZustaneKladna) {
+    struct tPripad {
+        const char *popis;
+        tBod uchop, kam;  // plan metres
+        double x, y, sirka, vyska;
+    } const pripady[] = {
+        {"right edge outward", {4, 1}, {5, 1}, 0, 2, 5, 2},
+        {"top-left corner past the right and the bottom edge", {0, 2}, {6, -1}, 4, 0, 2, 1},
+        {"bottom edge past the top", {2, 0}, {2, 3}, 0, 3, 4, 1},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        R->X = 0;
+        R->Y = 2;
+        R->Sirka = 4;
+        R->Vyska = 2;
+        projekt->Deselect(okno.get());
+        okno->VyvolejPrekresleni(coPrazdnaPlocha);
+        pb->repaint();
+        QCoreApplication::processEvents();
+        projekt->Select(R, okno.get(), true);
+        pb->repaint();
+        QCoreApplication::processEvents();
+        const QByteArray pred = Prvky();
+        const int krokyPred = projekt->UndoZaznamy.AktPozice;
+        Tahni(Px(c.uchop), Px(c.kam));
+        ASSERT_EQ(projekt->VsechnyPrvky.Count(), 1);
+        R = static_cast<tRamec *>(projekt->VsechnyPrvky[0]);
+        // 40 px to the metre: a pixel is 0.025 m.
+        EXPECT_NEAR(R->X, c.x, 0.03);
+        EXPECT_NEAR(R->Y, c.y, 0.03);
+        EXPECT_NEAR(R->Sirka, c.sirka, 0.03);
+        EXPECT_NEAR(R->Vyska, c.vyska, 0.03);
+        EXPECT_EQ(projekt->UndoZaznamy.AktPozice, krokyPred + 1);
+        projekt->Undo(okno.get());
+        EXPECT_EQ(Prvky(), pred);
+        R = static_cast<tRamec *>(projekt->VsechnyPrvky[0]);
+    }
 }
