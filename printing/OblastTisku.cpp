@@ -44,11 +44,13 @@ tBod Otoc(const tBod &b, double sx, double sy, double uhel) {
     return {sx + dx * c - dy * s, sy + dx * s + dy * c};
 }
 
+// A handle of the given kind (1: a square handle, 2: one the window does not drag) at a plain
+// vertex: these handles are no curve points, and snapping takes them as corners.
 tBodCary BodCary(double x, double y, uint8_t druh) {
     tBodCary b;
     b.v.xx = x;
     b.v.yy = y;
-    b.v.zp = druh;
+    b.kat = druh;
     return b;
 }
 
@@ -178,7 +180,8 @@ tRamecNepravidelny::tRamecNepravidelny(tProjekt *projekt) : tLomenice(projekt), 
 
 void tRamecNepravidelny::VratitVychoziTvar() {
     OdstranCary();
-    const tVrchol v[4] = {{-5, -5, 1}, {-5, 5, 1}, {5, 5, 1}, {5, -5, 1}};
+    // Plain corners: the frame is a polygon, and clicks and snapping find its straight edges.
+    const tVrchol v[4] = {{-5, -5, 0}, {-5, 5, 0}, {5, 5, 0}, {5, -5, 0}};
     VytvorCaru(4, v, 0xF009);
 }
 

@@ -273,3 +273,121 @@ TEST_F(RamecVOknu_, UchopyPosunujiHranyAVelikostZustaneKladna) {
         R = static_cast<tRamec *>(projekt->VsechnyPrvky[0]);
     }
 }
+
+namespace {
+// A new polygonal print frame in a plan window whose left button selects.
+class NepravidelnyRamecVOknu_ : public ::testing::Test,
+                                private tRegistrovano<tKrokRegistrace::Tisk>,
+                                protected tPlanVOkne<> {
+protected:
+    NepravidelnyRamecVOknu_() : tPlanVOkne<>(int8_t(3)) {}
+    void SetUp() override {
+        N = new tRamecNepravidelny(projekt.get());
+        projekt->VsechnyPrvky.Add(N);
+        N->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+        ASSERT_TRUE(Otevri());
+        okno->NastavMeritko(200);  // 20 px to the metre: the whole 10 m square is in the window
+        okno->VyvolejPrekresleni(coPrazdnaPlocha);
+        pb->repaint();
+        QCoreApplication::processEvents();
+    }
+    tRamecNepravidelny *N = nullptr;
+};
+} // namespace
+
+// A new polygonal print frame is a square whose straight edges take a click anywhere along
+// them, near its corners too, as they are drawn.
+TEST_F(NepravidelnyRamecVOknu_, VybereSeKlikemNaHranuURohu) {
+    const tBod body[] = {{-5, 4}, {4, 5}, {5, -4.5}, {-4.5, -5}, {0, 5}};
+    for (const tBod &b : body) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(b.xx).arg(b.yy).toStdString());
+        ASSERT_TRUE(pb->rect().contains(Px(b)));
+        projekt->Deselect(okno.get());
+        pb->repaint();
+        QCoreApplication::processEvents();
+        QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(b));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(projekt->Vyber.Count(), 1);
+        EXPECT_EQ(projekt->Vyber.GetItem(0), N);
+    }
+}
+
+namespace {
+// A layout window over a layout with a plan area of automatic scale, its fitting box 40 x 40 mm
+// from (-20, 20), showing a 10 m x 10 m frame of the plan.
+class OblastVRozvrzeni_ : public ::testing::Test,
+                          private tRegistrovano<tKrokRegistrace::Tisk>,
+                          protected tPlanVOkne<> {
+protected:
+    void SetUp() override {
+        auto *ramec = new tRamec(projekt.get());
+        projekt->VsechnyPrvky.Add(ramec);
+        ramec->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+        rt = new tRozvrzeniTisku(projekt.get());
+        rt->Sirka = Currency::ZCelych(200);
+        rt->Vyska = Currency::ZCelych(200);
+        rt->SetIdPrvku(projekt->Rozvrzeni.DejVolneIdPrvku());
+        projekt->Rozvrzeni.Add(rt);
+        O = new tOblastTiskuVTisku(projekt.get());
+        O->TypMeritka = tmAutomatickyMaximalni;
+        O->SirkaMm = O->VyskaMm = 40;
+        O->X = -20;
+        O->Y = 20;
+        O->CisloRamce = ramec->IdPrvku();
+        rt->Prvky.Add(O);
+        O->SetIdPrvku(rt->Prvky.DejVolneIdPrvku());
+        okno = std::make_unique<TZobrazeniForm>();
+        okno->NastavProjekt(projekt.get(), 1);
+        okno->NastavOkno_RT(rt, &rt->Prvky, 1);
+        projekt->PridejOkno(okno.get());
+        okno->resize(420, 320);
+        okno->NastavMeritko(1);  // 4 px to the millimetre
+        okno->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+        pb = okno->PaintBox();
+        pb->repaint();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        okno.reset();
+        projekt->Vyber.Clear();
+    }
+    tRozvrzeniTisku *rt = nullptr;
+    tOblastTiskuVTisku *O = nullptr;
+};
+} // namespace
+
+// The area's top-left handle is no vertex to drag: pulling it moves the whole area. The corner
+// handle of the fitting box resizes it, never below 1 mm.
+TEST_F(OblastVRozvrzeni_, RohovyUchopPosouvaOblastARohovyBodBoxuMeniVelikost) {
+    struct tPripad {
+        const char *popis;
+        tBod uchop, kam;  // layout mm
+        double x, y, sirka, vyska;
+    } const pripady[] = {
+        {"top-left handle moves the area", {-20, 20}, {-10, 15}, -10, 15, 40, 40},
+        {"box corner outward", {20, -20}, {30, -25}, -20, 20, 50, 45},
+        {"box corner beyond the top-left", {20, -20}, {-30, 30}, -20, 20, 1, 1},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        ASSERT_TRUE(pb->rect().contains(Px(c.uchop)));
+        ASSERT_TRUE(pb->rect().contains(Px(c.kam)));
+        O->X = -20;
+        O->Y = 20;
+        O->SirkaMm = O->VyskaMm = 40;
+        projekt->Deselect(okno.get());
+        projekt->Select(O, okno.get(), true);
+        okno->VyvolejPrekresleni(coPrazdnaPlocha);
+        pb->repaint();
+        QCoreApplication::processEvents();
+        Tahni(Px(c.uchop), Px(c.kam));
+        ASSERT_EQ(rt->Prvky.Count(), 1);
+        O = static_cast<tOblastTiskuVTisku *>(rt->Prvky[0]);
+        // 4 px to the millimetre.
+        EXPECT_NEAR(O->X, c.x, 0.3);
+        EXPECT_NEAR(O->Y, c.y, 0.3);
+        EXPECT_NEAR(O->SirkaMm, c.sirka, 0.3);
+        EXPECT_NEAR(O->VyskaMm, c.vyska, 0.3);
+    }
+}
