@@ -61,7 +61,9 @@ tPrurezTerenem::tPrurezTerenem(tProjekt *projekt) : tLomenice(projekt), Pismo(Vy
 
 void tPrurezTerenem::VratitVychoziTvar() {
     OdstranCary();
-    const tVrchol v[2] = {{0, -2, 1}, {0, 2, 1}};
+    // Plain vertices: the line allows no curve points, and a vertex added later takes its
+    // neighbour's kind.
+    const tVrchol v[2] = {{0, -2, 0}, {0, 2, 0}};
     VytvorCaru(2, v, 0xF001);
 }
 

@@ -24,6 +24,7 @@
 #include "elements/landscape/ZahradniPrvky.h"
 #include "planview/ui/PosunPrvkuForm.h"
 #include "printing/OblastTisku.h"
+#include "terrain3d/PrurezTerenem.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "common/PlanVOkne.h"
 #include "project/DialogyProjektu.h"
@@ -390,4 +391,43 @@ TEST_F(OblastVRozvrzeni_, RohovyUchopPosouvaOblastARohovyBodBoxuMeniVelikost) {
         EXPECT_NEAR(O->SirkaMm, c.sirka, 0.3);
         EXPECT_NEAR(O->VyskaMm, c.vyska, 0.3);
     }
+}
+
+namespace {
+// A new section line, 4 m long along the plan's y axis, in a plan window whose left button selects.
+class PrurezVOknu_ : public ::testing::Test,
+                     private tRegistrovano<tKrokRegistrace::Teren>,
+                     protected tPlanVOkne<> {
+protected:
+    PrurezVOknu_() : tPlanVOkne<>(int8_t(3)) {}
+    void SetUp() override {
+        L = new tPrurezTerenem(projekt.get());
+        projekt->VsechnyPrvky.Add(L);
+        L->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+        ASSERT_TRUE(Otevri());
+    }
+    tPrurezTerenem *L = nullptr;
+};
+} // namespace
+
+// A vertex added to a section line with I and dragged aside bends the line there: the line is
+// drawn, clicked and cut through the terrain along straight segments through the new vertex.
+TEST_F(PrurezVOknu_, PridanyVrcholLomiCaruRovne) {
+    projekt->Select(L, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    QTest::keyClick(okno.get(), Qt::Key_I);
+    Tahni(Px(0, 0), Px(2, 0));
+    ASSERT_EQ(L->DejPocetBodu(0), 3);
+    EXPECT_NEAR(L->DejAbsBodCary(0, 1).xx, 2, 0.03);
+    // A click on the drawn segment from the new vertex to the end selects the line.
+    projekt->Deselect(okno.get());
+    okno->VyvolejPrekresleni(coPrazdnaPlocha);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(projekt->Vyber.Count(), 0);
+    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(1.5, 0.5));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(projekt->Vyber.Count(), 1);
+    EXPECT_EQ(projekt->Vyber.GetItem(0), L);
 }
