@@ -321,9 +321,10 @@ class OblastVRozvrzeni_ : public ::testing::Test,
                           protected tPlanVOkne<> {
 protected:
     void SetUp() override {
-        auto *ramec = new tRamec(projekt.get());
-        projekt->VsechnyPrvky.Add(ramec);
+        // The area finds its frame by id in the project's sorted list: the id comes first.
+        ramec = new tRamec(projekt.get());
         ramec->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+        projekt->VsechnyPrvky.Add(ramec);
         rt = new tRozvrzeniTisku(projekt.get());
         rt->Sirka = Currency::ZCelych(200);
         rt->Vyska = Currency::ZCelych(200);
@@ -353,6 +354,7 @@ protected:
         okno.reset();
         projekt->Vyber.Clear();
     }
+    tRamec *ramec = nullptr;
     tRozvrzeniTisku *rt = nullptr;
     tOblastTiskuVTisku *O = nullptr;
 };
@@ -430,4 +432,30 @@ TEST_F(PrurezVOknu_, PridanyVrcholLomiCaruRovne) {
     QCoreApplication::processEvents();
     ASSERT_EQ(projekt->Vyber.Count(), 1);
     EXPECT_EQ(projekt->Vyber.GetItem(0), L);
+}
+
+// A selected area of automatic scale shows the box that its frame is fitted into, so that the
+// box's handles have something to resize; unselected, only the area itself shows.
+TEST_F(OblastVRozvrzeni_, VybranaAutomatickaOblastUkazeSvujBox) {
+    ramec->Vyska = 5;  // the area fills the box's width and half its height: 40 x 20 mm
+    const auto caraDolniHranyBoxu = [&] {
+        okno->VyvolejPrekresleni(coPrazdnaPlocha);
+        pb->repaint();
+        QCoreApplication::processEvents();
+        const QImage o = pb->grab().toImage();
+        // Pixels along the box's bottom edge (y = -20 mm) between its handles that differ from
+        // the sheet a millimetre above it.
+        int n = 0;
+        for (int x = Px(-15, 0).x(); x <= Px(15, 0).x(); ++x)
+            if (o.pixel(x, Px(0, -20).y()) != o.pixel(x, Px(0, -19).y())) ++n;
+        return n;
+    };
+    ASSERT_TRUE(pb->rect().contains(Px(20, -20)));
+    projekt->Deselect(okno.get());
+    EXPECT_EQ(caraDolniHranyBoxu(), 0);
+    projekt->Select(O, okno.get(), true);
+    EXPECT_GT(caraDolniHranyBoxu(), 100);  // 30 mm at 4 px to the millimetre
+    // An area of given scale has no box.
+    O->TypMeritka = tmZadane;
+    EXPECT_EQ(caraDolniHranyBoxu(), 0);
 }
