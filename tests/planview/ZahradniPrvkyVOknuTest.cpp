@@ -24,6 +24,7 @@
 #include "elements/landscape/ZahradniPrvky.h"
 #include "planview/ui/PosunPrvkuForm.h"
 #include "printing/OblastTisku.h"
+#include "printing/reports/VlozenaLegenda.h"
 #include "terrain3d/PrurezTerenem.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "common/PlanVOkne.h"
@@ -458,4 +459,42 @@ TEST_F(OblastVRozvrzeni_, VybranaAutomatickaOblastUkazeSvujBox) {
     // An area of given scale has no box.
     O->TypMeritka = tmZadane;
     EXPECT_EQ(caraDolniHranyBoxu(), 0);
+}
+
+// The first part of a two-part plant legend dragged by its corner handle moves that part only:
+// the legend's insertion point follows the first part, and the second part keeps its place on
+// the sheet. The handle of the first part's bottom sets its height.
+TEST_F(OblastVRozvrzeni_, UchopyCastiLegendyPosunouJenSvouCast) {
+    rt->Prvky.Remove(O);
+    delete O;
+    O = nullptr;
+    auto *leg = new tVlozenaLegenda(projekt.get());
+    leg->SetPocetCasti(2);
+    leg->SirkySloupcu.fill(10);  // four shown columns: 40 mm wide parts
+    leg->X = -45;
+    leg->Y = 30;
+    leg->Casti[0].Vyska = 20;
+    leg->Casti[1] = leg->Casti[0];
+    leg->Casti[1].PoziceX = 50;  // the second part from x = 5 to 45 on the sheet
+    rt->Prvky.Add(leg);
+    leg->SetIdPrvku(rt->Prvky.DejVolneIdPrvku());
+    ASSERT_DOUBLE_EQ(leg->Sirka(), 40);
+    projekt->Select(leg, okno.get(), true);
+    okno->VyvolejPrekresleni(coPrazdnaPlocha);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(pb->rect().contains(Px(-45, 30)));
+    Tahni(Px(-45, 30), Px(-35, 25));
+    EXPECT_NEAR(leg->X, -35, 0.3);
+    EXPECT_NEAR(leg->Y, 25, 0.3);
+    EXPECT_NEAR(leg->Casti[0].PoziceX, 0, 1e-9);
+    EXPECT_NEAR(leg->Casti[0].PoziceY, 0, 1e-9);
+    EXPECT_NEAR(leg->X + leg->Casti[1].PoziceX, 5, 0.3);
+    EXPECT_NEAR(leg->Y + leg->Casti[1].PoziceY, 30, 0.3);
+    // The first part's bottom handle, pulled 10 mm further down.
+    pb->repaint();
+    QCoreApplication::processEvents();
+    Tahni(Px(-35, 5), Px(-35, -5));
+    EXPECT_NEAR(leg->Casti[0].Vyska, 30, 0.3);
+    EXPECT_NEAR(leg->X, -35, 0.3);
 }
