@@ -193,6 +193,12 @@ void tRamecNepravidelny::Put(TStream &s) const {
 void tRamecNepravidelny::Get(TStream &s) {
     tLomenice::Get(s);
     UNI::NactiString(s, ReadsAnsiStrings(), Nazev);
+    // Earlier versions made the default square of curve points, although the frame's line
+    // allows none and the frame is drawn and clipped along straight edges: such vertices are
+    // read as the plain corners they always showed as.
+    for (tLomenaCara &c : fCary)
+        if (!(c.tCary & tcBodKrivky))
+            for (tVrchol &v : c.Vrcholy) v.zp = 0;
 }
 
 void tRamecNepravidelny::Assign(const tObjektHT *zdroj) {

@@ -86,6 +86,11 @@ void tPrurezTerenem::Get(TStream &s) {
     Oznaceni = oznaceni;
     Pismo = pismo;
     VelikostPisma = velikost;
+    // Earlier versions made the default line of curve points, although the line allows none
+    // and is drawn and cut along straight segments: such vertices are read as plain ones.
+    for (tLomenaCara &c : fCary)
+        if (!(c.tCary & tcBodKrivky))
+            for (tVrchol &v : c.Vrcholy) v.zp = 0;
 }
 
 void tPrurezTerenem::Assign(const tObjektHT *zdroj) {

@@ -301,7 +301,22 @@ protected:
 // them, near its corners too, as they are drawn.
 TEST_F(NepravidelnyRamecVOknu_, VybereSeKlikemNaHranuURohu) {
     const tBod body[] = {{-5, 4}, {4, 5}, {5, -4.5}, {-4.5, -5}, {0, 5}};
-    for (const tBod &b : body) {
+    for (const bool zeStarehoZaznamu : {false, true}) {
+      SCOPED_TRACE(zeStarehoZaznamu ? "read from a record of curve points" : "new");
+      if (zeStarehoZaznamu) {
+        // The record an earlier version wrote for a new frame: its four corners curve points.
+        for (int32_t i = 0; i < 4; ++i) {
+            tVrchol v = N->DejBodCary(0, i).v;
+            v.zp = 1;
+            N->ZmenBodCary(0, i, 0, v);
+        }
+        TMemoryStream m;
+        N->Put(m);
+        m.SetPosition(0);
+        N->Get(m);
+        okno->VyvolejPrekresleni(coPrazdnaPlocha);
+      }
+      for (const tBod &b : body) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(b.xx).arg(b.yy).toStdString());
         ASSERT_TRUE(pb->rect().contains(Px(b)));
         projekt->Deselect(okno.get());
@@ -311,6 +326,7 @@ TEST_F(NepravidelnyRamecVOknu_, VybereSeKlikemNaHranuURohu) {
         QCoreApplication::processEvents();
         ASSERT_EQ(projekt->Vyber.Count(), 1);
         EXPECT_EQ(projekt->Vyber.GetItem(0), N);
+      }
     }
 }
 
@@ -429,6 +445,24 @@ TEST_F(PrurezVOknu_, PridanyVrcholLomiCaruRovne) {
     pb->repaint();
     QCoreApplication::processEvents();
     ASSERT_EQ(projekt->Vyber.Count(), 0);
+    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(1.5, 0.5));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(projekt->Vyber.Count(), 1);
+    EXPECT_EQ(projekt->Vyber.GetItem(0), L);
+    // The same line as an earlier version stored it, its vertices curve points, reads as drawn.
+    for (int32_t i = 0; i < 3; ++i) {
+        tVrchol v = L->DejBodCary(0, i).v;
+        v.zp = 1;
+        L->ZmenBodCary(0, i, 0, v);
+    }
+    TMemoryStream m;
+    L->Put(m);
+    m.SetPosition(0);
+    L->Get(m);
+    projekt->Deselect(okno.get());
+    okno->VyvolejPrekresleni(coPrazdnaPlocha);
+    pb->repaint();
+    QCoreApplication::processEvents();
     QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(1.5, 0.5));
     QCoreApplication::processEvents();
     ASSERT_EQ(projekt->Vyber.Count(), 1);
