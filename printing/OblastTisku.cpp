@@ -12,8 +12,10 @@
 #include "core/Verze.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/KodyPrvku.h"
+#include "project/CastiObrazu.h"
 #include "project/KresleniTerenuVOblasti.h"
 #include "project/Projekt.h"
+#include "project/Vykres.h"
 
 namespace {
 
@@ -42,11 +44,13 @@ tBod Otoc(const tBod &b, double sx, double sy, double uhel) {
     return {sx + dx * c - dy * s, sy + dx * s + dy * c};
 }
 
+// A handle of the given kind (1: a square handle, 2: one the window does not drag) at a plain
+// vertex: these handles are no curve points, and snapping takes them as corners.
 tBodCary BodCary(double x, double y, uint8_t druh) {
     tBodCary b;
     b.v.xx = x;
     b.v.yy = y;
-    b.v.zp = druh;
+    b.kat = druh;
     return b;
 }
 
@@ -176,7 +180,8 @@ tRamecNepravidelny::tRamecNepravidelny(tProjekt *projekt) : tLomenice(projekt), 
 
 void tRamecNepravidelny::VratitVychoziTvar() {
     OdstranCary();
-    const tVrchol v[4] = {{-5, -5, 1}, {-5, 5, 1}, {5, 5, 1}, {5, -5, 1}};
+    // Plain corners: the frame is a polygon, and clicks and snapping find its straight edges.
+    const tVrchol v[4] = {{-5, -5, 0}, {-5, 5, 0}, {5, 5, 0}, {5, -5, 0}};
     VytvorCaru(4, v, 0xF009);
 }
 
@@ -188,6 +193,12 @@ void tRamecNepravidelny::Put(TStream &s) const {
 void tRamecNepravidelny::Get(TStream &s) {
     tLomenice::Get(s);
     UNI::NactiString(s, ReadsAnsiStrings(), Nazev);
+    // Earlier versions made the default square of curve points, although the frame's line
+    // allows none and the frame is drawn and clipped along straight edges: such vertices are
+    // read as the plain corners they always showed as.
+    for (tLomenaCara &c : fCary)
+        if (!(c.tCary & tcBodKrivky))
+            for (tVrchol &v : c.Vrcholy) v.zp = 0;
 }
 
 void tRamecNepravidelny::Assign(const tObjektHT *zdroj) {
@@ -554,6 +565,16 @@ void tOblastTiskuVTisku::Zobraz(tPlatno *kde, double, double, double) {
             c->Brush.SetStyle(bsClear);
             c->XXPen.SetColorBgra(pero);
         }
+        // The box that an automatic scale fits the frame into, to be resized by its handles.
+        if (Sel && TypMeritka != tmZadane) {
+            std::vector<tBod> box{{X, Y}, {X + SirkaMm, Y}, {X + SirkaMm, Y - VyskaMm}, {X, Y - VyskaMm}};
+            if (Uhel != 0)
+                for (tBod &b : box) b = Otoc(b, X, Y, Uhel);
+            box.push_back(box.front());
+            const float kryti = c->OpacityMultiply(0.5f);
+            c->PolyLine(box.data(), int(box.size()));
+            c->SetOpacity(kryti);
+        }
         if (obrys.size() >= 2) {
             const float kryti = c->Opacity();
             if (BarvaRameckuBgra == 0 && !Sel) c->SetOpacity(kryti * 0.05f);
@@ -654,22 +675,43 @@ void tOblastTiskuVTisku::KresliObsah(tPlatno *kde, const tRozvrzeniTisku *rt, IR
         plan.SpocitejTloustkyCar(false, meritko);
         plan.RastrKrat = 1;
         plan.PovolitCislovaniRostlin = TisknoutCislovaniRostlin;
-        if (TisknoutSrafovaniVlastni) plan.PovoleneSrafovani = TisknoutSrafovani;
-        plan.AktRT = nullptr;
+        // The area's own hatching switch, else the drawing's: a print of a layout has no window
+        // whose context would carry the drawing's switch.
+        plan.PovoleneSrafovani = TisknoutSrafovaniVlastni ? TisknoutSrafovani : pr->Vykres.ZobrazeneSrafovaniXXX;
+        // The layout stays the context's layout: the grid takes its print colours from it and
+        // the print frames of the plan hide themselves inside it.
+        plan.AktRT = kde->AktRT;
+        // The plan is drawn by its own picture parts, not by those of the layout window.
+        plan.MatOkno = nullptr;
+        // A grid finer than a few device pixels would print as a grey wash: only every tenth,
+        // hundredth... line is drawn then.
+        if (const double krok = std::fabs(pr->Rastr.Velikost) * std::fabs(plan.fKX); krok > 0 && std::isfinite(krok))
+            while (krok * plan.RastrKrat <= 4 && plan.RastrKrat < 1e12) plan.RastrKrat *= 10;
         plan.UniCanvas = c;
         c->SetPlatno(&plan);
         // The current terrain instead of the plan: drawn as its window shows it.
-        if (Obsah == 1) KresleniTerenuVOblasti::Kresli(*pr, &plan, vid);
-        // The plan's elements are drawn straight from the project's list, each only when its
-        // box can reach the frame.
-        for (int i = 0; Obsah != 1 && i < pr->VsechnyPrvky.Count(); ++i) {
-            tObjektHT *p = pr->VsechnyPrvky[i];
-            if (!p || p->JakoRamecProTisk()) continue;
-            if (!p->JeViditelny(pr, vid)) continue;
-            p->PripravObalku();
-            const tObalka &o = p->Obalka;
-            if (o.x2 >= o.x1 && plan.ObdelnikMinMaxJeMimoLimity(o.x1, o.y1, o.x2, o.y2)) continue;
-            p->Zobraz(&plan, p->GetX(), p->GetY(), 0);
+        if (Obsah == 1) {
+            KresleniTerenuVOblasti::Kresli(*pr, &plan, vid);
+        } else {
+            // The plan as its window shows it, from the background on: web maps, grid, terrain
+            // shown in the plan, DXF underlays and the elements, each part on the area's own
+            // switches. The underlays stay out while the area is selected, so that moving it
+            // stays quick. Guide lines and the mouse tools belong to the window and do not print.
+            double px2, py2;
+            kde->TransMonXyDouble(std::nearbyint((X + sirkaMm) * 10000) / 10000,
+                                  std::nearbyint((Y - vyskaMm) * 10000) / 10000, px2, py2);
+            const QRect obdelnik(QPoint(int(std::floor(std::min(px1, px2))), int(std::floor(std::min(py1, py2)))),
+                                 QPoint(int(std::ceil(std::max(px1, px2))) + 1, int(std::ceil(std::max(py1, py2))) + 1));
+            tZobrazitCastiObrazu casti;
+            casti.NastavProPudorys();
+            bool prerusil = false;
+            for (tCastiObrazu cast : casti) {
+                if (cast == coPrazdnaPlocha || cast == coPozadi || cast == coVodiciCary || cast == coObsluha ||
+                    cast == coTazeni || cast == coPopredi)
+                    continue;
+                CastiObrazu::VykresliCast(*pr, &plan, cast, zoPudorys, obdelnik, false, prerusil, vid,
+                                          Sel || !TisknoutWms, Sel || !TisknoutDxf, meritko, !TisknoutRastr);
+            }
         }
     } catch (...) {
         c->SetPlatno(kde);

@@ -61,7 +61,9 @@ tPrurezTerenem::tPrurezTerenem(tProjekt *projekt) : tLomenice(projekt), Pismo(Vy
 
 void tPrurezTerenem::VratitVychoziTvar() {
     OdstranCary();
-    const tVrchol v[2] = {{0, -2, 1}, {0, 2, 1}};
+    // Plain vertices: the line allows no curve points, and a vertex added later takes its
+    // neighbour's kind.
+    const tVrchol v[2] = {{0, -2, 0}, {0, 2, 0}};
     VytvorCaru(2, v, 0xF001);
 }
 
@@ -84,6 +86,11 @@ void tPrurezTerenem::Get(TStream &s) {
     Oznaceni = oznaceni;
     Pismo = pismo;
     VelikostPisma = velikost;
+    // Earlier versions made the default line of curve points, although the line allows none
+    // and is drawn and cut along straight segments: such vertices are read as plain ones.
+    for (tLomenaCara &c : fCary)
+        if (!(c.tCary & tcBodKrivky))
+            for (tVrchol &v : c.Vrcholy) v.zp = 0;
 }
 
 void tPrurezTerenem::Assign(const tObjektHT *zdroj) {

@@ -108,7 +108,7 @@ tTypAkce TZobrazeniForm::DejTypAkce(TShiftState, double x, double y, int16_t &ca
         int32_t b = -1;
         if (!vyber.NAJDINEJBLIZSISUB(0, i, true, b, c, limit, x, y)) return false;
         tObjektHT *e = vyber.GetItem(i);
-        if (!e || e->DejBodCary(c, b).v.zp == 2) return false;
+        if (!e || e->DejBodCary(c, b).kat == 2) return false;
         prvek = e;
         cara = c;
         bod = b;

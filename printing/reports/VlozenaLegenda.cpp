@@ -47,7 +47,7 @@ tBodCary BodLegendy(double x, double y) {
     tBodCary b;
     b.v.xx = x;
     b.v.yy = y;
-    b.v.zp = 1;
+    b.kat = 1;  // a square handle at a plain vertex
     return b;
 }
 

@@ -1,7 +1,9 @@
 // Garden objects in a plan window as the user meets them: the flag's free end dragged with the
 // real pointer (the drag sets the width, the release turns the whole flag, one undo step), an
-// object enlarged by the percentage dialog drawn whole afterwards, and the corner of an other
-// building dragged to a new size while its opposite corner stays where it was.
+// object enlarged by the percentage dialog drawn whole afterwards, the corner of an other
+// building dragged to a new size while its opposite corner stays where it was, the hatching
+// switch acting on the window's pixels, and a print frame's handles dragged past its opposite
+// edges.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -20,13 +22,19 @@
 #include "common/Registrovano.h"
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
+#include "elements/landscape/Kresleni.h"
 #include "elements/landscape/ZahradniPrvky.h"
 #include "elements/structures/Stavby.h"
 #include "planview/ui/PosunPrvkuForm.h"
+#include "printing/OblastTisku.h"
+#include "printing/reports/VlozenaLegenda.h"
+#include "terrain3d/PrurezTerenem.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "common/PlanVOkne.h"
 #include "project/DialogyProjektu.h"
 #include "project/KodyPrikazu.h"
+#include "project/Okna.h"
+#include "project/Vykres.h"
 #include "shell/ui/DialogyPlanu.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
@@ -393,4 +401,365 @@ TEST_F(StavbaVOkne_, NovyRohAjehoOdebraniNechajiOknaADvereNaJejichStenach) {
             EXPECT_EQ(Zaznam(i), zaznamy[size_t(i)]);
         }
     }
+}
+
+namespace {
+// A plan window over a drawn circle hatched in solid green.
+class SrafovaniVOknu_ : public ::testing::Test,
+                        private tRegistrovano<tKrokRegistrace::PrvkyKrajiny>,
+                        protected tPlanVOkne<> {
+protected:
+    void SetUp() override {
+        auto *kruh = new tKresleniKruznice(projekt.get());
+        kruh->Polomer = 1.5;
+        kruh->Srafovani.NastavPlnouBarvu(0xFF00C000u, 1);
+        projekt->VsechnyPrvky.Add(kruh);
+        kruh->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+        ASSERT_TRUE(Otevri());
+    }
+    int Zelenych() {
+        pb->repaint();
+        QCoreApplication::processEvents();
+        const QImage o = pb->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < o.height(); ++y)
+            for (int x = 0; x < o.width(); ++x) {
+                const QColor b = o.pixelColor(x, y);
+                if (b.green() > 150 && b.red() < 80 && b.blue() < 80) ++n;
+            }
+        return n;
+    }
+};
+} // namespace
+
+// "Zobrazení šrafování" sends its command to the plan window: the hatching of the plan's
+// elements goes and comes back in the window, and the project remembers the choice.
+TEST_F(SrafovaniVOknu_, PrepinacSrafovaniSkryjeAVratiSrafyVOkne) {
+    // A disc of radius 1.5 m at 40 px to the metre covers some 11,000 pixels.
+    EXPECT_GT(Zelenych(), 9000);
+    PosliPrikaz(okno.get(), pkZobrazeniSrafovani);
+    EXPECT_LT(projekt->Vykres.ZobrazeneSrafovaniXXX, 0);
+    EXPECT_EQ(Zelenych(), 0);
+    PosliPrikaz(okno.get(), pkZobrazeniSrafovani);
+    EXPECT_GT(Zelenych(), 9000);
+}
+
+namespace {
+// A print frame in a plan window; undo rebuilds it by its kind code.
+class RamecVOknu_ : public ::testing::Test,
+                    private tRegistrovano<tKrokRegistrace::Tisk>,
+                    protected tPlanVOkne<> {
+protected:
+    void SetUp() override {
+        R = new tRamec(projekt.get());
+        R->X = 0;
+        R->Y = 2;
+        R->Sirka = 4;
+        R->Vyska = 2;
+        projekt->VsechnyPrvky.Add(R);
+        R->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+        ASSERT_TRUE(Otevri());
+    }
+    tRamec *R = nullptr;
+};
+} // namespace
+
+// The print frame's handles dragged with the pointer move its edges; a handle dragged past the
+// opposite edge leaves the frame with a positive size on the other side, never a negative one,
+// and each drag is one undo step.
+TEST_F(RamecVOknu_, UchopyPosunujiHranyAVelikostZustaneKladna) {
+    struct tPripad {
+        const char *popis;
+        tBod uchop, kam;  // plan metres
+        double x, y, sirka, vyska;
+    } const pripady[] = {
+        {"right edge outward", {4, 1}, {5, 1}, 0, 2, 5, 2},
+        {"top-left corner past the right and the bottom edge", {0, 2}, {6, -1}, 4, 0, 2, 1},
+        {"bottom edge past the top", {2, 0}, {2, 3}, 0, 3, 4, 1},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        R->X = 0;
+        R->Y = 2;
+        R->Sirka = 4;
+        R->Vyska = 2;
+        projekt->Deselect(okno.get());
+        okno->VyvolejPrekresleni(coPrazdnaPlocha);
+        pb->repaint();
+        QCoreApplication::processEvents();
+        projekt->Select(R, okno.get(), true);
+        pb->repaint();
+        QCoreApplication::processEvents();
+        const QByteArray pred = Prvky();
+        const int krokyPred = projekt->UndoZaznamy.AktPozice;
+        Tahni(Px(c.uchop), Px(c.kam));
+        ASSERT_EQ(projekt->VsechnyPrvky.Count(), 1);
+        R = static_cast<tRamec *>(projekt->VsechnyPrvky[0]);
+        // 40 px to the metre: a pixel is 0.025 m.
+        EXPECT_NEAR(R->X, c.x, 0.03);
+        EXPECT_NEAR(R->Y, c.y, 0.03);
+        EXPECT_NEAR(R->Sirka, c.sirka, 0.03);
+        EXPECT_NEAR(R->Vyska, c.vyska, 0.03);
+        EXPECT_EQ(projekt->UndoZaznamy.AktPozice, krokyPred + 1);
+        projekt->Undo(okno.get());
+        EXPECT_EQ(Prvky(), pred);
+        R = static_cast<tRamec *>(projekt->VsechnyPrvky[0]);
+    }
+}
+
+namespace {
+// A new polygonal print frame in a plan window whose left button selects.
+class NepravidelnyRamecVOknu_ : public ::testing::Test,
+                                private tRegistrovano<tKrokRegistrace::Tisk>,
+                                protected tPlanVOkne<> {
+protected:
+    NepravidelnyRamecVOknu_() : tPlanVOkne<>(int8_t(3)) {}
+    void SetUp() override {
+        N = new tRamecNepravidelny(projekt.get());
+        projekt->VsechnyPrvky.Add(N);
+        N->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+        ASSERT_TRUE(Otevri());
+        okno->NastavMeritko(200);  // 20 px to the metre: the whole 10 m square is in the window
+        okno->VyvolejPrekresleni(coPrazdnaPlocha);
+        pb->repaint();
+        QCoreApplication::processEvents();
+    }
+    tRamecNepravidelny *N = nullptr;
+};
+} // namespace
+
+// A new polygonal print frame is a square whose straight edges take a click anywhere along
+// them, near its corners too, as they are drawn.
+TEST_F(NepravidelnyRamecVOknu_, VybereSeKlikemNaHranuURohu) {
+    const tBod body[] = {{-5, 4}, {4, 5}, {5, -4.5}, {-4.5, -5}, {0, 5}};
+    for (const bool zeStarehoZaznamu : {false, true}) {
+      SCOPED_TRACE(zeStarehoZaznamu ? "read from a record of curve points" : "new");
+      if (zeStarehoZaznamu) {
+        // The record an earlier version wrote for a new frame: its four corners curve points.
+        for (int32_t i = 0; i < 4; ++i) {
+            tVrchol v = N->DejBodCary(0, i).v;
+            v.zp = 1;
+            N->ZmenBodCary(0, i, 0, v);
+        }
+        TMemoryStream m;
+        N->Put(m);
+        m.SetPosition(0);
+        N->Get(m);
+        okno->VyvolejPrekresleni(coPrazdnaPlocha);
+      }
+      for (const tBod &b : body) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(b.xx).arg(b.yy).toStdString());
+        ASSERT_TRUE(pb->rect().contains(Px(b)));
+        projekt->Deselect(okno.get());
+        pb->repaint();
+        QCoreApplication::processEvents();
+        QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(b));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(projekt->Vyber.Count(), 1);
+        EXPECT_EQ(projekt->Vyber.GetItem(0), N);
+      }
+    }
+}
+
+namespace {
+// A layout window over a layout with a plan area of automatic scale, its fitting box 40 x 40 mm
+// from (-20, 20), showing a 10 m x 10 m frame of the plan.
+class OblastVRozvrzeni_ : public ::testing::Test,
+                          private tRegistrovano<tKrokRegistrace::Tisk>,
+                          protected tPlanVOkne<> {
+protected:
+    void SetUp() override {
+        // The area finds its frame by id in the project's sorted list: the id comes first.
+        ramec = new tRamec(projekt.get());
+        ramec->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+        projekt->VsechnyPrvky.Add(ramec);
+        rt = new tRozvrzeniTisku(projekt.get());
+        rt->Sirka = Currency::ZCelych(200);
+        rt->Vyska = Currency::ZCelych(200);
+        rt->SetIdPrvku(projekt->Rozvrzeni.DejVolneIdPrvku());
+        projekt->Rozvrzeni.Add(rt);
+        O = new tOblastTiskuVTisku(projekt.get());
+        O->TypMeritka = tmAutomatickyMaximalni;
+        O->SirkaMm = O->VyskaMm = 40;
+        O->X = -20;
+        O->Y = 20;
+        O->CisloRamce = ramec->IdPrvku();
+        rt->Prvky.Add(O);
+        O->SetIdPrvku(rt->Prvky.DejVolneIdPrvku());
+        okno = std::make_unique<TZobrazeniForm>();
+        okno->NastavProjekt(projekt.get(), 1);
+        okno->NastavOkno_RT(rt, &rt->Prvky, 1);
+        projekt->PridejOkno(okno.get());
+        okno->resize(420, 320);
+        okno->NastavMeritko(1);  // 4 px to the millimetre
+        okno->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+        pb = okno->PaintBox();
+        pb->repaint();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        okno.reset();
+        projekt->Vyber.Clear();
+    }
+    tRamec *ramec = nullptr;
+    tRozvrzeniTisku *rt = nullptr;
+    tOblastTiskuVTisku *O = nullptr;
+};
+} // namespace
+
+// The area's top-left handle is no vertex to drag: pulling it moves the whole area. The corner
+// handle of the fitting box resizes it, never below 1 mm.
+TEST_F(OblastVRozvrzeni_, RohovyUchopPosouvaOblastARohovyBodBoxuMeniVelikost) {
+    struct tPripad {
+        const char *popis;
+        tBod uchop, kam;  // layout mm
+        double x, y, sirka, vyska;
+    } const pripady[] = {
+        {"top-left handle moves the area", {-20, 20}, {-10, 15}, -10, 15, 40, 40},
+        {"box corner outward", {20, -20}, {30, -25}, -20, 20, 50, 45},
+        {"box corner beyond the top-left", {20, -20}, {-30, 30}, -20, 20, 1, 1},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        ASSERT_TRUE(pb->rect().contains(Px(c.uchop)));
+        ASSERT_TRUE(pb->rect().contains(Px(c.kam)));
+        O->X = -20;
+        O->Y = 20;
+        O->SirkaMm = O->VyskaMm = 40;
+        projekt->Deselect(okno.get());
+        projekt->Select(O, okno.get(), true);
+        okno->VyvolejPrekresleni(coPrazdnaPlocha);
+        pb->repaint();
+        QCoreApplication::processEvents();
+        Tahni(Px(c.uchop), Px(c.kam));
+        ASSERT_EQ(rt->Prvky.Count(), 1);
+        O = static_cast<tOblastTiskuVTisku *>(rt->Prvky[0]);
+        // 4 px to the millimetre.
+        EXPECT_NEAR(O->X, c.x, 0.3);
+        EXPECT_NEAR(O->Y, c.y, 0.3);
+        EXPECT_NEAR(O->SirkaMm, c.sirka, 0.3);
+        EXPECT_NEAR(O->VyskaMm, c.vyska, 0.3);
+    }
+}
+
+namespace {
+// A new section line, 4 m long along the plan's y axis, in a plan window whose left button selects.
+class PrurezVOknu_ : public ::testing::Test,
+                     private tRegistrovano<tKrokRegistrace::Teren>,
+                     protected tPlanVOkne<> {
+protected:
+    PrurezVOknu_() : tPlanVOkne<>(int8_t(3)) {}
+    void SetUp() override {
+        L = new tPrurezTerenem(projekt.get());
+        projekt->VsechnyPrvky.Add(L);
+        L->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+        ASSERT_TRUE(Otevri());
+    }
+    tPrurezTerenem *L = nullptr;
+};
+} // namespace
+
+// A vertex added to a section line with I and dragged aside bends the line there: the line is
+// drawn, clicked and cut through the terrain along straight segments through the new vertex.
+TEST_F(PrurezVOknu_, PridanyVrcholLomiCaruRovne) {
+    projekt->Select(L, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    QTest::keyClick(okno.get(), Qt::Key_I);
+    Tahni(Px(0, 0), Px(2, 0));
+    ASSERT_EQ(L->DejPocetBodu(0), 3);
+    EXPECT_NEAR(L->DejAbsBodCary(0, 1).xx, 2, 0.03);
+    // A click on the drawn segment from the new vertex to the end selects the line.
+    projekt->Deselect(okno.get());
+    okno->VyvolejPrekresleni(coPrazdnaPlocha);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(projekt->Vyber.Count(), 0);
+    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(1.5, 0.5));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(projekt->Vyber.Count(), 1);
+    EXPECT_EQ(projekt->Vyber.GetItem(0), L);
+    // The same line as an earlier version stored it, its vertices curve points, reads as drawn.
+    for (int32_t i = 0; i < 3; ++i) {
+        tVrchol v = L->DejBodCary(0, i).v;
+        v.zp = 1;
+        L->ZmenBodCary(0, i, 0, v);
+    }
+    TMemoryStream m;
+    L->Put(m);
+    m.SetPosition(0);
+    L->Get(m);
+    projekt->Deselect(okno.get());
+    okno->VyvolejPrekresleni(coPrazdnaPlocha);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(1.5, 0.5));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(projekt->Vyber.Count(), 1);
+    EXPECT_EQ(projekt->Vyber.GetItem(0), L);
+}
+
+// A selected area of automatic scale shows the box that its frame is fitted into, so that the
+// box's handles have something to resize; unselected, only the area itself shows.
+TEST_F(OblastVRozvrzeni_, VybranaAutomatickaOblastUkazeSvujBox) {
+    ramec->Vyska = 5;  // the area fills the box's width and half its height: 40 x 20 mm
+    const auto caraDolniHranyBoxu = [&] {
+        okno->VyvolejPrekresleni(coPrazdnaPlocha);
+        pb->repaint();
+        QCoreApplication::processEvents();
+        const QImage o = pb->grab().toImage();
+        // Pixels along the box's bottom edge (y = -20 mm) between its handles that differ from
+        // the sheet a millimetre above it.
+        int n = 0;
+        for (int x = Px(-15, 0).x(); x <= Px(15, 0).x(); ++x)
+            if (o.pixel(x, Px(0, -20).y()) != o.pixel(x, Px(0, -19).y())) ++n;
+        return n;
+    };
+    ASSERT_TRUE(pb->rect().contains(Px(20, -20)));
+    projekt->Deselect(okno.get());
+    EXPECT_EQ(caraDolniHranyBoxu(), 0);
+    projekt->Select(O, okno.get(), true);
+    EXPECT_GT(caraDolniHranyBoxu(), 100);  // 30 mm at 4 px to the millimetre
+    // An area of given scale has no box.
+    O->TypMeritka = tmZadane;
+    EXPECT_EQ(caraDolniHranyBoxu(), 0);
+}
+
+// The first part of a two-part plant legend dragged by its corner handle moves that part only:
+// the legend's insertion point follows the first part, and the second part keeps its place on
+// the sheet. The handle of the first part's bottom sets its height.
+TEST_F(OblastVRozvrzeni_, UchopyCastiLegendyPosunouJenSvouCast) {
+    rt->Prvky.Remove(O);
+    delete O;
+    O = nullptr;
+    auto *leg = new tVlozenaLegenda(projekt.get());
+    leg->SetPocetCasti(2);
+    leg->SirkySloupcu.fill(10);  // four shown columns: 40 mm wide parts
+    leg->X = -45;
+    leg->Y = 30;
+    leg->Casti[0].Vyska = 20;
+    leg->Casti[1] = leg->Casti[0];
+    leg->Casti[1].PoziceX = 50;  // the second part from x = 5 to 45 on the sheet
+    rt->Prvky.Add(leg);
+    leg->SetIdPrvku(rt->Prvky.DejVolneIdPrvku());
+    ASSERT_DOUBLE_EQ(leg->Sirka(), 40);
+    projekt->Select(leg, okno.get(), true);
+    okno->VyvolejPrekresleni(coPrazdnaPlocha);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(pb->rect().contains(Px(-45, 30)));
+    Tahni(Px(-45, 30), Px(-35, 25));
+    EXPECT_NEAR(leg->X, -35, 0.3);
+    EXPECT_NEAR(leg->Y, 25, 0.3);
+    EXPECT_NEAR(leg->Casti[0].PoziceX, 0, 1e-9);
+    EXPECT_NEAR(leg->Casti[0].PoziceY, 0, 1e-9);
+    EXPECT_NEAR(leg->X + leg->Casti[1].PoziceX, 5, 0.3);
+    EXPECT_NEAR(leg->Y + leg->Casti[1].PoziceY, 30, 0.3);
+    // The first part's bottom handle, pulled 10 mm further down.
+    pb->repaint();
+    QCoreApplication::processEvents();
+    Tahni(Px(-35, 5), Px(-35, -5));
+    EXPECT_NEAR(leg->Casti[0].Vyska, 30, 0.3);
+    EXPECT_NEAR(leg->X, -35, 0.3);
 }

@@ -113,8 +113,24 @@ TEST_F(RozvrzeniZaznam, FramesRoundTripByteForByte) {
     tBajtyTisku polygon;
     polygon.Zaklad(5, 0, 1, 2, 0).I16(1);
     polygon.I32(3).I32(0xF009).F64(0).F64(0);
-    for (auto [x, y] : {std::pair{0.0, 0.0}, {6.0, 0.0}, {0.0, 4.0}}) polygon.F64(x).F64(y).U8(1);
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {6.0, 0.0}, {0.0, 4.0}}) polygon.F64(x).F64(y).U8(0);
     polygon.Text(QStringLiteral("Trojúhelník"));
+    // The same frame as an earlier version wrote it, its corners marked as curve points that its
+    // line does not allow: read, it writes the plain corners back.
+    tBajtyTisku polygonKrivky;
+    polygonKrivky.Zaklad(5, 0, 1, 2, 0).I16(1);
+    polygonKrivky.I32(3).I32(0xF009).F64(0).F64(0);
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {6.0, 0.0}, {0.0, 4.0}}) polygonKrivky.F64(x).F64(y).U8(1);
+    polygonKrivky.Text(QStringLiteral("Trojúhelník"));
+    {
+        std::unique_ptr<tObjektHT> prvek(VytvorPrvekPodleKodu(kpRamecNepravidelny, nullptr));
+        TMemoryStream m(polygonKrivky.Data());
+        prvek->Get(m);
+        EXPECT_EQ(m.Position(), m.Size());
+        TMemoryStream zpet;
+        prvek->Put(zpet);
+        EXPECT_EQ(zpet.Data().toHex(), polygon.Data().toHex());
+    }
     struct tPripad {
         int16_t kod;
         QByteArray data;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
@@ -17,6 +18,8 @@
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "elements/landscape/Obrazek3D.h"
+#include "elements/landscape/Kresleni.h"
+#include "exchange/dxf/DxfList.h"
 #include "exchange/dxf/VlozenyPrvekDxf.h"
 #include "printing/ExportPdf.h"
 #include "printing/ui/ExportPdfForm.h"
@@ -124,5 +127,134 @@ TEST(TiskVynechanychPrvku, PlanSymbolsLeftOutOfThePrintedPageOnlyWhenTheElementS
         const int rozdil = RozdilnychPixelu(prazdna, stranka);
         if (c.natisknout) EXPECT_GT(rozdil, 20);
         else EXPECT_EQ(rozdil, 0);
+    }
+}
+
+// The plan's grid and an attached DXF underlay appear in a printed plan area exactly when the
+// area's switch for them is on, and only inside the area. Selection belongs to the screen: a
+// selected area prints its grid as well.
+TEST(TiskVynechanychPrvku, PlanAreaPrintsTheGridAndTheDxfUnderlayOnlyOnItsSwitches) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk, tKrokRegistrace::PodkladyDxf> registrace;
+    QTemporaryDir adresar;
+    ASSERT_TRUE(adresar.isValid());
+    // A diagonal across the frame (plan 0..10 m both ways) in drawing units of a millimetre
+    // or a metre alike.
+    const QString dxf = adresar.filePath(QStringLiteral("podklad.dxf"));
+    {
+        QFile f(dxf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n10000\n 21\n10000\n"
+                "  0\nENDSEC\n  0\nEOF\n");
+    }
+    enum tCo { Rastr, Dxf };
+    const auto pripravProjekt = [&](tProjektSOblasti &p, tCo co) {
+        if (co == Rastr) {
+            // A grid of 1 m lines, black on paper, 0.3 mm thick.
+            p.pr.Rastr.Zobr = 3;
+            p.pr.Rastr.Velikost = 1;
+            p.pr.Rastr.TiskBarvaBgra = p.pr.Rastr.TiskBarva2Bgra = 0xFF000000u;
+            p.pr.Rastr.TiskTloustkaCaryMikron = p.pr.Rastr.TiskTloustkaCary2Mikron = 300;
+        } else {
+            auto seznam = std::make_unique<tDxfList>();
+            EXPECT_TRUE(seznam->Pripoj(dxf).isEmpty());
+            p.pr.PripojeneDXF = std::move(seznam);
+        }
+    };
+    QImage prazdna;
+    {
+        tProjektSOblasti p;
+        prazdna = StrankaPdf(p, adresar, QStringLiteral("bez"));
+        ASSERT_FALSE(prazdna.isNull());
+    }
+    struct tPripad {
+        const char *popis;
+        tCo co;
+        bool prepinac;
+        bool vybrana;
+        int nejmeneZmen;  // 0: the page must equal the one without grid and underlay
+    } const pripady[] = {
+        // Eleven lines each way across a 100 mm area.
+        {"grid, switch on", Rastr, true, false, 1000},
+        {"grid, switch off", Rastr, false, false, 0},
+        {"grid, switch on, area selected", Rastr, true, true, 1000},
+        {"DXF underlay, switch on", Dxf, true, false, 100},
+        {"DXF underlay, switch off", Dxf, false, false, 0},
+    };
+    int i = 0;
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        tProjektSOblasti p;
+        pripravProjekt(p, c.co);
+        p.oblast->TisknoutRastr = c.co == Rastr && c.prepinac;
+        p.oblast->TisknoutDxf = c.co == Dxf && c.prepinac;
+        p.oblast->Sel = c.vybrana ? 1 : 0;
+        const QImage stranka = StrankaPdf(p, adresar, QStringLiteral("r%1").arg(i++));
+        ASSERT_FALSE(stranka.isNull());
+        ASSERT_EQ(stranka.size(), prazdna.size());
+        // Where the page differs from the one without grid and underlay.
+        QRect zmeny;
+        int rozdil = 0;
+        for (int y = 0; y < stranka.height(); ++y)
+            for (int x = 0; x < stranka.width(); ++x)
+                if (std::abs(qGray(stranka.pixel(x, y)) - qGray(prazdna.pixel(x, y))) > 40) {
+                    ++rozdil;
+                    zmeny |= QRect(x, y, 1, 1);
+                }
+        if (c.nejmeneZmen == 0) {
+            EXPECT_EQ(rozdil, 0);
+            continue;
+        }
+        EXPECT_GT(rozdil, c.nejmeneZmen);
+        // 100 mm at 50 dpi is 197 pixels: nothing reaches beyond the area, and the grid and the
+        // diagonal span it.
+        EXPECT_LE(zmeny.width(), 200);
+        EXPECT_LE(zmeny.height(), 200);
+        EXPECT_GE(zmeny.width(), 180);
+        EXPECT_GE(zmeny.height(), 180);
+    }
+}
+
+// A hatched plan element in a printed plan area follows the drawing's "show hatching" switch,
+// unless the area has a hatching setting of its own, which then wins either way.
+TEST(TiskVynechanychPrvku, PlanAreaHatchingFollowsTheDrawingUnlessTheAreaHasItsOwn) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk> registrace;
+    QTemporaryDir adresar;
+    ASSERT_TRUE(adresar.isValid());
+    struct tPripad {
+        const char *popis;
+        bool vykresSrafuje;
+        bool vlastni;
+        bool oblastSrafuje;
+        bool vyplneno;
+    } const pripady[] = {
+        {"drawing shows hatching", true, false, false, true},
+        {"drawing hides hatching", false, false, false, false},
+        {"drawing hides it, the area shows it", false, true, true, true},
+        {"drawing shows it, the area hides it", true, true, false, false},
+    };
+    int i = 0;
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        tProjektSOblasti p;
+        // A circle of radius 3 m in the middle of the frame, hatched in solid green.
+        auto *kruh = p.PridejDoPlanu(new tKresleniKruznice(&p.pr));
+        kruh->X = 5;
+        kruh->Y = 5;
+        kruh->Polomer = 3;
+        kruh->Srafovani.NastavPlnouBarvu(0xFF00C000u, 1);
+        p.pr.Vykres.ZobrazeneSrafovaniXXX = c.vykresSrafuje ? 0 : -1;
+        p.oblast->TisknoutSrafovaniVlastni = c.vlastni;
+        p.oblast->TisknoutSrafovani = c.oblastSrafuje ? 0 : -1;
+        const QImage stranka = StrankaPdf(p, adresar, QStringLiteral("h%1").arg(i++));
+        ASSERT_FALSE(stranka.isNull());
+        int zelenych = 0;
+        for (int y = 0; y < stranka.height(); ++y)
+            for (int x = 0; x < stranka.width(); ++x) {
+                const QColor b = stranka.pixelColor(x, y);
+                if (b.green() > 150 && b.red() < 80 && b.blue() < 80) ++zelenych;
+            }
+        // A 60 mm disc at 50 dpi covers some 8700 pixels; its outline alone is not green.
+        if (c.vyplneno) EXPECT_GT(zelenych, 6000);
+        else EXPECT_EQ(zelenych, 0);
     }
 }
