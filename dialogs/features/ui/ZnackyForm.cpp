@@ -1386,15 +1386,47 @@ public:
 
     void Rozvrhni(int sirka) {
         const int n = fForm->Znacky().Count();
-        const int stare = Sloupce;
         Sloupce = std::max(1, sirka / kSirkaBunky);
-        (void)stare;
         Radky = std::max(1, (n - 1) / Sloupce + 1);
         setMinimumHeight(Radky * kSirkaBunky);
         update();
     }
+    QRect Bunka(int i) const {
+        return QRect(i % Sloupce * kSirkaBunky, i / Sloupce * kSirkaBunky, kSirkaBunky, kSirkaBunky);
+    }
 
 protected:
+    void resizeEvent(QResizeEvent *e) override {
+        QWidget::resizeEvent(e);
+        // The window made narrower or wider takes as many columns as fit, the same symbol
+        // current: the old count left columns out of sight with no way to scroll to them.
+        if (std::max(1, width() / kSirkaBunky) != Sloupce) fForm->Rozvrhni();
+    }
+    void keyPressEvent(QKeyEvent *e) override {
+        const int n = fForm->Znacky().Count();
+        int i = Akt;
+        const int naStranu = std::max(1, (parentWidget() ? parentWidget()->height() : height()) / kSirkaBunky) * Sloupce;
+        switch (e->key()) {
+        case Qt::Key_Left: i -= 1; break;
+        case Qt::Key_Right: i += 1; break;
+        case Qt::Key_Up: i -= Sloupce; break;
+        case Qt::Key_Down: i += Sloupce; break;
+        case Qt::Key_PageUp: i -= naStranu; break;
+        case Qt::Key_PageDown: i += naStranu; break;
+        case Qt::Key_Home: i = e->modifiers() & Qt::ControlModifier ? 0 : Akt - Akt % Sloupce; break;
+        case Qt::Key_End: i = e->modifiers() & Qt::ControlModifier ? n - 1 : Akt - Akt % Sloupce + Sloupce - 1; break;
+        default: QWidget::keyPressEvent(e); return;
+        }
+        // Cells beyond the last symbol cannot become current: the move stops at the edge.
+        if (e->key() == Qt::Key_PageUp || e->key() == Qt::Key_Up) i = std::max(i, Akt % Sloupce);
+        i = std::clamp(i, 0, std::max(0, n - 1));
+        if (n > 0 && i != Akt) {
+            Akt = i;
+            update();
+            if (PoVyberu) PoVyberu();
+        }
+        e->accept();
+    }
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
@@ -1465,6 +1497,7 @@ TZnackyForm::TZnackyForm(QWidget *parent, tZnacky *znacky)
     sa->setWidgetResizable(true);
     sa->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid = new tMrizkaZnacek(this, sa);
+    Grid->setObjectName(QStringLiteral("Grid"));
     sa->setWidget(Grid);
     l->addWidget(sa, 1);
     ePopis = new QLabel(this);
@@ -1496,6 +1529,7 @@ TZnackyForm::TZnackyForm(QWidget *parent, tZnacky *znacky)
     connect(bVlastnosti, &QPushButton::clicked, this, &TZnackyForm::Vlastnosti);
     connect(bPouzit, &QPushButton::clicked, this, &TZnackyForm::Pouzit);
     connect(bZavrit, &QPushButton::clicked, this, &QDialog::reject);
+    fPosuvnik = sa;
     Grid->PoVyberu = [this] { AktualizujAkce(); };
     Grid->DvojKlikFce = [this] {
         if (fVybira) Pouzit();
@@ -1531,6 +1565,11 @@ void TZnackyForm::Rozvrhni() {
 
 void TZnackyForm::AktualizujAkce() {
     const int i = AktIndex();
+    // The current cell stays in sight, after a key, a layout or a preselection alike.
+    if (fPosuvnik && i >= 0) {
+        const QRect r = Grid->Bunka(i);
+        fPosuvnik->ensureVisible(r.x() + r.width() / 2, r.y() + r.height() / 2, r.width() / 2, r.height() / 2);
+    }
     const bool platny = i >= 0 && i < fZnacky->Count();
     for (QPushButton *b : {bUpravit, bOdstranit, bKopie, bVlastnosti}) b->setEnabled(platny);
     bPouzit->setEnabled(platny && fVybira);

@@ -271,6 +271,7 @@ public:
     QPushButton *bPridat, *bUpravit, *bOdstranit, *bKopie, *bVlastnosti, *bPouzit, *bZavrit;
     QLabel *ePopis;
     tMrizkaZnacek *Grid;
+    QScrollArea *fPosuvnik = nullptr;
     TZnackaNormForm *fNorm = nullptr;
     TZnackaFraktForm *fFrakt = nullptr;
     TZnackaObrazkovaForm *fObrazkova = nullptr;

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -782,4 +783,87 @@ TEST(ZnackyForm, EditorsResetAndTakeTheFocusWhenShown) {
     EXPECT_EQ(ed.Zoom->value(), 800);
     EXPECT_EQ(ed.eScrVer->value(), 0);
     EXPECT_EQ(ed.AktElem, nullptr);
+}
+
+// The window made narrower lays the grid out anew with the same symbol current and in sight,
+// and the arrow keys walk the cells as in any grid, never onto a cell without a symbol.
+TEST(ZnackyForm, ResizingAndKeysKeepTheCurrentSymbol) {
+    tDataZnacek data;
+    for (int i = 0; i < 12; ++i) {
+        auto z = std::make_unique<tFraktalniZnacka>();
+        z->id = UzivatelskeZnacky().DejNoveID();
+        z->Popis = QStringLiteral("Z%1").arg(i);
+        UzivatelskeZnacky().Polozky.push_back(std::move(z));
+    }
+    TZnackyForm f(nullptr);
+    f.resize(1100, 480);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto *mrizka = f.findChild<QWidget *>(QStringLiteral("Grid"));
+    ASSERT_NE(mrizka, nullptr);
+    // Cells of 100 pixels, row by row.
+    const auto bunka = [&f](int i) {
+        const int c = f.PocetSloupcu();
+        return QRect(i % c * 100, i / c * 100, 100, 100);
+    };
+    const int siroke = f.PocetSloupcu();
+    ASSERT_GE(siroke, 8);
+    QTest::mouseClick(mrizka, Qt::LeftButton, {}, bunka(7).center());
+    ASSERT_EQ(f.AktIndex(), 7);
+    EXPECT_EQ(f.ePopis->text(), QStringLiteral("Z7"));
+    const auto videtAktualni = [&f, &bunka, mrizka] {
+        const QRect r = bunka(f.AktIndex());
+        const QRect vViewportu(mrizka->mapTo(f.fPosuvnik->viewport(), r.topLeft()), r.size());
+        return f.fPosuvnik->viewport()->rect().contains(vViewportu);
+    };
+    // Highlighted cell: not white just inside its corner; any other cell white there.
+    const auto zvyraznena = [&bunka, mrizka](int i) {
+        const QImage img = mrizka->grab().toImage();
+        return img.pixelColor(bunka(i).topLeft() + QPoint(4, 4)) != QColor(Qt::white);
+    };
+    EXPECT_TRUE(zvyraznena(7));
+
+    f.resize(550, 300);
+    QApplication::processEvents();
+    const int uzke = f.PocetSloupcu();
+    EXPECT_LT(uzke, siroke);
+    EXPECT_EQ(uzke, std::max(1, mrizka->width() / 100));
+    EXPECT_EQ(f.AktIndex(), 7);
+    EXPECT_EQ(f.ePopis->text(), QStringLiteral("Z7"));
+    EXPECT_TRUE(zvyraznena(7));
+    EXPECT_FALSE(zvyraznena(0));
+    EXPECT_TRUE(videtAktualni());
+    // Every symbol has a cell within the grid's width.
+    EXPECT_LE(bunka(11).right(), mrizka->width());
+
+    struct {
+        Qt::Key klavesa;
+        Qt::KeyboardModifiers modifikatory;
+        int ocekavany;
+    } const kroky[] = {
+        {Qt::Key_Right, Qt::NoModifier, 8},
+        {Qt::Key_Down, Qt::NoModifier, std::min(11, 8 + uzke)},
+        {Qt::Key_End, Qt::ControlModifier, 11},
+        {Qt::Key_Down, Qt::NoModifier, 11},  // no symbol below the last one
+        {Qt::Key_Right, Qt::NoModifier, 11},
+        {Qt::Key_Home, Qt::ControlModifier, 0},
+        {Qt::Key_Up, Qt::NoModifier, 0},
+        {Qt::Key_Left, Qt::NoModifier, 0},
+        {Qt::Key_Down, Qt::NoModifier, uzke},
+    };
+    mrizka->setFocus();
+    for (const auto &k : kroky) {
+        SCOPED_TRACE(int(k.klavesa));
+        QTest::keyClick(mrizka, k.klavesa, k.modifikatory);
+        EXPECT_EQ(f.AktIndex(), k.ocekavany);
+        EXPECT_EQ(f.ePopis->text(), QStringLiteral("Z%1").arg(k.ocekavany));
+        EXPECT_TRUE(videtAktualni());
+    }
+    // Wider again: more columns, the symbol still current.
+    f.resize(1100, 480);
+    QApplication::processEvents();
+    EXPECT_EQ(f.PocetSloupcu(), siroke);
+    EXPECT_EQ(f.AktIndex(), uzke);
+    EXPECT_TRUE(zvyraznena(uzke));
+    f.reject();
 }
