@@ -1448,8 +1448,9 @@ protected:
                     NakresliZnackuDoObdelniku(p, bunka, *z[i], std::round(kSirkaBunky * 0.45), Barva::RGB(0, 128, 0), &s, 0);
             }
     }
-    void mousePressEvent(QMouseEvent *e) override {
-        const int i = IndexNa(e->position().toPoint());
+    void mousePressEvent(QMouseEvent *e) override { VyberNa(e->position().toPoint()); }
+    void VyberNa(QPoint kde) {
+        const int i = IndexNa(kde);
         if (i >= 0 && i < fForm->Znacky().Count()) {
             Akt = i;
             update();
@@ -1461,14 +1462,22 @@ protected:
         if (IndexNa(e->position().toPoint()) == Akt && DvojKlikFce) DvojKlikFce();
     }
     void contextMenuEvent(QContextMenuEvent *e) override {
+        // A right click on a symbol makes it current first, as a left click would.
+        VyberNa(e->pos());
         QMenu m(this);
-        m.addAction(QStringLiteral("Vlastnosti značky..."), fForm, &TZnackyForm::Vlastnosti);
+        // The entries are the window's buttons: enabled as they are.
+        const auto polozka = [&m](QPushButton *b, const QString &text) {
+            QAction *a = m.addAction(text);
+            a->setEnabled(b->isEnabled());
+            QObject::connect(a, &QAction::triggered, b, &QPushButton::click);
+        };
+        polozka(fForm->bVlastnosti, QStringLiteral("Vlastnosti značky..."));
         m.addSeparator();
-        m.addAction(QStringLiteral("&Přidat"), fForm, [this] { fForm->Pridat(false); });
-        m.addAction(QStringLiteral("Přidat kopii"), fForm, [this] { fForm->Pridat(true); });
-        m.addAction(QStringLiteral("&Upravit"), fForm, &TZnackyForm::Upravit);
+        polozka(fForm->bPridat, QStringLiteral("&Přidat"));
+        polozka(fForm->bKopie, QStringLiteral("Přidat kopii"));
+        polozka(fForm->bUpravit, QStringLiteral("&Upravit"));
         m.addSeparator();
-        m.addAction(QStringLiteral("O&dstranit"), fForm, &TZnackyForm::Odstranit);
+        polozka(fForm->bOdstranit, QStringLiteral("O&dstranit"));
         m.exec(e->globalPos());
     }
 

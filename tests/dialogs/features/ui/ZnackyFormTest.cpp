@@ -14,7 +14,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMenu>
 #include <QScrollArea>
+#include <QTimer>
+#include <map>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -865,5 +868,66 @@ TEST(ZnackyForm, ResizingAndKeysKeepTheCurrentSymbol) {
     EXPECT_EQ(f.PocetSloupcu(), siroke);
     EXPECT_EQ(f.AktIndex(), uzke);
     EXPECT_TRUE(zvyraznena(uzke));
+    f.reject();
+}
+
+// The grid's popup menu, opened by a right click: on an empty library only adding is offered;
+// a right click on a symbol makes it current and its entries act on it.
+TEST(ZnackyForm, PopupMenuFollowsTheButtons) {
+    tDataZnacek data;
+    TZnackyForm f(nullptr);
+    f.resize(700, 400);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto *mrizka = f.findChild<QWidget *>(QStringLiteral("Grid"));
+    ASSERT_NE(mrizka, nullptr);
+    // Right-clicks at a point and returns the menu's entries with their enabled state; the
+    // entry named `zvolit` is then chosen.
+    const auto nabidka = [&f, mrizka](QPoint kde, const QString &zvolit) {
+        std::map<QString, bool> polozky;
+        QTimer::singleShot(0, [&] {
+            auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            ASSERT_NE(m, nullptr);
+            QAction *volba = nullptr;
+            for (QAction *a : m->actions())
+                if (!a->isSeparator()) {
+                    polozky[a->text()] = a->isEnabled();
+                    if (a->text() == zvolit) volba = a;
+                }
+            if (volba) QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(volba).center());
+            else m->close();
+        });
+        // Through the window system, which turns the right button into the menu request.
+        QTest::mouseClick(f.windowHandle(), Qt::RightButton, {}, mrizka->mapTo(&f, kde));
+        QApplication::processEvents();
+        return polozky;
+    };
+    const std::map<QString, bool> prazdna = nabidka(QPoint(50, 50), {});
+    const std::map<QString, bool> ocekavana = {{QStringLiteral("Vlastnosti značky..."), false},
+                                               {QStringLiteral("&Přidat"), true},
+                                               {QStringLiteral("Přidat kopii"), false},
+                                               {QStringLiteral("&Upravit"), false},
+                                               {QStringLiteral("O&dstranit"), false}};
+    EXPECT_EQ(prazdna, ocekavana);
+
+    for (int i = 0; i < 3; ++i) {
+        auto z = std::make_unique<tFraktalniZnacka>();
+        z->id = UzivatelskeZnacky().DejNoveID();
+        z->Popis = QStringLiteral("Z%1").arg(i);
+        UzivatelskeZnacky().Polozky.push_back(std::move(z));
+    }
+    f.Rozvrhni();
+    ASSERT_EQ(f.AktIndex(), 0);
+    // "Vlastnosti značky..." from the menu over the third symbol opens its description.
+    tOdpovedi o;
+    QString popis;
+    o.kroky = {[&popis](QDialog &d) {
+        popis = dynamic_cast<TZnackaPopisForm &>(d).eNazev->text();
+        return int(QDialog::Rejected);
+    }};
+    const std::map<QString, bool> nadZnackou = nabidka(QPoint(250, 50), QStringLiteral("Vlastnosti značky..."));
+    EXPECT_EQ(f.AktIndex(), 2);
+    for (const auto &[text, povolena] : nadZnackou) EXPECT_TRUE(povolena) << text.toStdString();
+    EXPECT_EQ(popis, QStringLiteral("Z2"));
     f.reject();
 }
