@@ -339,7 +339,10 @@ TZnackaFraktForm::TZnackaFraktForm(QWidget *parent) : TZnackaEditor(parent) {
     eOtaceni = new QCheckBox(QStringLiteral("Povol&it otáčení značky"), g);
     gl->addWidget(eOtaceni, r, 0, 1, 2);
     connect(eOtaceni, &QCheckBox::toggled, this, [this] {
-        if (!Programove) PrevezmiOvladace();
+        if (Programove) return;
+        PrevezmiOvladace();
+        // A turned tree draws one more random number: the preview changes with it.
+        Nahled->update();
     });
     levy->addWidget(g);
     auto *a = new QGroupBox(QStringLiteral("Aktuální zobrazení:"), this);
@@ -473,8 +476,13 @@ bool TZnackaFraktForm::Zmeneno() {
 
 std::function<QString(QWidget *)> &TZnackaObrazkovaForm::VyberSouboru() {
     static std::function<QString(QWidget *)> f = [](QWidget *rodic) {
-        return QFileDialog::getOpenFileName(rodic, QString(), QString(),
-                                            QStringLiteral("Obrázky formátu PNG (*.png) (*.png)"));
+        // One filter whose text already names its mask: repeating the mask showed it twice.
+        QFileDialog d(rodic, QStringLiteral("Otevřít obrázek"));
+        d.setFileMode(QFileDialog::ExistingFile);
+        d.setAcceptMode(QFileDialog::AcceptOpen);
+        d.setNameFilter(QStringLiteral("Obrázky formátu PNG (*.png)"));
+        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
+        return d.selectedFiles().front();
     };
     return f;
 }

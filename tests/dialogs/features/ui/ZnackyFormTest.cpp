@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas/Grafika.h"
+#include "common/Uzivatel.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Stream.h"
 #include "core/ui/Barva.h"
@@ -930,4 +932,66 @@ TEST(ZnackyForm, PopupMenuFollowsTheButtons) {
     for (const auto &[text, povolena] : nadZnackou) EXPECT_TRUE(povolena) << text.toStdString();
     EXPECT_EQ(popis, QStringLiteral("Z2"));
     f.reject();
+}
+
+// "Otevřít obrázek..." opens the file dialog with its one PNG filter; the file chosen in it
+// imports the picture, OK comes alive, and the circle's radius dragged to the picture's corner
+// reaches the symbol on OK.
+TEST(ZnackyForm, PictureImportedThroughTheFileDialogAndItsCircleDragged) {
+    tDataZnacek data;
+    const QString png = data.Png(QStringLiteral("listnac.png"), Qt::darkGreen, true);
+    tObrazkovaZnacka z;
+    TZnackaObrazkovaForm ed;
+    ed.Nastav(&z);
+    Ukaz(ed);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed));
+    EXPECT_FALSE(ed.bOk->isEnabled());
+    QStringList filtry;
+    bool napsano = false;
+    int enter = 0;
+    // Waits for the dialog to be up, then chooses the file and presses Enter.
+    QTimer napis;
+    QObject::connect(&napis, &QTimer::timeout, [&] {
+        auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *nazev = d && d->isVisible() ? d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!nazev) return;
+        if (napsano) {
+            // A completion list took the first Enter: the next one opens the file; a dialog
+            // that will not close fails the test instead of hanging it.
+            if (++enter > 20) d->reject();
+            else QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : nazev, Qt::Key_Return);
+            return;
+        }
+        napsano = true;
+        filtry = d->nameFilters();
+        // The file chosen in the dialog's folder view, then Enter as the user confirms it.
+        d->selectFile(png);
+        QTest::keyClick(nazev, Qt::Key_Return);
+    });
+    napis.start(5);
+    Uzivatel::Klikni(ed.btnOtevritObrazek);
+    napis.stop();
+    ASSERT_TRUE(napsano);
+    EXPECT_LE(enter, 20);
+    EXPECT_EQ(filtry, QStringList{QStringLiteral("Obrázky formátu PNG (*.png)")});
+    EXPECT_FALSE(ed.eSouborSObrazkem->text().isEmpty());
+    ASSERT_TRUE(ed.bOk->isEnabled());
+
+    // The radius handle lies on the circle, one unit right of the centre; dragged to the corner.
+    ed.Nahled->grab();
+    const QPointF stred = ed.Stred();
+    const double k = ed.AktKoef;
+    const QPoint uchop = (stred + QPointF(k, 0)).toPoint();
+    const QPoint roh = (stred + QPointF(k, -k)).toPoint();
+    QTest::mousePress(ed.Nahled, Qt::LeftButton, {}, uchop);
+    QTest::mouseMove(ed.Nahled, uchop + QPoint(0, -10));
+    QTest::mouseMove(ed.Nahled, roh);
+    QTest::mouseRelease(ed.Nahled, Qt::LeftButton, {}, roh);
+    EXPECT_NEAR(ed.PracovniPolomer, std::sqrt(2.0) / 2, 2 / k);
+    Uzivatel::Klikni(ed.bOk);
+    EXPECT_EQ(ed.result(), QDialog::Accepted);
+    EXPECT_EQ(z.SouborSObrazkem(), ed.eSouborSObrazkem->text());
+    EXPECT_NEAR(z.Polomer, std::sqrt(2.0) / 2, 2 / k);
+    EXPECT_DOUBLE_EQ(z.StredX, 0.5);
+    EXPECT_DOUBLE_EQ(z.StredY, 0.5);
 }
