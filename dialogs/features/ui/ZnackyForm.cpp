@@ -399,6 +399,9 @@ void TZnackaFraktForm::NastavOvladace() {
     eRozvetveni->setValue(ZnackaPracovni.Rozvetveni);
     eNahoda->setValue(ZnackaPracovni.Nahoda);
     eOtaceni->setChecked(ZnackaPracovni.Otaceni);
+    // Every slider's hint names its position, also one that the symbol left where it was.
+    for (QSlider *s : {ePlochost, eZtenceni, eTloustka, eVetve, eUrovne, eVidlice, eVidlice2, eRozvetveni, eNahoda})
+        s->setToolTip(QString::number(s->value()));
     Programove = false;
 }
 

@@ -995,3 +995,42 @@ TEST(ZnackyForm, PictureImportedThroughTheFileDialogAndItsCircleDragged) {
     EXPECT_DOUBLE_EQ(z.StredX, 0.5);
     EXPECT_DOUBLE_EQ(z.StredY, 0.5);
 }
+
+// Each slider's hint names its position from the first showing on, and a slider moved with the
+// keyboard changes the symbol's parameter and the preview; Storno then asks.
+TEST(ZnackyForm, FractalSlidersShowTheirPositionAndActOnKeys) {
+    tDataZnacek data;
+    tZaznamDialogu d;
+    tFraktalniZnacka z;
+    z.Vetve = 1;  // the lowest position, where a slider starts
+    z.Rozvetveni = 0;
+    z.Nahoda = 0;
+    z.UpravKoef();
+    TZnackaFraktForm ed;
+    ed.Nastav(&z);
+    Ukaz(ed);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed));
+    for (QSlider *s : {ed.ePlochost, ed.eZtenceni, ed.eTloustka, ed.eVetve, ed.eUrovne, ed.eVidlice, ed.eVidlice2,
+                       ed.eRozvetveni, ed.eNahoda})
+        EXPECT_EQ(s->toolTip(), QString::number(s->value()));
+    EXPECT_EQ(ed.eVetve->toolTip(), QStringLiteral("1"));
+    const QImage pred = ed.Nahled->grab().toImage();
+    ed.eVetve->setFocus();
+    QTest::keyClick(ed.eVetve, Qt::Key_Right);
+    QTest::keyClick(ed.eVetve, Qt::Key_Right);
+    EXPECT_EQ(ed.eVetve->toolTip(), QStringLiteral("3"));
+    EXPECT_EQ(ed.ZnackaPracovni.Vetve, 3);
+    EXPECT_NE(ed.Nahled->grab().toImage(), pred);
+    EXPECT_EQ(z.Vetve, 1);
+    d.odpovedi = {0};
+    QTest::keyClick(&ed, Qt::Key_Escape);
+    ASSERT_EQ(d.zaznamy.size(), 1u);
+    EXPECT_EQ(d.zaznamy[0].text, QStringLiteral("Značka byla změněna, opravdu chcete změny stornovat?"));
+    EXPECT_TRUE(ed.isVisible());
+    EXPECT_EQ(z.Vetve, 1);
+    // Yes to the same question closes without writing the symbol.
+    d.odpovedi = {1};
+    QTest::keyClick(&ed, Qt::Key_Escape);
+    EXPECT_FALSE(ed.isVisible());
+    EXPECT_EQ(z.Vetve, 1);
+}
