@@ -1034,3 +1034,83 @@ TEST(ZnackyForm, FractalSlidersShowTheirPositionAndActOnKeys) {
     EXPECT_FALSE(ed.isVisible());
     EXPECT_EQ(z.Vetve, 1);
 }
+
+// A double click on a symbol picks it in picking mode and opens its editor otherwise; "Přidat
+// kopii" of a fractal makes a new symbol of the same parameters and name under a new id; and
+// "Odstranit" asks with the symbol's name, removing it only on Yes.
+TEST(ZnackyForm, DoubleClickCopyAndDelete) {
+    tDataZnacek data;
+    tZaznamDialogu d;
+    for (int i = 0; i < 3; ++i) {
+        auto z = std::make_unique<tFraktalniZnacka>();
+        z->id = UzivatelskeZnacky().DejNoveID();
+        z->Popis = QStringLiteral("Strom %1").arg(i);
+        z->Vetve = int16_t(3 + i);
+        z->UpravKoef();
+        UzivatelskeZnacky().Polozky.push_back(std::move(z));
+    }
+    const auto bunka = [](const TZnackyForm &f, int i) {
+        const int c = f.PocetSloupcu();
+        return QRect(i % c * 100, i / c * 100, 100, 100).center();
+    };
+    {
+        TZnackyForm f(nullptr);
+        f.Vyber(0);
+        f.resize(900, 400);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        auto *mrizka = f.findChild<QWidget *>(QStringLiteral("Grid"));
+        QTest::mouseDClick(mrizka, Qt::LeftButton, {}, bunka(f, 1));
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_EQ(f.vyb_ID, UzivatelskeZnacky()[1]->id);
+    }
+    TZnackyForm f(nullptr);
+    f.resize(900, 400);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto *mrizka = f.findChild<QWidget *>(QStringLiteral("Grid"));
+    tOdpovedi o;
+    o.kroky = {Odmitni};
+    QTest::mouseDClick(mrizka, Qt::LeftButton, {}, bunka(f, 2));
+    EXPECT_EQ(o.titulky, std::vector<QString>{QStringLiteral("Úprava fraktální značky pro dřeviny")});
+    EXPECT_TRUE(f.isVisible());
+
+    // A copy of the third symbol: the description shows its name, the editor takes OK.
+    QString nazevKopie;
+    o.titulky.clear();
+    o.kroky = {[&nazevKopie](QDialog &dlg) {
+                   auto &p = dynamic_cast<TZnackaPopisForm &>(dlg);
+                   nazevKopie = p.eNazev->text();
+                   p.Potvrd();
+                   return p.result();
+               },
+               [](QDialog &dlg) {
+                   auto &ed = dynamic_cast<TZnackaFraktForm &>(dlg);
+                   ed.Potvrd();
+                   return ed.result();
+               }};
+    Uzivatel::Klikni(f.bKopie);
+    EXPECT_EQ(nazevKopie, QStringLiteral("Strom 2"));
+    ASSERT_EQ(UzivatelskeZnacky().Count(), 4);
+    const auto *vzor = dynamic_cast<tFraktalniZnacka *>(UzivatelskeZnacky()[2]);
+    const auto *kopie = dynamic_cast<tFraktalniZnacka *>(UzivatelskeZnacky()[3]);
+    ASSERT_TRUE(vzor && kopie);
+    EXPECT_EQ(kopie->Popis, vzor->Popis);
+    EXPECT_EQ(kopie->Vetve, vzor->Vetve);
+    EXPECT_NE(kopie->id, vzor->id);
+    EXPECT_EQ(f.AktIndex(), 3);
+
+    // Deleting the first: No keeps it, Yes removes it.
+    QTest::mouseClick(mrizka, Qt::LeftButton, {}, bunka(f, 0));
+    d.odpovedi = {0, 1};
+    Uzivatel::Klikni(f.bOdstranit);
+    ASSERT_EQ(d.zaznamy.size(), 1u);
+    EXPECT_TRUE(d.zaznamy[0].text.startsWith(
+        QStringLiteral("Opravdu chcete trvale odstranit vybranou značku (popis: Strom 0)?")));
+    EXPECT_EQ(UzivatelskeZnacky().Count(), 4);
+    Uzivatel::Klikni(f.bOdstranit);
+    EXPECT_EQ(UzivatelskeZnacky().Count(), 3);
+    EXPECT_EQ(UzivatelskeZnacky()[0]->Popis, QStringLiteral("Strom 1"));
+    EXPECT_EQ(f.ePopis->text(), QStringLiteral("Strom 1"));
+    f.reject();
+}
