@@ -1501,6 +1501,21 @@ private:
     TZnackyForm *fForm;
 };
 
+namespace {
+// What the symbol window keeps between its showings: it is opened afresh from the plant dialogs
+// and the menu, and the user expects it back as it was left.
+struct tStavOknaZnacek {
+    QSize Velikost;
+    int16_t Id = 0;  // the symbol last current, 0 = none
+};
+tStavOknaZnacek &StavOknaZnacek() {
+    static tStavOknaZnacek s;
+    return s;
+}
+} // namespace
+
+void TZnackyForm::ZapomenStav() { StavOknaZnacek() = {}; }
+
 std::function<void()> &TZnackyForm::PoZmene() {
     static std::function<void()> f;
     return f;
@@ -1511,7 +1526,7 @@ TZnackyForm::TZnackyForm(QWidget *parent, tZnacky *znacky)
     setWindowTitle(QStringLiteral("Uživatelské značky dřevin"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     setMinimumSize(550, 300);
-    resize(8 * kSirkaBunky + 40, 480);
+    resize(StavOknaZnacek().Velikost.isValid() ? StavOknaZnacek().Velikost : QSize(8 * kSirkaBunky + 40, 480));
     auto *l = new QVBoxLayout(this);
     auto *sa = new QScrollArea(this);
     sa->setWidgetResizable(true);
@@ -1600,16 +1615,20 @@ void TZnackyForm::showEvent(QShowEvent *e) {
     QDialog::showEvent(e);
     ProvedenaZmena = false;
     Rozvrhni();
-    if (fChceID > 0) {
+    // The plant's own symbol, else the one current when the window was last left.
+    const int16_t chci = fChceID > 0 ? int16_t(fChceID) : StavOknaZnacek().Id;
+    if (chci > 0)
         for (int i = 0; i < fZnacky->Count(); ++i)
-            if ((*fZnacky)[i]->id == fChceID) Grid->Akt = i;
-        fChceID = 0;
-    }
+            if ((*fZnacky)[i]->id == chci) Grid->Akt = i;
+    fChceID = 0;
     AktualizujAkce();
     Grid->setFocus();
 }
 
 void TZnackyForm::done(int r) {
+    StavOknaZnacek().Velikost = size();
+    const int i = AktIndex();
+    StavOknaZnacek().Id = i >= 0 && i < fZnacky->Count() ? (*fZnacky)[i]->id : int16_t(0);
     QDialog::done(r);
     fVybira = false;
     if (ProvedenaZmena) {

@@ -277,6 +277,9 @@ public:
     TZnackaObrazkovaForm *fObrazkova = nullptr;
     // Called when the window closes after a change (the plan windows redraw).
     static std::function<void()> &PoZmene();
+    // The window comes back at the size it was left and on the symbol last current; this
+    // forgets both (a new library, a test).
+    static void ZapomenStav();
 
 protected:
     void showEvent(QShowEvent *e) override;

@@ -56,11 +56,13 @@ struct tOdpovedi {
 struct tDataZnacek {
     QTemporaryDir dir;
     tDataZnacek() {
+        TZnackyForm::ZapomenStav();
         UzivatelskeZnackyDat::NastavSlozkuDat(dir.path());
         UzivatelskeZnacky().Polozky.clear();
         UzivatelskeZnacky().Zmenen = false;
     }
     ~tDataZnacek() {
+        TZnackyForm::ZapomenStav();
         UzivatelskeZnacky().Polozky.clear();
         UzivatelskeZnacky().Zmenen = false;
         UzivatelskeZnackyDat::NastavSlozkuDat(QString());
@@ -1113,4 +1115,49 @@ TEST(ZnackyForm, DoubleClickCopyAndDelete) {
     EXPECT_EQ(UzivatelskeZnacky()[0]->Popis, QStringLiteral("Strom 1"));
     EXPECT_EQ(f.ePopis->text(), QStringLiteral("Strom 1"));
     f.reject();
+}
+
+// The window opened again comes back at the size it was left, on the symbol last current when
+// the plant has none of its own ("Vyber" with 0), and on the plant's own symbol otherwise.
+TEST(ZnackyForm, OpenedAgainAsItWasLeft) {
+    tDataZnacek data;
+    for (int i = 0; i < 12; ++i) {
+        auto z = std::make_unique<tFraktalniZnacka>();
+        z->id = UzivatelskeZnacky().DejNoveID();
+        z->Popis = QStringLiteral("Z%1").arg(i);
+        UzivatelskeZnacky().Polozky.push_back(std::move(z));
+    }
+    {
+        TZnackyForm f(nullptr);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        f.resize(760, 520);
+        QApplication::processEvents();
+        auto *mrizka = f.findChild<QWidget *>(QStringLiteral("Grid"));
+        const int c = f.PocetSloupcu();
+        QTest::mouseClick(mrizka, Qt::LeftButton, {}, QRect(7 % c * 100, 7 / c * 100, 100, 100).center());
+        ASSERT_EQ(f.AktIndex(), 7);
+        Uzivatel::Klikni(f.bZavrit);
+    }
+    const struct {
+        const char *pripad;
+        int16_t vyber;
+        int index;
+    } pripady[] = {
+        {"the plant has the standard symbol", 0, 7},
+        {"the plants differ", -1, 7},
+        {"the plant has its own", 3, 2},
+    };
+    for (const auto &p : pripady) {
+        TZnackyForm f(nullptr);
+        f.Vyber(p.vyber);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        EXPECT_EQ(f.size(), QSize(760, 520)) << p.pripad;
+        EXPECT_EQ(f.AktIndex(), p.index) << p.pripad;
+        EXPECT_EQ(f.ePopis->text(), QStringLiteral("Z%1").arg(p.index)) << p.pripad;
+        EXPECT_TRUE(f.bPouzit->isEnabled()) << p.pripad;
+        // Closed where it opened, so the next case starts from the same remembered symbol.
+        f.reject();
+    }
 }
