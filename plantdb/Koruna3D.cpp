@@ -86,11 +86,14 @@ void NahrajTexelyOlisteni(const DrevinyDat::tTexturaOlisteni &t) {
 struct tKorunaVCache {
     GLuint Seznam = 0, Textura = 0;
 };
-// The key of a ball's foliage texture: its shades, flower colour and lightness.
+// The key of a ball's foliage texture: its shades, flower colour and lightness, and the colour
+// mode in which its texels were uploaded (as for the crowns).
 struct tKlicKoule {
     int64_t Odstiny[4];
     TAlphaColor Kvety;
     int32_t Svetlost;
+    uint8_t RezimBarev, ColorTrans, Bias, Rezerva;
+    int32_t Scale;
 };
 struct tCacheKontextu {
     std::unordered_map<std::string, tKorunaVCache> Koruny;
@@ -565,6 +568,12 @@ void GlKresliKouliRostliny(tPlatno *Kde, TAlphaColor barva, const tParametryKoru
         k.Odstiny[3] = o.Tmava;
         k.Kvety = kvety;
         k.Svetlost = svetlost;
+        if (Kde) {
+            k.RezimBarev = uint8_t(Kde->D3_OpenGlRezimBarev);
+            k.ColorTrans = Kde->D3_OpenGlColorTrans;
+            k.Bias = Kde->D3_OpenGlColorBias;
+            k.Scale = Kde->D3_OpenGlColorScale;
+        }
         const std::string klic = std::string("koule") + std::string(reinterpret_cast<const char *>(&k), sizeof k);
         auto i = cache->Koruny.find(klic);
         if (i == cache->Koruny.end()) {
