@@ -1549,6 +1549,8 @@ TZnackyForm::TZnackyForm(QWidget *parent, tZnacky *znacky)
         "Vlastnosti značky - zobrazení středového symbolu, pro jaké rostliny se používá apod."));
     bPouzit = new QPushButton(QStringLiteral("&Použít"), this);
     bZavrit = new QPushButton(QStringLiteral("Zavřít"), this);
+    // Enter over the grid picks the current symbol (in picking mode, where the button is enabled).
+    bPouzit->setDefault(true);
     for (QPushButton *b : {bPridat, bUpravit, bOdstranit, bKopie, bVlastnosti}) {
         b->setAutoDefault(false);
         t->addWidget(b);

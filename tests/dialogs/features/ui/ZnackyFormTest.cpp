@@ -1160,4 +1160,15 @@ TEST(ZnackyForm, OpenedAgainAsItWasLeft) {
         // Closed where it opened, so the next case starts from the same remembered symbol.
         f.reject();
     }
+    // Picking by keys alone: an arrow to the neighbour, Enter takes it.
+    TZnackyForm f(nullptr);
+    f.Vyber(3);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto *mrizka = f.findChild<QWidget *>(QStringLiteral("Grid"));
+    ASSERT_TRUE(mrizka->hasFocus());
+    QTest::keyClick(mrizka, Qt::Key_Right);
+    QTest::keyClick(mrizka, Qt::Key_Return);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.vyb_ID, UzivatelskeZnacky()[3]->id);
 }
