@@ -87,6 +87,15 @@ void NahrajTexelyOlisteni(const tPlatno *Kde, const DrevinyDat::tTexturaOlisteni
 struct tKorunaVCache {
     GLuint Seznam = 0, Textura = 0;
 };
+// The key of a ball's foliage texture: its shades, flower colour and lightness, and the colour
+// mode in which its texels were uploaded (as for the crowns).
+struct tKlicKoule {
+    int64_t Odstiny[4];
+    TAlphaColor Kvety;
+    int32_t Svetlost;
+    uint8_t RezimBarev, ColorTrans, Bias, Rezerva;
+    int32_t Scale;
+};
 struct tCacheKontextu {
     std::unordered_map<std::string, tKorunaVCache> Koruny;
     QMetaObject::Connection Konec;
@@ -535,12 +544,60 @@ void GlKresliKorunu(tPlatno *Kde, const tTvar &tvar, const tDrevina *drevina, co
     }
 }
 
-void GlKresliKouliRostliny(tPlatno *Kde, TAlphaColor barva, const tParametryKoruny &par) {
+void GlKresliKouliRostliny(tPlatno *Kde, TAlphaColor barva, const tParametryKoruny &par, TAlphaColor kvety,
+                           const tDrevina *drevina) {
     int svetlost = 0;
     const tOdstinyBarvy o = PripravOdstinyBarvy(barva ? barva : Barva::PaletaBgra[2], par.Zima, svetlost);
-    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LIGHTING_BIT);
-    glDisable(GL_TEXTURE_2D);
-    BarvaBgraGl(Kde, Odstin(o.Zakladni, o));
+    // Textures need a context of their own; a catch of faces without one takes the colour.
+    tCacheKontextu *cache = CacheAktualnihoKontextu();
+    const bool texturovat = par.Texturovat && cache && !(Kde && (Kde->Dratene3D_obrysy || Kde->TexturyBarvou)) &&
+                            !D3::TexturyPotlaceny;
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LIGHTING_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT);
+    if (texturovat) {
+        // A plant out of flower shows its leaves alone.
+        const int mesic = std::clamp(par.Mesic, 1, 12);
+        if (drevina && !drevina->TrvCha.KvetyMesice[mesic - 1]) kvety = 0;
+        if (!par.ZobrazitKvety) kvety = 0;
+        // Many balls of few colours: each texture is made once per context and kept with the
+        // crowns (a flower bed draws hundreds of plants in every frame).
+        tKlicKoule k;
+        std::memset(&k, 0, sizeof k);
+        k.Odstiny[0] = o.Zakladni;
+        k.Odstiny[1] = o.Stredni;
+        k.Odstiny[2] = o.Svetla;
+        k.Odstiny[3] = o.Tmava;
+        k.Kvety = kvety;
+        k.Svetlost = svetlost;
+        if (Kde) {
+            k.RezimBarev = uint8_t(Kde->D3_OpenGlRezimBarev);
+            k.ColorTrans = Kde->D3_OpenGlColorTrans;
+            k.Bias = Kde->D3_OpenGlColorBias;
+            k.Scale = Kde->D3_OpenGlColorScale;
+        }
+        const std::string klic = std::string("koule") + std::string(reinterpret_cast<const char *>(&k), sizeof k);
+        auto i = cache->Koruny.find(klic);
+        if (i == cache->Koruny.end()) {
+            if (cache->Koruny.size() >= kNejvicKorunVCache)
+                UvolniKorunyKontextu(QOpenGLContext::currentContext(), *cache);
+            tTexturaOlisteni t;
+            // The flower colour at the middle share, no fruit, a sparse fill: the ball is seen
+            // through its gaps like a loose plant.
+            PripravTexturuOlisteni(t, 64, o, kvety, 2, 0, 0, true, false, 0, svetlost);
+            tKorunaVCache nova;
+            glGenTextures(1, &nova.Textura);
+            glBindTexture(GL_TEXTURE_2D, nova.Textura);
+            NahrajTexelyOlisteni(t);
+            i = cache->Koruny.emplace(klic, nova).first;
+        }
+        glBindTexture(GL_TEXTURE_2D, i->second.Textura);
+        DrevinyDat::NastavStavOlisteni();
+        // The ball carries its own texture coordinates.
+        glDisable(GL_TEXTURE_GEN_S);
+        glDisable(GL_TEXTURE_GEN_T);
+    } else {
+        glDisable(GL_TEXTURE_2D);
+        BarvaBgraGl(Kde, Odstin(o.Zakladni, o));
+    }
     D3::SladMaterialSBarvou();
     const tKouleRostliny &k = KouleRostliny();
     if (D3::AktPrijemcePloch() || !k.Uplna) {

@@ -59,8 +59,12 @@ void VypniKesovaniKoruny();
 // How many crowns the current context keeps.
 size_t PocetKorunVCache();
 
-// A ball of diameter 1 at the origin in the colour (BGRA).
-void GlKresliKouliRostliny(tPlatno *Kde, TAlphaColor barva, const tParametryKoruny &par);
+// A ball of diameter 1 at the origin in the colour (BGRA). Textured as foliage (with the
+// parameters' detail switch, outside the wire outline and the colours-for-textures mode) with
+// spots of the flower colour when flowers are shown and the plant, when given, flowers in the
+// month; else in the plain colour.
+void GlKresliKouliRostliny(tPlatno *Kde, TAlphaColor barva, const tParametryKoruny &par, TAlphaColor kvety = 0,
+                           const tDrevina *drevina = nullptr);
 
 // A crown as drawn, for comparing the drawing with plain vertex arrays: its triangles in the
 // crown's own coordinates (x, y, z and normals), its colour or texture.

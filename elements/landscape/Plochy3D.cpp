@@ -444,6 +444,8 @@ void tZahon::Zobraz_GL(tPlatno *kde) {
     DrevinyDat::tParametryKoruny par;
     par.Mesic = mesic;
     par.Zima = projekt && projekt->JeZima();
+    par.Texturovat = vykres ? vykres->NLQ_D3 : true;
+    par.ZobrazitKvety = !vykres || vykres->ZobrazitKvety;
     const tTerenD3 *teren = D3::AktTeren(kde);
     const int32_t vahyListy = SoucetVahListy(), vahyKvety = SoucetVahKvety();
     glPushAttrib(GL_ENABLE_BIT);
@@ -471,7 +473,7 @@ void tZahon::Zobraz_GL(tPlatno *kde) {
             kresba->GlVykresliBgra(casti, D3::PrevedBarvu(kde, list), D3::PrevedBarvu(kde, kvet), true);
         } else {
             glScaled(sirka, s, sirka);
-            DrevinyDat::GlKresliKouliRostliny(kde, list ? list : kvet, par);
+            DrevinyDat::GlKresliKouliRostliny(kde, list ? list : kvet, par, list ? kvet : 0, d);
         }
         glPopMatrix();
     }

@@ -793,6 +793,8 @@ void tKvetina::Zobraz_GL(tPlatno *kde) {
     DrevinyDat::tParametryKoruny par;
     par.Mesic = mesic;
     par.Zima = projekt && projekt->JeZima();
+    par.Texturovat = projekt ? projekt->Vykres.NLQ_D3 : true;
+    par.ZobrazitKvety = !projekt || projekt->Vykres.ZobrazitKvety;
     glPushMatrix();
     glPushAttrib(GL_ENABLE_BIT);
     glTranslated(X, zaklad + NadTerenem, -Y);
@@ -801,7 +803,9 @@ void tKvetina::Zobraz_GL(tPlatno *kde) {
     // not change how it is lit.
     glEnable(GL_NORMALIZE);
     try {
-        DrevinyDat::GlKresliKouliRostliny(kde, BarvaListuBgra ? BarvaListuBgra : BarvaKvetuBgra, par);
+        // Leaves with flowers among them; a plant without a leaf colour is a ball of its flowers.
+        DrevinyDat::GlKresliKouliRostliny(kde, BarvaListuBgra ? BarvaListuBgra : BarvaKvetuBgra, par,
+                                          BarvaListuBgra ? BarvaKvetuBgra : 0, d);
     } catch (...) {
         glPopAttrib();
         glPopMatrix();

@@ -1,5 +1,6 @@
 // Plant numbers and abbreviations of a project, and the label options of the plant numbers.
 #include <QCollator>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -17,20 +18,21 @@ tNastaveniCislovani NastaveniCislovani(const tProjekt &p) {
     return c ? c->Nastaveni() : tNastaveniCislovani{};
 }
 
-// The quoted cultivar of a scientific name ("'Gold'"), empty without one.
+// The cultivar of a scientific name: from its first quote, an apostrophe or a double quote
+// (whichever comes first), to the end ("'Gold'"); empty without one. Databanks write cultivars
+// both ways, and the plant lists read them alike.
 QString Kultivar(const QString &nazev) {
-    const qsizetype a = nazev.indexOf(QLatin1Char('\''));
-    if (a < 0) return {};
-    const qsizetype b = nazev.lastIndexOf(QLatin1Char('\''));
-    return b > a ? nazev.mid(a, b - a + 1) : nazev.mid(a);
+    const qsizetype a = nazev.indexOf(QLatin1Char('\'')), b = nazev.indexOf(QLatin1Char('"'));
+    const qsizetype p = a < 0 ? b : b < 0 ? a : std::min(a, b);
+    return p < 0 ? QString() : nazev.mid(p);
 }
 
+// The name cut before its cultivar.
 QString BezKultivaru(const QString &nazev) {
-    const QString k = Kultivar(nazev);
-    if (k.isEmpty()) return nazev;
     QString s = nazev;
-    s.remove(s.indexOf(k), k.size());
-    return s.simplified();
+    for (const QLatin1Char uvozovka : {QLatin1Char('\''), QLatin1Char('"')})
+        if (const qsizetype p = s.indexOf(uvozovka); p >= 0) s.truncate(p);
+    return s.trimmed();
 }
 
 QString Vycisti(QString s, bool potlacitApostrofy) {

@@ -20,7 +20,13 @@ public:
         return true;
     }
     QString PripravNazevKRazeni(const QString &n) const override { return n; }
-    std::map<int, QString> nazvy;
+    bool DejNarodniNazev(const tProjekt *, int r, QString &nazev) const override {
+        const auto it = narodni.find(r);
+        if (it == narodni.end()) return false;
+        nazev = it->second;
+        return true;
+    }
+    std::map<int, QString> nazvy, narodni;
 
 private:
     IDrevinyProjektu *fPredchozi = nullptr;
@@ -118,6 +124,45 @@ TEST_F(CislovaniProjektu, Abbreviations) {
         cislovani->n = n;
         dreviny.nazvy.clear();
         EXPECT_EQ(Zkratky(c.nazvy), c.zkratky) << c.nazev;
+    }
+}
+
+// The name switches of the abbreviations: cultivars left out or added to national names, and
+// the species words left out; a cultivar is written in apostrophes or in double quotes.
+TEST_F(CislovaniProjektu, AbbreviationNameSwitches) {
+    struct {
+        const char *pripad;
+        bool narodni, doplnit, bezKultivaru, bezDruhu;
+        QString latinsky, narodniNazev, zkratka;
+    } const pripady[] = {
+        {"plain", false, true, false, false, "Acer platanoides 'Globosum'", "", "Ace pla 'Glo'"},
+        {"without cultivar", false, true, true, false, "Acer platanoides 'Globosum'", "", "Ace pla"},
+        {"without cultivar in double quotes", false, true, true, false, "Thuja occidentalis \"Smaragd\"", "",
+         "Thu occ"},
+        {"without species", false, true, false, true, "Acer platanoides 'Globosum'", "", "Ace 'Glo'"},
+        {"without species or cultivar", false, true, false, true, "Acer platanoides", "", "Ace"},
+        {"national with cultivar", true, true, false, false, "Acer platanoides 'Globosum'", "javor mléč",
+         "jav mlé 'Glo'"},
+        {"national without adding", true, false, false, false, "Acer platanoides 'Globosum'", "javor mléč",
+         "jav mlé"},
+        {"national, cultivar suppressed", true, true, true, false, "Acer platanoides 'Globosum'", "javor mléč",
+         "jav mlé"},
+        {"national with a double-quoted cultivar", true, true, false, false, "Thuja occidentalis \"Smaragd\"",
+         "zerav západní", "zer záp \"Sm"},
+    };
+    for (const auto &c : pripady) {
+        tNastaveniCislovani n;
+        n.ZkratkyDelka1 = n.ZkratkyDelka2 = n.ZkratkyDelkaDalsi = 3;
+        n.ZkratkyPridatZnaku = 1;
+        n.ZkratkyNarodniNazvy = c.narodni;
+        n.ZkratkyNarodniDoplnitOKultivary = c.doplnit;
+        n.PotlacitNazvyKultivaru = c.bezKultivaru;
+        n.PotlacitDruhoveNazvy = c.bezDruhu;
+        cislovani->n = n;
+        dreviny.nazvy.clear();
+        dreviny.narodni.clear();
+        if (c.narodni) dreviny.narodni[1] = c.narodniNazev;
+        EXPECT_EQ(Zkratky({c.latinsky}), QStringList{c.zkratka}) << c.pripad;
     }
 }
 

@@ -765,7 +765,10 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
             const std::vector<int> s = Editor.Seznam(eObjektyJenTato->isChecked());
             if (radek >= int(s.size())) return;
             Editor.Aktualni = &Editor.Prac[s[size_t(radek)]];
-            if (Editor.Aktualni->Bod != Editor.VybranyBod) Editor.VyberStranu(Editor.Aktualni->Bod);
+            if (Editor.Aktualni->Bod == Editor.VybranyBod) return;
+            Editor.VyberStranu(Editor.Aktualni->Bod);
+            // The elevation takes the new side's length and height, as the side buttons give it.
+            NastavRozsahStrany();
         });
     });
     connect(eObjektyJenTato, &QCheckBox::toggled, this, [this] { Akce([] {}); });
@@ -895,11 +898,15 @@ void TObjektNaZdiForm::Nastav2(const tObjektHT *prvek, double maxHloubka, double
 void TObjektNaZdiForm::VyberStranu(int strana) {
     Editor.VyberStranu(strana);
     if (Editor.Aktualni && Editor.Aktualni->Bod != Editor.VybranyBod) Editor.Aktualni = nullptr;
+    NastavRozsahStrany();
+    ZobrazObjekt();
+}
+
+void TObjektNaZdiForm::NastavRozsahStrany() {
     // The elevation's range: the side's length, from the ground's lowest point (at most 3 m
     // down) to the side's height.
     frNahledStrana->NastavRozmery(fPrvek ? fPrvek->DejProjekt() : nullptr, 0.5, 0, -std::min(3.0, fMaxHloubka),
                                   std::max(0.0, Editor.DelkaStrany), Editor.VyskaStran);
-    ZobrazObjekt();
 }
 
 std::vector<QLineEdit *> TObjektNaZdiForm::DelkoveEdity() const {

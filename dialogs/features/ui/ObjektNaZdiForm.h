@@ -172,6 +172,7 @@ private:
     void ZobrazObjekt();
     void NaplnSeznamObjektu();
     void VyberStranu(int strana);
+    void NastavRozsahStrany();
     void NastavAkce();
     // Runs an action that stores the current object first and shows what went wrong.
     template <class F> void Akce(F f);

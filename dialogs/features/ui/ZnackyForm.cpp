@@ -339,7 +339,10 @@ TZnackaFraktForm::TZnackaFraktForm(QWidget *parent) : TZnackaEditor(parent) {
     eOtaceni = new QCheckBox(QStringLiteral("Povol&it otáčení značky"), g);
     gl->addWidget(eOtaceni, r, 0, 1, 2);
     connect(eOtaceni, &QCheckBox::toggled, this, [this] {
-        if (!Programove) PrevezmiOvladace();
+        if (Programove) return;
+        PrevezmiOvladace();
+        // A turned tree draws one more random number: the preview changes with it.
+        Nahled->update();
     });
     levy->addWidget(g);
     auto *a = new QGroupBox(QStringLiteral("Aktuální zobrazení:"), this);
@@ -396,6 +399,9 @@ void TZnackaFraktForm::NastavOvladace() {
     eRozvetveni->setValue(ZnackaPracovni.Rozvetveni);
     eNahoda->setValue(ZnackaPracovni.Nahoda);
     eOtaceni->setChecked(ZnackaPracovni.Otaceni);
+    // Every slider's hint names its position, also one that the symbol left where it was.
+    for (QSlider *s : {ePlochost, eZtenceni, eTloustka, eVetve, eUrovne, eVidlice, eVidlice2, eRozvetveni, eNahoda})
+        s->setToolTip(QString::number(s->value()));
     Programove = false;
 }
 
@@ -473,8 +479,13 @@ bool TZnackaFraktForm::Zmeneno() {
 
 std::function<QString(QWidget *)> &TZnackaObrazkovaForm::VyberSouboru() {
     static std::function<QString(QWidget *)> f = [](QWidget *rodic) {
-        return QFileDialog::getOpenFileName(rodic, QString(), QString(),
-                                            QStringLiteral("Obrázky formátu PNG (*.png) (*.png)"));
+        // One filter whose text already names its mask: repeating the mask showed it twice.
+        QFileDialog d(rodic, QStringLiteral("Otevřít obrázek"));
+        d.setFileMode(QFileDialog::ExistingFile);
+        d.setAcceptMode(QFileDialog::AcceptOpen);
+        d.setNameFilter(QStringLiteral("Obrázky formátu PNG (*.png)"));
+        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
+        return d.selectedFiles().front();
     };
     return f;
 }
@@ -1386,15 +1397,47 @@ public:
 
     void Rozvrhni(int sirka) {
         const int n = fForm->Znacky().Count();
-        const int stare = Sloupce;
         Sloupce = std::max(1, sirka / kSirkaBunky);
-        (void)stare;
         Radky = std::max(1, (n - 1) / Sloupce + 1);
         setMinimumHeight(Radky * kSirkaBunky);
         update();
     }
+    QRect Bunka(int i) const {
+        return QRect(i % Sloupce * kSirkaBunky, i / Sloupce * kSirkaBunky, kSirkaBunky, kSirkaBunky);
+    }
 
 protected:
+    void resizeEvent(QResizeEvent *e) override {
+        QWidget::resizeEvent(e);
+        // The window made narrower or wider takes as many columns as fit, the same symbol
+        // current: the old count left columns out of sight with no way to scroll to them.
+        if (std::max(1, width() / kSirkaBunky) != Sloupce) fForm->Rozvrhni();
+    }
+    void keyPressEvent(QKeyEvent *e) override {
+        const int n = fForm->Znacky().Count();
+        int i = Akt;
+        const int naStranu = std::max(1, (parentWidget() ? parentWidget()->height() : height()) / kSirkaBunky) * Sloupce;
+        switch (e->key()) {
+        case Qt::Key_Left: i -= 1; break;
+        case Qt::Key_Right: i += 1; break;
+        case Qt::Key_Up: i -= Sloupce; break;
+        case Qt::Key_Down: i += Sloupce; break;
+        case Qt::Key_PageUp: i -= naStranu; break;
+        case Qt::Key_PageDown: i += naStranu; break;
+        case Qt::Key_Home: i = e->modifiers() & Qt::ControlModifier ? 0 : Akt - Akt % Sloupce; break;
+        case Qt::Key_End: i = e->modifiers() & Qt::ControlModifier ? n - 1 : Akt - Akt % Sloupce + Sloupce - 1; break;
+        default: QWidget::keyPressEvent(e); return;
+        }
+        // Cells beyond the last symbol cannot become current: the move stops at the edge.
+        if (e->key() == Qt::Key_PageUp || e->key() == Qt::Key_Up) i = std::max(i, Akt % Sloupce);
+        i = std::clamp(i, 0, std::max(0, n - 1));
+        if (n > 0 && i != Akt) {
+            Akt = i;
+            update();
+            if (PoVyberu) PoVyberu();
+        }
+        e->accept();
+    }
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
@@ -1416,8 +1459,9 @@ protected:
                     NakresliZnackuDoObdelniku(p, bunka, *z[i], std::round(kSirkaBunky * 0.45), Barva::RGB(0, 128, 0), &s, 0);
             }
     }
-    void mousePressEvent(QMouseEvent *e) override {
-        const int i = IndexNa(e->position().toPoint());
+    void mousePressEvent(QMouseEvent *e) override { VyberNa(e->position().toPoint()); }
+    void VyberNa(QPoint kde) {
+        const int i = IndexNa(kde);
         if (i >= 0 && i < fForm->Znacky().Count()) {
             Akt = i;
             update();
@@ -1429,14 +1473,22 @@ protected:
         if (IndexNa(e->position().toPoint()) == Akt && DvojKlikFce) DvojKlikFce();
     }
     void contextMenuEvent(QContextMenuEvent *e) override {
+        // A right click on a symbol makes it current first, as a left click would.
+        VyberNa(e->pos());
         QMenu m(this);
-        m.addAction(QStringLiteral("Vlastnosti značky..."), fForm, &TZnackyForm::Vlastnosti);
+        // The entries are the window's buttons: enabled as they are.
+        const auto polozka = [&m](QPushButton *b, const QString &text) {
+            QAction *a = m.addAction(text);
+            a->setEnabled(b->isEnabled());
+            QObject::connect(a, &QAction::triggered, b, &QPushButton::click);
+        };
+        polozka(fForm->bVlastnosti, QStringLiteral("Vlastnosti značky..."));
         m.addSeparator();
-        m.addAction(QStringLiteral("&Přidat"), fForm, [this] { fForm->Pridat(false); });
-        m.addAction(QStringLiteral("Přidat kopii"), fForm, [this] { fForm->Pridat(true); });
-        m.addAction(QStringLiteral("&Upravit"), fForm, &TZnackyForm::Upravit);
+        polozka(fForm->bPridat, QStringLiteral("&Přidat"));
+        polozka(fForm->bKopie, QStringLiteral("Přidat kopii"));
+        polozka(fForm->bUpravit, QStringLiteral("&Upravit"));
         m.addSeparator();
-        m.addAction(QStringLiteral("O&dstranit"), fForm, &TZnackyForm::Odstranit);
+        polozka(fForm->bOdstranit, QStringLiteral("O&dstranit"));
         m.exec(e->globalPos());
     }
 
@@ -1449,6 +1501,21 @@ private:
     TZnackyForm *fForm;
 };
 
+namespace {
+// What the symbol window keeps between its showings: it is opened afresh from the plant dialogs
+// and the menu, and the user expects it back as it was left.
+struct tStavOknaZnacek {
+    QSize Velikost;
+    int16_t Id = 0;  // the symbol last current, 0 = none
+};
+tStavOknaZnacek &StavOknaZnacek() {
+    static tStavOknaZnacek s;
+    return s;
+}
+} // namespace
+
+void TZnackyForm::ZapomenStav() { StavOknaZnacek() = {}; }
+
 std::function<void()> &TZnackyForm::PoZmene() {
     static std::function<void()> f;
     return f;
@@ -1459,12 +1526,13 @@ TZnackyForm::TZnackyForm(QWidget *parent, tZnacky *znacky)
     setWindowTitle(QStringLiteral("Uživatelské značky dřevin"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     setMinimumSize(550, 300);
-    resize(8 * kSirkaBunky + 40, 480);
+    resize(StavOknaZnacek().Velikost.isValid() ? StavOknaZnacek().Velikost : QSize(8 * kSirkaBunky + 40, 480));
     auto *l = new QVBoxLayout(this);
     auto *sa = new QScrollArea(this);
     sa->setWidgetResizable(true);
     sa->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid = new tMrizkaZnacek(this, sa);
+    Grid->setObjectName(QStringLiteral("Grid"));
     sa->setWidget(Grid);
     l->addWidget(sa, 1);
     ePopis = new QLabel(this);
@@ -1481,6 +1549,8 @@ TZnackyForm::TZnackyForm(QWidget *parent, tZnacky *znacky)
         "Vlastnosti značky - zobrazení středového symbolu, pro jaké rostliny se používá apod."));
     bPouzit = new QPushButton(QStringLiteral("&Použít"), this);
     bZavrit = new QPushButton(QStringLiteral("Zavřít"), this);
+    // Enter over the grid picks the current symbol (in picking mode, where the button is enabled).
+    bPouzit->setDefault(true);
     for (QPushButton *b : {bPridat, bUpravit, bOdstranit, bKopie, bVlastnosti}) {
         b->setAutoDefault(false);
         t->addWidget(b);
@@ -1496,6 +1566,7 @@ TZnackyForm::TZnackyForm(QWidget *parent, tZnacky *znacky)
     connect(bVlastnosti, &QPushButton::clicked, this, &TZnackyForm::Vlastnosti);
     connect(bPouzit, &QPushButton::clicked, this, &TZnackyForm::Pouzit);
     connect(bZavrit, &QPushButton::clicked, this, &QDialog::reject);
+    fPosuvnik = sa;
     Grid->PoVyberu = [this] { AktualizujAkce(); };
     Grid->DvojKlikFce = [this] {
         if (fVybira) Pouzit();
@@ -1531,6 +1602,11 @@ void TZnackyForm::Rozvrhni() {
 
 void TZnackyForm::AktualizujAkce() {
     const int i = AktIndex();
+    // The current cell stays in sight, after a key, a layout or a preselection alike.
+    if (fPosuvnik && i >= 0) {
+        const QRect r = Grid->Bunka(i);
+        fPosuvnik->ensureVisible(r.x() + r.width() / 2, r.y() + r.height() / 2, r.width() / 2, r.height() / 2);
+    }
     const bool platny = i >= 0 && i < fZnacky->Count();
     for (QPushButton *b : {bUpravit, bOdstranit, bKopie, bVlastnosti}) b->setEnabled(platny);
     bPouzit->setEnabled(platny && fVybira);
@@ -1541,16 +1617,20 @@ void TZnackyForm::showEvent(QShowEvent *e) {
     QDialog::showEvent(e);
     ProvedenaZmena = false;
     Rozvrhni();
-    if (fChceID > 0) {
+    // The plant's own symbol, else the one current when the window was last left.
+    const int16_t chci = fChceID > 0 ? int16_t(fChceID) : StavOknaZnacek().Id;
+    if (chci > 0)
         for (int i = 0; i < fZnacky->Count(); ++i)
-            if ((*fZnacky)[i]->id == fChceID) Grid->Akt = i;
-        fChceID = 0;
-    }
+            if ((*fZnacky)[i]->id == chci) Grid->Akt = i;
+    fChceID = 0;
     AktualizujAkce();
     Grid->setFocus();
 }
 
 void TZnackyForm::done(int r) {
+    StavOknaZnacek().Velikost = size();
+    const int i = AktIndex();
+    StavOknaZnacek().Id = i >= 0 && i < fZnacky->Count() ? (*fZnacky)[i]->id : int16_t(0);
     QDialog::done(r);
     fVybira = false;
     if (ProvedenaZmena) {

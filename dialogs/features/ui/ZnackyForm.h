@@ -271,11 +271,15 @@ public:
     QPushButton *bPridat, *bUpravit, *bOdstranit, *bKopie, *bVlastnosti, *bPouzit, *bZavrit;
     QLabel *ePopis;
     tMrizkaZnacek *Grid;
+    QScrollArea *fPosuvnik = nullptr;
     TZnackaNormForm *fNorm = nullptr;
     TZnackaFraktForm *fFrakt = nullptr;
     TZnackaObrazkovaForm *fObrazkova = nullptr;
     // Called when the window closes after a change (the plan windows redraw).
     static std::function<void()> &PoZmene();
+    // The window comes back at the size it was left and on the symbol last current; this
+    // forgets both (a new library, a test).
+    static void ZapomenStav();
 
 protected:
     void showEvent(QShowEvent *e) override;

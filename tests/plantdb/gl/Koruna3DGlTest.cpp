@@ -250,7 +250,10 @@ TEST(Koruna3DGl, PerennialBallFromArraysAsSentByVertex) {
             D3::VykresliValec(&Kde, false, false, 0.5, -1, 1, 20, 10);
             glPopAttrib();
         } else {
-            DrevinyDat::GlKresliKouliRostliny(&Kde, pripady[i].barva, DrevinyDat::tParametryKoruny{});
+            // The plain ball, as the drawing without detailed 3D shows it.
+            DrevinyDat::tParametryKoruny bezTextury;
+            bezTextury.Texturovat = false;
+            DrevinyDat::GlKresliKouliRostliny(&Kde, pripady[i].barva, bezTextury);
         }
         glDisable(GL_LIGHTING);
         return plocha.Obraz();
@@ -266,4 +269,66 @@ TEST(Koruna3DGl, PerennialBallFromArraysAsSentByVertex) {
     for (int kolo = 0; kolo < 2; ++kolo)
         for (size_t i = 0; i < std::size(pripady); ++i)
             EXPECT_EQ(kresli(i, false), poVrcholech[i]) << pripady[i].co << ", round " << kolo;
+}
+
+// A perennial's ball in detailed 3D is foliage with gaps and, in a month the plant flowers, spots
+// of its flower colour; out of its flowering months, with flowers hidden or without detail it
+// shows none. The texture is made once and kept for the next ball of the same colours.
+TEST(Koruna3DGl, PerennialBallShowsItsFlowersInItsMonths) {
+    tDrevina d = DrevinaKoruny();
+    d.TypPolozky = 10;
+    for (int m = 0; m < 12; ++m) d.TrvCha.KvetyMesice[m] = m == 5;  // June
+    const TAlphaColor zelena = Barva::PaletaBgra[2];
+    const TAlphaColor cervena = Barva::ColorNaBgra(Barva::RGB(230, 20, 20));
+    tGlPlocha plocha(200, 240);
+    // Red pixels (the flowers) and background pixels within the ball's box (its gaps).
+    struct tObraz {
+        int cervenych = 0, mezer = 0;
+    };
+    const auto kresli = [&](int mesic, bool texturovat, bool kvety) {
+        plocha.Vymaz();
+        tGlPlocha::ZBoku();
+        tPlatno Kde;
+        glTranslated(0, -100, 0);
+        glScaled(160, 200, 160);
+        DrevinyDat::tParametryKoruny par;
+        par.Mesic = mesic;
+        par.Texturovat = texturovat;
+        par.ZobrazitKvety = kvety;
+        DrevinyDat::GlKresliKouliRostliny(&Kde, zelena, par, cervena, &d);
+        const QImage img = plocha.Obraz();
+        const QColor pozadi = img.pixelColor(2, 2);
+        tObraz o;
+        // The middle of the ball, well inside its outline.
+        for (int y = 90; y < 150; ++y)
+            for (int x = 70; x < 130; ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.red() > 150 && c.green() < 100 && c.blue() < 100) ++o.cervenych;
+                if (c == pozadi) ++o.mezer;
+            }
+        return o;
+    };
+    const tObraz cerven = kresli(6, true, true);
+    EXPECT_GT(cerven.cervenych, 20);
+    EXPECT_GT(cerven.mezer, 20);
+    const size_t textur = DrevinyDat::PocetKorunVCache();
+    EXPECT_GE(textur, 1u);
+    EXPECT_EQ(kresli(6, true, true).cervenych, cerven.cervenych);
+    EXPECT_EQ(DrevinyDat::PocetKorunVCache(), textur);
+    const struct {
+        const char *co;
+        int mesic;
+        bool texturovat, kvety;
+        bool mezery;
+    } bez[] = {
+        {"January, out of flower", 1, true, true, true},
+        {"flowers hidden", 6, true, false, true},
+        {"no detail", 6, false, true, false},
+    };
+    for (const auto &b : bez) {
+        const tObraz o = kresli(b.mesic, b.texturovat, b.kvety);
+        EXPECT_EQ(o.cervenych, 0) << b.co;
+        if (b.mezery) EXPECT_GT(o.mezer, 20) << b.co;
+        else EXPECT_EQ(o.mezer, 0) << b.co;
+    }
 }

@@ -25,6 +25,7 @@
 #include <functional>
 
 #include "common/ZaznamDialogu.h"
+#include "common/Uzivatel.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/ui/frMaterialUkazka.h"
 #include "core/Chyby.h"
@@ -861,5 +862,61 @@ TEST(WallObjectEditor, TheElevationFollowsTheOutlineTheElementGivesForTheSide) {
     EXPECT_TRUE(tmava(1, 2.5));
     EXPECT_TRUE(tmava(3, 2.5));
     EXPECT_FALSE(tmava(1, 3));
+    EXPECT_TRUE(zaznam.zaznamy.empty());
+}
+
+// Picking an object of another side in the full list brings that side into the elevation with
+// its own length: the elevation kept the previous side's extent, so a short side was drawn in
+// the frame of a long one.
+TEST(WallObjectEditor, AnObjectPickedFromAnotherSideBringsThatSidesElevation) {
+    tZaznamDialogu zaznam;
+    tProjekt projekt;
+    // Sides 1 and 3 are 8 m long, sides 2 and 4 are 3 m.
+    auto s = std::make_unique<tStavba>(&projekt);
+    const tVrchol v[4] = {{-1.5, -4, 0}, {-1.5, 4, 0}, {1.5, 4, 0}, {1.5, -4, 0}};
+    s->OdstranCary();
+    s->VytvorCaru(4, v, 0xF00B);
+    tObjektyNaZdi l;
+    TObjektNaZdiForm f;
+    f.resize(1200, 760);
+    f.Nastav2(s.get(), 1.0, 0, 2.5, &l);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const auto konecStrany = [&f] {
+        double px = 0, py = 0;
+        f.frNahledStrana->Platno->TransMonXyDouble(f.Editor.DelkaStrany, 0, px, py);
+        return QPoint(int(std::lround(px)), int(std::lround(py)));
+    };
+    const QPoint konecDlouhe = konecStrany();
+    Uzivatel::Klikni(f.aNoveOkno);
+    Uzivatel::Klikni(f.aDalsiStrana);
+    ASSERT_EQ(f.eVybranyBod->text(), QStringLiteral("2"));
+    const QPoint konecKratke = konecStrany();
+    ASSERT_NE(konecKratke, konecDlouhe);
+    Uzivatel::Klikni(f.aNoveDvere);
+    Uzivatel::Klikni(f.eObjektyJenTato);
+    ASSERT_EQ(f.eObjekty->count(), 2);
+    ASSERT_EQ(f.eObjektyInfo->text(), QStringLiteral("2/2"));
+
+    // The window of side 1 by a click on its item: side 1 comes back whole.
+    const auto klikniPolozku = [&f](const QString &zacatek) {
+        for (int i = 0; i < f.eObjekty->count(); ++i)
+            if (f.eObjekty->item(i)->text().startsWith(zacatek)) {
+                QTest::mouseClick(f.eObjekty->viewport(), Qt::LeftButton, {},
+                                  f.eObjekty->visualItemRect(f.eObjekty->item(i)).center());
+                return;
+            }
+        ADD_FAILURE() << "no item " << zacatek.toStdString();
+    };
+    klikniPolozku(QStringLiteral("1: Okno"));
+    EXPECT_EQ(f.eVybranyBod->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.eBod->text(), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(f.Editor.DelkaStrany, 8.0);
+    EXPECT_EQ(konecStrany(), konecDlouhe);
+    EXPECT_EQ(f.eObjekty->currentItem()->text(), QStringLiteral("1: Okno 1"));
+    // And the door of side 2 brings the short side back.
+    klikniPolozku(QStringLiteral("2: Dveře"));
+    EXPECT_EQ(f.eVybranyBod->text(), QStringLiteral("2"));
+    EXPECT_EQ(konecStrany(), konecKratke);
     EXPECT_TRUE(zaznam.zaznamy.empty());
 }

@@ -8,12 +8,17 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMenu>
+#include <QScrollArea>
+#include <QTimer>
+#include <map>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -22,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas/Grafika.h"
+#include "common/Uzivatel.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Stream.h"
 #include "core/ui/Barva.h"
@@ -50,11 +56,13 @@ struct tOdpovedi {
 struct tDataZnacek {
     QTemporaryDir dir;
     tDataZnacek() {
+        TZnackyForm::ZapomenStav();
         UzivatelskeZnackyDat::NastavSlozkuDat(dir.path());
         UzivatelskeZnacky().Polozky.clear();
         UzivatelskeZnacky().Zmenen = false;
     }
     ~tDataZnacek() {
+        TZnackyForm::ZapomenStav();
         UzivatelskeZnacky().Polozky.clear();
         UzivatelskeZnacky().Zmenen = false;
         UzivatelskeZnackyDat::NastavSlozkuDat(QString());
@@ -782,4 +790,385 @@ TEST(ZnackyForm, EditorsResetAndTakeTheFocusWhenShown) {
     EXPECT_EQ(ed.Zoom->value(), 800);
     EXPECT_EQ(ed.eScrVer->value(), 0);
     EXPECT_EQ(ed.AktElem, nullptr);
+}
+
+// The window made narrower lays the grid out anew with the same symbol current and in sight,
+// and the arrow keys walk the cells as in any grid, never onto a cell without a symbol.
+TEST(ZnackyForm, ResizingAndKeysKeepTheCurrentSymbol) {
+    tDataZnacek data;
+    for (int i = 0; i < 12; ++i) {
+        auto z = std::make_unique<tFraktalniZnacka>();
+        z->id = UzivatelskeZnacky().DejNoveID();
+        z->Popis = QStringLiteral("Z%1").arg(i);
+        UzivatelskeZnacky().Polozky.push_back(std::move(z));
+    }
+    TZnackyForm f(nullptr);
+    f.resize(1100, 480);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto *mrizka = f.findChild<QWidget *>(QStringLiteral("Grid"));
+    ASSERT_NE(mrizka, nullptr);
+    // Cells of 100 pixels, row by row.
+    const auto bunka = [&f](int i) {
+        const int c = f.PocetSloupcu();
+        return QRect(i % c * 100, i / c * 100, 100, 100);
+    };
+    const int siroke = f.PocetSloupcu();
+    ASSERT_GE(siroke, 8);
+    QTest::mouseClick(mrizka, Qt::LeftButton, {}, bunka(7).center());
+    ASSERT_EQ(f.AktIndex(), 7);
+    EXPECT_EQ(f.ePopis->text(), QStringLiteral("Z7"));
+    const auto videtAktualni = [&f, &bunka, mrizka] {
+        const QRect r = bunka(f.AktIndex());
+        const QRect vViewportu(mrizka->mapTo(f.fPosuvnik->viewport(), r.topLeft()), r.size());
+        return f.fPosuvnik->viewport()->rect().contains(vViewportu);
+    };
+    // Highlighted cell: not white just inside its corner; any other cell white there.
+    const auto zvyraznena = [&bunka, mrizka](int i) {
+        const QImage img = mrizka->grab().toImage();
+        return img.pixelColor(bunka(i).topLeft() + QPoint(4, 4)) != QColor(Qt::white);
+    };
+    EXPECT_TRUE(zvyraznena(7));
+
+    f.resize(550, 300);
+    QApplication::processEvents();
+    const int uzke = f.PocetSloupcu();
+    EXPECT_LT(uzke, siroke);
+    EXPECT_EQ(uzke, std::max(1, mrizka->width() / 100));
+    EXPECT_EQ(f.AktIndex(), 7);
+    EXPECT_EQ(f.ePopis->text(), QStringLiteral("Z7"));
+    EXPECT_TRUE(zvyraznena(7));
+    EXPECT_FALSE(zvyraznena(0));
+    EXPECT_TRUE(videtAktualni());
+    // Every symbol has a cell within the grid's width.
+    EXPECT_LE(bunka(11).right(), mrizka->width());
+
+    struct {
+        Qt::Key klavesa;
+        Qt::KeyboardModifiers modifikatory;
+        int ocekavany;
+    } const kroky[] = {
+        {Qt::Key_Right, Qt::NoModifier, 8},
+        {Qt::Key_Down, Qt::NoModifier, std::min(11, 8 + uzke)},
+        {Qt::Key_End, Qt::ControlModifier, 11},
+        {Qt::Key_Down, Qt::NoModifier, 11},  // no symbol below the last one
+        {Qt::Key_Right, Qt::NoModifier, 11},
+        {Qt::Key_Home, Qt::ControlModifier, 0},
+        {Qt::Key_Up, Qt::NoModifier, 0},
+        {Qt::Key_Left, Qt::NoModifier, 0},
+        {Qt::Key_Down, Qt::NoModifier, uzke},
+    };
+    mrizka->setFocus();
+    for (const auto &k : kroky) {
+        SCOPED_TRACE(int(k.klavesa));
+        QTest::keyClick(mrizka, k.klavesa, k.modifikatory);
+        EXPECT_EQ(f.AktIndex(), k.ocekavany);
+        EXPECT_EQ(f.ePopis->text(), QStringLiteral("Z%1").arg(k.ocekavany));
+        EXPECT_TRUE(videtAktualni());
+    }
+    // Wider again: more columns, the symbol still current.
+    f.resize(1100, 480);
+    QApplication::processEvents();
+    EXPECT_EQ(f.PocetSloupcu(), siroke);
+    EXPECT_EQ(f.AktIndex(), uzke);
+    EXPECT_TRUE(zvyraznena(uzke));
+    f.reject();
+}
+
+// The grid's popup menu, opened by a right click: on an empty library only adding is offered;
+// a right click on a symbol makes it current and its entries act on it.
+TEST(ZnackyForm, PopupMenuFollowsTheButtons) {
+    tDataZnacek data;
+    TZnackyForm f(nullptr);
+    f.resize(700, 400);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto *mrizka = f.findChild<QWidget *>(QStringLiteral("Grid"));
+    ASSERT_NE(mrizka, nullptr);
+    // Right-clicks at a point and returns the menu's entries with their enabled state; the
+    // entry named `zvolit` is then chosen.
+    const auto nabidka = [&f, mrizka](QPoint kde, const QString &zvolit) {
+        std::map<QString, bool> polozky;
+        QTimer::singleShot(0, [&] {
+            auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            ASSERT_NE(m, nullptr);
+            QAction *volba = nullptr;
+            for (QAction *a : m->actions())
+                if (!a->isSeparator()) {
+                    polozky[a->text()] = a->isEnabled();
+                    if (a->text() == zvolit) volba = a;
+                }
+            if (volba) QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(volba).center());
+            else m->close();
+        });
+        // Through the window system, which turns the right button into the menu request.
+        QTest::mouseClick(f.windowHandle(), Qt::RightButton, {}, mrizka->mapTo(&f, kde));
+        QApplication::processEvents();
+        return polozky;
+    };
+    const std::map<QString, bool> prazdna = nabidka(QPoint(50, 50), {});
+    const std::map<QString, bool> ocekavana = {{QStringLiteral("Vlastnosti značky..."), false},
+                                               {QStringLiteral("&Přidat"), true},
+                                               {QStringLiteral("Přidat kopii"), false},
+                                               {QStringLiteral("&Upravit"), false},
+                                               {QStringLiteral("O&dstranit"), false}};
+    EXPECT_EQ(prazdna, ocekavana);
+
+    for (int i = 0; i < 3; ++i) {
+        auto z = std::make_unique<tFraktalniZnacka>();
+        z->id = UzivatelskeZnacky().DejNoveID();
+        z->Popis = QStringLiteral("Z%1").arg(i);
+        UzivatelskeZnacky().Polozky.push_back(std::move(z));
+    }
+    f.Rozvrhni();
+    ASSERT_EQ(f.AktIndex(), 0);
+    // "Vlastnosti značky..." from the menu over the third symbol opens its description.
+    tOdpovedi o;
+    QString popis;
+    o.kroky = {[&popis](QDialog &d) {
+        popis = dynamic_cast<TZnackaPopisForm &>(d).eNazev->text();
+        return int(QDialog::Rejected);
+    }};
+    const std::map<QString, bool> nadZnackou = nabidka(QPoint(250, 50), QStringLiteral("Vlastnosti značky..."));
+    EXPECT_EQ(f.AktIndex(), 2);
+    for (const auto &[text, povolena] : nadZnackou) EXPECT_TRUE(povolena) << text.toStdString();
+    EXPECT_EQ(popis, QStringLiteral("Z2"));
+    f.reject();
+}
+
+// "Otevřít obrázek..." opens the file dialog with its one PNG filter; the file chosen in it
+// imports the picture, OK comes alive, and the circle's radius dragged to the picture's corner
+// reaches the symbol on OK.
+TEST(ZnackyForm, PictureImportedThroughTheFileDialogAndItsCircleDragged) {
+    tDataZnacek data;
+    const QString png = data.Png(QStringLiteral("listnac.png"), Qt::darkGreen, true);
+    tObrazkovaZnacka z;
+    TZnackaObrazkovaForm ed;
+    ed.Nastav(&z);
+    Ukaz(ed);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed));
+    EXPECT_FALSE(ed.bOk->isEnabled());
+    QStringList filtry;
+    bool napsano = false;
+    int enter = 0;
+    // Waits for the dialog to be up, then chooses the file and presses Enter.
+    QTimer napis;
+    QObject::connect(&napis, &QTimer::timeout, [&] {
+        auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *nazev = d && d->isVisible() ? d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!nazev) return;
+        if (napsano) {
+            // A completion list took the first Enter: the next one opens the file; a dialog
+            // that will not close fails the test instead of hanging it.
+            if (++enter > 20) d->reject();
+            else QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : nazev, Qt::Key_Return);
+            return;
+        }
+        napsano = true;
+        filtry = d->nameFilters();
+        // The file chosen in the dialog's folder view, then Enter as the user confirms it.
+        d->selectFile(png);
+        QTest::keyClick(nazev, Qt::Key_Return);
+    });
+    napis.start(5);
+    Uzivatel::Klikni(ed.btnOtevritObrazek);
+    napis.stop();
+    ASSERT_TRUE(napsano);
+    EXPECT_LE(enter, 20);
+    EXPECT_EQ(filtry, QStringList{QStringLiteral("Obrázky formátu PNG (*.png)")});
+    EXPECT_FALSE(ed.eSouborSObrazkem->text().isEmpty());
+    ASSERT_TRUE(ed.bOk->isEnabled());
+
+    // The radius handle lies on the circle, one unit right of the centre; dragged to the corner.
+    ed.Nahled->grab();
+    const QPointF stred = ed.Stred();
+    const double k = ed.AktKoef;
+    const QPoint uchop = (stred + QPointF(k, 0)).toPoint();
+    const QPoint roh = (stred + QPointF(k, -k)).toPoint();
+    QTest::mousePress(ed.Nahled, Qt::LeftButton, {}, uchop);
+    QTest::mouseMove(ed.Nahled, uchop + QPoint(0, -10));
+    QTest::mouseMove(ed.Nahled, roh);
+    QTest::mouseRelease(ed.Nahled, Qt::LeftButton, {}, roh);
+    EXPECT_NEAR(ed.PracovniPolomer, std::sqrt(2.0) / 2, 2 / k);
+    Uzivatel::Klikni(ed.bOk);
+    EXPECT_EQ(ed.result(), QDialog::Accepted);
+    EXPECT_EQ(z.SouborSObrazkem(), ed.eSouborSObrazkem->text());
+    EXPECT_NEAR(z.Polomer, std::sqrt(2.0) / 2, 2 / k);
+    EXPECT_DOUBLE_EQ(z.StredX, 0.5);
+    EXPECT_DOUBLE_EQ(z.StredY, 0.5);
+}
+
+// Each slider's hint names its position from the first showing on, and a slider moved with the
+// keyboard changes the symbol's parameter and the preview; Storno then asks.
+TEST(ZnackyForm, FractalSlidersShowTheirPositionAndActOnKeys) {
+    tDataZnacek data;
+    tZaznamDialogu d;
+    tFraktalniZnacka z;
+    z.Vetve = 1;  // the lowest position, where a slider starts
+    z.Rozvetveni = 0;
+    z.Nahoda = 0;
+    z.UpravKoef();
+    TZnackaFraktForm ed;
+    ed.Nastav(&z);
+    Ukaz(ed);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed));
+    for (QSlider *s : {ed.ePlochost, ed.eZtenceni, ed.eTloustka, ed.eVetve, ed.eUrovne, ed.eVidlice, ed.eVidlice2,
+                       ed.eRozvetveni, ed.eNahoda})
+        EXPECT_EQ(s->toolTip(), QString::number(s->value()));
+    EXPECT_EQ(ed.eVetve->toolTip(), QStringLiteral("1"));
+    const QImage pred = ed.Nahled->grab().toImage();
+    ed.eVetve->setFocus();
+    QTest::keyClick(ed.eVetve, Qt::Key_Right);
+    QTest::keyClick(ed.eVetve, Qt::Key_Right);
+    EXPECT_EQ(ed.eVetve->toolTip(), QStringLiteral("3"));
+    EXPECT_EQ(ed.ZnackaPracovni.Vetve, 3);
+    EXPECT_NE(ed.Nahled->grab().toImage(), pred);
+    EXPECT_EQ(z.Vetve, 1);
+    d.odpovedi = {0};
+    QTest::keyClick(&ed, Qt::Key_Escape);
+    ASSERT_EQ(d.zaznamy.size(), 1u);
+    EXPECT_EQ(d.zaznamy[0].text, QStringLiteral("Značka byla změněna, opravdu chcete změny stornovat?"));
+    EXPECT_TRUE(ed.isVisible());
+    EXPECT_EQ(z.Vetve, 1);
+    // Yes to the same question closes without writing the symbol.
+    d.odpovedi = {1};
+    QTest::keyClick(&ed, Qt::Key_Escape);
+    EXPECT_FALSE(ed.isVisible());
+    EXPECT_EQ(z.Vetve, 1);
+}
+
+// A double click on a symbol picks it in picking mode and opens its editor otherwise; "Přidat
+// kopii" of a fractal makes a new symbol of the same parameters and name under a new id; and
+// "Odstranit" asks with the symbol's name, removing it only on Yes.
+TEST(ZnackyForm, DoubleClickCopyAndDelete) {
+    tDataZnacek data;
+    tZaznamDialogu d;
+    for (int i = 0; i < 3; ++i) {
+        auto z = std::make_unique<tFraktalniZnacka>();
+        z->id = UzivatelskeZnacky().DejNoveID();
+        z->Popis = QStringLiteral("Strom %1").arg(i);
+        z->Vetve = int16_t(3 + i);
+        z->UpravKoef();
+        UzivatelskeZnacky().Polozky.push_back(std::move(z));
+    }
+    const auto bunka = [](const TZnackyForm &f, int i) {
+        const int c = f.PocetSloupcu();
+        return QRect(i % c * 100, i / c * 100, 100, 100).center();
+    };
+    {
+        TZnackyForm f(nullptr);
+        f.Vyber(0);
+        f.resize(900, 400);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        auto *mrizka = f.findChild<QWidget *>(QStringLiteral("Grid"));
+        QTest::mouseDClick(mrizka, Qt::LeftButton, {}, bunka(f, 1));
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_EQ(f.vyb_ID, UzivatelskeZnacky()[1]->id);
+    }
+    TZnackyForm f(nullptr);
+    f.resize(900, 400);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto *mrizka = f.findChild<QWidget *>(QStringLiteral("Grid"));
+    tOdpovedi o;
+    o.kroky = {Odmitni};
+    QTest::mouseDClick(mrizka, Qt::LeftButton, {}, bunka(f, 2));
+    EXPECT_EQ(o.titulky, std::vector<QString>{QStringLiteral("Úprava fraktální značky pro dřeviny")});
+    EXPECT_TRUE(f.isVisible());
+
+    // A copy of the third symbol: the description shows its name, the editor takes OK.
+    QString nazevKopie;
+    o.titulky.clear();
+    o.kroky = {[&nazevKopie](QDialog &dlg) {
+                   auto &p = dynamic_cast<TZnackaPopisForm &>(dlg);
+                   nazevKopie = p.eNazev->text();
+                   p.Potvrd();
+                   return p.result();
+               },
+               [](QDialog &dlg) {
+                   auto &ed = dynamic_cast<TZnackaFraktForm &>(dlg);
+                   ed.Potvrd();
+                   return ed.result();
+               }};
+    Uzivatel::Klikni(f.bKopie);
+    EXPECT_EQ(nazevKopie, QStringLiteral("Strom 2"));
+    ASSERT_EQ(UzivatelskeZnacky().Count(), 4);
+    const auto *vzor = dynamic_cast<tFraktalniZnacka *>(UzivatelskeZnacky()[2]);
+    const auto *kopie = dynamic_cast<tFraktalniZnacka *>(UzivatelskeZnacky()[3]);
+    ASSERT_TRUE(vzor && kopie);
+    EXPECT_EQ(kopie->Popis, vzor->Popis);
+    EXPECT_EQ(kopie->Vetve, vzor->Vetve);
+    EXPECT_NE(kopie->id, vzor->id);
+    EXPECT_EQ(f.AktIndex(), 3);
+
+    // Deleting the first: No keeps it, Yes removes it.
+    QTest::mouseClick(mrizka, Qt::LeftButton, {}, bunka(f, 0));
+    d.odpovedi = {0, 1};
+    Uzivatel::Klikni(f.bOdstranit);
+    ASSERT_EQ(d.zaznamy.size(), 1u);
+    EXPECT_TRUE(d.zaznamy[0].text.startsWith(
+        QStringLiteral("Opravdu chcete trvale odstranit vybranou značku (popis: Strom 0)?")));
+    EXPECT_EQ(UzivatelskeZnacky().Count(), 4);
+    Uzivatel::Klikni(f.bOdstranit);
+    EXPECT_EQ(UzivatelskeZnacky().Count(), 3);
+    EXPECT_EQ(UzivatelskeZnacky()[0]->Popis, QStringLiteral("Strom 1"));
+    EXPECT_EQ(f.ePopis->text(), QStringLiteral("Strom 1"));
+    f.reject();
+}
+
+// The window opened again comes back at the size it was left, on the symbol last current when
+// the plant has none of its own ("Vyber" with 0), and on the plant's own symbol otherwise.
+TEST(ZnackyForm, OpenedAgainAsItWasLeft) {
+    tDataZnacek data;
+    for (int i = 0; i < 12; ++i) {
+        auto z = std::make_unique<tFraktalniZnacka>();
+        z->id = UzivatelskeZnacky().DejNoveID();
+        z->Popis = QStringLiteral("Z%1").arg(i);
+        UzivatelskeZnacky().Polozky.push_back(std::move(z));
+    }
+    {
+        TZnackyForm f(nullptr);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        f.resize(760, 520);
+        QApplication::processEvents();
+        auto *mrizka = f.findChild<QWidget *>(QStringLiteral("Grid"));
+        const int c = f.PocetSloupcu();
+        QTest::mouseClick(mrizka, Qt::LeftButton, {}, QRect(7 % c * 100, 7 / c * 100, 100, 100).center());
+        ASSERT_EQ(f.AktIndex(), 7);
+        Uzivatel::Klikni(f.bZavrit);
+    }
+    const struct {
+        const char *pripad;
+        int16_t vyber;
+        int index;
+    } pripady[] = {
+        {"the plant has the standard symbol", 0, 7},
+        {"the plants differ", -1, 7},
+        {"the plant has its own", 3, 2},
+    };
+    for (const auto &p : pripady) {
+        TZnackyForm f(nullptr);
+        f.Vyber(p.vyber);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        EXPECT_EQ(f.size(), QSize(760, 520)) << p.pripad;
+        EXPECT_EQ(f.AktIndex(), p.index) << p.pripad;
+        EXPECT_EQ(f.ePopis->text(), QStringLiteral("Z%1").arg(p.index)) << p.pripad;
+        EXPECT_TRUE(f.bPouzit->isEnabled()) << p.pripad;
+        // Closed where it opened, so the next case starts from the same remembered symbol.
+        f.reject();
+    }
+    // Picking by keys alone: an arrow to the neighbour, Enter takes it.
+    TZnackyForm f(nullptr);
+    f.Vyber(3);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto *mrizka = f.findChild<QWidget *>(QStringLiteral("Grid"));
+    ASSERT_TRUE(mrizka->hasFocus());
+    QTest::keyClick(mrizka, Qt::Key_Right);
+    QTest::keyClick(mrizka, Qt::Key_Return);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.vyb_ID, UzivatelskeZnacky()[3]->id);
 }

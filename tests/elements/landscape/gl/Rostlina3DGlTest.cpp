@@ -426,7 +426,7 @@ TEST(Rostlina3DGl, FlowerAsItsVectorPictureByTheMonth) {
 
     // A bed of the same perennial, four plants to the square metre over 2 x 2 m: in June each
     // plant is its picture with the flowers, in April the foliage alone; outside a perspective
-    // they are balls, and no flower block shows.
+    // they are balls of foliage, spotted with the flower colour only in the flowering month.
     tZahon zahon(&projekt);
     const std::vector<tVrchol> obrys{{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
     zahon.VytvorCaru(int32_t(obrys.size()), obrys.data(), 0xF00B);
@@ -454,7 +454,9 @@ TEST(Rostlina3DGl, FlowerAsItsVectorPictureByTheMonth) {
     EXPECT_GT(PocetBarvyModelu(zahonCerven, list), 200);
     EXPECT_EQ(PocetBarvyModelu(zahonDuben, kvetBarva), 0);
     EXPECT_GT(PocetBarvyModelu(zahonDuben, list), 100);
-    EXPECT_EQ(PocetBarvyModelu(zahonKoule, kvetBarva), 0);
+    EXPECT_GT(PocetBarvyModelu(zahonKoule, kvetBarva), 0);
+    EXPECT_LT(PocetBarvyModelu(zahonKoule, kvetBarva), PocetBarvyModelu(zahonCerven, kvetBarva));
+    EXPECT_EQ(PocetBarvyModelu(zahonObraz(4, false), kvetBarva), 0);
     EXPECT_NE(zahonKoule, prazdny);
     // The same bed drawn again is the same picture: its random layout repeats.
     EXPECT_EQ(zahonObraz(6, true), zahonCerven);
