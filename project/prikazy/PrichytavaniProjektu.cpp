@@ -46,7 +46,7 @@ void tProjekt::PrichytUchopeni(IFormularOkna *okno, double PuvodniX, double Puvo
                                double &MinVzdalenostSqr, tPrichytavaniCil &Cil) const {
     (void)okno;
     Cil = pcNic;
-    static const tPrichytavani proPresun(true);
+    const tPrichytavani &proPresun = PrichytavaniProPresun();
     const tBod puvodni{PuvodniX, PuvodniY};
     tBod nove{NoveX, NoveY};
     int32_t cil = pcNic;
