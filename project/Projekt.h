@@ -220,7 +220,8 @@ public:
     IFormularOkna *VytvorNoveOkno_Teren(int aIndex);
     IFormularOkna *VytvorNoveOkno_Axon(const tParAxonometrieObj *Par);
     IFormularOkna *VytvorNoveOkno_Persp(const tParPerspektivaObj *Par);
-    void PrepniDoOkna_RT(tObjektHT *rt);
+    // Brings forward the first window on the layout; that window, or none when no window shows it.
+    IFormularOkna *PrepniDoOkna_RT(tObjektHT *rt);
     // Whether the window may close; the last one asks to save first.
     bool MOHUZAVRITOKNO(IFormularOkna *okno);
     void ZobrazeniSrafovaniPrepni(IFormularOkna *okno);
