@@ -2,6 +2,7 @@
 
 #include <QDomElement>
 #include <QHash>
+#include <QStringDecoder>
 
 #include "core/Kodovani.h"
 #include "core/Stream.h"
@@ -77,7 +78,8 @@ void OpravRidiciZnaky(TMemoryStream *stream) {
     }
 }
 
-int KodovaStrankaJmena(const QString &nazev) {
+namespace {
+const QHash<QString, int> &TabulkaKodovani() {
     static const QHash<QString, int> tabulka = [] {
         QHash<QString, int> t;
         const std::pair<const char *, int> pevne[] = {
@@ -113,7 +115,41 @@ int KodovaStrankaJmena(const QString &nazev) {
         for (int i = 1; i <= 9; ++i) t.insert(QStringLiteral("ISO-8859-%1").arg(i), 28590 + i);
         return t;
     }();
-    return tabulka.value(nazev, -1);
+    return tabulka;
+}
+} // namespace
+
+int KodovaStrankaJmena(const QString &nazev) { return TabulkaKodovani().value(nazev, -1); }
+
+bool DekodujText(int stranka, const QByteArray &bajty, QString &text) {
+    const auto prevod = [&](QStringDecoder d) {
+        text = d.decode(bajty);
+        return !d.hasError();
+    };
+    switch (stranka) {
+    case kKodovaniUtf8: return prevod(QStringDecoder(QStringConverter::Utf8, QStringDecoder::Flag::Stateless));
+    case kKodovaniUtf16Le: return prevod(QStringDecoder(QStringConverter::Utf16LE, QStringDecoder::Flag::Stateless));
+    case kKodovaniUtf16Be: return prevod(QStringDecoder(QStringConverter::Utf16BE, QStringDecoder::Flag::Stateless));
+    // Windows means little-endian by "UTF-32"; Latin-1 needs no outside decoder.
+    case 12000: return prevod(QStringDecoder(QStringConverter::Utf32LE, QStringDecoder::Flag::Stateless));
+    case 12001: return prevod(QStringDecoder(QStringConverter::Utf32BE, QStringDecoder::Flag::Stateless));
+    case 28591: return prevod(QStringDecoder(QStringConverter::Latin1, QStringDecoder::Flag::Stateless));
+    case kKodovaniAnsi:
+    case 1250: text = Kodovani::Z1250(bajty); return true;
+    default: break;
+    }
+    // Any other page of the table by its name (ISO-8859-2 from a Czech map server reads
+    // differently from Windows-1250 in the very letters š, ť and ž).
+    const QString nazev = TabulkaKodovani().key(stranka);
+    if (!nazev.isEmpty()) {
+        QStringDecoder d(nazev.toLatin1().constData());
+        if (d.isValid()) {
+            text = d.decode(bajty);
+            return true;
+        }
+    }
+    text = Kodovani::Z1250(bajty);
+    return true;
 }
 
 int ZjistiKodovani(TStream &stream, bool &vlastni) {

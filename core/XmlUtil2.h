@@ -39,6 +39,11 @@ inline constexpr int kKodovaniUtf16Be = 1201;
 int ZjistiKodovani(TStream &stream, bool &vlastni);
 // The code page of an encoding name of the table (upper case), or -1.
 int KodovaStrankaJmena(const QString &nazev);
+// Decodes raw XML bytes of the code page that ZjistiKodovani gave. The Unicode forms and the
+// encodings of the table are decoded as they are named; ANSI, and a code page no decoder here
+// knows, as the system's 8-bit page of the program's users (Windows-1250). False when the
+// bytes are not valid in a Unicode form.
+bool DekodujText(int stranka, const QByteArray &bajty, QString &text);
 // The local name of a node: its name without a namespace prefix.
 QString LokalniJmeno(const QDomNode &uzel);
 

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <limits>
 
-#include "core/Dialogy.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
 #include "core/Verze.h"
@@ -125,11 +124,3 @@ void tPrevodDrevin::ImportZeStareVerze_Get(TStream &s) {
     UNI::PreskocBajty(s, delka % 8);
 }
 
-bool tPrevodDrevin::NabidniOdstraneniChybejicich(int pocet) {
-    const QString text =
-        QStringLiteral("Otevíraný výkres obsahuje rostliny, které nejsou ve Vaší databance. Doporučujeme tyto "
-                       "rostliny (celkem %1) z projektu odstranit, aby nezpůsobovaly chyby při další práci.\r\r"
-                       "Souhlasíte s odstraněním těchto rostlin z projektu?")
-            .arg(pocet);
-    return Dialogy::Aktualni().AnoNeStorno(text) == 1;
-}

@@ -72,10 +72,6 @@ public:
     }
     static constexpr uint16_t kZnacka = 903;
 
-    // Asks whether the elements of the plants missing from the databank (so many of them)
-    // are to be removed from the opened project; Yes answers true.
-    static bool NabidniOdstraneniChybejicich(int pocet);
-
 private:
     const tDrevina *Zaznam(int32_t index) const;
 

@@ -8,6 +8,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
 #include "canvas/patterns/DruhyCarDat.h"
+#include "core/UNIPixely.h"
 #include "project/LomenaCara.h"
 #include "project/Lomenice.h"
 #include "project/ObjektHT.h"
@@ -128,15 +129,9 @@ void tObjektHT::UniBarvaBgra(tPlatno *kde, int kategorie, const tCaraBgra *vynuc
         auto k = [zesvetleni](int v) { return v + (255 - v) * zesvetleni / 100; };
         barva = Barva::RGB(k(Barva::Cervena(barva)), k(Barva::Zelena(barva)), k(Barva::Modra(barva)));
     }
-    if (kde->PrevodBarev) {
-        // A shade between the dark and the light print colour, chosen by the brightness.
-        const double jas =
-            (Barva::Cervena(barva) * 299 + Barva::Zelena(barva) * 587 + Barva::Modra(barva) * 114) / 255000.0;
-        auto mix = [jas](int a, int b) { return int(std::lround(a + (b - a) * jas)); };
-        const TColor t = kde->PrevodBarvaTmava, s = kde->PrevodBarvaSvetla;
-        barva = Barva::RGB(mix(Barva::Cervena(t), Barva::Cervena(s)), mix(Barva::Zelena(t), Barva::Zelena(s)),
-                           mix(Barva::Modra(t), Barva::Modra(s)));
-    }
+    // The same shade by brightness as the underlays' entities get, so that an element and a
+    // drawing under it of one colour stay alike.
+    if (kde->PrevodBarev) barva = UNI::ObarviPodleJasu(kde->PrevodBarvaSvetla, kde->PrevodBarvaTmava, barva);
     barva = Prom::ZamenBarvuSPozadim(barva, kde->Pozadi);
     c.XXPen.SetColor(barva);
     tDruhyCarCarky carky;

@@ -220,7 +220,8 @@ public:
     IFormularOkna *VytvorNoveOkno_Teren(int aIndex);
     IFormularOkna *VytvorNoveOkno_Axon(const tParAxonometrieObj *Par);
     IFormularOkna *VytvorNoveOkno_Persp(const tParPerspektivaObj *Par);
-    void PrepniDoOkna_RT(tObjektHT *rt);
+    // Brings forward the first window on the layout; that window, or none when no window shows it.
+    IFormularOkna *PrepniDoOkna_RT(tObjektHT *rt);
     // Whether the window may close; the last one asks to save first.
     bool MOHUZAVRITOKNO(IFormularOkna *okno);
     void ZobrazeniSrafovaniPrepni(IFormularOkna *okno);
@@ -335,16 +336,9 @@ public:
                         double &MinVzdalenostSqr, tPrichytavaniCil &Cil) const;
     void PrichytUchopeni(IFormularOkna *okno, double PuvodniX, double PuvodniY, double &NoveX, double &NoveY,
                          double &MinVzdalenostSqr, tPrichytavaniCil &Cil) const;
-    void ZjistiAktualniPozici(double &PoziceX, double &PoziceY, bool &Nasel) const;
     bool DejSouradniceAktivnihoBodu(double &x, double &y, tObjektHT *&Prvek) const;
     void PrichytKVodicimCaram(IFormularOkna *okno, double PuvodniX, double PuvodniY, double &NoveX, double &NoveY,
                               double &MinVzdalenostSqr) const;
-    // The guide lines of the layout when one is given, else the project's; none when missing.
-    IVodiciCary *DejVodiciCary(tObjektHT *AktRozvrzeniTisku) const;
-    void PridejVodiciCaru(IFormularOkna *okno, tObjektHT *AktRozvrzeniTisku, int DruhCary);
-    void OtocVodiciCaru(IFormularOkna *okno, tObjektHT *AktRozvrzeniTisku);
-    void OdstranVodiciCary(IFormularOkna *okno, tObjektHT *AktRozvrzeniTisku);
-    void VodiciCaryPrepniPrichytavani(IFormularOkna *okno, tObjektHT *AktRozvrzeniTisku);
     void PrichytavatVrcholPrepni(IFormularOkna *okno);
     void PrichytavatBodVlozeniPrepni(IFormularOkna *okno);
     void PrichytavatObloukPrepni(IFormularOkna *okno);

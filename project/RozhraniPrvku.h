@@ -68,45 +68,6 @@ public:
     virtual void NastavVolnyText(const tVolnyTextData &data) = 0;
 };
 
-// The guide lines of the project or of a print layout.
-
-class IVodiciCara {
-public:
-    virtual ~IVodiciCara() = default;
-    virtual tDruhVodiciCary Druh() const = 0;
-    virtual void NastavStred(double x, double y) = 0;
-    // The direction of an oblique line, the radius of a circle.
-    virtual void NastavDruhyBod(double x, double y) = 0;
-    // Shows the line's edit dialog modally for the project; false for anything but OK and
-    // when the line has no dialog.
-    virtual bool Edituj(tProjekt *projekt) = 0;
-};
-
-class IVodiciCary {
-public:
-    virtual ~IVodiciCary() = default;
-    virtual int PocetCar() const = 0;
-    virtual IVodiciCara *Cara(int i) const = 0;
-    // A new empty line of the kind, or none for a kind the list does not know.
-    virtual std::unique_ptr<IVodiciCara> VytvorCaru(int druh) const = 0;
-    virtual void PridejCaru(std::unique_ptr<IVodiciCara> cara) = 0;
-    virtual void OdstranCaru(int i) = 0;
-    virtual void Vymaz() = 0;
-    virtual bool Prichytavat() const = 0;
-    virtual void SetPrichytavat(bool prichytavat) = 0;
-    // The nearest intersection of two lines or point on a line to (x, y): true with the
-    // point and its squared distance.
-    virtual bool ZkusPrichytitKPrusecikuCar(double x, double y, double &nx, double &ny, double &d2) const = 0;
-    virtual bool ZkusPrichytitKCaram(double x, double y, double &nx, double &ny, double &d2) const = 0;
-};
-
-// A print layout hands out its own guide lines through this.
-class IMaVodiciCary {
-public:
-    virtual ~IMaVodiciCary() = default;
-    virtual IVodiciCary *DejVodiciCary() = 0;
-};
-
 // The label settings of a plant record that the plant-number commands change.
 struct tStitekRostliny {
     int32_t Par = 0;  // bit 0x40: a leader label; bit 0x200: left out of numbering

@@ -488,13 +488,13 @@ tVodiciCary *DejProOkno(const tProjekt *projekt, IFormularOkna *okno) {
 }
 
 tBod ZjistiAktualniPozici(const tProjekt *projekt) {
-    if (!projekt) return {};
+    if (!projekt || projekt->Vyber.Count() == 0) return {};
     if (tObjektHT *p = projekt->BodPrvek) {
+        // Vertices are kept relative to the element's insertion point and turn with it; the
+        // line goes where the user sees the vertex.
         if (projekt->BodCara >= 0 && projekt->BodCara < p->DejPocetCar() && projekt->BodBod >= 0 &&
-            projekt->BodBod < p->DejPocetBodu(projekt->BodCara)) {
-            const tBodCary b = p->DejBodCary(projekt->BodCara, projekt->BodBod);
-            return {b.v.xx, b.v.yy};
-        }
+            projekt->BodBod < p->DejPocetBodu(projekt->BodCara))
+            return p->DejAbsBodCary(projekt->BodCara, projekt->BodBod);
     }
     if (tObjektHT *p = projekt->Vyber.LastItem()) return {p->GetX(), p->GetY()};
     return {};

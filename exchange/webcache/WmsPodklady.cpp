@@ -44,23 +44,9 @@ bool CisloAtributuWms(const QDomElement &e, const QString &nazev, double &hodnot
     return false;
 }
 
-// Decodes bytes of a code page that the encoding detection gave. The system's 8-bit code page
-// of the program's users is Windows-1250.
+// Decodes bytes of a code page that the encoding detection gave.
 bool DekodujStrankuWms(int stranka, const QByteArray &bajty, QString &text) {
-    auto prevod = [&](QStringConverter::Encoding k) {
-        QStringDecoder d(k, QStringDecoder::Flag::Stateless);
-        text = d.decode(bajty);
-        return !d.hasError();
-    };
-    switch (stranka) {
-    case XmlUtil2::kKodovaniUtf8: return prevod(QStringConverter::Utf8);
-    case XmlUtil2::kKodovaniUtf16Le: return prevod(QStringConverter::Utf16LE);
-    case XmlUtil2::kKodovaniUtf16Be: return prevod(QStringConverter::Utf16BE);
-    case 12000: return prevod(QStringConverter::Utf32LE);
-    case 12001: return prevod(QStringConverter::Utf32BE);
-    case 28591: return prevod(QStringConverter::Latin1);
-    default: text = Kodovani::Z1250(bajty); return true;
-    }
+    return XmlUtil2::DekodujText(stranka, bajty, text);
 }
 
 int StrankaOdpovediWms(const QByteArray &odpoved) {

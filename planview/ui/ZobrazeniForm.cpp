@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFocusEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QKeyEvent>
@@ -163,14 +162,10 @@ void TZobrazeniForm::NastavOkno_Teren(tObjektHT *teren, tPrvky *prvky, int32_t i
     if (prvky) fOkno.Prvky = prvky;
 }
 
-QString TZobrazeniForm::JmenoOkna(const QString &nazevSouboru, const tInfoOknaObj &info) {
-    QString jmeno = QFileInfo(nazevSouboru).fileName();
-    if (jmeno.toUpper().endsWith(QStringLiteral(".PRJ"))) jmeno.chop(4);
-    return jmeno + QStringLiteral(" - ") + info.DejTypOknaSlovne();
-}
-
 void TZobrazeniForm::VytvorJmenoOkna() {
-    setWindowTitle(JmenoOkna(fOkno.Projekt ? fOkno.Projekt->NazevSouboru : QString(), fOkno.Info));
+    // The project words the captions of all its windows alike.
+    setWindowTitle(fOkno.Projekt ? fOkno.Projekt->TitulekOkna(fOkno)
+                                 : QStringLiteral(" - ") + fOkno.Info.DejTypOknaSlovne());
 }
 
 void TZobrazeniForm::Uvolni() {

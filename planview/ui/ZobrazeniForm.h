@@ -57,9 +57,8 @@ public:
     void NastavProjekt(tProjekt *projekt, int32_t cislo);
     void NastavOkno_RT(tObjektHT *rozvrzeni, tPrvky *prvky, int32_t id);
     void NastavOkno_Teren(tObjektHT *teren, tPrvky *prvky, int32_t id);
+    // The caption "name - kind", as the project words it.
     void VytvorJmenoOkna();
-    // The caption text "name - kind" without the window itself.
-    static QString JmenoOkna(const QString &nazevSouboru, const tInfoOknaObj &info);
 
     // --- IFormularOkna -----------------------------------------------------------------
     tOkno &Okno() override { return fOkno; }

@@ -158,12 +158,13 @@ IFormularOkna *tProjekt::VytvorNoveOkno_Persp(const tParPerspektivaObj *Par) {
     return f;
 }
 
-void tProjekt::PrepniDoOkna_RT(tObjektHT *rt) {
+IFormularOkna *tProjekt::PrepniDoOkna_RT(tObjektHT *rt) {
     for (IFormularOkna *o : fOkna)
         if (o->Okno().Info.fTypOkna == toRozvrzeniTisku && o->Okno().Info.fRozvrzeniTisku_RT == rt) {
             o->Ukaz(false);
-            return;
+            return o;
         }
+    return nullptr;
 }
 
 bool tProjekt::MOHUZAVRITOKNO(IFormularOkna *okno) {

@@ -1,13 +1,12 @@
 // Snapping a dragged point to the grid, the elements and the guide lines; the guide-line
 // commands; the grid's origin and rotation.
-#include <QGuiApplication>
 #include <cmath>
 #include <numbers>
 
-#include "core/ConfigDat.h"
 #include "core/Vzorce.h"
 #include "project/Projekt.h"
 #include "project/RozhraniPrvku.h"
+#include "project/VodiciCary.h"
 
 void tProjekt::PrichytKRastru(double NasobekRastru, double &x, double &y) const {
     if (!Rastr.Prichyt || !(Rastr.Velikost > 1e-4)) return;
@@ -47,7 +46,7 @@ void tProjekt::PrichytUchopeni(IFormularOkna *okno, double PuvodniX, double Puvo
                                double &MinVzdalenostSqr, tPrichytavaniCil &Cil) const {
     (void)okno;
     Cil = pcNic;
-    static const tPrichytavani proPresun(true);
+    const tPrichytavani &proPresun = PrichytavaniProPresun();
     const tBod puvodni{PuvodniX, PuvodniY};
     tBod nove{NoveX, NoveY};
     int32_t cil = pcNic;
@@ -58,47 +57,14 @@ void tProjekt::PrichytUchopeni(IFormularOkna *okno, double PuvodniX, double Puvo
     Cil = tPrichytavaniCil(cil);
 }
 
-IVodiciCary *tProjekt::DejVodiciCary(tObjektHT *AktRozvrzeniTisku) const {
-    if (AktRozvrzeniTisku) {
-        auto *rt = dynamic_cast<IMaVodiciCary *>(AktRozvrzeniTisku);
-        return rt ? rt->DejVodiciCary() : nullptr;
-    }
-    return dynamic_cast<IVodiciCary *>(VodiciCary.get());
-}
-
 void tProjekt::PrichytKVodicimCaram(IFormularOkna *okno, double PuvodniX, double PuvodniY, double &NoveX,
                                     double &NoveY, double &MinVzdalenostSqr) const {
-    if (!okno) return;
-    const IVodiciCary *cary = DejVodiciCary(okno->Okno().Info.fRozvrzeniTisku_RT);
-    if (!cary || !cary->Prichytavat()) return;
-    double nx = 0, ny = 0, d2 = 0;
-    if (cary->ZkusPrichytitKPrusecikuCar(PuvodniX, PuvodniY, nx, ny, d2) && d2 < MinVzdalenostSqr) {
-        NoveX = nx;
-        NoveY = ny;
-        MinVzdalenostSqr = d2;
-        return;
-    }
-    if (cary->ZkusPrichytitKCaram(PuvodniX, PuvodniY, nx, ny, d2) && d2 < MinVzdalenostSqr) {
-        NoveX = nx;
-        NoveY = ny;
-        MinVzdalenostSqr = d2;
-    }
-}
-
-void tProjekt::ZjistiAktualniPozici(double &PoziceX, double &PoziceY, bool &Nasel) const {
-    PoziceX = PoziceY = 0;
-    Nasel = false;
-    if (Vyber.Count() == 0) return;
-    if (BodPrvek && BodCara >= 0 && BodCara < BodPrvek->DejPocetCar() && BodBod >= 0 &&
-        BodBod < BodPrvek->DejPocetBodu(BodCara)) {
-        const tBod b = BodPrvek->DejAbsBodCary(BodCara, BodBod);
-        PoziceX = b.xx;
-        PoziceY = b.yy;
-    } else if (const tObjektHT *e = Vyber.LastItem()) {
-        PoziceX = e->GetX();
-        PoziceY = e->GetY();
-    }
-    Nasel = true;
+    // The window's own list decides (a print layout keeps its own lines); the snap point
+    // starts where the caller's best point is, so that nothing changes without a closer hit.
+    double x = NoveX, y = NoveY;
+    VodiciCary::PrichytKVodicimCaram(this, okno, x, y, MinVzdalenostSqr, PuvodniX, PuvodniY);
+    NoveX = x;
+    NoveY = y;
 }
 
 bool tProjekt::DejSouradniceAktivnihoBodu(double &x, double &y, tObjektHT *&Prvek) const {
@@ -117,72 +83,6 @@ bool tProjekt::DejSouradniceAktivnihoBodu(double &x, double &y, tObjektHT *&Prve
     x = Prvek->GetX();
     y = Prvek->GetY();
     return true;
-}
-
-void tProjekt::PridejVodiciCaru(IFormularOkna *okno, tObjektHT *AktRozvrzeniTisku, int DruhCary) {
-    (void)okno;
-    IVodiciCary *cary = DejVodiciCary(AktRozvrzeniTisku);
-    if (!cary) return;
-    const bool shift = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
-    std::unique_ptr<IVodiciCara> cara = cary->VytvorCaru(DruhCary);
-    if (!cara) return;
-    double x = 0, y = 0;
-    bool nasel = false;
-    ZjistiAktualniPozici(x, y, nasel);
-    cara->NastavStred(x, y);
-    if (!cara->Edituj(this)) return;
-    if (!shift) {
-        const tConfig &k = ConfigDat::Config();
-        int maximum = 0;
-        switch (cara->Druh()) {
-        case vCaraVodorovnaPrimka: maximum = k.VodiciCaryMaxVodorovnychPrimek; break;
-        case vCaraSvislaPrimka: maximum = k.VodiciCaryMaxSvislychPrimek; break;
-        case vCaraSikmaPrimka: maximum = k.VodiciCaryMaxSikmychPrimek; break;
-        case vCaraKruznice: maximum = k.VodiciCaryMaxKruznic; break;
-        }
-        int stejnych = 0;
-        for (int i = cary->PocetCar() - 1; i >= 0; --i) {
-            if (cary->Cara(i)->Druh() != cara->Druh()) continue;
-            if (++stejnych >= maximum) cary->OdstranCaru(i);
-        }
-    }
-    cary->PridejCaru(std::move(cara));
-    SetZmenenoNastaveni();
-    PrekresliVsechny(true);
-}
-
-void tProjekt::OtocVodiciCaru(IFormularOkna *okno, tObjektHT *AktRozvrzeniTisku) {
-    (void)okno;
-    IVodiciCary *cary = DejVodiciCary(AktRozvrzeniTisku);
-    if (!cary) return;
-    for (int i = cary->PocetCar() - 1; i >= 0; --i) {
-        IVodiciCara *c = cary->Cara(i);
-        if (c->Druh() != vCaraSikmaPrimka && c->Druh() != vCaraKruznice) continue;
-        double x = 0, y = 0;
-        bool nasel = false;
-        ZjistiAktualniPozici(x, y, nasel);
-        c->NastavDruhyBod(x, y);
-        SetZmenenoNastaveni();
-        PrekresliVsechny(true);
-        return;
-    }
-}
-
-void tProjekt::OdstranVodiciCary(IFormularOkna *okno, tObjektHT *AktRozvrzeniTisku) {
-    (void)okno;
-    IVodiciCary *cary = DejVodiciCary(AktRozvrzeniTisku);
-    if (!cary) return;
-    if (cary->PocetCar() > 0) SetZmenenoNastaveni();
-    cary->Vymaz();
-    PrekresliVsechny(true);
-}
-
-void tProjekt::VodiciCaryPrepniPrichytavani(IFormularOkna *okno, tObjektHT *AktRozvrzeniTisku) {
-    (void)okno;
-    if (IVodiciCary *cary = DejVodiciCary(AktRozvrzeniTisku)) {
-        cary->SetPrichytavat(!cary->Prichytavat());
-        SetZmenenoNastaveni();
-    }
 }
 
 void tProjekt::PrichytavatVrcholPrepni(IFormularOkna *) { Prichytavani.SetPrichytavatVrcholy(!Prichytavani.PrichytavatVrcholy()); }

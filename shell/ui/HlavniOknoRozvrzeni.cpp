@@ -14,13 +14,9 @@ void THlavniOkno::NapojSeznamRozvrzeni(THlavniOkno *okno) {
     }
     TRozvrzeniForm::OtevritOkno = [okno](tProjekt *p, tRozvrzeniTisku *rt) {
         if (!p || !rt) return;
-        for (IFormularOkna *o : p->Okna())
-            if (o->Okno().Info.fTypOkna == toRozvrzeniTisku && o->Okno().Info.fRozvrzeniTisku_RT == rt) {
-                okno->UkazOkno(o);
-                return;
-            }
-        // The project only makes and binds the window; showing it in the frame is ours.
-        okno->UkazOkno(p->OtevriNoveOkno_RT(rt));
+        // The project finds, makes and binds the window; showing it in the frame is ours.
+        IFormularOkna *o = p->PrepniDoOkna_RT(rt);
+        okno->UkazOkno(o ? o : p->OtevriNoveOkno_RT(rt));
     };
     TRozvrzeniForm::NoveOkno = [](tProjekt *p, tRozvrzeniTisku *kopie) {
         return p && p->VytvorNoveOkno_RT(kopie) != nullptr;

@@ -2,7 +2,6 @@
 
 #include "DrevinyPomocne.h"
 #include "ZapisBajtu.h"
-#include "common/ZaznamDialogu.h"
 #include "plantdb/PrevodDrevin.h"
 
 namespace {
@@ -151,14 +150,3 @@ TEST(ProjectPlantList, LookupsAndSixteenBitIndices) {
     EXPECT_EQ(p.DejNoveCislo(3), kRostlinaChybi);
 }
 
-TEST(PlantTable, RemovalQuestionWordForWord) {
-    tZaznamDialogu z;
-    z.odpovedi = {1, 0};
-    EXPECT_TRUE(tPrevodDrevin::NabidniOdstraneniChybejicich(3));
-    EXPECT_FALSE(tPrevodDrevin::NabidniOdstraneniChybejicich(1));
-    ASSERT_EQ(z.zaznamy.size(), 2u);
-    EXPECT_EQ(z.zaznamy[0].text,
-              QStringLiteral("Otevíraný výkres obsahuje rostliny, které nejsou ve Vaší databance. Doporučujeme tyto "
-                             "rostliny (celkem 3) z projektu odstranit, aby nezpůsobovaly chyby při další práci.\r\r"
-                             "Souhlasíte s odstraněním těchto rostlin z projektu?"));
-}

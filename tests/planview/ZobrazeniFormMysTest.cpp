@@ -5,6 +5,10 @@
 
 #include <QMenu>
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QTimer>
@@ -19,8 +23,10 @@
 #include "common/Registrovano.h"
 #include "common/PlanVOkne.h"
 #include "core/ConfigDat.h"
+#include "core/VraceniRegistraci.h"
 #include "core/Stream.h"
 #include "planview/ui/Obsluha.h"
+#include "planview/ui/VodiciCaryForm.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "printing/PohledyKamery.h"
 #include "project/KodyPrvku.h"
@@ -31,6 +37,7 @@
 #include "project/Prvky.h"
 #include "project/Scena3D.h"
 #include "project/Tazeni.h"
+#include "project/VodiciCary.h"
 
 namespace {
 
@@ -668,4 +675,91 @@ TEST_F(ZobrazeniFormMys_, AWindowLeftInStepRepaintsOnReturnOnlyAfterWorkElsewher
     ASSERT_TRUE(aktivuj(okno.get()));
     QCoreApplication::processEvents();
     EXPECT_FALSE(okno->OUTOFSYNC());
+}
+
+// Guide lines act on the pointer: a dragged vertex let go near a line lands on it, near a
+// crossing of two lines on the crossing, and with guide snapping switched off exactly under
+// the pointer.
+TEST_F(ZobrazeniFormMys_, ADraggedVertexSnapsToGuideLinesAndTheirCrossing) {
+    projekt->VodiciCary = std::make_unique<tVodiciCary>();
+    tVodiciCary &cary = *VodiciCary::DejProjektu(projekt.get());
+    auto svisla = std::make_unique<tVodiciCaraSvislaPrimka>();
+    svisla->NastavStred(0.5, 0);
+    svisla->fObeStrany = 0;
+    auto vodorovna = std::make_unique<tVodiciCaraVodorovnaPrimka>();
+    vodorovna->NastavStred(0, -0.5);
+    vodorovna->fObeStrany = 0;
+    cary.Add(std::move(svisla));
+    cary.Add(std::move(vodorovna));
+    ConfigDat::Config().VodiciCaryVzdalenostPrichyceniPx = 8;
+    projekt->Select(A, okno.get(), true);
+    const auto podUkazatelem = [&](QPoint px) {
+        tBod b;
+        okno->Platno().TransPrjXyDouble(px.x(), px.y(), b.xx, b.yy);
+        return b;
+    };
+    struct {
+        const char *nazev;
+        tBod cil;
+        bool prichytavat;
+        int ocekavany;  // 0 the vertical line at the pointer's height, 1 the crossing, 2 the pointer
+    } const pripady[] = {
+        {"near the vertical line", {0.5, 1}, true, 0},
+        {"near the crossing", {0.5, -0.5}, true, 1},
+        {"snapping switched off", {0.5, 1}, false, 2},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        if ((cary.fPrichytavat != 0) != c.prichytavat) okno->ProvedPrikaz(pkPrichytavatKVodicimCaram, 0);
+        ASSERT_EQ(cary.fPrichytavat != 0, c.prichytavat);
+        // Three pixels right of the line and two below the other: within the eight of the setting.
+        const QPoint kam = Px(c.cil) + QPoint(3, 2);
+        const tBod ukazatel = podUkazatelem(kam);
+        Tahni(Px(A->DejAbsBodCary(0, 1)), kam);
+        const tBod ocekavany = c.ocekavany == 0   ? tBod{0.5, ukazatel.yy}
+                               : c.ocekavany == 1 ? tBod{0.5, -0.5}
+                                                  : ukazatel;
+        EXPECT_NEAR(A->DejAbsBodCary(0, 1).xx, ocekavany.xx, 1e-9);
+        EXPECT_NEAR(A->DejAbsBodCary(0, 1).yy, ocekavany.yy, 1e-9);
+    }
+}
+
+// A new guide line starts where the user sees the active vertex, also on an element whose
+// vertices are kept relative to an insertion point away from the origin.
+TEST_F(ZobrazeniFormMys_, ANewGuideLineStartsAtTheActiveVertex) {
+    projekt->VodiciCary = std::make_unique<tVodiciCary>();
+    // The real dialogs, taken back whatever way the test ends.
+    struct tDialogy {
+        tVraceniRegistraci v;
+        tDialogy() { VodiciCaryForm::Registruj(v.Zacni()); }
+        ~tDialogy() { v.VratPosledni(); }
+    } const dialogy;
+    const auto shift = VodiciCaryDat::NastavDotazShift([] { return false; });
+    // Move the whole line away first, then take hold of its end vertex.
+    projekt->Select(A, okno.get(), true);
+    Tahni(Px(-2, 1), Px(-2, 1) + QPoint(40, -40));
+    projekt->Deselect(okno.get());
+    projekt->Select(A, okno.get(), true);
+    const tBod vrchol = A->DejAbsBodCary(0, 1);
+    Tahni(Px(vrchol), Px(vrchol));  // a click on the vertex makes it the active point
+    ASSERT_EQ(projekt->BodPrvek, A);
+    ASSERT_EQ(projekt->BodBod, 1);
+    const tBodCary relativni = A->DejBodCary(0, 1);
+    ASSERT_GT(std::hypot(relativni.v.xx - vrchol.xx, relativni.v.yy - vrchol.yy), 0.5);
+    QString x, y;
+    QTimer::singleShot(0, [&] {
+        QWidget *d = QApplication::activeModalWidget();
+        ASSERT_NE(d, nullptr);
+        x = d->findChild<QLineEdit *>("eStredX")->text();
+        y = d->findChild<QLineEdit *>("eStredY")->text();
+        QTest::mouseClick(d->findChild<QPushButton *>("aOk"), Qt::LeftButton);
+    });
+    QTest::keyClick(okno.get(), Qt::Key_Y);
+    VodiciCaryDat::NastavDotazShift(shift);
+    const auto cislo = [](QString t) { return t.replace(u',', u'.').toDouble(); };
+    EXPECT_NEAR(cislo(x), vrchol.xx, 0.01) << x.toStdString();
+    EXPECT_NEAR(cislo(y), vrchol.yy, 0.01) << y.toStdString();
+    tVodiciCary &cary = *VodiciCary::DejProjektu(projekt.get());
+    ASSERT_EQ(cary.Count(), 1);
+    EXPECT_NEAR(cary.GetItem(0)->fStredY, vrchol.yy, 1e-9);
 }

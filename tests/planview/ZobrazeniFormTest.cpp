@@ -118,6 +118,27 @@ TEST_F(ZobrazeniForm_, RozvrzeniZeSouboruUkazujeSvePolozky) {
     }
 }
 
+// The windows' captions follow the project's file name when it is named again (a save under a
+// new name): the ".prj" extension in any case is left out, any other is kept.
+TEST_F(ZobrazeniForm_, CaptionsFollowTheProjectsName) {
+    TZobrazeniForm *plan = NoveOkno();
+    TZobrazeniForm *rozvrzeni = NoveOkno(toRozvrzeniTisku);
+    const struct {
+        const char *soubor, *plan, *rozvrzeni;
+    } pripady[] = {
+        {"/data/Zahrada.prj", "Zahrada - půdorys", "Zahrada - rozvržení"},
+        {"/data/Zahrada.PrJ", "Zahrada - půdorys", "Zahrada - rozvržení"},
+        {"/data/Zahrada.prj.txt", "Zahrada.prj.txt - půdorys", "Zahrada.prj.txt - rozvržení"},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.soubor);
+        fProjekt->NazevSouboru = QString::fromUtf8(c.soubor);
+        fProjekt->POJMENUJOKNA();
+        EXPECT_EQ(plan->windowTitle(), QString::fromUtf8(c.plan));
+        EXPECT_EQ(rozvrzeni->windowTitle(), QString::fromUtf8(c.rozvrzeni));
+    }
+}
+
 TEST_F(ZobrazeniForm_, NoveOknoMaMeritkoMinus1) {
     TZobrazeniForm *f = NoveOkno();
     EXPECT_EQ(f->Okno().Meritko, -1);

@@ -399,13 +399,19 @@ TEST_F(tSProjektem, PenForDrawingAndTheStandardOutline) {
         TAlphaColor barva;
         bool vybran;
         TColor pero;
+        bool prevod = false;  // converted between black and white by brightness
     } pripady[] = {{"white on black draws black", 0xFFFFFFFFu, false, 0},
                    {"black on black draws white", 0xFF000000u, false, 0xFFFFFF},
                    {"red", 0xFFFF0000u, false, 0x0000FF},
-                   {"selected draws in the selection colour", 0xFF00FF00u, true, 0x0000FF}};
+                   {"selected draws in the selection colour", 0xFF00FF00u, true, 0x0000FF},
+                   // Red has the brightness 30 % (7650 of 25500): 255 x 0.3 = 76.5, rounded up
+                   // as an underlay's entity of the same colour is.
+                   {"red converted by brightness", 0xFFFF0000u, false, 0x4D4D4D, true},
+                   {"white converted is white, then the background", 0xFFFFFFFFu, false, 0, true}};
     for (const auto &p : pripady) {
         l->CaraBgra = {p.barva, 0, 1.0f, 5};
         l->Sel = p.vybran;
+        kde.NastavPrevod(p.prevod, 0x000000, 0xFFFFFF);
         l->UniBarvaBgra(&kde, 29, nullptr, 0);
         EXPECT_EQ(canvas->XXPen.Color(), p.pero) << p.popis;
         EXPECT_EQ(canvas->Brush.Color(), p.pero) << p.popis;

@@ -1,5 +1,5 @@
 // Grid snapping in double precision, snapping to elements, the current position, the grid
-// origin and rotation, and the guide-line commands behind the guide-line list interface.
+// origin and rotation.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,48 +26,6 @@ public:
     tFormularZaznam okno{&p, toPudorys};
 };
 
-// Guide lines of the test: a line only knows its kind and where it was placed.
-class tCaraTest : public IVodiciCara {
-public:
-    explicit tCaraTest(tDruhVodiciCary d) : druh(d) {}
-    tDruhVodiciCary Druh() const override { return druh; }
-    void NastavStred(double x, double y) override { stred = {x, y}; }
-    void NastavDruhyBod(double x, double y) override { druhy = {x, y}; }
-    bool Edituj(tProjekt *) override { return *ok; }
-    tDruhVodiciCary druh;
-    tBod stred{}, druhy{};
-    const bool *ok = nullptr;
-};
-
-class tCaryTest : public tZaznamProjektu, public IVodiciCary {
-public:
-    void Put(TStream &) const override {}
-    void Get(TStream &) override {}
-    int PocetCar() const override { return int(cary.size()); }
-    IVodiciCara *Cara(int i) const override { return cary[size_t(i)].get(); }
-    std::unique_ptr<IVodiciCara> VytvorCaru(int druh) const override {
-        if (druh < 0 || druh > 3) return nullptr;
-        auto c = std::make_unique<tCaraTest>(tDruhVodiciCary(druh));
-        c->ok = &ok;
-        return c;
-    }
-    void PridejCaru(std::unique_ptr<IVodiciCara> c) override { cary.push_back(std::move(c)); }
-    void OdstranCaru(int i) override { cary.erase(cary.begin() + i); }
-    void Vymaz() override { cary.clear(); }
-    bool Prichytavat() const override { return prichytavat; }
-    void SetPrichytavat(bool b) override { prichytavat = b; }
-    bool ZkusPrichytitKPrusecikuCar(double, double, double &nx, double &ny, double &d2) const override {
-        nx = 7, ny = 7, d2 = prusecik;
-        return true;
-    }
-    bool ZkusPrichytitKCaram(double, double, double &nx, double &ny, double &d2) const override {
-        nx = 3, ny = 3, d2 = cara;
-        return true;
-    }
-    std::vector<std::unique_ptr<IVodiciCara>> cary;
-    bool prichytavat = true, ok = true;
-    double prusecik = 4, cara = 2;
-};
 } // namespace
 
 TEST_F(PrichytavaniProjektu, GridNodesFarFromZeroAreExact) {
@@ -143,35 +101,3 @@ TEST_F(PrichytavaniProjektu, GridOriginAndRotationFromTheActivePoint) {
     EXPECT_EQ(okno.prepocitani, 3);
 }
 
-TEST_F(PrichytavaniProjektu, GuideLines) {
-    auto zaznam = std::make_unique<tCaryTest>();
-    tCaryTest &cary = *zaznam;
-    p.VodiciCary = std::move(zaznam);
-    tConfig &k = ConfigDat::Config();
-    const int32_t puvodni = k.VodiciCaryMaxVodorovnychPrimek;
-    k.VodiciCaryMaxVodorovnychPrimek = 3;
-    for (int i = 0; i < 4; ++i) p.PridejVodiciCaru(&okno, nullptr, vCaraVodorovnaPrimka);
-    EXPECT_EQ(cary.PocetCar(), 3);  // the oldest went
-    EXPECT_EQ(dynamic_cast<tCaraTest *>(cary.Cara(0))->stred, (tBod{0, 0}));
-    cary.ok = false;
-    p.PridejVodiciCaru(&okno, nullptr, vCaraKruznice);
-    EXPECT_EQ(cary.PocetCar(), 3);
-    k.VodiciCaryMaxVodorovnychPrimek = puvodni;
-    // Only horizontal lines: turning does nothing.
-    p.SetZmeneno(false);
-    p.OtocVodiciCaru(&okno, nullptr);
-    EXPECT_FALSE(p.Zmeneno());
-    // Snapping: an intersection strictly closer wins; at the same distance the lines are tried.
-    double nx = 0, ny = 0, d2 = 4;
-    p.PrichytKVodicimCaram(&okno, 0, 0, nx, ny, d2);
-    EXPECT_EQ(nx, 3);
-    EXPECT_EQ(d2, 2);
-    cary.prusecik = 1;
-    p.PrichytKVodicimCaram(&okno, 0, 0, nx, ny, d2);
-    EXPECT_EQ(nx, 7);
-    p.VodiciCaryPrepniPrichytavani(&okno, nullptr);
-    EXPECT_FALSE(cary.prichytavat);
-    p.OdstranVodiciCary(&okno, nullptr);
-    EXPECT_EQ(cary.PocetCar(), 0);
-    EXPECT_TRUE(p.Zmeneno());
-}

@@ -3,6 +3,8 @@
 // tree's rules.
 #include <gtest/gtest.h>
 
+#include <QStringEncoder>
+
 #include <QByteArray>
 #include <QString>
 
@@ -255,6 +257,38 @@ TEST(WmsPodklady, CapabilitiesFieldsLayersAndSwitching) {
     q.Get(m);
     EXPECT_EQ(q.ZapnuteVrstvy(), u"roads2"_s);
     EXPECT_EQ(server.dotazu, 1);
+}
+
+// A server that answers in an 8-bit encoding of its own: the titles read as the prolog names
+// them, with the Czech letters where the two common Czech code pages differ.
+TEST(WmsPodklady, CapabilitiesInAnEightBitEncodingReadAsTheyAreDeclared) {
+    const QString nazev = u"Šumava - Žďár, šťáva"_s;
+    struct {
+        const char *kodovani;  // as the prolog names it
+        const char *kodek;     // how the server wrote its bytes
+    } const pripady[] = {
+        {"ISO-8859-2", "ISO-8859-2"}, {"iso-8859-2", "ISO-8859-2"}, {"windows-1250", "windows-1250"},
+        {"IBM852", "IBM852"},        {"UTF-8", "UTF-8"},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.kodovani);
+        QStringEncoder kodek(c.kodek);
+        ASSERT_TRUE(kodek.isValid());
+        const QString dokument = u"<?xml version=\"1.0\" encoding=\"%1\"?><WMS_Capabilities version=\"1.3.0\">"
+                                 u"<Service><Title>%2</Title></Service><Capability><Layer><Name>a</Name>"
+                                 u"<Title>%2</Title></Layer></Capability></WMS_Capabilities>"_s
+                                     .arg(QLatin1String(c.kodovani), nazev);
+        tFalesnyServer server;
+        server.odpoved = kodek.encode(dokument);
+        ASSERT_FALSE(kodek.hasError());
+        tWmsPodklad p;
+        p.SetServer(u"http://a.example/wms"_s);
+        const tWmsVrstva *vrstva = p.GetVrstvy().GetItems(0);  // asks the server
+        ASSERT_TRUE(p.Pripraven());
+        EXPECT_EQ(p.GetNazev(), nazev);
+        ASSERT_NE(vrstva, nullptr);
+        EXPECT_EQ(vrstva->fTitle, nazev);
+    }
 }
 
 TEST(WmsPodklady, Version111ReadsSrsAndVersionTexts) {
