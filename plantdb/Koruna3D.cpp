@@ -586,7 +586,7 @@ void GlKresliKouliRostliny(tPlatno *Kde, TAlphaColor barva, const tParametryKoru
             tKorunaVCache nova;
             glGenTextures(1, &nova.Textura);
             glBindTexture(GL_TEXTURE_2D, nova.Textura);
-            NahrajTexelyOlisteni(t);
+            NahrajTexelyOlisteni(Kde, t);
             i = cache->Koruny.emplace(klic, nova).first;
         }
         glBindTexture(GL_TEXTURE_2D, i->second.Textura);
