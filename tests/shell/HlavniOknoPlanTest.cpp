@@ -1218,3 +1218,72 @@ TEST_F(HlavniOknoPlan, CopyPasteAndDuplicateByKeysGiveFreshIdsAndOneUndoStepEach
     okno.reset();
     Smaz();
 }
+
+// What a window of another kind may not hold is left out of a paste there without a word: a
+// plan area copied from a print layout together with a flag gives the plan the flag alone, one
+// step back takes it away, and the layout itself takes both again.
+TEST_F(HlavniOknoPlan, PastingIntoAnotherKindOfWindowLeavesOutWhatItMayNotHold) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> prvky;
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
+    ASSERT_TRUE(rt);
+    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    QMdiSubWindow *swPlan = mdi->subWindowList().front();
+    TRozvrzeniForm::OtevritOkno(p, rt);
+    ASSERT_EQ(mdi->subWindowList().size(), 2);
+    QMdiSubWindow *swRozvrzeni = mdi->subWindowList().back();
+    TZobrazeniForm *plan = Formular(swPlan), *rozvrzeni = Formular(swRozvrzeni);
+    ASSERT_TRUE(plan && rozvrzeni);
+
+    auto *oblast = dynamic_cast<tOblastTiskuVTisku *>(VytvorPrvekPodleKodu(kpOblastTiskuVTisku, p));
+    ASSERT_TRUE(oblast);
+    auto *praporek = new tPraporek(p);
+    for (tObjektHT *e : {static_cast<tObjektHT *>(oblast), static_cast<tObjektHT *>(praporek)}) {
+        e->SetIdPrvku(rt->Prvky.DejVolneIdPrvku());
+        ASSERT_GE(rt->Prvky.Add(e), 0);
+    }
+    KlikniNaOkno(mdi, swRozvrzeni);
+    ASSERT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(rozvrzeni));
+    p->Select(oblast, rozvrzeni, true);
+    p->Select(praporek, rozvrzeni, true);
+    ASSERT_EQ(p->Vyber.Count(), 2);
+    QTest::keyClick(rozvrzeni->PaintBox(), Qt::Key_C, Qt::ControlModifier);
+
+    // The kinds of what a list holds, in order.
+    auto druhy = [p](tPrvky &l) {
+        std::vector<uint16_t> v;
+        for (int i = 0; i < l.Count(); ++i)
+            if (tObjektHT *e = l.GetItem(i)) v.push_back(e->WhoAmI(nullptr, p));
+        return v;
+    };
+    const uint16_t kodOblasti = oblast->WhoAmI(nullptr, p), kodPraporku = praporek->WhoAmI(nullptr, p);
+
+    KlikniNaOkno(mdi, swPlan);
+    ASSERT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(plan));
+    const int undoPred = p->UndoZaznamy.Count();
+    QTest::keyClick(plan->PaintBox(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(druhy(p->VsechnyPrvky), std::vector<uint16_t>{kodPraporku});
+    EXPECT_EQ(p->Vyber.Count(), 1);
+    EXPECT_EQ(p->UndoZaznamy.Count(), undoPred + 1);
+    EXPECT_TRUE(dialogy.zaznamy.empty());
+    QTest::keyClick(plan->PaintBox(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(p->VsechnyPrvky.Count(), 0);
+
+    KlikniNaOkno(mdi, swRozvrzeni);
+    QTest::keyClick(rozvrzeni->PaintBox(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(druhy(rt->Prvky), (std::vector<uint16_t>{kodOblasti, kodPraporku, kodOblasti, kodPraporku}));
+    std::vector<int32_t> ids;
+    for (int i = 0; i < rt->Prvky.Count(); ++i) ids.push_back(rt->Prvky.GetItem(i)->IdPrvku());
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+    EXPECT_EQ(p->VsechnyPrvky.Count(), 0);
+
+    p->Zaviram_Neukladat = true;
+    okno.reset();
+    Smaz();
+}
