@@ -228,3 +228,55 @@ TEST_F(CislovaniProjektu, LabelOptionsChangeTheRightGroupInOneUndoStep) {
     p.CislovaniVolbaZarovnani(&okno, 1);
     EXPECT_EQ(p.UndoZaznamy.Count(), kroku);
 }
+
+// The command that numbers the last selected plant by hand: the number typed goes to that plant,
+// the automatic numbers start after the highest hand-given one (never lower than before) and the
+// numbers in force follow at once; without a plant nothing is asked.
+TEST_F(CislovaniProjektu, HandNumberOfTheSelectedPlantMovesTheAutomaticStart) {
+    dreviny.nazvy = {{1, "Acer campestre"}, {2, "Betula pendula"}, {3, "Carpinus betulus"}};
+    struct {
+        const char *popis;
+        int32_t odPred;    // automatic numbers started here before
+        QString zadano;    // the number typed
+        int32_t odPo;      // and start here afterwards
+        std::map<int, int> cisla;
+    } pripady[] = {
+        {"above the start", 1, "12", 13, {{1, 13}, {2, 12}, {3, 14}}},
+        {"below the start", 20, "3", 20, {{1, 20}, {2, 3}, {3, 21}}},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        tZaznamDialogu dialogy;
+        p.Vyber.Clear();
+        p.VsechnyPrvky.FreeObjectsAndClear();
+        p.CislaVlastni.Clear();
+        p.Cisla.Clear();
+        cislovani->n = {};
+        cislovani->n.CislovatOd = c.odPred;
+        Sazenice(1);
+        tSazenice *b = Sazenice(2);
+        Sazenice(3);
+        p.Select(b, &okno, true);
+        p.SetZmeneno(false);
+        dialogy.zadaneTexty = {c.zadano};
+        p.PrvekRucneZadatCislo(&okno);
+        ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+        EXPECT_EQ(dialogy.zaznamy[0].druh, QStringLiteral("ZadejText"));
+        EXPECT_EQ(cislovani->n.CislovatOd, c.odPo);
+        EXPECT_TRUE(cislovani->n.VlastniCislovani);
+        std::map<int, int> cisla;
+        for (int i = 0; i < p.Cisla.Count(); ++i) cisla[p.Cisla[i]->Rost] = p.Cisla[i]->Cislo;
+        EXPECT_EQ(cisla, c.cisla);
+        EXPECT_TRUE(p.Zmeneno());
+    }
+
+    // A selected element without a plant: nothing is asked, nothing changes.
+    tZaznamDialogu dialogy;
+    p.Vyber.Clear();
+    tSazenice *bezRostliny = Sazenice(-1);
+    p.Select(bezRostliny, &okno, true);
+    p.SetZmeneno(false);
+    p.PrvekRucneZadatCislo(&okno);
+    EXPECT_TRUE(dialogy.zaznamy.empty());
+    EXPECT_FALSE(p.Zmeneno());
+}
