@@ -186,6 +186,9 @@ bool tCislaRostlin::RucniPridaniNovePolozky(tProjekt *projekt, int rostlina) {
                                       text))
         return false;
     const int32_t cislo = UNI::CeleCisloZTextu(text, false);
+    // Plan numbers start at 1: a hand-given 0 would be renumbered at once behind the user's
+    // back, and a negative one would stand on the plan and in the plant list.
+    if (cislo < 1) UNI::UpozorneniAPrerus(QStringLiteral("Číslo rostliny musí být celé číslo větší než nula."));
     const int16_t jina = DejRostlinuCislo(cislo);
     if (jina >= 0 && jina != rost)
         UNI::UpozorneniAPrerus(

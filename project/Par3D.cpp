@@ -8,7 +8,16 @@
 #include "core/Verze.h"
 
 namespace {
-double Omez(double v, double lo, double hi) { return std::clamp(v, lo, hi); }
+// A value that is no number at all takes the lower limit: clamping would pass it through, and
+// every later step (the arrow keys too) would keep it.
+double Omez(double v, double lo, double hi) { return std::isnan(v) ? lo : std::clamp(v, lo, hi); }
+
+// Stored values are kept as they stand, limits or not; only what no view can be made from is
+// replaced by the default (a damaged file would else leave a 3D window blank for good).
+double Konecne(double v, double vychozi) { return std::isfinite(v) ? v : vychozi; }
+double Kladne(double v, double vychozi, double hranice = HUGE_VAL) {
+    return std::isfinite(v) && v > 0 && v < hranice ? v : vychozi;
+}
 } // namespace
 
 // --- fog ---------------------------------------------------------------------------------
@@ -65,7 +74,7 @@ void tFotografieObj::Put(TStream &s) const {
 void tFotografieObj::Get(TStream &s) {
     Zapnuta = ReadValueStrict<bool>(s);
     UNI::NactiString(s, ReadsAnsiStrings(), Soubor);
-    ZornyUhel = ReadValueStrict<double>(s);
+    ZornyUhel = Kladne(ReadValueStrict<double>(s), 54.5, 180);
 }
 
 // --- perspective ---------------------------------------------------------------------------
@@ -126,6 +135,13 @@ void tParPerspektiva0Obj::Get(TStream &s, bool celeOkno) {
     fSklonPohledu = ReadValueStrict<double>(s);
     fHorizont = ReadValueStrict<double>(s);
     fZornyUhel = ReadValueStrict<double>(s);
+    StredX = Konecne(StredX, 0);
+    StredY = Konecne(StredY, 0);
+    StredZ = Konecne(StredZ, 1.8);
+    Otoceni = Konecne(Otoceni, 0);
+    fSklonPohledu = Konecne(fSklonPohledu, 0);
+    fHorizont = Konecne(fHorizont, 50);
+    fZornyUhel = Kladne(fZornyUhel, 60, 180);
     if (!celeOkno || v >= 330) MlhaObj->Get(s);
     if (v >= 330) {
         Rezim = ReadValueStrict<uint8_t>(s);
@@ -176,6 +192,11 @@ void tParAxonometrie0Obj::Get(TStream &s, bool celeOkno) {
     Otoceni = ReadValueStrict<double>(s);
     fNadhled = ReadValueStrict<double>(s);
     fMeritko = ReadValueStrict<double>(s);
+    StredX = Konecne(StredX, 0);
+    StredY = Konecne(StredY, 0);
+    Otoceni = Konecne(Otoceni, 30);
+    fNadhled = Konecne(fNadhled, 30);
+    fMeritko = Kladne(fMeritko, 100);
     if (v < 326 || (celeOkno && v < 330)) return;
     RezZapnout = ReadValueStrict<bool>(s);
     tRez r;
@@ -184,11 +205,12 @@ void tParAxonometrie0Obj::Get(TStream &s, bool celeOkno) {
     r[1].xx = ReadValueStrict<double>(s);
     r[1].yy = ReadValueStrict<double>(s);
     const auto nula = [](double x) { return std::fabs(x) <= 1e-5; };
-    if (nula(r[0].xx) && nula(r[0].yy) && nula(r[1].xx) && nula(r[1].yy)) {
+    const bool konecny = std::isfinite(r[0].xx) && std::isfinite(r[0].yy) && std::isfinite(r[1].xx) && std::isfinite(r[1].yy);
+    if (!konecny || (nula(r[0].xx) && nula(r[0].yy) && nula(r[1].xx) && nula(r[1].yy))) {
         r[0] = {-10, 0};
         r[1] = {10, 0};
     }
     Rez[0] = r[0];
     Rez[1] = r[1];
-    RezDelka = ReadValueStrict<double>(s);
+    RezDelka = Konecne(ReadValueStrict<double>(s), 3.0);
 }

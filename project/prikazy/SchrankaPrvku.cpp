@@ -94,8 +94,14 @@ void tProjekt::CopyToClipboard() {
 void tProjekt::CutToClipboard(IFormularOkna *okno) {
     if (Vyber.Count() == 0) return;
     CopyToClipboard();
-    tTransakceUpravy uprava(*this, okno, &Vyber, false);
-    Delete(okno, &Vyber);
+    // What may not be copied never reached the clipboard: cutting it would only delete it, so
+    // it stays in the plan (and selected).
+    tPrvky vyjmute(this);
+    for (int i = 0; i < Vyber.Count(); ++i)
+        if (tObjektHT *e = Vyber.GetItem(i); e && !e->OchranaProtiKopirovani()) vyjmute.Add(e, false);
+    if (vyjmute.Count() == 0) return;
+    tTransakceUpravy uprava(*this, okno, &vyjmute, false);
+    Delete(okno, &vyjmute);
     uprava.Potvrd();
 }
 

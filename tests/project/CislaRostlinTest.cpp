@@ -259,6 +259,16 @@ TEST(CislaRostlin, NumberingByHand) {
     EXPECT_THROW(l.RucniPridaniNovePolozky(&p, tilia), ExChybnaHodnota);
     EXPECT_EQ(l.Count(), 1);
 
+    // Numbers below 1 are no plan numbers: refused with a message, nothing added.
+    for (const char *zadano : {"0", "-3"}) {
+        dialogy.zaznamy.clear();
+        dialogy.zadaneTexty = {QString::fromLatin1(zadano)};
+        EXPECT_THROW(l.RucniPridaniNovePolozky(&p, tilia), ExAbort) << zadano;
+        ASSERT_EQ(dialogy.zaznamy.size(), 2u) << zadano;
+        EXPECT_EQ(dialogy.zaznamy[1].text, QStringLiteral("Číslo rostliny musí být celé číslo větší než nula.")) << zadano;
+        EXPECT_EQ(l.Count(), 1) << zadano;
+    }
+
     // Through the browser, a free number: added, and the list is in numbering order.
     prohlizec.vyber = tilia;
     dialogy.zadaneTexty = {QStringLiteral(" 12 ")};

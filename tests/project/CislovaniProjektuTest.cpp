@@ -273,3 +273,125 @@ TEST_F(CislovaniProjektu, LabelOptionsChangeTheRightGroupInOneUndoStep) {
     p.CislovaniVolbaZarovnani(&okno, 1);
     EXPECT_EQ(p.UndoZaznamy.Count(), kroku);
 }
+
+// The command that numbers the last selected plant by hand: the number typed goes to that plant,
+// the automatic numbers start after the highest hand-given one (never lower than before) and the
+// numbers in force follow at once; without a plant nothing is asked.
+TEST_F(CislovaniProjektu, HandNumberOfTheSelectedPlantMovesTheAutomaticStart) {
+    dreviny.nazvy = {{1, "Acer campestre"}, {2, "Betula pendula"}, {3, "Carpinus betulus"}};
+    struct {
+        const char *popis;
+        int32_t odPred;    // automatic numbers started here before
+        QString zadano;    // the number typed
+        int32_t odPo;      // and start here afterwards
+        std::map<int, int> cisla;
+    } pripady[] = {
+        {"above the start", 1, "12", 13, {{1, 13}, {2, 12}, {3, 14}}},
+        {"below the start", 20, "3", 20, {{1, 20}, {2, 3}, {3, 21}}},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        tZaznamDialogu dialogy;
+        p.Vyber.Clear();
+        p.VsechnyPrvky.FreeObjectsAndClear();
+        p.CislaVlastni.Clear();
+        p.Cisla.Clear();
+        cislovani->n = {};
+        cislovani->n.CislovatOd = c.odPred;
+        Sazenice(1);
+        tSazenice *b = Sazenice(2);
+        Sazenice(3);
+        p.Select(b, &okno, true);
+        p.SetZmeneno(false);
+        dialogy.zadaneTexty = {c.zadano};
+        p.PrvekRucneZadatCislo(&okno);
+        ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+        EXPECT_EQ(dialogy.zaznamy[0].druh, QStringLiteral("ZadejText"));
+        EXPECT_EQ(cislovani->n.CislovatOd, c.odPo);
+        EXPECT_TRUE(cislovani->n.VlastniCislovani);
+        std::map<int, int> cisla;
+        for (int i = 0; i < p.Cisla.Count(); ++i) cisla[p.Cisla[i]->Rost] = p.Cisla[i]->Cislo;
+        EXPECT_EQ(cisla, c.cisla);
+        EXPECT_TRUE(p.Zmeneno());
+    }
+
+    // A selected element without a plant: nothing is asked, nothing changes.
+    tZaznamDialogu dialogy;
+    p.Vyber.Clear();
+    tSazenice *bezRostliny = Sazenice(-1);
+    p.Select(bezRostliny, &okno, true);
+    p.SetZmeneno(false);
+    p.PrvekRucneZadatCislo(&okno);
+    EXPECT_TRUE(dialogy.zaznamy.empty());
+    EXPECT_FALSE(p.Zmeneno());
+}
+
+// The switches of the plant-number labels, each on a leader label and on an automatically placed
+// one: what each sets, and which of the two it leaves alone.
+TEST_F(CislovaniProjektu, LabelSwitchesSetTheirBitsOnTheirOwnGroup) {
+    tUdajeTest udaje;
+    int zaznamy[2];
+    auto *const rV = reinterpret_cast<tRostlinaObj *>(&zaznamy[0]);
+    auto *const rA = reinterpret_cast<tRostlinaObj *>(&zaznamy[1]);
+    tSazenice *vynesena = Sazenice(5);
+    tSazenice *automaticka = Sazenice(6);
+    vynesena->zaznam = rV;
+    automaticka->zaznam = rA;
+    p.Select(vynesena, &okno, true);
+    p.Select(automaticka, &okno, true);
+
+    // Leader label: leader drawn, underlined, right-aligned; automatic label: nothing set.
+    tStitekRostliny v0;
+    v0.Par = 0x40;
+    v0.x1 = 0.5;
+    v0.x2 = 1.5;
+    v0.Zarovnani = 3;
+    const tStitekRostliny a0{};
+    struct tPripad {
+        const char *popis;
+        std::function<void()> prikaz;
+        std::function<void(tStitekRostliny &)> vynesenaPo, automatickaPo;  // the changes expected
+    } pripady[] = {
+        {"leader on, with lines", [&] { p.CislovaniVolbaVynesenaKota(&okno, true, false); },
+         [](tStitekRostliny &s) { s.Zarovnani = 0; },
+         [](tStitekRostliny &s) { s.Par |= 0x40; }},
+        {"leader on, without lines", [&] { p.CislovaniVolbaVynesenaKota(&okno, true, true); },
+         [](tStitekRostliny &s) { s.KotaPar = 0x03; s.Zarovnani = 2; },
+         [](tStitekRostliny &s) { s.Par |= 0x40; s.KotaPar = 0x03; s.Zarovnani = 2; }},
+        {"leader off", [&] { p.CislovaniVolbaVynesenaKota(&okno, false, false); },
+         [](tStitekRostliny &s) { s.Par &= ~0x40; },
+         [](tStitekRostliny &) {}},
+        {"underline off", [&] { p.CislovaniVolbaPodtrzeni(&okno, false); },
+         [](tStitekRostliny &s) { s.KotaPar |= 0x02; },
+         [](tStitekRostliny &) {}},
+        {"leader line off", [&] { p.CislovaniVolbaVynaseciCara(&okno, false); },
+         [](tStitekRostliny &s) { s.KotaPar |= 0x01; },
+         [](tStitekRostliny &) {}},
+        {"over the trunk", [&] { p.CislovaniVolbaPresKmen(&okno, true); },
+         [](tStitekRostliny &) {},
+         [](tStitekRostliny &s) { s.KotaPresKmen = true; }},
+        {"leader length 3", [&] { p.CislovaniVolbaVynaseciCaraDelka(&okno, 3, false); },
+         [](tStitekRostliny &s) { s.x2 = 3.5; },
+         [](tStitekRostliny &) {}},
+    };
+    auto stejne = [](const tStitekRostliny &a, const tStitekRostliny &b) {
+        return a.Par == b.Par && a.x1 == b.x1 && a.y1 == b.y1 && std::abs(a.x2 - b.x2) < 1e-12 && a.y2 == b.y2 &&
+               a.KotaPar == b.KotaPar && a.Zarovnani == b.Zarovnani && a.KotaUhel == b.KotaUhel &&
+               a.KotaPresKmen == b.KotaPresKmen && a.KotaVzdyDovnitr == b.KotaVzdyDovnitr;
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        udaje.stitky[rV] = v0;
+        udaje.stitky[rA] = a0;
+        const int kroku = p.UndoZaznamy.Count();
+        p.SetZmeneno(false);
+        c.prikaz();
+        tStitekRostliny v = v0, a = a0;
+        c.vynesenaPo(v);
+        c.automatickaPo(a);
+        EXPECT_TRUE(stejne(udaje.stitky[rV], v));
+        EXPECT_TRUE(stejne(udaje.stitky[rA], a));
+        EXPECT_EQ(p.UndoZaznamy.Count(), kroku + 1);
+        EXPECT_TRUE(p.Zmeneno());
+    }
+}

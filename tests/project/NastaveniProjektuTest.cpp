@@ -2,6 +2,10 @@
 // snapping options: defaults, byte-for-byte round trips and hand-built older records.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -153,6 +157,65 @@ TEST(Par3D, DefaultsAndLimitsOfAssign) {
     ak.Assign(&a);
     EXPECT_EQ(ak.Meritko(), 10);
     EXPECT_EQ(ak.Nadhled(), 90);
+}
+
+// A damaged file may hold numbers no view can be made from: they read back as the defaults,
+// while stored values that are numbers stay as they are (limits or not).
+TEST(Par3D, NumbersNoViewCanBeMadeFromReadBackAsDefaults) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = HUGE_VAL;
+    struct {
+        const char *popis;
+        std::function<void(tParPerspektiva0Obj &)> pokaz;
+        std::function<double(const tParPerspektiva0Obj &)> hodnota;
+        double ocekavano;
+    } perspektivy[] = {
+        {"angle of view NaN", [&](auto &p) { p.fZornyUhel = nan; }, [](auto &p) { return p.ZornyUhel(); }, 60},
+        {"angle of view 0", [](auto &p) { p.fZornyUhel = 0; }, [](auto &p) { return p.ZornyUhel(); }, 60},
+        {"angle of view 180", [](auto &p) { p.fZornyUhel = 180; }, [](auto &p) { return p.ZornyUhel(); }, 60},
+        {"angle of view 130 stays", [](auto &p) { p.fZornyUhel = 130; }, [](auto &p) { return p.ZornyUhel(); }, 130},
+        {"horizon infinite", [&](auto &p) { p.fHorizont = inf; }, [](auto &p) { return p.Horizont(); }, 50},
+        {"horizon 5 stays", [](auto &p) { p.fHorizont = 5; }, [](auto &p) { return p.Horizont(); }, 5},
+        {"eye height NaN", [&](auto &p) { p.StredZ = nan; }, [](auto &p) { return p.StredZ; }, 1.8},
+        {"position NaN", [&](auto &p) { p.StredX = nan; }, [](auto &p) { return p.StredX; }, 0},
+        {"tilt NaN", [&](auto &p) { p.fSklonPohledu = nan; }, [](auto &p) { return p.SklonPohledu(); }, 0},
+        {"photograph's angle 0", [](auto &p) { p.Fotografie->ZornyUhel = 0; }, [](auto &p) { return p.Fotografie->ZornyUhel; }, 54.5},
+    };
+    for (const auto &c : perspektivy) {
+        SCOPED_TRACE(c.popis);
+        tParPerspektiva0Obj p;
+        c.pokaz(p);
+        tParPerspektiva0Obj z;
+        ASSERT_TRUE(Nacti(z, Zapis(p), 6270, false));
+        EXPECT_EQ(c.hodnota(z), c.ocekavano);
+    }
+    struct {
+        const char *popis;
+        std::function<void(tParAxonometrie0Obj &)> pokaz;
+        std::function<double(const tParAxonometrie0Obj &)> hodnota;
+        double ocekavano;
+    } axonometrie[] = {
+        {"scale 0", [](auto &a) { a.fMeritko = 0; }, [](auto &a) { return a.Meritko(); }, 100},
+        {"scale NaN", [&](auto &a) { a.fMeritko = nan; }, [](auto &a) { return a.Meritko(); }, 100},
+        {"scale 5 stays", [](auto &a) { a.fMeritko = 5; }, [](auto &a) { return a.Meritko(); }, 5},
+        {"elevation NaN", [&](auto &a) { a.fNadhled = nan; }, [](auto &a) { return a.Nadhled(); }, 30},
+        {"section NaN", [&](auto &a) { a.Rez[1].xx = nan; }, [](auto &a) { return a.Rez[1].xx; }, 10},
+        {"section depth infinite", [&](auto &a) { a.RezDelka = -inf; }, [](auto &a) { return a.RezDelka; }, 3},
+    };
+    for (const auto &c : axonometrie) {
+        SCOPED_TRACE(c.popis);
+        tParAxonometrie0Obj a;
+        c.pokaz(a);
+        tParAxonometrie0Obj z;
+        ASSERT_TRUE(Nacti(z, Zapis(a), 6270, false));
+        EXPECT_EQ(c.hodnota(z), c.ocekavano);
+    }
+    // The setters, which the view's keys go through, turn NaN into the lower limit.
+    tParPerspektiva0Obj p;
+    p.SetZornyUhel(nan);
+    EXPECT_EQ(p.ZornyUhel(), 15);
+    tParAxonometrie0Obj a;
+    a.SetMeritko(nan);
+    EXPECT_EQ(a.Meritko(), 10);
 }
 
 TEST(Par3D, PerspectiveGates) {

@@ -163,6 +163,49 @@ TEST_F(SchrankaPrvku_, CutRemovesTheSelectionAsOneUndoStep) {
     EXPECT_EQ(ProudSeznamu(t.p.VsechnyPrvky), pred);
 }
 
+// Cutting deletes only what went to the clipboard: an element protected from copying stays in
+// the plan and selected; with nothing but protected elements selected no step is taken.
+TEST_F(SchrankaPrvku_, CutLeavesWhatMayNotBeCopied) {
+    struct {
+        const char *popis;
+        std::vector<bool> chranene;  // of the three selected elements
+        int zbyva;                   // elements left in the plan
+    } pripady[] = {
+        {"none protected", {false, false, false}, 0},
+        {"the middle one protected", {false, true, false}, 1},
+        {"all protected", {true, true, true}, 3},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        tProjektSOknem t(0);
+        std::vector<tTestOdkaz *> prvky;
+        for (bool chraneny : c.chranene) {
+            tTestOdkaz *e = PridejLomenici(t.p, Rada(2));
+            e->chraneny = chraneny;
+            t.p.Select(e, &t.okno, true);
+            prvky.push_back(e);
+        }
+        const QByteArray pred = ProudSeznamu(t.p.VsechnyPrvky);
+        t.p.CutToClipboard(&t.okno);
+        EXPECT_EQ(t.p.VsechnyPrvky.Count(), c.zbyva);
+        for (size_t i = 0; i < prvky.size(); ++i)
+            if (c.chranene[i]) {
+                EXPECT_GE(t.p.VsechnyPrvky.IndexOf(prvky[i]), 0) << i;
+                EXPECT_NE(prvky[i]->Sel, 0) << i;
+            }
+        const int zkopirovano = int(std::count(c.chranene.begin(), c.chranene.end(), false));
+        EXPECT_EQ(t.p.UndoZaznamy.Count(), zkopirovano > 0 ? 1 : 0);
+        // The clipboard holds exactly what was removed.
+        tProjektSOknem cil(0);
+        cil.p.PasteFromClipboard(&cil.okno);
+        EXPECT_EQ(cil.p.VsechnyPrvky.Count(), zkopirovano);
+        if (zkopirovano > 0) {
+            t.p.Undo(&t.okno);
+            EXPECT_EQ(ProudSeznamu(t.p.VsechnyPrvky), pred);
+        }
+    }
+}
+
 TEST_F(SchrankaPrvku_, DuplicateShiftsByTheViewSize) {
     const struct {
         double sirka, vyska, posun;

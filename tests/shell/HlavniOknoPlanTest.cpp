@@ -38,6 +38,7 @@
 #include "canvas/ui/MaterialVyber.h"
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
+#include "elements/landscape/ZahradniPrvky.h"
 #include "common/TestovaciPrvek.h"
 #include "common/ZaznamDialogu.h"
 #include "plantdb/ui/AdresareFotek.h"
@@ -1091,4 +1092,198 @@ TEST_F(HlavniOknoPlan, ThePrinterSetUpIsThePrinterTheLayoutsArePrintedWith) {
     EXPECT_EQ(papirVTisku(), u"%1 x %2 mm"_s.arg(pred[1], pred[0]));
     SpousteniTisku::Tiskarna().setPageOrientation(QPageLayout::Portrait);
     p->Zaviram_Neukladat = true;
+}
+
+// Copy, paste, duplicate and undo as the user meets them: the element clicked with the pointer,
+// Ctrl+C, Ctrl+V and Ctrl+D pressed in the plan, Ctrl+Z to take a step back, and the same data
+// pasted into another project whose ids collide with the copied ones.
+TEST_F(HlavniOknoPlan, CopyPasteAndDuplicateByKeysGiveFreshIdsAndOneUndoStepEach) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> prvky;
+    // The left button selects (rectangle selection) in the windows made below.
+    const int8_t staryNastroj = ConfigDat::Config().LevePudorys;
+    ConfigDat::Config().LevePudorys = 3;
+    struct tVratNastroj {
+        int8_t n;
+        ~tVratNastroj() { ConfigDat::Config().LevePudorys = n; }
+    } vrat{staryNastroj};
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    QMdiSubWindow *swPlan = mdi->subWindowList().front();
+    TZobrazeniForm *plan = Formular(swPlan);
+    ASSERT_TRUE(plan);
+    auto *vzor = new tPraporek(p);
+    vzor->X = 1;
+    vzor->Y = 2;
+    vzor->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
+    ASSERT_GE(p->VsechnyPrvky.Add(vzor), 0);
+    QWidget *pb = plan->PaintBox();
+    pb->repaint();
+    QCoreApplication::processEvents();
+    auto px = [](TZobrazeniForm *f, double x, double y) {
+        double sx, sy;
+        f->Platno().TransMonXyDouble(x, y, sx, sy);
+        return QPoint(int(std::lround(sx)), int(std::lround(sy)));
+    };
+    // The elements of a list in their order, with their ids and places.
+    struct tStav {
+        int32_t id;
+        double x, y;
+        bool vybrany;
+        bool operator==(const tStav &) const = default;
+    };
+    auto stav = [](tPrvky &l) {
+        std::vector<tStav> v;
+        for (int i = 0; i < l.Count(); ++i)
+            if (tObjektHT *e = l.GetItem(i)) v.push_back({e->IdPrvku(), e->GetX(), e->GetY(), e->Sel != 0});
+        return v;
+    };
+
+    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, px(plan, 1, 2));
+    ASSERT_EQ(p->Vyber.Count(), 1);
+    ASSERT_EQ(p->Vyber.GetItem(0), vzor);
+    const int32_t idVzoru = vzor->IdPrvku();
+    p->SetZmeneno(false);
+
+    // Copying changes nothing in the plan; pasting adds a copy at the same place under a new id,
+    // selected in place of the original.
+    QTest::keyClick(pb, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(stav(p->VsechnyPrvky), (std::vector<tStav>{{idVzoru, 1, 2, true}}));
+    EXPECT_FALSE(p->Zmeneno());
+    const int undoPred = p->UndoZaznamy.Count();
+    QTest::keyClick(pb, Qt::Key_V, Qt::ControlModifier);
+    std::vector<tStav> poVlozeni = stav(p->VsechnyPrvky);
+    ASSERT_EQ(poVlozeni.size(), 2u);
+    EXPECT_EQ(poVlozeni[0], (tStav{idVzoru, 1, 2, false}));
+    EXPECT_NE(poVlozeni[1].id, idVzoru);
+    EXPECT_EQ(poVlozeni[1].x, 1);
+    EXPECT_EQ(poVlozeni[1].y, 2);
+    EXPECT_TRUE(poVlozeni[1].vybrany);
+    EXPECT_TRUE(p->Zmeneno());
+    EXPECT_EQ(p->UndoZaznamy.Count(), undoPred + 1);
+    // Pasting again gives a third set with an id of its own.
+    QTest::keyClick(pb, Qt::Key_V, Qt::ControlModifier);
+    std::vector<tStav> poDruhem = stav(p->VsechnyPrvky);
+    ASSERT_EQ(poDruhem.size(), 3u);
+    EXPECT_NE(poDruhem[2].id, idVzoru);
+    EXPECT_NE(poDruhem[2].id, poDruhem[1].id);
+    // One step back takes away the second paste alone, the next one the first.
+    QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(stav(p->VsechnyPrvky).size(), 2u);
+    QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(p->VsechnyPrvky.Count(), 1);
+    EXPECT_EQ(p->VsechnyPrvky.GetItem(0)->IdPrvku(), idVzoru);
+
+    // Duplicating: the copy lies 1 m right and 1 m down of the original (the window shows far
+    // more than 2 m), the copy is selected; one step back removes it.
+    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, px(plan, 1, 2));
+    ASSERT_EQ(p->Vyber.Count(), 1);
+    ASSERT_GT(std::min(plan->Platno().LimX2 - plan->Platno().LimX1, plan->Platno().LimY2 - plan->Platno().LimY1), 2.0);
+    QTest::keyClick(pb, Qt::Key_D, Qt::ControlModifier);
+    std::vector<tStav> poDuplikaci = stav(p->VsechnyPrvky);
+    ASSERT_EQ(poDuplikaci.size(), 2u);
+    EXPECT_EQ(poDuplikaci[0], (tStav{idVzoru, 1, 2, false}));
+    EXPECT_NE(poDuplikaci[1].id, idVzoru);
+    EXPECT_DOUBLE_EQ(poDuplikaci[1].x, 2);
+    EXPECT_DOUBLE_EQ(poDuplikaci[1].y, 1);
+    EXPECT_TRUE(poDuplikaci[1].vybrany);
+    QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(stav(p->VsechnyPrvky).size(), 1u);
+
+    // Another project holding an element under the same id: the pasted copy takes a free id.
+    okno->NovyProjekt();
+    ASSERT_EQ(mdi->subWindowList().size(), 2);
+    tProjekt *p2 = okno->Projekt(1);
+    QMdiSubWindow *swPlan2 = mdi->subWindowList().back();
+    TZobrazeniForm *plan2 = Formular(swPlan2);
+    ASSERT_TRUE(plan2 && p2 != p);
+    auto *jiny = new tPraporek(p2);
+    jiny->X = -3;
+    jiny->SetIdPrvku(idVzoru);
+    ASSERT_GE(p2->VsechnyPrvky.Add(jiny), 0);
+    KlikniNaOkno(mdi, swPlan2);
+    ASSERT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(plan2));
+    QTest::keyClick(plan2->PaintBox(), Qt::Key_V, Qt::ControlModifier);
+    std::vector<tStav> vJinem = stav(p2->VsechnyPrvky);
+    ASSERT_EQ(vJinem.size(), 2u);
+    EXPECT_EQ(vJinem[0], (tStav{idVzoru, -3, 0, false}));
+    EXPECT_NE(vJinem[1].id, idVzoru);
+    EXPECT_EQ(vJinem[1].x, 1);
+    EXPECT_EQ(p->VsechnyPrvky.Count(), 1);  // the first project is left as it was
+
+    p->Zaviram_Neukladat = true;
+    p2->Zaviram_Neukladat = true;
+    okno.reset();
+    Smaz();
+}
+
+// What a window of another kind may not hold is left out of a paste there without a word: a
+// plan area copied from a print layout together with a flag gives the plan the flag alone, one
+// step back takes it away, and the layout itself takes both again.
+TEST_F(HlavniOknoPlan, PastingIntoAnotherKindOfWindowLeavesOutWhatItMayNotHold) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> prvky;
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
+    ASSERT_TRUE(rt);
+    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    QMdiSubWindow *swPlan = mdi->subWindowList().front();
+    TRozvrzeniForm::OtevritOkno(p, rt);
+    ASSERT_EQ(mdi->subWindowList().size(), 2);
+    QMdiSubWindow *swRozvrzeni = mdi->subWindowList().back();
+    TZobrazeniForm *plan = Formular(swPlan), *rozvrzeni = Formular(swRozvrzeni);
+    ASSERT_TRUE(plan && rozvrzeni);
+
+    auto *oblast = dynamic_cast<tOblastTiskuVTisku *>(VytvorPrvekPodleKodu(kpOblastTiskuVTisku, p));
+    ASSERT_TRUE(oblast);
+    auto *praporek = new tPraporek(p);
+    for (tObjektHT *e : {static_cast<tObjektHT *>(oblast), static_cast<tObjektHT *>(praporek)}) {
+        e->SetIdPrvku(rt->Prvky.DejVolneIdPrvku());
+        ASSERT_GE(rt->Prvky.Add(e), 0);
+    }
+    KlikniNaOkno(mdi, swRozvrzeni);
+    ASSERT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(rozvrzeni));
+    p->Select(oblast, rozvrzeni, true);
+    p->Select(praporek, rozvrzeni, true);
+    ASSERT_EQ(p->Vyber.Count(), 2);
+    QTest::keyClick(rozvrzeni->PaintBox(), Qt::Key_C, Qt::ControlModifier);
+
+    // The kinds of what a list holds, in order.
+    auto druhy = [p](tPrvky &l) {
+        std::vector<uint16_t> v;
+        for (int i = 0; i < l.Count(); ++i)
+            if (tObjektHT *e = l.GetItem(i)) v.push_back(e->WhoAmI(nullptr, p));
+        return v;
+    };
+    const uint16_t kodOblasti = oblast->WhoAmI(nullptr, p), kodPraporku = praporek->WhoAmI(nullptr, p);
+
+    KlikniNaOkno(mdi, swPlan);
+    ASSERT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(plan));
+    const int undoPred = p->UndoZaznamy.Count();
+    QTest::keyClick(plan->PaintBox(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(druhy(p->VsechnyPrvky), std::vector<uint16_t>{kodPraporku});
+    EXPECT_EQ(p->Vyber.Count(), 1);
+    EXPECT_EQ(p->UndoZaznamy.Count(), undoPred + 1);
+    EXPECT_TRUE(dialogy.zaznamy.empty());
+    QTest::keyClick(plan->PaintBox(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(p->VsechnyPrvky.Count(), 0);
+
+    KlikniNaOkno(mdi, swRozvrzeni);
+    QTest::keyClick(rozvrzeni->PaintBox(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(druhy(rt->Prvky), (std::vector<uint16_t>{kodOblasti, kodPraporku, kodOblasti, kodPraporku}));
+    std::vector<int32_t> ids;
+    for (int i = 0; i < rt->Prvky.Count(); ++i) ids.push_back(rt->Prvky.GetItem(i)->IdPrvku());
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+    EXPECT_EQ(p->VsechnyPrvky.Count(), 0);
+
+    p->Zaviram_Neukladat = true;
+    okno.reset();
+    Smaz();
 }
