@@ -6,6 +6,8 @@
 
 #include "canvas/textury/Material.h"
 #include "canvas/ui/frMaterial.h"
+#include "core/Chyby.h"
+#include "core/ui/VzorForm.h"
 
 TMaterialVyberForm::tUmisteni TMaterialVyberForm::Umisteni;
 
@@ -17,7 +19,7 @@ TMaterialVyberForm::TMaterialVyberForm(QWidget *parent) : TVzorBezPaneluOkForm(p
     MatFrame = new TfrMaterialFrame(pHlavni);
     MatFrame->setObjectName(QStringLiteral("MatFrame"));
     fHlavniLayout->addWidget(MatFrame);
-    MatFrame->NastavDblClick([this] { OKClick(); });
+    MatFrame->NastavDblClick([this] { VzorForm::SpustSOsetrenim([this] { OKClick(); }); });
     resize(980, 640);
     if (Umisteni.Sirka > 0) {
         setGeometry(Umisteni.Vlevo, Umisteni.Nahore, Umisteni.Sirka, Umisteni.Vyska);
@@ -47,6 +49,11 @@ void TMaterialVyberForm::showEvent(QShowEvent *e) {
 
 void TMaterialVyberForm::OKClick() {
     if (JenVlastniTextury) return;
+    // A texture kind with no texture picked (nothing chosen yet, or the chosen user texture
+    // was just deleted) would store a reference to nothing: the dialog stays open instead.
+    if (MatFrame->ChybiVybranaTextura())
+        throw ExHortana(QStringLiteral("Není vybrána žádná textura. Vyberte prosím texturu ze seznamu, nebo zvolte "
+                                       "jiný druh materiálu."));
     MatFrame->PrevezmiData();
     if (Material) ::Material::PouziteMaterialy().PridejPouzity(Material);
     done(ModalniVysledek::mrOk);

@@ -683,6 +683,14 @@ void TfrMaterialFrame::PrevezmiData() {
     if (Material) Material->Assign(Prac.get());
 }
 
+bool TfrMaterialFrame::ChybiVybranaTextura() const {
+    tMaterial m(*Prac);
+    if (MatTextInt->isChecked()) m.Typ = tmTextInt;
+    else if (MatTextExt->isChecked()) m.Typ = tmTextExt;
+    else return false;
+    return m.DejTexturu() == nullptr;
+}
+
 void TfrMaterialFrame::NastavRezim(bool jenVlastniTextury) {
     JenVlastniTextury = jenVlastniTextury;
     UkazPanelyPodlePrepinacu();

@@ -56,6 +56,9 @@ public:
     void Nastav(tMaterial *material);
     // Writes the controls back into the bound material (see the class comment).
     void PrevezmiData();
+    // True when a texture kind is checked but no texture of that kind is chosen: confirming
+    // would give the material a texture that does not exist, which fills nothing.
+    bool ChybiVybranaTextura() const;
     void NastavRezim(bool jenVlastniTextury);
     // The handler of a double click on a texture cell, a hatch style box or a recent material.
     void NastavDblClick(std::function<void()> handler) { fDblClick = std::move(handler); }

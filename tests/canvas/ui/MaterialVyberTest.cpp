@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -655,4 +656,85 @@ TEST_F(MaterialVyber, ThePreviewSizeButtonsRemakeThePreviews) {
         EXPECT_EQ(pulka(), k.velikost / 2);
     }
     QTest::mouseClick(d.btnStorno, Qt::LeftButton);
+}
+
+// A texture kind confirmed with no texture behind it would leave the material pointing at
+// nothing, and the element would be drawn without any fill: OK refuses it and says why.
+TEST_F(MaterialVyber, OkWithATextureKindButNoTextureChosenKeepsTheDialogOpen) {
+    const QString hlaseni = QStringLiteral(
+        "Není vybrána žádná textura. Vyberte prosím texturu ze seznamu, nebo zvolte jiný druh materiálu.");
+    const auto varovani = [&] {
+        int n = 0;
+        for (const auto &z : zaznam.zaznamy) n += z.text == hlaseni;
+        return n;
+    };
+
+    // 1. A colour, then a click on either texture kind and OK straight away.
+    for (const bool vlastni : {false, true}) {
+        SCOPED_TRACE(vlastni ? "user texture" : "built-in texture");
+        Vlastni(QStringLiteral("kura.bmp"), QStringLiteral("Kůra"), QStringLiteral("Borovice"), qRgb(90, 50, 20));
+        tMaterial m;
+        m.SetBarva(3, 0, 0);
+        const tMaterial puvodni(m);
+        TMaterialVyberForm d;
+        d.Nastav(&m);
+        Ukaz(d);
+        TfrMaterialFrame *f = d.MatFrame;
+        QTest::mouseClick(vlastni ? f->MatTextExt : f->MatTextInt, Qt::LeftButton);
+        const int pred = varovani();
+        QTest::mouseClick(d.btnOk, Qt::LeftButton);
+        EXPECT_EQ(varovani(), pred + 1);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_FALSE(m.JeOdlisny(&puvodni));
+        // Picking a texture and confirming then works.
+        QTreeWidget *strom = vlastni ? f->eKategorieExt : f->eKategorieInt;
+        QTest::mouseClick(strom->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          strom->visualItemRect(strom->topLevelItem(0)).center());
+        KlikniBunku(vlastni ? f->GridTextExt : f->GridTextInt, 0, 0);
+        QTest::mouseClick(d.btnOk, Qt::LeftButton);
+        EXPECT_EQ(varovani(), pred + 1);
+        EXPECT_EQ(d.result(), ModalniVysledek::mrOk);
+        EXPECT_EQ(m.Typ, vlastni ? tmTextExt : tmTextInt);
+        ASSERT_NE(m.DejTexturu(), nullptr);
+        VlastniTextury::GlobalniDefinice().Clear();
+        VlastniTextury::GlobalniDefinice().DoplnDoTextur();
+    }
+
+    // 2. The material's own user texture deleted through the grid's pop-up menu: OK refuses
+    // the texture that is gone; the colour kind then stores the colour its swatch shows.
+    tDefiniceVlastniTextury *cihla =
+        Vlastni(QStringLiteral("cihla.bmp"), QStringLiteral("Zdi"), QStringLiteral("Cihla"), qRgb(180, 60, 40));
+    tMaterial m;
+    m.SetTextExt(cihla->Uid());
+    TMaterialVyberForm d;
+    d.Nastav(&m);
+    Ukaz(d);
+    TfrMaterialFrame *f = d.MatFrame;
+    const QPoint bunka = f->GridTextExt->CellRect(0, 0).center();
+    zaznam.odpovedi = {1};
+    bool vybrano = false;
+    QTimer::singleShot(50, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction *a : menu->actions())
+            if (a->text() == QStringLiteral("Odstranit")) {
+                vybrano = true;
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
+            }
+    });
+    QContextMenuEvent udalost(QContextMenuEvent::Mouse, bunka, f->GridTextExt->viewport()->mapToGlobal(bunka));
+    QApplication::sendEvent(f->GridTextExt->viewport(), &udalost);
+    ASSERT_TRUE(vybrano);
+    ASSERT_EQ(VlastniTextury::GlobalniDefinice().Count(), 0);
+    EXPECT_TRUE(f->MatTextExt->isChecked());
+    const int pred = varovani();
+    QTest::mouseClick(d.btnOk, Qt::LeftButton);
+    EXPECT_EQ(varovani(), pred + 1);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(m.Typ, tmTextExt);  // the bound material is written only by a confirmed OK
+    QTest::mouseClick(f->MatBarva, Qt::LeftButton);
+    QTest::mouseClick(d.btnOk, Qt::LeftButton);
+    EXPECT_EQ(d.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(m.Typ, tmBarva);
+    EXPECT_EQ(m.Barva1Bgra, f->tBarva1->GetBarvaBgra());
 }
