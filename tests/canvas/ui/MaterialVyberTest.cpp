@@ -738,3 +738,43 @@ TEST_F(MaterialVyber, OkWithATextureKindButNoTextureChosenKeepsTheDialogOpen) {
     EXPECT_EQ(m.Typ, tmBarva);
     EXPECT_EQ(m.Barva1Bgra, f->tBarva1->GetBarvaBgra());
 }
+
+// Text in the scale and rotation edits that is no expression: the scale reports it once when the
+// user leaves the edit, the rotation ignores it, and neither bar moves.
+TEST_F(MaterialVyber, TypedScaleOrRotationThatIsNoNumber) {
+    tLokalizace cz(tLokalizace::Cesky());
+    tMaterial m;
+    m.SetTextInt(4);
+    m.Meritko = 5;
+    m.Natoceni = 90;
+    TMaterialVyberForm d;
+    d.Nastav(&m);
+    Ukaz(d);
+    TfrMaterialFrame *f = d.MatFrame;
+    const size_t pred = zaznam.zaznamy.size();
+    f->eMeritkoHodnota->setFocus();
+    f->eMeritkoHodnota->selectAll();
+    QTest::keyClicks(f->eMeritkoHodnota, QStringLiteral("#15"));
+    EXPECT_EQ(f->eMeritko->value(), 5);
+    EXPECT_EQ(zaznam.zaznamy.size(), pred);  // nothing while typing
+    QTest::keyClick(f->eMeritkoHodnota, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(zaznam.zaznamy.size(), pred + 1);
+    EXPECT_EQ(f->eMeritko->value(), 5);
+
+    f->eNatoceniHodnota->setFocus();
+    f->eNatoceniHodnota->selectAll();
+    QTest::keyClicks(f->eNatoceniHodnota, QStringLiteral("#90"));
+    QTest::keyClick(f->eNatoceniHodnota, Qt::Key_Tab);
+    EXPECT_EQ(f->eNatoceni->value(), 90);
+    EXPECT_EQ(zaznam.zaznamy.size(), pred + 1);
+
+    // A Czech decimal comma inside an expression is read: 150,5 % gives the code of 1.505.
+    f->eMeritkoHodnota->setFocus();
+    f->eMeritkoHodnota->selectAll();
+    QTest::keyClicks(f->eMeritkoHodnota, QStringLiteral("151-0,5"));
+    EXPECT_EQ(f->eMeritko->value(), tMaterial::Koef2Meritko(1.505));
+    QTest::mouseClick(d.btnStorno, Qt::LeftButton);
+    EXPECT_EQ(m.Meritko, 5);
+    EXPECT_EQ(m.Natoceni, 90);
+}
