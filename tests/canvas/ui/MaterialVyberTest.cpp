@@ -429,19 +429,25 @@ TEST_F(MaterialVyber, UkazkaOtviraDialog) {
     f.resize(300, 40);
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    // Both the button and the swatch itself open the chooser; only OK changes anything.
     struct tPripad {
+        QWidget *kam;
         bool potvrdit;
         int zmen;
     };
-    for (const tPripad &p : {tPripad{false, 0}, tPripad{true, 1}}) {
+    for (const tPripad &p : {tPripad{f.btnMaterial, false, 0}, tPripad{f.Ukazka, false, 0},
+                             tPripad{f.Ukazka, true, 1}}) {
+        bool otevreno = false;
         QTimer::singleShot(0, [&] {
             auto *d = qobject_cast<TMaterialVyberForm *>(QApplication::activeModalWidget());
             ASSERT_NE(d, nullptr);
+            otevreno = true;
             QTest::mouseClick(d->MatFrame->MatTextInt, Qt::LeftButton);
             d->MatFrame->eKategorieInt->setCurrentItem(d->MatFrame->eKategorieInt->topLevelItem(0));
             QTest::mouseClick(p.potvrdit ? d->btnOk : d->btnStorno, Qt::LeftButton);
         });
-        QTest::mouseClick(f.btnMaterial, Qt::LeftButton);
+        QTest::mouseClick(p.kam, Qt::LeftButton);
+        EXPECT_TRUE(otevreno);
         EXPECT_EQ(zmen, p.zmen);
         EXPECT_EQ(m.Typ, p.potvrdit ? tmTextInt : tmBarva);
     }
