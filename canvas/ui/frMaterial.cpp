@@ -688,6 +688,10 @@ bool TfrMaterialFrame::ChybiVybranaTextura() const {
     if (MatTextInt->isChecked()) m.Typ = tmTextInt;
     else if (MatTextExt->isChecked()) m.Typ = tmTextExt;
     else return false;
+    // The material's own texture stays even when the library lacks it now (a texture folder
+    // set wrongly, a user texture of another computer): only a kind switched to without a
+    // texture picked, or a texture just deleted, leaves nothing to store.
+    if (Prac->Typ == m.Typ) return false;
     return m.DejTexturu() == nullptr;
 }
 

@@ -56,7 +56,7 @@ public:
     void Nastav(tMaterial *material);
     // Writes the controls back into the bound material (see the class comment).
     void PrevezmiData();
-    // True when a texture kind is checked but no texture of that kind is chosen: confirming
+    // True when a texture kind is checked but no texture of that kind was chosen: confirming
     // would give the material a texture that does not exist, which fills nothing.
     bool ChybiVybranaTextura() const;
     void NastavRezim(bool jenVlastniTextury);

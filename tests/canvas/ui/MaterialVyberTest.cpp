@@ -743,6 +743,22 @@ TEST_F(MaterialVyber, OkWithATextureKindButNoTextureChosenKeepsTheDialogOpen) {
     EXPECT_EQ(d.result(), ModalniVysledek::mrOk);
     EXPECT_EQ(m.Typ, tmBarva);
     EXPECT_EQ(m.Barva1Bgra, f->tBarva1->GetBarvaBgra());
+
+    // 3. A material whose own texture the library lacks (a texture folder set wrongly) is not
+    // held back: OK keeps its texture and the rest of what was edited.
+    tMaterial chybi;
+    chybi.SetTextInt(99);
+    TMaterialVyberForm d3;
+    d3.Nastav(&chybi);
+    Ukaz(d3);
+    QTest::mouseClick(d3.MatFrame->btnMeritko150, Qt::LeftButton);
+    const int pred3 = varovani();
+    QTest::mouseClick(d3.btnOk, Qt::LeftButton);
+    EXPECT_EQ(varovani(), pred3);
+    EXPECT_EQ(d3.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(chybi.Typ, tmTextInt);
+    EXPECT_EQ(chybi.TextInt, 99);
+    EXPECT_DOUBLE_EQ(tMaterial::Meritko2Koef(chybi.Meritko), 1.5);
 }
 
 // Text in the scale and rotation edits that is no expression: the scale reports it once when the
