@@ -381,6 +381,25 @@ TEST_F(TexturaVlastniOkno, UpravaExistujiciTexturyNesahaNaObrazek) {
     EXPECT_EQ(def->Uid(), uid);
     EXPECT_EQ(Soubor(cesta), bajty);
     EXPECT_EQ(SouboryVeSlozce(), QStringList{QStringLiteral("drevo.bmp")});
+
+    // With its picture gone from the folder the texture keeps its proportions: the height
+    // shown and stored follows the stored 4 x 2 m, it does not become the width.
+    ASSERT_TRUE(QFile::remove(cesta));
+    {
+        TTexturaVlastniForm d;
+        d.Nastav(def, false);
+        Ukaz(d);
+        EXPECT_EQ(d.eVyska->text(), QStringLiteral("2"));
+        Prepis(d.eNazev, QStringLiteral("Jasan"));
+        Prepis(d.eSirka, QStringLiteral("6"));
+        EXPECT_EQ(d.eVyska->text(), QStringLiteral("3"));
+        QTest::mouseClick(d.btnOk, Qt::LeftButton);
+        EXPECT_EQ(d.result(), ModalniVysledek::mrOk);
+    }
+    EXPECT_EQ(def->Nazev, QStringLiteral("Jasan"));
+    EXPECT_DOUBLE_EQ(def->SirkaM, 6);
+    EXPECT_DOUBLE_EQ(def->VyskaM, 3);
+    EXPECT_EQ(def->Uid(), uid);
 }
 
 // The preview dragged with the mouse: the tiles and the brackets of one tile move with the
