@@ -861,15 +861,22 @@ void TfrMaterialFrame::Odstranit() {
             .arg(d->Soubor, d->Kategorie, d->Nazev);
     if (UNI::DotazAnoNeStorno(dotaz) != 1) return;
     const QString kategorie = eKategorieExt->currentItem() ? eKategorieExt->currentItem()->text(0) : QString();
-    Prac->SetBarva(7, 0, 0);
-    if (!d->Soubor.isEmpty()) QFile::remove(VlastniTextury::SlozkaVlastnichTextur() + d->Soubor);
     tDefiniceVlastnichTextur &vsechny = VlastniTextury::GlobalniDefinice();
-    for (int i = 0; i < vsechny.Count(); ++i)
-        if (vsechny[i] == d) {
-            vsechny.Smaz(i);
-            break;
-        }
-    vsechny.Uloz(QStringLiteral("Textury2.dat"));
+    int index = 0;
+    while (index < vsechny.Count() && vsechny[index] != d) ++index;
+    if (index >= vsechny.Count()) return;
+    // The list is saved without the texture before its picture is deleted: when the save
+    // fails, the texture stays whole, listed and with its picture.
+    std::unique_ptr<tDefiniceVlastniTextury> vyjmuta = vsechny.Vyjmi(index);
+    try {
+        vsechny.Uloz(QStringLiteral("Textury2.dat"));
+    } catch (...) {
+        vsechny.Vloz(index, std::move(vyjmuta));
+        throw;
+    }
+    Prac->SetBarva(7, 0, 0);
+    if (!vyjmuta->Soubor.isEmpty()) QFile::remove(VlastniTextury::SlozkaVlastnichTextur() + vyjmuta->Soubor);
+    vyjmuta.reset();
     ObnovStromVlastnich();
     MatTextExt->setChecked(true);
     UkazPanelyPodlePrepinacu();

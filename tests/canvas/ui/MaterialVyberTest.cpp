@@ -33,6 +33,7 @@
 #include "common/ZaznamDialogu.h"
 #include "core/Slozky.h"
 #include "core/Stream.h"
+#include "core/UNISoubory.h"
 #include "core/ui/Barva.h"
 #include "core/ui/DrawGrid.h"
 #include "core/ui/TrackBar.h"
@@ -799,4 +800,66 @@ TEST_F(MaterialVyber, TypedScaleOrRotationThatIsNoNumber) {
     QTest::mouseClick(d.btnStorno, Qt::LeftButton);
     EXPECT_EQ(m.Meritko, 5);
     EXPECT_EQ(m.Natoceni, 90);
+}
+
+// Deleting a user texture when its list cannot be saved (a full disk): the warning says so and
+// nothing is lost, neither the definition nor its picture nor the material's texture; once the
+// list can be saved the deletion goes through.
+TEST_F(MaterialVyber, DeletingAUserTextureWhoseListCannotBeSavedLosesNothing) {
+    struct tPlnyDisk : UNI::tSouboroveOperace {
+        void Zapis(const QString &, const std::function<void(TStream &)> &) override {
+            throw ExHortana(QStringLiteral("Na disku není místo."));
+        }
+    } plnyDisk;
+    tDefiniceVlastniTextury *cihla =
+        Vlastni(QStringLiteral("cihla.bmp"), QStringLiteral("Zdi"), QStringLiteral("Cihla"), qRgb(180, 60, 40));
+    const QByteArray uid = cihla->Uid();
+    const QString obrazek = VlastniTextury::SlozkaVlastnichTextur() + QStringLiteral("cihla.bmp");
+    const QString seznam = VlastniTextury::SlozkaVlastnichTextur() + QStringLiteral("Textury2.dat");
+    tMaterial m;
+    m.SetTextExt(uid);
+    TMaterialVyberForm d;
+    d.Nastav(&m);
+    Ukaz(d);
+    TfrMaterialFrame *f = d.MatFrame;
+    const auto odstranit = [&] {
+        const QPoint bunka = f->GridTextExt->CellRect(0, 0).center();
+        bool vybrano = false;
+        QTimer::singleShot(50, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (QAction *a : menu->actions())
+                if (a->text() == QStringLiteral("Odstranit")) {
+                    vybrano = true;
+                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
+                }
+        });
+        QContextMenuEvent udalost(QContextMenuEvent::Mouse, bunka, f->GridTextExt->viewport()->mapToGlobal(bunka));
+        QApplication::sendEvent(f->GridTextExt->viewport(), &udalost);
+        return vybrano;
+    };
+
+    zaznam.odpovedi = {1};
+    UNI::tSouboroveOperace *predtim = UNI::NastavSouboroveOperace(&plnyDisk);
+    const bool vybrano = odstranit();
+    UNI::NastavSouboroveOperace(predtim);
+    ASSERT_TRUE(vybrano);
+    ASSERT_EQ(zaznam.zaznamy.size(), 2u);  // the question, then the failed save
+    EXPECT_EQ(zaznam.zaznamy[0].druh, QStringLiteral("AnoNeStorno"));
+    EXPECT_EQ(zaznam.zaznamy[1].text, QStringLiteral("Na disku není místo."));
+    ASSERT_EQ(VlastniTextury::GlobalniDefinice().Count(), 1);
+    EXPECT_EQ(VlastniTextury::GlobalniDefinice()[0]->Uid(), uid);
+    EXPECT_TRUE(QFile::exists(obrazek));
+    EXPECT_EQ(f->Prac->Typ, tmTextExt);
+    EXPECT_EQ(f->Prac->TextExt, uid);
+
+    zaznam.odpovedi = {1};
+    ASSERT_TRUE(odstranit());
+    EXPECT_EQ(VlastniTextury::GlobalniDefinice().Count(), 0);
+    EXPECT_FALSE(QFile::exists(obrazek));
+    tDefiniceVlastnichTextur ulozene;
+    ulozene.Nacti(seznam);
+    EXPECT_EQ(ulozene.Count(), 0);
+    QTest::mouseClick(d.btnStorno, Qt::LeftButton);
+    EXPECT_EQ(m.TextExt, uid);
 }
