@@ -838,7 +838,16 @@ void TfrMaterialFrame::Pridat() {
     const QString kategorie = def->Kategorie;
     tDefiniceVlastnichTextur &vsechny = VlastniTextury::GlobalniDefinice();
     vsechny.Pridej(std::move(def));
-    vsechny.Uloz(QStringLiteral("Textury2.dat"));
+    try {
+        vsechny.Uloz(QStringLiteral("Textury2.dat"));
+    } catch (...) {
+        // Not saved, not added: the picture the dialog just copied in goes again (its name was
+        // free), so that adding it once more is not refused as a duplicate.
+        std::unique_ptr<tDefiniceVlastniTextury> nepridana = vsechny.Vyjmi(vsechny.Count() - 1);
+        if (!nepridana->Soubor.isEmpty())
+            QFile::remove(VlastniTextury::SlozkaVlastnichTextur() + nepridana->Soubor);
+        throw;
+    }
     ObnovStromVlastnich();
     VyberKategorii(true, kategorie);
 }

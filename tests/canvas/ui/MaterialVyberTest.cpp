@@ -802,9 +802,10 @@ TEST_F(MaterialVyber, TypedScaleOrRotationThatIsNoNumber) {
     EXPECT_EQ(m.Natoceni, 90);
 }
 
-// Deleting a user texture when its list cannot be saved (a full disk): the warning says so and
-// nothing is lost, neither the definition nor its picture nor the material's texture; once the
-// list can be saved the deletion goes through.
+// Deleting or adding a user texture when its list cannot be saved (a full disk): the warning
+// says so and nothing is done half way: a deleted texture keeps its definition, its picture and
+// the material's use of it, an added one leaves no picture behind; once the list can be saved
+// the deletion goes through.
 TEST_F(MaterialVyber, DeletingAUserTextureWhoseListCannotBeSavedLosesNothing) {
     struct tPlnyDisk : UNI::tSouboroveOperace {
         void Zapis(const QString &, const std::function<void(TStream &)> &) override {
@@ -852,6 +853,27 @@ TEST_F(MaterialVyber, DeletingAUserTextureWhoseListCannotBeSavedLosesNothing) {
     EXPECT_TRUE(QFile::exists(obrazek));
     EXPECT_EQ(f->Prac->Typ, tmTextExt);
     EXPECT_EQ(f->Prac->TextExt, uid);
+
+    // Adding under the full disk: not listed, and the copied picture does not stay behind.
+    TfrMaterialFrame::UpravVlastniTexturu = [&](QWidget *, tDefiniceVlastniTextury *def, bool) {
+        QImage img(16, 16, QImage::Format_RGB32);
+        img.fill(qRgb(1, 2, 3));
+        img.save(VlastniTextury::SlozkaVlastnichTextur() + QStringLiteral("list.bmp"));
+        def->Soubor = QStringLiteral("list.bmp");
+        def->Kategorie = QStringLiteral("Listí");
+        def->Nazev = QStringLiteral("Buk");
+        def->SirkaM = def->VyskaM = 0.5;
+        return true;
+    };
+    zaznam.zaznamy.clear();
+    UNI::NastavSouboroveOperace(&plnyDisk);
+    QTest::mouseClick(f->btnPridat, Qt::LeftButton);
+    UNI::NastavSouboroveOperace(predtim);
+    ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+    EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Na disku není místo."));
+    EXPECT_EQ(VlastniTextury::GlobalniDefinice().Count(), 1);
+    EXPECT_FALSE(QFile::exists(VlastniTextury::SlozkaVlastnichTextur() + QStringLiteral("list.bmp")));
+    EXPECT_EQ(f->eKategorieExt->topLevelItemCount(), 1);
 
     zaznam.odpovedi = {1};
     ASSERT_TRUE(odstranit());
