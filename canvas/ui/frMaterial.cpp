@@ -855,8 +855,20 @@ void TfrMaterialFrame::Pridat() {
 void TfrMaterialFrame::Upravit() {
     tDefiniceVlastniTextury *d = VybranaDefinice();
     if (!d) return;
+    // What the dialog may change, put back when the edited list cannot be saved: the list in
+    // memory stays the one on the disk.
+    const QString nazev = d->Nazev, kategorie = d->Kategorie;
+    const double sirka = d->SirkaM, vyska = d->VyskaM;
     if (!UpravVlastniTexturu(this, d, false)) return;
-    VlastniTextury::GlobalniDefinice().Uloz(QStringLiteral("Textury2.dat"));
+    try {
+        VlastniTextury::GlobalniDefinice().Uloz(QStringLiteral("Textury2.dat"));
+    } catch (...) {
+        d->Nazev = nazev;
+        d->Kategorie = kategorie;
+        d->SirkaM = sirka;
+        d->VyskaM = vyska;
+        throw;
+    }
     ObnovStromVlastnich();
     VyberKategorii(true, d->Kategorie);
 }

@@ -802,11 +802,11 @@ TEST_F(MaterialVyber, TypedScaleOrRotationThatIsNoNumber) {
     EXPECT_EQ(m.Natoceni, 90);
 }
 
-// Deleting or adding a user texture when its list cannot be saved (a full disk): the warning
-// says so and nothing is done half way: a deleted texture keeps its definition, its picture and
-// the material's use of it, an added one leaves no picture behind; once the list can be saved
-// the deletion goes through.
-TEST_F(MaterialVyber, DeletingAUserTextureWhoseListCannotBeSavedLosesNothing) {
+// Deleting, adding or editing a user texture when its list cannot be saved (a full disk): the
+// warning says so and nothing is done half way: a deleted texture keeps its definition, its
+// picture and the material's use of it, an added one leaves no picture behind, an edited one
+// keeps its name, category and size; once the list can be saved the deletion goes through.
+TEST_F(MaterialVyber, UserTexturesWhoseListCannotBeSavedChangeNothing) {
     struct tPlnyDisk : UNI::tSouboroveOperace {
         void Zapis(const QString &, const std::function<void(TStream &)> &) override {
             throw ExHortana(QStringLiteral("Na disku není místo."));
@@ -874,6 +874,24 @@ TEST_F(MaterialVyber, DeletingAUserTextureWhoseListCannotBeSavedLosesNothing) {
     EXPECT_EQ(VlastniTextury::GlobalniDefinice().Count(), 1);
     EXPECT_FALSE(QFile::exists(VlastniTextury::SlozkaVlastnichTextur() + QStringLiteral("list.bmp")));
     EXPECT_EQ(f->eKategorieExt->topLevelItemCount(), 1);
+
+    // Editing under the full disk: the definition keeps what it had.
+    TfrMaterialFrame::UpravVlastniTexturu = [&](QWidget *, tDefiniceVlastniTextury *def, bool) {
+        def->Nazev = QStringLiteral("Klinker");
+        def->Kategorie = QStringLiteral("Dlažba");
+        def->SirkaM = def->VyskaM = 3;
+        return true;
+    };
+    zaznam.zaznamy.clear();
+    UNI::NastavSouboroveOperace(&plnyDisk);
+    QTest::mouseClick(f->btnUpravit, Qt::LeftButton);
+    UNI::NastavSouboroveOperace(predtim);
+    ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+    EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Na disku není místo."));
+    EXPECT_EQ(cihla->Nazev, QStringLiteral("Cihla"));
+    EXPECT_EQ(cihla->Kategorie, QStringLiteral("Zdi"));
+    EXPECT_DOUBLE_EQ(cihla->SirkaM, 1);
+    EXPECT_DOUBLE_EQ(cihla->VyskaM, 1);
 
     zaznam.odpovedi = {1};
     ASSERT_TRUE(odstranit());
