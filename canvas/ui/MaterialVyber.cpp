@@ -49,6 +49,7 @@ void TMaterialVyberForm::showEvent(QShowEvent *e) {
 
 void TMaterialVyberForm::OKClick() {
     if (JenVlastniTextury) return;
+    MatFrame->OverMeritko();
     // A texture kind with no texture picked (nothing chosen yet, or the chosen user texture
     // was just deleted) would store a reference to nothing: the dialog stays open instead.
     if (MatFrame->ChybiVybranaTextura())

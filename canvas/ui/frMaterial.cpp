@@ -391,9 +391,10 @@ TfrMaterialFrame::TfrMaterialFrame(QWidget *parent) : QWidget(parent), Prac(std:
 
     // scale and rotation
     connect(eMeritko, &QSlider::valueChanged, this, [this] { MeritkoZmeneno(); });
+    // Typed text moves the bar as soon as it is an expression. Text that is none is reported
+    // when the dialog is confirmed (OverMeritko), not when the edit loses focus: that happens
+    // also on the way out through "Storno" or Escape, where the text no longer matters.
     connect(eMeritkoHodnota, &QLineEdit::textEdited, this, [this] { MeritkoZEditu(false); });
-    connect(eMeritkoHodnota, &QLineEdit::editingFinished, this,
-            [this] { VzorForm::SpustSOsetrenim([this] { MeritkoZEditu(true); }); });
     connect(eNatoceni, &QSlider::valueChanged, this, [this](int v) {
         if (Programove) return;
         eNatoceniHodnota->setText(QString::number(v));
@@ -756,6 +757,16 @@ void TfrMaterialFrame::MeritkoZEditu(bool ohlasitChybu) {
     fMeritkoZEditu = true;
     eMeritko->setValue(tMaterial::Koef2Meritko(procenta / 100));
     fMeritkoZEditu = false;
+}
+
+void TfrMaterialFrame::OverMeritko() {
+    try {
+        (void)UNI::DesetinneCisloZTextu(eMeritkoHodnota->text());
+    } catch (const ExHortana &) {
+        eMeritkoHodnota->setFocus();
+        eMeritkoHodnota->selectAll();
+        throw;
+    }
 }
 
 void TfrMaterialFrame::NatoceniZEditu() {

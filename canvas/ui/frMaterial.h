@@ -59,6 +59,8 @@ public:
     // True when a texture kind is checked but no texture of that kind was chosen: confirming
     // would give the material a texture that does not exist, which fills nothing.
     bool ChybiVybranaTextura() const;
+    // Raises the expression error, with the scale edit focused, when its text is no expression.
+    void OverMeritko();
     void NastavRezim(bool jenVlastniTextury);
     // The handler of a double click on a texture cell, a hatch style box or a recent material.
     void NastavDblClick(std::function<void()> handler) { fDblClick = std::move(handler); }

@@ -762,8 +762,8 @@ TEST_F(MaterialVyber, OkWithATextureKindButNoTextureChosenKeepsTheDialogOpen) {
     EXPECT_DOUBLE_EQ(tMaterial::Meritko2Koef(chybi.Meritko), 1.5);
 }
 
-// Text in the scale and rotation edits that is no expression: the scale reports it once when the
-// user leaves the edit, the rotation ignores it, and neither bar moves.
+// Text in the scale and rotation edits that is no expression: neither bar moves, the rotation
+// ignores it, and the scale is reported by OK, which keeps the dialog open on the edit.
 TEST_F(MaterialVyber, TypedScaleOrRotationThatIsNoNumber) {
     tLokalizace cz(tLokalizace::Cesky());
     tMaterial m;
@@ -782,7 +782,7 @@ TEST_F(MaterialVyber, TypedScaleOrRotationThatIsNoNumber) {
     EXPECT_EQ(zaznam.zaznamy.size(), pred);  // nothing while typing
     QTest::keyClick(f->eMeritkoHodnota, Qt::Key_Tab);
     QCoreApplication::processEvents();
-    ASSERT_EQ(zaznam.zaznamy.size(), pred + 1);
+    EXPECT_EQ(zaznam.zaznamy.size(), pred);
     EXPECT_EQ(f->eMeritko->value(), 5);
 
     f->eNatoceniHodnota->setFocus();
@@ -790,7 +790,14 @@ TEST_F(MaterialVyber, TypedScaleOrRotationThatIsNoNumber) {
     QTest::keyClicks(f->eNatoceniHodnota, QStringLiteral("#90"));
     QTest::keyClick(f->eNatoceniHodnota, Qt::Key_Tab);
     EXPECT_EQ(f->eNatoceni->value(), 90);
-    EXPECT_EQ(zaznam.zaznamy.size(), pred + 1);
+    EXPECT_EQ(zaznam.zaznamy.size(), pred);
+
+    QTest::mouseClick(d.btnOk, Qt::LeftButton);
+    ASSERT_EQ(zaznam.zaznamy.size(), pred + 1);
+    EXPECT_TRUE(zaznam.zaznamy.back().text.startsWith(QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(f->eMeritkoHodnota->hasFocus());
+    EXPECT_EQ(m.Meritko, 5);
 
     // A Czech decimal comma inside an expression is read: 150,5 % gives the code of 1.505.
     f->eMeritkoHodnota->setFocus();
@@ -902,4 +909,27 @@ TEST_F(MaterialVyber, UserTexturesWhoseListCannotBeSavedChangeNothing) {
     EXPECT_EQ(ulozene.Count(), 0);
     QTest::mouseClick(d.btnStorno, Qt::LeftButton);
     EXPECT_EQ(m.TextExt, uid);
+}
+
+// Leaving the dialog with Escape or "Storno" while the scale edit holds text that is no number
+// cancels quietly: the text no longer matters, so it is not reported.
+TEST_F(MaterialVyber, CancellingWithABadScaleTypedSaysNothing) {
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "Storno");
+        tMaterial m;
+        m.SetTextInt(4);
+        TMaterialVyberForm d;
+        d.Nastav(&m);
+        Ukaz(d);
+        zaznam.zaznamy.clear();
+        d.MatFrame->eMeritkoHodnota->setFocus();
+        d.MatFrame->eMeritkoHodnota->selectAll();
+        QTest::keyClicks(d.MatFrame->eMeritkoHodnota, QStringLiteral("#15"));
+        if (escape) QTest::keyClick(d.MatFrame->eMeritkoHodnota, Qt::Key_Escape);
+        else QTest::mouseClick(d.btnStorno, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.result(), ModalniVysledek::mrCancel);
+        EXPECT_TRUE(zaznam.zaznamy.empty()) << (zaznam.zaznamy.empty() ? "" : zaznam.zaznamy[0].text.toStdString());
+    }
 }
