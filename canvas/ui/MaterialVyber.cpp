@@ -36,6 +36,11 @@ void TMaterialVyberForm::Nastav(tMaterial *material) {
 
 void TMaterialVyberForm::NastavRezim(bool jenVlastniTextury) {
     JenVlastniTextury = jenVlastniTextury;
+    if (jenVlastniTextury && !Material) {
+        fDocasny = std::make_unique<tMaterial>();
+        fDocasny->SetBarva(7, 0, 0);
+        Nastav(fDocasny.get());
+    }
     MatFrame->NastavRezim(jenVlastniTextury);
     btnOk->setVisible(!jenVlastniTextury);
     btnStorno->setText(jenVlastniTextury ? QStringLiteral("Zavřít") : QStringLiteral("Storno"));

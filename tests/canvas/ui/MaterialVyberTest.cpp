@@ -933,3 +933,27 @@ TEST_F(MaterialVyber, CancellingWithABadScaleTypedSaysNothing) {
         EXPECT_TRUE(zaznam.zaznamy.empty()) << (zaznam.zaznamy.empty() ? "" : zaznam.zaznamy[0].text.toStdString());
     }
 }
+
+// The management of user textures as the main window opens it, without a material: its scale
+// and rotation rows show the values of a plain material, not empty edits, and a texture clicked
+// in the grid is taken and highlighted as in the chooser.
+TEST_F(MaterialVyber, TextureManagementWithoutAMaterialShowsAPlainOne) {
+    tLokalizace cz(tLokalizace::Cesky());
+    Vlastni(QStringLiteral("kura.bmp"), QStringLiteral("Kůra"), QStringLiteral("Borovice"), qRgb(90, 50, 20));
+    TMaterialVyberForm d;
+    d.NastavRezim(true);
+    Ukaz(d);
+    TfrMaterialFrame *f = d.MatFrame;
+    EXPECT_EQ(f->eMeritkoHodnota->text(), QStringLiteral("100,00"));
+    EXPECT_TRUE(f->xMeritko->text().startsWith(QStringLiteral("100,00 % (")));
+    EXPECT_EQ(f->eNatoceniHodnota->text(), QStringLiteral("0"));
+    EXPECT_TRUE(f->MatTextExt->isChecked());
+    EXPECT_EQ(f->Prac->Typ, tmBarva);
+    EXPECT_EQ(f->Prac->Barva1Bgra, Barva::PaletaBgra[7]);
+    QTest::mouseClick(f->eKategorieExt->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      f->eKategorieExt->visualItemRect(f->eKategorieExt->topLevelItem(0)).center());
+    EXPECT_EQ(f->Prac->Typ, tmTextExt);
+    EXPECT_EQ(f->eTextExtNazev->text().left(8), QStringLiteral("Borovice"));
+    QTest::mouseClick(d.btnStorno, Qt::LeftButton);
+    EXPECT_EQ(d.result(), ModalniVysledek::mrCancel);
+}
