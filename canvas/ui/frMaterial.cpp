@@ -394,7 +394,7 @@ TfrMaterialFrame::TfrMaterialFrame(QWidget *parent) : QWidget(parent), Prac(std:
     // Typed text moves the bar as soon as it is an expression. Text that is none is reported
     // when the dialog is confirmed (OverMeritko), not when the edit loses focus: that happens
     // also on the way out through "Storno" or Escape, where the text no longer matters.
-    connect(eMeritkoHodnota, &QLineEdit::textEdited, this, [this] { MeritkoZEditu(false); });
+    connect(eMeritkoHodnota, &QLineEdit::textEdited, this, [this] { MeritkoZEditu(); });
     connect(eNatoceni, &QSlider::valueChanged, this, [this](int v) {
         if (Programove) return;
         eNatoceniHodnota->setText(QString::number(v));
@@ -746,13 +746,12 @@ void TfrMaterialFrame::MeritkoZmeneno() {
     if (!Programove) PrekresliUkazku();
 }
 
-void TfrMaterialFrame::MeritkoZEditu(bool ohlasitChybu) {
+void TfrMaterialFrame::MeritkoZEditu() {
     double procenta = 0;
     try {
         procenta = UNI::DesetinneCisloZTextu(eMeritkoHodnota->text());
     } catch (const ExHortana &) {
-        if (ohlasitChybu) throw;
-        return;
+        return;  // not an expression (yet): the bar stays, OK reports it
     }
     fMeritkoZEditu = true;
     eMeritko->setValue(tMaterial::Koef2Meritko(procenta / 100));

@@ -157,7 +157,7 @@ private:
     void MinulyKlik(int sloupec, int radek);
     void PrekresliUkazku();
     void MeritkoZmeneno();
-    void MeritkoZEditu(bool ohlasitChybu);
+    void MeritkoZEditu();
     void NatoceniZEditu();
     void PosunZmenen();
     void ObnovStromVlastnich();
