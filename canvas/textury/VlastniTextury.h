@@ -73,6 +73,13 @@ public:
     tDefiniceVlastniTextury *operator[](int i) const { return fData[size_t(i)].get(); }
     void Pridej(std::unique_ptr<tDefiniceVlastniTextury> d) { fData.push_back(std::move(d)); }
     void Smaz(int i) { fData.erase(fData.begin() + i); }
+    // Takes definition i out of the list, and puts a taken one back at i.
+    std::unique_ptr<tDefiniceVlastniTextury> Vyjmi(int i) {
+        auto d = std::move(fData[size_t(i)]);
+        fData.erase(fData.begin() + i);
+        return d;
+    }
+    void Vloz(int i, std::unique_ptr<tDefiniceVlastniTextury> d) { fData.insert(fData.begin() + i, std::move(d)); }
     void Clear() { fData.clear(); }
 
     // The definitions file; a name without a path is taken in the "Textury2" subfolder.

@@ -6,6 +6,8 @@
 
 #include "canvas/textury/Material.h"
 #include "canvas/ui/frMaterial.h"
+#include "core/Chyby.h"
+#include "core/ui/VzorForm.h"
 
 TMaterialVyberForm::tUmisteni TMaterialVyberForm::Umisteni;
 
@@ -17,7 +19,7 @@ TMaterialVyberForm::TMaterialVyberForm(QWidget *parent) : TVzorBezPaneluOkForm(p
     MatFrame = new TfrMaterialFrame(pHlavni);
     MatFrame->setObjectName(QStringLiteral("MatFrame"));
     fHlavniLayout->addWidget(MatFrame);
-    MatFrame->NastavDblClick([this] { OKClick(); });
+    MatFrame->NastavDblClick([this] { VzorForm::SpustSOsetrenim([this] { OKClick(); }); });
     resize(980, 640);
     if (Umisteni.Sirka > 0) {
         setGeometry(Umisteni.Vlevo, Umisteni.Nahore, Umisteni.Sirka, Umisteni.Vyska);
@@ -34,6 +36,11 @@ void TMaterialVyberForm::Nastav(tMaterial *material) {
 
 void TMaterialVyberForm::NastavRezim(bool jenVlastniTextury) {
     JenVlastniTextury = jenVlastniTextury;
+    if (jenVlastniTextury && !Material) {
+        fDocasny = std::make_unique<tMaterial>();
+        fDocasny->SetBarva(7, 0, 0);
+        Nastav(fDocasny.get());
+    }
     MatFrame->NastavRezim(jenVlastniTextury);
     btnOk->setVisible(!jenVlastniTextury);
     btnStorno->setText(jenVlastniTextury ? QStringLiteral("Zavřít") : QStringLiteral("Storno"));
@@ -47,6 +54,12 @@ void TMaterialVyberForm::showEvent(QShowEvent *e) {
 
 void TMaterialVyberForm::OKClick() {
     if (JenVlastniTextury) return;
+    MatFrame->OverMeritko();
+    // A texture kind with no texture picked (nothing chosen yet, or the chosen user texture
+    // was just deleted) would store a reference to nothing: the dialog stays open instead.
+    if (MatFrame->ChybiVybranaTextura())
+        throw ExHortana(QStringLiteral("Není vybrána žádná textura. Vyberte prosím texturu ze seznamu, nebo zvolte "
+                                       "jiný druh materiálu."));
     MatFrame->PrevezmiData();
     if (Material) ::Material::PouziteMaterialy().PridejPouzity(Material);
     done(ModalniVysledek::mrOk);

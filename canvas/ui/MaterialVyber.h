@@ -2,6 +2,7 @@
 // The dialog "Výběr materiálu" around the material frame, and its second mode
 // "Správa vlastních textur" that only manages the user's own textures.
 #include <functional>
+#include <memory>
 
 #include "core/ui/VzorForm.h"
 
@@ -36,4 +37,9 @@ public:
 protected:
     void OKClick() override;
     void showEvent(QShowEvent *e) override;
+
+private:
+    // The management mode opened without a material works on this solid palette colour 7, so
+    // that its controls show a material as in the chooser.
+    std::unique_ptr<tMaterial> fDocasny;
 };

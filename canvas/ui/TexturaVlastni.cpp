@@ -208,14 +208,24 @@ void TTexturaVlastniForm::ZmenaFormatu() {
     if (!t.trimmed().isEmpty()) eSoubor->setText(SPriponou(t, eFormat->currentIndex()));
 }
 
+double TTexturaVlastniForm::PomerVysky() const {
+    if (fObr && fObr->JePlatny() && fObr->Width() > 0) return double(fObr->Height()) / fObr->Width();
+    // An existing texture whose picture cannot be read now (its file gone from the folder)
+    // keeps the proportions it was stored with: a new name or width must not make it square.
+    if (!fNovy && fDefinice && fDefinice->SirkaM > 0 && fDefinice->VyskaM > 0)
+        return fDefinice->VyskaM / fDefinice->SirkaM;
+    return 0;
+}
+
 void TTexturaVlastniForm::PrepocitejVysku() {
-    if (!fObr || fObr->Width() <= 0) {
+    const double pomer = PomerVysky();
+    if (pomer <= 0) {
         eVyska->clear();
         return;
     }
     try {
         const double sirka = UNI::TextNaDouble(eSirka->text().trimmed());
-        eVyska->setText(QLocale().toString(sirka * fObr->Height() / fObr->Width(), 'g', 7));
+        eVyska->setText(QLocale().toString(sirka * pomer, 'g', 7));
     } catch (const ExHortana &) {
         eVyska->clear();
     }
@@ -231,7 +241,8 @@ void TTexturaVlastniForm::OKClick() {
     // Every number is read before a file is written or the definition touched.
     const double sirka = std::max(0.01, UNI::NactiDesetinneCislo(eSirka));
     const bool sObrazkem = fObr && fObr->JePlatny() && fObr->Width() > 0;
-    const double vyska = sObrazkem ? fObr->Height() * sirka / fObr->Width() : sirka;
+    const double pomer = PomerVysky();
+    const double vyska = sObrazkem ? fObr->Height() * sirka / fObr->Width() : (pomer > 0 ? sirka * pomer : sirka);
 
     QByteArray uid;
     QString zapsany;  // the file this dialog wrote, removed again when the texture is refused

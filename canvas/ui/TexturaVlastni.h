@@ -65,6 +65,9 @@ private:
     bool fNovy = false;
     bool fVybiraniNaplanovano = false;
     std::unique_ptr<tObrazek> fObr;
+    // Height of one tile per unit of its width: the picture's, or the stored definition's
+    // when the picture cannot be read; 0 when neither is known.
+    double PomerVysky() const;
 };
 
 // The tiled preview: drag it with the left button to move the tiles' origin.

@@ -391,9 +391,10 @@ TfrMaterialFrame::TfrMaterialFrame(QWidget *parent) : QWidget(parent), Prac(std:
 
     // scale and rotation
     connect(eMeritko, &QSlider::valueChanged, this, [this] { MeritkoZmeneno(); });
-    connect(eMeritkoHodnota, &QLineEdit::textEdited, this, [this] { MeritkoZEditu(false); });
-    connect(eMeritkoHodnota, &QLineEdit::editingFinished, this,
-            [this] { VzorForm::SpustSOsetrenim([this] { MeritkoZEditu(true); }); });
+    // Typed text moves the bar as soon as it is an expression. Text that is none is reported
+    // when the dialog is confirmed (OverMeritko), not when the edit loses focus: that happens
+    // also on the way out through "Storno" or Escape, where the text no longer matters.
+    connect(eMeritkoHodnota, &QLineEdit::textEdited, this, [this] { MeritkoZEditu(); });
     connect(eNatoceni, &QSlider::valueChanged, this, [this](int v) {
         if (Programove) return;
         eNatoceniHodnota->setText(QString::number(v));
@@ -683,6 +684,18 @@ void TfrMaterialFrame::PrevezmiData() {
     if (Material) Material->Assign(Prac.get());
 }
 
+bool TfrMaterialFrame::ChybiVybranaTextura() const {
+    tMaterial m(*Prac);
+    if (MatTextInt->isChecked()) m.Typ = tmTextInt;
+    else if (MatTextExt->isChecked()) m.Typ = tmTextExt;
+    else return false;
+    // The material's own texture stays even when the library lacks it now (a texture folder
+    // set wrongly, a user texture of another computer): only a kind switched to without a
+    // texture picked, or a texture just deleted, leaves nothing to store.
+    if (Prac->Typ == m.Typ) return false;
+    return m.DejTexturu() == nullptr;
+}
+
 void TfrMaterialFrame::NastavRezim(bool jenVlastniTextury) {
     JenVlastniTextury = jenVlastniTextury;
     UkazPanelyPodlePrepinacu();
@@ -733,17 +746,26 @@ void TfrMaterialFrame::MeritkoZmeneno() {
     if (!Programove) PrekresliUkazku();
 }
 
-void TfrMaterialFrame::MeritkoZEditu(bool ohlasitChybu) {
+void TfrMaterialFrame::MeritkoZEditu() {
     double procenta = 0;
     try {
         procenta = UNI::DesetinneCisloZTextu(eMeritkoHodnota->text());
     } catch (const ExHortana &) {
-        if (ohlasitChybu) throw;
-        return;
+        return;  // not an expression (yet): the bar stays, OK reports it
     }
     fMeritkoZEditu = true;
     eMeritko->setValue(tMaterial::Koef2Meritko(procenta / 100));
     fMeritkoZEditu = false;
+}
+
+void TfrMaterialFrame::OverMeritko() {
+    try {
+        (void)UNI::DesetinneCisloZTextu(eMeritkoHodnota->text());
+    } catch (const ExHortana &) {
+        eMeritkoHodnota->setFocus();
+        eMeritkoHodnota->selectAll();
+        throw;
+    }
 }
 
 void TfrMaterialFrame::NatoceniZEditu() {
@@ -826,7 +848,16 @@ void TfrMaterialFrame::Pridat() {
     const QString kategorie = def->Kategorie;
     tDefiniceVlastnichTextur &vsechny = VlastniTextury::GlobalniDefinice();
     vsechny.Pridej(std::move(def));
-    vsechny.Uloz(QStringLiteral("Textury2.dat"));
+    try {
+        vsechny.Uloz(QStringLiteral("Textury2.dat"));
+    } catch (...) {
+        // Not saved, not added: the picture the dialog just copied in goes again (its name was
+        // free), so that adding it once more is not refused as a duplicate.
+        std::unique_ptr<tDefiniceVlastniTextury> nepridana = vsechny.Vyjmi(vsechny.Count() - 1);
+        if (!nepridana->Soubor.isEmpty())
+            QFile::remove(VlastniTextury::SlozkaVlastnichTextur() + nepridana->Soubor);
+        throw;
+    }
     ObnovStromVlastnich();
     VyberKategorii(true, kategorie);
 }
@@ -834,8 +865,20 @@ void TfrMaterialFrame::Pridat() {
 void TfrMaterialFrame::Upravit() {
     tDefiniceVlastniTextury *d = VybranaDefinice();
     if (!d) return;
+    // What the dialog may change, put back when the edited list cannot be saved: the list in
+    // memory stays the one on the disk.
+    const QString nazev = d->Nazev, kategorie = d->Kategorie;
+    const double sirka = d->SirkaM, vyska = d->VyskaM;
     if (!UpravVlastniTexturu(this, d, false)) return;
-    VlastniTextury::GlobalniDefinice().Uloz(QStringLiteral("Textury2.dat"));
+    try {
+        VlastniTextury::GlobalniDefinice().Uloz(QStringLiteral("Textury2.dat"));
+    } catch (...) {
+        d->Nazev = nazev;
+        d->Kategorie = kategorie;
+        d->SirkaM = sirka;
+        d->VyskaM = vyska;
+        throw;
+    }
     ObnovStromVlastnich();
     VyberKategorii(true, d->Kategorie);
 }
@@ -849,15 +892,22 @@ void TfrMaterialFrame::Odstranit() {
             .arg(d->Soubor, d->Kategorie, d->Nazev);
     if (UNI::DotazAnoNeStorno(dotaz) != 1) return;
     const QString kategorie = eKategorieExt->currentItem() ? eKategorieExt->currentItem()->text(0) : QString();
-    Prac->SetBarva(7, 0, 0);
-    if (!d->Soubor.isEmpty()) QFile::remove(VlastniTextury::SlozkaVlastnichTextur() + d->Soubor);
     tDefiniceVlastnichTextur &vsechny = VlastniTextury::GlobalniDefinice();
-    for (int i = 0; i < vsechny.Count(); ++i)
-        if (vsechny[i] == d) {
-            vsechny.Smaz(i);
-            break;
-        }
-    vsechny.Uloz(QStringLiteral("Textury2.dat"));
+    int index = 0;
+    while (index < vsechny.Count() && vsechny[index] != d) ++index;
+    if (index >= vsechny.Count()) return;
+    // The list is saved without the texture before its picture is deleted: when the save
+    // fails, the texture stays whole, listed and with its picture.
+    std::unique_ptr<tDefiniceVlastniTextury> vyjmuta = vsechny.Vyjmi(index);
+    try {
+        vsechny.Uloz(QStringLiteral("Textury2.dat"));
+    } catch (...) {
+        vsechny.Vloz(index, std::move(vyjmuta));
+        throw;
+    }
+    Prac->SetBarva(7, 0, 0);
+    if (!vyjmuta->Soubor.isEmpty()) QFile::remove(VlastniTextury::SlozkaVlastnichTextur() + vyjmuta->Soubor);
+    vyjmuta.reset();
     ObnovStromVlastnich();
     MatTextExt->setChecked(true);
     UkazPanelyPodlePrepinacu();

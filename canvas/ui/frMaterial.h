@@ -56,6 +56,11 @@ public:
     void Nastav(tMaterial *material);
     // Writes the controls back into the bound material (see the class comment).
     void PrevezmiData();
+    // True when a texture kind is checked but no texture of that kind was chosen: confirming
+    // would give the material a texture that does not exist, which fills nothing.
+    bool ChybiVybranaTextura() const;
+    // Raises the expression error, with the scale edit focused, when its text is no expression.
+    void OverMeritko();
     void NastavRezim(bool jenVlastniTextury);
     // The handler of a double click on a texture cell, a hatch style box or a recent material.
     void NastavDblClick(std::function<void()> handler) { fDblClick = std::move(handler); }
@@ -152,7 +157,7 @@ private:
     void MinulyKlik(int sloupec, int radek);
     void PrekresliUkazku();
     void MeritkoZmeneno();
-    void MeritkoZEditu(bool ohlasitChybu);
+    void MeritkoZEditu();
     void NatoceniZEditu();
     void PosunZmenen();
     void ObnovStromVlastnich();

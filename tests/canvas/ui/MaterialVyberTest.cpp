@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -32,6 +33,7 @@
 #include "common/ZaznamDialogu.h"
 #include "core/Slozky.h"
 #include "core/Stream.h"
+#include "core/UNISoubory.h"
 #include "core/ui/Barva.h"
 #include "core/ui/DrawGrid.h"
 #include "core/ui/TrackBar.h"
@@ -428,19 +430,25 @@ TEST_F(MaterialVyber, UkazkaOtviraDialog) {
     f.resize(300, 40);
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    // Both the button and the swatch itself open the chooser; only OK changes anything.
     struct tPripad {
+        QWidget *kam;
         bool potvrdit;
         int zmen;
     };
-    for (const tPripad &p : {tPripad{false, 0}, tPripad{true, 1}}) {
+    for (const tPripad &p : {tPripad{f.btnMaterial, false, 0}, tPripad{f.Ukazka, false, 0},
+                             tPripad{f.Ukazka, true, 1}}) {
+        bool otevreno = false;
         QTimer::singleShot(0, [&] {
             auto *d = qobject_cast<TMaterialVyberForm *>(QApplication::activeModalWidget());
             ASSERT_NE(d, nullptr);
+            otevreno = true;
             QTest::mouseClick(d->MatFrame->MatTextInt, Qt::LeftButton);
             d->MatFrame->eKategorieInt->setCurrentItem(d->MatFrame->eKategorieInt->topLevelItem(0));
             QTest::mouseClick(p.potvrdit ? d->btnOk : d->btnStorno, Qt::LeftButton);
         });
-        QTest::mouseClick(f.btnMaterial, Qt::LeftButton);
+        QTest::mouseClick(p.kam, Qt::LeftButton);
+        EXPECT_TRUE(otevreno);
         EXPECT_EQ(zmen, p.zmen);
         EXPECT_EQ(m.Typ, p.potvrdit ? tmTextInt : tmBarva);
     }
@@ -655,4 +663,297 @@ TEST_F(MaterialVyber, ThePreviewSizeButtonsRemakeThePreviews) {
         EXPECT_EQ(pulka(), k.velikost / 2);
     }
     QTest::mouseClick(d.btnStorno, Qt::LeftButton);
+}
+
+// A texture kind confirmed with no texture behind it would leave the material pointing at
+// nothing, and the element would be drawn without any fill: OK refuses it and says why.
+TEST_F(MaterialVyber, OkWithATextureKindButNoTextureChosenKeepsTheDialogOpen) {
+    const QString hlaseni = QStringLiteral(
+        "Není vybrána žádná textura. Vyberte prosím texturu ze seznamu, nebo zvolte jiný druh materiálu.");
+    const auto varovani = [&] {
+        int n = 0;
+        for (const auto &z : zaznam.zaznamy) n += z.text == hlaseni;
+        return n;
+    };
+
+    // 1. A colour, then a click on either texture kind and OK straight away.
+    for (const bool vlastni : {false, true}) {
+        SCOPED_TRACE(vlastni ? "user texture" : "built-in texture");
+        Vlastni(QStringLiteral("kura.bmp"), QStringLiteral("Kůra"), QStringLiteral("Borovice"), qRgb(90, 50, 20));
+        tMaterial m;
+        m.SetBarva(3, 0, 0);
+        const tMaterial puvodni(m);
+        TMaterialVyberForm d;
+        d.Nastav(&m);
+        Ukaz(d);
+        TfrMaterialFrame *f = d.MatFrame;
+        QTest::mouseClick(vlastni ? f->MatTextExt : f->MatTextInt, Qt::LeftButton);
+        const int pred = varovani();
+        QTest::mouseClick(d.btnOk, Qt::LeftButton);
+        EXPECT_EQ(varovani(), pred + 1);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_FALSE(m.JeOdlisny(&puvodni));
+        // Picking a texture and confirming then works.
+        QTreeWidget *strom = vlastni ? f->eKategorieExt : f->eKategorieInt;
+        QTest::mouseClick(strom->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          strom->visualItemRect(strom->topLevelItem(0)).center());
+        KlikniBunku(vlastni ? f->GridTextExt : f->GridTextInt, 0, 0);
+        QTest::mouseClick(d.btnOk, Qt::LeftButton);
+        EXPECT_EQ(varovani(), pred + 1);
+        EXPECT_EQ(d.result(), ModalniVysledek::mrOk);
+        EXPECT_EQ(m.Typ, vlastni ? tmTextExt : tmTextInt);
+        ASSERT_NE(m.DejTexturu(), nullptr);
+        VlastniTextury::GlobalniDefinice().Clear();
+        VlastniTextury::GlobalniDefinice().DoplnDoTextur();
+    }
+
+    // 2. The material's own user texture deleted through the grid's pop-up menu: OK refuses
+    // the texture that is gone; the colour kind then stores the colour its swatch shows.
+    tDefiniceVlastniTextury *cihla =
+        Vlastni(QStringLiteral("cihla.bmp"), QStringLiteral("Zdi"), QStringLiteral("Cihla"), qRgb(180, 60, 40));
+    tMaterial m;
+    m.SetTextExt(cihla->Uid());
+    TMaterialVyberForm d;
+    d.Nastav(&m);
+    Ukaz(d);
+    TfrMaterialFrame *f = d.MatFrame;
+    const QPoint bunka = f->GridTextExt->CellRect(0, 0).center();
+    zaznam.odpovedi = {1};
+    bool vybrano = false;
+    QTimer::singleShot(50, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction *a : menu->actions())
+            if (a->text() == QStringLiteral("Odstranit")) {
+                vybrano = true;
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
+            }
+    });
+    QContextMenuEvent udalost(QContextMenuEvent::Mouse, bunka, f->GridTextExt->viewport()->mapToGlobal(bunka));
+    QApplication::sendEvent(f->GridTextExt->viewport(), &udalost);
+    ASSERT_TRUE(vybrano);
+    ASSERT_EQ(VlastniTextury::GlobalniDefinice().Count(), 0);
+    EXPECT_TRUE(f->MatTextExt->isChecked());
+    const int pred = varovani();
+    QTest::mouseClick(d.btnOk, Qt::LeftButton);
+    EXPECT_EQ(varovani(), pred + 1);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(m.Typ, tmTextExt);  // the bound material is written only by a confirmed OK
+    QTest::mouseClick(f->MatBarva, Qt::LeftButton);
+    QTest::mouseClick(d.btnOk, Qt::LeftButton);
+    EXPECT_EQ(d.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(m.Typ, tmBarva);
+    EXPECT_EQ(m.Barva1Bgra, f->tBarva1->GetBarvaBgra());
+
+    // 3. A material whose own texture the library lacks (a texture folder set wrongly) is not
+    // held back: OK keeps its texture and the rest of what was edited.
+    tMaterial chybi;
+    chybi.SetTextInt(99);
+    TMaterialVyberForm d3;
+    d3.Nastav(&chybi);
+    Ukaz(d3);
+    QTest::mouseClick(d3.MatFrame->btnMeritko150, Qt::LeftButton);
+    const int pred3 = varovani();
+    QTest::mouseClick(d3.btnOk, Qt::LeftButton);
+    EXPECT_EQ(varovani(), pred3);
+    EXPECT_EQ(d3.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(chybi.Typ, tmTextInt);
+    EXPECT_EQ(chybi.TextInt, 99);
+    EXPECT_DOUBLE_EQ(tMaterial::Meritko2Koef(chybi.Meritko), 1.5);
+}
+
+// Text in the scale and rotation edits that is no expression: neither bar moves, the rotation
+// ignores it, and the scale is reported by OK, which keeps the dialog open on the edit.
+TEST_F(MaterialVyber, TypedScaleOrRotationThatIsNoNumber) {
+    tLokalizace cz(tLokalizace::Cesky());
+    tMaterial m;
+    m.SetTextInt(4);
+    m.Meritko = 5;
+    m.Natoceni = 90;
+    TMaterialVyberForm d;
+    d.Nastav(&m);
+    Ukaz(d);
+    TfrMaterialFrame *f = d.MatFrame;
+    const size_t pred = zaznam.zaznamy.size();
+    f->eMeritkoHodnota->setFocus();
+    f->eMeritkoHodnota->selectAll();
+    QTest::keyClicks(f->eMeritkoHodnota, QStringLiteral("#15"));
+    EXPECT_EQ(f->eMeritko->value(), 5);
+    EXPECT_EQ(zaznam.zaznamy.size(), pred);  // nothing while typing
+    QTest::keyClick(f->eMeritkoHodnota, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(zaznam.zaznamy.size(), pred);
+    EXPECT_EQ(f->eMeritko->value(), 5);
+
+    f->eNatoceniHodnota->setFocus();
+    f->eNatoceniHodnota->selectAll();
+    QTest::keyClicks(f->eNatoceniHodnota, QStringLiteral("#90"));
+    QTest::keyClick(f->eNatoceniHodnota, Qt::Key_Tab);
+    EXPECT_EQ(f->eNatoceni->value(), 90);
+    EXPECT_EQ(zaznam.zaznamy.size(), pred);
+
+    QTest::mouseClick(d.btnOk, Qt::LeftButton);
+    ASSERT_EQ(zaznam.zaznamy.size(), pred + 1);
+    EXPECT_TRUE(zaznam.zaznamy.back().text.startsWith(QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(f->eMeritkoHodnota->hasFocus());
+    EXPECT_EQ(m.Meritko, 5);
+
+    // A Czech decimal comma inside an expression is read: 150,5 % gives the code of 1.505.
+    f->eMeritkoHodnota->setFocus();
+    f->eMeritkoHodnota->selectAll();
+    QTest::keyClicks(f->eMeritkoHodnota, QStringLiteral("151-0,5"));
+    EXPECT_EQ(f->eMeritko->value(), tMaterial::Koef2Meritko(1.505));
+    QTest::mouseClick(d.btnStorno, Qt::LeftButton);
+    EXPECT_EQ(m.Meritko, 5);
+    EXPECT_EQ(m.Natoceni, 90);
+}
+
+// Deleting, adding or editing a user texture when its list cannot be saved (a full disk): the
+// warning says so and nothing is done half way: a deleted texture keeps its definition, its
+// picture and the material's use of it, an added one leaves no picture behind, an edited one
+// keeps its name, category and size; once the list can be saved the deletion goes through.
+TEST_F(MaterialVyber, UserTexturesWhoseListCannotBeSavedChangeNothing) {
+    struct tPlnyDisk : UNI::tSouboroveOperace {
+        void Zapis(const QString &, const std::function<void(TStream &)> &) override {
+            throw ExHortana(QStringLiteral("Na disku není místo."));
+        }
+    } plnyDisk;
+    tDefiniceVlastniTextury *cihla =
+        Vlastni(QStringLiteral("cihla.bmp"), QStringLiteral("Zdi"), QStringLiteral("Cihla"), qRgb(180, 60, 40));
+    const QByteArray uid = cihla->Uid();
+    const QString obrazek = VlastniTextury::SlozkaVlastnichTextur() + QStringLiteral("cihla.bmp");
+    const QString seznam = VlastniTextury::SlozkaVlastnichTextur() + QStringLiteral("Textury2.dat");
+    tMaterial m;
+    m.SetTextExt(uid);
+    TMaterialVyberForm d;
+    d.Nastav(&m);
+    Ukaz(d);
+    TfrMaterialFrame *f = d.MatFrame;
+    const auto odstranit = [&] {
+        const QPoint bunka = f->GridTextExt->CellRect(0, 0).center();
+        bool vybrano = false;
+        QTimer::singleShot(50, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (QAction *a : menu->actions())
+                if (a->text() == QStringLiteral("Odstranit")) {
+                    vybrano = true;
+                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
+                }
+        });
+        QContextMenuEvent udalost(QContextMenuEvent::Mouse, bunka, f->GridTextExt->viewport()->mapToGlobal(bunka));
+        QApplication::sendEvent(f->GridTextExt->viewport(), &udalost);
+        return vybrano;
+    };
+
+    zaznam.odpovedi = {1};
+    UNI::tSouboroveOperace *predtim = UNI::NastavSouboroveOperace(&plnyDisk);
+    const bool vybrano = odstranit();
+    UNI::NastavSouboroveOperace(predtim);
+    ASSERT_TRUE(vybrano);
+    ASSERT_EQ(zaznam.zaznamy.size(), 2u);  // the question, then the failed save
+    EXPECT_EQ(zaznam.zaznamy[0].druh, QStringLiteral("AnoNeStorno"));
+    EXPECT_EQ(zaznam.zaznamy[1].text, QStringLiteral("Na disku není místo."));
+    ASSERT_EQ(VlastniTextury::GlobalniDefinice().Count(), 1);
+    EXPECT_EQ(VlastniTextury::GlobalniDefinice()[0]->Uid(), uid);
+    EXPECT_TRUE(QFile::exists(obrazek));
+    EXPECT_EQ(f->Prac->Typ, tmTextExt);
+    EXPECT_EQ(f->Prac->TextExt, uid);
+
+    // Adding under the full disk: not listed, and the copied picture does not stay behind.
+    TfrMaterialFrame::UpravVlastniTexturu = [&](QWidget *, tDefiniceVlastniTextury *def, bool) {
+        QImage img(16, 16, QImage::Format_RGB32);
+        img.fill(qRgb(1, 2, 3));
+        img.save(VlastniTextury::SlozkaVlastnichTextur() + QStringLiteral("list.bmp"));
+        def->Soubor = QStringLiteral("list.bmp");
+        def->Kategorie = QStringLiteral("Listí");
+        def->Nazev = QStringLiteral("Buk");
+        def->SirkaM = def->VyskaM = 0.5;
+        return true;
+    };
+    zaznam.zaznamy.clear();
+    UNI::NastavSouboroveOperace(&plnyDisk);
+    QTest::mouseClick(f->btnPridat, Qt::LeftButton);
+    UNI::NastavSouboroveOperace(predtim);
+    ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+    EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Na disku není místo."));
+    EXPECT_EQ(VlastniTextury::GlobalniDefinice().Count(), 1);
+    EXPECT_FALSE(QFile::exists(VlastniTextury::SlozkaVlastnichTextur() + QStringLiteral("list.bmp")));
+    EXPECT_EQ(f->eKategorieExt->topLevelItemCount(), 1);
+
+    // Editing under the full disk: the definition keeps what it had.
+    TfrMaterialFrame::UpravVlastniTexturu = [&](QWidget *, tDefiniceVlastniTextury *def, bool) {
+        def->Nazev = QStringLiteral("Klinker");
+        def->Kategorie = QStringLiteral("Dlažba");
+        def->SirkaM = def->VyskaM = 3;
+        return true;
+    };
+    zaznam.zaznamy.clear();
+    UNI::NastavSouboroveOperace(&plnyDisk);
+    QTest::mouseClick(f->btnUpravit, Qt::LeftButton);
+    UNI::NastavSouboroveOperace(predtim);
+    ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+    EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Na disku není místo."));
+    EXPECT_EQ(cihla->Nazev, QStringLiteral("Cihla"));
+    EXPECT_EQ(cihla->Kategorie, QStringLiteral("Zdi"));
+    EXPECT_DOUBLE_EQ(cihla->SirkaM, 1);
+    EXPECT_DOUBLE_EQ(cihla->VyskaM, 1);
+
+    zaznam.odpovedi = {1};
+    ASSERT_TRUE(odstranit());
+    EXPECT_EQ(VlastniTextury::GlobalniDefinice().Count(), 0);
+    EXPECT_FALSE(QFile::exists(obrazek));
+    tDefiniceVlastnichTextur ulozene;
+    ulozene.Nacti(seznam);
+    EXPECT_EQ(ulozene.Count(), 0);
+    QTest::mouseClick(d.btnStorno, Qt::LeftButton);
+    EXPECT_EQ(m.TextExt, uid);
+}
+
+// Leaving the dialog with Escape or "Storno" while the scale edit holds text that is no number
+// cancels quietly: the text no longer matters, so it is not reported.
+TEST_F(MaterialVyber, CancellingWithABadScaleTypedSaysNothing) {
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "Storno");
+        tMaterial m;
+        m.SetTextInt(4);
+        TMaterialVyberForm d;
+        d.Nastav(&m);
+        Ukaz(d);
+        zaznam.zaznamy.clear();
+        d.MatFrame->eMeritkoHodnota->setFocus();
+        d.MatFrame->eMeritkoHodnota->selectAll();
+        QTest::keyClicks(d.MatFrame->eMeritkoHodnota, QStringLiteral("#15"));
+        if (escape) QTest::keyClick(d.MatFrame->eMeritkoHodnota, Qt::Key_Escape);
+        else QTest::mouseClick(d.btnStorno, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.result(), ModalniVysledek::mrCancel);
+        EXPECT_TRUE(zaznam.zaznamy.empty()) << (zaznam.zaznamy.empty() ? "" : zaznam.zaznamy[0].text.toStdString());
+    }
+}
+
+// The management of user textures as the main window opens it, without a material: its scale
+// and rotation rows show the values of a plain material, not empty edits, and a texture clicked
+// in the grid is taken and highlighted as in the chooser.
+TEST_F(MaterialVyber, TextureManagementWithoutAMaterialShowsAPlainOne) {
+    tLokalizace cz(tLokalizace::Cesky());
+    Vlastni(QStringLiteral("kura.bmp"), QStringLiteral("Kůra"), QStringLiteral("Borovice"), qRgb(90, 50, 20));
+    TMaterialVyberForm d;
+    d.NastavRezim(true);
+    Ukaz(d);
+    TfrMaterialFrame *f = d.MatFrame;
+    EXPECT_EQ(f->eMeritkoHodnota->text(), QStringLiteral("100,00"));
+    EXPECT_TRUE(f->xMeritko->text().startsWith(QStringLiteral("100,00 % (")));
+    EXPECT_EQ(f->eNatoceniHodnota->text(), QStringLiteral("0"));
+    EXPECT_TRUE(f->MatTextExt->isChecked());
+    EXPECT_EQ(f->Prac->Typ, tmBarva);
+    EXPECT_EQ(f->Prac->Barva1Bgra, Barva::PaletaBgra[7]);
+    QTest::mouseClick(f->eKategorieExt->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      f->eKategorieExt->visualItemRect(f->eKategorieExt->topLevelItem(0)).center());
+    EXPECT_EQ(f->Prac->Typ, tmTextExt);
+    EXPECT_EQ(f->eTextExtNazev->text().left(8), QStringLiteral("Borovice"));
+    QTest::mouseClick(d.btnStorno, Qt::LeftButton);
+    EXPECT_EQ(d.result(), ModalniVysledek::mrCancel);
 }

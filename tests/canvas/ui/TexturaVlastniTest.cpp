@@ -129,10 +129,12 @@ TEST_F(TexturaVlastniOkno, NovaTexturaOdVyberuPoOk) {
     EXPECT_EQ(d.ePuvodniSirka->text(), QStringLiteral("400"));
     EXPECT_EQ(d.eNovaVyska->text(), QStringLiteral("200"));
 
-    // The format item changes the extension there and back.
-    d.eFormat->setCurrentIndex(1);
+    // The format item, chosen from the keyboard, changes the extension there and back.
+    d.eFormat->setFocus();
+    QTest::keyClick(d.eFormat, Qt::Key_Down);
+    EXPECT_EQ(d.eFormat->currentIndex(), 1);
     EXPECT_EQ(d.eSoubor->text(), QStringLiteral("dlazba.jpg"));
-    d.eFormat->setCurrentIndex(0);
+    QTest::keyClick(d.eFormat, Qt::Key_Up);
     EXPECT_EQ(d.eSoubor->text(), QStringLiteral("dlazba.bmp"));
 
     Prepis(d.eSirka, QStringLiteral("2"));
@@ -258,7 +260,7 @@ TEST_F(TexturaVlastniOkno, ChybneHodnotyNicNemeni) {
         SCOPED_TRACE(p.zprava.toStdString());
         zaznam.zaznamy.clear();
         Prepis(d.eSirka, p.sirka);
-        d.eSoubor->setText(p.soubor);
+        Prepis(d.eSoubor, p.soubor);
         d.eNazev->setFocus();
         QTest::mouseClick(d.btnOk, Qt::LeftButton);
         EXPECT_TRUE(d.isVisible());
@@ -279,7 +281,7 @@ TEST_F(TexturaVlastniOkno, ChybneHodnotyNicNemeni) {
     }
     zaznam.zaznamy.clear();
     Prepis(d.eSirka, QStringLiteral("0"));
-    d.eSoubor->setText(QStringLiteral("cizi.bmp"));
+    Prepis(d.eSoubor, QStringLiteral("cizi.bmp"));
     QTest::mouseClick(d.btnOk, Qt::LeftButton);
     EXPECT_TRUE(d.isVisible());
     ASSERT_EQ(zaznam.zaznamy.size(), 1u);
@@ -288,7 +290,7 @@ TEST_F(TexturaVlastniOkno, ChybneHodnotyNicNemeni) {
 
     // A width of 0 is stored as 0.01 m; the height keeps the proportions.
     zaznam.zaznamy.clear();
-    d.eSoubor->setText(QStringLiteral("a.jpg"));
+    Prepis(d.eSoubor, QStringLiteral("a.jpg"));
     QTest::mouseClick(d.btnOk, Qt::LeftButton);
     EXPECT_EQ(d.result(), ModalniVysledek::mrOk);
     EXPECT_TRUE(zaznam.zaznamy.empty());
@@ -379,6 +381,25 @@ TEST_F(TexturaVlastniOkno, UpravaExistujiciTexturyNesahaNaObrazek) {
     EXPECT_EQ(def->Uid(), uid);
     EXPECT_EQ(Soubor(cesta), bajty);
     EXPECT_EQ(SouboryVeSlozce(), QStringList{QStringLiteral("drevo.bmp")});
+
+    // With its picture gone from the folder the texture keeps its proportions: the height
+    // shown and stored follows the stored 4 x 2 m, it does not become the width.
+    ASSERT_TRUE(QFile::remove(cesta));
+    {
+        TTexturaVlastniForm d;
+        d.Nastav(def, false);
+        Ukaz(d);
+        EXPECT_EQ(d.eVyska->text(), QStringLiteral("2"));
+        Prepis(d.eNazev, QStringLiteral("Jasan"));
+        Prepis(d.eSirka, QStringLiteral("6"));
+        EXPECT_EQ(d.eVyska->text(), QStringLiteral("3"));
+        QTest::mouseClick(d.btnOk, Qt::LeftButton);
+        EXPECT_EQ(d.result(), ModalniVysledek::mrOk);
+    }
+    EXPECT_EQ(def->Nazev, QStringLiteral("Jasan"));
+    EXPECT_DOUBLE_EQ(def->SirkaM, 6);
+    EXPECT_DOUBLE_EQ(def->VyskaM, 3);
+    EXPECT_EQ(def->Uid(), uid);
 }
 
 // The preview dragged with the mouse: the tiles and the brackets of one tile move with the
