@@ -290,6 +290,8 @@ void TMerickaPrimkaForm::OdstranitVseClick() {
 void TMerickaPrimkaForm::SeraditClick() {
     if (!AktMP) return;
     AktMP->SeradBodyMerickePrimky();
+    // The new order is an edit like any other: Storno gives the points back as they were.
+    Obnovit = true;
     ObnovTabulku();
     if (AktMP->PocetBoduMerickePrimky() > 0) grBody->selectRow(0);
 }

@@ -105,6 +105,16 @@ TEST(MerickaPrimkaForm, StornoVratiBodyVPuvodnimPoradi) {
     EXPECT_EQ(Staniceni(s.a), (std::vector<double>{3, 1}));
     EXPECT_EQ(s.a.DejBodMerickePrimky(0)->Poznamka, QStringLiteral("b"));
     EXPECT_EQ(zaznam.Texty(), QStringList{QStringLiteral("Opravdu chcete odstranit všechny body měřické přímky?")});
+
+    // Only sorted, then Storno: the points keep their order of before the dialog.
+    TMerickaPrimkaForm g;
+    g.Nastav(&s.v, nullptr, false);
+    g.show();
+    QTest::mouseClick(g.bSeradit, Qt::LeftButton);
+    EXPECT_EQ(g.grBody->item(0, 3)->text(), QStringLiteral("a"));
+    QTest::keyClick(&g, Qt::Key_Escape);
+    EXPECT_EQ(g.result(), ModalniVysledek::mrCancel);
+    EXPECT_EQ(Staniceni(s.a), (std::vector<double>{3, 1}));
 }
 
 TEST(MerickaPrimkaForm, OkRadiAZapiseJenVyplnene) {
