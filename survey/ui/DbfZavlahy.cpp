@@ -203,6 +203,33 @@ TDbfZavlahyForm::TDbfZavlahyForm(QWidget *parent) : TVzorBezPaneluForm(parent, t
         eVyrobce->setFocus();
     });
     addActions({f4, f5});
+    eHledat->installEventFilter(this);
+}
+
+bool TDbfZavlahyForm::eventFilter(QObject *o, QEvent *e) {
+    if (o == eHledat && e->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        int krok = 0;
+        if (k->key() == Qt::Key_Up || k->key() == Qt::Key_PageUp) krok = -1;
+        else if (k->key() == Qt::Key_Down || k->key() == Qt::Key_PageDown) krok = 1;
+        if (krok != 0 && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            // A refresh still waiting for the timer goes first, so the step is taken in
+            // the rows the typed text asks for.
+            if (tmObnovit->isActive()) {
+                tZavlahyDbPostrikovac *z = AktualniZaznam();
+                Obnov();
+                PresunNaZaznam(z);
+            }
+            grPostrikovace->setFocus();
+            const int pocet = int(VybranePostrikovace.size());
+            if (pocet > 0) {
+                const int r = std::clamp(grPostrikovace->currentRow() + krok, 0, pocet - 1);
+                grPostrikovace->setCurrentCell(r, std::max(0, grPostrikovace->currentColumn()));
+            }
+            return true;
+        }
+    }
+    return TVzorBezPaneluForm::eventFilter(o, e);
 }
 
 QString TDbfZavlahyForm::TextBunky(const tZavlahyDbPostrikovac &z, int sloupec, const QLocale &l) {

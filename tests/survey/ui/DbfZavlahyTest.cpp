@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -180,4 +182,84 @@ TEST(SprinklerCatalogueBrowser, PickerDeleteAndNewModelOutsideTheFilters) {
     tZavlahyDbPostrikovace ulozeny;
     ulozeny.Nacti(tZavlahyDbPostrikovace::NazevSouboru());
     EXPECT_EQ(ulozeny.Count(), 1);
+}
+
+// The browser as the user drives it with the keyboard: typing filters after the pause, the
+// arrow and page keys in the search field step through the grid within its rows, F3 clears
+// the filter keeping the record, and Insert adds a model of another maker, which clears the
+// filters, becomes the current row and is saved.
+TEST(SprinklerCatalogueBrowser, KeyboardFilterStepAndAdd) {
+    tKatalogTestu k;
+    k.Pridej(QStringLiteral("Aquaflow"), QStringLiteral("Rotor"));
+    tZavlahyDbPostrikovac *spray = k.Pridej(QStringLiteral("Aquaflow"), QStringLiteral("Spray"));
+    k.Pridej(QStringLiteral("Xrainy"), QStringLiteral("Maxi"));
+    TDbfZavlahyForm f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_LE(f.frameGeometry().width(), 1280);
+    EXPECT_LE(f.frameGeometry().height(), 800);
+    ASSERT_EQ(f.grPostrikovace->rowCount(), 3);
+
+    QTest::mouseClick(f.eHledat, Qt::LeftButton);
+    QTest::keyClicks(f.eHledat, QStringLiteral("r"));
+    EXPECT_TRUE(f.aFiltrZrusit->isEnabled());
+    // The grid follows the typed text after the pause.
+    QTRY_COMPARE(f.grPostrikovace->rowCount(), 2);
+    const auto model = [&](int r) { return f.grPostrikovace->item(r, 2)->text(); };
+    EXPECT_EQ(model(0), QStringLiteral("Rotor"));
+    EXPECT_EQ(model(1), QStringLiteral("Spray"));
+    f.grPostrikovace->setCurrentCell(-1, -1);
+
+    struct tKrok {
+        Qt::Key klavesa;
+        int radek;  // the current row afterwards
+    };
+    const tKrok kroky[] = {{Qt::Key_Down, 0}, {Qt::Key_Down, 1}, {Qt::Key_PageDown, 1}, {Qt::Key_Up, 0},
+                           {Qt::Key_PageUp, 0}, {Qt::Key_Down, 1}};
+    for (const auto &s : kroky) {
+        // Back in the search field, as the user clicks into it.
+        QTest::mouseClick(f.eHledat, Qt::LeftButton);
+        ASSERT_TRUE(f.eHledat->hasFocus());
+        QTest::keyClick(f.eHledat, s.klavesa);
+        EXPECT_TRUE(f.grPostrikovace->hasFocus()) << s.klavesa;
+        EXPECT_EQ(f.grPostrikovace->currentRow(), s.radek) << s.klavesa;
+        EXPECT_EQ(f.eHledat->text(), QStringLiteral("r"));
+    }
+    EXPECT_EQ(f.AktualniZaznam(), spray);
+
+    // F3 empties the filter; the current record stays current; the search field has the focus.
+    QTest::keyClick(&f, Qt::Key_F3);
+    EXPECT_TRUE(f.eHledat->text().isEmpty());
+    EXPECT_EQ(f.grPostrikovace->rowCount(), 3);
+    EXPECT_EQ(f.AktualniZaznam(), spray);
+    EXPECT_TRUE(f.eHledat->hasFocus());
+    EXPECT_FALSE(f.aFiltrZrusit->isEnabled());
+
+    // Filtered to Aquaflow, Insert adds an Xrainy model through the record dialog.
+    QTest::keyClick(&f, Qt::Key_F5);
+    ASSERT_TRUE(f.eVyrobce->lineEdit()->hasFocus());
+    QTest::keyClicks(f.eVyrobce->lineEdit(), QStringLiteral("Aqua"));
+    QTest::keyClick(f.eVyrobce->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(f.grPostrikovace->rowCount(), 2);
+    bool vyplneno = false;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<TDbfZavlahyPostrikovacForm *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        QTest::keyClicks(d->eVyrobce->lineEdit(), QStringLiteral("Xrainy"));
+        QTest::keyClicks(d->eModel, QStringLiteral("Mini"));
+        QTest::keyClicks(d->ePolomerOd, QStringLiteral("3"));
+        QTest::keyClicks(d->eUhelDo, QStringLiteral("360"));
+        vyplneno = true;
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    QTest::keyClick(f.grPostrikovace, Qt::Key_Insert);
+    ASSERT_TRUE(vyplneno);
+    EXPECT_TRUE(f.eVyrobce->currentText().isEmpty());
+    EXPECT_TRUE(f.eHledat->text().isEmpty());
+    ASSERT_EQ(f.grPostrikovace->rowCount(), 4);
+    ASSERT_NE(f.AktualniZaznam(), nullptr);
+    EXPECT_EQ(model(f.grPostrikovace->currentRow()), QStringLiteral("Mini"));
+    tZavlahyDbPostrikovace ulozeny;
+    ulozeny.Nacti(tZavlahyDbPostrikovace::NazevSouboru());
+    EXPECT_EQ(ulozeny.Count(), 4);
 }
