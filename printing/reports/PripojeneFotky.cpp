@@ -1,7 +1,6 @@
 #include "printing/reports/PripojeneFotky.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "core/Chyby.h"
@@ -206,7 +205,6 @@ void tFotkyVlastni::Read(TStream &s) {
 void tFotkyVlastni::Load(const QString &slozkaDat, const QString &slozkaProgramu) {
     fList.clear();
     fUlozit = false;
-    fNecitelny.clear();
     // The data folder holds what the program saved last; the program folder's copy is only
     // the one shipped with the program, so it counts only when the user has none yet.
     QString soubor = NazevSouboru(slozkaDat);
@@ -219,7 +217,6 @@ void tFotkyVlastni::Load(const QString &slozkaDat, const QString &slozkaProgramu
         Read(s);
     } catch (const ExHortana &e) {
         fList.clear();
-        if (QFileInfo::exists(soubor)) fNecitelny = soubor;
         UNI::ZobrazUpozorneni(QStringLiteral("Nemohu otevřít soubor s fotografiemi rostlin (%1). Před ukončením "
                                              "programu bude automaticky vytvořen nový soubor.")
                                   .arg(e.Zprava()));
@@ -230,15 +227,7 @@ void tFotkyVlastni::Load(const QString &slozkaDat, const QString &slozkaProgramu
 void tFotkyVlastni::Save(const QString &slozkaDat) {
     if (slozkaDat.isEmpty()) return;
     try {
-        const QString cil = NazevSouboru(slozkaDat);
-        if (!fNecitelny.isEmpty() && QFileInfo(fNecitelny) == QFileInfo(cil)) {
-            const QString zaloha = cil + QStringLiteral(".bak");
-            QFile::remove(zaloha);
-            if (!QFile::copy(cil, zaloha))
-                throw ExHortana(QStringLiteral("Soubor \"%1\" nelze zazálohovat, zůstává beze změny.").arg(cil));
-            fNecitelny.clear();
-        }
-        UNI::NahradSouborBezpecne(cil, [this](TStream &s) { Write(s); });
+        UNI::NahradSouborBezpecne(NazevSouboru(slozkaDat), [this](TStream &s) { Write(s); });
     } catch (const ExHortana &e) {
         UNI::ZobrazUpozorneni(e.Zprava());
     }

@@ -119,9 +119,7 @@ public:
     // The album file: the data folder's copy first, else the program folder's. A missing or
     // damaged file is reported, and the album is marked to be written at exit.
     void Load(const QString &slozkaDat, const QString &slozkaProgramu);
-    // Writes the album to the data folder through the safe replace. A file there that could
-    // not be read is first kept beside it as "<name>.dat.bak", so the photo list it may still
-    // hold is not lost with the new one.
+    // Writes the album to the data folder through the safe replace.
     void Save(const QString &slozkaDat);
     // The stream form ("FO3"); Read raises the program's error on a damaged file.
     void Write(TStream &s) const;
@@ -129,9 +127,6 @@ public:
     QString NazevSouboru(const QString &slozka) const { return slozka + fSoubor + QStringLiteral(".dat"); }
 
     QString fCesta;
-
-private:
-    QString fNecitelny;  // the album file that failed to load, when there was one
 };
 
 class tFotkyJehlicnany : public tPripojeneFotky {
