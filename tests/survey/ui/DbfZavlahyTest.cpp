@@ -262,4 +262,19 @@ TEST(SprinklerCatalogueBrowser, KeyboardFilterStepAndAdd) {
     tZavlahyDbPostrikovace ulozeny;
     ulozeny.Nacti(tZavlahyDbPostrikovace::NazevSouboru());
     EXPECT_EQ(ulozeny.Count(), 4);
+
+    // As a picker, a double click on a row picks that model.
+    TDbfZavlahyForm picker;
+    picker.Vybira = true;
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    EXPECT_TRUE(picker.windowTitle().endsWith(QStringLiteral(" - výběr postřikovače")));
+    EXPECT_EQ(picker.bZavrit->text(), QStringLiteral("Storno"));
+    const int radek = 2;
+    const QRect bunka = picker.grPostrikovace->visualItemRect(picker.grPostrikovace->item(radek, 2));
+    QTest::mouseClick(picker.grPostrikovace->viewport(), Qt::LeftButton, {}, bunka.center());
+    QTest::mouseDClick(picker.grPostrikovace->viewport(), Qt::LeftButton, {}, bunka.center());
+    EXPECT_EQ(picker.result(), ModalniVysledek::mrOk);
+    ASSERT_GE(picker.vyb_PostrikovacIndex, 0);
+    EXPECT_EQ(ZavlahyDb()[picker.vyb_PostrikovacIndex]->fModel, picker.grPostrikovace->item(radek, 2)->text());
 }
