@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -268,6 +270,20 @@ void TDbfZavlahyForm::showEvent(QShowEvent *e) {
     setWindowTitle(Vybira ? fPuvodniTitulek + QStringLiteral(" - výběr postřikovače") : fPuvodniTitulek);
     bZavrit->setText(Vybira ? QStringLiteral("Storno") : QStringLiteral("Zavřít"));
     Obnov();
+    if (!fRozmerNastaven) {
+        // The first time it opens, the window is as wide as its ten columns (within the
+        // screen), so that no heading is cut at the grid's edge.
+        fRozmerNastaven = true;
+        const QHeaderView *h = grPostrikovace->horizontalHeader();
+        const int mimoMrizku = width() - grPostrikovace->viewport()->width();
+        const int potreba = h->length() + mimoMrizku + grPostrikovace->verticalScrollBar()->sizeHint().width();
+        const QRect obrazovka = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 800);
+        const int sirka = std::min(potreba, obrazovka.width() - 40);
+        if (sirka > width()) {
+            resize(sirka, std::max(height(), std::min(460, obrazovka.height() - 80)));
+            VzorForm::VycentrujNaHlavnimOkne(this);
+        }
+    }
 }
 
 void TDbfZavlahyForm::Obnov() {

@@ -66,6 +66,7 @@ private:
     void UlozKatalog();
     void Potvrdit();
     QString fPuvodniTitulek;
+    bool fRozmerNastaven = false;
 };
 
 class TDbfZavlahyPostrikovacForm : public TVzorBezPaneluOkForm {

@@ -133,6 +133,8 @@ TMerickaPrimkaForm::TMerickaPrimkaForm(QWidget *parent) : TVecForm(parent) {
         {QStringLiteral("Č."), QStringLiteral("Staničení"), QStringLiteral("Kolmice"), QStringLiteral("Poznámka")});
     const int sirky[] = {40, 72, 72, 299};
     for (int i = 0; i < 4; ++i) grBody->setColumnWidth(i, sirky[i]);
+    // The note takes what the numbers leave, so the grid needs no sideways scrolling.
+    grBody->horizontalHeader()->setStretchLastSection(true);
     grBody->verticalHeader()->hide();
     grBody->verticalHeader()->setDefaultSectionSize(18);
     grBody->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -165,7 +167,7 @@ TMerickaPrimkaForm::TMerickaPrimkaForm(QWidget *parent) : TVecForm(parent) {
     disconnect(Storno, &QPushButton::clicked, this, nullptr);
     connect(Storno, &QPushButton::clicked, this, [this] { StornoClick(); });
     SpustBod = [](TBodMerickePrimkyForm *f) { return f->exec(); };
-    resize(520, 480);
+    resize(560, 480);
 }
 
 TMerickaPrimkaForm::~TMerickaPrimkaForm() = default;

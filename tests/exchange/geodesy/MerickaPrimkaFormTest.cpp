@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -110,6 +111,11 @@ TEST(MerickaPrimkaForm, StornoVratiBodyVPuvodnimPoradi) {
     TMerickaPrimkaForm g;
     g.Nastav(&s.v, nullptr, false);
     g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    // The grid's columns fit without sideways scrolling; every button shows its text whole.
+    EXPECT_LE(g.grBody->horizontalHeader()->length(), g.grBody->viewport()->width());
+    for (QPushButton *b : {g.bPridat, g.bUpravit, g.bOdstranit, g.bSeradit, g.bOdstranitVse})
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
     QTest::mouseClick(g.bSeradit, Qt::LeftButton);
     EXPECT_EQ(g.grBody->item(0, 3)->text(), QStringLiteral("a"));
     QTest::keyClick(&g, Qt::Key_Escape);

@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QTimer>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -199,6 +201,13 @@ TEST(SprinklerCatalogueBrowser, KeyboardFilterStepAndAdd) {
     EXPECT_LE(f.frameGeometry().width(), 1280);
     EXPECT_LE(f.frameGeometry().height(), 800);
     ASSERT_EQ(f.grPostrikovace->rowCount(), 3);
+    // It opens wide enough for all ten columns, no heading cut at the grid's edge, as far as
+    // the screen allows (the test screen may be narrower than the columns).
+    const QRect obrazovka = f.screen()->availableGeometry();
+    EXPECT_GT(f.width(), 500);
+    EXPECT_LE(f.frameGeometry().width(), obrazovka.width());
+    if (f.width() < obrazovka.width() - 40)
+        EXPECT_LE(f.grPostrikovace->horizontalHeader()->length(), f.grPostrikovace->viewport()->width());
 
     QTest::mouseClick(f.eHledat, Qt::LeftButton);
     QTest::keyClicks(f.eHledat, QStringLiteral("r"));
