@@ -42,8 +42,16 @@ namespace RozvrzeniTiskuForm {
 TAlphaColor BarvaTlacitka(const QPushButton *b) { return b->property("barvaBgra").toUInt(); }
 void NastavBarvuTlacitka(QPushButton *b, TAlphaColor barva) {
     b->setProperty("barvaBgra", barva);
+    // 0 is "no colour" (several items that differ): a plain button, not a black one.
+    if (barva == 0) {
+        b->setStyleSheet(QString());
+        return;
+    }
     const QColor c = QColor::fromRgba(barva);
-    b->setStyleSheet(QStringLiteral("background-color: %1").arg(c.name()));
+    // The caption stays readable on a dark colour as on a light one.
+    const bool tmava = 299 * c.red() + 587 * c.green() + 114 * c.blue() < 128000;
+    b->setStyleSheet(QStringLiteral("background-color: %1; color: %2")
+                         .arg(c.name(), tmava ? QStringLiteral("white") : QStringLiteral("black")));
 }
 }  // namespace RozvrzeniTiskuForm
 

@@ -419,6 +419,42 @@ TEST_F(RozvrzeniForm, OkWritesTheLayoutOrKeepsItOnABadNumber) {
     EXPECT_EQ(rt.RamecekBarvaBgra, 0xFF000000u);
 }
 
+// The colour buttons show their colour, and their caption stays readable on it: light
+// letters on black, dark ones on a light colour; a button without a colour is a plain one.
+TEST_F(RozvrzeniForm, ColourButtonsKeepTheirCaptionReadable) {
+    rt.RamecekBarvaBgra = 0xFF000000u;
+    rt.HraniceA4BarvaBgra = 0xFFFFFF80u;
+    rt.PresahZnackyBarvaBgra = 0;
+    f.Nastav2(&rt, &pr, false);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    struct tPripad {
+        QPushButton *b;
+        QColor pozadi;  // invalid: the style's own button
+    };
+    const tPripad pripady[] = {{f.eRamecekBarva, QColor(0, 0, 0)},
+                               {f.eHraniceA4Barva, QColor(255, 255, 128)},
+                               {f.ePresahZnackyBarva, QColor()}};
+    for (const auto &c : pripady) {
+        const QImage img = c.b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor stred = img.pixelColor(6, img.height() / 2);
+        if (c.pozadi.isValid())
+            EXPECT_LT(std::abs(stred.red() - c.pozadi.red()) + std::abs(stred.green() - c.pozadi.green()) +
+                          std::abs(stred.blue() - c.pozadi.blue()), 90)
+                << stred.name().toStdString();
+        else EXPECT_GT(stred.lightness(), 100) << "a button without a colour is not black";
+        // Pixels of the caption: far from the background in lightness.
+        int pismo = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (std::abs(img.pixelColor(x, y).lightness() - stred.lightness()) > 100) ++pismo;
+        EXPECT_GT(pismo, 15) << "caption on " << stred.name().toStdString();
+    }
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(rt.PresahZnackyBarvaBgra, 0u);
+    EXPECT_EQ(rt.HraniceA4BarvaBgra, 0xFFFFFF80u);
+}
+
 // The layout's 3D views are rendered afresh after OK when another set of layers shows in them:
 // the layer mode switched or the layer dialog visited; the same mode, or Storno, keeps them.
 TEST(RozvrzeniFormNahledy, OkDropsTheViewPreviewsWhenTheLayersMayDiffer) {
