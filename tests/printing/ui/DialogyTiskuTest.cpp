@@ -357,7 +357,26 @@ TEST_F(RozvrzeniForm, FormatRecognition) {
 TEST_F(RozvrzeniForm, FormatButtonsReserveAndOrientation) {
     f.Nastav2(&rt, &pr, false);
     f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    // The sheet the format buttons show stands upright or lies on its side with the sizes:
+    // the drawn part of the button's picture, to the left of its caption.
+    const auto naSirku = [this] {
+        QToolButton *b = f.aFormat[4];
+        const QImage img = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor text = b->palette().color(QPalette::ButtonText);
+        QRect obrys;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < b->iconSize().width() + 6 && x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (std::abs(c.red() - text.red()) + std::abs(c.green() - text.green()) + std::abs(c.blue() - text.blue()) < 60)
+                    obrys |= QRect(x, y, 1, 1);
+            }
+        EXPECT_FALSE(obrys.isEmpty()) << "the button shows a sheet";
+        return obrys.width() > obrys.height();
+    };
+    EXPECT_FALSE(naSirku());  // 200 x 250
     Rozmery("300", "200");  // landscape
+    EXPECT_TRUE(naSirku());
     ASSERT_TRUE(f.aFormatRezerva20->isChecked());
     Klik(f.aFormat[3]);  // A3
     EXPECT_EQ(f.eSirka->text(), QStringLiteral("400"));
@@ -375,6 +394,7 @@ TEST_F(RozvrzeniForm, FormatButtonsReserveAndOrientation) {
     EXPECT_EQ(f.eVyska->text(), QStringLiteral("300"));
     EXPECT_TRUE(f.aFormatNaVysku->isChecked());
     EXPECT_FALSE(f.aFormatNaSirku->isChecked());
+    EXPECT_FALSE(naSirku());
     Klik(f.aFormatNaVysku);  // already portrait: nothing changes, the button stays down
     EXPECT_EQ(f.eSirka->text(), QStringLiteral("200"));
     EXPECT_TRUE(f.aFormatNaVysku->isChecked());
