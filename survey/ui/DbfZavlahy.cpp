@@ -311,6 +311,7 @@ void TDbfZavlahyForm::Obnov() {
     QLineEdit *e = eVyrobce->lineEdit();
     const QString text = e->text();
     const int kurzor = e->cursorPosition();
+    const int vyberOd = e->selectionStart(), vyberDelka = e->selectionLength();
     const QSignalBlocker bv(eVyrobce);
     QStringList vyrobci;
     ZavlahyDb().DejVyrobce(vyrobci);
@@ -318,7 +319,13 @@ void TDbfZavlahyForm::Obnov() {
     eVyrobce->addItems(vyrobci);
     eVyrobce->setCurrentIndex(-1);
     e->setText(text);
-    e->setCursorPosition(kurzor);
+    if (vyberOd >= 0 && vyberDelka > 0) {
+        // The selection comes back with the caret at the end it was at.
+        if (kurzor == vyberOd) e->setSelection(vyberOd + vyberDelka, -vyberDelka);
+        else e->setSelection(vyberOd, vyberDelka);
+    } else {
+        e->setCursorPosition(kurzor);
+    }
 }
 
 tZavlahyDbPostrikovac *TDbfZavlahyForm::AktualniZaznam() const {

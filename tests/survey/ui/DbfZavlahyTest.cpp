@@ -248,6 +248,15 @@ TEST(SprinklerCatalogueBrowser, KeyboardFilterStepAndAdd) {
     QTest::keyClick(&f, Qt::Key_F5);
     ASSERT_TRUE(f.eVyrobce->lineEdit()->hasFocus());
     QTest::keyClicks(f.eVyrobce->lineEdit(), QStringLiteral("Aqua"));
+    // The box completes the maker and selects the completed part; the refresh after the pause
+    // keeps the text, that selection and the caret, so the next key still replaces it.
+    EXPECT_EQ(f.eVyrobce->lineEdit()->text(), QStringLiteral("Aquaflow"));
+    EXPECT_EQ(f.eVyrobce->lineEdit()->selectedText(), QStringLiteral("flow"));
+    QTRY_COMPARE(f.grPostrikovace->rowCount(), 2);
+    EXPECT_FALSE(f.tmObnovit->isActive());
+    EXPECT_EQ(f.eVyrobce->lineEdit()->text(), QStringLiteral("Aquaflow"));
+    EXPECT_EQ(f.eVyrobce->lineEdit()->selectedText(), QStringLiteral("flow"));
+    QTest::keyClick(f.eVyrobce->lineEdit(), Qt::Key_End);
     QTest::keyClick(f.eVyrobce->lineEdit(), Qt::Key_Return);
     ASSERT_EQ(f.grPostrikovace->rowCount(), 2);
     bool vyplneno = false;
