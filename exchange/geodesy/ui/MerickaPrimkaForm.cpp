@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -153,9 +154,24 @@ TMerickaPrimkaForm::TMerickaPrimkaForm(QWidget *parent) : TVecForm(parent) {
         tl->addWidget(b);
         return b;
     };
-    bPridat = tlacitko(QStringLiteral("Přidat"), "bPridat", {}, &TMerickaPrimkaForm::aPridatExecute);
-    bUpravit = tlacitko(QStringLiteral("Upravit"), "bUpravit", {}, &TMerickaPrimkaForm::aUpravitExecute);
-    bOdstranit = tlacitko(QStringLiteral("Odstranit"), "bOdstranit", {}, &TMerickaPrimkaForm::aOdstranitExecute);
+    bPridat = tlacitko(QStringLiteral("&Přidat"), "bPridat", QStringLiteral("Přidat položku"),
+                       &TMerickaPrimkaForm::aPridatExecute);
+    bUpravit = tlacitko(QStringLiteral("&Upravit"), "bUpravit", QStringLiteral("Upravit položku"),
+                        &TMerickaPrimkaForm::aUpravitExecute);
+    bOdstranit = tlacitko(QStringLiteral("O&dstranit"), "bOdstranit", QStringLiteral("Odstranit položku"),
+                          &TMerickaPrimkaForm::aOdstranitExecute);
+    // The keys of the program's other point and item lists, while the grid has the focus (in
+    // the text fields Delete and Insert keep their own meaning).
+    const auto klavesa = [this](QKeySequence k, QPushButton *b) {
+        auto *z = new QShortcut(k, grBody, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(z, &QShortcut::activated, b, [b] {
+            if (b->isEnabled()) b->click();
+        });
+    };
+    klavesa(QKeySequence(Qt::Key_Insert), bPridat);
+    klavesa(QKeySequence(Qt::CTRL | Qt::Key_Return), bUpravit);
+    klavesa(QKeySequence(Qt::CTRL | Qt::Key_Enter), bUpravit);
+    klavesa(QKeySequence(Qt::Key_Delete), bOdstranit);
     bSeradit = tlacitko(QStringLiteral("Seřadit"), "bSeradit",
                         QStringLiteral("Seřadit body (body se jinak seřadí automaticky při zavření tohoto okna)"),
                         &TMerickaPrimkaForm::SeraditClick);
