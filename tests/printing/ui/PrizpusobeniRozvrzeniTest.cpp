@@ -190,3 +190,46 @@ TEST(PrizpusobeniRozvrzeni, SmeroveTlacitkaZarovnaniUkazujiKamPrvekPrijde) {
         obrazky.push_back(img);
     }
 }
+
+// The keyboard of both dialogs: in the fit dialog Enter in the distance moves on to the next
+// box without closing, Esc closes without a result; Esc in the align dialog leaves no choice
+// remembered, so it opens again as at first.
+TEST(PrizpusobeniRozvrzeni, EnterAEscVDialozich) {
+    {
+        TRozvrzeniPrizpusobitForm d;
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        d.activateWindow();
+        d.eOkraj->setFocus();
+        QTest::keyClick(d.eOkraj, Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(d.ePrizpusobitVodorovne->hasFocus());
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_NE(d.result(), ModalniVysledek::mrOk);
+    }
+    TZarovnaniPrvkuForm::ZapomenVolbu();
+    {
+        TZarovnaniPrvkuForm d;
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        QTest::mouseClick(d.aSmer[TZarovnaniPrvkuForm::Nahoru], Qt::LeftButton);
+        QTest::keyClick(d.eVodorovne, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d.eVodorovne, QStringLiteral("9"));
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_NE(d.result(), ModalniVysledek::mrOk);
+    }
+    TZarovnaniPrvkuForm znovu;
+    znovu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&znovu));
+    EXPECT_TRUE(znovu.aSmer[TZarovnaniPrvkuForm::DopravaDolu]->isChecked());
+    EXPECT_FALSE(znovu.aSmer[TZarovnaniPrvkuForm::Nahoru]->isChecked());
+    EXPECT_EQ(znovu.eVodorovne->text(), QStringLiteral("5"));
+    // F9 is OK (the button shows itself pressed for a moment first): the choice is taken.
+    QTest::keyClick(&znovu, Qt::Key_F9);
+    QTRY_COMPARE(znovu.result(), int(ModalniVysledek::mrOk));
+    EXPECT_TRUE(znovu.vyb_Doprava && znovu.vyb_Dolu);
+    EXPECT_EQ(znovu.vyb_Vodorovne, 5);
+    TZarovnaniPrvkuForm::ZapomenVolbu();
+}
