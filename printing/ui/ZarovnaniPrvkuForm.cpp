@@ -141,6 +141,9 @@ TZarovnaniPrvkuForm::TZarovnaniPrvkuForm(QWidget *parent) : TVzorBezPaneluForm(p
     static_cast<QBoxLayout *>(pPravyDolni->layout())->insertWidget(0, btnOk);
     connect(btnOk, &QPushButton::clicked, this, [this] { VzorForm::SpustSOsetrenim([this] { OKClick(); }); });
 
+    // A small fixed tool: the window keeps the size its content asks for.
+    if (layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
+
     connect(aProvazat, &QToolButton::toggled, this, [this](bool zapnuto) {
         if (zapnuto) eSvisle->setText(eVodorovne->text());
     });

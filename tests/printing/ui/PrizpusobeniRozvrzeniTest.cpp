@@ -146,6 +146,7 @@ TEST(PrizpusobeniRozvrzeni, SmeroveTlacitkaZarovnaniUkazujiKamPrvekPrijde) {
     const QRect obrazovka(0, 0, 1280, 800);
     EXPECT_LE(d.frameGeometry().width(), obrazovka.width());
     EXPECT_LE(d.frameGeometry().height(), obrazovka.height());
+    EXPECT_EQ(d.minimumSize(), d.maximumSize()) << "a fixed-size dialog";
     struct Pripad {
         QToolButton *tlacitko;
         int v, s;  // -1 left/top, 0 middle, 1 right/bottom
