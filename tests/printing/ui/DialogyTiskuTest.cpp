@@ -280,6 +280,7 @@ TEST_F(TiskPudorysu, TypedRangeAndF9PrintOnlyTheChosenSheets) {
     const auto napis = [&](const char *text) {
         f.eStranky->setFocus();
         QTest::keyClick(f.eStranky, Qt::Key_A, Qt::ControlModifier);
+        if (!*text) QTest::keyClick(f.eStranky, Qt::Key_Delete);
         QTest::keyClicks(f.eStranky, QString::fromLatin1(text));
         ASSERT_EQ(f.eStranky->text(), QString::fromLatin1(text));
         QTest::keyClick(f.eStranky, Qt::Key_F9);
@@ -289,6 +290,18 @@ TEST_F(TiskPudorysu, TypedRangeAndF9PrintOnlyTheChosenSheets) {
     EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Zadaný rozsah stránek obsahuje neplatný znak ('a')."));
     EXPECT_FALSE(QFileInfo::exists(tiskarna.outputFileName()));
     EXPECT_TRUE(f.isVisible());
+    // A range that names none of the six sheets (empty, beyond the last, a lone dash that
+    // ends before the first) prints nothing and says so; the dialog stays.
+    for (const char *nic : {"", "9", "0", "7-9"}) {
+        SCOPED_TRACE(nic);
+        const size_t pred = dialogy.zaznamy.size();
+        napis(nic);
+        ASSERT_EQ(dialogy.zaznamy.size(), pred + 1);
+        EXPECT_EQ(dialogy.zaznamy.back().text,
+                  QStringLiteral("Zadaný rozsah stránek neobsahuje žádnou stránku výkresu (výkres má 6 stránek)."));
+        EXPECT_FALSE(QFileInfo::exists(tiskarna.outputFileName()));
+        EXPECT_TRUE(f.isVisible());
+    }
     napis("2, 5");
     EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
     QFile pdf(tiskarna.outputFileName());
