@@ -281,6 +281,31 @@ TEST(SprinklerCatalogueBrowser, KeyboardFilterStepAndAdd) {
     ulozeny.Nacti(tZavlahyDbPostrikovace::NazevSouboru());
     EXPECT_EQ(ulozeny.Count(), 4);
 
+    // Ctrl+Enter edits the current model in the record dialog; Ctrl+Delete asks and removes it.
+    // (The window is active again, as the window manager makes it after a dialog.)
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.grPostrikovace->setFocus();
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<TDbfZavlahyPostrikovacForm *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        QTest::keyClick(d->eModel, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d->eModel, QStringLiteral("Midi"));
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    QTest::keyClick(f.grPostrikovace, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(model(f.grPostrikovace->currentRow()), QStringLiteral("Midi"));
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    tZaznamDialogu dialogy;
+    dialogy.odpovedi = {1};
+    QTest::keyClick(f.grPostrikovace, Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+    EXPECT_TRUE(dialogy.zaznamy[0].text.contains(QStringLiteral("model \"Midi\"")));
+    EXPECT_EQ(f.grPostrikovace->rowCount(), 3);
+    ulozeny.Nacti(tZavlahyDbPostrikovace::NazevSouboru());
+    EXPECT_EQ(ulozeny.Count(), 3);
+
     // As a picker, a double click on a row picks that model.
     TDbfZavlahyForm picker;
     picker.Vybira = true;
