@@ -13,6 +13,7 @@
 #include "common/Registrovano.h"
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
+#include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/Vysadby.h"
 #include "elements/landscape/Zahon.h"
 #include "elements/landscape/Zavlahy.h"
@@ -123,4 +124,73 @@ TEST_F(VynaseckyMysi_, TheLeadersEndFollowsThePointerAndUndoBringsItBack) {
         projekt->Undo(okno.get());
         EXPECT_EQ(Prvky(), pred);
     }
+}
+
+namespace {
+
+// A left-button drag with Shift held all the way, as the hand keeps it down: QTest's own moves
+// carry no modifiers, so the moves are sent as the window system sends them.
+void TahniSShiftem(QWidget *pb, QPoint od, QPoint kam) {
+    QTest::mousePress(pb, Qt::LeftButton, Qt::ShiftModifier, od);
+    for (const QPoint p : {od + (kam - od) / 2, kam}) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), pb->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::LeftButton,
+                      Qt::ShiftModifier);
+        QCoreApplication::sendEvent(pb, &e);
+    }
+    QTest::mouseRelease(pb, Qt::LeftButton, Qt::ShiftModifier, kam);
+}
+
+} // namespace
+
+// A solitary tree's leader dragged with Shift: its end lands on the ray from the tree through the
+// leader's start (the leader points away from the trunk), and the rotation handle turns the label
+// in steps of 15 degrees. Each drag is one undo step.
+TEST_F(VynaseckyMysi_, ShiftDragsOfATreesLeaderPointItRadiallyAndSnapTheLabelsAngle) {
+    tConfig &cfg = ConfigDat::Config();
+    const bool otaceni = cfg.PudorysOtaceniKot;
+    cfg.PudorysOtaceniKot = true;  // the rotation handle is offered only when labels may turn
+    auto *s = new tRostlina(projekt.get());
+    s->r.Rost = 0;
+    s->r.Vek = 10;
+    s->X = -2;
+    s->Y = -1;
+    Vynes(s->r, 1, 0.5, 2, 2);
+    s->r.KotaUhel = 0;
+    projekt->VsechnyPrvky.Add(s);
+    s->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    ASSERT_EQ(s->DejPocetBodu(0), 3);
+    projekt->Select(s, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const double kx = okno->Platno().fKX;
+
+    // The end dragged with Shift to 3 m right of the tree: the start's ray has the direction
+    // (1, 0.5), so the end lands on it at 3 m from the tree.
+    const QByteArray pred = Prvky();
+    const int krok = projekt->UndoZaznamy.AktPozice;
+    TahniSShiftem(pb, Px(s->DejAbsBodCary(0, 1)), Px(s->X + 3, s->Y));
+    s = static_cast<tRostlina *>(projekt->VsechnyPrvky[0]);
+    const double d = std::hypot(1.0, 0.5);
+    EXPECT_NEAR(s->r.Kota.x2, 3 / d, 1.5 / kx);
+    EXPECT_NEAR(s->r.Kota.y2, 1.5 / d, 1.5 / kx);
+    EXPECT_NEAR(s->r.Kota.x1, 1, 1e-9);  // the start stays
+    EXPECT_NEAR(s->r.Kota.y1, 0.5, 1e-9);
+    EXPECT_EQ(projekt->UndoZaznamy.AktPozice, krok + 1);
+
+    // The rotation handle, 3 m from the end, dragged with Shift to 22 and to 23 degrees about the
+    // end: the label turns to 15 and to 30 degrees.
+    for (const auto &[stupne, ocekavano] : {std::pair{22.0, 15.0}, std::pair{23.0, 30.0}}) {
+        SCOPED_TRACE(stupne);
+        const tBod konec = s->DejAbsBodCary(0, 1);
+        const double a = stupne * M_PI / 180;
+        TahniSShiftem(pb, Px(s->DejAbsBodCary(0, 2)), Px(konec.xx + 3 * std::cos(a), konec.yy + 3 * std::sin(a)));
+        s = static_cast<tRostlina *>(projekt->VsechnyPrvky[0]);
+        EXPECT_NEAR(s->r.KotaUhel * 180 / M_PI, ocekavano, 1e-9);
+        EXPECT_NEAR(s->DejAbsBodCary(0, 1).xx, konec.xx, 1e-9);  // turning leaves the leader
+    }
+    projekt->Undo(okno.get());
+    projekt->Undo(okno.get());
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), pred);
+    cfg.PudorysOtaceniKot = otaceni;
 }
