@@ -1,6 +1,7 @@
 // The label leaders of a row and a group planting, a flower bed and an irrigation pipe dragged
 // by their handles with the mouse in a plan window: the leader's end follows the pointer, the
-// element's own outline stays, and one undo step brings the element back as it was.
+// element's own outline stays, and one undo step brings the element back as it was. A tree's
+// leader with Shift, and a tree moved into a protection zone, by the same pointer.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include "common/Registrovano.h"
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
+#include "elements/landscape/IngSite.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/Vysadby.h"
 #include "elements/landscape/Zahon.h"
@@ -193,4 +195,47 @@ TEST_F(VynaseckyMysi_, ShiftDragsOfATreesLeaderPointItRadiallyAndSnapTheLabelsAn
     projekt->Undo(okno.get());
     EXPECT_EQ(Prvky(), pred);
     cfg.PudorysOtaceniKot = otaceni;
+}
+
+// A tree to be inspected, moved with the mouse into a water main's protection zone, is marked as
+// misplaced at once; moved out again it is clear; undo brings back the mark with the position.
+TEST_F(VynaseckyMysi_, ATreeMovedIntoAProtectionZoneIsMarkedAndClearedWhenMovedOut) {
+    auto *sit = new tIngSite(projekt.get());  // a water main from (0, -1.5) to (0, 1.5), 1.5 m zone
+    projekt->VsechnyPrvky.Add(sit);
+    sit->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    auto *s = new tRostlina(projekt.get());
+    s->r.Rost = 0;
+    s->r.Par = rpKontrolovat;
+    s->X = 3;
+    s->Y = 0.5;
+    projekt->VsechnyPrvky.Add(s);
+    s->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    s->Changed(chVlastnosti, 0, 0);
+    ASSERT_EQ(s->r.Par & rpChybneUmisteni, 0);
+    const auto strom = [this] {
+        for (int i = 0; i < projekt->VsechnyPrvky.Count(); ++i)
+            if (auto *r = dynamic_cast<tRostlina *>(projekt->VsechnyPrvky[i])) return r;
+        return static_cast<tRostlina *>(nullptr);
+    };
+    projekt->Select(s, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const double kx = okno->Platno().fKX;
+    const QByteArray venku = Prvky();
+
+    Tahni(Px(3, 0.5), Px(3, 0.5) - QPoint(int(std::lround(2 * kx)), 0));  // 1 m from the main
+    ASSERT_NE(strom(), nullptr);
+    EXPECT_NEAR(strom()->X, 1, 1 / kx);
+    EXPECT_NE(strom()->r.Par & rpChybneUmisteni, 0);
+    const QByteArray uvnitr = Prvky();
+
+    Tahni(Px(1, 0.5), Px(1, 0.5) + QPoint(int(std::lround(3 * kx)), 0));  // 4 m away
+    EXPECT_NEAR(strom()->X, 4, 1 / kx);
+    EXPECT_EQ(strom()->r.Par & rpChybneUmisteni, 0);
+
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), uvnitr);
+    EXPECT_NE(strom()->r.Par & rpChybneUmisteni, 0);
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), venku);
 }
