@@ -198,7 +198,8 @@ TEST_F(VynaseckyMysi_, ShiftDragsOfATreesLeaderPointItRadiallyAndSnapTheLabelsAn
 }
 
 // A tree to be inspected, moved with the mouse into a water main's protection zone, is marked as
-// misplaced at once; moved out again it is clear; undo brings back the mark with the position.
+// misplaced at once; moved out again it is clear; the network moved onto it marks it again; undo
+// brings back the mark with the positions.
 TEST_F(VynaseckyMysi_, ATreeMovedIntoAProtectionZoneIsMarkedAndClearedWhenMovedOut) {
     auto *sit = new tIngSite(projekt.get());  // a water main from (0, -1.5) to (0, 1.5), 1.5 m zone
     projekt->VsechnyPrvky.Add(sit);
@@ -233,6 +234,22 @@ TEST_F(VynaseckyMysi_, ATreeMovedIntoAProtectionZoneIsMarkedAndClearedWhenMovedO
     EXPECT_NEAR(strom()->X, 4, 1 / kx);
     EXPECT_EQ(strom()->r.Par & rpChybneUmisteni, 0);
 
+    const QByteArray daleko = Prvky();
+
+    // The network moved by the pointer 3 m toward the tree brings the tree into its zone at once.
+    projekt->Deselect(okno.get());
+    auto *s2 = projekt->VsechnyPrvky[0];
+    projekt->Select(s2, okno.get(), true);
+    ASSERT_NE(dynamic_cast<tIngSite *>(s2), nullptr);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    Tahni(Px(0, 1), Px(0, 1) + QPoint(int(std::lround(3 * kx)), 0));
+    EXPECT_NEAR(projekt->VsechnyPrvky[0]->DejAbsBodCary(0, 0).xx, 3, 1 / kx);
+    EXPECT_NE(strom()->r.Par & rpChybneUmisteni, 0);
+
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), daleko);
+    EXPECT_EQ(strom()->r.Par & rpChybneUmisteni, 0);
     projekt->Undo(okno.get());
     EXPECT_EQ(Prvky(), uvnitr);
     EXPECT_NE(strom()->r.Par & rpChybneUmisteni, 0);
