@@ -256,3 +256,35 @@ TEST_F(VynaseckyMysi_, ATreeMovedIntoAProtectionZoneIsMarkedAndClearedWhenMovedO
     projekt->Undo(okno.get());
     EXPECT_EQ(Prvky(), venku);
 }
+
+// A flower bed reshaped by dragging a corner with the mouse counts its plants from the new area
+// at once, says so in its information line, and undo brings back the old count.
+TEST_F(VynaseckyMysi_, ABedReshapedByTheMouseRecountsItsPlants) {
+    auto *z = new tZahon(projekt.get());
+    z->OdstranCary();
+    const tVrchol v[4] = {{-4, -3, 0}, {-4, -1, 0}, {-2, -1, 0}, {-2, -3, 0}};
+    z->VytvorCaru(4, v, 0xF00B);  // closed, corners without curve points: a plain 2 m square
+    z->KsNaM2 = 8;
+    projekt->VsechnyPrvky.Add(z);
+    z->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    z->Changed(chVlastnosti, 0, 0);
+    ASSERT_EQ(z->PocetRostlin, 32);
+    projekt->Select(z, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const QByteArray pred = Prvky();
+
+    // The corner (-2, -1) dragged to (-3, -2): the square's area halves.
+    Tahni(Px(-2, -1), Px(-3, -2));
+    z = static_cast<tZahon *>(projekt->VsechnyPrvky[0]);
+    EXPECT_NEAR(z->DejAbsBodCary(0, 2).xx, -3, 1e-9);
+    EXPECT_NEAR(z->PlochaZahonu, 2, 1e-9);
+    EXPECT_EQ(z->PocetRostlin, 16);
+    tWhoAmi kdo;
+    z->WhoAmI(&kdo, projekt.get());
+    EXPECT_TRUE(kdo.Info2.startsWith(QStringLiteral("plocha 2.00 m², 16 rostlin; obvod "))) << kdo.Info2.toStdString();
+
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), pred);
+    EXPECT_EQ(static_cast<tZahon *>(projekt->VsechnyPrvky[0])->PocetRostlin, 32);
+}
