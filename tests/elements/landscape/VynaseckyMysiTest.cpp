@@ -288,3 +288,60 @@ TEST_F(VynaseckyMysi_, ABedReshapedByTheMouseRecountsItsPlants) {
     EXPECT_EQ(Prvky(), pred);
     EXPECT_EQ(static_cast<tZahon *>(projekt->VsechnyPrvky[0])->PocetRostlin, 32);
 }
+
+// A pipe's end dragged with the mouse into a sprinkler's reach joins it and is measured to it;
+// the sprinkler moved far away by the mouse lets it go; each undo step brings the joint back.
+TEST_F(VynaseckyMysi_, APipeEndDraggedToASprinklerJoinsItAndLetsGoWhenTheSprinklerMovesAway) {
+    auto *s = new tZavlahaPostrikovac(projekt.get());
+    s->X = 2;
+    s->Y = 1;
+    s->Polomer = 1;  // a small spray keeps its handles clear of the pipe's end
+    // The id before the element enters the list, as the program gives it: connections find
+    // their nodes by it.
+    s->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    projekt->VsechnyPrvky.Add(s);
+    auto *t = new tZavlahaPotrubi(projekt.get());
+    t->OdstranCary();
+    const tVrchol v[2] = {{-3, -1, 0}, {-1, -1, 0}};
+    t->VytvorCaru(2, v, 0xF003);
+    t->VynesenaKota = false;
+    t->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    projekt->VsechnyPrvky.Add(t);
+    t->Changed(chVlastnosti, 0, 0);
+    ASSERT_EQ(t->Propojeni[1], 0);
+    const int32_t idS = s->IdPrvku(), idT = t->IdPrvku();
+    const auto najdi = [this](int32_t id) { return projekt->VsechnyPrvky.NajdiPrvek(id); };
+    projekt->Select(t, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const QByteArray volne = Prvky();
+
+    // The end dragged to 0.7 m from the sprinkler: joined on both sides, measured to the sprinkler.
+    Tahni(Px(-1, -1), Px(1.5, 0.5));
+    t = dynamic_cast<tZavlahaPotrubi *>(najdi(idT));
+    s = dynamic_cast<tZavlahaPostrikovac *>(najdi(idS));
+    ASSERT_TRUE(t && s);
+    EXPECT_EQ(t->Propojeni[1], idS);
+    EXPECT_NE(s->Potrubi.NajdiPotrubi(idT, 1), nullptr);
+    EXPECT_NEAR(t->SpocitejDelku(false), std::hypot(5.0, 2.0), 1e-9);
+    const QByteArray spojene = Prvky();
+
+    // The sprinkler dragged 4 m right by its centre: out of reach, the pipe lets go.
+    projekt->Deselect(okno.get());
+    projekt->Select(s, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    Tahni(Px(2, 1), Px(6, 1));
+    t = dynamic_cast<tZavlahaPotrubi *>(najdi(idT));
+    s = dynamic_cast<tZavlahaPostrikovac *>(najdi(idS));
+    ASSERT_TRUE(t && s);
+    EXPECT_NEAR(s->X, 6, 0.05);
+    EXPECT_EQ(t->Propojeni[1], 0);
+    EXPECT_EQ(s->Potrubi.NajdiPotrubi(idT, 1), nullptr);
+
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), spojene);
+    EXPECT_EQ(dynamic_cast<tZavlahaPotrubi *>(najdi(idT))->Propojeni[1], idS);
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), volne);
+}
