@@ -1,7 +1,8 @@
 // The label leaders of a row and a group planting, a flower bed and an irrigation pipe dragged
 // by their handles with the mouse in a plan window: the leader's end follows the pointer, the
-// element's own outline stays, and one undo step brings the element back as it was. A tree's
-// leader with Shift, and a tree moved into a protection zone, by the same pointer.
+// element's own outline stays, and one undo step brings the element back as it was. By the same
+// pointer: a tree's leader with Shift, trees and water mains moved into each other's zone, a bed
+// reshaped, a pipe joined to a sprinkler, an underlay picture scaled by its marked points.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
 #include "elements/landscape/IngSite.h"
+#include "elements/landscape/ObrazekVProjektu.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/Vysadby.h"
 #include "elements/landscape/Zahon.h"
@@ -344,4 +346,48 @@ TEST_F(VynaseckyMysi_, APipeEndDraggedToASprinklerJoinsItAndLetsGoWhenTheSprinkl
     EXPECT_EQ(dynamic_cast<tZavlahaPotrubi *>(najdi(idT))->Propojeni[1], idS);
     projekt->Undo(okno.get());
     EXPECT_EQ(Prvky(), volne);
+}
+
+// An underlay picture scaled by its marked points with the mouse: the dragged point lands where
+// it is dropped, the other stays, the box grows with the distance and remembers it; a corner
+// dragged past the opposite one leaves a box 0.01 m wide and high at that corner.
+TEST_F(VynaseckyMysi_, APicturesMarkedPointDraggedScalesItAboutTheOtherPoint) {
+    auto *o = new tObrazekVProjektu(projekt.get());  // 6 x 4 m about the origin, no picture yet
+    o->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    projekt->VsechnyPrvky.Add(o);
+    projekt->Select(o, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const double kx = okno->Platno().fKX;
+    const QByteArray pred = Prvky();
+    const tBod drzi = o->DejAbsBodCary(1, 0), tazeny = o->DejAbsBodCary(1, 1);
+    ASSERT_NEAR(drzi.xx, -1.8, 1e-9);
+    ASSERT_NEAR(tazeny.xx, 1.8, 1e-9);
+
+    // The second marked point dragged to twice its distance from the first.
+    const tBod cil{2 * tazeny.xx - drzi.xx, 2 * tazeny.yy - drzi.yy};
+    Tahni(Px(tazeny), Px(cil));
+    o = static_cast<tObrazekVProjektu *>(projekt->VsechnyPrvky[0]);
+    EXPECT_NEAR(o->Sirka, 12, 0.05);
+    EXPECT_NEAR(o->Vyska, 8, 0.05);
+    EXPECT_NEAR(o->Uhel, 0, 0.01);
+    EXPECT_NEAR(o->ZadanaDelka, 2 * std::hypot(3.6, 2.4), 1.5 / kx);
+    EXPECT_NEAR(o->DejAbsBodCary(1, 1).xx, cil.xx, 1.5 / kx);
+    EXPECT_NEAR(o->DejAbsBodCary(1, 1).yy, cil.yy, 1.5 / kx);
+    EXPECT_NEAR(o->DejAbsBodCary(1, 0).xx, drzi.xx, 1e-6);
+    EXPECT_NEAR(o->DejAbsBodCary(1, 0).yy, drzi.yy, 1e-6);
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), pred);
+
+    // The upper right corner dragged past the lower left one.
+    o = static_cast<tObrazekVProjektu *>(projekt->VsechnyPrvky[0]);
+    projekt->Select(o, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    Tahni(Px(3, 2), Px(-4, -3));
+    o = static_cast<tObrazekVProjektu *>(projekt->VsechnyPrvky[0]);
+    EXPECT_NEAR(o->Sirka, 0.01, 1e-12);
+    EXPECT_NEAR(o->Vyska, 0.01, 1e-12);
+    EXPECT_NEAR(o->X, -3 + 0.005, 1e-9);
+    EXPECT_NEAR(o->Y, -2 + 0.005, 1e-9);
 }
