@@ -1576,6 +1576,63 @@ TEST(VlastniFotkaTest, LinksAreAddedAskedForAndRemovedPerPlantKey) {
     EXPECT_EQ(fr.Grid->rowCount(), 1);
 }
 
+// The own-photo list as the user works it: the Přidat button, an empty name that keeps the
+// dialog open without a word, a missing file typed key by key that asks (No stays, Yes stores),
+// the type chosen by the keyboard; then the row clicked and Odstranit pressed.
+TEST(VlastniFotkaTest, ButtonsAndTypingAddAndRemoveALink) {
+    tZaznamDialogu dialogy;
+    tSlozka slozka;
+    tFotkyVlastni album(u"Vlastní fotografie"_s, QString(), u"FotkyTest"_s);
+    TfrVlastniFotkaFrame fr;
+    fr.NASTAV(0, 12, 3, u"Tilia cordata"_s, u"lípa"_s, &album);
+    fr.resize(700, 400);
+    fr.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fr));
+    const QString chybi = slozka.Soubor(u"chybi.jpg"_s);
+    bool prazdneNechaOtevreno = false, poNeOtevreno = false, poAnoZavreno = false;
+    size_t zpravPoPrazdnem = 99;
+    NaDialogu<ToVlastniFotkaForm>([&](ToVlastniFotkaForm *d) {
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+        prazdneNechaOtevreno = d->isVisible();
+        zpravPoPrazdnem = dialogy.zaznamy.size();
+        QTest::mouseClick(d->eSoubor, Qt::LeftButton);
+        QTest::keyClicks(d->eSoubor, chybi);
+        QTest::mouseClick(d->ePopis, Qt::LeftButton);
+        QTest::keyClicks(d->ePopis, u" u plotu "_s);
+        d->eTyp->setFocus();
+        for (int i = 0; i < 5; ++i) QTest::keyClick(d->eTyp, Qt::Key_Down);
+        dialogy.odpovedi = {0, 1};
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+        poNeOtevreno = d->isVisible() && d->eSoubor->text() == chybi;
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+        poAnoZavreno = !d->isVisible();
+    });
+    QTest::mouseClick(fr.aPridat, Qt::LeftButton);
+    EXPECT_TRUE(prazdneNechaOtevreno);
+    EXPECT_EQ(zpravPoPrazdnem, 0u);
+    EXPECT_TRUE(poNeOtevreno);
+    EXPECT_TRUE(poAnoZavreno);
+    ASSERT_EQ(album.Count(), 1);
+    const auto *f = static_cast<const tFotkaVlastni *>(album.Polozka(0));
+    EXPECT_EQ(f->fSoubor, chybi);
+    EXPECT_EQ(f->fPopis, u"u plotu"_s);
+    EXPECT_EQ(f->fTyp, 5);  // "Květ", five steps down the list
+    ASSERT_NE(fr.Grid->item(0, 1), nullptr);
+    EXPECT_EQ(fr.Grid->item(0, 1)->text(), u"u plotu"_s);
+    EXPECT_EQ(fr.Grid->item(0, 2)->text(), chybi);
+
+    // The row clicked, Odstranit pressed: the question, then the list empty and the commands grey.
+    const QRect radek = fr.Grid->visualItemRect(fr.Grid->item(0, 1));
+    QTest::mouseClick(fr.Grid->viewport(), Qt::LeftButton, {}, radek.center());
+    ASSERT_TRUE(fr.aOdstranit->isEnabled());
+    dialogy.odpovedi = {1};
+    QTest::mouseClick(fr.aOdstranit, Qt::LeftButton);
+    EXPECT_EQ(dialogy.Texty().back(), u"Opravdu chcete odstranit odkaz na fotografii?"_s);
+    EXPECT_EQ(album.Count(), 0);
+    EXPECT_FALSE(fr.aUpravit->isEnabled());
+    EXPECT_FALSE(fr.aOdstranit->isEnabled());
+}
+
 // The editor's photo page lists the plant's own links; a double-click or the list's context
 // menu edits one in the dialog, which previews the photo once shown and names the plant by its
 // scientific name first.
