@@ -1495,6 +1495,62 @@ TEST_F(DatabankaRostlinTest, PhotoStripRefreshIsDeferredAndGrowsByScreens) {
     EXPECT_EQ(fr.FotoReaderId(), id + 1);
 }
 
+// A strip wider than its window scrolls by the arrow buttons pressed with the mouse: at the
+// start only "next" is enabled, the strip stops with its last thumbnail at the right edge, and
+// "previous" brings it back; a left click on a thumbnail hands its photo to the owner.
+TEST_F(DatabankaRostlinTest, PhotoStripScrollsByItsArrowsAndHandsOnTheClickedPhoto) {
+    Otevri(RostlinyProhlizece());
+    tAlbumTestu alba;
+    std::vector<tFotka *> fotky;
+    for (int i = 0; i < 6; ++i) {
+        const QString s = slozka.Soubor(u"p%1.png"_s.arg(i));
+        ZapisSoubor(s, PngObrazek(200, 100));
+        fotky.push_back(alba.Pridej(s, 3, 3));
+    }
+    TfrFotografieRostlinyFrame fr;
+    fr.resize(300, 60);
+    fr.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fr));
+    std::vector<tFotka *> kliknuto;
+    fr.Nastav([&](tFotka *f) { kliknuto.push_back(f); });
+    fr.NechNacistFotky(2, db.get(), nullptr, false, true, true, true);
+    ASSERT_TRUE(Cekej([&] { return fr.FotkyNactenyPro() == 2; }));
+    ASSERT_EQ(fr.PocetNahledu(), 6);
+    QWidget *oblast = fr.findChild<QWidget *>(u"FotoArea"_s);
+    ASSERT_NE(oblast, nullptr);
+    QWidget *okno = oblast->parentWidget();
+    const int konec = fr.Nahled(5)->geometry().right() + 1;
+    ASSERT_GT(konec, okno->width());
+    EXPECT_EQ(oblast->x(), 0);
+    EXPECT_FALSE(fr.aFotkyDoleva->isEnabled());
+    EXPECT_TRUE(fr.aFotkyDoprava->isEnabled());
+
+    QTest::mouseClick(fr.aFotkyDoprava, Qt::LeftButton);
+    const int krok = -oblast->x();
+    EXPECT_EQ(krok, std::max(5, oblast->height() / 5));
+    EXPECT_TRUE(fr.aFotkyDoleva->isEnabled());
+    for (int i = 0; i < 200 && fr.aFotkyDoprava->isEnabled(); ++i) QTest::mouseClick(fr.aFotkyDoprava, Qt::LeftButton);
+    EXPECT_FALSE(fr.aFotkyDoprava->isEnabled());
+    EXPECT_EQ(oblast->x() + konec, okno->width());  // the last thumbnail ends at the right edge
+    const int naKonci = oblast->x();
+    QTest::mouseClick(fr.aFotkyDoleva, Qt::LeftButton);
+    EXPECT_EQ(oblast->x(), naKonci + krok);
+    EXPECT_TRUE(fr.aFotkyDoprava->isEnabled());
+
+    // The thumbnail now seen at the window's middle, clicked.
+    const QPoint stred(okno->width() / 2, okno->height() / 2);
+    QLabel *pod = nullptr;
+    for (int i = 0; i < fr.PocetNahledu(); ++i)
+        if (fr.Nahled(i)->geometry().contains(oblast->mapFrom(okno, stred))) pod = fr.Nahled(i);
+    ASSERT_NE(pod, nullptr);
+    QTest::mouseClick(pod, Qt::LeftButton, {}, pod->mapFrom(okno, stred));
+    ASSERT_EQ(kliknuto.size(), 1u);
+    int ktery = -1;
+    for (int i = 0; i < fr.PocetNahledu(); ++i)
+        if (fr.Nahled(i) == pod) ktery = i;
+    EXPECT_EQ(kliknuto[0], fotky[size_t(ktery)]);
+}
+
 // Every label of the own photo dialog shows its text without a literal "&", and its
 // Alt key reaches its field.
 TEST(VlastniFotkaTest, LabelsShowTheirMnemonics) {
