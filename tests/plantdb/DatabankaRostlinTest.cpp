@@ -426,6 +426,54 @@ TEST_F(DatabankaRostlinTest, FilterDialogDecidesBothFilterBoxes) {
     });
 }
 
+// The woody filter as the user sets it: "Nastavit..." pressed, the height typed key by key, OK
+// clicked. A plant without a height fails a height condition until "uncertain" is ticked; an
+// upper bound then drops the plant that is taller. The list shows each result at once.
+TEST_F(DatabankaRostlinTest, FilterTypedInItsDialogNarrowsTheListAndUncertainLetsUnknownsIn) {
+    Otevri(RostlinyProhlizece());
+    VOkne([&] {
+        struct tKrok {
+            const char *nazev;
+            std::function<void(TDrevinyFiltrForm *)> zadej;
+            int radku;
+        };
+        const tKrok kroky[] = {
+            {"at least 1.5 m",
+             [](TDrevinyFiltrForm *d) {
+                 QTest::mouseClick(d->zVyskaOd, Qt::LeftButton);
+                 QTest::keyClicks(d->zVyskaOd, u"1,5"_s);
+             },
+             2},  // Tilia (25 m) and the perennial, which the woody conditions do not touch
+            {"uncertain ticked",
+             [](TDrevinyFiltrForm *d) { QTest::mouseClick(d->dNejiste, Qt::LeftButton, {}, QPoint(6, d->dNejiste->height() / 2)); },
+             7},  // the plants without a height come back
+            {"at most 20 m as well",
+             [](TDrevinyFiltrForm *d) {
+                 QTest::mouseClick(d->zVyskaDo, Qt::LeftButton);
+                 QTest::keyClicks(d->zVyskaDo, u"20"_s);
+             },
+             6},  // Tilia is too tall
+        };
+        for (const tKrok &k : kroky) {
+            SCOPED_TRACE(k.nazev);
+            bool otevren = false;
+            NaDialogu<TDrevinyFiltrForm>([&](TDrevinyFiltrForm *d) {
+                otevren = true;
+                k.zadej(d);
+                QTest::mouseClick(d->btnOk, Qt::LeftButton);
+            });
+            QTest::mouseClick(okno->aFiltrDreviny, Qt::LeftButton);
+            ASSERT_TRUE(otevren);
+            EXPECT_EQ(okno->Model->rowCount(), k.radku);
+        }
+        tDrevinaFiltr f;
+        db->DejFiltr(f);
+        EXPECT_EQ(f.Cha.VyskaOd, 150);
+        EXPECT_EQ(f.Cha.VyskaDo, 2000);
+        EXPECT_TRUE(f.Nejiste);
+    });
+}
+
 TEST(DrevinyFiltrFormTest, RecordBytesOkAndStorno) {
     const tLokalizace cestina(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     tZaznamDialogu dialogy;
