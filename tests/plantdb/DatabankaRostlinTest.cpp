@@ -1,6 +1,7 @@
 // The databank browser, its filter dialog and the record editor, driven through their widgets.
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QContextMenuEvent>
 #include <QClipboard>
@@ -1735,6 +1736,66 @@ TEST(VlastniFotkaTest, ButtonsAndTypingAddAndRemoveALink) {
     EXPECT_EQ(album.Count(), 0);
     EXPECT_FALSE(fr.aUpravit->isEnabled());
     EXPECT_FALSE(fr.aOdstranit->isEnabled());
+}
+
+// The file button of the own-photo dialog opens the file dialog with its caption and picture
+// filters; the photo chosen there and confirmed with Enter fills the name, shows in the preview,
+// and the description takes the focus with its text selected, ready to be typed over.
+TEST(VlastniFotkaTest, FileButtonChoosesThePhotoAndMovesOnToTheDescription) {
+    tZaznamDialogu dialogy;
+    tSlozka slozka;
+    const QString foto = slozka.Soubor(u"habitus.png"_s);
+    ZapisSoubor(foto, PngObrazek(300, 200));
+    tFotkyVlastni album(u"Vlastní fotografie"_s, QString(), u"FotkyTest"_s);
+    TfrVlastniFotkaFrame fr;
+    fr.NASTAV(0, 12, 3, u"Tilia cordata"_s, u"lípa"_s, &album);
+    fr.resize(700, 400);
+    fr.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fr));
+    QString titulek, nazev;
+    QStringList filtry;
+    bool nahled = false, popisVybran = false, zvoleno = false;
+    int enter = 0;
+    NaDialogu<ToVlastniFotkaForm>([&](ToVlastniFotkaForm *d) {
+        QTest::mouseClick(d->ePopis, Qt::LeftButton);
+        QTest::keyClicks(d->ePopis, u"doplnit"_s);
+        QTimer vyber;
+        QObject::connect(&vyber, &QTimer::timeout, [&] {
+            auto *f = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            auto *pole = f && f->isVisible() ? f->findChild<QLineEdit *>(u"fileNameEdit"_s) : nullptr;
+            if (!pole) return;
+            if (zvoleno) {
+                // A completion list may take the first Enter; a dialog that will not close
+                // fails the test instead of hanging it.
+                if (++enter > 20) f->reject();
+                else QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : pole, Qt::Key_Return);
+                return;
+            }
+            zvoleno = true;
+            titulek = f->windowTitle();
+            filtry = f->nameFilters();
+            f->selectFile(foto);
+            QTest::keyClick(pole, Qt::Key_Return);
+        });
+        vyber.start(5);
+        QTest::mouseClick(d->bSoubor, Qt::LeftButton);
+        vyber.stop();
+        nazev = d->eSoubor->text();
+        nahled = d->NacteniOK && !d->imgNahled->pixmap().isNull();
+        popisVybran = d->focusWidget() == d->ePopis && d->ePopis->selectedText() == u"doplnit"_s;
+        QTest::mouseClick(d->btnStorno, Qt::LeftButton);
+    });
+    QTest::mouseClick(fr.aPridat, Qt::LeftButton);
+    ASSERT_TRUE(zvoleno);
+    EXPECT_LE(enter, 20);
+    EXPECT_EQ(titulek, u"Připojení fotografie rostliny"_s);
+    EXPECT_EQ(filtry, (QStringList{u"Obrázky ve všech podporovaných formátech (*.jpg *.jpeg *.webp *.png *.bmp)"_s,
+                                   u"Obrázky ve formátu JPG (*.jpg *.jpeg)"_s, u"Obrázky ve formátu WEBP (*.webp)"_s,
+                                   u"Obrázky ve formátu PNG (*.png)"_s, u"Obrázky ve formátu BMP (*.bmp)"_s}));
+    EXPECT_EQ(QFileInfo(nazev).canonicalFilePath(), QFileInfo(foto).canonicalFilePath());
+    EXPECT_TRUE(nahled);
+    EXPECT_TRUE(popisVybran);
+    EXPECT_EQ(album.Count(), 0);  // Storno keeps nothing
 }
 
 // The editor's photo page lists the plant's own links; a double-click or the list's context
