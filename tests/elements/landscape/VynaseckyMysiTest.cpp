@@ -391,3 +391,37 @@ TEST_F(VynaseckyMysi_, APicturesMarkedPointDraggedScalesItAboutTheOtherPoint) {
     EXPECT_NEAR(o->X, -3 + 0.005, 1e-9);
     EXPECT_NEAR(o->Y, -2 + 0.005, 1e-9);
 }
+
+// A sprinkler's spray handles dragged with the mouse keep to the model's limits: an arc dragged
+// to 359 degrees becomes the full circle (and loses its third handle), a radius dragged below the
+// model's least throw stops at it. Each drag is one undo step.
+TEST_F(VynaseckyMysi_, SprinklerHandlesDraggedKeepTheModelsLimits) {
+    auto *s = new tZavlahaPostrikovac(projekt.get());
+    s->Polomer = 3;
+    s->UhelPostrikovace = 90;  // limits as made: radius 1 to 50 m, arc 20 to 360 degrees
+    s->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    projekt->VsechnyPrvky.Add(s);
+    projekt->Select(s, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(s->DejPocetBodu(0), 3);
+    const QByteArray pred = Prvky();
+
+    const double a = -1 * M_PI / 180;
+    Tahni(Px(s->DejAbsBodCary(0, 0)), Px(3 * std::cos(a), 3 * std::sin(a)));
+    s = static_cast<tZavlahaPostrikovac *>(projekt->VsechnyPrvky[0]);
+    EXPECT_EQ(s->UhelPostrikovace, 360);
+    EXPECT_EQ(s->DejPocetBodu(0), 2);
+    const QByteArray kruh = Prvky();
+
+    const tBod polomer = s->DejAbsBodCary(0, 1);  // on the bisector, now at 180 degrees
+    EXPECT_NEAR(polomer.xx, -3, 1e-9);
+    Tahni(Px(polomer), Px(-0.5, 0));
+    s = static_cast<tZavlahaPostrikovac *>(projekt->VsechnyPrvky[0]);
+    EXPECT_EQ(s->Polomer, 1);
+
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), kruh);
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), pred);
+}
