@@ -763,3 +763,52 @@ TEST_F(ZobrazeniFormMys_, ANewGuideLineStartsAtTheActiveVertex) {
     ASSERT_EQ(cary.Count(), 1);
     EXPECT_NEAR(cary.GetItem(0)->fStredY, vrchol.yy, 1e-9);
 }
+
+// Y adds a horizontal guide line through the real dialog. With at most three kept, a fourth one
+// replaces the oldest; held Shift keeps them all. The Shift is the one of the key the user
+// pressed, not a setting of the test.
+TEST_F(ZobrazeniFormMys_, ShiftKeepsOlderGuideLinesBeyondTheLimit) {
+    projekt->VodiciCary = std::make_unique<tVodiciCary>();
+    struct tDialogy {
+        tVraceniRegistraci v;
+        tDialogy() { VodiciCaryForm::Registruj(v.Zacni()); }
+        ~tDialogy() { v.VratPosledni(); }
+    } const dialogy;
+    tConfig &c = ConfigDat::Config();
+    struct tMax {
+        tConfig &c;
+        int32_t puvodni;
+        ~tMax() { c.VodiciCaryMaxVodorovnychPrimek = puvodni; }
+    } const max{c, c.VodiciCaryMaxVodorovnychPrimek};
+    c.VodiciCaryMaxVodorovnychPrimek = 3;
+    tVodiciCary &cary = *VodiciCary::DejProjektu(projekt.get());
+    const auto pridej = [&](Qt::KeyboardModifiers mod, const char *y) {
+        // The dialog opens with the line at the current position; the user types its Y and
+        // confirms.
+        QTimer::singleShot(0, [y] {
+            QWidget *d = QApplication::activeModalWidget();
+            ASSERT_NE(d, nullptr);
+            auto *e = d->findChild<QLineEdit *>("eStredY");
+            ASSERT_NE(e, nullptr);
+            e->selectAll();
+            QTest::keyClicks(e, y);
+            QTest::mouseClick(d->findChild<QPushButton *>("aOk"), Qt::LeftButton);
+        });
+        if (mod & Qt::ShiftModifier) QTest::keyPress(okno.get(), Qt::Key_Shift);
+        QTest::keyClick(okno.get(), Qt::Key_Y, mod);
+        if (mod & Qt::ShiftModifier) QTest::keyRelease(okno.get(), Qt::Key_Shift);
+    };
+    const auto polohy = [&] {
+        std::vector<double> v;
+        for (int i = 0; i < cary.Count(); ++i) v.push_back(cary.GetItem(i)->fStredY);
+        return v;
+    };
+    for (const char *y : {"1", "2", "3"}) pridej(Qt::NoModifier, y);
+    ASSERT_EQ(polohy(), (std::vector<double>{1, 2, 3}));
+    pridej(Qt::NoModifier, "4");
+    EXPECT_EQ(polohy(), (std::vector<double>{2, 3, 4}));  // the oldest went
+    pridej(Qt::ShiftModifier, "5");
+    EXPECT_EQ(polohy(), (std::vector<double>{2, 3, 4, 5}));  // with Shift all stay
+    pridej(Qt::NoModifier, "6");
+    EXPECT_EQ(polohy(), (std::vector<double>{4, 5, 6}));  // without it the limit holds again
+}
