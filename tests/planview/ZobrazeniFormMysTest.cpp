@@ -812,3 +812,40 @@ TEST_F(ZobrazeniFormMys_, ShiftKeepsOlderGuideLinesBeyondTheLimit) {
     pridej(Qt::NoModifier, "6");
     EXPECT_EQ(polohy(), (std::vector<double>{4, 5, 6}));  // without it the limit holds again
 }
+
+// R puts the grid's origin on the clicked vertex and T turns the grid towards the next clicked
+// one; with nothing selected they take the origin and the rotation back to zero. Each is a
+// change of the project that a save must keep.
+TEST_F(ZobrazeniFormMys_, RAndTPlaceAndTurnTheGridAtTheClickedVertex) {
+    const auto klikniVrchol = [&](tCara *e, int32_t i) {
+        projekt->Deselect(okno.get());
+        projekt->Select(e, okno.get(), true);
+        const tBod v = e->DejAbsBodCary(0, i);
+        Tahni(Px(v), Px(v));
+        EXPECT_EQ(projekt->BodPrvek, e);
+        EXPECT_EQ(projekt->BodBod, i);
+        return v;
+    };
+    projekt->Rastr.PlusX = projekt->Rastr.PlusY = 0;
+    projekt->Rastr.OtoceniStupne = 0;
+    projekt->SetZmeneno(false);
+    const tBod pocatek = klikniVrchol(A, 1);
+    QTest::keyClick(okno.get(), Qt::Key_R);
+    EXPECT_EQ(projekt->Rastr.PlusX, pocatek.xx);
+    EXPECT_EQ(projekt->Rastr.PlusY, pocatek.yy);
+    EXPECT_TRUE(projekt->Zmeneno());
+    const tBod smer = klikniVrchol(C, 0);
+    QTest::keyClick(okno.get(), Qt::Key_T);
+    const double cekano = std::atan2(smer.yy - pocatek.yy, smer.xx - pocatek.xx) * 180 / M_PI + 360;
+    EXPECT_NEAR(projekt->Rastr.OtoceniStupne, cekano, 1e-9);  // below and right: between 270 and 360
+    EXPECT_GT(projekt->Rastr.OtoceniStupne, 270);
+    EXPECT_EQ(projekt->Rastr.PlusX, pocatek.xx);  // turning leaves the origin
+
+    QTest::keyClick(okno.get(), Qt::Key_Escape);
+    ASSERT_EQ(projekt->Vyber.Count(), 0);
+    QTest::keyClick(okno.get(), Qt::Key_T);
+    EXPECT_EQ(projekt->Rastr.OtoceniStupne, 0);
+    QTest::keyClick(okno.get(), Qt::Key_R);
+    EXPECT_EQ(projekt->Rastr.PlusX, 0);
+    EXPECT_EQ(projekt->Rastr.PlusY, 0);
+}
