@@ -917,6 +917,10 @@ TEST_F(HlavniOknoPlan, AligningFromTheMenuLinesUpTheEdgesTheUserSees) {
         EXPECT_NEAR(zpet.x1, ob.x1, 1e-9);
         EXPECT_NEAR(zpet.y1, ob.y1, 1e-9);
     }
+    // With one element there is nothing to align it to: the menu offers none of the six.
+    p->Deselect(plan);
+    p->Select(b, plan, true);
+    for (const auto &c : pripady) EXPECT_FALSE(okno->Akce(QString::fromLatin1(c.akce))->isEnabled()) << c.akce;
     p->Deselect(plan);
     p->Zaviram_Neukladat = true;
 }
