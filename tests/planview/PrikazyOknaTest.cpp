@@ -967,10 +967,13 @@ TEST_F(PrikazyOkna, CoordinateSystemsNeedThePlotsPosition) {
         for (const auto &c : pripady) {
             SCOPED_TRACE(::testing::Message() << c.kod << (poloha ? " with" : " without") << " the position");
             p.Vykres.FormatSouradnic = souLokalni;
+            p.SetZmeneno(false);
             zpravy.zaznamy.clear();
             PosliPrikaz(okno, c.kod);
             const bool odmitnuto = !poloha && c.format != souLokalni;
             EXPECT_EQ(p.Vykres.FormatSouradnic, odmitnuto ? souLokalni : c.format);
+            // A new format is kept by the next save; a refused or unchanged one changes nothing.
+            EXPECT_EQ(p.Zmeneno(), !odmitnuto && c.format != souLokalni);
             ASSERT_EQ(zpravy.zaznamy.size(), odmitnuto ? 1u : 0u);
             if (odmitnuto)
                 EXPECT_EQ(zpravy.zaznamy[0].text, QStringLiteral("Před tím, než přepnete do tohoto souřadného systému, "

@@ -46,6 +46,7 @@
 #include "plantdb/ui/ModelStromuEditor.h"
 #include "plantdb/ui/ModelStromuPriprava.h"
 #include "printing/reports/PripojeneFotky.h"
+#include "elements/landscape/VolnyText.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "printing/OblastTisku.h"
 #include "printing/RozvrzeniTisku.h"
@@ -837,6 +838,91 @@ TEST_F(HlavniOknoPlan, TheSelectionStaysWithTheWindowItWasMadeIn) {
     EXPECT_EQ(e->Sel, 0);
     EXPECT_EQ(okno->RadkyInformaci().value(5), u"-"_s);
     EXPECT_FALSE(zniceno);
+    p->Zaviram_Neukladat = true;
+}
+
+// The element menu's alignment lines up the edges the user sees: "up" is the top of the plan
+// (the larger y), "down" its bottom; the first selected element stays, and one undo takes the
+// move back.
+TEST_F(HlavniOknoPlan, AligningFromTheMenuLinesUpTheEdgesTheUserSees) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> prvky;  // undo makes the texts anew by their kind
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
+    ASSERT_TRUE(plan);
+    // Two labels of different sizes, far apart.
+    const auto text = [&](double x, double y, double w, double h) {
+        auto *t = dynamic_cast<tVolnyText *>(VytvorPrvekPodleKodu(kpVolnyText, p));
+        EXPECT_TRUE(t);
+        t->X = x, t->Y = y, t->MaxSirka = w, t->MaxVyska = h, t->Text = u"Lípa"_s;
+        t->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
+        EXPECT_GE(p->VsechnyPrvky.Add(t), 0);
+        return t;
+    };
+    tVolnyText *a = text(0, 10, 4, 6), *b = text(10, 3, 2, 2);
+    ASSERT_TRUE(a && b);
+    const auto obalka = [](tObjektHT *e) {
+        e->PripravObalku();
+        return e->Obalka;
+    };
+    const tObalka oa = obalka(a), ob = obalka(b);
+    ASSERT_GT(oa.y2 - oa.y1, ob.y2 - ob.y1 + 1);  // the sizes differ: top and bottom tell apart
+    ASSERT_GT(oa.x2 - oa.x1, ob.x2 - ob.x1 + 1);
+    enum { kX1, kX2, kStredX, kY1, kY2, kStredY };
+    const auto hrana = [](const tObalka &o, int h) {
+        switch (h) {
+        case kX1: return o.x1;
+        case kX2: return o.x2;
+        case kStredX: return (o.x1 + o.x2) / 2;
+        case kY1: return o.y1;
+        case kY2: return o.y2;
+        default: return (o.y1 + o.y2) / 2;
+        }
+    };
+    const struct {
+        const char *akce;
+        int hrana;  // the edge that comes to agree
+    } pripady[] = {
+        {"aZarovnatNahoru", kY2},        {"aZarovnatDolu", kY1},    {"aZarovnatSvisleNaStred", kStredY},
+        {"aZarovnatDoleva", kX1},        {"aZarovnatDoprava", kX2}, {"aZarovnatVodorovneNaStred", kStredX},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.akce);
+        p->Deselect(plan);
+        p->Select(a, plan, true);
+        p->Select(b, plan, true);
+        QAction *akce = okno->Akce(QString::fromLatin1(c.akce));
+        ASSERT_TRUE(akce && akce->isEnabled());
+        akce->trigger();
+        // The reference stays; the other one moves along one axis only.
+        const tObalka na = obalka(a);
+        EXPECT_EQ(na.x1, oa.x1);
+        EXPECT_EQ(na.y2, oa.y2);
+        ASSERT_EQ(p->VsechnyPrvky.Count(), 2);
+        tObjektHT *bb = p->VsechnyPrvky.GetItem(1);
+        const tObalka nb = obalka(bb);
+        EXPECT_NEAR(hrana(nb, c.hrana), hrana(oa, c.hrana), 1e-9);
+        if (c.hrana >= kY1)
+            EXPECT_NEAR(nb.x1, ob.x1, 1e-9);
+        else
+            EXPECT_NEAR(nb.y1, ob.y1, 1e-9);
+        okno->Akce(u"aUndo"_s)->trigger();
+        ASSERT_EQ(p->VsechnyPrvky.Count(), 2);
+        b = dynamic_cast<tVolnyText *>(p->VsechnyPrvky.GetItem(1));
+        a = dynamic_cast<tVolnyText *>(p->VsechnyPrvky.GetItem(0));
+        ASSERT_TRUE(a && b);
+        const tObalka zpet = obalka(b);
+        EXPECT_NEAR(zpet.x1, ob.x1, 1e-9);
+        EXPECT_NEAR(zpet.y1, ob.y1, 1e-9);
+    }
+    // With one element there is nothing to align it to: the menu offers none of the six.
+    p->Deselect(plan);
+    p->Select(b, plan, true);
+    for (const auto &c : pripady) EXPECT_FALSE(okno->Akce(QString::fromLatin1(c.akce))->isEnabled()) << c.akce;
+    p->Deselect(plan);
     p->Zaviram_Neukladat = true;
 }
 
