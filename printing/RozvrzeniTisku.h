@@ -14,6 +14,7 @@
 #include "project/RozhraniPrvku.h"
 #include "project/RozvrzeniProAnotace.h"
 #include "project/SluzbyProjektu.h"
+#include "project/VodiciCary.h"
 #include "project/Vrstvy.h"
 #include "printing/Tisk.h"
 
@@ -36,7 +37,11 @@ struct tPodkladyKVystupu {
 
 // A layout window shows and edits the layout's own element list (IObsahOkna): without it the
 // items placed in a layout window would land in the plan's list.
-class tRozvrzeniTisku : public tPrvekPudorysu, public IObsahOkna, public IRohyRozvrzeni, public IRozvrzeniProAnotace {
+class tRozvrzeniTisku : public tPrvekPudorysu,
+                        public IObsahOkna,
+                        public IRohyRozvrzeni,
+                        public IRozvrzeniProAnotace,
+                        public IVlastnikVodicichCar {
 public:
     explicit tRozvrzeniTisku(tProjekt *pr);
     ~tRozvrzeniTisku() override;
@@ -141,6 +146,8 @@ public:
     bool Oznaceno = false;
     uint8_t BarevneOdliseni = 255;
     std::unique_ptr<tZaznamProjektu> VodiciCary;
+    // The layout window adds, draws and snaps to these, in the sheet's millimetres.
+    tVodiciCary *DejVodiciCary() override { return dynamic_cast<tVodiciCary *>(VodiciCary.get()); }
 };
 
 namespace RozvrzeniTisku {

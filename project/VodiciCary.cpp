@@ -492,8 +492,9 @@ tBod ZjistiAktualniPozici(const tProjekt *projekt) {
     if (tObjektHT *p = projekt->BodPrvek) {
         if (projekt->BodCara >= 0 && projekt->BodCara < p->DejPocetCar() && projekt->BodBod >= 0 &&
             projekt->BodBod < p->DejPocetBodu(projekt->BodCara)) {
-            const tBodCary b = p->DejBodCary(projekt->BodCara, projekt->BodBod);
-            return {b.v.xx, b.v.yy};
+            // The vertex as the plan shows it: an element keeps its vertices about its own
+            // insertion point and turned with it.
+            return p->DejAbsBodCary(projekt->BodCara, projekt->BodBod);
         }
     }
     if (tObjektHT *p = projekt->Vyber.LastItem()) return {p->GetX(), p->GetY()};

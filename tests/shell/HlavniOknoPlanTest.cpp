@@ -45,6 +45,7 @@
 #include "plantdb/ui/ModelStromuEditor.h"
 #include "plantdb/ui/ModelStromuPriprava.h"
 #include "printing/reports/PripojeneFotky.h"
+#include "planview/ui/VodiciCaryForm.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "printing/OblastTisku.h"
 #include "printing/RozvrzeniTisku.h"
@@ -56,6 +57,7 @@
 #include "project/RozhraniPrvku.h"
 #include "project/SouborProjektu.h"
 #include "project/SluzbyProjektu.h"
+#include "project/VodiciCary.h"
 #include "shell/Akce.h"
 #include "shell/ui/HlavniOkno.h"
 #include "survey/zkouseni/ui/ZkouseniForm.h"
@@ -437,6 +439,65 @@ TEST_F(HlavniOknoPlan, ALayoutWindowReadFromAFileShowsItsLayoutAndItsCommandsAct
     okno->UkazOkno(rozvrzeni);
     for (const char *a : {"aExportPdf", "aNahled", "aRTUpravitParametry"})
         EXPECT_TRUE(okno->Akce(QString::fromLatin1(a))->isEnabled()) << a;
+}
+
+// A layout window's guide lines are the layout's own, in the sheet's millimetres: the key
+// opens the dialog, OK puts the line on the sheet the window shows, the plan keeps none.
+TEST_F(HlavniOknoPlan, GuideLinesOfALayoutWindowBelongToTheLayout) {
+    const tRegistrovano<tKrokRegistrace::Projekt> zaznamy;
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
+    ASSERT_TRUE(rt);
+    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    okno->resize(1280, 800);
+    okno->show();
+    TRozvrzeniForm::OtevritOkno(p, rt);
+    auto *f = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
+    ASSERT_TRUE(f && f->Okno().Info.fTypOkna == toRozvrzeniTisku);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    tVodiciCary *listu = rt->DejVodiciCary();
+    ASSERT_TRUE(listu);
+    const auto obraz = [f] {
+        f->PaintBox()->repaint();
+        QCoreApplication::processEvents();
+        return f->PaintBox()->grab().toImage();
+    };
+    const auto radek = [f](const QImage &img, double yMm) {
+        double px = 0, py = 0;
+        f->Platno().TransMonXyDouble(0, yMm, px, py);
+        const int r = int(std::lround(py)) * img.height() / f->PaintBox()->height();
+        QVector<QRgb> v;
+        for (int x = 0; x < img.width(); ++x) v << img.pixel(x, r);
+        return v;
+    };
+    const QImage pred = obraz();
+    bool videl = false;
+    QTimer::singleShot(0, [&] {
+        auto *d = dynamic_cast<TVodiciCaraForm *>(QApplication::activeModalWidget());
+        if (!d) {
+            if (QWidget *w = QApplication::activeModalWidget()) w->close();
+            return;
+        }
+        videl = d->windowTitle() == u"Vodicí čára - vodorovná přímka"_s;
+        QTest::mouseClick(d->eVzdalenost, Qt::LeftButton);
+        QTest::keyClick(d->eVzdalenost, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d->eVzdalenost, "20");
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    QTest::keyClick(f, Qt::Key_Y);
+    ASSERT_TRUE(videl);
+    ASSERT_EQ(listu->Count(), 1);
+    EXPECT_EQ(VodiciCary::DejProjektu(p)->Count(), 0);
+    const QImage po = obraz();
+    EXPECT_NE(radek(pred, 20), radek(po, 20));
+    EXPECT_NE(radek(pred, -20), radek(po, -20));
+    EXPECT_EQ(radek(pred, 40), radek(po, 40));
+    // N takes the sheet's lines away again.
+    QTest::keyClick(f, Qt::Key_N);
+    EXPECT_EQ(listu->Count(), 0);
+    EXPECT_EQ(radek(pred, 20), radek(obraz(), 20));
 }
 
 TEST_F(HlavniOknoPlan, APrintAreaAddedToALayoutLandsInsideTheSheet) {
