@@ -9,6 +9,8 @@
 
 #include "core/Currency.h"
 #include "core/FormatySchranky.h"
+#include "project/CastiObrazu.h"
+#include "project/Okna.h"
 #include "project/PrvekPudorysu.h"
 #include "project/Prvky.h"
 #include "project/RozhraniPrvku.h"
@@ -41,7 +43,9 @@ class tRozvrzeniTisku : public tPrvekPudorysu,
                         public IObsahOkna,
                         public IRohyRozvrzeni,
                         public IRozvrzeniProAnotace,
-                        public IVlastnikVodicichCar {
+                        public IVlastnikVodicichCar,
+                        public IRozvrzeniKresleni,
+                        public INazevPrvku {
 public:
     explicit tRozvrzeniTisku(tProjekt *pr);
     ~tRozvrzeniTisku() override;
@@ -64,8 +68,13 @@ public:
     Currency MinimalniVyska() const { return AzKeKrajum ? Vyska : Vyska + MinHorni + MinDolni; }
 
     // The layout's own layer visibility when it uses one that holds a layer, else nullptr
-    // (the project's visibility applies).
-    const tViditelnostVrstev *DejViditelneVrstvy() const;
+    // (the project's visibility applies). The layout window draws by it, as the print does.
+    const tViditelnostVrstev *DejViditelneVrstvy() const override;
+    // The sheet as the layout window draws it, and the name its caption and copies carry.
+    double DejSirkuMm() const override { return Sirka.Double(); }
+    double DejVyskuMm() const override { return Vyska.Double(); }
+    bool ZobrazitHraniceA4() const override { return ZobrazithraniceA4; }
+    QString DejNazev() const override { return Nazev; }
     void KopirujDoSchranky() const;
     // False and nothing changed when the clipboard holds no layout.
     bool VlozZeSchranky();

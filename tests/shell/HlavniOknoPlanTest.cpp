@@ -441,6 +441,103 @@ TEST_F(HlavniOknoPlan, ALayoutWindowReadFromAFileShowsItsLayoutAndItsCommandsAct
         EXPECT_TRUE(okno->Akce(QString::fromLatin1(a))->isEnabled()) << a;
 }
 
+// A square of 20 mm in a colour of its own, where it stands.
+class tCtverec : public tTestovaciPrvek {
+public:
+    using tTestovaciPrvek::tTestovaciPrvek;
+    void Zobraz(tPlatno *kde, double ax, double ay, double) override {
+        if (!kde || !kde->UniCanvas) return;
+        kde->UniCanvas->Brush.SetStyle(bsSolid);
+        kde->UniCanvas->Brush.SetColor(0x0000FF);
+        kde->UniCanvas->FillRectangle(ax - 10, ay - 10, ax + 10, ay + 10);
+    }
+};
+
+// A layout window shows the sheet it lays out: the surroundings shaded, the sheet's outline,
+// the A4 folds when the layout shows them, the layout's name in the caption, and only the
+// layers the layout shows.
+TEST_F(HlavniOknoPlan, ALayoutWindowShowsItsSheetItsNameAndOnlyItsLayers) {
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
+    ASSERT_TRUE(rt);
+    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+    rt->Nazev = u"Výkres zahrady"_s;
+    rt->Sirka = Currency::ZCelych(420);  // two A4 widths: one fold at the middle
+    rt->Vyska = Currency::ZCelych(250);
+    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    auto *ctverec = new tCtverec(p);
+    ctverec->X = 100;
+    ctverec->Y = 50;
+    ctverec->Vrstva = 0;
+    ctverec->SetIdPrvku(rt->Prvky.DejVolneIdPrvku());
+    rt->Prvky.Add(ctverec);
+    okno->resize(1280, 800);
+    okno->show();
+    TRozvrzeniForm::OtevritOkno(p, rt);
+    auto *f = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
+    ASSERT_TRUE(f && f->Okno().Info.fTypOkna == toRozvrzeniTisku);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    EXPECT_TRUE(f->windowTitle().contains(u"rozvržení Výkres zahrady"_s)) << qPrintable(f->windowTitle());
+    QWidget *pb = f->PaintBox();
+    f->NastavMeritko(4);
+    const auto obraz = [f, pb] {
+        f->Prekresli();
+        pb->repaint();
+        QCoreApplication::processEvents();
+        return pb->grab().toImage();
+    };
+    const double kx = std::fabs(f->Platno().fKX);  // pixels a millimetre
+    ASSERT_GT(kx, 0);
+    const auto bod = [f, pb](const QImage &img, double x, double y) {
+        double px = 0, py = 0;
+        f->Platno().TransMonXyDouble(x, y, px, py);
+        const QPoint b(int(std::lround(px)) * img.width() / pb->width(), int(std::lround(py)) * img.height() / pb->height());
+        EXPECT_TRUE(img.rect().contains(b)) << x << ", " << y << " at " << px << ", " << py;
+        return img.rect().contains(b) ? img.pixel(b) : QRgb(0);
+    };
+    // The view shows the sheet's left part and what lies beyond its left edge.
+    const double d = 4 / kx;  // four pixels, in millimetres
+    f->Okno().Platno->PosunX = -210 - 20 / kx + pb->width() / kx / 2;
+    f->Okno().Platno->PosunY = 0;
+    f->PrepocitejPlatno(false);
+    QImage img = obraz();
+    const QRgb list = bod(img, -150, -60), okoli = bod(img, -210 - d, -60);
+    EXPECT_NE(okoli, list);
+    // The outline, a pixel wide, within a pixel of the edge.
+    bool okraj = false;
+    for (double x : {-210 - 1 / kx, -210.0, -210 + 1 / kx}) {
+        const QRgb b = bod(img, x, -60);
+        okraj = okraj || (b != list && b != okoli);
+    }
+    EXPECT_TRUE(okraj);
+
+    struct {
+        const char *popis;
+        bool svoje;           // the layout uses its own layer visibility, layer 0 not among it
+        bool ctverecVidet;
+    } pripady[] = {{"the project's layers", false, true}, {"the layout shows layer 1 only", true, false}};
+    f->Okno().Platno->PosunX = 0;
+    f->Okno().Platno->PosunY = 0;
+    f->PrepocitejPlatno(false);
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        rt->ViditelneVrstvyPouzit = c.svoje;
+        rt->ViditelneVrstvy.Clear();
+        if (c.svoje) rt->ViditelneVrstvy.NastavViditelnost(1, true);
+        img = obraz();
+        EXPECT_EQ(bod(img, 100, 50) == bod(img, 100, -50), !c.ctverecVidet);
+        // The A4 fold at the middle of the 420 mm sheet, dashed: some pixels of its column differ
+        // from the sheet beside it.
+        int fold = 0;
+        for (double y = -100; y <= 100; y += 1 / kx) fold += bod(img, 0, y) != bod(img, 0 + d, y);
+        EXPECT_GT(fold, 0);
+    }
+    rt->ZobrazithraniceA4 = false;
+    img = obraz();
+    for (double y = -100; y <= 100; y += 1 / kx) ASSERT_EQ(bod(img, 0, y), bod(img, d, y)) << y;
+}
+
 // A layout window's guide lines are the layout's own, in the sheet's millimetres: the key
 // opens the dialog, OK puts the line on the sheet the window shows, the plan keeps none.
 TEST_F(HlavniOknoPlan, GuideLinesOfALayoutWindowBelongToTheLayout) {
