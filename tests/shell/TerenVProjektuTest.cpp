@@ -199,6 +199,8 @@ TEST_F(TerenVProjektu, PointsTriangulatedDrawnCopiedComparedAndExported) {
     ASSERT_EQ(OknaTerenu(p).size(), 1u);
     TZobrazeniForm *w = OknaTerenu(p).front();
     EXPECT_EQ(w->TerenOkna(), puvodni);
+    // The caption names the terrain the window shows.
+    EXPECT_TRUE(w->windowTitle().endsWith(u" - terén Stávající"_s)) << qPrintable(w->windowTitle());
     Maximalizuj(w);
     ASSERT_GT(w->PaintBox()->height(), 300);
 
