@@ -50,6 +50,7 @@
 #include "printing/OblastTisku.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/ui/RozvrzeniForm.h"
+#include "printing/ui/RozvrzeniTiskuForm.h"
 #include "printing/ui/SpousteniTisku.h"
 #include "project/KodyPrvku.h"
 #include "project/Okna.h"
@@ -479,6 +480,21 @@ TEST_F(HlavniOknoPlan, ALayoutWindowShowsItsSheetItsNameAndOnlyItsLayers) {
     ASSERT_TRUE(f && f->Okno().Info.fTypOkna == toRozvrzeniTisku);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
     EXPECT_TRUE(f->windowTitle().contains(u"rozvržení Výkres zahrady"_s)) << qPrintable(f->windowTitle());
+    // Renamed in its parameters, the layout's window says so at once.
+    QTimer::singleShot(0, [] {
+        auto *d = dynamic_cast<TRozvrzeniTiskuForm *>(QApplication::activeModalWidget());
+        if (!d) {
+            if (QWidget *w = QApplication::activeModalWidget()) w->close();
+            return;
+        }
+        QTest::mouseClick(d->eNazev, Qt::LeftButton);
+        QTest::keyClick(d->eNazev, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d->eNazev, "Osazeni");
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    okno->Akce(u"aRTUpravitParametry"_s)->trigger();
+    EXPECT_EQ(rt->Nazev, u"Osazeni"_s);
+    EXPECT_TRUE(f->windowTitle().endsWith(u"rozvržení Osazeni"_s)) << qPrintable(f->windowTitle());
     QWidget *pb = f->PaintBox();
     f->NastavMeritko(4);
     const auto obraz = [f, pb] {

@@ -201,6 +201,16 @@ TEST_F(TerenVProjektu, PointsTriangulatedDrawnCopiedComparedAndExported) {
     EXPECT_EQ(w->TerenOkna(), puvodni);
     // The caption names the terrain the window shows.
     EXPECT_TRUE(w->windowTitle().endsWith(u" - terén Stávající"_s)) << qPrintable(w->windowTitle());
+    // Renamed in its properties, the terrain's window says so at once.
+    OvladejDialogTerenu<TTerenForm>([](TTerenForm *d) {
+        QTest::mouseClick(d->eNazev, Qt::LeftButton);
+        QTest::keyClick(d->eNazev, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d->eNazev, "Puvodni");
+        if (QPushButton *ok = TlacitkoOk(d)) QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    PosliPrikaz(w, pkVlastnostiTerenu);
+    EXPECT_EQ(puvodni->Nazev, u"Puvodni"_s);
+    EXPECT_TRUE(w->windowTitle().endsWith(u" - terén Puvodni"_s)) << qPrintable(w->windowTitle());
     Maximalizuj(w);
     ASSERT_GT(w->PaintBox()->height(), 300);
 
