@@ -442,6 +442,37 @@ TEST_F(HlavniOknoPlan, ALayoutWindowReadFromAFileShowsItsLayoutAndItsCommandsAct
         EXPECT_TRUE(okno->Akce(QString::fromLatin1(a))->isEnabled()) << a;
 }
 
+// With long names the windows' tabs stay at most a sixth of the main window wide, their
+// captions shortened at the end, so that six of them are seen at once.
+TEST_F(HlavniOknoPlan, WindowTabsAreAtMostASixthOfTheMainWindowWide) {
+    okno->resize(1200, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    p->NazevSouboru = u"/zahrady/Zahrada u lesa a potoka s jezirkem a pergolou.prj"_s;
+    p->ZadalNazevSouboru = true;
+    for (int i = 0; i < 2; ++i) okno->UkazOkno(p->VytvorNoveOkno_Pudorys());
+    p->POJMENUJOKNA();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mdi->viewMode(), QMdiArea::TabbedView);
+    auto *tab = mdi->findChild<QTabBar *>();
+    ASSERT_TRUE(tab);
+    ASSERT_EQ(tab->count(), 3);
+    for (int sirka : {1200, 900, 1280}) {
+        SCOPED_TRACE(sirka);
+        okno->resize(sirka, 800);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tab->elideMode(), Qt::ElideRight);
+        for (int i = 0; i < tab->count(); ++i) {
+            EXPECT_LE(tab->tabRect(i).width(), okno->width() / 6) << i;
+            EXPECT_GT(tab->tabRect(i).width(), okno->width() / 12) << i;  // the long caption fills it
+        }
+    }
+    p->ZadalNazevSouboru = false;
+    p->Zaviram_Neukladat = true;
+}
+
 // A square of 20 mm in a colour of its own, where it stands.
 class tCtverec : public tTestovaciPrvek {
 public:
