@@ -638,6 +638,18 @@ TEST_F(HlavniOknoPlan, GuideLinesOfALayoutWindowBelongToTheLayout) {
     EXPECT_NE(radek(pred, 20), radek(po, 20));
     EXPECT_NE(radek(pred, -20), radek(po, -20));
     EXPECT_EQ(radek(pred, 40), radek(po, 40));
+    // The status bar's snapping button switches the layout's snapping, not the plan's, and
+    // shows the layout's state.
+    auto *prichytavat = okno->findChild<QToolButton *>(u"tbVodiciCaryPrichytavat"_s);
+    ASSERT_TRUE(prichytavat);
+    EXPECT_TRUE(prichytavat->isChecked());
+    QTest::mouseClick(prichytavat, Qt::LeftButton);
+    EXPECT_EQ(listu->fPrichytavat, 0);
+    EXPECT_EQ(VodiciCary::DejProjektu(p)->fPrichytavat, 1);
+    EXPECT_FALSE(prichytavat->isChecked());
+    QTest::mouseClick(prichytavat, Qt::LeftButton);
+    EXPECT_EQ(listu->fPrichytavat, 1);
+    EXPECT_TRUE(prichytavat->isChecked());
     // N takes the sheet's lines away again.
     QTest::keyClick(f, Qt::Key_N);
     EXPECT_EQ(listu->Count(), 0);
