@@ -90,6 +90,7 @@ protected:
 TEST_F(VodiciCaryVOknu_, KeysAddLinesThePlanShowsAndTheNewestOfAKindReplacesTheOlder) {
     const QImage prazdny = Obraz();
     const int sirka = prazdny.width();
+    projekt->SetZmeneno(false);
 
     // Y: a horizontal line at 2 m from the origin, on both sides by default.
     auto d = Klavesa(Qt::Key_Y, Qt::NoModifier, Vzdalenost("2"));
@@ -98,6 +99,8 @@ TEST_F(VodiciCaryVOknu_, KeysAddLinesThePlanShowsAndTheNewestOfAKindReplacesTheO
     EXPECT_EQ(d->stredX, "0");
     EXPECT_EQ(d->stredY, "0");
     ASSERT_EQ(Cary().Count(), 1);
+    // The project file keeps the lines: the project now asks to be saved.
+    EXPECT_TRUE(projekt->Zmeneno());
     QImage obraz = Obraz();
     EXPECT_GT(ZmenenoVRadku(prazdny, obraz, 2), sirka * 9 / 10);
     EXPECT_GT(ZmenenoVRadku(prazdny, obraz, -2), sirka * 9 / 10);
@@ -120,7 +123,8 @@ TEST_F(VodiciCaryVOknu_, KeysAddLinesThePlanShowsAndTheNewestOfAKindReplacesTheO
     EXPECT_GT(ZmenenoVRadku(prazdny, obraz, 1), sirka * 9 / 10);
     EXPECT_GT(ZmenenoVRadku(prazdny, obraz, 2), sirka * 9 / 10);
 
-    // Storno adds nothing; a wrong number keeps the dialog open until Storno.
+    // Storno adds nothing and changes nothing; a wrong number keeps the dialog open until Storno.
+    projekt->SetZmeneno(false);
     bool zustalOtevreny = false;
     d = Klavesa(Qt::Key_X, Qt::NoModifier, [&](TVodiciCaraForm &f) {
         Napis(f.eVzdalenost, "3x");
@@ -131,6 +135,7 @@ TEST_F(VodiciCaryVOknu_, KeysAddLinesThePlanShowsAndTheNewestOfAKindReplacesTheO
     ASSERT_TRUE(d);
     EXPECT_EQ(d->titulek, "Vodicí čára - svislá přímka");
     EXPECT_TRUE(zustalOtevreny);
+    EXPECT_FALSE(projekt->Zmeneno());
     EXPECT_EQ(zpravy.Texty(), QStringList{"Hodnota (desetinné číslo) je chybně zadána."});
     EXPECT_EQ(Cary().Count(), 2);
 
@@ -138,6 +143,11 @@ TEST_F(VodiciCaryVOknu_, KeysAddLinesThePlanShowsAndTheNewestOfAKindReplacesTheO
     QTest::keyClick(okno.get(), Qt::Key_N);
     EXPECT_EQ(Cary().Count(), 0);
     EXPECT_EQ(ZmenenoVRadku(prazdny, Obraz(), 1), 0);
+    EXPECT_TRUE(projekt->Zmeneno());
+    // With no lines left N changes nothing.
+    projekt->SetZmeneno(false);
+    QTest::keyClick(okno.get(), Qt::Key_N);
+    EXPECT_FALSE(projekt->Zmeneno());
 }
 
 TEST_F(VodiciCaryVOknu_, ADraggedVertexSnapsToTheLinesUntilSnappingIsSwitchedOff) {
