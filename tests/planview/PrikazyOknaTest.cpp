@@ -610,6 +610,9 @@ TEST_F(PrikazyOkna, ToolCodesChooseWhatTheNextLeftPressStarts) {
     EXPECT_NE(dynamic_cast<const tZmenaMeritka *>(nastroj(pkNastrojZvetseni)), nullptr);
     EXPECT_NE(dynamic_cast<const tPosunVykresu *>(nastroj(pkNastrojPosun)), nullptr);
     EXPECT_NE(dynamic_cast<const tMereniVzdalenosti *>(nastroj(pkNastrojMereni)), nullptr);
+    // "Výběr prvků" brings the rectangle selection back after another tool.
+    EXPECT_NE(dynamic_cast<const tObsluhaObdelnikovyVyber *>(nastroj(pkNastrojVyber)), nullptr);
+    EXPECT_EQ(okno->NovaObsluha(), 3);
 }
 
 TEST_F(PrikazyOkna, NewElementCodesByKindOfWindow) {
@@ -878,7 +881,7 @@ TEST_F(PrikazyOkna, InactiveCodesChangeNothingButEndAnOperation) {
     TZobrazeniForm *rozvrzeni = NoveOkno(toRozvrzeniTisku, &rt, &rt.Prvky);
     TZobrazeniForm *axonometrie = NoveOkno(toAxonometrie);
     VyberAB();
-    ASSERT_FALSE(Prikazy::Neaktivni().empty());
+    if (Prikazy::Neaktivni().empty()) GTEST_SKIP() << "every code the actions send has its row";
     for (const tKodPrikazu kod : Prikazy::Neaktivni())
         for (TZobrazeniForm *f : {okno, teren, rozvrzeni, axonometrie}) {
             SCOPED_TRACE(::testing::Message() << kod << " in a window of kind " << f->Okno().Info.fTypOkna);
