@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include "core/UNIZpravy.h"
 #include "core/VzorceVyraz.h"
 #include "core/ui/TrackBar.h"
+#include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
 #include "project/Prvky.h"
 
@@ -45,6 +47,15 @@ tObalka ObalkaVyberu(const tPrvky &v) {
 
 // The text a value shows in an edit: the shortest decimal form, also for zero.
 QString Text(double v) { return UNI::KratkyTvarCisla(v); }
+
+// Enter moves on to the next field, as in the program's other small dialogs, so that typing
+// the first value and Enter does not apply it before the next value is typed; Enter on the
+// OK button (which handles the key itself) still presses it.
+bool EnterNaDalsi(QWidget *formular, QKeyEvent *e) {
+    if (e->modifiers() != Qt::NoModifier && e->modifiers() != Qt::KeypadModifier) return false;
+    int k = e->key();
+    return UNI::ZpracujEnter(formular, k);
+}
 } // namespace
 
 namespace PosunPrvkuForm {
@@ -96,6 +107,11 @@ void TPosunPrvkuForm::PosunAutomaticky() {
     const tObalka o = ObalkaVyberu(*fVyber);
     ePosunX->setText(Text(PosunPrvkuForm::ZaokrouhliNaMikro(-(o.x1 + o.x2) / 2)));
     ePosunY->setText(Text(PosunPrvkuForm::ZaokrouhliNaMikro(-(o.y1 + o.y2) / 2)));
+}
+
+void TPosunPrvkuForm::keyPressEvent(QKeyEvent *e) {
+    if (EnterNaDalsi(this, e)) return;
+    TVzorBezPaneluOkForm::keyPressEvent(e);
 }
 
 void TPosunPrvkuForm::OKClick() {
@@ -157,6 +173,11 @@ void TOtoceniPrvkuForm::StredDlePrvku() {
     const tObalka o = ObalkaVyberu(*fVyber);
     eStredX->setText(Text(PosunPrvkuForm::ZaokrouhliNaMikro((o.x1 + o.x2) / 2)));
     eStredY->setText(Text(PosunPrvkuForm::ZaokrouhliNaMikro((o.y1 + o.y2) / 2)));
+}
+
+void TOtoceniPrvkuForm::keyPressEvent(QKeyEvent *e) {
+    if (EnterNaDalsi(this, e)) return;
+    TVzorBezPaneluOkForm::keyPressEvent(e);
 }
 
 void TOtoceniPrvkuForm::OKClick() {
@@ -238,6 +259,11 @@ void TZmenaVelikostiPrvkuForm::SpocitejNovouVelikost() {
     const double nova = puvodni * k;
     eVelikostNova->setText(ok && std::isfinite(nova) ? UNI::KratkyTvarCisla(nova) : QString());
     Programove = false;
+}
+
+void TZmenaVelikostiPrvkuForm::keyPressEvent(QKeyEvent *e) {
+    if (EnterNaDalsi(this, e)) return;
+    TVzorBezPaneluOkForm::keyPressEvent(e);
 }
 
 void TZmenaVelikostiPrvkuForm::OKClick() {

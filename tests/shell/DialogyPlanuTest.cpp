@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QTreeWidget>
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "../project/PrikazyPomocne.h"
@@ -951,5 +952,88 @@ TEST_F(DialogyPlanu_, MoveCommandMovesTheSelectionInOneUndoStep) {
     EXPECT_TRUE(p.Zmeneno());
     p.Undo(&okno);
     EXPECT_EQ(ProudSeznamu(p.VsechnyPrvky), pred);
+    DialogyProjektu::Nastav(predchozi);
+}
+
+// Typing a value and pressing Enter moves on to the next field, as in the program's other
+// small dialogs: the second value is typed before anything is applied, and Enter on the OK
+// button the focus reaches applies both in one undo step.
+TEST_F(DialogyPlanu_, EnterMovesOnInMoveRotateAndResizeBeforeOkApplies) {
+    IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&dialogy);
+    tHlavniOknoZaznam hlavni;
+    tFormularZaznam okno{&p, toPudorys};
+    tTestBod *a = PridejBod(p, 2, 0), *b = PridejBod(p, 4, 0);
+    p.Select(a, &okno, true);
+    p.Select(b, &okno, true);
+
+    // Types each value into the field that has the focus, ends it with Enter and checks that
+    // the dialog is still open with the focus on the next field; the last Enter goes on
+    // until it reaches OK, which it presses.
+    const auto vyplnEnterem = [](QDialog *d, const std::vector<std::pair<QLineEdit *, QString>> &pole,
+                                 QPushButton *ok, bool &vporadku) {
+        QApplication::setActiveWindow(d);
+        pole.front().first->setFocus();
+        pole.front().first->selectAll();
+        vporadku = true;
+        for (size_t i = 0; i < pole.size(); ++i) {
+            QWidget *f = QApplication::focusWidget();
+            if (f != pole[i].first) {
+                ADD_FAILURE() << "field " << i << " does not have the focus";
+                vporadku = false;
+                return;
+            }
+            QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(f, pole[i].second);
+            QTest::keyClick(f, Qt::Key_Return);
+            if (!d->isVisible()) {
+                ADD_FAILURE() << "Enter after field " << i << " closed the dialog";
+                vporadku = false;
+                return;
+            }
+        }
+        for (int krok = 0; krok < 20 && QApplication::focusWidget() != ok; ++krok)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (QApplication::focusWidget() != ok || !d->isVisible()) {
+            ADD_FAILURE() << "Enter never reached the OK button";
+            vporadku = false;
+            return;
+        }
+        QTest::keyClick(ok, Qt::Key_Return);
+    };
+
+    bool vporadku = false;
+    Ovladej<TPosunPrvkuForm>([&](TPosunPrvkuForm *d) {
+        vyplnEnterem(d, {{d->ePosunX, "1+1"}, {d->ePosunY, "-3"}}, d->btnOk, vporadku);
+    });
+    p.PosunPrvku(&okno);
+    EXPECT_TRUE(vporadku);
+    EXPECT_EQ(a->X, 4);
+    EXPECT_EQ(a->Y, -3);
+    EXPECT_EQ(b->X, 6);
+    EXPECT_EQ(b->Y, -3);
+    EXPECT_EQ(p.UndoZaznamy.Count(), 1);
+
+    // The angle first, then the centre: a quarter turn about the first point.
+    Ovladej<TOtoceniPrvkuForm>([&](TOtoceniPrvkuForm *d) {
+        vyplnEnterem(d, {{d->eUhel, "90"}, {d->eStredX, "4"}, {d->eStredY, "-3"}}, d->btnOk, vporadku);
+    });
+    p.OtoceniPrvku(&okno);
+    EXPECT_TRUE(vporadku);
+    EXPECT_NEAR(a->X, 4, 1e-9);
+    EXPECT_NEAR(a->Y, -3, 1e-9);
+    EXPECT_NEAR(b->X, 4, 1e-9);
+    EXPECT_NEAR(b->Y, -1, 1e-9);
+    EXPECT_EQ(p.UndoZaznamy.Count(), 2);
+
+    // The old size, then the new one: the positions double about the origin.
+    Ovladej<TZmenaVelikostiPrvkuForm>([&](TZmenaVelikostiPrvkuForm *d) {
+        vyplnEnterem(d, {{d->eVelikostPuvodni, "50"}, {d->eVelikostNova, "100"}}, d->btnOk, vporadku);
+    });
+    p.ZmenaVelikostiPrvku(&okno);
+    EXPECT_TRUE(vporadku);
+    EXPECT_NEAR(a->X, 8, 1e-9);
+    EXPECT_NEAR(a->Y, -6, 1e-9);
+    EXPECT_NEAR(b->Y, -2, 1e-9);
+    EXPECT_EQ(p.UndoZaznamy.Count(), 3);
     DialogyProjektu::Nastav(predchozi);
 }
