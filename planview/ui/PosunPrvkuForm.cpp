@@ -280,6 +280,12 @@ void TZmenaVelikostiPrvkuForm::OKClick() {
         Prom::ZkusNastavitFokus(eVelikostPuvodni);
         throw ExChybnaHodnota(QStringLiteral("Dělení nulou: původní velikost nesmí být 0."));
     }
+    // A factor of zero or below would shrink the elements to nothing or turn their sizes
+    // negative (widths, radii, lengths); the command would then do nothing after OK.
+    if (!(nova / puvodni > 0) || !std::isfinite(nova / puvodni)) {
+        Prom::ZkusNastavitFokus(eVelikostNova);
+        throw ExChybnaHodnota(QStringLiteral("Koeficient změny velikosti musí být větší než 0."));
+    }
     Koeficient = nova / puvodni;
     ZmenaVelikostiDxf = eZmenaVelikostiDxf->isChecked();
     ZmenaVelikostiTeren = eZmenaVelikostiTeren->isChecked();

@@ -168,6 +168,18 @@ TEST_F(DialogyPlanu_, ResizeLinksSizesAndCoefficient) {
         EXPECT_TRUE(d->isVisible());
         ASSERT_EQ(zpravy.zaznamy.size(), 1u);
         EXPECT_TRUE(zpravy.zaznamy[0].text.contains("původní velikost"));
+        // A new size of 0 or of the other sign than the old one gives no usable factor: the
+        // dialog says so and stays open on the new size, where it used to close doing nothing
+        // (0) or turn the elements' sizes negative.
+        Napis(d->eVelikostPuvodni, "100");
+        for (const char *nova : {"0", "-50", "0*3"}) {
+            zpravy.zaznamy.clear();
+            Napis(d->eVelikostNova, nova);
+            QTest::mouseClick(d->btnOk, Qt::LeftButton);
+            EXPECT_TRUE(d->isVisible()) << nova;
+            EXPECT_EQ(d->focusWidget(), d->eVelikostNova) << nova;
+            EXPECT_EQ(zpravy.Texty(), QStringList{"Koeficient změny velikosti musí být větší než 0."}) << nova;
+        }
         Napis(d->eVelikostPuvodni, "40");
         Napis(d->eVelikostNova, "10");
         d->eZmenaVelikostiTeren->click();
