@@ -1049,3 +1049,34 @@ TEST_F(DialogyPlanu_, EnterMovesOnInMoveRotateAndResizeBeforeOkApplies) {
     EXPECT_EQ(p.UndoZaznamy.Count(), 3);
     DialogyProjektu::Nastav(predchozi);
 }
+
+// The four exact-editing dialogs open on a 1280 × 800 screen with every caption, note and
+// check box text whole (the group titles are long sentences).
+TEST_F(DialogyPlanu_, MoveRotateResizeDialogsFitTheScreenWithTheirTextsWhole) {
+    Vyber({{1, 1}});
+    tPosunPrvkuData posun;
+    tOtoceniPrvkuData otoceni;
+    tZmenaVelikostiPrvkuData velikost;
+    double procent = 100;
+    const std::vector<std::pair<const char *, std::function<void()>>> pripady = {
+        {"Posun prvků", [&] { dialogy.PosunPrvku(&p, p.Vyber, posun); }},
+        {"Otočení prvků", [&] { dialogy.OtoceniPrvku(&p, p.Vyber, otoceni); }},
+        {"Změna velikosti prvků", [&] { dialogy.ZmenaVelikostiPrvku(&p, p.Vyber, velikost); }},
+        {"Změna velikosti vybraných prvků", [&] { dialogy.ZmenaVelikostiProcent(procent); }},
+    };
+    for (const auto &[titulek, otevri] : pripady) {
+        SCOPED_TRACE(titulek);
+        QStringList chyby;
+        QString nazev;
+        QTimer::singleShot(0, [&] {
+            QWidget *d = QApplication::activeModalWidget();
+            ASSERT_NE(d, nullptr);
+            nazev = d->windowTitle();
+            chyby = KontrolaOken::NevejdeSe(d) + KontrolaOken::OrezaneTexty(d);
+            d->findChild<QPushButton *>("btnStorno")->click();
+        });
+        otevri();
+        EXPECT_EQ(nazev, QString::fromUtf8(titulek));
+        EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+    }
+}
