@@ -8,7 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/Obalky.h"
 #include "core/UNIZpravy.h"
@@ -36,6 +40,65 @@ QLabel *Poznamka(QWidget *rodic, const QString &text) {
     l->setWordWrap(true);
     return l;
 }
+
+// The percentage track bar, which tells where its thumb stands at a given value, so that the
+// scale's labels can stand under the thumb's places.
+class tPosuvnikSPopisky : public tTrackBar {
+public:
+    using tTrackBar::tTrackBar;
+    int StredPalce(int hodnota) const {
+        QStyleOptionSlider opt;
+        initStyleOption(&opt);
+        opt.sliderPosition = opt.sliderValue = hodnota;
+        return style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, this).center().x();
+    }
+};
+
+// The labels of the track bar's scale, each centred under the thumb's place at its value (kept
+// inside the row at the ends); spread evenly they stood beside the values they name.
+class tPopiskyPosuvniku : public QWidget {
+public:
+    tPopiskyPosuvniku(tPosuvnikSPopisky *posuvnik, const std::vector<int> &hodnoty, QWidget *rodic)
+        : QWidget(rodic), fPosuvnik(posuvnik) {
+        for (int h : hodnoty) {
+            auto *l = new QLabel(QStringLiteral("%1 %").arg(h), this);
+            l->setObjectName(QStringLiteral("lPopisek%1").arg(h));
+            fPopisky.push_back({l, h});
+        }
+        posuvnik->installEventFilter(this);
+    }
+    QSize sizeHint() const override {
+        int w = 0, h = 0;
+        for (const auto &[l, v] : fPopisky) {
+            w += l->sizeHint().width() + 12;
+            h = std::max(h, l->sizeHint().height());
+        }
+        return {w, h};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (o == fPosuvnik && (e->type() == QEvent::Resize || e->type() == QEvent::Move)) Rozmisti();
+        return QWidget::eventFilter(o, e);
+    }
+    void resizeEvent(QResizeEvent *e) override {
+        QWidget::resizeEvent(e);
+        Rozmisti();
+    }
+
+private:
+    void Rozmisti() {
+        if (!parentWidget() || fPosuvnik->parentWidget() != parentWidget()) return;
+        for (const auto &[l, v] : fPopisky) {
+            const int stred = fPosuvnik->x() + fPosuvnik->StredPalce(v) - x();
+            const int w = l->sizeHint().width();
+            l->setGeometry(std::clamp(stred - w / 2, 0, std::max(0, width() - w)), 0, w, height());
+        }
+    }
+    tPosuvnikSPopisky *fPosuvnik;
+    std::vector<std::pair<QLabel *, int>> fPopisky;
+};
 
 bool JeVyber(const tPrvky *v) { return v && v->Count() > 0; }
 
@@ -301,7 +364,8 @@ TZmenaVelikostiForm::TZmenaVelikostiForm(QWidget *parent) : TVzorBezPaneluOkForm
     auto *posuvnik = new QWidget(pHlavni);
     auto *pm = new QVBoxLayout(posuvnik);
     pm->setContentsMargins(0, 0, 0, 0);
-    eHodnotaPosuvnik = new tTrackBar(posuvnik);
+    auto *posuvnikSPopisky = new tPosuvnikSPopisky(posuvnik);
+    eHodnotaPosuvnik = posuvnikSPopisky;
     eHodnotaPosuvnik->setObjectName("eHodnotaPosuvnik");
     eHodnotaPosuvnik->setRange(25, 400);
     eHodnotaPosuvnik->setPageStep(25);
@@ -310,12 +374,7 @@ TZmenaVelikostiForm::TZmenaVelikostiForm(QWidget *parent) : TVzorBezPaneluOkForm
     eHodnotaPosuvnik->setValue(100);
     eHodnotaPosuvnik->setMinimumWidth(300);
     pm->addWidget(eHodnotaPosuvnik);
-    auto *popisky = new QHBoxLayout;
-    for (const char *t : {"25 %", "100 %", "200 %", "300 %", "400 %"}) {
-        popisky->addWidget(new QLabel(QString::fromUtf8(t), posuvnik));
-        popisky->addStretch(1);
-    }
-    pm->addLayout(popisky);
+    pm->addWidget(new tPopiskyPosuvniku(posuvnikSPopisky, {25, 100, 200, 300, 400}, posuvnik));
     radek->addWidget(posuvnik, 1);
     eHodnotaCislo = new QLineEdit(pHlavni);
     eHodnotaCislo->setObjectName("eHodnotaCislo");

@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -1079,4 +1081,59 @@ TEST_F(DialogyPlanu_, MoveRotateResizeDialogsFitTheScreenWithTheirTextsWhole) {
         EXPECT_EQ(nazev, QString::fromUtf8(titulek));
         EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// The scale under the percentage track bar: each label stands under the thumb's place at its
+// value, read as the user moves the thumb there with the keyboard (Home, then Page Up in
+// steps of 25); the labels stood spread evenly, "400 %" well short of the bar's end.
+TEST_F(DialogyPlanu_, PercentageScaleLabelsStandUnderTheirValues) {
+    double procent = 100;
+    QStringList chyby;
+    Ovladej<TZmenaVelikostiForm>([&](TZmenaVelikostiForm *d) {
+        QApplication::setActiveWindow(d);
+        tTrackBar *s = d->eHodnotaPosuvnik;
+        s->setFocus();
+        QTest::keyClick(s, Qt::Key_Home);
+        const auto stredPalce = [s] {
+            QStyleOptionSlider opt;
+            opt.initFrom(s);
+            opt.orientation = s->orientation();
+            opt.minimum = s->minimum();
+            opt.maximum = s->maximum();
+            opt.sliderPosition = opt.sliderValue = s->value();
+            opt.tickPosition = s->tickPosition();
+            opt.tickInterval = s->tickInterval();
+            opt.pageStep = s->pageStep();
+            opt.singleStep = s->singleStep();
+            const QRect r = s->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, s);
+            return s->mapTo(s->window(), r.center()).x();
+        };
+        int predchoziPravy = -1;
+        for (int hodnota : {25, 100, 200, 300, 400}) {
+            for (int krok = 0; krok < 20 && s->value() < hodnota; ++krok) QTest::keyClick(s, Qt::Key_PageUp);
+            if (s->value() != hodnota) {
+                chyby << QStringLiteral("the thumb stands at %1, not %2").arg(s->value()).arg(hodnota);
+                continue;
+            }
+            QLabel *l = nullptr;
+            for (QLabel *k : d->findChildren<QLabel *>())
+                if (k->isVisible() && k->text() == QStringLiteral("%1 %").arg(hodnota)) l = k;
+            if (!l) {
+                chyby << QStringLiteral("no label %1 %").arg(hodnota);
+                continue;
+            }
+            const QRect r(l->mapTo(d, QPoint(0, 0)), l->size());
+            const int text = l->fontMetrics().horizontalAdvance(l->text());
+            const int x = stredPalce();
+            // The thumb's centre lies under the label's text, near its middle unless the
+            // label had to stay inside the row at the ends.
+            if (x < r.left() || x > r.left() + text || (hodnota != 25 && hodnota != 400 && std::abs(x - (r.left() + text / 2)) > 3))
+                chyby << QStringLiteral("%1 %: thumb at x %2, label text from %3 to %4").arg(hodnota).arg(x).arg(r.left()).arg(r.left() + text);
+            if (r.left() <= predchoziPravy) chyby << QStringLiteral("%1 %: overlaps the label before").arg(hodnota);
+            predchoziPravy = r.left() + text;
+        }
+        EXPECT_EQ(d->eHodnotaCislo->text(), "400");
+    });
+    dialogy.ZmenaVelikostiProcent(procent);
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }
