@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QTimer>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -141,6 +142,13 @@ TEST(OblastTiskuForm, VelikostAMeritkoZRamce) {
         EXPECT_EQ(d.f.eMeritko->isEnabled(), zadane);
         EXPECT_EQ(d.f.eSirkaMm->isVisible(), !zadane);
         EXPECT_EQ(d.f.findChild<QToolButton *>(QStringLiteral("aMeritko500"))->isEnabled(), zadane);
+        // The resulting scale's caption goes with its field: no caption beside an empty place.
+        QLabel *popisek = nullptr;
+        for (QLabel *l : d.f.findChildren<QLabel *>())
+            if (l->text() == QStringLiteral("Výsledné měřítko 1 :")) popisek = l;
+        ASSERT_NE(popisek, nullptr);
+        EXPECT_EQ(popisek->isVisible(), !zadane);
+        EXPECT_EQ(d.f.eVysledneMeritko->isVisible(), !zadane);
     }
 }
 
