@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QApplication>
 #include <QTest>
 
 #include "ShpBajty.h"
@@ -300,6 +301,42 @@ TEST(VlozenyPodkladShpForm, OtazkyJtsk) {
             EXPECT_NEAR(s.projekt.Vykres.GpsPoziceDelka, 14.9, 1.0);
         }
     }
+}
+
+// Yes to placing the plot, then a wrong number: the dialog stays open and the project has
+// not been given a position that a Storno afterwards would leave behind.
+TEST(VlozenyPodkladShpForm, ChybneCisloPoOtazkachPozemekNeumisti) {
+    tLokalizace cesky(tLokalizace::Cesky());
+    tZaznamDialogu zaznam;
+    zaznam.odpovedi = {1, 1};
+    tSestava s(1);
+    TVlozenyPodkladShpForm f;
+    f.Nastav(&s.v, &s.okno, false);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    for (auto [pole, text] : {std::pair{f.ePosunX, "-742000"}, std::pair{f.ePosunY, "-1043000"},
+                              std::pair{f.eSymbolBodu3DVelikostM, "2,5m"}}) {
+        pole->setFocus();
+        pole->selectAll();
+        QTest::keyClicks(pole, QString::fromLatin1(text));
+    }
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    const QStringList texty = zaznam.Texty();
+    ASSERT_EQ(texty.size(), 3) << texty.join('|').toStdString();
+    EXPECT_EQ(texty[2], QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), f.eSymbolBodu3DVelikostM);
+    EXPECT_FALSE(s.projekt.Vykres.JeGpsPoziceZadana());
+    EXPECT_EQ(s.a.PosunX, 0);
+    // Mended and confirmed again, both are written.
+    f.eSymbolBodu3DVelikostM->selectAll();
+    QTest::keyClicks(f.eSymbolBodu3DVelikostM, QStringLiteral("2"));
+    zaznam.odpovedi = {1};
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_TRUE(s.projekt.Vykres.JeGpsPoziceZadana());
+    EXPECT_EQ(s.a.PosunX, -742000);
+    EXPECT_EQ(s.a.SymbolBodu3DVelikostM, 2);
 }
 
 TEST(VlozenyPodkladShpForm, PosunMimoUzemiJtskPozemekNeumisti) {
