@@ -402,6 +402,34 @@ TEST(VlozenyPodkladShpForm, ZruseniPrvnihoHledaniNovehoPodkladu) {
     EXPECT_EQ(hledani.pocet, 2);
 }
 
+// F3 from any field opens the file search; the picked file names the note, which takes the
+// focus with its text selected so that typing replaces it.
+TEST(VlozenyPodkladShpForm, F3HledaSouborAPojmenujePoznamku) {
+    tFalesneHledani hledani;
+    QTemporaryDir dir;
+    const QString soubor = ZapisShp(dir, Hlavicka(1, {500, 10, 700, 30}), "zahrada.shp");
+    hledani.odpovedi = {soubor};
+    tSestava s(1);
+    TVlozenyPodkladShpForm f;
+    f.Nastav1(&s.a, &s.okno, true);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.activateWindow();
+    f.eRotace->setFocus();
+    QTest::keyClick(f.eRotace, Qt::Key_F3);
+    ASSERT_EQ(hledani.pocet, 1);
+    EXPECT_EQ(f.eSoubor->text(), soubor);
+    EXPECT_EQ(f.ePoznamkaKPodkladu->text(), QStringLiteral("zahrada"));
+    EXPECT_EQ(QApplication::focusWidget(), f.ePoznamkaKPodkladu);
+    EXPECT_EQ(f.ePoznamkaKPodkladu->selectedText(), QStringLiteral("zahrada"));
+    EXPECT_EQ(f.lMinX->text(), QStringLiteral("500.00"));
+    QTest::keyClicks(f.ePoznamkaKPodkladu, QStringLiteral("Parcela"));
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(s.a.Soubor, soubor);
+    EXPECT_EQ(s.a.PoznamkaKPodkladu, QStringLiteral("Parcela"));
+}
+
 TEST(VlozenyPodkladShpForm, KodovaniPodleSadyPriVyberuSouboru) {
     // Picking a set starts the encoding where its ".cpg" or its table's language byte says;
     // a set that names none leaves the choice as it was.
