@@ -18,8 +18,12 @@ inline tDxfMatrix Matice(tDxfMatrixp m) { return m ? *m : DxfMaticeJednotkova();
 
 void ZobrazOblouk(tPlatno *Kde, const tDxfMatrix &M, const tDxfVector &aCenter, double aEndAngle, double aStartAngle,
                   double aRatio, const tDxfVector &aMajor) {
+    ZobrazObloukOs(Kde, M, aCenter, aEndAngle, aStartAngle, aMajor, DxfVedlejsiPoloosa(aMajor, aRatio));
+}
+
+void ZobrazObloukOs(tPlatno *Kde, const tDxfMatrix &M, const tDxfVector &aCenter, double aEndAngle,
+                    double aStartAngle, const tDxfVector &aMajor, const tDxfVector &minor) {
     if (!Kde || !Kde->UniCanvas) return;
-    const tDxfVector minor = DxfVedlejsiPoloosa(aMajor, aRatio);
     const double span = DxfRozpetiOblouku(aStartAngle, aEndAngle);
     tBod body[21];
     for (int i = 0; i <= 20; ++i) {
@@ -102,7 +106,7 @@ void tDxfEllipse::Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPla
     if (!Kde->UniCanvas || !IsVisible2D(aInfo)) return;
     _BARVA(Kde, aInfo);
     Kde->UniCanvas->Brush.SetStyle(bsClear);
-    ZobrazOblouk(Kde, Matice(aMatrix), Center, EndAngle, StartAngle, Ratio, MajorAxis);
+    ZobrazObloukOs(Kde, Matice(aMatrix), Center, EndAngle, StartAngle, MajorAxis, VedlejsiPoloosa());
 }
 
 void tDxfSolid::Zobraz(const tDxfDisplayInfo *aInfo, tDxfMatrixp aMatrix, tPlatno *Kde) const {

@@ -51,7 +51,12 @@ void KresliRetezGL(tPlatno *Kde, const tDxfMatrix &M, const std::vector<tDxfVect
 
 void ZobrazOblouk_GL(tPlatno *Kde, const tDxfMatrix &M, const tDxfVector &aCenter, double aEndAngle,
                      double aStartAngle, double aRatio, const tDxfVector &aMajor) {
-    const tDxfVector minor = DxfVedlejsiPoloosa(aMajor, aRatio);
+    ZobrazObloukOs_GL(Kde, M, aCenter, aEndAngle, aStartAngle, aMajor, DxfVedlejsiPoloosa(aMajor, aRatio));
+}
+
+void ZobrazObloukOs_GL(tPlatno *Kde, const tDxfMatrix &M, const tDxfVector &aCenter, double aEndAngle,
+                       double aStartAngle, const tDxfVector &aMajor, const tDxfVector &minor) {
+    (void)Kde;
     const double span = DxfRozpetiOblouku(aStartAngle, aEndAngle);
     glBegin(GL_LINE_STRIP);
     for (int i = 0; i <= 40; ++i) {
@@ -88,9 +93,7 @@ void tDxfKruhovaEntita::Zobraz_GL(const tDxfDisplayInfo *aInfo, tPlatno *Kde, tD
 void tDxfEllipse::Zobraz_GL(const tDxfDisplayInfo *aInfo, tPlatno *Kde, tDxfMatrixp aMatrix) const {
     if (!IsVisible3D(aInfo)) return;
     _BARVA_GL(Kde);
-    tDxfMatrix M;
-    GetExtrudedMatrix(aMatrix, M);
-    ZobrazOblouk_GL(Kde, M, Center, EndAngle, StartAngle, Ratio, MajorAxis);
+    ZobrazObloukOs_GL(Kde, Matice(aMatrix), Center, EndAngle, StartAngle, MajorAxis, VedlejsiPoloosa());
 }
 
 void tDxfSolid::Zobraz_GL(const tDxfDisplayInfo *aInfo, tPlatno *Kde, tDxfMatrixp aMatrix) const {

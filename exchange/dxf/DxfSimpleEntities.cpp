@@ -130,10 +130,19 @@ void tDxfEllipse::ProcessValue(tDxfReader &r) {
 
 void tDxfEllipse::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
     if (!Limits) return;
-    tDxfMatrix m;
-    GetExtrudedMatrix(Matrix, m);
-    DxfPridejObloukDoLimitu(*Limits, Center, MajorAxis, DxfVedlejsiPoloosa(MajorAxis, Ratio), StartAngle,
-                            DxfRozpetiOblouku(StartAngle, EndAngle), m);
+    DxfPridejObloukDoLimitu(*Limits, Center, MajorAxis, VedlejsiPoloosa(), StartAngle,
+                            DxfRozpetiOblouku(StartAngle, EndAngle), Matrix ? *Matrix : DxfMaticeJednotkova());
+}
+
+tDxfVector tDxfEllipse::VedlejsiPoloosa() const {
+    if (MaZakladniExtruzi()) return DxfVedlejsiPoloosa(MajorAxis, Ratio);
+    const tDxfVector &n = Extrusion;
+    const double d = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    if (!(d > 0)) return DxfVedlejsiPoloosa(MajorAxis, Ratio);
+    // (n / |n|) x major, scaled by the ratio.
+    const double k = Ratio / d;
+    return {k * (n.y * MajorAxis.z - n.z * MajorAxis.y), k * (n.z * MajorAxis.x - n.x * MajorAxis.z),
+            k * (n.x * MajorAxis.y - n.y * MajorAxis.x)};
 }
 
 void tDxfSolid::ProcessValue(tDxfReader &r) {

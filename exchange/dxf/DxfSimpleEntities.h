@@ -16,6 +16,11 @@ void ZobrazOblouk(tPlatno *Kde, const tDxfMatrix &M, const tDxfVector &aCenter, 
 // before the matrix.
 void ZobrazOblouk_GL(tPlatno *Kde, const tDxfMatrix &M, const tDxfVector &aCenter, double aEndAngle,
                      double aStartAngle, double aRatio, const tDxfVector &aMajor);
+// The same two with the minor half-axis given (an ellipse whose plane faces another way).
+void ZobrazObloukOs(tPlatno *Kde, const tDxfMatrix &M, const tDxfVector &aCenter, double aEndAngle,
+                    double aStartAngle, const tDxfVector &aMajor, const tDxfVector &aMinor);
+void ZobrazObloukOs_GL(tPlatno *Kde, const tDxfMatrix &M, const tDxfVector &aCenter, double aEndAngle,
+                       double aStartAngle, const tDxfVector &aMajor, const tDxfVector &aMinor);
 // The span of an arc from start to end (radians): a negative span gets 2 pi added.
 double DxfRozpetiOblouku(double aStart, double aEnd);
 // The minor half-axis of an ellipse: the major one turned by a right angle in its plane
@@ -110,6 +115,10 @@ public:
     double Ratio = 0;     // minor to major
     double StartAngle = 0; // ellipse parameters, radians
     double EndAngle = 0;
+    // The minor half-axis: an ellipse's centre and major axis are world coordinates, and its
+    // extrusion only says on which side of the major axis the parameter runs (a mirrored
+    // ellipse has the extrusion (0, 0, -1) and runs the other way round).
+    tDxfVector VedlejsiPoloosa() const;
 };
 
 class tDxfSolid : public tDxfEntity {

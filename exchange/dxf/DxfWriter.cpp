@@ -138,14 +138,17 @@ void ZapisSeqEnd(tDxfWriter &w, const tDxfEntity &vlastnik) {
 
 // A chain of points with bulges as an old POLYLINE with its vertices (files before the
 // compact polyline and before the ellipse).
+// Points in world coordinates (an ellipse's) are written without the entity's extrusion, which
+// would make a reader take them as object coordinates once more.
 void ZapisRetezJakoPolyline(tDxfWriter &w, const tDxfEntity &e, const std::vector<tDxfVector> &body,
-                            const std::vector<double> &vydute, bool uzavrena, double elevace) {
+                            const std::vector<double> &vydute, bool uzavrena, double elevace,
+                            bool vlastniSouradnice = true) {
     e.SaveZacatek(w, "POLYLINE");
     w.TryWriteSubclassMarker("AcDb2dPolyline");
     w.WriteInteger(66, 1);
     w.WriteBod(10, {0, 0, elevace});
     w.WriteInteger(70, uzavrena ? 1 : 0);
-    ZapisExtruzi(w, e.Extrusion);
+    if (vlastniSouradnice) ZapisExtruzi(w, e.Extrusion);
     for (size_t i = 0; i < body.size(); ++i) {
         w.WriteString(0, QStringLiteral("VERTEX"));
         w.TryWriteHandle(5, w.NovyHandle());
@@ -225,7 +228,7 @@ void tDxfEllipse::Save(tDxfWriter &w) const {
         return;
     }
     // Older files have no ellipse: 65 points along it.
-    const tDxfVector minor = DxfVedlejsiPoloosa(MajorAxis, Ratio);
+    const tDxfVector minor = VedlejsiPoloosa();
     const double span = DxfRozpetiOblouku(StartAngle, EndAngle);
     std::vector<tDxfVector> body(65);
     for (int i = 0; i <= 64; ++i) {
@@ -233,7 +236,7 @@ void tDxfEllipse::Save(tDxfWriter &w) const {
         body[size_t(i)] = {Center.x + MajorAxis.x * std::cos(t) + minor.x * std::sin(t),
                            Center.y + MajorAxis.y * std::cos(t) + minor.y * std::sin(t), Center.z};
     }
-    ZapisRetezJakoPolyline(w, *this, body, std::vector<double>(65, 0.0), false, 0);
+    ZapisRetezJakoPolyline(w, *this, body, std::vector<double>(65, 0.0), false, 0, false);
 }
 
 void tDxfSolid::Save(tDxfWriter &w) const {

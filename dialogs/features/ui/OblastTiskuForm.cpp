@@ -128,7 +128,7 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget *parent) : TVecForm(parent) {
         "eTypMeritkaAutomatickyMaximalni");
     for (QRadioButton *r : {eTypMeritkaZadane, eTypMeritkaAutomatickyZaokrouhlene, eTypMeritkaAutomatickyMaximalni})
         lMeritko->addWidget(r);
-    auto *fCisla = new QFormLayout;
+    fCisla = new QFormLayout;
     eMeritko = Pojmenuj(new QLineEdit(gMeritko), "eMeritko");
     eMeritko->setToolTip(QStringLiteral("Zadané měřítko"));
     fCisla->addRow(QStringLiteral("&Měřítko 1 : xxx"), eMeritko);
@@ -330,7 +330,8 @@ void TOblastTiskuForm::ObnovPovoleni() {
     eVyskaMm->setVisible(velikost);
     eVyslednaSirkaMm->setVisible(jedna && !velikost);
     eVyslednaVyskaMm->setVisible(jedna && !velikost);
-    eVysledneMeritko->setVisible(jedna && !zadane);
+    // The whole row goes, so that no caption stands beside an empty place.
+    fCisla->setRowVisible(eVysledneMeritko, jedna && !zadane);
     aVrstvy->setEnabled(eVrstvyIndividualni->isChecked() && jedna);
 }
 

@@ -9,6 +9,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -52,4 +53,5 @@ protected:
 private:
     tProjekt *Projekt() const;
     bool fNastavuji = false;
+    QFormLayout *fCisla = nullptr;  // the scale and size rows
 };

@@ -496,6 +496,9 @@ void TVlozenyPodkladShpForm::OKClick() {
         if (odpoved < 0) return;
         if (odpoved == 1) eRotace->setText(eRotaceDoporucena->text());
     }
+    // The answer is only remembered here: the plot's position is set after every number has
+    // been read, so that a wrong number leaves the project as it was.
+    bool umistitPozemek = false;
     if (PosunOdhadnutNaJtsk && !MaGpsPozici()) {
         const int odpoved = UNI::DotazAnoNeStorno(QStringLiteral(
             "Pozemek dosud nemá vyplněnou GPS pozici. U právě připojovaného podkladu jste zadali posun, který "
@@ -503,20 +506,7 @@ void TVlozenyPodkladShpForm::OKClick() {
             "využít webové mapové služby? (Pokud v budoucnu upravíte posun podkladu, nezapomeňte, už ručně, "
             "nastavit pozici pozemku podle nového posunu!)"));
         if (odpoved < 0) return;
-        if (odpoved == 1) {
-            double sirka = 0, delka = 0;
-            QString chyba;
-            tProjekt *p = Projekt();
-            if (p && JtskNaWgs84VOblasti(tBod{-PosunX, -PosunY}, sirka, delka, &chyba)) {
-                p->Vykres.GpsPoziceSirka = sirka;
-                p->Vykres.GpsPoziceDelka = delka;
-            } else {
-                // A shift outside the grid's area places nothing: the drawing keeps no position.
-                UNI::ZobrazUpozorneni(chyba.isEmpty() ? QStringLiteral("Převod souřadnic z JTSK do WGS-84 se nezdařil.")
-                                                      : chyba);
-                return;
-            }
-        }
+        umistitPozemek = odpoved == 1;
     }
 
     // Every filled number first, so a bad one leaves every element untouched.
@@ -534,6 +524,21 @@ void TVlozenyPodkladShpForm::OKClick() {
         if (c->vyplneno) c->h = CtiDesetinne(c->e);
     const bool px2DVyplneno = !eSymbolBodu2DVelikostPx->text().trimmed().isEmpty();
     const int px2D = px2DVyplneno ? CtiCele(eSymbolBodu2DVelikostPx) : 0;
+
+    if (umistitPozemek) {
+        double sirka = 0, delka = 0;
+        QString chyba;
+        tProjekt *p = Projekt();
+        if (p && JtskNaWgs84VOblasti(tBod{-PosunX, -PosunY}, sirka, delka, &chyba)) {
+            p->Vykres.GpsPoziceSirka = sirka;
+            p->Vykres.GpsPoziceDelka = delka;
+        } else {
+            // A shift outside the grid's area places nothing: the drawing keeps no position.
+            UNI::ZobrazUpozorneni(chyba.isEmpty() ? QStringLiteral("Převod souřadnic z JTSK do WGS-84 se nezdařil.")
+                                                  : chyba);
+            return;
+        }
+    }
 
     const auto prvky = Podklady(v);
     const bool jeden = prvky.size() == 1;

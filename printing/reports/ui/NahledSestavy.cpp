@@ -102,7 +102,7 @@ TNahledSestavyForm::TNahledSestavyForm(tSestava &sestava, bool podleDpi, double 
         obr ? int(obr->logicalDotsPerInchX()) : 96, 0, style()->pixelMetric(QStyle::PM_ScrollBarExtent), podleDpi,
         zvetseni);
     Nahled->setZoomMode(QPrintPreviewWidget::CustomZoom);
-    Nahled->setZoomFactor(z);
+    NastavZvetseni(z);
     setWindowState(Qt::WindowMaximized);
     Nahled->updatePreview();
     AktualizujStranu();
@@ -118,7 +118,16 @@ int TNahledSestavyForm::PocetStran() const { return Nahled->pageCount(); }
 
 int TNahledSestavyForm::AktualniStrana() const { return Nahled->currentPage(); }
 
-double TNahledSestavyForm::Zvetseni() const { return Nahled->zoomFactor(); }
+// The report's zoom counts 96 screen pixels to the inch, so that "podle DPI" can ask for the
+// monitor's own scale. The preview widget already draws its zoom 1 at the screen's logical
+// dpi; without the conversion a 144 dpi screen would get the dpi twice and a page wider than
+// the work area the fit was computed for.
+double TNahledSestavyForm::Zvetseni() const { return Nahled->zoomFactor() * Nahled->logicalDpiY() / 96.0; }
+
+void TNahledSestavyForm::NastavZvetseni(double z) {
+    const int dpi = Nahled->logicalDpiY();
+    Nahled->setZoomFactor(dpi > 0 ? z * 96.0 / dpi : z);
+}
 
 void TNahledSestavyForm::PrejdiNaStranu(int n) {
     if (n < 1 || n > PocetStran()) return;
@@ -129,7 +138,7 @@ void TNahledSestavyForm::PrejdiNaStranu(int n) {
 void TNahledSestavyForm::ZmenZvetseni(int smer) {
     // A tenth up or down within the limits the report's zoom keeps.
     const double z = std::clamp(smer > 0 ? Zvetseni() * 1.1 : Zvetseni() / 1.1, 0.25, 4.0);
-    Nahled->setZoomFactor(z);
+    NastavZvetseni(z);
     AktualizujStranu();
 }
 
@@ -142,8 +151,8 @@ void TNahledSestavyForm::AktualizujStranu() {
     aPosledni->setEnabled(i < n);
     aTisk->setEnabled(n > 0);
     for (QAction *a : aExport) a->setEnabled(n > 0);
-    aZvetsit->setEnabled(n > 0 && Zvetseni() < 4.0);
-    aZmensit->setEnabled(n > 0 && Zvetseni() > 0.25);
+    aZvetsit->setEnabled(n > 0 && Zvetseni() < 4.0 - 1e-9);
+    aZmensit->setEnabled(n > 0 && Zvetseni() > 0.25 + 1e-9);
 }
 
 QString TNahledSestavyForm::ZeptejSeNaSoubor(const QString &titulek, const QString &filtr) {

@@ -36,7 +36,9 @@ public:
     void ZmenZvetseni(int smer);
     int PocetStran() const;
     int AktualniStrana() const;
+    // The zoom at 96 screen pixels to the inch (1 = a page millimetre is 3.78 pixels).
     double Zvetseni() const;
+    void NastavZvetseni(double z);
 
     QPrintPreviewWidget *Nahled = nullptr;
     QLabel *xStrana = nullptr;

@@ -139,13 +139,30 @@ TEST_F(DxfKresleni, ColoursAgainstTheBackgroundAndHiddenLayers) {
     EXPECT_EQ(Barva::BgraNaColor(canvas->Druhu("Line")[0].Pero), Barva::RGB(1, 2, 3));
 }
 
+// An ellipse's centre and major axis are world coordinates; a mirrored ellipse (extrusion
+// (0, 0, -1), as a mirrored block or a mirror command leaves it) only runs the other way round,
+// so its upper half-ellipse of parameters 0 to pi lies below the major axis, and its extent is
+// where it is drawn.
 TEST_F(DxfKresleni, EllipseIgnoresTheObjectCoordinateSystemIn2D) {
     Kresli("  0\nELLIPSE\n 10\n0\n 20\n0\n 11\n10\n 21\n0\n 40\n0.5\n 41\n0\n 42\n3.141592653589793\n230\n-1\n"
-           "  0\nCIRCLE\n 10\n2\n 20\n0\n 40\n1\n230\n-1\n");
+           "  0\nCIRCLE\n 10\n2\n 20\n0\n 40\n1\n230\n-1\n"
+           "  0\nELLIPSE\n 10\n0\n 20\n0\n 11\n10\n 21\n0\n 40\n0.5\n 41\n0\n 42\n3.141592653589793\n");
     const auto z = canvas->Druhu("PolyLine");
-    ASSERT_EQ(z.size(), 2u);
+    ASSERT_EQ(z.size(), 3u);
     BlizkoBodu(z[0].Body[0], Zarizeni(10, 0));
-    BlizkoBodu(z[0].Body[10], Zarizeni(0, 5));
+    BlizkoBodu(z[0].Body[10], Zarizeni(0, -5));
+    BlizkoBodu(z[0].Body[20], Zarizeni(-10, 0));
+    // The same ellipse not mirrored runs above.
+    BlizkoBodu(z[2].Body[10], Zarizeni(0, 5));
+    for (const auto &[index, dolni, horni] : {std::tuple{0, -5.0, 0.0}, std::tuple{2, 0.0, 5.0}}) {
+        SCOPED_TRACE(index);
+        tDxfLimits l;
+        d.GetEntitiesSorted()->Items()[index]->GetLimits(&l, nullptr);
+        EXPECT_NEAR(l.x1(), -10, 1e-6);
+        EXPECT_NEAR(l.x2(), 10, 1e-6);
+        EXPECT_NEAR(l.y1(), dolni, 1e-6);
+        EXPECT_NEAR(l.y2(), horni, 1e-6);
+    }
     // The circle is mirrored by its extrusion.
     BlizkoBodu(z[1].Body[0], Zarizeni(-3, 0));
 }

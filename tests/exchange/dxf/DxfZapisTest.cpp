@@ -1,5 +1,6 @@
 // Writing DXF: the writer's own rules, and every fixture drawing written in every version,
 // read back by us, by ezdxf (with its audit) and by GDAL's ogrinfo.
+#include <array>
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -239,6 +240,29 @@ TEST(DxfZapis, ArraysAndEllipticEdgesSurviveTheRoundTrip) {
         EXPECT_EQ(o.value("dx").toDouble(), 5);
         EXPECT_EQ(o.value("dy").toDouble(), 3);
     }
+}
+
+// A mirrored half-ellipse written to a file that has no ellipse comes back where it was drawn:
+// the polyline of its points lies below the major axis, as the ellipse did.
+TEST(DxfZapis, MirroredEllipseInR12KeepsItsSide) {
+    tDxf d;
+    d.LoadFromData("  0\nSECTION\n  2\nENTITIES\n  0\nELLIPSE\n 10\n20\n 20\n0\n 11\n10\n 21\n0\n 40\n0.5\n"
+                   " 41\n0\n 42\n3.141592653589793\n230\n-1\n  0\nENDSEC\n  0\nEOF\n");
+    ASSERT_EQ(d.Entities->Count(), 1);
+    const auto meze = [](const tDxf &x) {
+        tDxfLimits l;
+        x.Entities->GetItem(0)->GetLimits(&l, nullptr);
+        return std::array<double, 4>{l.x1(), l.y1(), l.x2(), l.y2()};
+    };
+    const auto puvodni = meze(d);
+    EXPECT_NEAR(puvodni[1], -5, 1e-6);
+    EXPECT_NEAR(puvodni[3], 0, 1e-6);
+    tDxf r12;
+    r12.LoadFromData(d.SaveToData(tDxfVersion::DxfR12));
+    ASSERT_EQ(r12.Entities->Count(), 1);
+    EXPECT_STREQ(DxfJmenoEntity(r12.Entities->GetItem(0)), "POLYLINE");
+    const auto zpet = meze(r12);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(zpet[size_t(i)], puvodni[size_t(i)], 1e-3) << i;
 }
 
 TEST(DxfZapis, MeshCreaseCountMatchesTheCreasesWritten) {

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QApplication>
 #include <QTest>
 
 #include "ShpBajty.h"
@@ -302,6 +303,42 @@ TEST(VlozenyPodkladShpForm, OtazkyJtsk) {
     }
 }
 
+// Yes to placing the plot, then a wrong number: the dialog stays open and the project has
+// not been given a position that a Storno afterwards would leave behind.
+TEST(VlozenyPodkladShpForm, ChybneCisloPoOtazkachPozemekNeumisti) {
+    tLokalizace cesky(tLokalizace::Cesky());
+    tZaznamDialogu zaznam;
+    zaznam.odpovedi = {1, 1};
+    tSestava s(1);
+    TVlozenyPodkladShpForm f;
+    f.Nastav(&s.v, &s.okno, false);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    for (auto [pole, text] : {std::pair{f.ePosunX, "-742000"}, std::pair{f.ePosunY, "-1043000"},
+                              std::pair{f.eSymbolBodu3DVelikostM, "2,5m"}}) {
+        pole->setFocus();
+        pole->selectAll();
+        QTest::keyClicks(pole, QString::fromLatin1(text));
+    }
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    const QStringList texty = zaznam.Texty();
+    ASSERT_EQ(texty.size(), 3) << texty.join('|').toStdString();
+    EXPECT_EQ(texty[2], QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), f.eSymbolBodu3DVelikostM);
+    EXPECT_FALSE(s.projekt.Vykres.JeGpsPoziceZadana());
+    EXPECT_EQ(s.a.PosunX, 0);
+    // Mended and confirmed again, both are written.
+    f.eSymbolBodu3DVelikostM->selectAll();
+    QTest::keyClicks(f.eSymbolBodu3DVelikostM, QStringLiteral("2"));
+    zaznam.odpovedi = {1};
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_TRUE(s.projekt.Vykres.JeGpsPoziceZadana());
+    EXPECT_EQ(s.a.PosunX, -742000);
+    EXPECT_EQ(s.a.SymbolBodu3DVelikostM, 2);
+}
+
 TEST(VlozenyPodkladShpForm, PosunMimoUzemiJtskPozemekNeumisti) {
     // A shift of the S-JTSK look whose X lies 350 km south of the countries: the plot gets no
     // position far away; the user is told which point and the dialog stays open to mend it.
@@ -363,6 +400,34 @@ TEST(VlozenyPodkladShpForm, ZruseniPrvnihoHledaniNovehoPodkladu) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(hledani.pocet, 2);
+}
+
+// F3 from any field opens the file search; the picked file names the note, which takes the
+// focus with its text selected so that typing replaces it.
+TEST(VlozenyPodkladShpForm, F3HledaSouborAPojmenujePoznamku) {
+    tFalesneHledani hledani;
+    QTemporaryDir dir;
+    const QString soubor = ZapisShp(dir, Hlavicka(1, {500, 10, 700, 30}), "zahrada.shp");
+    hledani.odpovedi = {soubor};
+    tSestava s(1);
+    TVlozenyPodkladShpForm f;
+    f.Nastav1(&s.a, &s.okno, true);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.activateWindow();
+    f.eRotace->setFocus();
+    QTest::keyClick(f.eRotace, Qt::Key_F3);
+    ASSERT_EQ(hledani.pocet, 1);
+    EXPECT_EQ(f.eSoubor->text(), soubor);
+    EXPECT_EQ(f.ePoznamkaKPodkladu->text(), QStringLiteral("zahrada"));
+    EXPECT_EQ(QApplication::focusWidget(), f.ePoznamkaKPodkladu);
+    EXPECT_EQ(f.ePoznamkaKPodkladu->selectedText(), QStringLiteral("zahrada"));
+    EXPECT_EQ(f.lMinX->text(), QStringLiteral("500.00"));
+    QTest::keyClicks(f.ePoznamkaKPodkladu, QStringLiteral("Parcela"));
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(s.a.Soubor, soubor);
+    EXPECT_EQ(s.a.PoznamkaKPodkladu, QStringLiteral("Parcela"));
 }
 
 TEST(VlozenyPodkladShpForm, KodovaniPodleSadyPriVyberuSouboru) {

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QApplication>
+#include <QGraphicsView>
+#include <QPrinter>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -163,6 +165,13 @@ TEST(NahledSestavy, ZoomFitsTheWidestPageOnTheScreenWithinLimits) {
         TNahledSestavyForm f(s, p.podleDpi, p.zvetseni);
         EXPECT_NEAR(f.Zvetseni(), p.ocekavano, 0.002);
         EXPECT_EQ(f.Nahled->zoomMode(), QPrintPreviewWidget::CustomZoom);
+        // What the screen shows: the page is as many pixels wide as the zoom says at 3.78
+        // pixels to the millimetre, whatever the screen's dpi (the fit above counts so).
+        auto *pohled = f.Nahled->findChild<QGraphicsView *>();
+        ASSERT_NE(pohled, nullptr);
+        const double tiskarnaDpi = QPrinter(QPrinter::HighResolution).resolution();
+        const double naObrazovce = pohled->transform().m11() * p.sirkaMm / 25.4 * tiskarnaDpi;
+        EXPECT_NEAR(naObrazovce, p.sirkaMm * 3.77953 * f.Zvetseni(), 0.01 * naObrazovce);
     }
     // Zooming steps by a tenth and stops at four times.
     tSestava s;

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QTimer>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 #include "core/ui/VyberBarvy.h"
 #include "dialogs/features/ui/OblastTiskuForm.h"
 #include "printing/OblastTisku.h"
+#include "printing/ui/RozvrzeniTiskuForm.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
@@ -141,6 +143,13 @@ TEST(OblastTiskuForm, VelikostAMeritkoZRamce) {
         EXPECT_EQ(d.f.eMeritko->isEnabled(), zadane);
         EXPECT_EQ(d.f.eSirkaMm->isVisible(), !zadane);
         EXPECT_EQ(d.f.findChild<QToolButton *>(QStringLiteral("aMeritko500"))->isEnabled(), zadane);
+        // The resulting scale's caption goes with its field: no caption beside an empty place.
+        QLabel *popisek = nullptr;
+        for (QLabel *l : d.f.findChildren<QLabel *>())
+            if (l->text() == QStringLiteral("Výsledné měřítko 1 :")) popisek = l;
+        ASSERT_NE(popisek, nullptr);
+        EXPECT_EQ(popisek->isVisible(), !zadane);
+        EXPECT_EQ(d.f.eVysledneMeritko->isVisible(), !zadane);
     }
 }
 
@@ -273,4 +282,40 @@ TEST(OblastTiskuForm, PozadiLzeVratitNaBezBarvy) {
     d.f.OK->click();
     EXPECT_EQ(d.f.result(), ModalniVysledek::mrOk);
     EXPECT_EQ(p.oblasti[0]->PozadiBarvaBgra, 0u);
+}
+
+// "Viditelnost vrstev..." is live only for one area with its own layer setting; clicked, it
+// opens the layer dialog on the area's own copy, and only OK hands that copy to the area.
+TEST(OblastTiskuForm, ViditelnostVrstevJedneOblasti) {
+    struct tVolani {
+        int pocet = 0;
+        QString titulek;
+    } volani;
+    auto predchozi = std::exchange(TRozvrzeniTiskuForm::OtevritVrstvy,
+                                   [&](tProjekt *, const QString &titulek, tViditelnostVrstev &vrstvy) {
+                                       ++volani.pocet;
+                                       volani.titulek = titulek;
+                                       vrstvy.NastavViditelnost(7, true);
+                                       return true;
+                                   });
+    for (const bool potvrdit : {true, false}) {
+        SCOPED_TRACE(potvrdit);
+        volani = {};
+        Plan p(1);
+        p.oblasti[0]->CisloRamce = p.velky->IdPrvku();
+        Dialog d(p, false);
+        EXPECT_TRUE(d.f.eVrstvyGlobalni->isChecked());
+        EXPECT_FALSE(d.f.aVrstvy->isEnabled());
+        QTest::mouseClick(d.f.eVrstvyIndividualni, Qt::LeftButton, {}, QPoint(8, d.f.eVrstvyIndividualni->height() / 2));
+        ASSERT_TRUE(d.f.aVrstvy->isEnabled());
+        QTest::mouseClick(d.f.aVrstvy, Qt::LeftButton);
+        EXPECT_EQ(volani.pocet, 1);
+        EXPECT_EQ(volani.titulek, QStringLiteral("Oblast tisku"));
+        EXPECT_FALSE(p.oblasti[0]->ViditelneVrstvy.JeViditelna(7)) << "the area changes only on OK";
+        if (potvrdit) d.f.OK->click();
+        else d.f.reject();
+        EXPECT_EQ(p.oblasti[0]->ViditelneVrstvy.JeViditelna(7), potvrdit);
+        EXPECT_EQ(p.oblasti[0]->ViditelneVrstvyPouzit, potvrdit);
+    }
+    TRozvrzeniTiskuForm::OtevritVrstvy = std::move(predchozi);
 }
