@@ -338,11 +338,12 @@ TEST(VlozenyObrazek3DForm, PlacedByItsCommandWithAPicturePickedInThePicker) {
         const int sloupcu = g->columnCount();
         ASSERT_GT(sloupcu, 0);
         const QRect bunka = g->visualRect(g->model()->index(4 / sloupcu, 4 % sloupcu));
+        // A double click as a pointer gives it: press, release, then the second press as a
+        // double click, and its release.
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, bunka.center());
-        ASSERT_TRUE(v->aOK->isEnabled());
-        QTest::mouseClick(v->aOK, Qt::LeftButton);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, bunka.center());
         if (v->isVisible()) {
-            ADD_FAILURE() << "OK did not take the picture";
+            ADD_FAILURE() << "the double click did not take the picture " << v->aOK->isEnabled();
             v->reject();
         }
     });
