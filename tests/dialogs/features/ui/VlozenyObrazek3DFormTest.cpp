@@ -306,7 +306,7 @@ TEST(VlozeneObrazkyForm, GridAndFrameShareTheThumbnailCache) {
     SlozkaDat = staraSlozka;
 }
 
-// A 3D picture placed by its command: the user clicks the empty picture frame, picks the
+// A 3D picture placed by its command: the user clicks the picture frame, picks the
 // category and double-clicks a picture in the picker, sees its recommended size, ticks "keep
 // proportions", types a height key by key and the width follows; OK stores it all.
 // (The short number form the sizes take is that of the dialog's other tests.)
