@@ -4,6 +4,8 @@
 // the scale of one and of several bars, and the dimension's kind rules, value and prefixes.
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
+#include <optional>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLabel>
@@ -19,7 +21,11 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
+#include "planview/ui/ZobrazeniForm.h"
+#include "project/KodyPrikazu.h"
+#include "project/Okna.h"
 #include "core/Stream.h"
 #include "core/ui/VzorForm.h"
 #include "dialogs/annotations/ui/frZakonceniCaryVyber.h"
@@ -428,4 +434,78 @@ TEST(AnnotationForms, DimensionKindRulesValueAndPrefixes) {
         EXPECT_EQ(t.p[size_t(i)]->PredponaTextu, QStringLiteral("P%1 ").arg(i));
         EXPECT_TRUE(t.p[size_t(i)]->PriponaTextu.isEmpty());
     }
+}
+
+// A text placed by "text from the clipboard" starts with the clipboard's text; a symbol button
+// clicked with the pointer goes in at the caret; the dial dragged with the pointer snaps onto
+// its top dot and then follows the pointer straight below the centre; OK stores what was seen.
+TEST(TextForm, FromTheClipboardWithASymbolAndTheDialDragged) {
+    std::optional<tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::FormularePrvku>>
+        registrace(std::in_place);
+    VolnyText::ZrusMinulyText();
+    QApplication::clipboard()->setText(QStringLiteral("Plot u vrátek"));
+    tZaznamDialogu zaznam;
+    tProjekt projekt;
+    TZobrazeniForm okno;
+    okno.NastavProjekt(&projekt, 1);
+    projekt.PridejOkno(&okno);
+    okno.resize(420, 320);
+    bool videno = false;
+    std::function<void()> uzivatel = [&] {
+        auto *f = dynamic_cast<TTextForm *>(QApplication::activeModalWidget());
+        if (!f) {
+            QTimer::singleShot(0, uzivatel);
+            return;
+        }
+        videno = true;
+        EXPECT_LE(f->frameGeometry().width(), 1280);
+        EXPECT_LE(f->frameGeometry().height(), 800);
+        EXPECT_EQ(f->eText->toPlainText(), QStringLiteral("Plot u vrátek"));
+        f->eText->moveCursor(QTextCursor::End);
+        QTest::mouseClick(f->aSymboly[0], Qt::LeftButton);  // "²"
+        EXPECT_EQ(f->eText->toPlainText(), QStringLiteral("Plot u vrátek²"));
+        TRotaceText *r = f->Rotace;
+        const QPoint stred(r->width() / 2, r->height() / 2);
+        const int polomer = int(std::lround(std::min(stred.x(), stred.y()) * 4.0 / 5));
+        // Pressed two pixels beside the top dot: the dot's 90 degrees.
+        QTest::mousePress(r, Qt::LeftButton, {}, stred + QPoint(2, -polomer));
+        EXPECT_EQ(f->eUhel->text(), QStringLiteral("90"));
+        QMouseEvent tah(QEvent::MouseMove, QPointF(stred + QPoint(0, polomer / 2)), r->mapToGlobal(QPointF(stred + QPoint(0, polomer / 2))),
+                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(r, &tah);
+        EXPECT_EQ(f->eUhel->text(), QStringLiteral("270"));
+        QTest::mouseRelease(r, Qt::LeftButton, {}, stred + QPoint(0, polomer / 2));
+        QTest::mouseClick(f->OK, Qt::LeftButton);
+        if (f->isVisible()) f->reject();
+    };
+    QTimer::singleShot(0, uzivatel);
+    PosliPrikaz(&okno, pkPrvekTextZeSchranky);
+    EXPECT_TRUE(videno);
+    for (const auto &z : zaznam.zaznamy) ADD_FAILURE() << z.text.toStdString();
+    ASSERT_EQ(projekt.VsechnyPrvky.Count(), 1);
+    auto *t = dynamic_cast<tVolnyText *>(projekt.VsechnyPrvky.GetItem(0));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->Text, QStringLiteral("Plot u vrátek²"));
+    EXPECT_NEAR(t->Uhel, 270 * M_PI / 180, 1e-12);
+    projekt.Vyber.Clear();
+    projekt.OdeberOkno(&okno);
+}
+
+// Two texts whose pens differ in colour but share the line kind: OK without the line dialog
+// leaves each its own colour and both the shared kind.
+TEST(TextForm, PensOfTwoTextsKeepWhatTheyDoNotShare) {
+    tVybrane<tVolnyText> d(2);
+    d.p[0]->CaraBgra.BarvaBgra = 0xFF0000FFu;
+    d.p[1]->CaraBgra.BarvaBgra = 0xFF00FF00u;
+    for (auto &t : d.p) t->CaraBgra.TypCary = 3;
+    TTextForm f;
+    f.Nastav(&d.v, nullptr, false);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Text [2]"));
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    ASSERT_EQ(f.result(), int(ModalniVysledek::mrOk));
+    EXPECT_EQ(d.p[0]->CaraBgra.BarvaBgra, 0xFF0000FFu);
+    EXPECT_EQ(d.p[1]->CaraBgra.BarvaBgra, 0xFF00FF00u);
+    for (auto &t : d.p) EXPECT_EQ(t->CaraBgra.TypCary, 3);
 }

@@ -2,6 +2,7 @@
 // trellises, utility networks and plant arches: merged values, clamping on write, refused
 // entries with nothing written, untouched controls that write nothing, and a new low wall made
 // through its command whose materials the next new wall takes.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -363,4 +364,62 @@ TEST(ObloukProRostlinyForm, ClampedCountsAndMaterials) {
     ASSERT_EQ(zaznam.zaznamy.size(), 1u);
     EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Hodnota (celé číslo) je chybně zadána."));
     EXPECT_DOUBLE_EQ(d.p[0]->Sirka, 1.2);
+}
+
+// An arch placed by its command: the dialog shows the new arch's values and fits the screen;
+// a count typed as a decimal is refused with the focus on it, and the values typed key by
+// key are written clamped where they must be.
+TEST(ObloukProRostlinyForm, PlacedByItsCommandWithTypedValues) {
+    std::optional<tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::FormularePrvku>>
+        registrace(std::in_place);
+    tZaznamDialogu zaznam;
+    tProjekt projekt;
+    TZobrazeniForm okno;
+    okno.NastavProjekt(&projekt, 1);
+    projekt.PridejOkno(&okno);
+    okno.resize(420, 320);
+    const auto napis = [](QLineEdit *e, const char *text) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+    };
+    bool videno = false;
+    std::function<void()> uzivatel = [&] {
+        auto *f = dynamic_cast<TObloukProRostlinyForm *>(QApplication::activeModalWidget());
+        if (!f) {
+            QTimer::singleShot(0, uzivatel);
+            return;
+        }
+        videno = true;
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Oblouk pro rostliny"));
+        EXPECT_LE(f->frameGeometry().width(), 1280);
+        EXPECT_LE(f->frameGeometry().height(), 800);
+        EXPECT_EQ(f->eSirka->text(), QStringLiteral("1.2"));
+        EXPECT_EQ(f->eVzdalenostPricek->text(), QStringLiteral("0.4"));
+        EXPECT_EQ(f->ePrumerKrajnichTrubek->text(), QStringLiteral("0.015"));
+        napis(f->eSirka, "-1");
+        napis(f->eVyskaOblouku, "-0.25");
+        napis(f->eVzdalenostPricek, "0");
+        napis(f->ePocetVnitrnichTrubek, "2,5");
+        QTest::mouseClick(f->OK, Qt::LeftButton);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->focusWidget(), f->ePocetVnitrnichTrubek);
+        napis(f->ePocetVnitrnichTrubek, "3");
+        QTest::mouseClick(f->OK, Qt::LeftButton);
+        if (f->isVisible()) f->reject();
+    };
+    QTimer::singleShot(0, uzivatel);
+    PosliPrikaz(&okno, pkPrvekObloukProRostliny);
+    EXPECT_TRUE(videno);
+    ASSERT_EQ(zaznam.Texty(), QStringList{QStringLiteral("Hodnota (celé číslo) je chybně zadána.")});
+    ASSERT_EQ(projekt.VsechnyPrvky.Count(), 1);
+    auto *a = dynamic_cast<tObloukProRostliny *>(projekt.VsechnyPrvky.GetItem(0));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->Sirka, 0);
+    EXPECT_EQ(a->VyskaOblouku, -0.25);
+    EXPECT_EQ(a->VzdalenostPricek, 0.001);
+    EXPECT_EQ(a->PocetVnitrnichTrubek, 3);
+    EXPECT_EQ(a->Hloubka, 0.4);
+    projekt.Vyber.Clear();
+    projekt.OdeberOkno(&okno);
 }

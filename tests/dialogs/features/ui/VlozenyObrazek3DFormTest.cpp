@@ -12,11 +12,17 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "dialogs/features/ui/VlozenyObrazek3DForm.h"
 #include "common/Lokalizace.h"
+#include "common/Registrovano.h"
+#include "planview/ui/ZobrazeniForm.h"
+#include "project/KodyPrikazu.h"
+#include "project/Okna.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Slozky.h"
 #include "exchange/webcache/MaleObrazkyCache.h"
@@ -298,4 +304,88 @@ TEST(VlozeneObrazkyForm, GridAndFrameShareTheThumbnailCache) {
     EXPECT_GT(stred.green(), 80);
     EXPECT_LT(stred.red(), 40);
     SlozkaDat = staraSlozka;
+}
+
+// A 3D picture placed by its command: the user clicks the picture frame, picks the
+// category and double-clicks a picture in the picker, sees its recommended size, ticks "keep
+// proportions", types a height key by key and the width follows; OK stores it all.
+// (The short number form the sizes take is that of the dialog's other tests.)
+TEST(VlozenyObrazek3DForm, PlacedByItsCommandWithAPicturePickedInThePicker) {
+    std::optional<tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::FormularePrvku>>
+        registrace(std::in_place);
+    const tKatalogVeSlozce k;
+    tZaznamDialogu zaznam;
+    tProjekt projekt;
+    TZobrazeniForm okno;
+    okno.NastavProjekt(&projekt, 1);
+    projekt.PridejOkno(&okno);
+    okno.resize(420, 320);
+    int krok = 0;
+    // A timer does not fire again while its own handler runs a nested dialog, so the picker
+    // gets a timer of its own.
+    QTimer vyberObrazku;
+    vyberObrazku.setInterval(5);
+    QObject::connect(&vyberObrazku, &QTimer::timeout, [&] {
+        auto *v = dynamic_cast<TVlozeneObrazkyForm *>(QApplication::activeModalWidget());
+        if (!v || krok != 1) return;
+        krok = 2;
+        vyberObrazku.stop();
+        QTreeWidgetItem *stojici = v->eKategorie->topLevelItem(2);
+        ASSERT_EQ(stojici->text(0), QStringLiteral("Lidé - stojící"));
+        QTest::mouseClick(v->eKategorie->viewport(), Qt::LeftButton, {}, v->eKategorie->visualItemRect(stojici).center());
+        // Picture 10 is the fifth of its category: 3, 4, 7, 9, 10.
+        QTableWidget *g = v->grVlozeneObrazky;
+        const int sloupcu = g->columnCount();
+        ASSERT_GT(sloupcu, 0);
+        const QRect bunka = g->visualRect(g->model()->index(4 / sloupcu, 4 % sloupcu));
+        // A double click as a pointer gives it: press, release, then the second press as a
+        // double click, and its release.
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, bunka.center());
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, bunka.center());
+        if (v->isVisible()) {
+            ADD_FAILURE() << "the double click did not take the picture " << v->aOK->isEnabled();
+            v->reject();
+        }
+    });
+    QTimer uzivatel;
+    uzivatel.setInterval(5);
+    QObject::connect(&uzivatel, &QTimer::timeout, [&] {
+        auto *f = dynamic_cast<TVlozenyObrazek3DForm *>(QApplication::activeModalWidget());
+        if (!f || krok != 0) return;
+        krok = 1;
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Obrázek v prostorovém zobrazení"));
+        EXPECT_LE(f->frameGeometry().height(), 800);
+        vyberObrazku.start();
+        QTest::mouseClick(f->frObrazek, Qt::LeftButton);  // the picker runs inside this click
+        vyberObrazku.stop();
+        EXPECT_EQ(krok, 2) << "the picker was not seen";
+        EXPECT_EQ(f->frObrazek->VybraneID(), 10);
+        EXPECT_EQ(f->ePuvodniSirka->text(), QStringLiteral("0.6"));
+        EXPECT_EQ(f->ePuvodniVyska->text(), QStringLiteral("1.8"));
+        EXPECT_EQ(f->eSirka->text(), QStringLiteral("0.6"));
+        const bool predtim = f->eZachovatProporce->isChecked();
+        if (predtim) QTest::mouseClick(f->eZachovatProporce, Qt::LeftButton, {}, QPoint(6, f->eZachovatProporce->height() / 2));
+        QTest::mouseClick(f->eZachovatProporce, Qt::LeftButton, {}, QPoint(6, f->eZachovatProporce->height() / 2));
+        EXPECT_TRUE(f->eZachovatProporce->isChecked());
+        f->eVyska->setFocus();
+        f->eVyska->selectAll();
+        QTest::keyClicks(f->eVyska, "3.6");
+        EXPECT_EQ(f->eSirka->text(), QStringLiteral("1.2"));
+        QTest::mouseClick(f->OK, Qt::LeftButton);
+        if (f->isVisible()) f->reject();
+    });
+    uzivatel.start();
+    PosliPrikaz(&okno, pkPrvekVlozenyObrazek3D);
+    uzivatel.stop();
+    EXPECT_EQ(krok, 2);
+    for (const auto &z : zaznam.zaznamy) ADD_FAILURE() << z.text.toStdString();
+    ASSERT_EQ(projekt.VsechnyPrvky.Count(), 1);
+    auto *o = dynamic_cast<tVlozenyObrazek3D *>(projekt.VsechnyPrvky.GetItem(0));
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->ObrazekInterniId, 10);
+    EXPECT_DOUBLE_EQ(o->Vyska, 3.6);
+    EXPECT_DOUBLE_EQ(o->Sirka, 1.2);
+    EXPECT_TRUE(o->ZachovatProporce);
+    projekt.Vyber.Clear();
+    projekt.OdeberOkno(&okno);
 }

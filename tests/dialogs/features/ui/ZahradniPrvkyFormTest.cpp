@@ -315,3 +315,121 @@ TEST(DoplnkyZahradyPrikazy, EachCommandPlacesItsElementThroughItsDialog) {
     }
     katalog.Clear();
 }
+
+// The lamp and the bin as the user meets them: a lamp placed by its command shows the new
+// lamp's values and Esc takes it away again; a bin placed by its command starts with the
+// height focused, takes typed values and a shape clicked with the pointer; three lamps edited
+// together show what they share, a check box left grayed keeps each lamp's own value.
+TEST(LampaAKosForm, PlacedCancelledAndEditedAsTheUserDoes) {
+    std::optional<tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::FormularePrvku>>
+        registrace(std::in_place);
+    const auto radioKlik = [](QRadioButton *r) { QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(8, r->height() / 2)); };
+    {
+        tZaznamDialogu zaznam;
+        tProjekt projekt;
+        TZobrazeniForm okno;
+        okno.NastavProjekt(&projekt, 1);
+        projekt.PridejOkno(&okno);
+        okno.resize(420, 320);
+        bool videno = false;
+        std::function<void()> uzivatel = [&] {
+            auto *f = dynamic_cast<TLampaForm *>(QApplication::activeModalWidget());
+            if (!f) {
+                QTimer::singleShot(0, uzivatel);
+                return;
+            }
+            videno = true;
+            EXPECT_EQ(f->windowTitle(), QStringLiteral("Lampa, osvětlení"));
+            EXPECT_EQ(f->property("HelpContext").toInt(), 75);
+            EXPECT_EQ(f->eVyska->text(), QStringLiteral("4"));
+            EXPECT_EQ(f->ePrumer->text(), QStringLiteral("0.7"));
+            EXPECT_EQ(f->eSpodek->checkState(), Qt::Checked);
+            EXPECT_FALSE(f->eSpodek->isTristate());
+            EXPECT_TRUE(f->eTypParkova->isChecked());
+            EXPECT_LE(f->width(), 1280);
+            EXPECT_LE(f->height(), 800);
+            f->eVyska->setFocus();
+            f->eVyska->selectAll();
+            QTest::keyClicks(f->eVyska, "7");
+            QTest::keyClick(f, Qt::Key_Escape);
+        };
+        QTimer::singleShot(0, uzivatel);
+        PosliPrikaz(&okno, pkPrvekLampa);
+        EXPECT_TRUE(videno);
+        EXPECT_EQ(projekt.VsechnyPrvky.Count(), 0);  // cancelled: the new lamp is gone
+        EXPECT_TRUE(zaznam.zaznamy.empty());
+        projekt.Vyber.Clear();
+        projekt.OdeberOkno(&okno);
+    }
+    {
+        tZaznamDialogu zaznam;
+        tProjekt projekt;
+        TZobrazeniForm okno;
+        okno.NastavProjekt(&projekt, 1);
+        projekt.PridejOkno(&okno);
+        okno.resize(420, 320);
+        bool videno = false;
+        std::function<void()> uzivatel = [&] {
+            auto *f = dynamic_cast<TKosForm *>(QApplication::activeModalWidget());
+            if (!f) {
+                QTimer::singleShot(0, uzivatel);
+                return;
+            }
+            videno = true;
+            EXPECT_EQ(f->property("HelpContext").toInt(), 70);
+            EXPECT_TRUE(f->eKulaty->isChecked());
+            EXPECT_FALSE(f->eDelka->isEnabled());  // a new bin is round
+            EXPECT_EQ(f->focusWidget(), f->eVyska);
+            f->eVyska->selectAll();
+            QTest::keyClicks(f->eVyska, "0.5+0.3");
+            radioKlik(f->eObdelnikovy);
+            EXPECT_TRUE(f->eDelka->isEnabled());
+            f->eDelka->setFocus();
+            f->eDelka->selectAll();
+            QTest::keyClicks(f->eDelka, "1.2");
+            QTest::mouseClick(f->OK, Qt::LeftButton);
+        };
+        QTimer::singleShot(0, uzivatel);
+        PosliPrikaz(&okno, pkPrvekKos);
+        EXPECT_TRUE(videno);
+        for (const auto &z : zaznam.zaznamy) ADD_FAILURE() << z.text.toStdString();
+        ASSERT_EQ(projekt.VsechnyPrvky.Count(), 1);
+        auto *k = dynamic_cast<tKos *>(projekt.VsechnyPrvky.GetItem(0));
+        ASSERT_TRUE(k);
+        EXPECT_DOUBLE_EQ(k->Vyska, 0.8);
+        EXPECT_DOUBLE_EQ(k->Delka, 1.2);
+        EXPECT_DOUBLE_EQ(k->Sirka, 0.4);
+        EXPECT_FALSE(k->Kulaty);
+        projekt.Vyber.Clear();
+        projekt.OdeberOkno(&okno);
+    }
+    // Three lamps, the second without the base cover and a street lamp.
+    tVybraneZahradniPrvky<tLampa> d(3);
+    d.p[1]->Spodek = false;
+    d.p[1]->Typ = 0;
+    d.p[2]->Vyska = 5;
+    TLampaForm f;
+    f.setWindowTitle(QStringLiteral("Lampa, osvětlení [7]"));  // left from an earlier use
+    f.Nastav(&d.v, nullptr, false);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Lampa, osvětlení [3]"));
+    EXPECT_EQ(f.eVyska->text(), QString());  // only the third differs
+    EXPECT_EQ(f.ePrumer->text(), QStringLiteral("0.7"));
+    EXPECT_EQ(f.eSpodek->checkState(), Qt::PartiallyChecked);
+    EXPECT_TRUE(f.eSpodek->isTristate());
+    EXPECT_FALSE(f.eTypUlicni->isChecked() || f.eTypParkova->isChecked());
+    f.ePrumer->setFocus();
+    f.ePrumer->selectAll();
+    QTest::keyClicks(f.ePrumer, "1+1");
+    radioKlik(f.eTypUlicni);
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(d.p[i]->Prumer, 2);
+        EXPECT_EQ(d.p[i]->Typ, 0);
+        EXPECT_EQ(d.p[i]->Spodek, i != 1);
+        EXPECT_EQ(d.p[i]->Vyska, i == 2 ? 5 : 4);
+    }
+}
