@@ -376,7 +376,8 @@ double DejNadhled(const tPlatno *Kde) {
 }
 
 void GlNakresliRostlinu(tPlatno *Kde, const tRostlinaObj &rostlina, const tDrevina &drevina, int omezeniSirky,
-                        tKresleniRostlin zpusob, int mesic, double vyskaZakladny, double x, double y) {
+                        tKresleniRostlin zpusob, int mesic, double vyskaZakladny, double x, double y,
+                        tKresleniRostlin zpusobVykresu) {
     if (drevina.TypPolozky >= 10) return;
     const tProjekt *projekt = Kde ? Kde->Projekt : nullptr;
     const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(projekt);
@@ -408,7 +409,8 @@ void GlNakresliRostlinu(tPlatno *Kde, const tRostlinaObj &rostlina, const tDrevi
         case tVysledekModelu::Nakreslen: return;
         case tVysledekModelu::Stinovane: zpusob = kr_Stinovane; break;
         case tVysledekModelu::Nahradni:
-            zpusob = DejNahradniZpusobKresleni3D(Kde, vykres ? vykres->KreslitSolitery : kr_Stinovane);
+            if (zpusobVykresu == kr_Nezadano) zpusobVykresu = vykres ? vykres->KreslitSolitery : kr_Stinovane;
+            zpusob = DejNahradniZpusobKresleni3D(Kde, zpusobVykresu);
             break;
         }
     }
@@ -604,7 +606,7 @@ void NakresliVysadbu(tPlatno *kde, const tObjektHT &prvek, const tRostlinaObj &r
         glPushMatrix();
         glTranslated(paty[i][0], paty[i][1], paty[i][2]);
         try {
-            Rostlina3D::GlNakresliRostlinu(kde, r, *d, std::max(0, omezeniSirky), zpusob, 0, 0, x, y);
+            Rostlina3D::GlNakresliRostlinu(kde, r, *d, std::max(0, omezeniSirky), zpusob, 0, 0, x, y, vykres);
         } catch (...) {
             glPopMatrix();
             throw;

@@ -46,9 +46,12 @@ double DejNadhled(const tPlatno *Kde);
 
 // Draws one plant whose base lies at the current model origin: the width limit in
 // centimetres (0 none), the month (0: the drawing's), the base height above the origin and
-// the plan position. Nothing for a perennial or a size that is not positive.
+// the plan position. Nothing for a perennial or a size that is not positive. A tree model
+// that cannot be had falls back by the drawing's default style zpusobVykresu: the default
+// for plantings when the plant is one of a planting, kr_Nezadano for a solitary plant's.
 void GlNakresliRostlinu(tPlatno *Kde, const tRostlinaObj &rostlina, const tDrevina &drevina, int omezeniSirky,
-                        tKresleniRostlin zpusob, int mesic, double vyskaZakladny, double x, double y);
+                        tKresleniRostlin zpusob, int mesic, double vyskaZakladny, double x, double y,
+                        tKresleniRostlin zpusobVykresu = kr_Nezadano);
 
 // The height factor of a perennial in a month (0 the drawing's): 1 for an evergreen one and
 // from its first flowering month on; before that it grows from the third month.

@@ -479,14 +479,19 @@ TEST(DrevinyFiltrFormTest, RecordBytesOkAndStorno) {
     const tLokalizace cestina(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     tZaznamDialogu dialogy;
     TDrevinyFiltrForm f;
+    // What the user types over an edit: select its text with Ctrl+A, then the keys one by one.
+    const auto prepis = [](QLineEdit *e, const char *text) {
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, QString::fromLatin1(text));
+    };
     tDrevinaFiltr zaznam{};
     zaznam.TrvCha.VyskaOd = 30;
     zaznam.Pou.p[1] = 0x24;
 
     // Woody height typed as 1,5 lands in the woody part; the perennial part stays.
     f.Nastav(&zaznam, false, true);
-    f.zVyskaOd->setText(u"1,5"_s);
-    f.zVzrust[1]->setChecked(true);
+    prepis(f.zVyskaOd, "1,5");
+    QTest::mouseClick(f.zVzrust[1], Qt::LeftButton, {}, QPoint(6, f.zVzrust[1]->height() / 2));
     QTest::mouseClick(f.btnOk, Qt::LeftButton);
     EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
     const auto *b = reinterpret_cast<const uint8_t *>(&zaznam);
@@ -498,7 +503,7 @@ TEST(DrevinyFiltrFormTest, RecordBytesOkAndStorno) {
     // A perennial edit leaves the woody part as it was.
     f.Nastav(&zaznam, false, false);
     EXPECT_EQ(f.eTrvVyskaDo->text(), QString());  // a zero perennial height is an empty edit
-    f.eTrvVyskaDo->setText(u"0,8"_s);
+    prepis(f.eTrvVyskaDo, "0,8");
     QTest::mouseClick(f.btnOk, Qt::LeftButton);
     EXPECT_EQ(zaznam.TrvCha.VyskaDo, 80);
     EXPECT_EQ(zaznam.Cha.VyskaOd, 150);
@@ -519,7 +524,7 @@ TEST(DrevinyFiltrFormTest, RecordBytesOkAndStorno) {
     EXPECT_TRUE(dialogy.zaznamy.empty());
     f.Nastav(&zaznam, false, true);
     f.show();
-    f.zSirkaDo->setText(u"3"_s);
+    prepis(f.zSirkaDo, "3");
     dialogy.odpovedi = {0};
     QTest::mouseClick(f.btnStorno, Qt::LeftButton);
     ASSERT_EQ(dialogy.Texty(), QStringList{u"Opravdu chcete zrušit provedené změny filtru?"_s});
@@ -527,7 +532,7 @@ TEST(DrevinyFiltrFormTest, RecordBytesOkAndStorno) {
     EXPECT_EQ(std::memcmp(&pred, &zaznam, sizeof pred), 0);
 
     // A height that would wrap the 16-bit field is refused with the range message.
-    f.zSirkaDo->setText(u"400"_s);
+    prepis(f.zSirkaDo, "400");
     QTest::mouseClick(f.btnOk, Qt::LeftButton);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(std::memcmp(&pred, &zaznam, sizeof pred), 0);

@@ -33,6 +33,9 @@
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyPomocne.h"
 #include "plantdb/KresbyPomocne.h"
+#include "plantdb/KresbyRostlin.h"
+#include "plantdb/NoveKresby.h"
+#include <QDir>
 #include "plantdb/Vdf2.h"
 #include "project/Par3D.h"
 #include "project/KodyPrvku.h"
@@ -626,6 +629,68 @@ TEST(Rostlina3DGl, PlantingDrawsItsPlantsNearestFirst) {
         EXPECT_EQ(vRade, blizkePrvni);
         EXPECT_GT(vzdalenePrvni, 3 * blizkePrvni);
     }
+}
+
+// A planting whose record has no tree model falls back by the drawing's default for
+// plantings, not by the one for solitary plants: with plantings set to tree models (whose
+// fallback is the new drawings) and solitary plants to shaded crowns, a row of shrubs with a
+// new drawing shows that drawing, as a row set to new drawings does.
+TEST(Rostlina3DGl, PlantingWithoutATreeModelFallsBackByThePlantingsDefault) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString s = dir.path() + QStringLiteral("/");
+    tModelyVeSlozce modely(s);  // an empty folder: no record has a model
+    ASSERT_TRUE(QDir(s).mkpath(QStringLiteral("Vdn0256")) && QDir(s).mkpath(QStringLiteral("Vdn")));
+    QImage png(16, 80, QImage::Format_ARGB32);
+    png.fill(qRgba(200, 40, 200, 255));
+    ASSERT_TRUE(png.save(s + QStringLiteral("Vdn0256/n02.png")));
+    tNovaKresbaParametry().ZapisDoSouboru(s + QStringLiteral("Vdn/n02.dat"));
+    KresbyRostlin::DefinujNoveKresby(s, 256);
+    struct tUvolni {
+        ~tUvolni() { KresbyRostlin::Uvolni(); }
+    } uvolni;
+
+    tSlozka slozka;
+    tDreviny::VytvorPrazdnouDatabanku(slozka.Soubor(QStringLiteral("Dreviny.dat")), htwCestina);
+    tDreviny db(slozka.Cesta(), slozka.Cesta());
+    tDrevina a = KerSKorunouPoradi();
+    a.Tva.NovyLetni3D = 2;
+    db.WStrom(0, a);
+    const tDatabankaPoradi databanka(&db);
+
+    tProjekt projekt;
+    projekt.Vykres.NLQ_D3 = true;
+    projekt.Vykres.KreslitSolitery = kr_Stinovane;
+    tParPerspektivaObj par;
+    tRadovaVysadba rada(&projekt);
+    rada.OdstranCary();
+    const std::vector<tVrchol> v{{-2, 0, 0}, {2, 0, 0}};
+    rada.VytvorCaru(2, v.data(), 0xF003);
+    rada.Typ = 2;
+    rada.Spon = 200;
+    rada.r.Rost = 0;
+    rada.Kreslit = kr_DleNastaveni;
+
+    tGlPlocha plocha(240, 160);
+    const auto kresli = [&](tKresleniRostlin skupiny) {
+        projekt.Vykres.KreslitSkupiny = skupiny;
+        plocha.Vymaz();
+        tGlPlocha::ZBoku();
+        glTranslated(0, -70, 0);
+        glScaled(30, 30, 30);
+        tPlatno Kde;
+        Kde.Projekt = &projekt;
+        Kde.Co = 1u << zc3D;
+        Kde.Perspektiva = true;
+        Kde.Par3D = &par;
+        rada.Zobraz_GL(&Kde);
+        return plocha.Obraz();
+    };
+    const QImage koruny = kresli(kr_Stinovane), kresby = kresli(kr_NoveKresby);
+    plocha.Vymaz();
+    ASSERT_NE(koruny, plocha.Obraz());
+    ASSERT_NE(koruny, kresby);
+    EXPECT_EQ(kresli(kr_3dModely), kresby);
 }
 
 // The scene draws the plants of all its elements nearest the eye first, wherever they stand
