@@ -15,6 +15,8 @@ void tHtwIni::NactiZIniSouboru(const QString &fileName) {
     DirTextures = ini.ReadString(dirs, QStringLiteral("DirTextures"));
     DirData = ini.ReadString(dirs, QStringLiteral("DirData"));
     DirArborius = ini.ReadString(dirs, QStringLiteral("DirArborius"));
+    // Kept for the record only: an autosave copy is built in memory and written with a single
+    // write through the safe replace, so there is no small-write stream for it to buffer.
     BufferedWrite = ini.ReadBool(misc, QStringLiteral("BufferedWrite"), false);
     VersionInfoInProjectDir = ini.ReadBool(misc, QStringLiteral("VersionInfoInProjectDir"), false);
 }

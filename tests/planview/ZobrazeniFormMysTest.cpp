@@ -88,9 +88,9 @@ protected:
         ASSERT_TRUE(Otevri());
     }
     void TearDown() override { KodyPrvku::RegistrujKonstruktor(kpKresleniKrivka, fStaryKonstruktor); }
-    tCara *Cara(std::vector<tVrchol> v) {
+    tCara *Cara(std::vector<tVrchol> v, int32_t typ = tcBodObycejny | tcObrys) {
         auto *l = new tCara(projekt.get());
-        l->VytvorCaru(int32_t(v.size()), v.data(), tcBodObycejny | tcObrys);
+        l->VytvorCaru(int32_t(v.size()), v.data(), typ);
         projekt->VsechnyPrvky.Add(l);
         l->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
         return l;
@@ -379,6 +379,39 @@ TEST_F(ZobrazeniFormMys_, TazeniVrcholuAVlozeniVrcholu) {
     EXPECT_EQ(projekt->UndoZaznamy.AktPozice, 1);
     projekt->Undo(okno.get());
     EXPECT_EQ(Prvky(), pred);
+}
+
+// A vertex dragged onto its neighbour merges with it, as one step undo takes back; a vertex
+// dragged well away stays. Only a line that asks for merging does so.
+TEST_F(ZobrazeniFormMys_, VertexDraggedOntoItsNeighbourMerges) {
+    const struct {
+        int32_t typ;
+        double y;
+    } pripady[] = {{tcBodObycejny | tcObrys | tcSlucovatBody, -1}, {tcBodObycejny | tcObrys, 0}};
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.typ);
+        const bool slucuje = (c.typ & tcSlucovatBody) != 0;
+        tCara *D = Cara({{-3, c.y}, {-2, c.y}, {-1, c.y}}, c.typ);
+        const int index = projekt->VsechnyPrvky.Count() - 1;
+        okno->VyvolejPrekresleni(coPrazdnaPlocha);
+        projekt->Deselect(okno.get());
+        projekt->Select(D, okno.get(), true);
+        const QByteArray pred = Prvky();
+        const int krokuPred = projekt->UndoZaznamy.AktPozice;
+        Tahni(Px(-2, c.y), Px(-3, c.y) + QPoint(5, 0));
+        D = static_cast<tCara *>(projekt->VsechnyPrvky[index]);
+        EXPECT_EQ(D->DejPocetBodu(0), slucuje ? 2 : 3);
+        EXPECT_EQ(projekt->UndoZaznamy.AktPozice, krokuPred + 1);
+        projekt->Undo(okno.get());
+        EXPECT_EQ(Prvky(), pred);
+        D = static_cast<tCara *>(projekt->VsechnyPrvky[index]);
+        projekt->Deselect(okno.get());
+        projekt->Select(D, okno.get(), true);
+        Tahni(Px(-2, c.y), Px(-2, c.y) + QPoint(0, 30));
+        D = static_cast<tCara *>(projekt->VsechnyPrvky[index]);
+        EXPECT_EQ(D->DejPocetBodu(0), 3);
+        projekt->Deselect(okno.get());
+    }
 }
 
 TEST_F(ZobrazeniFormMys_, ObdelnikovyVyber) {

@@ -1590,3 +1590,57 @@ TEST_F(HlavniOknoPlan, PastingIntoAnotherKindOfWindowLeavesOutWhatItMayNotHold) 
     okno.reset();
     Smaz();
 }
+
+// The date and time buttons of the status bar, clicked with the pointer over a real plan
+// window: the month and the age turn over at the year's end with real ages, a year ahead
+// switches real ages on, the age stops at its bound, and the shadow time wraps past midnight.
+TEST_F(HlavniOknoPlan, DateAndTimeButtonsOfTheBarChangeTheProjectAndItsPanes) {
+    okno->NovyProjekt();
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    okno->UpravMenu();
+    tProjekt *p = okno->Projekt(0);
+    ASSERT_TRUE(p);
+    auto klikni = [&](const char *jmeno) {
+        auto *b = okno->statusBar()->findChild<QToolButton *>(QString::fromLatin1(jmeno));
+        ASSERT_TRUE(b) << jmeno;
+        QTest::mouseMove(b, b->rect().center());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(b->isVisible()) << jmeno;
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        QCoreApplication::processEvents();
+    };
+
+    p->Vykres.Realna = true;
+    p->Vykres.AktMesic = 1;
+    p->Vykres.Stari = 5;
+    klikni("tbUbratMesic");
+    EXPECT_EQ(p->Vykres.AktMesic, 12);
+    EXPECT_EQ(p->Vykres.Stari, 4);
+    EXPECT_EQ(okno->TextPanelu(u"Mesic"_s), u"prosinec"_s);
+    EXPECT_EQ(okno->TextPanelu(u"Stari"_s), u"4 roky"_s);
+    klikni("tbPridatMesic");
+    EXPECT_EQ(p->Vykres.AktMesic, 1);
+    EXPECT_EQ(okno->TextPanelu(u"Stari"_s), u"5 let"_s);
+
+    // Without real ages only the month turns; a year ahead switches them on.
+    p->Vykres.Realna = false;
+    klikni("tbUbratMesic");
+    EXPECT_EQ(p->Vykres.AktMesic, 12);
+    EXPECT_EQ(p->Vykres.Stari, 5);
+    klikni("tbPridatRok");
+    EXPECT_TRUE(p->Vykres.Realna);
+    EXPECT_EQ(okno->TextPanelu(u"Stari"_s), u"6 let"_s);
+    p->Vykres.Stari = 500;
+    klikni("tbPridatRok");
+    EXPECT_EQ(p->Vykres.Stari, 500);
+
+    p->Stiny.Cas.Hodiny = 0;
+    p->Stiny.Cas.Minuty = 10;
+    klikni("tbUbratCas");
+    EXPECT_EQ(okno->TextPanelu(u"Cas"_s), u"23:40"_s);
+    p->Stiny.Cas.Hodiny = 23;
+    p->Stiny.Cas.Minuty = 45;
+    klikni("tbPridatCas");
+    EXPECT_EQ(okno->TextPanelu(u"Cas"_s), u"0:15"_s);
+}

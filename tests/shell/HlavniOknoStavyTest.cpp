@@ -2,6 +2,9 @@
 // elements; the layer box; the information pane; the status panes.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -25,7 +28,11 @@ namespace {
 
 class HlavniOknoStavy : public ::testing::Test {
 protected:
-    void SetUp() override { okno = std::make_unique<THlavniOkno>(); }
+    void SetUp() override {
+        // Paste is enabled by what the clipboard holds: an earlier test's copy must not decide it.
+        QGuiApplication::clipboard()->clear();
+        okno = std::make_unique<THlavniOkno>();
+    }
     tZaznamovyFormular *Okno(int typ, int vybrano, tProjekt *p = nullptr) {
         if (!p) p = okno->PridejProjekt(std::make_unique<tProjekt>());
         for (int i = 0; i < vybrano; ++i) {

@@ -697,6 +697,9 @@ void TConfigForm::showEvent(QShowEvent *e) {
         const bool pevna = !pevne[i]->isEmpty();
         imgSlozkaZamek[i]->setVisible(pevna);
         UNI::NastavJenProCteni({edity[i]}, pevna);
+        // A locked edit shows the folder the installation imposes, which is the one in use,
+        // not an own setting of the user's that the lock overrides.
+        if (pevna) edity[i]->setText(*pevne[i]);
     }
     VzorForm::VycentrujNaHlavnimOkne(this);
     TVzorBezPaneluOkForm::showEvent(e);
@@ -778,10 +781,16 @@ void TConfigForm::UlozDo(tConfig &c) {
     c.TiskRozliseniZmensovat = eTiskRozliseniZmensovat->isChecked();
     c.ZalozkyProPrepinaniOken = eZalozkyProPrepinaniOken->isChecked();
     // Umístění souborů
-    c.Slozka_Projekty = eSlozka_Projekty->text().trimmed();
-    c.Slozka_AutoSave = eSlozka_AutoSave->text().trimmed();
-    c.Slozka_Textury = eSlozka_Textury->text().trimmed();
-    c.Slozka_Data = eSlozka_Data->text().trimmed();
+    {
+        // A folder locked by the installation keeps the user's own setting underneath, so it
+        // comes back should the administrator lift the lock.
+        const tHtwIni &ini = HtwIniUtil::HtwIni();
+        const QString *pevne[4] = {&ini.DirProjects, &ini.DirAutoSave, &ini.DirTextures, &ini.DirData};
+        QString *cile[4] = {&c.Slozka_Projekty, &c.Slozka_AutoSave, &c.Slozka_Textury, &c.Slozka_Data};
+        QLineEdit *edity[4] = {eSlozka_Projekty, eSlozka_AutoSave, eSlozka_Textury, eSlozka_Data};
+        for (int i = 0; i < 4; ++i)
+            if (pevne[i]->isEmpty()) *cile[i] = edity[i]->text().trimmed();
+    }
     c.Projekty_SlozkaFotografieKPrvku = eProjekty_SlozkaFotografieKPrvku->text().trimmed().replace(u':', u'_');
     // Propojení
     c.Propojeni_Jehlicnany = ePovolitJehlicnany->isChecked();

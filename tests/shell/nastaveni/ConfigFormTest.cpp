@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "common/Lokalizace.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
+#include "core/HtwIniUtil.h"
 #include "core/Slozky.h"
 #include "core/ui/Barva.h"
 #include "core/ui/TrackBar.h"
@@ -388,3 +390,46 @@ TEST_F(ConfigForm_, OkReplansTheMaintenanceFromNow) {
     EXPECT_GE(udrzba.PristiUklid(2), predOk.addSecs(6 * 60));
 }
 
+
+// A folder fixed in Htw.ini: the dialog shows that folder, locked with a padlock and its
+// reason; typing does not change it, and OK keeps the user's own setting underneath, while
+// the folders the installation leaves free stay editable and are stored.
+TEST_F(ConfigForm_, FolderFixedByTheInstallationIsShownLockedAndKeepsTheOwnSetting) {
+    tHtwIni &ini = HtwIniUtil::HtwIni();
+    const tHtwIni puvodniIni = ini;
+    ini = tHtwIni{};
+    ini.DirProjects = QStringLiteral("/spolecne/projekty/");
+    ConfigDat::Config().Slozka_Projekty = QStringLiteral("/moje/projekty/");
+    ConfigDat::Config().AutoSaveCfg = false;
+    {
+        TConfigForm f;
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        QTabBar *zalozky = f.PageControl->tabBar();
+        int stranka = -1;
+        for (int i = 0; i < f.PageControl->count(); ++i)
+            if (f.PageControl->widget(i)->isAncestorOf(f.eSlozka_Projekty)) stranka = i;
+        ASSERT_GE(stranka, 0);
+        QTest::mouseClick(zalozky, Qt::LeftButton, Qt::NoModifier, zalozky->tabRect(stranka).center());
+        ASSERT_TRUE(f.eSlozka_Projekty->isVisible());
+
+        EXPECT_EQ(f.eSlozka_Projekty->text(), ini.DirProjects);
+        EXPECT_TRUE(f.imgSlozkaZamek[0]->isVisible());
+        EXPECT_EQ(f.imgSlozkaZamek[0]->toolTip(),
+                  QStringLiteral("Hodnotu nelze změnit, protože ji administrátor nastavil v konfiguračním souboru."));
+        EXPECT_FALSE(f.imgSlozkaZamek[1]->isVisible());
+
+        f.eSlozka_Projekty->setFocus();
+        QTest::keyClicks(f.eSlozka_Projekty, "xyz");
+        EXPECT_EQ(f.eSlozka_Projekty->text(), ini.DirProjects);
+
+        EXPECT_FALSE(f.eSlozka_AutoSave->isReadOnly());
+        f.eSlozka_AutoSave->selectAll();
+        QTest::keyClicks(f.eSlozka_AutoSave, "/kopie/");
+        Klikni(f.btnOk);
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    }
+    EXPECT_EQ(ConfigDat::Config().Slozka_Projekty, QStringLiteral("/moje/projekty/"));
+    EXPECT_EQ(ConfigDat::Config().Slozka_AutoSave, QStringLiteral("/kopie/"));
+    ini = puvodniIni;
+}
