@@ -180,11 +180,6 @@ public:
     int32_t DejPocetBodu(int16_t cara) const override { return cara == 0 || cara == 1 ? 4 : -1; }
     tBodCary DejBodCary(int16_t cara, int32_t bod) const override;
     void ZmenBodCary(int16_t cara, int32_t bod, uint32_t shift, const tVrchol &v) override;
-    // The roof outline's corners are handles as much as the walls' are: either resizes the
-    // building, though the roof line is no outline the plan edits vertex by vertex.
-    double HOWFARSUB(double ax, double ay, int16_t &cara, int32_t &bod, bool) override {
-        return tPrvekPudorysu::HOWFARSUB(ax, ay, cara, bod, false);
-    }
     // The wall side's outline as doubles x, height, -y per point: with the base the side's two
     // ends at the base height first, then the end, the gable or vault points and the start.
     void DejPopisStrany(int16_t cara, int32_t bod, TMemoryStream &vystup, double posunNahoru, double spodek,

@@ -198,9 +198,9 @@ protected:
 
 } // namespace
 
-// The other building is sized by numbers, but its corners are handles: a corner dragged with
-// the pointer sets width and length so that the opposite corner stays put, and a roof corner
-// moves the walls the same way without touching the overhangs. One drag is one undo step.
+// The other building is sized by numbers, but its wall corners are handles: a corner dragged
+// with the pointer sets width and length so that the opposite corner stays put, without
+// touching the overhangs. One drag is one undo step.
 TEST_F(JinaStavbaVOkne_, RohTazenyMysiMeniRozmeryAProtejsiRohStoji) {
     struct tPripad {
         const char *popis;
@@ -210,7 +210,6 @@ TEST_F(JinaStavbaVOkne_, RohTazenyMysiMeniRozmeryAProtejsiRohStoji) {
     };
     const tPripad pripady[] = {
         {"wall corner outwards", 0, 1.25, -3.5, 2.0, 6.5},
-        {"roof corner: the walls follow it", 1, 1.25, -3.5, 2.0, 6.5},
         // Across the opposite side: never narrower than 1 cm, the length keeps growing.
         {"wall corner past the far wall", 0, -1.0, -4.0, 0.01, 7.0},
     };
