@@ -782,7 +782,12 @@ void TConfigForm::UlozDo(tConfig &c) {
     c.Slozka_AutoSave = eSlozka_AutoSave->text().trimmed();
     c.Slozka_Textury = eSlozka_Textury->text().trimmed();
     c.Slozka_Data = eSlozka_Data->text().trimmed();
-    c.Projekty_SlozkaFotografieKPrvku = eProjekty_SlozkaFotografieKPrvku->text().trimmed().replace(u':', u'_');
+    // The name of one folder beside the project: a separator or a name of dots alone would put
+    // the photos somewhere else on the disk.
+    QString fotografie = eProjekty_SlozkaFotografieKPrvku->text().trimmed();
+    for (const char16_t z : {u':', u'/', u'\\'}) fotografie.replace(z, u'_');
+    if (!fotografie.isEmpty() && fotografie.count(u'.') == fotografie.size()) fotografie = QStringLiteral("Fotografie");
+    c.Projekty_SlozkaFotografieKPrvku = fotografie;
     // Propojení
     c.Propojeni_Jehlicnany = ePovolitJehlicnany->isChecked();
     c.Propojeni_Acer = ePovolitAcer->isChecked();

@@ -120,6 +120,26 @@ TEST_F(ConfigForm_, ResolutionsAndOtherFields) {
     EXPECT_FALSE(c.OpenGL_WrongPixelTransferSw);
 }
 
+// The photo folder is one folder beside the project: what would lead elsewhere on the disk
+// is made part of the name.
+TEST_F(ConfigForm_, PhotoFolderNameStaysBesideTheProject) {
+    const std::pair<const char *, const char *> pripady[] = {
+        {"../Foto", ".._Foto"},
+        {"/tmp/foto", "_tmp_foto"},
+        {"a\\b:c", "a_b_c"},
+        {" .. ", "Fotografie"},
+        {".", "Fotografie"},
+        {"Foto.2024", "Foto.2024"},
+    };
+    for (const auto &[napsano, ulozeno] : pripady) {
+        SCOPED_TRACE(napsano);
+        TConfigForm f;
+        Napis(f.eProjekty_SlozkaFotografieKPrvku, napsano);
+        Klikni(f.btnOk);
+        EXPECT_EQ(ConfigDat::Config().Projekty_SlozkaFotografieKPrvku, QString::fromUtf8(ulozeno));
+    }
+}
+
 TEST_F(ConfigForm_, NewPlantDrawingsLoadAtTheChosenSize) {
     const int pred = NoveKresbyCache().NacitatVelikost();
     ConfigDat::Config().NoveKresbySize = 0;
