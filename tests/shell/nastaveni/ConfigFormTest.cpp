@@ -26,6 +26,7 @@
 #include "project/VodiciCary.h"
 #include "printing/reports/Sestava.h"
 #include "shell/Udrzba.h"
+#include <QTabBar>
 #include "shell/ui/Start.h"
 #include "shell/ui/nastaveni/ConfigForm.h"
 
@@ -408,3 +409,48 @@ TEST_F(ConfigForm_, OkReplansTheMaintenanceFromNow) {
     EXPECT_GE(udrzba.PristiUklid(2), predOk.addSecs(6 * 60));
 }
 
+
+// "Spustit úklid dočasných souborů" on the page "Web": every idle cache is cleaned at once,
+// on battery power too; a second press while the cleaners run starts no second one.
+TEST_F(ConfigForm_, CleanUpButtonCleansEveryIdleCacheOnce) {
+    QTemporaryDir data;
+    for (const char *s : {"Http-c", "Img-c", "Snimky-c"}) QDir().mkpath(data.path() + u'/' + QLatin1String(s));
+    ConfigDat::Config().ProgramSpusten = QDateTime::currentDateTime();
+    struct tCistic : ICisticCache {
+        bool *hotovo;
+        explicit tCistic(bool *h) : hotovo(h) {}
+        void Spust() override {}
+        bool Ukonceno() const override { return *hotovo; }
+        void Ukonci() override {}
+        void Cekej() override {}
+    };
+    std::vector<int> spusteno;
+    bool hotovo = false;
+    tUdrzba udrzba(
+        data.path() + u'/', []() -> const tConfig & { return ConfigDat::Config(); },
+        [] { return QDateTime::currentDateTime(); }, [] { return true; },
+        [&](const tParametryUklidu &p, std::function<void()>) -> std::unique_ptr<ICisticCache> {
+            spusteno.push_back(p.Cache);
+            return std::make_unique<tCistic>(&hotovo);
+        });
+    TConfigForm f;
+    f.Udrzba = &udrzba;
+    f.show();
+    QTabBar *zalozky = f.PageControl->tabBar();
+    const int web = f.PageControl->indexOf(f.pgWeb);
+    ASSERT_GE(web, 0);
+    QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(web).center());
+    ASSERT_EQ(f.PageControl->currentWidget(), f.pgWeb);
+    QAbstractButton *b = f.findChild<QAbstractButton *>(QStringLiteral("aHttpUklid"));
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isVisible());
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(spusteno, (std::vector<int>{0, 1, 2}));
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(spusteno.size(), 3u);
+    // Once they have finished, the same press frees them and cleans again.
+    hotovo = true;
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(spusteno, (std::vector<int>{0, 1, 2, 0, 1, 2}));
+    EXPECT_TRUE(f.isVisible());
+}
