@@ -638,3 +638,55 @@ TEST_F(Vrstvy_, ShowAllFromThePopUpMenuAndClosingWithTheWorkingLayerHidden) {
     EXPECT_EQ(pr.PracovniVrstva, -1);
     EXPECT_FALSE(f.isVisible());
 }
+
+// A double click on a layer's name chooses it in the choose mode and edits it in the
+// definitions; on "Zobrazit" it is two clicks, which leave the layer as it was and close nothing.
+// A double click as the window system delivers it to a widget: press, release, the second
+// press followed by the double-click event, and the last release.
+void DvojKlik(QTableView *g, QPoint bod) {
+    QWidget *v = g->viewport();
+    QTest::mousePress(v, Qt::LeftButton, {}, bod);
+    QTest::mouseRelease(v, Qt::LeftButton, {}, bod);
+    QTest::mousePress(v, Qt::LeftButton, {}, bod);
+    QMouseEvent dvojity(QEvent::MouseButtonDblClick, QPointF(bod), v->mapToGlobal(QPointF(bod)), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(v, &dvojity);
+    QTest::mouseRelease(v, Qt::LeftButton, {}, bod);
+}
+
+TEST_F(Vrstvy_, DoubleClickChoosesOrEditsButNotOnTheSwitches) {
+    {
+        TVrstvyForm f;
+        f.Nastav(&pr, nullptr, QString(), nullptr, -1, true, true);
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QTableView *g = f.Grid;
+        const auto bod = [&](int cislo, int sloupec) {
+            return g->visualRect(f.fModel->index(Radek(f, cislo), sloupec)).center();
+        };
+        DvojKlik(g, bod(4, 1));
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(pr.Vrstvy[4]->Vis);
+        DvojKlik(g, bod(4, 0));
+        EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+        EXPECT_EQ(f.vyb_Vrstva, 4);
+        EXPECT_TRUE(f.vyb_Viditelna);
+    }
+    TVrstvyForm f;
+    f.Nastav(&pr, &okno, QString(), nullptr, -1, true, false);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QTableView *g = f.Grid;
+    bool otevren = false;
+    Ovladej<TVrstvaForm>(
+        [](TVrstvaForm *d) {
+            QTest::keyClick(d->eNazev, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(d->eNazev, "  Cesty II  ");
+            d->btnOk->click();
+        },
+        &otevren);
+    DvojKlik(g, g->visualRect(f.fModel->index(Radek(f, 2), 0)).center());
+    EXPECT_TRUE(otevren);
+    EXPECT_EQ(pr.Vrstvy[2]->Nazev, QStringLiteral("Cesty II"));
+    EXPECT_EQ(pr.Vrstvy.Count(), 5);
+}
