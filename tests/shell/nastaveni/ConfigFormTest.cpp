@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "common/Lokalizace.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
+#include "core/HtwIniUtil.h"
 #include "core/Slozky.h"
 #include "core/ui/Barva.h"
 #include "core/ui/TrackBar.h"
@@ -26,7 +28,6 @@
 #include "project/VodiciCary.h"
 #include "printing/reports/Sestava.h"
 #include "shell/Udrzba.h"
-#include <QTabBar>
 #include "shell/ui/Start.h"
 #include "shell/ui/nastaveni/ConfigForm.h"
 
@@ -453,4 +454,31 @@ TEST_F(ConfigForm_, CleanUpButtonCleansEveryIdleCacheOnce) {
     QTest::mouseClick(b, Qt::LeftButton);
     EXPECT_EQ(spusteno, (std::vector<int>{0, 1, 2, 0, 1, 2}));
     EXPECT_TRUE(f.isVisible());
+}
+
+// A folder that the administrator's ini file fixes shows the lock and cannot be typed over;
+// the others stay editable and OK stores what was typed there.
+TEST_F(ConfigForm_, FoldersFixedByTheIniFileAreLocked) {
+    struct tVratIni {
+        tHtwIni puvodni = HtwIniUtil::HtwIni();
+        ~tVratIni() { HtwIniUtil::HtwIni() = puvodni; }
+    } vratIni;
+    HtwIniUtil::HtwIni().DirData = QStringLiteral("/srv/hortana/data");
+    ConfigDat::Config().Slozka_Data = QStringLiteral("/srv/hortana/data");
+    TConfigForm f;
+    f.show();
+    QTabBar *zalozky = f.PageControl->tabBar();
+    QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(f.PageControl->indexOf(f.pgSoubory)).center());
+    ASSERT_EQ(f.PageControl->currentWidget(), f.pgSoubory);
+    EXPECT_TRUE(f.imgSlozkaZamek[3]->isVisible());
+    EXPECT_FALSE(f.imgSlozkaZamek[0]->isVisible());
+    EXPECT_TRUE(f.eSlozka_Data->isReadOnly());
+    EXPECT_FALSE(f.eSlozka_Projekty->isReadOnly());
+    f.eSlozka_Data->setFocus();
+    QTest::keyClicks(f.eSlozka_Data, "X");
+    EXPECT_EQ(f.eSlozka_Data->text(), QStringLiteral("/srv/hortana/data"));
+    Napis(f.eSlozka_Projekty, QStringLiteral(" Moje projekty "));
+    Klikni(f.btnOk);
+    EXPECT_EQ(ConfigDat::Config().Slozka_Data, QStringLiteral("/srv/hortana/data"));
+    EXPECT_EQ(ConfigDat::Config().Slozka_Projekty, QStringLiteral("Moje projekty"));
 }
