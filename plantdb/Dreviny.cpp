@@ -29,14 +29,23 @@ QString TextMnohoDrevin() {
 // Locks the whole file for this process; false when another holds it.
 bool ZamkniSoubor(QFile &f) { return ::flock(f.handle(), LOCK_EX | LOCK_NB) == 0; }
 
+std::function<void(const QString &)> &VychoziZapisDoLogu() {
+    static std::function<void(const QString &)> z;
+    return z;
+}
+
 } // namespace
+
+void tDreviny::NastavVychoziZapisDoLogu(std::function<void(const QString &)> zapis) {
+    VychoziZapisDoLogu() = std::move(zapis);
+}
 
 // --- opening and closing
 
 tDreviny::tDreviny(const QString &slozkaDat, const QString &slozkaProgramu)
     : fSlozkaDat(slozkaDat), fSlozkaProgramu(slozkaProgramu) {
     SmiDreviny = SmiTrvalky = SmiVlastni = SmiPuvodni = true;
-    ZapisDoLogu = [](const QString &t) { qInfo().noquote() << t; };
+    ZapisDoLogu = VychoziZapisDoLogu() ? VychoziZapisDoLogu() : [](const QString &t) { qInfo().noquote() << t; };
     OtevriDatabanku();
 }
 

@@ -166,6 +166,9 @@ public:
 
     // Where the databank notes what it did without asking the user (the event log).
     std::function<void(const QString &)> ZapisDoLogu;
+    // What a new databank takes as its ZapisDoLogu: the databank adds drawings while it opens,
+    // before its opener could set one. Without one the notes go to the debug output.
+    static void NastavVychoziZapisDoLogu(std::function<void(const QString &)> zapis);
 
     // Sort and filter state.
     tDrevinaFiltr Filtr{};

@@ -9,11 +9,14 @@
 
 #include "core/Currency.h"
 #include "core/FormatySchranky.h"
+#include "project/CastiObrazu.h"
+#include "project/Okna.h"
 #include "project/PrvekPudorysu.h"
 #include "project/Prvky.h"
 #include "project/RozhraniPrvku.h"
 #include "project/RozvrzeniProAnotace.h"
 #include "project/SluzbyProjektu.h"
+#include "project/VodiciCary.h"
 #include "project/Vrstvy.h"
 #include "printing/Tisk.h"
 
@@ -36,7 +39,13 @@ struct tPodkladyKVystupu {
 
 // A layout window shows and edits the layout's own element list (IObsahOkna): without it the
 // items placed in a layout window would land in the plan's list.
-class tRozvrzeniTisku : public tPrvekPudorysu, public IObsahOkna, public IRohyRozvrzeni, public IRozvrzeniProAnotace {
+class tRozvrzeniTisku : public tPrvekPudorysu,
+                        public IObsahOkna,
+                        public IRohyRozvrzeni,
+                        public IRozvrzeniProAnotace,
+                        public IVlastnikVodicichCar,
+                        public IRozvrzeniKresleni,
+                        public INazevPrvku {
 public:
     explicit tRozvrzeniTisku(tProjekt *pr);
     ~tRozvrzeniTisku() override;
@@ -59,8 +68,13 @@ public:
     Currency MinimalniVyska() const { return AzKeKrajum ? Vyska : Vyska + MinHorni + MinDolni; }
 
     // The layout's own layer visibility when it uses one that holds a layer, else nullptr
-    // (the project's visibility applies).
-    const tViditelnostVrstev *DejViditelneVrstvy() const;
+    // (the project's visibility applies). The layout window draws by it, as the print does.
+    const tViditelnostVrstev *DejViditelneVrstvy() const override;
+    // The sheet as the layout window draws it, and the name its caption and copies carry.
+    double DejSirkuMm() const override { return Sirka.Double(); }
+    double DejVyskuMm() const override { return Vyska.Double(); }
+    bool ZobrazitHraniceA4() const override { return ZobrazithraniceA4; }
+    QString DejNazev() const override { return Nazev; }
     void KopirujDoSchranky() const;
     // False and nothing changed when the clipboard holds no layout.
     bool VlozZeSchranky();
@@ -141,6 +155,8 @@ public:
     bool Oznaceno = false;
     uint8_t BarevneOdliseni = 255;
     std::unique_ptr<tZaznamProjektu> VodiciCary;
+    // The layout window adds, draws and snaps to these, in the sheet's millimetres.
+    tVodiciCary *DejVodiciCary() override { return dynamic_cast<tVodiciCary *>(VodiciCary.get()); }
 };
 
 namespace RozvrzeniTisku {

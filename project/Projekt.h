@@ -337,8 +337,6 @@ public:
     void PrichytUchopeni(IFormularOkna *okno, double PuvodniX, double PuvodniY, double &NoveX, double &NoveY,
                          double &MinVzdalenostSqr, tPrichytavaniCil &Cil) const;
     bool DejSouradniceAktivnihoBodu(double &x, double &y, tObjektHT *&Prvek) const;
-    void PrichytKVodicimCaram(IFormularOkna *okno, double PuvodniX, double PuvodniY, double &NoveX, double &NoveY,
-                              double &MinVzdalenostSqr) const;
     void PrichytavatVrcholPrepni(IFormularOkna *okno);
     void PrichytavatBodVlozeniPrepni(IFormularOkna *okno);
     void PrichytavatObloukPrepni(IFormularOkna *okno);

@@ -38,7 +38,7 @@ class ITerenCely {
 public:
     virtual ~ITerenCely() = default;
     virtual void PosunCelyTeren0(double dx, double dy) = 0;
-    virtual void OtocCelyTeren0(double stredX, double stredY, double uhel) = 0;
+    virtual void OtocCelyTeren0(double uhel, double stredX, double stredY) = 0;  // uhel in radians
     virtual void ZmenaVelikostiCelyTeren0(double koeficient) = 0;
 };
 

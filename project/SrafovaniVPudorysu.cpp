@@ -176,11 +176,15 @@ void tPouziteSrafy::Get(TStream &s) {
     const int32_t n = ReadValueStrict<int32_t>(s);
     // The shortest record (the oldest form) takes 11 bytes.
     CheckCount(s, n, 11);
+    // Read aside: a record that breaks off leaves the list empty, not holding its first half.
+    std::vector<std::unique_ptr<tSrafovaniVPudoryseObj>> nacteno;
+    nacteno.reserve(size_t(n));
     for (int32_t i = 0; i < n; ++i) {
         auto x = std::make_unique<tSrafovaniVPudoryseObj>();
         x->Get(s);
-        fSeznam.push_back(std::move(x));
+        nacteno.push_back(std::move(x));
     }
+    fSeznam = std::move(nacteno);
 }
 
 void tPouziteSrafy::TryToRead(const QString &soubor) {

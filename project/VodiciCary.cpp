@@ -515,7 +515,11 @@ void PridejVodiciCaru(tProjekt *projekt, IFormularOkna *okno, tObjektHT *rozvrze
     }
     if (!shift) seznam->UvolniStareCary(druh);
     seznam->Add(std::move(cara));
-    if (projekt) projekt->PrekresliVsechny(false);
+    if (projekt) {
+        // The lines are kept in the project file: closing asks to save them.
+        projekt->SetZmeneno(true);
+        projekt->PrekresliVsechny(false);
+    }
 }
 
 void OtocVodiciCaru(tProjekt *projekt, tObjektHT *rozvrzeni) {
@@ -526,7 +530,10 @@ void OtocVodiciCaru(tProjekt *projekt, tObjektHT *rozvrzeni) {
         if (c->DejDruh() == vCaraSikmaPrimka || c->DejDruh() == vCaraKruznice) {
             const tBod P = ZjistiAktualniPozici(projekt);
             c->NastavDruhyBod(P.xx, P.yy);
-            if (projekt) projekt->PrekresliVsechny(false);
+            if (projekt) {
+                projekt->SetZmeneno(true);
+                projekt->PrekresliVsechny(false);
+            }
             return;
         }
     }
@@ -535,8 +542,12 @@ void OtocVodiciCaru(tProjekt *projekt, tObjektHT *rozvrzeni) {
 void OdstranVodiciCary(tProjekt *projekt, tObjektHT *rozvrzeni) {
     tVodiciCary *seznam = DejProRozvrzeni(projekt, rozvrzeni);
     if (!seznam) return;
+    const bool byly = seznam->Count() > 0;
     seznam->Clear();
-    if (projekt) projekt->PrekresliVsechny(false);
+    if (projekt) {
+        if (byly) projekt->SetZmeneno(true);
+        projekt->PrekresliVsechny(false);
+    }
 }
 
 void PrepniPrichytavani(tProjekt *projekt, tObjektHT *rozvrzeni) {

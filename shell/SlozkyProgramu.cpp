@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "canvas/textury/TexturyCache.h"
 #include "core/ConfigDat.h"
 #include "core/HtwIniUtil.h"
 #include "core/UNIZpravy.h"
@@ -250,5 +251,8 @@ void PripravNastaveniASlozkyDat() {
     // The settings are created after the ini file, whose folders are their defaults.
     ConfigDat::NahradConfig(std::make_unique<tConfig>());
     ConfigDat::Config().NactiZeSouboru(QStringLiteral("Config.dat"), false);
+    // The cache of adjusted textures takes the size the user set, not only after the settings
+    // dialog has been opened.
+    UpraveneTextury().SetMaxSize(int64_t(ConfigDat::Config().TexturyCacheSize) << 20);
     SetUpDataFolders();
 }

@@ -34,7 +34,8 @@ QString Chyba(const QString &soubor, const QString &duvod) {
 namespace UzivatelskeSoubory {
 
 void NactiPouzite(const QString &slozkaDat) {
-    // Each only when its file exists; a damaged file leaves its list empty and is not rewritten.
+    // Each only when its file exists. A damaged file leaves its list empty; closing writes the
+    // list anew and the damaged file is kept beside it as its .bak.
     const auto zkus = [&](const QString &nazev, const std::function<void(const QString &)> &cti) {
         const QString soubor = slozkaDat + nazev;
         if (!QFileInfo::exists(soubor)) return;

@@ -14,6 +14,7 @@
 #include "core/SeznamIDs.h"
 #include "core/Vzorce.h"
 #include "project/ObjektHT.h"
+#include "project/Okna.h"
 #include "project/Prvky.h"
 #include "project/RozhraniPrvku.h"
 #include "project/VyskaTerenu.h"
@@ -332,7 +333,7 @@ struct tBarvaListy {
 using tBarvyListy = std::array<tBarvaListy, 8>;
 tBarvyListy VychoziBarvyListy();
 
-class tTeren : public tObjektHT, public IVyskaTerenu, public IObsahOkna {
+class tTeren : public tObjektHT, public IVyskaTerenu, public IObsahOkna, public ITerenCely, public INazevPrvku {
 public:
     explicit tTeren(tProjekt *projekt);
     ~tTeren() override;
@@ -431,10 +432,12 @@ public:
     Triangulace::tVysledek PropojBody(const tNastaveniPropojeni &nastaveni, tOkno *okno);
     void HromadnaZmenaVysky(tOkno *okno);
     void OtocCelyTeren(tOkno *okno);
-    void OtocCelyTeren0(double uhel, double stredX, double stredY);
+    // The whole terrain with the plan: the move, rotate and resize commands of the plan take
+    // it along when the user asks for it.
+    void OtocCelyTeren0(double uhel, double stredX, double stredY) override;
     void PosunCelyTeren(tOkno *okno);
-    void PosunCelyTeren0(double dx, double dy);
-    void ZmenaVelikostiCelyTeren0(double faktor);
+    void PosunCelyTeren0(double dx, double dy) override;
+    void ZmenaVelikostiCelyTeren0(double faktor) override;
     void PomocneBodyNaPlatne(tOkno *okno);
     // After the points moved as a whole: height range, planes, normals, sorted triangles.
     void ObnovPoZmeneBodu();
@@ -444,6 +447,9 @@ public:
     // What the 3D drawing reads of the terrain: its lowest height and its triangles as the
     // last sorting left them (none before the first).
     const tTerenD3 *ProD3() const;
+
+    // The terrain window's caption names it.
+    QString DejNazev() const override { return Nazev; }
 
     // Stored fields.
     QString Nazev = QStringLiteral("Modelace terénu");

@@ -534,21 +534,27 @@ void tRostlina::Zobraz_GL(tPlatno *kde) {
     const tProjekt *projekt = DejProjekt() ? DejProjekt() : kde->Projekt;
     const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(projekt);
     if (Prvky1::JeVykacena(p, r) || !std::isfinite(X) || !std::isfinite(Y)) return;
+    double zaklad = 0;
+    if (kde->AktTeren && projekt) {
+        // A tree past the terrain's edge has no ground to stand on: it is left out rather
+        // than drawn at height 0 under or above the terrain, as the plants of a row are.
+        bool zjistil = false;
+        zaklad = VyskaTerenu::ZjistiVysku(*projekt, false, zjistil, Y, X);
+        if (!zjistil || !std::isfinite(zaklad)) return;
+        // A centimetre above the ground keeps the trunk's foot out of the terrain's faces.
+        zaklad += 0.01;
+    }
     // The mulch lies under the plant also where its record is missing.
     MulcRostliny(kde, r, X, Y);
     if (r.Rost < 0) return;
     const tDreviny *db = RostlinyVProjektu::Databanka(p);
     const tDrevina *d = db ? db->RStrom_P(r.Rost, p.DrevinyMale) : nullptr;
     if (!d) return;
-    double zaklad = 0;
-    if (kde->AktTeren && projekt) {
-        bool zjistil = false;
-        zaklad = VyskaTerenu::ZjistiVysku(*projekt, false, zjistil, Y, X);
-    }
     const bool nlq = projekt ? projekt->Vykres.NLQ_D3 : true;
     const tKresleniRostlin vykres = projekt ? projekt->Vykres.KreslitSolitery : kr_Stinovane;
     glPushMatrix();
-    glTranslated(X, zaklad, -Y);
+    // The element's own lift above the ground (a tree on a terrace or in a raised bed).
+    glTranslated(X, zaklad + NadTerenem, -Y);
     try {
         Rostlina3D::GlNakresliRostlinu(kde, r, *d, 0,
                                        Rostlina3D::DejZpusobKresleni3D(kde, nlq, tKresleniRostlin(Kreslit), vykres), 0,

@@ -3,16 +3,22 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/Obalky.h"
 #include "core/UNIZpravy.h"
 #include "core/VzorceVyraz.h"
 #include "core/ui/TrackBar.h"
+#include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
 #include "project/Prvky.h"
 
@@ -35,6 +41,65 @@ QLabel *Poznamka(QWidget *rodic, const QString &text) {
     return l;
 }
 
+// The percentage track bar, which tells where its thumb stands at a given value, so that the
+// scale's labels can stand under the thumb's places.
+class tPosuvnikSPopisky : public tTrackBar {
+public:
+    using tTrackBar::tTrackBar;
+    int StredPalce(int hodnota) const {
+        QStyleOptionSlider opt;
+        initStyleOption(&opt);
+        opt.sliderPosition = opt.sliderValue = hodnota;
+        return style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, this).center().x();
+    }
+};
+
+// The labels of the track bar's scale, each centred under the thumb's place at its value (kept
+// inside the row at the ends); spread evenly they stood beside the values they name.
+class tPopiskyPosuvniku : public QWidget {
+public:
+    tPopiskyPosuvniku(tPosuvnikSPopisky *posuvnik, const std::vector<int> &hodnoty, QWidget *rodic)
+        : QWidget(rodic), fPosuvnik(posuvnik) {
+        for (int h : hodnoty) {
+            auto *l = new QLabel(QStringLiteral("%1 %").arg(h), this);
+            l->setObjectName(QStringLiteral("lPopisek%1").arg(h));
+            fPopisky.push_back({l, h});
+        }
+        posuvnik->installEventFilter(this);
+    }
+    QSize sizeHint() const override {
+        int w = 0, h = 0;
+        for (const auto &[l, v] : fPopisky) {
+            w += l->sizeHint().width() + 12;
+            h = std::max(h, l->sizeHint().height());
+        }
+        return {w, h};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (o == fPosuvnik && (e->type() == QEvent::Resize || e->type() == QEvent::Move)) Rozmisti();
+        return QWidget::eventFilter(o, e);
+    }
+    void resizeEvent(QResizeEvent *e) override {
+        QWidget::resizeEvent(e);
+        Rozmisti();
+    }
+
+private:
+    void Rozmisti() {
+        if (!parentWidget() || fPosuvnik->parentWidget() != parentWidget()) return;
+        for (const auto &[l, v] : fPopisky) {
+            const int stred = fPosuvnik->x() + fPosuvnik->StredPalce(v) - x();
+            const int w = l->sizeHint().width();
+            l->setGeometry(std::clamp(stred - w / 2, 0, std::max(0, width() - w)), 0, w, height());
+        }
+    }
+    tPosuvnikSPopisky *fPosuvnik;
+    std::vector<std::pair<QLabel *, int>> fPopisky;
+};
+
 bool JeVyber(const tPrvky *v) { return v && v->Count() > 0; }
 
 tObalka ObalkaVyberu(const tPrvky &v) {
@@ -45,6 +110,15 @@ tObalka ObalkaVyberu(const tPrvky &v) {
 
 // The text a value shows in an edit: the shortest decimal form, also for zero.
 QString Text(double v) { return UNI::KratkyTvarCisla(v); }
+
+// Enter moves on to the next field, as in the program's other small dialogs, so that typing
+// the first value and Enter does not apply it before the next value is typed; Enter on the
+// OK button (which handles the key itself) still presses it.
+bool EnterNaDalsi(QWidget *formular, QKeyEvent *e) {
+    if (e->modifiers() != Qt::NoModifier && e->modifiers() != Qt::KeypadModifier) return false;
+    int k = e->key();
+    return UNI::ZpracujEnter(formular, k);
+}
 } // namespace
 
 namespace PosunPrvkuForm {
@@ -96,6 +170,11 @@ void TPosunPrvkuForm::PosunAutomaticky() {
     const tObalka o = ObalkaVyberu(*fVyber);
     ePosunX->setText(Text(PosunPrvkuForm::ZaokrouhliNaMikro(-(o.x1 + o.x2) / 2)));
     ePosunY->setText(Text(PosunPrvkuForm::ZaokrouhliNaMikro(-(o.y1 + o.y2) / 2)));
+}
+
+void TPosunPrvkuForm::keyPressEvent(QKeyEvent *e) {
+    if (EnterNaDalsi(this, e)) return;
+    TVzorBezPaneluOkForm::keyPressEvent(e);
 }
 
 void TPosunPrvkuForm::OKClick() {
@@ -157,6 +236,11 @@ void TOtoceniPrvkuForm::StredDlePrvku() {
     const tObalka o = ObalkaVyberu(*fVyber);
     eStredX->setText(Text(PosunPrvkuForm::ZaokrouhliNaMikro((o.x1 + o.x2) / 2)));
     eStredY->setText(Text(PosunPrvkuForm::ZaokrouhliNaMikro((o.y1 + o.y2) / 2)));
+}
+
+void TOtoceniPrvkuForm::keyPressEvent(QKeyEvent *e) {
+    if (EnterNaDalsi(this, e)) return;
+    TVzorBezPaneluOkForm::keyPressEvent(e);
 }
 
 void TOtoceniPrvkuForm::OKClick() {
@@ -240,6 +324,11 @@ void TZmenaVelikostiPrvkuForm::SpocitejNovouVelikost() {
     Programove = false;
 }
 
+void TZmenaVelikostiPrvkuForm::keyPressEvent(QKeyEvent *e) {
+    if (EnterNaDalsi(this, e)) return;
+    TVzorBezPaneluOkForm::keyPressEvent(e);
+}
+
 void TZmenaVelikostiPrvkuForm::OKClick() {
     btnOk->setFocus();
     Programove = true;
@@ -253,6 +342,12 @@ void TZmenaVelikostiPrvkuForm::OKClick() {
     if (puvodni == 0) {
         Prom::ZkusNastavitFokus(eVelikostPuvodni);
         throw ExChybnaHodnota(QStringLiteral("Dělení nulou: původní velikost nesmí být 0."));
+    }
+    // A factor of zero or below would shrink the elements to nothing or turn their sizes
+    // negative (widths, radii, lengths); the command would then do nothing after OK.
+    if (!(nova / puvodni > 0) || !std::isfinite(nova / puvodni)) {
+        Prom::ZkusNastavitFokus(eVelikostNova);
+        throw ExChybnaHodnota(QStringLiteral("Koeficient změny velikosti musí být větší než 0."));
     }
     Koeficient = nova / puvodni;
     ZmenaVelikostiDxf = eZmenaVelikostiDxf->isChecked();
@@ -269,7 +364,8 @@ TZmenaVelikostiForm::TZmenaVelikostiForm(QWidget *parent) : TVzorBezPaneluOkForm
     auto *posuvnik = new QWidget(pHlavni);
     auto *pm = new QVBoxLayout(posuvnik);
     pm->setContentsMargins(0, 0, 0, 0);
-    eHodnotaPosuvnik = new tTrackBar(posuvnik);
+    auto *posuvnikSPopisky = new tPosuvnikSPopisky(posuvnik);
+    eHodnotaPosuvnik = posuvnikSPopisky;
     eHodnotaPosuvnik->setObjectName("eHodnotaPosuvnik");
     eHodnotaPosuvnik->setRange(25, 400);
     eHodnotaPosuvnik->setPageStep(25);
@@ -278,12 +374,7 @@ TZmenaVelikostiForm::TZmenaVelikostiForm(QWidget *parent) : TVzorBezPaneluOkForm
     eHodnotaPosuvnik->setValue(100);
     eHodnotaPosuvnik->setMinimumWidth(300);
     pm->addWidget(eHodnotaPosuvnik);
-    auto *popisky = new QHBoxLayout;
-    for (const char *t : {"25 %", "100 %", "200 %", "300 %", "400 %"}) {
-        popisky->addWidget(new QLabel(QString::fromUtf8(t), posuvnik));
-        popisky->addStretch(1);
-    }
-    pm->addLayout(popisky);
+    pm->addWidget(new tPopiskyPosuvniku(posuvnikSPopisky, {25, 100, 200, 300, 400}, posuvnik));
     radek->addWidget(posuvnik, 1);
     eHodnotaCislo = new QLineEdit(pHlavni);
     eHodnotaCislo->setObjectName("eHodnotaCislo");

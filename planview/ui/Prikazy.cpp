@@ -10,10 +10,7 @@ const tRadekPrikazu *Najdi(tKodPrikazu kod) {
 }
 
 std::span<const tKodPrikazu> Neaktivni() {
-    static constexpr tKodPrikazu kody[] = {
-        // The rectangle selection as the default tool.
-        pkNastrojVyber,
-    };
-    return kody;
+    // None at present: every code the actions send has its row.
+    return {};
 }
 } // namespace Prikazy

@@ -56,8 +56,12 @@ void NastavFormatSouradnic(const tPrikazOkna &k) {
     if (f != souLokalni && !k.Projekt->Vykres.JeGpsPoziceZadana())
         UNI::ZobrazUpozorneni(QStringLiteral("Před tím, než přepnete do tohoto souřadného systému, musíte v "
                                              "nastavení zadat pozici pozemku."));
-    else
+    else if (k.Projekt->Vykres.FormatSouradnic != f) {
+        // The format is saved with the project: a switch must not be lost by closing without
+        // the question to save.
         k.Projekt->Vykres.FormatSouradnic = f;
+        k.Projekt->SetZmenenoNastaveni();
+    }
 }
 
 // Every row needs the project.

@@ -113,6 +113,8 @@ void VlastnostiTerenu(const tPrikazOkna &k) {
     if (!teren || !TerenForm::Otevri(teren, &k.Form)) return;
     k.Form.VyvolejPrekresleni(coPozadi);
     k.Projekt->SetZmeneno(true);
+    // The terrain may have a new name: its windows' captions show it.
+    k.Projekt->POJMENUJOKNA();
     k.Projekt->EndOp();
 }
 

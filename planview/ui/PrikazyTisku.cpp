@@ -41,6 +41,8 @@ void ParametryRozvrzeni(const tPrikazOkna &k) {
     if (d.exec() == ModalniVysledek::mrOk) {
         k.Form.VyvolejPrekresleni(coPozadi);
         k.Projekt->SetZmeneno(true);
+        // The layout may have a new name: its windows' captions show it.
+        k.Projekt->POJMENUJOKNA();
     }
 }
 

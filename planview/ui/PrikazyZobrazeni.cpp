@@ -132,6 +132,7 @@ const tRadekPrikazu kPrikazyZobrazeni[] = {
     // The tool that the next left press on an empty selection starts.
     {pkNastrojZvetseni, [](const tPrikazOkna &k) { k.Form.NastavNovouObsluhu(1); }, false},
     {pkNastrojMereni, [](const tPrikazOkna &k) { if (!k.Je3D) k.Form.NastavNovouObsluhu(0); }, false},
+    {pkNastrojVyber, [](const tPrikazOkna &k) { if (!k.Je3D) k.Form.NastavNovouObsluhu(3); }, false},
     {pkNastrojPosun, [](const tPrikazOkna &k) { k.Form.NastavNovouObsluhu(2); }, false},
     {pkNastrojOtaceniAxonometrie,
      [](const tPrikazOkna &k) {

@@ -25,6 +25,7 @@
 #include "project/SluzbyProjektu.h"
 #include "project/Vykres.h"
 #include "project/Tazeni.h"
+#include "project/VodiciCary.h"
 #include "terrain3d/Teren.h"
 
 namespace {
@@ -369,7 +370,7 @@ void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, Qt::MouseButton
             double vzd = PrichyceniSqr(*fPlatno);
             tPrichytavaniCil cil = pcNic;
             p->PrichytKPrvkum(this, x, y, x, y, vzd, cil);
-            p->PrichytKVodicimCaram(this, x, y, x, y, vzd);
+            VodiciCary::PrichytKVodicimCaram(p, this, x, y, vzd, x, y);
         }
         t.OtevriUpravu(*p, this, prvek);
         prvek->Changed(chZacinaMenit, 0, 0);
@@ -450,7 +451,7 @@ void TZobrazeniForm::PaintBoxMouseMove(Qt::MouseButtons drzena, QPointF bod, Qt:
         double vzd = PrichyceniSqr(*fPlatno);
         tPrichytavaniCil cil = pcNic;
         p->PrichytKPrvkum(this, x, y, x, y, vzd, cil);
-        if (cil == pcNic) p->PrichytKVodicimCaram(this, x, y, x, y, vzd);
+        if (cil == pcNic) VodiciCary::PrichytKVodicimCaram(p, this, x, y, vzd, x, y);
     }
     if (IHlavniOknoPlanu *h = ZobrazeniForm::HlavniOkno();
         h && fOkno.Info.fTypOkna != toAxonometrie && fOkno.Info.fTypOkna != toPerspektiva)
@@ -586,7 +587,7 @@ tUseckaTerenu *TZobrazeniForm::PridejUseckuTerenu(tTeren &teren, tBodTerenu *a, 
 void TZobrazeniForm::ZadejBodTerenu(tTeren &teren, double x, double y) {
     tProjekt *p = fOkno.Projekt;
     double vzd = PrichyceniSqr(*fPlatno);
-    p->PrichytKVodicimCaram(this, x, y, x, y, vzd);
+    VodiciCary::PrichytKVodicimCaram(p, this, x, y, vzd, x, y);
     auto *bod = new tBodTerenu(p);
     bod->X = x;
     bod->Y = y;

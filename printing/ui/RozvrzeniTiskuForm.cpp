@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -36,14 +37,38 @@ Currency Rozmer(const QLineEdit *e) {
         return Currency();
     }
 }
+// A sheet of paper with a folded corner, upright or on its side, in the buttons' text colour.
+QIcon IkonaListu(bool naSirku, const QColor &barva) {
+    constexpr int kStrana = 16;
+    QPixmap pm(kStrana, kStrana);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QPen(barva, 1));
+    const QRect list = naSirku ? QRect(1, 3, 13, 9) : QRect(3, 1, 9, 13);
+    const int roh = 3;
+    const QPoint body[] = {list.topLeft(), QPoint(list.right() - roh, list.top()), QPoint(list.right(), list.top() + roh),
+                           list.bottomRight(), list.bottomLeft(), list.topLeft()};
+    p.drawPolyline(body, 6);
+    p.drawLine(list.right() - roh, list.top(), list.right() - roh, list.top() + roh);
+    p.drawLine(list.right() - roh, list.top() + roh, list.right(), list.top() + roh);
+    return QIcon(pm);
+}
 }  // namespace
 
 namespace RozvrzeniTiskuForm {
 TAlphaColor BarvaTlacitka(const QPushButton *b) { return b->property("barvaBgra").toUInt(); }
 void NastavBarvuTlacitka(QPushButton *b, TAlphaColor barva) {
     b->setProperty("barvaBgra", barva);
+    // 0 is "no colour" (several items that differ): a plain button, not a black one.
+    if (barva == 0) {
+        b->setStyleSheet(QString());
+        return;
+    }
     const QColor c = QColor::fromRgba(barva);
-    b->setStyleSheet(QStringLiteral("background-color: %1").arg(c.name()));
+    // The caption stays readable on a dark colour as on a light one.
+    const bool tmava = 299 * c.red() + 587 * c.green() + 114 * c.blue() < 128000;
+    b->setStyleSheet(QStringLiteral("background-color: %1; color: %2")
+                         .arg(c.name(), tmava ? QStringLiteral("white") : QStringLiteral("black")));
 }
 }  // namespace RozvrzeniTiskuForm
 
@@ -85,9 +110,13 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget *parent) : TVzorBezPaneluOkForm
         return b;
     };
     const char *nazvy[5] = {"A0", "A1", "A2", "A3", "A4"};
+    fIkonaNaVysku = IkonaListu(false, palette().color(QPalette::ButtonText));
+    fIkonaNaSirku = IkonaListu(true, palette().color(QPalette::ButtonText));
     for (int i = 4; i >= 0; --i) {
         aFormat[size_t(i)] = nove(QString::fromLatin1(nazvy[i]),
                                   QStringLiteral("Nastavit rozměry podle formátu %1").arg(QLatin1String(nazvy[i])), true);
+        aFormat[size_t(i)]->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        aFormat[size_t(i)]->setIcon(fIkonaNaVysku);
         connect(aFormat[size_t(i)], &QToolButton::clicked, this, [this, i] { NastavFormat(i); });
     }
     aFormatNaVysku = nove(QStringLiteral("Na výšku"), QStringLiteral("Nastavit orientaci na výšku"), true);
@@ -241,6 +270,7 @@ void TRozvrzeniTiskuForm::Obnov() {
     Programove = true;
     aFormatNaSirku->setChecked(w > h);
     aFormatNaVysku->setChecked(!(w > h));
+    for (QToolButton *b : aFormat) b->setIcon(w > h ? fIkonaNaSirku : fIkonaNaVysku);
     // The sheet among A0 .. A5 either way round, exactly or with the reserve.
     auto najdi = [&](Currency a, Currency b) {
         for (int i = 0; i < 6; ++i) {

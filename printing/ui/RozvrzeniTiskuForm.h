@@ -2,6 +2,7 @@
 // The print layout dialog: name, net size with quick ISO sheet buttons and a 20 mm reserve,
 // minimum paper margins or printing to the paper edge, frame, folding and assembly marks
 // with their colours, alignment on the paper, page overlaps and the layer mode.
+#include <QIcon>
 #include <QString>
 #include <array>
 #include <functional>
@@ -59,6 +60,8 @@ private:
     tRozvrzeniTisku *rt = nullptr;
     tProjekt *Projekt = nullptr;
     bool Novy = false;
+    // The sheet upright and on its side, shown by the format buttons as the orientation is.
+    QIcon fIkonaNaVysku, fIkonaNaSirku;
 };
 
 namespace RozvrzeniTiskuForm {

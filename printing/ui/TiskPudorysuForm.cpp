@@ -378,7 +378,16 @@ bool TTiskPudorysuForm::aTiskExecute() {
     return VzorForm::SpustSOsetrenim([this] {
         fStranka.PouzitRozliseni = CtiRozliseni();
         tSeznamStranek stranky;
-        stranky.NastavStranky(eStranky->text(), fStranka.PocetX * fStranka.PocetY);
+        const int32_t pocet = fStranka.PocetX * fStranka.PocetY;
+        stranky.NastavStranky(eStranky->text(), pocet);
+        // A range that names no existing sheet would send the printer an empty job (a blank
+        // sheet) and close as if it had printed.
+        if (std::none_of(stranky.begin(), stranky.end(), [pocet](int32_t c) { return c >= 1 && c <= pocet; }))
+            throw ExHortana(QStringLiteral("Zadaný rozsah stránek neobsahuje žádnou stránku výkresu (výkres má %1 %2).")
+                                .arg(pocet)
+                                .arg(pocet == 1 ? QStringLiteral("stránku")
+                                     : pocet >= 2 && pocet <= 4 ? QStringLiteral("stránky")
+                                                                : QStringLiteral("stránek")));
         rt->VytiskniNove(fStranka, projekt, stranky, *fTiskarna);
     });
 }

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -47,6 +48,32 @@ tPamet &Pamet() {
     return p;
 }
 
+// A sheet with an item at the place the button aligns it to: v and s are -1, 0 or 1 for
+// left/top, none and right/bottom; a centre button (stred) shows its centre line through
+// the item. Drawn in the button's own text colour, so it reads in light and dark styles.
+QIcon IkonaZarovnani(const QWidget *tlacitko, int v, int s, int stred) {
+    constexpr int kStrana = 24;
+    QPixmap pm(kStrana, kStrana);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    const QColor barva = tlacitko->palette().color(QPalette::ButtonText);
+    p.setPen(QPen(barva, 1));
+    const QRect list(1, 1, kStrana - 2, kStrana - 2);
+    p.drawRect(list);
+    constexpr int kPrvek = 7, kOkraj = 2;
+    const int x = v < 0 ? list.left() + kOkraj : v > 0 ? list.right() - kOkraj - kPrvek + 1 : list.center().x() - kPrvek / 2 + 1;
+    const int y = s < 0 ? list.top() + kOkraj : s > 0 ? list.bottom() - kOkraj - kPrvek + 1 : list.center().y() - kPrvek / 2 + 1;
+    p.fillRect(QRect(x, y, kPrvek, kPrvek), barva);
+    if (stred != 0) {
+        p.setPen(QPen(barva, 1, Qt::DashLine));
+        if (stred < 0)
+            p.drawLine(list.center().x() + 1, list.top(), list.center().x() + 1, list.bottom());
+        else
+            p.drawLine(list.left(), list.center().y() + 1, list.right(), list.center().y() + 1);
+    }
+    return QIcon(pm);
+}
+
 QToolButton *Tlacitko(QWidget *rodic, const char *jmeno, const QString &text, const QString &napoveda) {
     auto *b = new QToolButton(rodic);
     b->setObjectName(QLatin1String(jmeno));
@@ -86,11 +113,18 @@ TZarovnaniPrvkuForm::TZarovnaniPrvkuForm(QWidget *parent) : TVzorBezPaneluForm(p
     for (int i = 0; i < 8; ++i) {
         const tSmerInfo &s = kSmery[i];
         aSmer[size_t(i)] = Tlacitko(pHlavni, s.Jmeno, QString(), QString::fromUtf8(s.Napoveda));
+        aSmer[size_t(i)]->setIcon(IkonaZarovnani(aSmer[size_t(i)], s.Vodorovne, s.Svisle, 0));
+        aSmer[size_t(i)]->setIconSize(QSize(24, 24));
         mrizka->addWidget(aSmer[size_t(i)], s.Radek, s.Sloupec);
         connect(aSmer[size_t(i)], &QToolButton::clicked, this, [this, i] { KliknutiNaSmer(i); });
     }
     aNaStredVodorovne = Tlacitko(pHlavni, "aNaStredVodorovne", QString(), QStringLiteral("Zarovnat vodorovně na střed"));
     aNaStredSvisle = Tlacitko(pHlavni, "aNaStredSvisle", QString(), QStringLiteral("Zarovnat svisle na střed"));
+    // Horizontal centre: the item on the sheet's vertical centre line, and the other way round.
+    aNaStredVodorovne->setIcon(IkonaZarovnani(aNaStredVodorovne, 0, 0, -1));
+    aNaStredSvisle->setIcon(IkonaZarovnani(aNaStredSvisle, 0, 0, 1));
+    aNaStredVodorovne->setIconSize(QSize(24, 24));
+    aNaStredSvisle->setIconSize(QSize(24, 24));
     mrizka->addWidget(aNaStredVodorovne, 3, 0);
     mrizka->addWidget(aNaStredSvisle, 3, 2);
     connect(aNaStredVodorovne, &QToolButton::clicked, this, [this] { KliknutiNaStred(false); });
@@ -106,6 +140,9 @@ TZarovnaniPrvkuForm::TZarovnaniPrvkuForm(QWidget *parent) : TVzorBezPaneluForm(p
     btnOk->setShortcut(QKeySequence(Qt::Key_F9));
     static_cast<QBoxLayout *>(pPravyDolni->layout())->insertWidget(0, btnOk);
     connect(btnOk, &QPushButton::clicked, this, [this] { VzorForm::SpustSOsetrenim([this] { OKClick(); }); });
+
+    // A small fixed tool: the window keeps the size its content asks for.
+    if (layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(aProvazat, &QToolButton::toggled, this, [this](bool zapnuto) {
         if (zapnuto) eSvisle->setText(eVodorovne->text());

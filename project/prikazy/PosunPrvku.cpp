@@ -95,8 +95,8 @@ void tProjekt::OtoceniPrvku(IFormularOkna *okno) {
     if (data.OtocitTeren) {
         const double sx = data.StredX, sy = data.StredY;
         std::vector<tDalsiZmeny> dalsi;
-        dalsi.push_back({[sx, sy, a](tProjekt &p) { ProTereny(p, [&](ITerenCely &t) { t.OtocCelyTeren0(sx, sy, a); }); },
-                         [sx, sy, a](tProjekt &p) { ProTereny(p, [&](ITerenCely &t) { t.OtocCelyTeren0(sx, sy, -a); }); }});
+        dalsi.push_back({[sx, sy, a](tProjekt &p) { ProTereny(p, [&](ITerenCely &t) { t.OtocCelyTeren0(a, sx, sy); }); },
+                         [sx, sy, a](tProjekt &p) { ProTereny(p, [&](ITerenCely &t) { t.OtocCelyTeren0(-a, sx, sy); }); }});
         dalsi.front().tam(*this);
         PripojKUndo(*this, std::move(dalsi));
     }

@@ -57,16 +57,6 @@ void tProjekt::PrichytUchopeni(IFormularOkna *okno, double PuvodniX, double Puvo
     Cil = tPrichytavaniCil(cil);
 }
 
-void tProjekt::PrichytKVodicimCaram(IFormularOkna *okno, double PuvodniX, double PuvodniY, double &NoveX,
-                                    double &NoveY, double &MinVzdalenostSqr) const {
-    // The window's own list decides (a print layout keeps its own lines); the snap point
-    // starts where the caller's best point is, so that nothing changes without a closer hit.
-    double x = NoveX, y = NoveY;
-    VodiciCary::PrichytKVodicimCaram(this, okno, x, y, MinVzdalenostSqr, PuvodniX, PuvodniY);
-    NoveX = x;
-    NoveY = y;
-}
-
 bool tProjekt::DejSouradniceAktivnihoBodu(double &x, double &y, tObjektHT *&Prvek) const {
     Prvek = nullptr;
     if (Vyber.Count() == 0) return false;

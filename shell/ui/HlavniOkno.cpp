@@ -1568,6 +1568,7 @@ void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
     if (int(ConfigDat::Config().ZalozkyProPrepinaniOken) != fZalozkyPouzite) {
         fZalozkyPouzite = int(ConfigDat::Config().ZalozkyProPrepinaniOken);
         fMdi->setViewMode(fZalozkyPouzite ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
+        OmezZalozkyOken();
     }
     tStavOkna stav = StavOkna(okno);
     const bool cislovani = fAkce.value(u"aCislovaniRostlinPanel"_s)->isChecked();

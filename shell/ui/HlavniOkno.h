@@ -202,6 +202,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    void OmezZalozkyOken();
     void VytvorAkce();
     void VytvorNabidky();
     void VytvorPanely();

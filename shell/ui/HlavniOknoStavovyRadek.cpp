@@ -2,10 +2,12 @@
 // pane that describes the selection of the active window.
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenu>
 #include <QStatusTipEvent>
 #include <QLocale>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QToolButton>
 #include <algorithm>
 
@@ -33,7 +35,21 @@ bool THlavniOkno::event(QEvent *e) {
     if (e->type() == QEvent::StatusTip && !static_cast<QStatusTipEvent *>(e)->tip().isEmpty() &&
         !qobject_cast<QMenu *>(QApplication::activePopupWidget()))
         return true;
+    if (e->type() == QEvent::Resize && !isMinimized()) OmezZalozkyOken();
     return QMainWindow::event(e);
+}
+
+void THlavniOkno::OmezZalozkyOken() {
+    // A window's tab is at most a sixth of the main window wide, its caption shortened at the
+    // end: long project and layout names would otherwise push most tabs out of sight.
+    auto *tab = fMdi ? fMdi->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!tab) return;
+    tab->setElideMode(Qt::ElideRight);
+    tab->setExpanding(false);
+    const int nejvic = std::max(60, width() / 6);
+    if (tab->property("hortanaMaxSirka").toInt() == nejvic) return;
+    tab->setProperty("hortanaMaxSirka", nejvic);
+    tab->setStyleSheet(u"QTabBar::tab { max-width: %1px; }"_s.arg(nejvic));
 }
 
 void THlavniOkno::VytvorStavovyRadek() {

@@ -1,4 +1,5 @@
 #include "shell/ui/Start.h"
+#include "shell/ZaznamHlaseni.h"
 #include "shell/ui/IkonyOken.h"
 
 #include <QBitmap>
@@ -116,7 +117,18 @@ void NactiKurzory() {
 
 std::vector<tKrok> KrokyNacitani() {
     return {
-        {u"Databanka rostlin"_s, [] { DrevinyGlobalne::Otevri(SlozkaDat, SlozkaProgramu); }},
+        {u"Databanka rostlin"_s,
+         [] {
+             // The drawings the databank adds while it opens go into the event log; a log
+             // that cannot be written must not stop the databank from opening.
+             tDreviny::NastavVychoziZapisDoLogu([](const QString &t) {
+                 try {
+                     AppendReportLog(t);
+                 } catch (const ExHortana &) {
+                 }
+             });
+             DrevinyGlobalne::Otevri(SlozkaDat, SlozkaProgramu);
+         }},
         // The notes are read with the databank; a damaged file is reported by their reader.
         {u"Poznámky k rostlinám"_s, {}},
         // The sort keys of the databank, so that its first browsing does not wait for them.

@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -203,6 +205,33 @@ TDbfZavlahyForm::TDbfZavlahyForm(QWidget *parent) : TVzorBezPaneluForm(parent, t
         eVyrobce->setFocus();
     });
     addActions({f4, f5});
+    eHledat->installEventFilter(this);
+}
+
+bool TDbfZavlahyForm::eventFilter(QObject *o, QEvent *e) {
+    if (o == eHledat && e->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        int krok = 0;
+        if (k->key() == Qt::Key_Up || k->key() == Qt::Key_PageUp) krok = -1;
+        else if (k->key() == Qt::Key_Down || k->key() == Qt::Key_PageDown) krok = 1;
+        if (krok != 0 && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            // A refresh still waiting for the timer goes first, so the step is taken in
+            // the rows the typed text asks for.
+            if (tmObnovit->isActive()) {
+                tZavlahyDbPostrikovac *z = AktualniZaznam();
+                Obnov();
+                PresunNaZaznam(z);
+            }
+            grPostrikovace->setFocus();
+            const int pocet = int(VybranePostrikovace.size());
+            if (pocet > 0) {
+                const int r = std::clamp(grPostrikovace->currentRow() + krok, 0, pocet - 1);
+                grPostrikovace->setCurrentCell(r, std::max(0, grPostrikovace->currentColumn()));
+            }
+            return true;
+        }
+    }
+    return TVzorBezPaneluForm::eventFilter(o, e);
 }
 
 QString TDbfZavlahyForm::TextBunky(const tZavlahyDbPostrikovac &z, int sloupec, const QLocale &l) {
@@ -241,6 +270,20 @@ void TDbfZavlahyForm::showEvent(QShowEvent *e) {
     setWindowTitle(Vybira ? fPuvodniTitulek + QStringLiteral(" - výběr postřikovače") : fPuvodniTitulek);
     bZavrit->setText(Vybira ? QStringLiteral("Storno") : QStringLiteral("Zavřít"));
     Obnov();
+    if (!fRozmerNastaven) {
+        // The first time it opens, the window is as wide as its ten columns (within the
+        // screen), so that no heading is cut at the grid's edge.
+        fRozmerNastaven = true;
+        const QHeaderView *h = grPostrikovace->horizontalHeader();
+        const int mimoMrizku = width() - grPostrikovace->viewport()->width();
+        const int potreba = h->length() + mimoMrizku + grPostrikovace->verticalScrollBar()->sizeHint().width();
+        const QRect obrazovka = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 800);
+        const int sirka = std::min(potreba, obrazovka.width() - 40);
+        if (sirka > width()) {
+            resize(sirka, std::max(height(), std::min(460, obrazovka.height() - 80)));
+            VzorForm::VycentrujNaHlavnimOkne(this);
+        }
+    }
 }
 
 void TDbfZavlahyForm::Obnov() {
@@ -268,6 +311,7 @@ void TDbfZavlahyForm::Obnov() {
     QLineEdit *e = eVyrobce->lineEdit();
     const QString text = e->text();
     const int kurzor = e->cursorPosition();
+    const int vyberOd = e->selectionStart(), vyberDelka = e->selectionLength();
     const QSignalBlocker bv(eVyrobce);
     QStringList vyrobci;
     ZavlahyDb().DejVyrobce(vyrobci);
@@ -275,7 +319,13 @@ void TDbfZavlahyForm::Obnov() {
     eVyrobce->addItems(vyrobci);
     eVyrobce->setCurrentIndex(-1);
     e->setText(text);
-    e->setCursorPosition(kurzor);
+    if (vyberOd >= 0 && vyberDelka > 0) {
+        // The selection comes back with the caret at the end it was at.
+        if (kurzor == vyberOd) e->setSelection(vyberOd + vyberDelka, -vyberDelka);
+        else e->setSelection(vyberOd, vyberDelka);
+    } else {
+        e->setCursorPosition(kurzor);
+    }
 }
 
 tZavlahyDbPostrikovac *TDbfZavlahyForm::AktualniZaznam() const {

@@ -57,6 +57,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    // Up, Down, Page Up and Page Down in the search field step through the grid.
+    bool eventFilter(QObject *o, QEvent *e) override;
     // Picks the current record in picker mode; closes the browser otherwise.
     void OKClick() override { Potvrdit(); }
 
@@ -64,6 +66,7 @@ private:
     void UlozKatalog();
     void Potvrdit();
     QString fPuvodniTitulek;
+    bool fRozmerNastaven = false;
 };
 
 class TDbfZavlahyPostrikovacForm : public TVzorBezPaneluOkForm {

@@ -384,7 +384,10 @@ void ObsluhujDialogy() {
             }
             Zaznam(QStringLiteral("okno: ") + m->windowTitle() + QStringLiteral(" | ") + gPosun.first + QStringLiteral(", ") + gPosun.second);
             gPosun = {};
-            QTest::keyClick(m, Qt::Key_Return);
+            // Enter moves on from field to field and presses OK once it has the focus.
+            for (int i = 0; i < 10 && QApplication::focusWidget() != posun->btnOk; ++i)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m, Qt::Key_Return);
+            QTest::keyClick(posun->btnOk, Qt::Key_Return);
             return;
         }
         if (auto *spravce = dynamic_cast<TTerenCfgForm *>(m); spravce && gNovyTeren) {

@@ -1,6 +1,7 @@
 // The databank browser, its filter dialog and the record editor, driven through their widgets.
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QContextMenuEvent>
 #include <QClipboard>
@@ -423,6 +424,54 @@ TEST_F(DatabankaRostlinTest, FilterDialogDecidesBothFilterBoxes) {
         EXPECT_TRUE(okno->eFiltrovatDr->isChecked());
         EXPECT_FALSE(db->FiltrZapnuty());
         EXPECT_EQ(okno->Model->rowCount(), 7);
+    });
+}
+
+// The woody filter as the user sets it: "Nastavit..." pressed, the height typed key by key, OK
+// clicked. A plant without a height fails a height condition until "uncertain" is ticked; an
+// upper bound then drops the plant that is taller. The list shows each result at once.
+TEST_F(DatabankaRostlinTest, FilterTypedInItsDialogNarrowsTheListAndUncertainLetsUnknownsIn) {
+    Otevri(RostlinyProhlizece());
+    VOkne([&] {
+        struct tKrok {
+            const char *nazev;
+            std::function<void(TDrevinyFiltrForm *)> zadej;
+            int radku;
+        };
+        const tKrok kroky[] = {
+            {"at least 1.5 m",
+             [](TDrevinyFiltrForm *d) {
+                 QTest::mouseClick(d->zVyskaOd, Qt::LeftButton);
+                 QTest::keyClicks(d->zVyskaOd, u"1,5"_s);
+             },
+             2},  // Tilia (25 m) and the perennial, which the woody conditions do not touch
+            {"uncertain ticked",
+             [](TDrevinyFiltrForm *d) { QTest::mouseClick(d->dNejiste, Qt::LeftButton, {}, QPoint(6, d->dNejiste->height() / 2)); },
+             7},  // the plants without a height come back
+            {"at most 20 m as well",
+             [](TDrevinyFiltrForm *d) {
+                 QTest::mouseClick(d->zVyskaDo, Qt::LeftButton);
+                 QTest::keyClicks(d->zVyskaDo, u"20"_s);
+             },
+             6},  // Tilia is too tall
+        };
+        for (const tKrok &k : kroky) {
+            SCOPED_TRACE(k.nazev);
+            bool otevren = false;
+            NaDialogu<TDrevinyFiltrForm>([&](TDrevinyFiltrForm *d) {
+                otevren = true;
+                k.zadej(d);
+                QTest::mouseClick(d->btnOk, Qt::LeftButton);
+            });
+            QTest::mouseClick(okno->aFiltrDreviny, Qt::LeftButton);
+            ASSERT_TRUE(otevren);
+            EXPECT_EQ(okno->Model->rowCount(), k.radku);
+        }
+        tDrevinaFiltr f;
+        db->DejFiltr(f);
+        EXPECT_EQ(f.Cha.VyskaOd, 150);
+        EXPECT_EQ(f.Cha.VyskaDo, 2000);
+        EXPECT_TRUE(f.Nejiste);
     });
 }
 
@@ -1495,6 +1544,62 @@ TEST_F(DatabankaRostlinTest, PhotoStripRefreshIsDeferredAndGrowsByScreens) {
     EXPECT_EQ(fr.FotoReaderId(), id + 1);
 }
 
+// A strip wider than its window scrolls by the arrow buttons pressed with the mouse: at the
+// start only "next" is enabled, the strip stops with its last thumbnail at the right edge, and
+// "previous" brings it back; a left click on a thumbnail hands its photo to the owner.
+TEST_F(DatabankaRostlinTest, PhotoStripScrollsByItsArrowsAndHandsOnTheClickedPhoto) {
+    Otevri(RostlinyProhlizece());
+    tAlbumTestu alba;
+    std::vector<tFotka *> fotky;
+    for (int i = 0; i < 6; ++i) {
+        const QString s = slozka.Soubor(u"p%1.png"_s.arg(i));
+        ZapisSoubor(s, PngObrazek(200, 100));
+        fotky.push_back(alba.Pridej(s, 3, 3));
+    }
+    TfrFotografieRostlinyFrame fr;
+    fr.resize(300, 60);
+    fr.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fr));
+    std::vector<tFotka *> kliknuto;
+    fr.Nastav([&](tFotka *f) { kliknuto.push_back(f); });
+    fr.NechNacistFotky(2, db.get(), nullptr, false, true, true, true);
+    ASSERT_TRUE(Cekej([&] { return fr.FotkyNactenyPro() == 2; }));
+    ASSERT_EQ(fr.PocetNahledu(), 6);
+    QWidget *oblast = fr.findChild<QWidget *>(u"FotoArea"_s);
+    ASSERT_NE(oblast, nullptr);
+    QWidget *okno = oblast->parentWidget();
+    const int konec = fr.Nahled(5)->geometry().right() + 1;
+    ASSERT_GT(konec, okno->width());
+    EXPECT_EQ(oblast->x(), 0);
+    EXPECT_FALSE(fr.aFotkyDoleva->isEnabled());
+    EXPECT_TRUE(fr.aFotkyDoprava->isEnabled());
+
+    QTest::mouseClick(fr.aFotkyDoprava, Qt::LeftButton);
+    const int krok = -oblast->x();
+    EXPECT_EQ(krok, std::max(5, oblast->height() / 5));
+    EXPECT_TRUE(fr.aFotkyDoleva->isEnabled());
+    for (int i = 0; i < 200 && fr.aFotkyDoprava->isEnabled(); ++i) QTest::mouseClick(fr.aFotkyDoprava, Qt::LeftButton);
+    EXPECT_FALSE(fr.aFotkyDoprava->isEnabled());
+    EXPECT_EQ(oblast->x() + konec, okno->width());  // the last thumbnail ends at the right edge
+    const int naKonci = oblast->x();
+    QTest::mouseClick(fr.aFotkyDoleva, Qt::LeftButton);
+    EXPECT_EQ(oblast->x(), naKonci + krok);
+    EXPECT_TRUE(fr.aFotkyDoprava->isEnabled());
+
+    // The thumbnail now seen at the window's middle, clicked.
+    const QPoint stred(okno->width() / 2, okno->height() / 2);
+    QLabel *pod = nullptr;
+    for (int i = 0; i < fr.PocetNahledu(); ++i)
+        if (fr.Nahled(i)->geometry().contains(oblast->mapFrom(okno, stred))) pod = fr.Nahled(i);
+    ASSERT_NE(pod, nullptr);
+    QTest::mouseClick(pod, Qt::LeftButton, {}, pod->mapFrom(okno, stred));
+    ASSERT_EQ(kliknuto.size(), 1u);
+    int ktery = -1;
+    for (int i = 0; i < fr.PocetNahledu(); ++i)
+        if (fr.Nahled(i) == pod) ktery = i;
+    EXPECT_EQ(kliknuto[0], fotky[size_t(ktery)]);
+}
+
 // Every label of the own photo dialog shows its text without a literal "&", and its
 // Alt key reaches its field.
 TEST(VlastniFotkaTest, LabelsShowTheirMnemonics) {
@@ -1574,6 +1679,123 @@ TEST(VlastniFotkaTest, LinksAreAddedAskedForAndRemovedPerPlantKey) {
     EXPECT_EQ(album.Count(), 0);
     EXPECT_TRUE(QFile::exists(soubor));
     EXPECT_EQ(fr.Grid->rowCount(), 1);
+}
+
+// The own-photo list as the user works it: the Přidat button, an empty name that keeps the
+// dialog open without a word, a missing file typed key by key that asks (No stays, Yes stores),
+// the type chosen by the keyboard; then the row clicked and Odstranit pressed.
+TEST(VlastniFotkaTest, ButtonsAndTypingAddAndRemoveALink) {
+    tZaznamDialogu dialogy;
+    tSlozka slozka;
+    tFotkyVlastni album(u"Vlastní fotografie"_s, QString(), u"FotkyTest"_s);
+    TfrVlastniFotkaFrame fr;
+    fr.NASTAV(0, 12, 3, u"Tilia cordata"_s, u"lípa"_s, &album);
+    fr.resize(700, 400);
+    fr.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fr));
+    const QString chybi = slozka.Soubor(u"chybi.jpg"_s);
+    bool prazdneNechaOtevreno = false, poNeOtevreno = false, poAnoZavreno = false;
+    size_t zpravPoPrazdnem = 99;
+    NaDialogu<ToVlastniFotkaForm>([&](ToVlastniFotkaForm *d) {
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+        prazdneNechaOtevreno = d->isVisible();
+        zpravPoPrazdnem = dialogy.zaznamy.size();
+        QTest::mouseClick(d->eSoubor, Qt::LeftButton);
+        QTest::keyClicks(d->eSoubor, chybi);
+        QTest::mouseClick(d->ePopis, Qt::LeftButton);
+        QTest::keyClicks(d->ePopis, u" u plotu "_s);
+        d->eTyp->setFocus();
+        for (int i = 0; i < 5; ++i) QTest::keyClick(d->eTyp, Qt::Key_Down);
+        dialogy.odpovedi = {0, 1};
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+        poNeOtevreno = d->isVisible() && d->eSoubor->text() == chybi;
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+        poAnoZavreno = !d->isVisible();
+    });
+    QTest::mouseClick(fr.aPridat, Qt::LeftButton);
+    EXPECT_TRUE(prazdneNechaOtevreno);
+    EXPECT_EQ(zpravPoPrazdnem, 0u);
+    EXPECT_TRUE(poNeOtevreno);
+    EXPECT_TRUE(poAnoZavreno);
+    ASSERT_EQ(album.Count(), 1);
+    const auto *f = static_cast<const tFotkaVlastni *>(album.Polozka(0));
+    EXPECT_EQ(f->fSoubor, chybi);
+    EXPECT_EQ(f->fPopis, u"u plotu"_s);
+    EXPECT_EQ(f->fTyp, 5);  // "Květ", five steps down the list
+    ASSERT_NE(fr.Grid->item(0, 1), nullptr);
+    EXPECT_EQ(fr.Grid->item(0, 1)->text(), u"u plotu"_s);
+    EXPECT_EQ(fr.Grid->item(0, 2)->text(), chybi);
+
+    // The row clicked, Odstranit pressed: the question, then the list empty and the commands grey.
+    const QRect radek = fr.Grid->visualItemRect(fr.Grid->item(0, 1));
+    QTest::mouseClick(fr.Grid->viewport(), Qt::LeftButton, {}, radek.center());
+    ASSERT_TRUE(fr.aOdstranit->isEnabled());
+    dialogy.odpovedi = {1};
+    QTest::mouseClick(fr.aOdstranit, Qt::LeftButton);
+    EXPECT_EQ(dialogy.Texty().back(), u"Opravdu chcete odstranit odkaz na fotografii?"_s);
+    EXPECT_EQ(album.Count(), 0);
+    EXPECT_FALSE(fr.aUpravit->isEnabled());
+    EXPECT_FALSE(fr.aOdstranit->isEnabled());
+}
+
+// The file button of the own-photo dialog opens the file dialog with its caption and picture
+// filters; the photo chosen there and confirmed with Enter fills the name, shows in the preview,
+// and the description takes the focus with its text selected, ready to be typed over.
+TEST(VlastniFotkaTest, FileButtonChoosesThePhotoAndMovesOnToTheDescription) {
+    tZaznamDialogu dialogy;
+    tSlozka slozka;
+    const QString foto = slozka.Soubor(u"habitus.png"_s);
+    ZapisSoubor(foto, PngObrazek(300, 200));
+    tFotkyVlastni album(u"Vlastní fotografie"_s, QString(), u"FotkyTest"_s);
+    TfrVlastniFotkaFrame fr;
+    fr.NASTAV(0, 12, 3, u"Tilia cordata"_s, u"lípa"_s, &album);
+    fr.resize(700, 400);
+    fr.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fr));
+    QString titulek, nazev;
+    QStringList filtry;
+    bool nahled = false, popisVybran = false, zvoleno = false;
+    int enter = 0;
+    NaDialogu<ToVlastniFotkaForm>([&](ToVlastniFotkaForm *d) {
+        QTest::mouseClick(d->ePopis, Qt::LeftButton);
+        QTest::keyClicks(d->ePopis, u"doplnit"_s);
+        QTimer vyber;
+        QObject::connect(&vyber, &QTimer::timeout, [&] {
+            auto *f = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            auto *pole = f && f->isVisible() ? f->findChild<QLineEdit *>(u"fileNameEdit"_s) : nullptr;
+            if (!pole) return;
+            if (zvoleno) {
+                // A completion list may take the first Enter; a dialog that will not close
+                // fails the test instead of hanging it.
+                if (++enter > 20) f->reject();
+                else QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : pole, Qt::Key_Return);
+                return;
+            }
+            zvoleno = true;
+            titulek = f->windowTitle();
+            filtry = f->nameFilters();
+            f->selectFile(foto);
+            QTest::keyClick(pole, Qt::Key_Return);
+        });
+        vyber.start(5);
+        QTest::mouseClick(d->bSoubor, Qt::LeftButton);
+        vyber.stop();
+        nazev = d->eSoubor->text();
+        nahled = d->NacteniOK && !d->imgNahled->pixmap().isNull();
+        popisVybran = d->focusWidget() == d->ePopis && d->ePopis->selectedText() == u"doplnit"_s;
+        QTest::mouseClick(d->btnStorno, Qt::LeftButton);
+    });
+    QTest::mouseClick(fr.aPridat, Qt::LeftButton);
+    ASSERT_TRUE(zvoleno);
+    EXPECT_LE(enter, 20);
+    EXPECT_EQ(titulek, u"Připojení fotografie rostliny"_s);
+    EXPECT_EQ(filtry, (QStringList{u"Obrázky ve všech podporovaných formátech (*.jpg *.jpeg *.webp *.png *.bmp)"_s,
+                                   u"Obrázky ve formátu JPG (*.jpg *.jpeg)"_s, u"Obrázky ve formátu WEBP (*.webp)"_s,
+                                   u"Obrázky ve formátu PNG (*.png)"_s, u"Obrázky ve formátu BMP (*.bmp)"_s}));
+    EXPECT_EQ(QFileInfo(nazev).canonicalFilePath(), QFileInfo(foto).canonicalFilePath());
+    EXPECT_TRUE(nahled);
+    EXPECT_TRUE(popisVybran);
+    EXPECT_EQ(album.Count(), 0);  // Storno keeps nothing
 }
 
 // The editor's photo page lists the plant's own links; a double-click or the list's context

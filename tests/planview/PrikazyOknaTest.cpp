@@ -610,6 +610,9 @@ TEST_F(PrikazyOkna, ToolCodesChooseWhatTheNextLeftPressStarts) {
     EXPECT_NE(dynamic_cast<const tZmenaMeritka *>(nastroj(pkNastrojZvetseni)), nullptr);
     EXPECT_NE(dynamic_cast<const tPosunVykresu *>(nastroj(pkNastrojPosun)), nullptr);
     EXPECT_NE(dynamic_cast<const tMereniVzdalenosti *>(nastroj(pkNastrojMereni)), nullptr);
+    // "Výběr prvků" brings the rectangle selection back after another tool.
+    EXPECT_NE(dynamic_cast<const tObsluhaObdelnikovyVyber *>(nastroj(pkNastrojVyber)), nullptr);
+    EXPECT_EQ(okno->NovaObsluha(), 3);
 }
 
 TEST_F(PrikazyOkna, NewElementCodesByKindOfWindow) {
@@ -878,7 +881,7 @@ TEST_F(PrikazyOkna, InactiveCodesChangeNothingButEndAnOperation) {
     TZobrazeniForm *rozvrzeni = NoveOkno(toRozvrzeniTisku, &rt, &rt.Prvky);
     TZobrazeniForm *axonometrie = NoveOkno(toAxonometrie);
     VyberAB();
-    ASSERT_FALSE(Prikazy::Neaktivni().empty());
+    if (Prikazy::Neaktivni().empty()) GTEST_SKIP() << "every code the actions send has its row";
     for (const tKodPrikazu kod : Prikazy::Neaktivni())
         for (TZobrazeniForm *f : {okno, teren, rozvrzeni, axonometrie}) {
             SCOPED_TRACE(::testing::Message() << kod << " in a window of kind " << f->Okno().Info.fTypOkna);
@@ -967,10 +970,13 @@ TEST_F(PrikazyOkna, CoordinateSystemsNeedThePlotsPosition) {
         for (const auto &c : pripady) {
             SCOPED_TRACE(::testing::Message() << c.kod << (poloha ? " with" : " without") << " the position");
             p.Vykres.FormatSouradnic = souLokalni;
+            p.SetZmeneno(false);
             zpravy.zaznamy.clear();
             PosliPrikaz(okno, c.kod);
             const bool odmitnuto = !poloha && c.format != souLokalni;
             EXPECT_EQ(p.Vykres.FormatSouradnic, odmitnuto ? souLokalni : c.format);
+            // A new format is kept by the next save; a refused or unchanged one changes nothing.
+            EXPECT_EQ(p.Zmeneno(), !odmitnuto && c.format != souLokalni);
             ASSERT_EQ(zpravy.zaznamy.size(), odmitnuto ? 1u : 0u);
             if (odmitnuto)
                 EXPECT_EQ(zpravy.zaznamy[0].text, QStringLiteral("Před tím, než přepnete do tohoto souřadného systému, "

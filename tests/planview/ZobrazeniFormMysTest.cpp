@@ -763,3 +763,89 @@ TEST_F(ZobrazeniFormMys_, ANewGuideLineStartsAtTheActiveVertex) {
     ASSERT_EQ(cary.Count(), 1);
     EXPECT_NEAR(cary.GetItem(0)->fStredY, vrchol.yy, 1e-9);
 }
+
+// Y adds a horizontal guide line through the real dialog. With at most three kept, a fourth one
+// replaces the oldest; held Shift keeps them all. The Shift is the one of the key the user
+// pressed, not a setting of the test.
+TEST_F(ZobrazeniFormMys_, ShiftKeepsOlderGuideLinesBeyondTheLimit) {
+    projekt->VodiciCary = std::make_unique<tVodiciCary>();
+    struct tDialogy {
+        tVraceniRegistraci v;
+        tDialogy() { VodiciCaryForm::Registruj(v.Zacni()); }
+        ~tDialogy() { v.VratPosledni(); }
+    } const dialogy;
+    tConfig &c = ConfigDat::Config();
+    struct tMax {
+        tConfig &c;
+        int32_t puvodni;
+        ~tMax() { c.VodiciCaryMaxVodorovnychPrimek = puvodni; }
+    } const max{c, c.VodiciCaryMaxVodorovnychPrimek};
+    c.VodiciCaryMaxVodorovnychPrimek = 3;
+    tVodiciCary &cary = *VodiciCary::DejProjektu(projekt.get());
+    const auto pridej = [&](Qt::KeyboardModifiers mod, const char *y) {
+        // The dialog opens with the line at the current position; the user types its Y and
+        // confirms.
+        QTimer::singleShot(0, [y] {
+            QWidget *d = QApplication::activeModalWidget();
+            ASSERT_NE(d, nullptr);
+            auto *e = d->findChild<QLineEdit *>("eStredY");
+            ASSERT_NE(e, nullptr);
+            e->selectAll();
+            QTest::keyClicks(e, y);
+            QTest::mouseClick(d->findChild<QPushButton *>("aOk"), Qt::LeftButton);
+        });
+        if (mod & Qt::ShiftModifier) QTest::keyPress(okno.get(), Qt::Key_Shift);
+        QTest::keyClick(okno.get(), Qt::Key_Y, mod);
+        if (mod & Qt::ShiftModifier) QTest::keyRelease(okno.get(), Qt::Key_Shift);
+    };
+    const auto polohy = [&] {
+        std::vector<double> v;
+        for (int i = 0; i < cary.Count(); ++i) v.push_back(cary.GetItem(i)->fStredY);
+        return v;
+    };
+    for (const char *y : {"1", "2", "3"}) pridej(Qt::NoModifier, y);
+    ASSERT_EQ(polohy(), (std::vector<double>{1, 2, 3}));
+    pridej(Qt::NoModifier, "4");
+    EXPECT_EQ(polohy(), (std::vector<double>{2, 3, 4}));  // the oldest went
+    pridej(Qt::ShiftModifier, "5");
+    EXPECT_EQ(polohy(), (std::vector<double>{2, 3, 4, 5}));  // with Shift all stay
+    pridej(Qt::NoModifier, "6");
+    EXPECT_EQ(polohy(), (std::vector<double>{4, 5, 6}));  // without it the limit holds again
+}
+
+// R puts the grid's origin on the clicked vertex and T turns the grid towards the next clicked
+// one; with nothing selected they take the origin and the rotation back to zero. Each is a
+// change of the project that a save must keep.
+TEST_F(ZobrazeniFormMys_, RAndTPlaceAndTurnTheGridAtTheClickedVertex) {
+    const auto klikniVrchol = [&](tCara *e, int32_t i) {
+        projekt->Deselect(okno.get());
+        projekt->Select(e, okno.get(), true);
+        const tBod v = e->DejAbsBodCary(0, i);
+        Tahni(Px(v), Px(v));
+        EXPECT_EQ(projekt->BodPrvek, e);
+        EXPECT_EQ(projekt->BodBod, i);
+        return v;
+    };
+    projekt->Rastr.PlusX = projekt->Rastr.PlusY = 0;
+    projekt->Rastr.OtoceniStupne = 0;
+    projekt->SetZmeneno(false);
+    const tBod pocatek = klikniVrchol(A, 1);
+    QTest::keyClick(okno.get(), Qt::Key_R);
+    EXPECT_EQ(projekt->Rastr.PlusX, pocatek.xx);
+    EXPECT_EQ(projekt->Rastr.PlusY, pocatek.yy);
+    EXPECT_TRUE(projekt->Zmeneno());
+    const tBod smer = klikniVrchol(C, 0);
+    QTest::keyClick(okno.get(), Qt::Key_T);
+    const double cekano = std::atan2(smer.yy - pocatek.yy, smer.xx - pocatek.xx) * 180 / M_PI + 360;
+    EXPECT_NEAR(projekt->Rastr.OtoceniStupne, cekano, 1e-9);  // below and right: between 270 and 360
+    EXPECT_GT(projekt->Rastr.OtoceniStupne, 270);
+    EXPECT_EQ(projekt->Rastr.PlusX, pocatek.xx);  // turning leaves the origin
+
+    QTest::keyClick(okno.get(), Qt::Key_Escape);
+    ASSERT_EQ(projekt->Vyber.Count(), 0);
+    QTest::keyClick(okno.get(), Qt::Key_T);
+    EXPECT_EQ(projekt->Rastr.OtoceniStupne, 0);
+    QTest::keyClick(okno.get(), Qt::Key_R);
+    EXPECT_EQ(projekt->Rastr.PlusX, 0);
+    EXPECT_EQ(projekt->Rastr.PlusY, 0);
+}

@@ -42,7 +42,7 @@ public:
         bx += dx;
         by += dy;
     }
-    void OtocCelyTeren0(double, double, double u) override { uhel += u; }
+    void OtocCelyTeren0(double u, double, double) override { uhel += u; }
     void ZmenaVelikostiCelyTeren0(double k) override { meritko *= k; }
     double bx = 0, by = 0, uhel = 0, meritko = 1;
 };

@@ -145,4 +145,20 @@ TEST(Srafovani, RecentlyUsedListAndItsFile) {
     jiny.close();
     r.TryToRead(dir.filePath("jiny.dat"));
     EXPECT_EQ(r.Count(), 0);
+
+    // A file that breaks off inside its records: the error reaches the caller, the version
+    // read is the program's again and no half of the list is offered.
+    QFile cely(soubor);
+    ASSERT_TRUE(cely.open(QIODevice::ReadOnly));
+    const QByteArray data = cely.readAll();
+    cely.close();
+    QFile useknuty(dir.filePath("useknuty.dat"));
+    ASSERT_TRUE(useknuty.open(QIODevice::WriteOnly));
+    useknuty.write(data.left(data.size() - 10));
+    useknuty.close();
+    r.TryToRead(soubor);
+    ASSERT_EQ(r.Count(), 40);
+    EXPECT_ANY_THROW(r.TryToRead(dir.filePath("useknuty.dat")));
+    EXPECT_EQ(r.Count(), 0);
+    EXPECT_EQ(ReadVersion(), kAktualniVerze);
 }

@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QTreeWidget>
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "../project/PrikazyPomocne.h"
@@ -167,6 +170,18 @@ TEST_F(DialogyPlanu_, ResizeLinksSizesAndCoefficient) {
         EXPECT_TRUE(d->isVisible());
         ASSERT_EQ(zpravy.zaznamy.size(), 1u);
         EXPECT_TRUE(zpravy.zaznamy[0].text.contains("původní velikost"));
+        // A new size of 0 or of the other sign than the old one gives no usable factor: the
+        // dialog says so and stays open on the new size, where it used to close doing nothing
+        // (0) or turn the elements' sizes negative.
+        Napis(d->eVelikostPuvodni, "100");
+        for (const char *nova : {"0", "-50", "0*3"}) {
+            zpravy.zaznamy.clear();
+            Napis(d->eVelikostNova, nova);
+            QTest::mouseClick(d->btnOk, Qt::LeftButton);
+            EXPECT_TRUE(d->isVisible()) << nova;
+            EXPECT_EQ(d->focusWidget(), d->eVelikostNova) << nova;
+            EXPECT_EQ(zpravy.Texty(), QStringList{"Koeficient změny velikosti musí být větší než 0."}) << nova;
+        }
         Napis(d->eVelikostPuvodni, "40");
         Napis(d->eVelikostNova, "10");
         d->eZmenaVelikostiTeren->click();
@@ -952,4 +967,173 @@ TEST_F(DialogyPlanu_, MoveCommandMovesTheSelectionInOneUndoStep) {
     p.Undo(&okno);
     EXPECT_EQ(ProudSeznamu(p.VsechnyPrvky), pred);
     DialogyProjektu::Nastav(predchozi);
+}
+
+// Typing a value and pressing Enter moves on to the next field, as in the program's other
+// small dialogs: the second value is typed before anything is applied, and Enter on the OK
+// button the focus reaches applies both in one undo step.
+TEST_F(DialogyPlanu_, EnterMovesOnInMoveRotateAndResizeBeforeOkApplies) {
+    IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&dialogy);
+    tHlavniOknoZaznam hlavni;
+    tFormularZaznam okno{&p, toPudorys};
+    tTestBod *a = PridejBod(p, 2, 0), *b = PridejBod(p, 4, 0);
+    p.Select(a, &okno, true);
+    p.Select(b, &okno, true);
+
+    // Types each value into the field that has the focus, ends it with Enter and checks that
+    // the dialog is still open with the focus on the next field; the last Enter goes on
+    // until it reaches OK, which it presses.
+    const auto vyplnEnterem = [](QDialog *d, const std::vector<std::pair<QLineEdit *, QString>> &pole,
+                                 QPushButton *ok, bool &vporadku) {
+        QApplication::setActiveWindow(d);
+        pole.front().first->setFocus();
+        pole.front().first->selectAll();
+        vporadku = true;
+        for (size_t i = 0; i < pole.size(); ++i) {
+            QWidget *f = QApplication::focusWidget();
+            if (f != pole[i].first) {
+                ADD_FAILURE() << "field " << i << " does not have the focus";
+                vporadku = false;
+                return;
+            }
+            QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(f, pole[i].second);
+            QTest::keyClick(f, Qt::Key_Return);
+            if (!d->isVisible()) {
+                ADD_FAILURE() << "Enter after field " << i << " closed the dialog";
+                vporadku = false;
+                return;
+            }
+        }
+        for (int krok = 0; krok < 20 && QApplication::focusWidget() != ok; ++krok)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (QApplication::focusWidget() != ok || !d->isVisible()) {
+            ADD_FAILURE() << "Enter never reached the OK button";
+            vporadku = false;
+            return;
+        }
+        QTest::keyClick(ok, Qt::Key_Return);
+    };
+
+    bool vporadku = false;
+    Ovladej<TPosunPrvkuForm>([&](TPosunPrvkuForm *d) {
+        vyplnEnterem(d, {{d->ePosunX, "1+1"}, {d->ePosunY, "-3"}}, d->btnOk, vporadku);
+    });
+    p.PosunPrvku(&okno);
+    EXPECT_TRUE(vporadku);
+    EXPECT_EQ(a->X, 4);
+    EXPECT_EQ(a->Y, -3);
+    EXPECT_EQ(b->X, 6);
+    EXPECT_EQ(b->Y, -3);
+    EXPECT_EQ(p.UndoZaznamy.Count(), 1);
+
+    // The angle first, then the centre: a quarter turn about the first point.
+    Ovladej<TOtoceniPrvkuForm>([&](TOtoceniPrvkuForm *d) {
+        vyplnEnterem(d, {{d->eUhel, "90"}, {d->eStredX, "4"}, {d->eStredY, "-3"}}, d->btnOk, vporadku);
+    });
+    p.OtoceniPrvku(&okno);
+    EXPECT_TRUE(vporadku);
+    EXPECT_NEAR(a->X, 4, 1e-9);
+    EXPECT_NEAR(a->Y, -3, 1e-9);
+    EXPECT_NEAR(b->X, 4, 1e-9);
+    EXPECT_NEAR(b->Y, -1, 1e-9);
+    EXPECT_EQ(p.UndoZaznamy.Count(), 2);
+
+    // The old size, then the new one: the positions double about the origin.
+    Ovladej<TZmenaVelikostiPrvkuForm>([&](TZmenaVelikostiPrvkuForm *d) {
+        vyplnEnterem(d, {{d->eVelikostPuvodni, "50"}, {d->eVelikostNova, "100"}}, d->btnOk, vporadku);
+    });
+    p.ZmenaVelikostiPrvku(&okno);
+    EXPECT_TRUE(vporadku);
+    EXPECT_NEAR(a->X, 8, 1e-9);
+    EXPECT_NEAR(a->Y, -6, 1e-9);
+    EXPECT_NEAR(b->Y, -2, 1e-9);
+    EXPECT_EQ(p.UndoZaznamy.Count(), 3);
+    DialogyProjektu::Nastav(predchozi);
+}
+
+// The four exact-editing dialogs open on a 1280 × 800 screen with every caption, note and
+// check box text whole (the group titles are long sentences).
+TEST_F(DialogyPlanu_, MoveRotateResizeDialogsFitTheScreenWithTheirTextsWhole) {
+    Vyber({{1, 1}});
+    tPosunPrvkuData posun;
+    tOtoceniPrvkuData otoceni;
+    tZmenaVelikostiPrvkuData velikost;
+    double procent = 100;
+    const std::vector<std::pair<const char *, std::function<void()>>> pripady = {
+        {"Posun prvků", [&] { dialogy.PosunPrvku(&p, p.Vyber, posun); }},
+        {"Otočení prvků", [&] { dialogy.OtoceniPrvku(&p, p.Vyber, otoceni); }},
+        {"Změna velikosti prvků", [&] { dialogy.ZmenaVelikostiPrvku(&p, p.Vyber, velikost); }},
+        {"Změna velikosti vybraných prvků", [&] { dialogy.ZmenaVelikostiProcent(procent); }},
+    };
+    for (const auto &[titulek, otevri] : pripady) {
+        SCOPED_TRACE(titulek);
+        QStringList chyby;
+        QString nazev;
+        QTimer::singleShot(0, [&] {
+            QWidget *d = QApplication::activeModalWidget();
+            ASSERT_NE(d, nullptr);
+            nazev = d->windowTitle();
+            chyby = KontrolaOken::NevejdeSe(d) + KontrolaOken::OrezaneTexty(d);
+            d->findChild<QPushButton *>("btnStorno")->click();
+        });
+        otevri();
+        EXPECT_EQ(nazev, QString::fromUtf8(titulek));
+        EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The scale under the percentage track bar: each label stands under the thumb's place at its
+// value, read as the user moves the thumb there with the keyboard (Home, then Page Up in
+// steps of 25); the labels stood spread evenly, "400 %" well short of the bar's end.
+TEST_F(DialogyPlanu_, PercentageScaleLabelsStandUnderTheirValues) {
+    double procent = 100;
+    QStringList chyby;
+    Ovladej<TZmenaVelikostiForm>([&](TZmenaVelikostiForm *d) {
+        QApplication::setActiveWindow(d);
+        tTrackBar *s = d->eHodnotaPosuvnik;
+        s->setFocus();
+        QTest::keyClick(s, Qt::Key_Home);
+        const auto stredPalce = [s] {
+            QStyleOptionSlider opt;
+            opt.initFrom(s);
+            opt.orientation = s->orientation();
+            opt.minimum = s->minimum();
+            opt.maximum = s->maximum();
+            opt.sliderPosition = opt.sliderValue = s->value();
+            opt.tickPosition = s->tickPosition();
+            opt.tickInterval = s->tickInterval();
+            opt.pageStep = s->pageStep();
+            opt.singleStep = s->singleStep();
+            const QRect r = s->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, s);
+            return s->mapTo(s->window(), r.center()).x();
+        };
+        int predchoziPravy = -1;
+        for (int hodnota : {25, 100, 200, 300, 400}) {
+            for (int krok = 0; krok < 20 && s->value() < hodnota; ++krok) QTest::keyClick(s, Qt::Key_PageUp);
+            if (s->value() != hodnota) {
+                chyby << QStringLiteral("the thumb stands at %1, not %2").arg(s->value()).arg(hodnota);
+                continue;
+            }
+            QLabel *l = nullptr;
+            for (QLabel *k : d->findChildren<QLabel *>())
+                if (k->isVisible() && k->text() == QStringLiteral("%1 %").arg(hodnota)) l = k;
+            if (!l) {
+                chyby << QStringLiteral("no label %1 %").arg(hodnota);
+                continue;
+            }
+            const QRect r(l->mapTo(d, QPoint(0, 0)), l->size());
+            const int text = l->fontMetrics().horizontalAdvance(l->text());
+            const int x = stredPalce();
+            // The thumb's centre lies under the label's text, near its middle unless the
+            // label had to stay inside the row at the ends.
+            if (x < r.left() || x > r.left() + text || (hodnota != 25 && hodnota != 400 && std::abs(x - (r.left() + text / 2)) > 3))
+                chyby << QStringLiteral("%1 %: thumb at x %2, label text from %3 to %4").arg(hodnota).arg(x).arg(r.left()).arg(r.left() + text);
+            if (r.left() <= predchoziPravy) chyby << QStringLiteral("%1 %: overlaps the label before").arg(hodnota);
+            predchoziPravy = r.left() + text;
+        }
+        EXPECT_EQ(d->eHodnotaCislo->text(), "400");
+    });
+    dialogy.ZmenaVelikostiProcent(procent);
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }

@@ -46,10 +46,13 @@
 #include "plantdb/ui/ModelStromuEditor.h"
 #include "plantdb/ui/ModelStromuPriprava.h"
 #include "printing/reports/PripojeneFotky.h"
+#include "elements/landscape/VolnyText.h"
+#include "planview/ui/VodiciCaryForm.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "printing/OblastTisku.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/ui/RozvrzeniForm.h"
+#include "printing/ui/RozvrzeniTiskuForm.h"
 #include "printing/ui/SpousteniTisku.h"
 #include "project/KodyPrvku.h"
 #include "project/Okna.h"
@@ -57,6 +60,7 @@
 #include "project/RozhraniPrvku.h"
 #include "project/SouborProjektu.h"
 #include "project/SluzbyProjektu.h"
+#include "project/VodiciCary.h"
 #include "shell/Akce.h"
 #include "shell/ui/HlavniOkno.h"
 #include "survey/zkouseni/ui/ZkouseniForm.h"
@@ -438,6 +442,220 @@ TEST_F(HlavniOknoPlan, ALayoutWindowReadFromAFileShowsItsLayoutAndItsCommandsAct
     okno->UkazOkno(rozvrzeni);
     for (const char *a : {"aExportPdf", "aNahled", "aRTUpravitParametry"})
         EXPECT_TRUE(okno->Akce(QString::fromLatin1(a))->isEnabled()) << a;
+}
+
+// With long names the windows' tabs stay at most a sixth of the main window wide, their
+// captions shortened at the end, so that six of them are seen at once.
+TEST_F(HlavniOknoPlan, WindowTabsAreAtMostASixthOfTheMainWindowWide) {
+    okno->resize(1200, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    p->NazevSouboru = u"/zahrady/Zahrada u lesa a potoka s jezirkem a pergolou.prj"_s;
+    p->ZadalNazevSouboru = true;
+    for (int i = 0; i < 2; ++i) okno->UkazOkno(p->VytvorNoveOkno_Pudorys());
+    p->POJMENUJOKNA();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mdi->viewMode(), QMdiArea::TabbedView);
+    auto *tab = mdi->findChild<QTabBar *>();
+    ASSERT_TRUE(tab);
+    ASSERT_EQ(tab->count(), 3);
+    for (int sirka : {1200, 900, 1280}) {
+        SCOPED_TRACE(sirka);
+        okno->resize(sirka, 800);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tab->elideMode(), Qt::ElideRight);
+        for (int i = 0; i < tab->count(); ++i) {
+            EXPECT_LE(tab->tabRect(i).width(), okno->width() / 6) << i;
+            EXPECT_GT(tab->tabRect(i).width(), okno->width() / 12) << i;  // the long caption fills it
+        }
+    }
+    p->ZadalNazevSouboru = false;
+    p->Zaviram_Neukladat = true;
+}
+
+// A square of 20 mm in a colour of its own, where it stands.
+class tCtverec : public tTestovaciPrvek {
+public:
+    using tTestovaciPrvek::tTestovaciPrvek;
+    void Zobraz(tPlatno *kde, double ax, double ay, double) override {
+        if (!kde || !kde->UniCanvas) return;
+        kde->UniCanvas->Brush.SetStyle(bsSolid);
+        kde->UniCanvas->Brush.SetColor(0x0000FF);
+        kde->UniCanvas->FillRectangle(ax - 10, ay - 10, ax + 10, ay + 10);
+    }
+};
+
+// A layout window shows the sheet it lays out: the surroundings shaded, the sheet's outline,
+// the A4 folds when the layout shows them, the layout's name in the caption, and only the
+// layers the layout shows.
+TEST_F(HlavniOknoPlan, ALayoutWindowShowsItsSheetItsNameAndOnlyItsLayers) {
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
+    ASSERT_TRUE(rt);
+    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+    rt->Nazev = u"Výkres zahrady"_s;
+    rt->Sirka = Currency::ZCelych(420);  // two A4 widths: one fold at the middle
+    rt->Vyska = Currency::ZCelych(250);
+    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    auto *ctverec = new tCtverec(p);
+    ctverec->X = 100;
+    ctverec->Y = 50;
+    ctverec->Vrstva = 0;
+    ctverec->SetIdPrvku(rt->Prvky.DejVolneIdPrvku());
+    rt->Prvky.Add(ctverec);
+    okno->resize(1280, 800);
+    okno->show();
+    TRozvrzeniForm::OtevritOkno(p, rt);
+    auto *f = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
+    ASSERT_TRUE(f && f->Okno().Info.fTypOkna == toRozvrzeniTisku);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    EXPECT_TRUE(f->windowTitle().contains(u"rozvržení Výkres zahrady"_s)) << qPrintable(f->windowTitle());
+    // Renamed in its parameters, the layout's window says so at once.
+    QTimer::singleShot(0, [] {
+        auto *d = dynamic_cast<TRozvrzeniTiskuForm *>(QApplication::activeModalWidget());
+        if (!d) {
+            if (QWidget *w = QApplication::activeModalWidget()) w->close();
+            return;
+        }
+        QTest::mouseClick(d->eNazev, Qt::LeftButton);
+        QTest::keyClick(d->eNazev, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d->eNazev, "Osazeni");
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    okno->Akce(u"aRTUpravitParametry"_s)->trigger();
+    EXPECT_EQ(rt->Nazev, u"Osazeni"_s);
+    EXPECT_TRUE(f->windowTitle().endsWith(u"rozvržení Osazeni"_s)) << qPrintable(f->windowTitle());
+    QWidget *pb = f->PaintBox();
+    f->NastavMeritko(4);
+    const auto obraz = [f, pb] {
+        f->Prekresli();
+        pb->repaint();
+        QCoreApplication::processEvents();
+        return pb->grab().toImage();
+    };
+    const double kx = std::fabs(f->Platno().fKX);  // pixels a millimetre
+    ASSERT_GT(kx, 0);
+    const auto bod = [f, pb](const QImage &img, double x, double y) {
+        double px = 0, py = 0;
+        f->Platno().TransMonXyDouble(x, y, px, py);
+        const QPoint b(int(std::lround(px)) * img.width() / pb->width(), int(std::lround(py)) * img.height() / pb->height());
+        EXPECT_TRUE(img.rect().contains(b)) << x << ", " << y << " at " << px << ", " << py;
+        return img.rect().contains(b) ? img.pixel(b) : QRgb(0);
+    };
+    // The view shows the sheet's left part and what lies beyond its left edge.
+    const double d = 4 / kx;  // four pixels, in millimetres
+    f->Okno().Platno->PosunX = -210 - 20 / kx + pb->width() / kx / 2;
+    f->Okno().Platno->PosunY = 0;
+    f->PrepocitejPlatno(false);
+    QImage img = obraz();
+    const QRgb list = bod(img, -150, -60), okoli = bod(img, -210 - d, -60);
+    EXPECT_NE(okoli, list);
+    // The outline, a pixel wide, within a pixel of the edge.
+    bool okraj = false;
+    for (double x : {-210 - 1 / kx, -210.0, -210 + 1 / kx}) {
+        const QRgb b = bod(img, x, -60);
+        okraj = okraj || (b != list && b != okoli);
+    }
+    EXPECT_TRUE(okraj);
+
+    struct {
+        const char *popis;
+        bool svoje;           // the layout uses its own layer visibility, layer 0 not among it
+        bool ctverecVidet;
+    } pripady[] = {{"the project's layers", false, true}, {"the layout shows layer 1 only", true, false}};
+    f->Okno().Platno->PosunX = 0;
+    f->Okno().Platno->PosunY = 0;
+    f->PrepocitejPlatno(false);
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        rt->ViditelneVrstvyPouzit = c.svoje;
+        rt->ViditelneVrstvy.Clear();
+        if (c.svoje) rt->ViditelneVrstvy.NastavViditelnost(1, true);
+        img = obraz();
+        EXPECT_EQ(bod(img, 100, 50) == bod(img, 100, -50), !c.ctverecVidet);
+        // The A4 fold at the middle of the 420 mm sheet, dashed: some pixels of its column differ
+        // from the sheet beside it.
+        int fold = 0;
+        for (double y = -100; y <= 100; y += 1 / kx) fold += bod(img, 0, y) != bod(img, 0 + d, y);
+        EXPECT_GT(fold, 0);
+    }
+    rt->ZobrazithraniceA4 = false;
+    img = obraz();
+    for (double y = -100; y <= 100; y += 1 / kx) ASSERT_EQ(bod(img, 0, y), bod(img, d, y)) << y;
+}
+
+// A layout window's guide lines are the layout's own, in the sheet's millimetres: the key
+// opens the dialog, OK puts the line on the sheet the window shows, the plan keeps none.
+TEST_F(HlavniOknoPlan, GuideLinesOfALayoutWindowBelongToTheLayout) {
+    const tRegistrovano<tKrokRegistrace::Projekt> zaznamy;
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
+    ASSERT_TRUE(rt);
+    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    okno->resize(1280, 800);
+    okno->show();
+    TRozvrzeniForm::OtevritOkno(p, rt);
+    auto *f = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
+    ASSERT_TRUE(f && f->Okno().Info.fTypOkna == toRozvrzeniTisku);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    tVodiciCary *listu = rt->DejVodiciCary();
+    ASSERT_TRUE(listu);
+    const auto obraz = [f] {
+        f->PaintBox()->repaint();
+        QCoreApplication::processEvents();
+        return f->PaintBox()->grab().toImage();
+    };
+    const auto radek = [f](const QImage &img, double yMm) {
+        double px = 0, py = 0;
+        f->Platno().TransMonXyDouble(0, yMm, px, py);
+        const int r = int(std::lround(py)) * img.height() / f->PaintBox()->height();
+        QVector<QRgb> v;
+        for (int x = 0; x < img.width(); ++x) v << img.pixel(x, r);
+        return v;
+    };
+    const QImage pred = obraz();
+    bool videl = false;
+    QTimer::singleShot(0, [&] {
+        auto *d = dynamic_cast<TVodiciCaraForm *>(QApplication::activeModalWidget());
+        if (!d) {
+            if (QWidget *w = QApplication::activeModalWidget()) w->close();
+            return;
+        }
+        videl = d->windowTitle() == u"Vodicí čára - vodorovná přímka"_s;
+        QTest::mouseClick(d->eVzdalenost, Qt::LeftButton);
+        QTest::keyClick(d->eVzdalenost, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d->eVzdalenost, "20");
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    QTest::keyClick(f, Qt::Key_Y);
+    ASSERT_TRUE(videl);
+    ASSERT_EQ(listu->Count(), 1);
+    EXPECT_EQ(VodiciCary::DejProjektu(p)->Count(), 0);
+    const QImage po = obraz();
+    EXPECT_NE(radek(pred, 20), radek(po, 20));
+    EXPECT_NE(radek(pred, -20), radek(po, -20));
+    EXPECT_EQ(radek(pred, 40), radek(po, 40));
+    // The status bar's snapping button switches the layout's snapping, not the plan's, and
+    // shows the layout's state.
+    auto *prichytavat = okno->findChild<QToolButton *>(u"tbVodiciCaryPrichytavat"_s);
+    ASSERT_TRUE(prichytavat);
+    EXPECT_TRUE(prichytavat->isChecked());
+    QTest::mouseClick(prichytavat, Qt::LeftButton);
+    EXPECT_EQ(listu->fPrichytavat, 0);
+    EXPECT_EQ(VodiciCary::DejProjektu(p)->fPrichytavat, 1);
+    EXPECT_FALSE(prichytavat->isChecked());
+    QTest::mouseClick(prichytavat, Qt::LeftButton);
+    EXPECT_EQ(listu->fPrichytavat, 1);
+    EXPECT_TRUE(prichytavat->isChecked());
+    // N takes the sheet's lines away again.
+    QTest::keyClick(f, Qt::Key_N);
+    EXPECT_EQ(listu->Count(), 0);
+    EXPECT_EQ(radek(pred, 20), radek(obraz(), 20));
 }
 
 TEST_F(HlavniOknoPlan, APrintAreaAddedToALayoutLandsInsideTheSheet) {
@@ -837,6 +1055,91 @@ TEST_F(HlavniOknoPlan, TheSelectionStaysWithTheWindowItWasMadeIn) {
     EXPECT_EQ(e->Sel, 0);
     EXPECT_EQ(okno->RadkyInformaci().value(5), u"-"_s);
     EXPECT_FALSE(zniceno);
+    p->Zaviram_Neukladat = true;
+}
+
+// The element menu's alignment lines up the edges the user sees: "up" is the top of the plan
+// (the larger y), "down" its bottom; the first selected element stays, and one undo takes the
+// move back.
+TEST_F(HlavniOknoPlan, AligningFromTheMenuLinesUpTheEdgesTheUserSees) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> prvky;  // undo makes the texts anew by their kind
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
+    ASSERT_TRUE(plan);
+    // Two labels of different sizes, far apart.
+    const auto text = [&](double x, double y, double w, double h) {
+        auto *t = dynamic_cast<tVolnyText *>(VytvorPrvekPodleKodu(kpVolnyText, p));
+        EXPECT_TRUE(t);
+        t->X = x, t->Y = y, t->MaxSirka = w, t->MaxVyska = h, t->Text = u"Lípa"_s;
+        t->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
+        EXPECT_GE(p->VsechnyPrvky.Add(t), 0);
+        return t;
+    };
+    tVolnyText *a = text(0, 10, 4, 6), *b = text(10, 3, 2, 2);
+    ASSERT_TRUE(a && b);
+    const auto obalka = [](tObjektHT *e) {
+        e->PripravObalku();
+        return e->Obalka;
+    };
+    const tObalka oa = obalka(a), ob = obalka(b);
+    ASSERT_GT(oa.y2 - oa.y1, ob.y2 - ob.y1 + 1);  // the sizes differ: top and bottom tell apart
+    ASSERT_GT(oa.x2 - oa.x1, ob.x2 - ob.x1 + 1);
+    enum { kX1, kX2, kStredX, kY1, kY2, kStredY };
+    const auto hrana = [](const tObalka &o, int h) {
+        switch (h) {
+        case kX1: return o.x1;
+        case kX2: return o.x2;
+        case kStredX: return (o.x1 + o.x2) / 2;
+        case kY1: return o.y1;
+        case kY2: return o.y2;
+        default: return (o.y1 + o.y2) / 2;
+        }
+    };
+    const struct {
+        const char *akce;
+        int hrana;  // the edge that comes to agree
+    } pripady[] = {
+        {"aZarovnatNahoru", kY2},        {"aZarovnatDolu", kY1},    {"aZarovnatSvisleNaStred", kStredY},
+        {"aZarovnatDoleva", kX1},        {"aZarovnatDoprava", kX2}, {"aZarovnatVodorovneNaStred", kStredX},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.akce);
+        p->Deselect(plan);
+        p->Select(a, plan, true);
+        p->Select(b, plan, true);
+        QAction *akce = okno->Akce(QString::fromLatin1(c.akce));
+        ASSERT_TRUE(akce && akce->isEnabled());
+        akce->trigger();
+        // The reference stays; the other one moves along one axis only.
+        const tObalka na = obalka(a);
+        EXPECT_EQ(na.x1, oa.x1);
+        EXPECT_EQ(na.y2, oa.y2);
+        ASSERT_EQ(p->VsechnyPrvky.Count(), 2);
+        tObjektHT *bb = p->VsechnyPrvky.GetItem(1);
+        const tObalka nb = obalka(bb);
+        EXPECT_NEAR(hrana(nb, c.hrana), hrana(oa, c.hrana), 1e-9);
+        if (c.hrana >= kY1)
+            EXPECT_NEAR(nb.x1, ob.x1, 1e-9);
+        else
+            EXPECT_NEAR(nb.y1, ob.y1, 1e-9);
+        okno->Akce(u"aUndo"_s)->trigger();
+        ASSERT_EQ(p->VsechnyPrvky.Count(), 2);
+        b = dynamic_cast<tVolnyText *>(p->VsechnyPrvky.GetItem(1));
+        a = dynamic_cast<tVolnyText *>(p->VsechnyPrvky.GetItem(0));
+        ASSERT_TRUE(a && b);
+        const tObalka zpet = obalka(b);
+        EXPECT_NEAR(zpet.x1, ob.x1, 1e-9);
+        EXPECT_NEAR(zpet.y1, ob.y1, 1e-9);
+    }
+    // With one element there is nothing to align it to: the menu offers none of the six.
+    p->Deselect(plan);
+    p->Select(b, plan, true);
+    for (const auto &c : pripady) EXPECT_FALSE(okno->Akce(QString::fromLatin1(c.akce))->isEnabled()) << c.akce;
+    p->Deselect(plan);
     p->Zaviram_Neukladat = true;
 }
 

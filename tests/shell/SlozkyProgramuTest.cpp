@@ -10,6 +10,7 @@
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
 #include "core/HtwIniUtil.h"
+#include "canvas/textury/TexturyCache.h"
 #include "shell/SlozkyProgramu.h"
 
 namespace {
@@ -181,6 +182,43 @@ TEST_F(Slozky, FactorySettingsWithAndWithoutTheMarker) {
     QDir().mkpath(SlozkaSpolecnychDat + "Sdilena");
     SetUpDataFolders(ini, config);
     EXPECT_EQ(SlozkaDat, SlozkaSpolecnychDat + "Sdilena/");
+}
+
+// The settings read at the start size the cache of adjusted textures, as the settings dialog
+// does when the user changes the value; without a settings file the factory size holds.
+TEST_F(Slozky, TheSettingsReadAtTheStartSizeTheAdjustedTextureCache) {
+    auto stare = std::make_unique<tConfig>(ConfigDat::Config());
+    const int64_t staryLimit = UpraveneTextury().MaxSize();
+    const QString staryUzivatel = SlozkaUzivatele;
+    SlozkaUzivatele = koren + "uzivatel/";
+    SlozkaKonfigurace = koren + "konf/";
+    QDir().mkpath(SlozkaKonfigurace);
+    struct {
+        const char *popis;
+        int16_t megabajty;  // in the settings file; -1: no file
+        int64_t limit;
+    } pripady[] = {
+        {"64 MB", 64, 67108864},
+        {"500 MB", 500, int64_t(500) << 20},
+        {"no settings file", -1, int64_t(200) << 20},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.popis);
+        QFile::remove(SlozkaKonfigurace + "Config.dat");
+        if (p.megabajty >= 0) {
+            tConfig c;
+            c.TexturyCacheSize = p.megabajty;
+            c.UlozDoSouboru(SlozkaKonfigurace, "Config.dat");
+            ASSERT_TRUE(QFile::exists(SlozkaKonfigurace + "Config.dat"));
+        }
+        UpraveneTextury().SetMaxSize(1);
+        PripravNastaveniASlozkyDat();
+        EXPECT_EQ(ConfigDat::Config().TexturyCacheSize, p.megabajty >= 0 ? p.megabajty : 200);
+        EXPECT_EQ(UpraveneTextury().MaxSize(), p.limit);
+    }
+    ConfigDat::NahradConfig(std::move(stare));
+    UpraveneTextury().SetMaxSize(staryLimit);
+    SlozkaUzivatele = staryUzivatel;
 }
 
 TEST_F(Slozky, AnInstalledProgramFindsItsDataUnderShare) {

@@ -13,6 +13,8 @@
 #include "elements/landscape/VlozeneObrazkyDat.h"
 #include "canvas/obrazky/Obrazek.h"
 #include "CestyBuildu.h"
+#include "../plantdb/DrevinyPomocne.h"
+#include "core/Kodovani.h"
 #include "canvas/textury/Material.h"
 #include "core/Stream.h"
 #include "canvas/textury/TexturyDat.h"
@@ -23,6 +25,7 @@
 #include "core/Slozky.h"
 #include "core/ui/Kurzory.h"
 #include "exchange/webcache/WmsServery.h"
+#include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/NoveKresby.h"
 #include "plantdb/Vdf2.h"
@@ -345,3 +348,51 @@ TEST(StartWms, KnownWebMapServersAreReadAtTheStartAndWrittenBackAtTheEndOnlyWhen
 }
 
 } // namespace
+
+// An old databank gets the new plant drawings of the program folder while it opens at start;
+// what was added goes into the event log of the data folder, where a support person looks,
+// in the log's 8-bit code page and with its tab-separated fields.
+TEST(StartDatabanky, NewPlantDrawingsAddedAtStartAreWrittenToTheEventLog) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct tVratSlozky {
+        QString dat = SlozkaDat, programu = SlozkaProgramu;
+        ~tVratSlozky() {
+            ::Start::Uvolni();
+            SlozkaDat = dat;
+            SlozkaProgramu = programu;
+        }
+    } vratSlozky;
+    SlozkaDat = dir.path() + "/data/";
+    SlozkaProgramu = dir.path() + "/program/";
+    QDir().mkpath(SlozkaDat);
+    QDir().mkpath(SlozkaProgramu);
+    tZaznamDialogu dialogy;
+    // A databank of a version before the drawings were added, and the drawings file with one
+    // drawing for its plant and one for a plant it does not hold.
+    ZapisSoubor(SlozkaDat + "Dreviny.dat", Databanka({Drevina(1334, 0, u"Acer campestre"_s)}, 4701));
+    QByteArray kresby = Hex("44 42 33 1A 00 00 28 00 00 00");
+    QByteArray polozka(40, '\0');
+    polozka[0] = char(1334 & 0xFF);
+    polozka[1] = char(1334 >> 8);
+    polozka[4] = 17;
+    kresby += polozka;
+    polozka[0] = 99;
+    kresby += polozka;
+    ZapisSoubor(SlozkaProgramu + "Dreviny3.dat", kresby);
+
+    const auto kroky = ::Start::KrokyNacitani();
+    ASSERT_FALSE(kroky.empty());
+    ASSERT_EQ(kroky.front().Nazev, u"Databanka rostlin"_s);
+    kroky.front().Proved();
+    ASSERT_NE(DrevinyGlobalne::Databanka(), nullptr);
+    EXPECT_EQ(DrevinyGlobalne::Databanka()->RStrom_P(0)->Tva.NovyLetni3D, 17);
+
+    QFile log(SlozkaDat + "Hlaseni.log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << "no event log was written";
+    const QByteArray obsah = log.readAll();
+    EXPECT_TRUE(obsah.contains(Kodovani::Na1250(u"\tDatabanka rostlin byla doplněna o nové kresby (počet: 1)."_s)))
+        << obsah.toStdString();
+    EXPECT_TRUE(obsah.endsWith("\r\n"));
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << qPrintable(dialogy.Texty().join("\n"));
+}

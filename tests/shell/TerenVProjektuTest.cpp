@@ -24,16 +24,19 @@
 #include <cmath>
 
 #include "../project/PrikazyPomocne.h"
+#include "common/CtyriBodyTerenu.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
 #include "core/Currency.h"
 #include "core/Stream.h"
+#include "planview/ui/PosunPrvkuForm.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "printing/ExportPdf.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/DialogyProjektu.h"
 #include "project/KodyPrikazu.h"
+#include "project/KodyPrvku.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/SluzbyProjektu.h"
@@ -196,6 +199,18 @@ TEST_F(TerenVProjektu, PointsTriangulatedDrawnCopiedComparedAndExported) {
     ASSERT_EQ(OknaTerenu(p).size(), 1u);
     TZobrazeniForm *w = OknaTerenu(p).front();
     EXPECT_EQ(w->TerenOkna(), puvodni);
+    // The caption names the terrain the window shows.
+    EXPECT_TRUE(w->windowTitle().endsWith(u" - terén Stávající"_s)) << qPrintable(w->windowTitle());
+    // Renamed in its properties, the terrain's window says so at once.
+    OvladejDialogTerenu<TTerenForm>([](TTerenForm *d) {
+        QTest::mouseClick(d->eNazev, Qt::LeftButton);
+        QTest::keyClick(d->eNazev, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d->eNazev, "Puvodni");
+        if (QPushButton *ok = TlacitkoOk(d)) QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    PosliPrikaz(w, pkVlastnostiTerenu);
+    EXPECT_EQ(puvodni->Nazev, u"Puvodni"_s);
+    EXPECT_TRUE(w->windowTitle().endsWith(u" - terén Puvodni"_s)) << qPrintable(w->windowTitle());
     Maximalizuj(w);
     ASSERT_GT(w->PaintBox()->height(), 300);
 
@@ -385,4 +400,110 @@ TEST_F(TerenVProjektu, PointsTriangulatedDrawnCopiedComparedAndExported) {
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(ProudSeznamu(q->Teren), tereny);
     EXPECT_EQ(q->Vykres.VychoziTerenIndex, 0);
+}
+
+// The move, rotate and resize dialogs of the plan take every terrain along when the user ticks
+// it, as one step with the elements that undo takes back.
+TEST_F(TerenVProjektu, MoveRotateAndResizeTakeTheTerrainAlongWhenTicked) {
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    okno->resize(1000, 700);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    auto *teren = new tTeren(p);
+    teren->SetIdPrvku(p->Teren.DejVolneIdPrvku());
+    p->Teren.Add(teren);
+    const double xyz[4][3] = {{0, 0, 0}, {4, 0, 1}, {4, 2, 2}, {0, 2, 1}};
+    SpojCtyriBodyTerenu(p, *teren, xyz);
+    tObjektHT *e = VytvorPrvekPodleKodu(kpKresleniKruznice, p);
+    ASSERT_TRUE(e);
+    e->Move(1, 1);
+    e->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
+    p->VsechnyPrvky.Add(e);
+    auto *plan = dynamic_cast<IFormularOkna *>(okno->AktivniOkno());
+    ASSERT_TRUE(plan);
+    const auto body = [teren] {
+        std::vector<std::pair<double, double>> v;
+        for (tBodTerenu *b : PrvkyTerenu<tBodTerenu>(*teren)) v.emplace_back(b->X, b->Y);
+        return v;
+    };
+    const auto pred = body();
+    const auto napis = [](QLineEdit *edit, const char *text) {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+    };
+    struct tPripad {
+        const char *popis, *akce;
+        bool teren;
+        std::function<void()> uzivatel;  // queued before the action opens its dialog
+        std::pair<double, double> prvniBod;  // where the point (0, 0) goes
+    };
+    const std::vector<tPripad> pripady = {
+        {"move, terrain ticked", "aPosunPrvku", true,
+         [&] {
+             OvladejDialogTerenu<TPosunPrvkuForm>([&](TPosunPrvkuForm *d) {
+                 napis(d->ePosunX, "2");
+                 napis(d->ePosunY, "-1");
+                 QTest::mouseClick(d->ePosunoutTeren, Qt::LeftButton, Qt::NoModifier, QPoint(8, d->ePosunoutTeren->height() / 2));
+                 QTest::mouseClick(d->btnOk, Qt::LeftButton);
+             });
+         },
+         {2, -1}},
+        {"move, terrain not ticked", "aPosunPrvku", false,
+         [&] {
+             OvladejDialogTerenu<TPosunPrvkuForm>([&](TPosunPrvkuForm *d) {
+                 napis(d->ePosunX, "2");
+                 napis(d->ePosunY, "-1");
+                 QTest::mouseClick(d->btnOk, Qt::LeftButton);
+             });
+         },
+         {0, 0}},
+        {"rotate about (1, 1), terrain ticked", "aOtoceniPrvku", true,
+         [&] {
+             OvladejDialogTerenu<TOtoceniPrvkuForm>([&](TOtoceniPrvkuForm *d) {
+                 napis(d->eUhel, "90");
+                 napis(d->eStredX, "1");
+                 napis(d->eStredY, "1");
+                 QTest::mouseClick(d->eOtocitTeren, Qt::LeftButton, Qt::NoModifier, QPoint(8, d->eOtocitTeren->height() / 2));
+                 QTest::mouseClick(d->btnOk, Qt::LeftButton);
+             });
+         },
+         {2, 0}},
+        {"resize to 200 %, terrain ticked", "aZmenaVelikostiPrvku", true,
+         [&] {
+             OvladejDialogTerenu<TZmenaVelikostiPrvkuForm>([&](TZmenaVelikostiPrvkuForm *d) {
+                 napis(d->eKoeficient, "2");
+                 QTest::mouseClick(d->eZmenaVelikostiTeren, Qt::LeftButton, Qt::NoModifier,
+                                   QPoint(8, d->eZmenaVelikostiTeren->height() / 2));
+                 QTest::mouseClick(d->btnOk, Qt::LeftButton);
+             });
+         },
+         {0, 0}},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        p->Deselect(plan);
+        p->Select(e, plan, true);
+        QAction *a = okno->Akce(QString::fromLatin1(c.akce));
+        ASSERT_TRUE(a);
+        c.uzivatel();
+        a->trigger();
+        const auto po = body();
+        ASSERT_EQ(po.size(), 4u);
+        EXPECT_NEAR(po[0].first, c.prvniBod.first, 1e-9);
+        EXPECT_NEAR(po[0].second, c.prvniBod.second, 1e-9);
+        if (c.teren) EXPECT_NE(po, pred);
+        else EXPECT_EQ(po, pred);
+        // One undo takes the terrain back with the element.
+        okno->Akce(u"aUndo"_s)->trigger();
+        const auto zpet = body();
+        ASSERT_EQ(zpet.size(), 4u);
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(zpet[i].first, pred[i].first, 1e-9) << i;
+            EXPECT_NEAR(zpet[i].second, pred[i].second, 1e-9) << i;
+        }
+        e = p->VsechnyPrvky.GetItem(0);  // undo put a copy in its place
+        ASSERT_TRUE(e);
+    }
 }

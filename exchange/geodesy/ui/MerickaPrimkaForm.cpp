@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -133,6 +134,8 @@ TMerickaPrimkaForm::TMerickaPrimkaForm(QWidget *parent) : TVecForm(parent) {
         {QStringLiteral("Č."), QStringLiteral("Staničení"), QStringLiteral("Kolmice"), QStringLiteral("Poznámka")});
     const int sirky[] = {40, 72, 72, 299};
     for (int i = 0; i < 4; ++i) grBody->setColumnWidth(i, sirky[i]);
+    // The note takes what the numbers leave, so the grid needs no sideways scrolling.
+    grBody->horizontalHeader()->setStretchLastSection(true);
     grBody->verticalHeader()->hide();
     grBody->verticalHeader()->setDefaultSectionSize(18);
     grBody->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -151,9 +154,24 @@ TMerickaPrimkaForm::TMerickaPrimkaForm(QWidget *parent) : TVecForm(parent) {
         tl->addWidget(b);
         return b;
     };
-    bPridat = tlacitko(QStringLiteral("Přidat"), "bPridat", {}, &TMerickaPrimkaForm::aPridatExecute);
-    bUpravit = tlacitko(QStringLiteral("Upravit"), "bUpravit", {}, &TMerickaPrimkaForm::aUpravitExecute);
-    bOdstranit = tlacitko(QStringLiteral("Odstranit"), "bOdstranit", {}, &TMerickaPrimkaForm::aOdstranitExecute);
+    bPridat = tlacitko(QStringLiteral("&Přidat"), "bPridat", QStringLiteral("Přidat položku"),
+                       &TMerickaPrimkaForm::aPridatExecute);
+    bUpravit = tlacitko(QStringLiteral("&Upravit"), "bUpravit", QStringLiteral("Upravit položku"),
+                        &TMerickaPrimkaForm::aUpravitExecute);
+    bOdstranit = tlacitko(QStringLiteral("O&dstranit"), "bOdstranit", QStringLiteral("Odstranit položku"),
+                          &TMerickaPrimkaForm::aOdstranitExecute);
+    // The keys of the program's other point and item lists, while the grid has the focus (in
+    // the text fields Delete and Insert keep their own meaning).
+    const auto klavesa = [this](QKeySequence k, QPushButton *b) {
+        auto *z = new QShortcut(k, grBody, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(z, &QShortcut::activated, b, [b] {
+            if (b->isEnabled()) b->click();
+        });
+    };
+    klavesa(QKeySequence(Qt::Key_Insert), bPridat);
+    klavesa(QKeySequence(Qt::CTRL | Qt::Key_Return), bUpravit);
+    klavesa(QKeySequence(Qt::CTRL | Qt::Key_Enter), bUpravit);
+    klavesa(QKeySequence(Qt::Key_Delete), bOdstranit);
     bSeradit = tlacitko(QStringLiteral("Seřadit"), "bSeradit",
                         QStringLiteral("Seřadit body (body se jinak seřadí automaticky při zavření tohoto okna)"),
                         &TMerickaPrimkaForm::SeraditClick);
@@ -165,7 +183,7 @@ TMerickaPrimkaForm::TMerickaPrimkaForm(QWidget *parent) : TVecForm(parent) {
     disconnect(Storno, &QPushButton::clicked, this, nullptr);
     connect(Storno, &QPushButton::clicked, this, [this] { StornoClick(); });
     SpustBod = [](TBodMerickePrimkyForm *f) { return f->exec(); };
-    resize(520, 480);
+    resize(560, 480);
 }
 
 TMerickaPrimkaForm::~TMerickaPrimkaForm() = default;
@@ -290,6 +308,8 @@ void TMerickaPrimkaForm::OdstranitVseClick() {
 void TMerickaPrimkaForm::SeraditClick() {
     if (!AktMP) return;
     AktMP->SeradBodyMerickePrimky();
+    // The new order is an edit like any other: Storno gives the points back as they were.
+    Obnovit = true;
     ObnovTabulku();
     if (AktMP->PocetBoduMerickePrimky() > 0) grBody->selectRow(0);
 }

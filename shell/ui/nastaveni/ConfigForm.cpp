@@ -857,10 +857,10 @@ void TConfigForm::OKClick() {
     const tConfig &c = ConfigDat::Config();
     PouzijNaAplikaci(c);
     if (c.TexturyMaxSize != OldTexturyMaxSize) TexturyDat::Textury().UvolniImg();
-    if (c.TexturyMaxSize != OldTexturyMaxSize || c.TexturyCacheSize < OldTexturyCacheSize) {
-        UpraveneTextury().SetMaxSize(int64_t(c.TexturyCacheSize) << 20);
-        UpraveneTextury().ClearAll();
-    }
+    // A larger cache takes effect at once too; a smaller one or other texture sizes start it
+    // empty.
+    if (c.TexturyCacheSize != OldTexturyCacheSize) UpraveneTextury().SetMaxSize(int64_t(c.TexturyCacheSize) << 20);
+    if (c.TexturyMaxSize != OldTexturyMaxSize || c.TexturyCacheSize < OldTexturyCacheSize) UpraveneTextury().ClearAll();
     // New plant drawings already loaded are read again at the new size when next drawn.
     if (c.NoveKresbySize != OldNoveKresbySize) NoveKresbyCache().SetNacitatVelikost(c.NoveKresbyVelikostPx());
     FastreportUtil::NastavJazykSestavPodleNastaveni();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PomocneKrajiny.h"
+#include "core/ConfigDat.h"
 #include "core/Stream.h"
 #include "elements/landscape/IngSite.h"
 #include "elements/landscape/Kvetina.h"
@@ -90,6 +91,51 @@ TEST(Flower, DiameterLabelAndRecord) {
     tWhoAmi w;
     EXPECT_EQ(k.WhoAmI(&w, nullptr), 43);
     EXPECT_TRUE(w.Info1.startsWith(QStringLiteral("Salvia nemorosa, kvete: ")));
+}
+
+// A hatched flower fills its circle of 128 pieces; selected, only at the selected elements'
+// opacity and not at all when their hatching is hidden; the outline after it is opaque again.
+TEST(Flower, HatchingOfTheCircleSelectedOrNot) {
+    tProstredi prostredi;
+    const float puvodni = ConfigDat::Config().SrafyVybranychPrvkuKryti();
+    struct tPripad {
+        const char *nazev;
+        uint8_t sel;
+        float vybraneKryti;  // the setting for selected elements; 0 hides their hatching
+        bool vyplneno;
+        float kryti;
+    };
+    const tPripad pripady[] = {
+        {"not selected", 0, 0.5f, true, 0.8f},
+        {"selected", 1, 0.5f, true, 0.4f},
+        {"selected, hidden", 1, 0, false, 0},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        ConfigDat::Config().SetSrafyVybranychPrvkuKryti(c.vybraneKryti);
+        tKvetina k(nullptr);
+        k.r.Rost = 4;
+        k.PrumerRostliny = 2;
+        k.Srafovani.NastavPlnouBarvu(0xFF3366CCu, 0.8f);
+        k.Sel = c.sel;
+        tKontext kk;
+        k.Zobraz(&kk.kde, 0, 0, 0);
+        std::vector<tZaznamovyCanvas::tZaznam> plochy;
+        for (const auto &z : kk.canvas->Druhu(QStringLiteral("Polygon")))
+            if (z.Body.size() >= 128) plochy.push_back(z);
+        if (c.vyplneno) {
+            ASSERT_EQ(plochy.size(), 1u);
+            EXPECT_FLOAT_EQ(plochy[0].Kryti, c.kryti);
+            EXPECT_NEAR(kk.Plan(plochy[0].Body[0]).xx, 1, 1e-9);  // radius D / 2
+        } else {
+            EXPECT_TRUE(plochy.empty());
+        }
+        const auto e = kk.canvas->Druhu(QStringLiteral("Ellipse"));
+        ASSERT_EQ(e.size(), 1u);
+        EXPECT_FLOAT_EQ(e[0].Kryti, 1.0f);
+        EXPECT_NEAR(kk.Plan(e[0].Body[1]).xx - kk.Plan(e[0].Body[0]).xx, 2, 1e-9);
+    }
+    ConfigDat::Config().SetSrafyVybranychPrvkuKryti(puvodni);
 }
 
 TEST(LandscapePicking, HowFarOfEachKind) {

@@ -1,6 +1,8 @@
 // The label leaders of a row and a group planting, a flower bed and an irrigation pipe dragged
 // by their handles with the mouse in a plan window: the leader's end follows the pointer, the
-// element's own outline stays, and one undo step brings the element back as it was.
+// element's own outline stays, and one undo step brings the element back as it was. By the same
+// pointer: a tree's leader with Shift, trees and water mains moved into each other's zone, a bed
+// reshaped, a pipe joined to a sprinkler, an underlay picture scaled by its marked points.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -13,6 +15,9 @@
 #include "common/Registrovano.h"
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
+#include "elements/landscape/IngSite.h"
+#include "elements/landscape/ObrazekVProjektu.h"
+#include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/Vysadby.h"
 #include "elements/landscape/Zahon.h"
 #include "elements/landscape/Zavlahy.h"
@@ -123,4 +128,300 @@ TEST_F(VynaseckyMysi_, TheLeadersEndFollowsThePointerAndUndoBringsItBack) {
         projekt->Undo(okno.get());
         EXPECT_EQ(Prvky(), pred);
     }
+}
+
+namespace {
+
+// A left-button drag with Shift held all the way, as the hand keeps it down: QTest's own moves
+// carry no modifiers, so the moves are sent as the window system sends them.
+void TahniSShiftem(QWidget *pb, QPoint od, QPoint kam) {
+    QTest::mousePress(pb, Qt::LeftButton, Qt::ShiftModifier, od);
+    for (const QPoint p : {od + (kam - od) / 2, kam}) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), pb->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::LeftButton,
+                      Qt::ShiftModifier);
+        QCoreApplication::sendEvent(pb, &e);
+    }
+    QTest::mouseRelease(pb, Qt::LeftButton, Qt::ShiftModifier, kam);
+}
+
+} // namespace
+
+// A solitary tree's leader dragged with Shift: its end lands on the ray from the tree through the
+// leader's start (the leader points away from the trunk), and the rotation handle turns the label
+// in steps of 15 degrees. Each drag is one undo step.
+TEST_F(VynaseckyMysi_, ShiftDragsOfATreesLeaderPointItRadiallyAndSnapTheLabelsAngle) {
+    tConfig &cfg = ConfigDat::Config();
+    const bool otaceni = cfg.PudorysOtaceniKot;
+    cfg.PudorysOtaceniKot = true;  // the rotation handle is offered only when labels may turn
+    auto *s = new tRostlina(projekt.get());
+    s->r.Rost = 0;
+    s->r.Vek = 10;
+    s->X = -2;
+    s->Y = -1;
+    Vynes(s->r, 1, 0.5, 2, 2);
+    s->r.KotaUhel = 0;
+    projekt->VsechnyPrvky.Add(s);
+    s->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    ASSERT_EQ(s->DejPocetBodu(0), 3);
+    projekt->Select(s, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const double kx = okno->Platno().fKX;
+
+    // The end dragged with Shift to 3 m right of the tree: the start's ray has the direction
+    // (1, 0.5), so the end lands on it at 3 m from the tree.
+    const QByteArray pred = Prvky();
+    const int krok = projekt->UndoZaznamy.AktPozice;
+    TahniSShiftem(pb, Px(s->DejAbsBodCary(0, 1)), Px(s->X + 3, s->Y));
+    s = static_cast<tRostlina *>(projekt->VsechnyPrvky[0]);
+    const double d = std::hypot(1.0, 0.5);
+    EXPECT_NEAR(s->r.Kota.x2, 3 / d, 1.5 / kx);
+    EXPECT_NEAR(s->r.Kota.y2, 1.5 / d, 1.5 / kx);
+    EXPECT_NEAR(s->r.Kota.x1, 1, 1e-9);  // the start stays
+    EXPECT_NEAR(s->r.Kota.y1, 0.5, 1e-9);
+    EXPECT_EQ(projekt->UndoZaznamy.AktPozice, krok + 1);
+
+    // The rotation handle, 3 m from the end, dragged with Shift to 22 and to 23 degrees about the
+    // end: the label turns to 15 and to 30 degrees.
+    for (const auto &[stupne, ocekavano] : {std::pair{22.0, 15.0}, std::pair{23.0, 30.0}}) {
+        SCOPED_TRACE(stupne);
+        const tBod konec = s->DejAbsBodCary(0, 1);
+        const double a = stupne * M_PI / 180;
+        TahniSShiftem(pb, Px(s->DejAbsBodCary(0, 2)), Px(konec.xx + 3 * std::cos(a), konec.yy + 3 * std::sin(a)));
+        s = static_cast<tRostlina *>(projekt->VsechnyPrvky[0]);
+        EXPECT_NEAR(s->r.KotaUhel * 180 / M_PI, ocekavano, 1e-9);
+        EXPECT_NEAR(s->DejAbsBodCary(0, 1).xx, konec.xx, 1e-9);  // turning leaves the leader
+    }
+    projekt->Undo(okno.get());
+    projekt->Undo(okno.get());
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), pred);
+    cfg.PudorysOtaceniKot = otaceni;
+}
+
+// A tree to be inspected, moved with the mouse into a water main's protection zone, is marked as
+// misplaced at once; moved out again it is clear; the network moved onto it marks it again; undo
+// brings back the mark with the positions.
+TEST_F(VynaseckyMysi_, ATreeMovedIntoAProtectionZoneIsMarkedAndClearedWhenMovedOut) {
+    auto *sit = new tIngSite(projekt.get());  // a water main from (0, -1.5) to (0, 1.5), 1.5 m zone
+    projekt->VsechnyPrvky.Add(sit);
+    sit->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    auto *s = new tRostlina(projekt.get());
+    s->r.Rost = 0;
+    s->r.Par = rpKontrolovat;
+    s->X = 3;
+    s->Y = 0.5;
+    projekt->VsechnyPrvky.Add(s);
+    s->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    s->Changed(chVlastnosti, 0, 0);
+    ASSERT_EQ(s->r.Par & rpChybneUmisteni, 0);
+    const auto strom = [this] {
+        for (int i = 0; i < projekt->VsechnyPrvky.Count(); ++i)
+            if (auto *r = dynamic_cast<tRostlina *>(projekt->VsechnyPrvky[i])) return r;
+        return static_cast<tRostlina *>(nullptr);
+    };
+    projekt->Select(s, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const double kx = okno->Platno().fKX;
+    const QByteArray venku = Prvky();
+
+    Tahni(Px(3, 0.5), Px(3, 0.5) - QPoint(int(std::lround(2 * kx)), 0));  // 1 m from the main
+    ASSERT_NE(strom(), nullptr);
+    EXPECT_NEAR(strom()->X, 1, 1 / kx);
+    EXPECT_NE(strom()->r.Par & rpChybneUmisteni, 0);
+    const QByteArray uvnitr = Prvky();
+
+    Tahni(Px(1, 0.5), Px(1, 0.5) + QPoint(int(std::lround(3 * kx)), 0));  // 4 m away
+    EXPECT_NEAR(strom()->X, 4, 1 / kx);
+    EXPECT_EQ(strom()->r.Par & rpChybneUmisteni, 0);
+
+    const QByteArray daleko = Prvky();
+
+    // The network moved by the pointer 3 m toward the tree brings the tree into its zone at once.
+    projekt->Deselect(okno.get());
+    auto *s2 = projekt->VsechnyPrvky[0];
+    projekt->Select(s2, okno.get(), true);
+    ASSERT_NE(dynamic_cast<tIngSite *>(s2), nullptr);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    Tahni(Px(0, 1), Px(0, 1) + QPoint(int(std::lround(3 * kx)), 0));
+    EXPECT_NEAR(projekt->VsechnyPrvky[0]->DejAbsBodCary(0, 0).xx, 3, 1 / kx);
+    EXPECT_NE(strom()->r.Par & rpChybneUmisteni, 0);
+
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), daleko);
+    EXPECT_EQ(strom()->r.Par & rpChybneUmisteni, 0);
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), uvnitr);
+    EXPECT_NE(strom()->r.Par & rpChybneUmisteni, 0);
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), venku);
+}
+
+// A flower bed reshaped by dragging a corner with the mouse counts its plants from the new area
+// at once, says so in its information line, and undo brings back the old count.
+TEST_F(VynaseckyMysi_, ABedReshapedByTheMouseRecountsItsPlants) {
+    auto *z = new tZahon(projekt.get());
+    z->OdstranCary();
+    const tVrchol v[4] = {{-4, -3, 0}, {-4, -1, 0}, {-2, -1, 0}, {-2, -3, 0}};
+    z->VytvorCaru(4, v, 0xF00B);  // closed, corners without curve points: a plain 2 m square
+    z->KsNaM2 = 8;
+    projekt->VsechnyPrvky.Add(z);
+    z->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    z->Changed(chVlastnosti, 0, 0);
+    ASSERT_EQ(z->PocetRostlin, 32);
+    projekt->Select(z, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const QByteArray pred = Prvky();
+
+    // The corner (-2, -1) dragged to (-3, -2): the square's area halves.
+    Tahni(Px(-2, -1), Px(-3, -2));
+    z = static_cast<tZahon *>(projekt->VsechnyPrvky[0]);
+    EXPECT_NEAR(z->DejAbsBodCary(0, 2).xx, -3, 1e-9);
+    EXPECT_NEAR(z->PlochaZahonu, 2, 1e-9);
+    EXPECT_EQ(z->PocetRostlin, 16);
+    tWhoAmi kdo;
+    z->WhoAmI(&kdo, projekt.get());
+    EXPECT_TRUE(kdo.Info2.startsWith(QStringLiteral("plocha 2.00 m², 16 rostlin; obvod "))) << kdo.Info2.toStdString();
+
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), pred);
+    EXPECT_EQ(static_cast<tZahon *>(projekt->VsechnyPrvky[0])->PocetRostlin, 32);
+}
+
+// A pipe's end dragged with the mouse into a sprinkler's reach joins it and is measured to it;
+// the sprinkler moved far away by the mouse lets it go; each undo step brings the joint back.
+TEST_F(VynaseckyMysi_, APipeEndDraggedToASprinklerJoinsItAndLetsGoWhenTheSprinklerMovesAway) {
+    auto *s = new tZavlahaPostrikovac(projekt.get());
+    s->X = 2;
+    s->Y = 1;
+    s->Polomer = 1;  // a small spray keeps its handles clear of the pipe's end
+    // The id before the element enters the list, as the program gives it: connections find
+    // their nodes by it.
+    s->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    projekt->VsechnyPrvky.Add(s);
+    auto *t = new tZavlahaPotrubi(projekt.get());
+    t->OdstranCary();
+    const tVrchol v[2] = {{-3, -1, 0}, {-1, -1, 0}};
+    t->VytvorCaru(2, v, 0xF003);
+    t->VynesenaKota = false;
+    t->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    projekt->VsechnyPrvky.Add(t);
+    t->Changed(chVlastnosti, 0, 0);
+    ASSERT_EQ(t->Propojeni[1], 0);
+    const int32_t idS = s->IdPrvku(), idT = t->IdPrvku();
+    const auto najdi = [this](int32_t id) { return projekt->VsechnyPrvky.NajdiPrvek(id); };
+    projekt->Select(t, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const QByteArray volne = Prvky();
+
+    // The end dragged to 0.7 m from the sprinkler: joined on both sides, measured to the sprinkler.
+    Tahni(Px(-1, -1), Px(1.5, 0.5));
+    t = dynamic_cast<tZavlahaPotrubi *>(najdi(idT));
+    s = dynamic_cast<tZavlahaPostrikovac *>(najdi(idS));
+    ASSERT_TRUE(t && s);
+    EXPECT_EQ(t->Propojeni[1], idS);
+    EXPECT_NE(s->Potrubi.NajdiPotrubi(idT, 1), nullptr);
+    EXPECT_NEAR(t->SpocitejDelku(false), std::hypot(5.0, 2.0), 1e-9);
+    const QByteArray spojene = Prvky();
+
+    // The sprinkler dragged 4 m right by its centre: out of reach, the pipe lets go.
+    projekt->Deselect(okno.get());
+    projekt->Select(s, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    Tahni(Px(2, 1), Px(6, 1));
+    t = dynamic_cast<tZavlahaPotrubi *>(najdi(idT));
+    s = dynamic_cast<tZavlahaPostrikovac *>(najdi(idS));
+    ASSERT_TRUE(t && s);
+    EXPECT_NEAR(s->X, 6, 0.05);
+    EXPECT_EQ(t->Propojeni[1], 0);
+    EXPECT_EQ(s->Potrubi.NajdiPotrubi(idT, 1), nullptr);
+
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), spojene);
+    EXPECT_EQ(dynamic_cast<tZavlahaPotrubi *>(najdi(idT))->Propojeni[1], idS);
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), volne);
+}
+
+// An underlay picture scaled by its marked points with the mouse: the dragged point lands where
+// it is dropped, the other stays, the box grows with the distance and remembers it; a corner
+// dragged past the opposite one leaves a box 0.01 m wide and high at that corner.
+TEST_F(VynaseckyMysi_, APicturesMarkedPointDraggedScalesItAboutTheOtherPoint) {
+    auto *o = new tObrazekVProjektu(projekt.get());  // 6 x 4 m about the origin, no picture yet
+    o->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    projekt->VsechnyPrvky.Add(o);
+    projekt->Select(o, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const double kx = okno->Platno().fKX;
+    const QByteArray pred = Prvky();
+    const tBod drzi = o->DejAbsBodCary(1, 0), tazeny = o->DejAbsBodCary(1, 1);
+    ASSERT_NEAR(drzi.xx, -1.8, 1e-9);
+    ASSERT_NEAR(tazeny.xx, 1.8, 1e-9);
+
+    // The second marked point dragged to twice its distance from the first.
+    const tBod cil{2 * tazeny.xx - drzi.xx, 2 * tazeny.yy - drzi.yy};
+    Tahni(Px(tazeny), Px(cil));
+    o = static_cast<tObrazekVProjektu *>(projekt->VsechnyPrvky[0]);
+    EXPECT_NEAR(o->Sirka, 12, 0.05);
+    EXPECT_NEAR(o->Vyska, 8, 0.05);
+    EXPECT_NEAR(o->Uhel, 0, 0.01);
+    EXPECT_NEAR(o->ZadanaDelka, 2 * std::hypot(3.6, 2.4), 1.5 / kx);
+    EXPECT_NEAR(o->DejAbsBodCary(1, 1).xx, cil.xx, 1.5 / kx);
+    EXPECT_NEAR(o->DejAbsBodCary(1, 1).yy, cil.yy, 1.5 / kx);
+    EXPECT_NEAR(o->DejAbsBodCary(1, 0).xx, drzi.xx, 1e-6);
+    EXPECT_NEAR(o->DejAbsBodCary(1, 0).yy, drzi.yy, 1e-6);
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), pred);
+
+    // The upper right corner dragged past the lower left one.
+    o = static_cast<tObrazekVProjektu *>(projekt->VsechnyPrvky[0]);
+    projekt->Select(o, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    Tahni(Px(3, 2), Px(-4, -3));
+    o = static_cast<tObrazekVProjektu *>(projekt->VsechnyPrvky[0]);
+    EXPECT_NEAR(o->Sirka, 0.01, 1e-12);
+    EXPECT_NEAR(o->Vyska, 0.01, 1e-12);
+    EXPECT_NEAR(o->X, -3 + 0.005, 1e-9);
+    EXPECT_NEAR(o->Y, -2 + 0.005, 1e-9);
+}
+
+// A sprinkler's spray handles dragged with the mouse keep to the model's limits: an arc dragged
+// to 359 degrees becomes the full circle (and loses its third handle), a radius dragged below the
+// model's least throw stops at it. Each drag is one undo step.
+TEST_F(VynaseckyMysi_, SprinklerHandlesDraggedKeepTheModelsLimits) {
+    auto *s = new tZavlahaPostrikovac(projekt.get());
+    s->Polomer = 3;
+    s->UhelPostrikovace = 90;  // limits as made: radius 1 to 50 m, arc 20 to 360 degrees
+    s->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    projekt->VsechnyPrvky.Add(s);
+    projekt->Select(s, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(s->DejPocetBodu(0), 3);
+    const QByteArray pred = Prvky();
+
+    const double a = -1 * M_PI / 180;
+    Tahni(Px(s->DejAbsBodCary(0, 0)), Px(3 * std::cos(a), 3 * std::sin(a)));
+    s = static_cast<tZavlahaPostrikovac *>(projekt->VsechnyPrvky[0]);
+    EXPECT_EQ(s->UhelPostrikovace, 360);
+    EXPECT_EQ(s->DejPocetBodu(0), 2);
+    const QByteArray kruh = Prvky();
+
+    const tBod polomer = s->DejAbsBodCary(0, 1);  // on the bisector, now at 180 degrees
+    EXPECT_NEAR(polomer.xx, -3, 1e-9);
+    Tahni(Px(polomer), Px(-0.5, 0));
+    s = static_cast<tZavlahaPostrikovac *>(projekt->VsechnyPrvky[0]);
+    EXPECT_EQ(s->Polomer, 1);
+
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), kruh);
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), pred);
 }

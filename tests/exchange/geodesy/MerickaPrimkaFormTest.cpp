@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -105,6 +106,60 @@ TEST(MerickaPrimkaForm, StornoVratiBodyVPuvodnimPoradi) {
     EXPECT_EQ(Staniceni(s.a), (std::vector<double>{3, 1}));
     EXPECT_EQ(s.a.DejBodMerickePrimky(0)->Poznamka, QStringLiteral("b"));
     EXPECT_EQ(zaznam.Texty(), QStringList{QStringLiteral("Opravdu chcete odstranit všechny body měřické přímky?")});
+
+    // Only sorted, then Storno: the points keep their order of before the dialog.
+    TMerickaPrimkaForm g;
+    g.Nastav(&s.v, nullptr, false);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    // The grid's columns fit without sideways scrolling; every button shows its text whole.
+    EXPECT_LE(g.grBody->horizontalHeader()->length(), g.grBody->viewport()->width());
+    for (QPushButton *b : {g.bPridat, g.bUpravit, g.bOdstranit, g.bSeradit, g.bOdstranitVse})
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    QTest::mouseClick(g.bSeradit, Qt::LeftButton);
+    EXPECT_EQ(g.grBody->item(0, 3)->text(), QStringLiteral("a"));
+    QTest::keyClick(&g, Qt::Key_Escape);
+    EXPECT_EQ(g.result(), ModalniVysledek::mrCancel);
+    EXPECT_EQ(Staniceni(s.a), (std::vector<double>{3, 1}));
+}
+
+// The point list by keyboard while the grid has the focus: Insert adds, Ctrl+Enter edits the
+// current point, Delete asks and removes it; in the name field Delete stays a text key.
+TEST(MerickaPrimkaForm, KlavesyVMrizceBodu) {
+    tZaznamDialogu zaznam;
+    tSestava s(1);
+    s.a.PridejOrtoBod(QStringLiteral("a"), 0, 1);
+    TMerickaPrimkaForm f;
+    f.Nastav(&s.v, nullptr, false);
+    ZadavejBody(f, {QStringLiteral("3"), QStringLiteral("2.5")});
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_EQ(f.bPridat->toolTip(), QStringLiteral("Přidat položku"));
+    QTest::mouseClick(f.grBody->viewport(), Qt::LeftButton, {}, f.grBody->visualItemRect(f.grBody->item(0, 1)).center());
+    ASSERT_TRUE(f.grBody->hasFocus());
+    QTest::keyClick(f.grBody, Qt::Key_Insert);
+    EXPECT_EQ(Staniceni(s.a), (std::vector<double>{1, 3}));
+    EXPECT_EQ(f.grBody->currentRow(), 1);
+    // Ctrl+Enter on the new row: its chainage becomes 2.5.
+    f.grBody->setFocus();
+    QTest::keyClick(f.grBody, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(Staniceni(s.a), (std::vector<double>{1, 2.5}));
+    EXPECT_EQ(f.grBody->item(1, 1)->text(), QStringLiteral("2.50"));
+    // Delete asks; No keeps the point, Yes removes it.
+    zaznam.odpovedi = {0, 1};
+    f.grBody->setFocus();
+    QTest::keyClick(f.grBody, Qt::Key_Delete);
+    EXPECT_EQ(s.a.PocetBoduMerickePrimky(), 2);
+    QTest::keyClick(f.grBody, Qt::Key_Delete);
+    EXPECT_EQ(Staniceni(s.a), (std::vector<double>{1}));
+    EXPECT_EQ(zaznam.Texty(), QStringList(2, QStringLiteral("Opravdu chcete odstranit označený bod měřické přímky?")));
+    // In the name field Delete deletes a character and asks nothing.
+    QTest::mouseClick(f.eNazev, Qt::LeftButton);
+    QTest::keyClick(f.eNazev, Qt::Key_Home);
+    QTest::keyClick(f.eNazev, Qt::Key_Delete);
+    EXPECT_EQ(f.eNazev->text(), QStringLiteral("P"));
+    EXPECT_EQ(zaznam.Texty().size(), 2);
+    EXPECT_EQ(s.a.PocetBoduMerickePrimky(), 1);
 }
 
 TEST(MerickaPrimkaForm, OkRadiAZapiseJenVyplnene) {

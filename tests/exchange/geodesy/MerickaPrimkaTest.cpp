@@ -2,6 +2,11 @@
 // stream record, the texts and the drawing of its labels.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <cmath>
+
+#include "common/PlanVOkne.h"
+
 #include "common/ZaznamovyCanvas.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
@@ -278,4 +283,69 @@ TEST(MerickaPrimka, Popisky) {
     EXPECT_EQ(c->Druhu(QStringLiteral("Ellipse")).size(), 2u);
     // Baseline, three arrow strokes, the whole short perpendicular, two pieces of the long one.
     EXPECT_EQ(c->Druhu(QStringLiteral("Line")).size(), 1u + 3u + 1u + 2u);
+}
+
+// The measuring line's handles dragged with the mouse in a plan window: the end turns the line
+// and its points go along, the start moves without moving the end, a measured point takes its
+// new chainage and offset; one undo step each brings the line back as it was.
+namespace {
+
+class MerickaPrimkaMysi_ : public ::testing::Test,
+                           private tRegistrovano<tKrokRegistrace::Geodezie>,
+                           protected tPlanVOkne<> {
+protected:
+    MerickaPrimkaMysi_() : tPlanVOkne<>(int8_t(3)) {}
+    void SetUp() override { ASSERT_TRUE(Otevri()); }
+};
+
+} // namespace
+
+TEST_F(MerickaPrimkaMysi_, HandlesDraggedByThePointer) {
+    struct tPripad {
+        const char *co;
+        int cara, bod;         // the handle: line 0 the baseline's start and end, line 1 the points
+        tBod kam;              // where the pointer lets it go, plan metres
+        tBod zacatek, konec;   // the baseline afterwards, plan
+        tBod merenyBod;        // the first measured point afterwards, plan (a moved start: see below)
+    };
+    // A line from (0, 0) 3 m up with one point 1 m right of it at chainage 2: plan (1, 2).
+    const tPripad pripady[] = {
+        {"end turned to (3, 0)", 0, 1, {3, 0}, {0, 0}, {3, 0}, {2, -1}},
+        {"start moved to (1, 1)", 0, 0, {1, 1}, {1, 1}, {0, 3}, {}},  // the point: by its local values
+        {"point moved to (-1, 1)", 1, 0, {-1, 1}, {0, 0}, {0, 3}, {-1, 1}},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.co);
+        projekt->Deselect(okno.get());
+        projekt->VsechnyPrvky.FreeObjectsAndClear();
+        auto *m = new tMerickaPrimka(projekt.get());
+        m->PridejOrtoBod(QStringLiteral("P1"), 1, 2);
+        projekt->VsechnyPrvky.Add(m);
+        m->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+        m->Changed(chVlastnosti, 0, 0);
+        projekt->Select(m, okno.get(), true);
+        pb->repaint();
+        QCoreApplication::processEvents();
+        const QByteArray pred = Prvky();
+        const int krok = projekt->UndoZaznamy.AktPozice;
+        Tahni(Px(m->DejAbsBodCary(c.cara, c.bod)), Px(c.kam));
+        m = static_cast<tMerickaPrimka *>(projekt->VsechnyPrvky[0]);
+        const double px = 1.0 / okno->Platno().fKX;  // one pixel in metres
+        const tBod z = m->DejAbsBodCary(0, 0), k = m->DejAbsBodCary(0, 1), b = m->DejAbsBodCary(1, 0);
+        EXPECT_NEAR(z.xx, c.zacatek.xx, px);
+        EXPECT_NEAR(z.yy, c.zacatek.yy, px);
+        EXPECT_NEAR(k.xx, c.konec.xx, px);
+        EXPECT_NEAR(k.yy, c.konec.yy, px);
+        if (c.cara == 0 && c.bod == 0) {
+            // The point keeps its chainage and offset on the changed baseline.
+            EXPECT_NEAR(m->DejBodMerickePrimky(0)->X, 1, 1e-9);
+            EXPECT_NEAR(m->DejBodMerickePrimky(0)->Y, 2, 1e-9);
+        } else {
+            EXPECT_NEAR(b.xx, c.merenyBod.xx, 2 * px);
+            EXPECT_NEAR(b.yy, c.merenyBod.yy, 2 * px);
+        }
+        EXPECT_EQ(projekt->UndoZaznamy.AktPozice, krok + 1);
+        projekt->Undo(okno.get());
+        EXPECT_EQ(Prvky(), pred);
+    }
 }

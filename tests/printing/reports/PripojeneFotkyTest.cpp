@@ -196,6 +196,8 @@ TEST(PhotoAlbumFiles, OwnAlbumPrefersTheDataFoldersCopyAndRewritesADamagedOne) {
     }));
     PripojeneFotky::UlozFotoAlba(data.Cesta());
     EXPECT_EQ(CtiSoubor(data.Soubor(QStringLiteral("Fotky2.dat"))), Fo3(6270, {}));
+    // The unreadable file is kept as the backup of the safe replace, byte for byte.
+    EXPECT_EQ(CtiSoubor(data.Soubor(QStringLiteral("Fotky2.bak"))), QByteArray("FOX\x1A\x00\x00", 6));
     PripojeneFotky::ZrusFotoAlba();
 }
 

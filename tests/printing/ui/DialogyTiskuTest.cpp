@@ -280,6 +280,7 @@ TEST_F(TiskPudorysu, TypedRangeAndF9PrintOnlyTheChosenSheets) {
     const auto napis = [&](const char *text) {
         f.eStranky->setFocus();
         QTest::keyClick(f.eStranky, Qt::Key_A, Qt::ControlModifier);
+        if (!*text) QTest::keyClick(f.eStranky, Qt::Key_Delete);
         QTest::keyClicks(f.eStranky, QString::fromLatin1(text));
         ASSERT_EQ(f.eStranky->text(), QString::fromLatin1(text));
         QTest::keyClick(f.eStranky, Qt::Key_F9);
@@ -289,6 +290,18 @@ TEST_F(TiskPudorysu, TypedRangeAndF9PrintOnlyTheChosenSheets) {
     EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Zadaný rozsah stránek obsahuje neplatný znak ('a')."));
     EXPECT_FALSE(QFileInfo::exists(tiskarna.outputFileName()));
     EXPECT_TRUE(f.isVisible());
+    // A range that names none of the six sheets (empty, beyond the last, a lone dash that
+    // ends before the first) prints nothing and says so; the dialog stays.
+    for (const char *nic : {"", "9", "0", "7-9"}) {
+        SCOPED_TRACE(nic);
+        const size_t pred = dialogy.zaznamy.size();
+        napis(nic);
+        ASSERT_EQ(dialogy.zaznamy.size(), pred + 1);
+        EXPECT_EQ(dialogy.zaznamy.back().text,
+                  QStringLiteral("Zadaný rozsah stránek neobsahuje žádnou stránku výkresu (výkres má 6 stránek)."));
+        EXPECT_FALSE(QFileInfo::exists(tiskarna.outputFileName()));
+        EXPECT_TRUE(f.isVisible());
+    }
     napis("2, 5");
     EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
     QFile pdf(tiskarna.outputFileName());
@@ -357,7 +370,26 @@ TEST_F(RozvrzeniForm, FormatRecognition) {
 TEST_F(RozvrzeniForm, FormatButtonsReserveAndOrientation) {
     f.Nastav2(&rt, &pr, false);
     f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    // The sheet the format buttons show stands upright or lies on its side with the sizes:
+    // the drawn part of the button's picture, to the left of its caption.
+    const auto naSirku = [this] {
+        QToolButton *b = f.aFormat[4];
+        const QImage img = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor text = b->palette().color(QPalette::ButtonText);
+        QRect obrys;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < b->iconSize().width() + 6 && x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (std::abs(c.red() - text.red()) + std::abs(c.green() - text.green()) + std::abs(c.blue() - text.blue()) < 60)
+                    obrys |= QRect(x, y, 1, 1);
+            }
+        EXPECT_FALSE(obrys.isEmpty()) << "the button shows a sheet";
+        return obrys.width() > obrys.height();
+    };
+    EXPECT_FALSE(naSirku());  // 200 x 250
     Rozmery("300", "200");  // landscape
+    EXPECT_TRUE(naSirku());
     ASSERT_TRUE(f.aFormatRezerva20->isChecked());
     Klik(f.aFormat[3]);  // A3
     EXPECT_EQ(f.eSirka->text(), QStringLiteral("400"));
@@ -375,6 +407,7 @@ TEST_F(RozvrzeniForm, FormatButtonsReserveAndOrientation) {
     EXPECT_EQ(f.eVyska->text(), QStringLiteral("300"));
     EXPECT_TRUE(f.aFormatNaVysku->isChecked());
     EXPECT_FALSE(f.aFormatNaSirku->isChecked());
+    EXPECT_FALSE(naSirku());
     Klik(f.aFormatNaVysku);  // already portrait: nothing changes, the button stays down
     EXPECT_EQ(f.eSirka->text(), QStringLiteral("200"));
     EXPECT_TRUE(f.aFormatNaVysku->isChecked());
@@ -417,6 +450,42 @@ TEST_F(RozvrzeniForm, OkWritesTheLayoutOrKeepsItOnABadNumber) {
     EXPECT_EQ(rt.ZarovnaniX, 2);
     EXPECT_TRUE(rt.ViditelneVrstvyPouzit);
     EXPECT_EQ(rt.RamecekBarvaBgra, 0xFF000000u);
+}
+
+// The colour buttons show their colour, and their caption stays readable on it: light
+// letters on black, dark ones on a light colour; a button without a colour is a plain one.
+TEST_F(RozvrzeniForm, ColourButtonsKeepTheirCaptionReadable) {
+    rt.RamecekBarvaBgra = 0xFF000000u;
+    rt.HraniceA4BarvaBgra = 0xFFFFFF80u;
+    rt.PresahZnackyBarvaBgra = 0;
+    f.Nastav2(&rt, &pr, false);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    struct tPripad {
+        QPushButton *b;
+        QColor pozadi;  // invalid: the style's own button
+    };
+    const tPripad pripady[] = {{f.eRamecekBarva, QColor(0, 0, 0)},
+                               {f.eHraniceA4Barva, QColor(255, 255, 128)},
+                               {f.ePresahZnackyBarva, QColor()}};
+    for (const auto &c : pripady) {
+        const QImage img = c.b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor stred = img.pixelColor(6, img.height() / 2);
+        if (c.pozadi.isValid())
+            EXPECT_LT(std::abs(stred.red() - c.pozadi.red()) + std::abs(stred.green() - c.pozadi.green()) +
+                          std::abs(stred.blue() - c.pozadi.blue()), 90)
+                << stred.name().toStdString();
+        else EXPECT_GT(stred.lightness(), 100) << "a button without a colour is not black";
+        // Pixels of the caption: far from the background in lightness.
+        int pismo = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (std::abs(img.pixelColor(x, y).lightness() - stred.lightness()) > 100) ++pismo;
+        EXPECT_GT(pismo, 15) << "caption on " << stred.name().toStdString();
+    }
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(rt.PresahZnackyBarvaBgra, 0u);
+    EXPECT_EQ(rt.HraniceA4BarvaBgra, 0xFFFFFF80u);
 }
 
 // The layout's 3D views are rendered afresh after OK when another set of layers shows in them:

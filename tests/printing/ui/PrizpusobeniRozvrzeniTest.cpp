@@ -1,6 +1,8 @@
 // Fitting a layout to its items: the size rounding, the directions, the empty layout, a
 // wrong distance in the dialog, and the fit as one undo step.
 #include <QAbstractButton>
+#include <QScreen>
+#include <QToolButton>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include "printing/PomocneTisku.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/ui/RozvrzeniPrizpusobitForm.h"
+#include "printing/ui/ZarovnaniPrvkuForm.h"
 #include "project/Projekt.h"
 
 namespace {
@@ -150,4 +153,104 @@ TEST(PrizpusobeniRozvrzeni, BezRozmeruZustaneMilimetr) {
     f.rt->Prvky[0]->PripravObalku();
     EXPECT_NEAR(f.rt->Prvky[0]->Obalka.x1, 0, 1e-9);
     EXPECT_NEAR(f.rt->Prvky[0]->Obalka.y1, -20, 1e-9);
+}
+
+// Each of the ten direction buttons of the align dialog shows where it puts the item: the
+// drawn item lies in the button's left, middle or right third and top, middle or bottom
+// third as its direction says, and no two buttons look alike.
+TEST(PrizpusobeniRozvrzeni, SmeroveTlacitkaZarovnaniUkazujiKamPrvekPrijde) {
+    TZarovnaniPrvkuForm::ZapomenVolbu();
+    TZarovnaniPrvkuForm d;
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    const QRect obrazovka(0, 0, 1280, 800);
+    EXPECT_LE(d.frameGeometry().width(), obrazovka.width());
+    EXPECT_LE(d.frameGeometry().height(), obrazovka.height());
+    EXPECT_EQ(d.minimumSize(), d.maximumSize()) << "a fixed-size dialog";
+    struct Pripad {
+        QToolButton *tlacitko;
+        int v, s;  // -1 left/top, 0 middle, 1 right/bottom
+    };
+    const Pripad pripady[] = {
+        {d.aSmer[TZarovnaniPrvkuForm::Doleva], -1, 0},       {d.aSmer[TZarovnaniPrvkuForm::DolevaNahoru], -1, -1},
+        {d.aSmer[TZarovnaniPrvkuForm::Nahoru], 0, -1},       {d.aSmer[TZarovnaniPrvkuForm::DopravaNahoru], 1, -1},
+        {d.aSmer[TZarovnaniPrvkuForm::Doprava], 1, 0},       {d.aSmer[TZarovnaniPrvkuForm::DopravaDolu], 1, 1},
+        {d.aSmer[TZarovnaniPrvkuForm::Dolu], 0, 1},          {d.aSmer[TZarovnaniPrvkuForm::DolevaDolu], -1, 1},
+        {d.aNaStredVodorovne, 0, 0},                          {d.aNaStredSvisle, 0, 0},
+    };
+    std::vector<QImage> obrazky;
+    for (const auto &c : pripady) {
+        // The unchecked look of every button, so the pressed frame does not count.
+        c.tlacitko->setChecked(false);
+        const QImage img = c.tlacitko->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor pozadi = img.pixelColor(1, img.height() / 2);
+        const QColor text = c.tlacitko->palette().color(QPalette::ButtonText);
+        const auto jeText = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return false;
+            const QColor c2 = img.pixelColor(x, y);
+            return c2 != pozadi && std::abs(c2.red() - text.red()) + std::abs(c2.green() - text.green()) +
+                                           std::abs(c2.blue() - text.blue()) <= 60;
+        };
+        // The centre of the drawn item (pixels in the text colour inside a filled area, so the
+        // sheet's outline and the centre line do not count), relative to the button's centre.
+        double sx = 0, sy = 0;
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (jeText(x, y) && jeText(x - 1, y) && jeText(x + 1, y) && jeText(x, y - 1) && jeText(x, y + 1)) {
+                    sx += x;
+                    sy += y;
+                    ++n;
+                }
+        ASSERT_GT(n, 8) << c.tlacitko->objectName().toStdString() << " shows nothing";
+        const double dx = sx / n - (img.width() - 1) / 2.0, dy = sy / n - (img.height() - 1) / 2.0;
+        const auto smer = [](double d) { return d < -1.5 ? -1 : d > 1.5 ? 1 : 0; };
+        EXPECT_EQ(smer(dx), c.v) << c.tlacitko->objectName().toStdString() << " dx " << dx;
+        EXPECT_EQ(smer(dy), c.s) << c.tlacitko->objectName().toStdString() << " dy " << dy;
+        for (const QImage &jiny : obrazky) EXPECT_NE(jiny, img) << c.tlacitko->objectName().toStdString();
+        obrazky.push_back(img);
+    }
+}
+
+// The keyboard of both dialogs: in the fit dialog Enter in the distance moves on to the next
+// box without closing, Esc closes without a result; Esc in the align dialog leaves no choice
+// remembered, so it opens again as at first.
+TEST(PrizpusobeniRozvrzeni, EnterAEscVDialozich) {
+    {
+        TRozvrzeniPrizpusobitForm d;
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        d.activateWindow();
+        d.eOkraj->setFocus();
+        QTest::keyClick(d.eOkraj, Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(d.ePrizpusobitVodorovne->hasFocus());
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_NE(d.result(), ModalniVysledek::mrOk);
+    }
+    TZarovnaniPrvkuForm::ZapomenVolbu();
+    {
+        TZarovnaniPrvkuForm d;
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        QTest::mouseClick(d.aSmer[TZarovnaniPrvkuForm::Nahoru], Qt::LeftButton);
+        QTest::keyClick(d.eVodorovne, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d.eVodorovne, QStringLiteral("9"));
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_NE(d.result(), ModalniVysledek::mrOk);
+    }
+    TZarovnaniPrvkuForm znovu;
+    znovu.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&znovu));
+    EXPECT_TRUE(znovu.aSmer[TZarovnaniPrvkuForm::DopravaDolu]->isChecked());
+    EXPECT_FALSE(znovu.aSmer[TZarovnaniPrvkuForm::Nahoru]->isChecked());
+    EXPECT_EQ(znovu.eVodorovne->text(), QStringLiteral("5"));
+    // F9 is OK (the button shows itself pressed for a moment first): the choice is taken.
+    QTest::keyClick(&znovu, Qt::Key_F9);
+    QTRY_COMPARE(znovu.result(), int(ModalniVysledek::mrOk));
+    EXPECT_TRUE(znovu.vyb_Doprava && znovu.vyb_Dolu);
+    EXPECT_EQ(znovu.vyb_Vodorovne, 5);
+    TZarovnaniPrvkuForm::ZapomenVolbu();
 }

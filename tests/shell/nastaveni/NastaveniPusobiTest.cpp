@@ -1,7 +1,7 @@
 // The settings that govern what windows and new elements do, each changed in the settings
 // dialog and confirmed with OK, then seen at work: the default fonts of new texts, scale
-// bars and title blocks, the mouse wheel, the redraw of 3D windows and the pointer hidden
-// while a 3D frame is prepared.
+// bars and title blocks, the mouse wheel, the redraw of 3D windows, the pointer hidden
+// while a 3D frame is prepared and the size of the adjusted-texture cache.
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QCursor>
@@ -12,6 +12,10 @@
 #include <QWheelEvent>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include <QSpinBox>
+
+#include "canvas/textury/TexturyCache.h"
 
 #include "../FormularOknaZaznam.h"
 #include "Pomocne.h"
@@ -173,4 +177,22 @@ TEST_F(NastaveniPusobi, ThePointerHidesWhileAThreeDFrameIsPrepared) {
         }
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
+}
+
+// The size typed for the cache of adjusted textures is its limit from OK on, larger or smaller.
+TEST_F(NastaveniPusobi, TheAdjustedTextureCacheTakesTheTypedSize) {
+    const int64_t puvodniLimit = UpraveneTextury().MaxSize();
+    for (const char *mb : {"400", "64"}) {
+        SCOPED_TRACE(mb);
+        TConfigForm f;
+        f.eTexturyCacheSize->setFocus();
+        f.eTexturyCacheSize->selectAll();
+        QTest::keyClick(f.eTexturyCacheSize, Qt::Key_Delete);
+        QTest::keyClicks(f.eTexturyCacheSize, mb);
+        Klikni(f.btnOk);
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        EXPECT_EQ(ConfigDat::Config().TexturyCacheSize, QString::fromLatin1(mb).toInt());
+        EXPECT_EQ(UpraveneTextury().MaxSize(), int64_t(QString::fromLatin1(mb).toInt()) << 20);
+    }
+    UpraveneTextury().SetMaxSize(puvodniLimit);
 }

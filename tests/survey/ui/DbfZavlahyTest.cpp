@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -180,4 +184,140 @@ TEST(SprinklerCatalogueBrowser, PickerDeleteAndNewModelOutsideTheFilters) {
     tZavlahyDbPostrikovace ulozeny;
     ulozeny.Nacti(tZavlahyDbPostrikovace::NazevSouboru());
     EXPECT_EQ(ulozeny.Count(), 1);
+}
+
+// The browser as the user drives it with the keyboard: typing filters after the pause, the
+// arrow and page keys in the search field step through the grid within its rows, F3 clears
+// the filter keeping the record, and Insert adds a model of another maker, which clears the
+// filters, becomes the current row and is saved.
+TEST(SprinklerCatalogueBrowser, KeyboardFilterStepAndAdd) {
+    tKatalogTestu k;
+    k.Pridej(QStringLiteral("Aquaflow"), QStringLiteral("Rotor"));
+    tZavlahyDbPostrikovac *spray = k.Pridej(QStringLiteral("Aquaflow"), QStringLiteral("Spray"));
+    k.Pridej(QStringLiteral("Xrainy"), QStringLiteral("Maxi"));
+    TDbfZavlahyForm f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_LE(f.frameGeometry().width(), 1280);
+    EXPECT_LE(f.frameGeometry().height(), 800);
+    ASSERT_EQ(f.grPostrikovace->rowCount(), 3);
+    // It opens wide enough for all ten columns, no heading cut at the grid's edge, as far as
+    // the screen allows (the test screen may be narrower than the columns).
+    const QRect obrazovka = f.screen()->availableGeometry();
+    EXPECT_GT(f.width(), 500);
+    EXPECT_LE(f.frameGeometry().width(), obrazovka.width());
+    if (f.width() < obrazovka.width() - 40)
+        EXPECT_LE(f.grPostrikovace->horizontalHeader()->length(), f.grPostrikovace->viewport()->width());
+
+    QTest::mouseClick(f.eHledat, Qt::LeftButton);
+    QTest::keyClicks(f.eHledat, QStringLiteral("r"));
+    EXPECT_TRUE(f.aFiltrZrusit->isEnabled());
+    // The grid follows the typed text after the pause.
+    QTRY_COMPARE(f.grPostrikovace->rowCount(), 2);
+    const auto model = [&](int r) { return f.grPostrikovace->item(r, 2)->text(); };
+    EXPECT_EQ(model(0), QStringLiteral("Rotor"));
+    EXPECT_EQ(model(1), QStringLiteral("Spray"));
+    f.grPostrikovace->setCurrentCell(-1, -1);
+
+    struct tKrok {
+        Qt::Key klavesa;
+        int radek;  // the current row afterwards
+    };
+    const tKrok kroky[] = {{Qt::Key_Down, 0}, {Qt::Key_Down, 1}, {Qt::Key_PageDown, 1}, {Qt::Key_Up, 0},
+                           {Qt::Key_PageUp, 0}, {Qt::Key_Down, 1}};
+    for (const auto &s : kroky) {
+        // Back in the search field, as the user clicks into it.
+        QTest::mouseClick(f.eHledat, Qt::LeftButton);
+        ASSERT_TRUE(f.eHledat->hasFocus());
+        QTest::keyClick(f.eHledat, s.klavesa);
+        EXPECT_TRUE(f.grPostrikovace->hasFocus()) << s.klavesa;
+        EXPECT_EQ(f.grPostrikovace->currentRow(), s.radek) << s.klavesa;
+        EXPECT_EQ(f.eHledat->text(), QStringLiteral("r"));
+    }
+    EXPECT_EQ(f.AktualniZaznam(), spray);
+
+    // F3 empties the filter; the current record stays current; the search field has the focus.
+    QTest::keyClick(&f, Qt::Key_F3);
+    EXPECT_TRUE(f.eHledat->text().isEmpty());
+    EXPECT_EQ(f.grPostrikovace->rowCount(), 3);
+    EXPECT_EQ(f.AktualniZaznam(), spray);
+    EXPECT_TRUE(f.eHledat->hasFocus());
+    EXPECT_FALSE(f.aFiltrZrusit->isEnabled());
+
+    // Filtered to Aquaflow, Insert adds an Xrainy model through the record dialog.
+    QTest::keyClick(&f, Qt::Key_F5);
+    ASSERT_TRUE(f.eVyrobce->lineEdit()->hasFocus());
+    QTest::keyClicks(f.eVyrobce->lineEdit(), QStringLiteral("Aqua"));
+    // The box completes the maker and selects the completed part; the refresh after the pause
+    // keeps the text, that selection and the caret, so the next key still replaces it.
+    EXPECT_EQ(f.eVyrobce->lineEdit()->text(), QStringLiteral("Aquaflow"));
+    EXPECT_EQ(f.eVyrobce->lineEdit()->selectedText(), QStringLiteral("flow"));
+    QTRY_COMPARE(f.grPostrikovace->rowCount(), 2);
+    EXPECT_FALSE(f.tmObnovit->isActive());
+    EXPECT_EQ(f.eVyrobce->lineEdit()->text(), QStringLiteral("Aquaflow"));
+    EXPECT_EQ(f.eVyrobce->lineEdit()->selectedText(), QStringLiteral("flow"));
+    QTest::keyClick(f.eVyrobce->lineEdit(), Qt::Key_End);
+    QTest::keyClick(f.eVyrobce->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(f.grPostrikovace->rowCount(), 2);
+    bool vyplneno = false;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<TDbfZavlahyPostrikovacForm *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        QTest::keyClicks(d->eVyrobce->lineEdit(), QStringLiteral("Xrainy"));
+        QTest::keyClicks(d->eModel, QStringLiteral("Mini"));
+        QTest::keyClicks(d->ePolomerOd, QStringLiteral("3"));
+        QTest::keyClicks(d->eUhelDo, QStringLiteral("360"));
+        vyplneno = true;
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    QTest::keyClick(f.grPostrikovace, Qt::Key_Insert);
+    ASSERT_TRUE(vyplneno);
+    EXPECT_TRUE(f.eVyrobce->currentText().isEmpty());
+    EXPECT_TRUE(f.eHledat->text().isEmpty());
+    ASSERT_EQ(f.grPostrikovace->rowCount(), 4);
+    ASSERT_NE(f.AktualniZaznam(), nullptr);
+    EXPECT_EQ(model(f.grPostrikovace->currentRow()), QStringLiteral("Mini"));
+    tZavlahyDbPostrikovace ulozeny;
+    ulozeny.Nacti(tZavlahyDbPostrikovace::NazevSouboru());
+    EXPECT_EQ(ulozeny.Count(), 4);
+
+    // Ctrl+Enter edits the current model in the record dialog; Ctrl+Delete asks and removes it.
+    // (The window is active again, as the window manager makes it after a dialog.)
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.grPostrikovace->setFocus();
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<TDbfZavlahyPostrikovacForm *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        QTest::keyClick(d->eModel, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d->eModel, QStringLiteral("Midi"));
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    QTest::keyClick(f.grPostrikovace, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(model(f.grPostrikovace->currentRow()), QStringLiteral("Midi"));
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    tZaznamDialogu dialogy;
+    dialogy.odpovedi = {1};
+    QTest::keyClick(f.grPostrikovace, Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+    EXPECT_TRUE(dialogy.zaznamy[0].text.contains(QStringLiteral("model \"Midi\"")));
+    EXPECT_EQ(f.grPostrikovace->rowCount(), 3);
+    ulozeny.Nacti(tZavlahyDbPostrikovace::NazevSouboru());
+    EXPECT_EQ(ulozeny.Count(), 3);
+
+    // As a picker, a double click on a row picks that model.
+    TDbfZavlahyForm picker;
+    picker.Vybira = true;
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    EXPECT_TRUE(picker.windowTitle().endsWith(QStringLiteral(" - výběr postřikovače")));
+    EXPECT_EQ(picker.bZavrit->text(), QStringLiteral("Storno"));
+    const int radek = 2;
+    const QRect bunka = picker.grPostrikovace->visualItemRect(picker.grPostrikovace->item(radek, 2));
+    QTest::mouseClick(picker.grPostrikovace->viewport(), Qt::LeftButton, {}, bunka.center());
+    QTest::mouseDClick(picker.grPostrikovace->viewport(), Qt::LeftButton, {}, bunka.center());
+    EXPECT_EQ(picker.result(), ModalniVysledek::mrOk);
+    ASSERT_GE(picker.vyb_PostrikovacIndex, 0);
+    EXPECT_EQ(ZavlahyDb()[picker.vyb_PostrikovacIndex]->fModel, picker.grPostrikovace->item(radek, 2)->text());
 }

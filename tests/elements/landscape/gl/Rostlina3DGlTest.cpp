@@ -1062,3 +1062,46 @@ TEST(Rostlina3DGl, PlantingLeavesOutPlantsPastTheTerrainsEdge) {
     for (const double h : {0.3, 0.5, 1.0}) EXPECT_EQ(tRadaZBoku::Px(o, 1.5, h), QColor(Qt::white)) << h;
     EXPECT_NE(tRadaZBoku::Px(o, -1.5, 0.5 + 0.5), QColor(Qt::white));
 }
+
+// A solitary tree stands on the terrain as the plants of a row do: past the terrain's edge it
+// is left out; on the terrain it is raised with it, and its own lift above the ground raises it
+// further.
+TEST(Rostlina3DGl, SolitaryTreeStandsOnTheTerrainOrIsLeftOut) {
+    tRadaZBoku s;
+    const tSikmyTeren teren(-3, -3, 0, 3, 0.5, 0);
+    const tTerenSceny t(s.kde, &teren);
+    tPolovicniTeren vysky;
+    s.projekt.Teren.Add(&vysky);
+    s.projekt.Vykres.AktTerenIndex = 0;
+    struct tPripad {
+        const char *nazev;
+        double x, nadTerenem;
+        bool videt;  // seen at all
+    };
+    const tPripad pripady[] = {
+        {"past the edge", 1.5, 0, false},
+        {"on the terrain", -1.5, 0, true},
+        {"lifted by 1 m", -1.5, 1, true},
+    };
+    std::vector<int> paty;  // the image row of each seen tree's foot (rows grow with height here)
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tRostlina strom(&s.projekt);
+        strom.r.Rost = 0;
+        strom.r.OmezenaVyska = 150;
+        strom.X = c.x;
+        strom.NadTerenem = c.nadTerenem;
+        const QImage o = s.Nakresli(strom);
+        int pata = -1;
+        for (int y = o.height() - 1; y >= 0; --y)
+            for (int x = 0; x < o.width(); ++x)
+                if (o.pixelColor(x, y) != QColor(Qt::white)) pata = y;
+        EXPECT_EQ(pata >= 0, c.videt);
+        if (pata >= 0) paty.push_back(pata);
+    }
+    s.projekt.Teren.Remove(&vysky);
+    ASSERT_EQ(paty.size(), 2u);
+    // On the terrain the foot stands at its height of 0.5 m; lifted, 100 px (1 m) higher.
+    EXPECT_NEAR(paty[0], 50 + 0.5 * 100, 3);
+    EXPECT_NEAR(paty[1] - paty[0], 100, 3);
+}
