@@ -252,8 +252,10 @@ void tRozvrzeniTisku::PrizpusobVelikost(Currency aMinOkraj, bool aPrizpusobitVod
     }
     if (minX > maxX || minY > maxY) return;  // no plan element among the items
     const double okraj = aMinOkraj.Double();
-    const double sirka = std::nearbyint(maxX - minX + 2 * okraj + 0.499);
-    const double vyska = std::nearbyint(maxY - minY + 2 * okraj + 0.499);
+    // A sheet of no size cannot be zoomed to, divided into pages nor printed: items without
+    // extent in one direction (a single upright line) with no margin still leave 1 mm.
+    const double sirka = std::max(1.0, std::nearbyint(maxX - minX + 2 * okraj + 0.499));
+    const double vyska = std::max(1.0, std::nearbyint(maxY - minY + 2 * okraj + 0.499));
     const double dx = -(minX + maxX) / 2, dy = -(minY + maxY) / 2;
     for (int i = 0; i < Prvky.Count(); ++i) {
         auto *p = dynamic_cast<tPrvekPudorysu *>(Prvky[i]);

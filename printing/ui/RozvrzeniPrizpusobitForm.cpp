@@ -69,8 +69,9 @@ void TRozvrzeniPrizpusobitForm::ObnovOk() {
 
 void TRozvrzeniPrizpusobitForm::OKClick() {
     const double okraj = UNI::NactiDesetinneCislo(eOkraj);
-    // A distance that is no finite number is a wrong number too.
-    if (!std::isfinite(okraj) || std::abs(okraj) > 1e9) {
+    // A distance that is no finite number is a wrong number too, and so is a negative one: it
+    // would cut the items off the fitted sheet.
+    if (!std::isfinite(okraj) || okraj < 0 || okraj > 1e9) {
         eOkraj->setFocus();
         throw ExChybnaHodnota(UNI::TextChybneDesetinneCislo());
     }

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QContextMenuEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -592,4 +594,99 @@ TEST_F(Vrstvy_, StornoOfTheLayoutVisibilityKeepsTheSelection) {
         EXPECT_EQ(Mnozina(mnozina), ok ? (std::vector<int32_t>{2, 4}) : (std::vector<int32_t>{1, 2, 4}));
         EXPECT_EQ(pr.Vyber.Count(), ok ? 0 : 1);
     }
+}
+
+// The grid's pop-up menu, as the user opens it with the right button: "Zobrazit všechny
+// vrstvy" shows every awake layer and leaves a sleeping one hidden; closing the list with the
+// working layer hidden leaves no working layer, so new elements do not vanish into it.
+TEST_F(Vrstvy_, ShowAllFromThePopUpMenuAndClosingWithTheWorkingLayerHidden) {
+    pr.Vrstvy[1]->Vis = false;
+    pr.Vrstvy[3]->Vis = false;
+    pr.Vrstvy[3]->Uspana = true;
+    TVrstvyForm f;
+    f.Nastav(&pr, &okno, QString(), nullptr, -1, true, false);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QTableView *g = f.Grid;
+    auto stred = [&](int radek, int sloupec) { return g->visualRect(f.fModel->index(radek, sloupec)).center(); };
+
+    bool nabidka = false;
+    QTimer::singleShot(0, [&nabidka] {
+        auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!m) return;
+        for (QAction *a : m->actions())
+            if (a->text() == QStringLiteral("Zobrazit všechny vrstvy") && a->isEnabled()) {
+                nabidka = true;
+                m->setActiveAction(a);
+                QTest::keyClick(m, Qt::Key_Return);
+                return;
+            }
+        m->close();
+    });
+    const QPoint bod = stred(0, 0);
+    QContextMenuEvent udalost(QContextMenuEvent::Mouse, bod, g->viewport()->mapToGlobal(bod));
+    QApplication::sendEvent(g->viewport(), &udalost);
+    ASSERT_TRUE(nabidka);
+    for (int i : {0, 1, 2, 4}) EXPECT_TRUE(pr.Vrstvy[i]->Vis) << i;
+    EXPECT_FALSE(pr.Vrstvy[3]->Vis);
+
+    // Hide the working layer "Cesty" with a click in "Zobrazit", then close.
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, stred(Radek(f, 2), 1));
+    ASSERT_FALSE(pr.Vrstvy[2]->Vis);
+    EXPECT_EQ(pr.PracovniVrstva, 2);
+    QTest::mouseClick(f.btnZavrit, Qt::LeftButton);
+    EXPECT_EQ(pr.PracovniVrstva, -1);
+    EXPECT_FALSE(f.isVisible());
+}
+
+// A double click on a layer's name chooses it in the choose mode and edits it in the
+// definitions; on "Zobrazit" it is two clicks, which leave the layer as it was and close nothing.
+// A double click as the window system delivers it to a widget: press, release, the second
+// press followed by the double-click event, and the last release.
+void DvojKlik(QTableView *g, QPoint bod) {
+    QWidget *v = g->viewport();
+    QTest::mousePress(v, Qt::LeftButton, {}, bod);
+    QTest::mouseRelease(v, Qt::LeftButton, {}, bod);
+    QTest::mousePress(v, Qt::LeftButton, {}, bod);
+    QMouseEvent dvojity(QEvent::MouseButtonDblClick, QPointF(bod), v->mapToGlobal(QPointF(bod)), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(v, &dvojity);
+    QTest::mouseRelease(v, Qt::LeftButton, {}, bod);
+}
+
+TEST_F(Vrstvy_, DoubleClickChoosesOrEditsButNotOnTheSwitches) {
+    {
+        TVrstvyForm f;
+        f.Nastav(&pr, nullptr, QString(), nullptr, -1, true, true);
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QTableView *g = f.Grid;
+        const auto bod = [&](int cislo, int sloupec) {
+            return g->visualRect(f.fModel->index(Radek(f, cislo), sloupec)).center();
+        };
+        DvojKlik(g, bod(4, 1));
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(pr.Vrstvy[4]->Vis);
+        DvojKlik(g, bod(4, 0));
+        EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+        EXPECT_EQ(f.vyb_Vrstva, 4);
+        EXPECT_TRUE(f.vyb_Viditelna);
+    }
+    TVrstvyForm f;
+    f.Nastav(&pr, &okno, QString(), nullptr, -1, true, false);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QTableView *g = f.Grid;
+    bool otevren = false;
+    Ovladej<TVrstvaForm>(
+        [](TVrstvaForm *d) {
+            QTest::keyClick(d->eNazev, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(d->eNazev, "  Cesty II  ");
+            d->btnOk->click();
+        },
+        &otevren);
+    DvojKlik(g, g->visualRect(f.fModel->index(Radek(f, 2), 0)).center());
+    EXPECT_TRUE(otevren);
+    EXPECT_EQ(pr.Vrstvy[2]->Nazev, QStringLiteral("Cesty II"));
+    EXPECT_EQ(pr.Vrstvy.Count(), 5);
 }

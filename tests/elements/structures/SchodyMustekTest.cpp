@@ -67,6 +67,38 @@ TEST(Stairs, LayoutByTheStrideRule) {
     }
 }
 
+TEST(Stairs, LandingHeightsGoingUpAndDown) {
+    // Going up a landing stays at the step before it; going down it lies one riser below that
+    // step and the next step stays at the landing, so no riser is walked twice or skipped.
+    for (const auto &[z0, z1] : {std::pair{0.0, 1.2}, std::pair{1.2, 0.0}}) {
+        SCOPED_TRACE(z0 < z1 ? "up" : "down");
+        tSchody s(nullptr);
+        RovnaOsa(s, 8.82);
+        s.PodestaPo = 4;
+        const tRozmerySchodu r = s.Rozvrhni(0, 0, 0, z0, z1);
+        ASSERT_GT(r.pocetPodest, 0);
+        ASSERT_EQ(int(r.dilky.size()), r.pocetStupnu + r.pocetPodest);
+        const double vyska = 1.2 / r.pocetStupnu;
+        EXPECT_NEAR(r.vyskaStupne, vyska, 1e-9);
+        if (z0 < z1) {
+            EXPECT_NEAR(r.dilky.front().vyska, vyska, 1e-9);
+            EXPECT_NEAR(r.dilky.back().vyska, 1.2, 1e-9);
+        } else {
+            EXPECT_NEAR(r.dilky.front().vyska, 1.2, 1e-9);
+            EXPECT_NEAR(r.dilky.back().vyska, vyska, 1e-9);
+        }
+        int podest = 0;
+        for (size_t i = 1; i < r.dilky.size(); ++i) {
+            const tDilekOsy &a = r.dilky[i - 1], &b = r.dilky[i];
+            const double krok = b.vyska - a.vyska;
+            if (b.podesta) ++podest;
+            if (z0 < z1) EXPECT_NEAR(krok, b.podesta ? 0 : vyska, 1e-9) << i;
+            else EXPECT_NEAR(krok, a.podesta ? 0 : -vyska, 1e-9) << i;
+        }
+        EXPECT_EQ(podest, r.pocetPodest);
+    }
+}
+
 TEST(Stairs, LandingsNeedRoomAndWidthsChangeAlongTheTreads) {
     // Twelve steps by the rule, but an axis shorter than two step lengths holds no landing.
     tSchody s(nullptr);

@@ -127,12 +127,32 @@ TEST(PrizpusobeniRozvrzeni, DialogSmeryAChybnaVzdalenost) {
     EXPECT_TRUE(d.isVisible());
     ASSERT_FALSE(zaznam.zaznamy.empty());
     EXPECT_EQ(zaznam.zaznamy.back().text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+    // A negative margin would cut the items off the sheet: refused like a wrong number.
+    zaznam.zaznamy.clear();
+    napis(d.eOkraj, "-20");
+    QTest::mouseClick(d.btnOk, Qt::LeftButton);
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+    EXPECT_EQ(zaznam.zaznamy.back().text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+    EXPECT_EQ(d.focusWidget(), d.eOkraj);
     napis(d.eOkraj, "2+0.5");
     QTest::mouseClick(d.btnOk, Qt::LeftButton);
     EXPECT_EQ(d.result(), ModalniVysledek::mrOk);
     EXPECT_EQ(d.Okraj, Currency::ZDouble(2.5));
     EXPECT_FALSE(d.Vodorovne);
     EXPECT_TRUE(d.Svisle);
+}
+
+TEST(PrizpusobeniRozvrzeni, BezRozmeruZustaneMilimetr) {
+    // Items with no extent across (an upright line) and no margin: the sheet keeps 1 mm across,
+    // the height follows the items.
+    tRozvrzeniSPrvky f({{12, -5, 12, 35}});
+    ASSERT_TRUE(RozvrzeniPrizpusobit::Proved(f.pr, &f.okno, *f.rt, Currency::ZCelych(0), true, true));
+    EXPECT_EQ(f.rt->Sirka, Currency::ZCelych(1));
+    EXPECT_EQ(f.rt->Vyska, Currency::ZCelych(40));
+    f.rt->Prvky[0]->PripravObalku();
+    EXPECT_NEAR(f.rt->Prvky[0]->Obalka.x1, 0, 1e-9);
+    EXPECT_NEAR(f.rt->Prvky[0]->Obalka.y1, -20, 1e-9);
 }
 
 // Each of the ten direction buttons of the align dialog shows where it puts the item: the

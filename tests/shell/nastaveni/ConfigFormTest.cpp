@@ -122,6 +122,26 @@ TEST_F(ConfigForm_, ResolutionsAndOtherFields) {
     EXPECT_FALSE(c.OpenGL_WrongPixelTransferSw);
 }
 
+// The photo folder is one folder beside the project: what would lead elsewhere on the disk
+// is made part of the name.
+TEST_F(ConfigForm_, PhotoFolderNameStaysBesideTheProject) {
+    const std::pair<const char *, const char *> pripady[] = {
+        {"../Foto", ".._Foto"},
+        {"/tmp/foto", "_tmp_foto"},
+        {"a\\b:c", "a_b_c"},
+        {" .. ", "Fotografie"},
+        {".", "Fotografie"},
+        {"Foto.2024", "Foto.2024"},
+    };
+    for (const auto &[napsano, ulozeno] : pripady) {
+        SCOPED_TRACE(napsano);
+        TConfigForm f;
+        Napis(f.eProjekty_SlozkaFotografieKPrvku, napsano);
+        Klikni(f.btnOk);
+        EXPECT_EQ(ConfigDat::Config().Projekty_SlozkaFotografieKPrvku, QString::fromUtf8(ulozeno));
+    }
+}
+
 TEST_F(ConfigForm_, NewPlantDrawingsLoadAtTheChosenSize) {
     const int pred = NoveKresbyCache().NacitatVelikost();
     ConfigDat::Config().NoveKresbySize = 0;
@@ -432,4 +452,49 @@ TEST_F(ConfigForm_, FolderFixedByTheInstallationIsShownLockedAndKeepsTheOwnSetti
     EXPECT_EQ(ConfigDat::Config().Slozka_Projekty, QStringLiteral("/moje/projekty/"));
     EXPECT_EQ(ConfigDat::Config().Slozka_AutoSave, QStringLiteral("/kopie/"));
     ini = puvodniIni;
+}
+
+// "Spustit úklid dočasných souborů" on the page "Web": every idle cache is cleaned at once,
+// on battery power too; a second press while the cleaners run starts no second one.
+TEST_F(ConfigForm_, CleanUpButtonCleansEveryIdleCacheOnce) {
+    QTemporaryDir data;
+    for (const char *s : {"Http-c", "Img-c", "Snimky-c"}) QDir().mkpath(data.path() + u'/' + QLatin1String(s));
+    ConfigDat::Config().ProgramSpusten = QDateTime::currentDateTime();
+    struct tCistic : ICisticCache {
+        bool *hotovo;
+        explicit tCistic(bool *h) : hotovo(h) {}
+        void Spust() override {}
+        bool Ukonceno() const override { return *hotovo; }
+        void Ukonci() override {}
+        void Cekej() override {}
+    };
+    std::vector<int> spusteno;
+    bool hotovo = false;
+    tUdrzba udrzba(
+        data.path() + u'/', []() -> const tConfig & { return ConfigDat::Config(); },
+        [] { return QDateTime::currentDateTime(); }, [] { return true; },
+        [&](const tParametryUklidu &p, std::function<void()>) -> std::unique_ptr<ICisticCache> {
+            spusteno.push_back(p.Cache);
+            return std::make_unique<tCistic>(&hotovo);
+        });
+    TConfigForm f;
+    f.Udrzba = &udrzba;
+    f.show();
+    QTabBar *zalozky = f.PageControl->tabBar();
+    const int web = f.PageControl->indexOf(f.pgWeb);
+    ASSERT_GE(web, 0);
+    QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(web).center());
+    ASSERT_EQ(f.PageControl->currentWidget(), f.pgWeb);
+    QAbstractButton *b = f.findChild<QAbstractButton *>(QStringLiteral("aHttpUklid"));
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isVisible());
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(spusteno, (std::vector<int>{0, 1, 2}));
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(spusteno.size(), 3u);
+    // Once they have finished, the same press frees them and cleans again.
+    hotovo = true;
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(spusteno, (std::vector<int>{0, 1, 2, 0, 1, 2}));
+    EXPECT_TRUE(f.isVisible());
 }
