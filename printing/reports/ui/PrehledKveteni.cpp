@@ -167,14 +167,16 @@ void TPrehledKveteniForm::KresliMesice(QPainter &p, const QRect &bunka, const tP
         if (!z) {
             text = QStringLiteral("%1.").arg(m);
         } else if (z->MesicKveteVPohledu(m)) {
-            // A month without a colour of its own (code 255) is framed and marked on the
-            // cell's background, as in the workbook and the report.
+            // A month without a colour of its own (code 255) is framed on the cell's
+            // background and left unmarked: the mark stands for a known flower colour.
             const TAlphaColor barva = z->HlavniBarvaKvetuBgra(m);
-            if (barva != 0) vypln = BarvaZBgra(barva);
+            if (barva != 0) {
+                vypln = BarvaZBgra(barva);
+                text = n.ZnakKveteni;
+            }
             p.setPen(ramecek);
             p.setBrush(vypln);
             p.drawRect(QRect(r.left(), r.top(), r.width() - 1, r.height()));
-            text = n.ZnakKveteni;
         } else {
             const bool predtim = m > 1 && z->MesicKveteVPohledu(m - 1);
             const bool potom = m < 12 && z->MesicKveteVPohledu(m + 1);
