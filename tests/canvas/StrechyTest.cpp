@@ -7,6 +7,7 @@
 #include "common/NahodneObrysy.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -151,6 +152,52 @@ TEST(Kostra, ObdelnikovaStrechaSHrebenem) {
     const tStrecha o = Strecha(Obracene({{0, 0}, {0, 2}, {4, 2}, {4, 0}}));
     EXPECT_EQ(o.plochy.size(), 4u);
     for (const auto &n : o.normaly) EXPECT_GT(n.Y, 0.7f);
+}
+
+TEST(Kostra, StrechyKtereKonciVJednomVrcholu) {
+    // Outlines whose faces all meet in one apex: a triangle's roof ends at its incentre, a
+    // square's at its centre, and a point lying on a straight side (a straight angle) must
+    // rise along the inward perpendicular, so its two half sides get faces in the same plane.
+    struct tPripad {
+        const char *nazev;
+        std::vector<tBod> obrys;  // clockwise
+        double vrcholX, vrcholY, vyska;
+    };
+    const std::vector<tPripad> pripady = {
+        {"triangle 3-4-5, incentre (1, 1)", {{0, 0}, {0, 3}, {4, 0}}, 1, 1, 1},
+        {"square 2 x 2", {{0, 0}, {0, 2}, {2, 2}, {2, 0}}, 1, 1, 1},
+        {"square with a point in the middle of a side", {{0, 0}, {0, 2}, {2, 2}, {2, 0}, {1, 0}}, 1, 1, 1},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const tStrecha s = Strecha(p.obrys);
+        ASSERT_EQ(s.plochy.size(), p.obrys.size());
+        std::vector<tBod3D> b = Body3D(p.obrys);
+        double plocha = 0;
+        for (size_t i = 0; i < s.plochy.size(); ++i) {
+            const auto &f = s.plochy[i];
+            plocha += PlochaXZ(f);
+            // Every face is a triangle: its eave and the apex.
+            ASSERT_EQ(f.size(), 3u);
+            const auto vrchol = std::max_element(f.begin(), f.end(), [](auto &a, auto &c) { return a.y < c.y; });
+            EXPECT_NEAR(vrchol->x, p.vrcholX, 1e-9);
+            EXPECT_NEAR(-vrchol->z, p.vrcholY, 1e-9);
+            EXPECT_NEAR(vrchol->y, p.vyska, 1e-9);
+            EXPECT_NEAR(s.normaly[i].Y, std::sqrt(0.5), 1e-5);
+        }
+        EXPECT_NEAR(plocha, -PlochaBodu(b.data(), int(b.size())), 1e-9);
+        // Faces over one straight side lie in one plane: equal normals.
+        for (size_t i = 0; i < s.plochy.size(); ++i)
+            for (size_t j = i + 1; j < s.plochy.size(); ++j) {
+                const auto &fi = s.plochy[i], &fj = s.plochy[j];
+                const bool naStejnePrimce = std::abs(fi.front().z - fi.back().z) < 1e-12 &&
+                                            std::abs(fj.front().z - fj.back().z) < 1e-12 &&
+                                            std::abs(fi.front().z - fj.front().z) < 1e-12;
+                if (!naStejnePrimce) continue;
+                EXPECT_NEAR(s.normaly[i].X, s.normaly[j].X, 1e-6);
+                EXPECT_NEAR(s.normaly[i].Z, s.normaly[j].Z, 1e-6);
+            }
+    }
 }
 
 TEST(Kostra, VyskaJeVzdalenostOdOkapu) {

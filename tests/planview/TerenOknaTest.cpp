@@ -307,6 +307,39 @@ TEST_F(TerenOkna_, PrikazyTerenuJenVOkneTerenu) {
     }
 }
 
+// Duplicating everything selected in a terrain window copies the points only: edges and
+// triangles belong to the terrain's network, so the copies stand free, shifted off the
+// originals, and the original network keeps all its edges and its triangle.
+TEST_F(TerenOkna_, DuplikovaniKopirujeJenBody) {
+    // A small triangle, so that no copy (shifted by 1 m) lands in it and removes it.
+    tBodTerenu *a = T.Bod(0, 0, 1), *b = T.Bod(0.5, 0, 2), *c = T.Bod(0, 0.5, 3);
+    T.Usecka(a, b);
+    T.Usecka(b, c);
+    T.Usecka(c, a);
+    ASSERT_EQ(T.PocetTroj(), 1);
+    Okno(true);
+    fOkno->ProvedPrikaz(pkVybratVse, 0);
+    ASSERT_EQ(T.projekt.Vyber.Count(), 7);
+    fOkno->ProvedPrikaz(pkDuplikovat, 0);
+    const auto body = T.Vsechny<tBodTerenu>();
+    ASSERT_EQ(body.size(), 6u);
+    EXPECT_EQ(T.PocetHran(), 3);
+    EXPECT_EQ(T.PocetTroj(), 1);
+    EXPECT_EQ(T.projekt.Vyber.Count(), 3);  // the copies are selected
+    for (tBodTerenu *o : {a, b, c}) EXPECT_EQ(o->SeznamHran.Count(), 2);
+    int kopie = 0;
+    for (tBodTerenu *k : body) {
+        if (k == a || k == b || k == c) continue;
+        ++kopie;
+        EXPECT_TRUE(T.projekt.Vyber.IndexOf(k) >= 0);
+        EXPECT_EQ(k->SeznamHran.Count(), 0);
+        EXPECT_FALSE(k->X == a->X && k->Y == a->Y);
+        EXPECT_FALSE(k->X == b->X && k->Y == b->Y);
+        EXPECT_FALSE(k->X == c->X && k->Y == c->Y);
+    }
+    EXPECT_EQ(kopie, 3);
+}
+
 TEST_F(TerenOkna_, SouradniceAVyskaVeStavu) {
     // A plane z = 1 + x / 2 over the triangle (0, 0), (8, 0), (0, 8).
     tBodTerenu *a = T.Bod(0, 0, 1), *b = T.Bod(8, 0, 5), *c = T.Bod(0, 8, 1);

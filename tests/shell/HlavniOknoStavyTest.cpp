@@ -18,6 +18,10 @@
 #include "printing/RozvrzeniTisku.h"
 #include "project/Vrstvy.h"
 #include "terrain3d/Teren.h"
+#include "core/UNIZpravy.h"
+#include "common/Registrovano.h"
+
+#include <cmath>
 #include "shell/Akce.h"
 #include "shell/StavAkci.h"
 #include "shell/ui/HlavniOkno.h"
@@ -394,6 +398,84 @@ TEST_F(HlavniOknoStavy, TerrainEntryToolSaysWhatToClick) {
     p->Vyber.Add(prvky.back().get(), false);
     okno->ObnovStatus();
     EXPECT_NE(okno->RadkyInformaci().value(1), u"nebo klepněte na oba body."_s);
+    p->Vyber.Clear();
+    f->Okno().Info.fTer = nullptr;
+}
+
+// A selected terrain point, edge or triangle describes itself in the information pane: the
+// height with the altitude above sea level, the point's number and note, the edge's length,
+// rise, slope and angle; each line whole in the pane at 1280 x 800.
+TEST_F(HlavniOknoStavy, SelectedTerrainElementsDescribeThemselves) {
+    // The program's plan windows lend the terrain the project's zero altitude.
+    const tRegistrovano<tKrokRegistrace::OknaPlanu> registrace;
+    okno->resize(1280, 800);
+    okno->show();
+    tZaznamovyFormular *f = Okno(toTeren, 0);
+    tProjekt *p = f->Okno().Projekt;
+    p->Vykres.NadmorskaVyskaNuly = 245.5;
+    tTeren teren(p);
+    f->Okno().Info.fTer = &teren;
+    auto bod = [&](double x, double y, double z) {
+        auto *b = new tBodTerenu(p);
+        b->X = x, b->Y = y, b->Z = z;
+        b->SetIdPrvku(teren.Prvky.DejVolneIdPrvku());
+        teren.Prvky.Add(b);
+        return b;
+    };
+    auto usecka = [&](tBodTerenu *a, tBodTerenu *b) {
+        auto *u = new tUseckaTerenu(p);
+        u->b1 = a->IdPrvku(), u->b2 = b->IdPrvku();
+        u->SetIdPrvku(teren.Prvky.DejVolneIdPrvku());
+        teren.Prvky.Add(u);
+        u->Changed(chVlozil, 0, 0);
+        u->DoplnTrojuhelniky();
+        return u;
+    };
+    tBodTerenu *a = bod(0, 0, 1.5), *b = bod(3, 4, 2.5), *c = bod(3, 0, 2);
+    a->CisloBodu = 12;
+    a->Poznamka = u"studna u plotu"_s;
+    c->Poznamka = u"roh"_s;
+    tUseckaTerenu *ab = usecka(a, b);
+    usecka(b, c);
+    usecka(c, a);
+    tTrojuhelnikTerenu *t = nullptr;
+    for (int i = 0; i < teren.Prvky.Count() && !t; ++i) t = dynamic_cast<tTrojuhelnikTerenu *>(teren.Prvky.GetItem(i));
+    ASSERT_NE(t, nullptr);
+
+    const struct {
+        const char *nazev;
+        tObjektHT *prvek;
+        QString radek1, radek2;
+    } pripady[] = {
+        {"numbered point with a note", a, UNI::FormatCisla(u"Výška %f  (%f m n. m.)"_s, {1.5, 247.0}),
+         u"Číslo bodu: 12, studna u plotu"_s},
+        {"point with a note only", c, UNI::FormatCisla(u"Výška %f  (%f m n. m.)"_s, {2.0, 247.5}), u"Roh"_s},
+        {"edge", ab, UNI::FormatCisla(u"1. bod = %f; 2. bod = %f"_s, {1.5, 2.5}),
+         UNI::FormatCisla(u"Vzdálenost = %.2f m, rozdíl výšek = %.2f m, sklon = %.2f %%, úhel = %.2f°"_s,
+                          {5, 1, 20, std::atan2(1.0, 5.0) * 180 / M_PI})},
+        {"triangle", t, u"Trojúhelník terénu."_s, {}},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        p->Vyber.Clear();
+        p->Vyber.Add(c.prvek, false);
+        okno->ObnovStatus();
+        const QStringList radky = okno->RadkyInformaci();
+        EXPECT_EQ(radky.value(0), c.radek1);
+        EXPECT_EQ(radky.value(1), c.radek2);
+        for (const char *jmeno : {"lInfo1", "lInfo2"}) {
+            auto *l = okno->findChild<QLabel *>(QString::fromLatin1(jmeno));
+            ASSERT_NE(l, nullptr);
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << jmeno;
+        }
+    }
+    // Without a zero altitude the height stands alone.
+    p->Vykres.NadmorskaVyskaNuly = 0;
+    p->Vyber.Clear();
+    p->Vyber.Add(b, false);
+    okno->ObnovStatus();
+    EXPECT_EQ(okno->RadkyInformaci().value(0), UNI::FormatCisla(u"Výška %f"_s, {2.5}));
+    EXPECT_EQ(okno->RadkyInformaci().value(1), u""_s);
     p->Vyber.Clear();
     f->Okno().Info.fTer = nullptr;
 }
