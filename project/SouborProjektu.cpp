@@ -7,6 +7,7 @@
 
 #include "canvas/textury/Material.h"
 #include "canvas/textury/VlastniTextury.h"
+#include "core/SlozkaVedleProjektu.h"
 #include "core/Chyby.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
@@ -224,7 +225,7 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
         }
         cast = QStringLiteral("složky projektu");
         if (Od(6053)) Slozky.Get(s);                                                                 // 2
-        if (Od(6176)) SlozkaFotografieKPrvku = UNI::NactiString(s, ReadsAnsiStrings());              // 3
+        if (Od(6176)) SlozkaFotografieKPrvku = UNI::NazevSlozkyVedleProjektu(UNI::NactiString(s, ReadsAnsiStrings())); // 3
         cast = QStringLiteral("rastr");
         Rastr.Get(s);                                                                                // 4
         cast = QStringLiteral("nastavení výkresu");

@@ -1300,3 +1300,27 @@ TEST_F(SouborProjektuTest, PolylinesFinishedWhileReadEndAsTheWalkLeavesThem) {
     registruj(stara);
     SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::PrevodDrevin, staraTabulka);
 }
+
+// The photos' folder lies beside the project file: a name a damaged or foreign file brings that
+// would lead elsewhere on the disk (a parent, an absolute path, a drive) is read as a plain name.
+TEST_F(SouborProjektuTest, ThePhotoFolderAFileNamesStaysBesideTheProject) {
+    const struct {
+        const char *ulozeno, *nacteno;
+    } pripady[] = {
+        {"Fotky", "Fotky"},
+        {"../venku", ".._venku"},
+        {"/tmp/fotky", "_tmp_fotky"},
+        {"C:\\Fotky", "C__Fotky"},
+        {"..", "Fotografie"},
+        {" . ", "Fotografie"},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.ulozeno);
+        auto vzor = Vzor();
+        vzor->SlozkaFotografieKPrvku = QString::fromUtf8(c.ulozeno);
+        const QByteArray soubor = Zapis(*vzor);
+        tProjekt p;
+        Cti(p, soubor);
+        EXPECT_EQ(p.SlozkaFotografieKPrvku, QString::fromUtf8(c.nacteno));
+    }
+}

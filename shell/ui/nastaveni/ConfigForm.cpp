@@ -24,6 +24,7 @@
 #include "canvas/textury/TexturyCache.h"
 #include "canvas/textury/TexturyDat.h"
 #include "canvas/ui/frKryti.h"
+#include "core/SlozkaVedleProjektu.h"
 #include "core/HtwIniUtil.h"
 #include "core/Slozky.h"
 #include "core/UNIZpravy.h"
@@ -791,12 +792,7 @@ void TConfigForm::UlozDo(tConfig &c) {
         for (int i = 0; i < 4; ++i)
             if (pevne[i]->isEmpty()) *cile[i] = edity[i]->text().trimmed();
     }
-    // The name of one folder beside the project: a separator or a name of dots alone would put
-    // the photos somewhere else on the disk.
-    QString fotografie = eProjekty_SlozkaFotografieKPrvku->text().trimmed();
-    for (const char16_t z : {u':', u'/', u'\\'}) fotografie.replace(z, u'_');
-    if (!fotografie.isEmpty() && fotografie.count(u'.') == fotografie.size()) fotografie = QStringLiteral("Fotografie");
-    c.Projekty_SlozkaFotografieKPrvku = fotografie;
+    c.Projekty_SlozkaFotografieKPrvku = UNI::NazevSlozkyVedleProjektu(eProjekty_SlozkaFotografieKPrvku->text());
     // Propojení
     c.Propojeni_Jehlicnany = ePovolitJehlicnany->isChecked();
     c.Propojeni_Acer = ePovolitAcer->isChecked();
