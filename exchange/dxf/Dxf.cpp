@@ -478,6 +478,12 @@ void tDxf::NeedLoadedFile() {
         // The load is not tried again (fErrorLoading stays set): the error is told once.
         fErrorLoading = true;
         throw ExDxf(QStringLiteral("%1: %2").arg(QStringLiteral("Chyba při otevírání souboru ve formátu DXF"), e.Zprava()));
+    } catch (const std::exception &e) {
+        // Memory running out on a huge drawing is told like any other failed load, not left
+        // to escape the paint that asked for the drawing.
+        fErrorLoading = true;
+        throw ExDxf(QStringLiteral("%1: %2").arg(QStringLiteral("Chyba při otevírání souboru ve formátu DXF"),
+                                                 QString::fromLocal8Bit(e.what())));
     }
 }
 
