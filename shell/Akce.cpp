@@ -7,6 +7,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// Qt tells the numeric pad's Enter from the main Return key: the properties answer Alt with
+// either, as users press both.
 // Ctrl+Shift+R and Ctrl+Shift+Z were each given to two actions; a key can start only one,
 // so each stays with the action of the earlier menu ("Vybrat stejné rostliny" and
 // "Seznam prvků závlah..."), and the plant databank and the irrigation catalogue have none.
@@ -48,7 +50,7 @@ const tPopisAkce kAkce[] = {
     {"aPrenestDoPopredi", "alHlavniMenu", u"Prvek"_s, u"Přenést navrch (do popředí)"_s, u""_s, u"Ctrl+Shift+Up"_s, tPopisAkce::kKod, pkDoPopredi, pkZadny, 0, ""},
     {"aPrenestDoPozadi", "alHlavniMenu", u"Prvek"_s, u"Přenést dospod (do pozadí)"_s, u""_s, u"Ctrl+Shift+Down"_s, tPopisAkce::kKod, pkDoPozadi, pkZadny, 0, ""},
     {"aPrvekUhel", "alHlavniMenu", u"Prvek"_s, u"Úhel natočení..."_s, u""_s, u"Ctrl+H"_s, tPopisAkce::kKod, pkUhelPrvku, pkZadny, 0, ""},
-    {"aUpravitVlastnosti", "alHlavniMenu", u"Prvek"_s, u"Vlastnosti prvku..."_s, u""_s, u"F2, Alt+Return, Ctrl+Alt+Return"_s, tPopisAkce::kKod, pkVlastnostiPrvku, pkZadny, 0, ""},
+    {"aUpravitVlastnosti", "alHlavniMenu", u"Prvek"_s, u"Vlastnosti prvku..."_s, u""_s, u"F2, Alt+Return, Ctrl+Alt+Return, Alt+Enter, Ctrl+Alt+Enter"_s, tPopisAkce::kKod, pkVlastnostiPrvku, pkZadny, 0, ""},
     {"aFotoNeboPohled", "alHlavniMenu", u"Prvek"_s, u"Fotografie rostlin / Zobrazit 3D pohled"_s, u""_s, u""_s, tPopisAkce::kKod, pkFotoNeboPohled, pkZadny, 0, ""},
     {"aBarvaCara", "alHlavniMenu", u"Prvek"_s, u"&Barva, tloušťka a typ čáry..."_s, u""_s, u"Ctrl+B"_s, tPopisAkce::kKod, pkBarvaCaryPrvku, pkZadny, 0, ""},
     {"aVrstva", "alHlavniMenu", u"Prvek"_s, u"V&rstva..."_s, u""_s, u"Ctrl+W"_s, tPopisAkce::kKod, pkVrstvaPrvku, pkZadny, 0, ""},

@@ -406,8 +406,9 @@ QString TZobrazeniForm::TextRastru(double krok) {
 }
 
 void TZobrazeniForm::UKAZ_STAV() {
-    if (!gHlavniOkno || fOkno.Info.fTypOkna == toPerspektiva) return;
-    gHlavniOkno->UkazMeritko(TextMeritka());
+    if (!gHlavniOkno) return;
+    // A perspective has no scale: its pane is emptied, or the last window's scale would stay.
+    gHlavniOkno->UkazMeritko(fOkno.Info.fTypOkna == toPerspektiva ? QString() : TextMeritka());
     if (fOkno.Projekt && fOkno.Projekt->Rastr.JeZapnuty())
         gHlavniOkno->UkazRastr(TextRastru(fOkno.Projekt->Rastr.Velikost * fPlatno->RastrKrat));
     else

@@ -72,6 +72,9 @@
 #include "plantdb/ui/DatabankaRostlin.h"
 #include "plantdb/ui/ModelStromuEditor.h"
 #include "plantdb/ui/ModelStromuPriprava.h"
+#include "project/PodkladyDxf.h"
+#include "project/RozhraniPrvku.h"
+#include "project/SluzbyProjektu.h"
 #include "project/KodyPrvku.h"
 #include "project/ObjektHT.h"
 #include "project/Okna.h"
@@ -1623,6 +1626,16 @@ void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
     zaskrtni("aVynutitPridaniBodu", projekt && projekt->VynutitTypAkce == aBodNovy);
     zaskrtni("aZobrazeniSrafovani", projekt && projekt->Vykres.ZobrazeneSrafovaniXXX >= 0);
     zaskrtni("aZobrazeniBezpecnostnichZon", projekt && projekt->Vykres.ZobrazitBezpecnostniZony);
+    // The underlay and plant-number switches show the active project's own setting: a click
+    // toggles that setting, so a check left over from another project would say the opposite.
+    {
+        auto *dxf = projekt ? dynamic_cast<tPodkladyDxf *>(projekt->PripojeneDXF.get()) : nullptr;
+        auto *wms = projekt ? dynamic_cast<IPodkladyWms *>(projekt->PripojeneWms.get()) : nullptr;
+        const tCislovaniRostlinZaklad *cisla = projekt ? projekt->DejCislovani() : nullptr;
+        zaskrtni("aZobrazeniDxf", dxf && dxf->PovolitZobrazeni());
+        zaskrtni("aZobrazeniWms", wms && wms->ZobrazitPodklady());
+        zaskrtni("aZobrazeniCiselRostlin", cisla && cisla->Nastaveni().PovolitZobrazeni);
+    }
     zaskrtni("aTerenUkazTeren", projekt && projekt->Vykres.Teren3D);
     // The terrain's display switches, its entry modes and the layout's "show the drawing" send
     // their code from the check as it was before the click: the check must show the window's

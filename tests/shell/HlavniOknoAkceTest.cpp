@@ -195,7 +195,7 @@ TEST_F(HlavniOknoAkce, CaptionsHintsAndKeysAreExact) {
         QStringList klavesy;
     } pripady[] = {
         {"aKonec", "&Konec", {"Alt+X"}},
-        {"aUpravitVlastnosti", "Vlastnosti prvku...", {"F2", "Alt+Return", "Ctrl+Alt+Return"}},
+        {"aUpravitVlastnosti", "Vlastnosti prvku...", {"F2", "Alt+Return", "Ctrl+Alt+Return", "Alt+Enter", "Ctrl+Alt+Enter"}},
         {"aDuplikovat", "D&uplikovat", {"Ins", "Ctrl+D"}},
         {"aKopirovat", "&Kopirovat", {"Ctrl+C", "Ctrl+Ins"}},
         {"aVyjmout", "&Vyjmout", {"Ctrl+X", "Shift+Del"}},
@@ -287,6 +287,30 @@ TEST_F(HlavniOknoAkce, CtrlZUndoesLikeBackspace) {
         f->prikazy.clear();
         QTest::keyClick(okno.get(), c.klavesa, c.mod);
         EXPECT_EQ(f->prikazy, (tPrikazy{{c.kod, 0}}));
+    }
+}
+
+TEST_F(HlavniOknoAkce, PropertiesAnswerF2AndAltEnterOnEitherEnterKey) {
+    // Alt+Enter is pressed as often on the numeric pad's Enter as on the main one.
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    tZaznamovyFormular *f = Okno(0, 1);
+    okno->UpravMenu();
+    const struct {
+        Qt::Key klavesa;
+        Qt::KeyboardModifiers mod;
+    } pripady[] = {
+        {Qt::Key_F2, Qt::NoModifier},
+        {Qt::Key_Return, Qt::AltModifier},
+        {Qt::Key_Return, Qt::AltModifier | Qt::ControlModifier},
+        {Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier},
+        {Qt::Key_Enter, Qt::AltModifier | Qt::ControlModifier | Qt::KeypadModifier},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(::testing::Message() << c.klavesa << " mod " << int(c.mod));
+        f->prikazy.clear();
+        QTest::keyClick(okno.get(), c.klavesa, c.mod);
+        EXPECT_EQ(f->prikazy, (tPrikazy{{pkVlastnostiPrvku, 0}}));
     }
 }
 

@@ -16,6 +16,12 @@
 #include "common/TestovaciPrvek.h"
 #include "common/ZaznamDialogu.h"
 #include "printing/RozvrzeniTisku.h"
+#include "exchange/dxf/DxfList.h"
+#include "exchange/webcache/WmsPodklady.h"
+#include "plantdb/ZaznamyRostlinProjektu.h"
+#include "project/PodkladyDxf.h"
+#include "project/RozhraniPrvku.h"
+#include "project/SluzbyProjektu.h"
 #include "project/Vrstvy.h"
 #include "terrain3d/Teren.h"
 #include "core/UNIZpravy.h"
@@ -253,6 +259,52 @@ TEST_F(HlavniOknoStavy, SwitchesSendTheCodeTheWindowsOwnSettingCalls) {
         EXPECT_EQ(l->prikazy[0].first, zobrazeno ? pkRozvrzeniPrvkyVykresuVypnout : pkRozvrzeniPrvkyVykresuZapnout);
     }
     okno->NastavAktivniOkno(nullptr);
+}
+
+TEST_F(HlavniOknoStavy, DisplaySwitchesShowTheActiveProjectsOwnSettings) {
+    // Two projects that say the opposite of each other: switching between their windows
+    // must turn every display switch with them, and with no window they are all cleared.
+    const char *kSwitches[] = {"aZobrazeniSrafovani", "aZobrazeniBezpecnostnichZon", "aZobrazeniDxf",
+                               "aZobrazeniWms", "aZobrazeniCiselRostlin"};
+    auto nastav = [](tProjekt *p, bool zapnuto) {
+        p->Vykres.ZobrazeneSrafovaniXXX = zapnuto ? 0 : -1;
+        p->Vykres.ZobrazitBezpecnostniZony = zapnuto;
+        // The records the program's start gives every new project (this test registers none).
+        p->PripojeneDXF = std::make_unique<tDxfList>();
+        p->PripojeneWms = std::make_unique<tWmsPodklady>();
+        p->Cislovani = std::make_unique<tCislovaniRostlinProjektu>();
+        auto *dxf = dynamic_cast<tPodkladyDxf *>(p->PripojeneDXF.get());
+        auto *wms = dynamic_cast<IPodkladyWms *>(p->PripojeneWms.get());
+        tCislovaniRostlinZaklad *cisla = p->DejCislovani();
+        ASSERT_NE(dxf, nullptr);
+        ASSERT_NE(wms, nullptr);
+        ASSERT_NE(cisla, nullptr);
+        dxf->SetPovolitZobrazeni(zapnuto);
+        wms->SetZobrazitPodklady(zapnuto);
+        tNastaveniCislovani n = cisla->Nastaveni();
+        n.PovolitZobrazeni = zapnuto;
+        cisla->NastavNastaveni(n);
+        ASSERT_EQ(cisla->Nastaveni().PovolitZobrazeni, zapnuto);
+    };
+    tProjekt *a = okno->PridejProjekt(std::make_unique<tProjekt>());
+    tProjekt *b = okno->PridejProjekt(std::make_unique<tProjekt>());
+    nastav(a, true);
+    nastav(b, false);
+    tZaznamovyFormular *oknoA = Okno(0, 0, a);
+    tZaznamovyFormular *oknoB = Okno(0, 0, b);
+    const struct {
+        tZaznamovyFormular *f;
+        bool zaskrtnuto;
+    } kroky[] = {{oknoA, true}, {oknoB, false}, {oknoA, true}, {nullptr, false}};
+    for (const auto &k : kroky) {
+        okno->NastavAktivniOkno(k.f);
+        for (const char *n : kSwitches) {
+            QAction *akce = okno->Akce(QString::fromLatin1(n));
+            ASSERT_NE(akce, nullptr) << n;
+            EXPECT_TRUE(akce->isCheckable()) << n;
+            EXPECT_EQ(akce->isChecked(), k.zaskrtnuto) << n << (k.f == oknoA ? " A" : k.f ? " B" : " none");
+        }
+    }
 }
 
 TEST_F(HlavniOknoStavy, PanelsFollowTheirChecksAndTheKind) {

@@ -627,6 +627,39 @@ TEST(PerspektivaGl, CtrlPOpensAWindowShowingTheScene) {
     EXPECT_FALSE(o.f->OpenGlInfo().Renderer.isEmpty());
 }
 
+namespace {
+// The main window's scale and grid panes, as the windows fill them.
+class tPanelyStavu : public IHlavniOknoPlanu {
+public:
+    void PridejOknoVykresu(TZobrazeniForm *) override {}
+    void OdeberOknoVykresu(TZobrazeniForm *) override {}
+    void UkazMeritko(const QString &text) override { meritko = text; }
+    void UkazRastr(const QString &text) override { rastr = text; }
+    QString meritko = QStringLiteral("?"), rastr = QStringLiteral("?");
+};
+} // namespace
+
+TEST(PerspektivaGl, ActivatingItEmptiesTheScalePaneAndFillsTheGrid) {
+    // A perspective has no scale: the plan window's "M 1:…" must not stay in the pane.
+    tPanelyStavu panely;
+    IHlavniOknoPlanu *stare = ZobrazeniForm::NastavHlavniOkno(&panely);
+    {
+        tOknoPersp o;
+        ASSERT_NE(o.f, nullptr);
+        o.plan->show();
+        o.plan->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(o.plan));
+        EXPECT_TRUE(panely.meritko.startsWith(QStringLiteral("M 1:"))) << panely.meritko.toStdString();
+        panely.rastr = QStringLiteral("?");
+        o.f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(o.f));
+        EXPECT_EQ(panely.meritko, QString());
+        EXPECT_NE(panely.rastr, QStringLiteral("?"));
+        o.plan->hide();
+    }
+    ZobrazeniForm::NastavHlavniOkno(stare);
+}
+
 TEST(PerspektivaGl, KeyTable) {
     tOknoPersp o;
     ASSERT_NE(o.f, nullptr);
