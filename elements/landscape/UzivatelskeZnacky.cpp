@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "canvas/obrazky/PngSupp.h"
 #include "core/Chyby.h"
@@ -534,7 +536,13 @@ void tZnacky::Nacti(const QString &soubor) {
             .arg(QDir::toNativeSeparators(soubor));
     try {
         QFile f(soubor);
-        if (!f.open(QIODevice::ReadOnly)) throw ExStream(QStringLiteral("Soubor %1 nelze otevřít.").arg(soubor));
+        if (!f.open(QIODevice::ReadOnly)) {
+            // A file that cannot be opened (rights, a folder of that name) is not a damaged
+            // one: telling the user so would send him after the wrong fault.
+            UNI::ZobrazUpozorneni(
+                QStringLiteral("Soubor %1 nelze otevřít.").arg(QDir::toNativeSeparators(soubor)));
+            return;
+        }
         TMemoryStream m(f.readAll());
         if (m.Size() >= 4 && std::memcmp(m.Memory(), "ZNA\x1A", 4) == 0) {
             UNI::ZobrazUpozorneni(QStringLiteral("Soubor s uživatelskými značkami z DOSu nelze importovat."));
@@ -577,7 +585,15 @@ tZnacka *tZnacky::NajdiZnacku(int16_t aID) const {
 int16_t tZnacky::DejNoveID() const {
     int16_t m = 0;
     for (const auto &z : Polozky) m = std::max(m, z->id);
-    return int16_t(m + 1);
+    if (m < INT16_MAX) return int16_t(m + 1);
+    // The largest id taken (a file may carry it): one past it would wrap to a negative id that
+    // no plant can refer to, so the first free positive id is given instead.
+    std::vector<bool> obsazeno(size_t(INT16_MAX) + 1, false);
+    for (const auto &z : Polozky)
+        if (z->id > 0) obsazeno[size_t(z->id)] = true;
+    for (int id = 1; id <= INT16_MAX; ++id)
+        if (!obsazeno[size_t(id)]) return int16_t(id);
+    return 0;
 }
 
 QString tZnacky::PrevezmiObrazekDoSlozky(const QString &soubor) {

@@ -593,6 +593,12 @@ void tObjektyNaZdiArchiv::Put(TStream &s) const {
 
 void tObjektyNaZdiArchiv::NactiZeStreamu(TStream &s) {
     Polozky.clear();
+    // A file too short to hold the header is a damaged archive, not someone else's file: the
+    // user is told (the short-read error) rather than left with a silently empty catalogue.
+    if (s.Remaining() < kDelkaHlavicky) {
+        unsigned char h[kDelkaHlavicky];
+        s.ReadBuffer(h, kDelkaHlavicky);
+    }
     const tHlavicka h = NactiHlavicku(s, kZnackaArchivu);
     if (!h.Platna) return;
     SetReadVersion(h.Verze, h.Podverze);

@@ -210,7 +210,8 @@ public:
     // Reads the file into an emptied archive. A missing file or another tag leaves it empty
     // silently; a damaged file warns and keeps the items read before the damage.
     void NactiZeSouboru(const QString &soubor);
-    // The file's content from a stream: another tag leaves the archive empty; a damage raises
+    // The file's content from a stream: another tag leaves the archive empty; a stream shorter
+    // than the header or a damage raises
     // ExHortana after the items read whole (the read version is the program's own again).
     void NactiZeStreamu(TStream &s);
     // Writes the whole archive through the safe replace (the old file kept as ".bak").

@@ -275,6 +275,21 @@ TEST(UserSymbolFile, BadFilesAreReportedAndKeepWholeSymbols) {
         EXPECT_FALSE(z.Zmenen);
         if (p.symbolu) EXPECT_EQ(z[0]->Popis, QStringLiteral("A"));
     }
+    {
+        // A file that cannot be opened (here a folder of that name) is named as such, not as
+        // a damaged one.
+        tSlozkaZnacek s;
+        ASSERT_TRUE(QDir().mkpath(s.Soubor()));
+        tZaznamDialogu d;
+        tZnacky z;
+        z.Polozky.push_back(std::make_unique<tFraktalniZnacka>());
+        z.Nacti(s.Soubor());
+        ASSERT_EQ(d.zaznamy.size(), 1u);
+        EXPECT_EQ(d.zaznamy[0].text,
+                  QStringLiteral("Soubor %1 nelze otevřít.").arg(QDir::toNativeSeparators(s.Soubor())));
+        EXPECT_EQ(z.Count(), 0);
+        EXPECT_FALSE(z.Zmenen);
+    }
     // A missing file: an empty library without a word.
     tSlozkaZnacek s;
     tZaznamDialogu d;
@@ -298,6 +313,16 @@ TEST(UserSymbolLibrary, NewIdsLookupAndCopies) {
     EXPECT_EQ(z.NajdiZnacku(5), nullptr);
     z.Polozky.erase(z.Polozky.begin() + 1);
     EXPECT_EQ(z.DejNoveID(), 5);  // the deleted largest id comes again
+    {
+        // The largest id taken: no wrap to a negative id, the first free one instead.
+        tZnacky plna;
+        for (int16_t id : {int16_t(1), int16_t(2), int16_t(4), int16_t(INT16_MAX)}) {
+            auto n = std::make_unique<tNormalniZnacka>();
+            n->id = id;
+            plna.Polozky.push_back(std::move(n));
+        }
+        EXPECT_EQ(plna.DejNoveID(), 3);
+    }
     z.Vymaz();
     EXPECT_TRUE(z.Zmenen);
     EXPECT_EQ(z.Count(), 0);

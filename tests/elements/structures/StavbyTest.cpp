@@ -1036,7 +1036,7 @@ TEST(WallObjectArchive, FileAtItsVersionsAndDamage) {
     }
     EXPECT_TRUE(zaznam.zaznamy.empty());
 
-    // A header alone: the warning, and an empty archive; the item read before a damage stays.
+    // A header alone or less: the warning, and an empty archive; the item read before a damage stays.
     struct tPripad {
         const char *nazev;
         QByteArray bajty;
@@ -1049,7 +1049,8 @@ TEST(WallObjectArchive, FileAtItsVersionsAndDamage) {
         {"second item cut short", hlavicka(627, 0).i32(2).i32(1).raw(dobra).i32(2).raw(dobra.left(30)).b, 1, true},
         {"a count beyond the bytes", hlavicka(627, 0).i32(1000000).b, 0, true},
         {"another tag: silently empty", tBajty{}.u8('X').u8('n').u8('Z').u8(0x1A).u16(627).u8(0).u8(0).u8(0).u8(0).i32(0).b, 0, false},
-        {"shorter than a header: silently empty", QByteArray("OnZ"), 0, false},
+        {"shorter than a header: the warning", QByteArray("OnZ"), 0, true},
+        {"an empty file: the warning", QByteArray(), 0, true},
     };
     for (const tPripad &c : pripady) {
         SCOPED_TRACE(c.nazev);
