@@ -146,6 +146,17 @@ struct tKlicKoruny {
     uint32_t Kvety, Plody, Kura;
     double H, W;
 };
+
+// The colour mode a cached crown or ball was made under belongs to its key: the same plant in
+// the grey or white mode is another texture.
+template <class K> void ZapisRezimBarev(K &k, const tPlatno *Kde) {
+    if (!Kde) return;
+    k.RezimBarev = uint8_t(Kde->D3_OpenGlRezimBarev);
+    k.ColorTrans = Kde->D3_OpenGlColorTrans;
+    k.Bias = Kde->D3_OpenGlColorBias;
+    k.Scale = Kde->D3_OpenGlColorScale;
+}
+
 std::string KlicKoruny(const tKlicKoruny &k) { return std::string(reinterpret_cast<const char *>(&k), sizeof k); }
 
 // A perennial's ball as arrays: a bed draws dozens of them every frame, all of one shape, and
@@ -381,12 +392,7 @@ void GlKresliKorunu(tPlatno *Kde, const tTvar &tvar, const tDrevina *drevina, co
         std::memcpy(k.y, tvar.y, sizeof k.y);
         k.Texturovat = texturovat;
         k.Obrysy = obrysy;
-        if (Kde) {
-            k.RezimBarev = uint8_t(Kde->D3_OpenGlRezimBarev);
-            k.ColorTrans = Kde->D3_OpenGlColorTrans;
-            k.Bias = Kde->D3_OpenGlColorBias;
-            k.Scale = Kde->D3_OpenGlColorScale;
-        }
+        ZapisRezimBarev(k, Kde);
         k.Segmentu = detail.Segmentu;
         k.Kroku = detail.Kroku;
         if (texturovat) {
@@ -568,12 +574,7 @@ void GlKresliKouliRostliny(tPlatno *Kde, TAlphaColor barva, const tParametryKoru
         k.Odstiny[3] = o.Tmava;
         k.Kvety = kvety;
         k.Svetlost = svetlost;
-        if (Kde) {
-            k.RezimBarev = uint8_t(Kde->D3_OpenGlRezimBarev);
-            k.ColorTrans = Kde->D3_OpenGlColorTrans;
-            k.Bias = Kde->D3_OpenGlColorBias;
-            k.Scale = Kde->D3_OpenGlColorScale;
-        }
+        ZapisRezimBarev(k, Kde);
         const std::string klic = std::string("koule") + std::string(reinterpret_cast<const char *>(&k), sizeof k);
         auto i = cache->Koruny.find(klic);
         if (i == cache->Koruny.end()) {
