@@ -357,6 +357,9 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
     auto *hlavni = new QVBoxLayout(Obsah);
     hlavni->setContentsMargins(0, 0, 0, 0);
     Pages = new QTabWidget(Obsah);
+    // All nine page titles stay in sight: the dialog opens as wide as its tab row instead of
+    // hiding the survey, treatment and photo pages behind scroll arrows.
+    Pages->setUsesScrollButtons(false);
     hlavni->addWidget(Pages);
     auto stranka = [&](const QString &nazev) {
         auto *w = new QWidget(Pages);
