@@ -38,6 +38,11 @@ QComboBox *SekceCombo(QWidget *rodic) {
     auto *c = Pojmenuj(new QComboBox(rodic), "eSekce");
     c->setEditable(true);
     c->setToolTip(QStringLiteral("Napište nebo vyberte název sekce"));
+    // An empty list would keep the field a few letters wide: it is made wide enough for a
+    // section name of a few words and takes the row's width, so a typed name reads whole.
+    c->setMinimumContentsLength(28);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setSizePolicy(QSizePolicy::Expanding, c->sizePolicy().verticalPolicy());
     return c;
 }
 

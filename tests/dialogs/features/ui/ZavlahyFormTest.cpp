@@ -218,3 +218,26 @@ TEST(ZavlahaPotrubiForm, LeaderSwitchFollowsEachPipesOwnDrawnOutLabel) {
     EXPECT_FALSE(dva.prvky[1]->VynesenaKota);
     EXPECT_EQ(dva.prvky[1]->Kota.par & 1, 0);
 }
+
+// A section name typed into the pipe and coupling dialogs reads whole in its field.
+TEST(ZavlahaSpojkaForm, TypedSectionNameReadsWhole) {
+    const QString nazev = QStringLiteral("Trávník u jižní terasy");
+    const auto zkus = [&](QDialog &f, QComboBox *sekce) {
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        QTest::mouseClick(sekce->lineEdit(), Qt::LeftButton);
+        for (const QChar ch : nazev)
+            QTest::sendKeyEvent(QTest::Click, sekce->lineEdit(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        ASSERT_EQ(sekce->currentText(), nazev);
+        EXPECT_GE(sekce->lineEdit()->width(), sekce->lineEdit()->fontMetrics().horizontalAdvance(nazev))
+            << f.windowTitle().toStdString();
+    };
+    tVybraneZavlahy<tZavlahaSpojka> spojka(1);
+    TZavlahaSpojkaForm fs;
+    fs.Nastav(&spojka.v, nullptr, false);
+    zkus(fs, fs.eSekce);
+    tVybraneZavlahy<tZavlahaPotrubi> potrubi(1);
+    TZavlahaPotrubiForm fp;
+    fp.Nastav(&potrubi.v, nullptr, false);
+    zkus(fp, fp.eSekce);
+}
