@@ -308,7 +308,9 @@ QString tObjektHT::DejNazevProEsri() const { return ElementTypeName(int16_t(WhoA
 void tObjektHT::SetIdPrvku(int32_t id) {
     const int32_t stare = fIdPrvku;
     fIdPrvku = id;
-    if (stare != 0 && fRodic) fRodic->ZmenilCisloPrvku(stare, this);
+    // Also from 0: an element put in its list before it was numbered must be found by the id
+    // it gets, or the list could neither find nor remove it by that id.
+    if (stare != id && fRodic) fRodic->ZmenilCisloPrvku(stare, this);
 }
 
 void tObjektHT::SetRodic(tPrvky *rodic) {
