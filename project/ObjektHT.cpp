@@ -431,7 +431,11 @@ QString tObjektHT::InformaceOMulci() const {
 }
 
 void tObjektHT::ZapisSouradniceNaVystup(QStringList &cil, double a, double b, double c) {
-    const QLocale l = QLocale::system();
+    // The user's decimal separator, but no thousand separators: a national-grid coordinate
+    // such as 742345,12 would otherwise reach the spreadsheet it is pasted into as the text
+    // "742 345,12" (with a no-break space) instead of a number.
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
     cil << l.toString(a, 'g', 15) + QLatin1Char('\t') + l.toString(b, 'g', 15) + QLatin1Char('\t') +
                l.toString(c, 'g', 15);
 }
