@@ -950,6 +950,16 @@ TEST_F(PrikazyOkna, SelectedCoordinatesGoToTheClipboard) {
               QStringLiteral("7\t-2\t0\r\n8\t-1\t0\r\n9\t-2\t0\r\n\r\n1\t1\t0\r\n"));
     PosliPrikaz(okno, pkKopirovatSouradnicePrvku);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7\t-2\t0\r\n1\t1\t0\r\n"));
+    // Under Czech settings, with coordinates of national-grid size: the decimal comma, and no
+    // thousand separators that would keep a spreadsheet from reading the numbers.
+    const QLocale puvodni;
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    p.Deselect(okno);
+    bod->Move(742345.125, -1043210.5);
+    p.Select(bod, okno, true);
+    PosliPrikaz(okno, pkKopirovatSouradnicePrvku);
+    QLocale::setDefault(puvodni);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("742345,125\t-1043210,5\t0\r\n"));
     ConfigDat::Config().DesMistaSouradnic = desMist;
 }
 
