@@ -16,6 +16,7 @@
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
 #include "elements/landscape/IngSite.h"
+#include "elements/landscape/Komunikace.h"
 #include "elements/landscape/ObrazekVProjektu.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/Vysadby.h"
@@ -424,4 +425,70 @@ TEST_F(VynaseckyMysi_, SprinklerHandlesDraggedKeepTheModelsLimits) {
     EXPECT_EQ(Prvky(), kruh);
     projekt->Undo(okno.get());
     EXPECT_EQ(Prvky(), pred);
+}
+
+// A path junction dragged by the pointer away from the two paths that meet at it lets go of
+// them: their ends lose the link and the junction has no surface left. Dragged back, at the
+// end of the move it collects both ends again and rebuilds its arcs. Undo steps back through both.
+TEST_F(VynaseckyMysi_, AJunctionDraggedAwayLetsGoOfItsPathsAndTakesThemBackWhenReturned) {
+    const auto cesta = [this](tVrchol od, tVrchol kam) {
+        auto *c = new tCesta(projekt.get());
+        c->OdstranCary();
+        const tVrchol v[2] = {od, kam};
+        c->VytvorCaru(2, v, 0xF003);
+        c->Sirka = 1;
+        c->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+        projekt->VsechnyPrvky.Add(c);
+        return c->IdPrvku();
+    };
+    auto *k = new tKrizovatka(projekt.get());
+    k->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    projekt->VsechnyPrvky.Add(k);
+    const int32_t idK = k->IdPrvku();
+    // One path comes up from below, the other from the right; both end 1.5 m from the junction.
+    const int32_t idA = cesta({0, -3.5, 0}, {0, -1.5, 0});
+    const int32_t idB = cesta({4.5, 0, 0}, {1.5, 0, 0});
+    k->Changed(chPresun, 0, 0);
+    const auto najdi = [this](int32_t id) { return projekt->VsechnyPrvky.NajdiPrvek(id); };
+    const auto pripojeno = [&] {
+        auto *kk = dynamic_cast<tKrizovatka *>(najdi(idK));
+        auto *a = dynamic_cast<tCesta *>(najdi(idA));
+        auto *b = dynamic_cast<tCesta *>(najdi(idB));
+        if (!kk || !a || !b) return -1;
+        return int(kk->Cesty.size()) + (a->kr[1] == idK) + (b->kr[1] == idK);
+    };
+    ASSERT_EQ(pripojeno(), 4);
+    ASSERT_EQ(k->DejPocetCar(), 2);
+    projekt->Select(k, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const QByteArray spojeno = Prvky();
+    const double kx = okno->Platno().fKX;
+    const QPoint krok(int(std::lround(3 * kx)), int(std::lround(3 * kx)));  // 3 m right and down
+
+    // The far arc passes through the junction's point: the press there takes the junction.
+    Tahni(Px(0, 0), Px(0, 0) - krok);  // to (-3, 3): 5.4 m from both ends, past the reach of 5
+    auto *kk = dynamic_cast<tKrizovatka *>(najdi(idK));
+    ASSERT_NE(kk, nullptr);
+    EXPECT_NEAR(kk->X, -3, 1 / kx);
+    EXPECT_NEAR(kk->Y, 3, 1 / kx);
+    EXPECT_EQ(pripojeno(), 0);
+    EXPECT_EQ(kk->DejPocetCar(), 0);
+    const QByteArray odpojeno = Prvky();
+
+    // With no surface the junction is taken by its own point.
+    Tahni(Px(kk->X, kk->Y), Px(kk->X, kk->Y) + krok);
+    kk = dynamic_cast<tKrizovatka *>(najdi(idK));
+    ASSERT_NE(kk, nullptr);
+    EXPECT_NEAR(kk->X, 0, 1 / kx);
+    EXPECT_NEAR(kk->Y, 0, 1 / kx);
+    EXPECT_EQ(pripojeno(), 4);
+    EXPECT_EQ(kk->DejPocetCar(), 2);
+
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), odpojeno);
+    EXPECT_EQ(pripojeno(), 0);
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), spojeno);
+    EXPECT_EQ(pripojeno(), 4);
 }
