@@ -492,3 +492,51 @@ TEST_F(VynaseckyMysi_, AJunctionDraggedAwayLetsGoOfItsPathsAndTakesThemBackWhenR
     EXPECT_EQ(Prvky(), spojeno);
     EXPECT_EQ(pripojeno(), 4);
 }
+
+// A path's end dragged by the pointer to within the reach of a paved area attaches to it: the
+// area opens its outline at the path's mouth, one piece running round from mouth to mouth. Undo
+// lets go again and closes the outline.
+TEST_F(VynaseckyMysi_, APathEndDraggedTowardAPavedAreaAttachesAndOpensItsOutline) {
+    auto *plocha = new tZpevnenaPlocha(projekt.get());  // the 3 m square from y 4.5 to 7.5
+    plocha->Y = 6;
+    plocha->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    projekt->VsechnyPrvky.Add(plocha);
+    const int32_t idP = plocha->IdPrvku();
+    auto *c = new tCesta(projekt.get());
+    c->OdstranCary();
+    const tVrchol v[2] = {{0, -3.5, 0}, {0, -2, 0}};
+    c->VytvorCaru(2, v, 0xF003);
+    c->Sirka = 1;
+    c->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    projekt->VsechnyPrvky.Add(c);
+    const int32_t idC = c->IdPrvku();
+    c->Changed(chPresunBodu, 0, 0);
+    const auto cesta = [&] { return dynamic_cast<tCesta *>(projekt->VsechnyPrvky.NajdiPrvek(idC)); };
+    const auto zpevnena = [&] { return dynamic_cast<tZpevnenaPlocha *>(projekt->VsechnyPrvky.NajdiPrvek(idP)); };
+    ASSERT_EQ(c->kr[1], 0);  // 6.5 m from the area: out of its reach of 5
+    ASSERT_EQ(plocha->DejPocetCar(), 1);
+    projekt->Select(c, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const QByteArray pred = Prvky();
+
+    Tahni(Px(0, -2), Px(0, 0.5));  // 4 m from the area's lower side
+    ASSERT_NE(cesta(), nullptr);
+    ASSERT_NE(zpevnena(), nullptr);
+    EXPECT_NEAR(cesta()->DejAbsBodCary(0, 1).yy, 0.5, 1 / okno->Platno().fKX);
+    EXPECT_EQ(cesta()->kr[1], idP);
+    EXPECT_EQ(zpevnena()->Cesty.size(), 1u);
+    ASSERT_EQ(zpevnena()->DejPocetCar(), 2);
+    // The piece runs from the mouth's left point round the area to its right point: it starts
+    // and ends on the lower side, half the path's width either side of its axis.
+    const tBod zacatek = zpevnena()->DejAbsBodCary(1, 0);
+    const tBod konec = zpevnena()->DejAbsBodCary(1, zpevnena()->DejPocetBodu(1) - 1);
+    EXPECT_NEAR(zacatek.yy, 4.5, 1e-6);
+    EXPECT_NEAR(konec.yy, 4.5, 1e-6);
+    EXPECT_NEAR(std::abs(zacatek.xx - konec.xx), 1, 1e-6);
+
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), pred);
+    EXPECT_EQ(cesta()->kr[1], 0);
+    EXPECT_EQ(zpevnena()->DejPocetCar(), 1);
+}
