@@ -17,6 +17,7 @@
 #include "core/Stream.h"
 #include "elements/landscape/IngSite.h"
 #include "elements/landscape/Komunikace.h"
+#include "elements/landscape/Kresleni.h"
 #include "elements/landscape/ObrazekVProjektu.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/Vysadby.h"
@@ -539,4 +540,51 @@ TEST_F(VynaseckyMysi_, APathEndDraggedTowardAPavedAreaAttachesAndOpensItsOutline
     EXPECT_EQ(Prvky(), pred);
     EXPECT_EQ(cesta()->kr[1], 0);
     EXPECT_EQ(zpevnena()->DejPocetCar(), 1);
+}
+
+// A drawn arc's middle handle dragged by the pointer across its chord bends the arc to the other
+// side: once the button is let go the arc keeps its radius and ends, runs the other way round
+// (its angles exchanged) and its middle handle stands where the pointer left it. Undo restores it.
+TEST_F(VynaseckyMysi_, AnArcsMiddleDraggedAcrossItsChordBendsItTheOtherWay) {
+    auto *a = new tKresleniKruhovyOblouk(projekt.get());
+    a->Polomer = 2;
+    a->PocatecniUhelDeg = 0;
+    a->KoncovyUhelDeg = 180;  // the upper half circle, its middle at (0, 2)
+    a->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    projekt->VsechnyPrvky.Add(a);
+    const int32_t id = a->IdPrvku();
+    projekt->Select(a, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const QByteArray pred = Prvky();
+    const double kx = okno->Platno().fKX;
+
+    Tahni(Px(0, 2), Px(0, -2));
+    auto *b = dynamic_cast<tKresleniKruhovyOblouk *>(projekt->VsechnyPrvky.NajdiPrvek(id));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->DocasnaData, nullptr);
+    EXPECT_NEAR(b->Polomer, 2, 2 / kx);
+    EXPECT_NEAR(b->X, 0, 1 / kx);
+    EXPECT_NEAR(b->Y, 0, 1 / kx);
+    EXPECT_NEAR(b->PocatecniUhelDeg, 180, 1);
+    EXPECT_NEAR(std::fmod(b->KoncovyUhelDeg + 1, 360), 1, 1);  // 0, or just under 360
+    const tBod stred = b->DejAbsBodCary(0, 1);
+    EXPECT_NEAR(stred.xx, 0, 2 / kx);
+    EXPECT_NEAR(stred.yy, -2, 2 / kx);
+    // Drawn as the lower half: the window's picture has the arc below the centre, none above.
+    b->Sel = false;
+    projekt->Deselect(okno.get());
+    const QImage obraz = pb->grab().toImage();
+    const QRgb pozadi = obraz.pixel(Px(-4.5, 3.5));
+    const auto tmave = [&](QPoint p) {
+        int n = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) n += obraz.pixel(p + QPoint(dx, dy)) != pozadi;
+        return n;
+    };
+    EXPECT_GT(tmave(Px(0, -2)), 0);
+    EXPECT_EQ(tmave(Px(0, 2)), 0);
+
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), pred);
 }
