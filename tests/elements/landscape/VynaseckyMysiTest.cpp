@@ -18,6 +18,7 @@
 #include "elements/landscape/IngSite.h"
 #include "elements/landscape/Komunikace.h"
 #include "elements/landscape/Kresleni.h"
+#include "elements/landscape/SeverkaMeritko.h"
 #include "elements/landscape/ObrazekVProjektu.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/Vysadby.h"
@@ -585,6 +586,37 @@ TEST_F(VynaseckyMysi_, AnArcsMiddleDraggedAcrossItsChordBendsItTheOtherWay) {
     EXPECT_GT(tmave(Px(0, -2)), 0);
     EXPECT_EQ(tmave(Px(0, 2)), 0);
 
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), pred);
+}
+
+// A scale bar's end handle dragged by the pointer: the bar snaps to whole divisions, and dragged
+// back past its start it keeps one division. Undo steps back through both.
+TEST_F(VynaseckyMysi_, AScaleBarsHandleDraggedSnapsToWholeDivisionsAndKeepsOne) {
+    auto *m = new tMeritko(projekt.get());
+    m->X = -2;
+    m->Y = -1;
+    m->Sirka = 3;
+    m->NejmensiDilek = 1;
+    m->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    projekt->VsechnyPrvky.Add(m);
+    const int32_t id = m->IdPrvku();
+    const auto bar = [&] { return dynamic_cast<tMeritko *>(projekt->VsechnyPrvky.NajdiPrvek(id)); };
+    projekt->Select(m, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const QByteArray pred = Prvky();
+
+    Tahni(Px(1, -1), Px(2.3, -1));  // 4.3 m long: four divisions
+    ASSERT_NE(bar(), nullptr);
+    EXPECT_EQ(bar()->Sirka, 4);
+    EXPECT_EQ(bar()->X, -2);
+    const QByteArray ctyri = Prvky();
+    Tahni(Px(2, -1), Px(-4, -1));  // past the start
+    EXPECT_EQ(bar()->Sirka, 1);
+
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), ctyri);
     projekt->Undo(okno.get());
     EXPECT_EQ(Prvky(), pred);
 }
