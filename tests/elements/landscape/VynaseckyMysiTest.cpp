@@ -2,7 +2,9 @@
 // by their handles with the mouse in a plan window: the leader's end follows the pointer, the
 // element's own outline stays, and one undo step brings the element back as it was. By the same
 // pointer: a tree's leader with Shift, trees and water mains moved into each other's zone, a bed
-// reshaped, a pipe joined to a sprinkler, an underlay picture scaled by its marked points.
+// reshaped, a pipe joined to a sprinkler, an underlay picture scaled by its marked points, a
+// junction and a paved area taking their paths, a drawn arc bent, a scale bar and a title block
+// resized by their handles.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -20,6 +22,7 @@
 #include "elements/landscape/Kresleni.h"
 #include "elements/landscape/SeverkaMeritko.h"
 #include "elements/landscape/ObrazekVProjektu.h"
+#include "elements/landscape/PopisovePole.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/Vysadby.h"
 #include "elements/landscape/Zahon.h"
@@ -618,5 +621,58 @@ TEST_F(VynaseckyMysi_, AScaleBarsHandleDraggedSnapsToWholeDivisionsAndKeepsOne) 
     projekt->Undo(okno.get());
     EXPECT_EQ(Prvky(), ctyri);
     projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), pred);
+}
+
+// A title block's column divider dragged by the pointer along the bottom edge. The handle acts at
+// every move of the pointer, as the hand goes: the divider follows it, pushes its left neighbour
+// along once within 3 % of it, and stops at its least place (3 % a divider) when the pointer goes
+// further. The block's size handle stops at 5 by 1. Undo brings everything back.
+TEST_F(VynaseckyMysi_, ATitleBlocksDividerDraggedPushesItsNeighbour) {
+    auto *b = new tPopisovePole(projekt.get());
+    b->X = -4;
+    b->Y = 3;
+    b->Sirka = 8;  // x from -4 to 4, y from 3 down to 0
+    b->Vyska = 3;
+    b->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    projekt->VsechnyPrvky.Add(b);
+    const int32_t id = b->IdPrvku();
+    const auto blok = [&] { return dynamic_cast<tPopisovePole *>(projekt->VsechnyPrvky.NajdiPrvek(id)); };
+    projekt->Select(b, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const QByteArray pred = Prvky();
+    const int krok0 = projekt->UndoZaznamy.AktPozice;
+    const double sesti = 100.0 / 6, presnost = 100 / (8 * okno->Platno().fKX);  // one pixel in percent
+    const auto vporadi = [&] {
+        const auto &d = blok()->PoziceSloupcu;
+        EXPECT_GE(d[0], 3 - 1e-9);
+        for (int i = 1; i < 5; ++i) EXPECT_GE(d[size_t(i)], d[size_t(i - 1)] + 3 - 1e-9) << i;
+    };
+
+    // Divider 2 (at a third of the width) to 18 %: divider 1 is pushed left of it.
+    Tahni(Px(-4 + 8 * 2 * sesti / 100, 0), Px(-4 + 8 * 0.18, 0));
+    ASSERT_NE(blok(), nullptr);
+    EXPECT_NEAR(blok()->PoziceSloupcu[1], 18, presnost);
+    EXPECT_LT(blok()->PoziceSloupcu[0], sesti);
+    EXPECT_NEAR(blok()->PoziceSloupcu[2], 3 * sesti, 1e-9);
+    vporadi();
+    // Divider 3 pulled to 10 %, just above its least place of 9 %: the two left of it make way.
+    Tahni(Px(-4 + 8 * 3 * sesti / 100, 0), Px(-4 + 8 * 0.10, 0));
+    EXPECT_NEAR(blok()->PoziceSloupcu[2], 10, presnost);
+    EXPECT_NEAR(blok()->PoziceSloupcu[3], 4 * sesti, 1e-9);
+    vporadi();
+    // Pulled on to 2 %, below that place, it is not moved at all.
+    const auto naMiste = blok()->PoziceSloupcu;
+    Tahni(Px(-4 + 8 * blok()->PoziceSloupcu[2] / 100, 0), Px(-4 + 8 * 0.02, 0));
+    EXPECT_EQ(blok()->PoziceSloupcu, naMiste);
+    // The size handle pushed up past the top left corner: 5 by 1.
+    Tahni(Px(4, 0), Px(-4.5, 3.5));
+    EXPECT_EQ(blok()->Sirka, 5);
+    EXPECT_EQ(blok()->Vyska, 1);
+
+    // Every drag that changed the block is one step back.
+    EXPECT_GE(projekt->UndoZaznamy.AktPozice - krok0, 3);
+    while (projekt->UndoZaznamy.AktPozice > krok0) projekt->Undo(okno.get());
     EXPECT_EQ(Prvky(), pred);
 }
