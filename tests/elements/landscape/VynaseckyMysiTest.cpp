@@ -4,7 +4,7 @@
 // pointer: a tree's leader with Shift, trees and water mains moved into each other's zone, a bed
 // reshaped, a pipe joined to a sprinkler, an underlay picture scaled by its marked points, a
 // junction and a paved area taking their paths, a drawn arc bent, a scale bar and a title block
-// resized by their handles.
+// resized by their handles, a free text's leader levelled and swung with Ctrl and Shift.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -21,6 +21,7 @@
 #include "elements/landscape/Komunikace.h"
 #include "elements/landscape/Kresleni.h"
 #include "elements/landscape/SeverkaMeritko.h"
+#include "elements/landscape/VolnyText.h"
 #include "elements/landscape/ObrazekVProjektu.h"
 #include "elements/landscape/PopisovePole.h"
 #include "elements/landscape/PrvekRostlina.h"
@@ -138,16 +139,16 @@ TEST_F(VynaseckyMysi_, TheLeadersEndFollowsThePointerAndUndoBringsItBack) {
 
 namespace {
 
-// A left-button drag with Shift held all the way, as the hand keeps it down: QTest's own moves
+// A left-button drag with Shift (or another key) held all the way, as the hand keeps it down: QTest's own moves
 // carry no modifiers, so the moves are sent as the window system sends them.
-void TahniSShiftem(QWidget *pb, QPoint od, QPoint kam) {
-    QTest::mousePress(pb, Qt::LeftButton, Qt::ShiftModifier, od);
+void TahniSShiftem(QWidget *pb, QPoint od, QPoint kam, Qt::KeyboardModifiers mod = Qt::ShiftModifier) {
+    QTest::mousePress(pb, Qt::LeftButton, mod, od);
     for (const QPoint p : {od + (kam - od) / 2, kam}) {
         QMouseEvent e(QEvent::MouseMove, QPointF(p), pb->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::LeftButton,
-                      Qt::ShiftModifier);
+                      mod);
         QCoreApplication::sendEvent(pb, &e);
     }
-    QTest::mouseRelease(pb, Qt::LeftButton, Qt::ShiftModifier, kam);
+    QTest::mouseRelease(pb, Qt::LeftButton, mod, kam);
 }
 
 } // namespace
@@ -674,5 +675,52 @@ TEST_F(VynaseckyMysi_, ATitleBlocksDividerDraggedPushesItsNeighbour) {
     // Every drag that changed the block is one step back.
     EXPECT_GE(projekt->UndoZaznamy.AktPozice - krok0, 3);
     while (projekt->UndoZaznamy.AktPozice > krok0) projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), pred);
+}
+
+// A free text's leader dragged by its start handle with Ctrl held levels the leader (its end takes
+// the start's height); with Shift the end swings onto the line from the text's first line through
+// the new start, keeping its distance from there. Undo brings the leader back.
+TEST_F(VynaseckyMysi_, AFreeTextsLeaderDraggedWithCtrlOrShift) {
+    auto *t = new tVolnyText(projekt.get());
+    t->MaxSirka = 4;
+    t->MaxVyska = 1;
+    t->Velikost = 0.5;
+    t->OdsazeniRameckuProcent = 0;
+    t->Vynaseci = true;
+    t->SipkaX1 = -1;
+    t->SipkaY1 = 0.5;
+    t->SipkaX2 = -3;
+    t->SipkaY2 = 2;
+    t->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    projekt->VsechnyPrvky.Add(t);
+    const int32_t id = t->IdPrvku();
+    const auto text = [&] { return dynamic_cast<tVolnyText *>(projekt->VsechnyPrvky.NajdiPrvek(id)); };
+    projekt->Select(t, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const QByteArray pred = Prvky();
+    const double px = 1 / okno->Platno().fKX;
+
+    TahniSShiftem(pb, Px(-1, 0.5), Px(-1.5, -1), Qt::ControlModifier);
+    ASSERT_NE(text(), nullptr);
+    EXPECT_NEAR(text()->SipkaX1, -1.5, px);
+    EXPECT_NEAR(text()->SipkaY1, -1, px);
+    EXPECT_EQ(text()->SipkaY2, text()->SipkaY1);
+    EXPECT_EQ(text()->SipkaX2, -3);
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), pred);
+
+    // The anchor by the first line of left-aligned text: a quarter and a half of the size in.
+    const tBod K{0.5 / 4, -0.5 / 2};
+    const double r = std::hypot(-3 - K.xx, 2 - K.yy);
+    TahniSShiftem(pb, Px(-1, 0.5), Px(-2, -1));
+    ASSERT_NE(text(), nullptr);
+    const tBod S{text()->SipkaX1, text()->SipkaY1}, E{text()->SipkaX2, text()->SipkaY2};
+    EXPECT_NEAR(std::hypot(E.xx - K.xx, E.yy - K.yy), r, 1e-9);
+    // On the ray from K through the start, beyond it or before it.
+    EXPECT_NEAR((S.xx - K.xx) * (E.yy - K.yy) - (S.yy - K.yy) * (E.xx - K.xx), 0, 1e-9);
+    EXPECT_GT((S.xx - K.xx) * (E.xx - K.xx) + (S.yy - K.yy) * (E.yy - K.yy), 0);
+    projekt->Undo(okno.get());
     EXPECT_EQ(Prvky(), pred);
 }
