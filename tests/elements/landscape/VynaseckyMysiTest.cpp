@@ -4,7 +4,8 @@
 // pointer: a tree's leader with Shift, trees and water mains moved into each other's zone, a bed
 // reshaped, a pipe joined to a sprinkler, an underlay picture scaled by its marked points, a
 // junction and a paved area taking their paths, a drawn arc bent, a scale bar and a title block
-// resized by their handles, a free text's leader levelled and swung with Ctrl and Shift.
+// resized by their handles, a free text's leader levelled and swung with Ctrl and Shift, a
+// dimension's measured point moved.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@
 #include "elements/landscape/IngSite.h"
 #include "elements/landscape/Komunikace.h"
 #include "elements/landscape/Kresleni.h"
+#include "elements/landscape/KotaVykresu.h"
 #include "elements/landscape/SeverkaMeritko.h"
 #include "elements/landscape/VolnyText.h"
 #include "elements/landscape/ObrazekVProjektu.h"
@@ -721,6 +723,39 @@ TEST_F(VynaseckyMysi_, AFreeTextsLeaderDraggedWithCtrlOrShift) {
     // On the ray from K through the start, beyond it or before it.
     EXPECT_NEAR((S.xx - K.xx) * (E.yy - K.yy) - (S.yy - K.yy) * (E.xx - K.xx), 0, 1e-9);
     EXPECT_GT((S.xx - K.xx) * (E.xx - K.xx) + (S.yy - K.yy) * (E.yy - K.yy), 0);
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), pred);
+}
+
+// A dimension's measured point dragged by the pointer: the dimension reads the new length, its
+// insertion point moves to the middle of the measured points and nothing drawn moves but the
+// dragged point. Undo brings it back.
+TEST_F(VynaseckyMysi_, ADimensionsMeasuredPointDraggedReadsTheNewLength) {
+    auto *d = new tKotaVykresu(projekt.get());  // 4 m from (-2, 0) to (2, 0), its text at (0, 1)
+    d->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    projekt->VsechnyPrvky.Add(d);
+    const int32_t id = d->IdPrvku();
+    const auto kota = [&] { return dynamic_cast<tKotaVykresu *>(projekt->VsechnyPrvky.NajdiPrvek(id)); };
+    ASSERT_EQ(d->DejTextKoty(), QStringLiteral("4"));
+    projekt->Select(d, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const QByteArray pred = Prvky();
+
+    Tahni(Px(2, 0), Px(3, 0));
+    ASSERT_NE(kota(), nullptr);
+    EXPECT_EQ(kota()->DejTextKoty(), QStringLiteral("5"));
+    EXPECT_NEAR(kota()->X, 0.5, 1e-9);
+    EXPECT_NEAR(kota()->Y, 0, 1e-9);
+    const tBod p0 = kota()->DejAbsBodCary(0, 0), p1 = kota()->DejAbsBodCary(0, 1), p2 = kota()->DejAbsBodCary(0, 2);
+    EXPECT_NEAR(p0.xx, 0, 1e-9);
+    EXPECT_NEAR(p0.yy, 1, 1e-9);
+    EXPECT_NEAR(p1.xx, -2, 1e-9);
+    EXPECT_NEAR(p2.xx, 3, 1e-9);
+    tWhoAmi w;
+    kota()->WhoAmI(&w, projekt.get());
+    EXPECT_EQ(w.Info1, QStringLiteral("5"));
+
     projekt->Undo(okno.get());
     EXPECT_EQ(Prvky(), pred);
 }
