@@ -15,6 +15,7 @@
 #include "core/Dialogy.h"
 #include "core/UNI.h"
 #include "core/UNIDatum.h"
+#include "core/UNISoubory.h"
 #include "core/UNIZpravy.h"
 #include "plantdb/NarodniUdaje.h"
 
@@ -367,6 +368,12 @@ void tDreviny::ZmenJazykDatabanky(tHtwJazyk jazyk) {
     if (fJenProCteni)
         throw eSpatnaDrevina(TextJenProCteni());
     tPresypaciHodiny hodiny;
+    // Every record may change its name: the records and the header are written as one new file
+    // by the safe replace, so a failure half way (a full disk) leaves the old file whole and the
+    // databank in memory as it was, instead of a file with some names in each language and the
+    // old language in its header.
+    std::vector<tDrevina> nove;
+    nove.reserve(fList.size());
     {
         tNarodniUdaje nu(fSlozkaDat);
         nu.NastavJazyk(AktJazyk());
@@ -379,20 +386,47 @@ void tDreviny::ZmenJazykDatabanky(tHtwJazyk jazyk) {
         }
         nu.Zavri();
         nu.NastavJazyk(jazyk);
-        for (int i = 0; i < PocetPolozekCelkem(); ++i) {
-            const tNarodniUdajeRec *r = nu.DejUdajeP(fList[size_t(i)]->Cislo, fList[size_t(i)]->Zadal);
+        const uint16_t zmenil = ConfigDat::Config().usernr & 0x7FFF;
+        const auto dne = UNI::DnesniDosDatum();
+        for (const auto &d : fList) {
+            nove.push_back(*d);
+            const tNarodniUdajeRec *r = nu.DejUdajeP(d->Cislo, d->Zadal);
             if (!r) continue;
-            tDrevina d = *fList[size_t(i)];
-            std::memcpy(d.Ces_Win1250, r->Nazev_Win1250, sizeof d.Ces_Win1250);
-            WStrom(i, d);
+            tDrevina &n = nove.back();
+            std::memcpy(n.Ces_Win1250, r->Nazev_Win1250, sizeof n.Ces_Win1250);
+            n.Zmenil = zmenil;
+            n.ZmenilDne = dne;
         }
         nu.Zavri();
     }
-    fZaznam.Jazyk = jazyk;
-    ZapisHlavickuDatabanky();
+    tSDrevin hlavicka = fZaznam;
+    hlavicka.Jazyk = jazyk;
+    hlavicka.VerzeDatabanky = kVerzeDatabanky;
+    const QString nazev = fSlozkaDat + NazevSouboru();
+    try {
+        UNI::NahradSouborBezpecne(nazev, [&](TStream &s) {
+            s.WriteBuffer(&hlavicka, sizeof hlavicka);
+            for (const tDrevina &d : nove) s.WriteBuffer(&d, sizeof d);
+        });
+    } catch (const ExHortana &e) {
+        throw eSpatnaDrevina(QStringLiteral("Názvosloví databanky rostlin nelze změnit, databanka zůstává beze "
+                                            "změny: %1")
+                                 .arg(e.Zprava()));
+    }
+    fZaznam = hlavicka;
+    for (size_t i = 0; i < fList.size(); ++i) *fList[i] = nove[i];
     fZapsal = true;
+    fSeradit = true;
     Serad();
     SestavAktKey();
+    // The lock belonged to the replaced file: the new one is opened and locked in its place.
+    fSoubor.close();
+    fSoubor.setFileName(nazev);
+    if (!fSoubor.open(QIODevice::ReadWrite) || !ZamkniSoubor(fSoubor)) {
+        const QString chyba = fSoubor.errorString();
+        fSoubor.close();
+        throw eSpatnaDrevina(QString::fromUtf8(kChybaZapisu) + QLatin1Char(' ') + chyba);
+    }
 }
 
 // --- import and merge
