@@ -10,10 +10,12 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <cstring>
+#include <optional>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 
 #include "../FormularOknaZaznam.h"
+#include "common/PlnyDisk.h"
 #include "../../plantdb/DrevinyPomocne.h"
 #include "Pomocne.h"
 #include "common/Lokalizace.h"
@@ -21,7 +23,6 @@
 #include "core/ConfigDat.h"
 #include "core/HtwIniUtil.h"
 #include "core/Slozky.h"
-#include "core/UNISoubory.h"
 #include "core/ui/Barva.h"
 #include "core/ui/TrackBar.h"
 #include "elements/landscape/PrvekRostlina.h"
@@ -506,14 +507,6 @@ TEST_F(ConfigForm_, CleanUpButtonCleansEveryIdleCacheOnce) {
 }
 
 namespace {
-// Writes part of the new file and then fails, as a full disk would.
-struct tPlnyDisk : UNI::tSouboroveOperace {
-    void Zapis(const QString &fileName, const std::function<void(TStream &)> &) override {
-        QFile f(fileName);
-        if (f.open(QIODevice::WriteOnly)) f.write("D2\x1A partial");
-        throw ExHortana(QStringLiteral("Disk je plný."));
-    }
-};
 QByteArray HlavickaNazvu() { return QByteArray("\x44\x33\x1A\x73\x02\xFF\0\0\0\0", 10); }
 // A national names record: the ids, a short string of 50, 200 reserved bytes.
 QByteArray ZaznamNazvu(uint16_t cislo, uint16_t zadal, const QByteArray &nazev1250) {
@@ -542,9 +535,10 @@ TEST_F(ConfigForm_, DatabankLanguageSwitchIsWholeOrNothing) {
         const QByteArray pred = CtiSoubor(data.Soubor(QStringLiteral("Dreviny.dat")));
         DrevinyGlobalne::Otevri(data.Cesta(), data.Cesta());
         tDreviny &db = *DrevinyGlobalne::Databanka();
-        tPlnyDisk plny;
-        UNI::tSouboroveOperace *puvodniOperace = selze ? UNI::NastavSouboroveOperace(&plny) : nullptr;
         {
+            // Room for the Czech names file (520 bytes) but not for the new databank (620).
+            std::optional<tPlnyDisk> plny;
+            if (selze) plny.emplace(600);
             TConfigForm f;
             f.show();
             QTabBar *zalozky = f.PageControl->tabBar();
@@ -556,11 +550,10 @@ TEST_F(ConfigForm_, DatabankLanguageSwitchIsWholeOrNothing) {
             QTest::mouseClick(f.btnOk, Qt::LeftButton);
             EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
         }
-        if (selze) UNI::NastavSouboroveOperace(puvodniOperace);
         const QString lipa = DrevinyDat::DejNarodniNazev(*db.RStrom_P(db.Najdi2(0, 2)));
         if (selze) {
             ASSERT_EQ(zpravy.zaznamy.size(), 1u);
-            EXPECT_TRUE(zpravy.zaznamy[0].text.contains(QStringLiteral("Disk je plný."))) << zpravy.zaznamy[0].text.toStdString();
+            EXPECT_TRUE(zpravy.zaznamy[0].text.startsWith(QStringLiteral("Názvosloví databanky rostlin nelze změnit, databanka zůstává beze změny: "))) << zpravy.zaznamy[0].text.toStdString();
             EXPECT_EQ(CtiSoubor(data.Soubor(QStringLiteral("Dreviny.dat"))), pred);
             EXPECT_EQ(db.AktJazyk(), htwCestina);
             EXPECT_EQ(lipa, QStringLiteral("lípa srdčitá"));
