@@ -34,6 +34,7 @@
 #include "core/ui/BunkyMrizky.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyGlobalne.h"
+#include "plantdb/Vdf2.h"
 #include "plantdb/VlastniUdaje.h"
 #include "plantdb/ui/DrevinyEditor.h"
 #include "plantdb/ui/DrevinyFiltrForm.h"
@@ -783,6 +784,9 @@ void TDbfDrevinyForm::Upravit() {
         db->RStrom(p, d);
         fDr->Nastav(&d, p, -1, false);
         fDr->exec();
+        // The record may name another perennial drawing now (its id or its scientific name):
+        // the plan's 3D views load the plant's drawing afresh on their next use.
+        Vdf2Cache().OdstranPolozkyProRostlinu(p);
         fFotkyZnovu = true;
         tmObnovitFotkyDb->start();
         posun = fDr->PosunVDatabance;
