@@ -2557,3 +2557,45 @@ TEST_F(DatabankaRostlinTest, RenamedPerennialGetsTheDrawingOfItsNewName) {
     cache.NastavDatabanku(nullptr);
     cache.NastavSlozku(predtimSlozka);
 }
+
+// A copy of a perennial without a drawing of its own shows the source's drawing in 3D, also
+// when the source's number carries the top bit (its drawing file is named without it).
+TEST_F(DatabankaRostlinTest, CopiedPerennialShowsTheSourcesDrawing) {
+    std::vector<tDrevina> v = RostlinyProhlizece();
+    v[5].Cislo = 0x8006;
+    Otevri(v);
+    QTemporaryDir kresby;
+    KresbyPomocne::Soubor(kresby.filePath(u"00030006.vd2"_s),
+                          KresbyPomocne::Vd2(KresbyPomocne::Vd2Obrazek({{1, 0x00208020}}, {{0, {0, 0, 1, 0, 0, 1}}})));
+    tVdf2Cache &cache = Vdf2Cache();
+    const QString predtimSlozka = cache.Slozka();
+    cache.Clear();
+    cache.NastavSlozku(kresby.path());
+    cache.NastavDatabanku(db.get());
+    const int hosta = db->Najdi2(3, 0x8006);
+    ASSERT_GE(hosta, 0);
+    EXPECT_NE(cache.DejKresbu(hosta, nullptr), nullptr);
+
+    VOkne([&] {
+        QTest::keyClicks(okno->eHledat, u"hosta"_s);
+        ASSERT_EQ(AktNazev(), u"Hosta sieboldiana"_s);
+        NaDialogu<TDrevinyVyberTypuPolozkyForm>([](TDrevinyVyberTypuPolozkyForm *typ) {
+            NaDialogu<TDreviny1Form>([](TDreviny1Form *e) {
+                QTest::mouseClick(e->dLat, Qt::LeftButton);
+                QTest::keyClick(e->dLat, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(e->dLat, u"Hosta kopie"_s);
+                QTest::mouseClick(e->btnOk, Qt::LeftButton);
+            });
+            QTest::mouseClick(typ->aKopie, Qt::LeftButton);
+        });
+        QTest::mouseClick(okno->aPridat, Qt::LeftButton);
+    });
+    ASSERT_EQ(db->PocetPolozekCelkem(), 8);
+    const int kopie = db->PocetPolozekCelkem() - 1;
+    EXPECT_EQ(DrevinyDat::DejLatinskyNazev(*db->RStrom_P(kopie)), u"Hosta kopie"_s);
+    EXPECT_NE(cache.DejKresbu(kopie, nullptr), nullptr);
+
+    cache.Clear();
+    cache.NastavDatabanku(nullptr);
+    cache.NastavSlozku(predtimSlozka);
+}
