@@ -284,6 +284,9 @@ TEST_F(VyberKreseb, RecordEditorPreviewsFollowTheRecord) {
         EXPECT_EQ(x->grab().toImage().pixelColor(1, 1),
                   QColor(Barva::Cervena(pozadi), Barva::Zelena(pozadi), Barva::Modra(pozadi)));
     }
+    // The drawing was read once for the four boxes: repainting them reads no file again.
+    ASSERT_TRUE(QFile::remove(s + "0000002A.vd2"));
+    for (tKreslenaPlocha *x : f.pxTrvalka) EXPECT_TRUE(Blizko(stred(x), QColor(0, 160, 0))) << x->objectName().toStdString();
     // Without an own look the plant's numbers name the drawing; there is none for 5.
     dialogy.odpovedi = {1};
     f.OdstranitVzhled();
