@@ -730,6 +730,17 @@ TEST(PerspektivaGl, WheelDragAndScrollBars) {
     EXPECT_GT(par.StredY, y0);
     EXPECT_NEAR(par.StredX, x0, 1e-9);
     EXPECT_NEAR(par.ZornyUhel(), 57, 1e-9);
+    // A touchpad's quarter turns walk as far together as one notch; a turn back walks back.
+    const double zaZarez = par.StredY - y0, y1 = par.StredY;
+    QWheelEvent ctvrt(stred, plocha->mapToGlobal(stred), {}, QPoint(0, 30), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    for (int i = 0; i < 4; ++i) QApplication::sendEvent(o.f, &ctvrt);
+    EXPECT_NEAR(par.StredY - y1, zaZarez, 1e-9);
+    QWheelEvent zpet(stred, plocha->mapToGlobal(stred), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(o.f, &zpet);
+    EXPECT_NEAR(par.StredY, y1, 1e-9);
+    EXPECT_NEAR(par.StredX, x0, 1e-9);
     // Heading east, the vertical scroll bar walks east.
     par.Otoceni = 90;
     const double x1 = par.StredX;
