@@ -31,6 +31,7 @@
 
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/ObjektOpengl.h"
+#include "common/KontrolaOken.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamovyCanvas.h"
 #include "core/Stream.h"
@@ -880,6 +881,28 @@ TEST(PohledyOknoGl, FromAnAxonometricWindowStoreChangeDeleteAndShow) {
     auto *nove = dynamic_cast<TZobrazeniAxonForm *>(okna.back());
     ASSERT_NE(nove, nullptr);
     EXPECT_DOUBLE_EQ(nove->Parametry()->Otoceni, 77);
+}
+
+// The views dialog as each kind of window opens it (each shows other buttons), with a long
+// view name in its list: it fits a screen of 1280 x 800 and every text reads whole.
+TEST(PohledyOknoGl, FitsTheScreenAndReadsWholeFromEveryWindow) {
+    tRegistrovano<tKrokRegistrace::Tisk> tisk;
+    tZaznamDialogu dialogy;
+    tOknoAxon o;
+    ASSERT_NE(o.f, nullptr);
+    PridejPohled(o.p, false, QStringLiteral("Od vstupní branky přes jezírko k altánu"), 0);
+    PridejPohled(o.p, true, QStringLiteral("Shora"), 1);
+    PosliPrikaz(o.plan, pkNoveOknoPerspektiva);
+    auto *persp = dynamic_cast<TZobrazeniPerspForm *>(o.p.Okna().back());
+    ASSERT_NE(persp, nullptr);
+    const std::pair<IFormularOkna *, const char *> okna[] = {{o.plan, "plan"}, {o.f, "axonometric"}, {persp, "perspective"}};
+    for (const auto &[okno, popis] : okna) {
+        SCOPED_TRACE(popis);
+        VPohledech(okno, [&](TPohledyForm &d) {
+            const QStringList chyby = KontrolaOken::NevejdeSe(&d) + KontrolaOken::UrizleTexty(&d);
+            EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+        });
+    }
 }
 
 TEST(PohledyOknoGl, FromAPerspectiveWindowOnlyPerspectiveViewsAreStoredAndChanged) {

@@ -30,6 +30,7 @@
 #include "canvas/gl/D3.h"
 #include "canvas/gl/ObjektOpengl.h"
 #include "canvas/textury/TexturyCache.h"
+#include "common/KontrolaOken.h"
 #include "common/Registrovano.h"
 #include "common/TestovaciPrvek.h"
 #include "common/ZaznamDialogu.h"
@@ -1187,6 +1188,8 @@ TEST(PerspektivaGl, OpenGlInformation) {
         EXPECT_TRUE(f.GroupBox1->isHidden());
         EXPECT_FALSE(f.ChybaGL->isHidden());
         EXPECT_TRUE(f.ChybaGL->text().startsWith(QStringLiteral("Informace o OpenGL nejsou nyní k dispozici")));
+        const QStringList chyby = KontrolaOken::NevejdeSe(&f) + KontrolaOken::UrizleTexty(&f);
+        EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
     }
     tOknoPersp o;
     ASSERT_NE(o.f, nullptr);
@@ -1201,6 +1204,9 @@ TEST(PerspektivaGl, OpenGlInformation) {
     // Mesa's llvmpipe is a software renderer.
     EXPECT_EQ(f.eZpusob->currentText(), QStringLiteral("softwarově (pomalejší)"));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Informace o OpenGL zobrazení"));
+    // Filled, the dialog still fits a screen of 1280 x 800 and reads whole.
+    const QStringList chyby = KontrolaOken::NevejdeSe(&f) + KontrolaOken::UrizleTexty(&f);
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }
 
 // A perspective window goes into the project file with the whole camera (fog and background
