@@ -150,9 +150,33 @@ bool CarkyProPero(const tDruhyCarSeznam &seznam, int32_t kod, double koeficient,
     const tDruhyCar_Zaklad *druh = seznam.NajdiPodleCiselnehoKodu(kod);
     // Shorter than 2 device units the pattern would only blur into a grey line.
     if (!druh || double(druh->fDelkaCarek) * koeficient < 2) return false;
-    carky = druh->fCarky;
-    ZmenMeritkoCarek(carky, float(koeficient));
+    tDruhyCarCarky c = CarkyStridave(druh->fCarky);
+    if (c.empty()) return false;
+    ZmenMeritkoCarek(c, float(koeficient));
+    carky = std::move(c);
     return true;
+}
+
+tDruhyCarCarky CarkyStridave(const tDruhyCarCarky &carky) {
+    // The pen takes the lengths in turn as dash and gap whatever their signs: a pattern that
+    // begins with gaps begins at its first dash instead (the gaps before it come round at the
+    // end, where the pattern repeats), neighbours of one kind join (a dot right after a dash is
+    // part of it), and an odd count ends with a gap of 0, so that the last dash runs on into
+    // the next repetition's first, as the file has it.
+    const size_t n = carky.size();
+    size_t zacatek = 0;
+    while (zacatek < n && carky[zacatek] < 0) ++zacatek;
+    tDruhyCarCarky strida;
+    if (zacatek == n) return strida;
+    strida.reserve(n + 1);
+    for (size_t k = 0; k < n; ++k) {
+        const float c = carky[(zacatek + k) % n];
+        const bool cara = c >= 0;
+        if (cara == (strida.size() % 2 == 0)) strida.push_back(c);
+        else strida.back() += c;
+    }
+    if (strida.size() % 2) strida.push_back(-0.0f);
+    return strida;
 }
 
 const std::vector<tKodDruhuCary> &KodyPriStartu() {

@@ -104,6 +104,11 @@ bool CarkyProPero(const tDruhyCarSeznam &seznam, int32_t kod, double koeficient,
 // The factor of a sample: 24, divided by 1.5 until two repetitions fit into the width.
 float MeritkoUkazky(float delkaCarek, int sirka);
 
+// A pattern as a pen reads it, dash and gap in turn from a dash and an even number of them
+// (a gap still negative). A file may write a kind's lengths in any order: beginning with a
+// gap, a dot right after a dash, an odd number. Empty when the pattern has no dash or dot.
+tDruhyCarCarky CarkyStridave(const tDruhyCarCarky &carky);
+
 // The file loaded at start-up, its category, and the codes bound to its kinds.
 inline QString SouborPriStartu() { return QStringLiteral("htw01.lin"); }
 inline QString KategoriePriStartu() { return QStringLiteral("Základní čáry"); }

@@ -52,9 +52,10 @@ float MeritkoUkazky(float delkaCarek, int sirka) {
 
 void tDruhyCar_Zaklad::NakresliUkazku(QPainter *aCil, const QRect &aRect, float aSirkaCary, TAlphaColor aBarvaCaryBgra,
                                       TAlphaColor aBarvaPozadiBgra) const {
-    tDruhyCarCarky carky = fCarky;
+    // Read as the plan's pens read the kind.
+    tDruhyCarCarky carky = DruhyCarDat::CarkyStridave(fCarky);
     DruhyCarDat::ZmenMeritkoCarek(carky, DruhyCarDat::MeritkoUkazky(fDelkaCarek, aRect.width()));
-    KresliUkazku(&carky, aCil, aRect, aSirkaCary, aBarvaCaryBgra, aBarvaPozadiBgra);
+    KresliUkazku(carky.empty() ? nullptr : &carky, aCil, aRect, aSirkaCary, aBarvaCaryBgra, aBarvaPozadiBgra);
 }
 
 void tDruhyCar_Zaklad::NakresliUkazkuPlneCary(QPainter *aCil, const QRect &aRect, float aSirkaCary,

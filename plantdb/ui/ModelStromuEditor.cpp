@@ -234,8 +234,12 @@ protected:
         update();
     }
     void wheelEvent(QWheelEvent *e) override {
-        const double z = e->angleDelta().y() < 0 ? fForm->NahledZoom * 0.9 : fForm->NahledZoom / 0.9;
-        fForm->NahledZoom = std::clamp(z, 0.1, 10.0);
+        // 0.9 a notch (120) back, 1 / 0.9 forward, and a touchpad's small turns in proportion:
+        // a turn sideways, or none, leaves the size as it is.
+        const int d = e->angleDelta().y();
+        e->accept();
+        if (d == 0) return;
+        fForm->NahledZoom = std::clamp(fForm->NahledZoom * std::pow(0.9, -d / 120.0), 0.1, 10.0);
         update();
     }
 

@@ -102,6 +102,13 @@ bool PohledyExport::ExportujObrazekSDialogy(QWidget *rodic, const QString &navrh
                                                   QFileDialog::DontConfirmOverwrite);
         if (soubor.isEmpty()) return false;
         if (QFileInfo(soubor).suffix().isEmpty()) soubor += QStringLiteral(".png");
+        // Only PNG and JPEG are written: another kind is told now, not after the size question
+        // and a render that may take long, and the file dialog comes again.
+        const QString pripona = QFileInfo(soubor).suffix().toLower();
+        if (pripona != QLatin1String("png") && pripona != QLatin1String("jpg") && pripona != QLatin1String("jpeg")) {
+            UNI::ZobrazUpozorneni(QStringLiteral("Obrázek lze uložit jen jako PNG nebo JPEG."));
+            continue;
+        }
         if (!QFileInfo::exists(soubor)) break;
         const int odpoved = UNI::DotazAnoNeStorno(
             QStringLiteral("Soubor %1 již existuje. Chcete jej přepsat?").arg(QDir::toNativeSeparators(soubor)));

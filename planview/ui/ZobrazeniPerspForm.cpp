@@ -335,11 +335,16 @@ void TZobrazeniPerspForm::wheelEvent(QWheelEvent *e) {
     if (e->modifiers() & Qt::ControlModifier) {
         Krok(aZorny, -d / 40.0);
     } else {
+        // A notch (120) makes three steps, one for every 40: a touchpad or a fine wheel sends
+        // smaller turns, which add up until they make a step instead of being lost.
         const bool vodorovne = e->modifiers() & Qt::ShiftModifier;
-        const int notch = d / 120;
-        for (int i = 0; i < std::abs(notch) * 3; ++i) {
-            if (vodorovne) PosunPosuvniky(notch > 0 ? -1 : 1, 0, 1);
-            else PosunPosuvniky(0, notch > 0 ? -1 : 1, 1);
+        int &zbytek = fZbytekKolecka[vodorovne ? 1 : 0];
+        zbytek += d;
+        const int kroku = zbytek / 40;
+        zbytek -= kroku * 40;
+        for (int i = 0; i < std::abs(kroku); ++i) {
+            if (vodorovne) PosunPosuvniky(kroku > 0 ? -1 : 1, 0, 1);
+            else PosunPosuvniky(0, kroku > 0 ? -1 : 1, 1);
         }
     }
     e->accept();

@@ -100,4 +100,7 @@ private:
     void NastavKurzor(Qt::CursorShape tvar) override;
     QString fTextStavu;
     int fPocetSnimku = 0;
+    // Wheel turns not yet made into steps, along and across: fine wheels and touchpads send
+    // parts of a notch.
+    int fZbytekKolecka[2] = {0, 0};
 };

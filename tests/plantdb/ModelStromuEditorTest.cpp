@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -494,6 +495,33 @@ TEST(ModelStromuEditor, MaterialFramesAndZoom) {
     for (const tKrok &k : kroky) {
         for (int i = 0; i < k.kolikrat; ++i) k.akce->trigger();
         EXPECT_NEAR(f->NahledZoom, k.zoom, 1e-9) << k.akce->objectName().toStdString() << " x" << k.kolikrat;
+    }
+    // The wheel over the preview: 0.9 a notch back, a touchpad's quarter turns as much as a
+    // notch together, and a turn sideways leaves the size alone.
+    QWidget *nahled = f->findChild<QWidget *>(QStringLiteral("pbNahled"));
+    ASSERT_NE(nahled, nullptr);
+    struct tKolo {
+        const char *popis;
+        QPoint uhel;
+        int kolikrat;
+        double zoom;
+    };
+    const tKolo kola[] = {
+        {"notch back", {0, -120}, 1, 0.9},
+        {"notch forward", {0, 120}, 1, 1},
+        {"quarter notches back", {0, -30}, 4, 0.9},
+        {"quarter notches forward", {0, 30}, 4, 1},
+        {"sideways", {120, 0}, 3, 1},
+    };
+    f->NahledZoom = 1;
+    const QPointF stred(nahled->width() / 2.0, nahled->height() / 2.0);
+    for (const tKolo &k : kola) {
+        for (int i = 0; i < k.kolikrat; ++i) {
+            QWheelEvent e(stred, nahled->mapToGlobal(stred), {}, k.uhel, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+            QApplication::sendEvent(nahled, &e);
+        }
+        EXPECT_NEAR(f->NahledZoom, k.zoom, 1e-9) << k.popis;
     }
 }
 

@@ -35,11 +35,13 @@ public:
         QPen pero(pismo, 2);
         const int h = ukazka.height(), w = ukazka.width();
         if (druh) {
-            const float k = DruhyCarDat::MeritkoUkazky(druh->DelkaCarek(), w);
+            // Scaled as the kind's own sample, and read by the sign of each length as the plan's
+            // pens read it (the pattern in pen widths).
+            tDruhyCarCarky vzor = DruhyCarDat::CarkyStridave(druh->Carky());
+            DruhyCarDat::ZmenMeritkoCarek(vzor, DruhyCarDat::MeritkoUkazky(druh->DelkaCarek(), w));
             QList<qreal> carky;
-            for (float c : druh->Carky()) carky << std::max<qreal>(std::fabs(c) * k / 2.0, 0.5);
-            if (carky.size() % 2) carky << carky.last();
-            pero.setDashPattern(carky);
+            for (float c : vzor) carky << std::fabs(c) / pero.widthF();
+            if (!carky.isEmpty()) pero.setDashPattern(carky);
             horni = druh->Komentar();
             dolni = druh->Jmeno();
         } else {

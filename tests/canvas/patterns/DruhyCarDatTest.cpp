@@ -280,3 +280,58 @@ TEST(DruhyCarDat, UkazkaCary) {
             EXPECT_GT(bilych, 60);
     }
 }
+
+// A kind's lengths are read by their signs wherever they stand: a pattern that starts with a
+// gap, a dot right after a dash, or an odd number of lengths draws the dashes and gaps the file
+// gives, as the plan's pens draw them (the sample goes through the same pen).
+TEST(DruhyCarDat, UkazkaCteDelkyPodleZnamenek) {
+    const struct {
+        const char *data;
+        int carka, mezera;      // the inner runs along the line, in pixels (scale 24)
+        tDruhyCarCarky pero;    // a plan pen's dashes at 24 device units per metre
+    } pripady[] = {
+        {"A,1,-0.5", 24, 12, {24, -12}},
+        {"A,-0.5,1", 24, 12, {24, -12}},            // begins with the gap
+        {"A,1,0,-0.5", 24, 12, {24, -12}},          // a dot right after the dash belongs to it
+        {"A,1,-0.5,1", 48, 12, {24, -12, 24, 0}},   // odd: the last dash runs on into the next first one
+        {"A,0.5,-0.5,0.5,-0.5", 12, 12, {12, -12, 12, -12}},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.data);
+        tDruhyCarSeznam seznam;
+        seznam.NactiDefinice({QStringLiteral("*DRUH"), QString::fromLatin1(c.data)}, QString(), false, 1);
+        seznam.PriradCiselnyKod(10, QStringLiteral("DRUH"));
+        tDruhyCarCarky pero;
+        ASSERT_TRUE(DruhyCarDat::CarkyProPero(seznam, 10, 24, pero));
+        EXPECT_EQ(pero, c.pero);
+        const tDruhyCar_Zaklad &d = *seznam.Items(0);
+        ASSERT_FLOAT_EQ(DruhyCarDat::MeritkoUkazky(d.DelkaCarek(), 200), 24);
+        QImage obr(200, 40, QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter painter(&obr);
+            d.NakresliUkazku(&painter, obr.rect(), 2, 0xFF000000u, 0xFFFFFFFFu);
+        }
+        // Runs of ink and of background along the line's middle; the first and the last are
+        // cut by the line's ends.
+        std::vector<std::pair<bool, int>> behy;
+        for (int x = 10; x < 190; ++x) {
+            const bool inkoust = qGray(obr.pixel(x, 20)) < 128;
+            if (behy.empty() || behy.back().first != inkoust) behy.push_back({inkoust, 0});
+            ++behy.back().second;
+        }
+        ASSERT_GE(behy.size(), 5u);
+        int carek = 0, mezer = 0;
+        for (size_t i = 1; i + 1 < behy.size(); ++i) {
+            // Round ends add a pixel to a dash on either side and take them from the gaps.
+            if (behy[i].first) {
+                EXPECT_NEAR(behy[i].second, c.carka + 2, 3) << "dash " << i;
+                ++carek;
+            } else {
+                EXPECT_NEAR(behy[i].second, c.mezera - 2, 3) << "gap " << i;
+                ++mezer;
+            }
+        }
+        EXPECT_GE(carek, 1);
+        EXPECT_GE(mezer, 2);
+    }
+}

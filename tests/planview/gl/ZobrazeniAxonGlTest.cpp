@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QImageReader>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +31,7 @@
 
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/ObjektOpengl.h"
+#include "common/KontrolaOken.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamovyCanvas.h"
 #include "core/Stream.h"
@@ -881,6 +883,28 @@ TEST(PohledyOknoGl, FromAnAxonometricWindowStoreChangeDeleteAndShow) {
     EXPECT_DOUBLE_EQ(nove->Parametry()->Otoceni, 77);
 }
 
+// The views dialog as each kind of window opens it (each shows other buttons), with a long
+// view name in its list: it fits a screen of 1280 x 800 and every text reads whole.
+TEST(PohledyOknoGl, FitsTheScreenAndReadsWholeFromEveryWindow) {
+    tRegistrovano<tKrokRegistrace::Tisk> tisk;
+    tZaznamDialogu dialogy;
+    tOknoAxon o;
+    ASSERT_NE(o.f, nullptr);
+    PridejPohled(o.p, false, QStringLiteral("Od vstupní branky přes jezírko k altánu"), 0);
+    PridejPohled(o.p, true, QStringLiteral("Shora"), 1);
+    PosliPrikaz(o.plan, pkNoveOknoPerspektiva);
+    auto *persp = dynamic_cast<TZobrazeniPerspForm *>(o.p.Okna().back());
+    ASSERT_NE(persp, nullptr);
+    const std::pair<IFormularOkna *, const char *> okna[] = {{o.plan, "plan"}, {o.f, "axonometric"}, {persp, "perspective"}};
+    for (const auto &[okno, popis] : okna) {
+        SCOPED_TRACE(popis);
+        VPohledech(okno, [&](TPohledyForm &d) {
+            const QStringList chyby = KontrolaOken::NevejdeSe(&d) + KontrolaOken::UrizleTexty(&d);
+            EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+        });
+    }
+}
+
 TEST(PohledyOknoGl, FromAPerspectiveWindowOnlyPerspectiveViewsAreStoredAndChanged) {
     tRegistrovano<tKrokRegistrace::Tisk> tisk;
     tZaznamDialogu dialogy;
@@ -1194,12 +1218,14 @@ TEST(PohledyExportGl, TheProgressBarShowsOnlyWhileAViewIsExported) {
         const char *velikost;  // none: the size question is cancelled
         bool vykresleno, zapsano;
         const char *zprava;    // the warning shown, if any
+        int dialogu = 1;       // file dialogs shown; every one after the first is cancelled
     } pripady[] = {
         {"written", "pohled.png", "96 x 64", true, true, nullptr},
         {"file dialog cancelled", nullptr, nullptr, false, false, nullptr},
         {"size question cancelled", "zruseno.png", nullptr, false, false, nullptr},
         {"wrong size", "spatne.png", "96 x 0", false, false, "Velikost obrázku je chybně zadána"},
-        {"a format no writer takes", "pohled.bmp", "96 x 64", true, false, "Obrázek lze uložit jen jako PNG nebo JPEG."},
+        // Told before the size question and the render; the file dialog comes again.
+        {"a format no writer takes", "pohled.bmp", "96 x 64", false, false, "Obrázek lze uložit jen jako PNG nebo JPEG.", 2},
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.popis);
@@ -1207,31 +1233,38 @@ TEST(PohledyExportGl, TheProgressBarShowsOnlyWhileAViewIsExported) {
         dialogy.zadaneTexty.clear();
         if (c.velikost) dialogy.zadaneTexty.push_back(QString::fromLatin1(c.velikost));
         const QString soubor = c.soubor ? adresar.filePath(QString::fromLatin1(c.soubor)) : QString();
-        bool videlDialog = false;
+        int dialogu = 0;
         std::vector<std::pair<int, int>> hodnoty;  // value and maximum at every change
         VPohledech(o.plan, [&](TPohledyForm &d) {
             EXPECT_FALSE(d.eExProgress->isVisibleTo(&d));
             d.VyberPohled(axon);
             QObject::connect(d.eExProgress, &QProgressBar::valueChanged,
                              [&](int v) { hodnoty.emplace_back(v, d.eExProgress->maximum()); });
-            QTimer::singleShot(0, [&] {
+            // Every file dialog that comes is answered: the first with the file, any later one
+            // cancelled.
+            QTimer odpovidac;
+            QPointer<QFileDialog> posledni;
+            QObject::connect(&odpovidac, &QTimer::timeout, [&] {
                 auto *fd = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-                if (!fd) return;
-                videlDialog = true;
+                if (!fd || fd == posledni || !fd->isVisible()) return;
+                posledni = fd;
+                ++dialogu;
                 // The bar stands at 0 from the moment the export starts.
                 EXPECT_TRUE(d.eExProgress->isVisible());
                 EXPECT_EQ(d.eExProgress->value(), 0);
-                if (c.soubor) {
+                if (c.soubor && dialogu == 1) {
                     fd->selectFile(soubor);
                     static_cast<QDialog *>(fd)->accept();
                 } else {
                     fd->reject();
                 }
             });
+            odpovidac.start(10);
             d.aExportovat->trigger();
+            odpovidac.stop();
             EXPECT_FALSE(d.eExProgress->isVisibleTo(&d)) << "hidden again after the export";
         });
-        ASSERT_TRUE(videlDialog) << "no file dialog";
+        ASSERT_EQ(dialogu, c.dialogu) << "file dialogs";
         if (c.soubor) EXPECT_EQ(QFileInfo::exists(soubor), c.zapsano);
         bool varovani = false;
         for (const auto &z : dialogy.zaznamy) varovani |= c.zprava && z.text.startsWith(QString::fromUtf8(c.zprava));
@@ -1498,6 +1531,7 @@ TEST(Export3DOknaGl, CancelWritesNothingAndAnExistingPictureIsReplacedOnlyWhenCo
         const char *velikost;         // the size typed; none cancels the question
         QString zapsany;              // the file written, if any
         QSize rozmer;                 // of the picture written
+        int jinychDruhu = 0;          // files of a kind other than PNG or JPEG refused
     } pripady[] = {
         {"file dialog cancelled", {{}}, {}, 1, 0, "40 x 30", {}, {}},
         {"size question cancelled", {novy}, {}, 1, 0, nullptr, {}, {}},
@@ -1506,6 +1540,9 @@ TEST(Export3DOknaGl, CancelWritesNothingAndAnExistingPictureIsReplacedOnlyWhenCo
         {"replacing declined: No, then the dialog cancelled", {stary, {}}, {0}, 2, 1, "40 x 30", {}, {}},
         {"replacing confirmed", {stary}, {1}, 1, 1, "40 x 30", stary, {40, 30}},
         {"no suffix: PNG", {novy}, {}, 1, 0, "32 x 24", novy + QStringLiteral(".png"), {32, 24}},
+        // Told before the size question and the render; the dialog comes again.
+        {"a BMP refused, then the other name", {novy + QStringLiteral(".bmp"), jiny}, {}, 2, 0, "40 x 30", jiny, {40, 30}, 1},
+        {"a BMP refused, then the dialog cancelled", {novy + QStringLiteral(".bmp"), {}}, {}, 2, 0, "40 x 30", {}, {}, 1},
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.popis);
@@ -1529,6 +1566,8 @@ TEST(Export3DOknaGl, CancelWritesNothingAndAnExistingPictureIsReplacedOnlyWhenCo
         EXPECT_EQ(QFileInfo::exists(jiny), c.zapsany == jiny);
         EXPECT_EQ(QFileInfo::exists(novy + QStringLiteral(".png")), c.zapsany == novy + QStringLiteral(".png"));
         EXPECT_FALSE(QFileInfo::exists(novy));
+        EXPECT_FALSE(QFileInfo::exists(novy + QStringLiteral(".bmp")));
+        EXPECT_EQ(dialogy.Texty().count(QStringLiteral("Obrázek lze uložit jen jako PNG nebo JPEG.")), c.jinychDruhu);
         if (!c.zapsany.isEmpty()) {
             const QImage obraz(c.zapsany);
             EXPECT_EQ(obraz.size(), c.rozmer);

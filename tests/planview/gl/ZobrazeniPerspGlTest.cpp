@@ -30,6 +30,7 @@
 #include "canvas/gl/D3.h"
 #include "canvas/gl/ObjektOpengl.h"
 #include "canvas/textury/TexturyCache.h"
+#include "common/KontrolaOken.h"
 #include "common/Registrovano.h"
 #include "common/TestovaciPrvek.h"
 #include "common/ZaznamDialogu.h"
@@ -730,6 +731,17 @@ TEST(PerspektivaGl, WheelDragAndScrollBars) {
     EXPECT_GT(par.StredY, y0);
     EXPECT_NEAR(par.StredX, x0, 1e-9);
     EXPECT_NEAR(par.ZornyUhel(), 57, 1e-9);
+    // A touchpad's quarter turns walk as far together as one notch; a turn back walks back.
+    const double zaZarez = par.StredY - y0, y1 = par.StredY;
+    QWheelEvent ctvrt(stred, plocha->mapToGlobal(stred), {}, QPoint(0, 30), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    for (int i = 0; i < 4; ++i) QApplication::sendEvent(o.f, &ctvrt);
+    EXPECT_NEAR(par.StredY - y1, zaZarez, 1e-9);
+    QWheelEvent zpet(stred, plocha->mapToGlobal(stred), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(o.f, &zpet);
+    EXPECT_NEAR(par.StredY, y1, 1e-9);
+    EXPECT_NEAR(par.StredX, x0, 1e-9);
     // Heading east, the vertical scroll bar walks east.
     par.Otoceni = 90;
     const double x1 = par.StredX;
@@ -1176,6 +1188,8 @@ TEST(PerspektivaGl, OpenGlInformation) {
         EXPECT_TRUE(f.GroupBox1->isHidden());
         EXPECT_FALSE(f.ChybaGL->isHidden());
         EXPECT_TRUE(f.ChybaGL->text().startsWith(QStringLiteral("Informace o OpenGL nejsou nyní k dispozici")));
+        const QStringList chyby = KontrolaOken::NevejdeSe(&f) + KontrolaOken::UrizleTexty(&f);
+        EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
     }
     tOknoPersp o;
     ASSERT_NE(o.f, nullptr);
@@ -1190,6 +1204,9 @@ TEST(PerspektivaGl, OpenGlInformation) {
     // Mesa's llvmpipe is a software renderer.
     EXPECT_EQ(f.eZpusob->currentText(), QStringLiteral("softwarově (pomalejší)"));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Informace o OpenGL zobrazení"));
+    // Filled, the dialog still fits a screen of 1280 x 800 and reads whole.
+    const QStringList chyby = KontrolaOken::NevejdeSe(&f) + KontrolaOken::UrizleTexty(&f);
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }
 
 // A perspective window goes into the project file with the whole camera (fog and background
