@@ -204,6 +204,53 @@ TEST_F(SlozkyTextur, CacheNahleduSBocnimSouborem) {
     }
 }
 
+// The preview cache only saves time: a cached preview cut short or damaged, or a cache folder
+// that cannot be written, must neither fail a sound texture nor show a message.
+TEST_F(SlozkyTextur, PoskozenaNeboNezapisovatelnaCacheNahledu) {
+    QImage img(300, 200, QImage::Format_RGB888);
+    img.fill(QColor(10, 150, 20));
+    const QString cesta = Uloz(img, "Trava.png");
+    const QString cache = tTextura::SouborNahledu(cesta, 96);
+    enum tPripad { poskozena, zkracena, slozkaJeSoubor };
+    for (const tPripad pripad : {poskozena, zkracena, slozkaJeSoubor}) {
+        SCOPED_TRACE(int(pripad));
+        QDir(SlozkaDat + "Textury-c").removeRecursively();
+        QFile::remove(SlozkaDat + "Textury-c");
+        tZaznamDialogu dialogy;
+        tTextury &t = TexturyDat::Textury();
+        if (pripad == slozkaJeSoubor) {
+            QFile f(SlozkaDat + "Textury-c");  // the cache folder cannot be made
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        } else {
+            t.Pridej3(7, "Trava.png", "", "", 1, 1);
+            ASSERT_NE(t.Dej(7)->DejNahled(), nullptr);
+            QFile f(cache);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            const QByteArray dobra = f.readAll();
+            ASSERT_GT(dobra.size(), 40);
+            f.resize(0);
+            f.seek(0);
+            if (pripad == poskozena) f.write(QByteArray("RIFF") + QByteArray(dobra.size() - 4, 'x'));
+            else f.write(dobra.left(dobra.size() / 2));
+        }
+        t.Pridej3(7, "Trava.png", "", "", 1, 1);
+        const QImage *n = t.Dej(7)->DejNahled();
+        ASSERT_NE(n, nullptr);
+        EXPECT_FALSE(t.Dej(7)->ChybaPriNacitani());
+        EXPECT_EQ(QColor(n->pixel(n->width() / 2, n->height() / 2)).green(), 150);
+        EXPECT_EQ(t.Dej(7)->OrigSirkaPx(), 300);
+        EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.zaznamy[0].text.toStdString();
+        if (pripad != slozkaJeSoubor) {
+            // The damaged file was made again: the next library reads it from the cache.
+            t.Pridej3(7, "Trava.png", "", "", 1, 1);
+            QFile::rename(cesta, cesta + ".pryc");
+            ASSERT_NE(t.Dej(7)->DejNahled(), nullptr);
+            EXPECT_EQ(t.Dej(7)->OrigSirkaPx(), 300);
+            QFile::rename(cesta + ".pryc", cesta);
+        }
+    }
+}
+
 TEST_F(SlozkyTextur, ChybejiciAPoskozenyObrazek) {
     tZaznamDialogu dialogy;
     tTextury &t = TexturyDat::Textury();
