@@ -1,5 +1,6 @@
 #include "canvas/textury/TexturyDat.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -253,7 +254,19 @@ void tTextura::NactiObrazek(bool nahled) {
         QString cache;
         if (nahled && fID.Umisteni != tTexturaId::kVlastniZProjektu) {
             const QString c = SouborNahledu(fSoubor, q);
-            if (QFileInfo::exists(c)) cache = c;
+            const QFileInfo ic(c);
+            if (ic.exists()) {
+                // The cache is keyed by the picture's path: a picture put in its place later
+                // (a user texture added again under a freed name, a texture file replaced)
+                // makes the cached preview stale, and it is made again.
+                const QFileInfo iz(fSoubor);
+                if (iz.exists() && iz.lastModified() > ic.lastModified()) {
+                    QFile::remove(c);
+                    QFile::remove(c.left(c.size() - 5) + QStringLiteral(".dat"));
+                } else {
+                    cache = c;
+                }
+            }
         }
         if (nahled && cache.isEmpty() && !fImg.isNull()) {
             if (fImg.width() <= q) {
@@ -318,6 +331,13 @@ void tTextura::NactiObrazek(bool nahled) {
                 QDir().mkpath(QFileInfo(c).path());
                 WebpSupp::UlozWebp(img, c);
                 ZapisBokSoubor(c.left(c.size() - 5) + QStringLiteral(".dat"), sw, sh);
+                // A picture dated ahead of the clock (copied from another computer) would
+                // otherwise look newer than its preview at every start.
+                const QDateTime zdroj = QFileInfo(fSoubor).lastModified();
+                if (zdroj.isValid() && zdroj > QFileInfo(c).lastModified()) {
+                    QFile f(c);
+                    if (f.open(QIODevice::ReadWrite)) f.setFileTime(zdroj, QFileDevice::FileModificationTime);
+                }
             } catch (const ExHortana &) {
                 QFile::remove(c.left(c.size() - 5) + QStringLiteral(".dat"));
             }
