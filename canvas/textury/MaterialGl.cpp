@@ -30,9 +30,22 @@ void tTextura::mglNahraj(tPlatno *Kde, int odstin, int sytost, int jas, double f
             // Kept already: only whether it has alpha is read.
             MglTexturyCache().PouzijTexturu(Kde, klic, upraveny);
         } else {
-            // The library holds its pictures blue first; OpenGL takes them red first.
-            QImage cervenaNapred = upraveny->copy();
-            Grafika::ProhodCervenouAModrou(cervenaNapred);
+            // The library holds its pictures with red and blue exchanged, that is red first in
+            // memory, as OpenGL takes them: the bytes are read as they lie, without a copy.
+            QImage::Format jakoRgb = QImage::Format_Invalid;
+            switch (upraveny->format()) {
+            case QImage::Format_BGR888:
+            case QImage::Format_RGB888: jakoRgb = QImage::Format_RGB888; break;
+            case QImage::Format_RGB32: jakoRgb = QImage::Format_RGBX8888; break;
+            case QImage::Format_ARGB32: jakoRgb = QImage::Format_RGBA8888; break;
+            case QImage::Format_ARGB32_Premultiplied: jakoRgb = QImage::Format_RGBA8888_Premultiplied; break;
+            default: break;
+            }
+            const QImage cervenaNapred =
+                jakoRgb != QImage::Format_Invalid
+                    ? QImage(upraveny->constBits(), upraveny->width(), upraveny->height(), upraveny->bytesPerLine(),
+                             jakoRgb)
+                    : *upraveny;
             MglTexturyCache().PouzijTexturu(Kde, klic, &cervenaNapred);
         }
     } else {
