@@ -26,15 +26,23 @@ void tTextura::mglNahraj(tPlatno *Kde, int odstin, int sytost, int jas, double f
                                                   Kde ? Kde->D3_OpenGlColorScale : 256, int16_t(odstin),
                                                   int16_t(jas), int16_t(sytost), int16_t(upraveny->width()),
                                                   int16_t(upraveny->height()), fVerzeImg);
-        if (MglTexturyCache().TexturaPripravena(Kde, klic)) {
-            // Kept already: only whether it has alpha is read.
-            MglTexturyCache().PouzijTexturu(Kde, klic, upraveny);
-        } else {
-            // The library holds its pictures blue first; OpenGL takes them red first.
-            QImage cervenaNapred = upraveny->copy();
-            Grafika::ProhodCervenouAModrou(cervenaNapred);
-            MglTexturyCache().PouzijTexturu(Kde, klic, &cervenaNapred);
+        // The library holds its pictures with red and blue exchanged, that is red first in
+        // memory, as OpenGL takes them: the bytes are read as they lie, without a copy, and
+        // the cache looks the key up once (a kept texture reads only whether it has alpha).
+        QImage::Format jakoRgb = QImage::Format_Invalid;
+        switch (upraveny->format()) {
+        case QImage::Format_BGR888:
+        case QImage::Format_RGB888: jakoRgb = QImage::Format_RGB888; break;
+        case QImage::Format_RGB32: jakoRgb = QImage::Format_RGBX8888; break;
+        case QImage::Format_ARGB32: jakoRgb = QImage::Format_RGBA8888; break;
+        case QImage::Format_ARGB32_Premultiplied: jakoRgb = QImage::Format_RGBA8888_Premultiplied; break;
+        default: break;
         }
+        const QImage cervenaNapred =
+            jakoRgb != QImage::Format_Invalid
+                ? QImage(upraveny->constBits(), upraveny->width(), upraveny->height(), upraveny->bytesPerLine(), jakoRgb)
+                : *upraveny;
+        MglTexturyCache().PouzijTexturu(Kde, klic, &cervenaNapred);
     } else {
         // White faces: an empty texture leaves them untextured. It goes into the default name,
         // never into the one bound last, which may be a kept texture of the cache.

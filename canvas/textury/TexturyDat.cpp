@@ -1,6 +1,8 @@
 #include "canvas/textury/TexturyDat.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <cmath>
@@ -252,7 +254,19 @@ void tTextura::NactiObrazek(bool nahled) {
         QString cache;
         if (nahled && fID.Umisteni != tTexturaId::kVlastniZProjektu) {
             const QString c = SouborNahledu(fSoubor, q);
-            if (QFileInfo::exists(c)) cache = c;
+            const QFileInfo ic(c);
+            if (ic.exists()) {
+                // The cache is keyed by the picture's path: a picture put in its place later
+                // (a user texture added again under a freed name, a texture file replaced)
+                // makes the cached preview stale, and it is made again.
+                const QFileInfo iz(fSoubor);
+                if (iz.exists() && iz.lastModified() > ic.lastModified()) {
+                    QFile::remove(c);
+                    QFile::remove(c.left(c.size() - 5) + QStringLiteral(".dat"));
+                } else {
+                    cache = c;
+                }
+            }
         }
         if (nahled && cache.isEmpty() && !fImg.isNull()) {
             if (fImg.width() <= q) {
@@ -272,7 +286,24 @@ void tTextura::NactiObrazek(bool nahled) {
             return;
         }
         int sw = 0, sh = 0;
-        QImage img = NactiZdroj(cache, q, sw, sh);
+        QImage img;
+        if (!cache.isEmpty()) {
+            // The cache only saves time: a cached preview that cannot be read (cut short, or
+            // damaged on the disk) is thrown away and made again from the picture, rather than
+            // failing a texture whose picture is sound.
+            try {
+                img = NactiZdroj(cache, q, sw, sh);
+            } catch (const ExHortana &) {
+                img = QImage();
+            }
+            if (img.isNull()) {
+                QFile::remove(cache);
+                QFile::remove(cache.left(cache.size() - 5) + QStringLiteral(".dat"));
+                cache.clear();
+                sw = sh = 0;
+            }
+        }
+        if (cache.isEmpty()) img = NactiZdroj(cache, q, sw, sh);
         int dx = fOrigDelitelnostX, dy = fOrigDelitelnostY;
         if (!cache.isEmpty()) dx = dy = 1;
         if (!fNahradniBarvaSpocitana) SpocitejNahradniBarvu(img.isNull() ? nullptr : &img);
@@ -294,9 +325,22 @@ void tTextura::NactiObrazek(bool nahled) {
         if (nahled && cache.isEmpty() && fID.Umisteni != tTexturaId::kVlastniZProjektu &&
             int64_t(q) * q < int64_t(sw) * sh) {
             const QString c = SouborNahledu(fSoubor, q);
-            QDir().mkpath(QFileInfo(c).path());
-            WebpSupp::UlozWebp(img, c);
-            ZapisBokSoubor(c.left(c.size() - 5) + QStringLiteral(".dat"), sw, sh);
+            // A data folder that cannot be written in (read-only, full) costs the next start
+            // its time, never the texture: the preview is already made.
+            try {
+                QDir().mkpath(QFileInfo(c).path());
+                WebpSupp::UlozWebp(img, c);
+                ZapisBokSoubor(c.left(c.size() - 5) + QStringLiteral(".dat"), sw, sh);
+                // A picture dated ahead of the clock (copied from another computer) would
+                // otherwise look newer than its preview at every start.
+                const QDateTime zdroj = QFileInfo(fSoubor).lastModified();
+                if (zdroj.isValid() && zdroj > QFileInfo(c).lastModified()) {
+                    QFile f(c);
+                    if (f.open(QIODevice::ReadWrite)) f.setFileTime(zdroj, QFileDevice::FileModificationTime);
+                }
+            } catch (const ExHortana &) {
+                QFile::remove(c.left(c.size() - 5) + QStringLiteral(".dat"));
+            }
         } else if (!cache.isEmpty()) {
             CtiBokSoubor(cache.left(cache.size() - 5) + QStringLiteral(".dat"), sw, sh);
         }

@@ -247,10 +247,14 @@ QString VolneJmenoSouboru(const QString &zdroj) {
     const QFileInfo fi(zdroj);
     const QString zaklad = fi.completeBaseName();
     const QString pripona = fi.suffix().isEmpty() ? QString() : QLatin1Char('.') + fi.suffix();
-    const QDir dir(SlozkaVlastnichTextur());
+    // The names are compared as text: a name filter would read "[", "]", "*" and "?" in the
+    // picture's name as wildcards and offer the name of a picture already in the folder.
+    const QStringList soubory = QDir(SlozkaVlastnichTextur()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     const auto obsazeno = [&](const QString &b) {
-        return !dir.entryList({b + QStringLiteral(".*")}, QDir::Files).isEmpty() ||
-               dir.exists(b);
+        const QString sTeckou = b + QLatin1Char('.');
+        for (const QString &s : soubory)
+            if (s.compare(b, Qt::CaseInsensitive) == 0 || s.startsWith(sTeckou, Qt::CaseInsensitive)) return true;
+        return false;
     };
     if (!obsazeno(zaklad)) return fi.fileName();
     for (int n = 2;; ++n) {

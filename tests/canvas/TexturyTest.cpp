@@ -204,6 +204,111 @@ TEST_F(SlozkyTextur, CacheNahleduSBocnimSouborem) {
     }
 }
 
+// The preview cache only saves time: a cached preview cut short or damaged, or a cache folder
+// that cannot be written, must neither fail a sound texture nor show a message.
+TEST_F(SlozkyTextur, PoskozenaNeboNezapisovatelnaCacheNahledu) {
+    QImage img(300, 200, QImage::Format_RGB888);
+    img.fill(QColor(10, 150, 20));
+    const QString cesta = Uloz(img, "Trava.png");
+    const QString cache = tTextura::SouborNahledu(cesta, 96);
+    enum tPripad { poskozena, zkracena, slozkaJeSoubor };
+    for (const tPripad pripad : {poskozena, zkracena, slozkaJeSoubor}) {
+        SCOPED_TRACE(int(pripad));
+        QDir(SlozkaDat + "Textury-c").removeRecursively();
+        QFile::remove(SlozkaDat + "Textury-c");
+        tZaznamDialogu dialogy;
+        tTextury &t = TexturyDat::Textury();
+        if (pripad == slozkaJeSoubor) {
+            QFile f(SlozkaDat + "Textury-c");  // the cache folder cannot be made
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        } else {
+            t.Pridej3(7, "Trava.png", "", "", 1, 1);
+            ASSERT_NE(t.Dej(7)->DejNahled(), nullptr);
+            QFile f(cache);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            const QByteArray dobra = f.readAll();
+            ASSERT_GT(dobra.size(), 40);
+            f.resize(0);
+            f.seek(0);
+            if (pripad == poskozena) f.write(QByteArray("RIFF") + QByteArray(dobra.size() - 4, 'x'));
+            else f.write(dobra.left(dobra.size() / 2));
+        }
+        t.Pridej3(7, "Trava.png", "", "", 1, 1);
+        const QImage *n = t.Dej(7)->DejNahled();
+        ASSERT_NE(n, nullptr);
+        EXPECT_FALSE(t.Dej(7)->ChybaPriNacitani());
+        EXPECT_EQ(QColor(n->pixel(n->width() / 2, n->height() / 2)).green(), 150);
+        EXPECT_EQ(t.Dej(7)->OrigSirkaPx(), 300);
+        EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.zaznamy[0].text.toStdString();
+        if (pripad != slozkaJeSoubor) {
+            // The damaged file was made again: the next library reads it from the cache.
+            t.Pridej3(7, "Trava.png", "", "", 1, 1);
+            QFile::rename(cesta, cesta + ".pryc");
+            ASSERT_NE(t.Dej(7)->DejNahled(), nullptr);
+            EXPECT_EQ(t.Dej(7)->OrigSirkaPx(), 300);
+            QFile::rename(cesta + ".pryc", cesta);
+        }
+    }
+}
+
+// A picture put where a cached preview's picture was (a user texture added again under the
+// name a removed one freed, a texture file replaced) shows itself, not the old preview.
+TEST_F(SlozkyTextur, NovyObrazekNaMisteStarehoMaNovyNahled) {
+    const struct {
+        QColor stara, nova;
+        int posunSekund;  // the new picture's time against the cached preview's
+        bool novyNahled;
+    } pripady[] = {{QColor(10, 150, 20), QColor(200, 30, 40), 60, true},
+                   {QColor(10, 150, 20), QColor(200, 30, 40), -60, false}};
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.posunSekund);
+        QDir(SlozkaDat + "Textury-c").removeRecursively();
+        QImage img(300, 200, QImage::Format_RGB888);
+        img.fill(p.stara);
+        const QString cesta = Uloz(img, "Trava.png");
+        tTextury &t = TexturyDat::Textury();
+        t.Pridej3(7, "Trava.png", "", "", 1, 1);
+        ASSERT_NE(t.Dej(7)->DejNahled(), nullptr);
+        const QString cache = tTextura::SouborNahledu(cesta, 96);
+        ASSERT_TRUE(QFile::exists(cache));
+
+        img.fill(p.nova);
+        Uloz(img, "Trava.png");
+        QFile f(cesta);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QFileInfo(cache).lastModified().addSecs(p.posunSekund),
+                                  QFileDevice::FileModificationTime));
+        f.close();
+        t.Pridej3(7, "Trava.png", "", "", 1, 1);
+        const QImage *n = t.Dej(7)->DejNahled();
+        ASSERT_NE(n, nullptr);
+        const QColor c(n->pixel(n->width() / 2, n->height() / 2));
+        // Held red and blue exchanged.
+        const QColor cekana = p.novyNahled ? p.nova : p.stara;
+        EXPECT_EQ(c.green(), cekana.green());
+        EXPECT_EQ(c.blue(), cekana.red());
+        if (p.novyNahled) {
+            // Made again and cached again, so that the next library reads it from the cache
+            // even while the picture is dated ahead of the clock.
+            ASSERT_TRUE(QFile::exists(cache));
+            QFile::rename(cesta, cesta + ".pryc");
+            t.Pridej3(7, "Trava.png", "", "", 1, 1);
+            ASSERT_NE(t.Dej(7)->DejNahled(), nullptr);
+            EXPECT_EQ(QColor(t.Dej(7)->DejNahled()->pixel(0, 0)).blue(), p.nova.red());
+            QFile::rename(cesta + ".pryc", cesta);
+            // With the picture back the cache still serves: a side file marked by hand gives
+            // its sizes only when the preview is read from the cache.
+            QFile bok(cache.left(cache.size() - 5) + ".dat");
+            ASSERT_TRUE(bok.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            bok.write(QByteArray::fromHex("5444491a730200000000d204000037020000"));
+            bok.close();
+            t.Pridej3(7, "Trava.png", "", "", 1, 1);
+            ASSERT_NE(t.Dej(7)->DejNahled(), nullptr);
+            EXPECT_EQ(t.Dej(7)->OrigSirkaPx(), 1234);
+        }
+    }
+}
+
 TEST_F(SlozkyTextur, ChybejiciAPoskozenyObrazek) {
     tZaznamDialogu dialogy;
     tTextury &t = TexturyDat::Textury();

@@ -198,4 +198,10 @@ TEST_F(VlastniTextury_, VolneJmenoSouboru) {
     EXPECT_EQ(VlastniTextury::VolneJmenoSouboru("/home/x/Trava.jpg"), "Trava-2.jpg");
     vytvor("Trava-2.bmp");
     EXPECT_EQ(VlastniTextury::VolneJmenoSouboru("/home/x/Trava.jpg"), "Trava-3.jpg");
+    // Characters that a name filter reads as wildcards are plain characters of the name.
+    vytvor("Dlažba [1].png");
+    vytvor("Kámen1.png");
+    EXPECT_EQ(VlastniTextury::VolneJmenoSouboru("/home/x/Dlažba [1].jpg"), "Dlažba [1]-2.jpg");
+    EXPECT_EQ(VlastniTextury::VolneJmenoSouboru("/home/x/Kámen[1].jpg"), "Kámen[1].jpg");
+    EXPECT_EQ(VlastniTextury::VolneJmenoSouboru("/home/x/TRAVA.jpg"), "TRAVA-3.jpg");
 }

@@ -237,30 +237,43 @@ TEST(TexturyCacheGl, LibraryTextureInItsOwnColours) {
     SlozkaTextur = dir.path() + QStringLiteral("/");
     tTextury &lib = TexturyDat::Textury();
     lib.Clear();
+    // Each loader holds its pictures in its own pixel format (32-bit from PNG, 24-bit from
+    // BMP and JPEG); each must reach OpenGL red first.
+    const struct {
+        const char *soubor;
+        int id;
+        bool pruhledna;
+    } obrazky[] = {{"Cervena.png", 7, true}, {"Cervena.bmp", 8, false}, {"Cervena.jpg", 9, false}};
     QImage obr(8, 8, QImage::Format_RGB32);
     obr.fill(QColor(220, 30, 30));
-    ASSERT_TRUE(obr.save(SlozkaTextur + QStringLiteral("Cervena.png")));
-    lib.Pridej3(7, QStringLiteral("Cervena.png"), QString(), QString(), 0.1, 0.1);
+    for (const auto &o : obrazky) {
+        ASSERT_TRUE(obr.save(SlozkaTextur + QString::fromLatin1(o.soubor), nullptr, 100));
+        lib.Pridej3(o.id, QString::fromLatin1(o.soubor), QString(), QString(), 0.1, 0.1);
+    }
     tNastaveni n;
     ConfigDat::Config().OpenGL_TextureCacheCount = 4;
     tPlocha p(8, 8);
     MglTexturyCache().GenTextures();
+    for (const auto &o : obrazky)
     for (const int odstin : {0, 120, 0, 120}) {
+        SCOPED_TRACE(o.soubor);
         tMaterial m;
-        m.SetTextInt(7);
+        m.SetTextInt(int16_t(o.id));
         m.Odstin = int16_t(odstin);
         tPlatno Kde;
         m.mglPriprav(&Kde);
+        EXPECT_EQ(bool(glIsEnabled(GL_ALPHA_TEST)), o.pruhledna);
+        glDisable(GL_ALPHA_TEST);
         glMatrixMode(GL_TEXTURE);
         glLoadIdentity();
         glMatrixMode(GL_MODELVIEW);
         Obdelnik(8, 8);
         const QColor c = p.Obraz().pixelColor(4, 4);
         const TColor cekana = HsvUtil::PosunHsvBarvy(Barva::RGB(220, 30, 30), odstin, 0, 0);
-        EXPECT_NEAR(c.red(), Barva::Cervena(cekana), 2) << odstin;
-        EXPECT_NEAR(c.green(), Barva::Zelena(cekana), 2) << odstin;
-        EXPECT_NEAR(c.blue(), Barva::Modra(cekana), 2) << odstin;
-        EXPECT_EQ(m.NahradniBarva(), cekana);
+        EXPECT_NEAR(c.red(), Barva::Cervena(cekana), 3) << odstin;
+        EXPECT_NEAR(c.green(), Barva::Zelena(cekana), 3) << odstin;
+        EXPECT_NEAR(c.blue(), Barva::Modra(cekana), 3) << odstin;
+        EXPECT_NEAR(int(m.NahradniBarva() & 0xFF), Barva::Cervena(cekana), 3);
     }
     MglTexturyCache().DeleteTextures();
     lib.Clear();

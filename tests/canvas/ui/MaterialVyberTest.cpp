@@ -420,6 +420,62 @@ TEST_F(MaterialVyber, VlastniTexturyPridatUpravitOdstranit) {
     EXPECT_EQ(m.TextExt, uid);  // the bound material is never written in this mode
 }
 
+// A user texture removed and a new picture added under the name it freed: the texture grid
+// shows the new picture, not the preview cached for the old one.
+TEST_F(MaterialVyber, ANewUserTextureUnderAFreedNameShowsItsOwnPicture) {
+    const QString slozka = VlastniTextury::SlozkaVlastnichTextur();
+    const auto obraz = [&](QRgb barva) {
+        QImage img(200, 200, QImage::Format_RGB32);  // larger than a preview: its preview is cached
+        img.fill(barva);
+        EXPECT_TRUE(img.save(slozka + QStringLiteral("dlazba.bmp")));
+    };
+    obraz(qRgb(200, 30, 30));
+    {
+        auto def = std::make_unique<tDefiniceVlastniTextury>();
+        def->Soubor = QStringLiteral("dlazba.bmp");
+        def->Kategorie = QStringLiteral("Dlažby");
+        def->Nazev = QStringLiteral("Červená");
+        def->SirkaM = def->VyskaM = 1;
+        VlastniTextury::GlobalniDefinice().Pridej(std::move(def));
+        VlastniTextury::GlobalniDefinice().DoplnDoTextur();
+    }
+    TMaterialVyberForm d;
+    d.NastavRezim(true);
+    Ukaz(d);
+    TfrMaterialFrame *f = d.MatFrame;
+    f->eKategorieExt->setCurrentItem(Uzel(f->eKategorieExt, QStringLiteral("Dlažby")));
+    tDrawGrid *g = f->GridTextExt;
+    const auto barvaBunky = [&] {
+        QCoreApplication::processEvents();
+        return QColor(g->viewport()->grab().toImage().pixel(g->CellRect(0, 0).center()));
+    };
+    EXPECT_GT(barvaBunky().red(), 150);
+    ASSERT_FALSE(QDir(SlozkaDat + QStringLiteral("Textury-c")).entryList({QStringLiteral("*.webp")}).isEmpty());
+
+    zaznam.odpovedi = {1};
+    f->aOdstranit->trigger();
+    ASSERT_EQ(VlastniTextury::GlobalniDefinice().Count(), 0);
+    ASSERT_FALSE(QFile::exists(slozka + QStringLiteral("dlazba.bmp")));
+
+    // The dialog copies the new picture in under the free name.
+    TfrMaterialFrame::UpravVlastniTexturu = [&](QWidget *, tDefiniceVlastniTextury *def, bool) {
+        EXPECT_EQ(VlastniTextury::VolneJmenoSouboru(QStringLiteral("/home/x/dlazba.bmp")), QStringLiteral("dlazba.bmp"));
+        obraz(qRgb(30, 30, 200));
+        def->Soubor = QStringLiteral("dlazba.bmp");
+        def->Kategorie = QStringLiteral("Dlažby");
+        def->Nazev = QStringLiteral("Modrá");
+        def->SirkaM = def->VyskaM = 1;
+        return true;
+    };
+    QTest::mouseClick(f->btnPridat, Qt::LeftButton);
+    ASSERT_EQ(VlastniTextury::GlobalniDefinice().Count(), 1);
+    f->eKategorieExt->setCurrentItem(Uzel(f->eKategorieExt, QStringLiteral("Dlažby")));
+    const QColor nova = barvaBunky();
+    EXPECT_GT(nova.blue(), 150);
+    EXPECT_LT(nova.red(), 80);
+    QTest::mouseClick(d.btnStorno, Qt::LeftButton);
+}
+
 TEST_F(MaterialVyber, UkazkaOtviraDialog) {
     tMaterial m;
     m.SetBarva(2, 0, 0);
