@@ -16,6 +16,8 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolBar>
@@ -336,6 +338,27 @@ void TRozvrzeniForm::Nastav(tProjekt *aPr, bool aVybira) {
     Obnov();
     if (!SeznamRozvrzeni2.empty()) grRozvrzeni->setCurrentCell(0, 1);
     AktualizujAkce();
+    ZvetsiProRadky();
+}
+
+void TRozvrzeniForm::ZvetsiProRadky() {
+    // A project with many layouts gets a taller list, so that the user sees them all without
+    // scrolling, but never one taller than the work area.
+    if (!isVisible() && !testAttribute(Qt::WA_Resized)) adjustSize();
+    if (layout()) layout()->activate();
+    int sloupce = 0;
+    for (int i = 0; i < grRozvrzeni->columnCount(); ++i) sloupce += grRozvrzeni->columnWidth(i);
+    const int ramecek = 2 * grRozvrzeni->frameWidth();
+    // Columns wider than the grid put a scroll bar under the rows.
+    const int posuvnik =
+        sloupce + ramecek > grRozvrzeni->width() ? grRozvrzeni->horizontalScrollBar()->sizeHint().height() : 0;
+    const int potreba = height() - grRozvrzeni->height() + grRozvrzeni->horizontalHeader()->sizeHint().height() +
+                        grRozvrzeni->rowCount() * grRozvrzeni->verticalHeader()->defaultSectionSize() + ramecek +
+                        posuvnik + 5;
+    if (height() >= potreba) return;
+    const QScreen *obrazovka = parentWidget() ? parentWidget()->screen() : screen();
+    const int nejvys = obrazovka ? obrazovka->availableGeometry().height() - 20 : potreba;
+    resize(width(), std::min(potreba, nejvys));
 }
 
 tRozvrzeniTisku *TRozvrzeniForm::Aktualni() const {

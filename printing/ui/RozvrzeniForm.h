@@ -72,5 +72,7 @@ protected:
 
 private:
     bool Klavesa(QKeyEvent *e, bool zHledani);
+    // Grows the form to show every row, up to the work area's height less 20.
+    void ZvetsiProRadky();
     tProjekt *pr = nullptr;
 };

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -321,4 +323,34 @@ TEST_F(SeznamRozvrzeni, PrintKeysAndMoveKeys) {
     for (size_t i = 0; i < f.SeznamRozvrzeni2.size(); ++i) EXPECT_EQ(f.SeznamRozvrzeni2[i]->Poradi, int32_t(i));
 }
 
+} // namespace
+
+namespace {
+// The list as the user opens it: every row shown without scrolling when the screen has room,
+// else as tall as the work area allows less 20.
+class SeznamRozvrzeniVyska : public SeznamRozvrzeni, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SeznamRozvrzeniVyska, FormGrowsToShowTheRowsWithinTheWorkArea) {
+    const int pocet = GetParam();
+    for (int i = 0; i < pocet; ++i) Pridej(QStringLiteral("Rozvržení %1").arg(i + 1));
+    TRozvrzeniForm f;
+    f.Nastav(&pr, false);
+    Ukaz(f);
+    const QRect prace = f.screen()->availableGeometry();
+    const QRect okno = f.frameGeometry();
+    EXPECT_LE(f.height(), prace.height() - 20);
+    EXPECT_TRUE(prace.contains(okno)) << okno.x() << "," << okno.y() << " " << okno.width() << "x" << okno.height() << " in " << prace.width() << "x" << prace.height();
+    QTableWidget *g = f.grRozvrzeni;
+    const int posledni = g->visualItemRect(g->item(pocet - 1, 1)).bottom();
+    const int radku = g->rowCount() * g->rowHeight(0) + g->horizontalHeader()->height();
+    if (radku + 200 < prace.height() - 20) {
+        EXPECT_LT(posledni, g->viewport()->height()) << "the last row is seen without scrolling";
+        EXPECT_FALSE(g->verticalScrollBar()->isVisible());
+    } else {
+        EXPECT_EQ(f.height(), prace.height() - 20) << "as tall as the work area allows";
+        EXPECT_TRUE(g->verticalScrollBar()->isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Radku, SeznamRozvrzeniVyska, ::testing::Values(3, 14, 80));
 } // namespace
