@@ -402,6 +402,8 @@ void TZkouseniForm::Start() {
             r->setAutoExclusive(false);
             auto *t = new QLabel(QStringLiteral("xxxxx xxxxx xxxxx xxxxx xxxxx xxxxx xxxxx xxxxx xxxxx xxxxx"), radek);
             t->setWordWrap(true);
+            // A click on the name chooses it, as a click on its radio button does.
+            t->installEventFilter(this);
             lr->addWidget(r);
             lr->addWidget(t, 1);
             pOdpovedi->layout()->addWidget(radek);
@@ -627,6 +629,18 @@ double TZkouseniForm::FaktorKolecka(int aDelta) {
 }
 
 bool TZkouseniForm::eventFilter(QObject *o, QEvent *e) {
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+        for (size_t i = 0; i < fOdpovediLabel.size(); ++i)
+            if (o == fOdpovediLabel[i]) {
+                if (fOdpovediRadio[i]->isEnabled() && !fOdpovediRadio[i]->isChecked()) fOdpovediRadio[i]->setChecked(true);
+                return true;
+            }
+        // The last evaluated answer leads back to its plant.
+        if (o == pPosledni) {
+            if (fFaze == 2 && fPosledniVyhodnoceny >= 0) Posun(fPosledniVyhodnoceny - fAktPolozka);
+            return true;
+        }
+    }
     if (o == sbFotka->viewport() || o == imgFotka) {
         switch (e->type()) {
         case QEvent::Wheel:

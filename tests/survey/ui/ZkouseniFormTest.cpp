@@ -218,6 +218,44 @@ TEST(ZkouseniForm, ImmediateEvaluation) {
     EXPECT_EQ(f.Faze(), 3);
 }
 
+TEST(ZkouseniForm, ClickOnANameAnswersAndTheLastAnswerLeadsBack) {
+    tOknoZkouseni o;
+    tZaznamDialogu zaznam;
+    TZkouseniForm &f = *o.f;
+    f.Nastav(true);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.eHnedVyhodnotit->setChecked(true);
+    QTest::keyClick(&f, Qt::Key_F9);
+    ASSERT_EQ(f.Faze(), 2);
+    // The user clicks the wrong plant's name, not its radio button.
+    const std::vector<int> &v = f.Zkouseni().Varianty[0];
+    const int hledana = f.Zkouseni().VybraneRostliny[0];
+    const size_t spatny = size_t(std::find_if(v.begin(), v.end(), [&](int r) { return r != hledana; }) - v.begin());
+    QLabel *nazev = f.fOdpovediLabel[spatny];
+    QTest::mouseClick(nazev, Qt::LeftButton, {}, nazev->rect().center());
+    EXPECT_EQ(f.Zkouseni().OdpovediVybrane[0], v[spatny]);
+    EXPECT_TRUE(f.fOdpovediRadio[spatny]->isChecked());
+    int zaskrtnute = 0;
+    for (QRadioButton *r : f.fOdpovediRadio) zaskrtnute += r->isChecked();
+    EXPECT_EQ(zaskrtnute, 1);
+
+    QTest::keyClick(f.sbFotka, Qt::Key_PageDown);
+    ASSERT_TRUE(UkazujePolozku(f, 1));
+    ASSERT_TRUE(f.lPosledni->text().startsWith(DrevinyDat::DejLatinskyNazev(*o.db->Drevina(hledana))));
+    // A click on the evaluated answer shows its plant again, whose rows no longer take a click.
+    QTest::mouseClick(f.lPosledni, Qt::LeftButton, {}, f.lPosledni->rect().center());
+    ASSERT_TRUE(UkazujePolozku(f, 0));
+    const size_t jiny = spatny == 0 ? 1 : 0;
+    QTest::mouseClick(f.fOdpovediLabel[jiny], Qt::LeftButton, {}, f.fOdpovediLabel[jiny]->rect().center());
+    EXPECT_EQ(f.Zkouseni().OdpovediVybrane[0], v[spatny]);
+    EXPECT_FALSE(f.fOdpovediRadio[jiny]->isChecked());
+    zaznam.odpovedi = {1, 1};
+    f.close();
+    EXPECT_EQ(f.Faze(), 3);
+}
+
 TEST(ZkouseniForm, EnlargedToTheMainWindowAtStart) {
     // (window, main window, same monitor, work area of the window's monitor) -> where it goes
     const struct {
