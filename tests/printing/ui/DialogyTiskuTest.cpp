@@ -249,6 +249,8 @@ TEST_F(TiskPudorysu, SheetsRangeAndMemory) {
     EXPECT_EQ(f.ePametMB->text(), QStringLiteral("139.2"));
     EXPECT_EQ(f.xPapir->text(), QStringLiteral("210.0 x 297.0 mm"));
     EXPECT_TRUE(f.btnTisk->isEnabled());
+    // The window manager offers to maximise the dialog for a larger preview.
+    EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 }
 
 TEST_F(TiskPudorysu, BadRangeShowsItsMessageAndPrintsNothing) {
