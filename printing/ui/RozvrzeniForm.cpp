@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -149,7 +151,15 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
     {
         const int sirky[7] = {50, 300, 64, 64, 64, 120, 64};
         const double k = logicalDpiX() / 96.0;
-        for (int i = 0; i < 7; ++i) grRozvrzeni->setColumnWidth(i, int(std::lround(sirky[i] * k)));
+        // A heading is never cut: a font wider than the one the widths were made for widens
+        // the column.
+        const QHeaderView *zahlavi = grRozvrzeni->horizontalHeader();
+        const QFontMetrics fm(zahlavi->font());
+        const int okraje = 2 * zahlavi->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, zahlavi) + 4;
+        for (int i = 0; i < 7; ++i)
+            grRozvrzeni->setColumnWidth(
+                i, std::max(int(std::lround(sirky[i] * k)),
+                            fm.horizontalAdvance(grRozvrzeni->horizontalHeaderItem(i)->text()) + okraje));
     }
     fHlavniLayout->addWidget(grRozvrzeni, 1);
     auto *pozn = new QLabel(QStringLiteral("Standardní formát nezohledňuje vlastnosti Vaší tiskárny - jedná se o formát, "
@@ -159,8 +169,15 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
                             pHlavni);
     pozn->setWordWrap(true);
     fHlavniLayout->addWidget(pozn);
-    auto *lista = new QToolBar(pHlavni);
-    fHlavniLayout->addWidget(lista);
+    // The commands in three rows of buttons (editing, output, order and highlight), so that
+    // none of them hides behind the bar's overflow arrow.
+    QToolBar *listy[3];
+    for (QToolBar *&l : listy) {
+        l = new QToolBar(pHlavni);
+        fHlavniLayout->addWidget(l);
+    }
+    fListy.assign(std::begin(listy), std::end(listy));
+    QToolBar *lista = listy[0];
     auto akce = [&](const QString &text, const QKeySequence &klavesa, std::function<void()> f) {
         auto *a = new QAction(text, this);
         if (!klavesa.isEmpty()) a->setShortcut(klavesa);
@@ -196,6 +213,7 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
             done(ModalniVysledek::mrOk);
         }
     });
+    lista = listy[1];
     aTisk = akce(QStringLiteral("&Tisk..."), QKeySequence(Qt::Key_F9), [this] {
         SpousteniTisku::Tisk_RT(pr, nullptr, Aktualni(), false);
         Obnov();
@@ -218,11 +236,13 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
                                        [this] { ExportOznacenych(false); });
     aExportovatOznaceneVicePdf = akce(QStringLiteral("Vybraná do samostatných PDF..."),
                                       QKeySequence(Qt::SHIFT | Qt::Key_F2), [this] { ExportOznacenych(true); });
+    lista = listy[0];
     aSchrankaKopirovat = akce(QStringLiteral("Kopírovat"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] {
         if (tRozvrzeniTisku *r = Aktualni()) r->KopirujDoSchranky();
         AktualizujAkce();
     });
     aSchrankaVlozit = akce(QStringLiteral("Vložit"), QKeySequence(Qt::CTRL | Qt::Key_V), [this] { Vlozit(); });
+    lista = listy[2];
     aPosunoutNahoru = akce(QStringLiteral("Posunout nahoru"), QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { Posun(-1); });
     aPosunoutDolu = akce(QStringLiteral("Posunout dolů"), QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { Posun(1); });
     aSeraditAbecedneAZ = akce(QStringLiteral("Seřadit od A do Z"), {}, [this] { SeradAbecedne(false); });
@@ -239,6 +259,19 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
         QAction *a = akce(QStringLiteral("Zvýraznění - %1").arg(QString::fromUtf8(nazev)),
                           QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + k++)), [this, i] { NastavZvyrazneni(i); });
         a->setCheckable(true);
+        // The button shows the colour it sets (an empty square for none); its text is the hint.
+        QPixmap vzorek(16, 16);
+        vzorek.fill(Qt::transparent);
+        {
+            QPainter p(&vzorek);
+            if (i != Barva::kIndexBezBarvy) {
+                const TColor c = Barva::Paleta[i];
+                p.fillRect(QRect(1, 1, 14, 14), QColor(Barva::Cervena(c), Barva::Zelena(c), Barva::Modra(c)));
+            }
+            p.setPen(Qt::black);
+            p.drawRect(QRect(1, 1, 13, 13));
+        }
+        a->setIcon(QIcon(vzorek));
         aBarvy.push_back(a);
     }
     aTisk->setShortcuts({QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_P)});
@@ -343,22 +376,27 @@ void TRozvrzeniForm::Nastav(tProjekt *aPr, bool aVybira) {
 
 void TRozvrzeniForm::ZvetsiProRadky() {
     // A project with many layouts gets a taller list, so that the user sees them all without
-    // scrolling, but never one taller than the work area.
+    // scrolling, and the list is as wide as its columns; never more than the work area.
     if (!isVisible() && !testAttribute(Qt::WA_Resized)) adjustSize();
     if (layout()) layout()->activate();
+    const QScreen *obrazovka = parentWidget() ? parentWidget()->screen() : screen();
+    const QRect prace = obrazovka ? obrazovka->availableGeometry() : QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     int sloupce = 0;
     for (int i = 0; i < grRozvrzeni->columnCount(); ++i) sloupce += grRozvrzeni->columnWidth(i);
     const int ramecek = 2 * grRozvrzeni->frameWidth();
-    // Columns wider than the grid put a scroll bar under the rows.
-    const int posuvnik =
-        sloupce + ramecek > grRozvrzeni->width() ? grRozvrzeni->horizontalScrollBar()->sizeHint().height() : 0;
-    const int potreba = height() - grRozvrzeni->height() + grRozvrzeni->horizontalHeader()->sizeHint().height() +
-                        grRozvrzeni->rowCount() * grRozvrzeni->verticalHeader()->defaultSectionSize() + ramecek +
-                        posuvnik + 5;
-    if (height() >= potreba) return;
-    const QScreen *obrazovka = parentWidget() ? parentWidget()->screen() : screen();
-    const int nejvys = obrazovka ? obrazovka->availableGeometry().height() - 20 : potreba;
-    resize(width(), std::min(potreba, nejvys));
+    const int radky = grRozvrzeni->horizontalHeader()->sizeHint().height() +
+                      grRozvrzeni->rowCount() * grRozvrzeni->verticalHeader()->defaultSectionSize() + ramecek;
+    int sirka = width() - grRozvrzeni->width() + sloupce + ramecek;
+    int vyska = height() - grRozvrzeni->height() + radky + 5;
+    // What the work area cannot give is scrolled: the scroll bar of the other direction then
+    // takes its own room.
+    const int posuvnikV = grRozvrzeni->verticalScrollBar()->sizeHint().width();
+    const int posuvnikH = grRozvrzeni->horizontalScrollBar()->sizeHint().height();
+    if (vyska > prace.height() - 20) sirka += posuvnikV;
+    if (sirka > prace.width() - 20) vyska += posuvnikH;
+    sirka = std::max(width(), std::min(sirka, prace.width() - 20));
+    vyska = std::max(height(), std::min(vyska, prace.height() - 20));
+    if (sirka != width() || vyska != height()) resize(sirka, vyska);
 }
 
 tRozvrzeniTisku *TRozvrzeniForm::Aktualni() const {

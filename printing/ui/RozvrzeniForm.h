@@ -5,6 +5,7 @@
 // lets the user pick one layout.
 #include <QSet>
 #include <functional>
+#include <vector>
 
 #include "core/ui/VzorForm.h"
 #include "printing/RozvrzeniSerazene.h"
@@ -13,6 +14,7 @@ class QAction;
 class QLineEdit;
 class QMenu;
 class QTableWidget;
+class QToolBar;
 class QPushButton;
 class tProjekt;
 class tRozvrzeniTisku;
@@ -63,6 +65,8 @@ public:
         *aSchrankaVlozit, *aPosunoutNahoru, *aPosunoutDolu, *aSeraditAbecedneAZ, *aSeraditAbecedneZA, *aNajitPredchozi, *aNajitNasledujici, *aOK, *aStorno,
         *aZavrit;
     std::vector<QAction *> aBarvy;
+    // The three rows of command buttons.
+    std::vector<QToolBar *> fListy;
 
 protected:
     // The form sees keys before its controls: Enter, F4, Escape and Space act on the list.
@@ -72,7 +76,7 @@ protected:
 
 private:
     bool Klavesa(QKeyEvent *e, bool zHledani);
-    // Grows the form to show every row, up to the work area's height less 20.
+    // Grows the form to show every row and whole columns, up to the work area less 20.
     void ZvetsiProRadky();
     tProjekt *pr = nullptr;
 };
