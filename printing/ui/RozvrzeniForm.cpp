@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -38,6 +39,7 @@
 
 std::function<void(tProjekt *, tRozvrzeniTisku *)> TRozvrzeniForm::OtevritOkno;
 std::function<bool(tProjekt *, tRozvrzeniTisku *)> TRozvrzeniForm::NoveOkno;
+std::function<QString(QWidget *, const QString &, const QString &)> TRozvrzeniForm::VyberSouboruObrazku;
 
 namespace {
 QString Cislo(Currency c) { return QLocale::system().toString(c.Double(), 'g', 15); }
@@ -225,9 +227,26 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
     aExportovatObrazek = akce(QStringLiteral("&Exportovat obrázek..."), {}, [this] {
         tRozvrzeniTisku *r = Aktualni();
         if (!r) return;
-        const QString s = QFileDialog::getSaveFileName(this, QStringLiteral("Exportovat obrázek"), r->Nazev,
-                                                       QStringLiteral("PNG (*.png);;JPEG (*.jpg *.jpeg)"));
-        if (!s.isEmpty() && !ExportujObrazek(r, pr, s))
+        const QString titulek = QStringLiteral("Exportovat obrázek");
+        const QString s = VyberSouboruObrazku
+                              ? VyberSouboruObrazku(this, titulek, r->Nazev)
+                              : QFileDialog::getSaveFileName(this, titulek, r->Nazev,
+                                                             QStringLiteral("PNG (*.png);;JPEG (*.jpg *.jpeg)"));
+        if (s.isEmpty()) return;
+        // The sheet at 200 dpi is proposed; the user may ask for another size.
+        const QSize navrh = VelikostObrazku(*r);
+        QString text = QStringLiteral("%1 x %2").arg(navrh.width()).arg(navrh.height());
+        if (!Dialogy::Aktualni().ZadejText(titulek, QStringLiteral("Velikost obrázku v bodech (šířka x výška):"), text))
+            return;
+        const QSize velikost = CtiVelikostObrazku(text);
+        if (velikost.isEmpty()) {
+            UNI::ZobrazUpozorneni(QStringLiteral("Velikost obrázku je chybně zadána: zadejte šířku a výšku v bodech "
+                                                 "(1 až 20000), např. %1 x %2.")
+                                      .arg(navrh.width())
+                                      .arg(navrh.height()));
+            return;
+        }
+        if (!ExportujObrazek(r, pr, s, velikost))
             UNI::ZobrazUpozorneni(QStringLiteral("Obrázek se nepodařilo uložit do souboru %1.").arg(s));
     });
     aExportovatPdf = akce(QStringLiteral("Exportovat do PDF..."), QKeySequence(Qt::Key_F2),
@@ -642,10 +661,23 @@ void TRozvrzeniForm::ExportOznacenych(bool viceSouboru) {
     SpousteniTisku::Export_Pdf2(pr, &oznacene, viceSouboru);
 }
 
-bool TRozvrzeniForm::ExportujObrazek(tRozvrzeniTisku *rt, tProjekt *pr, const QString &soubor) {
-    const int w = int(std::lround(rt->Sirka.Double() * 200 / 25.4));
-    const int h = int(std::lround(rt->Vyska.Double() * 200 / 25.4));
-    if (w <= 0 || h <= 0) return false;
+QSize TRozvrzeniForm::VelikostObrazku(const tRozvrzeniTisku &rt) {
+    return {int(std::lround(rt.Sirka.Double() * 200 / 25.4)), int(std::lround(rt.Vyska.Double() * 200 / 25.4))};
+}
+
+QSize TRozvrzeniForm::CtiVelikostObrazku(const QString &text) {
+    static const QRegularExpression vzor(QStringLiteral("^\\s*(\\d{1,5})\\s*[xX×*]\\s*(\\d{1,5})\\s*$"));
+    const QRegularExpressionMatch m = vzor.match(text);
+    if (!m.hasMatch()) return {};
+    const int w = m.captured(1).toInt(), h = m.captured(2).toInt();
+    if (w < 1 || h < 1 || w > 20000 || h > 20000) return {};
+    return {w, h};
+}
+
+bool TRozvrzeniForm::ExportujObrazek(tRozvrzeniTisku *rt, tProjekt *pr, const QString &soubor, QSize velikost) {
+    if (velikost.isEmpty()) velikost = VelikostObrazku(*rt);
+    const int w = velikost.width(), h = velikost.height();
+    if (w <= 0 || h <= 0 || rt->Sirka.Raw() <= 0 || rt->Vyska.Raw() <= 0) return false;
     const bool jpeg = soubor.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive) ||
                       soubor.endsWith(QStringLiteral(".jpeg"), Qt::CaseInsensitive);
     QImage obr(w, h, QImage::Format_ARGB32_Premultiplied);

@@ -4,6 +4,7 @@
 // picture export and PDF export of one layout or of the marked ones. In choose mode it only
 // lets the user pick one layout.
 #include <QSet>
+#include <QSize>
 #include <functional>
 #include <vector>
 
@@ -44,13 +45,21 @@ public:
     int PoziceHledaneho(const QString &text) const;
     // Whether column 1 starts with the highlight swatch.
     bool MaZvyrazneni() const;
-    // The whole sheet as a picture at 200 dpi into the file (PNG or JPEG by its extension).
-    static bool ExportujObrazek(tRozvrzeniTisku *rt, tProjekt *pr, const QString &soubor);
+    // The whole sheet as a picture of the given size (empty: at 200 dpi) into the file (PNG or
+    // JPEG by its extension).
+    static bool ExportujObrazek(tRozvrzeniTisku *rt, tProjekt *pr, const QString &soubor, QSize velikost = {});
+    // The sheet's size in pixels at 200 dpi, the size the picture export proposes.
+    static QSize VelikostObrazku(const tRozvrzeniTisku &rt);
+    // "width x height" in pixels, each 1 to 20000; empty when the text is not such a size.
+    static QSize CtiVelikostObrazku(const QString &text);
 
     // What the list starts in other subsystems' windows; the program wires them (opening a
     // layout window and creating one belong to the plan window and the project's windows).
     static std::function<void(tProjekt *, tRozvrzeniTisku *)> OtevritOkno;
     static std::function<bool(tProjekt *, tRozvrzeniTisku *)> NoveOkno;
+    // The file the picture export writes (parent, caption, proposed name; empty: cancelled);
+    // unset, the system's save dialog asks. Tests put the user's answer here.
+    static std::function<QString(QWidget *, const QString &, const QString &)> VyberSouboruObrazku;
 
     bool Vybira = false;
     tRozvrzeniTiskuSeznamSerazeny SeznamRozvrzeni2;
