@@ -26,6 +26,7 @@
 #include "exchange/dxf/DxfSimpleEntities.h"
 #include "exchange/dxf/DxfTables.h"
 #include "common/Registrovano.h"
+#include "NedostatekPameti.h"
 
 namespace {
 // While set (on the thread that sets it), an allocation of this many bytes or more fails as
@@ -44,6 +45,13 @@ void *operator new(std::size_t n) {
 }
 void operator delete(void *p) noexcept { std::free(p); }
 void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+
+tNedostatekPameti::tNedostatekPameti(std::size_t od) {
+    tOdmitnutychAlokaci = 0;
+    tOdmitnoutPametOd = od;
+}
+tNedostatekPameti::~tNedostatekPameti() { tOdmitnoutPametOd = 0; }
+int tNedostatekPameti::Odmitnuto() { return tOdmitnutychAlokaci; }
 
 namespace {
 
@@ -264,12 +272,14 @@ TEST(DxfList, DrawingThatRunsOutOfMemoryOnItsFirstPaintIsToldOnceAndTheWindowGoe
     const tDxf *d = seznam->GetItem(0);
     EXPECT_FALSE(d->Loaded()) << "an underlay is read when it is first drawn";
 
-    tOdmitnutychAlokaci = 0;
-    tOdmitnoutPametOd = 1 << 20;
-    const bool otevreno = plan.Otevri();
-    tOdmitnoutPametOd = 0;
+    bool otevreno, odmitnuto;
+    {
+        tNedostatekPameti pamet(1 << 20);
+        otevreno = plan.Otevri();
+        odmitnuto = tNedostatekPameti::Odmitnuto() >= 1;
+    }
     ASSERT_TRUE(otevreno) << "the window opens and paints";
-    EXPECT_GE(tOdmitnutychAlokaci, 1) << "the drawing asked for the memory it could not have";
+    EXPECT_TRUE(odmitnuto) << "the drawing asked for the memory it could not have";
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     ASSERT_EQ(dialogy.zaznamy.size(), 1u) << dialogy.Texty().join(u'|').toStdString();
