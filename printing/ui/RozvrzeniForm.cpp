@@ -390,10 +390,10 @@ void TRozvrzeniForm::Nastav(tProjekt *aPr, bool aVybira) {
     Obnov();
     if (!SeznamRozvrzeni2.empty()) grRozvrzeni->setCurrentCell(0, 1);
     AktualizujAkce();
-    ZvetsiProRadky();
+    ZvetsiProObsah();
 }
 
-void TRozvrzeniForm::ZvetsiProRadky() {
+void TRozvrzeniForm::ZvetsiProObsah() {
     // A project with many layouts gets a taller list, so that the user sees them all without
     // scrolling, and the list is as wide as its columns; never more than the work area.
     if (!isVisible() && !testAttribute(Qt::WA_Resized)) adjustSize();

@@ -86,6 +86,6 @@ protected:
 private:
     bool Klavesa(QKeyEvent *e, bool zHledani);
     // Grows the form to show every row and whole columns, up to the work area less 20.
-    void ZvetsiProRadky();
+    void ZvetsiProObsah();
     tProjekt *pr = nullptr;
 };
