@@ -1,6 +1,7 @@
 #include "exchange/dxf/Dxf.h"
 
 #include <algorithm>
+#include <new>
 
 #include "exchange/dxf/DxfEntity.h"
 #include "exchange/dxf/DxfKodoveStranky.h"
@@ -195,6 +196,9 @@ void tDxfBlock::ProcessValue(tDxfReader &r) {
             try {
                 r.ReadWholeObject(*e);
                 Entities->Add(e);
+            } catch (const std::bad_alloc &) {
+                delete e;
+                throw;
             } catch (const std::exception &) {
                 delete e;
             }
@@ -440,7 +444,7 @@ void tDxf::Nacti(std::unique_ptr<tDxfZdroj> aZdroj, QStringList *aNeznameEntity,
         chyba = e.Zprava();
     } catch (const std::exception &e) {
         selhalo = true;
-        chyba = QString::fromLocal8Bit(e.what());
+        chyba = DxfTextVyjimky(e);
     }
     const int64_t pozice = Reader->Position();
     const int32_t radek = Reader->GetCurrentLine();
@@ -470,6 +474,12 @@ void tDxf::Nacti(std::unique_ptr<tDxfZdroj> aZdroj, QStringList *aNeznameEntity,
     if (ObnovitViditelnostVrstev) Layers->UseVisibilityString(pLastLayerVisibility);
 }
 
+QString DxfTextVyjimky(const std::exception &e) {
+    // The library's own text ("std::bad_alloc") tells the user nothing.
+    if (dynamic_cast<const std::bad_alloc *>(&e)) return QStringLiteral("nedostatek paměti");
+    return QString::fromLocal8Bit(e.what());
+}
+
 void tDxf::NeedLoadedFile() {
     if (fLoaded || fErrorLoading) return;
     try {
@@ -483,7 +493,7 @@ void tDxf::NeedLoadedFile() {
         // to escape the paint that asked for the drawing.
         fErrorLoading = true;
         throw ExDxf(QStringLiteral("%1: %2").arg(QStringLiteral("Chyba při otevírání souboru ve formátu DXF"),
-                                                 QString::fromLocal8Bit(e.what())));
+                                                 DxfTextVyjimky(e)));
     }
 }
 
@@ -580,6 +590,8 @@ void tDxf::CtiTabulky() {
             }
             try {
                 r.ReadWholeObject(*o);
+            } catch (const std::bad_alloc &) {
+                throw; // memory that ran out is no damaged object: the load ends and says so
             } catch (const std::exception &) {
                 continue; // the object is left out; reading goes on
             }
@@ -622,6 +634,11 @@ void tDxf::CtiEntity() {
         if (!e) continue;
         try {
             r.ReadWholeObject(*e);
+        } catch (const std::bad_alloc &) {
+            // A damaged entity is left out silently, but memory that ran out ends the load and
+            // is told: the drawing would otherwise lack entities without a word.
+            delete e;
+            throw;
         } catch (const std::exception &) {
             delete e;
             continue;

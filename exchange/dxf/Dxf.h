@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -249,6 +250,10 @@ public:
     QString Soubor;
     QString Komentar = QStringLiteral("Podklad ve formátu DXF");
 };
+
+// The reason a failed load gives the user: a standard exception's own text, or "nedostatek
+// paměti" when the memory ran out.
+QString DxfTextVyjimky(const std::exception &e);
 
 class tDxf : public tDxfObject {
 public:

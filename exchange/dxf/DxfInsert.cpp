@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "canvas/PlatnoDat.h"
 #include "exchange/dxf/DxfReader.h"
@@ -81,6 +82,8 @@ void tDxfInsert::CtiAtributy(tDxfReader &r) {
         try {
             r.ReadWholeObject(*a);
             precteno = true;
+        } catch (const std::bad_alloc &) {
+            throw; // memory that ran out ends the load, which says so
         } catch (const std::exception &) {
             // An attribute that cannot be read is dropped; the rest are still read.
         }

@@ -651,12 +651,15 @@ void tDxf::InternalLoadFromData(const QByteArray &aData, const QString &aFileNam
         TReadOnlyMemoryStream s(aData.constData(), aData.size());
         tSingleDxfInternalReader r(s, this);
         InternalRead(r);
-    } catch (const ExHortana &e) {
-        // What was read stays; blocks named so far are connected.
+    } catch (const std::exception &e) {
+        // What was read stays; blocks named so far are connected. Memory that ran out is told
+        // like a damaged file: the drawing is first read while a window paints it.
+        const auto *nase = dynamic_cast<const ExHortana *>(&e);
+        const QString zprava = nase ? nase->Zprava() : DxfTextVyjimky(e);
         Entities->ConnectBlocks(Blocks.get());
         Blocks->ConnectBlocks(Blocks.get());
         Layers->PrepareColor2();
-        throw ExDxf(aFileName.isEmpty() ? e.Zprava() : QStringLiteral("%1 (%2)").arg(e.Zprava(), aFileName));
+        throw ExDxf(aFileName.isEmpty() ? zprava : QStringLiteral("%1 (%2)").arg(zprava, aFileName));
     }
     fLoaded = true;
     fErrorLoading = false;

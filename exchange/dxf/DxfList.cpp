@@ -264,7 +264,7 @@ QString tDxfList::Pripoj(const QString &aSoubor) {
     } catch (const std::exception &e) {
         d->fErrorLoading = true;
         varovani = QStringLiteral("%1: %2").arg(QStringLiteral("Chyba při otevírání souboru ve formátu DXF"),
-                                               QString::fromLocal8Bit(e.what()));
+                                               DxfTextVyjimky(e));
     }
     // Told here, not once more when the plan first paints it.
     d->fNeuplnostOhlasena = true;

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,7 +16,11 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolBar>
@@ -34,6 +39,7 @@
 
 std::function<void(tProjekt *, tRozvrzeniTisku *)> TRozvrzeniForm::OtevritOkno;
 std::function<bool(tProjekt *, tRozvrzeniTisku *)> TRozvrzeniForm::NoveOkno;
+std::function<QString(QWidget *, const QString &, const QString &)> TRozvrzeniForm::VyberSouboruObrazku;
 
 namespace {
 QString Cislo(Currency c) { return QLocale::system().toString(c.Double(), 'g', 15); }
@@ -147,7 +153,15 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
     {
         const int sirky[7] = {50, 300, 64, 64, 64, 120, 64};
         const double k = logicalDpiX() / 96.0;
-        for (int i = 0; i < 7; ++i) grRozvrzeni->setColumnWidth(i, int(std::lround(sirky[i] * k)));
+        // A heading is never cut: a font wider than the one the widths were made for widens
+        // the column.
+        const QHeaderView *zahlavi = grRozvrzeni->horizontalHeader();
+        const QFontMetrics fm(zahlavi->font());
+        const int okraje = 2 * zahlavi->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, zahlavi) + 4;
+        for (int i = 0; i < 7; ++i)
+            grRozvrzeni->setColumnWidth(
+                i, std::max(int(std::lround(sirky[i] * k)),
+                            fm.horizontalAdvance(grRozvrzeni->horizontalHeaderItem(i)->text()) + okraje));
     }
     fHlavniLayout->addWidget(grRozvrzeni, 1);
     auto *pozn = new QLabel(QStringLiteral("Standardní formát nezohledňuje vlastnosti Vaší tiskárny - jedná se o formát, "
@@ -157,8 +171,15 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
                             pHlavni);
     pozn->setWordWrap(true);
     fHlavniLayout->addWidget(pozn);
-    auto *lista = new QToolBar(pHlavni);
-    fHlavniLayout->addWidget(lista);
+    // The commands in three rows of buttons (editing, output, order and highlight), so that
+    // none of them hides behind the bar's overflow arrow.
+    QToolBar *listy[3];
+    for (QToolBar *&l : listy) {
+        l = new QToolBar(pHlavni);
+        fHlavniLayout->addWidget(l);
+    }
+    fListy.assign(std::begin(listy), std::end(listy));
+    QToolBar *lista = listy[0];
     auto akce = [&](const QString &text, const QKeySequence &klavesa, std::function<void()> f) {
         auto *a = new QAction(text, this);
         if (!klavesa.isEmpty()) a->setShortcut(klavesa);
@@ -194,6 +215,7 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
             done(ModalniVysledek::mrOk);
         }
     });
+    lista = listy[1];
     aTisk = akce(QStringLiteral("&Tisk..."), QKeySequence(Qt::Key_F9), [this] {
         SpousteniTisku::Tisk_RT(pr, nullptr, Aktualni(), false);
         Obnov();
@@ -205,9 +227,26 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
     aExportovatObrazek = akce(QStringLiteral("&Exportovat obrázek..."), {}, [this] {
         tRozvrzeniTisku *r = Aktualni();
         if (!r) return;
-        const QString s = QFileDialog::getSaveFileName(this, QStringLiteral("Exportovat obrázek"), r->Nazev,
-                                                       QStringLiteral("PNG (*.png);;JPEG (*.jpg *.jpeg)"));
-        if (!s.isEmpty() && !ExportujObrazek(r, pr, s))
+        const QString titulek = QStringLiteral("Exportovat obrázek");
+        const QString s = VyberSouboruObrazku
+                              ? VyberSouboruObrazku(this, titulek, r->Nazev)
+                              : QFileDialog::getSaveFileName(this, titulek, r->Nazev,
+                                                             QStringLiteral("PNG (*.png);;JPEG (*.jpg *.jpeg)"));
+        if (s.isEmpty()) return;
+        // The sheet at 200 dpi is proposed; the user may ask for another size.
+        const QSize navrh = VelikostObrazku(*r);
+        QString text = QStringLiteral("%1 x %2").arg(navrh.width()).arg(navrh.height());
+        if (!Dialogy::Aktualni().ZadejText(titulek, QStringLiteral("Velikost obrázku v bodech (šířka x výška):"), text))
+            return;
+        const QSize velikost = CtiVelikostObrazku(text);
+        if (velikost.isEmpty()) {
+            UNI::ZobrazUpozorneni(QStringLiteral("Velikost obrázku je chybně zadána: zadejte šířku a výšku v bodech "
+                                                 "(1 až 20000), např. %1 x %2.")
+                                      .arg(navrh.width())
+                                      .arg(navrh.height()));
+            return;
+        }
+        if (!ExportujObrazek(r, pr, s, velikost))
             UNI::ZobrazUpozorneni(QStringLiteral("Obrázek se nepodařilo uložit do souboru %1.").arg(s));
     });
     aExportovatPdf = akce(QStringLiteral("Exportovat do PDF..."), QKeySequence(Qt::Key_F2),
@@ -216,11 +255,13 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
                                        [this] { ExportOznacenych(false); });
     aExportovatOznaceneVicePdf = akce(QStringLiteral("Vybraná do samostatných PDF..."),
                                       QKeySequence(Qt::SHIFT | Qt::Key_F2), [this] { ExportOznacenych(true); });
+    lista = listy[0];
     aSchrankaKopirovat = akce(QStringLiteral("Kopírovat"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] {
         if (tRozvrzeniTisku *r = Aktualni()) r->KopirujDoSchranky();
         AktualizujAkce();
     });
     aSchrankaVlozit = akce(QStringLiteral("Vložit"), QKeySequence(Qt::CTRL | Qt::Key_V), [this] { Vlozit(); });
+    lista = listy[2];
     aPosunoutNahoru = akce(QStringLiteral("Posunout nahoru"), QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { Posun(-1); });
     aPosunoutDolu = akce(QStringLiteral("Posunout dolů"), QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { Posun(1); });
     aSeraditAbecedneAZ = akce(QStringLiteral("Seřadit od A do Z"), {}, [this] { SeradAbecedne(false); });
@@ -237,6 +278,19 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
         QAction *a = akce(QStringLiteral("Zvýraznění - %1").arg(QString::fromUtf8(nazev)),
                           QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + k++)), [this, i] { NastavZvyrazneni(i); });
         a->setCheckable(true);
+        // The button shows the colour it sets (an empty square for none); its text is the hint.
+        QPixmap vzorek(16, 16);
+        vzorek.fill(Qt::transparent);
+        {
+            QPainter p(&vzorek);
+            if (i != Barva::kIndexBezBarvy) {
+                const TColor c = Barva::Paleta[i];
+                p.fillRect(QRect(1, 1, 14, 14), QColor(Barva::Cervena(c), Barva::Zelena(c), Barva::Modra(c)));
+            }
+            p.setPen(Qt::black);
+            p.drawRect(QRect(1, 1, 13, 13));
+        }
+        a->setIcon(QIcon(vzorek));
         aBarvy.push_back(a);
     }
     aTisk->setShortcuts({QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_P)});
@@ -336,6 +390,32 @@ void TRozvrzeniForm::Nastav(tProjekt *aPr, bool aVybira) {
     Obnov();
     if (!SeznamRozvrzeni2.empty()) grRozvrzeni->setCurrentCell(0, 1);
     AktualizujAkce();
+    ZvetsiProObsah();
+}
+
+void TRozvrzeniForm::ZvetsiProObsah() {
+    // A project with many layouts gets a taller list, so that the user sees them all without
+    // scrolling, and the list is as wide as its columns; never more than the work area.
+    if (!isVisible() && !testAttribute(Qt::WA_Resized)) adjustSize();
+    if (layout()) layout()->activate();
+    const QScreen *obrazovka = parentWidget() ? parentWidget()->screen() : screen();
+    const QRect prace = obrazovka ? obrazovka->availableGeometry() : QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    int sloupce = 0;
+    for (int i = 0; i < grRozvrzeni->columnCount(); ++i) sloupce += grRozvrzeni->columnWidth(i);
+    const int ramecek = 2 * grRozvrzeni->frameWidth();
+    const int radky = grRozvrzeni->horizontalHeader()->sizeHint().height() +
+                      grRozvrzeni->rowCount() * grRozvrzeni->verticalHeader()->defaultSectionSize() + ramecek;
+    int sirka = width() - grRozvrzeni->width() + sloupce + ramecek;
+    int vyska = height() - grRozvrzeni->height() + radky + 5;
+    // What the work area cannot give is scrolled: the scroll bar of the other direction then
+    // takes its own room.
+    const int posuvnikV = grRozvrzeni->verticalScrollBar()->sizeHint().width();
+    const int posuvnikH = grRozvrzeni->horizontalScrollBar()->sizeHint().height();
+    if (vyska > prace.height() - 20) sirka += posuvnikV;
+    if (sirka > prace.width() - 20) vyska += posuvnikH;
+    sirka = std::max(width(), std::min(sirka, prace.width() - 20));
+    vyska = std::max(height(), std::min(vyska, prace.height() - 20));
+    if (sirka != width() || vyska != height()) resize(sirka, vyska);
 }
 
 tRozvrzeniTisku *TRozvrzeniForm::Aktualni() const {
@@ -581,10 +661,23 @@ void TRozvrzeniForm::ExportOznacenych(bool viceSouboru) {
     SpousteniTisku::Export_Pdf2(pr, &oznacene, viceSouboru);
 }
 
-bool TRozvrzeniForm::ExportujObrazek(tRozvrzeniTisku *rt, tProjekt *pr, const QString &soubor) {
-    const int w = int(std::lround(rt->Sirka.Double() * 200 / 25.4));
-    const int h = int(std::lround(rt->Vyska.Double() * 200 / 25.4));
-    if (w <= 0 || h <= 0) return false;
+QSize TRozvrzeniForm::VelikostObrazku(const tRozvrzeniTisku &rt) {
+    return {int(std::lround(rt.Sirka.Double() * 200 / 25.4)), int(std::lround(rt.Vyska.Double() * 200 / 25.4))};
+}
+
+QSize TRozvrzeniForm::CtiVelikostObrazku(const QString &text) {
+    static const QRegularExpression vzor(QStringLiteral("^\\s*(\\d{1,5})\\s*[xX×*]\\s*(\\d{1,5})\\s*$"));
+    const QRegularExpressionMatch m = vzor.match(text);
+    if (!m.hasMatch()) return {};
+    const int w = m.captured(1).toInt(), h = m.captured(2).toInt();
+    if (w < 1 || h < 1 || w > 20000 || h > 20000) return {};
+    return {w, h};
+}
+
+bool TRozvrzeniForm::ExportujObrazek(tRozvrzeniTisku *rt, tProjekt *pr, const QString &soubor, QSize velikost) {
+    if (velikost.isEmpty()) velikost = VelikostObrazku(*rt);
+    const int w = velikost.width(), h = velikost.height();
+    if (w <= 0 || h <= 0 || rt->Sirka.Raw() <= 0 || rt->Vyska.Raw() <= 0) return false;
     const bool jpeg = soubor.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive) ||
                       soubor.endsWith(QStringLiteral(".jpeg"), Qt::CaseInsensitive);
     QImage obr(w, h, QImage::Format_ARGB32_Premultiplied);

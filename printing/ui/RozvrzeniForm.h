@@ -4,7 +4,9 @@
 // picture export and PDF export of one layout or of the marked ones. In choose mode it only
 // lets the user pick one layout.
 #include <QSet>
+#include <QSize>
 #include <functional>
+#include <vector>
 
 #include "core/ui/VzorForm.h"
 #include "printing/RozvrzeniSerazene.h"
@@ -13,6 +15,7 @@ class QAction;
 class QLineEdit;
 class QMenu;
 class QTableWidget;
+class QToolBar;
 class QPushButton;
 class tProjekt;
 class tRozvrzeniTisku;
@@ -42,13 +45,21 @@ public:
     int PoziceHledaneho(const QString &text) const;
     // Whether column 1 starts with the highlight swatch.
     bool MaZvyrazneni() const;
-    // The whole sheet as a picture at 200 dpi into the file (PNG or JPEG by its extension).
-    static bool ExportujObrazek(tRozvrzeniTisku *rt, tProjekt *pr, const QString &soubor);
+    // The whole sheet as a picture of the given size (empty: at 200 dpi) into the file (PNG or
+    // JPEG by its extension).
+    static bool ExportujObrazek(tRozvrzeniTisku *rt, tProjekt *pr, const QString &soubor, QSize velikost = {});
+    // The sheet's size in pixels at 200 dpi, the size the picture export proposes.
+    static QSize VelikostObrazku(const tRozvrzeniTisku &rt);
+    // "width x height" in pixels, each 1 to 20000; empty when the text is not such a size.
+    static QSize CtiVelikostObrazku(const QString &text);
 
     // What the list starts in other subsystems' windows; the program wires them (opening a
     // layout window and creating one belong to the plan window and the project's windows).
     static std::function<void(tProjekt *, tRozvrzeniTisku *)> OtevritOkno;
     static std::function<bool(tProjekt *, tRozvrzeniTisku *)> NoveOkno;
+    // The file the picture export writes (parent, caption, proposed name; empty: cancelled);
+    // unset, the system's save dialog asks. Tests put the user's answer here.
+    static std::function<QString(QWidget *, const QString &, const QString &)> VyberSouboruObrazku;
 
     bool Vybira = false;
     tRozvrzeniTiskuSeznamSerazeny SeznamRozvrzeni2;
@@ -63,6 +74,8 @@ public:
         *aSchrankaVlozit, *aPosunoutNahoru, *aPosunoutDolu, *aSeraditAbecedneAZ, *aSeraditAbecedneZA, *aNajitPredchozi, *aNajitNasledujici, *aOK, *aStorno,
         *aZavrit;
     std::vector<QAction *> aBarvy;
+    // The three rows of command buttons.
+    std::vector<QToolBar *> fListy;
 
 protected:
     // The form sees keys before its controls: Enter, F4, Escape and Space act on the list.
@@ -72,5 +85,7 @@ protected:
 
 private:
     bool Klavesa(QKeyEvent *e, bool zHledani);
+    // Grows the form to show every row and whole columns, up to the work area less 20.
+    void ZvetsiProObsah();
     tProjekt *pr = nullptr;
 };

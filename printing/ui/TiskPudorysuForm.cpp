@@ -46,6 +46,8 @@ int32_t UpravRozliseni(int32_t d, int32_t v, int32_t minule, int32_t preferovane
 TTiskPudorysuForm::TTiskPudorysuForm(QWidget *parent, QPrinter *tiskarna) : TVzorBezPaneluForm(parent, false) {
     setWindowTitle(QStringLiteral("Tisk rozvržení tisku"));
     setSizeGripEnabled(true);
+    // The preview is worth the whole screen: the window can be maximised.
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     if (!tiskarna) {
         fVlastniTiskarna = std::make_unique<QPrinter>(QPrinter::HighResolution);
         tiskarna = fVlastniTiskarna.get();

@@ -141,7 +141,9 @@ void TSeznamVsechPrvkuForm::Nastav(tProjekt *projekt) {
     fNastaveni->Nuluj();
     if (fProjekt) {
         fNastaveni->Assign(&fProjekt->SeznamPrvku);
+        // The windows show the plant numbers the list is built from.
         fProjekt->PrepocitejCislaRostlin();
+        fProjekt->PrekresliVsechny(false);
     }
     NaplnOvladace();
     Sestav();

@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QWheelEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -77,6 +79,22 @@ QSpinBox *NovyCisloZkouseni(int od, int po, int hodnota, QWidget *rodic) {
     s->setRange(od, po);
     s->setValue(hodnota);
     return s;
+}
+
+// A green tick for a right answer, a red cross for a wrong one.
+QPixmap ZnakOdpovedi(bool spravne) {
+    QPixmap z(16, 16);
+    z.fill(Qt::transparent);
+    QPainter p(&z);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(spravne ? QColor(0, 150, 0) : QColor(210, 0, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (spravne) {
+        p.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)}));
+    } else {
+        p.drawLine(QPointF(4, 4), QPointF(12, 12));
+        p.drawLine(QPointF(12, 4), QPointF(4, 12));
+    }
+    return z;
 }
 
 QString ProcentaZkouseni(double p) { return QLocale::system().toString(p, 'f', 1) + QStringLiteral(" %"); }
@@ -219,10 +237,12 @@ TZkouseniForm::TZkouseniForm(QWidget *aOwner, std::shared_ptr<const IRostlinyZko
     new QVBoxLayout(pOdpovedi);
     vpravo->addWidget(pOdpovedi);
     pPosledni = new QFrame(pZkouseni);
-    auto *lpo = new QVBoxLayout(pPosledni);
+    auto *lpo = new QHBoxLayout(pPosledni);
+    lPosledniZnak = new QLabel(pPosledni);
     lPosledni = new QLabel(pPosledni);
     lPosledni->setWordWrap(true);
-    lpo->addWidget(lPosledni);
+    lpo->addWidget(lPosledniZnak, 0, Qt::AlignTop);
+    lpo->addWidget(lPosledni, 1);
     pPosledni->installEventFilter(this);
     vpravo->addWidget(pPosledni);
     pVysledky = new QWidget(pZkouseni);
@@ -234,7 +254,8 @@ TZkouseniForm::TZkouseniForm(QWidget *aOwner, std::shared_ptr<const IRostlinyZko
     lVysledekPocet = new QLabel(pVysledky);
     lVysledekMinuty = new QLabel(pVysledky);
     lvy->addRow(lOtazka);
-    lvy->addRow(lOdpoved);
+    lOdpovedZnak = new QLabel(pVysledky);
+    lvy->addRow(lOdpovedZnak, lOdpoved);
     lvy->addRow(QStringLiteral("Úspěšnost:"), lUspesnost);
     lvy->addRow(QStringLiteral("Obtížnost:"), lVysledekObtiznost);
     lvy->addRow(QStringLiteral("Počet rostlin:"), lVysledekPocet);
@@ -402,6 +423,8 @@ void TZkouseniForm::Start() {
             r->setAutoExclusive(false);
             auto *t = new QLabel(QStringLiteral("xxxxx xxxxx xxxxx xxxxx xxxxx xxxxx xxxxx xxxxx xxxxx xxxxx"), radek);
             t->setWordWrap(true);
+            // A click on the name chooses it, as a click on its radio button does.
+            t->installEventFilter(this);
             lr->addWidget(r);
             lr->addWidget(t, 1);
             pOdpovedi->layout()->addWidget(radek);
@@ -520,6 +543,7 @@ void TZkouseniForm::UkazRostlinu() {
         lOdpoved->setText(odpoved < 0 ? QString()
                                       : QStringLiteral("%1  (%2)").arg(NazevRostliny(odpoved, false), NazevRostliny(odpoved, true)));
         lOdpoved->setStyleSheet(Spravne(fAktPolozka) ? QStringLiteral("color: green") : QStringLiteral("color: red"));
+        lOdpovedZnak->setPixmap(ZnakOdpovedi(Spravne(fAktPolozka)));
     }
     AktualizujOvladace();
 }
@@ -570,6 +594,7 @@ void TZkouseniForm::Posun(int aKrok) {
                                .arg(NazevRostliny(hledana, false), NazevRostliny(hledana, true),
                                     NazevRostliny(odpoved, false), NazevRostliny(odpoved, true)));
         lPosledni->setStyleSheet(Spravne(fAktPolozka) ? QStringLiteral("color: green") : QStringLiteral("color: red"));
+        lPosledniZnak->setPixmap(ZnakOdpovedi(Spravne(fAktPolozka)));
     }
     fAktPolozka = nova;
     fAktJizOdpovezena = fZkouseni->OdpovediVybrane[size_t(fAktPolozka)] >= 0;
@@ -627,6 +652,18 @@ double TZkouseniForm::FaktorKolecka(int aDelta) {
 }
 
 bool TZkouseniForm::eventFilter(QObject *o, QEvent *e) {
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+        for (size_t i = 0; i < fOdpovediLabel.size(); ++i)
+            if (o == fOdpovediLabel[i]) {
+                if (fOdpovediRadio[i]->isEnabled() && !fOdpovediRadio[i]->isChecked()) fOdpovediRadio[i]->setChecked(true);
+                return true;
+            }
+        // The last evaluated answer leads back to its plant.
+        if (o == pPosledni) {
+            if (fFaze == 2 && fPosledniVyhodnoceny >= 0) Posun(fPosledniVyhodnoceny - fAktPolozka);
+            return true;
+        }
+    }
     if (o == sbFotka->viewport() || o == imgFotka) {
         switch (e->type()) {
         case QEvent::Wheel:

@@ -78,6 +78,8 @@ public:
     QLabel *imgFotka, *lZoom, *lPozice, *lVedecky, *lNarodni, *lZbyvajiciCas;
     QWidget *pNazvy, *pOdpovedi, *pPosledni, *pVysledky;
     QLabel *lPosledni, *lUspesnost, *lVysledekObtiznost, *lVysledekPocet, *lVysledekMinuty, *lOtazka, *lOdpoved;
+    // The right or wrong symbol beside an evaluated answer.
+    QLabel *lPosledniZnak, *lOdpovedZnak;
     std::vector<QRadioButton *> fOdpovediRadio;
     std::vector<QLabel *> fOdpovediLabel;
     QAction *aStart, *aStorno, *aDalsi, *aPredchozi, *aKonec, *aZvetsit, *aZmensit, *aCely, *a100, *aZadatTaxony;

@@ -8,12 +8,16 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "canvas/Grafika.h"
 #include "common/Fixtures.h"
+#include "common/PlanVOkne.h"
 #include "common/ZaznamDialogu.h"
 #include "common/ZaznamovyCanvas.h"
 #include "core/Kodovani.h"
@@ -22,6 +26,32 @@
 #include "exchange/dxf/DxfSimpleEntities.h"
 #include "exchange/dxf/DxfTables.h"
 #include "common/Registrovano.h"
+#include "NedostatekPameti.h"
+
+namespace {
+// While set (on the thread that sets it), an allocation of this many bytes or more fails as
+// it does on a machine whose memory is spent.
+thread_local std::size_t tOdmitnoutPametOd = 0;
+thread_local int tOdmitnutychAlokaci = 0;
+} // namespace
+
+void *operator new(std::size_t n) {
+    if (tOdmitnoutPametOd != 0 && n >= tOdmitnoutPametOd) {
+        ++tOdmitnutychAlokaci;
+        throw std::bad_alloc();
+    }
+    if (void *p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void *p) noexcept { std::free(p); }
+void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+
+tNedostatekPameti::tNedostatekPameti(std::size_t od) {
+    tOdmitnutychAlokaci = 0;
+    tOdmitnoutPametOd = od;
+}
+tNedostatekPameti::~tNedostatekPameti() { tOdmitnoutPametOd = 0; }
+int tNedostatekPameti::Odmitnuto() { return tOdmitnutychAlokaci; }
 
 namespace {
 
@@ -203,6 +233,72 @@ TEST(DxfList, MissingFileWarnsOnceAfterThePaintAndOthersStillDraw) {
     bool prerusil = false;
     l.ZOBRAZ_SPEC(&platno, true, nullptr, prerusil);
     EXPECT_EQ(c->Druhu("Line").size(), 1u) << "the pass in front draws only the front underlay";
+}
+
+// A drawing too big for the memory left, in a project read from its file: the plan window
+// that first paints it tells the failure once, after the paint, in words the user reads; the
+// drawing keeps what was read before and is never read again; the window goes on painting.
+TEST(DxfList, DrawingThatRunsOutOfMemoryOnItsFirstPaintIsToldOnceAndTheWindowGoesOn) {
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(QStringLiteral("velky.dxf"));
+    {
+        // A line, then a hatch whose boundary asks for 100,000 vertices: the file holds the
+        // bytes they could take, so only the memory refuses them.
+        QByteArray b = "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n1000\n 21\n1000\n"
+                       "  0\nHATCH\n  8\n0\n 91\n1\n 92\n2\n 93\n100000\n999\n";
+        b += QByteArray(1000000, 'x');
+        b += "\n  0\nENDSEC\n  0\nEOF\n";
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(b);
+    }
+    // The project's record of attached drawings as its file holds it.
+    TMemoryStream ulozeny;
+    {
+        tDxfList l;
+        auto *d = new tDxf;
+        d->pFile->Soubor = soubor;
+        l.Add(d);
+        l.Put(ulozeny);
+    }
+    tRegistrovano<tKrokRegistrace::PodkladyDxf> registrace;
+    tZaznamDialogu dialogy;
+    tPlanVOkne<> plan;
+    ulozeny.SetPosition(0);
+    plan.projekt->PripojeneDXF->Get(ulozeny);
+    auto *seznam = dynamic_cast<tDxfList *>(plan.projekt->PripojeneDXF.get());
+    ASSERT_NE(seznam, nullptr);
+    ASSERT_EQ(seznam->Count(), 1);
+    const tDxf *d = seznam->GetItem(0);
+    EXPECT_FALSE(d->Loaded()) << "an underlay is read when it is first drawn";
+
+    bool otevreno, odmitnuto;
+    {
+        tNedostatekPameti pamet(1 << 20);
+        otevreno = plan.Otevri();
+        odmitnuto = tNedostatekPameti::Odmitnuto() >= 1;
+    }
+    ASSERT_TRUE(otevreno) << "the window opens and paints";
+    EXPECT_TRUE(odmitnuto) << "the drawing asked for the memory it could not have";
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogy.zaznamy.size(), 1u) << dialogy.Texty().join(u'|').toStdString();
+    const QString &text = dialogy.zaznamy[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Chyba při otevírání souboru ve formátu DXF: "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("nedostatek paměti"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("bad_alloc"))) << text.toStdString();
+    EXPECT_TRUE(d->ErrorLoading());
+    EXPECT_EQ(d->Entities->Count(), 1) << "the line read before the hatch is kept";
+
+    // With memory to spare again, the next paints neither read the file again nor tell more.
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        plan.okno->Okno().VyvolejPrekresleni(coPrazdnaPlocha);
+        plan.pb->repaint();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(dialogy.zaznamy.size(), 1u) << dialogy.Texty().join(u'|').toStdString();
+    EXPECT_EQ(d->Entities->Count(), 1);
+    EXPECT_TRUE(plan.okno->isVisible());
 }
 
 // The plan picture reaches the project's record through its drawing interface: without it

@@ -20,8 +20,11 @@
 #include "core/Stream.h"
 #include "core/Verze.h"
 #include "exchange/dxf/DxfKatalog.h"
+#include "exchange/dxf/DxfSimpleEntities.h"
+#include "exchange/dxf/DxfSpline.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
+#include "NedostatekPameti.h"
 
 namespace {
 // The plan-element part of a record as a reader of version v expects it.
@@ -206,4 +209,66 @@ TEST(VlozenyPrvekDxf, AMissingDrawingIsToldAfterThePlanIsPaintedNotInTheMiddleOf
     plan.pb->repaint();
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogy.zaznamy.size(), 1u);
+}
+
+TEST(VlozenyPrvekDxf, ADrawingTooBigForTheMemoryLeftIsToldAfterThePaintAndTheProgramGoesOn) {
+    // The product's plan drawing is whole, but reading it needs more memory than is left:
+    // the plan window paints the item, the failure is told once after the paint, and the
+    // program goes on painting.
+    QTemporaryDir data;
+    ASSERT_TRUE(QDir().mkpath(data.filePath(QStringLiteral("Saternus"))));
+    {
+        tDxf vykres;
+        auto *cara = new tDxfLine(vykres.Entities.get(), &vykres);
+        cara->En = {1, 1, 0};
+        vykres.Entities->Add(cara);
+        auto *krivka = new tDxfSpline(vykres.Entities.get(), &vykres);
+        krivka->NumberOfKnots = 300000;
+        krivka->KnotValues.assign(300000, 0.0);
+        vykres.Entities->Add(krivka);
+        vykres.InternalSaveToFile(data.filePath(QStringLiteral("Saternus/VELKY2D.dxfints")));
+        QStringList pole;
+        for (int i = 0; i < 27; ++i) pole << QStringLiteral("0");
+        pole[0] = QStringLiteral("VELKY2D");
+        pole[6] = QStringLiteral("VELKY2D");
+        pole[11] = QStringLiteral("P-2");
+        pole[12] = QStringLiteral("Skluzavka");
+        pole[23] = QStringLiteral("1");
+        QFile f(data.filePath(QStringLiteral("Saternus/Saternus01.dat")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(pole.join(u'\t').toUtf8() + "\r\n");
+    }
+    DxfKatalogPriStartu(data.path());
+    struct tVratKatalog {
+        ~tVratKatalog() { DxfHotoveObjekty().Clear(); }
+    } vratKatalog;
+
+    tZaznamDialogu dialogy;
+    tPlanVOkne<> plan;
+    ASSERT_TRUE(plan.Otevri());
+    const tPlatno &kde = plan.okno->Platno();
+    auto *p = new tVlozenyPrvekDxf_Saternus(plan.projekt.get());
+    p->IdVyrobku = QStringLiteral("P-2");
+    p->X = (kde.LimX1 + kde.LimX2) / 2;
+    p->Y = (kde.LimY1 + kde.LimY2) / 2;
+    p->SetIdPrvku(plan.projekt->VsechnyPrvky.DejVolneIdPrvku());
+    plan.projekt->VsechnyPrvky.Add(p);
+    plan.okno->Okno().VyvolejPrekresleni(coPrazdnaPlocha);
+    {
+        tNedostatekPameti pamet(1 << 20);
+        plan.pb->repaint();
+        EXPECT_GE(tNedostatekPameti::Odmitnuto(), 1) << "the drawing asked for the memory it could not have";
+    }
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << "told inside the paint";
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogy.zaznamy.size(), 1u) << dialogy.Texty().join(u'|').toStdString();
+    EXPECT_TRUE(dialogy.zaznamy[0].text.contains(QStringLiteral("nedostatek paměti"))) << dialogy.zaznamy[0].text.toStdString();
+    EXPECT_TRUE(dialogy.zaznamy[0].text.contains(QStringLiteral("VELKY2D"), Qt::CaseInsensitive));
+    // With memory to spare again, the next paint neither reads the drawing again nor tells more.
+    plan.okno->Okno().VyvolejPrekresleni(coPrazdnaPlocha);
+    plan.pb->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogy.zaznamy.size(), 1u);
+    EXPECT_TRUE(plan.okno->isVisible());
 }

@@ -18,6 +18,7 @@
 
 #include "PomocneSeznamu.h"
 #include "common/KontrolaOken.h"
+#include "common/TicheOkno.h"
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
 #include "core/UNIZpravy.h"
@@ -270,8 +271,15 @@ TEST_F(SeznamVsechPrvku_, OknoOkUchovaStornoNeAPrikazHoOtevre) {
         EXPECT_EQ(otevreny.VsechnyPrvky.Count(), 2);
         otevreny.VsechnyPrvky.FreeObjectsAndClear();
     }
-    // The project's command opens the window with the kept settings.
+    // The project's command opens the window with the kept settings, after the project's
+    // windows were repainted with the plant numbers the list shows.
     tRegistrovano<tKrokRegistrace::NahledySestav> okna;
+    struct tPocitaneOkno : tTicheOkno {
+        using tTicheOkno::tTicheOkno;
+        int prekresleni = 0;
+        void Prekresli() override { ++prekresleni; }
+    } plan(p);
+    p.PridejOkno(&plan);
     bool pracovni = false;
     QTimer::singleShot(0, [&] {
         auto *f = qobject_cast<TSeznamVsechPrvkuForm *>(QApplication::activeModalWidget());
@@ -281,7 +289,9 @@ TEST_F(SeznamVsechPrvku_, OknoOkUchovaStornoNeAPrikazHoOtevre) {
     });
     EXPECT_TRUE(SpousteniPrehledu::ZobrazSeznamVsechPrvku(&p));
     EXPECT_TRUE(pracovni);
+    EXPECT_GE(plan.prekresleni, 1);
     EXPECT_FALSE(p.Zmeneno());
+    p.OdeberOkno(&plan);
 }
 
 // Each element's description in the info columns is shown whole, as the project's command

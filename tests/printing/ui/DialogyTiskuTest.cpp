@@ -249,6 +249,8 @@ TEST_F(TiskPudorysu, SheetsRangeAndMemory) {
     EXPECT_EQ(f.ePametMB->text(), QStringLiteral("139.2"));
     EXPECT_EQ(f.xPapir->text(), QStringLiteral("210.0 x 297.0 mm"));
     EXPECT_TRUE(f.btnTisk->isEnabled());
+    // The window manager offers to maximise the dialog for a larger preview.
+    EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 }
 
 TEST_F(TiskPudorysu, BadRangeShowsItsMessageAndPrintsNothing) {
@@ -528,6 +530,7 @@ TEST(RozvrzeniFormNahledy, OkDropsTheViewPreviewsWhenTheLayersMayDiffer) {
 
 #include <QAction>
 #include <QTableWidget>
+#include <QToolBar>
 
 #include "core/UNISoubory.h"
 #include "printing/ui/RozvrzeniForm.h"
@@ -661,6 +664,52 @@ TEST(RozvrzeniObrazek, PictureExportAt200DpiInTheFormatOfTheExtension) {
     EXPECT_FALSE(TRozvrzeniForm::ExportujObrazek(&rt, &pr, adresar.filePath(QStringLiteral("c.png"))));
 }
 }  // namespace
+
+// The list's picture export as the user meets it: the button clicked, the file named, the
+// proposed size replaced by a typed one; a size that is no size is told and writes nothing.
+TEST_F(RozvrzeniSeznam, PictureExportAsksTheNameAndTheSize) {
+    QTemporaryDir adresar;
+    tRozvrzeniTisku *r = Pridej(QStringLiteral("Plán"), 0);
+    r->Sirka = Mm(100);
+    r->Vyska = Mm(50);
+    TRozvrzeniForm f;
+    f.Nastav(&pr, false);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QWidget *tlacitko = nullptr;
+    for (QToolBar *l : f.fListy)
+        if (QWidget *w = l->widgetForAction(f.aExportovatObrazek)) tlacitko = w;
+    ASSERT_NE(tlacitko, nullptr);
+    struct tPripad {
+        const char *soubor, *velikost;
+        QSize obrazek;  // empty: nothing is written
+    } const pripady[] = {{"maly.png", "400 x 120", {400, 120}}, {"spatny.png", "400 x", {}}};
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.soubor);
+        const QString soubor = adresar.filePath(QString::fromLatin1(p.soubor));
+        tZaznamDialogu dialogy;
+        dialogy.zadaneTexty = {QString::fromLatin1(p.velikost)};
+        QString navrzeno;
+        TRozvrzeniForm::VyberSouboruObrazku = [&](QWidget *, const QString &, const QString &navrh) {
+            navrzeno = navrh;
+            return soubor;
+        };
+        QTest::mouseClick(tlacitko, Qt::LeftButton);
+        TRozvrzeniForm::VyberSouboruObrazku = nullptr;
+        EXPECT_EQ(navrzeno, QStringLiteral("Plán")) << "the layout's name is proposed";
+        ASSERT_FALSE(dialogy.zaznamy.empty());
+        EXPECT_EQ(dialogy.zaznamy[0].druh, QStringLiteral("ZadejText"));
+        EXPECT_EQ(dialogy.zaznamy[0].predvyplneno, QStringLiteral("787 x 394")) << "the sheet at 200 dpi";
+        if (p.obrazek.isEmpty()) {
+            ASSERT_EQ(dialogy.zaznamy.size(), 2u);
+            EXPECT_TRUE(dialogy.zaznamy[1].text.startsWith(QStringLiteral("Velikost obrázku je chybně zadána")));
+            EXPECT_FALSE(QFileInfo::exists(soubor));
+        } else {
+            EXPECT_EQ(dialogy.zaznamy.size(), 1u);
+            EXPECT_EQ(QImageReader(soubor).size(), p.obrazek);
+        }
+    }
+}
 
 TEST(ExportPdfForm, FontBoxesShowWhatTheWriterDoesAndJpegQualityFollowsItsBox) {
     auto a = Rozvrzeni("A", 10, 10, 10, 10);

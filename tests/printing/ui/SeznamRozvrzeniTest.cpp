@@ -8,9 +8,12 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include "common/ZaznamDialogu.h"
 #include "core/Barva.h"
@@ -321,4 +324,89 @@ TEST_F(SeznamRozvrzeni, PrintKeysAndMoveKeys) {
     for (size_t i = 0; i < f.SeznamRozvrzeni2.size(); ++i) EXPECT_EQ(f.SeznamRozvrzeni2[i]->Poradi, int32_t(i));
 }
 
+} // namespace
+
+namespace {
+// The list as the user opens it: every row shown without scrolling when the screen has room,
+// else as tall as the work area allows less 20.
+class SeznamRozvrzeniVyska : public SeznamRozvrzeni, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SeznamRozvrzeniVyska, FormGrowsToShowTheRowsWithinTheWorkArea) {
+    const int pocet = GetParam();
+    for (int i = 0; i < pocet; ++i) Pridej(QStringLiteral("Rozvržení %1").arg(i + 1));
+    TRozvrzeniForm f;
+    f.Nastav(&pr, false);
+    Ukaz(f);
+    const QRect prace = f.screen()->availableGeometry();
+    const QRect okno = f.frameGeometry();
+    EXPECT_LE(f.height(), prace.height() - 20);
+    EXPECT_TRUE(prace.contains(okno)) << okno.x() << "," << okno.y() << " " << okno.width() << "x" << okno.height() << " in " << prace.width() << "x" << prace.height();
+    QTableWidget *g = f.grRozvrzeni;
+    const int posledni = g->visualItemRect(g->item(pocet - 1, 1)).bottom();
+    const int radku = g->rowCount() * g->rowHeight(0) + g->horizontalHeader()->height();
+    if (radku + 200 < prace.height() - 20) {
+        EXPECT_LT(posledni, g->viewport()->height()) << "the last row is seen without scrolling";
+        EXPECT_FALSE(g->verticalScrollBar()->isVisible());
+    } else {
+        EXPECT_EQ(f.height(), prace.height() - 20) << "as tall as the work area allows";
+        EXPECT_TRUE(g->verticalScrollBar()->isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Radku, SeznamRozvrzeniVyska, ::testing::Values(3, 14, 80));
+} // namespace
+
+namespace {
+// Every command of the list has a button the user can see and click, none hidden behind a
+// bar's overflow arrow, the highlight buttons show their colours, and the grid's columns
+// show whole within the work area.
+TEST_F(SeznamRozvrzeni, EveryCommandHasAVisibleButtonAndTheColumnsShowWhole) {
+    Pet();
+    TRozvrzeniForm f;
+    f.Nastav(&pr, false);
+    Ukaz(f);
+    const QRect prace = f.screen()->availableGeometry();
+    EXPECT_TRUE(prace.contains(f.frameGeometry()));
+    std::vector<QAction *> akce = {f.aNove,         f.aKopie,
+                                   f.aUpravit,      f.aOdstranit,
+                                   f.aOtevrit,      f.aTisk,
+                                   f.aNahled,       f.aExportovatObrazek,
+                                   f.aExportovatPdf, f.aExportovatOznaceneJednoPdf,
+                                   f.aExportovatOznaceneVicePdf, f.aSchrankaKopirovat,
+                                   f.aSchrankaVlozit, f.aPosunoutNahoru,
+                                   f.aPosunoutDolu, f.aSeraditAbecedneAZ,
+                                   f.aSeraditAbecedneZA};
+    akce.insert(akce.end(), f.aBarvy.begin(), f.aBarvy.end());
+    auto tlacitko = [&](QAction *a) -> QWidget * {
+        for (QToolBar *l : f.fListy)
+            if (QWidget *w = l->widgetForAction(a)) return w;
+        return nullptr;
+    };
+    for (QAction *a : akce) {
+        SCOPED_TRACE(a->text().toStdString());
+        QWidget *w = tlacitko(a);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible()) << "hidden behind the overflow arrow";
+        EXPECT_TRUE(f.rect().contains(QRect(w->mapTo(&f, QPoint(0, 0)), w->size())));
+    }
+    // A highlight button shows its colour; clicked with the pointer it highlights the layout.
+    const QImage cervena = tlacitko(f.aBarvy[1])->grab().toImage();
+    const TColor c = Barva::Paleta[210];
+    EXPECT_GT(Pixelu(cervena, cervena.rect(), QColor(Barva::Cervena(c), Barva::Zelena(c), Barva::Modra(c))), 50);
+    QTest::mouseClick(tlacitko(f.aBarvy[3]), Qt::LeftButton);
+    EXPECT_EQ(rozvrzeni[0]->BarevneOdliseni, 228);
+    QTest::mouseClick(tlacitko(f.aPosunoutDolu), Qt::LeftButton);
+    EXPECT_EQ(f.SeznamRozvrzeni2[1], rozvrzeni[0]);
+    // The columns fit the grid, so every heading is read whole.
+    QTableWidget *g = f.grRozvrzeni;
+    int sloupce = 0;
+    for (int i = 0; i < g->columnCount(); ++i) sloupce += g->columnWidth(i);
+    EXPECT_LE(sloupce, g->viewport()->width());
+    EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+    const QFontMetrics fm(g->horizontalHeader()->font());
+    for (int i = 0; i < g->columnCount(); ++i) {
+        const QString nadpis = g->horizontalHeaderItem(i)->text();
+        EXPECT_LE(fm.horizontalAdvance(nadpis) + 4, g->columnWidth(i)) << nadpis.toStdString();
+    }
+}
 } // namespace

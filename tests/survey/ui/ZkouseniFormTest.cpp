@@ -218,6 +218,80 @@ TEST(ZkouseniForm, ImmediateEvaluation) {
     EXPECT_EQ(f.Faze(), 3);
 }
 
+TEST(ZkouseniForm, ClickOnANameAnswersAndTheLastAnswerLeadsBack) {
+    tOknoZkouseni o;
+    tZaznamDialogu zaznam;
+    TZkouseniForm &f = *o.f;
+    f.Nastav(true);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.eHnedVyhodnotit->setChecked(true);
+    QTest::keyClick(&f, Qt::Key_F9);
+    ASSERT_EQ(f.Faze(), 2);
+    // The user clicks the wrong plant's name, not its radio button.
+    const std::vector<int> &v = f.Zkouseni().Varianty[0];
+    const int hledana = f.Zkouseni().VybraneRostliny[0];
+    const size_t spatny = size_t(std::find_if(v.begin(), v.end(), [&](int r) { return r != hledana; }) - v.begin());
+    QLabel *nazev = f.fOdpovediLabel[spatny];
+    QTest::mouseClick(nazev, Qt::LeftButton, {}, nazev->rect().center());
+    EXPECT_EQ(f.Zkouseni().OdpovediVybrane[0], v[spatny]);
+    EXPECT_TRUE(f.fOdpovediRadio[spatny]->isChecked());
+    int zaskrtnute = 0;
+    for (QRadioButton *r : f.fOdpovediRadio) zaskrtnute += r->isChecked();
+    EXPECT_EQ(zaskrtnute, 1);
+
+    // How much of the evaluated answer's symbol is green and how much red.
+    auto barvyZnaku = [](const QLabel *l) {
+        const QImage z = l->pixmap().toImage();
+        int zelene = 0, cervene = 0;
+        for (int y = 0; y < z.height(); ++y)
+            for (int x = 0; x < z.width(); ++x) {
+                const QColor c = z.pixelColor(x, y);
+                if (c.alpha() < 128) continue;
+                zelene += c.green() > 100 && c.red() < 80;
+                cervene += c.red() > 150 && c.green() < 80;
+            }
+        return std::pair{zelene, cervene};
+    };
+    QTest::keyClick(f.sbFotka, Qt::Key_PageDown);
+    ASSERT_TRUE(UkazujePolozku(f, 1));
+    ASSERT_TRUE(f.lPosledni->text().startsWith(DrevinyDat::DejLatinskyNazev(*o.db->Drevina(hledana))));
+    {
+        const auto [zelene, cervene] = barvyZnaku(f.lPosledniZnak);
+        EXPECT_EQ(zelene, 0);
+        EXPECT_GT(cervene, 10) << "the wrong answer's cross";
+    }
+    // A click on the evaluated answer shows its plant again, whose rows no longer take a click.
+    QTest::mouseClick(f.lPosledni, Qt::LeftButton, {}, f.lPosledni->rect().center());
+    ASSERT_TRUE(UkazujePolozku(f, 0));
+    const size_t jiny = spatny == 0 ? 1 : 0;
+    QTest::mouseClick(f.fOdpovediLabel[jiny], Qt::LeftButton, {}, f.fOdpovediLabel[jiny]->rect().center());
+    EXPECT_EQ(f.Zkouseni().OdpovediVybrane[0], v[spatny]);
+    EXPECT_FALSE(f.fOdpovediRadio[jiny]->isChecked());
+    // The right name of the second plant, clicked: leaving it shows the green tick.
+    {
+        QTest::keyClick(f.sbFotka, Qt::Key_PageDown);
+        ASSERT_TRUE(UkazujePolozku(f, 1));
+        const std::vector<int> &v1 = f.Zkouseni().Varianty[1];
+        const size_t spravny = size_t(std::find(v1.begin(), v1.end(), f.Zkouseni().VybraneRostliny[1]) - v1.begin());
+        ASSERT_LT(spravny, v1.size());
+        QTest::mouseClick(f.fOdpovediLabel[spravny], Qt::LeftButton, {}, f.fOdpovediLabel[spravny]->rect().center());
+        QTest::keyClick(f.sbFotka, Qt::Key_PageDown);
+        ASSERT_TRUE(UkazujePolozku(f, 2));
+        const auto [zelene, cervene] = barvyZnaku(f.lPosledniZnak);
+        EXPECT_GT(zelene, 10) << "the right answer's tick";
+        EXPECT_EQ(cervene, 0);
+    }
+    zaznam.odpovedi = {1, 1};
+    f.close();
+    EXPECT_EQ(f.Faze(), 3);
+    // The results show the plant in view (the third, not answered: wrong) with the red cross.
+    const auto [zelene, cervene] = barvyZnaku(f.lOdpovedZnak);
+    EXPECT_EQ(zelene, 0);
+    EXPECT_GT(cervene, 10);
+}
+
 TEST(ZkouseniForm, EnlargedToTheMainWindowAtStart) {
     // (window, main window, same monitor, work area of the window's monitor) -> where it goes
     const struct {
