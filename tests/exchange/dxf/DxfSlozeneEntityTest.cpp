@@ -547,6 +547,24 @@ TEST_F(DxfSlozene, LayerAndColourInheritanceThroughNestedInserts) {
     Blizko(l[3].Body[1], Z(103, 0));
 }
 
+TEST_F(DxfSlozene, OnlyBlocksReachedFromTheModelSpaceAreKept) {
+    // Used twice from the model space: U and the block it inserts (N); Chain is reached only
+    // from the unused block Spare, so both are dropped; C is referred to by nothing.
+    Nacti(Bloky("  0\nBLOCK\n  2\nU\n  0\nINSERT\n  8\n0\n  2\nN\n  0\nENDBLK\n"
+                "  0\nBLOCK\n  2\nN\n  0\nLINE\n  8\n0\n 11\n1\n  0\nENDBLK\n"
+                "  0\nBLOCK\n  2\nSpare\n  0\nINSERT\n  8\n0\n  2\nChain\n  0\nENDBLK\n"
+                "  0\nBLOCK\n  2\nChain\n  0\nLINE\n  8\n0\n 11\n2\n  0\nENDBLK\n"
+                "  0\nBLOCK\n  2\nC\n  0\nLINE\n  8\n0\n 11\n3\n  0\nENDBLK\n") +
+          Entity("  0\nINSERT\n  8\n0\n  2\nU\n  0\nINSERT\n  8\n0\n  2\nU\n 10\n5\n"));
+    QStringList jmena;
+    for (int i = 0; i < d.Blocks->Count(); ++i) jmena << d.Blocks->GetItem(i)->Name;
+    EXPECT_EQ(jmena, (QStringList{"U", "N"}));
+    // Both references still reach their block and draw its nested line.
+    for (const tDxfInsert *v : Druhu<tDxfInsert>(d)) EXPECT_NE(v->Block, nullptr);
+    KresliNactene();
+    EXPECT_EQ(canvas->Druhu("Line").size(), 2u);
+}
+
 TEST_F(DxfSlozene, BlocksInsertingThemselvesEnd) {
     // A inserts B, B inserts A and itself: drawing, extents and layer counts end.
     Kresli(Bloky("  0\nBLOCK\n  2\nA\n  0\nLINE\n  8\n0\n 11\n1\n  0\nINSERT\n  8\n0\n  2\nB\n 10\n1\n"
