@@ -272,6 +272,23 @@ TEST_F(DxfSlozene, MissingOrBareSeqendEndsTheListAtTheNextEntity) {
     EXPECT_EQ(Druhu<tDxfCircle>(d)[0]->Radius, 3.0);
 }
 
+TEST_F(DxfSlozene, AnAttributeThatCannotBeReadIsDroppedAndTheNextOnesStay) {
+    // The first attribute holds a group-code line that is no number: only it is lost; the
+    // second attribute, the end of the list and the entity after it are read.
+    Nacti(Entity("  0\nINSERT\n  2\nB\n 66\n1\n"
+                 "  0\nATTRIB\n  2\nBAD\n  1\nx\nxx\n5\n"
+                 "  0\nATTRIB\n  2\nGOOD\n  1\ny\n"
+                 "  0\nSEQEND\n  0\nCIRCLE\n 40\n3\n"));
+    QStringList druhy;
+    for (const tDxfEntity *e : d.Entities->Items()) druhy << DxfJmenoEntity(e);
+    EXPECT_EQ(druhy, (QStringList{"INSERT", "CIRCLE"}));
+    const auto v = Druhu<tDxfInsert>(d);
+    ASSERT_EQ(v.size(), 1u);
+    ASSERT_EQ(v[0]->Attributes->Count(), 1);
+    EXPECT_EQ(static_cast<const tDxfAttrib *>(v[0]->Attributes->GetItem(0))->Tag, "GOOD");
+    EXPECT_EQ(Druhu<tDxfCircle>(d)[0]->Radius, 3.0);
+}
+
 TEST_F(DxfSlozene, CountsBeyondTheFileDropOnlyTheirEntity) {
     for (const char *skupina : {" 90\n2000000000\n", " 90\n-5\n"}) {
         Nacti(Entity(QByteArray("  0\nLWPOLYLINE\n") + skupina + " 10\n1\n 20\n1\n  0\nLINE\n 11\n4\n"));
