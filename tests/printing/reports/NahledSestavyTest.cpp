@@ -427,3 +427,37 @@ TEST(NahledSestavy, TheSaveDialogStartsAmongTheProjectsAndAddsTheFormatsExtensio
 }
 
 } // namespace
+
+TEST(NahledSestavy, EveryButtonShowsWholeOnA1280By800Screen) {
+    const QString puvodni = FastreportUtil::LokalizaceSestav().Jazyk;
+    tSestava s;
+    Sestav(s, 3);
+    for (const char *jazyk : {"Czech", "Slovak", "English"}) {
+        SCOPED_TRACE(jazyk);
+        FastreportUtil::LokalizaceSestav().Jazyk = QString::fromLatin1(jazyk);
+        TNahledSestavyForm f(s, true, 1.0);
+        f.show();
+        f.setWindowState(Qt::WindowNoState);
+        f.resize(1280, 800);
+        QApplication::processEvents();
+        const QList<QAction *> akce = {f.aTisk, f.aPrvni, f.aPredchozi, f.aDalsi, f.aPosledni,
+                                       f.aZvetsit, f.aZmensit, f.aCelaStranka, f.aSirkaStranky};
+        int tlacitek = 0;
+        for (QToolBar *lista : f.findChildren<QToolBar *>()) {
+            for (QAction *a : lista->actions()) {
+                QWidget *w = lista->widgetForAction(a);
+                if (!w || a->isSeparator()) continue;
+                ++tlacitek;
+                // Shown on its bar, not in the overflow menu, and whole inside the window.
+                EXPECT_TRUE(w->isVisible()) << a->text().toStdString();
+                const QRect r(w->mapTo(&f, QPoint(0, 0)), w->size());
+                EXPECT_TRUE(f.rect().contains(r)) << a->text().toStdString();
+                if (auto *b = qobject_cast<QToolButton *>(w))
+                    EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(a->text())) << a->text().toStdString();
+            }
+        }
+        EXPECT_EQ(tlacitek, akce.size() + TNahledSestavyForm::kPocetExportu + 1) << "every action and the page label";
+        EXPECT_TRUE(f.xStrana->isVisible());
+    }
+    FastreportUtil::LokalizaceSestav().Jazyk = puvodni;
+}
