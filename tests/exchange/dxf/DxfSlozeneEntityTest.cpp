@@ -275,10 +275,11 @@ TEST_F(DxfSlozene, MissingOrBareSeqendEndsTheListAtTheNextEntity) {
 TEST_F(DxfSlozene, AnAttributeThatCannotBeReadIsDroppedAndTheNextOnesStay) {
     // The first attribute holds a group-code line that is no number: only it is lost; the
     // second attribute, the end of the list and the entity after it are read.
-    Nacti(Entity("  0\nINSERT\n  2\nB\n 66\n1\n"
+    // The end marker's own layer is not taken for the block reference's.
+    Nacti(Entity("  0\nINSERT\n  2\nB\n  8\nTrees\n 66\n1\n"
                  "  0\nATTRIB\n  2\nBAD\n  1\nx\nxx\n5\n"
                  "  0\nATTRIB\n  2\nGOOD\n  1\ny\n"
-                 "  0\nSEQEND\n  0\nCIRCLE\n 40\n3\n"));
+                 "  0\nSEQEND\n  8\nOther\n  0\nCIRCLE\n 40\n3\n"));
     QStringList druhy;
     for (const tDxfEntity *e : d.Entities->Items()) druhy << DxfJmenoEntity(e);
     EXPECT_EQ(druhy, (QStringList{"INSERT", "CIRCLE"}));
@@ -286,6 +287,8 @@ TEST_F(DxfSlozene, AnAttributeThatCannotBeReadIsDroppedAndTheNextOnesStay) {
     ASSERT_EQ(v.size(), 1u);
     ASSERT_EQ(v[0]->Attributes->Count(), 1);
     EXPECT_EQ(static_cast<const tDxfAttrib *>(v[0]->Attributes->GetItem(0))->Tag, "GOOD");
+    ASSERT_NE(v[0]->Layer, nullptr);
+    EXPECT_EQ(v[0]->Layer->Name, "Trees");
     EXPECT_EQ(Druhu<tDxfCircle>(d)[0]->Radius, 3.0);
 }
 
