@@ -138,6 +138,28 @@ TEST(NahledSestavy, ShowsEveryPageAndPagesThroughThem) {
     EXPECT_EQ(f.AktualniStrana(), 1);
 }
 
+TEST(NahledSestavy, KeysTurnThePagesAndZoom) {
+    tSestava s;
+    Sestav(s, 150);
+    ASSERT_GE(s.PocetStran(), 3);
+    TNahledSestavyForm f(s, false, 1.0);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.Nahled->setFocus();
+    QTest::keyClick(f.Nahled, Qt::Key_PageDown);
+    EXPECT_EQ(f.AktualniStrana(), 2);
+    EXPECT_EQ(f.xStrana->text(), QStringLiteral(" Strana 2 z %1 ").arg(s.PocetStran()));
+    QTest::keyClick(f.Nahled, Qt::Key_PageDown);
+    QTest::keyClick(f.Nahled, Qt::Key_PageUp);
+    EXPECT_EQ(f.AktualniStrana(), 2);
+    const double z = f.Zvetseni();
+    QTest::keySequence(f.Nahled, QKeySequence::ZoomIn);
+    EXPECT_NEAR(f.Zvetseni(), z * 1.1, 1e-9);
+    QTest::keySequence(f.Nahled, QKeySequence::ZoomOut);
+    EXPECT_NEAR(f.Zvetseni(), z, 1e-9);
+}
+
 TEST(NahledSestavy, ZoomFitsTheWidestPageOnTheScreenWithinLimits) {
     const QScreen *obr = QApplication::primaryScreen();
     ASSERT_NE(obr, nullptr);
