@@ -358,13 +358,27 @@ QString FormatujStupne(int rezim, double stupne) {
            cislo(sekundy, 5) + u'"';
 }
 
+namespace {
+// Positions copied from web pages and encyclopaedias mark minutes and seconds with the
+// typographic prime and double prime (or curly quotes, or the ordinal sign for degrees);
+// read as the plain signs, so that minutes are not taken for whole degrees.
+QChar ZnakJednotky(QChar ch) {
+    switch (ch.unicode()) {
+    case 0x2032: case 0x2019: case 0x00B4: return u'\'';
+    case 0x2033: case 0x201D: return u'"';
+    case 0x00BA: return QChar(0x00B0);
+    default: return ch;
+    }
+}
+} // namespace
+
 double CtiStupne(const QString &text) {
     const QLocale loc;
     const QString oddelovac = loc.decimalPoint();
     QString t;
     t.reserve(text.size() + 1);
     for (QChar ch : text.toUpper())
-        if (!ch.isSpace()) t += ch;
+        if (!ch.isSpace()) t += ZnakJednotky(ch);
     t.replace(u'.', oddelovac);
     t.replace(u',', oddelovac);
 
@@ -415,6 +429,7 @@ bool RozeberGpsText(const QString &text, QString &sirka, QString &delka, QString
             break;
         }
     QString t = text.left(konec).toUpper();
+    for (QChar &ch : t) ch = ZnakJednotky(ch);
     t.remove(QStringLiteral("LOC:"));
     t.remove(QStringLiteral("GPS:"));
     t = t.trimmed();

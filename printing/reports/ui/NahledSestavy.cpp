@@ -78,7 +78,10 @@ TNahledSestavyForm::TNahledSestavyForm(tSestava &sestava, bool podleDpi, double 
     });
     for (int i = 0; i < kPocetExportu; ++i)
         aExport[i] = lista->addAction(Popis(kExporty[i]), this, [this, i] { Exportuj(tExport(i)); });
-    lista->addSeparator();
+    // Paging and zoom on a row of their own: on one row with the exports they would not fit
+    // a 1280 pixel wide screen and the last buttons would hide behind the overflow arrow.
+    lista = new QToolBar(this);
+    l->insertWidget(1, lista);
     aPrvni = lista->addAction(TextNastroje("První stránka", "Prvá strana", "First page"), this, [this] { PrejdiNaStranu(1); });
     aPredchozi = lista->addAction(TextNastroje("Předchozí stránka", "Predchádzajúca strana", "Previous page"), this, [this] { PrejdiNaStranu(AktualniStrana() - 1); });
     xStrana = new QLabel(this);

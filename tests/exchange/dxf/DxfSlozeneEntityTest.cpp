@@ -272,6 +272,26 @@ TEST_F(DxfSlozene, MissingOrBareSeqendEndsTheListAtTheNextEntity) {
     EXPECT_EQ(Druhu<tDxfCircle>(d)[0]->Radius, 3.0);
 }
 
+TEST_F(DxfSlozene, AnAttributeThatCannotBeReadIsDroppedAndTheNextOnesStay) {
+    // The first attribute holds a group-code line that is no number: only it is lost; the
+    // second attribute, the end of the list and the entity after it are read.
+    // The end marker's own layer is not taken for the block reference's.
+    Nacti(Entity("  0\nINSERT\n  2\nB\n  8\nTrees\n 66\n1\n"
+                 "  0\nATTRIB\n  2\nBAD\n  1\nx\nxx\n5\n"
+                 "  0\nATTRIB\n  2\nGOOD\n  1\ny\n"
+                 "  0\nSEQEND\n  8\nOther\n  0\nCIRCLE\n 40\n3\n"));
+    QStringList druhy;
+    for (const tDxfEntity *e : d.Entities->Items()) druhy << DxfJmenoEntity(e);
+    EXPECT_EQ(druhy, (QStringList{"INSERT", "CIRCLE"}));
+    const auto v = Druhu<tDxfInsert>(d);
+    ASSERT_EQ(v.size(), 1u);
+    ASSERT_EQ(v[0]->Attributes->Count(), 1);
+    EXPECT_EQ(static_cast<const tDxfAttrib *>(v[0]->Attributes->GetItem(0))->Tag, "GOOD");
+    ASSERT_NE(v[0]->Layer, nullptr);
+    EXPECT_EQ(v[0]->Layer->Name, "Trees");
+    EXPECT_EQ(Druhu<tDxfCircle>(d)[0]->Radius, 3.0);
+}
+
 TEST_F(DxfSlozene, CountsBeyondTheFileDropOnlyTheirEntity) {
     for (const char *skupina : {" 90\n2000000000\n", " 90\n-5\n"}) {
         Nacti(Entity(QByteArray("  0\nLWPOLYLINE\n") + skupina + " 10\n1\n 20\n1\n  0\nLINE\n 11\n4\n"));
@@ -545,6 +565,24 @@ TEST_F(DxfSlozene, LayerAndColourInheritanceThroughNestedInserts) {
     EXPECT_EQ(Barva::BgraNaColor(l[1].Pero), DxfAciBarvy[5]);
     EXPECT_EQ(Barva::BgraNaColor(l[2].Pero), DxfAciBarvy[1]);
     Blizko(l[3].Body[1], Z(103, 0));
+}
+
+TEST_F(DxfSlozene, OnlyBlocksReachedFromTheModelSpaceAreKept) {
+    // Used twice from the model space: U and the block it inserts (N); Chain is reached only
+    // from the unused block Spare, so both are dropped; C is referred to by nothing.
+    Nacti(Bloky("  0\nBLOCK\n  2\nU\n  0\nINSERT\n  8\n0\n  2\nN\n  0\nENDBLK\n"
+                "  0\nBLOCK\n  2\nN\n  0\nLINE\n  8\n0\n 11\n1\n  0\nENDBLK\n"
+                "  0\nBLOCK\n  2\nSpare\n  0\nINSERT\n  8\n0\n  2\nChain\n  0\nENDBLK\n"
+                "  0\nBLOCK\n  2\nChain\n  0\nLINE\n  8\n0\n 11\n2\n  0\nENDBLK\n"
+                "  0\nBLOCK\n  2\nC\n  0\nLINE\n  8\n0\n 11\n3\n  0\nENDBLK\n") +
+          Entity("  0\nINSERT\n  8\n0\n  2\nU\n  0\nINSERT\n  8\n0\n  2\nU\n 10\n5\n"));
+    QStringList jmena;
+    for (int i = 0; i < d.Blocks->Count(); ++i) jmena << d.Blocks->GetItem(i)->Name;
+    EXPECT_EQ(jmena, (QStringList{"U", "N"}));
+    // Both references still reach their block and draw its nested line.
+    for (const tDxfInsert *v : Druhu<tDxfInsert>(d)) EXPECT_NE(v->Block, nullptr);
+    KresliNactene();
+    EXPECT_EQ(canvas->Druhu("Line").size(), 2u);
 }
 
 TEST_F(DxfSlozene, BlocksInsertingThemselvesEnd) {

@@ -288,6 +288,10 @@ TEST(GpsText, CtiStupneObaOddelovace) {
         {u"49°--'", 49},            // a part that is no number is ignored
         {u"", 0},
         {u"°'\"", 0},
+        // Typographic primes, curly quotes and the ordinal sign as copied from web pages.
+        {u"49°30′36″", 49.51},
+        {u"S 49º30’36”", -49.51},
+        {u"14°25,5′", 14.425},
     };
     for (auto jazyk : {QLocale::C, QLocale::Czech}) {
         tLokalizace nastaveni{QLocale(jazyk)};
@@ -339,6 +343,7 @@ TEST(GpsText, RozeberGpsText) {
         {u"49.5;14.5\r\nsecond line", true, u"49.5", u"14.5", u""},
         {u"49.5 ; 14.5\n", true, u"49.5", u"14.5", u""},
         {u"N 49°30'36\", E 14°25'", true, u"N 49°30'36\"", u"E 14°25'", u""},
+        {u"50°5′15″N, 14°25′17″E", true, u"50°5'15\"N", u"14°25'17\"E", u""},
         {u"49.5S, 14.5E", false, u"", u"",
          u"GPS souřadnice obsahují znaky, které neumíme při importu zpracovat (S)."},
         {u"49.5, 14.5x", false, u"", u"",

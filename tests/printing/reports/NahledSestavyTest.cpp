@@ -138,6 +138,28 @@ TEST(NahledSestavy, ShowsEveryPageAndPagesThroughThem) {
     EXPECT_EQ(f.AktualniStrana(), 1);
 }
 
+TEST(NahledSestavy, KeysTurnThePagesAndZoom) {
+    tSestava s;
+    Sestav(s, 150);
+    ASSERT_GE(s.PocetStran(), 3);
+    TNahledSestavyForm f(s, false, 1.0);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.Nahled->setFocus();
+    QTest::keyClick(f.Nahled, Qt::Key_PageDown);
+    EXPECT_EQ(f.AktualniStrana(), 2);
+    EXPECT_EQ(f.xStrana->text(), QStringLiteral(" Strana 2 z %1 ").arg(s.PocetStran()));
+    QTest::keyClick(f.Nahled, Qt::Key_PageDown);
+    QTest::keyClick(f.Nahled, Qt::Key_PageUp);
+    EXPECT_EQ(f.AktualniStrana(), 2);
+    const double z = f.Zvetseni();
+    QTest::keySequence(f.Nahled, QKeySequence::ZoomIn);
+    EXPECT_NEAR(f.Zvetseni(), z * 1.1, 1e-9);
+    QTest::keySequence(f.Nahled, QKeySequence::ZoomOut);
+    EXPECT_NEAR(f.Zvetseni(), z, 1e-9);
+}
+
 TEST(NahledSestavy, ZoomFitsTheWidestPageOnTheScreenWithinLimits) {
     const QScreen *obr = QApplication::primaryScreen();
     ASSERT_NE(obr, nullptr);
@@ -427,3 +449,37 @@ TEST(NahledSestavy, TheSaveDialogStartsAmongTheProjectsAndAddsTheFormatsExtensio
 }
 
 } // namespace
+
+TEST(NahledSestavy, EveryButtonShowsWholeOnA1280By800Screen) {
+    const QString puvodni = FastreportUtil::LokalizaceSestav().Jazyk;
+    tSestava s;
+    Sestav(s, 3);
+    for (const char *jazyk : {"Czech", "Slovak", "English"}) {
+        SCOPED_TRACE(jazyk);
+        FastreportUtil::LokalizaceSestav().Jazyk = QString::fromLatin1(jazyk);
+        TNahledSestavyForm f(s, true, 1.0);
+        f.show();
+        f.setWindowState(Qt::WindowNoState);
+        f.resize(1280, 800);
+        QApplication::processEvents();
+        const QList<QAction *> akce = {f.aTisk, f.aPrvni, f.aPredchozi, f.aDalsi, f.aPosledni,
+                                       f.aZvetsit, f.aZmensit, f.aCelaStranka, f.aSirkaStranky};
+        int tlacitek = 0;
+        for (QToolBar *lista : f.findChildren<QToolBar *>()) {
+            for (QAction *a : lista->actions()) {
+                QWidget *w = lista->widgetForAction(a);
+                if (!w || a->isSeparator()) continue;
+                ++tlacitek;
+                // Shown on its bar, not in the overflow menu, and whole inside the window.
+                EXPECT_TRUE(w->isVisible()) << a->text().toStdString();
+                const QRect r(w->mapTo(&f, QPoint(0, 0)), w->size());
+                EXPECT_TRUE(f.rect().contains(r)) << a->text().toStdString();
+                if (auto *b = qobject_cast<QToolButton *>(w))
+                    EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(a->text())) << a->text().toStdString();
+            }
+        }
+        EXPECT_EQ(tlacitek, akce.size() + TNahledSestavyForm::kPocetExportu + 1) << "every action and the page label";
+        EXPECT_TRUE(f.xStrana->isVisible());
+    }
+    FastreportUtil::LokalizaceSestav().Jazyk = puvodni;
+}

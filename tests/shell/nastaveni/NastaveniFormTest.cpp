@@ -212,6 +212,28 @@ TEST_F(NastaveniForm_, NationalGridDisplayMatchesTheConversion) {
     EXPECT_NE(g->eSouradniceJtsk->text(), "?");
 }
 
+TEST_F(NastaveniForm_, PositionWithTypographicPrimesReadsMinutesAndSeconds) {
+    // Typed and pasted as copied from a web page: the primes mark minutes and seconds.
+    const double sirka = 50 + 5 / 60.0 + 15 / 3600.0, delka = 14 + 25 / 60.0 + 17 / 3600.0;
+    tBod jtsk{};
+    ASSERT_TRUE(Wgs84NaJtsk(jtsk, sirka, delka));
+    const QString ocekavano = QString::asprintf("Y=%.3f  X=%.3f", -jtsk.xx, -jtsk.yy);
+    auto f = Otevri();
+    Napis(f->eGpsPoziceSirka, QString::fromUtf16(u"50°5\u203215\u2033N"));
+    Napis(f->eGpsPoziceDelka, QString::fromUtf16(u"14°25\u203217\u2033E"));
+    EXPECT_EQ(f->eSouradniceJtsk->text(), ocekavano);
+
+    Napis(f->eGpsPoziceSirka, "1");
+    ASSERT_NE(f->eSouradniceJtsk->text(), ocekavano);
+    QApplication::clipboard()->setText(QString::fromUtf16(u"50°5\u203215\u2033N, 14°25\u203217\u2033E"));
+    Klikni(f->aVlozitSouradnice);
+    EXPECT_TRUE(zpravy.Texty().isEmpty());
+    EXPECT_EQ(f->eSouradniceJtsk->text(), ocekavano);
+    Klikni(f->btnOk);
+    EXPECT_NEAR(p.Vykres.GpsPoziceSirka, sirka, 1e-12);
+    EXPECT_NEAR(p.Vykres.GpsPoziceDelka, delka, 1e-12);
+}
+
 TEST_F(NastaveniForm_, MapButtonsOpenTheSiteOrTheBareAddresses) {
     auto f = Otevri();
     Klikni(f->aMapaCz);
