@@ -406,13 +406,18 @@ QString TZobrazeniForm::TextRastru(double krok) {
 }
 
 void TZobrazeniForm::UKAZ_STAV() {
-    if (!gHlavniOkno) return;
+    // A window in the background (zoomed by the wheel, or re-scaled with its colours) leaves
+    // the panes to the window the user works in.
+    if (!gHlavniOkno || !gHlavniOkno->JeAktivniOkno(this)) return;
     // A perspective has no scale: its pane is emptied, or the last window's scale would stay.
     gHlavniOkno->UkazMeritko(fOkno.Info.fTypOkna == toPerspektiva ? QString() : TextMeritka());
     if (fOkno.Projekt && fOkno.Projekt->Rastr.JeZapnuty())
         gHlavniOkno->UkazRastr(TextRastru(fOkno.Projekt->Rastr.Velikost * fPlatno->RastrKrat));
     else
         gHlavniOkno->UkazRastr(QStringLiteral("Rastr"));
+    // A 3D window has no point under the pointer; its next frame writes its own state there.
+    if (fOkno.Info.fTypOkna == toAxonometrie || fOkno.Info.fTypOkna == toPerspektiva)
+        gHlavniOkno->UkazSouradnice(QString());
 }
 
 // --- record -------------------------------------------------------------------------------

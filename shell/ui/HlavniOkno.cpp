@@ -161,6 +161,9 @@ public:
     explicit tPlanoveRozhrani(THlavniOkno *h) : fH(h) {}
     void PridejOknoVykresu(TZobrazeniForm *okno) override { fH->PridejOknoVykresu(okno); }
     void OdeberOknoVykresu(TZobrazeniForm *okno) override { fH->OdeberOknoVykresu(okno); }
+    bool JeAktivniOkno(const TZobrazeniForm *okno) const override {
+        return okno && fH->AktivniOkno() == static_cast<const IFormularOkna *>(okno);
+    }
     void UkazMeritko(const QString &text) override { fH->UkazMeritko(text); }
     void UkazRastr(const QString &text) override { fH->UkazRastr(text); }
     void UkazSouradnice(const QString &text) override { fH->UkazSouradnice(text); }

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QDialog>
@@ -1643,4 +1644,95 @@ TEST_F(HlavniOknoPlan, DateAndTimeButtonsOfTheBarChangeTheProjectAndItsPanes) {
     p->Stiny.Cas.Minuty = 45;
     klikni("tbPridatCas");
     EXPECT_EQ(okno->TextPanelu(u"Cas"_s), u"0:15"_s);
+}
+
+// The scale pane names the scale of the window the user works in. A window behind it that
+// changes its scale (the wheel over it, or new colours re-applying every window's scale)
+// leaves the pane alone; turning to it then shows its own scale.
+TEST_F(HlavniOknoPlan, OnlyTheActiveWindowWritesItsScaleToTheStatusBar) {
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    if (mdi->viewMode() == QMdiArea::TabbedView) mdi->setViewMode(QMdiArea::SubWindowView);
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    okno->UkazOkno(p->VytvorNoveOkno_Pudorys());
+    ASSERT_EQ(mdi->subWindowList().size(), 2);
+    QMdiSubWindow *prvni = mdi->subWindowList().front(), *druhe = mdi->subWindowList().back();
+    mdi->tileSubWindows();
+    TZobrazeniForm *f1 = Formular(prvni), *f2 = Formular(druhe);
+    ASSERT_TRUE(f1 && f2);
+    const int stareSchema = ConfigDat::Config().BarevneSchemaPudorys;
+    const bool kolecko = ConfigDat::Config().KoleckoMeritko;
+    ConfigDat::Config().KoleckoMeritko = false;  // Ctrl and the wheel change the scale
+
+    // The second window zoomed out by its key, then the first brought to the front.
+    KlikniNaOkno(mdi, druhe);
+    ASSERT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(f2));
+    QTest::keyClick(f2, Qt::Key_End);
+    ASSERT_NE(f2->Okno().Meritko, f1->Okno().Meritko);
+    EXPECT_EQ(okno->TextPanelu(u"Meritko"_s), f2->TextMeritka());
+    KlikniNaOkno(mdi, prvni);
+    ASSERT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(f1));
+    const QString prvniText = f1->TextMeritka();
+    EXPECT_EQ(okno->TextPanelu(u"Meritko"_s), prvniText);
+
+    // The wheel turned over the window behind zooms it, but the pane keeps the first's scale.
+    const double predKoleckem = f2->Okno().Meritko;
+    const QPointF kde = f2->PaintBox()->mapTo(f2, QPointF(f2->PaintBox()->rect().center()));
+    QWheelEvent kolo(kde, f2->mapToGlobal(kde), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f2, &kolo);
+    ASSERT_NE(f2->Okno().Meritko, predKoleckem);
+    EXPECT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(f1));
+    EXPECT_EQ(okno->TextPanelu(u"Meritko"_s), prvniText);
+
+    // New colours re-apply the scale of every plan window; the pane still names the first's.
+    for (const char *akce : {"aPozadiSvetle", "aPozadiTmave"}) {
+        okno->Akce(QString::fromLatin1(akce))->trigger();
+        EXPECT_EQ(okno->TextPanelu(u"Meritko"_s), prvniText) << akce;
+    }
+
+    // Turning to the second window shows its own scale.
+    KlikniNaOkno(mdi, druhe);
+    EXPECT_EQ(okno->TextPanelu(u"Meritko"_s), f2->TextMeritka());
+    EXPECT_NE(f2->TextMeritka(), prvniText);
+    ConfigDat::Config().BarevneSchemaPudorys = stareSchema;
+    ConfigDat::Config().KoleckoMeritko = kolecko;
+    p->Zaviram_Neukladat = true;
+}
+
+// F5 in a plan window maximises its frame in the main window, and F5 again gives it back its
+// size and place, however it was maximised; a window reduced to an icon comes back normal.
+TEST_F(HlavniOknoPlan, F5MaximisesTheWindowAndRestoresIt) {
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    if (mdi->viewMode() == QMdiArea::TabbedView) mdi->setViewMode(QMdiArea::SubWindowView);
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    QMdiSubWindow *sw = mdi->subWindowList().front();
+    TZobrazeniForm *f = Formular(sw);
+    ASSERT_TRUE(f);
+    sw->showNormal();
+    sw->setGeometry(10, 10, 400, 300);
+    const QRect normalne = sw->geometry();
+    QTest::keyClick(f, Qt::Key_F5);
+    EXPECT_TRUE(sw->isMaximized());
+    EXPECT_EQ(sw->size(), mdi->viewport()->size());
+    QTest::keyClick(f, Qt::Key_F5);
+    EXPECT_FALSE(sw->isMaximized());
+    EXPECT_EQ(sw->geometry(), normalne);
+    sw->showMinimized();
+    QTest::keyClick(f, Qt::Key_F5);
+    EXPECT_FALSE(sw->isMinimized());
+    EXPECT_FALSE(sw->isMaximized());
+    // Maximised by its frame (as a project saved so reopens it, or the frame's own button),
+    // F5 gives the window its size back.
+    sw->showMaximized();
+    ASSERT_TRUE(sw->isMaximized());
+    QTest::keyClick(f, Qt::Key_F5);
+    EXPECT_FALSE(sw->isMaximized());
+    EXPECT_EQ(sw->geometry(), normalne);
+    p->Zaviram_Neukladat = true;
 }
