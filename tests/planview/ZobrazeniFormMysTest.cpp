@@ -882,3 +882,86 @@ TEST_F(ZobrazeniFormMys_, RAndTPlaceAndTurnTheGridAtTheClickedVertex) {
     EXPECT_EQ(projekt->Rastr.PlusX, 0);
     EXPECT_EQ(projekt->Rastr.PlusY, 0);
 }
+
+namespace {
+// A lamp-like element: a short line from its insertion point.
+class tSVlozenim : public tCara {
+public:
+    using tCara::tCara;
+    int32_t Param() const override { return parMaCary | parBodVlozeni; }
+};
+} // namespace
+
+// The selection turns about a single element's insertion point: with the middle button, or
+// when the right button is pressed during a move with the left. A left press away from a single
+// element with an insertion point brings the element there at once. Each change is one step
+// back, and the turn keeps the element's size.
+TEST_F(ZobrazeniFormMys_, TheSelectionTurnsAboutItsInsertionPointAndALampJumpsToThePress) {
+    auto *lampa = new tSVlozenim(projekt.get());
+    const tVrchol v[] = {{0, 0}, {1, 0}};
+    lampa->VytvorCaru(2, v, tcBodObycejny | tcObrys);
+    lampa->X = 0;
+    lampa->Y = 3;
+    projekt->VsechnyPrvky.Add(lampa);
+    lampa->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    const double tol = 1.0 / std::fabs(okno->Platno().fKX);  // one pixel in plan units
+    const auto bod = [&](int i) { return lampa->DejAbsBodCary(0, i); };
+    const auto delka = [&] { return std::hypot(bod(1).xx - bod(0).xx, bod(1).yy - bod(0).yy); };
+    QTest::mouseClick(pb, Qt::RightButton, Qt::NoModifier, Px(0.5, 3));
+    ASSERT_EQ(Vybrane(), std::vector<tObjektHT *>{lampa});
+    const QByteArray puvodne = Prvky();
+    // Undo would put back a plain copy of the test's element: its place is set back by hand.
+    const auto zpet = [&] {
+        lampa->X = 0;
+        lampa->Y = 3;
+        lampa->Uhel = 0;
+        ASSERT_EQ(Prvky(), puvodne);
+    };
+
+    // A press on empty space: the lamp stands there, without a move of the pointer.
+    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(-2, -3));
+    EXPECT_NEAR(bod(0).xx, -2, tol);
+    EXPECT_NEAR(bod(0).yy, -3, tol);
+    EXPECT_NEAR(delka(), 1, 1e-9);
+    EXPECT_EQ(projekt->UndoZaznamy.Count(), 1);
+    zpet();
+
+    // The middle button turns it about its insertion point (0, 3): the pointer right of it
+    // lays the line across, a quarter turn.
+    QTest::mousePress(pb, Qt::MiddleButton, Qt::NoModifier, Px(0.5, 3.5));
+    EXPECT_EQ(TazeniGlobal().Tahne, taOtaci);
+    EXPECT_EQ(okno->CisloKurzoru(), 5);
+    QTest::mouseMove(pb, Px(1, 3.5));
+    QTest::mouseMove(pb, Px(2, 3));
+    QTest::mouseRelease(pb, Qt::MiddleButton, Qt::NoModifier, Px(2, 3));
+    EXPECT_EQ(TazeniGlobal().Tahne, taNic);
+    EXPECT_NEAR(bod(0).xx, 0, 1e-9);
+    EXPECT_NEAR(bod(0).yy, 3, 1e-9);
+    EXPECT_NEAR(bod(1).xx, 0, 1e-6);
+    EXPECT_NEAR(std::fabs(bod(1).yy - 3), 1, 1e-6);
+    EXPECT_EQ(projekt->UndoZaznamy.Count(), 2);
+    zpet();
+
+    // A move with the left button (the press on its line brings the insertion point under the
+    // pointer), turned into a rotation by the right button about where the element now stands.
+    QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, Px(0.5, 3));
+    EXPECT_EQ(TazeniGlobal().Tahne, taTahne);
+    QTest::mouseMove(pb, Px(0.5, 2.5));
+    QTest::mouseMove(pb, Px(0.5, 2));
+    const tBod stred = bod(0);
+    EXPECT_NEAR(stred.xx, 0.5, tol);
+    EXPECT_NEAR(stred.yy, 2, tol);
+    QTest::mousePress(pb, Qt::RightButton, Qt::NoModifier, Px(0.5, 2));
+    EXPECT_EQ(TazeniGlobal().Tahne, taOtaci);
+    EXPECT_EQ(okno->CisloKurzoru(), 5);
+    QTest::mouseMove(pb, Px(1.5, 2));
+    QTest::mouseMove(pb, Px(2.5, 2));
+    QTest::mouseRelease(pb, Qt::RightButton, Qt::NoModifier, Px(2.5, 2));
+    QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, Px(2.5, 2));
+    EXPECT_EQ(TazeniGlobal().Tahne, taNic);
+    EXPECT_NEAR(bod(0).xx, stred.xx, 1e-9);
+    EXPECT_NEAR(bod(0).yy, stred.yy, 1e-9);
+    EXPECT_NEAR(bod(1).xx, stred.xx, 1e-6);
+    EXPECT_NEAR(std::fabs(bod(1).yy - stred.yy), 1, 1e-6);
+    EXPECT_EQ(projekt->UndoZaznamy.Count(), 4);
+}
