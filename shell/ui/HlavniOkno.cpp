@@ -601,7 +601,13 @@ void THlavniOkno::VytvorPanely() {
     fInfo->installEventFilter(this);
     dok->setWidget(fInfo);
     addDockWidget(Qt::BottomDockWidgetArea, dok);
-    connect(fZobrazeniPolozky.value(u"&Informace o prvku"_s), &QAction::toggled, dok, &QDockWidget::setVisible);
+    QAction *polozkaInfo = fZobrazeniPolozky.value(u"&Informace o prvku"_s);
+    connect(polozkaInfo, &QAction::toggled, dok, &QDockWidget::setVisible);
+    // The pane closed by its own button clears its item, so that one click brings it back.
+    connect(dok, &QDockWidget::visibilityChanged, polozkaInfo, [polozkaInfo, dok] {
+        if (!dok->isHidden() != polozkaInfo->isChecked() && dok->window()->isVisible())
+            polozkaInfo->setChecked(!dok->isHidden());
+    });
     ObnovStatus(nullptr, nullptr);
 }
 

@@ -14,6 +14,8 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <QDockWidget>
+#include <QAbstractButton>
 #include <QToolButton>
 #include <algorithm>
 
@@ -499,4 +501,44 @@ TEST_F(HlavniOknoStavovyRadek, ButtonsStayInPlaceAsTheCoordinatesChange) {
     }
     // Everything still fits the window at 1280 pixels.
     EXPECT_LE(v.back()->geometry().right(), okno->statusBar()->width());
+}
+
+// A pane or toolbar the user closes by its own means (the pane's close button, the toolbar's
+// item in the main window's context menu) clears its item in the view menu, so that one click
+// of the item brings it back.
+TEST_F(HlavniOknoStavovyRadek, PanesClosedByTheirOwnButtonClearTheirViewMenuItem) {
+    Okno(toPudorys);
+    QMenu *zobrazeni = okno->menuBar()->findChild<QMenu *>(u"mZobrazeni"_s);
+    ASSERT_TRUE(zobrazeni);
+    const auto polozka = [&](const QString &text) -> QAction * {
+        for (QAction *a : zobrazeni->actions())
+            if (a->text() == text) return a;
+        return nullptr;
+    };
+    auto *dok = okno->findChild<QDockWidget *>(u"pInformace"_s);
+    auto *vrstvy = okno->findChild<QToolBar *>(u"Vrstvy"_s);
+    QAction *info = polozka(u"&Informace o prvku"_s), *panelVrstvy = polozka(u"Panel Vrstvy"_s);
+    ASSERT_TRUE(dok && vrstvy && info && panelVrstvy);
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    ASSERT_TRUE(info->isChecked());
+    ASSERT_TRUE(dok->isVisible());
+    ASSERT_TRUE(vrstvy->isVisible() && panelVrstvy->isChecked());
+
+    auto *zavrit = dok->findChild<QAbstractButton *>(u"qt_dockwidget_closebutton"_s);
+    ASSERT_TRUE(zavrit && zavrit->isVisible());
+    QTest::mouseClick(zavrit, Qt::LeftButton, {}, zavrit->rect().center());
+    EXPECT_FALSE(dok->isVisible());
+    EXPECT_FALSE(info->isChecked());
+    info->trigger();
+    EXPECT_TRUE(dok->isVisible());
+    EXPECT_TRUE(info->isChecked());
+
+    vrstvy->toggleViewAction()->trigger();
+    EXPECT_FALSE(vrstvy->isVisible());
+    EXPECT_FALSE(panelVrstvy->isChecked());
+    panelVrstvy->trigger();
+    EXPECT_TRUE(vrstvy->isVisible());
+    EXPECT_TRUE(panelVrstvy->isChecked());
 }
