@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QMdiSubWindow>
 #include <QDateTime>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QGroupBox>
@@ -68,6 +69,10 @@
 #include "shell/ui/IkonyOken.h"
 #include "shell/ui/MizejiciHlaseni.h"
 #include "common/Registrovano.h"
+#include "common/KontrolaOken.h"
+#include "shell/ui/DialogyPlanu.h"
+#include "project/DialogyProjektu.h"
+#include "shell/ui/nastaveni/MaleDialogyProjektu.h"
 
 using namespace Qt::StringLiterals;
 
@@ -1735,4 +1740,84 @@ TEST_F(HlavniOknoPlan, F5MaximisesTheWindowAndRestoresIt) {
     EXPECT_FALSE(sw->isMaximized());
     EXPECT_EQ(sw->geometry(), normalne);
     p->Zaviram_Neukladat = true;
+}
+
+// The grid, ornamental values, protection zones and project information dialogs, opened from
+// the project menu of a 1280 × 800 main window over a project kept deep in a folder with a long
+// name, and the notes shown after opening: each fits the screen with every text whole.
+// The notes window outlives the project it came with.
+TEST_F(HlavniOknoPlan, ProjectDialogsFitTheScreenWithTheirTextsWhole) {
+    // The program's own dialogs, as the start installs them.
+    tDialogyPlanu dialogyPlanu;
+    IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&dialogyPlanu);
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    p->NazevSouboru = u"/home/zahradnice/Dokumenty/Zakázky 2026/Rodinný dům se zahradou, Horní Počernice, "
+                      u"ulice Ve Žlíbku 1234/Varianta B s jezírkem/Zahrada rodiny Novákových - varianta B.prj"_s;
+    p->Vykres.Poznamky = u"Klient si přeje zachovat vzrostlé ořešáky u plotu a doplnit záhon trvalek před "
+                         u"terasou.\nZávlaha jen pro trávník; jezírko až v druhé etapě."_s;
+    p->Vykres.PoznamkyZobrazitPoOtevreni = true;
+    struct tPripad {
+        const char *titulek;
+        std::function<void()> otevri;
+    };
+    const auto menu = [&](const char *akce) {
+        return [this, akce] { okno->Akce(QString::fromLatin1(akce))->trigger(); };
+    };
+    const tPripad pripady[] = {
+        {"Nastavení rastru", menu("aRastr")},
+        {"Sadovnické hodnoty", menu("aSadovnickeHodnoty")},
+        {"Ochranná pásma sítí technického vybavení", menu("aOchrannaPasma")},
+        {"Informace o projektu", menu("aInfoProjektu")},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.titulek);
+        QString nazev;
+        QStringList chyby;
+        bool otevren = false;
+        QTimer::singleShot(0, [&] {
+            QWidget *d = QApplication::activeModalWidget();
+            ASSERT_NE(d, nullptr);
+            otevren = true;
+            nazev = d->windowTitle();
+            chyby = KontrolaOken::NevejdeSe(d) + KontrolaOken::OrezaneTexty(d);
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        c.otevri();
+        ASSERT_TRUE(otevren);
+        EXPECT_EQ(nazev, QString::fromUtf8(c.titulek));
+        EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_FALSE(p->Zmeneno());
+
+    // The notes come up beside the plan after opening and stay while the user works: the
+    // project closed meanwhile, the window shown again (restored from an icon) still holds
+    // the notes where the user moved it.
+    p->ZkusZobrazitPoznamky();
+    TPoznamkyKProjektuForm *poznamky = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *f = dynamic_cast<TPoznamkyKProjektuForm *>(w); f && f->isVisible()) poznamky = f;
+    ASSERT_TRUE(poznamky);
+    QPointer<TPoznamkyKProjektuForm> hlidac(poznamky);
+    const QStringList chyby = KontrolaOken::NevejdeSe(poznamky) + KontrolaOken::OrezaneTexty(poznamky);
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+    const QString text = p->Vykres.Poznamky;
+    EXPECT_EQ(poznamky->ePoznamky->toPlainText(), text);
+    poznamky->move(poznamky->pos() + QPoint(40, 30));
+    const QPoint kde = poznamky->pos();
+    p->Zaviram_Neukladat = true;
+    okno->Akce(u"aZavrit"_s)->trigger();
+    Smaz();
+    ASSERT_EQ(okno->PocetProjektu(), 0);
+    poznamky->hide();
+    poznamky->show();
+    EXPECT_EQ(poznamky->ePoznamky->toPlainText(), text);
+    EXPECT_EQ(poznamky->pos(), kde);
+    QTest::keyClick(poznamky, Qt::Key_Escape);
+    Smaz();
+    EXPECT_TRUE(hlidac.isNull());
+    DialogyProjektu::Nastav(predchozi);
 }

@@ -227,11 +227,17 @@ TPoznamkyKProjektuForm::TPoznamkyKProjektuForm(QWidget *parent) : TVzorBezPanelu
     connect(aKopirovat, &QPushButton::clicked, this, [this] { Kopirovat(); });
 }
 
-void TPoznamkyKProjektuForm::Nastav(tProjekt *projekt) { pr = projekt; }
+// The window stays open beside the plan and may outlive the project (closed meanwhile): it
+// keeps its own copy of the notes, never the project.
+void TPoznamkyKProjektuForm::Nastav(tProjekt *projekt) {
+    ePoznamky->setPlainText(projekt ? projekt->Vykres.Poznamky : QString());
+}
 
 void TPoznamkyKProjektuForm::showEvent(QShowEvent *e) {
-    ePoznamky->setPlainText(pr ? pr->Vykres.Poznamky : QString());
-    VzorForm::VycentrujNaHlavnimOkne(this);
+    // Centred when it first comes up; shown again (restored from an icon) it stays where the
+    // user put it.
+    if (!fUkazano) VzorForm::VycentrujNaHlavnimOkne(this);
+    fUkazano = true;
     TVzorBezPaneluForm::showEvent(e);
 }
 
