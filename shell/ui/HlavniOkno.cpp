@@ -217,6 +217,21 @@ THlavniOkno::THlavniOkno(QWidget *parent) : QMainWindow(parent) {
         const bool siroky = ZobrazitZobrazeni2(s->geometry().width(), qRound(s->logicalDotsPerInch()));
         fZobrazeniPolozky.value(u"Zobrazení 2"_s)->setChecked(siroky);
         fPanely.value(u"Zobrazení 2"_s)->setVisible(siroky);
+        // The top toolbars wrap as a control bar does: one that would not fit the screen's
+        // width in its row starts the next row. Left in one row, the layer box and the display
+        // buttons were hidden behind the toolbars' overflow arrows.
+        int sirka = 0;
+        for (const QString &n : {u"Projekt"_s, u"Úpravy"_s, u"Měřítko a vlastnosti"_s, u"UpravyPrvku"_s, u"Vrstvy"_s,
+                                 u"Práce s prvky"_s, u"Zobrazení"_s, u"Zobrazení 2"_s}) {
+            QToolBar *t = fPanely.value(n);
+            if (!t || !t->isVisibleTo(this)) continue;
+            const int w = t->sizeHint().width();
+            if (sirka > 0 && sirka + w > s->availableGeometry().width()) {
+                insertToolBarBreak(t);
+                sirka = 0;
+            }
+            sirka += w;
+        }
     }
     // The clipboard viewer: a change of the clipboard goes to the active window as a command.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {

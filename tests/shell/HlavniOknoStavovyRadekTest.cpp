@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QDockWidget>
+#include <QComboBox>
+#include <QScreen>
 #include <QAbstractButton>
 #include <QToolButton>
 #include <algorithm>
@@ -541,4 +543,27 @@ TEST_F(HlavniOknoStavovyRadek, PanesClosedByTheirOwnButtonClearTheirViewMenuItem
     panelVrstvy->trigger();
     EXPECT_TRUE(vrstvy->isVisible());
     EXPECT_TRUE(panelVrstvy->isChecked());
+}
+
+// The top toolbars wrap into rows on a screen too narrow for one: in a main window as wide as
+// the screen, no toolbar hides its buttons behind an overflow arrow and the layer box shows.
+TEST_F(HlavniOknoStavovyRadek, TopToolbarsWrapSoNothingHidesBehindAnOverflowArrow) {
+    Okno(toPudorys);
+    okno->UpravMenu();
+    const QRect plocha = okno->screen()->availableGeometry();
+    okno->resize(std::min(plocha.width(), 1280), std::min(plocha.height(), 800));
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    QCoreApplication::processEvents();
+    QStringList skryte;
+    for (QToolBar *t : okno->findChildren<QToolBar *>()) {
+        if (!t->isVisible() || okno->toolBarArea(t) != Qt::TopToolBarArea) continue;
+        for (QWidget *w : t->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w->objectName() == u"qt_toolbar_ext_button"_s && w->isVisible()) skryte << t->objectName();
+    }
+    EXPECT_TRUE(skryte.isEmpty()) << skryte.join(u", "_s).toStdString() << " at " << okno->width();
+    auto *vrstvy = okno->findChild<QComboBox *>(u"eVrstvy"_s);
+    ASSERT_TRUE(vrstvy);
+    EXPECT_TRUE(vrstvy->isVisible());
+    EXPECT_TRUE(okno->rect().contains(QRect(vrstvy->mapTo(okno.get(), QPoint(0, 0)), vrstvy->size())));
 }
