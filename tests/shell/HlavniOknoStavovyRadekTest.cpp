@@ -16,6 +16,8 @@
 #include <QToolBar>
 #include <QDockWidget>
 #include <QComboBox>
+#include <QStyleOptionComboBox>
+#include <QStyle>
 #include <QScreen>
 #include <QAbstractButton>
 #include <QToolButton>
@@ -566,4 +568,12 @@ TEST_F(HlavniOknoStavovyRadek, TopToolbarsWrapSoNothingHidesBehindAnOverflowArro
     ASSERT_TRUE(vrstvy);
     EXPECT_TRUE(vrstvy->isVisible());
     EXPECT_TRUE(okno->rect().contains(QRect(vrstvy->mapTo(okno.get(), QPoint(0, 0)), vrstvy->size())));
+    // With nothing selected the box shows the working layer on light red, as the screen shows it.
+    ASSERT_GE(vrstvy->currentIndex(), 0);
+    QStyleOptionComboBox o;
+    o.initFrom(vrstvy);
+    const QRect pole = vrstvy->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, vrstvy);
+    const QImage obraz = vrstvy->grab().toImage();
+    const QColor barva = obraz.pixelColor(QPoint(pole.right() - 2, pole.center().y()) * obraz.devicePixelRatio());
+    EXPECT_EQ(barva.name(), u"#ffdfe0"_s);
 }
