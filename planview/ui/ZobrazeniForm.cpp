@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QIcon>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTimer>
@@ -105,6 +107,23 @@ TZobrazeniForm::TZobrazeniForm(QWidget *parent) : QWidget(parent), fPlatno(std::
     fCentr = new QToolButton(this);
     fCentr->setToolTip(QStringLiteral("Posunout zobrazení výkresu na počátek souřadnicového systému (na střed)"));
     fCentr->setFocusPolicy(Qt::NoFocus);
+    {
+        // A small cross in a ring: the origin the button brings back to the middle. Drawn at
+        // twice the size so that it stays sharp on a high-density screen.
+        QPixmap znak(24, 24);
+        znak.fill(Qt::transparent);
+        QPainter p(&znak);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0x30, 0x30, 0x30), 2));
+        p.drawEllipse(QRectF(5, 5, 14, 14));
+        p.drawLine(QPointF(12, 1), QPointF(12, 23));
+        p.drawLine(QPointF(1, 12), QPointF(23, 12));
+        p.end();
+        znak.setDevicePixelRatio(2);
+        fCentr->setIcon(QIcon(znak));
+        fCentr->setIconSize(QSize(12, 12));
+        fCentr->setAutoRaise(true);
+    }
     connect(fHoriz, &QScrollBar::valueChanged, this, [this](int v) { HorizScrollChange(v); });
     connect(fVert, &QScrollBar::valueChanged, this, [this](int v) { VertScrollChange(v); });
     connect(fCentr, &QToolButton::clicked, this, [this] { CentrClick(); });

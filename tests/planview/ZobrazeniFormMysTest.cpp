@@ -3,6 +3,8 @@
 // selection and one vertex as one undo step each, and the camera views' handles dragged.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+#include <QToolButton>
 #include <QMenu>
 
 #include <QApplication>
@@ -964,4 +966,29 @@ TEST_F(ZobrazeniFormMys_, TheSelectionTurnsAboutItsInsertionPointAndALampJumpsTo
     EXPECT_NEAR(bod(1).xx, stred.xx, 1e-6);
     EXPECT_NEAR(std::fabs(bod(1).yy - stred.yy), 1, 1e-6);
     EXPECT_EQ(projekt->UndoZaznamy.Count(), 4);
+}
+
+// The button in the corner between the scroll bars brings the plan's origin back to the middle
+// of the window, whatever the keys and the wheel scrolled, and the scroll bars follow.
+TEST_F(ZobrazeniFormMys_, TheCornerButtonBringsTheOriginBackToTheMiddle) {
+    const QPoint stred = Px(0, 0);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(okno.get(), Qt::Key_Right);
+    QTest::keyClick(okno.get(), Qt::Key_Up, Qt::ShiftModifier);
+    ASSERT_NE(Px(0, 0), stred);
+    QToolButton *roh = nullptr;
+    for (QToolButton *b : okno->findChildren<QToolButton *>())
+        if (b->toolTip().startsWith(QStringLiteral("Posunout zobrazení výkresu na počátek"))) roh = b;
+    ASSERT_TRUE(roh && roh->isVisible());
+    // It sits in the corner, right of the horizontal bar and under the vertical one, and shows
+    // what it is for: its mark stands out darker than the button around it.
+    EXPECT_GE(roh->geometry().left(), pb->geometry().right());
+    EXPECT_GE(roh->geometry().top(), pb->geometry().bottom());
+    const QImage obraz = roh->grab().toImage();
+    const QPoint s = roh->rect().center() * obraz.devicePixelRatio();
+    EXPECT_LT(qGray(obraz.pixel(s)), qGray(obraz.pixel(QPoint(1, 1) * obraz.devicePixelRatio())) - 60);
+    QTest::mouseClick(roh, Qt::LeftButton, {}, roh->rect().center());
+    EXPECT_EQ(Px(0, 0), stred);
+    EXPECT_EQ(okno->Platno().PosunX, 0);
+    EXPECT_EQ(okno->Platno().PosunY, 0);
+    for (QScrollBar *s : okno->findChildren<QScrollBar *>()) EXPECT_EQ(s->value(), 0) << int(s->orientation());
 }
