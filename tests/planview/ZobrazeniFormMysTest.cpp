@@ -700,16 +700,28 @@ TEST_F(ZobrazeniFormMys_, AWindowLeftInStepRepaintsOnReturnOnlyAfterWorkElsewher
         w->activateWindow();
         return QTest::qWaitForWindowActive(w);
     };
-    ASSERT_TRUE(aktivuj(okno.get()));
-    QCoreApplication::processEvents();
-    projekt->EndOp();  // an operation in this window that changed nothing it shows
-    ASSERT_TRUE(aktivuj(&jine));
-    EXPECT_FALSE(okno->OUTOFSYNC());
-    projekt->EndOp();  // work done while the user was in the other window
-    EXPECT_TRUE(okno->OUTOFSYNC());
-    ASSERT_TRUE(aktivuj(okno.get()));
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(okno->OUTOFSYNC());
+    const uint8_t stare = ConfigDat::Config().DalsiOkna2D;
+    // The setting "other 2D windows": 2 only marks the returning window in step, without a
+    // repaint; any other value repaints it when work was done elsewhere.
+    for (const uint8_t dalsiOkna : {uint8_t(0), uint8_t(2)}) {
+        SCOPED_TRACE(int(dalsiOkna));
+        ConfigDat::Config().DalsiOkna2D = dalsiOkna;
+        ASSERT_TRUE(aktivuj(okno.get()));
+        QCoreApplication::processEvents();
+        projekt->EndOp();  // an operation in this window that changed nothing it shows
+        ASSERT_TRUE(aktivuj(&jine));
+        EXPECT_FALSE(okno->OUTOFSYNC());
+        projekt->EndOp();  // work done while the user was in the other window
+        EXPECT_TRUE(okno->OUTOFSYNC());
+        QCoreApplication::processEvents();
+        const int kresleni = okno->PocetKresleni();
+        ASSERT_TRUE(aktivuj(okno.get()));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(okno->OUTOFSYNC());
+        if (dalsiOkna == 2) EXPECT_EQ(okno->PocetKresleni(), kresleni);
+        else EXPECT_TRUE(QTest::qWaitFor([&] { return okno->PocetKresleni() > kresleni; }, 1000));
+    }
+    ConfigDat::Config().DalsiOkna2D = stare;
 }
 
 // Guide lines act on the pointer: a dragged vertex let go near a line lands on it, near a
