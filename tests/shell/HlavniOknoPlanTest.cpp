@@ -1784,6 +1784,10 @@ TEST_F(HlavniOknoPlan, ProjectDialogsFitTheScreenWithTheirTextsWhole) {
             otevren = true;
             nazev = d->windowTitle();
             chyby = KontrolaOken::NevejdeSe(d) + KontrolaOken::OrezaneTexty(d);
+            // The grid's two colour buttons are buttons of one size, not a bar and a block.
+            if (auto *a = d->findChild<QWidget *>(u"xBarvaRastru"_s), *b = d->findChild<QWidget *>(u"xBarvaRastru2"_s);
+                a && b && b->height() != a->height())
+                chyby << u"xBarvaRastru2 is %1 px tall, xBarvaRastru %2 px"_s.arg(b->height()).arg(a->height());
             QTest::keyClick(d, Qt::Key_Escape);
         });
         c.otevri();
