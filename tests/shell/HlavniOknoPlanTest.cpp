@@ -16,6 +16,8 @@
 #include <QDateTime>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
+#include <QAbstractItemView>
 #include <QPushButton>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -1784,6 +1786,10 @@ TEST_F(HlavniOknoPlan, ProjectDialogsFitTheScreenWithTheirTextsWhole) {
             otevren = true;
             nazev = d->windowTitle();
             chyby = KontrolaOken::NevejdeSe(d) + KontrolaOken::OrezaneTexty(d);
+            // A table shows all its rows and columns at once: no scroll bar hides a cell.
+            for (QAbstractItemView *t : d->findChildren<QAbstractItemView *>())
+                for (QScrollBar *b : {t->horizontalScrollBar(), t->verticalScrollBar()})
+                    if (t->isVisible() && b->isVisible()) chyby << t->objectName() + u" needs a scroll bar"_s;
             // The grid's two colour buttons are buttons of one size, not a bar and a block.
             if (auto *a = d->findChild<QWidget *>(u"xBarvaRastru"_s), *b = d->findChild<QWidget *>(u"xBarvaRastru2"_s);
                 a && b && b->height() != a->height())
