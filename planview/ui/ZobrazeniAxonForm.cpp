@@ -245,7 +245,8 @@ void TZobrazeniAxonForm::KresliGl(int sirka, int vyska) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         fTextStavu = QStringLiteral("Chyba - okno zavřete");
-        if (IHlavniOknoPlanu *h = ZobrazeniForm::HlavniOkno()) h->UkazSouradnice(fTextStavu);
+        if (IHlavniOknoPlanu *h = ZobrazeniForm::HlavniOkno(); h && h->JeAktivniOkno(this))
+            h->UkazSouradnice(fTextStavu);
         return;
     }
     if (!projekt) return;
@@ -269,7 +270,9 @@ void TZobrazeniAxonForm::KresliGl(int sirka, int vyska) {
         Scena3D::Prekresli_GL_Axon(*projekt, &Kde, r, r, sirkaM, r, par, true, prerusil,
                                    fOpenGlInfo.UsedPfd.depthBufferSize(), nullptr, false);
     });
-    if (IHlavniOknoPlanu *h = ZobrazeniForm::HlavniOkno()) h->UkazSouradnice(fTextStavu);
+    // A 3D window drawn in the background keeps its timing out of the active window's pane.
+    if (IHlavniOknoPlanu *h = ZobrazeniForm::HlavniOkno(); h && h->JeAktivniOkno(this))
+        h->UkazSouradnice(fTextStavu);
 }
 
 void TZobrazeniAxonForm::OpenGl_Info() {

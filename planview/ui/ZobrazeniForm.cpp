@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QIcon>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTimer>
@@ -105,6 +107,23 @@ TZobrazeniForm::TZobrazeniForm(QWidget *parent) : QWidget(parent), fPlatno(std::
     fCentr = new QToolButton(this);
     fCentr->setToolTip(QStringLiteral("Posunout zobrazení výkresu na počátek souřadnicového systému (na střed)"));
     fCentr->setFocusPolicy(Qt::NoFocus);
+    {
+        // A small cross in a ring: the origin the button brings back to the middle. Drawn at
+        // twice the size so that it stays sharp on a high-density screen.
+        QPixmap znak(24, 24);
+        znak.fill(Qt::transparent);
+        QPainter p(&znak);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0x30, 0x30, 0x30), 2));
+        p.drawEllipse(QRectF(5, 5, 14, 14));
+        p.drawLine(QPointF(12, 1), QPointF(12, 23));
+        p.drawLine(QPointF(1, 12), QPointF(23, 12));
+        p.end();
+        znak.setDevicePixelRatio(2);
+        fCentr->setIcon(QIcon(znak));
+        fCentr->setIconSize(QSize(12, 12));
+        fCentr->setAutoRaise(true);
+    }
     connect(fHoriz, &QScrollBar::valueChanged, this, [this](int v) { HorizScrollChange(v); });
     connect(fVert, &QScrollBar::valueChanged, this, [this](int v) { VertScrollChange(v); });
     connect(fCentr, &QToolButton::clicked, this, [this] { CentrClick(); });
@@ -406,13 +425,18 @@ QString TZobrazeniForm::TextRastru(double krok) {
 }
 
 void TZobrazeniForm::UKAZ_STAV() {
-    if (!gHlavniOkno) return;
+    // A window in the background (zoomed by the wheel, or re-scaled with its colours) leaves
+    // the panes to the window the user works in.
+    if (!gHlavniOkno || !gHlavniOkno->JeAktivniOkno(this)) return;
     // A perspective has no scale: its pane is emptied, or the last window's scale would stay.
     gHlavniOkno->UkazMeritko(fOkno.Info.fTypOkna == toPerspektiva ? QString() : TextMeritka());
     if (fOkno.Projekt && fOkno.Projekt->Rastr.JeZapnuty())
         gHlavniOkno->UkazRastr(TextRastru(fOkno.Projekt->Rastr.Velikost * fPlatno->RastrKrat));
     else
         gHlavniOkno->UkazRastr(QStringLiteral("Rastr"));
+    // A 3D window has no point under the pointer; its next frame writes its own state there.
+    if (fOkno.Info.fTypOkna == toAxonometrie || fOkno.Info.fTypOkna == toPerspektiva)
+        gHlavniOkno->UkazSouradnice(QString());
 }
 
 // --- record -------------------------------------------------------------------------------

@@ -33,6 +33,8 @@ public:
     virtual ~IHlavniOknoPlanu() = default;
     virtual void PridejOknoVykresu(TZobrazeniForm *okno) = 0;
     virtual void OdeberOknoVykresu(TZobrazeniForm *okno) = 0;
+    // Whether the window is the one the user works in: only that one fills the status panes.
+    virtual bool JeAktivniOkno(const TZobrazeniForm *okno) const { return true; }
     // The scale pane ("M 1:100") and the grid pane ("R 1.000000" or "Rastr").
     virtual void UkazMeritko(const QString &text) {}
     virtual void UkazRastr(const QString &text) {}

@@ -252,7 +252,8 @@ void TZobrazeniPerspForm::KresliGl(int sirka, int vyska) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         fTextStavu = QStringLiteral("Chyba - okno zavřete");
-        if (IHlavniOknoPlanu *h = ZobrazeniForm::HlavniOkno()) h->UkazSouradnice(fTextStavu);
+        if (IHlavniOknoPlanu *h = ZobrazeniForm::HlavniOkno(); h && h->JeAktivniOkno(this))
+            h->UkazSouradnice(fTextStavu);
         return;
     }
     if (!projekt) return;
@@ -271,7 +272,9 @@ void TZobrazeniPerspForm::KresliGl(int sirka, int vyska) {
         projekt->Prekresli_GL_Persp(&Kde, r, r, r, Parametry(), true, prerusil, fOpenGlInfo.UsedPfd.depthBufferSize(),
                                     nullptr, false);
     });
-    if (IHlavniOknoPlanu *h = ZobrazeniForm::HlavniOkno()) h->UkazSouradnice(fTextStavu);
+    // A 3D window drawn in the background keeps its timing out of the active window's pane.
+    if (IHlavniOknoPlanu *h = ZobrazeniForm::HlavniOkno(); h && h->JeAktivniOkno(this))
+        h->UkazSouradnice(fTextStavu);
 }
 
 void TZobrazeniPerspForm::OpenGl_Info() {

@@ -161,6 +161,9 @@ public:
     explicit tPlanoveRozhrani(THlavniOkno *h) : fH(h) {}
     void PridejOknoVykresu(TZobrazeniForm *okno) override { fH->PridejOknoVykresu(okno); }
     void OdeberOknoVykresu(TZobrazeniForm *okno) override { fH->OdeberOknoVykresu(okno); }
+    bool JeAktivniOkno(const TZobrazeniForm *okno) const override {
+        return okno && fH->AktivniOkno() == static_cast<const IFormularOkna *>(okno);
+    }
     void UkazMeritko(const QString &text) override { fH->UkazMeritko(text); }
     void UkazRastr(const QString &text) override { fH->UkazRastr(text); }
     void UkazSouradnice(const QString &text) override { fH->UkazSouradnice(text); }
@@ -214,6 +217,21 @@ THlavniOkno::THlavniOkno(QWidget *parent) : QMainWindow(parent) {
         const bool siroky = ZobrazitZobrazeni2(s->geometry().width(), qRound(s->logicalDotsPerInch()));
         fZobrazeniPolozky.value(u"Zobrazení 2"_s)->setChecked(siroky);
         fPanely.value(u"Zobrazení 2"_s)->setVisible(siroky);
+        // The top toolbars wrap as a control bar does: one that would not fit the screen's
+        // width in its row starts the next row. Left in one row, the layer box and the display
+        // buttons were hidden behind the toolbars' overflow arrows.
+        int sirka = 0;
+        for (const QString &n : {u"Projekt"_s, u"Úpravy"_s, u"Měřítko a vlastnosti"_s, u"UpravyPrvku"_s, u"Vrstvy"_s,
+                                 u"Práce s prvky"_s, u"Zobrazení"_s, u"Zobrazení 2"_s}) {
+            QToolBar *t = fPanely.value(n);
+            if (!t || !t->isVisibleTo(this)) continue;
+            const int w = t->sizeHint().width();
+            if (sirka > 0 && sirka + w > s->availableGeometry().width()) {
+                insertToolBarBreak(t);
+                sirka = 0;
+            }
+            sirka += w;
+        }
     }
     // The clipboard viewer: a change of the clipboard goes to the active window as a command.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
@@ -598,7 +616,13 @@ void THlavniOkno::VytvorPanely() {
     fInfo->installEventFilter(this);
     dok->setWidget(fInfo);
     addDockWidget(Qt::BottomDockWidgetArea, dok);
-    connect(fZobrazeniPolozky.value(u"&Informace o prvku"_s), &QAction::toggled, dok, &QDockWidget::setVisible);
+    QAction *polozkaInfo = fZobrazeniPolozky.value(u"&Informace o prvku"_s);
+    connect(polozkaInfo, &QAction::toggled, dok, &QDockWidget::setVisible);
+    // The pane closed by its own button clears its item, so that one click brings it back.
+    connect(dok, &QDockWidget::visibilityChanged, polozkaInfo, [polozkaInfo, dok] {
+        if (!dok->isHidden() != polozkaInfo->isChecked() && dok->window()->isVisible())
+            polozkaInfo->setChecked(!dok->isHidden());
+    });
     ObnovStatus(nullptr, nullptr);
 }
 

@@ -3,6 +3,8 @@
 // selection and one vertex as one undo step each, and the camera views' handles dragged.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+#include <QToolButton>
 #include <QMenu>
 
 #include <QApplication>
@@ -698,16 +700,28 @@ TEST_F(ZobrazeniFormMys_, AWindowLeftInStepRepaintsOnReturnOnlyAfterWorkElsewher
         w->activateWindow();
         return QTest::qWaitForWindowActive(w);
     };
-    ASSERT_TRUE(aktivuj(okno.get()));
-    QCoreApplication::processEvents();
-    projekt->EndOp();  // an operation in this window that changed nothing it shows
-    ASSERT_TRUE(aktivuj(&jine));
-    EXPECT_FALSE(okno->OUTOFSYNC());
-    projekt->EndOp();  // work done while the user was in the other window
-    EXPECT_TRUE(okno->OUTOFSYNC());
-    ASSERT_TRUE(aktivuj(okno.get()));
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(okno->OUTOFSYNC());
+    const uint8_t stare = ConfigDat::Config().DalsiOkna2D;
+    // The setting "other 2D windows": 2 only marks the returning window in step, without a
+    // repaint; any other value repaints it when work was done elsewhere.
+    for (const uint8_t dalsiOkna : {uint8_t(0), uint8_t(2)}) {
+        SCOPED_TRACE(int(dalsiOkna));
+        ConfigDat::Config().DalsiOkna2D = dalsiOkna;
+        ASSERT_TRUE(aktivuj(okno.get()));
+        QCoreApplication::processEvents();
+        projekt->EndOp();  // an operation in this window that changed nothing it shows
+        ASSERT_TRUE(aktivuj(&jine));
+        EXPECT_FALSE(okno->OUTOFSYNC());
+        projekt->EndOp();  // work done while the user was in the other window
+        EXPECT_TRUE(okno->OUTOFSYNC());
+        QCoreApplication::processEvents();
+        const int kresleni = okno->PocetKresleni();
+        ASSERT_TRUE(aktivuj(okno.get()));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(okno->OUTOFSYNC());
+        if (dalsiOkna == 2) EXPECT_EQ(okno->PocetKresleni(), kresleni);
+        else EXPECT_TRUE(QTest::qWaitFor([&] { return okno->PocetKresleni() > kresleni; }, 1000));
+    }
+    ConfigDat::Config().DalsiOkna2D = stare;
 }
 
 // Guide lines act on the pointer: a dragged vertex let go near a line lands on it, near a
@@ -881,4 +895,112 @@ TEST_F(ZobrazeniFormMys_, RAndTPlaceAndTurnTheGridAtTheClickedVertex) {
     QTest::keyClick(okno.get(), Qt::Key_R);
     EXPECT_EQ(projekt->Rastr.PlusX, 0);
     EXPECT_EQ(projekt->Rastr.PlusY, 0);
+}
+
+namespace {
+// A lamp-like element: a short line from its insertion point.
+class tSVlozenim : public tCara {
+public:
+    using tCara::tCara;
+    int32_t Param() const override { return parMaCary | parBodVlozeni; }
+};
+} // namespace
+
+// The selection turns about a single element's insertion point: with the middle button, or
+// when the right button is pressed during a move with the left. A left press away from a single
+// element with an insertion point brings the element there at once. Each change is one step
+// back, and the turn keeps the element's size.
+TEST_F(ZobrazeniFormMys_, TheSelectionTurnsAboutItsInsertionPointAndALampJumpsToThePress) {
+    auto *lampa = new tSVlozenim(projekt.get());
+    const tVrchol v[] = {{0, 0}, {1, 0}};
+    lampa->VytvorCaru(2, v, tcBodObycejny | tcObrys);
+    lampa->X = 0;
+    lampa->Y = 3;
+    projekt->VsechnyPrvky.Add(lampa);
+    lampa->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    const double tol = 1.0 / std::fabs(okno->Platno().fKX);  // one pixel in plan units
+    const auto bod = [&](int i) { return lampa->DejAbsBodCary(0, i); };
+    const auto delka = [&] { return std::hypot(bod(1).xx - bod(0).xx, bod(1).yy - bod(0).yy); };
+    QTest::mouseClick(pb, Qt::RightButton, Qt::NoModifier, Px(0.5, 3));
+    ASSERT_EQ(Vybrane(), std::vector<tObjektHT *>{lampa});
+    const QByteArray puvodne = Prvky();
+    // Undo would put back a plain copy of the test's element: its place is set back by hand.
+    const auto zpet = [&] {
+        lampa->X = 0;
+        lampa->Y = 3;
+        lampa->Uhel = 0;
+        ASSERT_EQ(Prvky(), puvodne);
+    };
+
+    // A press on empty space: the lamp stands there, without a move of the pointer.
+    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(-2, -3));
+    EXPECT_NEAR(bod(0).xx, -2, tol);
+    EXPECT_NEAR(bod(0).yy, -3, tol);
+    EXPECT_NEAR(delka(), 1, 1e-9);
+    EXPECT_EQ(projekt->UndoZaznamy.Count(), 1);
+    zpet();
+
+    // The middle button turns it about its insertion point (0, 3): the pointer right of it
+    // lays the line across, a quarter turn.
+    QTest::mousePress(pb, Qt::MiddleButton, Qt::NoModifier, Px(0.5, 3.5));
+    EXPECT_EQ(TazeniGlobal().Tahne, taOtaci);
+    EXPECT_EQ(okno->CisloKurzoru(), 5);
+    QTest::mouseMove(pb, Px(1, 3.5));
+    QTest::mouseMove(pb, Px(2, 3));
+    QTest::mouseRelease(pb, Qt::MiddleButton, Qt::NoModifier, Px(2, 3));
+    EXPECT_EQ(TazeniGlobal().Tahne, taNic);
+    EXPECT_NEAR(bod(0).xx, 0, 1e-9);
+    EXPECT_NEAR(bod(0).yy, 3, 1e-9);
+    EXPECT_NEAR(bod(1).xx, 0, 1e-6);
+    EXPECT_NEAR(std::fabs(bod(1).yy - 3), 1, 1e-6);
+    EXPECT_EQ(projekt->UndoZaznamy.Count(), 2);
+    zpet();
+
+    // A move with the left button (the press on its line brings the insertion point under the
+    // pointer), turned into a rotation by the right button about where the element now stands.
+    QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, Px(0.5, 3));
+    EXPECT_EQ(TazeniGlobal().Tahne, taTahne);
+    QTest::mouseMove(pb, Px(0.5, 2.5));
+    QTest::mouseMove(pb, Px(0.5, 2));
+    const tBod stred = bod(0);
+    EXPECT_NEAR(stred.xx, 0.5, tol);
+    EXPECT_NEAR(stred.yy, 2, tol);
+    QTest::mousePress(pb, Qt::RightButton, Qt::NoModifier, Px(0.5, 2));
+    EXPECT_EQ(TazeniGlobal().Tahne, taOtaci);
+    EXPECT_EQ(okno->CisloKurzoru(), 5);
+    QTest::mouseMove(pb, Px(1.5, 2));
+    QTest::mouseMove(pb, Px(2.5, 2));
+    QTest::mouseRelease(pb, Qt::RightButton, Qt::NoModifier, Px(2.5, 2));
+    QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, Px(2.5, 2));
+    EXPECT_EQ(TazeniGlobal().Tahne, taNic);
+    EXPECT_NEAR(bod(0).xx, stred.xx, 1e-9);
+    EXPECT_NEAR(bod(0).yy, stred.yy, 1e-9);
+    EXPECT_NEAR(bod(1).xx, stred.xx, 1e-6);
+    EXPECT_NEAR(std::fabs(bod(1).yy - stred.yy), 1, 1e-6);
+    EXPECT_EQ(projekt->UndoZaznamy.Count(), 4);
+}
+
+// The button in the corner between the scroll bars brings the plan's origin back to the middle
+// of the window, whatever the keys and the wheel scrolled, and the scroll bars follow.
+TEST_F(ZobrazeniFormMys_, TheCornerButtonBringsTheOriginBackToTheMiddle) {
+    const QPoint stred = Px(0, 0);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(okno.get(), Qt::Key_Right);
+    QTest::keyClick(okno.get(), Qt::Key_Up, Qt::ShiftModifier);
+    ASSERT_NE(Px(0, 0), stred);
+    QToolButton *roh = nullptr;
+    for (QToolButton *b : okno->findChildren<QToolButton *>())
+        if (b->toolTip().startsWith(QStringLiteral("Posunout zobrazení výkresu na počátek"))) roh = b;
+    ASSERT_TRUE(roh && roh->isVisible());
+    // It sits in the corner, right of the horizontal bar and under the vertical one, and shows
+    // what it is for: its mark stands out darker than the button around it.
+    EXPECT_GE(roh->geometry().left(), pb->geometry().right());
+    EXPECT_GE(roh->geometry().top(), pb->geometry().bottom());
+    const QImage obraz = roh->grab().toImage();
+    const QPoint s = roh->rect().center() * obraz.devicePixelRatio();
+    EXPECT_LT(qGray(obraz.pixel(s)), qGray(obraz.pixel(QPoint(1, 1) * obraz.devicePixelRatio())) - 60);
+    QTest::mouseClick(roh, Qt::LeftButton, {}, roh->rect().center());
+    EXPECT_EQ(Px(0, 0), stred);
+    EXPECT_EQ(okno->Platno().PosunX, 0);
+    EXPECT_EQ(okno->Platno().PosunY, 0);
+    for (QScrollBar *s : okno->findChildren<QScrollBar *>()) EXPECT_EQ(s->value(), 0) << int(s->orientation());
 }

@@ -8,12 +8,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QDialog>
 #include <QMdiSubWindow>
 #include <QDateTime>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
+#include <QAbstractItemView>
 #include <QPushButton>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -67,6 +71,10 @@
 #include "shell/ui/IkonyOken.h"
 #include "shell/ui/MizejiciHlaseni.h"
 #include "common/Registrovano.h"
+#include "common/KontrolaOken.h"
+#include "shell/ui/DialogyPlanu.h"
+#include "project/DialogyProjektu.h"
+#include "shell/ui/nastaveni/MaleDialogyProjektu.h"
 
 using namespace Qt::StringLiterals;
 
@@ -1643,4 +1651,183 @@ TEST_F(HlavniOknoPlan, DateAndTimeButtonsOfTheBarChangeTheProjectAndItsPanes) {
     p->Stiny.Cas.Minuty = 45;
     klikni("tbPridatCas");
     EXPECT_EQ(okno->TextPanelu(u"Cas"_s), u"0:15"_s);
+}
+
+// The scale pane names the scale of the window the user works in. A window behind it that
+// changes its scale (the wheel over it, or new colours re-applying every window's scale)
+// leaves the pane alone; turning to it then shows its own scale.
+TEST_F(HlavniOknoPlan, OnlyTheActiveWindowWritesItsScaleToTheStatusBar) {
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    if (mdi->viewMode() == QMdiArea::TabbedView) mdi->setViewMode(QMdiArea::SubWindowView);
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    okno->UkazOkno(p->VytvorNoveOkno_Pudorys());
+    ASSERT_EQ(mdi->subWindowList().size(), 2);
+    QMdiSubWindow *prvni = mdi->subWindowList().front(), *druhe = mdi->subWindowList().back();
+    mdi->tileSubWindows();
+    TZobrazeniForm *f1 = Formular(prvni), *f2 = Formular(druhe);
+    ASSERT_TRUE(f1 && f2);
+    const int stareSchema = ConfigDat::Config().BarevneSchemaPudorys;
+    const bool kolecko = ConfigDat::Config().KoleckoMeritko;
+    ConfigDat::Config().KoleckoMeritko = false;  // Ctrl and the wheel change the scale
+
+    // The second window zoomed out by its key, then the first brought to the front.
+    KlikniNaOkno(mdi, druhe);
+    ASSERT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(f2));
+    QTest::keyClick(f2, Qt::Key_End);
+    ASSERT_NE(f2->Okno().Meritko, f1->Okno().Meritko);
+    EXPECT_EQ(okno->TextPanelu(u"Meritko"_s), f2->TextMeritka());
+    KlikniNaOkno(mdi, prvni);
+    ASSERT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(f1));
+    const QString prvniText = f1->TextMeritka();
+    EXPECT_EQ(okno->TextPanelu(u"Meritko"_s), prvniText);
+
+    // The wheel turned over the window behind zooms it, but the pane keeps the first's scale.
+    const double predKoleckem = f2->Okno().Meritko;
+    const QPointF kde = f2->PaintBox()->mapTo(f2, QPointF(f2->PaintBox()->rect().center()));
+    QWheelEvent kolo(kde, f2->mapToGlobal(kde), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f2, &kolo);
+    ASSERT_NE(f2->Okno().Meritko, predKoleckem);
+    EXPECT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(f1));
+    EXPECT_EQ(okno->TextPanelu(u"Meritko"_s), prvniText);
+
+    // New colours re-apply the scale of every plan window; the pane still names the first's.
+    for (const char *akce : {"aPozadiSvetle", "aPozadiTmave"}) {
+        okno->Akce(QString::fromLatin1(akce))->trigger();
+        EXPECT_EQ(okno->TextPanelu(u"Meritko"_s), prvniText) << akce;
+    }
+
+    // Turning to the second window shows its own scale.
+    KlikniNaOkno(mdi, druhe);
+    EXPECT_EQ(okno->TextPanelu(u"Meritko"_s), f2->TextMeritka());
+    EXPECT_NE(f2->TextMeritka(), prvniText);
+    ConfigDat::Config().BarevneSchemaPudorys = stareSchema;
+    ConfigDat::Config().KoleckoMeritko = kolecko;
+    p->Zaviram_Neukladat = true;
+}
+
+// F5 in a plan window maximises its frame in the main window, and F5 again gives it back its
+// size and place, however it was maximised; a window reduced to an icon comes back normal.
+TEST_F(HlavniOknoPlan, F5MaximisesTheWindowAndRestoresIt) {
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    if (mdi->viewMode() == QMdiArea::TabbedView) mdi->setViewMode(QMdiArea::SubWindowView);
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    QMdiSubWindow *sw = mdi->subWindowList().front();
+    TZobrazeniForm *f = Formular(sw);
+    ASSERT_TRUE(f);
+    sw->showNormal();
+    sw->setGeometry(10, 10, 400, 300);
+    const QRect normalne = sw->geometry();
+    QTest::keyClick(f, Qt::Key_F5);
+    EXPECT_TRUE(sw->isMaximized());
+    EXPECT_EQ(sw->size(), mdi->viewport()->size());
+    QTest::keyClick(f, Qt::Key_F5);
+    EXPECT_FALSE(sw->isMaximized());
+    EXPECT_EQ(sw->geometry(), normalne);
+    sw->showMinimized();
+    QTest::keyClick(f, Qt::Key_F5);
+    EXPECT_FALSE(sw->isMinimized());
+    EXPECT_FALSE(sw->isMaximized());
+    // Maximised by its frame (as a project saved so reopens it, or the frame's own button),
+    // F5 gives the window its size back.
+    sw->showMaximized();
+    ASSERT_TRUE(sw->isMaximized());
+    QTest::keyClick(f, Qt::Key_F5);
+    EXPECT_FALSE(sw->isMaximized());
+    EXPECT_EQ(sw->geometry(), normalne);
+    p->Zaviram_Neukladat = true;
+}
+
+// The grid, ornamental values, protection zones and project information dialogs, opened from
+// the project menu of a 1280 × 800 main window over a project kept deep in a folder with a long
+// name, and the notes shown after opening: each fits the screen with every text whole.
+// The notes window outlives the project it came with.
+TEST_F(HlavniOknoPlan, ProjectDialogsFitTheScreenWithTheirTextsWhole) {
+    // The program's own dialogs, as the start installs them.
+    tDialogyPlanu dialogyPlanu;
+    IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&dialogyPlanu);
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    p->NazevSouboru = u"/home/zahradnice/Dokumenty/Zakázky 2026/Rodinný dům se zahradou, Horní Počernice, "
+                      u"ulice Ve Žlíbku 1234/Varianta B s jezírkem/Zahrada rodiny Novákových - varianta B.prj"_s;
+    p->Vykres.Poznamky = u"Klient si přeje zachovat vzrostlé ořešáky u plotu a doplnit záhon trvalek před "
+                         u"terasou.\nZávlaha jen pro trávník; jezírko až v druhé etapě."_s;
+    p->Vykres.PoznamkyZobrazitPoOtevreni = true;
+    struct tPripad {
+        const char *titulek;
+        std::function<void()> otevri;
+    };
+    const auto menu = [&](const char *akce) {
+        return [this, akce] { okno->Akce(QString::fromLatin1(akce))->trigger(); };
+    };
+    const tPripad pripady[] = {
+        {"Nastavení rastru", menu("aRastr")},
+        {"Sadovnické hodnoty", menu("aSadovnickeHodnoty")},
+        {"Ochranná pásma sítí technického vybavení", menu("aOchrannaPasma")},
+        {"Informace o projektu", menu("aInfoProjektu")},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.titulek);
+        QString nazev;
+        QStringList chyby;
+        bool otevren = false;
+        QTimer::singleShot(0, [&] {
+            QWidget *d = QApplication::activeModalWidget();
+            ASSERT_NE(d, nullptr);
+            otevren = true;
+            nazev = d->windowTitle();
+            chyby = KontrolaOken::NevejdeSe(d) + KontrolaOken::OrezaneTexty(d);
+            // A table shows all its rows and columns at once: no scroll bar hides a cell.
+            for (QAbstractItemView *t : d->findChildren<QAbstractItemView *>())
+                for (QScrollBar *b : {t->horizontalScrollBar(), t->verticalScrollBar()})
+                    if (t->isVisible() && b->isVisible()) chyby << t->objectName() + u" needs a scroll bar"_s;
+            // The grid's two colour buttons are buttons of one size, not a bar and a block.
+            if (auto *a = d->findChild<QWidget *>(u"xBarvaRastru"_s), *b = d->findChild<QWidget *>(u"xBarvaRastru2"_s);
+                a && b && b->height() != a->height())
+                chyby << u"xBarvaRastru2 is %1 px tall, xBarvaRastru %2 px"_s.arg(b->height()).arg(a->height());
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        c.otevri();
+        ASSERT_TRUE(otevren);
+        EXPECT_EQ(nazev, QString::fromUtf8(c.titulek));
+        EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_FALSE(p->Zmeneno());
+
+    // The notes come up beside the plan after opening and stay while the user works: the
+    // project closed meanwhile, the window shown again (restored from an icon) still holds
+    // the notes where the user moved it.
+    p->ZkusZobrazitPoznamky();
+    TPoznamkyKProjektuForm *poznamky = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *f = dynamic_cast<TPoznamkyKProjektuForm *>(w); f && f->isVisible()) poznamky = f;
+    ASSERT_TRUE(poznamky);
+    QPointer<TPoznamkyKProjektuForm> hlidac(poznamky);
+    const QStringList chyby = KontrolaOken::NevejdeSe(poznamky) + KontrolaOken::OrezaneTexty(poznamky);
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+    const QString text = p->Vykres.Poznamky;
+    EXPECT_EQ(poznamky->ePoznamky->toPlainText(), text);
+    poznamky->move(poznamky->pos() + QPoint(40, 30));
+    const QPoint kde = poznamky->pos();
+    p->Zaviram_Neukladat = true;
+    okno->Akce(u"aZavrit"_s)->trigger();
+    Smaz();
+    ASSERT_EQ(okno->PocetProjektu(), 0);
+    poznamky->hide();
+    poznamky->show();
+    EXPECT_EQ(poznamky->ePoznamky->toPlainText(), text);
+    EXPECT_EQ(poznamky->pos(), kde);
+    QTest::keyClick(poznamky, Qt::Key_Escape);
+    Smaz();
+    EXPECT_TRUE(hlidac.isNull());
+    DialogyProjektu::Nastav(predchozi);
 }

@@ -14,6 +14,12 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <QDockWidget>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
+#include <QStyle>
+#include <QScreen>
+#include <QAbstractButton>
 #include <QToolButton>
 #include <algorithm>
 
@@ -499,4 +505,75 @@ TEST_F(HlavniOknoStavovyRadek, ButtonsStayInPlaceAsTheCoordinatesChange) {
     }
     // Everything still fits the window at 1280 pixels.
     EXPECT_LE(v.back()->geometry().right(), okno->statusBar()->width());
+}
+
+// A pane or toolbar the user closes by its own means (the pane's close button, the toolbar's
+// item in the main window's context menu) clears its item in the view menu, so that one click
+// of the item brings it back.
+TEST_F(HlavniOknoStavovyRadek, PanesClosedByTheirOwnButtonClearTheirViewMenuItem) {
+    Okno(toPudorys);
+    QMenu *zobrazeni = okno->menuBar()->findChild<QMenu *>(u"mZobrazeni"_s);
+    ASSERT_TRUE(zobrazeni);
+    const auto polozka = [&](const QString &text) -> QAction * {
+        for (QAction *a : zobrazeni->actions())
+            if (a->text() == text) return a;
+        return nullptr;
+    };
+    auto *dok = okno->findChild<QDockWidget *>(u"pInformace"_s);
+    auto *vrstvy = okno->findChild<QToolBar *>(u"Vrstvy"_s);
+    QAction *info = polozka(u"&Informace o prvku"_s), *panelVrstvy = polozka(u"Panel Vrstvy"_s);
+    ASSERT_TRUE(dok && vrstvy && info && panelVrstvy);
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    ASSERT_TRUE(info->isChecked());
+    ASSERT_TRUE(dok->isVisible());
+    ASSERT_TRUE(vrstvy->isVisible() && panelVrstvy->isChecked());
+
+    auto *zavrit = dok->findChild<QAbstractButton *>(u"qt_dockwidget_closebutton"_s);
+    ASSERT_TRUE(zavrit && zavrit->isVisible());
+    QTest::mouseClick(zavrit, Qt::LeftButton, {}, zavrit->rect().center());
+    EXPECT_FALSE(dok->isVisible());
+    EXPECT_FALSE(info->isChecked());
+    info->trigger();
+    EXPECT_TRUE(dok->isVisible());
+    EXPECT_TRUE(info->isChecked());
+
+    vrstvy->toggleViewAction()->trigger();
+    EXPECT_FALSE(vrstvy->isVisible());
+    EXPECT_FALSE(panelVrstvy->isChecked());
+    panelVrstvy->trigger();
+    EXPECT_TRUE(vrstvy->isVisible());
+    EXPECT_TRUE(panelVrstvy->isChecked());
+}
+
+// The top toolbars wrap into rows on a screen too narrow for one: in a main window as wide as
+// the screen, no toolbar hides its buttons behind an overflow arrow and the layer box shows.
+TEST_F(HlavniOknoStavovyRadek, TopToolbarsWrapSoNothingHidesBehindAnOverflowArrow) {
+    Okno(toPudorys);
+    okno->UpravMenu();
+    const QRect plocha = okno->screen()->availableGeometry();
+    okno->resize(std::min(plocha.width(), 1280), std::min(plocha.height(), 800));
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    QCoreApplication::processEvents();
+    QStringList skryte;
+    for (QToolBar *t : okno->findChildren<QToolBar *>()) {
+        if (!t->isVisible() || okno->toolBarArea(t) != Qt::TopToolBarArea) continue;
+        for (QWidget *w : t->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w->objectName() == u"qt_toolbar_ext_button"_s && w->isVisible()) skryte << t->objectName();
+    }
+    EXPECT_TRUE(skryte.isEmpty()) << skryte.join(u", "_s).toStdString() << " at " << okno->width();
+    auto *vrstvy = okno->findChild<QComboBox *>(u"eVrstvy"_s);
+    ASSERT_TRUE(vrstvy);
+    EXPECT_TRUE(vrstvy->isVisible());
+    EXPECT_TRUE(okno->rect().contains(QRect(vrstvy->mapTo(okno.get(), QPoint(0, 0)), vrstvy->size())));
+    // With nothing selected the box shows the working layer on light red, as the screen shows it.
+    ASSERT_GE(vrstvy->currentIndex(), 0);
+    QStyleOptionComboBox o;
+    o.initFrom(vrstvy);
+    const QRect pole = vrstvy->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, vrstvy);
+    const QImage obraz = vrstvy->grab().toImage();
+    const QColor barva = obraz.pixelColor(QPoint(pole.right() - 2, pole.center().y()) * obraz.devicePixelRatio());
+    EXPECT_EQ(barva.name(), u"#ffdfe0"_s);
 }

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIOvladani.h"
@@ -47,7 +48,6 @@ TSadHodnotyForm::TSadHodnotyForm(QWidget *parent) : TVzorBezPaneluOkForm(parent)
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    Grid->setMinimumSize(330, 300);
     fHlavniLayout->addWidget(Grid, 1);
     auto *radek = new QHBoxLayout;
     aUpravit = new QPushButton(QStringLiteral("&Upravit"), pHlavni);
@@ -97,6 +97,18 @@ void TSadHodnotyForm::Prekresli() {
         Grid->setItem(g, 2, new QTableWidgetItem(Prom::DejTextTloustkyCary(c.Tloustka, 100)));
         Grid->setItem(g, 3, new QTableWidgetItem(Prom::DejTextTloustkyCary(c.Tloustka, 200)));
     }
+    // The whole table shows at once, all four columns and the ten grades, with no scroll bar
+    // hiding the 1:200 thicknesses.
+    Grid->resizeColumnsToContents();
+    Grid->resizeRowsToContents();
+    const int okraj = 2 * Grid->frameWidth();
+    int sirka = okraj, vyska = okraj + Grid->horizontalHeader()->sizeHint().height();
+    for (int c = 0; c < Grid->columnCount(); ++c) {
+        Grid->setColumnWidth(c, std::max(Grid->columnWidth(c), Grid->fontMetrics().horizontalAdvance(u'M') * 6));
+        sirka += Grid->columnWidth(c);
+    }
+    for (int r = 0; r < Grid->rowCount(); ++r) vyska += Grid->rowHeight(r);
+    Grid->setMinimumSize(sirka, vyska);
 }
 
 void TSadHodnotyForm::Upravit() {
@@ -227,11 +239,17 @@ TPoznamkyKProjektuForm::TPoznamkyKProjektuForm(QWidget *parent) : TVzorBezPanelu
     connect(aKopirovat, &QPushButton::clicked, this, [this] { Kopirovat(); });
 }
 
-void TPoznamkyKProjektuForm::Nastav(tProjekt *projekt) { pr = projekt; }
+// The window stays open beside the plan and may outlive the project (closed meanwhile): it
+// keeps its own copy of the notes, never the project.
+void TPoznamkyKProjektuForm::Nastav(tProjekt *projekt) {
+    ePoznamky->setPlainText(projekt ? projekt->Vykres.Poznamky : QString());
+}
 
 void TPoznamkyKProjektuForm::showEvent(QShowEvent *e) {
-    ePoznamky->setPlainText(pr ? pr->Vykres.Poznamky : QString());
-    VzorForm::VycentrujNaHlavnimOkne(this);
+    // Centred when it first comes up; shown again (restored from an icon) it stays where the
+    // user put it.
+    if (!fUkazano) VzorForm::VycentrujNaHlavnimOkne(this);
+    fUkazano = true;
     TVzorBezPaneluForm::showEvent(e);
 }
 

@@ -85,5 +85,5 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
-    tProjekt *pr = nullptr;
+    bool fUkazano = false;
 };

@@ -100,6 +100,9 @@ TRastrForm::TRastrForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     eOdlisitVelikosti->setToolTip(QStringLiteral(
         "Jestliže je rastr znázorněn tečkami, mohou být zvýrazněné tečky kromě barvy odlišeny i větší velikostí"));
     lo->addWidget(eOdlisitVelikosti);
+    // The group is as tall as its neighbour: the room left stays under the check box instead
+    // of stretching the colour button into a block.
+    lo->addStretch(1);
     mrizka->addWidget(gOdlis, 0, 1);
 
     auto *gPoc = new QGroupBox(QStringLiteral("Počátek a otočení rastru:"), pHlavni);

@@ -634,14 +634,18 @@ class tPanelyStavu : public IHlavniOknoPlanu {
 public:
     void PridejOknoVykresu(TZobrazeniForm *) override {}
     void OdeberOknoVykresu(TZobrazeniForm *) override {}
+    // The window the user works in is the one the system made active.
+    bool JeAktivniOkno(const TZobrazeniForm *okno) const override { return okno && okno->isActiveWindow(); }
     void UkazMeritko(const QString &text) override { meritko = text; }
     void UkazRastr(const QString &text) override { rastr = text; }
-    QString meritko = QStringLiteral("?"), rastr = QStringLiteral("?");
+    void UkazSouradnice(const QString &text) override { souradnice = text; }
+    QString meritko = QStringLiteral("?"), rastr = QStringLiteral("?"), souradnice;
 };
 } // namespace
 
 TEST(PerspektivaGl, ActivatingItEmptiesTheScalePaneAndFillsTheGrid) {
-    // A perspective has no scale: the plan window's "M 1:…" must not stay in the pane.
+    // A perspective has no scale: the plan window's "M 1:…" must not stay in the pane, nor the
+    // plan's coordinates; drawn while the plan is active, it writes nothing there.
     tPanelyStavu panely;
     IHlavniOknoPlanu *stare = ZobrazeniForm::NastavHlavniOkno(&panely);
     {
@@ -652,10 +656,23 @@ TEST(PerspektivaGl, ActivatingItEmptiesTheScalePaneAndFillsTheGrid) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(o.plan));
         EXPECT_TRUE(panely.meritko.startsWith(QStringLiteral("M 1:"))) << panely.meritko.toStdString();
         panely.rastr = QStringLiteral("?");
+        const QString bodPlanu = QStringLiteral("X=1,00 Y=2,00");
+        panely.souradnice = bodPlanu;
         o.f->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(o.f));
         EXPECT_EQ(panely.meritko, QString());
         EXPECT_NE(panely.rastr, QStringLiteral("?"));
+        // The plan's point under the pointer does not stay: the pane is emptied, and the
+        // perspective's own frame may put its state there.
+        EXPECT_NE(panely.souradnice, bodPlanu);
+        // Back in the plan, a frame the perspective draws behind it leaves the pane alone.
+        o.plan->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(o.plan));
+        panely.souradnice = bodPlanu;
+        const int snimku = o.f->PocetSnimku();
+        o.f->Prekresli();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return o.f->PocetSnimku() > snimku; }, 2000));
+        EXPECT_EQ(panely.souradnice, bodPlanu);
         o.plan->hide();
     }
     ZobrazeniForm::NastavHlavniOkno(stare);
