@@ -579,11 +579,15 @@ void tKolotoc::Zobraz_GL(tPlatno *kde) {
     const int n = Stran();
     const int paprsku = n ? n : 6;
     BarvaGL(kde, 4);
+    // Spokes and platform corners stand where the plan draws them: the first straight north
+    // (the plan's +y, OpenGL's -z), the others following clockwise. The spokes are a little
+    // shorter than the platform's corner radius and stuck out past its edges when they ran
+    // between the corners.
     for (int i = 0; i < paprsku; ++i) {
         tMaticeGL paprsek;
         glTranslated(0, vyska + 0.025, 0);
-        glRotated(360.0 * i / paprsku, 0, 1, 0);
-        glRotated(90, 1, 0, 0);  // the cylinder's axis from up to along the plan
+        glRotated(-360.0 * i / paprsku, 0, 1, 0);
+        glRotated(-90, 1, 0, 0);  // the cylinder's axis from up to north
         D3::VykresliValec(kde, false, false, 0.025, 0.025, 0.48 * Prumer, 5, 1);
     }
     BarvaGL(kde, barva);
@@ -594,9 +598,9 @@ void tKolotoc::Zobraz_GL(tPlatno *kde) {
     D3::ZBegin(GL_TRIANGLE_STRIP);
     D3::ZNormal(0, 1, 0);
     for (int i = 0; i <= m; ++i) {
-        const double a = -2 * M_PI * i / m;
-        D3::ZVertex(0.41 * Prumer * std::cos(a), h, 0.41 * Prumer * std::sin(a));
-        D3::ZVertex(0.5 * Prumer * std::cos(a), h, 0.5 * Prumer * std::sin(a));
+        const double a = 2 * M_PI * i / m;
+        D3::ZVertex(0.41 * Prumer * std::sin(a), h, -0.41 * Prumer * std::cos(a));
+        D3::ZVertex(0.5 * Prumer * std::sin(a), h, -0.5 * Prumer * std::cos(a));
     }
     D3::ZEnd();
     glPopAttrib();

@@ -834,3 +834,40 @@ TEST(GardenFeaturesGl, SeesawColourDrawnAfterSavingAndReopening) {
         EXPECT_FALSE(JePaleta(sloup, 4));
     }
 }
+
+// A carousel seen from straight above has its platform and spokes where the plan draws them:
+// the plan's polygon has its first corner due north and the spokes run to its corners. A
+// triangle shows it plainly: a corner north, an edge south, nothing due east at the corners'
+// radius; no spoke end sticks out past the platform's edges.
+TEST(GardenFeaturesGl, CarouselFromAboveHasItsCornersAndSpokesWhereThePlanHasThem) {
+    struct tBodPohledu {
+        const char *kde;
+        double x, y;        // plan metres from the carousel's centre
+        bool plosina;       // the platform's colour there, else the background
+    };
+    // Diameter 3: the corners at 1.5 m, the inner ring's at 1.23 m, the spokes 1.44 m long.
+    const tBodPohledu body[] = {
+        {"north corner", 0, 1.35, true},
+        {"south, beyond the edge opposite", 0, -1.35, false},
+        {"east", 1.35, 0, false},
+        {"west", -1.35, 0, false},
+        {"corner east of south", 1.35 * std::sin(2 * M_PI / 3), 1.35 * std::cos(2 * M_PI / 3), true},
+    };
+    tKolotoc k(nullptr);
+    k.PocetStran = 3;
+    k.Move(0, 1);
+    tZepredu v;
+    // Looking down: the plan's north up the picture, the height towards the viewer.
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotated(90, 1, 0, 0);
+    k.Zobraz_GL(&v.kde);
+    const QImage o = v.Obraz();
+    for (const tBodPohledu &b : body) {
+        SCOPED_TRACE(b.kde);
+        const QColor c = tZepredu::Px(o, b.x, 1 + b.y);
+        EXPECT_EQ(JePaleta(c, k.barva), b.plosina) << c.name().toStdString();
+        // Only the platform may be there: no spoke reaches out beyond it.
+        if (!b.plosina) EXPECT_EQ(c, QColor(Qt::white)) << c.name().toStdString();
+    }
+}
