@@ -679,7 +679,12 @@ void tHoupacka::Zobraz_GL(tPlatno *kde) {
     D3::VykresliKvadr(kde, true, -0.01, -0.75 * B, -0.01, 0.75 * B, 0.01, 0.75 * B, 0.01, -0.75 * B, H, H, H, Uhel,
                       -1, -1, Barva, 2, false, 0, true);
     glPopAttrib();
-    D3::VykresliKvadr(kde, false, -0.01, -0.01, -0.01, 0.01, 0.01, 0.01, 0.01, -0.01, 0, H, H, Uhel, -1, Barva, -1,
+    // The post rises from the terrain's lowest height, or from the plain ground where the
+    // seesaw stands beside a raised terrain (from the terrain's lowest height it hung down
+    // from above the beam there).
+    const tTerenD3 *teren = D3::AktTeren(kde);
+    const double pata = teren ? std::min(teren->MinZ(), Tr.Vyska) : 0;
+    D3::VykresliKvadr(kde, true, -0.01, -0.01, -0.01, 0.01, 0.01, 0.01, 0.01, -0.01, pata, H, H, Uhel, -1, Barva, -1,
                       60, false, 0, false);
 }
 

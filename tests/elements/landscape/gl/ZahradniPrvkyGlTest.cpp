@@ -871,3 +871,31 @@ TEST(GardenFeaturesGl, CarouselFromAboveHasItsCornersAndSpokesWhereThePlanHasThe
         if (!b.plosina) EXPECT_EQ(c, QColor(Qt::white)) << c.name().toStdString();
     }
 }
+
+// The seesaw's post stands on the ground under the seesaw and reaches up to its beam, on the
+// terrain and beside a terrain raised above the plain ground alike.
+TEST(GardenFeaturesGl, SeesawPostStandsOnTheGroundUnderIt) {
+    struct tPripad {
+        const char *nazev;
+        tRovinaProPrvky teren;
+        double zem;  // the ground under the seesaw
+    };
+    const tPripad pripady[] = {
+        {"on a terrain at 0.3 m", tRovinaProPrvky(-10, -10, 10, 10, 0.3), 0.3},
+        {"beside a terrain raised to 1 m", tRovinaProPrvky(3, -10, 13, 10, 1.0), 0},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tZepredu v;
+        const tTerenProPrvky t(v.kde, &c.teren);
+        tHoupacka h(nullptr);
+        h.Uhel = M_PI / 2;  // the beam across the picture, the post in front of it
+        h.Zobraz_GL(&v.kde);
+        const QImage o = v.Obraz();
+        // The beam at a sixth of the length (0.5 m) above the ground under the seesaw.
+        const double paprsek = c.zem + 0.5;
+        EXPECT_TRUE(JePaleta(tZepredu::Px(o, 0, (c.zem + paprsek) / 2), h.Barva));
+        EXPECT_EQ(tZepredu::Px(o, 0, paprsek + 0.2), QColor(Qt::white));
+        EXPECT_EQ(tZepredu::Px(o, 0.3, (c.zem + paprsek) / 2), QColor(Qt::white));
+    }
+}
