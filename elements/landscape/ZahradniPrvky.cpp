@@ -28,6 +28,13 @@ bool VyskaVBode(const tPlatno *kde, double x, double y, double &z) {
     return true;
 }
 
+bool VyskaVBode(const tPlatno *kde, double x, double y, tTrCache &tr) {
+    bool naTerenu = false;
+    tr.Vyska = Plochy3D::VyskaZeme(D3::AktTeren(kde), x, y, &naTerenu, &tr.Trojuhelnik);
+    if (naTerenu) tr.Vyska += 0.01;
+    return true;
+}
+
 TAlphaColor PaletaNaBgra(uint8_t index) {
     // The three top indices of old files stand for no colour and two special colours.
     switch (index) {
@@ -199,7 +206,7 @@ void tKos::DejExterniTextury(tExterniTextury *pouzite) {
 
 void tKos::Zobraz_GL(tPlatno *kde) {
     if (!Is3D(kde) || !Konecne({Vyska, Sirka, Delka, NadTerenem})) return;
-    if (!VyskaVBode(kde, X, Y, Tr.Vyska)) return;
+    if (!VyskaVBode(kde, X, Y, Tr)) return;
     D3::NastavRezimBarev(kde, 2, false);
     tMaticeGL matice;
     Material.mglPriprav(kde);
@@ -320,7 +327,7 @@ tKuzele3D tLampa::Kuzele() const {
 
 void tLampa::Zobraz_GL(tPlatno *kde) {
     if (!Is3D(kde) || !Konecne({Vyska, Prumer, NadTerenem})) return;
-    if (!VyskaVBode(kde, X, Y, Tr.Vyska)) return;
+    if (!VyskaVBode(kde, X, Y, Tr)) return;
     D3::NastavRezimBarev(kde, 2, false);
     tMaticeGL matice;
     glTranslated(X, Tr.Vyska + NadTerenem, -Y);
@@ -457,7 +464,7 @@ void tLavicka::Zobraz_GL(tPlatno *kde) {
     if (!Konecne({Sirka, Delka, Vyska, NadTerenem, OdsazeniNozicekSirka, OdsazeniNozicekDelka, NozickySirka,
                   NozickyDelka, OperatkoTloustka, SedatkoTloustka, OperatkoSpodek, OperatkoVrsek}))
         return;
-    if (!VyskaVBode(kde, X, Y, Tr.Vyska)) return;
+    if (!VyskaVBode(kde, X, Y, Tr)) return;
     D3::NastavRezimBarev(kde, 2, false);
     tMaticeGL matice;
     glTranslated(X, NadTerenem, -Y);
@@ -563,7 +570,7 @@ uint16_t tKolotoc::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
 
 void tKolotoc::Zobraz_GL(tPlatno *kde) {
     if (!Is3D(kde) || !Konecne({Prumer, vyska})) return;
-    if (!VyskaVBode(kde, X, Y, Tr.Vyska)) return;
+    if (!VyskaVBode(kde, X, Y, Tr)) return;
     D3::NastavRezimBarev(kde, 2, false);
     tMaticeGL matice;
     glTranslated(X, Tr.Vyska, -Y);
@@ -666,7 +673,7 @@ uint16_t tHoupacka::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
 
 void tHoupacka::Zobraz_GL(tPlatno *kde) {
     if (!Is3D(kde) || !Konecne({Delka})) return;
-    if (!VyskaVBode(kde, X, Y, Tr.Vyska)) return;
+    if (!VyskaVBode(kde, X, Y, Tr)) return;
     D3::NastavRezimBarev(kde, 2, false);
     tMaticeGL matice;
     glTranslated(X, 0, -Y);
@@ -1020,7 +1027,7 @@ void tSlunecnik::Zobraz_GL(tPlatno *kde) {
     if (!Is3D(kde) || !Konecne({Vyska, Prumer, SklonStrechy, VyskaVolanu, PrumerSloupku, VyskaPodstavce,
                                 PrumerPodstavce}))
         return;
-    if (!VyskaVBode(kde, X, Y, Tr.Vyska)) return;
+    if (!VyskaVBode(kde, X, Y, Tr)) return;
     D3::NastavRezimBarev(kde, 2, false);
     tMaticeGL matice;
     glPushAttrib(GL_POLYGON_BIT);
@@ -1173,7 +1180,7 @@ void tSusak::Ramena(double &d, double &L, double &q) const {
 
 void tSusak::Zobraz_GL(tPlatno *kde) {
     if (!Is3D(kde) || !Konecne({Vyska, VyskaSloupku, VyskaVzper, Sirka, Delka, PrumerSloupku})) return;
-    if (!VyskaVBode(kde, X, Y, Tr.Vyska)) return;
+    if (!VyskaVBode(kde, X, Y, Tr)) return;
     D3::NastavRezimBarev(kde, 2, false);
     tMaticeGL matice;
     glTranslated(X, Tr.Vyska, -Y);
@@ -1341,7 +1348,7 @@ bool tPraporek::ZmenilBod(tPlatno *, int16_t cara, int32_t bod) {
 
 void tPraporek::Zobraz_GL(tPlatno *kde) {
     if (!Is3D(kde) || !Konecne({VyskaTyce, PrumerTyce, VyskaPraporku, SirkaPraporku, NadZemi})) return;
-    if (!VyskaVBode(kde, X, Y, Tr.Vyska)) return;
+    if (!VyskaVBode(kde, X, Y, Tr)) return;
     D3::NastavRezimBarev(kde, 2, false);
     tMaticeGL matice;
     MaterialTyce.mglPriprav(kde);

@@ -873,29 +873,38 @@ TEST(GardenFeaturesGl, CarouselFromAboveHasItsCornersAndSpokesWhereThePlanHasThe
 }
 
 // The seesaw's post stands on the ground under the seesaw and reaches up to its beam, on the
-// terrain and beside a terrain raised above the plain ground alike.
+// terrain and beside a terrain raised above the plain ground alike. One seesaw drawn over one
+// terrain after another stands on each: the triangle it found under itself last time is no
+// answer once the terrain there has changed.
 TEST(GardenFeaturesGl, SeesawPostStandsOnTheGroundUnderIt) {
     struct tPripad {
         const char *nazev;
         tRovinaProPrvky teren;
         double zem;  // the ground under the seesaw
     };
+    // The seesaw at (0.5, -0.5): in the first triangle of a square about the origin, in the
+    // second of the rectangle from x = -1.
     const tPripad pripady[] = {
         {"on a terrain at 0.3 m", tRovinaProPrvky(-10, -10, 10, 10, 0.3), 0.3},
+        {"on another terrain at 1 m", tRovinaProPrvky(-1, -10, 30, 10, 1.0), 1.0},
+        {"on a third at 0.6 m", tRovinaProPrvky(-10, -10, 10, 10, 0.6), 0.6},
         {"beside a terrain raised to 1 m", tRovinaProPrvky(3, -10, 13, 10, 1.0), 0},
+        {"on the first again", tRovinaProPrvky(-10, -10, 10, 10, 0.3), 0.3},
     };
+    tHoupacka h(nullptr);
+    h.Uhel = M_PI / 2;  // the beam across the picture, the post in front of it
+    h.Move(0.5, -0.5);
+    tZepredu v;
     for (const tPripad &c : pripady) {
         SCOPED_TRACE(c.nazev);
-        tZepredu v;
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         const tTerenProPrvky t(v.kde, &c.teren);
-        tHoupacka h(nullptr);
-        h.Uhel = M_PI / 2;  // the beam across the picture, the post in front of it
         h.Zobraz_GL(&v.kde);
         const QImage o = v.Obraz();
         // The beam at a sixth of the length (0.5 m) above the ground under the seesaw.
         const double paprsek = c.zem + 0.5;
-        EXPECT_TRUE(JePaleta(tZepredu::Px(o, 0, (c.zem + paprsek) / 2), h.Barva));
-        EXPECT_EQ(tZepredu::Px(o, 0, paprsek + 0.2), QColor(Qt::white));
-        EXPECT_EQ(tZepredu::Px(o, 0.3, (c.zem + paprsek) / 2), QColor(Qt::white));
+        EXPECT_TRUE(JePaleta(tZepredu::Px(o, 0.5, (c.zem + paprsek) / 2), h.Barva));
+        EXPECT_EQ(tZepredu::Px(o, 0.5, paprsek + 0.2), QColor(Qt::white));
+        EXPECT_EQ(tZepredu::Px(o, 0.8, (c.zem + paprsek) / 2), QColor(Qt::white));
     }
 }
