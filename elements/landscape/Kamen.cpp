@@ -343,7 +343,7 @@ void tKamen::Zobraz_GL(tPlatno *kde) {
     if (!kde || !(kde->Co & ((1u << zc3D) | (1u << zcStin)))) return;
     if (kde->Dratene3D_obrysy && !PovolitDratene3D) return;
     if (!std::isfinite(Vyska) || !std::isfinite(NadTerenem)) return;
-    if (!ZahradniPrvky::VyskaVBode(kde, X, Y, Tr.Vyska)) return;
+    if (!ZahradniPrvky::VyskaVBode(kde, X, Y, Tr)) return;
     PripravObalku2();
     PripravMeze();
     const double S = std::max(x2 - x1, y2 - y1);

@@ -116,7 +116,7 @@ void tVlozenyObrazek3D::Zobraz_GL(tPlatno *kde) {
     if (!NactiObrazek()) return;
     if (!(kde->Co & ((1u << zc3D) | (1u << zcStin)))) return;
     if (!std::isfinite(Vyska) || !std::isfinite(Sirka) || !std::isfinite(NadZemi)) return;
-    if (!ZahradniPrvky::VyskaVBode(kde, X, Y, Tr.Vyska)) return;
+    if (!ZahradniPrvky::VyskaVBode(kde, X, Y, Tr)) return;
     D3::NastavRezimBarev(kde, 2, false);
     glPushMatrix();
     try {

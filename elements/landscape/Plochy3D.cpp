@@ -78,19 +78,39 @@ void SmerPrvnihoUseku(const tLomenice &prvek, double &dx, double &dy) {
 
 namespace Plochy3D {
 
-bool VyskaTerenu(const tTerenD3 &teren, double x, double y, double &z) {
-    for (int i = 0; i < teren.PocetTrojuhelniku(); ++i) {
-        const auto &b = teren.Trojuhelnik(i).BodyCache;
-        const double d = (b[1][1] - b[2][1]) * (b[0][0] - b[2][0]) + (b[2][0] - b[1][0]) * (b[0][1] - b[2][1]);
-        if (d == 0) continue;
-        const double u = ((b[1][1] - b[2][1]) * (x - b[2][0]) + (b[2][0] - b[1][0]) * (y - b[2][1])) / d;
-        const double v = ((b[2][1] - b[0][1]) * (x - b[2][0]) + (b[0][0] - b[2][0]) * (y - b[2][1])) / d;
-        const double w = 1 - u - v;
-        if (u < -1e-12 || v < -1e-12 || w < -1e-12) continue;
-        z = u * b[0][2] + v * b[1][2] + w * b[2][2];
-        return true;
-    }
+namespace {
+// The height of triangle i at a plan point; false when the point lies outside it.
+bool VyskaVTrojuhelniku(const tTerenD3 &teren, int i, double x, double y, double &z) {
+    const auto &b = teren.Trojuhelnik(i).BodyCache;
+    const double d = (b[1][1] - b[2][1]) * (b[0][0] - b[2][0]) + (b[2][0] - b[1][0]) * (b[0][1] - b[2][1]);
+    if (d == 0) return false;
+    const double u = ((b[1][1] - b[2][1]) * (x - b[2][0]) + (b[2][0] - b[1][0]) * (y - b[2][1])) / d;
+    const double v = ((b[2][1] - b[0][1]) * (x - b[2][0]) + (b[0][0] - b[2][0]) * (y - b[2][1])) / d;
+    const double w = 1 - u - v;
+    if (u < -1e-12 || v < -1e-12 || w < -1e-12) return false;
+    z = u * b[0][2] + v * b[1][2] + w * b[2][2];
+    return true;
+}
+} // namespace
+
+bool VyskaTerenu(const tTerenD3 &teren, double x, double y, double &z, int32_t *napoveda) {
+    const int n = teren.PocetTrojuhelniku();
+    // The hint is only an index: whatever terrain it came from, the triangle it names now
+    // answers only for points inside it, and the search below covers the rest.
+    if (napoveda && *napoveda >= 0 && *napoveda < n && VyskaVTrojuhelniku(teren, *napoveda, x, y, z)) return true;
+    for (int i = 0; i < n; ++i)
+        if (VyskaVTrojuhelniku(teren, i, x, y, z)) {
+            if (napoveda) *napoveda = i;
+            return true;
+        }
     return false;
+}
+
+double VyskaZeme(const tTerenD3 *teren, double x, double y, bool *naTerenu, int32_t *napoveda) {
+    double z = 0;
+    const bool na = teren && VyskaTerenu(*teren, x, y, z, napoveda);
+    if (naTerenu) *naTerenu = na;
+    return na ? z : 0;
 }
 
 

@@ -35,7 +35,11 @@ void TexturaVodorovne(double dx, double dy, double ox, double oy);
 
 
 // The terrain height at a plan point from the 3D terrain's triangles; false outside them.
-bool VyskaTerenu(const tTerenD3 &teren, double x, double y, double &z);
+// With napoveda the triangle it names is tried first and the one found is written back: an
+// element drawn frame after frame at one place finds its triangle at once.
+bool VyskaTerenu(const tTerenD3 &teren, double x, double y, double &z, int32_t *napoveda = nullptr);
+// The same as VyskaZeme, trying the hinted triangle first.
+double VyskaZeme(const tTerenD3 *teren, double x, double y, bool *naTerenu, int32_t *napoveda);
 // The ground under a plan point: the terrain's height where its triangles cover the point,
 // the ground plane's 0 elsewhere and without a terrain, so that an element beside the
 // terrain stands on the plain ground instead of vanishing. naTerenu tells which it was.

@@ -28,6 +28,13 @@ bool VyskaVBode(const tPlatno *kde, double x, double y, double &z) {
     return true;
 }
 
+bool VyskaVBode(const tPlatno *kde, double x, double y, tTrCache &tr) {
+    bool naTerenu = false;
+    tr.Vyska = Plochy3D::VyskaZeme(D3::AktTeren(kde), x, y, &naTerenu, &tr.Trojuhelnik);
+    if (naTerenu) tr.Vyska += 0.01;
+    return true;
+}
+
 TAlphaColor PaletaNaBgra(uint8_t index) {
     // The three top indices of old files stand for no colour and two special colours.
     switch (index) {
@@ -199,7 +206,7 @@ void tKos::DejExterniTextury(tExterniTextury *pouzite) {
 
 void tKos::Zobraz_GL(tPlatno *kde) {
     if (!Is3D(kde) || !Konecne({Vyska, Sirka, Delka, NadTerenem})) return;
-    if (!VyskaVBode(kde, X, Y, Tr.Vyska)) return;
+    if (!VyskaVBode(kde, X, Y, Tr)) return;
     D3::NastavRezimBarev(kde, 2, false);
     tMaticeGL matice;
     Material.mglPriprav(kde);
@@ -320,7 +327,7 @@ tKuzele3D tLampa::Kuzele() const {
 
 void tLampa::Zobraz_GL(tPlatno *kde) {
     if (!Is3D(kde) || !Konecne({Vyska, Prumer, NadTerenem})) return;
-    if (!VyskaVBode(kde, X, Y, Tr.Vyska)) return;
+    if (!VyskaVBode(kde, X, Y, Tr)) return;
     D3::NastavRezimBarev(kde, 2, false);
     tMaticeGL matice;
     glTranslated(X, Tr.Vyska + NadTerenem, -Y);
@@ -457,7 +464,7 @@ void tLavicka::Zobraz_GL(tPlatno *kde) {
     if (!Konecne({Sirka, Delka, Vyska, NadTerenem, OdsazeniNozicekSirka, OdsazeniNozicekDelka, NozickySirka,
                   NozickyDelka, OperatkoTloustka, SedatkoTloustka, OperatkoSpodek, OperatkoVrsek}))
         return;
-    if (!VyskaVBode(kde, X, Y, Tr.Vyska)) return;
+    if (!VyskaVBode(kde, X, Y, Tr)) return;
     D3::NastavRezimBarev(kde, 2, false);
     tMaticeGL matice;
     glTranslated(X, NadTerenem, -Y);
@@ -563,7 +570,7 @@ uint16_t tKolotoc::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
 
 void tKolotoc::Zobraz_GL(tPlatno *kde) {
     if (!Is3D(kde) || !Konecne({Prumer, vyska})) return;
-    if (!VyskaVBode(kde, X, Y, Tr.Vyska)) return;
+    if (!VyskaVBode(kde, X, Y, Tr)) return;
     D3::NastavRezimBarev(kde, 2, false);
     tMaticeGL matice;
     glTranslated(X, Tr.Vyska, -Y);
@@ -579,11 +586,15 @@ void tKolotoc::Zobraz_GL(tPlatno *kde) {
     const int n = Stran();
     const int paprsku = n ? n : 6;
     BarvaGL(kde, 4);
+    // Spokes and platform corners stand where the plan draws them: the first straight north
+    // (the plan's +y, OpenGL's -z), the others following clockwise. The spokes are a little
+    // shorter than the platform's corner radius and stuck out past its edges when they ran
+    // between the corners.
     for (int i = 0; i < paprsku; ++i) {
         tMaticeGL paprsek;
         glTranslated(0, vyska + 0.025, 0);
-        glRotated(360.0 * i / paprsku, 0, 1, 0);
-        glRotated(90, 1, 0, 0);  // the cylinder's axis from up to along the plan
+        glRotated(-360.0 * i / paprsku, 0, 1, 0);
+        glRotated(-90, 1, 0, 0);  // the cylinder's axis from up to north
         D3::VykresliValec(kde, false, false, 0.025, 0.025, 0.48 * Prumer, 5, 1);
     }
     BarvaGL(kde, barva);
@@ -594,9 +605,9 @@ void tKolotoc::Zobraz_GL(tPlatno *kde) {
     D3::ZBegin(GL_TRIANGLE_STRIP);
     D3::ZNormal(0, 1, 0);
     for (int i = 0; i <= m; ++i) {
-        const double a = -2 * M_PI * i / m;
-        D3::ZVertex(0.41 * Prumer * std::cos(a), h, 0.41 * Prumer * std::sin(a));
-        D3::ZVertex(0.5 * Prumer * std::cos(a), h, 0.5 * Prumer * std::sin(a));
+        const double a = 2 * M_PI * i / m;
+        D3::ZVertex(0.41 * Prumer * std::sin(a), h, -0.41 * Prumer * std::cos(a));
+        D3::ZVertex(0.5 * Prumer * std::sin(a), h, -0.5 * Prumer * std::cos(a));
     }
     D3::ZEnd();
     glPopAttrib();
@@ -662,7 +673,7 @@ uint16_t tHoupacka::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
 
 void tHoupacka::Zobraz_GL(tPlatno *kde) {
     if (!Is3D(kde) || !Konecne({Delka})) return;
-    if (!VyskaVBode(kde, X, Y, Tr.Vyska)) return;
+    if (!VyskaVBode(kde, X, Y, Tr)) return;
     D3::NastavRezimBarev(kde, 2, false);
     tMaticeGL matice;
     glTranslated(X, 0, -Y);
@@ -675,7 +686,12 @@ void tHoupacka::Zobraz_GL(tPlatno *kde) {
     D3::VykresliKvadr(kde, true, -0.01, -0.75 * B, -0.01, 0.75 * B, 0.01, 0.75 * B, 0.01, -0.75 * B, H, H, H, Uhel,
                       -1, -1, Barva, 2, false, 0, true);
     glPopAttrib();
-    D3::VykresliKvadr(kde, false, -0.01, -0.01, -0.01, 0.01, 0.01, 0.01, 0.01, -0.01, 0, H, H, Uhel, -1, Barva, -1,
+    // The post rises from the terrain's lowest height, or from the plain ground where the
+    // seesaw stands beside a raised terrain (from the terrain's lowest height it hung down
+    // from above the beam there).
+    const tTerenD3 *teren = D3::AktTeren(kde);
+    const double pata = teren ? std::min(teren->MinZ(), Tr.Vyska) : 0;
+    D3::VykresliKvadr(kde, true, -0.01, -0.01, -0.01, 0.01, 0.01, 0.01, 0.01, -0.01, pata, H, H, Uhel, -1, Barva, -1,
                       60, false, 0, false);
 }
 
@@ -1011,7 +1027,7 @@ void tSlunecnik::Zobraz_GL(tPlatno *kde) {
     if (!Is3D(kde) || !Konecne({Vyska, Prumer, SklonStrechy, VyskaVolanu, PrumerSloupku, VyskaPodstavce,
                                 PrumerPodstavce}))
         return;
-    if (!VyskaVBode(kde, X, Y, Tr.Vyska)) return;
+    if (!VyskaVBode(kde, X, Y, Tr)) return;
     D3::NastavRezimBarev(kde, 2, false);
     tMaticeGL matice;
     glPushAttrib(GL_POLYGON_BIT);
@@ -1164,7 +1180,7 @@ void tSusak::Ramena(double &d, double &L, double &q) const {
 
 void tSusak::Zobraz_GL(tPlatno *kde) {
     if (!Is3D(kde) || !Konecne({Vyska, VyskaSloupku, VyskaVzper, Sirka, Delka, PrumerSloupku})) return;
-    if (!VyskaVBode(kde, X, Y, Tr.Vyska)) return;
+    if (!VyskaVBode(kde, X, Y, Tr)) return;
     D3::NastavRezimBarev(kde, 2, false);
     tMaticeGL matice;
     glTranslated(X, Tr.Vyska, -Y);
@@ -1332,7 +1348,7 @@ bool tPraporek::ZmenilBod(tPlatno *, int16_t cara, int32_t bod) {
 
 void tPraporek::Zobraz_GL(tPlatno *kde) {
     if (!Is3D(kde) || !Konecne({VyskaTyce, PrumerTyce, VyskaPraporku, SirkaPraporku, NadZemi})) return;
-    if (!VyskaVBode(kde, X, Y, Tr.Vyska)) return;
+    if (!VyskaVBode(kde, X, Y, Tr)) return;
     D3::NastavRezimBarev(kde, 2, false);
     tMaticeGL matice;
     MaterialTyce.mglPriprav(kde);

@@ -16,12 +16,16 @@ class tTerenD3;
 // stored nor copied.
 struct tTrCache {
     double Vyska = 0;
+    // The terrain triangle that held the element's point last time, tried first next time.
+    int32_t Trojuhelnik = -1;
 };
 
 namespace ZahradniPrvky {
 // The height of the ground at a plan point for a 3D drawing: the active terrain's height
 // plus 0.01, or 0 without a terrain; false when the point lies outside the terrain.
 bool VyskaVBode(const tPlatno *kde, double x, double y, double &z);
+// The same for an element's own point, its cache keeping the height and the triangle found.
+bool VyskaVBode(const tPlatno *kde, double x, double y, tTrCache &tr);
 // A palette byte of an old record in BGRA: 255 no colour (0), 254 and 253 the special colours
 // 1 and 2, any other index its palette colour.
 TAlphaColor PaletaNaBgra(uint8_t index);

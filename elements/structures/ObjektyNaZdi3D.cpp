@@ -164,37 +164,38 @@ void tObjektNaZdi::Zobraz_GL(tPlatno *kde, const tMaterial *materialSten, double
             const double yB = y0, yb = yB + RamSirkaDole, yt = yb + Vyska, yT = yt + RamSirkaNahore;
             const bool ramL = RamSirkaVlevo > 0, ramP = RamSirkaVpravo > 0, ramN = RamSirkaNahore > 0,
                        ramD = RamSirkaDole > 0;
-            // 1. The frame.
+            // 1. The frame: every face of a side in that side's material, so that a textured
+            // frame standing out of the wall shows its texture on its edges too.
             if (ramL) {
                 ObdelnikZ(kde, &RamMaterialVlevo, xL, xl, yb, yt, zF);
                 if (zF > 0) {
-                    ObdelnikX(kde, nullptr, xL, yb, yt, 0, zF, true);
-                    if (!ramN) ObdelnikY(kde, nullptr, yt, xL, xl, 0, zF, true);
-                    if (!ramD) ObdelnikY(kde, nullptr, yb, xL, xl, 0, zF, false);
+                    ObdelnikX(kde, &RamMaterialVlevo, xL, yb, yt, 0, zF, true);
+                    if (!ramN) ObdelnikY(kde, &RamMaterialVlevo, yt, xL, xl, 0, zF, true);
+                    if (!ramD) ObdelnikY(kde, &RamMaterialVlevo, yb, xL, xl, 0, zF, false);
                 }
             }
             if (ramP) {
                 ObdelnikZ(kde, &RamMaterialVpravo, xr, xR, yb, yt, zF);
                 if (zF > 0) {
-                    ObdelnikX(kde, nullptr, xR, yb, yt, 0, zF, false);
-                    if (!ramN) ObdelnikY(kde, nullptr, yt, xr, xR, 0, zF, true);
-                    if (!ramD) ObdelnikY(kde, nullptr, yb, xr, xR, 0, zF, false);
+                    ObdelnikX(kde, &RamMaterialVpravo, xR, yb, yt, 0, zF, false);
+                    if (!ramN) ObdelnikY(kde, &RamMaterialVpravo, yt, xr, xR, 0, zF, true);
+                    if (!ramD) ObdelnikY(kde, &RamMaterialVpravo, yb, xr, xR, 0, zF, false);
                 }
             }
             if (ramN) {
                 ObdelnikZ(kde, &RamMaterialNahore, xL, xR, yt, yT, zF);
                 if (zF > 0) {
-                    ObdelnikY(kde, nullptr, yT, xL, xR, 0, zF, true);
-                    ObdelnikX(kde, nullptr, xL, yt, yT, 0, zF, true);
-                    ObdelnikX(kde, nullptr, xR, yt, yT, 0, zF, false);
+                    ObdelnikY(kde, &RamMaterialNahore, yT, xL, xR, 0, zF, true);
+                    ObdelnikX(kde, &RamMaterialNahore, xL, yt, yT, 0, zF, true);
+                    ObdelnikX(kde, &RamMaterialNahore, xR, yt, yT, 0, zF, false);
                 }
             }
             if (ramD) {
                 ObdelnikZ(kde, &RamMaterialDole, xL, xR, yB, yb, zF);
                 if (zF > 0) {
-                    ObdelnikY(kde, nullptr, yB, xL, xR, 0, zF, false);
-                    ObdelnikX(kde, nullptr, xL, yB, yb, 0, zF, true);
-                    ObdelnikX(kde, nullptr, xR, yB, yb, 0, zF, false);
+                    ObdelnikY(kde, &RamMaterialDole, yB, xL, xR, 0, zF, false);
+                    ObdelnikX(kde, &RamMaterialDole, xL, yB, yb, 0, zF, true);
+                    ObdelnikX(kde, &RamMaterialDole, xR, yB, yb, 0, zF, false);
                 }
             }
             // 2. The reveal, facing into the opening.

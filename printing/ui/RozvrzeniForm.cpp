@@ -589,6 +589,9 @@ void TRozvrzeniForm::Posun(int smer) {
     if (i < 0 || j < 0 || j >= int(SeznamRozvrzeni2.size())) return;
     std::swap(SeznamRozvrzeni2[size_t(i)], SeznamRozvrzeni2[size_t(j)]);
     SeznamRozvrzeni2.PoznamenejPoradi();
+    // The order is stored with the project: a project left unmarked would close without the
+    // question to save and lose it.
+    pr->SetZmeneno(true);
     pr->EndOp();
     grRozvrzeni->setCurrentCell(j, 1);
     Obnov();
@@ -599,6 +602,7 @@ void TRozvrzeniForm::SeradAbecedne(bool sestupne) {
         return;
     SeznamRozvrzeni2.SeradAbecedne(sestupne);
     SeznamRozvrzeni2.PoznamenejPoradi();
+    pr->SetZmeneno(true);
     pr->EndOp();
     Obnov();
 }
@@ -630,6 +634,9 @@ void TRozvrzeniForm::Odstranit() {
     pr->Rozvrzeni.Remove(r);
     SeznamRozvrzeni2.erase(std::find(SeznamRozvrzeni2.begin(), SeznamRozvrzeni2.end(), r));
     delete r;
+    // Deleted and pasted layouts change the project as any edit does: closing it must ask.
+    pr->SetZmeneno(true);
+    pr->EndOp();
     Obnov();
 }
 
@@ -645,6 +652,8 @@ void TRozvrzeniForm::Vlozit() {
     SeznamRozvrzeni2.push_back(r);
     SeznamRozvrzeni2.PoznamenejPoradi();
     for (int i = 0; i < r->Prvky.Count(); ++i) r->Prvky[i]->Inicializace(pr);
+    pr->SetZmeneno(true);
+    pr->EndOp();
     Obnov();
     grRozvrzeni->setCurrentCell(int(SeznamRozvrzeni2.size()) - 1, 1);
 }

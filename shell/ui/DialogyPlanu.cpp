@@ -17,6 +17,7 @@
 #include "planview/ui/VyberEditovanehoForm.h"
 #include "planview/ui/VyberKategoriiForm.h"
 #include "planview/ui/VrstvyForm.h"
+#include "printing/RozvrzeniSerazene.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/ui/RozvrzeniTiskuForm.h"
 #include "printing/ui/ZarovnaniPrvkuForm.h"
@@ -156,6 +157,13 @@ bool tDialogyPlanu::Nastaveni(tDialogNastaveni druh, tProjekt *projekt, tNastave
     case tDialogNastaveni::RozvrzeniTisku: {
         auto *rt = dynamic_cast<tRozvrzeniTisku *>(data.Objekt);
         if (!rt) return false;
+        // A new layout (or a copy) comes last in the user's order of layouts: with the order
+        // number 0 it was listed among the first.
+        if (data.NovyObjekt && projekt) {
+            tRozvrzeniTiskuSeznamSerazeny vsechna;
+            vsechna.NaplnZ(projekt->Rozvrzeni);
+            if (!vsechna.empty() && vsechna.NejvyssiPoradi() < INT32_MAX) rt->Poradi = vsechna.NejvyssiPoradi() + 1;
+        }
         TRozvrzeniTiskuForm f;
         f.Nastav2(rt, projekt, data.NovyObjekt);
         return Ok(f);

@@ -23,6 +23,7 @@
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
 #include "elements/landscape/Kresleni.h"
+#include "elements/landscape/SeverkaMeritko.h"
 #include "elements/landscape/ZahradniPrvky.h"
 #include "elements/structures/Stavby.h"
 #include "planview/ui/PosunPrvkuForm.h"
@@ -640,6 +641,43 @@ TEST_F(OblastVRozvrzeni_, RohovyUchopPosouvaOblastARohovyBodBoxuMeniVelikost) {
         EXPECT_NEAR(O->SirkaMm, c.sirka, 0.3);
         EXPECT_NEAR(O->VyskaMm, c.vyska, 0.3);
     }
+}
+
+// A scale bar of the layout shows the scale of its largest plan area. When the area is
+// resized with the pointer its automatic scale changes, and the bar, which is not selected,
+// is drawn again at once with the new scale: the pane then shows what a fresh paint shows.
+TEST_F(OblastVRozvrzeni_, MeritkoVRozvrzeniSledujeZmenuOblasti) {
+    auto *m = new tMeritko(projekt.get());
+    m->X = -20;
+    m->Y = -30;
+    rt->Prvky.Add(m);
+    m->SetIdPrvku(rt->Prvky.DejVolneIdPrvku());
+    projekt->Deselect(okno.get());
+    projekt->Select(O, okno.get(), true);
+    okno->VyvolejPrekresleni(coPrazdnaPlocha);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    double meritkoPred = 0;
+    O->DejMeritkoVRozvrzeni(meritkoPred);
+    const QImage pred = pb->grab().toImage();
+    // The fitting box's corner dragged outward: the frame is shown larger.
+    Tahni(Px(20, -20), Px(30, -25));
+    QCoreApplication::processEvents();
+    pb->repaint();
+    ASSERT_EQ(rt->Prvky.Count(), 2);
+    double meritkoPo = 0;
+    O->DejMeritkoVRozvrzeni(meritkoPo);
+    ASSERT_LT(meritkoPo, meritkoPred - 1);
+    EXPECT_DOUBLE_EQ(rt->DejMeritkoNejvetsiOblasti(), meritkoPo);
+    const QImage poTazeni = pb->grab().toImage();
+    okno->VyvolejPrekresleni(coPrazdnaPlocha);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const QImage znovu = pb->grab().toImage();
+    // The bar's own band of the pane, below the area: changed, and as a fresh paint has it.
+    const QRect pas(Px(-22, -28), Px(40, -39));
+    EXPECT_NE(poTazeni.copy(pas), pred.copy(pas));
+    EXPECT_EQ(poTazeni.copy(pas), znovu.copy(pas));
 }
 
 namespace {

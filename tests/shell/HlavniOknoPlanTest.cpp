@@ -56,6 +56,8 @@
 #include "printing/OblastTisku.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/ui/RozvrzeniForm.h"
+#include "project/DialogyProjektu.h"
+#include "shell/ui/DialogyPlanu.h"
 #include "printing/ui/RozvrzeniTiskuForm.h"
 #include "printing/ui/SpousteniTisku.h"
 #include "project/KodyPrvku.h"
@@ -311,6 +313,49 @@ TEST_F(HlavniOknoPlan, MaximizedTabbedWindowsFillTheFrameWhicheverCameFirst) {
         SCOPED_TRACE("second window");
         zkontroluj(qobject_cast<QMdiSubWindow *>(dynamic_cast<QWidget *>(druhe)->parentWidget()));
     }
+    p->Zaviram_Neukladat = true;
+}
+
+// A layout made by "Nové rozvržení tisku..." comes last in the layout list, after layouts the
+// user has put in order; a name that sorts first does not move it up.
+TEST_F(HlavniOknoPlan, NewLayoutComesLastInTheLayoutList) {
+    tDialogyPlanu dialogyPlanu;
+    IDialogyProjektu *predchozi = DialogyProjektu::Dialogy();
+    DialogyProjektu::Nastav(&dialogyPlanu);
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    int32_t poradi = 0;
+    for (const QString &nazev : {u"Osazení"_s, u"Detail"_s}) {
+        auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
+        ASSERT_TRUE(rt);
+        rt->Nazev = nazev;
+        rt->Poradi = poradi++;
+        rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+        ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    }
+    okno->show();
+    bool dialog = false;
+    QTimer::singleShot(0, [&dialog] {
+        auto *d = dynamic_cast<TRozvrzeniTiskuForm *>(QApplication::activeModalWidget());
+        if (!d) {
+            if (QWidget *w = QApplication::activeModalWidget()) w->close();
+            return;
+        }
+        dialog = true;
+        QTest::mouseClick(d->eNazev, Qt::LeftButton);
+        QTest::keyClick(d->eNazev, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d->eNazev, "Alej");
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    okno->Akce(u"aRTNove"_s)->trigger();
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(p->Rozvrzeni.Count(), 3);
+    TRozvrzeniForm seznam;
+    seznam.Nastav(p, false);
+    QStringList radky;
+    for (int r = 0; r < seznam.grRozvrzeni->rowCount(); ++r) radky << seznam.grRozvrzeni->item(r, 1)->text();
+    EXPECT_EQ(radky, (QStringList{u"Osazení"_s, u"Detail"_s, u"Alej"_s}));
+    DialogyProjektu::Nastav(predchozi);
     p->Zaviram_Neukladat = true;
 }
 

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
+#include <functional>
 
 #include "common/ZaznamDialogu.h"
 #include "core/Barva.h"
@@ -410,3 +412,87 @@ TEST_F(SeznamRozvrzeni, EveryCommandHasAVisibleButtonAndTheColumnsShowWhole) {
     }
 }
 } // namespace
+
+namespace {
+// Every change the list makes to the layouts is stored with the project: once made, closing
+// the project asks to save it (a project left unmarked closed silently and lost the change).
+struct tZmenaSeznamu {
+    const char *nazev;
+    std::function<void(TRozvrzeniForm &, tZaznamDialogu &)> udelej;
+    int rozvrzeniPo;         // layouts of the project afterwards
+    bool zmeneno;            // whether the project is marked changed
+};
+
+class ZmenySeznamu : public SeznamRozvrzeni, public ::testing::WithParamInterface<tZmenaSeznamu> {};
+
+QToolButton *TlacitkoAkce(TRozvrzeniForm &f, QAction *a) {
+    for (QToolBar *t : f.findChildren<QToolBar *>())
+        if (auto *b = qobject_cast<QToolButton *>(t->widgetForAction(a))) return b;
+    return nullptr;
+}
+
+TEST_P(ZmenySeznamu, MarkTheProjectChangedSoClosingAsksToSave) {
+    Pet();
+    ASSERT_FALSE(pr.Zmeneno());
+    TRozvrzeniForm f;
+    f.Nastav(&pr, false);
+    Ukaz(f);
+    f.grRozvrzeni->setFocus();
+    f.grRozvrzeni->setCurrentCell(1, 1);
+    GetParam().udelej(f, dialogy);
+    EXPECT_EQ(pr.Rozvrzeni.Count(), GetParam().rozvrzeniPo);
+    EXPECT_EQ(pr.Zmeneno(), GetParam().zmeneno);
+    // The stored order follows the rows whatever was done.
+    for (size_t i = 0; i < f.SeznamRozvrzeni2.size(); ++i)
+        EXPECT_EQ(f.SeznamRozvrzeni2[i]->Nazev, f.grRozvrzeni->item(int(i), 1)->text());
+    dialogy.zaznamy.clear();
+    dialogy.odpovedi = {0};
+    pr.MamNejprveUlozit();
+    EXPECT_EQ(dialogy.zaznamy.size(), GetParam().zmeneno ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SeznamRozvrzeni, ZmenySeznamu,
+    ::testing::Values(
+        tZmenaSeznamu{"MoveDown",
+                      [](TRozvrzeniForm &f, tZaznamDialogu &) {
+                          QTest::keyClick(f.grRozvrzeni, Qt::Key_Down, Qt::ControlModifier);
+                          EXPECT_EQ(f.SeznamRozvrzeni2[2]->Nazev, QStringLiteral("Řez A"));
+                          EXPECT_EQ(f.SeznamRozvrzeni2[2]->Poradi, 2);
+                      },
+                      5, true},
+        tZmenaSeznamu{"SortAnsweredYes",
+                      [](TRozvrzeniForm &f, tZaznamDialogu &d) {
+                          d.odpovedi = {1};
+                          QToolButton *b = TlacitkoAkce(f, f.aSeraditAbecedneAZ);
+                          ASSERT_TRUE(b);
+                          QTest::mouseClick(b, Qt::LeftButton);
+                          EXPECT_EQ(f.SeznamRozvrzeni2[0]->Nazev, QStringLiteral("Detail"));
+                          EXPECT_EQ(f.SeznamRozvrzeni2[0]->Poradi, 0);
+                      },
+                      5, true},
+        tZmenaSeznamu{"SortAnsweredNo",
+                      [](TRozvrzeniForm &f, tZaznamDialogu &d) {
+                          d.odpovedi = {0};
+                          QToolButton *b = TlacitkoAkce(f, f.aSeraditAbecedneZA);
+                          ASSERT_TRUE(b);
+                          QTest::mouseClick(b, Qt::LeftButton);
+                          EXPECT_EQ(f.SeznamRozvrzeni2[0]->Nazev, QString::fromUtf8("Plán zahrady"));
+                      },
+                      5, false},
+        tZmenaSeznamu{"DeleteAnsweredYes",
+                      [](TRozvrzeniForm &f, tZaznamDialogu &d) {
+                          d.odpovedi = {1};
+                          QTest::keyClick(f.grRozvrzeni, Qt::Key_Delete);
+                      },
+                      4, true},
+        tZmenaSeznamu{"CopyAndPaste",
+                      [](TRozvrzeniForm &f, tZaznamDialogu &) {
+                          QTest::keyClick(f.grRozvrzeni, Qt::Key_C, Qt::ControlModifier);
+                          QTest::keyClick(f.grRozvrzeni, Qt::Key_V, Qt::ControlModifier);
+                          EXPECT_EQ(f.SeznamRozvrzeni2.back()->Nazev, QString::fromUtf8("Řez A - kopie"));
+                      },
+                      6, true}),
+    [](const auto &info) { return std::string(info.param.nazev); });
+
+}  // namespace

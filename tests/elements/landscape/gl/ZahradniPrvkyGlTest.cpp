@@ -834,3 +834,77 @@ TEST(GardenFeaturesGl, SeesawColourDrawnAfterSavingAndReopening) {
         EXPECT_FALSE(JePaleta(sloup, 4));
     }
 }
+
+// A carousel seen from straight above has its platform and spokes where the plan draws them:
+// the plan's polygon has its first corner due north and the spokes run to its corners. A
+// triangle shows it plainly: a corner north, an edge south, nothing due east at the corners'
+// radius; no spoke end sticks out past the platform's edges.
+TEST(GardenFeaturesGl, CarouselFromAboveHasItsCornersAndSpokesWhereThePlanHasThem) {
+    struct tBodPohledu {
+        const char *kde;
+        double x, y;        // plan metres from the carousel's centre
+        bool plosina;       // the platform's colour there, else the background
+    };
+    // Diameter 3: the corners at 1.5 m, the inner ring's at 1.23 m, the spokes 1.44 m long.
+    const tBodPohledu body[] = {
+        {"north corner", 0, 1.35, true},
+        {"south, beyond the edge opposite", 0, -1.35, false},
+        {"east", 1.35, 0, false},
+        {"west", -1.35, 0, false},
+        {"corner east of south", 1.35 * std::sin(2 * M_PI / 3), 1.35 * std::cos(2 * M_PI / 3), true},
+    };
+    tKolotoc k(nullptr);
+    k.PocetStran = 3;
+    k.Move(0, 1);
+    tZepredu v;
+    // Looking down: the plan's north up the picture, the height towards the viewer.
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotated(90, 1, 0, 0);
+    k.Zobraz_GL(&v.kde);
+    const QImage o = v.Obraz();
+    for (const tBodPohledu &b : body) {
+        SCOPED_TRACE(b.kde);
+        const QColor c = tZepredu::Px(o, b.x, 1 + b.y);
+        EXPECT_EQ(JePaleta(c, k.barva), b.plosina) << c.name().toStdString();
+        // Only the platform may be there: no spoke reaches out beyond it.
+        if (!b.plosina) EXPECT_EQ(c, QColor(Qt::white)) << c.name().toStdString();
+    }
+}
+
+// The seesaw's post stands on the ground under the seesaw and reaches up to its beam, on the
+// terrain and beside a terrain raised above the plain ground alike. One seesaw drawn over one
+// terrain after another stands on each: the triangle it found under itself last time is no
+// answer once the terrain there has changed.
+TEST(GardenFeaturesGl, SeesawPostStandsOnTheGroundUnderIt) {
+    struct tPripad {
+        const char *nazev;
+        tRovinaProPrvky teren;
+        double zem;  // the ground under the seesaw
+    };
+    // The seesaw at (0.5, -0.5): in the first triangle of a square about the origin, in the
+    // second of the rectangle from x = -1.
+    const tPripad pripady[] = {
+        {"on a terrain at 0.3 m", tRovinaProPrvky(-10, -10, 10, 10, 0.3), 0.3},
+        {"on another terrain at 1 m", tRovinaProPrvky(-1, -10, 30, 10, 1.0), 1.0},
+        {"on a third at 0.6 m", tRovinaProPrvky(-10, -10, 10, 10, 0.6), 0.6},
+        {"beside a terrain raised to 1 m", tRovinaProPrvky(3, -10, 13, 10, 1.0), 0},
+        {"on the first again", tRovinaProPrvky(-10, -10, 10, 10, 0.3), 0.3},
+    };
+    tHoupacka h(nullptr);
+    h.Uhel = M_PI / 2;  // the beam across the picture, the post in front of it
+    h.Move(0.5, -0.5);
+    tZepredu v;
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        const tTerenProPrvky t(v.kde, &c.teren);
+        h.Zobraz_GL(&v.kde);
+        const QImage o = v.Obraz();
+        // The beam at a sixth of the length (0.5 m) above the ground under the seesaw.
+        const double paprsek = c.zem + 0.5;
+        EXPECT_TRUE(JePaleta(tZepredu::Px(o, 0.5, (c.zem + paprsek) / 2), h.Barva));
+        EXPECT_EQ(tZepredu::Px(o, 0.5, paprsek + 0.2), QColor(Qt::white));
+        EXPECT_EQ(tZepredu::Px(o, 0.8, (c.zem + paprsek) / 2), QColor(Qt::white));
+    }
+}

@@ -463,3 +463,30 @@ TEST(StructuresGl, WalkedOutlineKeepsTheSidesOfItsVertices) {
         celych += Stavby3D::JeCelaStrana(s.Cara(0), krivka[i == 0 ? krivka.size() - 1 : i - 1], krivka[i]);
     EXPECT_EQ(celych, 2);  // sides 2 and 3
 }
+
+// A window's frame standing out of the wall shows its material on every face: seen from
+// above, the upper face of the top frame carries the frame's hatched material as its front
+// does, not a blank face in whatever colour the drawing left behind.
+TEST(StructuresGl, FrameFacesStandingOutOfTheWallShowTheFrameMaterial) {
+    tPohledStavby v(true);
+    tStavba s(nullptr);
+    s.TypStrechy = 0;
+    auto o = Okno(3);
+    o->RamSirkaNahore = 0.1;
+    o->RamTloustka = 0.2;
+    o->RamMaterialNahore.SetBarva(4, 5, 0);
+    ASSERT_TRUE(o->RamMaterialNahore.JeTextura());
+    s.ObjektyNaZdi.Pridej(std::move(o), 0);
+    s.Zobraz_GL(&v.kde);
+    const QImage obraz = v.Obraz();
+    // The frame's upper face: x from -0.5 to 0.7 over the 0.2 m in front of the wall at y = -1.5.
+    int barevnych = 0, vsech = 0;
+    for (double x = -0.45; x < 0.65; x += 0.02)
+        for (double y = -1.68; y < -1.52; y += 0.02) {
+            const QColor c = v.Px(obraz, x, y);
+            ++vsech;
+            barevnych += c != QColor(Qt::white);
+        }
+    // Every sample shows the material: the face is whole, not left blank.
+    EXPECT_EQ(barevnych, vsech);
+}
