@@ -50,6 +50,11 @@ TEST(Barva, EncodingsAndContrast) {
     // Opacity 0.5 is 127.5, rounded half to even: 128.
     EXPECT_EQ(Barva::ColorNaBgraAlfa(RGB(0x11, 0x22, 0x33), 0.5f), 0x80112233u);
     EXPECT_EQ(Barva::ColorNaBgraAlfa(RGB(0x11, 0x22, 0x33), 0.0f), 0x00112233u);
+    // Opacities outside 0..1 stay opaque or clear instead of wrapping round the alpha byte.
+    EXPECT_EQ(Barva::ColorNaBgraAlfa(RGB(0x11, 0x22, 0x33), 1.0001f) >> 24, 0xFFu);
+    EXPECT_EQ(Barva::ColorNaBgraAlfa(RGB(0x11, 0x22, 0x33), 2.0f) >> 24, 0xFFu);
+    EXPECT_EQ(Barva::ColorNaBgraAlfa(RGB(0x11, 0x22, 0x33), -0.5f), 0x00112233u);
+    EXPECT_EQ(Barva::ColorNaBgraAlfa(RGB(0x11, 0x22, 0x33), std::nanf("")), 0x00112233u);
     EXPECT_EQ(Barva::BgraNaColor(0x80112233u), RGB(0x11, 0x22, 0x33));
     EXPECT_EQ(Barva::ProhodRBSAlfou(0x80112233u), 0x80332211u);
 
