@@ -324,7 +324,11 @@ TEST(AnnotationForms, NorthShapeListDrawsEveryShape) {
         const QImage pri2 =
             f.eTyp->itemIcon(i).pixmap(f.eTyp->iconSize(), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(pri2.size(), f.eTyp->iconSize() * 2);
-        const QImage roztazeny = o.scaled(pri2.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage roztazeny = f.eTyp->itemIcon(i)
+                                     .pixmap(f.eTyp->iconSize(), 1.0)
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32)
+                                     .scaled(pri2.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const auto napul = [](const QImage &obr) {
             int n = 0;
             for (int y = 0; y < obr.height(); ++y)
