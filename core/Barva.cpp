@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
 
 namespace Barva {
@@ -65,8 +66,11 @@ TColor KontrastniBarva(TColor c) {
 TAlphaColor ColorNaBgra(TColor c) { return BgraZRgb(SkutecnaBarva(c)); }
 
 TAlphaColor ColorNaBgraAlfa(TColor c, float opacity) {
-    // Round half to even, as everywhere else in the colour code.
-    const auto alfa = static_cast<uint32_t>(static_cast<int64_t>(std::nearbyint(double(opacity) * 255.0)) & 0xFF);
+    // Round half to even, as everywhere else in the colour code. An opacity a little above 1
+    // (sums of float factors) would otherwise wrap to an almost transparent alpha, and a NaN
+    // has no integer at all: both are held within 0..1.
+    const double o = std::isnan(opacity) ? 0.0 : std::clamp(double(opacity), 0.0, 1.0);
+    const auto alfa = static_cast<uint32_t>(std::nearbyint(o * 255.0));
     return (ColorNaBgra(c) & 0x00FFFFFFu) | (alfa << 24);
 }
 

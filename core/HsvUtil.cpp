@@ -199,7 +199,9 @@ void PosunHsvBitmapy(QImage &bitmap, int h, int s, int v) {
     if (h == 0 && s == 0 && v == 0) return;
     const int krok = KrokPixelu(bitmap);
     if (krok == 0) return;
-    const auto dH = int16_t(h * 65536 / 360), dS = int16_t(s * 255 / 100), dV = int16_t(v * 255 / 100);
+    // In 64 bits: the shifts come from stored materials, and a damaged one must not overflow.
+    const auto dH = int16_t(int64_t(h) * 65536 / 360), dS = int16_t(int64_t(s) * 255 / 100),
+               dV = int16_t(int64_t(v) * 255 / 100);
     // Pixel by pixel in place: the same steps as a tHsvImage's conversion, shift and conversion
     // back, without a picture-sized HSV copy and three passes over it.
     for (int y = 0; y < bitmap.height(); ++y) {
@@ -219,9 +221,10 @@ void PosunHsvBitmapy(QImage &bitmap, int h, int s, int v) {
 TColor PosunHsvBarvy(TColor c, int h, int s, int v) {
     if (h == 0 && s == 0 && v == 0) return c;
     tHsvPixel p = RgbNaHsv(c);
-    p.H = uint16_t(p.H + h * 65536 / 360);
-    if (s != 0) p.S = uint8_t(Omez(int64_t(p.S) + s * 255 / 100));
-    if (v != 0) p.V = uint8_t(Omez(int64_t(p.V) + v * 255 / 100));
+    // In 64 bits, as for a bitmap: a damaged stored shift must not overflow.
+    p.H = uint16_t(int64_t(p.H) + int64_t(h) * 65536 / 360);
+    if (s != 0) p.S = uint8_t(Omez(int64_t(p.S) + int64_t(s) * 255 / 100));
+    if (v != 0) p.V = uint8_t(Omez(int64_t(p.V) + int64_t(v) * 255 / 100));
     return HsvNaRgb(p);
 }
 

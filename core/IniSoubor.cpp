@@ -53,7 +53,10 @@ void tIniSoubor::NactiZTextu(const QString &text) {
         if (rovno <= 0) continue;
         const QString klic = radek.left(rovno).trimmed();
         QString hodnota = radek.mid(rovno + 1).trimmed();
-        if (hodnota.size() >= 2 && hodnota.startsWith(QLatin1Char('"')) && hodnota.endsWith(QLatin1Char('"')))
+        // A value in a matching pair of double or single quotes (how administrators guard a
+        // folder with blanks) is read without them, as the classic ini readers do.
+        if (hodnota.size() >= 2 && (hodnota.front() == u'"' || hodnota.front() == u'\'') &&
+            hodnota.back() == hodnota.front())
             hodnota = hodnota.mid(1, hodnota.size() - 2);
         if (!akt->Najdi(klic)) akt->polozky.push_back({klic, hodnota});  // the first occurrence counts
     }

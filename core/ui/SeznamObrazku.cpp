@@ -65,6 +65,7 @@ void tSeznamObrazku::PridejPas(const QImage &pas) {
 
 QImage tSeznamObrazku::ObrazekPolozky(const tPolozka &p, QSize velikost, bool vynutit, int ppi) {
     if (!p.Svg.isEmpty() && ppi > 96) return VykresliSvg(p.Svg, VelikostProPpi(velikost, ppi));
+    if (p.Kresli && ppi > 96) return p.Kresli(VelikostProPpi(velikost, ppi));
     return UpravVelikostObrazku(p.Obrazek, ppi, vynutit);
 }
 
@@ -154,4 +155,10 @@ private:
 QIcon tSeznamObrazku::Ikona(int index) const {
     if (index < 0 || index >= Pocet()) return {};
     return QIcon(new tIkonaSeznamu(fObrazky[size_t(index)], fVelikost, fVynutit));
+}
+
+QIcon tSeznamObrazku::IkonaKreslena(QSize velikost, tKresleni kresli) {
+    if (!kresli || velikost.isEmpty()) return {};
+    QImage zaklad = kresli(velikost);
+    return QIcon(new tIkonaSeznamu({std::move(zaklad), QString(), std::move(kresli)}, velikost, false));
 }

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <vector>
 
 // The cell size of a picture of `zaklad` at `ppi` (rounded to the nearest pixel).
@@ -36,9 +37,16 @@ public:
     // An icon drawing the picture for whatever size and density it is asked.
     QIcon Ikona(int index) const;
 
+    // A picture painted by the program (a shape drawn by an element, a line end): the function
+    // paints it at the pixel size it is given, so it is painted anew for each density instead
+    // of being resampled from its 96-ppi picture.
+    using tKresleni = std::function<QImage(QSize)>;
+    static QIcon IkonaKreslena(QSize velikost, tKresleni kresli);
+
     struct tPolozka {
         QImage Obrazek;  // as loaded, 96 ppi
         QString Svg;     // or the SVG source it is drawn from
+        tKresleni Kresli;  // or the function that paints it
     };
     static QImage ObrazekPolozky(const tPolozka &p, QSize velikost, bool vynutit, int ppi);
 

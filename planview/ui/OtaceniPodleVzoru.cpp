@@ -3,11 +3,13 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <cmath>
 #include <numbers>
 #include <utility>
 
 #include "core/Vzorce.h"
+#include "core/ui/SeznamObrazku.h"
 #include "project/ObjektHT.h"
 #include "project/Projekt.h"
 #include "project/PrvekPudorysu.h"
@@ -91,10 +93,14 @@ QImage BezBile(const QImage &bitmapa) {
 }
 } // namespace
 
-void PridejIkonuUhlu(tSeznamIkonUhlu &seznam, const QFont &pismo, double uhelRad, bool maReferenci,
-                     double referenceRad) {
-    const int w = seznam.Velikost.width(), h = seznam.Velikost.height();
-    QImage b(w, h, QImage::Format_RGB32);
+namespace {
+// One angle icon of the logical size at the pixel density dpr: the label and the ray laid out
+// in the icon's own units, so the text is drawn at the screen's pixels, not stretched.
+QImage KresliIkonuUhlu(QSize velikost, qreal dpr, const QFont &pismo, double uhelRad, bool maReferenci,
+                       double referenceRad) {
+    const int w = velikost.width(), h = velikost.height();
+    QImage b((QSizeF(velikost) * dpr).toSize(), QImage::Format_RGB32);
+    b.setDevicePixelRatio(dpr);
     b.fill(Qt::white);
     {
         QPainter p(&b);
@@ -120,8 +126,21 @@ void PridejIkonuUhlu(tSeznamIkonUhlu &seznam, const QFont &pismo, double uhelRad
             p.drawLine(konec(uhelRad, -R), konec(uhelRad, R));
         }
     }
-    b.setPixel(0, h - 1, qRgb(255, 255, 255));
-    seznam.Obrazky.push_back(BezBile(b));
+    b.setPixel(0, b.height() - 1, qRgb(255, 255, 255));
+    QImage v = BezBile(b);
+    v.setDevicePixelRatio(1.0);
+    return v;
+}
+} // namespace
+
+void PridejIkonuUhlu(tSeznamIkonUhlu &seznam, const QFont &pismo, double uhelRad, bool maReferenci,
+                     double referenceRad) {
+    const QSize velikost = seznam.Velikost;
+    seznam.Obrazky.push_back(KresliIkonuUhlu(velikost, 1.0, pismo, uhelRad, maReferenci, referenceRad));
+    seznam.Kresleni.push_back([=](QSize pixely) {
+        const qreal dpr = velikost.width() > 0 ? qreal(pixely.width()) / velikost.width() : 1.0;
+        return KresliIkonuUhlu(velikost, dpr, pismo, uhelRad, maReferenci, referenceRad);
+    });
 }
 
 void DoplnIkony(tSeznamIkonUhlu &seznam, int pocet) {
@@ -129,7 +148,15 @@ void DoplnIkony(tSeznamIkonUhlu &seznam, int pocet) {
         QImage b(seznam.Velikost, QImage::Format_RGB32);
         b.fill(Qt::white);
         seznam.Obrazky.push_back(BezBile(b));
+        seznam.Kresleni.emplace_back();
     }
 }
 
 } // namespace OtaceniPodleVzoru
+
+QIcon tSeznamIkonUhlu::Ikona(int i) const {
+    if (i < 0 || i >= Count()) return {};
+    const auto &kresli = size_t(i) < Kresleni.size() ? Kresleni[size_t(i)] : std::function<QImage(QSize)>();
+    if (!kresli) return QIcon(QPixmap::fromImage(Obrazky[size_t(i)]));
+    return tSeznamObrazku::IkonaKreslena(Velikost, kresli);
+}

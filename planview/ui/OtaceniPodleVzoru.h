@@ -2,8 +2,10 @@
 // Ready angles for dialogs that turn something (an oblique guide line, the grid): two
 // directions taken from the selected element, and small icons that show an angle as a ray
 // with its value beneath.
+#include <QIcon>
 #include <QImage>
 #include <QSize>
+#include <functional>
 #include <vector>
 
 class QFont;
@@ -33,11 +35,19 @@ class tSeznamIkonUhlu {
 public:
     explicit tSeznamIkonUhlu(QSize velikost = QSize(48, 48)) : Velikost(velikost) {}
     int Count() const { return int(Obrazky.size()); }
-    void Clear() { Obrazky.clear(); }
+    void Clear() {
+        Obrazky.clear();
+        Kresleni.clear();
+    }
     const QImage &operator[](int i) const { return Obrazky[size_t(i)]; }
+    // The icon of picture i, painted anew at the density of each screen that shows it (the
+    // label's text stays sharp); an empty icon for an index outside the list.
+    QIcon Ikona(int i) const;
 
     QSize Velikost;
     std::vector<QImage> Obrazky;  // ARGB32; white pixels were made transparent
+    // How picture i is painted at a pixel size; none for a blank picture.
+    std::vector<std::function<QImage(QSize)>> Kresleni;
 };
 
 namespace OtaceniPodleVzoru {

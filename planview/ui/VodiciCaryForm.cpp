@@ -163,7 +163,7 @@ void TVodiciCaraSikmaPrimkaForm::PripravIkony() {
     }
     QPushButton *tlacitka[4] = {aPodleRastru0, aPodleRastru1, aPodlePrvku0, aPodlePrvku1};
     for (int i = 0; i < 4; ++i)
-        tlacitka[i]->setIcon(i < imgOtaceni.Count() ? QIcon(QPixmap::fromImage(imgOtaceni[i])) : QIcon());
+        tlacitka[i]->setIcon(imgOtaceni.Ikona(i));
     aPodleRastru0->setEnabled(fProjekt != nullptr);
     aPodleRastru1->setEnabled(fProjekt != nullptr);
     aPodlePrvku0->setEnabled(PodlePrvku.UhlyPlatne[0]);

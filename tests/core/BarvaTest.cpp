@@ -50,6 +50,11 @@ TEST(Barva, EncodingsAndContrast) {
     // Opacity 0.5 is 127.5, rounded half to even: 128.
     EXPECT_EQ(Barva::ColorNaBgraAlfa(RGB(0x11, 0x22, 0x33), 0.5f), 0x80112233u);
     EXPECT_EQ(Barva::ColorNaBgraAlfa(RGB(0x11, 0x22, 0x33), 0.0f), 0x00112233u);
+    // Opacities outside 0..1 stay opaque or clear instead of wrapping round the alpha byte.
+    EXPECT_EQ(Barva::ColorNaBgraAlfa(RGB(0x11, 0x22, 0x33), 1.0001f) >> 24, 0xFFu);
+    EXPECT_EQ(Barva::ColorNaBgraAlfa(RGB(0x11, 0x22, 0x33), 2.0f) >> 24, 0xFFu);
+    EXPECT_EQ(Barva::ColorNaBgraAlfa(RGB(0x11, 0x22, 0x33), -0.5f), 0x00112233u);
+    EXPECT_EQ(Barva::ColorNaBgraAlfa(RGB(0x11, 0x22, 0x33), std::nanf("")), 0x00112233u);
     EXPECT_EQ(Barva::BgraNaColor(0x80112233u), RGB(0x11, 0x22, 0x33));
     EXPECT_EQ(Barva::ProhodRBSAlfou(0x80112233u), 0x80332211u);
 
@@ -167,6 +172,15 @@ TEST(HsvShift, ColourValue) {
     EXPECT_EQ(HsvUtil::PosunHsvBarvy(RGB(200, 100, 50), 0, 0, -100), RGB(0, 0, 0));
     // The saturation shift of a colour value adds, so even a grey gains colour (hue 0).
     EXPECT_EQ(HsvUtil::PosunHsvBarvy(RGB(100, 100, 100), 0, 100, 0), RGB(100, 0, 0));
+    // Shifts from a damaged material: whole turns change no hue, and nothing overflows.
+    constexpr int kOtoceni = 360 * 5000000;
+    EXPECT_EQ(HsvUtil::PosunHsvBarvy(RGB(255, 0, 0), kOtoceni + 120, 0, 0), RGB(0, 255, 0));
+    EXPECT_EQ(HsvUtil::PosunHsvBarvy(RGB(200, 100, 50), 0, 0, INT32_MIN), RGB(0, 0, 0));
+    EXPECT_EQ(HsvUtil::PosunHsvBarvy(RGB(200, 100, 50), 0, 0, INT32_MAX), HsvUtil::PosunHsvBarvy(RGB(200, 100, 50), 0, 0, 100));
+    QImage cervena(2, 2, QImage::Format_RGB888);
+    cervena.fill(QColor(255, 0, 0));
+    HsvUtil::PosunHsvBitmapy(cervena, kOtoceni + 120, 0, 0);
+    EXPECT_EQ(cervena.pixelColor(1, 1), QColor(0, 255, 0));
 }
 
 TEST(HsvShift, Bitmap) {

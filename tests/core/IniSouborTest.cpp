@@ -79,6 +79,29 @@ TEST(HtwIni, EightBitFileIsReadAsTheCzechCodePage) {
     EXPECT_EQ(ini.DirData, QString::fromUtf8("Žďár"));
 }
 
+// A folder given in quotes (as a path with blanks often is) is the folder without them; quotes
+// that do not pair up belong to the value.
+TEST(HtwIni, QuotedFoldersLoseTheirQuotes) {
+    struct {
+        const char *zapsano;
+        const char *precteno;
+    } pripady[] = {{"\"/srv/školní zahrady\"", "/srv/školní zahrady"},
+                   {"'/srv/školní zahrady'", "/srv/školní zahrady"},
+                   {"  '/srv/x'  ", "/srv/x"},
+                   {"''", ""},
+                   {"\"/srv/x'", "\"/srv/x'"},
+                   {"'", "'"},
+                   {"/srv/it's", "/srv/it's"}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Htw.ini");
+    for (const auto &p : pripady) {
+        Zapis(path, QByteArray("[Directories]\nDirProjects=") + p.zapsano + "\n");
+        tHtwIni ini;
+        ini.NactiZIniSouboru(path);
+        EXPECT_EQ(ini.DirProjects, QString::fromUtf8(p.precteno)) << p.zapsano;
+    }
+}
+
 TEST(HtwIni, UnreadableFileRaisesTheProgramsError) {
     QTemporaryDir dir;
     const QString path = dir.filePath("Htw.ini");

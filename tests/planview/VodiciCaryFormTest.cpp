@@ -180,6 +180,22 @@ TEST_F(VodiciCaryForm_, AnglesFromTheElementAndTheGrid) {
         // The grid icons have no reference.
         EXPECT_FALSE(MaSedou(f.imgOtaceni[0]));
         EXPECT_FALSE(MaSedou(f.imgOtaceni[1]));
+        // On a screen of twice the density the button shows the icon painted at its pixels
+        // (the angle's label stays sharp), not the small picture stretched.
+        const QImage pri2 = f.aPodlePrvku0->icon()
+                                .pixmap(f.aPodlePrvku0->iconSize(), 2.0)
+                                .toImage()
+                                .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(pri2.size(), f.aPodlePrvku0->iconSize() * 2);
+        EXPECT_TRUE(MaSedou(pri2));
+        const QImage roztazeny = f.imgOtaceni[2].scaled(pri2.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const auto napul = [](const QImage &o) {
+            int n = 0;
+            for (int y = 0; y < o.height(); ++y)
+                for (int x = 0; x < o.width(); ++x) n += qAlpha(o.pixel(x, y)) > 40 && qAlpha(o.pixel(x, y)) < 215;
+            return n;
+        };
+        EXPECT_LT(napul(pri2) * 4, napul(roztazeny));
     }
     AktivniBod(&uzavrena, 2);
     {

@@ -1,11 +1,14 @@
 #include "dialogs/annotations/ui/frZakonceniCaryVyber.h"
 
 #include <QComboBox>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <cmath>
+
+#include "core/ui/SeznamObrazku.h"
 
 namespace {
 class tDelegatZakonceni : public QStyledItemDelegate {
@@ -20,9 +23,15 @@ public:
         p->fillRect(o.rect, vybrana ? o.palette.color(QPalette::Highlight) : o.palette.color(QPalette::Base));
         const QRect R = o.rect;
         const QRect box(R.left(), R.top() + 1, (R.height() - 2) * 20 / 8, R.height() - 2);
-        const QImage obr = TfrZakonceniCary::ObrazekZakonceni(i.row());
+        // Drawn at the list's own size in the screen's pixels: a small picture stretched over
+        // the row would be blurred.
+        const QSize s = QSize(32, 16).scaled(box.size(), Qt::KeepAspectRatio);
+        // The density of what is painted on: the engine's device (the window's backing store
+        // or a picture the list is rendered into), not the widget the painter was opened on.
+        const QPaintDevice *zarizeni = p->paintEngine() ? p->paintEngine()->paintDevice() : p->device();
+        const qreal dpr = zarizeni ? zarizeni->devicePixelRatioF() : 1.0;
+        const QImage obr = TfrZakonceniCary::ObrazekZakonceni(i.row(), (QSizeF(s) * dpr).toSize());
         if (!obr.isNull()) {
-            QSize s = obr.size().scaled(box.size(), Qt::KeepAspectRatio);
             QRect cil(QPoint(0, 0), s);
             cil.moveCenter(box.center());
             p->setRenderHint(QPainter::SmoothPixmapTransform);
@@ -49,12 +58,14 @@ const QStringList &TfrZakonceniCary::NazvyZakonceni() {
     return n;
 }
 
-QImage TfrZakonceniCary::ObrazekZakonceni(int druh) {
-    if (druh < 0 || druh >= 20) return {};
-    QImage obr(32, 16, QImage::Format_ARGB32_Premultiplied);
+QImage TfrZakonceniCary::ObrazekZakonceni(int druh, QSize velikost) {
+    if (druh < 0 || druh >= 20 || velikost.isEmpty()) return {};
+    QImage obr(velikost, QImage::Format_ARGB32_Premultiplied);
     obr.fill(Qt::transparent);
     QPainter p(&obr);
     p.setRenderHint(QPainter::Antialiasing);
+    // The shapes are laid out on a 32 x 16 cell and painted at the size asked for.
+    p.scale(velikost.width() / 32.0, velikost.height() / 16.0);
     const QPointF konec(27, 8);  // the end of the line carrying the mark
     QPen pero(Qt::black, 1.2);
     p.setPen(pero);
@@ -125,7 +136,8 @@ TfrZakonceniCary::TfrZakonceniCary(QWidget *parent) : QWidget(parent) {
     eZakonceniCary->setMaxVisibleItems(25);
     eZakonceniCary->setItemDelegate(new tDelegatZakonceni(eZakonceniCary));
     for (int i = 0; i < NazvyZakonceni().size(); ++i)
-        eZakonceniCary->addItem(QIcon(QPixmap::fromImage(ObrazekZakonceni(i))), NazvyZakonceni()[i]);
+        eZakonceniCary->addItem(tSeznamObrazku::IkonaKreslena(QSize(32, 16), [i](QSize v) { return ObrazekZakonceni(i, v); }),
+                                 NazvyZakonceni()[i]);
     eZakonceniCary->setIconSize(QSize(32, 16));
     eZakonceniCary->setCurrentIndex(-1);
     m->addWidget(eZakonceniCary);

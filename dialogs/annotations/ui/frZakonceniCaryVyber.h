@@ -14,7 +14,7 @@ public:
 
     static const QStringList &NazvyZakonceni();
     // The picture of a mark (32 x 16, transparent around), null outside 0..19.
-    static QImage ObrazekZakonceni(int druh);
+    static QImage ObrazekZakonceni(int druh, QSize velikost = QSize(32, 16));
 
     QComboBox *eZakonceniCary = nullptr;
 };

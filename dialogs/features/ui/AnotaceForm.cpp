@@ -18,6 +18,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
 #include "core/Chyby.h"
+#include "core/ui/SeznamObrazku.h"
 #include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
 #include "core/ui/VzorForm.h"
@@ -62,12 +63,13 @@ void Zapis(const QCheckBox *c, bool &pole) {
     if (c->checkState() != Qt::PartiallyChecked) pole = c->isChecked();
 }
 
-// A north arrow of one shape drawn by the element itself, for the shape list.
+// A north arrow of one shape drawn by the element itself, for the shape list; drawn anew
+// for the density of each screen, so that the shapes stay sharp.
 QIcon ObrazekSeverky(int typ) {
-    constexpr int s = 40;
-    QImage obraz(s, s, QImage::Format_ARGB32_Premultiplied);
-    obraz.fill(Qt::transparent);
-    {
+    return tSeznamObrazku::IkonaKreslena(QSize(40, 40), [typ](QSize velikost) {
+        const int s = velikost.width();
+        QImage obraz(s, s, QImage::Format_ARGB32_Premultiplied);
+        obraz.fill(Qt::transparent);
         tPlatno kde;
         kde.PripravProPainter(&obraz, QRect(0, 0, s, s), true, true);
         kde.LimX1 = kde.LimY1 = -1e9;
@@ -80,8 +82,8 @@ QIcon ObrazekSeverky(int typ) {
         kde.UniCanvas->VyhlazovaniNastavit(true);
         sev.Zobraz(&kde, 0, typ <= 1 ? -s * 0.1 : 0, 0);
         kde.UniCanvas->EndDraw();
-    }
-    return QIcon(QPixmap::fromImage(obraz));
+        return obraz;
+    });
 }
 
 } // namespace

@@ -48,7 +48,7 @@ tUhlyPodlePrvku UhlyZVyberu(const tProjekt *projekt, const QFont &pismo) {
         OtaceniPodleVzoru::DoplnIkony(ikony, i);
         OtaceniPodleVzoru::PridejIkonuUhlu(ikony, pismo, o.UhlyRad[i], o.PodleBodu && o.UhlyPlatne[1 - i],
                                             o.UhlyRad[1 - i]);
-        u.Ikony[i] = QIcon(QPixmap::fromImage(ikony[i]));
+        u.Ikony[i] = ikony.Ikona(i);
     }
     QLabel popisek;
     o.NastavPopisek(&popisek);

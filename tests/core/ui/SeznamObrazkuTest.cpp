@@ -160,3 +160,33 @@ TEST(SeznamObrazku, SvgIconDrawsItsFileOncePerSize) {
     ASSERT_EQ(jina.size(), QSize(32, 32));
     EXPECT_EQ(qAlpha(jina.pixel(3, 16)), 0);
 }
+
+// A picture the program paints (a shape of an element, a line end) is painted anew at the
+// pixel size of each screen, not stretched from its 96-ppi picture, and the disabled form
+// greys what was painted.
+TEST(SeznamObrazku, PaintedIconIsPaintedAnewForEachScale) {
+    std::vector<QSize> pozadovane;
+    const QIcon ikona = tSeznamObrazku::IkonaKreslena(QSize(16, 8), [&pozadovane](QSize v) {
+        pozadovane.push_back(v);
+        QImage o(v, QImage::Format_ARGB32_Premultiplied);
+        o.fill(Qt::transparent);
+        QPainter p(&o);
+        p.fillRect(QRect(0, 0, v.width() / 2, v.height()), Qt::blue);
+        return o;
+    });
+    ASSERT_FALSE(ikona.isNull());
+    for (qreal meritko : {1.0, 2.0, 3.0}) {
+        SCOPED_TRACE(meritko);
+        const QPixmap pm = ikona.pixmap(QSize(16, 8), meritko);
+        const QImage o = pm.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const int w = int(16 * meritko);
+        ASSERT_EQ(o.size(), QSize(w, int(8 * meritko)));
+        EXPECT_EQ(pm.devicePixelRatio(), meritko);
+        EXPECT_EQ(pozadovane.back(), o.size());
+        // The edge falls between two pixels: a stretched 16-pixel picture would blur it.
+        for (int x = 0; x < w; ++x) EXPECT_EQ(qAlpha(o.pixel(x, o.height() / 2)), x < w / 2 ? 255 : 0) << x;
+    }
+    const QImage sedy = ikona.pixmap(QSize(16, 8), QIcon::Disabled).toImage();
+    EXPECT_EQ(qRed(sedy.pixel(2, 4)), qBlue(sedy.pixel(2, 4)));
+    EXPECT_TRUE(tSeznamObrazku::IkonaKreslena(QSize(16, 16), {}).isNull());
+}

@@ -3,6 +3,7 @@
 // the kinds offered, and the end-mark list.
 #include "dialogs/annotations/ui/NastaveniCary.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -185,6 +186,57 @@ TEST(VyberCary, DruhyTloustkyAZakonceni) {
     for (int i = 1; i < 20; ++i) EXPECT_NE(TfrZakonceniCary::ObrazekZakonceni(i), nic) << i;
     EXPECT_NE(TfrZakonceniCary::ObrazekZakonceni(14), TfrZakonceniCary::ObrazekZakonceni(15));
     EXPECT_TRUE(TfrZakonceniCary::ObrazekZakonceni(20).isNull());
+}
+
+// Pixels an edge leaves half covered, black on a light ground or on a transparent one: a
+// picture stretched to a denser screen has about twice as many as one painted at its pixels.
+int NapulPokryte(const QImage &o, const QRect &kde) {
+    int n = 0;
+    for (int y = kde.top(); y <= kde.bottom(); ++y)
+        for (int x = kde.left(); x <= kde.right(); ++x) {
+            const QRgb c = o.pixel(x, y);
+            const int pokryti = qAlpha(c) < 255 ? qAlpha(c) : 255 - qGray(c);
+            if (pokryti > 40 && pokryti < 215) ++n;
+        }
+    return n;
+}
+
+// On a screen of twice the density the line-end marks, in the closed box and in the opened
+// list, are painted at the screen's pixels, not stretched and blurred.
+TEST(VyberCary, ZakonceniOstraNaHustsiObrazovce) {
+    TfrZakonceniCary z;
+    z.resize(260, z.sizeHint().height());
+    z.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&z));
+    constexpr int kCtverec = 15;  // "Čtverec prázdný": a hollow square with its line
+    const QIcon ikona = z.eZakonceniCary->itemIcon(kCtverec);
+    const QImage pri2 = ikona.pixmap(QSize(32, 16), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(pri2.size(), QSize(64, 32));
+    const QImage roztazeny = ikona.pixmap(QSize(32, 16), 1.0).toImage().convertToFormat(QImage::Format_ARGB32)
+                                 .scaled(64, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LT(NapulPokryte(pri2, pri2.rect()) * 4, NapulPokryte(roztazeny, roztazeny.rect()) * 3);
+
+    // The opened list draws its rows itself.
+    QTest::mouseClick(z.eZakonceniCary, Qt::LeftButton);
+    QAbstractItemView *seznam = z.eZakonceniCary->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seznam->isVisible(); }));
+    const QRect radek = seznam->visualRect(z.eZakonceniCary->model()->index(kCtverec, 0));
+    ASSERT_FALSE(radek.isEmpty());
+    auto snimek = [&](qreal dpr) {
+        QPixmap pm(seznam->viewport()->size() * dpr);
+        pm.setDevicePixelRatio(dpr);
+        pm.fill(Qt::white);
+        seznam->viewport()->render(&pm);
+        return pm.toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage hustsi = snimek(2.0);
+    const QImage radkovy = snimek(1.0).scaled(hustsi.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The picture's part of the row: a box 20/8 as wide as it is high, short of the text.
+    const QRect obrazek(radek.left() * 2, radek.top() * 2, (radek.height() - 2) * 5, radek.height() * 2);
+    const int ostre = NapulPokryte(hustsi, obrazek), rozmazane = NapulPokryte(radkovy, obrazek);
+    EXPECT_GT(ostre, 0);
+    EXPECT_LT(ostre * 4, rozmazane * 3);
+    QTest::keyClick(seznam, Qt::Key_Escape);
 }
 
 // The swatch stands for black while the colour is by layer, by element kind or kept: black

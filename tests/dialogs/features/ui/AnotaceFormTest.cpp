@@ -319,6 +319,23 @@ TEST(AnnotationForms, NorthShapeListDrawsEveryShape) {
         EXPECT_NEAR(sy / kreslenych, o.height() / 2.0, o.height() / 4.0);
         for (size_t j = 0; j < obrazy.size(); ++j) EXPECT_NE(o, obrazy[j]) << "same as shape " << j;
         obrazy.push_back(o);
+        // On a screen of twice the density the shape is drawn at its pixels: its edges leave
+        // far fewer half-covered pixels than the small picture stretched to that size.
+        const QImage pri2 =
+            f.eTyp->itemIcon(i).pixmap(f.eTyp->iconSize(), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(pri2.size(), f.eTyp->iconSize() * 2);
+        const QImage roztazeny = f.eTyp->itemIcon(i)
+                                     .pixmap(f.eTyp->iconSize(), 1.0)
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32)
+                                     .scaled(pri2.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const auto napul = [](const QImage &obr) {
+            int n = 0;
+            for (int y = 0; y < obr.height(); ++y)
+                for (int x = 0; x < obr.width(); ++x) n += qAlpha(obr.pixel(x, y)) > 40 && qAlpha(obr.pixel(x, y)) < 215;
+            return n;
+        };
+        EXPECT_LT(napul(pri2) * 4, napul(roztazeny) * 3);
     }
 }
 
