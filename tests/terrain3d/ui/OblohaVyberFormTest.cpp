@@ -5,6 +5,10 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -111,5 +115,64 @@ TEST(OblohaVyberForm, ClosingLeavesNoTaskLoading) {
         }
         // The cells' updates a task queued before the end go nowhere.
         QCoreApplication::processEvents();
+    }
+}
+
+TEST(OblohaVyberForm, PointerKeysPaintAndFit) {
+    tSlozkaOblohy slozka(1024, 256, {}, -1);
+    // What closes the picker and how: the pointer on a cell, F9, the Storno button, Escape.
+    enum tKonec { DvojKlik, F9, Storno, Escape };
+    struct {
+        tKonec jak;
+        int bunka;
+        int vysledek;
+        int cislo;
+    } pripady[] = {{DvojKlik, 22, QDialog::Accepted, 22},
+                   {F9, 7, QDialog::Accepted, 7},
+                   {Storno, 5, QDialog::Rejected, -1},
+                   {Escape, 5, QDialog::Rejected, -1}};
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.jak);
+        TOblohaVyberForm f;
+        f.VychoziCisloOblohy = 1;
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        f.PockejNaNacteni();
+        // The grid shows its three columns whole, and the picker fits a 1280 x 800 screen
+        // together with its frame.
+        auto *posuv = f.findChild<QScrollArea *>();
+        ASSERT_NE(posuv, nullptr);
+        EXPECT_EQ(posuv->horizontalScrollBar()->maximum(), 0);
+        const QRect plocha = f.screen()->availableGeometry();
+        EXPECT_LE(f.width(), 1280);
+        EXPECT_LE(f.height() + 40, std::min(800, plocha.height()));
+        // A click selects the cell under the pointer; the pane paints it orange and each
+        // thumbnail in a dark grey frame.
+        const QRect b = f.grObloha->Bunka(p.bunka);
+        posuv->ensureWidgetVisible(f.grObloha, 0, 0);
+        posuv->ensureVisible(b.center().x(), b.center().y(), 0, b.height());
+        QTest::mouseClick(f.grObloha, Qt::LeftButton, {}, b.center());
+        EXPECT_EQ(f.grObloha->Vybrana(), p.bunka);
+        const QImage obraz = f.grObloha->grab().toImage();
+        EXPECT_EQ(obraz.pixelColor(b.left() + 2, b.top() + 2), QColor(0xFF, 0xA5, 0x00));
+        EXPECT_EQ(obraz.pixelColor(b.left() + 5, b.center().y()), QColor(0x40, 0x40, 0x40));
+        const QRect jina = f.grObloha->Bunka(p.bunka == 0 ? 1 : 0);
+        EXPECT_NE(obraz.pixelColor(jina.left() + 2, jina.top() + 2), QColor(0xFF, 0xA5, 0x00));
+        switch (p.jak) {
+        case DvojKlik: QTest::mouseDClick(f.grObloha, Qt::LeftButton, {}, b.center()); break;
+        case F9: QTest::keyClick(f.grObloha, Qt::Key_F9); break;
+        case Storno: {
+            QPushButton *tl = nullptr;
+            for (auto *t : f.findChildren<QPushButton *>())
+                if (t->text() == QStringLiteral("Storno")) tl = t;
+            ASSERT_NE(tl, nullptr);
+            QTest::mouseClick(tl, Qt::LeftButton);
+            break;
+        }
+        case Escape: QTest::keyClick(f.grObloha, Qt::Key_Escape); break;
+        }
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.result(), p.vysledek);
+        if (p.vysledek == QDialog::Accepted) EXPECT_EQ(f.vyb_CisloOblohy, p.cislo);
     }
 }
