@@ -644,6 +644,62 @@ TEST(DrevinyFiltrFormTest, RestoreClearFlagsFocusAndWrongNumber) {
     EXPECT_EQ(std::memcmp(&pred, &zaznam, sizeof pred), 0);
 }
 
+// The woody page's month strips and bark panel: the strips show the conditions' colours in
+// twelve cells between white lines, a click opens the month grid on them and the strips show
+// what was painted there; the bark panel takes a palette colour.
+TEST(DrevinyFiltrFormTest, MonthStripsAndBarkColour) {
+    tZaznamDialogu dialogy;
+    TDrevinyFiltrForm f;
+    tDrevinaFiltr zaznam{};
+    zaznam.Cha.kListy[2] = 30;
+    zaznam.TrvCha.VyskaOd = 30;
+    f.Nastav(&zaznam, false, true);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto bunka = [](QWidget *pas, int mesic) {
+        const auto [od, po] = DrevinyDat::BunkaMesice(mesic, pas->width());
+        return QPoint((od + po) / 2, pas->height() / 2);
+    };
+    const auto barvaPalety = [](int i) {
+        const TColor c = Barva::Paleta[size_t(i)];
+        return QColor(Barva::Cervena(c), Barva::Zelena(c), Barva::Modra(c));
+    };
+    QImage obraz = f.pxList->grab().toImage();
+    EXPECT_EQ(obraz.pixelColor(bunka(f.pxList, 3)), barvaPalety(30));
+    EXPECT_EQ(obraz.pixelColor(DrevinyDat::BunkaMesice(3, f.pxList->width()).second, f.pxList->height() / 2),
+              QColor(Qt::white));
+    EXPECT_EQ(obraz.pixelColor(0, f.pxList->height() / 2), QColor(Qt::white));
+
+    // Fruit of June painted in the month grid opened from the fruit strip.
+    bool otevren = false;
+    NaDialogu<TDrevinyFrm2Form>([&otevren](TDrevinyFrm2Form *g) {
+        otevren = true;
+        g->VybranaBarva = 99;
+        g->Klik(3, 6, Qt::LeftButton);
+        QTest::mouseClick(g->btnOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(f.pxPlod, Qt::LeftButton, {}, bunka(f.pxPlod, 6));
+    ASSERT_TRUE(otevren);
+    obraz = f.pxPlod->grab().toImage();
+    EXPECT_EQ(obraz.pixelColor(bunka(f.pxPlod, 6)), barvaPalety(99));
+
+    NaDialogu<TVyberBarvyForm>([](TVyberBarvyForm *d) {
+        tDrawGrid *g = nullptr;
+        int c = 0, r = 0;
+        ASSERT_TRUE(d->BunkaPalety(75, g, c, r));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(c, r).center());
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(f.zKura, Qt::LeftButton);
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(zaznam.Cha.kListy[2], 30);
+    EXPECT_EQ(zaznam.Cha.kPlody[5], 99);
+    EXPECT_EQ(zaznam.Cha.Kura, 75);
+    EXPECT_EQ(zaznam.TrvCha.VyskaOd, 30);
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+}
+
 // The perennial page's two colour swatches: a colour picked on the palette becomes the
 // leaf or flower condition, "no colour" clears it, and a tolerance hint says what it does.
 TEST(DrevinyFiltrFormTest, PerennialLeafAndFlowerColours) {
