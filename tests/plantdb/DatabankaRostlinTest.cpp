@@ -569,6 +569,7 @@ TEST(DrevinyFiltrFormTest, RestoreClearFlagsFocusAndWrongNumber) {
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     EXPECT_TRUE(KontrolaOken::NevejdeSe(&f).isEmpty()) << KontrolaOken::NevejdeSe(&f).join(u'|').toStdString();
+    EXPECT_TRUE(KontrolaOken::UrizleTexty(&f).isEmpty()) << KontrolaOken::UrizleTexty(&f).join(u'|').toStdString();
     ASSERT_EQ(f.focusWidget(), f.dCes);
     QTest::keyClicks(f.focusWidget(), u"dub"_s);
     EXPECT_EQ(f.dCes->text(), u"dub"_s);
