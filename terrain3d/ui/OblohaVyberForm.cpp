@@ -39,6 +39,12 @@ QRect tMrizkaOblohy::Bunka(int index) const {
 void tMrizkaOblohy::Vyber(int radek, int sloupec) {
     fRadek = std::clamp(radek, 0, kRadku - 1);
     fSloupec = std::clamp(sloupec, 0, kSloupcu - 1);
+    // The grid scrolls on a low screen: the selected cell is brought into view, as the keys
+    // and the preferred picture move it.
+    if (auto *posuv = qobject_cast<QScrollArea *>(parentWidget() ? parentWidget()->parentWidget() : nullptr)) {
+        const QRect b = Bunka(Vybrana());
+        posuv->ensureVisible(b.center().x(), b.center().y(), b.width() / 2 + 1, b.height() / 2 + 1);
+    }
     update();
 }
 

@@ -71,6 +71,15 @@ TEST(OblohaVyberForm, ThumbnailsTheChoiceAndWhatCannotBeRead) {
         EXPECT_GT(n.pixelColor(n.width() - 3, 30).red(), 215) << i;
     }
     EXPECT_TRUE(f.Nahled(30).isNull());
+    // On a screen too low for the ten rows the selected cell is scrolled into view, when the
+    // picker opens on it and as the keys move it.
+    auto *posuv = f.findChild<QScrollArea *>();
+    ASSERT_NE(posuv, nullptr);
+    const auto viditelna = [&] {
+        const QRect b = f.grObloha->Bunka(f.grObloha->Vybrana());
+        return QRect(f.grObloha->mapTo(posuv->viewport(), b.topLeft()), b.size());
+    };
+    EXPECT_TRUE(posuv->viewport()->rect().contains(viditelna())) << f.grObloha->Vybrana();
     // The keys move the selection within the grid; OK answers the cell's picture.
     struct {
         Qt::Key klavesa;
@@ -84,6 +93,10 @@ TEST(OblohaVyberForm, ThumbnailsTheChoiceAndWhatCannotBeRead) {
     // the last picture.
     for (int i = 0; i < 12; ++i) QTest::keyClick(f.grObloha, Qt::Key_Down);
     EXPECT_EQ(f.grObloha->Vybrana(), 28);
+    EXPECT_TRUE(posuv->viewport()->rect().contains(viditelna()));
+    for (int i = 0; i < 12; ++i) QTest::keyClick(f.grObloha, Qt::Key_Up);
+    EXPECT_TRUE(posuv->viewport()->rect().contains(viditelna()));
+    for (int i = 0; i < 12; ++i) QTest::keyClick(f.grObloha, Qt::Key_Down);
     QTest::keyClick(f.grObloha, Qt::Key_Return);
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.vyb_CisloOblohy, 28);
@@ -128,13 +141,13 @@ TEST(OblohaVyberForm, PointerKeysPaintAndFit) {
         int vysledek;
         int cislo;
     } pripady[] = {{DvojKlik, 22, QDialog::Accepted, 22},
-                   {F9, 7, QDialog::Accepted, 7},
+                   {F9, 28, QDialog::Accepted, 28},
                    {Storno, 5, QDialog::Rejected, -1},
                    {Escape, 5, QDialog::Rejected, -1}};
     for (const auto &p : pripady) {
         SCOPED_TRACE(p.jak);
         TOblohaVyberForm f;
-        f.VychoziCisloOblohy = 1;
+        f.VychoziCisloOblohy = p.bunka;
         f.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
         f.PockejNaNacteni();
@@ -148,9 +161,10 @@ TEST(OblohaVyberForm, PointerKeysPaintAndFit) {
         EXPECT_LE(f.height() + 40, std::min(800, plocha.height()));
         // A click selects the cell under the pointer; the pane paints it orange and each
         // thumbnail in a dark grey frame.
+        // It opens scrolled to the preferred picture.
         const QRect b = f.grObloha->Bunka(p.bunka);
-        posuv->ensureWidgetVisible(f.grObloha, 0, 0);
-        posuv->ensureVisible(b.center().x(), b.center().y(), 0, b.height());
+        EXPECT_TRUE(posuv->viewport()->rect().contains(
+            QRect(f.grObloha->mapTo(posuv->viewport(), b.topLeft()), b.size())));
         QTest::mouseClick(f.grObloha, Qt::LeftButton, {}, b.center());
         EXPECT_EQ(f.grObloha->Vybrana(), p.bunka);
         const QImage obraz = f.grObloha->grab().toImage();
