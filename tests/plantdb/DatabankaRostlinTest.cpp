@@ -649,6 +649,7 @@ TEST(DrevinyFiltrFormTest, RestoreClearFlagsFocusAndWrongNumber) {
 // twelve cells between white lines, a click opens the month grid on them and the strips show
 // what was painted there; the bark panel takes a palette colour.
 TEST(DrevinyFiltrFormTest, MonthStripsAndBarkColour) {
+    const tLokalizace cestina(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     tZaznamDialogu dialogy;
     TDrevinyFiltrForm f;
     tDrevinaFiltr zaznam{};
@@ -692,8 +693,13 @@ TEST(DrevinyFiltrFormTest, MonthStripsAndBarkColour) {
         QTest::mouseClick(d->btnOk, Qt::LeftButton);
     });
     QTest::mouseClick(f.zKura, Qt::LeftButton);
+    // A woody height typed as an expression is evaluated and written back in normal form.
+    QTest::keyClick(f.zVyskaDo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f.zVyskaDo, u"1+0,5"_s);
     QTest::mouseClick(f.btnOk, Qt::LeftButton);
     EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(zaznam.Cha.VyskaDo, 150);
+    EXPECT_EQ(f.zVyskaDo->text(), u"1,5"_s);
     EXPECT_EQ(zaznam.Cha.kListy[2], 30);
     EXPECT_EQ(zaznam.Cha.kPlody[5], 99);
     EXPECT_EQ(zaznam.Cha.Kura, 75);
