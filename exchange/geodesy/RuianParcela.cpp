@@ -32,7 +32,9 @@ void tRuianParcela::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas || DejPocetCar() < 1) return;
     UniBarvaBgra(kde, 73, nullptr, 0);
     const tLomenaCara &c = Cara(0);
-    WalkPolyline(kde, nullptr, 0, 0, &KresliUsek, Sel != 0, false, 0, c.tCary, c.Vrcholy.data(), c.PocetVrcholu(),
+    // Curves in the context's fine tolerance; a selected parcel, redrawn as it is dragged,
+    // in the coarse one.
+    WalkPolyline(kde, nullptr, 0, 0, &KresliUsek, Sel == 0, false, 0, c.tCary, c.Vrcholy.data(), c.PocetVrcholu(),
                  Uhel + au, ay, ax);
     if (Sel) tPrvekPudorysu::Zobraz(kde, ax, ay, au);
 }

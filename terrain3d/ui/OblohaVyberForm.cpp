@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QThread>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -21,6 +22,8 @@
 
 namespace {
 constexpr int kRadku = (tObloha::PocetSnimkuOblohy - 1) / tMrizkaOblohy::kSloupcu + 1;
+// Room for a window manager's title bar and frame.
+constexpr int kRamOkna = 40;
 }
 
 tMrizkaOblohy::tMrizkaOblohy(TOblohaVyberForm *form) : QWidget(form), fForm(form) {
@@ -36,6 +39,12 @@ QRect tMrizkaOblohy::Bunka(int index) const {
 void tMrizkaOblohy::Vyber(int radek, int sloupec) {
     fRadek = std::clamp(radek, 0, kRadku - 1);
     fSloupec = std::clamp(sloupec, 0, kSloupcu - 1);
+    // The grid scrolls on a low screen: the selected cell is brought into view, as the keys
+    // and the preferred picture move it.
+    if (auto *posuv = qobject_cast<QScrollArea *>(parentWidget() ? parentWidget()->parentWidget() : nullptr)) {
+        const QRect b = Bunka(Vybrana());
+        posuv->ensureVisible(b.center().x(), b.center().y(), b.width() / 2 + 1, b.height() / 2 + 1);
+    }
     update();
 }
 
@@ -94,10 +103,17 @@ TOblohaVyberForm::TOblohaVyberForm(QWidget *parent) : QDialog(parent) {
     connect(ok, &QPushButton::clicked, this, [this] { aOK(); });
     connect(storno, &QPushButton::clicked, this, &QDialog::reject);
     new QShortcut(QKeySequence(Qt::Key_F9), this, [this] { aOK(); });
-    // Tall enough for every row, but no taller than the screen's work area.
+    // Tall enough for every row, but no taller than the screen's work area less the window's
+    // title bar and frame (resize sets the inside only): ten rows of cells do not fit an
+    // 800-pixel screen, and the grid scrolls instead. Wide enough for the three columns and a
+    // vertical scroll bar, so that no column is ever cut.
     int vyska = grObloha->sizeHint().height() + 80;
-    if (const QScreen *s = QGuiApplication::primaryScreen()) vyska = std::min(vyska, s->availableGeometry().height());
-    resize(grObloha->sizeHint().width() + 40, vyska);
+    if (const QScreen *s = QGuiApplication::primaryScreen())
+        vyska = std::min(vyska, s->availableGeometry().height() - kRamOkna);
+    const int sirka = grObloha->sizeHint().width() + 2 * posuv->frameWidth() +
+                      posuv->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + l->contentsMargins().left() +
+                      l->contentsMargins().right();
+    resize(sirka, vyska);
 }
 
 TOblohaVyberForm::~TOblohaVyberForm() { ZrusNacitani(); }

@@ -542,6 +542,171 @@ TEST(DrevinyFiltrFormTest, RecordBytesOkAndStorno) {
     f.hide();
 }
 
+// The buttons beside OK and Storno, the activity flags, the focus and the wrong number, as the
+// user meets them in the open dialog.
+TEST(DrevinyFiltrFormTest, RestoreClearFlagsFocusAndWrongNumber) {
+    const tLokalizace cestina(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    tZaznamDialogu dialogy;
+    TDrevinyFiltrForm f;
+    auto tlacitko = [&](const char *jmeno) {
+        auto *b = f.findChild<QPushButton *>(QString::fromLatin1(jmeno));
+        EXPECT_NE(b, nullptr) << jmeno;
+        return b;
+    };
+    const auto prepis = [](QLineEdit *e, const char *text) {
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, QString::fromLatin1(text));
+    };
+    tDrevinaFiltr zaznam{};
+    zaznam.Cha.VyskaOd = 150;
+    zaznam.TrvCha.VyskaOd = 30;
+    std::memcpy(zaznam.Ces, "\x03lip", 4);
+    zaznam.AktivniDr = 1;
+
+    // National names: the national-name edit has the focus with its text selected, so typing
+    // replaces it.
+    f.Nastav(&zaznam, true, true);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_TRUE(KontrolaOken::NevejdeSe(&f).isEmpty()) << KontrolaOken::NevejdeSe(&f).join(u'|').toStdString();
+    EXPECT_TRUE(KontrolaOken::UrizleTexty(&f).isEmpty()) << KontrolaOken::UrizleTexty(&f).join(u'|').toStdString();
+    ASSERT_EQ(f.focusWidget(), f.dCes);
+    QTest::keyClicks(f.focusWidget(), u"dub"_s);
+    EXPECT_EQ(f.dCes->text(), u"dub"_s);
+
+    // Obnovit asks; No keeps the change, Yes returns to the record as it was.
+    dialogy.odpovedi = {0, 1};
+    QTest::mouseClick(tlacitko("bObnovit"), Qt::LeftButton);
+    EXPECT_EQ(f.dCes->text(), u"dub"_s);
+    QTest::mouseClick(tlacitko("bObnovit"), Qt::LeftButton);
+    EXPECT_EQ(f.dCes->text(), u"lip"_s);
+    EXPECT_EQ(dialogy.Texty(), QStringList(2, u"Opravdu chcete vrátit všechny původní hodnoty filtru?"_s));
+    EXPECT_EQ(f.focusWidget(), f.dLat);
+
+    // Storno without a change closes at once though the record is active.
+    QTest::mouseClick(f.btnStorno, Qt::LeftButton);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), ModalniVysledek::mrCancel);
+    EXPECT_EQ(dialogy.zaznamy.size(), 2u);
+
+    // OK without a change on an active record writes it back with the flag cleared.
+    f.Nastav(&zaznam, false, true);
+    f.show();
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(zaznam.AktivniDr, 0);
+    EXPECT_EQ(zaznam.Cha.VyskaOd, 150);
+
+    // Vymazat asks nothing and empties the woody conditions; the perennial ones stay.
+    f.Nastav(&zaznam, false, true);
+    f.show();
+    QTest::mouseClick(tlacitko("bVymazat"), Qt::LeftButton);
+    EXPECT_EQ(dialogy.zaznamy.size(), 2u);
+    EXPECT_EQ(f.dCes->text(), QString());
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(zaznam.Cha.VyskaOd, 0);
+    EXPECT_EQ(zaznam.Ces[0], 0);
+    EXPECT_EQ(zaznam.TrvCha.VyskaOd, 30);
+
+    // The colour tolerance takes its two ends; a key that would leave them is refused.
+    f.Nastav(&zaznam, false, true);
+    f.show();
+    for (const auto &[text, hodnota] :
+         {std::pair{"160", 160}, std::pair{"-40", -40}, std::pair{"170", 17}, std::pair{"-45", -4}}) {
+        QTest::keyClick(f.dToleranceBarev, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f.dToleranceBarev, QString::fromLatin1(text));
+        QTest::keyClick(f.dToleranceBarev, Qt::Key_Tab);
+        EXPECT_EQ(f.dToleranceBarev->value(), hodnota) << text;
+    }
+
+    // A wrong number on another page: its message, the focus on it, nothing written, and the
+    // dialog stays open, for OK and for Storno alike.
+    QTabBar *listy = f.Stranky->tabBar();
+    QTest::mouseClick(listy, Qt::LeftButton, {}, listy->tabRect(f.Stranky->indexOf(f.pgStanoviste)).center());
+    ASSERT_EQ(f.Stranky->currentWidget(), f.pgStanoviste);
+    prepis(f.nNadm, "12a");
+    const tDrevinaFiltr pred = zaznam;
+    for (QPushButton *b : {f.btnOk, f.btnStorno}) {
+        dialogy.zaznamy.clear();
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(dialogy.Texty(), QStringList{u"Hodnota (celé číslo) je chybně zadána."_s});
+        EXPECT_EQ(f.focusWidget(), f.nNadm);
+        EXPECT_EQ(std::memcmp(&pred, &zaznam, sizeof pred), 0);
+    }
+
+    // The title bar closes as Storno, without reading the wrong number or asking.
+    dialogy.zaznamy.clear();
+    EXPECT_TRUE(f.close());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), ModalniVysledek::mrCancel);
+    EXPECT_TRUE(dialogy.zaznamy.empty());
+    EXPECT_EQ(std::memcmp(&pred, &zaznam, sizeof pred), 0);
+}
+
+// The woody page's month strips and bark panel: the strips show the conditions' colours in
+// twelve cells between white lines, a click opens the month grid on them and the strips show
+// what was painted there; the bark panel takes a palette colour.
+TEST(DrevinyFiltrFormTest, MonthStripsAndBarkColour) {
+    const tLokalizace cestina(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    tZaznamDialogu dialogy;
+    TDrevinyFiltrForm f;
+    tDrevinaFiltr zaznam{};
+    zaznam.Cha.kListy[2] = 30;
+    zaznam.TrvCha.VyskaOd = 30;
+    f.Nastav(&zaznam, false, true);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto bunka = [](QWidget *pas, int mesic) {
+        const auto [od, po] = DrevinyDat::BunkaMesice(mesic, pas->width());
+        return QPoint((od + po) / 2, pas->height() / 2);
+    };
+    const auto barvaPalety = [](int i) {
+        const TColor c = Barva::Paleta[size_t(i)];
+        return QColor(Barva::Cervena(c), Barva::Zelena(c), Barva::Modra(c));
+    };
+    QImage obraz = f.pxList->grab().toImage();
+    EXPECT_EQ(obraz.pixelColor(bunka(f.pxList, 3)), barvaPalety(30));
+    EXPECT_EQ(obraz.pixelColor(DrevinyDat::BunkaMesice(3, f.pxList->width()).second, f.pxList->height() / 2),
+              QColor(Qt::white));
+    EXPECT_EQ(obraz.pixelColor(0, f.pxList->height() / 2), QColor(Qt::white));
+
+    // Fruit of June painted in the month grid opened from the fruit strip.
+    bool otevren = false;
+    NaDialogu<TDrevinyFrm2Form>([&otevren](TDrevinyFrm2Form *g) {
+        otevren = true;
+        g->VybranaBarva = 99;
+        g->Klik(3, 6, Qt::LeftButton);
+        QTest::mouseClick(g->btnOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(f.pxPlod, Qt::LeftButton, {}, bunka(f.pxPlod, 6));
+    ASSERT_TRUE(otevren);
+    obraz = f.pxPlod->grab().toImage();
+    EXPECT_EQ(obraz.pixelColor(bunka(f.pxPlod, 6)), barvaPalety(99));
+
+    NaDialogu<TVyberBarvyForm>([](TVyberBarvyForm *d) {
+        tDrawGrid *g = nullptr;
+        int c = 0, r = 0;
+        ASSERT_TRUE(d->BunkaPalety(75, g, c, r));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(c, r).center());
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(f.zKura, Qt::LeftButton);
+    // A woody height typed as an expression is evaluated and written back in normal form.
+    QTest::keyClick(f.zVyskaDo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(f.zVyskaDo, u"1+0,5"_s);
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(zaznam.Cha.VyskaDo, 150);
+    EXPECT_EQ(f.zVyskaDo->text(), u"1,5"_s);
+    EXPECT_EQ(zaznam.Cha.kListy[2], 30);
+    EXPECT_EQ(zaznam.Cha.kPlody[5], 99);
+    EXPECT_EQ(zaznam.Cha.Kura, 75);
+    EXPECT_EQ(zaznam.TrvCha.VyskaOd, 30);
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+}
+
 // The perennial page's two colour swatches: a colour picked on the palette becomes the
 // leaf or flower condition, "no colour" clears it, and a tolerance hint says what it does.
 TEST(DrevinyFiltrFormTest, PerennialLeafAndFlowerColours) {

@@ -12,6 +12,7 @@
 #include <map>
 
 #include "DrevinyPomocne.h"
+#include "common/KontrolaOken.h"
 #include "common/ZaznamDialogu.h"
 #include "plantdb/ModelyStromuDavka.h"
 #include "plantdb/ui/ModelStromuPriprava.h"
@@ -220,6 +221,10 @@ TEST(ModelStromuPripravaForm, CoresThreadsAndGauges) {
         EXPECT_EQ(f->ePolozka->text(), "0 / 4");
         EXPECT_TRUE(f->bStart->isEnabled());
         EXPECT_FALSE(f->bPrerusit->isEnabled());
+        // With all eight gauges too, the window fits 1280 x 800 and shows its texts whole.
+        EXPECT_TRUE(KontrolaOken::NevejdeSe(f.get()).isEmpty()) << KontrolaOken::NevejdeSe(f.get()).join(u'|').toStdString();
+        EXPECT_TRUE(KontrolaOken::UrizleTexty(f.get()).isEmpty())
+            << KontrolaOken::UrizleTexty(f.get()).join(u'|').toStdString();
     }
 }
 

@@ -73,4 +73,25 @@ TEST(RuianParcela, ZParcelyAKresleni) {
     for (const auto &z : cary) zacatky << z.Body[0];
     for (const QPointF &roh : {QPointF(199, 151), QPointF(199, 149), QPointF(201, 149), QPointF(201, 151)})
         EXPECT_TRUE(zacatky.contains(roh)) << roh.x() << " " << roh.y();
+
+    // A curved side is flattened with the context's fine tolerance while the parcel is not
+    // selected (the plan as the user reads it), with the coarse one while it is dragged about.
+    const tVrchol oblouk[4] = {{-10, -10, 0}, {-10, 10, 1}, {10, 10, 0}, {10, -10, 0}};
+    p.OdstranCary();
+    p.VytvorCaru(4, oblouk, 0xC009);
+    const auto usecek = [&](bool vybrana) {
+        c->Vymaz();
+        p.Sel = vybrana;
+        p.Zobraz(&platno, 0, 0, 0);
+        return c->Druhu(QStringLiteral("Line")).size();
+    };
+    platno.BezierNLQ1 = 1e-6;
+    platno.BezierNLQ0 = 100;
+    const size_t jemne = usecek(false);
+    platno.BezierNLQ1 = 100;
+    platno.BezierNLQ0 = 1e-6;
+    const size_t hrube = usecek(false);
+    EXPECT_GT(jemne, hrube + 4);
+    EXPECT_GE(usecek(true), jemne);
+    p.Sel = false;
 }

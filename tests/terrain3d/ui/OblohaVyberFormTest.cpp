@@ -5,6 +5,10 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -67,6 +71,15 @@ TEST(OblohaVyberForm, ThumbnailsTheChoiceAndWhatCannotBeRead) {
         EXPECT_GT(n.pixelColor(n.width() - 3, 30).red(), 215) << i;
     }
     EXPECT_TRUE(f.Nahled(30).isNull());
+    // On a screen too low for the ten rows the selected cell is scrolled into view, when the
+    // picker opens on it and as the keys move it.
+    auto *posuv = f.findChild<QScrollArea *>();
+    ASSERT_NE(posuv, nullptr);
+    const auto viditelna = [&] {
+        const QRect b = f.grObloha->Bunka(f.grObloha->Vybrana());
+        return QRect(f.grObloha->mapTo(posuv->viewport(), b.topLeft()), b.size());
+    };
+    EXPECT_TRUE(posuv->viewport()->rect().contains(viditelna())) << f.grObloha->Vybrana();
     // The keys move the selection within the grid; OK answers the cell's picture.
     struct {
         Qt::Key klavesa;
@@ -80,6 +93,10 @@ TEST(OblohaVyberForm, ThumbnailsTheChoiceAndWhatCannotBeRead) {
     // the last picture.
     for (int i = 0; i < 12; ++i) QTest::keyClick(f.grObloha, Qt::Key_Down);
     EXPECT_EQ(f.grObloha->Vybrana(), 28);
+    EXPECT_TRUE(posuv->viewport()->rect().contains(viditelna()));
+    for (int i = 0; i < 12; ++i) QTest::keyClick(f.grObloha, Qt::Key_Up);
+    EXPECT_TRUE(posuv->viewport()->rect().contains(viditelna()));
+    for (int i = 0; i < 12; ++i) QTest::keyClick(f.grObloha, Qt::Key_Down);
     QTest::keyClick(f.grObloha, Qt::Key_Return);
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.vyb_CisloOblohy, 28);
@@ -111,5 +128,65 @@ TEST(OblohaVyberForm, ClosingLeavesNoTaskLoading) {
         }
         // The cells' updates a task queued before the end go nowhere.
         QCoreApplication::processEvents();
+    }
+}
+
+TEST(OblohaVyberForm, PointerKeysPaintAndFit) {
+    tSlozkaOblohy slozka(1024, 256, {}, -1);
+    // What closes the picker and how: the pointer on a cell, F9, the Storno button, Escape.
+    enum tKonec { DvojKlik, F9, Storno, Escape };
+    struct {
+        tKonec jak;
+        int bunka;
+        int vysledek;
+        int cislo;
+    } pripady[] = {{DvojKlik, 22, QDialog::Accepted, 22},
+                   {F9, 28, QDialog::Accepted, 28},
+                   {Storno, 5, QDialog::Rejected, -1},
+                   {Escape, 5, QDialog::Rejected, -1}};
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.jak);
+        TOblohaVyberForm f;
+        f.VychoziCisloOblohy = p.bunka;
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        f.PockejNaNacteni();
+        // The grid shows its three columns whole, and the picker fits a 1280 x 800 screen
+        // together with its frame.
+        auto *posuv = f.findChild<QScrollArea *>();
+        ASSERT_NE(posuv, nullptr);
+        EXPECT_EQ(posuv->horizontalScrollBar()->maximum(), 0);
+        const QRect plocha = f.screen()->availableGeometry();
+        EXPECT_LE(f.width(), 1280);
+        EXPECT_LE(f.height() + 40, std::min(800, plocha.height()));
+        // A click selects the cell under the pointer; the pane paints it orange and each
+        // thumbnail in a dark grey frame.
+        // It opens scrolled to the preferred picture.
+        const QRect b = f.grObloha->Bunka(p.bunka);
+        EXPECT_TRUE(posuv->viewport()->rect().contains(
+            QRect(f.grObloha->mapTo(posuv->viewport(), b.topLeft()), b.size())));
+        QTest::mouseClick(f.grObloha, Qt::LeftButton, {}, b.center());
+        EXPECT_EQ(f.grObloha->Vybrana(), p.bunka);
+        const QImage obraz = f.grObloha->grab().toImage();
+        EXPECT_EQ(obraz.pixelColor(b.left() + 2, b.top() + 2), QColor(0xFF, 0xA5, 0x00));
+        EXPECT_EQ(obraz.pixelColor(b.left() + 5, b.center().y()), QColor(0x40, 0x40, 0x40));
+        const QRect jina = f.grObloha->Bunka(p.bunka == 0 ? 1 : 0);
+        EXPECT_NE(obraz.pixelColor(jina.left() + 2, jina.top() + 2), QColor(0xFF, 0xA5, 0x00));
+        switch (p.jak) {
+        case DvojKlik: QTest::mouseDClick(f.grObloha, Qt::LeftButton, {}, b.center()); break;
+        case F9: QTest::keyClick(f.grObloha, Qt::Key_F9); break;
+        case Storno: {
+            QPushButton *tl = nullptr;
+            for (auto *t : f.findChildren<QPushButton *>())
+                if (t->text() == QStringLiteral("Storno")) tl = t;
+            ASSERT_NE(tl, nullptr);
+            QTest::mouseClick(tl, Qt::LeftButton);
+            break;
+        }
+        case Escape: QTest::keyClick(f.grObloha, Qt::Key_Escape); break;
+        }
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.result(), p.vysledek);
+        if (p.vysledek == QDialog::Accepted) EXPECT_EQ(f.vyb_CisloOblohy, p.cislo);
     }
 }
