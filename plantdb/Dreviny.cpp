@@ -15,6 +15,7 @@
 #include "core/Dialogy.h"
 #include "core/UNI.h"
 #include "core/UNIDatum.h"
+#include "core/UNISoubory.h"
 #include "core/UNIZpravy.h"
 #include "plantdb/NarodniUdaje.h"
 
@@ -302,10 +303,7 @@ void tDreviny::WStrom(int index, const tDrevina &zaznam) { Uloz(index, zaznam, t
 
 void tDreviny::Uloz(int index, const tDrevina &zaznam, bool razitkovat) {
     tDrevina d = zaznam;
-    if (razitkovat) {
-        d.Zmenil = ConfigDat::Config().usernr & 0x7FFF;
-        d.ZmenilDne = UNI::DnesniDosDatum();
-    }
+    if (razitkovat) Orazitkuj(d);
     const int n = PocetPolozekCelkem();
     if (index < 0 || index > n) throw eSpatnaDrevina(QString::fromUtf8(kChybaZapisu));
     if (index == n && n >= kMaxDrevin) throw eMnohoDrevin(TextMnohoDrevin());
@@ -367,6 +365,12 @@ void tDreviny::ZmenJazykDatabanky(tHtwJazyk jazyk) {
     if (fJenProCteni)
         throw eSpatnaDrevina(TextJenProCteni());
     tPresypaciHodiny hodiny;
+    // Every record may change its name: the records and the header are written as one new file
+    // by the safe replace, so a failure half way (a full disk) leaves the old file whole and the
+    // databank in memory as it was, instead of a file with some names in each language and the
+    // old language in its header.
+    std::vector<tDrevina> nove;
+    nove.reserve(fList.size());
     {
         tNarodniUdaje nu(fSlozkaDat);
         nu.NastavJazyk(AktJazyk());
@@ -379,20 +383,66 @@ void tDreviny::ZmenJazykDatabanky(tHtwJazyk jazyk) {
         }
         nu.Zavri();
         nu.NastavJazyk(jazyk);
-        for (int i = 0; i < PocetPolozekCelkem(); ++i) {
-            const tNarodniUdajeRec *r = nu.DejUdajeP(fList[size_t(i)]->Cislo, fList[size_t(i)]->Zadal);
+        for (const auto &d : fList) {
+            nove.push_back(*d);
+            const tNarodniUdajeRec *r = nu.DejUdajeP(d->Cislo, d->Zadal);
             if (!r) continue;
-            tDrevina d = *fList[size_t(i)];
-            std::memcpy(d.Ces_Win1250, r->Nazev_Win1250, sizeof d.Ces_Win1250);
-            WStrom(i, d);
+            tDrevina &n = nove.back();
+            std::memcpy(n.Ces_Win1250, r->Nazev_Win1250, sizeof n.Ces_Win1250);
+            Orazitkuj(n);
         }
         nu.Zavri();
     }
-    fZaznam.Jazyk = jazyk;
-    ZapisHlavickuDatabanky();
-    fZapsal = true;
+    tSDrevin hlavicka = fZaznam;
+    hlavicka.Jazyk = jazyk;
+    NahradCelouDatabanku(hlavicka, nove, QStringLiteral("Názvosloví databanky rostlin nelze změnit"));
     Serad();
     SestavAktKey();
+}
+
+void tDreviny::Orazitkuj(tDrevina &d) {
+    d.Zmenil = ConfigDat::Config().usernr & 0x7FFF;
+    d.ZmenilDne = UNI::DnesniDosDatum();
+}
+
+void tDreviny::NahradCelouDatabanku(tSDrevin hlavicka, const std::vector<tDrevina> &zaznamy, const QString &co) {
+    if (zaznamy.size() < fList.size()) throw eSpatnaDrevina(QString::fromUtf8(kChybaZapisu));
+    if (zaznamy.size() > fList.size() && zaznamy.size() > size_t(kMaxDrevin)) throw eMnohoDrevin(TextMnohoDrevin());
+    if (fJenProCteni) {
+        // As a single record: while opening, a change of the records held (a new drawing
+        // number) stays in memory only; anything else is refused.
+        if (!fOteviraSe || zaznamy.size() != fList.size()) throw eSpatnaDrevina(TextJenProCteni());
+        for (size_t i = 0; i < fList.size(); ++i) *fList[i] = zaznamy[i];
+        fSeradit = true;
+        return;
+    }
+    hlavicka.VerzeDatabanky = kVerzeDatabanky;
+    const QString nazev = fSlozkaDat + NazevSouboru();
+    try {
+        UNI::NahradSouborBezpecne(nazev, [&](TStream &s) {
+            s.WriteBuffer(&hlavicka, sizeof hlavicka);
+            for (const tDrevina &d : zaznamy) s.WriteBuffer(&d, sizeof d);
+        });
+    } catch (const ExHortana &e) {
+        throw eSpatnaDrevina(QStringLiteral("%1, databanka zůstává beze změny: %2").arg(co, e.Zprava()));
+    }
+    fZaznam = hlavicka;
+    for (size_t i = 0; i < zaznamy.size(); ++i) {
+        if (i < fList.size())
+            *fList[i] = zaznamy[i];
+        else
+            fList.push_back(std::make_unique<tDrevina>(zaznamy[i]));
+    }
+    fZapsal = true;
+    fSeradit = true;
+    // The lock belonged to the replaced file: the new one is opened and locked in its place.
+    fSoubor.close();
+    fSoubor.setFileName(nazev);
+    if (!fSoubor.open(QIODevice::ReadWrite) || !ZamkniSoubor(fSoubor)) {
+        const QString chyba = fSoubor.errorString();
+        fSoubor.close();
+        throw eSpatnaDrevina(QString::fromUtf8(kChybaZapisu) + QLatin1Char(' ') + chyba);
+    }
 }
 
 // --- import and merge
@@ -435,18 +485,32 @@ bool tDreviny::PridejRostlinyZeSouboru(const QString &soubor, int &pridano, int 
                               .arg(soubor));
         return false;
     }
+    // The new plants are collected first and written with the databank as one new file: an
+    // unreadable record or a full disk adds none of them rather than some.
+    std::vector<tDrevina> vse;
+    vse.reserve(size_t(kMaxDrevin));
+    for (const auto &d : fList) vse.push_back(*d);
+    auto najdi = [&](uint16_t zadal, uint16_t cislo) {
+        return std::any_of(vse.begin(), vse.end(), [&](const tDrevina &d) { return d.Zadal == zadal && d.Cislo == cislo; });
+    };
+    int noveRostliny = 0, jizExistujici = 0;
     const int64_t n = (f.size() - int64_t(sizeof h)) / kVelikostDreviny;
-    for (int64_t i = 0; i < n && PocetPolozekCelkem() < kMaxDrevin; ++i) {
+    for (int64_t i = 0; i < n && vse.size() < size_t(kMaxDrevin); ++i) {
         tDrevina d;
         if (f.read(reinterpret_cast<char *>(&d), sizeof d) != sizeof d)
             throw ExHortana(QStringLiteral("Soubor %1 nelze přečíst.").arg(soubor));
-        if (Najdi2(d.Zadal & 0x7FFF, d.Cislo & 0x7FFF) < 0) {
-            WStrom(PocetPolozekCelkem(), d);
-            ++pridano;
+        if (!najdi(d.Zadal & 0x7FFF, d.Cislo & 0x7FFF)) {
+            Orazitkuj(d);
+            vse.push_back(d);
+            ++noveRostliny;
         } else {
-            ++existujici;
+            ++jizExistujici;
         }
     }
+    if (noveRostliny > 0)
+        NahradCelouDatabanku(fZaznam, vse, QStringLiteral("Rostliny ze souboru %1 nelze doplnit").arg(soubor));
+    pridano = noveRostliny;
+    existujici = jizExistujici;
     return true;
 }
 
@@ -463,22 +527,25 @@ void tDreviny::DoplnKresby(const QString &soubor) {
     if (s == 0) throw ExHortana(chyba);
     const int64_t n = (data.size() - 10) / s;
     int pocet = 0;
+    std::vector<tDrevina> vse;
+    vse.reserve(fList.size());
+    for (const auto &d : fList) vse.push_back(*d);
     for (int64_t k = 0; k < n; ++k) {
         unsigned char blok[32] = {};
         std::memcpy(blok, data.constData() + 10 + k * s, std::min<size_t>(s, sizeof blok));
         uint16_t cislo, zadal;
         std::memcpy(&cislo, blok, 2);
         std::memcpy(&zadal, blok + 2, 2);
-        for (int i = 0; i < PocetPolozekCelkem(); ++i) {
-            const tDrevina &d = *fList[size_t(i)];
+        for (tDrevina &d : vse) {
             if (d.Cislo != cislo || d.Zadal != zadal || d.Tva.NovyLetni3D != 0) continue;
-            tDrevina nova = d;
-            nova.Tva.NovyLetni3D = blok[4];
-            WStrom(i, nova);
+            d.Tva.NovyLetni3D = blok[4];
+            Orazitkuj(d);
             ++pocet;
             break;
         }
     }
+    // All the new numbers reach the file together or none does.
+    if (pocet > 0) NahradCelouDatabanku(fZaznam, vse, QStringLiteral("Nové kresby nelze doplnit do databanky rostlin"));
     if (ZapisDoLogu)
         ZapisDoLogu(QStringLiteral("Databanka rostlin byla doplněna o nové kresby (počet: %1).").arg(pocet));
 }

@@ -183,6 +183,12 @@ public:
 private:
     void Otevri();
     void Uloz(int index, const tDrevina &zaznam, bool razitkovat);
+    // Marks the record as changed by the current user today.
+    static void Orazitkuj(tDrevina &d);
+    // Writes the header and every record (the held ones changed, new ones appended) as one new
+    // file by the safe replace, then takes them over; a failure names what failed (co) and
+    // leaves the file and the records in memory as they were.
+    void NahradCelouDatabanku(tSDrevin hlavicka, const std::vector<tDrevina> &zaznamy, const QString &co);
     void OdstranDuplicity();
     void ProvedUpravy(int verze);
     void SeradPokudTreba();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <cstring>
 
+#include "canvas/gl/D3.h"
 #include "core/HsvUtil.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyDat.h"
@@ -72,14 +73,15 @@ void tVdf2Tvar::GlVykresli(uint8_t aBarvaListu, uint8_t aBarvaKvetu, bool aNasta
     Kresli(&b);
 }
 
-void tVdf2Tvar::GlVykresliBgra(TAlphaColor aBarvaListu, TAlphaColor aBarvaKvetu, bool aNastavovatBarvu) const {
+void tVdf2Tvar::GlVykresliBgra(TAlphaColor aBarvaListu, TAlphaColor aBarvaKvetu, bool aNastavovatBarvu,
+                               const tPlatno *Kde) const {
     if (Data.isEmpty()) return;
     if (!aNastavovatBarvu) return Kresli(nullptr);
     const auto b = UpraveneBarvy(Barva::BgraNaColor(aBarvaListu), Barva::BgraNaColor(aBarvaKvetu));
-    Kresli(&b);
+    Kresli(&b, Kde);
 }
 
-void tVdf2Tvar::Kresli(const std::vector<tVdf2Barva> *barvy) const {
+void tVdf2Tvar::Kresli(const std::vector<tVdf2Barva> *barvy, const tPlatno *Kde) const {
     glPushAttrib(GL_DEPTH_BUFFER_BIT | GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_ENABLE_BIT | GL_CURRENT_BIT);
     glDisable(GL_LIGHTING);
     glDisable(GL_CULL_FACE);
@@ -99,8 +101,7 @@ void tVdf2Tvar::Kresli(const std::vector<tVdf2Barva> *barvy) const {
     while (cti(index) && index != -1) {
         if (index < 0 || size_t(index) >= Barvy.size()) break;
         if (barvy) {
-            const TColor c = (*barvy)[size_t(index)].Barva;
-            glColor3ub(GLubyte(Barva::Cervena(c)), GLubyte(Barva::Zelena(c)), GLubyte(Barva::Modra(c)));
+            D3::NastavBarvu(Kde, (*barvy)[size_t(index)].Barva);
         }
         bool dal = true;
         int32_t rezim;
@@ -164,8 +165,8 @@ void tVdf2Kresba::GlVykresli(tSvgSlozeneCasti aSlozeneCasti, uint8_t aBarvaListu
 }
 
 void tVdf2Kresba::GlVykresliBgra(tSvgSlozeneCasti aSlozeneCasti, TAlphaColor aBarvaListu,
-                                 TAlphaColor aBarvaKvetu, bool aNastavovatBarvu) const {
-    if (const tVdf2Tvar *t = Vyber(aSlozeneCasti)) t->GlVykresliBgra(aBarvaListu, aBarvaKvetu, aNastavovatBarvu);
+                                 TAlphaColor aBarvaKvetu, bool aNastavovatBarvu, const tPlatno *Kde) const {
+    if (const tVdf2Tvar *t = Vyber(aSlozeneCasti)) t->GlVykresliBgra(aBarvaListu, aBarvaKvetu, aNastavovatBarvu, Kde);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -13,6 +13,8 @@
 #include "core/Barva.h"
 #include "core/Chyby.h"
 
+class tPlatno;
+
 class tRostlinyProjektu;
 class tDreviny;
 struct tDrevina;
@@ -51,7 +53,11 @@ public:
     // Reads one picture at the position: colour table, bounds, geometry.
     void LoadFromBytes(const QByteArray &soubor, int64_t pozice);
     void GlVykresli(uint8_t aBarvaListu, uint8_t aBarvaKvetu, bool aNastavovatBarvu) const;
-    void GlVykresliBgra(TAlphaColor aBarvaListu, TAlphaColor aBarvaKvetu, bool aNastavovatBarvu) const;
+    // With a drawing context, every colour of the picture, the layers' own fixed ones and those
+    // shifted from the plant's two, goes through the context's 3D colour mode after the shift:
+    // shifting a colour the white or grey mode had already made white would tint it again.
+    void GlVykresliBgra(TAlphaColor aBarvaListu, TAlphaColor aBarvaKvetu, bool aNastavovatBarvu,
+                        const tPlatno *Kde = nullptr) const;
     // The colour table recoloured to the foliage and flower colours (colour values).
     std::vector<tVdf2Barva> UpraveneBarvy(TColor list, TColor kvet) const;
 
@@ -60,7 +66,7 @@ public:
     float MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
 
 private:
-    void Kresli(const std::vector<tVdf2Barva> *barvy) const;
+    void Kresli(const std::vector<tVdf2Barva> *barvy, const tPlatno *Kde = nullptr) const;
 };
 
 class tVdf2Kresba {
@@ -74,7 +80,7 @@ public:
     void GlVykresli(tSvgSlozeneCasti aSlozeneCasti, uint8_t aBarvaListu, uint8_t aBarvaKvetu,
                     bool aNastavovatBarvu) const;
     void GlVykresliBgra(tSvgSlozeneCasti aSlozeneCasti, TAlphaColor aBarvaListu, TAlphaColor aBarvaKvetu,
-                        bool aNastavovatBarvu) const;
+                        bool aNastavovatBarvu, const tPlatno *Kde = nullptr) const;
 
     std::unique_ptr<tVdf2Tvar> TvarOlisteni, TvarPoupe, TvarKvet, TvarPlod;
 };

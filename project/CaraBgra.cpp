@@ -123,6 +123,16 @@ void tSadHodnotyObj::Nuluj(bool jenBarvy) {
     }
 }
 
+bool tSadHodnotyObj::DejCaruStupne(int stupen, tCaraBgra &cara) const {
+    if (!Zobrazit || stupen < 0 || size_t(stupen) >= BarvyCary.size()) {
+        cara.Init_Nevim();
+        return false;
+    }
+    cara = BarvyCary[size_t(stupen)];
+    cara.TypCaryMeritko = 0;
+    return true;
+}
+
 void tSadHodnotyObj::Put(TStream &s) const {
     WriteValue<uint8_t>(s, Zobrazit ? 1 : 0);
     WriteValue<uint8_t>(s, ZobrazitIProNezadanyStupen ? 1 : 0);

@@ -98,6 +98,11 @@ public:
     void Assign(const tSadHodnotyObj &zdroj) { *this = zdroj; }
     void Put(TStream &s) const;
     void Get(TStream &s);
+    // The line style a grade forces while the values are shown: the grade's style with its
+    // dashes at their own size. False, and the style that changes nothing, when the values
+    // are not shown or the grade lies beyond 9. The project and the planted elements ask
+    // this one rule.
+    bool DejCaruStupne(int stupen, tCaraBgra &cara) const;
 
     bool Zobrazit = false;
     bool ZobrazitIProNezadanyStupen = false;

@@ -308,7 +308,9 @@ QString tObjektHT::DejNazevProEsri() const { return ElementTypeName(int16_t(WhoA
 void tObjektHT::SetIdPrvku(int32_t id) {
     const int32_t stare = fIdPrvku;
     fIdPrvku = id;
-    if (stare != 0 && fRodic) fRodic->ZmenilCisloPrvku(stare, this);
+    // Also from 0: an element put in its list before it was numbered must be found by the id
+    // it gets, or the list could neither find nor remove it by that id.
+    if (stare != id && fRodic) fRodic->ZmenilCisloPrvku(stare, this);
 }
 
 void tObjektHT::SetRodic(tPrvky *rodic) {
@@ -429,7 +431,11 @@ QString tObjektHT::InformaceOMulci() const {
 }
 
 void tObjektHT::ZapisSouradniceNaVystup(QStringList &cil, double a, double b, double c) {
-    const QLocale l = QLocale::system();
+    // The user's decimal separator, but no thousand separators: a national-grid coordinate
+    // such as 742345,12 would otherwise reach the spreadsheet it is pasted into as the text
+    // "742 345,12" (with a no-break space) instead of a number.
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
     cil << l.toString(a, 'g', 15) + QLatin1Char('\t') + l.toString(b, 'g', 15) + QLatin1Char('\t') +
                l.toString(c, 'g', 15);
 }

@@ -375,14 +375,7 @@ TAlphaColor tProjekt::SadHodnotyBarvaBgra(int stupen) const {
     return SadHodnotyObj.BarvyCary[size_t(stupen)].BarvaBgra;
 }
 
-void tProjekt::SadHodnotyCara(int stupen, tCaraBgra &cara) const {
-    if (SadHodnotyObj.Zobrazit && stupen >= 0 && stupen <= 9) {
-        cara = SadHodnotyObj.BarvyCary[size_t(stupen)];
-        cara.TypCaryMeritko = 0;
-    } else {
-        cara.Init_Nevim();
-    }
-}
+void tProjekt::SadHodnotyCara(int stupen, tCaraBgra &cara) const { SadHodnotyObj.DejCaruStupne(stupen, cara); }
 
 uint8_t tProjekt::SadHodnotyTloustkaCary(int stupen) const {
     if (!SadHodnotyObj.Zobrazit || stupen < 0 || stupen > 9) return kTloustkaNechat;

@@ -495,6 +495,11 @@ void tPrvky::OdeberPrazdne() {
     fPrvniPrazdne = INT32_MAX;
 }
 
+void tPrvky::ZnamId(const tObjektHT *prvek) {
+    // Before the first id is handed out the counter is not kept: the list is walked then.
+    if (prvek && fNejvyssiPouziteId > 0 && prvek->IdPrvku() > fNejvyssiPouziteId) fNejvyssiPouziteId = prvek->IdPrvku();
+}
+
 int32_t tPrvky::DejVolneIdPrvku() {
     if (fNejvyssiPouziteId <= 0) {
         fNejvyssiPouziteId = 0;
@@ -1041,10 +1046,26 @@ tObjektHT *tPrvkyOptimalizovane::NajdiPrvek(int32_t id) const {
 }
 
 void tPrvkyOptimalizovane::ZmenilCisloPrvku(int32_t stareId, tObjektHT *prvek) {
+    if (!prvek) return;
     // An element that was not indexed may not be in the list at all (one taken out keeps its
     // owner): it is not put in the index, which would then hand out an element the list no
     // longer holds.
-    if (OdeberZIndexu(stareId, prvek) && !NajdiPrvek(prvek->IdPrvku())) VlozDoIndexu(prvek);
+    bool vSeznamu;
+    if (stareId < 1) {
+        // Without an id it was indexed only when no other element without an id came before
+        // it: whether the list holds it is asked of the list itself (a rare case, an element
+        // put in before it was numbered).
+        const size_t i = HledejVIndexu(stareId);
+        if (i < fSerazenySeznam.size() && fSerazenySeznam[i].first == stareId && fSerazenySeznam[i].second == prvek)
+            vSeznamu = OdeberZIndexu(stareId, prvek);
+        else
+            vSeznamu = tPrvky::IndexOf(prvek) >= 0;
+    } else {
+        vSeznamu = OdeberZIndexu(stareId, prvek);
+    }
+    if (!vSeznamu) return;
+    tPrvky::ZmenilCisloPrvku(stareId, prvek);
+    if (!NajdiPrvek(prvek->IdPrvku())) VlozDoIndexu(prvek);
 }
 
 void tPrvkyOptimalizovane::OpravDuplicitniId() {

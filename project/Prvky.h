@@ -109,7 +109,7 @@ public:
     virtual void Clear();
     virtual void Move(int odkud, int kam);
     virtual tObjektHT *NajdiPrvek(int32_t id) const;
-    virtual void ZmenilCisloPrvku(int32_t stareId, tObjektHT *prvek) {}
+    virtual void ZmenilCisloPrvku(int32_t stareId, tObjektHT *prvek) { ZnamId(prvek); }
     virtual void DejRostlinyKPrevodu(tPrevodDrevin *tabulka);
     virtual void DejExterniTextury(tExterniTextury *seznam);
     virtual void PrevedRostliny(tPrevodDrevin *tabulka);
@@ -218,9 +218,14 @@ protected:
     void Posunuto() const {
         if (fZmeny) fZmeny->Posunuto();
     }
-    void Pridano(const tObjektHT *prvek) const {
+    void Pridano(const tObjektHT *prvek) {
         if (fZmeny) fZmeny->Pridan(prvek);
+        ZnamId(prvek);
     }
+    // An element that came in or changed its id with an id above the ones handed out so far
+    // (moved from another list, or numbered by its maker): the next free id must lie above it,
+    // or two elements would share it.
+    void ZnamId(const tObjektHT *prvek);
     void Odebrano(const tObjektHT *prvek) const {
         if (fZmeny) fZmeny->Odebran(prvek);
     }

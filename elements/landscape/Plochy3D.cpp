@@ -470,7 +470,7 @@ void tZahon::Zobraz_GL(tPlatno *kde) {
             const bool zrcadlo = Grafika::Nahodne(101) <= 49;
             const double w = 0.9 + 0.2 * Grafika::Nahodne();
             glScaled((zrcadlo ? -w : w) * s, s, s);
-            kresba->GlVykresliBgra(casti, D3::PrevedBarvu(kde, list), D3::PrevedBarvu(kde, kvet), true);
+            kresba->GlVykresliBgra(casti, list, kvet, true, kde);
         } else {
             glScaled(sirka, s, sirka);
             DrevinyDat::GlKresliKouliRostliny(kde, list ? list : kvet, par, list ? kvet : 0, d);

@@ -252,12 +252,10 @@ void NakresliZnackuRostliny(tObjektHT *prvek, int16_t znacka, bool vlastniBarvy,
 
 const tCaraBgra *CaraSadHodnoty(const tRostlinyVProjektu &p, const tRostlinaObj &r, bool vybrany, tCaraBgra &cara) {
     const tSadHodnotyObj *s = p.SadHodnoty;
-    if (vybrany || !s || !s->Zobrazit || r.SadHodnota >= s->BarvyCary.size()) return nullptr;
+    if (vybrany || !s) return nullptr;
     if (r.SadHodnota == 0 && !s->ZobrazitIProNezadanyStupen) return nullptr;
-    cara = s->BarvyCary[r.SadHodnota];
-    // Dashes of the value's line kind are drawn at their own size.
-    cara.TypCaryMeritko = 0;
-    return &cara;
+    // The project's rule (tProjekt::SadHodnotyCara): the grade's style, dashes at their own size.
+    return s->DejCaruStupne(r.SadHodnota, cara) ? &cara : nullptr;
 }
 
 bool JeVykacena(const tRostlinyVProjektu &p, const tRostlinaObj &r) {

@@ -779,6 +779,8 @@ void tKvetina::Zobraz_GL(tPlatno *kde) {
     const tDreviny *db = RostlinyVProjektu::Databanka(p);
     const tDrevina *d = db ? db->RStrom_P(r.Rost, p.DrevinyMale) : nullptr;
     if (!d) return;
+    // In the drawing's colour setting for plants, whether or not a mulch set it before.
+    D3::NastavRezimBarev(kde, 0, false);
     const int mesic = projekt ? projekt->Vykres.AktMesic : 6;
     const double H = r.Vyska / 100.0 * Rostlina3D::FaktorVyskyTrvalky(d, mesic, Stalezeleny);
     const double D = DejPrumer(d);
@@ -795,7 +797,7 @@ void tKvetina::Zobraz_GL(tPlatno *kde) {
         glTranslated(X, zaklad + NadTerenem, -Y);
         glRotated(Rostlina3D::UhelKPozorovateli(kde, X, Y), 0, 1, 0);
         glScaled(H, H, H);
-        kresba->GlVykresliBgra(casti, D3::PrevedBarvu(kde, BarvaListuBgra), D3::PrevedBarvu(kde, BarvaKvetuBgra), true);
+        kresba->GlVykresliBgra(casti, BarvaListuBgra, BarvaKvetuBgra, true, kde);
         return;
     }
     DrevinyDat::tParametryKoruny par;

@@ -34,6 +34,7 @@
 #include "core/ui/BunkyMrizky.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyGlobalne.h"
+#include "plantdb/Vdf2.h"
 #include "plantdb/VlastniUdaje.h"
 #include "plantdb/ui/DrevinyEditor.h"
 #include "plantdb/ui/DrevinyFiltrForm.h"
@@ -783,6 +784,9 @@ void TDbfDrevinyForm::Upravit() {
         db->RStrom(p, d);
         fDr->Nastav(&d, p, -1, false);
         fDr->exec();
+        // The record may name another perennial drawing now (its id or its scientific name):
+        // the plan's 3D views load the plant's drawing afresh on their next use.
+        Vdf2Cache().OdstranPolozkyProRostlinu(p);
         fFotkyZnovu = true;
         tmObnovitFotkyDb->start();
         posun = fDr->PosunVDatabance;
@@ -820,9 +824,11 @@ void TDbfDrevinyForm::Pridat() {
         novy.Cislo = cerstvy.Cislo;
         novy.Zadal = cerstvy.Zadal;
         novy.ZadalDne = cerstvy.ZadalDne;
-        // A perennial copy without a drawing of its own shows the source's drawing.
+        // A perennial copy without a drawing of its own shows the source's drawing: the id
+        // names the file that the source's stable id names, whose two words have bit 15
+        // cleared (a source number carrying that bit would otherwise name a file that is not there).
         if (novy.TypPolozky == 10 && novy.TrvKresba.IdKresby == 0)
-            novy.TrvKresba.IdKresby = (uint32_t(zdrojovy.Zadal) << 16) | zdrojovy.Cislo;
+            novy.TrvKresba.IdKresby = (uint32_t(zdrojovy.Zadal & 0x7FFF) << 16) | (zdrojovy.Cislo & 0x7FFFu);
         zkopirovano = zdroj;
     } else {
         db->PripravNovyZaznam(novy, typ == 2 ? 10 : 0);

@@ -539,6 +539,8 @@ void TDreviny1Form::Nastav(tDrevina *ad, int aPoradiVDatabance, int aPolozkaZkop
     fUpravujemeNovouRostlinu = aUpravujemeNovouRostlinu;
     PosunVDatabance = 0;
     AktTrvBarva = 0;
+    fKresbaTrvalky.reset();
+    fKresbaTrvalkyNactena = false;
     KopiePopis.clear();
     if (fPoznamky) {
         const tVlastniUdajORostline k = tVlastniUdajORostline::KlicRostliny(w);
@@ -827,12 +829,19 @@ void TDreviny1Form::done(int r) {
     GlPlatnoDreviny.reset();
     GlPlatnoTrvalky.reset();
     GlPlatnoDrevinyVelikost = GlPlatnoTrvalkyVelikost = QSize();
+    fKresbaTrvalky.reset();
+    fKresbaTrvalkyNactena = false;
 }
 
 QImage TDreviny1Form::NahledTrvalky(int tag, const QSize &velikost) {
     if (JeDrevina || tag < 1 || tag > 4 || velikost.isEmpty()) return {};
     const uint32_t id = DrevinyDat::IdKresbyTrvalek(w);
-    const std::unique_ptr<tVdf2Kresba> k = id ? Vdf2Cache().DejKresbuPrimo(id) : nullptr;
+    if (!fKresbaTrvalkyNactena || fKresbaTrvalkyId != id) {
+        fKresbaTrvalky = id ? Vdf2Cache().DejKresbuPrimo(id) : nullptr;
+        fKresbaTrvalkyId = id;
+        fKresbaTrvalkyNactena = true;
+    }
+    const tVdf2Kresba *k = fKresbaTrvalky.get();
     if (!k) return {};
     const QRect obdelnik(QPoint(0, 0), velikost);
     try {

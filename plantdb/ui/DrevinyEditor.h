@@ -23,6 +23,7 @@ class QSlider;
 class QTabWidget;
 class TfrVlastniFotkaFrame;
 class tGlCanvas;
+class tVdf2Kresba;
 class tKreslenaPlocha;
 class tPasMesicu;
 class tDreviny;
@@ -154,6 +155,11 @@ private:
     std::unique_ptr<tGlCanvas> GlPlatnoDreviny, GlPlatnoTrvalky;
     QSize GlPlatnoDrevinyVelikost;
     QSize GlPlatnoTrvalkyVelikost;
+    // The perennial drawing the four look previews show, read once for all of them and every
+    // repaint while the form is open; dropped at every close and when the id changes.
+    std::unique_ptr<tVdf2Kresba> fKresbaTrvalky;
+    uint32_t fKresbaTrvalkyId = 0;
+    bool fKresbaTrvalkyNactena = false;
 };
 
 // "Přidání položky do databanky rostlin": what a new record starts from, each choice one

@@ -124,10 +124,12 @@ void NovyPrvek(const tPrikazOkna &k) {
     tObjektHT *prvek = VytvorPrvekPodleKodu(n->Druh, p);
     if (k.Kod == pkPrvekTextSeznamRostlin) {
         // The plant list is made from the selection before the new text clears it, and the
-        // text stays where the preparation put it: at the first plant.
+        // text stays where the preparation put it: at the first plant. A selection without
+        // plants places nothing, so that text goes where any new text goes, into the view,
+        // not to the plan's origin where the user would not see it.
         if (auto *text = dynamic_cast<tVolnyText *>(prvek)) {
             text->PripravTextProRostliny(&p->Vyber);
-            parametry.NenastavovatSouradnice = true;
+            parametry.NenastavovatSouradnice = !text->Text.isEmpty();
         }
     }
     ZobrazeniForm::PridejNovyPrvek(k.Okno, prvek, true,

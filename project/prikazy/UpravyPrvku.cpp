@@ -156,20 +156,20 @@ void tProjekt::PretoceniPrvku(IFormularOkna *okno) {
         auto *e = dynamic_cast<tLomenice *>(p);
         if (!e) continue;
         if (e == bp) e->AktivujBod(bc, bb, w, false);
-        bool otocena = false;
         for (int16_t c = 0; c < e->DejPocetCar(); ++c) {
-            if (!(e->DejTypCary(c) & tcNeotacet)) {
-                const int32_t n = e->DejPocetBodu(c);
-                tVrchol *v = e->DejUkazatelNaVrcholy(c);
-                if (v && n >= 2) {
-                    for (int32_t j = 0; j < n / 2; ++j) std::swap(v[j], v[n - 1 - j]);
-                    e->PoObraceniCary(c);
-                }
-                otocena = true;
+            if (e->DejTypCary(c) & tcNeotacet) continue;
+            const int32_t n = e->DejPocetBodu(c);
+            tVrchol *v = e->DejUkazatelNaVrcholy(c);
+            if (v && n >= 2) {
+                for (int32_t j = 0; j < n / 2; ++j) std::swap(v[j], v[n - 1 - j]);
+                e->PoObraceniCary(c);
             }
-            if (e == bp && bc >= 0 && bc < e->DejPocetCar())
-                e->AktivujBod(bc, otocena ? e->DejPocetBodu(bc) - 1 - bb : bb, w, true);
         }
+        // The active point stays on the vertex it marked: its number is mirrored only when its
+        // own line turned. A line that keeps its direction keeps the number too, even when
+        // other lines of the element turned.
+        if (e == bp && bc >= 0 && bc < e->DejPocetCar())
+            e->AktivujBod(bc, (e->DejTypCary(bc) & tcNeotacet) ? bb : e->DejPocetBodu(bc) - 1 - bb, w, true);
     }
     uprava.Potvrd(coPrvkyVybrane);
     ObnovStatus();

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include "DrevinyPomocne.h"
+#include "KresbyPomocne.h"
 #include "common/KontrolaOken.h"
 #include "common/Lokalizace.h"
 #include "common/Registrovano.h"
@@ -38,6 +39,7 @@
 #include "core/Slozky.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyGlobalne.h"
+#include "plantdb/Vdf2.h"
 #include "plantdb/ui/ListaFotografii.h"
 #include "plantdb/ModelStromuDefinice.h"
 #include "plantdb/VlastniUdaje.h"
@@ -2514,4 +2516,86 @@ TEST(DatabankaRostlinGlobalne, PicturesButtonOpensThePhotoWindowOfTheCurrentPlan
         EXPECT_TRUE(titulek.contains(u"bříza bělokorá"_s)) << titulek.toStdString();
     }
     DrevinyGlobalne::Zavri();
+}
+
+// A perennial renamed in the record editor: the plan's 3D views draw the drawing of its new
+// scientific name, not the one the drawing cache remembered for the old name.
+TEST_F(DatabankaRostlinTest, RenamedPerennialGetsTheDrawingOfItsNewName) {
+    Otevri(RostlinyProhlizece());
+    QTemporaryDir kresby;
+    KresbyPomocne::Soubor(kresby.filePath(u"Hosta plantaginea.vd2"_s),
+                          KresbyPomocne::Vd2(KresbyPomocne::Vd2Obrazek({{1, 0x00208020}}, {{0, {0, 0, 1, 0, 0, 1}}})));
+    tVdf2Cache &cache = Vdf2Cache();
+    const QString predtimSlozka = cache.Slozka();
+    cache.Clear();
+    cache.NastavSlozku(kresby.path());
+    cache.NastavDatabanku(db.get());
+    const int hosta = db->Najdi2(3, 6);
+    ASSERT_GE(hosta, 0);
+    EXPECT_EQ(cache.DejKresbu(hosta, nullptr), nullptr);  // no drawing of "Hosta sieboldiana"
+
+    int vysledekEditoru = -1;
+    QTimer::singleShot(0, [&] {
+        QTest::keyClicks(okno->eHledat, u"hosta"_s);
+        ASSERT_EQ(AktNazev(), u"Hosta sieboldiana"_s);
+        NaDialogu<TDreviny1Form>([&](TDreviny1Form *e) {
+            QTest::mouseClick(e->dLat, Qt::LeftButton);
+            QTest::keyClick(e->dLat, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(e->dLat, u"Hosta plantaginea"_s);
+            QTest::mouseClick(e->btnOk, Qt::LeftButton);
+            vysledekEditoru = e->result();
+        });
+        QTest::keyClick(okno->eHledat, Qt::Key_Return);
+        okno->done(ModalniVysledek::mrOk);
+    });
+    okno->Prochazej();
+    EXPECT_EQ(vysledekEditoru, ModalniVysledek::mrOk);
+    EXPECT_EQ(DrevinyDat::DejLatinskyNazev(*db->RStrom_P(hosta)), u"Hosta plantaginea"_s);
+    EXPECT_NE(cache.DejKresbu(hosta, nullptr), nullptr);
+
+    cache.Clear();
+    cache.NastavDatabanku(nullptr);
+    cache.NastavSlozku(predtimSlozka);
+}
+
+// A copy of a perennial without a drawing of its own shows the source's drawing in 3D, also
+// when the source's number carries the top bit (its drawing file is named without it).
+TEST_F(DatabankaRostlinTest, CopiedPerennialShowsTheSourcesDrawing) {
+    std::vector<tDrevina> v = RostlinyProhlizece();
+    v[5].Cislo = 0x8006;
+    Otevri(v);
+    QTemporaryDir kresby;
+    KresbyPomocne::Soubor(kresby.filePath(u"00030006.vd2"_s),
+                          KresbyPomocne::Vd2(KresbyPomocne::Vd2Obrazek({{1, 0x00208020}}, {{0, {0, 0, 1, 0, 0, 1}}})));
+    tVdf2Cache &cache = Vdf2Cache();
+    const QString predtimSlozka = cache.Slozka();
+    cache.Clear();
+    cache.NastavSlozku(kresby.path());
+    cache.NastavDatabanku(db.get());
+    const int hosta = db->Najdi2(3, 0x8006);
+    ASSERT_GE(hosta, 0);
+    EXPECT_NE(cache.DejKresbu(hosta, nullptr), nullptr);
+
+    VOkne([&] {
+        QTest::keyClicks(okno->eHledat, u"hosta"_s);
+        ASSERT_EQ(AktNazev(), u"Hosta sieboldiana"_s);
+        NaDialogu<TDrevinyVyberTypuPolozkyForm>([](TDrevinyVyberTypuPolozkyForm *typ) {
+            NaDialogu<TDreviny1Form>([](TDreviny1Form *e) {
+                QTest::mouseClick(e->dLat, Qt::LeftButton);
+                QTest::keyClick(e->dLat, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(e->dLat, u"Hosta kopie"_s);
+                QTest::mouseClick(e->btnOk, Qt::LeftButton);
+            });
+            QTest::mouseClick(typ->aKopie, Qt::LeftButton);
+        });
+        QTest::mouseClick(okno->aPridat, Qt::LeftButton);
+    });
+    ASSERT_EQ(db->PocetPolozekCelkem(), 8);
+    const int kopie = db->PocetPolozekCelkem() - 1;
+    EXPECT_EQ(DrevinyDat::DejLatinskyNazev(*db->RStrom_P(kopie)), u"Hosta kopie"_s);
+    EXPECT_NE(cache.DejKresbu(kopie, nullptr), nullptr);
+
+    cache.Clear();
+    cache.NastavDatabanku(nullptr);
+    cache.NastavSlozku(predtimSlozka);
 }

@@ -74,3 +74,4 @@ inline std::vector<tDrevina> MnohoDrevin(int n) {
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
+

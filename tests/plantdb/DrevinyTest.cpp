@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "DrevinyPomocne.h"
+#include "common/PlnyDisk.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
 #include "plantdb/Dreviny.h"
@@ -410,6 +411,27 @@ TEST_F(DrevinyTest, DrawingsFileCountsOnlyNewDrawings) {
     EXPECT_EQ(db->RStrom_P(0)->Tva.NovyLetni3D, 21);
     EXPECT_EQ(db->RStrom_P(1)->Tva.NovyLetni3D, 3);
     EXPECT_EQ(log, QStringList{QStringLiteral("Databanka rostlin byla doplněna o nové kresby (počet: 1).")});
+    // Written through to the file: a reopened databank has the new number.
+    db.reset();
+    db = Otevri();
+    db->ZapisDoLogu = [&](const QString &t) { log << t; };
+    EXPECT_EQ(db->RStrom_P(0)->Tva.NovyLetni3D, 21);
+
+    // A full disk adds no number, in the file or in memory, and the failure is reported.
+    tDrevina c = Drevina(12, 2, QStringLiteral("C"));
+    db->WStrom(2, c);
+    QByteArray jedna = Hex("44 42 33 1A 01 00 20 00 00 00") + QByteArray(32, '\0');
+    jedna[10] = 12;
+    jedna[12] = 2;
+    jedna[14] = 9;
+    ZapisSoubor(soubor, jedna);
+    const QByteArray pred = CtiSoubor(Soubor());
+    {
+        tPlnyDisk plny(900);  // the three plants take 925 bytes
+        EXPECT_THROW(db->DoplnKresby(soubor), ExHortana);
+    }
+    EXPECT_EQ(db->RStrom_P(2)->Tva.NovyLetni3D, 0);
+    EXPECT_EQ(CtiSoubor(Soubor()), pred);
 
     ZapisSoubor(soubor, Hex("44 42 33 1A 01 00 00 00 00 00"));
     try {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DrevinyPomocne.h"
+#include "common/PlnyDisk.h"
 #include "common/ZaznamDialogu.h"
 #include "plantdb/Dreviny.h"
 
@@ -124,4 +125,27 @@ TEST_F(ImportTest, OldDatabanksAreOfferedTheMerge) {
                                                   "nekompatibilním formátu (např. jiná velikost položky).")
                                        .arg(program.Soubor(QStringLiteral("Dreviny2.dat")))}));
     EXPECT_EQ(db->PocetPolozekCelkem(), 1);
+
+    // A disk that fills during the merge adds none of the plants, says so, and the databank
+    // file keeps its one plant.
+    ZapisSoubor(program.Soubor(QStringLiteral("Dreviny2.dat")),
+                SouborImportu({Drevina(7, 0, QStringLiteral("Taxus baccata")), Drevina(8, 0, QStringLiteral("Tilia cordata"))}));
+    dialogy.zaznamy.clear();
+    dialogy.odpovedi = {1};
+    {
+        const QByteArray databanka = Databanka({Drevina(1, 0, QStringLiteral("Abies alba"))}, 340);
+        db.reset();
+        ZapisSoubor(data.Soubor(QStringLiteral("Dreviny.dat")), databanka);
+        tPlnyDisk plny(500);  // the three plants would take 925 bytes
+        db = std::make_unique<tDreviny>(data.Cesta(), program.Cesta());
+    }
+    ASSERT_EQ(dialogy.Texty().size(), 2);
+    EXPECT_TRUE(dialogy.Texty()[1].startsWith(
+        QStringLiteral("Rostliny ze souboru %1 nelze doplnit, databanka zůstává beze změny: ")
+            .arg(program.Soubor(QStringLiteral("Dreviny2.dat")))))
+        << dialogy.Texty()[1].toStdString();
+    EXPECT_TRUE(dialogy.Texty()[1].endsWith(QStringLiteral("\r\nPočet přidaných rostlin: 0.")));
+    EXPECT_EQ(db->PocetPolozekCelkem(), 1);
+    db.reset();
+    EXPECT_EQ(CtiSoubor(data.Soubor(QStringLiteral("Dreviny.dat"))).size(), 10 + 305);
 }

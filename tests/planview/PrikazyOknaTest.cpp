@@ -36,6 +36,10 @@
 #include "dialogs/zaklad/ui/VecForm.h"
 #include "project/KodyPrvku.h"
 #include "elements/landscape/Komunikace.h"
+#include "elements/landscape/PrvekRostlina.h"
+#include "elements/landscape/RostlinyVProjektu.h"
+#include "plantdb/Dreviny.h"
+#include "plantdb/DrevinyDat.h"
 #include "elements/landscape/VolnyText.h"
 #include "elements/landscape/Zavlahy.h"
 
@@ -685,6 +689,73 @@ TEST_F(PrikazyOkna, NewElementCodesByKindOfWindow) {
     rt.Prvky.FreeObjectsAndClear();
 }
 
+// "Text se seznamem vybraných rostlin": the new text lists the plants the user had selected,
+// one line per taxon with the count, and stands beside the first of them, not at the view's
+// centre where other new elements go. Undo takes it out again.
+TEST_F(PrikazyOkna, PlantListTextListsTheSelectedPlantsBesideTheFirst) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> registrace;
+    QTemporaryDir slozka;
+    const QString cesta = slozka.path() + QLatin1Char('/');
+    tDreviny::VytvorPrazdnouDatabanku(cesta + QStringLiteral("Dreviny.dat"), htwCestina);
+    tDreviny db(cesta, cesta);
+    const auto drevina = [](uint16_t cislo, const QString &nazev) {
+        tDrevina d;
+        std::memset(&d, 0, sizeof d);
+        d.Cislo = cislo;
+        DrevinyDat::NastavLatinskyNazev(d, nazev);
+        return d;
+    };
+    db.WStrom(0, drevina(1, QStringLiteral("Tilia cordata")));
+    db.WStrom(1, drevina(2, QStringLiteral("Picea abies")));
+    tRostlinyVProjektu &rp = RostlinyVProjektu::Vychozi();
+    const tDreviny *puvodniDb = rp.Databanka;
+    rp.Databanka = &db;
+    VolnyText::ZrusMinulyText();
+    const auto strom = [&](int16_t rost, double x, double y) {
+        auto *s = new tRostlina(&p);
+        s->r.Rost = rost;
+        s->X = x;
+        s->Y = y;
+        p.VsechnyPrvky.Add(s);
+        return s;
+    };
+    tRostlina *lipa1 = strom(0, 4, 6), *smrk = strom(1, 9, 9), *lipa2 = strom(0, -3, 2);
+    strom(0, 20, 20);  // not selected
+    okno->Platno().PosunX = 50;
+    okno->Platno().PosunY = 50;
+    for (tObjektHT *e : {static_cast<tObjektHT *>(a), static_cast<tObjektHT *>(lipa1), static_cast<tObjektHT *>(smrk),
+                         static_cast<tObjektHT *>(lipa2)})
+        p.Select(e, okno, true);
+    const int pocet = p.VsechnyPrvky.Count();
+    const QByteArray pred = Proud();
+    PosliPrikaz(okno, pkPrvekTextSeznamRostlin);
+    EXPECT_TRUE(zpravy.zaznamy.empty());
+    ASSERT_EQ(p.VsechnyPrvky.Count(), pocet + 1);
+    auto *text = dynamic_cast<tVolnyText *>(p.VsechnyPrvky.GetItem(pocet));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Text, QStringLiteral("Picea abies\r\nTilia cordata / 2\r\n"));
+    // Beside the first selected plant, a metre right and down.
+    EXPECT_DOUBLE_EQ(text->X, 5);
+    EXPECT_DOUBLE_EQ(text->Y, 5);
+    ASSERT_EQ(p.Vyber.Count(), 1);
+    EXPECT_EQ(p.Vyber.GetItem(0), text);
+    PosliPrikaz(okno, pkZpet);
+    EXPECT_EQ(Proud(), pred);
+
+    // Nothing with a plant selected: an empty text at the view's centre, as any new text.
+    p.Deselect(okno);
+    p.Select(a, okno, true);
+    PosliPrikaz(okno, pkPrvekTextSeznamRostlin);
+    ASSERT_EQ(p.VsechnyPrvky.Count(), pocet + 1);
+    text = dynamic_cast<tVolnyText *>(p.VsechnyPrvky.GetItem(pocet));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->Text.isEmpty());
+    EXPECT_DOUBLE_EQ(text->X, 50);
+    EXPECT_DOUBLE_EQ(text->Y, 50);
+    p.Deselect(okno);
+    rp.Databanka = puvodniDb;
+}
+
 TEST_F(PrikazyOkna, ColourSchemeCodesSetTheSchemeOfTheWindowsKind) {
     tConfig &cfg = ConfigDat::Config();
     const int32_t puvodni[] = {cfg.BarevneSchemaPudorys, cfg.BarevneSchemaRozvrzeni, cfg.BarevneSchemaTeren};
@@ -950,6 +1021,16 @@ TEST_F(PrikazyOkna, SelectedCoordinatesGoToTheClipboard) {
               QStringLiteral("7\t-2\t0\r\n8\t-1\t0\r\n9\t-2\t0\r\n\r\n1\t1\t0\r\n"));
     PosliPrikaz(okno, pkKopirovatSouradnicePrvku);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7\t-2\t0\r\n1\t1\t0\r\n"));
+    // Under Czech settings, with coordinates of national-grid size: the decimal comma, and no
+    // thousand separators that would keep a spreadsheet from reading the numbers.
+    const QLocale puvodni;
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    p.Deselect(okno);
+    bod->Move(742345.125, -1043210.5);
+    p.Select(bod, okno, true);
+    PosliPrikaz(okno, pkKopirovatSouradnicePrvku);
+    QLocale::setDefault(puvodni);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("742345,125\t-1043210,5\t0\r\n"));
     ConfigDat::Config().DesMistaSouradnic = desMist;
 }
 

@@ -692,6 +692,44 @@ TEST_F(tSeznamy, SharedIdsAreFoundFirstInListOrder) {
     EXPECT_EQ(opt[0], a);
 }
 
+TEST_F(tSeznamy, AnIdGivenAfterInsertionIsFoundAndRemovedByIt) {
+    // Elements put in the project's list before they had an id: the first is indexed under 0,
+    // the second not at all. Both must be found, placed and taken out by the id they get.
+    tTestBod *prvni = Bod(opt, 0);
+    Bod(opt, 3);
+    tTestBod *druhy = Bod(opt, 0);
+    prvni->SetIdPrvku(opt.DejVolneIdPrvku());
+    druhy->SetIdPrvku(opt.DejVolneIdPrvku());
+    ASSERT_NE(prvni->IdPrvku(), druhy->IdPrvku());
+    for (auto [prvek, misto] : {std::pair{prvni, 0}, std::pair{druhy, 2}}) {
+        SCOPED_TRACE(misto);
+        EXPECT_EQ(opt.NajdiPrvek(prvek->IdPrvku()), prvek);
+        EXPECT_EQ(opt.NajdiPoradiPrvku(prvek->IdPrvku()), misto);
+        EXPECT_EQ(opt.IndexOf(prvek), misto);
+    }
+    EXPECT_EQ(opt.NajdiPrvek(0), nullptr);
+    // Removing by the new id takes the element out of the list, not just out of the index.
+    EXPECT_EQ(opt.Remove(druhy), 2);
+    EXPECT_EQ(opt.Count(), 2);
+    EXPECT_EQ(opt.NajdiPrvek(druhy->IdPrvku()), nullptr);
+    // One taken out keeps its owner: an id given to it now does not bring it back.
+    druhy->SetIdPrvku(40);
+    EXPECT_EQ(opt.NajdiPrvek(40), nullptr);
+    EXPECT_EQ(opt.IndexOf(druhy), -1);
+    plain.Add(druhy, false);
+    // Ids handed out later lie above every id the list holds, also one that came in with an
+    // id of its own or was renumbered after the counter had started.
+    Bod(opt, 50);
+    EXPECT_GT(opt.DejVolneIdPrvku(), 50);
+    prvni->SetIdPrvku(90);
+    EXPECT_EQ(opt.NajdiPrvek(90), prvni);
+    EXPECT_GT(opt.DejVolneIdPrvku(), 90);
+    Bod(plain, 1);
+    plain.DejVolneIdPrvku();
+    Bod(plain, 70);
+    EXPECT_GT(plain.DejVolneIdPrvku(), 70);
+}
+
 TEST_F(tSeznamy, DroppingEmptyEntriesKeepsTheOrderOfTheRest) {
     // Empty entries made anywhere, then moved by insertions, removals and swaps before they
     // are dropped: what stays keeps its order, and nothing empty is left.

@@ -327,6 +327,23 @@ TEST_F(UpravyPrvku, ReversingKeepsTheActivePointOnTheSameVertex) {
     EXPECT_EQ(p.BodBod, 2);
     EXPECT_EQ(b->DejAbsBodCary(0, 2), aktivni);
     EXPECT_EQ(pevna->DejAbsBodCary(0, 0), prvni);
+    // One element, a turning line and a line that keeps its direction: wherever the active
+    // point stood, it marks the same place after the reversal.
+    for (int16_t cara : {0, 1}) {
+        SCOPED_TRACE(cara);
+        p.Deselect(&okno);
+        tTestOdkaz *smisena = PridejLomenici(p, Rada(5), kPlnaCara);
+        smisena->VytvorCaru(4, Rada(4).data(), kPlnaCara | tcNeotacet);
+        const tBod pevnaPred = smisena->DejAbsBodCary(1, 0);
+        smisena->AktivujBod(cara, 1, &okno.Okno(), true);
+        const tBod misto = smisena->DejAbsBodCary(cara, 1);
+        p.Select(smisena, &okno, true);
+        p.PretoceniPrvku(&okno);
+        EXPECT_EQ(p.BodPrvek, smisena);
+        EXPECT_EQ(p.BodCara, cara);
+        EXPECT_EQ(smisena->DejAbsBodCary(cara, p.BodBod), misto);
+        EXPECT_EQ(smisena->DejAbsBodCary(1, 0), pevnaPred);
+    }
 }
 
 TEST_F(UpravyPrvku, TurningHatchingWrapsIntoTheCircle) {

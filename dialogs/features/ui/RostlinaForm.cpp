@@ -357,6 +357,9 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
     auto *hlavni = new QVBoxLayout(Obsah);
     hlavni->setContentsMargins(0, 0, 0, 0);
     Pages = new QTabWidget(Obsah);
+    // All nine page titles stay in sight: the dialog opens as wide as its tab row instead of
+    // hiding the survey, treatment and photo pages behind scroll arrows.
+    Pages->setUsesScrollButtons(false);
     hlavni->addWidget(Pages);
     auto stranka = [&](const QString &nazev) {
         auto *w = new QWidget(Pages);
@@ -854,9 +857,18 @@ void TRostlinaForm::PovolAkcePodlePoctu() {
         if (o) o->DejRostlinu(r, pocet);
         if (r && r->FotografieKPrvkuSeznam.Count() > 0) fotografie = true;
     }
-    eInvKod->setReadOnly(fotografie);
+    InvKodJenProCteni(fotografie);
     ZobrazDuplicituInvKodu();
     NastavFotografie();
+}
+
+void TRostlinaForm::InvKodJenProCteni(bool jenProCteni) {
+    eInvKod->setReadOnly(jenProCteni);
+    // A read-only field looks like any other in most styles: it takes the dialog's own colour,
+    // so the user sees that the code is fixed while photos are named after it.
+    QPalette p = eInvKod->palette();
+    p.setColor(QPalette::Base, palette().color(jenProCteni ? QPalette::Window : QPalette::Base));
+    eInvKod->setPalette(p);
 }
 
 void TRostlinaForm::NastavFotografie() {
@@ -872,7 +884,7 @@ void TRostlinaForm::NastavFotografie() {
         Projekt(), seznam,
         [this] {
             // The survey code names the photo files: it is fixed while the element has photos.
-            if (fVazaneFotografie) eInvKod->setReadOnly(fVazaneFotografie->Count() > 0);
+            if (fVazaneFotografie) InvKodJenProCteni(fVazaneFotografie->Count() > 0);
         },
         [this](bool povinny) {
             const QString kod = UNI::OrizniText(eInvKod->text());

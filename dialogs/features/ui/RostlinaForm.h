@@ -152,6 +152,7 @@ public:
     virtual void PovolAkcePodlePoctu();
     // Binds the photo page to the edited element's photos (one element only).
     void NastavFotografie();
+    void InvKodJenProCteni(bool jenProCteni);
     tFotografieKPrvkuSeznam *fVazaneFotografie = nullptr;
     tProjekt *fVazanyProjekt = nullptr;
     // The other elements of the window that carry the survey code; the warning line follows.

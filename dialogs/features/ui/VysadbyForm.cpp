@@ -334,6 +334,8 @@ TSkupinaForm::TSkupinaForm(QWidget *parent) : TVysadbaForm(QStringLiteral("Skupi
 
 void TSkupinaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TRostlinaForm::Nastav(av, aOkno, aNovy);
+    // A group is mulched like a row: it offers the project's mulch names and the last one used.
+    frMulc->Init(Projekt());
     NastavVysadby<tSkupina>(
         av,
         [](const tSkupina &A, tSkupina &B, const tSkupina &p) {

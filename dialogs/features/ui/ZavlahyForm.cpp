@@ -38,6 +38,11 @@ QComboBox *SekceCombo(QWidget *rodic) {
     auto *c = Pojmenuj(new QComboBox(rodic), "eSekce");
     c->setEditable(true);
     c->setToolTip(QStringLiteral("Napište nebo vyberte název sekce"));
+    // An empty list would keep the field a few letters wide: it is made wide enough for a
+    // section name of a few words and takes the row's width, so a typed name reads whole.
+    c->setMinimumContentsLength(28);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setSizePolicy(QSizePolicy::Expanding, c->sizePolicy().verticalPolicy());
     return c;
 }
 
@@ -100,7 +105,10 @@ template <class T> void NastavRamecPopisku(TfrKotyFrame *f, tVyber *av, bool vic
 template <class T> void ZapisRamecPopisku(const TfrKotyFrame *f, T &p) {
     if (f->eKotaZobrazit->checkState() != Qt::PartiallyChecked) p.PotlacitKotu = !f->eKotaZobrazit->isChecked();
     ZapisZaskrtnuti(p.VynesenaKota, f->eKotaVynesena);
-    const bool vynesena = f->eKotaVynesena->isChecked();
+    // The leader and underline switches only mean something on a drawn-out label: with
+    // "Vynesená kóta" left grayed each element's own drawn-out flag decides, so that a ticked
+    // "Bez vynášecí čáry" reaches exactly the drawn-out labels.
+    const bool vynesena = p.VynesenaKota;
     for (const auto &[box, bit] : {std::pair<QCheckBox *, uint8_t>{f->eKotaBezVynaseci, 1},
                                    std::pair<QCheckBox *, uint8_t>{f->eKotaBezPodtrzeni, 2}}) {
         if (box->checkState() == Qt::PartiallyChecked) continue;

@@ -128,6 +128,8 @@ TfrKotyFrame::TfrKotyFrame(QWidget *parent) : QWidget(parent) {
         SpendlikTlacitko[i] = new QToolButton(this);
         SpendlikTlacitko[i]->setAutoRaise(true);
         SpendlikTlacitko[i]->setDefaultAction(*akce[i]);
+        // A tool button does not follow its action's visibility: it is hidden with it here.
+        SpendlikTlacitko[i]->setVisible(false);
     }
     m->addWidget(eKotaZobrazit, 0, 0);
     m->addWidget(eKotaVynesena, 1, 0);
@@ -172,6 +174,7 @@ void TfrKotyFrame::PripojSpendliky(tSpendlikyProjektu *spendliky, bool hnedNasta
     for (int i = 0; i < 4; ++i) {
         akce[i]->setEnabled(spendliky != nullptr && i < pocet);
         akce[i]->setVisible(spendliky != nullptr && i < pocet);
+        SpendlikTlacitko[i]->setVisible(spendliky != nullptr && i < pocet);
     }
     if (!spendliky) return;
     tSpendlik *pins[4] = {spendliky->KotaVynesena.get(), spendliky->KotaBezVynaseci.get(),

@@ -869,7 +869,15 @@ void TConfigForm::OKClick() {
     // New plant drawings already loaded are read again at the new size when next drawn.
     if (c.NoveKresbySize != OldNoveKresbySize) NoveKresbyCache().SetNacitatVelikost(c.NoveKresbyVelikostPx());
     FastreportUtil::NastavJazykSestavPodleNastaveni();
-    if (tDreviny *db = DrevinyGlobalne::Databanka()) db->ZmenJazykDatabanky(eJazykDatabanka[1]->isChecked() ? htwSlovenstina : htwCestina);
+    // The other settings are installed already: a databank that cannot switch its names (a
+    // full disk, a read-only databank) says why and keeps its language, and OK still closes.
+    if (tDreviny *db = DrevinyGlobalne::Databanka()) {
+        try {
+            db->ZmenJazykDatabanky(eJazykDatabanka[1]->isChecked() ? htwSlovenstina : htwCestina);
+        } catch (const ExHortana &e) {
+            UNI::ZobrazUpozorneni(e.Zprava());
+        }
+    }
     for (IFormularOkna *o : Okna)
         if (auto *z = dynamic_cast<TZobrazeniForm *>(o)) z->ZmenilaSeKonfigurace();
     // The pin handle of plant labels comes and goes with its setting: every project draws

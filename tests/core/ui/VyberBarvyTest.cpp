@@ -142,6 +142,33 @@ TEST(VyberBarvy, ZnackyNaBunkach) {
     EXPECT_EQ(index, 16 + 36 + 12 + 3);
 }
 
+// The mouse pressed on one cell and dragged over the grid with the button held chooses the
+// cell under the pointer as it goes; OK gives the cell where the button was let go.
+TEST(VyberBarvy, TazeniPoMrizceVybiraBunkuPodUkazatelem) {
+    Dialog d;
+    uint8_t index = 0;
+    d.f.PripravVyberBarvu(&index, false);
+    d.Ukaz();
+    tDrawGrid *g;
+    int c, r;
+    ASSERT_TRUE(d.f.BunkaPalety(16 + 36 * 2 + 4, g, c, r));
+    QWidget *plocha = g->viewport();
+    const QPoint start = g->CellRect(c, r).center();
+    QTest::mousePress(plocha, Qt::LeftButton, {}, start);
+    EXPECT_EQ(d.f.AktBarva, 16 + 36 * 2 + 4);
+    for (int o : {1, 3, 5}) {
+        const QPoint kde = g->CellRect(c + o, r + 1).center();
+        QMouseEvent pohyb(QEvent::MouseMove, kde, plocha->mapToGlobal(kde), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(plocha, &pohyb);
+        EXPECT_EQ(d.f.AktBarva, 16 + 36 * 3 + 4 + o) << o;
+        const QImage vzorek = d.f.PanelVypln->grab().toImage();
+        EXPECT_EQ(vzorek.pixelColor(vzorek.rect().center()), Q(Barva::Paleta[size_t(16 + 36 * 3 + 4 + o)]));
+    }
+    QTest::mouseRelease(plocha, Qt::LeftButton, {}, g->CellRect(c + 5, r + 1).center());
+    QTest::mouseClick(d.f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(index, 16 + 36 * 3 + 9);
+}
+
 TEST(VyberBarvy, PlnaBarvaJeNepruhledna) {
     Dialog d;
     TAlphaColor c = 0xFF102030u;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PomocneKrajiny.h"
+#include "common/MetrikyZaznamu.h"
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
 #include "core/Verze.h"
@@ -143,6 +144,62 @@ TEST(TreeDrawing, LabelNumberMissingHiddenAndTooSmall) {
     tKontext k;
     Strom(0)->Zobraz(&k.kde, 0, 0, 0);
     EXPECT_TRUE(k.canvas->Druhu(QStringLiteral("Text")).empty());
+}
+
+// Without a leader the label stands beside the plant, perpendicular to its direction: a
+// little off the trunk inside a crown that holds it, past the crown's edge when the text is
+// too large for it, across the trunk when asked. The text's top-left corner is recorded: the
+// anchor lies one text height below it, across the label's direction.
+TEST(TreeDrawing, LabelBesideOrInsideTheCrown) {
+    tProstredi prostredi;
+    prostredi.cislovani.PovolitZobrazeni = true;
+    prostredi.cisla[0] = {7, {}};
+    prostredi.cislovani.CislovaniStavajici.fOznaceni = QStringLiteral("*");
+    // A character is 0.6 of the font size wide.
+    tMetrikyZaznamu metriky([](const QString &t, double v) {
+        tUniCanvasTextMetrics m{};
+        m.Width = 0.6 * v * t.size();
+        m.Height = v;
+        return m;
+    });
+    auto s = Strom(0, 10, 20);
+    s->r.Par = 2;
+    const double D = s->DejPrumer(ZkusebniRostliny()[0], prostredi.P());
+    ASSERT_GT(D, 4);
+    struct tPripad {
+        const char *co;
+        double vyska;
+        bool presKmen, vzdyDovnitr;
+        double uhel;
+        double odstup;  // of the anchor from the centre, across the direction
+    };
+    const tPripad pripady[] = {
+        {"small text inside", 0.3, false, false, 0, D / 20},
+        {"text too tall for the crown", D / 2, false, false, 0, 0.6 * D},
+        {"too tall but always inside", D / 2, false, true, 0, D / 20},
+        {"across the trunk", 0.3, true, false, 0, -0.15},
+        {"across the trunk, text wider than the crown", D, true, false, 0, 0.6 * D},
+        {"turned a quarter", 0.3, false, false, M_PI / 2, D / 20},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.co);
+        prostredi.cislovani.CislovaniStavajici.fVelikostPisma = c.vyska;
+        s->r.KotaPresKmen = c.presKmen;
+        s->r.KotaVzdyDovnitr = c.vzdyDovnitr;
+        s->r.KotaUhel = c.uhel;
+        tKontext k;
+        s->Zobraz(&k.kde, s->X, s->Y, 0);
+        const auto texty = k.canvas->Druhu(QStringLiteral("Text"));
+        ASSERT_EQ(texty.size(), 1u);
+        EXPECT_EQ(texty[0].Text, QStringLiteral("7"));
+        const tBod roh = k.Plan(texty[0].Body[0]);
+        // Across the direction (-sin, cos) the corner lies the offset plus one text height away.
+        const double napric = -(roh.xx - 10) * std::sin(c.uhel) + (roh.yy - 20) * std::cos(c.uhel);
+        EXPECT_NEAR(napric, c.odstup + c.vyska, 1e-6);
+        // Along the direction the text is centred on the anchor.
+        const double podel = (roh.xx - 10) * std::cos(c.uhel) + (roh.yy - 20) * std::sin(c.uhel);
+        EXPECT_NEAR(podel, -0.6 * c.vyska / 2, 1e-6);
+    }
 }
 
 TEST(TreeDrawing, LeaderLineUnderlineAndAlignment) {

@@ -2,7 +2,10 @@
 // by their handles with the mouse in a plan window: the leader's end follows the pointer, the
 // element's own outline stays, and one undo step brings the element back as it was. By the same
 // pointer: a tree's leader with Shift, trees and water mains moved into each other's zone, a bed
-// reshaped, a pipe joined to a sprinkler, an underlay picture scaled by its marked points.
+// reshaped, a pipe joined to a sprinkler, an underlay picture scaled by its marked points, a
+// junction and a paved area taking their paths, a drawn arc bent, a scale bar and a title block
+// resized by their handles, a free text's leader levelled and swung with Ctrl and Shift, a
+// dimension's measured point moved.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -16,7 +19,13 @@
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
 #include "elements/landscape/IngSite.h"
+#include "elements/landscape/Komunikace.h"
+#include "elements/landscape/Kresleni.h"
+#include "elements/landscape/KotaVykresu.h"
+#include "elements/landscape/SeverkaMeritko.h"
+#include "elements/landscape/VolnyText.h"
 #include "elements/landscape/ObrazekVProjektu.h"
+#include "elements/landscape/PopisovePole.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/Vysadby.h"
 #include "elements/landscape/Zahon.h"
@@ -132,16 +141,16 @@ TEST_F(VynaseckyMysi_, TheLeadersEndFollowsThePointerAndUndoBringsItBack) {
 
 namespace {
 
-// A left-button drag with Shift held all the way, as the hand keeps it down: QTest's own moves
+// A left-button drag with Shift (or another key) held all the way, as the hand keeps it down: QTest's own moves
 // carry no modifiers, so the moves are sent as the window system sends them.
-void TahniSShiftem(QWidget *pb, QPoint od, QPoint kam) {
-    QTest::mousePress(pb, Qt::LeftButton, Qt::ShiftModifier, od);
+void TahniSShiftem(QWidget *pb, QPoint od, QPoint kam, Qt::KeyboardModifiers mod = Qt::ShiftModifier) {
+    QTest::mousePress(pb, Qt::LeftButton, mod, od);
     for (const QPoint p : {od + (kam - od) / 2, kam}) {
         QMouseEvent e(QEvent::MouseMove, QPointF(p), pb->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::LeftButton,
-                      Qt::ShiftModifier);
+                      mod);
         QCoreApplication::sendEvent(pb, &e);
     }
-    QTest::mouseRelease(pb, Qt::LeftButton, Qt::ShiftModifier, kam);
+    QTest::mouseRelease(pb, Qt::LeftButton, mod, kam);
 }
 
 } // namespace
@@ -422,6 +431,331 @@ TEST_F(VynaseckyMysi_, SprinklerHandlesDraggedKeepTheModelsLimits) {
 
     projekt->Undo(okno.get());
     EXPECT_EQ(Prvky(), kruh);
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), pred);
+}
+
+// A path junction dragged by the pointer away from the two paths that meet at it lets go of
+// them: their ends lose the link and the junction has no surface left. Dragged back, at the
+// end of the move it collects both ends again and rebuilds its arcs. Undo steps back through both.
+TEST_F(VynaseckyMysi_, AJunctionDraggedAwayLetsGoOfItsPathsAndTakesThemBackWhenReturned) {
+    const auto cesta = [this](tVrchol od, tVrchol kam) {
+        auto *c = new tCesta(projekt.get());
+        c->OdstranCary();
+        const tVrchol v[2] = {od, kam};
+        c->VytvorCaru(2, v, 0xF003);
+        c->Sirka = 1;
+        c->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+        projekt->VsechnyPrvky.Add(c);
+        return c->IdPrvku();
+    };
+    auto *k = new tKrizovatka(projekt.get());
+    k->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    projekt->VsechnyPrvky.Add(k);
+    const int32_t idK = k->IdPrvku();
+    // One path comes up from below, the other from the right; both end 1.5 m from the junction.
+    const int32_t idA = cesta({0, -3.5, 0}, {0, -1.5, 0});
+    const int32_t idB = cesta({4.5, 0, 0}, {1.5, 0, 0});
+    k->Changed(chPresun, 0, 0);
+    const auto najdi = [this](int32_t id) { return projekt->VsechnyPrvky.NajdiPrvek(id); };
+    const auto pripojeno = [&] {
+        auto *kk = dynamic_cast<tKrizovatka *>(najdi(idK));
+        auto *a = dynamic_cast<tCesta *>(najdi(idA));
+        auto *b = dynamic_cast<tCesta *>(najdi(idB));
+        if (!kk || !a || !b) return -1;
+        return int(kk->Cesty.size()) + (a->kr[1] == idK) + (b->kr[1] == idK);
+    };
+    ASSERT_EQ(pripojeno(), 4);
+    ASSERT_EQ(k->DejPocetCar(), 2);
+    projekt->Select(k, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const QByteArray spojeno = Prvky();
+    const double kx = okno->Platno().fKX;
+    const QPoint krok(int(std::lround(3 * kx)), int(std::lround(3 * kx)));  // 3 m right and down
+
+    // The far arc passes through the junction's point: the press there takes the junction.
+    Tahni(Px(0, 0), Px(0, 0) - krok);  // to (-3, 3): 5.4 m from both ends, past the reach of 5
+    auto *kk = dynamic_cast<tKrizovatka *>(najdi(idK));
+    ASSERT_NE(kk, nullptr);
+    EXPECT_NEAR(kk->X, -3, 1 / kx);
+    EXPECT_NEAR(kk->Y, 3, 1 / kx);
+    EXPECT_EQ(pripojeno(), 0);
+    EXPECT_EQ(kk->DejPocetCar(), 0);
+    const QByteArray odpojeno = Prvky();
+
+    // With no surface the junction is taken by its own point.
+    Tahni(Px(kk->X, kk->Y), Px(kk->X, kk->Y) + krok);
+    kk = dynamic_cast<tKrizovatka *>(najdi(idK));
+    ASSERT_NE(kk, nullptr);
+    EXPECT_NEAR(kk->X, 0, 1 / kx);
+    EXPECT_NEAR(kk->Y, 0, 1 / kx);
+    EXPECT_EQ(pripojeno(), 4);
+    EXPECT_EQ(kk->DejPocetCar(), 2);
+
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), odpojeno);
+    EXPECT_EQ(pripojeno(), 0);
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), spojeno);
+    EXPECT_EQ(pripojeno(), 4);
+}
+
+// A path's end dragged by the pointer to within the reach of a paved area attaches to it: the
+// area opens its outline at the path's mouth, one piece running round from mouth to mouth. Undo
+// lets go again and closes the outline.
+TEST_F(VynaseckyMysi_, APathEndDraggedTowardAPavedAreaAttachesAndOpensItsOutline) {
+    auto *plocha = new tZpevnenaPlocha(projekt.get());  // the 3 m square from y 4.5 to 7.5
+    plocha->Y = 6;
+    plocha->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    projekt->VsechnyPrvky.Add(plocha);
+    const int32_t idP = plocha->IdPrvku();
+    auto *c = new tCesta(projekt.get());
+    c->OdstranCary();
+    const tVrchol v[2] = {{0, -3.5, 0}, {0, -2, 0}};
+    c->VytvorCaru(2, v, 0xF003);
+    c->Sirka = 1;
+    c->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    projekt->VsechnyPrvky.Add(c);
+    const int32_t idC = c->IdPrvku();
+    c->Changed(chPresunBodu, 0, 0);
+    const auto cesta = [&] { return dynamic_cast<tCesta *>(projekt->VsechnyPrvky.NajdiPrvek(idC)); };
+    const auto zpevnena = [&] { return dynamic_cast<tZpevnenaPlocha *>(projekt->VsechnyPrvky.NajdiPrvek(idP)); };
+    ASSERT_EQ(c->kr[1], 0);  // 6.5 m from the area: out of its reach of 5
+    ASSERT_EQ(plocha->DejPocetCar(), 1);
+    projekt->Select(c, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const QByteArray pred = Prvky();
+
+    Tahni(Px(0, -2), Px(0, 0.5));  // 4 m from the area's lower side
+    ASSERT_NE(cesta(), nullptr);
+    ASSERT_NE(zpevnena(), nullptr);
+    EXPECT_NEAR(cesta()->DejAbsBodCary(0, 1).yy, 0.5, 1 / okno->Platno().fKX);
+    EXPECT_EQ(cesta()->kr[1], idP);
+    EXPECT_EQ(zpevnena()->Cesty.size(), 1u);
+    ASSERT_EQ(zpevnena()->DejPocetCar(), 2);
+    // The piece runs from the mouth's left point round the area to its right point: it starts
+    // and ends on the lower side, half the path's width either side of its axis.
+    const tBod zacatek = zpevnena()->DejAbsBodCary(1, 0);
+    const tBod konec = zpevnena()->DejAbsBodCary(1, zpevnena()->DejPocetBodu(1) - 1);
+    EXPECT_NEAR(zacatek.yy, 4.5, 1e-6);
+    EXPECT_NEAR(konec.yy, 4.5, 1e-6);
+    EXPECT_NEAR(std::abs(zacatek.xx - konec.xx), 1, 1e-6);
+
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), pred);
+    EXPECT_EQ(cesta()->kr[1], 0);
+    EXPECT_EQ(zpevnena()->DejPocetCar(), 1);
+}
+
+// A drawn arc's middle handle dragged by the pointer across its chord bends the arc to the other
+// side: once the button is let go the arc keeps its radius and ends, runs the other way round
+// (its angles exchanged) and its middle handle stands where the pointer left it. Undo restores it.
+TEST_F(VynaseckyMysi_, AnArcsMiddleDraggedAcrossItsChordBendsItTheOtherWay) {
+    auto *a = new tKresleniKruhovyOblouk(projekt.get());
+    a->Polomer = 2;
+    a->PocatecniUhelDeg = 0;
+    a->KoncovyUhelDeg = 180;  // the upper half circle, its middle at (0, 2)
+    a->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    projekt->VsechnyPrvky.Add(a);
+    const int32_t id = a->IdPrvku();
+    projekt->Select(a, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const QByteArray pred = Prvky();
+    const double kx = okno->Platno().fKX;
+
+    Tahni(Px(0, 2), Px(0, -2));
+    auto *b = dynamic_cast<tKresleniKruhovyOblouk *>(projekt->VsechnyPrvky.NajdiPrvek(id));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->DocasnaData, nullptr);
+    EXPECT_NEAR(b->Polomer, 2, 2 / kx);
+    EXPECT_NEAR(b->X, 0, 1 / kx);
+    EXPECT_NEAR(b->Y, 0, 1 / kx);
+    EXPECT_NEAR(b->PocatecniUhelDeg, 180, 1);
+    EXPECT_NEAR(std::fmod(b->KoncovyUhelDeg + 1, 360), 1, 1);  // 0, or just under 360
+    const tBod stred = b->DejAbsBodCary(0, 1);
+    EXPECT_NEAR(stred.xx, 0, 2 / kx);
+    EXPECT_NEAR(stred.yy, -2, 2 / kx);
+    // Drawn as the lower half: the window's picture has the arc below the centre, none above.
+    b->Sel = false;
+    projekt->Deselect(okno.get());
+    const QImage obraz = pb->grab().toImage();
+    const QRgb pozadi = obraz.pixel(Px(-4.5, 3.5));
+    const auto tmave = [&](QPoint p) {
+        int n = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) n += obraz.pixel(p + QPoint(dx, dy)) != pozadi;
+        return n;
+    };
+    EXPECT_GT(tmave(Px(0, -2)), 0);
+    EXPECT_EQ(tmave(Px(0, 2)), 0);
+
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), pred);
+}
+
+// A scale bar's end handle dragged by the pointer: the bar snaps to whole divisions, and dragged
+// back past its start it keeps one division. Undo steps back through both.
+TEST_F(VynaseckyMysi_, AScaleBarsHandleDraggedSnapsToWholeDivisionsAndKeepsOne) {
+    auto *m = new tMeritko(projekt.get());
+    m->X = -2;
+    m->Y = -1;
+    m->Sirka = 3;
+    m->NejmensiDilek = 1;
+    m->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    projekt->VsechnyPrvky.Add(m);
+    const int32_t id = m->IdPrvku();
+    const auto bar = [&] { return dynamic_cast<tMeritko *>(projekt->VsechnyPrvky.NajdiPrvek(id)); };
+    projekt->Select(m, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const QByteArray pred = Prvky();
+
+    Tahni(Px(1, -1), Px(2.3, -1));  // 4.3 m long: four divisions
+    ASSERT_NE(bar(), nullptr);
+    EXPECT_EQ(bar()->Sirka, 4);
+    EXPECT_EQ(bar()->X, -2);
+    const QByteArray ctyri = Prvky();
+    Tahni(Px(2, -1), Px(-4, -1));  // past the start
+    EXPECT_EQ(bar()->Sirka, 1);
+
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), ctyri);
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), pred);
+}
+
+// A title block's column divider dragged by the pointer along the bottom edge. The handle acts at
+// every move of the pointer, as the hand goes: the divider follows it, pushes its left neighbour
+// along once within 3 % of it, and stops at its least place (3 % a divider) when the pointer goes
+// further. The block's size handle stops at 5 by 1. Undo brings everything back.
+TEST_F(VynaseckyMysi_, ATitleBlocksDividerDraggedPushesItsNeighbour) {
+    auto *b = new tPopisovePole(projekt.get());
+    b->X = -4;
+    b->Y = 3;
+    b->Sirka = 8;  // x from -4 to 4, y from 3 down to 0
+    b->Vyska = 3;
+    b->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    projekt->VsechnyPrvky.Add(b);
+    const int32_t id = b->IdPrvku();
+    const auto blok = [&] { return dynamic_cast<tPopisovePole *>(projekt->VsechnyPrvky.NajdiPrvek(id)); };
+    projekt->Select(b, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const QByteArray pred = Prvky();
+    const int krok0 = projekt->UndoZaznamy.AktPozice;
+    const double sesti = 100.0 / 6, presnost = 100 / (8 * okno->Platno().fKX);  // one pixel in percent
+    const auto vporadi = [&] {
+        const auto &d = blok()->PoziceSloupcu;
+        EXPECT_GE(d[0], 3 - 1e-9);
+        for (int i = 1; i < 5; ++i) EXPECT_GE(d[size_t(i)], d[size_t(i - 1)] + 3 - 1e-9) << i;
+    };
+
+    // Divider 2 (at a third of the width) to 18 %: divider 1 is pushed left of it.
+    Tahni(Px(-4 + 8 * 2 * sesti / 100, 0), Px(-4 + 8 * 0.18, 0));
+    ASSERT_NE(blok(), nullptr);
+    EXPECT_NEAR(blok()->PoziceSloupcu[1], 18, presnost);
+    EXPECT_LT(blok()->PoziceSloupcu[0], sesti);
+    EXPECT_NEAR(blok()->PoziceSloupcu[2], 3 * sesti, 1e-9);
+    vporadi();
+    // Divider 3 pulled to 10 %, just above its least place of 9 %: the two left of it make way.
+    Tahni(Px(-4 + 8 * 3 * sesti / 100, 0), Px(-4 + 8 * 0.10, 0));
+    EXPECT_NEAR(blok()->PoziceSloupcu[2], 10, presnost);
+    EXPECT_NEAR(blok()->PoziceSloupcu[3], 4 * sesti, 1e-9);
+    vporadi();
+    // Pulled on to 2 %, below that place, it is not moved at all.
+    const auto naMiste = blok()->PoziceSloupcu;
+    Tahni(Px(-4 + 8 * blok()->PoziceSloupcu[2] / 100, 0), Px(-4 + 8 * 0.02, 0));
+    EXPECT_EQ(blok()->PoziceSloupcu, naMiste);
+    // The size handle pushed up past the top left corner: 5 by 1.
+    Tahni(Px(4, 0), Px(-4.5, 3.5));
+    EXPECT_EQ(blok()->Sirka, 5);
+    EXPECT_EQ(blok()->Vyska, 1);
+
+    // Every drag that changed the block is one step back.
+    EXPECT_GE(projekt->UndoZaznamy.AktPozice - krok0, 3);
+    while (projekt->UndoZaznamy.AktPozice > krok0) projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), pred);
+}
+
+// A free text's leader dragged by its start handle with Ctrl held levels the leader (its end takes
+// the start's height); with Shift the end swings onto the line from the text's first line through
+// the new start, keeping its distance from there. Undo brings the leader back.
+TEST_F(VynaseckyMysi_, AFreeTextsLeaderDraggedWithCtrlOrShift) {
+    auto *t = new tVolnyText(projekt.get());
+    t->MaxSirka = 4;
+    t->MaxVyska = 1;
+    t->Velikost = 0.5;
+    t->OdsazeniRameckuProcent = 0;
+    t->Vynaseci = true;
+    t->SipkaX1 = -1;
+    t->SipkaY1 = 0.5;
+    t->SipkaX2 = -3;
+    t->SipkaY2 = 2;
+    t->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    projekt->VsechnyPrvky.Add(t);
+    const int32_t id = t->IdPrvku();
+    const auto text = [&] { return dynamic_cast<tVolnyText *>(projekt->VsechnyPrvky.NajdiPrvek(id)); };
+    projekt->Select(t, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const QByteArray pred = Prvky();
+    const double px = 1 / okno->Platno().fKX;
+
+    TahniSShiftem(pb, Px(-1, 0.5), Px(-1.5, -1), Qt::ControlModifier);
+    ASSERT_NE(text(), nullptr);
+    EXPECT_NEAR(text()->SipkaX1, -1.5, px);
+    EXPECT_NEAR(text()->SipkaY1, -1, px);
+    EXPECT_EQ(text()->SipkaY2, text()->SipkaY1);
+    EXPECT_EQ(text()->SipkaX2, -3);
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), pred);
+
+    // The anchor by the first line of left-aligned text: a quarter and a half of the size in.
+    const tBod K{0.5 / 4, -0.5 / 2};
+    const double r = std::hypot(-3 - K.xx, 2 - K.yy);
+    TahniSShiftem(pb, Px(-1, 0.5), Px(-2, -1));
+    ASSERT_NE(text(), nullptr);
+    const tBod S{text()->SipkaX1, text()->SipkaY1}, E{text()->SipkaX2, text()->SipkaY2};
+    EXPECT_NEAR(std::hypot(E.xx - K.xx, E.yy - K.yy), r, 1e-9);
+    // On the ray from K through the start, beyond it or before it.
+    EXPECT_NEAR((S.xx - K.xx) * (E.yy - K.yy) - (S.yy - K.yy) * (E.xx - K.xx), 0, 1e-9);
+    EXPECT_GT((S.xx - K.xx) * (E.xx - K.xx) + (S.yy - K.yy) * (E.yy - K.yy), 0);
+    projekt->Undo(okno.get());
+    EXPECT_EQ(Prvky(), pred);
+}
+
+// A dimension's measured point dragged by the pointer: the dimension reads the new length, its
+// insertion point moves to the middle of the measured points and nothing drawn moves but the
+// dragged point. Undo brings it back.
+TEST_F(VynaseckyMysi_, ADimensionsMeasuredPointDraggedReadsTheNewLength) {
+    auto *d = new tKotaVykresu(projekt.get());  // 4 m from (-2, 0) to (2, 0), its text at (0, 1)
+    d->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    projekt->VsechnyPrvky.Add(d);
+    const int32_t id = d->IdPrvku();
+    const auto kota = [&] { return dynamic_cast<tKotaVykresu *>(projekt->VsechnyPrvky.NajdiPrvek(id)); };
+    ASSERT_EQ(d->DejTextKoty(), QStringLiteral("4"));
+    projekt->Select(d, okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const QByteArray pred = Prvky();
+
+    Tahni(Px(2, 0), Px(3, 0));
+    ASSERT_NE(kota(), nullptr);
+    EXPECT_EQ(kota()->DejTextKoty(), QStringLiteral("5"));
+    EXPECT_NEAR(kota()->X, 0.5, 1e-9);
+    EXPECT_NEAR(kota()->Y, 0, 1e-9);
+    const tBod p0 = kota()->DejAbsBodCary(0, 0), p1 = kota()->DejAbsBodCary(0, 1), p2 = kota()->DejAbsBodCary(0, 2);
+    EXPECT_NEAR(p0.xx, 0, 1e-9);
+    EXPECT_NEAR(p0.yy, 1, 1e-9);
+    EXPECT_NEAR(p1.xx, -2, 1e-9);
+    EXPECT_NEAR(p2.xx, 3, 1e-9);
+    tWhoAmi w;
+    kota()->WhoAmI(&w, projekt.get());
+    EXPECT_EQ(w.Info1, QStringLiteral("5"));
+
     projekt->Undo(okno.get());
     EXPECT_EQ(Prvky(), pred);
 }

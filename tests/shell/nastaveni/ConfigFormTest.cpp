@@ -9,9 +9,14 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <cstring>
+#include <optional>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 
 #include "../FormularOknaZaznam.h"
+#include "common/PlnyDisk.h"
+#include "../../plantdb/DrevinyPomocne.h"
 #include "Pomocne.h"
 #include "common/Lokalizace.h"
 #include "common/ZaznamDialogu.h"
@@ -21,6 +26,8 @@
 #include "core/ui/Barva.h"
 #include "core/ui/TrackBar.h"
 #include "elements/landscape/PrvekRostlina.h"
+#include "plantdb/Dreviny.h"
+#include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/NoveKresby.h"
 #include "planview/PohledOkna.h"
 #include "planview/ui/ZobrazeniForm.h"
@@ -497,4 +504,80 @@ TEST_F(ConfigForm_, CleanUpButtonCleansEveryIdleCacheOnce) {
     QTest::mouseClick(b, Qt::LeftButton);
     EXPECT_EQ(spusteno, (std::vector<int>{0, 1, 2, 0, 1, 2}));
     EXPECT_TRUE(f.isVisible());
+}
+
+namespace {
+QByteArray HlavickaNazvu() { return QByteArray("\x44\x33\x1A\x73\x02\xFF\0\0\0\0", 10); }
+// A national names record: the ids, a short string of 50, 200 reserved bytes.
+QByteArray ZaznamNazvu(uint16_t cislo, uint16_t zadal, const QByteArray &nazev1250) {
+    QByteArray b(255, '\0');
+    std::memcpy(b.data(), &cislo, 2);
+    std::memcpy(b.data() + 2, &zadal, 2);
+    b[4] = char(nazev1250.size());
+    std::memcpy(b.data() + 5, nazev1250.constData(), size_t(nazev1250.size()));
+    return b;
+}
+} // namespace
+
+// The databank's names switched to Slovak on the languages page: a write that fails half way
+// leaves Dreviny.dat byte for byte and the databank Czech; one that succeeds switches both.
+TEST_F(ConfigForm_, DatabankLanguageSwitchIsWholeOrNothing) {
+    for (const bool selze : {true, false}) {
+        SCOPED_TRACE(selze ? "failing write" : "sound write");
+        tSlozka data;
+        zpravy.zaznamy.clear();
+        QByteArray sk = HlavickaNazvu();
+        sk += ZaznamNazvu(2, 0, QByteArray("lipa malolist\xE1"));
+        ZapisSoubor(data.Soubor(QStringLiteral("Dreviny-SK.dat")), sk);
+        ZapisSoubor(data.Soubor(QStringLiteral("Dreviny.dat")),
+                    Databanka({Drevina(2, 0, QStringLiteral("Tilia cordata"), QStringLiteral("lípa srdčitá")),
+                               Drevina(3, 0, QStringLiteral("Quercus robur"), QStringLiteral("dub letní"))}));
+        const QByteArray pred = CtiSoubor(data.Soubor(QStringLiteral("Dreviny.dat")));
+        DrevinyGlobalne::Otevri(data.Cesta(), data.Cesta());
+        tDreviny &db = *DrevinyGlobalne::Databanka();
+        {
+            // Room for the Czech names file (520 bytes) but not for the new databank (620).
+            std::optional<tPlnyDisk> plny;
+            if (selze) plny.emplace(600);
+            TConfigForm f;
+            f.show();
+            QTabBar *zalozky = f.PageControl->tabBar();
+            QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(f.PageControl->indexOf(f.pgJazyky)).center());
+            ASSERT_TRUE(f.eJazykDatabanka[1]->isVisible());
+            // On its indicator: the button may be wider than what it draws.
+            QTest::mouseClick(f.eJazykDatabanka[1], Qt::LeftButton, {}, QPoint(8, f.eJazykDatabanka[1]->height() / 2));
+            ASSERT_TRUE(f.eJazykDatabanka[1]->isChecked());
+            QTest::mouseClick(f.btnOk, Qt::LeftButton);
+            EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+        }
+        const QString lipa = DrevinyDat::DejNarodniNazev(*db.RStrom_P(db.Najdi2(0, 2)));
+        if (selze) {
+            ASSERT_EQ(zpravy.zaznamy.size(), 1u);
+            EXPECT_TRUE(zpravy.zaznamy[0].text.startsWith(QStringLiteral("Názvosloví databanky rostlin nelze změnit, databanka zůstává beze změny: "))) << zpravy.zaznamy[0].text.toStdString();
+            EXPECT_EQ(CtiSoubor(data.Soubor(QStringLiteral("Dreviny.dat"))), pred);
+            EXPECT_EQ(db.AktJazyk(), htwCestina);
+            EXPECT_EQ(lipa, QStringLiteral("lípa srdčitá"));
+        } else {
+            EXPECT_TRUE(zpravy.zaznamy.empty());
+            EXPECT_EQ(db.AktJazyk(), htwSlovenstina);
+            EXPECT_EQ(lipa, QStringLiteral("lipa malolistá"));
+            // A record changed afterwards goes to the new file, which stays locked for this program.
+            tDrevina d;
+            db.RStrom(db.Najdi2(0, 3), d);
+            d.Cha.Vyska = 17;
+            db.WStrom(db.Najdi2(0, 3), d);
+            QFile jiny(data.Soubor(QStringLiteral("Dreviny.dat")));
+            ASSERT_TRUE(jiny.open(QIODevice::ReadOnly));
+            EXPECT_NE(::flock(jiny.handle(), LOCK_EX | LOCK_NB), 0);
+        }
+        DrevinyGlobalne::Zavri();
+        // What the file holds is what the databank showed: it opens again the same.
+        DrevinyGlobalne::Otevri(data.Cesta(), data.Cesta());
+        tDreviny &znovu = *DrevinyGlobalne::Databanka();
+        EXPECT_EQ(znovu.AktJazyk(), selze ? htwCestina : htwSlovenstina);
+        EXPECT_EQ(DrevinyDat::DejNarodniNazev(*znovu.RStrom_P(znovu.Najdi2(0, 2))), lipa);
+        if (!selze) EXPECT_EQ(znovu.RStrom_P(znovu.Najdi2(0, 3))->Cha.Vyska, 17);
+        EXPECT_EQ(znovu.PocetPolozekCelkem(), 2);
+        DrevinyGlobalne::Zavri();
+    }
 }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -118,8 +119,19 @@ TEST(FotografieKPrvkuFrame, PridaniZeSouboruNahledProhlizecAUlozeni) {
     ASSERT_TRUE(QFile::exists(t.Fotka(QStringLiteral("Ax1xb_1.jpg"))));
     EXPECT_EQ(t.startovniSlozka, t.dir.path());
     EXPECT_EQ(t.projekt.Slozky.SlozkaNacistFotografieKPrvku, t.dir.filePath(QStringLiteral("zdroj")));
-    // The code names the files now: it cannot be changed while the tree has photos.
+    // The code names the files now: it cannot be changed while the tree has photos, and its
+    // field shows it in the dialog's colour instead of the colour of an edit.
     EXPECT_TRUE(t.f->eInvKod->isReadOnly());
+    {
+        QTabBar *listy = t.f->Pages->tabBar();
+        QTest::mouseClick(listy, Qt::LeftButton, {}, listy->tabRect(t.f->Pages->indexOf(t.f->pInventarizace1)).center());
+        ASSERT_TRUE(t.f->eInvKod->isVisible());
+        const QImage pole = t.f->eInvKod->grab().toImage();
+        const QColor pozadi = pole.pixelColor(pole.width() - 6, pole.height() / 2);
+        EXPECT_EQ(pozadi.rgb(), t.f->palette().color(QPalette::Window).rgb()) << pozadi.name().toStdString();
+        EXPECT_NE(pozadi.rgb(), t.f->palette().color(QPalette::Base).rgb());
+        QTest::mouseClick(listy, Qt::LeftButton, {}, listy->tabRect(t.f->Pages->indexOf(t.f->pFotografie)).center());
+    }
     ASSERT_EQ(t.fr->eFotky->topLevelItemCount(), 1);
 
     // The thumbnail is drawn in the first column.

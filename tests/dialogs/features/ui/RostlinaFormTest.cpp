@@ -566,6 +566,31 @@ TEST(RostlinaForm, SpendlikKlepnutimPrezijeUlozeniAOtevreniProjektu) {
     EXPECT_TRUE(zaznam.zaznamy.empty()) << zaznam.Texty().join(u'|').toStdString();
 }
 
+// The pin buttons beside the label controls are offered only to a new tree: editing a placed
+// one, the numbering page shows the label controls without them.
+TEST(RostlinaForm, SpendlikyJenUNovehoStromu) {
+    tTestovaciDatabanka db;
+    tZaznamDialogu zaznam;
+    tPodvrzenyVyber vyber(0);
+    tProjekt projekt;
+    tOkno okno;
+    okno.Projekt = &projekt;
+    for (const bool novy : {false, true}) {
+        tRostlina strom(nullptr);
+        tVyber v;
+        v.Add(&strom, false);
+        TRostlinaForm f;
+        f.Nastav(&v, &okno, novy);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        QTabBar *listy = f.Pages->tabBar();
+        QTest::mouseClick(listy, Qt::LeftButton, {}, listy->tabRect(f.Pages->indexOf(f.pCislovani)).center());
+        ASSERT_TRUE(f.frKoty->eKotaVynesena->isVisible());
+        for (QToolButton *b : f.frKoty->SpendlikTlacitko) EXPECT_EQ(b->isVisible(), novy) << (novy ? "new" : "placed");
+        QTest::mouseClick(f.Storno, Qt::LeftButton);
+    }
+}
+
 TEST(RostlinaForm, VyberTaxonuHledaVSeznamu) {
     tTestovaciDatabanka db;
     tZaznamDialogu zaznam;

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -26,6 +28,21 @@
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 
+namespace {
+// The titles of a dialog's pages that the user cannot see without scrolling its tab bar.
+QStringList SkryteZalozky(QWidget *okno) {
+    QStringList chyby;
+    for (QTabWidget *t : okno->findChildren<QTabWidget *>()) {
+        if (!t->isVisibleTo(okno)) continue;
+        QTabBar *listy = t->tabBar();
+        for (int i = 0; i < listy->count(); ++i)
+            if (listy->isTabVisible(i) && listy->tabRect(i).right() >= listy->width())
+                chyby << QStringLiteral("page \"%1\" lies beyond the tab bar").arg(listy->tabText(i));
+    }
+    return chyby;
+}
+} // namespace
+
 TEST(TextyVDialozich, EveryElementDialogShowsItsTextsWhole) {
     tZaznamDialogu zpravy;
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::FormularePrvku> registrace;
@@ -40,6 +57,8 @@ TEST(TextyVDialozich, EveryElementDialogShowsItsTextsWhole) {
         p.dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(p.dialog.get())) << tabulka[i].Trida;
         for (const QString &c : KontrolaOken::UrizleTexty(p.dialog.get()))
+            chyby << QString::fromUtf8(tabulka[i].Trida) + QStringLiteral(": ") + c;
+        for (const QString &c : SkryteZalozky(p.dialog.get()))
             chyby << QString::fromUtf8(tabulka[i].Trida) + QStringLiteral(": ") + c;
         p.dialog->reject();
     }

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
@@ -326,4 +328,36 @@ TEST(Vysadby, OtazkaNaMulcJenURady) {
     EXPECT_EQ(r.p[0]->r.MulcovaniTloustka, 0);
     EXPECT_EQ(fs.result(), ModalniVysledek::mrOk);
     EXPECT_EQ(s.p[0]->r.MulcovaniTloustka, 70);
+}
+
+// Both plantings offer the mulch material last used in the project: the button beside the
+// name takes it, and OK writes it.
+TEST(Vysadby, MinulyMulcovaciMaterialProjektu) {
+    tDatabankaVysadeb db;
+    tZaznamDialogu zaznam;
+    tProjekt projekt;
+    projekt.MinulyMulcovaciMaterial = QStringLiteral("kůra modřínová");
+    tOkno okno;
+    okno.Projekt = &projekt;
+    Sestava<tRadovaVysadba> r(1);
+    Sestava<tSkupina> s(1);
+    TRadovaVysadbaForm fr;
+    TSkupinaForm fs;
+    fr.Nastav(&r.v, &okno, false);
+    fs.Nastav(&s.v, &okno, false);
+    for (TRostlinaForm *f : {static_cast<TRostlinaForm *>(&fr), static_cast<TRostlinaForm *>(&fs)}) {
+        SCOPED_TRACE(f->windowTitle().toStdString());
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        QTabBar *listy = f->Pages->tabBar();
+        QTest::mouseClick(listy, Qt::LeftButton, {}, listy->tabRect(f->Pages->indexOf(f->pMulcovani)).center());
+        ASSERT_TRUE(f->frMulc->bPouzitMinulyMaterial->isVisible());
+        ASSERT_TRUE(f->frMulc->bPouzitMinulyMaterial->isEnabled());
+        QTest::mouseClick(f->frMulc->bPouzitMinulyMaterial, Qt::LeftButton);
+        EXPECT_EQ(f->frMulc->eMulcovaniNazevMaterialu->currentText(), QStringLiteral("kůra modřínová"));
+        QTest::mouseClick(f->OK, Qt::LeftButton);
+        EXPECT_EQ(f->result(), ModalniVysledek::mrOk);
+    }
+    EXPECT_EQ(r.p[0]->r.MulcovaniNazevMaterialu, QStringLiteral("kůra modřínová"));
+    EXPECT_EQ(s.p[0]->r.MulcovaniNazevMaterialu, QStringLiteral("kůra modřínová"));
 }

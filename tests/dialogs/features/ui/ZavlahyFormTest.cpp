@@ -194,3 +194,50 @@ TEST(ZavlahaSpojkaForm, DifferentReachesKeptAndWrongReachRefused) {
     ASSERT_FALSE(dialogy.zaznamy.empty());
     EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
 }
+
+// "Bez vynášecí čáry" ticked while "Vynesená kóta" stays grayed over pipes that differ in it:
+// the drawn-out label loses its leader line, the automatic one keeps the switch clear.
+TEST(ZavlahaPotrubiForm, LeaderSwitchFollowsEachPipesOwnDrawnOutLabel) {
+    tVybraneZavlahy<tZavlahaPotrubi> dva(2);
+    dva.prvky[0]->VynesenaKota = true;
+    dva.prvky[1]->VynesenaKota = false;
+    TZavlahaPotrubiForm f;
+    f.Nastav(&dva.v, nullptr, false);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QCheckBox *bezCary = f.frKoty->eKotaBezVynaseci;
+    ASSERT_EQ(f.frKoty->eKotaVynesena->checkState(), Qt::PartiallyChecked);
+    ASSERT_TRUE(bezCary->isEnabled());
+    for (int i = 0; i < 3 && bezCary->checkState() != Qt::Checked; ++i)
+        QTest::mouseClick(bezCary, Qt::LeftButton, {}, QPoint(8, bezCary->height() / 2));
+    ASSERT_EQ(bezCary->checkState(), Qt::Checked);
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_TRUE(dva.prvky[0]->VynesenaKota);
+    EXPECT_EQ(dva.prvky[0]->Kota.par & 1, 1);
+    EXPECT_FALSE(dva.prvky[1]->VynesenaKota);
+    EXPECT_EQ(dva.prvky[1]->Kota.par & 1, 0);
+}
+
+// A section name typed into the pipe and coupling dialogs reads whole in its field.
+TEST(ZavlahaSpojkaForm, TypedSectionNameReadsWhole) {
+    const QString nazev = QStringLiteral("Trávník u jižní terasy");
+    const auto zkus = [&](QDialog &f, QComboBox *sekce) {
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        QTest::mouseClick(sekce->lineEdit(), Qt::LeftButton);
+        for (const QChar ch : nazev)
+            QTest::sendKeyEvent(QTest::Click, sekce->lineEdit(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        ASSERT_EQ(sekce->currentText(), nazev);
+        EXPECT_GE(sekce->lineEdit()->width(), sekce->lineEdit()->fontMetrics().horizontalAdvance(nazev))
+            << f.windowTitle().toStdString();
+    };
+    tVybraneZavlahy<tZavlahaSpojka> spojka(1);
+    TZavlahaSpojkaForm fs;
+    fs.Nastav(&spojka.v, nullptr, false);
+    zkus(fs, fs.eSekce);
+    tVybraneZavlahy<tZavlahaPotrubi> potrubi(1);
+    TZavlahaPotrubiForm fp;
+    fp.Nastav(&potrubi.v, nullptr, false);
+    zkus(fp, fp.eSekce);
+}

@@ -532,6 +532,94 @@ struct tDotazVzorku {
 };
 } // namespace
 
+// A perennial's picture in the drawing's colour setting for plants. Its foliage layer darkens
+// the plant's green and its stem layer keeps a brown of its own: in the white setting both are
+// white, in the black-and-white one both are the grey of what the colour setting shows, and the
+// flower sets the plants' mode itself rather than drawing in the one it finds.
+TEST(Rostlina3DGl, FlowerPictureLayersFollowTheColourSetting) {
+    const tRegistrovano<tKrokRegistrace::Projekt> registrace;
+    tSlozka slozka;
+    tDreviny::VytvorPrazdnouDatabanku(slozka.Soubor(QStringLiteral("Dreviny.dat")), htwCestina);
+    tDreviny db(slozka.Cesta(), slozka.Cesta());
+    tDrevina a = Drevina(1, 0, QStringLiteral("Salvia nemorosa"), QStringLiteral("šalvěj hajní"), 10);
+    a.TrvCha.VyskaOd = a.TrvCha.VyskaDo = 100;
+    a.TrvCha.KvetyMesice[5] = 1;
+    a.TrvKresba.IdKresby = 0x2345;
+    db.WStrom(0, a);
+    using namespace KresbyPomocne;
+    const std::vector<float> dolni = {-0.5f, 0, 0.5f, 0, 0.5f, 0.5f, -0.5f, 0, 0.5f, 0.5f, -0.5f, 0.5f};
+    const std::vector<float> horni = {-0.3f, 0.7f, 0.3f, 0.7f, 0.3f, 0.95f, -0.3f, 0.7f, 0.3f, 0.95f, -0.3f, 0.95f};
+    // Both layers share the value shift of -100; only the foliage one follows the plant.
+    const QByteArray olisteni = Vd2Obrazek({{1, int32_t(Barva::RGB(0, 200, 0))}, {3, int32_t(Barva::RGB(120, 60, 20))}},
+                                           {{0, dolni}, {1, horni}}, 0, -100);
+    QFile f(slozka.Soubor(tVdf2Cache::NazevSouboru(uint32_t(0x2345))));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Vd2(olisteni));
+    f.close();
+    tVdf2Cache &cache = Vdf2Cache();
+    const QString puvodniSlozka = cache.Slozka();
+    cache.Clear();
+    cache.NastavSlozku(slozka.Cesta());
+    cache.NastavDatabanku(&db);
+    const tDatabankaPoradi databanka(&db);
+
+    tProjekt projekt;
+    projekt.Vykres.AktMesic = 6;
+    projekt.Vykres.ZobrazitKvety = false;
+    projekt.Vykres.BarvyOstatni.Rezim = trbStandardni;
+    tKvetina k(&projekt);
+    k.r.Rost = 0;
+    k.r.Vyska = 150;
+    k.BarvaListuBgra = Barva::ColorNaBgra(Barva::RGB(0, 128, 0));
+    tParPerspektivaObj par;
+    par.StredX = 0;
+    par.StredY = -20;
+    tGlPlocha plocha(240, 240);
+    const auto kresli = [&](tRezimBarev0 rezim) {
+        projekt.Vykres.BarvyRostliny.Rezim = rezim;
+        projekt.Vykres.BarvyRostliny.Min = 0;
+        projekt.Vykres.BarvyRostliny.Max = 255;
+        plocha.Vymaz();
+        tGlPlocha::ZBoku();
+        glTranslated(0, -100, 0);
+        glScaled(100, 100, 100);
+        tPlatno Kde;
+        Kde.Projekt = &projekt;
+        Kde.Co = 1u << zc3D;
+        Kde.Perspektiva = true;
+        Kde.Par3D = &par;
+        // What the element before it left: the other elements' (plain) colours.
+        D3::NastavRezimBarev(&Kde, 2, false);
+        k.Zobraz_GL(&Kde);
+        const QImage o = plocha.Obraz();
+        return std::pair{plocha.Px(o, 0, 150 * 0.4 - 100), plocha.Px(o, 0, 150 * 0.8 - 100)};
+    };
+    const auto [list, stonek] = kresli(trbStandardni);
+    EXPECT_TRUE(tGlPlocha::Stejna(stonek, QColor(120, 60, 20))) << stonek.name().toStdString();
+    // The plant's green, darker by the layer's shift.
+    EXPECT_GT(list.green(), 10);
+    EXPECT_LT(list.green(), 60);
+    EXPECT_EQ(list.red(), 0);
+
+    const auto [bilyList, bilyStonek] = kresli(trbBila);
+    EXPECT_TRUE(tGlPlocha::Stejna(bilyList, Qt::white)) << bilyList.name().toStdString();
+    EXPECT_TRUE(tGlPlocha::Stejna(bilyStonek, Qt::white)) << bilyStonek.name().toStdString();
+
+    const auto [sedyList, sedyStonek] = kresli(trbSeda);
+    const std::pair<QColor, QColor> sede[] = {{sedyList, list}, {sedyStonek, stonek}};
+    for (const auto &[sedy, barevny] : sede) {
+        SCOPED_TRACE(sedy.name().toStdString() + " from " + barevny.name().toStdString());
+        EXPECT_EQ(sedy.red(), sedy.green());
+        EXPECT_EQ(sedy.green(), sedy.blue());
+        const int jas = (30 * barevny.red() + 59 * barevny.green() + 11 * barevny.blue()) / 100;
+        EXPECT_NEAR(sedy.green(), jas, 2);
+    }
+
+    cache.Clear();
+    cache.NastavDatabanku(nullptr);
+    cache.NastavSlozku(puvodniSlozka);
+}
+
 // A planting draws its plants nearest the eye first, so the depth test turns away what the
 // front plants hide before it is shaded; the picture is the one of any order. A hedge of five
 // shaded crowns is seen straight along its line (through an orthographic camera every crown

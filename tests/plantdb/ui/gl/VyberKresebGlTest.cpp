@@ -16,6 +16,7 @@
 #include "common/ZaznamDialogu.h"
 #include "core/ui/Barva.h"
 #include "core/ui/DrawGrid.h"
+#include "core/ui/VyberBarvy.h"
 #include "plantdb/KresbyRostlin.h"
 #include "plantdb/NoveKresby.h"
 #include "plantdb/Vdf2.h"
@@ -137,6 +138,39 @@ TEST_F(VyberKreseb, VelkyNahledKresli) {
     const QColor stred = obr.pixelColor(obr.width() / 2, obr.height() / 2);
     EXPECT_TRUE(Blizko(stred, QColor(0, 160, 0))) << stred.name().toStdString();
     EXPECT_EQ(obr.pixelColor(1, 1), QColor(255, 255, 255));
+
+    // "Barva pozadí" clicked, a palette colour picked: the box is drawn on that colour, the
+    // crown stays.
+    const int index = 16 + 36 * 5;  // pure red of the colour cube
+    bool vybrano = false;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<TVyberBarvyForm *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        tDrawGrid *g = nullptr;
+        int c = 0, r = 0;
+        ASSERT_TRUE(d->BunkaPalety(index, g, c, r));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(c, r).center());
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+        vybrano = true;
+    });
+    QTest::mouseClick(f.BarvaPozadi, Qt::LeftButton);
+    ASSERT_TRUE(vybrano);
+    const QImage cervene = f.PaintBox->grab().toImage();
+    const TAlphaColor bgra = Barva::PaletaBgra[index];
+    EXPECT_EQ(cervene.pixelColor(1, 1), QColor((bgra >> 16) & 0xFF, (bgra >> 8) & 0xFF, bgra & 0xFF));
+    EXPECT_TRUE(Blizko(cervene.pixelColor(cervene.width() / 2, cervene.height() / 2), QColor(0, 160, 0)));
+}
+
+// Enter and Escape both close the large view.
+TEST_F(VyberKreseb, VelkyNahledZaviraEnterIEscape) {
+    for (const Qt::Key klavesa : {Qt::Key_Return, Qt::Key_Escape}) {
+        TVzhledVelkyForm f;
+        f.Nastav(Obrys(), VdfTvary().DejTvar(3), 4, 6, 2, 8);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        QTest::keyClick(&f, klavesa);
+        EXPECT_FALSE(f.isVisible()) << klavesa;
+    }
 }
 
 TEST_F(VyberKreseb, NoveKresby) {
@@ -250,6 +284,9 @@ TEST_F(VyberKreseb, RecordEditorPreviewsFollowTheRecord) {
         EXPECT_EQ(x->grab().toImage().pixelColor(1, 1),
                   QColor(Barva::Cervena(pozadi), Barva::Zelena(pozadi), Barva::Modra(pozadi)));
     }
+    // The drawing was read once for the four boxes: repainting them reads no file again.
+    ASSERT_TRUE(QFile::remove(s + "0000002A.vd2"));
+    for (tKreslenaPlocha *x : f.pxTrvalka) EXPECT_TRUE(Blizko(stred(x), QColor(0, 160, 0))) << x->objectName().toStdString();
     // Without an own look the plant's numbers name the drawing; there is none for 5.
     dialogy.odpovedi = {1};
     f.OdstranitVzhled();
