@@ -120,6 +120,22 @@ void SynchronizujNaDisk(const QString &path) {
         throw ExHortana(QStringLiteral("Chyba při zápisu souboru \"%1\" na disk.").arg(path));
 }
 
+// Every file "name.ext" has its backup as "name.bak", and so has the project "name.prj" in the
+// same folder. A project's backup is the copy the user falls back on after a bad save: a
+// file of another kind (a colour scheme, a list) saved beside it keeps its backup under its
+// whole name with ".bak" after it instead of taking the project's place.
+bool JeProjekt(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(4) == QByteArray("PRJ\x1A", 4);
+}
+
+QString ZalohaVedleProjektu(const QString &fileName) {
+    const QString bak = JmenoZalohy(fileName, false);
+    if (bak.compare(fileName, Qt::CaseInsensitive) != 0 && JeProjekt(bak) && !JeProjekt(fileName))
+        return fileName + QStringLiteral(".bak");
+    return bak;
+}
+
 tSouboroveOperace gVychoziOperace;
 tSouboroveOperace *gOperace = &gVychoziOperace;
 } // namespace
@@ -212,7 +228,7 @@ void Nahrad(const QString &fileName, const std::function<void(const QString &doc
     const QFileInfo info(fileName);
     const bool existuje = info.exists();
     if (existuje) {
-        const QString bak = JmenoZalohy(fileName, false);
+        const QString bak = ZalohaVedleProjektu(fileName);
         // Saving as "Zahrada.bak" must not delete the file itself as "its old backup".
         if (backup && info.size() > 0 && bak.compare(fileName, Qt::CaseInsensitive) != 0) {
             // The backup is a convenience: a save does not fail for want of it.

@@ -232,7 +232,22 @@ void tProjekt::AutoUloz(int poKolikaMinutach) {
         fAutoSave.Soubor = jmeno;
     }
     // Through the safe replace: a crash during an autosave must not spoil the previous copy.
-    ZapisBezpecne(*this, fAutoSave.Soubor, false);
+    // A copy the disk refuses (full, the folder gone) is tried again after the interval, not
+    // at every tick of the timer nor once for each window of the project: the user hears of
+    // it once an interval, in words that say it was the automatic copy that failed.
+    try {
+        ZapisBezpecne(*this, fAutoSave.Soubor, false);
+    } catch (const ExAbort &) {
+        throw;
+    } catch (const ExHortana &e) {
+        fAutoSave.NaposledyUlozeno = ted;
+        const QString zprava = QStringLiteral("Automatické uložení projektu »%1« se nezdařilo: %2\r\r"
+                                              "Další pokus proběhne za %3 min.")
+                                   .arg(QFileInfo(NazevSouboru).fileName(), e.Zprava())
+                                   .arg(poKolikaMinutach);
+        if (dynamic_cast<const ExStream *>(&e)) throw ExStream(zprava);
+        throw ExHortana(zprava);
+    }
     fAutoSave.NaposledyUlozeno = ted;
 }
 

@@ -13,6 +13,21 @@
 #include "project/Prvky.h"
 
 namespace {
+// Empties the selection with the elements' own marks; an active vertex on a deselected
+// element goes too, as it does when the user deselects that element.
+void OdznacVyber(tProjekt &p) {
+    for (int i = 0; i < p.Vyber.Count(); ++i)
+        if (tObjektHT *e = p.Vyber.GetItem(i)) {
+            if (p.BodPrvek == e) {
+                p.BodPrvek = nullptr;
+                p.BodCara = -1;
+                p.BodBod = -1;
+            }
+            e->Sel = 0;
+        }
+    p.Vyber.Clear();
+}
+
 // The element-list stream of the elements given, in their order, sized to its bytes; none
 // without elements.
 QByteArray ZapisPrvky(const std::vector<const tObjektHT *> &prvky, const tProjekt *projekt) {
@@ -213,7 +228,10 @@ void tUndoZaznamy::Aplikuj(tUndoZaznam &r, IFormularOkna *okno) {
 }
 
 void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l) {
-    fProjekt->Vyber.Clear();
+    // The selection goes, and with it the marks the plan draws: an element still marked but
+    // out of the list would show as selected while every command passed it by, and one that
+    // could no longer be clicked into the selection again.
+    OdznacVyber(*fProjekt);
 
     // The elements the record takes away, in the order of its ids, with their places.
     const std::vector<int32_t> &ids = r.PoOperaci.Ids();
@@ -350,7 +368,10 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l) {
     for (size_t k = 0; k < vracene.size(); ++k) {
         tObjektHT *p = vracene[k];
         if (!jeVymena[k] && !jakBylo[k]) p->Changed(chPresunBodu, 0, 0);
-        if (p->JeViditelny(fProjekt, nullptr)) fProjekt->Vyber.Add(p, false);
+        if (p->JeViditelny(fProjekt, nullptr)) {
+            p->Sel = 1;
+            fProjekt->Vyber.Add(p, false);
+        }
     }
 
     // The record now holds what was taken away, so the next application swaps back.
@@ -517,7 +538,7 @@ void tTransakceUpravy::Zrus() noexcept {
     }
     try {
         if (vraceno) u.VratOdebrane(fZaznam, std::move(fOdebrane));
-        p.Vyber.Clear();
+        OdznacVyber(p);
         // Copies come back unselected: the selection of before is marked on them again.
         for (const auto &[id, oznaceni] : fVyberPred)
             if (const int i = fSeznam->NajdiPoradiPrvku(id); i >= 0) {

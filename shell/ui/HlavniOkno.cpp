@@ -1,6 +1,7 @@
 #include "terrain3d/Teren.h"
 #include "terrain3d/TerenVykopy.h"
 #include "shell/ui/HlavniOkno.h"
+#include "shell/ui/Aplikace.h"
 #include "shell/ui/IkonyOken.h"
 #include "shell/ui/IkonyAkci.h"
 #include "shell/ui/OdeslaniInformaciForm.h"
@@ -1794,13 +1795,30 @@ int THlavniOkno::VybranaVrstva() const {
 // --- timers ------------------------------------------------------------------------------------------
 
 void THlavniOkno::AutoUkladaniTimer() {
+    // The timer ticks on while a failure waits in its box: nothing more is tried, and no
+    // second box comes over the first, until the user has answered it.
+    if (fAutoUkladaniHlasi) return;
     const int minuty = ConfigDat::Config().AutoSave;
+    // A project whose copy fails does not keep the others from theirs.
+    QStringList chyby;
     for (IFormularOkna *o : SeznamOken())
         if (tProjekt *p = o->Okno().Projekt) {
-            p->AutoUloz(minuty);
+            try {
+                p->AutoUloz(minuty);
+            } catch (const ExAbort &) {
+            } catch (const ExHortana &e) {
+                if (!chyby.contains(e.Zprava())) chyby << e.Zprava();
+            }
             // While this run lives, another start sharing the folder does not offer the copy.
             AutoLoaded::Drz(p->fAutoSave.Soubor);
         }
+    if (chyby.isEmpty()) return;
+    fAutoUkladaniHlasi = true;
+    struct tKonec {
+        bool &b;
+        ~tKonec() { b = false; }
+    } konec{fAutoUkladaniHlasi};
+    THortanaAplikace::ZobrazAZaznamenej(chyby.join(u"\r\r"_s));
 }
 
 void THlavniOkno::AnimaceStinuTimer() {

@@ -258,6 +258,7 @@ private:
     int fVrstvaPriRozbaleni = -1;
     bool fOtevritPoprve = true;
     bool fBezDotazu = false;  // ending without a question: nothing may wait for the user
+    bool fAutoUkladaniHlasi = false;  // a failed autosave waits in its box
     QString fSlozkaOtevreni;
     tUdrzba *fUdrzba = nullptr;
     tProjekt *fInfoPrj = nullptr;

@@ -413,3 +413,72 @@ TEST_F(UndoTest, ARecordHoldsTheStreamOfItsCopiesAndFillsInTheirIds) {
     EXPECT_EQ(p.UndoZaznamy[0]->PoOperaci.Ids(),
               (std::vector<int32_t>{v->GetItem(0)->IdPrvku(), v->GetItem(1)->IdPrvku(), v->GetItem(2)->IdPrvku()}));
 }
+
+// What the plan draws as selected (each element's mark) and what the commands act on (the
+// selection list) are the same elements after every undo and redo: what comes back is
+// selected, everything else is not, and a vertex of an element that is no longer selected is
+// no longer active.
+TEST_F(UndoTest, UndoAndRedoSelectWhatComesBackAndNothingElse) {
+    tPrvky &l = p.VsechnyPrvky;
+    const auto oznacene = [&] {
+        std::set<int32_t> ids;
+        for (int i = 0; i < l.Count(); ++i)
+            if (l[i]->Sel) ids.insert(l[i]->IdPrvku());
+        return ids;
+    };
+    const auto vybrane = [&] {
+        std::set<int32_t> ids;
+        for (int i = 0; i < p.Vyber.Count(); ++i) ids.insert(p.Vyber[i]->IdPrvku());
+        return ids;
+    };
+    const int32_t a = l[0]->IdPrvku(), b = l[1]->IdPrvku(), c = l[2]->IdPrvku();
+    // A moved, then B added to the selection and a vertex of C made active.
+    p.Select(l[0], &okno, true);
+    auto v = Vyber({0});
+    p.Backup(&okno, v.get(), true);
+    l[0]->Move(100, 0);
+    p.BACKUP_DOPLNAUTO();
+    p.Select(l[1], &okno, true);
+    p.Select(l[2], &okno, true);
+    p.BodPrvek = l[2];
+    p.BodCara = 0;
+    p.BodBod = 0;
+    ASSERT_EQ(vybrane(), (std::set<int32_t>{a, b, c}));
+
+    p.Undo(&okno);
+    EXPECT_EQ(oznacene(), std::set<int32_t>{a});
+    EXPECT_EQ(vybrane(), std::set<int32_t>{a});
+    EXPECT_EQ(p.BodPrvek, nullptr);
+    p.Redo(&okno);
+    EXPECT_EQ(oznacene(), std::set<int32_t>{a});
+    EXPECT_EQ(vybrane(), std::set<int32_t>{a});
+    EXPECT_EQ(l[0]->GetX(), 100);
+
+    // A deletion taken back selects the elements it brings back, only those.
+    p.Select(l[5], &okno, true);
+    auto smazat = Vyber({3, 4});
+    const int32_t d = l[3]->IdPrvku(), e = l[4]->IdPrvku();
+    p.Backup(&okno, smazat.get(), false);
+    for (int i = 0; i < smazat->Count(); ++i) {
+        tObjektHT *x = smazat->GetItem(i);
+        p.Vyber.Remove(x);
+        l.Remove(x);
+        delete x;
+    }
+    p.Undo(&okno);
+    EXPECT_EQ(oznacene(), (std::set<int32_t>{d, e}));
+    EXPECT_EQ(vybrane(), (std::set<int32_t>{d, e}));
+
+    // An edit that is called off puts back the selection of before, marks and all.
+    p.Deselect(&okno);
+    p.Select(l[6], &okno, true);
+    const int32_t f = l[6]->IdPrvku();
+    {
+        auto g = Vyber({6, 7});
+        tTransakceUpravy uprava(p, &okno, g.get(), true);
+        for (int i = 0; i < g->Count(); ++i) g->GetItem(i)->Move(-50, 0);
+        p.Select(l[7], &okno, true);
+    }
+    EXPECT_EQ(oznacene(), std::set<int32_t>{f});
+    EXPECT_EQ(vybrane(), std::set<int32_t>{f});
+}

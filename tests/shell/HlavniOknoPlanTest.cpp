@@ -1578,6 +1578,70 @@ TEST_F(HlavniOknoPlan, CopyPasteAndDuplicateByKeysGiveFreshIdsAndOneUndoStepEach
 // What a window of another kind may not hold is left out of a paste there without a word: a
 // plan area copied from a print layout together with a flag gives the plan the flag alone, one
 // step back takes it away, and the layout itself takes both again.
+// Undo as the user meets it: what Ctrl+Z brings back is what the plan shows selected, and the
+// next Delete removes exactly that, not an element the plan shows unselected.
+TEST_F(HlavniOknoPlan, AfterUndoThePlanShowsSelectedWhatTheNextDeleteRemoves) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> prvky;
+    const int8_t staryNastroj = ConfigDat::Config().LevePudorys;
+    ConfigDat::Config().LevePudorys = 3;
+    struct tVratNastroj {
+        int8_t n;
+        ~tVratNastroj() { ConfigDat::Config().LevePudorys = n; }
+    } vrat{staryNastroj};
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
+    ASSERT_TRUE(plan);
+    int32_t ids[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        auto *praporek = new tPraporek(p);
+        praporek->X = 1 + 4 * i;
+        praporek->Y = 2;
+        praporek->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
+        ASSERT_GE(p->VsechnyPrvky.Add(praporek), 0);
+        ids[i] = praporek->IdPrvku();
+    }
+    QWidget *pb = plan->PaintBox();
+    pb->repaint();
+    QCoreApplication::processEvents();
+    auto px = [plan](double x, double y) {
+        double sx, sy;
+        plan->Platno().TransMonXyDouble(x, y, sx, sy);
+        return QPoint(int(std::lround(sx)), int(std::lround(sy)));
+    };
+    // Each element's id and whether the plan draws it as selected.
+    auto stav = [p] {
+        std::vector<std::pair<int32_t, bool>> v;
+        for (int i = 0; i < p->VsechnyPrvky.Count(); ++i)
+            if (tObjektHT *e = p->VsechnyPrvky.GetItem(i)) v.push_back({e->IdPrvku(), e->Sel != 0});
+        return v;
+    };
+    using tStav = std::vector<std::pair<int32_t, bool>>;
+
+    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, px(1, 2));
+    ASSERT_EQ(stav(), (tStav{{ids[0], true}, {ids[1], false}}));
+    QTest::keyClick(pb, Qt::Key_Delete);
+    ASSERT_EQ(stav(), (tStav{{ids[1], false}}));
+    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, px(5, 2));
+    ASSERT_EQ(stav(), (tStav{{ids[1], true}}));
+    // The deleted flag comes back selected; the other one is no longer marked.
+    QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(stav(), (tStav{{ids[0], true}, {ids[1], false}}));
+    ASSERT_EQ(p->Vyber.Count(), 1);
+    EXPECT_EQ(p->Vyber.GetItem(0)->IdPrvku(), ids[0]);
+    // Delete takes what the plan shows selected.
+    QTest::keyClick(pb, Qt::Key_Delete);
+    EXPECT_EQ(stav(), (tStav{{ids[1], false}}));
+    // And a click selects the flag left, which shows it selected.
+    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, px(5, 2));
+    EXPECT_EQ(stav(), (tStav{{ids[1], true}}));
+    EXPECT_EQ(p->Vyber.Count(), 1);
+    p->Zaviram_Neukladat = true;
+}
+
 TEST_F(HlavniOknoPlan, PastingIntoAnotherKindOfWindowLeavesOutWhatItMayNotHold) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> prvky;
     okno->resize(1280, 800);

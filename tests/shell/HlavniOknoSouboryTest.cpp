@@ -1,6 +1,7 @@
 // Opening projects: the command line, the hand-off, files already open, the untouched first
 // project, new projects through the window maker; the first show's rules.
 #include <gtest/gtest.h>
+#include <functional>
 #include <optional>
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include "FormularOknaZaznam.h"
 #include "common/KontrolaOken.h"
 #include "common/ZaznamDialogu.h"
+#include "core/ConfigDat.h"
 #include "core/Slozky.h"
 #include "core/Stream.h"
 #include "project/SluzbyProjektu.h"
@@ -842,6 +844,78 @@ TEST_F(HlavniOknoSoubory, SaveGoesThroughTheSaveDialog) {
     druhy->Uloz(false);
     ASSERT_TRUE(dalsi.videno);
     EXPECT_EQ(QDir(dalsi.slozka), QDir(koren + u"jinam"_s));
+}
+
+// A recording box that, while it waits, lets the autosave timer tick again, as the real box's
+// event loop does.
+struct tZaznamSTikanim : tZaznamDialogu {
+    std::function<void()> behemZpravy;
+    void Zprava(const QString &titulek, const QString &text) override {
+        tZaznamDialogu::Zprava(titulek, text);
+        if (behemZpravy) behemZpravy();
+    }
+};
+
+TEST_F(HlavniOknoSoubory, AFailingAutosaveIsSaidOnceAnIntervalAndKeepsNoOtherProjectFromItsCopy) {
+    // Two changed projects; the first (two windows) has its copy in a place the disk refuses
+    // (a folder under a plain file, as a removed or full disk does).
+    const QString puvodniSlozka = SlozkaAutoSave;
+    const int puvodniInterval = ConfigDat::Config().AutoSave;
+    SlozkaAutoSave = koren + "autosave/";
+    QDir().mkpath(SlozkaAutoSave);
+    ConfigDat::Config().AutoSave = 10;
+    QFile blokuje(koren + "blokuje");
+    ASSERT_TRUE(blokuje.open(QIODevice::WriteOnly));
+    blokuje.close();
+    okno->FileOpen0(UlozProjekt(u"a.prj"_s, 2), false);
+    okno->FileOpen0(UlozProjekt(u"b.prj"_s), false);
+    ASSERT_EQ(okno->PocetProjektu(), 2);
+    tProjekt *a = okno->Projekt(0), *b = okno->Projekt(1);
+    ASSERT_EQ(a->Okna().size(), 2u);
+    const QString spatne = koren + "blokuje/ABCDEFGH - a.!prj";
+    a->fAutoSave.Soubor = spatne;
+    for (tProjekt *p : {a, b}) {
+        p->SetZmeneno(true);
+        p->fAutoSave.NaposledyUlozeno = QDateTime::currentDateTime().addSecs(-11 * 60);
+    }
+    tZaznamSTikanim zaznam;
+    // The box waits longer than the interval, and the timer ticks meanwhile.
+    int tiku = 0;
+    zaznam.behemZpravy = [&] {
+        ++tiku;
+        zaznam.behemZpravy = {};
+        a->fAutoSave.NaposledyUlozeno = QDateTime::currentDateTime().addSecs(-11 * 60);
+        okno->AutoUkladaniTimer();
+    };
+    okno->AutoUkladaniTimer();
+    ASSERT_EQ(zaznam.zaznamy.size(), 1u) << qPrintable(zaznam.Texty().join(u" | "_s));
+    EXPECT_EQ(zaznam.zaznamy[0].druh, u"Zprava"_s);
+    const QString text = zaznam.zaznamy[0].text;
+    EXPECT_TRUE(text.startsWith(u"Automatické uložení projektu »a.prj« se nezdařilo: "_s)) << qPrintable(text);
+    EXPECT_TRUE(text.endsWith(u"Další pokus proběhne za 10 min."_s)) << qPrintable(text);
+    EXPECT_EQ(tiku, 1);
+    // The other project has its copy all the same; the failing one stays changed.
+    EXPECT_TRUE(QFile::exists(b->fAutoSave.Soubor));
+    EXPECT_TRUE(a->Zmeneno());
+    EXPECT_FALSE(QFile::exists(spatne));
+
+    // Once the box is answered, the interval being over, the next tick tries again and says so
+    // once; the ticks within the new interval say nothing and try nothing.
+    for (int i = 0; i < 5; ++i) okno->AutoUkladaniTimer();
+    EXPECT_EQ(zaznam.zaznamy.size(), 2u) << qPrintable(zaznam.Texty().join(u" | "_s));
+
+    // Once the place takes files again and the interval has passed, the copy is written.
+    ASSERT_TRUE(QFile::remove(koren + "blokuje"));
+    ASSERT_TRUE(QDir().mkpath(koren + "blokuje"));
+    a->fAutoSave.NaposledyUlozeno = QDateTime::currentDateTime().addSecs(-11 * 60);
+    okno->AutoUkladaniTimer();
+    EXPECT_EQ(zaznam.zaznamy.size(), 2u) << qPrintable(zaznam.Texty().join(u" | "_s));
+    QFile kopie(spatne);
+    ASSERT_TRUE(kopie.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kopie.readAll().startsWith("PRJ\x1A"));
+    for (tProjekt *p : {a, b}) p->SetZmeneno(false);
+    ConfigDat::Config().AutoSave = puvodniInterval;
+    SlozkaAutoSave = puvodniSlozka;
 }
 
 } // namespace

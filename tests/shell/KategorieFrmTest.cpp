@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Chyby.h"
 #include "project/Projekt.h"
@@ -127,4 +128,46 @@ TEST(KategorieFrm, CommandsOpenTheirDialogs) {
     }
     v.VratPosledni();
     EXPECT_EQ(VodiciCaryDat::VytvorVodiciCaru(0)->DejFormularProEditaci(), nullptr);
+}
+
+// A colour scheme saved over its file beside the project of the same name ("zahrada.sch" and
+// "zahrada.prj" share "zahrada.bak"): the project's backup stays, the old scheme is kept as
+// "zahrada.sch.bak".
+TEST(KategorieFrm, SavingASchemeAgainLeavesTheProjectsBackupAlone) {
+    // The records a project file holds.
+    const tRegistrovano<tKrokRegistrace::Tisk, tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyDxf,
+                        tKrokRegistrace::PodkladyWms, tKrokRegistrace::OknaPlanu, tKrokRegistrace::RostlinyProjektu,
+                        tKrokRegistrace::Sestavy>
+        registrace;
+    tZaznamDialogu zpravy;
+    QTemporaryDir dir;
+    tProjekt pr;
+    pr.NazevSouboru = dir.filePath("zahrada.prj");
+    pr.ZadalNazevSouboru = true;
+    pr.Uloz(false);
+    pr.Uloz(false);
+    const auto obsah = [](const QString &s) {
+        QFile f(s);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray zaloha = obsah(dir.filePath("zahrada.bak"));
+    ASSERT_TRUE(zaloha.startsWith("PRJ\x1A"));
+    const QString schema = dir.filePath("zahrada.sch");
+    TKategorieForm f;
+    f.Nastav(&pr, 1);
+    f.Ulozit(schema);
+    const QByteArray prvni = obsah(schema);
+    f.Tovarni();
+    for (tCaraBgra &c : f.Pracovni.Cary) c.BarvaBgra = 0xFF00FF00u;
+    f.Ulozit(schema);
+    EXPECT_EQ(obsah(dir.filePath("zahrada.bak")), zaloha);
+    EXPECT_EQ(obsah(dir.filePath("zahrada.sch.bak")), prvni);
+    EXPECT_NE(obsah(schema), prvni);
+    // A scheme with no project beside it keeps the usual backup name.
+    const QString jine = dir.filePath("jine.sch");
+    f.Ulozit(jine);
+    f.Ulozit(jine);
+    EXPECT_TRUE(QFile::exists(dir.filePath("jine.bak")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("jine.sch.bak")));
+    pr.SetZmeneno(false);
 }

@@ -88,6 +88,24 @@ bool QtDialogUlozeni(const QString &nazev, const QString &slozka, QString &soubo
 
 QString Pocet(int64_t n) { return n == 0 ? QString() : QString::number(n); }
 
+// The list saved before under the chosen name becomes its backup. "zahrada.txt" and the
+// project "zahrada.prj" share the backup name "zahrada.bak", and the list is proposed under
+// the project's name: a project's backup found there is never replaced by an old list, which
+// then keeps its whole name with ".bak" after it.
+void OdlozStarySeznam(const QString &soubor) {
+    const QString bak = UNI::JmenoZalohy(soubor, false);
+    QFile zaloha(bak);
+    if (QFileInfo(soubor).size() > 0 && zaloha.open(QIODevice::ReadOnly) && zaloha.read(4) == QByteArray("PRJ\x1A", 4)) {
+        zaloha.close();
+        const QString vlastni = soubor + QStringLiteral(".bak");
+        QFile::remove(vlastni);
+        QFile::rename(soubor, vlastni);
+        return;
+    }
+    zaloha.close();
+    UNI::PrejmenujNaBak(soubor);
+}
+
 } // namespace
 
 namespace LegendaProjektu {
@@ -120,7 +138,7 @@ void UlozLegendu_Txt(tProjekt *projekt) {
     int filtr = 1;
     const tDialogUlozeniLegendy &dialog = DialogUlozeni() ? DialogUlozeni() : tDialogUlozeniLegendy(QtDialogUlozeni);
     if (!dialog(info.completeBaseName(), slozka, soubor, filtr)) return;
-    if (QFileInfo(soubor).isFile()) UNI::PrejmenujNaBak(soubor);
+    if (QFileInfo(soubor).isFile()) OdlozStarySeznam(soubor);
     if (QFileInfo(soubor).suffix().isEmpty()) soubor += QStringLiteral(".txt");
     if (QFileInfo::exists(soubor) &&
         UNI::DotazAnoNeStorno(QStringLiteral("Soubor %1 již existuje. Chcete jej přepsat?").arg(soubor)) != 1)

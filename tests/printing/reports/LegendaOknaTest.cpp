@@ -342,6 +342,45 @@ TEST(PlantListCommands, SavesTheListAsWindows1250Text) {
     LegendaProjektu::NastavDialogUlozeni(predtim);
 }
 
+// The list is proposed under the project's own name, and "zahrada.txt" and "zahrada.prj" share
+// the backup name "zahrada.bak": saving the list again over its file must not put the old
+// list in place of the project's backup.
+TEST(PlantListCommands, SavingTheListAgainLeavesTheProjectsBackupAlone) {
+    tProjektSeznamu p;
+    p.Cislo(4, 1);
+    p.Strom(4, false);
+    p.Leg().Popisy = false;
+    QTemporaryDir dir;
+    p.projekt.NazevSouboru = dir.filePath(QStringLiteral("zahrada.prj"));
+    p.projekt.ZadalNazevSouboru = true;
+    // Saved twice: the backup holds the project as the first save left it.
+    p.projekt.Uloz(false);
+    p.projekt.Uloz(false);
+    const QString zalohaProjektu = dir.filePath(QStringLiteral("zahrada.bak"));
+    const QByteArray projekt = CtiSoubor(zalohaProjektu);
+    ASSERT_TRUE(projekt.startsWith("PRJ\x1A"));
+    const QString seznam = dir.filePath(QStringLiteral("zahrada.txt"));
+    int filtr = 1;
+    const auto predtim = LegendaProjektu::NastavDialogUlozeni([&](const QString &n, const QString &s, QString &soubor, int &f) {
+        soubor = QDir(s).filePath(n + QStringLiteral(".txt"));
+        f = filtr;
+        return true;
+    });
+    tZaznamDialogu dialogy;
+    LegendaProjektu::UlozLegendu_Txt(&p.projekt);
+    const QByteArray prvni = CtiSoubor(seznam);
+    ASSERT_FALSE(prvni.isEmpty());
+    filtr = 2;
+    LegendaProjektu::UlozLegendu_Txt(&p.projekt);
+    LegendaProjektu::NastavDialogUlozeni(predtim);
+    EXPECT_TRUE(dialogy.Texty().isEmpty()) << qPrintable(dialogy.Texty().join(QStringLiteral(" | ")));
+    EXPECT_EQ(CtiSoubor(zalohaProjektu), projekt);
+    // The old list is kept beside, under its whole name; the new one is in its place.
+    EXPECT_EQ(CtiSoubor(dir.filePath(QStringLiteral("zahrada.txt.bak"))), prvni);
+    EXPECT_NE(CtiSoubor(seznam), prvni);
+    EXPECT_TRUE(CtiSoubor(seznam).startsWith(Kodovani::Na1250(QStringLiteral("Číslo Vědecký"))));
+}
+
 // The real save dialog of a project never saved: its default name, among the projects rather
 // than in the folder the program happened to start from.
 TEST(PlantListCommands, ANeverSavedProjectsListDialogOpensInTheProjectsFolder) {
