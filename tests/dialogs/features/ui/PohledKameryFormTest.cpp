@@ -20,12 +20,15 @@
 #include <gtest/gtest.h>
 
 #include "canvas/ObrazkyPomocne.h"
+#include "common/KontrolaOken.h"
 #include "common/Uzivatel.h"
 #include "common/ZaznamDialogu.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/TrackBar.h"
 #include "dialogs/features/ui/PohledKameryForm.h"
 #include "dialogs/features/ui/PohledVTiskuForm.h"
+#include "dialogs/features/ui/PrurezTerenemVTiskuForm.h"
+#include "dialogs/features/ui/RamecForm.h"
 #include "printing/PohledyKamery.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
@@ -537,6 +540,14 @@ TEST(PohledVTiskuForm, SeznamPohleduAVarovani) {
     EXPECT_EQ(f.eSirka->text(), QStringLiteral("180"));
     EXPECT_EQ(f.eVyska->text(), QStringLiteral("120"));
     NapisKamera(f.eX, QStringLiteral("-20"));
+    // The two ways of keeping the scale behave as one choice: a second click on the chosen
+    // one keeps it, a click on the other moves the choice.
+    Uzivatel::Klikni(f.eDodrzetMeritkoAxon1);
+    Uzivatel::Klikni(f.eDodrzetMeritkoAxon1);
+    EXPECT_TRUE(f.eDodrzetMeritkoAxon1->isChecked());
+    Uzivatel::Klikni(f.eDodrzetMeritkoAxon0);
+    EXPECT_TRUE(f.eDodrzetMeritkoAxon0->isChecked());
+    EXPECT_FALSE(f.eDodrzetMeritkoAxon1->isChecked());
     Uzivatel::Klikni(f.eDodrzetMeritkoAxon1);
     f.eMesic->setFocus();
     for (int i = f.eMesic->currentIndex(); i < 7; ++i) QTest::keyClick(f.eMesic, Qt::Key_Down);
@@ -608,4 +619,39 @@ TEST(PohledVTiskuForm, SpolecneHodnotyANahled) {
     EXPECT_EQ(r.polozky[0]->CisloPohledu, 999);
     EXPECT_DOUBLE_EQ(r.polozky[0]->Sirka, 60);
     jeden.Clear();
+}
+
+// The camera view, layout item and print frame dialogs, in element mode and (the camera views)
+// in window mode, each fit 1280 x 800 with their title bar and read whole as they open.
+TEST(PohledKameryForm, DialogySeVejdouNaObrazovku) {
+    tZaznamDialogu zaznam;
+    tPohledyVPlanu<tPohledPerspektiva> perspektivy(1);
+    tPohledyVPlanu<tPohledAxonometrie> axonometrie(1);
+    tPohledyVRozvrzeni rozvrzeni(1, true);
+    TPohledPerspektivaForm persp;
+    persp.Nastav(&perspektivy.v, nullptr, false);
+    TPohledAxonometrieForm axon;
+    axon.Nastav(&axonometrie.v, nullptr, false);
+    tParPerspektiva0Obj parPersp;
+    TPohledPerspektivaForm perspOkna;
+    perspOkna.Nastav2(&parPersp, &perspektivy.projekt);
+    tParAxonometrie0Obj parAxon;
+    TPohledAxonometrieForm axonOkna;
+    axonOkna.Nastav2(&parAxon);
+    TPohledVTiskuForm polozka;
+    polozka.Nastav(&rozvrzeni.v, nullptr, false);
+    tPrurezTerenemVTiskuForm prurez;
+    TRamecForm ramec;
+    TRamecNepravidelnyForm nepravidelny;
+    const QStringList chyby = KontrolaOken::ChybyOken({
+        {&persp, "TPohledPerspektivaForm"},
+        {&axon, "TPohledAxonometrieForm"},
+        {&perspOkna, "TPohledPerspektivaForm (3D window)"},
+        {&axonOkna, "TPohledAxonometrieForm (3D window)"},
+        {&polozka, "TPohledVTiskuForm"},
+        {&prurez, "tPrurezTerenemVTiskuForm"},
+        {&ramec, "TRamecForm"},
+        {&nepravidelny, "TRamecNepravidelnyForm"},
+    });
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }
