@@ -2,10 +2,12 @@
 // several views and what OK leaves of each, wrong numbers, the background photo's EXIF
 // summary (field of view, direction, GPS position), the window mode that never switches a
 // section on, and the 3D view of a print layout (view list, warning, sizes, preview).
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -16,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -303,6 +306,45 @@ TEST(PohledKameryForm, OknoNikdyNezapneRez) {
     EXPECT_DOUBLE_EQ(per.fZornyUhel, 120);
 }
 
+namespace {
+// The photo chosen as the user does: "Vybrat fotografii" clicked, the file picked in the open
+// dialog and Enter pressed. Gives the dialog's title and filters.
+struct tVyberFotografie {
+    QString titulek;
+    QStringList filtry;
+};
+tVyberFotografie VyberFotografiiTlacitkem(TfrPerspektivaFrame *frame, const QString &soubor) {
+    tVyberFotografie r;
+    bool vybrano = false;
+    int enter = 0;
+    QTimer vyber;
+    QObject::connect(&vyber, &QTimer::timeout, [&] {
+        auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *nazev = d && d->isVisible() ? d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!nazev) return;
+        if (vybrano) {
+            // A completion list may take the first Enter; a dialog that never closes fails
+            // the test instead of hanging it.
+            if (++enter > 20) d->reject();
+            else QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : nazev, Qt::Key_Return);
+            return;
+        }
+        vybrano = true;
+        r.titulek = d->windowTitle();
+        r.filtry = d->nameFilters();
+        d->selectFile(soubor);
+        QTest::keyClick(nazev, Qt::Key_Return);
+    });
+    vyber.start(5);
+    Uzivatel::Klikni(frame->aVybratFotografii);
+    vyber.stop();
+    EXPECT_TRUE(vybrano);
+    EXPECT_LE(enter, 20);
+    return r;
+}
+
+} // namespace
+
 TEST(PohledKameryForm, FotografieZExif) {
     EXPECT_NEAR(PohledKameryForm::ZornyUhelFotografie(28, 0), 65.47, 0.005);
     EXPECT_NEAR(PohledKameryForm::ZornyUhelFotografie(28, 2), 35.64, 0.005);
@@ -332,7 +374,10 @@ TEST(PohledKameryForm, FotografieZExif) {
         TPohledPerspektivaForm f;
         OtevriKameru(f, plan);
         const QString x = f.Frame->eStredX->text();
-        f.Frame->PripojFotografii(soubor);
+        const tVyberFotografie vyber = VyberFotografiiTlacitkem(f.Frame, soubor);
+        EXPECT_EQ(vyber.titulek, QStringLiteral("Připojení fotografie"));
+        ASSERT_FALSE(vyber.filtry.isEmpty());
+        EXPECT_TRUE(vyber.filtry[0].startsWith(QStringLiteral("Snímky ve formátu JPG ("))) << vyber.filtry[0].toStdString();
         EXPECT_EQ(f.Frame->eFotografieZornyUhel->text(), QString::fromLatin1(c.uhel));
         EXPECT_EQ(f.Frame->eFotografieZapnuta->checkState(), Qt::Checked);
         EXPECT_EQ(f.Frame->eFotografieSoubor->text(), soubor);
