@@ -172,6 +172,19 @@ TEST(PohledKameryForm, RuznaHustotaMlhyZustaneKazdemu) {
     Uzivatel::Klikni(g.OK);
     EXPECT_EQ(plan.pohledy[0]->DataPohledu->MlhaObj->Hustota, g.Frame->eMlhaHustota->value());
     EXPECT_EQ(plan.pohledy[1]->DataPohledu->MlhaObj->Hustota, g.Frame->eMlhaHustota->value());
+
+    // Home on the hidden slider shows the thumb at the least density: the label shows that
+    // number, not "-", also when the slider's value stays where it was, and OK writes it.
+    plan.pohledy[0]->DataPohledu->MlhaObj->Hustota = 10;
+    plan.pohledy[1]->DataPohledu->MlhaObj->Hustota = 40;
+    TPohledPerspektivaForm h;
+    OtevriKameru(h, plan);
+    ASSERT_EQ(h.Frame->eHustotaV->text(), QStringLiteral("-"));
+    h.Frame->eMlhaHustota->setFocus();
+    QTest::keyClick(h.Frame->eMlhaHustota, Qt::Key_Home);
+    EXPECT_EQ(h.Frame->eHustotaV->text(), QStringLiteral("0"));
+    Uzivatel::Klikni(h.OK);
+    for (auto *p : plan.pohledy) EXPECT_EQ(p->DataPohledu->MlhaObj->Hustota, 0);
 }
 
 TEST(PohledKameryForm, JenTretiSeLisiBezSpolecneHodnoty) {
