@@ -182,6 +182,9 @@ TfrPerspektivaFrame::TfrPerspektivaFrame(QWidget *parent) : QWidget(parent) {
     for (QCheckBox *b : {eVyskaDleTerenu, eMlhaZapnuta, eFotografieZapnuta, eRezim}) b->setTristate(false);
     connect(eMlhaHustota, &QSlider::valueChanged, this, [this] { ObnovHustotu(); });
     connect(eMlhaHustota, &QSlider::sliderPressed, this, [this] { ObnovHustotu(); });
+    // A key or a click that shows the hidden thumb where it already stands changes no value,
+    // yet that value is what OK writes: the label follows every action of the user.
+    connect(eMlhaHustota, &QSlider::actionTriggered, this, [this] { ObnovHustotu(); });
     connect(aVybratFotografii, &QPushButton::clicked, this, [this] {
         const QString soubor = QFileDialog::getOpenFileName(this, QStringLiteral("Připojení fotografie"), {},
                                                             QStringLiteral("Snímky ve formátu JPG (*.jpg *.JPG)"));

@@ -1,6 +1,5 @@
 #include "dialogs/features/ui/PohledVTiskuForm.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -91,18 +90,9 @@ TPohledVTiskuForm::TPohledVTiskuForm(QWidget *parent) : TVecForm(parent) {
     eDodrzetMeritkoAxon1 = Pojmenuj(
         new QRadioButton(QStringLiteral("dodržet přesně měřítko zadané u pohledu (může se vytisknout jen část)"), gMeritko),
         "eDodrzetMeritkoAxon1");
-    // Several items that differ have neither item chosen.
-    auto *skupina = new QButtonGroup(gMeritko);
-    skupina->setExclusive(false);
-    for (QRadioButton *r : {eDodrzetMeritkoAxon0, eDodrzetMeritkoAxon1}) {
-        skupina->addButton(r);
-        lMeritko->addWidget(r);
-        connect(r, &QRadioButton::toggled, this, [this, r](bool zapnuto) {
-            if (!zapnuto) return;
-            QRadioButton *druhy = r == eDodrzetMeritkoAxon0 ? eDodrzetMeritkoAxon1 : eDodrzetMeritkoAxon0;
-            druhy->setChecked(false);
-        });
-    }
+    // One box of their own keeps the pair exclusive, so a second click on the chosen item
+    // keeps it; several items that differ show neither chosen (set while filling).
+    for (QRadioButton *r : {eDodrzetMeritkoAxon0, eDodrzetMeritkoAxon1}) lMeritko->addWidget(r);
     l->addWidget(gMeritko);
     eMesic = Pojmenuj(new QComboBox(Obsah), "eMesic");
     eMesic->setToolTip(QStringLiteral("V jakém měsíci se má pohled zobrazit"));
@@ -141,8 +131,7 @@ void TPohledVTiskuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     const auto bile = SlouceneHodnoty<tPohledVTisku>(av, [](const tPohledVTisku &o) { return o.TisknoutBezPozadi; });
     UNI::SpolecnaHodnotaCheckBox(eTisknoutBezPozadi, bile.first, bile.second);
     const auto meritko = SlouceneHodnoty<tPohledVTisku>(av, [](const tPohledVTisku &o) { return o.DodrzetMeritkoAxon; });
-    eDodrzetMeritkoAxon0->setChecked(meritko.first == meritko.second && !meritko.first);
-    eDodrzetMeritkoAxon1->setChecked(meritko.first == meritko.second && meritko.first);
+    UNI::SpolecnaHodnotaRadioButtony(eDodrzetMeritkoAxon0, eDodrzetMeritkoAxon1, meritko.first, meritko.second);
     const auto mesic = SlouceneHodnoty<tPohledVTisku>(av, [](const tPohledVTisku &o) { return o.VlastniMesic; });
     eMesic->setCurrentIndex(mesic.first == mesic.second && mesic.first >= 0 && mesic.first <= 12 ? mesic.first : -1);
 }

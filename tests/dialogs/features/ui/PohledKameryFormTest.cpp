@@ -2,10 +2,12 @@
 // several views and what OK leaves of each, wrong numbers, the background photo's EXIF
 // summary (field of view, direction, GPS position), the window mode that never switches a
 // section on, and the 3D view of a print layout (view list, warning, sizes, preview).
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -16,16 +18,20 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
 
 #include "canvas/ObrazkyPomocne.h"
+#include "common/KontrolaOken.h"
 #include "common/Uzivatel.h"
 #include "common/ZaznamDialogu.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/TrackBar.h"
 #include "dialogs/features/ui/PohledKameryForm.h"
 #include "dialogs/features/ui/PohledVTiskuForm.h"
+#include "dialogs/features/ui/PrurezTerenemVTiskuForm.h"
+#include "dialogs/features/ui/RamecForm.h"
 #include "printing/PohledyKamery.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
@@ -166,6 +172,19 @@ TEST(PohledKameryForm, RuznaHustotaMlhyZustaneKazdemu) {
     Uzivatel::Klikni(g.OK);
     EXPECT_EQ(plan.pohledy[0]->DataPohledu->MlhaObj->Hustota, g.Frame->eMlhaHustota->value());
     EXPECT_EQ(plan.pohledy[1]->DataPohledu->MlhaObj->Hustota, g.Frame->eMlhaHustota->value());
+
+    // Home on the hidden slider shows the thumb at the least density: the label shows that
+    // number, not "-", also when the slider's value stays where it was, and OK writes it.
+    plan.pohledy[0]->DataPohledu->MlhaObj->Hustota = 10;
+    plan.pohledy[1]->DataPohledu->MlhaObj->Hustota = 40;
+    TPohledPerspektivaForm h;
+    OtevriKameru(h, plan);
+    ASSERT_EQ(h.Frame->eHustotaV->text(), QStringLiteral("-"));
+    h.Frame->eMlhaHustota->setFocus();
+    QTest::keyClick(h.Frame->eMlhaHustota, Qt::Key_Home);
+    EXPECT_EQ(h.Frame->eHustotaV->text(), QStringLiteral("0"));
+    Uzivatel::Klikni(h.OK);
+    for (auto *p : plan.pohledy) EXPECT_EQ(p->DataPohledu->MlhaObj->Hustota, 0);
 }
 
 TEST(PohledKameryForm, JenTretiSeLisiBezSpolecneHodnoty) {
@@ -300,6 +319,45 @@ TEST(PohledKameryForm, OknoNikdyNezapneRez) {
     EXPECT_DOUBLE_EQ(per.fZornyUhel, 120);
 }
 
+namespace {
+// The photo chosen as the user does: "Vybrat fotografii" clicked, the file picked in the open
+// dialog and Enter pressed. Gives the dialog's title and filters.
+struct tVyberFotografie {
+    QString titulek;
+    QStringList filtry;
+};
+tVyberFotografie VyberFotografiiTlacitkem(TfrPerspektivaFrame *frame, const QString &soubor) {
+    tVyberFotografie r;
+    bool vybrano = false;
+    int enter = 0;
+    QTimer vyber;
+    QObject::connect(&vyber, &QTimer::timeout, [&] {
+        auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *nazev = d && d->isVisible() ? d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!nazev) return;
+        if (vybrano) {
+            // A completion list may take the first Enter; a dialog that never closes fails
+            // the test instead of hanging it.
+            if (++enter > 20) d->reject();
+            else QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : nazev, Qt::Key_Return);
+            return;
+        }
+        vybrano = true;
+        r.titulek = d->windowTitle();
+        r.filtry = d->nameFilters();
+        d->selectFile(soubor);
+        QTest::keyClick(nazev, Qt::Key_Return);
+    });
+    vyber.start(5);
+    Uzivatel::Klikni(frame->aVybratFotografii);
+    vyber.stop();
+    EXPECT_TRUE(vybrano);
+    EXPECT_LE(enter, 20);
+    return r;
+}
+
+} // namespace
+
 TEST(PohledKameryForm, FotografieZExif) {
     EXPECT_NEAR(PohledKameryForm::ZornyUhelFotografie(28, 0), 65.47, 0.005);
     EXPECT_NEAR(PohledKameryForm::ZornyUhelFotografie(28, 2), 35.64, 0.005);
@@ -329,7 +387,10 @@ TEST(PohledKameryForm, FotografieZExif) {
         TPohledPerspektivaForm f;
         OtevriKameru(f, plan);
         const QString x = f.Frame->eStredX->text();
-        f.Frame->PripojFotografii(soubor);
+        const tVyberFotografie vyber = VyberFotografiiTlacitkem(f.Frame, soubor);
+        EXPECT_EQ(vyber.titulek, QStringLiteral("Připojení fotografie"));
+        ASSERT_FALSE(vyber.filtry.isEmpty());
+        EXPECT_TRUE(vyber.filtry[0].startsWith(QStringLiteral("Snímky ve formátu JPG ("))) << vyber.filtry[0].toStdString();
         EXPECT_EQ(f.Frame->eFotografieZornyUhel->text(), QString::fromLatin1(c.uhel));
         EXPECT_EQ(f.Frame->eFotografieZapnuta->checkState(), Qt::Checked);
         EXPECT_EQ(f.Frame->eFotografieSoubor->text(), soubor);
@@ -537,6 +598,14 @@ TEST(PohledVTiskuForm, SeznamPohleduAVarovani) {
     EXPECT_EQ(f.eSirka->text(), QStringLiteral("180"));
     EXPECT_EQ(f.eVyska->text(), QStringLiteral("120"));
     NapisKamera(f.eX, QStringLiteral("-20"));
+    // The two ways of keeping the scale behave as one choice: a second click on the chosen
+    // one keeps it, a click on the other moves the choice.
+    Uzivatel::Klikni(f.eDodrzetMeritkoAxon1);
+    Uzivatel::Klikni(f.eDodrzetMeritkoAxon1);
+    EXPECT_TRUE(f.eDodrzetMeritkoAxon1->isChecked());
+    Uzivatel::Klikni(f.eDodrzetMeritkoAxon0);
+    EXPECT_TRUE(f.eDodrzetMeritkoAxon0->isChecked());
+    EXPECT_FALSE(f.eDodrzetMeritkoAxon1->isChecked());
     Uzivatel::Klikni(f.eDodrzetMeritkoAxon1);
     f.eMesic->setFocus();
     for (int i = f.eMesic->currentIndex(); i < 7; ++i) QTest::keyClick(f.eMesic, Qt::Key_Down);
@@ -608,4 +677,39 @@ TEST(PohledVTiskuForm, SpolecneHodnotyANahled) {
     EXPECT_EQ(r.polozky[0]->CisloPohledu, 999);
     EXPECT_DOUBLE_EQ(r.polozky[0]->Sirka, 60);
     jeden.Clear();
+}
+
+// The camera view, layout item and print frame dialogs, in element mode and (the camera views)
+// in window mode, each fit 1280 x 800 with their title bar and read whole as they open.
+TEST(PohledKameryForm, DialogySeVejdouNaObrazovku) {
+    tZaznamDialogu zaznam;
+    tPohledyVPlanu<tPohledPerspektiva> perspektivy(1);
+    tPohledyVPlanu<tPohledAxonometrie> axonometrie(1);
+    tPohledyVRozvrzeni rozvrzeni(1, true);
+    TPohledPerspektivaForm persp;
+    persp.Nastav(&perspektivy.v, nullptr, false);
+    TPohledAxonometrieForm axon;
+    axon.Nastav(&axonometrie.v, nullptr, false);
+    tParPerspektiva0Obj parPersp;
+    TPohledPerspektivaForm perspOkna;
+    perspOkna.Nastav2(&parPersp, &perspektivy.projekt);
+    tParAxonometrie0Obj parAxon;
+    TPohledAxonometrieForm axonOkna;
+    axonOkna.Nastav2(&parAxon);
+    TPohledVTiskuForm polozka;
+    polozka.Nastav(&rozvrzeni.v, nullptr, false);
+    tPrurezTerenemVTiskuForm prurez;
+    TRamecForm ramec;
+    TRamecNepravidelnyForm nepravidelny;
+    const QStringList chyby = KontrolaOken::ChybyOken({
+        {&persp, "TPohledPerspektivaForm"},
+        {&axon, "TPohledAxonometrieForm"},
+        {&perspOkna, "TPohledPerspektivaForm (3D window)"},
+        {&axonOkna, "TPohledAxonometrieForm (3D window)"},
+        {&polozka, "TPohledVTiskuForm"},
+        {&prurez, "tPrurezTerenemVTiskuForm"},
+        {&ramec, "TRamecForm"},
+        {&nepravidelny, "TRamecNepravidelnyForm"},
+    });
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }
