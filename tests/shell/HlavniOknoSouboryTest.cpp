@@ -17,11 +17,13 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "FormularOknaZaznam.h"
 #include "common/KontrolaOken.h"
 #include "common/ZaznamDialogu.h"
+#include "core/ConfigDat.h"
 #include "core/Slozky.h"
 #include "core/Stream.h"
 #include "project/SluzbyProjektu.h"
@@ -127,6 +129,61 @@ TEST_F(HlavniOknoSoubory, NewProjectOpensAPlanWindowThroughTheMaker) {
     okno->NovyProjekt();
     EXPECT_EQ(okno->PocetProjektu(), 2);
     EXPECT_TRUE(dialogy.zaznamy.empty());
+}
+
+// The timers as the running window fires them: all four run from the start. The autosave
+// one writes one copy per project however many windows show it, keeps the copy's name from
+// one interval to the next, and writes nothing when the interval is 0 or no window is open.
+QTimer *Casovac(THlavniOkno &okno, int interval) {
+    for (QTimer *t : okno.findChildren<QTimer *>())
+        if (t->interval() == interval && t->isActive() && !t->isSingleShot()) return t;
+    return nullptr;
+}
+
+TEST_F(HlavniOknoSoubory, AutosaveTimerWritesOneCopyPerProjectAndNothingAtZero) {
+    QTemporaryDir slozka;
+    const QString puvodniSlozka = SlozkaAutoSave;
+    const int puvodniInterval = ConfigDat::Config().AutoSave;
+    SlozkaAutoSave = slozka.path() + u'/';
+    for (int interval : {60000, 200, 10000}) EXPECT_TRUE(Casovac(*okno, interval)) << interval;
+    QTimer *autosave = Casovac(*okno, 60000);
+    ASSERT_TRUE(autosave);
+    const auto kopie = [&] { return QDir(slozka.path()).entryList({u"*.!prj"_s}, QDir::Files); };
+
+    ConfigDat::Config().AutoSave = 1;
+    QMetaObject::invokeMethod(autosave, "timeout");
+    EXPECT_TRUE(kopie().isEmpty()) << "a copy without any window";
+
+    okno->NovyProjekt();
+    ASSERT_EQ(okno->PocetProjektu(), 1);
+    tProjekt *p = okno->Projekt(0);
+    Novy(p);
+    ASSERT_EQ(okno->SeznamOken().size(), 2u);
+    const auto hodinuZpet = [&] { p->fAutoSave.NaposledyUlozeno = QDateTime::currentDateTime().addSecs(-3600); };
+
+    ConfigDat::Config().AutoSave = 0;
+    hodinuZpet();
+    QMetaObject::invokeMethod(autosave, "timeout");
+    EXPECT_TRUE(kopie().isEmpty()) << "a copy with autosave switched off";
+
+    ConfigDat::Config().AutoSave = 1;
+    QMetaObject::invokeMethod(autosave, "timeout");
+    const QStringList prvni = kopie();
+    ASSERT_EQ(prvni.size(), 1) << prvni.join(u", ").toStdString();
+    EXPECT_TRUE(QRegularExpression(u"^[A-Z]{8} - Projekt 1\\.!prj$"_s).match(prvni.front()).hasMatch())
+        << prvni.front().toStdString();
+    // Within the interval nothing more; after it the same file again.
+    QMetaObject::invokeMethod(autosave, "timeout");
+    hodinuZpet();
+    QMetaObject::invokeMethod(autosave, "timeout");
+    EXPECT_EQ(kopie(), prvni);
+    EXPECT_LT(p->fAutoSave.NaposledyUlozeno.secsTo(QDateTime::currentDateTime()), 5);
+    EXPECT_TRUE(dialogy.zaznamy.empty());
+
+    // The run holds a lock beside the copy: it goes before the folder.
+    AutoLoaded::Pust(p->fAutoSave.Soubor);
+    ConfigDat::Config().AutoSave = puvodniInterval;
+    SlozkaAutoSave = puvodniSlozka;
 }
 
 TEST_F(HlavniOknoSoubory, AnOpenedFileReplacesTheUntouchedEmptyProject) {
