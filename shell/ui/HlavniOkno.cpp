@@ -89,6 +89,7 @@
 #include "shell/SlozkyProgramu.h"
 #include "shell/Udrzba.h"
 #include "shell/UzivatelskeSoubory.h"
+#include "shell/ui/Aplikace.h"
 #include "shell/ui/AutoLoadForm.h"
 #include "shell/ui/BoxVrstev.h"
 #include "shell/ui/MizejiciHlaseni.h"
@@ -1770,13 +1771,31 @@ int THlavniOkno::VybranaVrstva() const {
 // --- timers ------------------------------------------------------------------------------------------
 
 void THlavniOkno::AutoUkladaniTimer() {
+    // A tick that comes while the message of a failed autosave is still open waits: a machine
+    // left alone would otherwise stack one more message (and one more event loop) a minute.
+    static bool hlasiChybu = false;
+    if (hlasiChybu) return;
     const int minuty = ConfigDat::Config().AutoSave;
+    QStringList chyby;
     for (IFormularOkna *o : SeznamOken())
         if (tProjekt *p = o->Okno().Projekt) {
-            p->AutoUloz(minuty);
-            // While this run lives, another start sharing the folder does not offer the copy.
-            AutoLoaded::Drz(p->fAutoSave.Soubor);
+            try {
+                p->AutoUloz(minuty);
+                // While this run lives, another start sharing the folder does not offer the copy.
+                AutoLoaded::Drz(p->fAutoSave.Soubor);
+            } catch (const ExHortana &e) {
+                // The other projects still get their copies; this one tries again after a
+                // whole interval, not at every tick.
+                p->fAutoSave.NaposledyUlozeno = QDateTime::currentDateTime();
+                chyby << QStringLiteral("Projekt \"%1\" se nepodařilo automaticky uložit.\n%2")
+                             .arg(QFileInfo(p->NazevSouboru).fileName(), e.Zprava());
+            }
         }
+    // Said after the walk: the message's event loop may close windows of the list.
+    if (chyby.isEmpty()) return;
+    hlasiChybu = true;
+    THortanaAplikace::ZobrazAZaznamenej(chyby.join(u"\n\n"));
+    hlasiChybu = false;
 }
 
 void THlavniOkno::AnimaceStinuTimer() {

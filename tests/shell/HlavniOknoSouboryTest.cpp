@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <utility>
 
 #include "FormularOknaZaznam.h"
 #include "common/KontrolaOken.h"
@@ -181,6 +182,52 @@ TEST_F(HlavniOknoSoubory, AutosaveTimerWritesOneCopyPerProjectAndNothingAtZero) 
     EXPECT_TRUE(dialogy.zaznamy.empty());
 
     // The run holds a lock beside the copy: it goes before the folder.
+    AutoLoaded::Pust(p->fAutoSave.Soubor);
+    ConfigDat::Config().AutoSave = puvodniInterval;
+    SlozkaAutoSave = puvodniSlozka;
+}
+
+// An autosave that cannot be written (the folder is gone, the disk is full) is said once in a
+// clear message and the program goes on; a tick that comes while the message is still open
+// (the user is away) adds no second one, and the next try waits a whole interval.
+TEST_F(HlavniOknoSoubory, AFailedAutosaveIsSaidOnceAndTriedAgainAfterTheInterval) {
+    struct tOdpovedBehemZpravy : tZaznamDialogu {
+        std::function<void()> behem;
+        void Zprava(const QString &titulek, const QString &text) override {
+            tZaznamDialogu::Zprava(titulek, text);
+            if (auto f = std::exchange(behem, {})) f();
+        }
+    } zpravy;
+    const QString puvodniSlozka = SlozkaAutoSave;
+    const int puvodniInterval = ConfigDat::Config().AutoSave;
+    // Where the autosave folder should be lies a file.
+    QFile prekazka(koren + u"Autosave"_s);
+    ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
+    prekazka.close();
+    SlozkaAutoSave = koren + u"Autosave/"_s;
+    ConfigDat::Config().AutoSave = 5;
+    QTimer *autosave = Casovac(*okno, 60000);
+    ASSERT_TRUE(autosave);
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    p->fAutoSave.NaposledyUlozeno = QDateTime::currentDateTime().addSecs(-3600);
+    zpravy.behem = [&] { QMetaObject::invokeMethod(autosave, "timeout"); };
+    EXPECT_NO_THROW(QMetaObject::invokeMethod(autosave, "timeout"));
+    ASSERT_EQ(zpravy.zaznamy.size(), 1u);
+    EXPECT_TRUE(zpravy.zaznamy[0].text.startsWith(u"Projekt \"Projekt 1\" se nepodařilo automaticky uložit."_s))
+        << zpravy.zaznamy[0].text.toStdString();
+    EXPECT_FALSE(zpravy.behem);
+    // The next minute: still within the interval, nothing is tried or said.
+    EXPECT_NO_THROW(QMetaObject::invokeMethod(autosave, "timeout"));
+    EXPECT_EQ(zpravy.zaznamy.size(), 1u);
+    EXPECT_EQ(okno->PocetProjektu(), 1);
+    // The folder is back: after the interval the copy is written.
+    ASSERT_TRUE(QFile::remove(koren + u"Autosave"_s));
+    ASSERT_TRUE(QDir().mkpath(SlozkaAutoSave));
+    p->fAutoSave.NaposledyUlozeno = QDateTime::currentDateTime().addSecs(-3600);
+    QMetaObject::invokeMethod(autosave, "timeout");
+    EXPECT_EQ(zpravy.zaznamy.size(), 1u);
+    EXPECT_EQ(QDir(SlozkaAutoSave).entryList({u"*.!prj"_s}, QDir::Files).size(), 1);
     AutoLoaded::Pust(p->fAutoSave.Soubor);
     ConfigDat::Config().AutoSave = puvodniInterval;
     SlozkaAutoSave = puvodniSlozka;
