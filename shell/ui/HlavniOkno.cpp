@@ -90,6 +90,7 @@
 #include "shell/SlozkyProgramu.h"
 #include "shell/Udrzba.h"
 #include "shell/UzivatelskeSoubory.h"
+#include "shell/ui/Aplikace.h"
 #include "shell/ui/AutoLoadForm.h"
 #include "shell/ui/BoxVrstev.h"
 #include "shell/ui/MizejiciHlaseni.h"

@@ -36,6 +36,20 @@ TEST(VyberEditovaneho, BezRadkuDaMinusJednaARadekSvujKod) {
     EXPECT_EQ(g.result(), ModalniVysledek::mrOk);
     EXPECT_EQ(g.VybranyDruh, 3);
 
+    // Enter on a line picked with the arrow keys is OK too.
+    TVyberEditovanehoForm k;
+    k.PridejDruh(QStringLiteral("Strom, keř (2)"), 1);
+    k.PridejDruh(QStringLiteral("Cesta (4)"), 7);
+    k.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&k));
+    k.Seznam->setFocus();
+    QTest::keyClick(k.Seznam, Qt::Key_Down);
+    QTest::keyClick(k.Seznam, Qt::Key_Down);
+    ASSERT_EQ(k.Seznam->currentRow(), 1);
+    QTest::keyClick(k.Seznam, Qt::Key_Return);
+    EXPECT_EQ(k.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(k.VybranyDruh, 1);
+
     TVyberEditovanehoForm h;
     h.PridejDruh(QStringLiteral("Cesta (4)"), 7);
     h.show();
@@ -54,4 +68,25 @@ TEST(VyberEditovaneho, RosteProDvacetDruhu) {
     EXPECT_GT(f.height(), pred);
     EXPECT_LE(f.height(), plocha);
     if (f.height() < plocha) EXPECT_GE(f.Seznam->viewport()->height(), radek * 22);
+}
+
+// The lines are the kinds' names with their counts, the longest names included: each is
+// shown whole, and the window still fits the screen.
+TEST(VyberEditovaneho, LongKindNamesAreShownWhole) {
+    TVyberEditovanehoForm f;
+    const QStringList radky = {QStringLiteral("Seznam rostlin použitých v projektu (12)"),
+                               QStringLiteral("Připojený podklad SHP (shape file) (3)"),
+                               QStringLiteral("Obrázek v prostorovém zobrazení (145)")};
+    for (int i = 0; i < radky.size(); ++i) f.PridejDruh(radky[i], i + 1);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const QRect plocha = f.Seznam->viewport()->rect();
+    for (int i = 0; i < f.Seznam->count(); ++i) {
+        const QListWidgetItem *p = f.Seznam->item(i);
+        const QRect r = f.Seznam->visualItemRect(p);
+        EXPECT_GE(r.width(), f.Seznam->fontMetrics().horizontalAdvance(p->text())) << p->text().toStdString();
+        EXPECT_LE(f.Seznam->fontMetrics().horizontalAdvance(p->text()), plocha.width()) << p->text().toStdString();
+    }
+    EXPECT_LE(f.frameGeometry().width(), 1280);
+    EXPECT_LE(f.frameGeometry().height(), 800);
 }

@@ -2,6 +2,7 @@
 // F4, the lower limit of 0.1 and a wrong number.
 #include "planview/ui/VyberMeritka.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -97,4 +98,23 @@ TEST(VyberMeritka, ChybneCislo) {
     QTest::mouseClick(f.btnOk, Qt::LeftButton);
     EXPECT_EQ(f.mer, 200);
     EXPECT_EQ(f.Jine->text(), QStringLiteral("200"));
+}
+
+// The dialog fits the smallest screen and shows its texts whole: every scale, "jiné" with its
+// edit and the wrapped note below them.
+TEST(VyberMeritka, TextyCeleNaMalePlose) {
+    TVyberMeritkaForm f;
+    Ukaz(f, 100);
+    EXPECT_LE(f.frameGeometry().width(), 1280);
+    EXPECT_LE(f.frameGeometry().height(), 800);
+    QList<QAbstractButton *> tlacitka(f.Meritka.begin(), f.Meritka.end());
+    tlacitka << f.xJine << f.btnOk << f.btnStorno;
+    for (QAbstractButton *b : tlacitka) EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    QLabel *poznamka = nullptr;
+    for (QLabel *l : f.findChildren<QLabel *>())
+        if (l->text().startsWith(QStringLiteral("Chcete-li zadat jiné měřítko"))) poznamka = l;
+    ASSERT_TRUE(poznamka);
+    EXPECT_TRUE(poznamka->text().endsWith(QStringLiteral("„jiné“.")));
+    EXPECT_GE(poznamka->height(), poznamka->heightForWidth(poznamka->width()));
+    EXPECT_TRUE(f.rect().contains(QRect(poznamka->mapTo(&f, QPoint(0, 0)), poznamka->size())));
 }

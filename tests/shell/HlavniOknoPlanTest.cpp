@@ -52,6 +52,7 @@
 #include "printing/reports/PripojeneFotky.h"
 #include "elements/landscape/VolnyText.h"
 #include "planview/ui/VodiciCaryForm.h"
+#include "planview/ui/VyberMeritka.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "printing/OblastTisku.h"
 #include "printing/RozvrzeniTisku.h"
@@ -1939,4 +1940,80 @@ TEST_F(HlavniOknoPlan, ProjectDialogsFitTheScreenWithTheirTextsWhole) {
     Smaz();
     EXPECT_TRUE(hlidac.isNull());
     DialogyProjektu::Nastav(predchozi);
+}
+
+namespace {
+// Answers the scale dialog the way a user does: checks what it opened with, types the
+// given keys one by one into whatever has the focus, and clicks OK.
+void OdpovezMeritko(QString &otevreno, const QString &klavesy, bool f4) {
+    QTimer::singleShot(0, [&otevreno, klavesy, f4] {
+        auto *d = dynamic_cast<TVyberMeritkaForm *>(QApplication::activeModalWidget());
+        if (!d) {
+            if (QWidget *w = QApplication::activeModalWidget()) w->close();
+            return;
+        }
+        QString zaskrtnute = d->xJine->isChecked() ? u"jiné "_s + d->Jine->text() : QString();
+        for (QRadioButton *r : d->Meritka)
+            if (r->isChecked()) zaskrtnute = r->text();
+        otevreno = d->windowTitle() + u": "_s + zaskrtnute;
+        QTest::qWaitForWindowActive(d);
+        if (f4) QTest::keyClick(d, Qt::Key_F4);
+        for (QChar c : klavesy) QTest::keyClicks(d->focusWidget(), QString(c));
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+}
+} // namespace
+
+// Ctrl+M in a plan window opens the scale choice on the window's scale; a scale typed
+// straight away (a digit on the list switches to "jiné") becomes the window's, and one below
+// the window's limits is clamped. A layout window offers its magnification the same way.
+TEST_F(HlavniOknoPlan, ScaleChosenWithCtrlMIsTheWindowsScale) {
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    auto *plan = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
+    ASSERT_TRUE(plan);
+    struct {
+        const char *popis;
+        QString klavesy;
+        bool f4;
+        QString otevreno;
+        double meritko;
+        QString panel;
+    } pripady[] = {
+        {"typed on the list", u"250"_s, false, u"Výběr měřítka: 1 : 100"_s, 250, u"M 1:250"_s},
+        {"typed over F4, below the limit", u"0.05"_s, true, u"Výběr měřítka: 1 : 250"_s, 1, u"M 1:1"_s},
+        {"an expression", u"3*1000"_s, true, u"Výběr měřítka: jiné 1"_s, 3000, u"M 1:3000"_s},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        // The user clicks back into the main window after the dialog.
+        okno->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+        plan->PaintBox()->setFocus();
+        QString otevreno;
+        OdpovezMeritko(otevreno, c.klavesy, c.f4);
+        QTest::keyClick(plan->PaintBox(), Qt::Key_M, Qt::ControlModifier);
+        EXPECT_EQ(otevreno, c.otevreno);
+        EXPECT_DOUBLE_EQ(plan->Okno().Meritko, c.meritko);
+        EXPECT_EQ(okno->TextPanelu(u"Meritko"_s), c.panel);
+    }
+
+    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
+    ASSERT_TRUE(rt);
+    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    TRozvrzeniForm::OtevritOkno(p, rt);
+    auto *rozvrzeni = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
+    ASSERT_TRUE(rozvrzeni && rozvrzeni != plan);
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    rozvrzeni->PaintBox()->setFocus();
+    QString otevreno;
+    OdpovezMeritko(otevreno, u"0.05"_s, true);
+    QTest::keyClick(rozvrzeni->PaintBox(), Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(otevreno, u"Výběr měřítka: jiné 1"_s);
+    EXPECT_DOUBLE_EQ(rozvrzeni->Okno().Meritko, 0.1);
 }

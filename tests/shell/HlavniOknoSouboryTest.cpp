@@ -18,7 +18,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <utility>
 
 #include "FormularOknaZaznam.h"
 #include "common/KontrolaOken.h"
@@ -129,6 +131,107 @@ TEST_F(HlavniOknoSoubory, NewProjectOpensAPlanWindowThroughTheMaker) {
     okno->NovyProjekt();
     EXPECT_EQ(okno->PocetProjektu(), 2);
     EXPECT_TRUE(dialogy.zaznamy.empty());
+}
+
+// The timers as the running window fires them: all four run from the start. The autosave
+// one writes one copy per project however many windows show it, keeps the copy's name from
+// one interval to the next, and writes nothing when the interval is 0 or no window is open.
+QTimer *Casovac(THlavniOkno &okno, int interval) {
+    for (QTimer *t : okno.findChildren<QTimer *>())
+        if (t->interval() == interval && t->isActive() && !t->isSingleShot()) return t;
+    return nullptr;
+}
+
+TEST_F(HlavniOknoSoubory, AutosaveTimerWritesOneCopyPerProjectAndNothingAtZero) {
+    QTemporaryDir slozka;
+    const QString puvodniSlozka = SlozkaAutoSave;
+    const int puvodniInterval = ConfigDat::Config().AutoSave;
+    SlozkaAutoSave = slozka.path() + u'/';
+    for (int interval : {60000, 200, 10000}) EXPECT_TRUE(Casovac(*okno, interval)) << interval;
+    QTimer *autosave = Casovac(*okno, 60000);
+    ASSERT_TRUE(autosave);
+    const auto kopie = [&] { return QDir(slozka.path()).entryList({u"*.!prj"_s}, QDir::Files); };
+
+    ConfigDat::Config().AutoSave = 1;
+    QMetaObject::invokeMethod(autosave, "timeout");
+    EXPECT_TRUE(kopie().isEmpty()) << "a copy without any window";
+
+    okno->NovyProjekt();
+    ASSERT_EQ(okno->PocetProjektu(), 1);
+    tProjekt *p = okno->Projekt(0);
+    Novy(p);
+    ASSERT_EQ(okno->SeznamOken().size(), 2u);
+    const auto hodinuZpet = [&] { p->fAutoSave.NaposledyUlozeno = QDateTime::currentDateTime().addSecs(-3600); };
+
+    ConfigDat::Config().AutoSave = 0;
+    hodinuZpet();
+    QMetaObject::invokeMethod(autosave, "timeout");
+    EXPECT_TRUE(kopie().isEmpty()) << "a copy with autosave switched off";
+
+    ConfigDat::Config().AutoSave = 1;
+    QMetaObject::invokeMethod(autosave, "timeout");
+    const QStringList prvni = kopie();
+    ASSERT_EQ(prvni.size(), 1) << prvni.join(u", ").toStdString();
+    EXPECT_TRUE(QRegularExpression(u"^[A-Z]{8} - Projekt 1\\.!prj$"_s).match(prvni.front()).hasMatch())
+        << prvni.front().toStdString();
+    // Within the interval nothing more; after it the same file again.
+    QMetaObject::invokeMethod(autosave, "timeout");
+    hodinuZpet();
+    QMetaObject::invokeMethod(autosave, "timeout");
+    EXPECT_EQ(kopie(), prvni);
+    EXPECT_LT(p->fAutoSave.NaposledyUlozeno.secsTo(QDateTime::currentDateTime()), 5);
+    EXPECT_TRUE(dialogy.zaznamy.empty());
+
+    // The run holds a lock beside the copy: it goes before the folder.
+    AutoLoaded::Pust(p->fAutoSave.Soubor);
+    ConfigDat::Config().AutoSave = puvodniInterval;
+    SlozkaAutoSave = puvodniSlozka;
+}
+
+// An autosave that cannot be written (the folder is gone, the disk is full) is said once in a
+// clear message and the program goes on; a tick that comes while the message is still open
+// (the user is away) adds no second one, and the next try waits a whole interval.
+TEST_F(HlavniOknoSoubory, AFailedAutosaveIsSaidOnceAndTriedAgainAfterTheInterval) {
+    struct tOdpovedBehemZpravy : tZaznamDialogu {
+        std::function<void()> behem;
+        void Zprava(const QString &titulek, const QString &text) override {
+            tZaznamDialogu::Zprava(titulek, text);
+            if (auto f = std::exchange(behem, {})) f();
+        }
+    } zpravy;
+    const QString puvodniSlozka = SlozkaAutoSave;
+    const int puvodniInterval = ConfigDat::Config().AutoSave;
+    // Where the autosave folder should be lies a file.
+    QFile prekazka(koren + u"Autosave"_s);
+    ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
+    prekazka.close();
+    SlozkaAutoSave = koren + u"Autosave/"_s;
+    ConfigDat::Config().AutoSave = 5;
+    QTimer *autosave = Casovac(*okno, 60000);
+    ASSERT_TRUE(autosave);
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    p->fAutoSave.NaposledyUlozeno = QDateTime::currentDateTime().addSecs(-3600);
+    zpravy.behem = [&] { QMetaObject::invokeMethod(autosave, "timeout"); };
+    EXPECT_NO_THROW(QMetaObject::invokeMethod(autosave, "timeout"));
+    ASSERT_EQ(zpravy.zaznamy.size(), 1u);
+    EXPECT_TRUE(zpravy.zaznamy[0].text.startsWith(u"Automatické uložení projektu »Projekt 1"_s))
+        << zpravy.zaznamy[0].text.toStdString();
+    EXPECT_FALSE(zpravy.behem);
+    // The next minute: still within the interval, nothing is tried or said.
+    EXPECT_NO_THROW(QMetaObject::invokeMethod(autosave, "timeout"));
+    EXPECT_EQ(zpravy.zaznamy.size(), 1u);
+    EXPECT_EQ(okno->PocetProjektu(), 1);
+    // The folder is back: after the interval the copy is written.
+    ASSERT_TRUE(QFile::remove(koren + u"Autosave"_s));
+    ASSERT_TRUE(QDir().mkpath(SlozkaAutoSave));
+    p->fAutoSave.NaposledyUlozeno = QDateTime::currentDateTime().addSecs(-3600);
+    QMetaObject::invokeMethod(autosave, "timeout");
+    EXPECT_EQ(zpravy.zaznamy.size(), 1u);
+    EXPECT_EQ(QDir(SlozkaAutoSave).entryList({u"*.!prj"_s}, QDir::Files).size(), 1);
+    AutoLoaded::Pust(p->fAutoSave.Soubor);
+    ConfigDat::Config().AutoSave = puvodniInterval;
+    SlozkaAutoSave = puvodniSlozka;
 }
 
 TEST_F(HlavniOknoSoubory, AnOpenedFileReplacesTheUntouchedEmptyProject) {
