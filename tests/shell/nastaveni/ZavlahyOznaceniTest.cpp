@@ -277,11 +277,28 @@ TEST(IrrigationLabelling, SectionColoursThroughTheRealDialogs) {
     EXPECT_EQ(RadkyMrizky(f.grPrirazene), (QStringList{QStringLiteral("Gama"), QStringLiteral("Severní záhon")}));
     ASSERT_EQ(f.grNeprirazene->count(), 1);
 
-    // OK writes both sections with their colours into the project.
+    // A double click on a section without colour assigns it as the button does.
+    videl = false;
+    Ovladej<TZavlahyOznaceniDetForm>([&](TZavlahyOznaceniDetForm *d) {
+        videl = true;
+        EXPECT_EQ(d->eSekce->text(), QStringLiteral("Delta"));
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    const QPoint delta = StredPolozky(f.grNeprirazene, "Delta");
+    QTest::mouseClick(f.grNeprirazene->viewport(), Qt::LeftButton, {}, delta);
+    QTest::mouseDClick(f.grNeprirazene->viewport(), Qt::LeftButton, {}, delta);
+    EXPECT_TRUE(videl);
+    EXPECT_EQ(RadkyMrizky(f.grPrirazene),
+              (QStringList{QStringLiteral("Delta"), QStringLiteral("Gama"), QStringLiteral("Severní záhon")}));
+    EXPECT_EQ(f.grNeprirazene->count(), 0);
+    EXPECT_FALSE(bPriradit->isEnabled()) << "nothing is left to assign";
+
+    // OK writes the sections with their colours into the project.
     QTest::mouseClick(f.btnOk, Qt::LeftButton);
     EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
     const tOznaceniZavlah &o = projekt.OznaceniZavlah;
-    ASSERT_EQ(o.PocetBarevSekci(), 2);
+    ASSERT_EQ(o.PocetBarevSekci(), 3);
+    EXPECT_EQ(o.DejBarvuSekceBgra(QStringLiteral("Delta")), vychozi);
     EXPECT_EQ(o.DejBarvuSekceBgra(QStringLiteral("Gama")), vychozi);
     EXPECT_EQ(o.DejBarvuSekceBgra(QStringLiteral("Severní záhon")), vychozi);
 }
