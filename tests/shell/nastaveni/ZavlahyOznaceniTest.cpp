@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -293,12 +294,21 @@ TEST(IrrigationLabelling, SectionColoursThroughTheRealDialogs) {
     EXPECT_EQ(f.grNeprirazene->count(), 0);
     EXPECT_FALSE(bPriradit->isEnabled()) << "nothing is left to assign";
 
-    // OK writes the sections with their colours into the project.
+    // Back on the first page: the font size typed as the user types it, a pipe label ticked.
+    QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(0).center());
+    ASSERT_TRUE(f.eVelikostPisma->isVisible());
+    Napis(f.eVelikostPisma, QLocale().toString(1.5));
+    const bool delka = f.ePotrubiDelka->isChecked();
+    QTest::mouseClick(f.ePotrubiDelka, Qt::LeftButton, {}, QPoint(6, f.ePotrubiDelka->height() / 2));
+
+    // OK writes the settings and the sections with their colours into the project.
     QTest::mouseClick(f.btnOk, Qt::LeftButton);
     EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
     const tOznaceniZavlah &o = projekt.OznaceniZavlah;
     ASSERT_EQ(o.PocetBarevSekci(), 3);
     EXPECT_EQ(o.DejBarvuSekceBgra(QStringLiteral("Delta")), vychozi);
+    EXPECT_EQ(o.VelikostPisma, 1.5);
+    EXPECT_EQ(o.PotrubiDelka, !delka);
     EXPECT_EQ(o.DejBarvuSekceBgra(QStringLiteral("Gama")), vychozi);
     EXPECT_EQ(o.DejBarvuSekceBgra(QStringLiteral("Severní záhon")), vychozi);
 }
