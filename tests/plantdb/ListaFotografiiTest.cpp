@@ -209,6 +209,59 @@ TEST(ListaFotografii, StrankaArboriusPresSoukromeRamy) {
     EXPECT_TRUE(otevreno.isEmpty());
 }
 
+// The end of the strip as the user meets it: the atlas button clicked with the pointer opens
+// the frameset page, the close button closes the strip, and so does Escape.
+TEST(ListaFotografii, KonecListyAtlasZavritAEscape) {
+    tAlba a;
+    const QString koren = a.dir.filePath(QStringLiteral("atlas")) + QLatin1Char('/');
+    const QString stranka = koren + QStringLiteral("arborius/rody/quercus/quercus_robur/quercus_robur_ramy.htm");
+    QDir().mkpath(QFileInfo(stranka).absolutePath());
+    QFile s(stranka);
+    ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+    s.close();
+    a.arborius.Adresar = koren;
+    ConfigDat::Config().Propojeni_FotkyHtw = false;
+    ConfigDat::Config().Propojeni_Arborius = true;
+    std::vector<QUrl> otevreno;
+    auto stara = TListaFotografiiForm::NastavOtevreniStranky([&](const QUrl &u) {
+        otevreno.push_back(u);
+        return true;
+    });
+    struct tVrat {
+        TListaFotografiiForm::tOtevriStranku f;
+        ~tVrat() { TListaFotografiiForm::NastavOtevreniStranky(f); }
+    } vrat{stara};
+
+    TListaFotografiiForm f;
+    f.Nastav(Drevina(7, 3, QStringLiteral("Quercus robur")), nullptr, false);
+    // Own photos, a divider, the atlas page, a divider, the close button.
+    ASSERT_EQ(TlacitkaListy(f).size(), 6);
+    EXPECT_EQ(TlacitkaListy(f)[3], QStringLiteral("Informace z CD-ROM Arborius"));
+    EXPECT_EQ(TlacitkaListy(f)[4], QStringLiteral("|"));
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QToolButton *atlas = f.Tlacitko(2);
+    ASSERT_NE(atlas, nullptr);
+    ASSERT_TRUE(atlas->isVisible());
+    QTest::mouseClick(atlas, Qt::LeftButton, {}, atlas->rect().center());
+    ASSERT_EQ(otevreno.size(), 1u);
+    EXPECT_EQ(QFileInfo(otevreno[0].toLocalFile()).fileName(), QStringLiteral("Htw2Arborius.html"));
+    EXPECT_TRUE(f.isVisible()) << "the strip stays while the page is read";
+
+    auto *zavrit = f.findChild<QToolButton *>(QStringLiteral("Zavrit"));
+    ASSERT_NE(zavrit, nullptr);
+    ASSERT_TRUE(zavrit->isVisible());
+    EXPECT_LE(zavrit->geometry().right(), f.Lista()->width()) << "the close button is not hidden behind the bar's end";
+    QTest::mouseClick(zavrit, Qt::LeftButton, {}, zavrit->rect().center());
+    QTRY_VERIFY(!f.isVisible());
+
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QTest::keyClick(&f, Qt::Key_Escape);
+    QTRY_VERIFY(!f.isVisible());
+    EXPECT_EQ(otevreno.size(), 1u) << "closing opens nothing";
+}
+
 TEST(AdresareFotek, HromadnaZamenaAUpravaSlozky) {
     tAdresareFotek orig;
     orig.Add(1, 0, QStringLiteral("d:\\fotky\\habitus\\"));

@@ -205,6 +205,31 @@ TEST(DxfReader, UnknownEntitiesAreNamedOnce) {
     EXPECT_EQ(r->UnknownEntities(), (QStringList{"VIEWPORT", "line"}));
 }
 
+// Every entity kind the plan draws is made from its name as the file spells it; the same
+// name in other letters is not an entity of ours and is named among the unknown ones.
+TEST(DxfReader, EveryKnownEntityNameMakesItsOwnKind) {
+    const char *const jmena[] = {"LINE", "CIRCLE", "ARC",    "ELLIPSE", "SOLID",  "POINT", "POLYLINE", "LWPOLYLINE",
+                                 "TEXT", "MTEXT",  "ATTRIB", "INSERT",  "3DFACE", "MESH",  "SPLINE",   "HATCH"};
+    for (const char *jmeno : jmena) {
+        SCOPED_TRACE(jmeno);
+        for (const bool malymi : {false, true}) {
+            const QByteArray n = malymi ? QByteArray(jmeno).toLower() : QByteArray(jmeno);
+            tDxf dxf;
+            auto r = Ctenar("  0\n" + n + "\n  0\nEOF\n", dxf);
+            r->ReadNextValue();
+            std::unique_ptr<tDxfEntity> e(r->CreateEntity(dxf.Entities.get()));
+            if (malymi) {
+                EXPECT_EQ(e, nullptr);
+                EXPECT_EQ(r->UnknownEntities(), QStringList{QString::fromLatin1(n)});
+            } else {
+                ASSERT_NE(e, nullptr);
+                EXPECT_STREQ(DxfJmenoEntity(e.get()), jmeno);
+                EXPECT_TRUE(r->UnknownEntities().isEmpty());
+            }
+        }
+    }
+}
+
 TEST(DxfReader, HandlesAreHexadecimal) {
     tDxf dxf;
     auto r = Ctenar(QByteArray("  5\n1A\n  5\nzz\n  5\nFFFFFFFFFFFFFFFF\n"), dxf);

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include "core/Stream.h"
 #include "elements/landscape/Zavlahy.h"
 #include "PomocneSeznamu.h"
+#include "common/KontrolaOken.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "printing/reports/Sestava.h"
@@ -355,6 +357,33 @@ TEST(IrrigationBillWindow, EmptyProjectAndRememberedPage) {
     // The next window opens on the page the last one closed on.
     TrZavlahyRep w2;
     EXPECT_EQ(w2.Stranky->currentIndex(), 2);
+    w2.Stranky->setCurrentIndex(0);
+    w2.reject();
+}
+
+// The filled window as the user first sees it fits the screen and shows its texts whole; the
+// page chosen by its tab and left with Escape is the page the next window opens on.
+TEST(IrrigationBillWindow, FitsTheScreenAndEscapeKeepsThePageForTheNextWindow) {
+    tProjekt p;
+    p.OznaceniZavlah.PridejBarvuSekce(QStringLiteral("Sever"), 0xFF00FF00u);
+    PostrikovacDoProjektu(p, QStringLiteral("Sever"), QStringLiteral("Xrainy"), 12, 2);
+    PotrubiDoProjektu(p, QStringLiteral("Sever"), 7.5);
+    {
+        TrZavlahyRep w;
+        w.Nastav(&p);
+        EXPECT_EQ(KontrolaOken::ChybyOken({{&w, "Seznam prvků závlah"}}), QStringList());
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QTabBar *zalozky = w.Stranky->tabBar();
+        QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(1).center());
+        ASSERT_EQ(w.Stranky->currentIndex(), 1);
+        EXPECT_TRUE(w.grPotrubi->isVisible());
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QTRY_VERIFY(!w.isVisible());
+    }
+    TrZavlahyRep w2;
+    w2.Nastav(&p);
+    EXPECT_EQ(w2.Stranky->currentIndex(), 1);
     w2.Stranky->setCurrentIndex(0);
     w2.reject();
 }

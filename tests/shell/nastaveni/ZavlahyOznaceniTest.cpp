@@ -5,10 +5,19 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "Pomocne.h"
+#include "common/KontrolaOken.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ui/Barva.h"
 #include "elements/landscape/Zavlahy.h"
@@ -158,4 +167,148 @@ TEST(IrrigationLabelling, SectionColourDialogNeedsANameAndAColour) {
     d.btnOk->click();
     EXPECT_EQ(z.Sekce, QStringLiteral("Sever"));
     EXPECT_EQ(z.BarvaBgra, 0xFF0000FFu);
+}
+
+namespace {
+
+QPoint StredPolozky(QListWidget *l, const QString &text) {
+    const auto nalezene = l->findItems(text, Qt::MatchExactly);
+    return nalezene.isEmpty() ? QPoint(-1, -1) : l->visualItemRect(nalezene.front()).center();
+}
+
+QStringList RadkyMrizky(QTableWidget *g) {
+    QStringList r;
+    for (int i = 0; i < g->rowCount(); ++i)
+        if (g->item(i, 2)) r << g->item(i, 2)->text();
+    return r;
+}
+
+} // namespace
+
+// The whole round as the user meets it: the dialog on the screen, the second page by its tab,
+// a section picked in the list with the pointer and assigned through the real colour dialog,
+// a new section typed letter by letter, a cancelled edit, and OK writing the project's record.
+TEST(IrrigationLabelling, SectionColoursThroughTheRealDialogs) {
+    using NastaveniTest::Napis;
+    using NastaveniTest::Ovladej;
+    tProjekt projekt;
+    for (const char *s : {"Gama", "Delta"}) {
+        auto *p = new tZavlahaPostrikovac(&projekt);
+        p->Sekce = QString::fromLatin1(s);
+        projekt.VsechnyPrvky.Add(p);
+    }
+    const TAlphaColor vychozi = projekt.CaryObj.DejBarvuBgra(64);
+    TZavlahyOznaceniForm f;
+    f.Nastav(&projekt);
+    EXPECT_EQ(KontrolaOken::ChybyOken({{&f, "Označení závlah"}}), QStringList());
+    TZavlahyOznaceniDetForm ukazka;
+    tOznaceniZavlahBarvaSekce vzor;
+    vzor.Sekce = QStringLiteral("Sekce u terasy");
+    vzor.BarvaBgra = vychozi;
+    ukazka.Nastav(&vzor);
+    EXPECT_EQ(KontrolaOken::ChybyOken({{&ukazka, "Barva sekce závlah"}}), QStringList());
+
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_EQ(f.Stranky->currentIndex(), 0) << "the first page is active when the dialog opens";
+    QTabBar *zalozky = f.Stranky->tabBar();
+    QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(1).center());
+    ASSERT_EQ(f.Stranky->currentIndex(), 1);
+    auto *bPriradit = f.findChild<QPushButton *>(QStringLiteral("bPriradit"));
+    ASSERT_NE(bPriradit, nullptr);
+    ASSERT_TRUE(bPriradit->isVisible());
+    EXPECT_FALSE(bPriradit->isEnabled()) << "nothing is selected yet";
+
+    // Gama picked with the pointer and assigned: the colour dialog opens on its name with the
+    // default colour, the colour picker has the focus, and OK takes it over into the grid.
+    QTest::mouseClick(f.grNeprirazene->viewport(), Qt::LeftButton, {}, StredPolozky(f.grNeprirazene, "Gama"));
+    ASSERT_TRUE(bPriradit->isEnabled());
+    bool videl = false;
+    Ovladej<TZavlahyOznaceniDetForm>([&](TZavlahyOznaceniDetForm *d) {
+        videl = true;
+        EXPECT_EQ(d->eSekce->text(), QStringLiteral("Gama"));
+        EXPECT_EQ(d->eBarva->GetBarvaBgra(), vychozi);
+        EXPECT_EQ(d->focusWidget(), d->eBarva) << "with a name the colour picker takes the focus";
+        EXPECT_TRUE(d->btnOk->isEnabled());
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(bPriradit, Qt::LeftButton);
+    EXPECT_TRUE(videl);
+    EXPECT_EQ(RadkyMrizky(f.grPrirazene), QStringList{QStringLiteral("Gama")});
+    ASSERT_EQ(f.grNeprirazene->count(), 1);
+    EXPECT_EQ(f.grNeprirazene->item(0)->text(), QStringLiteral("Delta"));
+    // The colour column shows the section's colour.
+    const QRect bunka = f.grPrirazene->visualRect(f.grPrirazene->model()->index(0, 1));
+    const QImage obraz = f.grPrirazene->viewport()->grab().toImage();
+    const QColor ocekavana((vychozi >> 16) & 0xFF, (vychozi >> 8) & 0xFF, vychozi & 0xFF);
+    EXPECT_EQ(obraz.pixelColor(bunka.left() + 20, bunka.center().y()).rgb(), ocekavana.rgb());
+
+    // Add: a blank name keeps OK disabled, spaces too; the name typed letter by letter enables it.
+    auto *lista = f.findChild<QToolBar *>(QStringLiteral("frUpravyPrirazeni"));
+    ASSERT_NE(lista, nullptr);
+    auto *bPridat = qobject_cast<QToolButton *>(lista->widgetForAction(f.aPridat));
+    ASSERT_NE(bPridat, nullptr);
+    videl = false;
+    Ovladej<TZavlahyOznaceniDetForm>([&](TZavlahyOznaceniDetForm *d) {
+        videl = true;
+        EXPECT_EQ(d->focusWidget(), d->eSekce) << "without a name the name edit takes the focus";
+        EXPECT_FALSE(d->btnOk->isEnabled());
+        Napis(d->eSekce, QStringLiteral("   "));
+        EXPECT_FALSE(d->btnOk->isEnabled());
+        Napis(d->eSekce, QStringLiteral(" Severní záhon "));
+        EXPECT_TRUE(d->btnOk->isEnabled());
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(bPridat, Qt::LeftButton);
+    EXPECT_TRUE(videl);
+    EXPECT_EQ(RadkyMrizky(f.grPrirazene), (QStringList{QStringLiteral("Gama"), QStringLiteral("Severní záhon")}));
+
+    // A double click on a row edits it; Escape in the colour dialog leaves both lists alone.
+    videl = false;
+    Ovladej<TZavlahyOznaceniDetForm>([&](TZavlahyOznaceniDetForm *d) {
+        videl = true;
+        EXPECT_EQ(d->eSekce->text(), QStringLiteral("Severní záhon"));
+        Napis(d->eSekce, QStringLiteral("Delta"));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    const QPoint radek2 = f.grPrirazene->visualRect(f.grPrirazene->model()->index(1, 2)).center();
+    QTest::mouseClick(f.grPrirazene->viewport(), Qt::LeftButton, {}, radek2);
+    QTest::mouseDClick(f.grPrirazene->viewport(), Qt::LeftButton, {}, radek2);
+    EXPECT_TRUE(videl);
+    EXPECT_EQ(RadkyMrizky(f.grPrirazene), (QStringList{QStringLiteral("Gama"), QStringLiteral("Severní záhon")}));
+    ASSERT_EQ(f.grNeprirazene->count(), 1);
+
+    // A double click on a section without colour assigns it as the button does.
+    videl = false;
+    Ovladej<TZavlahyOznaceniDetForm>([&](TZavlahyOznaceniDetForm *d) {
+        videl = true;
+        EXPECT_EQ(d->eSekce->text(), QStringLiteral("Delta"));
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    const QPoint delta = StredPolozky(f.grNeprirazene, "Delta");
+    QTest::mouseClick(f.grNeprirazene->viewport(), Qt::LeftButton, {}, delta);
+    QTest::mouseDClick(f.grNeprirazene->viewport(), Qt::LeftButton, {}, delta);
+    EXPECT_TRUE(videl);
+    EXPECT_EQ(RadkyMrizky(f.grPrirazene),
+              (QStringList{QStringLiteral("Delta"), QStringLiteral("Gama"), QStringLiteral("Severní záhon")}));
+    EXPECT_EQ(f.grNeprirazene->count(), 0);
+    EXPECT_FALSE(bPriradit->isEnabled()) << "nothing is left to assign";
+
+    // Back on the first page: the font size typed as the user types it, a pipe label ticked.
+    QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(0).center());
+    ASSERT_TRUE(f.eVelikostPisma->isVisible());
+    Napis(f.eVelikostPisma, QLocale().toString(1.5));
+    const bool delka = f.ePotrubiDelka->isChecked();
+    QTest::mouseClick(f.ePotrubiDelka, Qt::LeftButton, {}, QPoint(6, f.ePotrubiDelka->height() / 2));
+
+    // OK writes the settings and the sections with their colours into the project.
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    const tOznaceniZavlah &o = projekt.OznaceniZavlah;
+    ASSERT_EQ(o.PocetBarevSekci(), 3);
+    EXPECT_EQ(o.DejBarvuSekceBgra(QStringLiteral("Delta")), vychozi);
+    EXPECT_EQ(o.VelikostPisma, 1.5);
+    EXPECT_EQ(o.PotrubiDelka, !delka);
+    EXPECT_EQ(o.DejBarvuSekceBgra(QStringLiteral("Gama")), vychozi);
+    EXPECT_EQ(o.DejBarvuSekceBgra(QStringLiteral("Severní záhon")), vychozi);
 }
