@@ -1,6 +1,7 @@
 #include "core/UNIText.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include "core/UNIZpravy.h"
 
@@ -77,6 +78,15 @@ QString MalePrvniPismeno(const QString &text) {
     if (text.isEmpty()) return text;
     const qsizetype delka = (text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate()) ? 2 : 1;
     return QLocale().toLower(text.left(delka)) + text.mid(delka);
+}
+
+QSize CtiVelikostObrazku(const QString &text) {
+    static const QRegularExpression vzor(QStringLiteral("^\\s*(\\d{1,9})\\s*[xX\u00d7*]\\s*(\\d{1,9})\\s*$"));
+    const QRegularExpressionMatch m = vzor.match(text);
+    if (!m.hasMatch()) return {};
+    const int sirka = m.captured(1).toInt(), vyska = m.captured(2).toInt();
+    if (sirka < 1 || vyska < 1 || sirka > 20000 || vyska > 20000) return {};
+    return {sirka, vyska};
 }
 
 } // namespace UNI

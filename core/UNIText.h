@@ -1,6 +1,7 @@
 #pragma once
 // Small text helpers shared by many units: Czech year counts, splitting and joining of
 // texts, trimming, removal of diacritics.
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -22,6 +23,10 @@ QString OddelPolozku(QString &zdroj, QChar oddelovac);
 QString TextPredZavorkou(const QString &text);
 // TextPredZavorkou(text) followed by " (addition)" when the addition is not empty.
 QString TextSeZavorkou(const QString &text, const QString &doplnek);
+
+// A picture size typed as "width x height" in pixels ("x", "X", "×" or "*" between, spaces
+// around): each side 1 to 20000, else an empty size.
+QSize CtiVelikostObrazku(const QString &text);
 
 // The non-empty texts joined with the separator.
 QString SpojNeprazdne(const QStringList &texty, const QString &oddelovac);

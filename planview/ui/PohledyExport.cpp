@@ -13,6 +13,7 @@
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
 #include "core/UNISoubory.h"
+#include "core/UNIText.h"
 #include "core/UNIZpravy.h"
 #include "planview/ui/ZobrazeniAxonForm.h"
 #include "planview/ui/ZobrazeniPerspForm.h"
@@ -21,14 +22,7 @@
 #include "project/Projekt.h"
 #include "project/Velke3D.h"
 
-QSize PohledyExport::CtiVelikost(const QString &text) {
-    static const QRegularExpression vzor(QStringLiteral("^\\s*(\\d{1,9})\\s*[xX*]\\s*(\\d{1,9})\\s*$"));
-    const QRegularExpressionMatch m = vzor.match(text);
-    if (!m.hasMatch()) return {};
-    const int sirka = m.captured(1).toInt(), vyska = m.captured(2).toInt();
-    if (sirka < 1 || vyska < 1 || sirka > 20000 || vyska > 20000) return {};
-    return {sirka, vyska};
-}
+QSize PohledyExport::CtiVelikost(const QString &text) { return UNI::CtiVelikostObrazku(text); }
 
 QString PohledyExport::NavrhNazvu(const tProjekt &p, const tPohled &v) { return NavrhNazvu(p, v.Jmeno); }
 

@@ -674,14 +674,7 @@ QSize TRozvrzeniForm::VelikostObrazku(const tRozvrzeniTisku &rt) {
     return {int(std::lround(rt.Sirka.Double() * 200 / 25.4)), int(std::lround(rt.Vyska.Double() * 200 / 25.4))};
 }
 
-QSize TRozvrzeniForm::CtiVelikostObrazku(const QString &text) {
-    static const QRegularExpression vzor(QStringLiteral("^\\s*(\\d{1,5})\\s*[xX×*]\\s*(\\d{1,5})\\s*$"));
-    const QRegularExpressionMatch m = vzor.match(text);
-    if (!m.hasMatch()) return {};
-    const int w = m.captured(1).toInt(), h = m.captured(2).toInt();
-    if (w < 1 || h < 1 || w > 20000 || h > 20000) return {};
-    return {w, h};
-}
+QSize TRozvrzeniForm::CtiVelikostObrazku(const QString &text) { return UNI::CtiVelikostObrazku(text); }
 
 bool TRozvrzeniForm::ExportujObrazek(tRozvrzeniTisku *rt, tProjekt *pr, const QString &soubor, QSize velikost) {
     if (velikost.isEmpty()) velikost = VelikostObrazku(*rt);
