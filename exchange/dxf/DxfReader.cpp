@@ -181,27 +181,28 @@ QByteArray tDxfValue::AsBytes() const {
 // ---------------------------------------------------------------------------------------
 // tDxfZdroj
 
-tDxfZdroj::tDxfZdroj(const QString &aSoubor) : fFile(aSoubor) {
-    if (!fFile.open(QIODevice::ReadOnly))
+tDxfZdroj::tDxfZdroj(const QString &aSoubor) {
+    QFile soubor(aSoubor);
+    if (!soubor.open(QIODevice::ReadOnly))
         throw ExStream(QStringLiteral("Nelze otevřít soubor \"%1\".").arg(aSoubor));
-    const qint64 size = fFile.size();
-    uchar *p = size > 0 ? fFile.map(0, size) : nullptr;
-    if (!p) throw ExDxf(QStringLiteral("Chyba při mapování souboru s podkladem do paměti."));
-    fData = p;
-    fSize = size;
-    fMapped = true;
-}
-
-tDxfZdroj::tDxfZdroj(QByteArray aData) : fBuffer(std::move(aData)) {
-    // An empty buffer is refused like an empty file, which cannot be mapped either.
+    // Read whole, not mapped: Linux has no lock that keeps another program from shortening a
+    // file while it is read, and a mapped page past the new end ends the program (SIGBUS).
+    // A copy read in one go is as fast to parse and costs only its size in memory.
+    const qint64 size = soubor.size();
+    if (size > 0) fBuffer = soubor.read(size);
     if (fBuffer.isEmpty()) throw ExDxf(QStringLiteral("Chyba při mapování souboru s podkladem do paměti."));
     fData = reinterpret_cast<const unsigned char *>(fBuffer.constData());
     fSize = fBuffer.size();
 }
 
-tDxfZdroj::~tDxfZdroj() {
-    if (fMapped) fFile.unmap(const_cast<uchar *>(fData));
+tDxfZdroj::tDxfZdroj(QByteArray aData) : fBuffer(std::move(aData)) {
+    // An empty buffer is refused like an empty file.
+    if (fBuffer.isEmpty()) throw ExDxf(QStringLiteral("Chyba při mapování souboru s podkladem do paměti."));
+    fData = reinterpret_cast<const unsigned char *>(fBuffer.constData());
+    fSize = fBuffer.size();
 }
+
+tDxfZdroj::~tDxfZdroj() = default;
 
 bool tDxfZdroj::JeBinarni() const {
     return fSize >= 22 && std::memcmp(fData, kBinarySentinel, 22) == 0;

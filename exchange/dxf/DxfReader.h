@@ -59,7 +59,7 @@ public:
 // The bytes a reader walks through: a read-only mapping of a file, or a buffer in memory.
 class tDxfZdroj {
 public:
-    // Opens the file read-only and maps it whole; raises when it cannot be opened or mapped.
+    // Reads the file whole; raises when it cannot be opened or is empty.
     explicit tDxfZdroj(const QString &aSoubor);
     // Bytes held in memory (tests, data that is already loaded).
     explicit tDxfZdroj(QByteArray aData);
@@ -73,11 +73,9 @@ public:
     bool JeBinarni() const;
 
 private:
-    QFile fFile;
     QByteArray fBuffer;
     const unsigned char *fData = nullptr;
     int64_t fSize = 0;
-    bool fMapped = false;
 };
 
 class tDxfReader {

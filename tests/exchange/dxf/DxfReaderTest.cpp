@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstring>
 
 #include "common/Fixtures.h"
@@ -228,6 +230,35 @@ TEST(DxfReader, EveryKnownEntityNameMakesItsOwnKind) {
             }
         }
     }
+}
+
+// Another program may shorten or empty a drawing while it is read (nothing on Linux keeps
+// it from doing so): the reading goes on over the bytes the file held when it was opened,
+// and an empty file is refused with the reader's message.
+TEST(DxfReader, AFileShortenedWhileItIsReadIsReadAsItWasOpened) {
+    QTemporaryDir slozka;
+    ASSERT_TRUE(slozka.isValid());
+    const QString cesta = slozka.filePath(QStringLiteral("podklad.dxf"));
+    QByteArray obsah("  0\nSECTION\n  2\nENTITIES\n");
+    for (int i = 0; i < 2000; ++i) obsah += "  0\nLINE\n  8\n0\n 10\n" + QByteArray::number(i) + "\n";
+    obsah += "  0\nENDSEC\n  0\nEOF\n";
+    {
+        QFile f(cesta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(obsah), obsah.size());
+    }
+    tDxf dxf;
+    auto r = tDxfReader::Vytvor(std::make_unique<tDxfZdroj>(cesta), &dxf);
+    ASSERT_TRUE(QFile::resize(cesta, 0));
+    int cary = 0, pary = 0;
+    while (!r->Eof()) {
+        r->ReadNextValue();
+        ++pary;
+        if (r->GroupCode() == 0 && r->Value().AsString() == QStringLiteral("LINE")) ++cary;
+    }
+    EXPECT_EQ(cary, 2000);
+    EXPECT_EQ(pary, 2 + 2000 * 3 + 2);
+    EXPECT_THROW(tDxfZdroj{cesta}, ExDxf);
 }
 
 TEST(DxfReader, HandlesAreHexadecimal) {
