@@ -116,6 +116,14 @@ TEST(OknaNaObrazovce, EveryElementDialogFitsWithItsButtonsAndShowsNoMnemonic) {
             continue;
         }
         p.dialog->show();
+        // The caption names the kind as the factory's table does, also where it differs from
+        // the kind's name in lists (a pond's dialog is "Jezírko", its kind "Vodní plocha").
+        const QString titulek = QString::fromUtf8(KodyPrvku::NajdiDruh(kod)->TitulekDialogu);
+        if (p.dialog->windowTitle() != titulek)
+            chyby << QStringLiteral("%1 (%2): caption \"%3\", not \"%4\"")
+                         .arg(trida)
+                         .arg(kod)
+                         .arg(p.dialog->windowTitle(), titulek);
         Zkontroluj(p.dialog.get(), QStringLiteral("%1 (%2)").arg(trida).arg(kod), chyby);
         p.dialog->reject();
     }
