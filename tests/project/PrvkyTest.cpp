@@ -181,6 +181,9 @@ TEST_F(tSeznamy, UnknownCodesAndDamagedStreamsStopTheRead) {
     } pripady[] = {
         {"unknown code after one element", StreamBodu({1}).replace(0, 1, Hex("02")) + Hex("3F 00 01 02 03"),
          QStringLiteral("Neznámý prvek (kód: 63)")},
+        // A negative code names itself as the unsigned number the file holds.
+        {"unknown negative code after one element", StreamBodu({1}).replace(0, 1, Hex("02")) + Hex("FF FF 01 02"),
+         QStringLiteral("Neznámý prvek (kód: 65535)")},
         {"count beyond the data", Hex("10 27 00 00 00 00"), QString()},
         {"record cut short", StreamBodu({1, 2}).left(4 + 2 + 63 + 2 + 20), QString()},
         {"vertex count beyond the data", QByteArray(), QString()},
