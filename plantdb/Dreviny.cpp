@@ -369,9 +369,13 @@ void tDreviny::ZmenJazykDatabanky(tHtwJazyk jazyk) {
     // by the safe replace, so a failure half way (a full disk) leaves the old file whole and the
     // databank in memory as it was, instead of a file with some names in each language and the
     // old language in its header.
+    const QString nelze = QStringLiteral("Názvosloví databanky rostlin nelze změnit");
     std::vector<tDrevina> nove;
     nove.reserve(fList.size());
-    {
+    // A names file that cannot be opened or written (held by another running program, not a
+    // file at all, a full disk) stops the switch before the databank is touched; the message
+    // says so, as the databank's own failure does, rather than naming only the side file.
+    try {
         tNarodniUdaje nu(fSlozkaDat);
         nu.NastavJazyk(AktJazyk());
         for (const auto &d : fList) {
@@ -392,10 +396,12 @@ void tDreviny::ZmenJazykDatabanky(tHtwJazyk jazyk) {
             Orazitkuj(n);
         }
         nu.Zavri();
+    } catch (const ExHortana &e) {
+        throw eSpatnaDrevina(QStringLiteral("%1, databanka zůstává beze změny: %2").arg(nelze, e.Zprava()));
     }
     tSDrevin hlavicka = fZaznam;
     hlavicka.Jazyk = jazyk;
-    NahradCelouDatabanku(hlavicka, nove, QStringLiteral("Názvosloví databanky rostlin nelze změnit"));
+    NahradCelouDatabanku(hlavicka, nove, nelze);
     Serad();
     SestavAktKey();
 }

@@ -45,6 +45,7 @@ tVlastniUdajORostline tVlastniUdajORostline::KlicRostliny(const tDrevina &d) {
 void tVlastniUdajeORostlinach::Nacti(const QString &soubor) {
     fList.clear();
     fCteniSelhalo = false;
+    fSoubor = soubor;
     if (!QFileInfo::exists(soubor)) {
         // The first start: there are no notes yet, the file is made at the end.
         fZmeneno = true;
@@ -95,6 +96,10 @@ void tVlastniUdajeORostlinach::Zapis(const QString &soubor) {
     });
     fZmeneno = false;
     fCteniSelhalo = false;
+}
+
+void tVlastniUdajeORostlinach::UlozZmeny() {
+    if (fZmeneno && !fSoubor.isEmpty()) Zapis(fSoubor);
 }
 
 tVlastniUdajORostline *tVlastniUdajeORostlinach::GetItem(int skupina, int cislo, int zadal) const {

@@ -30,6 +30,10 @@ public:
 
     void Nacti(const QString &soubor);
     void Zapis(const QString &soubor);
+    // Writes the notes to the file they were read from when they changed since: a note the
+    // user confirmed is on disk at once, as the plant record confirmed with it is, and not
+    // lost when the program ends badly. Notes not read from a file are left to their owner.
+    void UlozZmeny();
     tVlastniUdajORostline *GetItem(int skupina, int cislo, int zadal) const;
     // Takes the note over; replaces a note of the same key.
     void WriteItem(std::unique_ptr<tVlastniUdajORostline> poznamka);
@@ -42,6 +46,7 @@ public:
 private:
     std::vector<std::unique_ptr<tVlastniUdajORostline>> fList;
     bool fZmeneno = false;
+    QString fSoubor;
     // The last read failed: the file on disk holds notes that are not in memory.
     bool fCteniSelhalo = false;
 };

@@ -728,6 +728,14 @@ void TDreviny1Form::Uloz(const tDrevina &r, const QString &popis) {
         } else {
             fPoznamky->DeleteItem(k.Skupina, k.Cislo, k.Zadal);
         }
+        // The record is written by now; a notes file that cannot be written keeps the note in
+        // memory, and the program tries again when it ends.
+        try {
+            fPoznamky->UlozZmeny();
+        } catch (const ExHortana &e) {
+            UNI::ZobrazUpozorneni(
+                u"%1\nPoznámka zůstává zapsána v programu a uloží se znovu při jeho ukončení."_s.arg(e.Zprava()));
+        }
     }
     // A copy gets its own copy of the source's tree model, so that editing one never changes
     // the other. The record is saved by now: a model that cannot be copied is reported and

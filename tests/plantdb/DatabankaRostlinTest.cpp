@@ -2764,3 +2764,59 @@ TEST_F(DatabankaRostlinTest, CopiedPerennialShowsTheSourcesDrawing) {
     cache.NastavDatabanku(nullptr);
     cache.NastavSlozku(predtimSlozka);
 }
+
+// A note typed in the record editor is in the notes file as soon as OK is pressed, not only when
+// the program ends; a notes file that cannot be written says so once, keeps the note and the
+// saved record, and the note reaches the file at the end.
+TEST_F(DatabankaRostlinTest, NoteTypedInTheEditorIsOnDiskAtOnce) {
+    const QString soubor = slozka.Soubor(tVlastniUdajeORostlinach::NazevSouboru());
+    for (const bool zablokovano : {false, true}) {
+        SCOPED_TRACE(zablokovano ? "blocked notes file" : "sound notes file");
+        QFile::remove(soubor);
+        dialogy.zaznamy.clear();
+        poznamky.Nacti(soubor);
+        // A folder where the safe replace puts its new file makes the write fail.
+        if (zablokovano) ASSERT_TRUE(QDir().mkpath(soubor + u".~tmp/obsah"_s));
+        Otevri(RostlinyProhlizece());
+        const int hosta = db->Najdi2(3, 6);
+        ASSERT_GE(hosta, 0);
+        const tVlastniUdajORostline k = tVlastniUdajORostline::KlicRostliny(*db->RStrom_P(hosta));
+        int vysledekEditoru = -1;
+        QTimer::singleShot(0, [&] {
+            QTest::keyClicks(okno->eHledat, u"hosta"_s);
+            NaDialogu<TDreviny1Form>([&](TDreviny1Form *e) {
+                QTabBar *zalozky = e->Stranky->tabBar();
+                QTest::mouseClick(zalozky, Qt::LeftButton, {},
+                                  zalozky->tabRect(e->Stranky->indexOf(e->pgPoznamky)).center());
+                QTest::mouseClick(e->ePopis->viewport(), Qt::LeftButton);
+                QTest::keyClicks(e->ePopis, u"kvete v srpnu"_s);
+                QTest::mouseClick(e->btnOk, Qt::LeftButton);
+                vysledekEditoru = e->result();
+            });
+            QTest::keyClick(okno->eHledat, Qt::Key_Return);
+            okno->done(ModalniVysledek::mrOk);
+        });
+        okno->Prochazej();
+        EXPECT_EQ(vysledekEditoru, ModalniVysledek::mrOk);
+        ASSERT_NE(poznamky.GetItem(k.Skupina, k.Cislo, k.Zadal), nullptr);
+        EXPECT_EQ(poznamky.GetItem(k.Skupina, k.Cislo, k.Zadal)->Popis, u"kvete v srpnu"_s);
+        if (zablokovano) {
+            ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+            EXPECT_TRUE(dialogy.zaznamy[0].text.contains(u"uloží se znovu při jeho ukončení"_s))
+                << dialogy.zaznamy[0].text.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(soubor));
+            EXPECT_TRUE(poznamky.Zmeneno());
+            // The program's end writes it once the way is free.
+            ASSERT_TRUE(QDir(soubor + u".~tmp"_s).removeRecursively());
+            poznamky.Zapis(soubor);
+        } else {
+            EXPECT_TRUE(dialogy.zaznamy.empty());
+            EXPECT_FALSE(poznamky.Zmeneno());
+        }
+        tVlastniUdajeORostlinach naDisku;
+        naDisku.Nacti(soubor);
+        const tVlastniUdajORostline *u = naDisku.GetItem(k.Skupina, k.Cislo, k.Zadal);
+        ASSERT_NE(u, nullptr);
+        EXPECT_EQ(u->Popis, u"kvete v srpnu"_s);
+    }
+}

@@ -3,6 +3,7 @@
 // stays valid across OK.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -522,13 +523,20 @@ QByteArray ZaznamNazvu(uint16_t cislo, uint16_t zadal, const QByteArray &nazev12
 // The databank's names switched to Slovak on the languages page: a write that fails half way
 // leaves Dreviny.dat byte for byte and the databank Czech; one that succeeds switches both.
 TEST_F(ConfigForm_, DatabankLanguageSwitchIsWholeOrNothing) {
-    for (const bool selze : {true, false}) {
-        SCOPED_TRACE(selze ? "failing write" : "sound write");
+    // A full disk while the databank is written; a Slovak names file that cannot be opened
+    // (here a folder of its name, which no owner's rights get past); a sound disk.
+    enum tPripad { PlnyDisk, NazvyNelzeOtevrit, Zdravy };
+    for (const tPripad pripad : {PlnyDisk, NazvyNelzeOtevrit, Zdravy}) {
+        SCOPED_TRACE(int(pripad));
+        const bool selze = pripad != Zdravy;
         tSlozka data;
         zpravy.zaznamy.clear();
         QByteArray sk = HlavickaNazvu();
         sk += ZaznamNazvu(2, 0, QByteArray("lipa malolist\xE1"));
-        ZapisSoubor(data.Soubor(QStringLiteral("Dreviny-SK.dat")), sk);
+        if (pripad == NazvyNelzeOtevrit)
+            ASSERT_TRUE(QDir().mkpath(data.Soubor(QStringLiteral("Dreviny-SK.dat"))));
+        else
+            ZapisSoubor(data.Soubor(QStringLiteral("Dreviny-SK.dat")), sk);
         ZapisSoubor(data.Soubor(QStringLiteral("Dreviny.dat")),
                     Databanka({Drevina(2, 0, QStringLiteral("Tilia cordata"), QStringLiteral("lípa srdčitá")),
                                Drevina(3, 0, QStringLiteral("Quercus robur"), QStringLiteral("dub letní"))}));
@@ -538,7 +546,7 @@ TEST_F(ConfigForm_, DatabankLanguageSwitchIsWholeOrNothing) {
         {
             // Room for the Czech names file (520 bytes) but not for the new databank (620).
             std::optional<tPlnyDisk> plny;
-            if (selze) plny.emplace(600);
+            if (pripad == PlnyDisk) plny.emplace(600);
             TConfigForm f;
             f.show();
             QTabBar *zalozky = f.PageControl->tabBar();
