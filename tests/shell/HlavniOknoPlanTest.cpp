@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QWheelEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -1904,6 +1905,9 @@ TEST_F(HlavniOknoPlan, ProjectDialogsFitTheScreenWithTheirTextsWhole) {
             if (auto *a = d->findChild<QWidget *>(u"xBarvaRastru"_s), *b = d->findChild<QWidget *>(u"xBarvaRastru2"_s);
                 a && b && b->height() != a->height())
                 chyby << u"xBarvaRastru2 is %1 px tall, xBarvaRastru %2 px"_s.arg(b->height()).arg(a->height());
+            // HORTANA_OKNA_PNG names a folder for a picture of each dialog, to look at them.
+            if (const QString slozka = qEnvironmentVariable("HORTANA_OKNA_PNG"); !slozka.isEmpty())
+                d->grab().save(QDir(slozka).filePath(nazev + u".png"_s));
             QTest::keyClick(d, Qt::Key_Escape);
         });
         c.otevri();
@@ -1923,6 +1927,8 @@ TEST_F(HlavniOknoPlan, ProjectDialogsFitTheScreenWithTheirTextsWhole) {
     ASSERT_TRUE(poznamky);
     QPointer<TPoznamkyKProjektuForm> hlidac(poznamky);
     const QStringList chyby = KontrolaOken::NevejdeSe(poznamky) + KontrolaOken::OrezaneTexty(poznamky);
+    if (const QString slozka = qEnvironmentVariable("HORTANA_OKNA_PNG"); !slozka.isEmpty())
+        poznamky->grab().save(QDir(slozka).filePath(poznamky->windowTitle() + u".png"_s));
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
     const QString text = p->Vykres.Poznamky;
     EXPECT_EQ(poznamky->ePoznamky->toPlainText(), text);
