@@ -1927,7 +1927,9 @@ TEST_F(HlavniOknoPlan, ProjectDialogsFitTheScreenWithTheirTextsWhole) {
     ASSERT_TRUE(poznamky);
     QPointer<TPoznamkyKProjektuForm> hlidac(poznamky);
     const QStringList chyby = KontrolaOken::NevejdeSe(poznamky) + KontrolaOken::OrezaneTexty(poznamky);
-    if (const QString slozka = qEnvironmentVariable("HORTANA_OKNA_PNG"); !slozka.isEmpty())
+    // Shown and laid out first: a picture taken before shows scroll bars the window has not.
+    if (const QString slozka = qEnvironmentVariable("HORTANA_OKNA_PNG");
+        !slozka.isEmpty() && QTest::qWaitForWindowExposed(poznamky))
         poznamky->grab().save(QDir(slozka).filePath(poznamky->windowTitle() + u".png"_s));
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
     const QString text = p->Vykres.Poznamky;
