@@ -1,8 +1,10 @@
 #include "shell/ui/StartProgramu.h"
 
 #include <QApplication>
+#include <chrono>
 #include <optional>
 
+#include "canvas/Grafika.h"
 #include "core/Dialogy.h"
 #include "core/Slozky.h"
 #include "core/Prubeh.h"
@@ -55,6 +57,11 @@ bool tStartProgramu::Priprav(const QStringList &parametry) {
         fKod = 0;
         return false;
     }
+    // Without a seed every session repeats the last one's random choices: a new rock takes
+    // its shape seed from this generator, so each session's first rock would look the same.
+    // Nanoseconds, folded to 32 bits, so that two starts within a second differ too.
+    const auto ted = uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+    Grafika::NastavStavNahody(uint32_t(ted ^ (ted >> 32)));
     PripravNastaveniASlozkyDat();
     StartRegistrace::Registruj(StartRegistrace::kPredDaty);
     // The data files and catalogues in their order; without the plant databank the program

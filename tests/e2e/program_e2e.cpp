@@ -111,6 +111,7 @@
 #include <QOpenGLWidget>
 #include "terrain3d/ui/BodTerenuForm.h"
 #include "terrain3d/ui/SpravceTerenuForm.h"
+#include "elements/landscape/Kamen.h"
 #include "elements/landscape/KotaVykresu.h"
 #include "elements/structures/Oploceni.h"
 #include "elements/structures/Stavby.h"
@@ -2266,6 +2267,14 @@ void Spust() {
         t->deleteLater();
         const QString scenar = qEnvironmentVariable("HORTANA_E2E");
         QTest::qWait(100);
+        // The first rock of the session, before the scenario draws anything: its shape seed
+        // comes from the program's generator, which each start must seed afresh.
+        if (scenar == u"kresli" || scenar == u"kontrola") {
+            std::unique_ptr<tObjektHT> k(VytvorPrvekPodleKodu(kpKamen, w->AktivniProjekt()));
+            auto *kamen = dynamic_cast<tKamen *>(k.get());
+            OVER(kamen, QStringLiteral("the rock's kind code makes no rock"));
+            if (kamen) Zapis(QStringLiteral("kamen_") + scenar + QStringLiteral(".txt"), QByteArray::number(kamen->RndSeed));
+        }
         if (scenar == u"kresli") Kresli(*w);
         else if (scenar == u"kontrola") Kontrola(*w);
         else if (scenar == u"poskozeny") Poskozeny(*w);

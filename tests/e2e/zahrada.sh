@@ -99,6 +99,11 @@ PY
 
 HORTANA_E2E=kontrola timeout -k 5 60 "$exe" -D "$home/sample-data/" "$HORTANA_E2E_SOUBOR" || fail "reopening ended with $?"
 cmp "$home/out/ulozeno.bin" "$home/out/znovu.bin" || fail "the reopened element list differs from the saved one"
+# Each start seeds the generator anew: the first rock of the second session is not the first
+# session's rock again.
+[ -s "$home/out/kamen_kresli.txt" ] && [ -s "$home/out/kamen_kontrola.txt" ] || fail "the sessions wrote no rock seeds"
+! cmp -s "$home/out/kamen_kresli.txt" "$home/out/kamen_kontrola.txt" ||
+  fail "both sessions' first rocks have the seed $(cat "$home/out/kamen_kresli.txt")"
 for rostlina in "Tilia cordata" "Buxus sempervirens" "Echinacea purpurea"; do
   grep -q "^cislo [0-9]* [1-9][0-9]* \"$rostlina" "$home/out/rostliny_ulozeno.txt" ||
     fail "$rostlina has no number in the plant table: $(cat "$home/out/rostliny_ulozeno.txt")"

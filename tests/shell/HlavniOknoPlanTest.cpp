@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QWheelEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -23,6 +24,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 #include <QMenuBar>
@@ -1904,6 +1906,23 @@ TEST_F(HlavniOknoPlan, ProjectDialogsFitTheScreenWithTheirTextsWhole) {
             if (auto *a = d->findChild<QWidget *>(u"xBarvaRastru"_s), *b = d->findChild<QWidget *>(u"xBarvaRastru2"_s);
                 a && b && b->height() != a->height())
                 chyby << u"xBarvaRastru2 is %1 px tall, xBarvaRastru %2 px"_s.arg(b->height()).arg(a->height());
+            // Every grade shows its line colour, the selected one too: the row the user is
+            // about to edit must not hide the colour under the selection.
+            if (auto *t = d->findChild<QTableWidget *>(u"Grid"_s)) {
+                const QImage obraz = t->viewport()->grab().toImage();
+                for (int g = 0; g < t->rowCount(); ++g) {
+                    const QRect bunka = t->visualRect(t->model()->index(g, 1));
+                    const QColor videt = obraz.pixelColor(bunka.center() * obraz.devicePixelRatio());
+                    const QColor ma = QColor::fromRgb(p->SadHodnotyObj.BarvyCary[size_t(g)].BarvaBgra | 0xFF000000u);
+                    if (videt.rgb() != ma.rgb())
+                        chyby << u"grade %1%2 shows %3, its colour is %4"_s.arg(g)
+                                     .arg(t->item(g, 0)->isSelected() ? u" (selected)"_s : QString())
+                                     .arg(videt.name(), ma.name());
+                }
+            }
+            // HORTANA_OKNA_PNG names a folder for a picture of each dialog, to look at them.
+            if (const QString slozka = qEnvironmentVariable("HORTANA_OKNA_PNG"); !slozka.isEmpty())
+                d->grab().save(QDir(slozka).filePath(nazev + u".png"_s));
             QTest::keyClick(d, Qt::Key_Escape);
         });
         c.otevri();
@@ -1923,6 +1942,10 @@ TEST_F(HlavniOknoPlan, ProjectDialogsFitTheScreenWithTheirTextsWhole) {
     ASSERT_TRUE(poznamky);
     QPointer<TPoznamkyKProjektuForm> hlidac(poznamky);
     const QStringList chyby = KontrolaOken::NevejdeSe(poznamky) + KontrolaOken::OrezaneTexty(poznamky);
+    // Shown and laid out first: a picture taken before shows scroll bars the window has not.
+    if (const QString slozka = qEnvironmentVariable("HORTANA_OKNA_PNG");
+        !slozka.isEmpty() && QTest::qWaitForWindowExposed(poznamky))
+        poznamky->grab().save(QDir(slozka).filePath(poznamky->windowTitle() + u".png"_s));
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
     const QString text = p->Vykres.Poznamky;
     EXPECT_EQ(poznamky->ePoznamky->toPlainText(), text);

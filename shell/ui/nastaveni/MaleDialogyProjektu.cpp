@@ -12,9 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -27,6 +29,25 @@
 namespace {
 // The labels of the grades 0 to 9.
 const char *const kStupne[10] = {"- ? -", "5", "4,5", "4", "3,5", "3", "2,5", "2", "1,5", "1"};
+
+// The colour column: a swatch inset in its cell over whatever the cell shows, so the selected
+// grade, the one the user is about to edit, still shows its colour inside the selection.
+class tVzorekBarvy : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QVariant barva = index.data(Qt::UserRole);
+        if (!barva.isValid()) return;
+        const QRect r = option.rect.adjusted(3, 2, -3, -2);
+        if (r.isEmpty()) return;
+        painter->save();
+        painter->fillRect(r, barva.value<QColor>());
+        painter->setPen(option.palette.color(QPalette::Window));
+        painter->drawRect(r.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+};
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -48,6 +69,7 @@ TSadHodnotyForm::TSadHodnotyForm(QWidget *parent) : TVzorBezPaneluOkForm(parent)
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    Grid->setItemDelegateForColumn(1, new tVzorekBarvy(Grid));
     fHlavniLayout->addWidget(Grid, 1);
     auto *radek = new QHBoxLayout;
     aUpravit = new QPushButton(QStringLiteral("&Upravit"), pHlavni);
@@ -92,7 +114,7 @@ void TSadHodnotyForm::Prekresli() {
         stupen->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Grid->setItem(g, 0, stupen);
         auto *barva = new QTableWidgetItem;
-        barva->setBackground(QColor::fromRgba(c.BarvaBgra | 0xFF000000u));
+        barva->setData(Qt::UserRole, QColor::fromRgba(c.BarvaBgra | 0xFF000000u));
         Grid->setItem(g, 1, barva);
         Grid->setItem(g, 2, new QTableWidgetItem(Prom::DejTextTloustkyCary(c.Tloustka, 100)));
         Grid->setItem(g, 3, new QTableWidgetItem(Prom::DejTextTloustkyCary(c.Tloustka, 200)));
