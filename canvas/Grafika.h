@@ -64,7 +64,8 @@ public:
 
 // ---- random colours ----
 
-// The program's generator; every run gives the same sequence (0, 2056, 56429, 13276, ...).
+// The program's generator. From the state 0 it gives 0, 2056, 56429, 13276, ...; the program
+// seeds it from the clock at start, so each session draws its own sequence.
 uint16_t NextRandom();
 void NastavStavNahody(uint32_t stav);  // for a worker that needs its own sequence
 uint32_t DejStavNahody();
