@@ -1247,13 +1247,19 @@ TEST(PohledyExportGl, TheProgressBarShowsOnlyWhileAViewIsExported) {
             QObject::connect(&odpovidac, &QTimer::timeout, [&] {
                 auto *fd = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
                 if (!fd || fd == posledni || !fd->isVisible()) return;
+                const bool prvni = c.soubor && dialogu == 0;
+                if (prvni) {
+                    // The dialog takes a chosen name once its folder is read (in a thread of
+                    // its own): on a busy machine that is a later tick.
+                    fd->selectFile(soubor);
+                    if (fd->selectedFiles().value(0) != soubor) return;
+                }
                 posledni = fd;
                 ++dialogu;
                 // The bar stands at 0 from the moment the export starts.
                 EXPECT_TRUE(d.eExProgress->isVisible());
                 EXPECT_EQ(d.eExProgress->value(), 0);
-                if (c.soubor && dialogu == 1) {
-                    fd->selectFile(soubor);
+                if (prvni) {
                     static_cast<QDialog *>(fd)->accept();
                 } else {
                     fd->reject();
