@@ -222,6 +222,11 @@ TInfoOProjektuForm::TInfoOProjektuForm(QWidget *parent) : TVzorBezPaneluForm(par
         (*hodnoty[i])->setTextInteractionFlags(Qt::TextSelectableByMouse);
         g->addWidget(*hodnoty[i], i, 1);
     }
+    // A path deep in folders would widen the dialog past the screen: it breaks onto more lines
+    // at its separators (where the text allows a break), so what is selected and copied is
+    // still the path itself.
+    lCesta->setWordWrap(true);
+    lCesta->setMaximumWidth(640);
     fHlavniLayout->addLayout(g);
 }
 

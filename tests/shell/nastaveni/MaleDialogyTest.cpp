@@ -284,6 +284,23 @@ TEST_F(MaleDialogy_, InformationShowsFileAndCounts) {
     EXPECT_EQ(f.lVerze->text(), "6.27.3 (Win)");
 }
 
+// A project deep in folders: the dialog stays within a 1280 pixels wide screen, the path
+// breaks at its separators onto more lines, and what the user selects and copies is the path
+// as it stands, with nothing put into it.
+TEST_F(MaleDialogy_, InformationOnAVeryLongPathFitsTheScreen) {
+    QString slozka = QStringLiteral("/home/projektant");
+    for (int i = 0; i < 14; ++i) slozka += QStringLiteral("/zakazky-%1-zahrada-rodinneho-domu").arg(i);
+    p.NazevSouboru = slozka + QStringLiteral("/Zahrada.prj");
+    TInfoOProjektuForm f;
+    f.Nastav(&p);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_LE(f.frameGeometry().width(), 1280);
+    EXPECT_EQ(f.lCesta->text(), slozka);
+    EXPECT_GE(f.lCesta->height(), 2 * f.lCesta->fontMetrics().height()) << "the path is on more than one line";
+    EXPECT_LE(f.lCesta->geometry().right(), f.lCesta->parentWidget()->width());
+}
+
 TEST_F(MaleDialogy_, NotesAreShownAfterOpeningOnlyWhenAskedAndNotBlank) {
     tDialogyPlanu dialogy;
     const auto predchozi = DialogyProjektu::Nastav(&dialogy);
