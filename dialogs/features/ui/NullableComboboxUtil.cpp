@@ -70,6 +70,9 @@ TRadioGroup::TRadioGroup(const QString &titulek, const QStringList &polozky, QWi
         m->addWidget(r);
     }
     connect(fSkupina, &QButtonGroup::idClicked, this, &TRadioGroup::Kliknuto);
+    connect(fSkupina, &QButtonGroup::idToggled, this, [this](int id, bool zapnuto) {
+        if (zapnuto) emit Vybrano(id);
+    });
 }
 
 int TRadioGroup::ItemIndex() const { return fSkupina->checkedId(); }

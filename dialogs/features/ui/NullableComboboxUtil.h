@@ -45,6 +45,9 @@ public:
 
 signals:
     void Kliknuto(int index);
+    // The checked item changed, by a click or by SetItemIndex: what hangs on the choice
+    // follows it however it was made.
+    void Vybrano(int index);
 
 private:
     QButtonGroup *fSkupina;

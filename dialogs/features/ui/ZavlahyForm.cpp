@@ -217,7 +217,7 @@ TZavlahaPostrikovacForm::TZavlahaPostrikovacForm(QWidget *parent) : TVecForm(par
     StrankyTypu->addWidget(kruh);
     StrankyTypu->addWidget(obdelnik);
     fz->addRow(StrankyTypu);
-    connect(eTyp, &TRadioGroup::Kliknuto, this, [this](int i) {
+    connect(eTyp, &TRadioGroup::Vybrano, this, [this](int i) {
         if (i >= 0) StrankyTypu->setCurrentIndex(i);
     });
     Stranky->addTab(zakladni, QStringLiteral("Základní vlastnosti"));

@@ -181,6 +181,8 @@ void TfrKotyFrame::PripojSpendliky(tSpendlikyProjektu *spendliky, bool hnedNasta
                           spendliky->KotaBezPodtrzeni.get(), spendliky->KotaZarovnani.get()};
     QWidget *ovladace[4] = {eKotaVynesena, eKotaBezVynaseci, eKotaBezPodtrzeni, eKotaZarovnani};
     for (int i = 0; i < pocet; ++i) fSpendliky[i].Pripoj(pins[i], akce[i], ovladace[i], hnedNastavit);
+    // A pinned value set a box as a click would: the controls that hang on it follow.
+    if (hnedNastavit) PovolAkce();
 }
 
 void TfrKotyFrame::OdpojSpendliky(tSpendlikyProjektu *spendliky, bool ziskat) {
