@@ -13,6 +13,7 @@
 #include "project/KodyPrvku.h"
 #include "project/ObjektHT.h"
 #include "project/Projekt.h"
+#include "project/SouborProjektu.h"
 
 namespace {
 constexpr int kDelkaHlavickyStare = 8;
@@ -228,6 +229,8 @@ void tProjekt::ImportStareVerze(TStream &s) {
     }
 
     // --- plant references, finishing the elements, the dropped ones
+    // A drawing without the table names its plants by their index alone.
+    if (!tabulka) tabulka = SouborProjektu::TabulkaZeStavajicichIndexu(*this);
     if (tabulka) tabulka->NajdiNoveIndexy();
     tPrevodDrevin *prevod = tabulka ? tabulka->DejPrevodDrevin() : nullptr;
     for (int i = 0; i < VsechnyPrvky.Count(); ++i) {

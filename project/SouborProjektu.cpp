@@ -86,6 +86,15 @@ tTvurceOken RegistrujTvurceOken(tTvurceOken tvurce) {
     gTvurceOken = std::move(tvurce);
     return p;
 }
+
+std::unique_ptr<tZaznamProjektu> TabulkaZeStavajicichIndexu(tProjekt &projekt) {
+    auto tabulka = SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::PrevodDrevin, &projekt);
+    tPrevodDrevin *prevod = tabulka ? tabulka->DejPrevodDrevin() : nullptr;
+    if (!prevod) return nullptr;
+    projekt.VsechnyPrvky.DejRostlinyKPrevodu(prevod);
+    if (projekt.Legenda) projekt.Legenda->DejRostlinyKPrevodu(*prevod);
+    return tabulka;
+}
 } // namespace SouborProjektu
 
 void tProjekt::Put(TStream &s) {
@@ -307,6 +316,8 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
             if (Od(237)) {                                                                           // 31
                 tabulkaRostlin = SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::PrevodDrevin, this);
                 tabulkaRostlin->Get(s);
+            } else {
+                tabulkaRostlin = SouborProjektu::TabulkaZeStavajicichIndexu(*this);
             }
             cast = QStringLiteral("vlastní textury");
             if (Od(4034) && Vykres.VlastniTexturyUlozit) {                                           // 32

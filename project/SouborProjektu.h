@@ -3,10 +3,12 @@
 // which registers a maker here; the project only stores their kind code and their record.
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class TStream;
 class tProjekt;
 class IFormularOkna;
+class tZaznamProjektu;
 
 // Kind codes of the window list: 951 an axonometric window, 952 a perspective window and
 // 950 every other one (plan, print layout, terrain).
@@ -28,4 +30,10 @@ namespace SouborProjektu {
 tTvurceOken RegistrujTvurceOken(tTvurceOken tvurce);
 // The registered window maker (empty functions when none is).
 const tTvurceOken &TvurceOken();
+// For a drawing stored before projects kept their plant table: a table of the plants its
+// elements and legend name, each by the record that stands at its index today. An index
+// naming no record is left out of it, so that converting through the table marks that plant
+// missing and offers its elements for removal rather than keeping a number that names
+// nothing. None when no plant table is registered.
+std::unique_ptr<tZaznamProjektu> TabulkaZeStavajicichIndexu(tProjekt &projekt);
 }

@@ -49,6 +49,7 @@ void tIngSite::Assign(const tObjektHT *zdroj) {
 void tIngSite::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
     tLomenice::ImportZeStareVerze_Get(s, info);
     Typ = info.typ;
+    if (info.OpeningVer >= 210) Nadzemni = ReadValueStrict<uint8_t>(s) != 0;
 }
 
 int16_t tIngSite::Typ2Kategorie(int typ) {

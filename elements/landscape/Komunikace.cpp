@@ -467,11 +467,22 @@ void tKomunikace0::KresliHrany(tPlatno *kde, double ax, double ay, double uhel) 
     }
 }
 
+void tKomunikace0::ZrusMrtvaNapojeni() {
+    tPrvky *seznam = Rodic();
+    if (!seznam) return;
+    for (int32_t &k : kr) {
+        if (!k) continue;
+        tObjektHT *p = seznam->NajdiPrvek(k);
+        if (!dynamic_cast<tKrizovatka *>(p) && !dynamic_cast<tPlocha0 *>(p)) k = 0;
+    }
+}
+
 void tKomunikace0::OpravNapojeniObecne(int konec1, int konec2, bool smiPripojit, bool krizovatky, int16_t kodPlochy,
                                        double nasobekSirky) {
     tPrvky *seznam = Rodic();
     bool zmena = false;
     for (int k = std::max(konec1, 0); k <= std::min(konec2, 1); ++k) {
+        if (k == std::max(konec1, 0)) ZrusMrtvaNapojeni();
         tObjektHT *stary = (seznam && kr[k]) ? seznam->NajdiPrvek(kr[k]) : nullptr;
         tObjektHT *novy = nullptr;
         tBod m;
@@ -548,7 +559,7 @@ void tCesta::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
     tKomunikace0::ImportZeStareVerze_Get(s, info);
     Typ = info.typ > 0 ? uint8_t(info.typ - 1) : 0;
     Material->SetTextInt(ReadValueStrict<uint8_t>(s));
-    if (ReadVersion() > 140) {
+    if (info.OpeningVer > 140) {
         double *cil[4] = {&SlapSirka, &SlapDelka, &SlapVyoseni, &SlapRoztec};
         for (double *c : cil) *c = ReadValueStrict<int16_t>(s) * info.mul / 10000;
         if (!(SlapRoztec >= 0.1)) SlapRoztec = 0.1;

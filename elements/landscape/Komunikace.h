@@ -65,6 +65,7 @@ public:
     void DejOdkazy(std::vector<int32_t> &ids) const override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     void ImportZeStareVerze_Get2(TStream &s, tImportInfo &info) override;
+    void ImportZeStareVerze_Loading() override { ZrusMrtvaNapojeni(); }
     void DejExterniTextury(tExterniTextury *pouzite) override;
     tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
     double SpocitejPlochu() override;
@@ -113,6 +114,9 @@ protected:
     // kinds given, within the end-width factor.
     void OpravNapojeniObecne(int konec1, int konec2, bool smiPripojit, bool krizovatky, int16_t kodPlochy,
                              double nasobekSirky);
+    // Joins to nothing an end whose partner its list no longer holds (or that is no junction
+    // and no area): the id would otherwise join it to whatever element takes that id later.
+    void ZrusMrtvaNapojeni();
 };
 
 class tCesta : public tKomunikace0 {

@@ -141,7 +141,7 @@ void tHranice::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
     tLomenice::ImportZeStareVerze_Get(s, info);
     UNI::NactiShortStringKamenicky(s, 30, Jmeno);
     CaraBgra.BarvaBgra = UNI::NactiBarvuPalety(s);
-    if (ReadVersion() > 151) {
+    if (info.OpeningVer > 151) {
         BarvaMonitorBgra = Barva::PaletaBgra[ReadValueStrict<uint8_t>(s)];
         BarvaTiskarnaBgra = Barva::PaletaBgra[ReadValueStrict<uint8_t>(s)];
     }

@@ -686,7 +686,7 @@ static QByteArray SouborVerze25x(int verze) {
     // 18: shadows, 29 bytes: time system, summer time, 9:15, 49°10', 16°35', on, 12, 4.
     if (verze >= 252) b.u8(0).u8(1).i16(9).i16(15).i16(49).i16(10).i16(16).i16(35).u8(1).i16(12).i16(4).n(10);
     b.a("popis");                    // 21: legend, an 8-bit string
-    b.i16(903).i32(0);               // 31: an empty plant table
+    if (verze >= 237) b.i16(903).i32(0);  // 31: an empty plant table
     return b;
 }
 
@@ -1323,4 +1323,29 @@ TEST_F(SouborProjektuTest, ThePhotoFolderAFileNamesStaysBesideTheProject) {
         Cti(p, soubor);
         EXPECT_EQ(p.SlozkaFotografieKPrvku, QString::fromUtf8(c.nacteno));
     }
+}
+
+// A file stored before projects kept their plant table names its plants by index alone: the
+// plant an index no longer names is marked missing and offered for removal, as one the table
+// cannot find is; from the table's version on, the table decides.
+TEST_F(SouborProjektuTest, PlantsOfAFileWithoutItsPlantTableNamingNothingAreOfferedForRemoval) {
+    const auto staraTabulka = SluzbyProjektu::RegistrujZaznam(
+        tDruhZaznamuProjektu::PrevodDrevin, [](tProjekt *) { return std::make_unique<tTabulkaRostlinTest>(); });
+    const auto staryPrvek =
+        KodyPrvku::RegistrujKonstruktor(kpKresleniUsecka, [](tProjekt *p) { return new tPrvekSRostlinou(p); });
+    for (const int verze : {236, 250}) {
+        SCOPED_TRACE(verze);
+        tProjekt p;
+        tZaznamDialogu dialogy;
+        dialogy.odpovedi = {0};  // No: the plant stays, marked missing
+        Cti(p, SouborVerze25x(verze));
+        ASSERT_EQ(p.VsechnyPrvky.Count(), 1);
+        ASSERT_EQ(dialogy.zaznamy.size(), 1u) << dialogy.Texty().join('|').toStdString();
+        EXPECT_TRUE(dialogy.zaznamy[0].text.contains(QStringLiteral("nejsou ve Vaší databance")));
+        tRostlinaObj *r = nullptr;
+        int32_t pocet = 0;
+        EXPECT_EQ(p.VsechnyPrvky[0]->DejRostlinu(r, pocet), kRostlinaChybi);
+    }
+    KodyPrvku::RegistrujKonstruktor(kpKresleniUsecka, staryPrvek);
+    SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::PrevodDrevin, staraTabulka);
 }
