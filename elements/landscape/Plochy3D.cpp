@@ -452,7 +452,9 @@ void tZahon::Zobraz_GL(tPlatno *kde) {
         if (stredni > 0 && r.Vyska > 0) w = r.Vyska * w / stredni;
         sirka = w;
     }
-    sirka *= Rostlina3D::FaktorVyskyTrvalky(d, mesic, Stalezeleny);
+    // In winter the bed shows its low layer at full width (its height is that layer's); the
+    // growth of the season applies to the other months only.
+    if (!(projekt && projekt->JeZima() && !Stalezeleny)) sirka *= Rostlina3D::FaktorVyskyTrvalky(d, mesic, Stalezeleny);
     if (!(sirka > 0) || !(h > 0) || !std::isfinite(h) || kde->Dratene3D_obrysy) return;
     // The plant's vector picture where flat pictures may stand, showing the month's parts;
     // without a picture every plant is a ball.
@@ -476,10 +478,14 @@ void tZahon::Zobraz_GL(tPlatno *kde) {
     for (tBod b : DejPozice(X, Y, Uhel)) {
         b.xx += (Grafika::Nahodne() - 0.5) * 0.2 * h;
         b.yy += (Grafika::Nahodne() - 0.5) * 0.2 * h;
-        const double z = Plochy3D::VyskaZeme(teren, b.xx, b.yy);
+        bool naTerenu = false;
+        const double z = Plochy3D::VyskaZeme(teren, b.xx, b.yy, &naTerenu);
         const TAlphaColor list = VylosujBarvuListuBgra(Grafika::Nahodne(vahyListy));
         const TAlphaColor kvet = VylosujBarvuKvetuBgra(Grafika::Nahodne(vahyKvety));
         const double s = (1 - 0.3 * Grafika::Nahodne()) * vyska;
+        // A plant past the terrain's edge is left out, as those of row and group plantings
+        // are, rather than standing on the plain ground below or above the terrain.
+        if (teren && !naTerenu) continue;
         glPushMatrix();
         glTranslated(b.xx, z, -b.yy);
         if (kresba) {

@@ -1258,3 +1258,43 @@ TEST(Rostlina3DGl, SolitaryTreeStandsOnTheTerrainOrIsLeftOut) {
     EXPECT_NEAR(paty[0], 50 + 0.5 * 100, 3);
     EXPECT_NEAR(paty[1] - paty[0], 100, 3);
 }
+
+// A flower bed of single plants across the terrain's edge (the terrain 0.5 m high up to plan
+// x 0), in each month of the year: its plants stand on the terrain in every month, the low
+// plants of winter too, and none stands on the plane of height 0 past the edge.
+TEST(Rostlina3DGl, FlowerBedPlantsInEveryMonthStandOnlyOnTheTerrain) {
+    tRadaZBoku s;
+    // A perennial flowering in June, growing from March up to then, 1 m high.
+    tDrevina a = Drevina(1, 0, QStringLiteral("Salvia nemorosa"), QStringLiteral("šalvěj hajní"), 10);
+    a.TrvCha.VyskaOd = a.TrvCha.VyskaDo = 100;
+    a.TrvCha.KsMDo = 36;  // plants 0.2 m wide
+    a.TrvCha.KvetyMesice[5] = 1;
+    s.db->WStrom(0, a);
+    const tSikmyTeren teren(-3, -3, 0, 3, 0.5, 0);
+    const tTerenSceny t(s.kde, &teren);
+    s.kde.Perspektiva = false;  // balls, not pictures
+    tZahon zahon(&s.projekt);
+    const std::vector<tVrchol> obrys{{-1.5, -0.5, 0}, {-1.5, 0.5, 0}, {1.5, 0.5, 0}, {1.5, -0.5, 0}};
+    zahon.VytvorCaru(int32_t(obrys.size()), obrys.data(), 0xF00B);
+    zahon.r.Rost = 0;
+    zahon.r.Vyska = 100;
+    zahon.KsNaM2 = 4;
+    const TAlphaColor zelena = Barva::ColorNaBgra(Barva::RGB(0, 128, 0));
+    zahon.BarvyListuBgra = {zelena, zelena};
+    // Pixels that are not the background within plan x from x1 to x2, at any height.
+    const auto pocet = [](const QImage &o, double x1, double x2) {
+        int n = 0;
+        for (int x = int(200 + x1 * 100); x <= int(200 + x2 * 100); ++x)
+            for (int y = 0; y < o.height(); ++y) n += o.pixelColor(x, y) != QColor(Qt::white);
+        return n;
+    };
+    for (int mesic = 1; mesic <= 12; ++mesic) {
+        SCOPED_TRACE(testing::Message() << "month " << mesic);
+        s.projekt.Vykres.AktMesic = int16_t(mesic);
+        const QImage o = s.Nakresli(zahon);
+        EXPECT_GT(pocet(o, -1.4, -0.3), 0) << "the plants on the terrain vanished";
+        EXPECT_EQ(pocet(o, 0.25, 1.6), 0) << "plants stand past the terrain's edge";
+        // Those on the terrain stand on it, not below it.
+        for (double x = -1.4; x < -0.3; x += 0.05) EXPECT_EQ(tRadaZBoku::Px(o, x, 0.45), QColor(Qt::white)) << x;
+    }
+}
