@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QCheckBox>
+#include <QCollator>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -342,7 +343,25 @@ void TVyberKategoriiPrvkuForm::PridejDruh(const QString &text, int32_t kod, bool
 void TVyberKategoriiPrvkuForm::ObnovOk() { btnOk->setEnabled(!eSeznam->selectedItems().isEmpty()); }
 
 void TVyberKategoriiPrvkuForm::showEvent(QShowEvent *e) {
-    eSeznam->sortItems();
+    // In the order of the Czech alphabet ("Řadová výsadba" after "Plot", not after "Zídka"),
+    // each kind keeping whether it is chosen.
+    std::vector<std::pair<QListWidgetItem *, bool>> polozky;
+    while (eSeznam->count() > 0) {
+        const bool vybrana = eSeznam->item(0)->isSelected();
+        polozky.emplace_back(eSeznam->takeItem(0), vybrana);
+    }
+    // The kind names are Czech whatever the user's language: they sort by the Czech alphabet.
+    static const QCollator kolator = [] {
+        QCollator k(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        k.setCaseSensitivity(Qt::CaseInsensitive);
+        return k;
+    }();
+    std::stable_sort(polozky.begin(), polozky.end(),
+                     [&](const auto &a, const auto &b) { return kolator.compare(a.first->text(), b.first->text()) < 0; });
+    for (const auto &[p, vybrana] : polozky) {
+        eSeznam->addItem(p);
+        p->setSelected(vybrana);
+    }
     pVrstvy->setVisible(fVybiratVrstvy);
     // The list is as wide as its longest kind name with a scroll bar beside it, so that no
     // name is cut (no wider than the screen leaves, though).

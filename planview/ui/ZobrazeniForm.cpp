@@ -30,6 +30,7 @@
 #include "core/UNIZpravy.h"
 #include "exchange/geodesy/Souradnice.h"
 #include "project/ObjektHT.h"
+#include "project/CastiObrazu.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "project/RozhraniPrvku.h"
@@ -170,6 +171,12 @@ void TZobrazeniForm::NastavOkno_RT(tObjektHT *rozvrzeni, tPrvky *prvky, int32_t 
     fOkno.Info.fRozvrzeniTiskuId = id;
     fOkno.Info.fZobrazitCasti.NastavProRozvrzeniTisku();
     if (prvky) fOkno.Prvky = prvky;
+}
+
+const tViditelnostVrstev *TZobrazeniForm::ViditelnostVrstev() const {
+    if (fOkno.Info.fTypOkna != toRozvrzeniTisku) return nullptr;
+    const auto *rt = dynamic_cast<const IRozvrzeniKresleni *>(fOkno.Info.fRozvrzeniTisku_RT);
+    return rt ? rt->DejViditelneVrstvy() : nullptr;
 }
 
 void TZobrazeniForm::NastavOkno_Teren(tObjektHT *teren, tPrvky *prvky, int32_t id) {

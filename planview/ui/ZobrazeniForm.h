@@ -70,6 +70,9 @@ public:
     void Uvolni() override;
     void ProvedPrikaz(tKodPrikazu kod, intptr_t lParam) override;
     void PostavTitulek() override { VytvorJmenoOkna(); }
+    // A layout window shows by its layout's own layer visibility when the layout has one:
+    // what it selects, finds and picks is what it shows.
+    const tViditelnostVrstev *ViditelnostVrstev() const override;
 
     // --- mouse tools --------------------------------------------------------------------
     bool NastrojAktivni() const override;

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCollator>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1136,4 +1137,31 @@ TEST_F(DialogyPlanu_, PercentageScaleLabelsStandUnderTheirValues) {
     });
     dialogy.ZmenaVelikostiProcent(procent);
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+}
+
+// The kinds are listed in the order of the Czech alphabet, whatever order they come in and
+// whatever the user's language: "Ř", "Š" and "Ú" among their neighbours, not after "Z" as
+// their character codes would put them.
+TEST_F(DialogyPlanu_, KindSelectionListsTheKindsInCzechAlphabeticalOrder) {
+    tVyberKategoriiData data;
+    data.Projekt = &p;
+    const QStringList druhy = {QStringLiteral("Zídka (1)"), QStringLiteral("Úsečka (3)"), QStringLiteral("Řadová výsadba (2)"), QStringLiteral("Šrafování svahu (1)"),
+                               QStringLiteral("Cesta (4)"), QStringLiteral("Plot (1)"), QStringLiteral("Rostlina (7)"), QStringLiteral("Strom (2)")};
+    for (int i = 0; i < druhy.size(); ++i) data.Radky.push_back({druhy[i], uint16_t(60 + i)});
+    QStringList poradi;
+    Ovladej<TVyberKategoriiPrvkuForm>([&](TVyberKategoriiPrvkuForm *d) {
+        for (int i = 0; i < d->eSeznam->count(); ++i) poradi << d->eSeznam->item(i)->text();
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    dialogy.VyberKategorii(data);
+    QCollator kolator(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    kolator.setCaseSensitivity(Qt::CaseInsensitive);
+    QStringList cekane = druhy;
+    std::sort(cekane.begin(), cekane.end(), [&](const QString &a, const QString &b) { return kolator.compare(a, b) < 0; });
+    EXPECT_EQ(poradi, cekane);
+    // The alphabet itself: Ř after R, Š after S, Ú after U, all before Z.
+    EXPECT_LT(poradi.indexOf(QStringLiteral("Rostlina (7)")), poradi.indexOf(QStringLiteral("Řadová výsadba (2)")));
+    EXPECT_LT(poradi.indexOf(QStringLiteral("Řadová výsadba (2)")), poradi.indexOf(QStringLiteral("Strom (2)")));
+    EXPECT_LT(poradi.indexOf(QStringLiteral("Strom (2)")), poradi.indexOf(QStringLiteral("Šrafování svahu (1)")));
+    EXPECT_LT(poradi.indexOf(QStringLiteral("Úsečka (3)")), poradi.indexOf(QStringLiteral("Zídka (1)")));
 }

@@ -40,6 +40,7 @@
 #include <QFormLayout>
 #include <QPrinter>
 #include <functional>
+#include <map>
 
 #include "canvas/ui/MaterialVyber.h"
 #include "core/ConfigDat.h"
@@ -54,6 +55,8 @@
 #include "printing/reports/PripojeneFotky.h"
 #include "elements/landscape/VolnyText.h"
 #include "planview/ui/VodiciCaryForm.h"
+#include "planview/ui/VyberKategoriiForm.h"
+#include "project/Vrstvy.h"
 #include "planview/ui/VyberMeritka.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "printing/OblastTisku.h"
@@ -2039,4 +2042,167 @@ TEST_F(HlavniOknoPlan, ScaleChosenWithCtrlMIsTheWindowsScale) {
     QTest::keyClick(rozvrzeni->PaintBox(), Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(otevreno, u"Výběr měřítka: jiné 1"_s);
     EXPECT_DOUBLE_EQ(rozvrzeni->Okno().Meritko, 0.1);
+}
+
+namespace {
+// A 20 mm square picked within it, standing for a plant, its id its name.
+class tVybiranyCtverec : public tCtverec {
+public:
+    using tCtverec::tCtverec;
+    double HowFar(double x, double y) override { return (x - X) * (x - X) + (y - Y) * (y - Y); }
+    // Every square carries the text searched for.
+    bool VyhovujeHledani(const tNajitTextData &) const override { return true; }
+};
+} // namespace
+
+// A layout that shows layers of its own: its window's selection, search and picking take
+// what the window shows, not what the project's layers show. Square A stands on a layer the
+// project shows and the layout hides, B and C on one the project hides and the layout shows;
+// all three are the same plant with the same hatching. A following Delete takes what was
+// selected and nothing the user cannot see.
+TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
+    // The program's dialogs behind the commands, as the start-up installs them.
+    tDialogyPlanu dialogyPlanu;
+    IDialogyProjektu *predchozi = DialogyProjektu::Dialogy();
+    DialogyProjektu::Nastav(&dialogyPlanu);
+    struct tZpet {
+        IDialogyProjektu *d;
+        ~tZpet() { DialogyProjektu::Nastav(d); }
+    } zpet{predchozi};
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    while (p->Vrstvy.Count() < 3) p->Vrstvy.Add(std::make_unique<tVrstvaObj>());
+    p->Vrstvy[1]->Vis = false;
+    p->PracovniVrstva = 2;
+    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
+    ASSERT_TRUE(rt);
+    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+    rt->ViditelneVrstvyPouzit = true;
+    rt->ViditelneVrstvy.NastavViditelnost(1, true);
+    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    const struct {
+        const char *nazev;
+        double x, y;
+        int16_t vrstva;
+    } ctverce[] = {{"A", 40, 50, 0}, {"B", 100, 50, 1}, {"C", 160, 50, 1}};
+    std::map<const tObjektHT *, QString> jmena;
+    for (const auto &c : ctverce) {
+        auto *e = new tVybiranyCtverec(p);
+        e->X = c.x;
+        e->Y = c.y;
+        e->Vrstva = c.vrstva;
+        e->Rostlina = 5;
+        e->Srafovani.Typ = tSrafovaniVPudoryseObj::tsPlne;
+        e->SetIdPrvku(rt->Prvky.DejVolneIdPrvku());
+        ASSERT_GE(rt->Prvky.Add(e), 0);
+        jmena[e] = QString::fromLatin1(c.nazev);
+    }
+    TRozvrzeniForm::OtevritOkno(p, rt);
+    auto *f = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
+    ASSERT_TRUE(f && f->Okno().Info.fTypOkna == toRozvrzeniTisku);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    f->NastavMeritko(4);
+    f->Okno().Platno->PosunX = 0;
+    f->Okno().Platno->PosunY = 0;
+    f->PrepocitejPlatno(true);
+    QCoreApplication::processEvents();
+    const auto vybrane = [&] {
+        QStringList v;
+        for (int i = 0; i < p->Vyber.Count(); ++i) v << jmena[p->Vyber.GetItem(i)];
+        v.sort();
+        return v.join(QLatin1Char(' '));
+    };
+    const auto klikni = [&](double x, double y) {
+        double px = 0, py = 0;
+        f->Platno().TransMonXyDouble(x, y, px, py);
+        // The right button picks the element under the pointer.
+        QTest::mouseClick(f->PaintBox(), Qt::RightButton, {}, QPoint(int(std::lround(px)), int(std::lround(py))));
+    };
+    const struct {
+        const char *prikaz;
+        std::function<void()> uzivatel;
+        const char *vybrano;
+    } pripady[] = {
+        {"select all (Ctrl+Shift+A)", [&] { QTest::keyClick(f->PaintBox(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier); }, "B C"},
+        // On what shows as empty space the click clears the selection.
+        {"a click on C, then on A, which the layout hides",
+         [&] {
+             klikni(160, 50);
+             klikni(40, 50);
+         },
+         ""},
+        {"a click on B", [&] { klikni(100, 50); }, "B"},
+        {"same plants (Ctrl+Shift+R) after a click on B",
+         [&] {
+             klikni(100, 50);
+             QTest::keyClick(f->PaintBox(), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+         },
+         "B C"},
+        {"by kind (Ctrl+Shift+K), the kind offered taken",
+         [&] {
+             QString nabidnuto;
+             QTimer::singleShot(0, [&] {
+                 auto *d = dynamic_cast<TVyberKategoriiPrvkuForm *>(QApplication::activeModalWidget());
+                 if (!d) {
+                     if (QWidget *w = QApplication::activeModalWidget()) w->close();
+                     return;
+                 }
+                 for (int i = 0; i < d->eSeznam->count(); ++i) nabidnuto += d->eSeznam->item(i)->text();
+                 d->eSeznam->selectAll();
+                 QTest::mouseClick(d->btnOk, Qt::LeftButton);
+             });
+             QTest::keyClick(f->PaintBox(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+             EXPECT_TRUE(nabidnuto.contains(u"(2)"_s)) << qPrintable(nabidnuto);
+         },
+         "B C"},
+        {"find text (Ctrl+F), the first found",
+         [&] {
+             QTimer::singleShot(0, [&] {
+                 auto *d = dynamic_cast<TNajitTextForm *>(QApplication::activeModalWidget());
+                 if (!d) {
+                     ADD_FAILURE() << "no find dialog: "
+                                   << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->metaObject()->className() : "none");
+                     if (QWidget *w = QApplication::activeModalWidget()) w->close();
+                     return;
+                 }
+                 QTest::keyClicks(d->eNajit, "dub");
+                 QTest::mouseClick(d->aNajitDalsi, Qt::LeftButton);
+             });
+             QTest::keyClick(f->PaintBox(), Qt::Key_F, Qt::ControlModifier);
+         },
+         "B"},
+        {"same hatching after a click on C",
+         [&] {
+             klikni(160, 50);
+             QAction *a = okno->Akce(u"aVybratStejneSrafovane"_s);
+             ASSERT_TRUE(a);
+             // The menu item follows the selection once the main window has looked at it.
+             QTRY_VERIFY(a->isEnabled());
+             a->trigger();
+         },
+         "B C"},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.prikaz);
+        // The keys reach the window once the main window is active again after a dialog (the
+        // virtual screen has no window manager to give it back).
+        okno->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+        p->Deselect(f);
+        c.uzivatel();
+        EXPECT_EQ(vybrane(), QString::fromLatin1(c.vybrano)) << qPrintable(dialogy.Texty().join(u'|'));
+    }
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    // Delete after select all takes B and C and leaves A, which the user does not see here.
+    p->Deselect(f);
+    QTest::keyClick(f->PaintBox(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(f->PaintBox(), Qt::Key_Delete);
+    QStringList zbyva;
+    for (int i = 0; i < rt->Prvky.Count(); ++i) zbyva << jmena[rt->Prvky.GetItem(i)];
+    EXPECT_EQ(zbyva, QStringList{u"A"_s});
+    p->Zaviram_Neukladat = true;
 }
