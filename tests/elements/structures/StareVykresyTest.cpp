@@ -190,8 +190,9 @@ TEST_F(StareVykresyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionThat
         const QByteArray data = StaryVykres(c.verze, c.zaznam + IngSite(c.verze, false, 9));
         EXPECT_EQ(Otevri(p, data), QString());
         EXPECT_EQ(dialogy.Texty(), QStringList());
-        ASSERT_EQ(p.VsechnyPrvky.Count(), 2);
-        c.over(p);
+        // A row that lost its elements is reported and the sweep goes on with the next.
+        EXPECT_EQ(p.VsechnyPrvky.Count(), 2);
+        if (p.VsechnyPrvky.Count() == 2) c.over(p);
     }
 }
 
