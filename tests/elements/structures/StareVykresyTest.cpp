@@ -16,6 +16,7 @@
 #include "elements/landscape/Komunikace.h"
 #include "elements/landscape/PomocneKrajiny.h"
 #include "elements/landscape/PrvekRostlina.h"
+#include "elements/landscape/Vysadby.h"
 #include "elements/structures/TrelazHranice.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/PrevodDrevin.h"
@@ -86,6 +87,22 @@ QByteArray Strom(int verze, int rostlina, int id) {
     if (verze >= 210) b.u8(3);
     b.u32(0).i16(0).i16(0).i16(0).i16(0);  // the leader
     return Zaznam(kpRostlina, b);
+}
+
+QByteArray RadovaVysadba(int verze) {
+    tBajty b;
+    Hlava(b, 8, 0, 0);
+    HlavaLomenice(b, 1);  // the second kind of row
+    b.i16(2).i16(15);     // plant, age
+    b.i16(100).i16(6);    // spacing, number of plants
+    if (verze > 152) b.u16(0);
+    else b.u8(0);
+    b.u32(0).i16(180).i16(90).u16(0).u8(0).u8(0).u8(0);  // spare, height, width, spare, spec, symbol, price list
+    if (verze >= 130) b.u16(0);
+    if (verze >= 210) b.u8(4);
+    Cara(b, {{0, 0}, {500, 0}});
+    b.u32(0).i16(0).i16(0).i16(0).i16(0);  // the leader
+    return Zaznam(kpRadovaVysadba, b);
 }
 
 template <typename T> T *Prvni(tProjekt &p) {
@@ -170,7 +187,23 @@ TEST_F(StareVykresyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionThat
             EXPECT_EQ(r->r.SadHodnota, sad);
         };
     };
+    const auto rada = [](int sad) {
+        return [sad](tProjekt &p) {
+            auto *r = Prvni<tRadovaVysadba>(p);
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(r->r.Rost, 2);
+            EXPECT_EQ(r->r.Vyska, 180);
+            EXPECT_EQ(r->r.Sirka, 90);
+            EXPECT_EQ(r->PocetRostlin, 6);
+            EXPECT_EQ(r->Typ, 2);
+            EXPECT_EQ(r->r.SadHodnota, sad);
+            EXPECT_NEAR(r->SpocitejDelku(false), 5, 1e-9);
+        };
+    };
     const tPripad pripady[] = {
+        {"row planting", 129, RadovaVysadba(129), rada(0)},
+        {"row planting", 130, RadovaVysadba(130), rada(0)},
+        {"row planting", 210, RadovaVysadba(210), rada(4)},
         {"utility network", 200, IngSite(200, false), site(false)},
         {"utility network", 210, IngSite(210, true), site(true)},
         {"utility network", 210, IngSite(210, false), site(false)},
