@@ -1,12 +1,16 @@
 // Tree models: the batch over 16 definitions with eight workers against one worker (the files
 // must come out the same), one grown tree with leaves drawn through the model's own drawing
 // against the same triangles from a plain vertex array, and growth times for 1,000 and 20,000
-// attractors (the editor regrows after every pause in editing).
+// attractors (the editor regrows after every pause in editing), and one frame of the tree model
+// editor's turning preview on its kept surface against the same frame on a surface made anew
+// (a size that changes every frame), as every frame was made before.
 // Needs an X server for Mesa's GLX (run under xvfb-run -a); run pinned, e.g.
 // taskset -c 0-7 build/bench/bench_modely_stromu.
 #include <QDir>
 #include <QDirIterator>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -22,6 +26,7 @@
 #include "plantdb/ModelStromuDefinice.h"
 #include "plantdb/ModelStromuKresleni.h"
 #include "plantdb/ModelyStromuDavka.h"
+#include "plantdb/ui/ModelStromuEditor.h"
 
 namespace {
 
@@ -258,6 +263,30 @@ void Rust(benchmark::State &state) {
     state.counters["uzlu"] = uzlu;
 }
 
+// Arg 0: every frame the same size, the surface kept; Arg 1: the size changes every frame, so
+// every frame makes its surface, context and textures anew.
+void NahledEditoru(benchmark::State &state) {
+    QTemporaryDir slozka;
+    TModelStromuForm f;
+    f.SlozkaUlozeni = slozka.path() + QStringLiteral("/Modely01/");
+    f.SlozkyDefinic = {f.SlozkaUlozeni};
+    f.tmObnov->stop();
+    f.tmOtocNahled->stop();
+    f.Edit("eAtraktoryPocet")->setText(QStringLiteral("2000"));
+    f.Jiny(false);
+    if (!f.AktModelJedinec.JeZadany()) {
+        state.SkipWithError("no model grown");
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        const QSize velikost(480 + (state.range(0) ? (i & 1) : 0), 480);
+        benchmark::DoNotOptimize(f.VykresliNahled(velikost));
+        f.NahledOtoceni += 0.4;
+        ++i;
+    }
+}
+
 } // namespace
 
 // The one-worker run first: the eight-worker run compares its files with it.
@@ -265,9 +294,10 @@ BENCHMARK(Davka)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->
 BENCHMARK(KresleniModelu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(KresleniZPole)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Rust)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(NahledEditoru)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -111,6 +111,9 @@ void tCharakt::SaveToXml(QDomElement &u) const {
 void tNaroky::SaveToXml(QDomElement &u) const {
     PridejSmallInt(u, "NadmorskaVyskaOd", NadmOd);
     PridejSmallInt(u, "NadmorskaVyskaDo", NadmDo);
+    // Temperatures below zero are stated values (a lowest temperature of -25 °C is what a
+    // hardiness zone is made of): only 0, "not stated", is left out, else the export would
+    // silently drop them.
     PridejNenulove(u, "RocniTeplotaOd", RocniTOd);
     PridejNenulove(u, "RocniTeplotaDo", RocniTDo);
     PridejNenulove(u, "MinTeplota", MinT);

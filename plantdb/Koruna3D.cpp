@@ -558,7 +558,8 @@ void GlKresliKouliRostliny(tPlatno *Kde, TAlphaColor barva, const tParametryKoru
     tCacheKontextu *cache = CacheAktualnihoKontextu();
     const bool texturovat = par.Texturovat && cache && !(Kde && (Kde->Dratene3D_obrysy || Kde->TexturyBarvou)) &&
                             !D3::TexturyPotlaceny;
-    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LIGHTING_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT);
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LIGHTING_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT |
+                 GL_POLYGON_BIT);
     if (texturovat) {
         // A plant out of flower shows its leaves alone.
         const int mesic = std::clamp(par.Mesic, 1, 12);
@@ -595,6 +596,12 @@ void GlKresliKouliRostliny(tPlatno *Kde, TAlphaColor barva, const tParametryKoru
         // The ball carries its own texture coordinates.
         glDisable(GL_TEXTURE_GEN_S);
         glDisable(GL_TEXTURE_GEN_T);
+    } else if (Kde && Kde->Dratene3D_obrysy) {
+        // The outline pass keeps the outline colour and draws the back faces only: over the
+        // filled ball of the first pass just its rim shows, as round a crown.
+        glDisable(GL_TEXTURE_2D);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_FRONT);
     } else {
         glDisable(GL_TEXTURE_2D);
         BarvaBgraGl(Kde, Odstin(o.Zakladni, o));

@@ -111,14 +111,18 @@ std::unique_ptr<tModelStromuJedinec> ModelyStromu::JedinecZBajtu(const QByteArra
 std::unique_ptr<tModelStromuJedinec> ModelyStromu::NactiNeboSpocitejJedince(
     const tModelStromuDefinice &d, const QByteArray &hashDefinice, const tTvar &tvar, int32_t pomer, int32_t seminko,
     const QString &slozka, const tModelStromuPripravaJedince::tZruseni &zruseni,
-    const tModelStromuPripravaJedince::tPostup &postup, const tHlaseniModelu &hlaseni) {
+    const tModelStromuPripravaJedince::tPostup &postup, const tHlaseniModelu &hlaseni, bool *ulozen) {
+    if (ulozen) *ulozen = false;
     const QString cesta = CestaVypoctenehoModelu(slozka, hashDefinice, seminko, pomer, tvar);
     QFile f(cesta);
+    const bool drivejsi = f.exists();
     if (f.open(QIODevice::ReadOnly)) {
         const QByteArray bajty = f.readAll();
         f.close();
         try {
-            return JedinecZBajtu(bajty, cesta);
+            auto j = JedinecZBajtu(bajty, cesta);
+            if (ulozen) *ulozen = true;
+            return j;
         } catch (const ExHortana &e) {
             // Reported once per file and run; the model is grown again and replaces the file.
             bool poprve;
@@ -138,14 +142,33 @@ std::unique_ptr<tModelStromuJedinec> ModelyStromu::NactiNeboSpocitejJedince(
     const QByteArray bajty = BajtyVypoctenehoModelu(*j);
     auto cisty = JedinecZBajtu(bajty, cesta);
     QDir().mkpath(QFileInfo(cesta).absolutePath());
-    // The model drawn now is sound; only the next run must grow it again. Said once a run,
-    // so that a full disk does not bring a message for every tree.
-    static std::atomic<bool> nahlaseno{false};
-    if (!ZapisSouborCache(cesta, bajty) && !nahlaseno.exchange(true))
-        HlasModelStromu(hlaseni, QStringLiteral("Vypočtený model stromu se nepodařilo uložit do souboru %1, "
-                                                "dříve uložený soubor zůstal beze změny.")
-                                     .arg(QDir::toNativeSeparators(cesta)));
+    // The model drawn now is sound; only the next run must grow it again. Said once a run for
+    // each file, so that a view redrawn many times does not repeat it.
+    const bool zapsan = ZapisSouborCache(cesta, bajty);
+    if (ulozen) {
+        *ulozen = zapsan;
+    } else if (!zapsan) {
+        bool poprve;
+        {
+            QMutexLocker zamek(&ZamekHlasenychModelu());
+            // Apart from a damaged file's message: that one says the file is bad, this one that
+            // it stays so.
+            const QString klic = cesta + QStringLiteral("|zapis");
+            poprve = !HlaseneVypocteneModely().contains(klic);
+            HlaseneVypocteneModely().insert(klic);
+        }
+        if (poprve) HlasModelStromu(hlaseni, TextNeulozenyModel(cesta, drivejsi));
+    }
     return cisty;
+}
+
+QString ModelyStromu::TextNeulozenyModel(const QString &cesta, bool drivejsiSoubor) {
+    QString t = QStringLiteral("Vypočtený model stromu se nepodařilo uložit do souboru %1")
+                    .arg(QDir::toNativeSeparators(cesta));
+    // Only a file that was there can have stayed as it was.
+    t += drivejsiSoubor ? QStringLiteral(", dříve uložený soubor zůstal beze změny.")
+                        : QStringLiteral(", model se proto bude při příštím spuštění programu počítat znovu.");
+    return t;
 }
 
 bool ModelyStromu::ZapisSouborCache(const QString &cesta, const QByteArray &bajty) {

@@ -54,15 +54,19 @@ QString TextNeniVypoctenyModel(const QString &cesta);
 bool ZapisSouborCache(const QString &cesta, const QByteArray &bajty);
 
 // The individual of a key: read from its file, or grown and written there (through the safe
-// replace, so a refused write never leaves half a file; the failure is reported once a run). A damaged file is
-// reported through hlaseni, grown again and replaced. nullptr when cancelled or when the
-// outline has no crown. Safe on any thread: it touches no shared state.
+// replace, so a refused write never leaves half a file). A damaged file is reported through
+// hlaseni, grown again and replaced. nullptr when cancelled or when the outline has no crown.
+// With ulozen the caller learns whether the file holds the model (read from it or written now)
+// and says itself what a refused write means; without it a refused write is reported through
+// hlaseni once a run for each file. Safe on any thread.
 std::unique_ptr<tModelStromuJedinec> NactiNeboSpocitejJedince(const tModelStromuDefinice &d, const QByteArray &hashDefinice,
                                                              const tTvar &tvar, int32_t pomer, int32_t seminko,
                                                              const QString &slozka,
                                                              const tModelStromuPripravaJedince::tZruseni &zruseni,
                                                              const tModelStromuPripravaJedince::tPostup &postup,
-                                                             const tHlaseniModelu &hlaseni);
+                                                             const tHlaseniModelu &hlaseni, bool *ulozen = nullptr);
+// The message of a computed model that could not be written to its file.
+QString TextNeulozenyModel(const QString &cesta, bool drivejsiSoubor);
 } // namespace ModelyStromu
 
 class tModelyStromuDefiniceCachePolozka {

@@ -1,5 +1,6 @@
 #include "plantdb/ModelyStromuDavka.h"
 
+#include <QDir>
 #include <QReadLocker>
 #include <QStorageInfo>
 #include <QThread>
@@ -94,6 +95,7 @@ void tDavkaModeluStromu::Start() {
         fVMladi = false;
         fPreruseno = false;
         fMistoHlaseno = false;
+        fZapisHlasen = false;
         fPocetNovych = 0;
         fDokonceno.clear();
         for (auto &p : fPrubeh) p = 0;
@@ -195,13 +197,24 @@ void tDavkaModeluStromu::Pracuj(int slot) {
             fHlaseni << t;
         };
         std::unique_ptr<tModelStromuJedinec> j;
+        bool ulozen = false;
         try {
-            j = ModelyStromu::NactiNeboSpocitejJedince(u.Definice, u.Hash, tvar, pomer, fSeminko, slozka, zruseni, postup, hlaseni);
+            j = ModelyStromu::NactiNeboSpocitejJedince(u.Definice, u.Hash, tvar, pomer, fSeminko, slozka, zruseni,
+                                                       postup, hlaseni, &ulozen);
         } catch (...) {
             // A plant that cannot be grown is skipped; the others go on.
         }
         QWriteLocker z(&fZamek);
-        if (j) {
+        if (j && !ulozen) {
+            // Prepared means saved for later runs: a model whose file could not be written is
+            // not counted, and the user hears of it once a run of the batch.
+            if (!fZapisHlasen) {
+                fZapisHlasen = true;
+                fHlaseni << QStringLiteral("Vypočtené modely se nepodařilo uložit do složky %1, nezapočítávají se "
+                                           "proto mezi připravené.")
+                                .arg(QDir::toNativeSeparators(slozka));
+            }
+        } else if (j) {
             ++fPocetNovych;
             fDokonceno << QStringLiteral("%1 (%2)").arg(DrevinyDat::DejLatinskyNazev(d),
                                                         u.VMladi ? QStringLiteral("mladý jedinec") : QStringLiteral("dospělý jedinec"));

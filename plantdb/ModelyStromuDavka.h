@@ -80,6 +80,7 @@ private:
     // not queue on it.
     std::atomic<bool> fPreruseno{false};
     bool fMistoHlaseno = false;
+    bool fZapisHlasen = false;  // a refused write said in this run
     int fPocetNovych = 0;
     QStringList fDokonceno, fHlaseni;
     std::array<std::atomic<float>, kMaxVlaken> fPrubeh{};

@@ -535,15 +535,17 @@ void SlozkyNahledu(const tDrevina &d, bool olisteni, bool plody, bool kvety, boo
     auto barva = [](uint8_t i) { return Barva::Paleta[i]; };
     povolene = {olisteni, kmen, olisteni, false, false};
     barvy = {barva(d.Cha.kListy[4]), barva(d.Cha.Kura), barva(d.Cha.kListy[4]), 0, 0};
+    // 0 and 255 both say that a month has no colour.
+    const auto maBarvu = [](uint8_t i) { return i != 0 && i != 255; };
     for (int m = 0; m < 12; ++m)
-        if (d.Cha.kKvety[m] != 0) {
+        if (maBarvu(d.Cha.kKvety[m])) {
             povolene[3] = kvety;
             barvy[3] = barva(d.Cha.kKvety[m]);
             break;
         }
     for (int i = 0; i < 12; ++i) {
         const int m = plodyOdKonce ? 11 - i : i;
-        if (d.Cha.kPlody[m] != 0) {
+        if (maBarvu(d.Cha.kPlody[m])) {
             povolene[4] = plody;
             barvy[4] = barva(d.Cha.kPlody[m]);
             break;

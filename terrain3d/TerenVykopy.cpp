@@ -74,7 +74,9 @@ void TrojuhelnikyKlinu(tTeren &teren, std::vector<tTrojKlinu> &vystup) {
 }
 
 // The triangles of a terrain in a uniform grid of cells by their envelopes (a triangle is
-// listed in every cell its envelope reaches). The cells hold about two triangles each, so a
+// listed in every cell its envelope reaches). It answers what a quadtree of the triangles
+// would (which triangles may overlap an envelope) in the same terrain order, but is built in
+// one pass and kept from computation to computation while the terrain stays unchanged. The cells hold about two triangles each, so a
 // query for a triangle of similar size visits a handful of cells and gets back only the
 // triangles whose envelopes truly overlap, each once and in the terrain's own order.
 class tMrizkaKlinu {

@@ -1546,6 +1546,10 @@ bool tBeh::ZkontrolujVstup() {
 
 tVysledek tBeh::Proved() {
     const double a = std::clamp(fV.minUhel, 0.1, 60.0);
+    // The angles of a new triangle are compared as fractions of a straight angle (q = A/180);
+    // a new edge's angle to the edges already at its ends is compared in radians with the same
+    // minimum angle A. (Comparing those radians with the fraction q itself would let an edge
+    // come within a third of the minimum the user asked for.)
     fQ = a / 180;
     fQRad = a * M_PI / 180;
     fCosQ = std::cos(fQRad);

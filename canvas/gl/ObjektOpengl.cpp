@@ -60,7 +60,27 @@ tObjektOpengl::tObjektOpengl(int aPozadovanaSirka, int aPozadovanaVyska, bool aP
 
 void tObjektOpengl::ObnovPredchozi() { ObnovKontextGl(Old_RC); }
 
+void tObjektOpengl::Uvolni() {
+    if (!fAktivni) return;
+    fAktivni = false;
+    ObnovPredchozi();
+}
+
+void tObjektOpengl::Aktivuj() {
+    if (fAktivni || !fPripraveno) return;
+    Old_RC = ZapamatujKontextGl();
+    if (!AktivujKontextGl(fPovrch.get(), GL_RC.get())) {
+        ObnovPredchozi();
+        return;
+    }
+    fAktivni = true;
+    PBuffer->Activate();
+    glViewport(0, 0, GlRect.width(), GlRect.height());
+}
+
 tObjektOpengl::~tObjektOpengl() {
+    // Released earlier: whatever is current now is what the caller gets back.
+    if (!fAktivni) Old_RC = ZapamatujKontextGl();
     if (GL_RC) {
         if (PBuffer && QOpenGLContext::currentContext() != GL_RC.get()) AktivujKontextGl(fPovrch.get(), GL_RC.get());
         PBuffer.reset();

@@ -29,6 +29,12 @@ public:
     tObjektOpengl &operator=(const tObjektOpengl &) = delete;
 
     bool Pripraveno() const { return fPripraveno; }
+    // A surface kept between pictures (a preview painted again and again): Uvolni gives the
+    // caller its context back, Aktivuj makes the surface current again for the next picture
+    // and remembers the caller's context anew. Both do nothing when already so.
+    void Uvolni();
+    void Aktivuj();
+    bool Aktivni() const { return fAktivni; }
     // Reads the picture into Cil (RGBA bytes, Format_RGBA8888): its first row is the lowest
     // row of the picture. With stencil transparency a pixel's alpha is 255 where the stencil
     // is set and 0 elsewhere.
@@ -41,6 +47,7 @@ private:
     void ObnovPredchozi();
 
     bool fPripraveno = false;
+    bool fAktivni = true;  // the surface is current, the caller's context remembered
     // The caller's context, surface and framebuffer (a widget's own one inside its paint).
     tPredchoziKontextGl Old_RC;
     std::unique_ptr<QOffscreenSurface> fPovrch;

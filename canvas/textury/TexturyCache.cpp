@@ -472,14 +472,19 @@ tMglTexturyCache &MglTexturyCache() {
 
 int PocetCachiKontextu() { return int(CacheKontextu().size()); }
 
-tVlastniMglTexturyCache::tVlastniMglTexturyCache() : fCache(GL_TEXTURE_2D), fPredchozi(gVlastniMglTexturyCache) {
-    fCache.GenTextures();
-    gVlastniMglTexturyCache = &fCache;
+tVlastniMglTexturyCache::tVlastniMglTexturyCache()
+    : fVlastni(std::make_unique<tMglTexturyCache>(GL_TEXTURE_2D)), fPredchozi(gVlastniMglTexturyCache) {
+    fVlastni->GenTextures();
+    gVlastniMglTexturyCache = fVlastni.get();
+}
+
+tVlastniMglTexturyCache::tVlastniMglTexturyCache(tMglTexturyCache &trvala) : fPredchozi(gVlastniMglTexturyCache) {
+    gVlastniMglTexturyCache = &trvala;
 }
 
 tVlastniMglTexturyCache::~tVlastniMglTexturyCache() {
     gVlastniMglTexturyCache = fPredchozi;
-    fCache.DeleteTextures();
+    if (fVlastni) fVlastni->DeleteTextures();
 }
 
 tUpraveneTextury &UpraveneTextury() {

@@ -172,12 +172,15 @@ int PocetCachiKontextu();
 class tVlastniMglTexturyCache {
 public:
     tVlastniMglTexturyCache();
+    // The cache of a context kept between pictures (made and freed by its owner while that
+    // context is current) stands in for as long as this object lives.
+    explicit tVlastniMglTexturyCache(tMglTexturyCache &trvala);
     ~tVlastniMglTexturyCache();
     tVlastniMglTexturyCache(const tVlastniMglTexturyCache &) = delete;
     tVlastniMglTexturyCache &operator=(const tVlastniMglTexturyCache &) = delete;
 
 private:
-    tMglTexturyCache fCache;
+    std::unique_ptr<tMglTexturyCache> fVlastni;
     tMglTexturyCache *fPredchozi = nullptr;
 };
 tUpraveneTextury &UpraveneTextury();

@@ -648,11 +648,29 @@ void tPopisovePole::Zobraz(tPlatno *kde, double x, double y, double au) {
             const tBod roh[4] = {naPlan(l, t), naPlan(rr, t), naPlan(rr, b), naPlan(l, b)};
             if (kde->KlasifikujBody(roh, 4).Celkova() != 0) continue;
         }
-        std::unique_ptr<tUniCanvasTextLayout> layout = c.CreateTextLayout(
-            0, 0, w, h, velikost, r, std::min<uint8_t>(zaznam.AlignX, 3), std::min<uint8_t>(zaznam.AlignY, 2), Pismo,
-            zaznam.Tucne, zaznam.Kurziva, zaznam.Podtrzene, zaznam.Skrtnute, text, true, zlZalomit, 1.0);
+        const uint8_t alignY = std::min<uint8_t>(zaznam.AlignY, 2);
+        const auto rozvrhni = [&](double vyska, uint8_t svisle) {
+            return c.CreateTextLayout(0, 0, w, vyska, velikost, r, std::min<uint8_t>(zaznam.AlignX, 3), svisle, Pismo,
+                                      zaznam.Tucne, zaznam.Kurziva, zaznam.Podtrzene, zaznam.Skrtnute, text, true,
+                                      zlZalomit, 1.0);
+        };
+        std::unique_ptr<tUniCanvasTextLayout> layout = rozvrhni(h, alignY);
         if (!layout) continue;
-        const tBod o = naPlan(l + Sirka / 200, t - Vyska / 200);
+        // Lines that do not fit the cell whole are left out rather than cut by its border: the
+        // first lines that fit (at least one) fill a box of their height, placed in the cell by
+        // its alignment.
+        double dolu = 0;
+        const tUniCanvasTextMetrics m = layout->Metrics();
+        if (m.LineCount > 1 && m.Height > h * (1 + 1e-9)) {
+            const double radek = m.Height / m.LineCount;
+            const double vejde = std::max(1.0, std::floor(h / radek + 1e-9)) * radek;
+            if (vejde < h) {
+                layout = rozvrhni(vejde, 0);
+                if (!layout) continue;
+                dolu = alignY == 1 ? h - vejde : alignY == 2 ? (h - vejde) / 2 : 0;
+            }
+        }
+        const tBod o = naPlan(l + Sirka / 200, t - Vyska / 200 - dolu);
         layout->MoveTo(o.xx, o.yy);
         c.DrawTextLayout(layout.get(), barvaTextu, 1.0);
     }

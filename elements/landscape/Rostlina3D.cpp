@@ -627,22 +627,63 @@ bool KresliMulcVysadby(const tPlatno *kde, const tObjektHT &prvek, const tRostli
 } // namespace
 
 namespace {
+// The height of a planting's plants as the plan sizes them; 0 when there is nothing to draw
+// (no record, felled in realistic mode).
+double VyskaVysadby(const tPlatno *kde, const tObjektHT &prvek, const tRostlinaObj &r, const tDrevina *&d,
+                    const tProjekt *&projekt) {
+    d = nullptr;
+    projekt = prvek.DejProjekt() ? prvek.DejProjekt() : kde->Projekt;
+    const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(projekt);
+    if (Prvky1::JeVykacena(p, r) || r.Rost < 0) return 0;
+    const tDreviny *db = RostlinyVProjektu::Databanka(p);
+    d = db ? db->RStrom_P(r.Rost, p.DrevinyMale) : nullptr;
+    if (!d) return 0;
+    tNastaveniVelikostiRostlin n{p.Realna, p.Stari, p.PomVelikost};
+    float sirka = 0, vyska = 0;
+    DrevinyDat::SpocitejVyskuASirku(*d, r.Vek, r.Vyska, r.Sirka, &n, r.KoeficientRustu, r.OmezenaVyska, sirka, vyska);
+    return std::isfinite(vyska) && vyska > 0 ? double(vyska) : 0;
+}
+
+// The foliage of a mass of plants (a climbers' wall, a ground cover): the month's leaf colour
+// (the bark's when the month has none) with its shades, as a foliage texture with the month's
+// flowers and fruit in detailed 3D, else as the plain colour; the outline pass keeps its own
+// colour. The caller ends the texturing and restores the attributes.
+void PripravOlisteniVysadby(tPlatno *kde, const tProjekt *projekt, const tDrevina &d) {
+    const int mesic = projekt ? std::clamp(int(projekt->Vykres.AktMesic), 1, 12) : 6;
+    const bool zima = projekt && projekt->JeZima();
+    uint8_t listy = d.Cha.kListy[mesic - 1];
+    if (listy == 0 || listy == 255) listy = d.Cha.Kura;
+    TAlphaColor zaklad = DrevinyDat::DejBarvuPaletyBgra(listy);
+    if (zaklad == 0) zaklad = Barva::PaletaBgra[2];
+    int svetlost = d.Cha.Svetlost;
+    const tOdstinyBarvy odstiny = DrevinyDat::PripravOdstinyBarvy(zaklad, zima, svetlost);
+    if (kde->Dratene3D_obrysy) return;
+    const bool nlq = projekt ? projekt->Vykres.NLQ_D3 : true;
+    const bool barvou = kde->TexturyBarvou || (projekt && projekt->Vykres.TexturyBarvou);
+    if (nlq && !barvou && !D3::TexturyPotlaceny) {
+        const bool kvety = !projekt || projekt->Vykres.ZobrazitKvety;
+        const bool plody = !projekt || projekt->Vykres.ZobrazitPlody;
+        DrevinyDat::tTexturaOlisteni t;
+        DrevinyDat::PripravTexturuOlisteni(t, 64, odstiny, DrevinyDat::DejBarvuPaletyBgra(d.Cha.kKvety[mesic - 1]),
+                                           d.Cha.aKvety, DrevinyDat::DejBarvuPaletyBgra(d.Cha.kPlody[mesic - 1]),
+                                           d.Cha.aPlody, kvety, plody, d.Cha.Plnost, svetlost);
+        DrevinyDat::GlNahrajTexturuOlisteni(kde, t);
+    } else {
+        D3::ZapniTextury(false);
+        const int64_t c = odstiny.Zakladni >= 0 ? odstiny.Zakladni : odstiny.Stredni >= 0 ? odstiny.Stredni : zaklad;
+        D3::NastavBarvuBgra(kde, TAlphaColor(uint32_t(c) | 0xFF000000u));
+    }
+    D3::SladMaterialSBarvou();
+}
+
 // Climbers cover their support as one wall of foliage of the plant's height along the row's
 // line, standing on the terrain (or the ground) and following it across its triangles.
 void NakresliStenuPopinavych(tPlatno *kde, const tRadovaVysadba &rada) {
     if (!kde || !(kde->Co & ((1u << zc3D) | (1u << zcStin))) || rada.PocetVlastnichCar() < 1) return;
-    const tRostlinaObj &r = rada.r;
-    const tProjekt *projekt = rada.DejProjekt() ? rada.DejProjekt() : kde->Projekt;
-    const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(projekt);
-    if (Prvky1::JeVykacena(p, r) || r.Rost < 0) return;
-    const tDreviny *db = RostlinyVProjektu::Databanka(p);
-    const tDrevina *d = db ? db->RStrom_P(r.Rost, p.DrevinyMale) : nullptr;
-    if (!d) return;
-    tNastaveniVelikostiRostlin n{p.Realna, p.Stari, p.PomVelikost};
-    float sirka = 0, vyska = 0;
-    DrevinyDat::SpocitejVyskuASirku(*d, r.Vek, r.Vyska, r.Sirka, &n, r.KoeficientRustu, r.OmezenaVyska, sirka, vyska);
-    const double H = vyska;
-    if (!(H > 0) || !std::isfinite(H)) return;
+    const tDrevina *d = nullptr;
+    const tProjekt *projekt = nullptr;
+    const double H = VyskaVysadby(kde, rada, rada.r, d, projekt);
+    if (!d || !(H > 0)) return;
 
     // The line flattened finer than any plan drawing, so a curved support is a smooth wall.
     constexpr double kToleranceSteny = 0.0009;
@@ -652,15 +693,6 @@ void NakresliStenuPopinavych(tPlatno *kde, const tRadovaVysadba &rada) {
                  cara.Vrcholy.data(), cara.PocetVrcholu(), rada.Uhel, rada.Y, rada.X);
     if (body.size() < 2 || !Plochy3D::JeKonecne(body)) return;
 
-    const int mesic = projekt ? std::clamp(int(projekt->Vykres.AktMesic), 1, 12) : 6;
-    const bool zima = projekt && projekt->JeZima();
-    uint8_t listy = d->Cha.kListy[mesic - 1];
-    if (listy == 0 || listy == 255) listy = d->Cha.Kura;
-    TAlphaColor zaklad = DrevinyDat::DejBarvuPaletyBgra(listy);
-    if (zaklad == 0) zaklad = Barva::PaletaBgra[2];
-    int svetlost = d->Cha.Svetlost;
-    const tOdstinyBarvy odstiny = DrevinyDat::PripravOdstinyBarvy(zaklad, zima, svetlost);
-
     tUlozMatici matice;
     glTranslated(0, rada.NadTerenem, 0);
     D3::NastavRezimBarev(kde, 0, false);
@@ -669,27 +701,7 @@ void NakresliStenuPopinavych(tPlatno *kde, const tRadovaVysadba &rada) {
     struct tVratAtributy {
         ~tVratAtributy() { glPopAttrib(); }
     } vrat;
-    const bool nlq = projekt ? projekt->Vykres.NLQ_D3 : true;
-    const bool barvou = kde->TexturyBarvou || (projekt && projekt->Vykres.TexturyBarvou);
-    if (!kde->Dratene3D_obrysy) {
-        if (nlq && !barvou && !D3::TexturyPotlaceny) {
-            const bool kvety = !projekt || projekt->Vykres.ZobrazitKvety;
-            const bool plody = !projekt || projekt->Vykres.ZobrazitPlody;
-            DrevinyDat::tTexturaOlisteni t;
-            DrevinyDat::PripravTexturuOlisteni(
-                t, 64, odstiny, DrevinyDat::DejBarvuPaletyBgra(d->Cha.kKvety[mesic - 1]), d->Cha.aKvety,
-                DrevinyDat::DejBarvuPaletyBgra(d->Cha.kPlody[mesic - 1]), d->Cha.aPlody, kvety, plody, d->Cha.Plnost,
-                svetlost);
-            DrevinyDat::GlNahrajTexturuOlisteni(kde, t);
-        } else {
-            D3::ZapniTextury(false);
-            const int64_t c = odstiny.Zakladni >= 0 ? odstiny.Zakladni
-                              : odstiny.Stredni >= 0 ? odstiny.Stredni
-                                                     : zaklad;
-            D3::NastavBarvuBgra(kde, TAlphaColor(uint32_t(c) | 0xFF000000u));
-        }
-        D3::SladMaterialSBarvou();
-    }
+    PripravOlisteniVysadby(kde, projekt, *d);
     const tTerenD3 *teren = D3::AktTeren(kde);
     const auto zem = [teren](double x, double y, double &z) {
         z = 0;
@@ -706,6 +718,30 @@ void NakresliStenuPopinavych(tPlatno *kde, const tRadovaVysadba &rada) {
             },
             nullptr);
     }
+}
+
+// A group planted as a ground cover is one mass of foliage: its outline raised by the plant's
+// height, draped over the terrain (flat without one), with sides down to the ground.
+bool NakresliPokryvSkupiny(tPlatno *kde, const tSkupina &skupina) {
+    const tDrevina *d = nullptr;
+    const tProjekt *projekt = nullptr;
+    const double H = VyskaVysadby(kde, skupina, skupina.r, d, projekt);
+    if (!d || !(H > 0)) return false;
+    const std::vector<tBod> obrys = skupina.DejObrys(skupina.X, skupina.Y, skupina.Uhel);
+    if (obrys.size() < 3 || !Plochy3D::JeKonecne(obrys)) return false;
+    tUlozMatici matice;
+    glTranslated(0, skupina.NadTerenem, 0);
+    D3::NastavRezimBarev(kde, 0, false);
+    const Plochy3D::tKonecTextur konec;
+    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT | GL_LIGHTING_BIT);
+    struct tVratAtributy {
+        ~tVratAtributy() { glPopAttrib(); }
+    } vrat;
+    PripravOlisteniVysadby(kde, projekt, *d);
+    tmglDynAxyz_D o;
+    Plochy3D::Prstenec(obrys, 0, o);
+    Plochy3D::VrstvaNaTerenu(kde, o, 0, H);
+    return true;
 }
 } // namespace
 
@@ -732,6 +768,10 @@ void tSkupina::Zobraz_GL(tPlatno *kde) {
         const tKonecTexturMulce konec;
         Rostlina3D::GlPripravMaterialMulce(kde, r.MulcovaniMaterial, X, Y);
         Rostlina3D::GlNakresliVrstvuMulce(kde, DejObrys(X, Y, Uhel), r.MulcovaniTloustka / 1000.0);
+    }
+    if (Pokryv) {
+        if (kde && (kde->Co & ((1u << zc3D) | (1u << zcStin)))) NakresliPokryvSkupiny(kde, *this);
+        return;
     }
     NakresliVysadbu(kde, *this, r, Kreslit, Rozmisti(X, Y, Uhel), 0, NadTerenem);
 }
@@ -782,8 +822,10 @@ void tKvetina::Zobraz_GL(tPlatno *kde) {
     // In the drawing's colour setting for plants, whether or not a mulch set it before.
     D3::NastavRezimBarev(kde, 0, false);
     const int mesic = projekt ? projekt->Vykres.AktMesic : 6;
-    const double H = r.Vyska / 100.0 * Rostlina3D::FaktorVyskyTrvalky(d, mesic, Stalezeleny);
-    const double D = DejPrumer(d);
+    // Before its flowering a perennial grows in height and width alike.
+    const double faktor = Rostlina3D::FaktorVyskyTrvalky(d, mesic, Stalezeleny);
+    const double H = r.Vyska / 100.0 * faktor;
+    const double D = DejPrumer(d) * faktor;
     if (!(H > 0) || !(D > 0) || !std::isfinite(H) || !std::isfinite(D)) return;
     // The plant's own vector picture where flat pictures may stand; in the wire-outline pass
     // a plant with a picture draws nothing, and a month that shows no part of it neither.

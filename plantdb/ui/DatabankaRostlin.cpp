@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +35,7 @@
 #include "core/ui/BunkyMrizky.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyGlobalne.h"
+#include "plantdb/ModelyStromuCache.h"
 #include "plantdb/Vdf2.h"
 #include "plantdb/VlastniUdaje.h"
 #include "plantdb/ui/DrevinyEditor.h"
@@ -48,12 +50,13 @@ namespace {
 // Column headings and widths of the plant list.
 constexpr int kSirkySloupcuDb[tModelDatabanky::kSloupcu] = {42, 236, 238, 88, 40, 40, 25};
 
-enum class tZnakDb { Fotka, Poznamka, NovaKresba, Drevina, Trvalka };
+enum class tZnakDb { Fotka, Poznamka, NovaKresba, Drevina, Trvalka, Model3D, Model3DStary };
+constexpr int kZnakuDb = int(tZnakDb::Model3DStary) + 1;
 
-// The list's small marks, drawn once: a photo, a note, a new drawing, a woody plant and a
-// perennial.
+// The list's small marks, drawn once: a photo, a note, a new drawing, a woody plant, a
+// perennial and a generated 3D tree model (grey when made by an older version).
 const QPixmap &ZnakDb(tZnakDb z) {
-    static QPixmap znaky[5];
+    static QPixmap znaky[kZnakuDb];
     QPixmap &p = znaky[int(z)];
     if (!p.isNull()) return p;
     p = QPixmap(16, 16);
@@ -89,6 +92,22 @@ const QPixmap &ZnakDb(tZnakDb z) {
         g.setBrush(QColor(50, 140, 50));
         g.drawEllipse(QPointF(8, 6), 5.5, 5);
         break;
+    case tZnakDb::Model3D:
+    case tZnakDb::Model3DStary: {
+        // A cube seen from above a corner.
+        const bool stary = z == tZnakDb::Model3DStary;
+        g.setPen(QPen(stary ? QColor(90, 90, 90) : QColor(20, 50, 120), 1));
+        const QPointF horni[4] = {{8, 1.5}, {14.5, 4.5}, {8, 7.5}, {1.5, 4.5}};
+        const QPointF leva[4] = {{1.5, 4.5}, {8, 7.5}, {8, 14.5}, {1.5, 11.5}};
+        const QPointF prava[4] = {{8, 7.5}, {14.5, 4.5}, {14.5, 11.5}, {8, 14.5}};
+        g.setBrush(stary ? QColor(215, 215, 215) : QColor(150, 190, 245));
+        g.drawPolygon(horni, 4);
+        g.setBrush(stary ? QColor(175, 175, 175) : QColor(80, 130, 210));
+        g.drawPolygon(leva, 4);
+        g.setBrush(stary ? QColor(140, 140, 140) : QColor(50, 95, 180));
+        g.drawPolygon(prava, 4);
+        break;
+    }
     case tZnakDb::Trvalka:
         g.setPen(QPen(QColor(40, 130, 40), 1.2));
         g.drawLine(QPointF(8, 15), QPointF(8, 8));
@@ -109,7 +128,7 @@ const QPixmap &ZnakDb(tZnakDb z) {
 const UNI::tObrazkyBunek &ZnakyDb() {
     static const UNI::tObrazkyBunek obrazky = [] {
         UNI::tObrazkyBunek o;
-        for (int i = 0; i <= int(tZnakDb::Trvalka); ++i) o.push_back(ZnakDb(tZnakDb(i)).toImage());
+        for (int i = 0; i < kZnakuDb; ++i) o.push_back(ZnakDb(tZnakDb(i)).toImage());
         return o;
     }();
     return obrazky;
@@ -128,10 +147,10 @@ public:
         if (index.column() == 3) {
             const int z = m->Znacky(index.row());
             const int w = 16;
-            // Slots at -1.5, -0.5, +0.5 and +1.5 times (width + 3) from the centre; the 3D model
-            // slot stays empty until the tree models are there.
-            const tZnakDb znaky[4] = {tZnakDb::Fotka, tZnakDb::Poznamka, tZnakDb::NovaKresba, tZnakDb::NovaKresba};
-            const bool ukazat[4] = {(z & 1) != 0, (z & 2) != 0, false, (z & 4) != 0};
+            // Slots at -1.5, -0.5, +0.5 and +1.5 times (width + 3) from the centre.
+            const tZnakDb znaky[4] = {tZnakDb::Fotka, tZnakDb::Poznamka,
+                                      (z & 32) ? tZnakDb::Model3DStary : tZnakDb::Model3D, tZnakDb::NovaKresba};
+            const bool ukazat[4] = {(z & 1) != 0, (z & 2) != 0, (z & 48) != 0, (z & 4) != 0};
             for (int i = 0; i < 4; ++i)
                 UNI::KresliIkonuVeStredu(*p, r, &ZnakyDb(), int(znaky[i]), ukazat[i], int((i - 1.5) * (w + 3)));
         } else if (index.column() == 6) {
@@ -215,6 +234,13 @@ int tModelDatabanky::Znacky(int radek) const {
     if (fSPoznamkou.contains(k)) z |= 2;
     if (d->TypPolozky < 10 && d->Tva.NovyLetni3D != 0) z |= 4;
     if (d->TypPolozky == 10) z |= 8;
+    // Tree models are made for woody plants only. The cache reads a plant's definition once
+    // and answers from memory afterwards.
+    if (d->TypPolozky < 10) {
+        const tModelyStromuDefiniceCachePolozka *m = ModelyStromu::DefiniceCache().DejPolozku(
+            uint16_t(d->Zadal & 0x7FFF), uint16_t(d->Cislo & 0x7FFF), true, fProjekt);
+        if (m && m->ModelExistuje()) z |= m->AktualniVerze() ? 16 : 32;
+    }
     return z;
 }
 
@@ -271,8 +297,8 @@ QVariant tModelDatabanky::data(const QModelIndex &index, int role) const {
 
 // --- the window -------------------------------------------------------------------------------
 
-std::function<void(int)> &TDbfDrevinyForm::UkazObrazky() {
-    static std::function<void(int)> f;
+std::function<void(int, tFotka *)> &TDbfDrevinyForm::UkazObrazky() {
+    static std::function<void(int, tFotka *)> f;
     return f;
 }
 
@@ -385,7 +411,7 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget *parent, tDreviny *db, tVlastniUdajeORo
     lf->addWidget(frFotky);
     frFotky->Nastav([this](tFotka *f) {
         const int r = AktTaxon();
-        if (f && r >= 0 && UkazObrazky()) UkazObrazky()(r);
+        if (f && r >= 0 && UkazObrazky()) UkazObrazky()(r, f);
     });
     pFoto->hide();
 
@@ -427,7 +453,7 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget *parent, tDreviny *db, tVlastniUdajeORo
     connect(aPridat, &QPushButton::clicked, this, [this] { VzorForm::SpustSOsetrenim([this] { Pridat(); }); });
     connect(aObrazky, &QPushButton::clicked, this, [this] {
         const int r = AktTaxon();
-        if (r >= 0 && UkazObrazky()) UkazObrazky()(r);
+        if (r >= 0 && UkazObrazky()) UkazObrazky()(r, nullptr);
     });
     connect(ePoznamky, &QCheckBox::clicked, this, [this] {
         pPoznamky->setVisible(ePoznamky->isChecked());
@@ -460,8 +486,9 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget *parent, tDreviny *db, tVlastniUdajeORo
         eHledat->setFocus();
         eHledat->selectAll();
     });
-    eHledat->installEventFilter(this);
-    DrGrid->installEventFilter(this);
+    // Every control that can hold the focus: a letter typed over any of them starts a search.
+    for (QWidget *w : findChildren<QWidget *>())
+        if (w->focusPolicy() != Qt::NoFocus) w->installEventFilter(this);
     VzorForm::VycentrujNaHlavnimOkne(this);
 }
 
@@ -519,6 +546,7 @@ void TDbfDrevinyForm::PrepniFiltryDb() {
 }
 
 void TDbfDrevinyForm::showEvent(QShowEvent *e) {
+    Model->NastavProjekt(pr);
     TVzorBezPaneluOkForm::showEvent(e);
     pFoto->setVisible(eFoto->isChecked());
     pPoznamky->setVisible(ePoznamky->isChecked());
@@ -680,7 +708,7 @@ bool TDbfDrevinyForm::eventFilter(QObject *o, QEvent *e) {
     if (e->type() != QEvent::KeyPress) return TVzorBezPaneluOkForm::eventFilter(o, e);
     auto *k = static_cast<QKeyEvent *>(e);
     const int klavesa = k->key();
-    if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+    if ((klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) && (o == eHledat || o == DrGrid)) {
         DvojKlik();
         return true;
     }
@@ -692,10 +720,12 @@ bool TDbfDrevinyForm::eventFilter(QObject *o, QEvent *e) {
         case Qt::Key_PageDown: PosunRadek(1); return true;
         default: break;
         }
-    } else if (o == DrGrid && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        // Typing over the list starts a new search.
+    } else if (o->isWidgetType() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        // Typing over the list, a check box or a button starts a new search.
         const QString text = k->text();
-        if (!text.isEmpty() && text.front().unicode() > 31 && text.front().isPrint()) {
+        // The space bar keeps ticking a box and pressing a button.
+        const bool mezernik = text == u" "_s && qobject_cast<QAbstractButton *>(o);
+        if (!text.isEmpty() && text.front().unicode() > 31 && text.front().isPrint() && !mezernik) {
             eHledat->setText(text);
             eHledat->setFocus();
             eHledat->setCursorPosition(int(eHledat->text().size()));

@@ -24,6 +24,7 @@ class TDrevinyVyberTypuPolozkyForm;
 class TDrevinyFiltrForm;
 class TfrFotografieRostlinyFrame;
 class tDreviny;
+class tFotka;
 class tProjekt;
 class tVlastniUdajeORostlinach;
 struct tDrevina;
@@ -48,8 +49,11 @@ public:
 
     // The plant index of a list row, -1 for the empty row of an empty list.
     int Rostlina(int radek) const;
-    // The marks of the "Poznámky" column: 1 photos, 2 note, 4 new drawing.
+    // The marks of the "Poznámky" column: 1 photos, 2 note, 4 new drawing, 8 perennial, 16 a
+    // 3D tree model of the current version, 32 one of an older version.
     int Znacky(int radek) const;
+    // The project whose own tree models count (none: the program's).
+    void NastavProjekt(const void *projekt) { fProjekt = projekt; }
 
     // The key of a plant for notes and photos: the perennial group, author and number of
     // 15 bits each.
@@ -61,6 +65,7 @@ public:
 private:
     tDreviny *fDb = nullptr;
     tVlastniUdajeORostlinach *fPoznamky = nullptr;
+    const void *fProjekt = nullptr;
     int fRadku = 1;
     QSet<quint32> fSPoznamkou, fSFotkami;
     // The plants of the rows at the last rebuild: a rebuild that finds the same rows and marks
@@ -126,8 +131,9 @@ public:
     TDrevinyVyberTypuPolozkyForm *fVyberTypu = nullptr;
     TDrevinyFiltrForm *FiltrForm = nullptr;
 
-    // Opens the photo window of a plant; unset, "O&brázky" stays disabled.
-    static std::function<void(int rostlina)> &UkazObrazky();
+    // Opens the photo window of a plant, with a photo clicked in the strip shown at once;
+    // unset, "O&brázky" stays disabled.
+    static std::function<void(int rostlina, tFotka *vychozi)> &UkazObrazky();
 
     tDreviny *Db() const;
 

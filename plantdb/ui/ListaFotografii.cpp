@@ -285,13 +285,14 @@ QString TListaFotografiiForm::ZapisRamyArborius(const QString &adresar, const QS
 
 namespace ListaFotografii {
 
-void UkazObrazky(QWidget *rodic, int rostlina) {
+void UkazObrazky(QWidget *rodic, int rostlina, tFotka *vychozi) {
     const tDreviny *db = DrevinyGlobalne::Databanka();
     if (!db || rostlina < 0) return;
     tDrevina dr{};
     db->RStrom(rostlina, dr);
     TListaFotografiiForm f(rodic);
-    f.Nastav(dr, nullptr, false);
+    // A photo chosen in a strip opens at once in the viewer, the strip above it.
+    f.Nastav(dr, vychozi, vychozi != nullptr);
     f.exec();
 }
 

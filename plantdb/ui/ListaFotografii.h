@@ -78,5 +78,5 @@ private:
 
 namespace ListaFotografii {
 // Opens the strip of the databank's plant (by its index) modally: the databank's "Obrázky".
-void UkazObrazky(QWidget *rodic, int rostlina);
+void UkazObrazky(QWidget *rodic, int rostlina, tFotka *vychozi = nullptr);
 } // namespace ListaFotografii

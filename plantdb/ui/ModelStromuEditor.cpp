@@ -40,6 +40,7 @@
 #include "core/Chyby.h"
 #include "core/ui/Barva.h"
 #include "core/Dialogy.h"
+#include "core/UNIText.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIVstup.h"
 #include "plantdb/Dreviny.h"
@@ -218,7 +219,12 @@ protected:
     }
     void mousePressEvent(QMouseEvent *e) override {
         fMys = e->position().toPoint();
+        fTahne = (e->buttons() & (Qt::LeftButton | Qt::RightButton)) != 0;
         setFocus();
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override {
+        // The turning resumes once no button holds the model.
+        fTahne = (e->buttons() & (Qt::LeftButton | Qt::RightButton)) != 0;
     }
     void mouseMoveEvent(QMouseEvent *e) override {
         const QPoint d = e->position().toPoint() - fMys;
@@ -244,10 +250,14 @@ protected:
     }
 
 public:
+    // While the user tilts or shifts the model with a button held, it does not turn under the
+    // pointer.
+    bool Tahne() const { return fTahne; }
     int fPosunX = 0, fPosunY = 0;
 
 private:
     TModelStromuForm *fForm;
+    bool fTahne = false;
     QPoint fMys;
 };
 
@@ -540,7 +550,7 @@ TModelStromuForm::TModelStromuForm(QWidget *parent) : TVzorBezPaneluOkForm(paren
     tmOtocNahled = new QTimer(this);
     tmOtocNahled->setInterval(25);
     connect(tmOtocNahled, &QTimer::timeout, this, [this] {
-        if (!AktModelJedinec.JeZadany() || !isActiveWindow()) return;
+        if (!AktModelJedinec.JeZadany() || !isActiveWindow() || pbNahled->Tahne()) return;
         NahledOtoceni += 0.4;
         if (NahledOtoceni > 360) NahledOtoceni -= 360;
         pbNahled->update();
@@ -553,7 +563,15 @@ TModelStromuForm::TModelStromuForm(QWidget *parent) : TVzorBezPaneluOkForm(paren
     ObnovAkce();
 }
 
-TModelStromuForm::~TModelStromuForm() = default;
+TModelStromuForm::~TModelStromuForm() { UvolniNahledGl(); }
+
+void TModelStromuForm::UvolniNahledGl() {
+    if (!fNahledGl) return;
+    // The texture names go with their context, which must be current to free them.
+    fNahledGl->Aktivuj();
+    fNahledTextury.reset();
+    fNahledGl.reset();
+}
 
 void TModelStromuForm::Ukaz(QWidget *parent) {
     TModelStromuForm f(parent);
@@ -884,7 +902,7 @@ void TModelStromuForm::PripravRostlinu() {
     eInfoRostliny->setText(u"Výška %1 m, šířka %2 m, průměr kmene %3 m ve stáří %4."_s.arg(l.toString(d.Cha.Vyska / 100.0, 'f', 2),
                                                                                          l.toString(d.Cha.Sirka / 100.0, 'f', 2),
                                                                                          l.toString(ZakladniPrumerKmene, 'f', 3),
-                                                                                         u"%1 let"_s.arg(MaxVelikostVRoce)));
+                                                                                         UNI::PocetRokuText(MaxVelikostVRoce)));
     const bool naKonci = tbZobrazitStari->value() == tbZobrazitStari->maximum();
     tbZobrazitStari->setMaximum(std::max<int>(1, MaxVelikostVRoce));
     if (naKonci) tbZobrazitStari->setValue(tbZobrazitStari->maximum());
@@ -969,11 +987,33 @@ QImage TModelStromuForm::VykresliNahled(QSize velikost) {
     QImage obraz(velikost.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     obraz.fill(pozadi);
     if (!AktModelJedinec.JeZadany()) return obraz;
-    tObjektOpengl gl(obraz.width(), obraz.height(), true, true, false);
-    if (!gl.Pripraveno()) return obraz;
-    // The preview's context has texture names of its own.
-    tVlastniMglTexturyCache textury;
+    // One surface, context and texture set for all the frames of the turning model: made anew
+    // only when the preview's size changes.
+    if (!fNahledGl || fNahledGl->GlRect.size() != obraz.size()) {
+        UvolniNahledGl();
+        fNahledGl = std::make_unique<tObjektOpengl>(obraz.width(), obraz.height(), true, true, false);
+        if (!fNahledGl->Pripraveno()) {
+            fNahledGl.reset();
+            return obraz;
+        }
+        fNahledTextury = std::make_unique<tMglTexturyCache>(GL_TEXTURE_2D);
+        fNahledTextury->GenTextures();
+    } else {
+        fNahledGl->Aktivuj();
+        if (!fNahledGl->Aktivni()) return obraz;
+    }
+    tObjektOpengl &gl = *fNahledGl;
+    struct tVratKontext {
+        tObjektOpengl &gl;
+        ~tVratKontext() { gl.Uvolni(); }
+    } vrat{gl};
+    // The preview's context has texture names of its own; the frame leaves its state as found.
+    tVlastniMglTexturyCache textury(*fNahledTextury);
     tUschovaStavuTextur stavTextur;
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    struct tVratAtributy {
+        ~tVratAtributy() { glPopAttrib(); }
+    } atributy;
     D3::TexturyPotlaceny = false;
     QElapsedTimer cas;
     cas.start();

@@ -31,6 +31,8 @@ class tNahledModeluStromu;
 class TfrMaterialUkazkaFrame;
 class QSpinBox;
 class tBarva;
+class tMglTexturyCache;
+class tObjektOpengl;
 
 // How a track bar's position and its edit's number relate.
 enum class tStupniceModelu : uint8_t {
@@ -149,6 +151,9 @@ public:
     QTimer *tmObnov, *tmOtocNahled;
     tNahledModeluStromu *pbNahled;
     double NahledOtoceni = 0, NahledNaklon = 30, NahledZoom = 1;
+    // The preview's surface and its texture names, kept from frame to frame.
+    std::unique_ptr<tObjektOpengl> fNahledGl;
+    std::unique_ptr<tMglTexturyCache> fNahledTextury;
 
     void reject() override;
 
@@ -158,6 +163,7 @@ protected:
 
 private:
     void PripravRostlinu();
+    void UvolniNahledGl();
     bool CtiOvladace(tModelStromuDefinice &d, bool hlasit);
     void ObnovAkce();
     void ObnovPamet();

@@ -168,9 +168,12 @@ void TModelStromuPripravaForm::closeEvent(QCloseEvent *e) {
 }
 
 void TModelStromuPripravaForm::reject() {
-    // Escape behaves as Zavřít: the workers are stopped and the window stays until they end.
-    fDavka->Prerusit();
-    if (fDavka->Bezi()) return;
+    // Escape during a run asks as Přerušit does: hours of work are not thrown away by a stray
+    // key. The window stays until the workers end.
+    if (fDavka->Bezi()) {
+        Prerusit();
+        return;
+    }
     tminfo->stop();
     QDialog::reject();
 }

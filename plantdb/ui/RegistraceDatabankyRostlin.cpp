@@ -104,8 +104,8 @@ void RegistrujDatabankuRostlin() {
            static_cast<IProhlizecDrevin *>(&prohlizec));
     tModelDatabanky::SberFotek() = &SeberKliceFotek;
     // The photo strip behind the databank's "Obrázky" and the plants' photo command.
-    TDbfDrevinyForm::UkazObrazky() = [](int rostlina) {
-        ListaFotografii::UkazObrazky(QApplication::activeWindow(), rostlina);
+    TDbfDrevinyForm::UkazObrazky() = [](int rostlina, tFotka *vychozi) {
+        ListaFotografii::UkazObrazky(QApplication::activeWindow(), rostlina, vychozi);
     };
     UkazObrazkyRostliny() = [](const tDrevina &rostlina) {
         TListaFotografiiForm f(QApplication::activeWindow());

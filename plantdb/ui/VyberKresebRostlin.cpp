@@ -13,7 +13,11 @@
 #include <QSlider>
 #include <QVBoxLayout>
 #include <GL/gl.h>
+#include <QScreen>
+#include <QWindow>
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 #include "canvas/gl/GlCanvas.h"
 #include "core/Dialogy.h"
@@ -28,6 +32,27 @@
 #include "plantdb/VdfTvary.h"
 
 namespace {
+
+// Calls zmena with the old and the new dots per inch whenever the screen of the widget's window
+// changes its density, or the window moves to a screen of another density.
+void SledujDpi(QWidget *w, const std::function<void(double stare, double nove)> &zmena) {
+    QWindow *okno = w->windowHandle();
+    if (!okno) return;
+    auto dpi = std::make_shared<double>(okno->screen() ? okno->screen()->logicalDotsPerInch() : 96.0);
+    auto nove = [dpi, zmena](double d) {
+        if (!(d > 0) || d == *dpi) return;
+        const double stare = std::exchange(*dpi, d);
+        zmena(stare, d);
+    };
+    auto sleduj = [w, nove](QScreen *s) {
+        if (s) QObject::connect(s, &QScreen::logicalDotsPerInchChanged, w, nove);
+    };
+    sleduj(okno->screen());
+    QObject::connect(okno, &QWindow::screenChanged, w, [sleduj, nove](QScreen *s) {
+        sleduj(s);
+        if (s) nove(s->logicalDotsPerInch());
+    });
+}
 QColor Q(TColor c) { return QColor(Barva::Cervena(c), Barva::Zelena(c), Barva::Modra(c)); }
 QColor QBgra(TAlphaColor c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
@@ -263,6 +288,13 @@ const TNoveKresbyVyberForm::tNahled *TNoveKresbyVyberForm::NahledBunky(int sloup
 
 void TNoveKresbyVyberForm::showEvent(QShowEvent *e) {
     QDialog::showEvent(e);
+    // The previews are made for the screen's density: a new density makes them anew.
+    if (!fSledujeDpi) {
+        fSledujeDpi = true;
+        SledujDpi(this, [this](double, double) {
+            if (isVisible()) PripravNahledy();
+        });
+    }
     PripravNahledy();
 }
 
@@ -272,7 +304,9 @@ void TNoveKresbyVyberForm::PripravNahledy() {
     const TColor pozadi = Barva::BgraNaColor(Pozadi->GetBarvaBgra());
     if (fDrevinap && fDrevinap->TypPolozky < 10) {
         tNoveKresbyCache &c = NoveKresbyCache();
-        const int n = std::max(2, std::min(Mrizka->DefaultColWidth(), Mrizka->DefaultRowHeight()) - 8 - 2);
+        // In the screen's own pixels, so that a dense screen shows them sharp.
+        const double dpr = std::max(1.0, devicePixelRatioF());
+        const int n = std::max(2, int(std::lround((std::min(Mrizka->DefaultColWidth(), Mrizka->DefaultRowHeight()) - 8 - 2) * dpr)));
         for (int i = 0; i < c.Count(); ++i) {
             tNovaKresbaCache *k = c.Polozka(i);
             k->NactiKresbu();
@@ -281,13 +315,15 @@ void TNoveKresbyVyberForm::PripravNahledy() {
             tNovaKresbaBarvySlozek barvy;
             NoveKresbyUtil::SlozkyNahledu(*fDrevinap, true, true, true, true, false, povolene, barvy);
             try {
-                QImage bmp(Mrizka->DefaultColWidth() - 8, Mrizka->DefaultRowHeight() - 8, QImage::Format_RGB32);
+                QImage bmp(int(std::lround((Mrizka->DefaultColWidth() - 8) * dpr)),
+                           int(std::lround((Mrizka->DefaultRowHeight() - 8) * dpr)), QImage::Format_RGB32);
                 bmp.fill(Q(pozadi));
                 const QImage nahled = NoveKresbyUtil::NahledNaPozadi(*k->Kresba(), *k->KresbaParametry(), *fDrevinap,
                                                                      povolene, barvy, n, pozadi);
                 QPainter p(&bmp);
                 p.drawImage((bmp.width() - n) / 2, (bmp.height() - n) / 2, nahled);
                 p.end();
+                bmp.setDevicePixelRatio(dpr);
                 Nahledy.push_back({k->IdKresby(), bmp});
             } catch (const ExHortana &) {
             }
@@ -370,6 +406,15 @@ void TVzhledKvetinyForm::Nastav(uint8_t aBarvaListu, uint8_t aBarvaKvetu, uint32
 
 void TVzhledKvetinyForm::showEvent(QShowEvent *e) {
     QDialog::showEvent(e);
+    // The cells keep their size on the screen when its density changes.
+    if (!fSledujeDpi) {
+        fSledujeDpi = true;
+        SledujDpi(this, [this](double stare, double nove) {
+            KoeficientZvetseni = KoeficientZvetseni * nove / stare;
+            GlPlatno.reset();
+            if (fNacteno) Rozvrhni();
+        });
+    }
     if (!fNacteno) NactiKresby();
 }
 

@@ -118,6 +118,7 @@ protected:
 private:
     void Stav();
     tDrevina fKopie{};
+    bool fSledujeDpi = false;
 };
 
 // "Vzhled květiny": the VD2 drawing of a perennial.
@@ -151,6 +152,7 @@ protected:
 private:
     void KresliBunku(QPainter *p, const QRect &r, int sloupec, int radek, bool vybrana);
     bool fNacteno = false;
+    bool fSledujeDpi = false;
     QRect GlRect;
     std::unique_ptr<tGlCanvas> GlPlatno;
 };

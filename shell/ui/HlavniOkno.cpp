@@ -198,6 +198,11 @@ THlavniOkno::THlavniOkno(QWidget *parent) : QMainWindow(parent) {
     HlaseniGps::Napoj(fPoloha, [this] { ProvedAkci(u"aGpsPanelZavrit"_s); });
     VytvorAkce();
     IkonyAkci::Prirad(fAkce);
+    // Wherever the symbol window was opened from (the menu, a plant dialog's symbol picker),
+    // the plants of every window show the symbols as it left them.
+    TZnackyForm::PoZmene() = [this] {
+        for (IFormularOkna *o : SeznamOken()) o->Prekresli();
+    };
     VytvorNabidky();
     VytvorPanely();
     VytvorStavovyRadek();
@@ -259,6 +264,7 @@ THlavniOkno::THlavniOkno(QWidget *parent) : QMainWindow(parent) {
 
 THlavniOkno::~THlavniOkno() {
     qApp->removeEventFilter(this);
+    TZnackyForm::PoZmene() = nullptr;
     fPoloha->OnLocationChanged = nullptr;
     fPoloha->Stop();
     if (SluzbyProjektu::HlavniOkno() == this) SluzbyProjektu::NastavHlavniOkno(nullptr);
@@ -812,8 +818,6 @@ void THlavniOkno::VlastniAkce(const QString &n) {
             TZnackyForm d(this);
             d.setWindowIcon(fAkce.value(n)->icon());
             d.exec();
-            if (d.ProvedenaZmena)
-                for (IFormularOkna *o : SeznamOken()) o->Prekresli();
         } else if (n == u"aPoznavaniRostlin"_s) {
             // The plant-name quiz in testing mode.
             TZkouseniForm::Ukaz(this, true);

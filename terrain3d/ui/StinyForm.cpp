@@ -195,6 +195,30 @@ TStinyForm::TStinyForm(QWidget *parent) : QDialog(parent) {
     hlavni->addWidget(eAkt);
     Nahled = new tNahledStinu(this);
     hlavni->addWidget(Nahled, 1);
+    // What the chart's colours mean.
+    auto *legenda = new QHBoxLayout;
+    static const char16_t *kLegenda[5] = {u"den", u"občanský soumrak", u"nautický soumrak", u"astronomický soumrak",
+                                          u"noc"};
+    const int strana = fontMetrics().height() - 2;
+    for (int i = 0; i < 5; ++i) {
+        QPixmap vzorek(strana, strana);
+        vzorek.fill(BarvaPalyGrafu(kBarvyGrafu[i]));
+        {
+            QPainter p(&vzorek);
+            p.setPen(palette().color(QPalette::WindowText));
+            p.drawRect(0, 0, strana - 1, strana - 1);
+        }
+        auto *barva = new QLabel(this);
+        barva->setObjectName(QStringLiteral("lLegendaBarva%1").arg(i));
+        barva->setPixmap(vzorek);
+        auto *text = new QLabel(QString::fromUtf16(kLegenda[i]), this);
+        text->setObjectName(QStringLiteral("lLegenda%1").arg(i));
+        legenda->addWidget(barva);
+        legenda->addWidget(text);
+        legenda->addSpacing(strana);
+    }
+    legenda->addStretch();
+    hlavni->addLayout(legenda);
     auto *casy = new QGridLayout;
     static const char16_t *kNazvy[8] = {u"Astronomický soumrak:", u"Nautický soumrak:", u"Občanský soumrak:",
                                         u"Východ slunce:", u"Západ slunce:", u"Občanský soumrak:",

@@ -313,6 +313,39 @@ void tQtTerenDialogy::CekejNaVypocet(const std::function<void()> &spustit, const
     prubeh.setWindowModality(Qt::ApplicationModal);
     prubeh.setMinimumDuration(300);
     bool zruseno = false;
+    // Before the progress dialog shows, Esc cancels all the same, and the windows behind take no
+    // input while the terrain is being changed.
+    struct tPredDialogem : QObject {
+        QProgressDialog &prubeh;
+        std::function<void()> esc;
+        tPredDialogem(QProgressDialog &p, std::function<void()> e) : prubeh(p), esc(std::move(e)) {}
+        bool eventFilter(QObject *o, QEvent *e) override {
+            if (prubeh.isVisible()) return QObject::eventFilter(o, e);
+            switch (e->type()) {
+            case QEvent::KeyPress:
+                if (static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) esc();
+                return true;
+            case QEvent::KeyRelease:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::Shortcut:
+            case QEvent::ShortcutOverride: return true;
+            default: return QObject::eventFilter(o, e);
+            }
+        }
+    } predDialogem(prubeh, [&] {
+        if (!zruseno) {
+            zruseno = true;
+            zrusit();
+        }
+    });
+    qApp->installEventFilter(&predDialogem);
+    struct tOdeber {
+        QObject *f;
+        ~tOdeber() { qApp->removeEventFilter(f); }
+    } odeber{&predDialogem};
     QEventLoop smycka;
     QTimer casovac;
     QElapsedTimer doba;

@@ -42,6 +42,7 @@
 #include "plantdb/Vdf2.h"
 #include "plantdb/ui/ListaFotografii.h"
 #include "plantdb/ModelStromuDefinice.h"
+#include "plantdb/ModelyStromuCache.h"
 #include "plantdb/VlastniUdaje.h"
 #include "plantdb/ui/DatabankaRostlin.h"
 #include "plantdb/ui/DrevinyEditor.h"
@@ -2819,4 +2820,115 @@ TEST_F(DatabankaRostlinTest, NoteTypedInTheEditorIsOnDiskAtOnce) {
         ASSERT_NE(u, nullptr);
         EXPECT_EQ(u->Popis, u"kvete v srpnu"_s);
     }
+}
+
+// A letter typed while the list, a check box, a button or the naming box has the focus starts a
+// new search with it; the space bar still ticks a box.
+TEST_F(DatabankaRostlinTest, LettersTypedOverAnyControlStartASearch) {
+    Otevri(RostlinyProhlizece());
+    VOkne([&] {
+        okno->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+        const struct {
+            const char *co;
+            QWidget *kde;
+            Qt::Key klavesa;
+            const char16_t *text, *rostlina;
+        } pripady[] = {
+            {"list", okno->DrGrid, Qt::Key_B, u"b", u"Betula pendula"},
+            {"check box", okno->ePoznamky, Qt::Key_T, u"t", u"Tilia cordata"},
+            {"button", okno->aFiltrDreviny, Qt::Key_H, u"h", u"Hosta sieboldiana"},
+            {"naming box", okno->eNazvoslovi, Qt::Key_B, u"b", u"Betula pendula"},
+        };
+        for (const auto &c : pripady) {
+            okno->eHledat->setText(u"acer"_s);
+            c.kde->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), c.kde) << c.co;
+            QTest::keyClick(c.kde, c.klavesa);
+            EXPECT_EQ(okno->eHledat->text(), QString::fromUtf16(c.text)) << c.co;
+            EXPECT_EQ(AktNazev(), QString::fromUtf16(c.rostlina)) << c.co;
+            EXPECT_EQ(QApplication::focusWidget(), okno->eHledat) << c.co;
+        }
+        const bool poznamky = okno->ePoznamky->isChecked();
+        okno->ePoznamky->setFocus();
+        QTest::keyClick(okno->ePoznamky, Qt::Key_Space);
+        EXPECT_NE(okno->ePoznamky->isChecked(), poznamky);
+        EXPECT_EQ(okno->eHledat->text(), u"b"_s);
+    });
+}
+
+// The "Poznámky" column shows the 3D mark of a plant that has a tree model of its own; a plant
+// without one has an empty slot there.
+TEST_F(DatabankaRostlinTest, TreeModelMarkInTheNotesColumn) {
+    tSlozka modely;
+    tModelStromuDefinice def;
+    def.SetAtraktoryPocet(300);
+    // "Tilia cordata" is plant 3 of author 3.
+    def.UlozDoSouboru(modely.Soubor(tModelStromuDefinice::NazevSouboruSModelem(3, 3)));
+    tModelyStromuDefiniceCache &cache = ModelyStromu::DefiniceCache();
+    const QStringList puvodni = cache.Slozky;
+    cache.Vyprazdni();
+    cache.Slozky = {modely.Cesta()};
+    Otevri(RostlinyProhlizece());
+    VOkne([&] {
+        okno->resize(1100, 500);
+        // The cell of a row that is not the current one (the current row is highlighted).
+        const auto bunka = [&](const QString &hledat) {
+            okno->eHledat->clear();
+            QTest::keyClicks(okno->eHledat, hledat);
+            const QModelIndex i = okno->Model->index(okno->AktRadek() - 1, 3);
+            okno->eHledat->clear();
+            QTest::keyClicks(okno->eHledat, u"hosta"_s);
+            okno->DrGrid->scrollTo(i);
+            const QImage o = okno->DrGrid->viewport()->grab().toImage();
+            return o.copy(okno->DrGrid->visualRect(i));
+        };
+        // The cube's faces are blue; nothing else in the column is.
+        const auto modrych = [](const QImage &o) {
+            int n = 0;
+            for (int y = 0; y < o.height(); ++y)
+                for (int x = 0; x < o.width(); ++x) {
+                    const QColor c = o.pixelColor(x, y);
+                    n += c.blue() > 150 && c.blue() > c.red() + 60 && c.blue() > c.green() + 30;
+                }
+            return n;
+        };
+        const QImage lipa = bunka(u"tilia"_s), briza = bunka(u"betula"_s);
+        EXPECT_EQ(AktNazev(), u"Hosta sieboldiana"_s);
+        EXPECT_GT(modrych(lipa), 20);
+        EXPECT_EQ(modrych(briza), 0);
+    });
+    cache.Vyprazdni();
+    cache.Slozky = puvodni;
+}
+
+// A click on a photo of the strip opens the photo window at that photo, not at the first.
+TEST_F(DatabankaRostlinTest, PhotoClickedInTheStripOpensAtThatPhoto) {
+    Otevri(RostlinyProhlizece());
+    tAlbumTestu alba;
+    ZapisSoubor(slozka.Soubor(u"a.png"_s), PngObrazek(120, 90));
+    ZapisSoubor(slozka.Soubor(u"b.png"_s), PngObrazek(90, 120));
+    alba.Pridej(slozka.Soubor(u"a.png"_s), 3, 3);
+    tFotka *druha = alba.Pridej(slozka.Soubor(u"b.png"_s), 3, 3, 2);
+    const auto puvodni = TDbfDrevinyForm::UkazObrazky();
+    int rostlina = -1;
+    tFotka *otevrena = nullptr;
+    TDbfDrevinyForm::UkazObrazky() = [&](int r, tFotka *f) {
+        rostlina = r;
+        otevrena = f;
+    };
+    okno->eFoto->setChecked(true);
+    VOkne([&] {
+        okno->resize(900, 600);
+        QTest::keyClicks(okno->eHledat, u"tilia"_s);
+        ASSERT_TRUE(Cekej([&] { return okno->frFotky->PocetNahledu() == 2; }));
+        int i = 0;
+        while (i < 2 && okno->frFotky->FotkaNahledu(i) != druha) ++i;
+        ASSERT_LT(i, 2);
+        QLabel *n = okno->frFotky->Nahled(i);
+        QTest::mouseClick(n, Qt::LeftButton, {}, n->rect().center());
+        EXPECT_EQ(rostlina, okno->AktTaxon());
+        EXPECT_EQ(otevrena, druha);
+    });
+    TDbfDrevinyForm::UkazObrazky() = puvodni;
 }

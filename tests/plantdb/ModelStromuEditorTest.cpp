@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTableWidget>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -536,4 +537,35 @@ TEST(ModelStromuEditor, TheWindowFitsTheScreenAndReadsWhole) {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
     chyby << KontrolaOken::UrizleTexty(f.get());
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+}
+
+// The preview turns on its timer, but not while the user holds the model with a button to
+// tilt it.
+TEST(ModelStromuEditor, PreviewTurnsButNotWhileTheUserHoldsIt) {
+    tEditorTestu t;
+    auto f = t.novy();
+    Napis(*f, "eAtraktoryPocet", "300");
+    f->aJinyExemplar->trigger();
+    ASSERT_TRUE(f->AktModelJedinec.JeZadany());
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    QWidget *nahled = f->findChild<QWidget *>(QStringLiteral("pbNahled"));
+    ASSERT_NE(nahled, nullptr);
+    f->tmOtocNahled->start();
+    QSignalSpy tik(f->tmOtocNahled, &QTimer::timeout);
+    ASSERT_TRUE(tik.wait());
+    const double pred = f->NahledOtoceni;
+    ASSERT_TRUE(tik.wait());
+    EXPECT_GT(f->NahledOtoceni, pred);
+    const QPoint stred = nahled->rect().center();
+    QTest::mousePress(nahled, Qt::RightButton, {}, stred);
+    const double drzeno = f->NahledOtoceni;
+    ASSERT_TRUE(tik.wait());
+    ASSERT_TRUE(tik.wait());
+    EXPECT_EQ(f->NahledOtoceni, drzeno);
+    QTest::mouseRelease(nahled, Qt::RightButton, {}, stred);
+    ASSERT_TRUE(tik.wait());
+    EXPECT_GT(f->NahledOtoceni, drzeno);
+    f->tmOtocNahled->stop();
 }

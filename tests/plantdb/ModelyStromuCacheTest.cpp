@@ -152,8 +152,29 @@ TEST(ModelyStromuCache, IndividualsOnDisk) {
     EXPECT_EQ(QDir(QFileInfo(cesta).absolutePath()).entryList(QDir::Files), QStringList{QFileInfo(cesta).fileName()});
     // (The damaged file was reported above already: once per file and run.)
     ASSERT_EQ(hlaseni.size(), 1);
+    EXPECT_EQ(hlaseni[0], ModelyStromu::TextNeulozenyModel(cesta, true));
     EXPECT_TRUE(hlaseni[0].contains("nepodařilo uložit")) << hlaseni[0].toStdString();
     EXPECT_TRUE(hlaseni[0].contains(QDir::toNativeSeparators(cesta))) << hlaseni[0].toStdString();
+    EXPECT_TRUE(hlaseni[0].contains("zůstal beze změny")) << hlaseni[0].toStdString();
+
+    // Where no file was before, none can have stayed unchanged: the message says the model
+    // will be grown again instead. Each file is reported once a run, another file again.
+    const QString zablokovano = slozka.Cesta() + "blok";
+    ZapisSoubor(zablokovano, "not a folder");
+    const struct {
+        int pomer;
+        bool hlasi;
+    } pripady[] = {{70, true}, {70, false}, {71, true}};
+    for (const auto &p : pripady) {
+        hlaseni.clear();
+        tModelyStromuJedinecCache cache;
+        cache.Slozka = zablokovano + "/";
+        cache.Hlaseni = [&](const QString &s) { hlaseni << s; };
+        ASSERT_TRUE(cache.DejPolozku(d, d.Hash(), true, t, p.pomer, 9));
+        const QString jinde = ModelyStromu::CestaVypoctenehoModelu(cache.Slozka, d.Hash(), 9, p.pomer, t);
+        ASSERT_EQ(hlaseni.size(), p.hlasi ? 1 : 0) << p.pomer;
+        if (p.hlasi) EXPECT_EQ(hlaseni[0], ModelyStromu::TextNeulozenyModel(jinde, false));
+    }
 }
 
 // The sample data carries definitions for a few sample plants, written by our writer from the

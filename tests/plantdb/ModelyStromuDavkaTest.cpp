@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QThread>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -292,6 +293,13 @@ TEST(ModelStromuPripravaForm, InterruptAsksAndClosingWaits) {
     EXPECT_TRUE(f->Davka().Bezi());
     ASSERT_EQ(z.zaznamy.size(), 2u);
     EXPECT_EQ(z.zaznamy[0].text, "Opravdu chcete přerušit probíhající výpočty?");
+    // Esc asks the same question; No goes on.
+    z.odpovedi = {0};
+    QTest::keyClick(f.get(), Qt::Key_Escape);
+    EXPECT_TRUE(f->Davka().Bezi());
+    EXPECT_TRUE(f->isVisible());
+    ASSERT_EQ(z.zaznamy.size(), 3u);
+    EXPECT_EQ(z.zaznamy[2].text, "Opravdu chcete přerušit probíhající výpočty?");
     z.odpovedi = {1};
     f->bPrerusit->click();
     DobehniOkno(*f);
@@ -300,4 +308,23 @@ TEST(ModelStromuPripravaForm, InterruptAsksAndClosingWaits) {
     EXPECT_TRUE(SouboryDavky(c).empty());
     EXPECT_TRUE(f->close());
     EXPECT_FALSE(f->isVisible());
+}
+
+// Models whose files cannot be written are not prepared: the window counts and lists none and
+// says why, once a run, and again on the next Start.
+TEST(ModelStromuPripravaForm, ModelsThatCannotBeSavedAreNotCounted) {
+    tDavkaTestu t;
+    tZaznamDialogu z;
+    // A file where the models' folder should be: nothing can be written under it.
+    const QString zablokovano = t.slozka.Cesta() + "c";
+    ZapisSoubor(zablokovano, "not a folder");
+    auto f = OknoDavky(t, 2, zablokovano + "/");
+    for (int beh = 1; beh <= 2; ++beh) {
+        f->bStart->click();
+        DobehniOkno(*f);
+        EXPECT_EQ(f->ePocetNovychJedincu->text(), "0") << beh;
+        EXPECT_TRUE(f->eDokonceno->toPlainText().isEmpty()) << beh;
+        ASSERT_EQ(z.zaznamy.size(), size_t(beh));
+        EXPECT_TRUE(z.zaznamy.back().text.contains("nepodařilo uložit")) << z.zaznamy.back().text.toStdString();
+    }
 }

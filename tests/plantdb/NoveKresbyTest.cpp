@@ -229,3 +229,32 @@ TEST(NoveKresbyCache, DefiniceVelikostANacitani) {
     c.SetNacitatVelikost(512);
     EXPECT_NE(c.DejKresbu(7, true), nullptr);
 }
+
+// The picker's previews of a plant: the flower and fruit layers show only with a month that has
+// a colour; 0 and 255 both mean "no colour".
+TEST(NoveKresbyNahled, FlowerAndFruitLayersOnlyWithAColouredMonth) {
+    struct {
+        const char *co;
+        uint8_t kvety[12], plody[12];
+        bool sKvety, sPlody;
+        TColor barvaKvetu, barvaPlodu;
+    } pripady[] = {
+        {"none", {}, {}, false, false, 0, 0},
+        {"255 means no colour", {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255},
+         {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255}, false, false, 0, 0},
+        {"June flowers after a 255", {255, 0, 0, 0, 0, 14}, {0, 0, 0, 0, 0, 0, 0, 255, 9}, true, true,
+         Barva::Paleta[14], Barva::Paleta[9]},
+    };
+    for (const auto &c : pripady) {
+        tDrevina d{};
+        std::copy(std::begin(c.kvety), std::end(c.kvety), d.Cha.kKvety);
+        std::copy(std::begin(c.plody), std::end(c.plody), d.Cha.kPlody);
+        tNovaKresbaPovoleneSlozky povolene;
+        tNovaKresbaBarvySlozek barvy;
+        NoveKresbyUtil::SlozkyNahledu(d, true, true, true, true, false, povolene, barvy);
+        EXPECT_EQ(povolene[3], c.sKvety) << c.co;
+        EXPECT_EQ(povolene[4], c.sPlody) << c.co;
+        if (c.sKvety) EXPECT_EQ(barvy[3], c.barvaKvetu) << c.co;
+        if (c.sPlody) EXPECT_EQ(barvy[4], c.barvaPlodu) << c.co;
+    }
+}

@@ -59,6 +59,9 @@
 #include "project/Vrstvy.h"
 #include "planview/ui/VyberMeritka.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "dialogs/features/ui/ZnackyForm.h"
+#include "dialogs/features/ui/frZnackaRostliny.h"
+#include "elements/landscape/UzivatelskeZnacky.h"
 #include "printing/OblastTisku.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/ui/RozvrzeniForm.h"
@@ -2205,4 +2208,48 @@ TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
     for (int i = 0; i < rt->Prvky.Count(); ++i) zbyva << jmena[rt->Prvky.GetItem(i)];
     EXPECT_EQ(zbyva, QStringList{u"A"_s});
     p->Zaviram_Neukladat = true;
+}
+
+// A symbol deleted in the symbol window that a plant dialog opens to pick a symbol: on closing,
+// the plan windows draw their whole picture again, so the plants show the symbols as they are now.
+TEST_F(HlavniOknoPlan, SymbolsChangedFromAPlantDialogRedrawThePlans) {
+    const tRegistrovano<tKrokRegistrace::FormularePrvku> formulare;
+    QTemporaryDir data;
+    UzivatelskeZnackyDat::NastavSlozkuDat(data.path());
+    UzivatelskeZnacky().Polozky.clear();
+    for (int i = 0; i < 2; ++i) {
+        auto z = std::make_unique<tFraktalniZnacka>();
+        z->id = UzivatelskeZnacky().DejNoveID();
+        UzivatelskeZnacky().Polozky.push_back(std::move(z));
+    }
+    okno->NovyProjekt();
+    auto *plan = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
+    ASSERT_NE(plan, nullptr);
+    okno->resize(1000, 700);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    if (auto *sw = qobject_cast<QMdiSubWindow *>(plan->parentWidget())) sw->resize(600, 400);
+    ASSERT_GT(plan->height(), 100);
+    // The plan's picture drawn whole: from now on only what is asked is drawn again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plan->PrekreslitOdCasti() == coPopredi; }));
+
+    // The plant dialog's symbol button runs the picker registered for it.
+    const TZnackaRostlinyFrame::tVyberZnacky vyber = TZnackaRostlinyFrame::NastavVyber({});
+    TZnackaRostlinyFrame::NastavVyber(vyber);
+    ASSERT_TRUE(vyber);
+    dialogy.odpovedi = {1};
+    QTimer::singleShot(0, [] {
+        auto *f = qobject_cast<TZnackyForm *>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        f->bOdstranit->click();
+        f->bZavrit->click();
+    });
+    int16_t znacka = 0;
+    EXPECT_FALSE(vyber(okno.get(), znacka));
+    EXPECT_EQ(UzivatelskeZnacky().Count(), 1);
+    // Asked to draw again from the background up.
+    EXPECT_EQ(plan->PrekreslitOdCasti(), coPozadi);
+    UzivatelskeZnacky().Polozky.clear();
+    UzivatelskeZnacky().Zmenen = false;
+    UzivatelskeZnackyDat::NastavSlozkuDat(QString());
 }

@@ -397,6 +397,7 @@ void THraniceForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
     const auto jmeno = SlouceneHodnoty<tHranice>(av, [](const tHranice &h) { return h.Jmeno; });
     UNI::SpolecnyTextEdit(eJmeno, jmeno.first, jmeno.second);
+    fJmenoPuvodni = eJmeno->text();
     const auto m = SlouceneHodnoty<tHranice>(av, [](const tHranice &h) { return h.BarvaMonitorBgra; });
     const auto t = SlouceneHodnoty<tHranice>(av, [](const tHranice &h) { return h.BarvaTiskarnaBgra; });
     eMonitor->SetBarvaBgra(m.first == m.second ? m.first : 0);
@@ -411,7 +412,9 @@ void THraniceForm::OKClick() {
     ZapisDoVsech([] { return std::make_unique<tHranice>(nullptr); },
                  [&](tObjektHT *o) {
                      auto *h = static_cast<tHranice *>(o);
-                     if (!jmeno.isEmpty()) h->Jmeno = jmeno;
+                     // A name the user typed, or emptied, is written; an empty edit left as it
+                     // was (plots of different names) keeps every plot's own.
+                     if (!jmeno.isEmpty() || jmeno != fJmenoPuvodni) h->Jmeno = jmeno;
                      if (eMonitor->Zmenil) h->BarvaMonitorBgra = eMonitor->GetBarvaBgra();
                      if (eTiskarna->Zmenil) h->BarvaTiskarnaBgra = eTiskarna->GetBarvaBgra();
                      frSrafovani->ZapisNastaveniDoPrvku(&h->Srafovani);

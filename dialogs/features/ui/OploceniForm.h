@@ -79,6 +79,9 @@ public:
 
 protected:
     void OKClick() override;
+
+private:
+    QString fJmenoPuvodni;  // the name as shown when the dialog opened
 };
 
 class TPalisadaForm : public TVecForm {

@@ -15,9 +15,14 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
 
 #include "canvas/textury/VyrobciDat.h"
 #include "core/ui/Popisek.h"
@@ -68,6 +73,8 @@ TVlozenyPrvekDxfForm::TVlozenyPrvekDxfForm(QWidget *parent, tDxfHotoveObjekty *k
     f->addRow(QStringLiteral("Vlastnosti:"), eVlastnosti);
     eWebVyrobce = Pojmenuj(new QLabel(QStringLiteral("-"), Obsah), "eWebVyrobce");
     eWebVyrobce->setCursor(Qt::PointingHandCursor);
+    // A long address does not widen the dialog: it is cut at the edit's width, whole in its hint.
+    eWebVyrobce->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     eWebVyrobce->installEventFilter(this);
     f->addRow(QStringLiteral("Web:"), eWebVyrobce);
     eTisknoutVPudorysu = Pojmenuj(new QCheckBox(QStringLiteral("Tisknout v půdorysu"), Obsah), "eTisknoutVPudorysu");
@@ -89,6 +96,13 @@ TVlozenyPrvekDxfForm::TVlozenyPrvekDxfForm(QWidget *parent, tDxfHotoveObjekty *k
     pNahled->setFrameShape(QFrame::Box);
     pNahled->setStyleSheet(QStringLiteral("QFrame#pNahled { background: white; }"));
     pNahled->setFixedSize(220, 220);
+    // The preview's place stays while no product is picked, so picking one does not widen the
+    // dialog.
+    {
+        QSizePolicy s = pNahled->sizePolicy();
+        s.setRetainSizeWhenHidden(true);
+        pNahled->setSizePolicy(s);
+    }
     pNahled->installEventFilter(this);
     auto *ln = new QVBoxLayout(pNahled);
     imgNahled = Pojmenuj(new QLabel(pNahled), "imgNahled");
@@ -107,6 +121,8 @@ TVlozenyPrvekDxfForm::TVlozenyPrvekDxfForm(QWidget *parent, tDxfHotoveObjekty *k
         if (tlacitko) {
             auto *b = new QPushButton(text, Obsah);
             b->setToolTip(napoveda);
+            // Enter on a focused button goes to the dialog, which sends it to the product list.
+            b->setAutoDefault(false);
             connect(b, &QPushButton::clicked, a, &QAction::trigger);
             connect(a, &QAction::changed, b, [a, b] {
                 b->setEnabled(a->isEnabled());
@@ -211,6 +227,7 @@ void TVlozenyPrvekDxfForm::ObnovInformaceOVyrobku() {
         eVlastnosti->clear();
     }
     eWebVyrobce->setText(fWeb);
+    eWebVyrobce->setToolTip(fWeb);
     pNahled->setVisible(NalezenyHotovyObjekt != nullptr);
     if (!NalezenyHotovyObjekt) return;
     QPixmap obraz;
@@ -283,6 +300,23 @@ bool TVlozenyPrvekDxfForm::eventFilter(QObject *o, QEvent *e) {
     return TVecForm::eventFilter(o, e);
 }
 
+void TVlozenyPrvekDxfForm::showEvent(QShowEvent *e) {
+    TVecForm::showEvent(e);
+    ObnovInformaceOVyrobku();
+    // The question-mark picture is drawn for the screen: a new density draws it again.
+    if (QWindow *okno = windowHandle(); okno && !fSledujeDpi) {
+        fSledujeDpi = true;
+        const auto sleduj = [this](QScreen *s) {
+            if (s) connect(s, &QScreen::logicalDotsPerInchChanged, this, [this] { ObnovInformaceOVyrobku(); });
+        };
+        sleduj(okno->screen());
+        connect(okno, &QWindow::screenChanged, this, [this, sleduj](QScreen *s) {
+            sleduj(s);
+            ObnovInformaceOVyrobku();
+        });
+    }
+}
+
 void TVlozenyPrvekDxfForm::keyPressEvent(QKeyEvent *e) {
     // Enter picks the product rather than closing the dialog half-filled.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
@@ -317,6 +351,25 @@ TVlozenyPrvekDxfVyrobceForm::TVlozenyPrvekDxfVyrobceForm(const QString &titulek,
     setWindowTitle(titulek);
     eFiltrNalezeno->setToolTip(QStringLiteral("Počet výrobků, které vyhovují zadanému filtru"));
     aInformaceOVyrobci->setVisible(true);
+    // The maker's mark: its name in a frame; a click shows the maker's information.
+    {
+        QFont pismo = font();
+        pismo.setBold(true);
+        if (pismo.pointSizeF() > 0) pismo.setPointSizeF(pismo.pointSizeF() * 1.4);
+        else pismo.setPixelSize(std::max(1, int(std::lround(pismo.pixelSize() * 1.4))));
+        const QString nazev = idVyrobce.toUpper();
+        const QFontMetrics m(pismo);
+        QPixmap logo(m.horizontalAdvance(nazev) + 16, m.height() + 10);
+        logo.fill(Qt::white);
+        QPainter g(&logo);
+        g.setPen(QPen(QColor(0, 90, 40), 2));
+        g.drawRect(logo.rect().adjusted(1, 1, -1, -1));
+        g.setFont(pismo);
+        g.drawText(logo.rect(), Qt::AlignCenter, nazev);
+        g.end();
+        Image1->setPixmap(logo);
+        Image1->setToolTip(aInformaceOVyrobci->toolTip());
+    }
     connect(aInformaceOVyrobci, &QAction::triggered, this, [this, idRegistru] { UkazInformaceOVyrobci(idRegistru); });
     ObnovSeznamVyrobku();
 }

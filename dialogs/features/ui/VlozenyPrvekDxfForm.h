@@ -51,12 +51,14 @@ protected:
     void OKClick() override;
     bool eventFilter(QObject *o, QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void showEvent(QShowEvent *e) override;
     void ObnovAkce();
     // The maker's information form, shown modally; nothing for a maker the registry lacks.
     void UkazInformaceOVyrobci(const QString &idRegistru);
 
     tDxfHotoveObjekty *fKatalog;
     QString fWeb;
+    bool fSledujeDpi = false;
 };
 
 // A maker's dialog: its product list filled from the catalogue.

@@ -477,6 +477,11 @@ bool TZnackaFraktForm::Zmeneno() {
 
 // ---- picture editor ----
 
+int LimitTazeniPx(const QWidget *nahled) {
+    const int dpi = nahled ? nahled->logicalDpiX() : 96;
+    return std::max(1, int(std::lround(dpi / 96.0 * 10)));
+}
+
 std::function<QString(QWidget *)> &TZnackaObrazkovaForm::VyberSouboru() {
     static std::function<QString(QWidget *)> f = [](QWidget *rodic) {
         // One filter whose text already names its mask: repeating the mask showed it twice.
@@ -555,6 +560,35 @@ TZnackaObrazkovaForm::TZnackaObrazkovaForm(QWidget *parent) : TZnackaEditor(pare
     }
     levy->insertLayout(levy->count() - 2, zoomy);
     connect(Zoom, &QSlider::valueChanged, this, [this] { Nahled->update(); });
+    // The view keys of the vector editor: the arrows shift the view, Ctrl+Home centres it, F6
+    // draws it again.
+    const auto klavesa = [this](const QString &napoveda, const QKeySequence &k) {
+        auto *a = new QAction(napoveda, this);
+        a->setToolTip(napoveda);
+        a->setShortcut(k);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
+        return a;
+    };
+    connect(klavesa(QStringLiteral("Zobrazit střed"), QKeySequence(Qt::CTRL | Qt::Key_Home)), &QAction::triggered, this,
+            [this] {
+                eScrHor->setValue(0);
+                eScrVer->setValue(0);
+            });
+    const struct {
+        Qt::Key klavesa;
+        bool vodorovne;
+        int smer;
+    } sipky[] = {{Qt::Key_Left, true, -1}, {Qt::Key_Right, true, 1}, {Qt::Key_Up, false, -1}, {Qt::Key_Down, false, 1}};
+    for (const auto &k : sipky) {
+        const bool vodorovne = k.vodorovne;
+        const int smer = k.smer;
+        connect(klavesa(QString(), QKeySequence(k.klavesa)), &QAction::triggered, this, [this, vodorovne, smer] {
+            QScrollBar *s = vodorovne ? eScrHor : eScrVer;
+            s->setValue(s->value() + smer * s->singleStep());
+        });
+    }
+    connect(klavesa(QString(), QKeySequence(Qt::Key_F6)), &QAction::triggered, this, [this] { Nahled->update(); });
     l->addLayout(levy);
     auto *stred = new QGridLayout;
     Nahled = new tNahledEditoru(this);
@@ -593,7 +627,8 @@ TZnackaObrazkovaForm::TZnackaObrazkovaForm(QWidget *parent) : TZnackaEditor(pare
         p.setPen(Qt::red);
         const QPointF s(c.x() + (PracovniStredX - 0.5) * 2 * AktKoef, c.y() - (PracovniStredY - 0.5) * 2 * AktKoef);
         p.drawEllipse(s, PracovniPolomer * 2 * AktKoef, PracovniPolomer * 2 * AktKoef);
-        p.drawEllipse(s, 10.0, 10.0);
+        const double uchop = LimitTazeniPx(Nahled);
+        p.drawEllipse(s, uchop, uchop);
     };
     Nahled->Stisk = [this](QMouseEvent *e) {
         if (e->button() == Qt::MiddleButton) {
@@ -609,6 +644,7 @@ TZnackaObrazkovaForm::TZnackaObrazkovaForm(QWidget *parent) : TZnackaEditor(pare
         if (fVybranyBod < 0) fVybranyBod = Uchop(b.xx, b.yy);
         fInit = e->position().toPoint();
         fPohnul = false;
+        if (fVybranyBod >= 0) Nahled->setCursor(Kurzory::Dej(kKurzorPresun));
     };
     Nahled->Pohyb = [this](QMouseEvent *e) {
         if (e->buttons() & Qt::MiddleButton) {
@@ -644,6 +680,8 @@ TZnackaObrazkovaForm::TZnackaObrazkovaForm(QWidget *parent) : TZnackaEditor(pare
         const tBod b = Jednotky(e->position());
         PosunUchop(fVybranyBod, b.xx, b.yy);
         fVybranyBod = -1;
+        if (Uchop(b.xx, b.yy) >= 0) Nahled->setCursor(Kurzory::Dej(kKurzorRuka));
+        else Nahled->unsetCursor();
         Nahled->update();
     };
     connect(btnOtevritObrazek, &QPushButton::clicked, this, [this] {
@@ -719,8 +757,12 @@ void TZnackaObrazkovaForm::Nastav(tZnacka *z) {
 }
 
 bool TZnackaObrazkovaForm::OtevritObrazek(const QString &soubor) {
+    // A large picture takes a while to read and to copy.
+    UNI::tPracujiciKurzor hodiny;
     QImage obr;
-    if (!obr.load(soubor, "PNG")) {
+    const bool nacten = obr.load(soubor, "PNG");
+    hodiny.Obnov();
+    if (!nacten) {
         UNI::ZobrazUpozorneni(QStringLiteral("Vložení souboru %1 se nezdařilo.").arg(soubor));
         return false;
     }
@@ -729,7 +771,9 @@ bool TZnackaObrazkovaForm::OtevritObrazek(const QString &soubor) {
                                              "obdélník, nebudou skrz něj vidět ostatní prvky. Chcete jej i přesto "
                                              "použít?")) != 1)
         return false;
+    UNI::tPracujiciKurzor kopirovani;
     const QString nazev = tZnacky::PrevezmiObrazekDoSlozky(soubor);
+    kopirovani.Obnov();
     if (nazev.isEmpty()) {
         UNI::ZobrazUpozorneni(QStringLiteral("Vložení souboru %1 se nezdařilo.").arg(soubor));
         AktualizujOk();
@@ -746,7 +790,7 @@ int TZnackaObrazkovaForm::Uchop(double x, double y) const {
     const double cx = (PracovniStredX - 0.5) * 2, cy = (PracovniStredY - 0.5) * 2;
     const double d = std::hypot(x - cx, y - cy);
     const double m = std::abs(d - 2 * PracovniPolomer);
-    const double limit = 10 / AktKoef;
+    const double limit = LimitTazeniPx(Nahled) / AktKoef;
     if (d > m) return m <= limit ? 1 : -1;
     return d <= limit ? 0 : -1;
 }

@@ -72,6 +72,10 @@ protected:
     bool SmiZavrit = false;
 };
 
+// How near to a handle, in the preview's pixels, the mouse grabs it: ten pixels of a screen of
+// 96 dots per inch, more on a denser one.
+int LimitTazeniPx(const QWidget *nahled);
+
 // The preview of an editor: a widget that hands its painting and mouse to the editor.
 class tNahledEditoru : public QWidget {
     Q_OBJECT
@@ -237,7 +241,10 @@ private:
     void Pohyb(QMouseEvent *e);
     void Uvolneni(QMouseEvent *e);
     void Kresli(QPainter &p);
-    double LimitTazeni() const { return (10 / AktKoef) * (10 / AktKoef); }
+    double LimitTazeni() const {
+        const double l = LimitTazeniPx(Nahled) / AktKoef;
+        return l * l;
+    }
     QPoint fInit;
     bool fPohnul = false;
 };

@@ -435,18 +435,18 @@ TEST(TitleBlock, OnlyCellsInViewAreLaidOut) {
 TEST(TitleBlock, CellLineBreaksDrawnAsLines) {
     // Layout 1 at 600 x 600 units, 1 px a unit: the company's content takes columns 0 to 4 of 6
     // and rows 0 to 2 of 6, i.e. x 0 to 400 and y 0 to 200 from the top left corner.
-    const auto nakresli = [](const QString &text, QRect *bunka) {
+    const auto nakresli = [](const QString &text, QRect *bunka, double velikost = 20, uint8_t alignY = 0) {
         tPopisovePole pole(nullptr);
         pole.NastavVychoziParametry(1, true);
         pole.Typ = 1;
         pole.Sirka = 600;
         pole.Vyska = 600;
-        pole.StdVelikost = 20;
+        pole.StdVelikost = velikost;
         for (auto &b : pole.Bunky)
             for (auto &t : b) t.Text.clear();
         pole.Bunky[10][1].Text = text;
         pole.Bunky[10][1].AlignX = 0;
-        pole.Bunky[10][1].AlignY = 0;
+        pole.Bunky[10][1].AlignY = alignY;
         pole.Move(-300, 300);
         QImage obraz(600, 600, QImage::Format_ARGB32_Premultiplied);
         obraz.fill(Qt::white);
@@ -510,6 +510,17 @@ TEST(TitleBlock, CellLineBreaksDrawnAsLines) {
     // The empty cell below (the content of "Investor", y 200 to 400) stays blank.
     int podBunkou = 0;
     EXPECT_EQ(pasy(o, QRect(8, 208, 384, 184), &podBunkou), 0);
+
+    // Letters so large that the cell holds one line and a half: the second line is left out,
+    // not cut by the cell's bottom border, whichever way the cell aligns.
+    for (const uint8_t alignY : {0, 1, 2}) {
+        SCOPED_TRACE(int(alignY));
+        const QImage velke = nakresli(QStringLiteral("Lipa\r\nBrno"), &r, 110, alignY);
+        int spodni = 0;
+        EXPECT_EQ(pasy(velke, QRect(8, 8, 384, 184), &spodni), 1);
+        // A top or middle line leaves the rows just above the border blank.
+        if (alignY != 1) EXPECT_EQ(pasy(velke, QRect(8, 184, 384, 10), &spodni), 0);
+    }
 }
 
 TEST(TitleBlock, HandlesPushNeighboursAndKeepTheMinimum) {

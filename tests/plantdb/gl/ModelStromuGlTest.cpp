@@ -17,6 +17,10 @@
 #include "plantdb/ModelStromuDefinice.h"
 #include "plantdb/ModelStromuKresleni.h"
 #include "plantdb/ModelStromuSnimky.h"
+#include "plantdb/ui/ModelStromuEditor.h"
+#include <QLineEdit>
+#include <QOpenGLContext>
+#include <QTimer>
 
 namespace {
 
@@ -368,4 +372,31 @@ TEST(ModelStromuGl, SnapshotCacheRendersOnceAndLoadsLater) {
     EXPECT_EQ(vypocty, 1);
     EXPECT_EQ(b->fObrazek, a->fObrazek);
     EXPECT_FLOAT_EQ(b->fBazeKmeneY, a->fBazeKmeneY);
+}
+
+// The tree model editor's preview keeps its surface from frame to frame: a frame on the kept
+// surface is the picture the first frame of that size showed, also after a frame of another
+// size, and it shows the tree, not only the background.
+TEST(ModelStromuGl, EditorPreviewFramesOnTheKeptSurface) {
+    QTemporaryDir slozka;
+    TModelStromuForm f;
+    f.SlozkaUlozeni = slozka.path() + QStringLiteral("/Modely01/");
+    f.SlozkyDefinic = {f.SlozkaUlozeni};
+    f.tmObnov->stop();
+    f.tmOtocNahled->stop();
+    f.Edit("eAtraktoryPocet")->setText(QStringLiteral("300"));
+    f.Jiny(false);
+    ASSERT_TRUE(f.AktModelJedinec.JeZadany());
+    QOpenGLContext *predtim = QOpenGLContext::currentContext();
+    const QImage prvni = f.VykresliNahled(QSize(200, 180));
+    int pozadi = 0;
+    for (int y = 0; y < prvni.height(); ++y)
+        for (int x = 0; x < prvni.width(); ++x) pozadi += prvni.pixel(x, y) == prvni.pixel(0, 0);
+    EXPECT_LT(pozadi, prvni.width() * prvni.height() - 100);
+    EXPECT_EQ(f.VykresliNahled(QSize(200, 180)), prvni);
+    const QImage jina = f.VykresliNahled(QSize(240, 180));
+    EXPECT_EQ(jina.size(), QSize(240, 180));
+    EXPECT_EQ(f.VykresliNahled(QSize(200, 180)), prvni);
+    // The caller's context is current again after every frame.
+    EXPECT_EQ(QOpenGLContext::currentContext(), predtim);
 }

@@ -143,3 +143,50 @@ TEST(StinyForm, OkWritesBackAndAnimationStarts) {
     h.bStorno->click();
     EXPECT_EQ(p.Stiny.Cas.Hodiny, 8);
 }
+
+// The chart's colours are named under it: the legend's swatch of "noc" is the colour the chart
+// shows at midnight, that of "den" the one at noon, and every name shows whole.
+TEST(StinyForm, LegendNamesTheChartsColours) {
+    tProjekt p;
+    Projekt5022(p);
+    p.Vykres.AktDen = 21;
+    p.Vykres.AktMesic = 12;
+    TStinyForm f;
+    f.Nastav(&p);
+    f.resize(f.sizeHint().expandedTo(QSize(420, 600)));
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const QImage graf = f.Nahled->grab().toImage();
+    const auto vGrafu = [&](double hodiny) {
+        // The hour's column, half way down the chart's inner band.
+        for (int x = 0; x < graf.width(); ++x)
+            if (f.Nahled->HodinyNaPozici(x) >= hodiny) return graf.pixelColor(x, graf.height() / 3);
+        return QColor();
+    };
+    const auto vzorek = [&](int i) {
+        auto *l = f.findChild<QLabel *>(QStringLiteral("lLegendaBarva%1").arg(i));
+        if (!l) return QColor();
+        const QImage o = l->pixmap().toImage();
+        return o.pixelColor(o.width() / 2, o.height() / 2);
+    };
+    const struct {
+        int i;
+        const char *text;
+        double hodiny;  // a time the chart shows in that colour on 21 December at 50° (off the noon line)
+    } pripady[] = {{0, "den", 10.5}, {4, "noc", 0.5}};
+    for (const auto &c : pripady) {
+        auto *text = f.findChild<QLabel *>(QStringLiteral("lLegenda%1").arg(c.i));
+        ASSERT_NE(text, nullptr) << c.text;
+        EXPECT_EQ(text->text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(vzorek(c.i), vGrafu(c.hodiny)) << c.text;
+    }
+    const QStringList nazvy = {QStringLiteral("den"), QStringLiteral("občanský soumrak"), QStringLiteral("nautický soumrak"),
+                               QStringLiteral("astronomický soumrak"), QStringLiteral("noc")};
+    for (int i = 0; i < 5; ++i) {
+        auto *text = f.findChild<QLabel *>(QStringLiteral("lLegenda%1").arg(i));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(), nazvy[i]);
+        EXPECT_GE(text->width(), text->sizeHint().width()) << nazvy[i].toStdString();
+        EXPECT_NE(vzorek(i), QColor());
+    }
+}

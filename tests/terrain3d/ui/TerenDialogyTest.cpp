@@ -218,6 +218,23 @@ TEST_F(TerenDialogy, QtImplementationRunsTheDialogAndTheWait) {
                      [&] { zruseno = true; });
     EXPECT_TRUE(spusteno);
     EXPECT_TRUE(zruseno);
+
+    // Esc pressed at once, before the progress dialog shows, cancels too; a click on the window
+    // behind meanwhile does not reach it.
+    QPushButton okno(QStringLiteral("Plán"));
+    int kliknuti = 0;
+    QObject::connect(&okno, &QPushButton::clicked, [&] { ++kliknuti; });
+    okno.show();
+    okno.activateWindow();
+    hotovo = zruseno = false;
+    QTimer::singleShot(30, [&] {
+        QTest::mouseClick(&okno, Qt::LeftButton);
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    });
+    QTimer::singleShot(3000, [&] { hotovo = true; });
+    d.CekejNaVypocet([] {}, [&] { return hotovo.load() || zruseno.load(); }, [] { return 1; }, [&] { zruseno = true; });
+    EXPECT_TRUE(zruseno);
+    EXPECT_EQ(kliknuti, 0);
 }
 
 } // namespace

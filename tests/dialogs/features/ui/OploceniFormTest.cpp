@@ -239,6 +239,35 @@ TEST(HraniceForm, NamesAndUntouchedSwatches) {
     }
 }
 
+// A plot's name emptied by the user is emptied; an empty box the user did not touch (plots of
+// different names) keeps each plot's own.
+TEST(HraniceForm, EmptiedNameIsCleared) {
+    const struct {
+        const char *co;
+        const char *jmena[2];
+        bool vymazat;
+        const char *potom[2];
+    } pripady[] = {
+        {"one name, emptied", {"Zahrada", "Zahrada"}, true, {"", ""}},
+        {"two names, left alone", {"Zahrada", "Sousední"}, false, {"Zahrada", "Sousední"}},
+    };
+    for (const auto &c : pripady) {
+        tVybraneKonstrukce<tHranice> d(2);
+        for (int i = 0; i < 2; ++i) d.p[size_t(i)]->Jmeno = QString::fromUtf8(c.jmena[i]);
+        THraniceForm f;
+        f.Nastav(&d.v, nullptr, false);
+        f.show();
+        if (c.vymazat) {
+            f.eJmeno->setFocus();
+            f.eJmeno->selectAll();
+            QTest::keyClick(f.eJmeno, Qt::Key_Backspace);
+            ASSERT_TRUE(f.eJmeno->text().isEmpty()) << c.co;
+        }
+        f.OK->click();
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(d.p[size_t(i)]->Jmeno, QString::fromUtf8(c.potom[i])) << c.co;
+    }
+}
+
 TEST(PalisadaATrelazForm, Written) {
     {
         tVybraneKonstrukce<tPalisada> d(2);

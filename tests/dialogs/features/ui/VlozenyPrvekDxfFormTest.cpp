@@ -283,3 +283,40 @@ TEST(VlozenyPrvekDxfForm, CacheKeepsWhatAnyOpenProjectDraws) {
     }
     DxfKatalogProjektu::NastavSeznamProjektu(std::move(puvodni));
 }
+
+// The maker's dialog as the user works in it: the maker's mark is shown and a click on it asks
+// for the maker's information; picking a product does not widen the dialog; Enter on a focused
+// "Další výrobek" goes to the product list instead of stepping on.
+TEST(VlozenyPrvekDxfForm, MakersMarkEnterAndAWidthThatStays) {
+    tVzorovyKatalog kat;
+    tVybranePolozky d({QStringLiteral("HOUP-01"), QStringLiteral("SKLU-02")});
+    TVlozenyPrvekDxf_SaternusForm f(nullptr, &kat.k);
+    f.Nastav(&d.v, nullptr, false);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_EQ(f.eIdVyrobku->currentIndex(), -1);
+    ASSERT_FALSE(f.Image1->pixmap().isNull());
+    int informace = 0;
+    QObject::disconnect(f.aInformaceOVyrobci, &QAction::triggered, nullptr, nullptr);
+    QObject::connect(f.aInformaceOVyrobci, &QAction::triggered, [&] { ++informace; });
+    QTest::mouseClick(f.Image1, Qt::LeftButton);
+    EXPECT_EQ(informace, 1);
+
+    const int sirka = f.width();
+    f.eIdVyrobku->setFocus();
+    QTest::keyClick(f.eIdVyrobku, Qt::Key_Down);
+    ASSERT_EQ(f.eIdVyrobku->currentIndex(), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(f.width(), sirka);
+
+    QPushButton *dalsi = nullptr;
+    for (QPushButton *b : f.findChildren<QPushButton *>())
+        if (b->text() == f.aDalsiVyrobek->text()) dalsi = b;
+    ASSERT_NE(dalsi, nullptr);
+    dalsi->setFocus();
+    QTest::keyClick(dalsi, Qt::Key_Return);
+    EXPECT_EQ(f.eIdVyrobku->currentIndex(), 0);
+    EXPECT_TRUE(f.eIdVyrobku->hasFocus());
+    EXPECT_TRUE(f.isVisible());
+}

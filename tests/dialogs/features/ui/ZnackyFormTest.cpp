@@ -679,6 +679,54 @@ TEST(ZnackyForm, PictureEditorPanAndZoom) {
     EXPECT_EQ(ed.eScrVer->value(), 0);
 }
 
+// The picture editor's view keys are those of the vector editor, and a grabbed handle shows the
+// drag cursor until it is let go.
+TEST(ZnackyForm, PictureEditorViewKeysAndDragCursor) {
+    Kurzory::Nastav(4, QCursor(Qt::SizeAllCursor));
+    Kurzory::Nastav(6, QCursor(Qt::PointingHandCursor));
+    tDataZnacek data;
+    tObrazkovaZnacka z;
+    TZnackaObrazkovaForm ed;
+    ed.Nastav(&z);
+    Ukaz(ed);
+    QApplication::setActiveWindow(&ed);
+    ed.Nahled->setFocus();
+    const int krok = ed.eScrHor->singleStep();
+    const struct {
+        QKeyCombination klavesa;
+        int h, v;  // the scroll bars afterwards, from 0 and 0
+    } pripady[] = {{Qt::Key_Right, krok, 0}, {Qt::Key_Left, -krok, 0}, {Qt::Key_Down, 0, krok}, {Qt::Key_Up, 0, -krok}};
+    for (const auto &c : pripady) {
+        ed.eScrHor->setValue(0);
+        ed.eScrVer->setValue(0);
+        QTest::keyClick(ed.Nahled, c.klavesa.key(), c.klavesa.keyboardModifiers());
+        EXPECT_EQ(ed.eScrHor->value(), c.h) << int(c.klavesa.key());
+        EXPECT_EQ(ed.eScrVer->value(), c.v) << int(c.klavesa.key());
+    }
+    ed.eScrHor->setValue(700);
+    ed.eScrVer->setValue(-300);
+    QTest::keyClick(ed.Nahled, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(ed.eScrHor->value(), 0);
+    EXPECT_EQ(ed.eScrVer->value(), 0);
+    EXPECT_EQ(ed.Zoom->value(), 800);  // Ctrl+Home is not Home
+    ed.Nahled->grab();
+    // The centre handle grabbed: the drag cursor; moved and let go: the hand over it again.
+    const QPoint stred = ed.Stred().toPoint();
+    QTest::mousePress(ed.Nahled, Qt::LeftButton, {}, stred);
+    EXPECT_EQ(ed.Nahled->cursor().shape(), Qt::SizeAllCursor);
+    QTest::mouseMove(ed.Nahled, stred + QPoint(20, 0));
+    QTest::mouseRelease(ed.Nahled, Qt::LeftButton, {}, stred + QPoint(20, 0));
+    EXPECT_GT(ed.PracovniStredX, 0.5);
+    EXPECT_EQ(ed.Nahled->cursor().shape(), Qt::PointingHandCursor);
+    // The handle is grabbed within ten pixels of a 96 dpi screen.
+    const double px = LimitTazeniPx(ed.Nahled);
+    EXPECT_EQ(px, std::lround(ed.Nahled->logicalDpiX() / 96.0 * 10));
+    const QPointF novy = ed.Stred() + QPointF((ed.PracovniStredX - 0.5) * 2 * ed.AktKoef, 0);
+    const tBod blizko = ed.Jednotky(novy + QPointF(0, px - 1)), daleko = ed.Jednotky(novy + QPointF(0, px + 1));
+    EXPECT_EQ(ed.Uchop(blizko.xx, blizko.yy), 0);
+    EXPECT_NE(ed.Uchop(daleko.xx, daleko.yy), 0);
+}
+
 namespace {
 // The brightest and the darkest pixel around a point, by the sum of its channels.
 std::pair<int, int> JasKolemZnacky(const QImage &img, QPoint p, int r) {

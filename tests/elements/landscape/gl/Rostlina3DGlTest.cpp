@@ -1298,3 +1298,160 @@ TEST(Rostlina3DGl, FlowerBedPlantsInEveryMonthStandOnlyOnTheTerrain) {
         for (double x = -1.4; x < -0.3; x += 0.05) EXPECT_EQ(tRadaZBoku::Px(o, x, 0.45), QColor(Qt::white)) << x;
     }
 }
+
+// A perennial without a picture is a ball: before its flowering month it is smaller in width
+// as in height, and with "Obtáhnout hrany prvků" the edge pass draws its rim in the outline
+// colour over the filled ball, not a mesh in the ball's own colour.
+TEST(Rostlina3DGl, FlowerBallGrowsInWidthAndIsOutlinedAtItsRim) {
+    tSlozka slozka;
+    tDreviny::VytvorPrazdnouDatabanku(slozka.Soubor(QStringLiteral("Dreviny.dat")), htwCestina);
+    tDreviny db(slozka.Cesta(), slozka.Cesta());
+    tDrevina a = Drevina(1, 0, QStringLiteral("Aster amellus"), QStringLiteral("hvězdnice chlumní"), 10);
+    a.TrvCha.VyskaOd = a.TrvCha.VyskaDo = 100;
+    a.TrvCha.KvetyMesice[5] = 1;  // June
+    db.WStrom(0, a);
+    const tDatabankaPoradi databanka(&db);
+    tProjekt projekt;
+    projekt.Vykres.NLQ_D3 = false;
+    tKvetina k(&projekt);
+    k.r.Rost = 0;
+    k.r.Vyska = 150;
+    k.PrumerRostliny = 1;
+    k.BarvaListuBgra = Barva::ColorNaBgra(Barva::RGB(0, 128, 0));
+
+    // From the side, 100 pixels to the metre, the ground 100 pixels below the centre.
+    tGlPlocha plocha(240, 240);
+    const auto kresli = [&](int mesic) {
+        projekt.Vykres.AktMesic = int16_t(mesic);
+        plocha.Vymaz();
+        tGlPlocha::ZBoku();
+        glTranslated(0, -100, 0);
+        glScaled(100, 100, 100);
+        tPlatno Kde;
+        Kde.Projekt = &projekt;
+        Kde.Co = 1u << zc3D;
+        k.Zobraz_GL(&Kde);
+        return plocha.Obraz();
+    };
+    const auto px = [&](const QImage &o, double x, double vyska) { return plocha.Px(o, x * 100, vyska * 100 - 100); };
+    const struct {
+        int mesic;
+        double faktor;  // of height and width
+    } pripady[] = {{6, 1}, {5, 0.75}, {4, 0.5}};
+    for (const auto &c : pripady) {
+        const QImage o = kresli(c.mesic);
+        const double h = 1.5 * c.faktor, r = 0.5 * c.faktor;
+        const std::string co = "month " + std::to_string(c.mesic);
+        EXPECT_FALSE(tGlPlocha::Stejna(px(o, 0, h * 0.5), plocha.Pozadi())) << co;
+        EXPECT_FALSE(tGlPlocha::Stejna(px(o, r * 0.85, h * 0.5), plocha.Pozadi())) << co;
+        EXPECT_TRUE(tGlPlocha::Stejna(px(o, r * 1.15, h * 0.5), plocha.Pozadi())) << co;
+        EXPECT_TRUE(tGlPlocha::Stejna(px(o, 0, h * 1.1), plocha.Pozadi())) << co;
+    }
+
+    // The scene with the edge pass, outlines in red.
+    constexpr int kW = 200, kH = 160;
+    tObjektOpengl gl(kW, kH, true, true, false);
+    ASSERT_TRUE(gl.Pripraveno());
+    projekt.Vykres.AktMesic = 6;
+    projekt.Vykres.Dratene3D = true;
+    projekt.Vykres.BarvaObrysu3DBgra = 0xFFFF0000u;
+    auto *kvetina = new tKvetina(&projekt);
+    kvetina->Assign(&k);
+    kvetina->Move(0, 4);
+    projekt.VsechnyPrvky.Add(kvetina);
+    tParPerspektivaObj par;
+    par.VyskaDleTerenu = false;
+    par.StredX = 0;
+    par.StredY = 0;
+    par.StredZ = 0.75;
+    tPlatno kde;
+    kde.Projekt = &projekt;
+    kde.Perspektiva = true;
+    kde.Par3D = &par;
+    bool prerusil = false;
+    const QRect r(0, 0, kW, kH);
+    projekt.Prekresli_GL_Persp(&kde, r, r, r, &par, false, prerusil, 24, nullptr, true);
+    QImage obraz;
+    gl.StahniVysledekRgba(obraz, false);
+    projekt.VsechnyPrvky.FreeObjectsAndClear();
+    // The ball's pixels: its rows and, in each, its leftmost and rightmost pixel that is not
+    // the sky or the ground of the empty scene at the same place.
+    int cervenych = 0, cervenychUvnitr = 0, zelenych = 0;
+    for (int y = 0; y < obraz.height(); ++y) {
+        int vlevo = -1, vpravo = -1;
+        for (int x = 0; x < obraz.width(); ++x) {
+            const QColor c = obraz.pixelColor(x, y);
+            const bool cervena = c.red() > 150 && c.green() < 80 && c.blue() < 80;
+            const bool zelena = c.green() > c.red() + 40 && c.green() > c.blue() + 40;
+            if (cervena || zelena) {
+                if (vlevo < 0) vlevo = x;
+                vpravo = x;
+            }
+            cervenych += cervena;
+            zelenych += zelena;
+        }
+        // Well inside the row's ends no outline shows.
+        for (int x = vlevo + 6; vlevo >= 0 && x <= vpravo - 6; ++x) {
+            const QColor c = obraz.pixelColor(x, y);
+            cervenychUvnitr += c.red() > 150 && c.green() < 80 && c.blue() < 80;
+        }
+    }
+    EXPECT_GT(zelenych, 200);
+    EXPECT_GT(cervenych, 20);
+    EXPECT_LT(cervenychUvnitr, cervenych / 10);
+}
+
+// "Půdní pokryv": a group planting shows as one mass of foliage of the plants' height over its
+// whole outline, flat on top and with sides down to the ground, instead of its single plants.
+TEST(Rostlina3DGl, GroupAsGroundCoverIsOneRaisedMass) {
+    tSlozka slozka;
+    tDreviny::VytvorPrazdnouDatabanku(slozka.Soubor(QStringLiteral("Dreviny.dat")), htwCestina);
+    tDreviny db(slozka.Cesta(), slozka.Cesta());
+    db.WStrom(0, KerSKorunouPoradi());  // a shrub of 2 m at full size
+    const tDatabankaPoradi databanka(&db);
+    tProjekt projekt;
+    projekt.Vykres.NLQ_D3 = false;
+    tSkupina s(&projekt);
+    s.OdstranCary();
+    const std::vector<tVrchol> v{{-1.5, -1, 0}, {-1.5, 1, 0}, {1.5, 1, 0}, {1.5, -1, 0}};
+    s.VytvorCaru(4, v.data(), 0xF00B);
+    s.Spon = 150;
+    s.r.Rost = 0;
+    // From the side, 50 pixels to the metre, the ground 100 pixels below the centre.
+    tGlPlocha plocha(300, 300);
+    const auto kresli = [&](bool pokryv, bool obrysy = false) {
+        s.Pokryv = pokryv;
+        plocha.Vymaz();
+        tGlPlocha::ZBoku();
+        glTranslated(0, -100, 0);
+        glScaled(50, 50, 50);
+        tPlatno Kde;
+        Kde.Projekt = &projekt;
+        Kde.Co = 1u << zc3D;
+        Kde.Dratene3D_obrysy = obrysy;
+        s.Zobraz_GL(&Kde);
+        return plocha.Obraz();
+    };
+    const auto px = [&](const QImage &o, double x, double vyska) { return plocha.Px(o, x * 50, vyska * 50 - 100); };
+    const QImage pokryv = kresli(true), rostliny = kresli(false);
+    // The cover: filled from end to end and from the ground up to the shrubs' 2 m.
+    for (const double x : {-1.4, -0.75, 0.0, 0.75, 1.4})
+        for (const double h : {0.05, 1.0, 1.9}) {
+            EXPECT_FALSE(tGlPlocha::Stejna(px(pokryv, x, h), plocha.Pozadi())) << x << ", " << h;
+        }
+    EXPECT_TRUE(tGlPlocha::Stejna(px(pokryv, 0, 2.1), plocha.Pozadi()));
+    EXPECT_TRUE(tGlPlocha::Stejna(px(pokryv, 1.6, 1), plocha.Pozadi()));
+    // Single shrubs stand apart on their trunks: the ground between them is open.
+    EXPECT_TRUE(tGlPlocha::Stejna(px(rostliny, -0.75, 0.05), plocha.Pozadi()));
+    EXPECT_NE(pokryv, rostliny);
+    // In the edge pass the cover keeps the outline colour the pass set.
+    glColor3ub(255, 0, 0);
+    const QImage obrysy = kresli(true, true);
+    int jinych = 0;
+    for (int y = 0; y < obrysy.height(); ++y)
+        for (int x = 0; x < obrysy.width(); ++x) {
+            const QColor c = obrysy.pixelColor(x, y);
+            jinych += !tGlPlocha::Stejna(c, plocha.Pozadi()) && !tGlPlocha::Stejna(c, QColor(255, 0, 0));
+        }
+    EXPECT_EQ(jinych, 0);
+}

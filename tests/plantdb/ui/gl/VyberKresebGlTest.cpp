@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -188,6 +190,15 @@ TEST_F(VyberKreseb, NoveKresby) {
     ASSERT_EQ(f.Nahledy.size(), 3u);
     EXPECT_EQ(f.Mrizka->Col(), 1);
     EXPECT_EQ(f.Nahledy[0].NahledBmp.size(), QSize(192, 192));
+    // A screen of another density: the previews are made anew.
+    QScreen *obrazovka = f.windowHandle()->screen();
+    ASSERT_NE(obrazovka, nullptr);
+    const qint64 predtim = f.Nahledy[0].NahledBmp.cacheKey();
+    const double dpi = obrazovka->logicalDotsPerInch();
+    emit obrazovka->logicalDotsPerInchChanged(dpi * 1.5);
+    ASSERT_EQ(f.Nahledy.size(), 3u);
+    EXPECT_NE(f.Nahledy[0].NahledBmp.cacheKey(), predtim);
+    emit obrazovka->logicalDotsPerInchChanged(dpi);
     Klikni(f.Mrizka, 2, 0);
     QTest::mouseClick(f.Pouzij, Qt::LeftButton);
     EXPECT_EQ(f.result(), int(QDialog::Accepted));
@@ -221,6 +232,17 @@ TEST_F(VyberKreseb, Trvalky) {
     EXPECT_EQ(f.IndexBunky(f.Mrizka->Col(), f.Mrizka->Row()), 1);
     f.Velikost->setValue(150);
     EXPECT_EQ(f.IndexBunky(f.Mrizka->Col(), f.Mrizka->Row()), 1);
+    // A denser screen makes the cells larger by as much, and back again.
+    QScreen *obrazovka = f.windowHandle()->screen();
+    ASSERT_NE(obrazovka, nullptr);
+    const double dpi = obrazovka->logicalDotsPerInch();
+    const int strana = f.Mrizka->CellRect(0, 0).width();
+    emit obrazovka->logicalDotsPerInchChanged(dpi * 1.5);
+    EXPECT_DOUBLE_EQ(f.KoeficientZvetseni, 1.5);
+    EXPECT_NEAR(f.Mrizka->CellRect(0, 0).width(), strana * 1.5, 2);
+    EXPECT_EQ(f.IndexBunky(f.Mrizka->Col(), f.Mrizka->Row()), 1);
+    emit obrazovka->logicalDotsPerInchChanged(dpi);
+    EXPECT_DOUBLE_EQ(f.KoeficientZvetseni, 1.0);
     // A cell rendered: the foliage colour at its middle.
     const QRect r = f.Mrizka->CellRect(0, 0);
     const QImage obr = f.Mrizka->viewport()->grab().toImage();
