@@ -15,6 +15,7 @@
 #include "core/Verze.h"
 #include "project/ObjektHT.h"
 #include "project/Projekt.h"
+#include "project/SluzbyProjektu.h"
 
 namespace {
 tTvurceOken gTvurceOken;
@@ -22,6 +23,21 @@ tTvurceOken gTvurceOken;
 const char kZnacka[3] = {'P', 'R', 'J'};
 
 bool Od(int32_t verze) { return ReadVersion() >= verze; }
+
+// The plants of a number list translated through the file's plant table; an entry whose plant
+// is no longer found, or that would name a plant a second time, is left out.
+void PrevedCislaRostlin(tCislaRostlin &cisla, const tZaznamProjektu &tabulka) {
+    tCislaRostlin prevedene;
+    for (int i = 0; i < cisla.Count(); ++i) {
+        const int32_t nova = tabulka.PrevedIndexRostliny(cisla[i]->Rost);
+        if (nova < 0 || nova > INT16_MAX || prevedene.NajdiPoradi_Nesetrideno(int16_t(nova)) >= 0) continue;
+        tCisloRostlinyObj c;
+        c.Assign(cisla[i]);
+        c.Rost = int16_t(nova);
+        prevedene.PridejKopii(&c);
+    }
+    cisla.CopyFrom(prevedene);
+}
 
 std::vector<tMaterial *> VychoziMaterialy(tProjekt &p) {
     return {p.Cesta_Material.get(),         p.Zidka_MaterialZidky.get(), p.Zidka_MaterialVrsku.get(),
@@ -129,6 +145,9 @@ void tProjekt::Put(TStream &s) {
             VsechnyPrvky.DejRostlinyKPrevodu(prevod);
             if (Legenda) Legenda->DejRostlinyKPrevodu(*prevod);
         }
+        // Numbers given by hand name their plants by index too: registered, they follow their
+        // plants to another databank's order.
+        for (int i = 0; i < CislaVlastni.Count(); ++i) tabulka->PridejIndexRostliny(CislaVlastni[i]->Rost);
         tabulka->Put(s);
     }
     if (Vykres.VlastniTexturyUlozit) {                                  // 32
@@ -324,6 +343,10 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
                 if (tPrevodDrevin *prevod = tabulkaRostlin->DejPrevodDrevin()) {
                     prevestPrvky = prevod;
                     if (Legenda) Legenda->PrevedRostliny(*prevod);
+                    // A number given by hand stays with its plant; one whose plant is no longer
+                    // found has nothing left to number.
+                    PrevedCislaRostlin(CislaVlastni, *tabulkaRostlin);
+                    PrevedCislaRostlin(Cisla, *tabulkaRostlin);
                 }
             }
             CaryObj.Nuluj();
@@ -406,6 +429,13 @@ void tProjekt::InicializujNacteneSeznamy(tPrevodDrevin *prevod, const std::vecto
     if (opravitZnovu) VsechnyPrvky.Oprav();
     Rozvrzeni.Oprav();
     Teren.Oprav();
+    // The numbers the plan's labels and the lists show are worked out against this databank:
+    // the file's own may follow another record order, and an old-format drawing has none.
+    {
+        const bool zmeneno = Zmeneno();
+        PrepocitejCislaRostlin();
+        SetZmeneno(zmeneno);
+    }
     // A project always opens in at least one plan window.
     if (!DejOknoSPudorysem() && gTvurceOken.Novy) {
         const bool zmeneno = Zmeneno();

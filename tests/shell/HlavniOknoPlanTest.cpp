@@ -1478,6 +1478,10 @@ TEST_F(HlavniOknoPlan, CopyPasteAndDuplicateByKeysGiveFreshIdsAndOneUndoStepEach
     vzor->Y = 2;
     vzor->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
     ASSERT_GE(p->VsechnyPrvky.Add(vzor), 0);
+    // The flag lies in a layer other than the one the user works in: its copies keep its layer.
+    ASSERT_GT(p->Vrstvy.Count(), 2);
+    vzor->Vrstva = 2;
+    p->PracovniVrstva = 1;
     QWidget *pb = plan->PaintBox();
     pb->repaint();
     QCoreApplication::processEvents();
@@ -1520,6 +1524,7 @@ TEST_F(HlavniOknoPlan, CopyPasteAndDuplicateByKeysGiveFreshIdsAndOneUndoStepEach
     EXPECT_EQ(poVlozeni[1].x, 1);
     EXPECT_EQ(poVlozeni[1].y, 2);
     EXPECT_TRUE(poVlozeni[1].vybrany);
+    EXPECT_EQ(p->VsechnyPrvky.GetItem(1)->Vrstva, 2) << "the pasted copy went to the working layer";
     EXPECT_TRUE(p->Zmeneno());
     EXPECT_EQ(p->UndoZaznamy.Count(), undoPred + 1);
     // Pasting again gives a third set with an id of its own.
@@ -1548,6 +1553,7 @@ TEST_F(HlavniOknoPlan, CopyPasteAndDuplicateByKeysGiveFreshIdsAndOneUndoStepEach
     EXPECT_DOUBLE_EQ(poDuplikaci[1].x, 2);
     EXPECT_DOUBLE_EQ(poDuplikaci[1].y, 1);
     EXPECT_TRUE(poDuplikaci[1].vybrany);
+    EXPECT_EQ(p->VsechnyPrvky.GetItem(1)->Vrstva, 2) << "the duplicate went to the working layer";
     QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(stav(p->VsechnyPrvky).size(), 1u);
 

@@ -836,3 +836,51 @@ TEST(ExportPdfForm, OpenAfterExportTellsWhenNoViewerTookTheFile) {
 }
 
 }  // namespace
+
+#include <pwd.h>
+#include <unistd.h>
+
+// The author proposed for the PDF is the account's name also where the environment names
+// nobody (a program started by the desktop or a service may have no $USER).
+TEST(ExportPdfForm, AuthorIsTheAccountsNameWithoutUserInTheEnvironment) {
+    const QByteArray user = qgetenv("USER"), logname = qgetenv("LOGNAME");
+    qunsetenv("USER");
+    qunsetenv("LOGNAME");
+    passwd *pw = getpwuid(getuid());
+    ASSERT_NE(pw, nullptr);
+    const QString plne = QString::fromLocal8Bit(pw->pw_gecos ? pw->pw_gecos : "").section(QLatin1Char(','), 0, 0).trimmed();
+    const QString ocekavane = plne.isEmpty() ? QString::fromLocal8Bit(pw->pw_name) : plne;
+    auto a = Rozvrzeni("A", 10, 10, 10, 10);
+    tRozvrzeniTiskuSeznamSerazeny seznam{{a.get()}};
+    tProjekt pr;
+    TExportPdfForm f;
+    f.Nastav(seznam, &pr, false);
+    if (!user.isNull()) qputenv("USER", user);
+    if (!logname.isNull()) qputenv("LOGNAME", logname);
+    EXPECT_FALSE(f.eAutor->text().isEmpty());
+    EXPECT_EQ(f.eAutor->text(), ocekavane);
+}
+
+// "Upravit parametry..." confirmed with OK ends the edit as the layout list does: the project's
+// operation is closed, so what follows an operation (the 3D pictures, the menus) catches up.
+TEST(ExportPdfForm, EditedParametersEndTheOperation) {
+    auto a = Rozvrzeni("A", 10, 10, 10, 10);
+    tRozvrzeniTiskuSeznamSerazeny seznam{{a.get()}};
+    tProjekt pr;
+    TExportPdfForm f;
+    f.Nastav(seznam, &pr, false);
+    f.show();
+    const int32_t pred = pr.CisloPosledniOperace;
+    bool potvrzeno = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *d = qobject_cast<TRozvrzeniTiskuForm *>(QApplication::activeModalWidget())) {
+            QTest::mouseClick(d->btnOk, Qt::LeftButton);
+            potvrzeno = true;
+        }
+    });
+    QTest::mouseClick(f.btnParametry, Qt::LeftButton);
+    ASSERT_TRUE(potvrzeno);
+    EXPECT_TRUE(pr.Zmeneno());
+    EXPECT_EQ(pr.CisloPosledniOperace, pred + 1);
+    EXPECT_EQ(f.btnStorno->text(), QStringLiteral("Zavřít"));
+}
