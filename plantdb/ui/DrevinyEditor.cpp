@@ -503,6 +503,10 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
             pxTvar->update();
             imgNovaKresba->update();
         });
+    // Leaving the height, width or age takes the value at once: the field is written in its
+    // normal form and the growth curve's box shows the new ages and sizes.
+    for (QLineEdit *e : {zVyska, zSirka, zVek})
+        connect(e, &QLineEdit::editingFinished, this, [this, e] { PrevezmiRozmer(e); });
     bPredchozi = tlacitko(u"&Předchozí rostlina"_s, u"Zobrazit předchozí rostlinu"_s, "bPredchozi");
     bNasledujici = tlacitko(u"&Následující rostlina"_s, u"Zobrazit následující rostlinu"_s, "bNasledujici");
     bVratit = tlacitko(u"Vrátit změny"_s, u"Vzít zpět provedené změny"_s, "bVratit");
@@ -984,6 +988,24 @@ void TDreviny1Form::PrevezmiRozmery() {
     w.Cha.Vyska = vyska;
     w.Cha.Sirka = sirka;
     pxRust->update();
+}
+
+void TDreviny1Form::PrevezmiRozmer(QLineEdit *e) {
+    if (!fNastaveno || !JeDrevina || fPrebiraRozmer) return;
+    // A refused number shows its message, which takes the focus: the field's own
+    // editingFinished must not start a second one meanwhile.
+    fPrebiraRozmer = true;
+    VzorForm::SpustSOsetrenim([this, e] {
+        if (e == zVek)
+            w.Cha.Vek = CeleZEditu(zVek, true);
+        else if (e == zVyska)
+            w.Cha.Vyska = CentimetryZEditu(zVyska, true);
+        else if (e == zSirka)
+            w.Cha.Sirka = CentimetryZEditu(zSirka, true);
+    });
+    fPrebiraRozmer = false;
+    pxRust->update();
+    pxTvar->update();
 }
 
 void TDreviny1Form::UpravKorunu(bool dospela) {

@@ -504,6 +504,14 @@ TEST(RozvrzeniFormNahledy, OkDropsTheViewPreviewsWhenTheLayersMayDiffer) {
         {"layer dialog visited", true, true, true, true, true},
         {"Storno after both", false, true, true, false, false},
     };
+    // The layer dialog waits for the user without the busy cursor.
+    tZaznamDialogu zaznam;
+    int hodinyVeVrstvach = -1;
+    auto predchozi = std::exchange(TRozvrzeniTiskuForm::OtevritVrstvy,
+                                   [&](tProjekt *, const QString &, tViditelnostVrstev &) {
+                                       hodinyVeVrstvach = zaznam.hodiny;
+                                       return true;
+                                   });
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.popis);
         tProjekt pr;
@@ -517,13 +525,16 @@ TEST(RozvrzeniFormNahledy, OkDropsTheViewPreviewsWhenTheLayersMayDiffer) {
         (c.individualni ? f.eVrstvyIndividualni : f.eVrstvyGlobalni)->click();
         if (c.vrstvy) {
             ASSERT_TRUE(f.aVrstvy->isEnabled());
+            hodinyVeVrstvach = -1;
             f.aVrstvy->click();
+            EXPECT_EQ(hodinyVeVrstvach, 0);
         }
         if (c.ok) f.btnOk->click();
         else f.reject();
         EXPECT_EQ(f.result(), c.ok ? ModalniVysledek::mrOk : ModalniVysledek::mrCancel);
         EXPECT_EQ(v->Nahled.isNull(), c.zruseny);
     }
+    TRozvrzeniTiskuForm::OtevritVrstvy = std::move(predchozi);
 }
 
 }  // namespace

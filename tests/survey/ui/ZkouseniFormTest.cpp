@@ -377,6 +377,19 @@ TEST(ZkouseniForm, LearningAndZoom) {
     f.aCely->trigger();
     const QSize v = f.sbFotka->viewport()->size();
     EXPECT_DOUBLE_EQ(f.Meritko(), std::min({1.0, v.width() / 400.0, v.height() / 300.0}));
+    // A fitted photo follows the window's size; once zoomed it keeps its scale.
+    const double predZmenou = f.Meritko();
+    f.resize(f.minimumSizeHint().expandedTo(f.minimumSize()));
+    QCoreApplication::processEvents();
+    const QSize mensi = f.sbFotka->viewport()->size();
+    const double ocekavane = std::min({1.0, mensi.width() / 400.0, mensi.height() / 300.0});
+    ASSERT_LT(ocekavane, predZmenou) << "the smaller window must call for a smaller photo";
+    EXPECT_DOUBLE_EQ(f.Meritko(), ocekavane);
+    f.aZmensit->trigger();
+    const double zmenseno = f.Meritko();
+    f.resize(f.width() + 100, f.height() + 80);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(f.Meritko(), zmenseno);
     // Learning closes at once.
     f.close();
     EXPECT_FALSE(f.isVisible());
