@@ -26,17 +26,24 @@ bool Od(int32_t verze) { return ReadVersion() >= verze; }
 
 // The plants of a number list translated through the file's plant table; an entry whose plant
 // is no longer found, or that would name a plant a second time, is left out.
-void PrevedCislaRostlin(tCislaRostlin &cisla, const tZaznamProjektu &tabulka) {
+// Whether anything changed: then the numbers are worked out again once the elements are read.
+bool PrevedCislaRostlin(tCislaRostlin &cisla, const tZaznamProjektu &tabulka) {
     tCislaRostlin prevedene;
+    bool zmena = false;
     for (int i = 0; i < cisla.Count(); ++i) {
         const int32_t nova = tabulka.PrevedIndexRostliny(cisla[i]->Rost);
-        if (nova < 0 || nova > INT16_MAX || prevedene.NajdiPoradi_Nesetrideno(int16_t(nova)) >= 0) continue;
+        if (nova < 0 || nova > INT16_MAX || prevedene.NajdiPoradi_Nesetrideno(int16_t(nova)) >= 0) {
+            zmena = true;
+            continue;
+        }
+        zmena = zmena || nova != cisla[i]->Rost;
         tCisloRostlinyObj c;
         c.Assign(cisla[i]);
         c.Rost = int16_t(nova);
         prevedene.PridejKopii(&c);
     }
-    cisla.CopyFrom(prevedene);
+    if (zmena) cisla.CopyFrom(prevedene);
+    return zmena;
 }
 
 std::vector<tMaterial *> VychoziMaterialy(tProjekt &p) {
@@ -212,6 +219,8 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
         Stiny.AnimaceKrok = 30;
         Stiny.AnimaceCekani = 2;
         InicializujNacteneSeznamy();
+        // The old format keeps no plant numbers: the labels and lists get them now.
+        PrepocitejCislaRostlinPoNacteni();
         return;
     }
     if (precteno < kDelkaHlavicky || h[0] != 'P' || h[1] != 'R' || h[2] != 'J' || h[3] != 0x1A)
@@ -269,6 +278,7 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
     std::unique_ptr<tZaznamProjektu> tabulkaRostlin;
     // Set once the plan elements are due to take their plants' new numbers.
     tPrevodDrevin *prevestPrvky = nullptr;
+    bool prepocitatCisla = false;
     // Which elements finished themselves as they were read.
     std::vector<const tObjektHT *> dokoncene;
     bool pokracovat = true;
@@ -345,8 +355,8 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
                     if (Legenda) Legenda->PrevedRostliny(*prevod);
                     // A number given by hand stays with its plant; one whose plant is no longer
                     // found has nothing left to number.
-                    PrevedCislaRostlin(CislaVlastni, *tabulkaRostlin);
-                    PrevedCislaRostlin(Cisla, *tabulkaRostlin);
+                    const bool vlastni = PrevedCislaRostlin(CislaVlastni, *tabulkaRostlin);
+                    prepocitatCisla = PrevedCislaRostlin(Cisla, *tabulkaRostlin) || vlastni;
                 }
             }
             CaryObj.Nuluj();
@@ -377,6 +387,15 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
     NormalizujNastaveniStinu();
 
     InicializujNacteneSeznamy(prevestPrvky, &dokoncene);
+    // Numbers stored against another databank's order are worked out against this one, so the
+    // labels of the plan and the lists agree; numbers that still fit stay as the file has them.
+    if (prepocitatCisla) PrepocitejCislaRostlinPoNacteni();
+}
+
+void tProjekt::PrepocitejCislaRostlinPoNacteni() {
+    const bool zmeneno = Zmeneno();
+    PrepocitejCislaRostlin();
+    SetZmeneno(zmeneno);
 }
 
 void tProjekt::InicializujNacteneSeznamy(tPrevodDrevin *prevod, const std::vector<const tObjektHT *> *dokoncene) {
@@ -429,13 +448,6 @@ void tProjekt::InicializujNacteneSeznamy(tPrevodDrevin *prevod, const std::vecto
     if (opravitZnovu) VsechnyPrvky.Oprav();
     Rozvrzeni.Oprav();
     Teren.Oprav();
-    // The numbers the plan's labels and the lists show are worked out against this databank:
-    // the file's own may follow another record order, and an old-format drawing has none.
-    {
-        const bool zmeneno = Zmeneno();
-        PrepocitejCislaRostlin();
-        SetZmeneno(zmeneno);
-    }
     // A project always opens in at least one plan window.
     if (!DejOknoSPudorysem() && gTvurceOken.Novy) {
         const bool zmeneno = Zmeneno();

@@ -1,6 +1,7 @@
 #include "plantdb/ui/DrevinyEditor.h"
 #include "plantdb/ui/ModelStromuEditor.h"
 
+#include <QApplication>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 
 #include "canvas/Grafika.h"
 #include "canvas/gl/GlCanvas.h"
+#include "core/Chyby.h"
 #include "core/Dialogy.h"
 #include "core/ui/Barva.h"
 #include "plantdb/ModelStromuDefinice.h"
@@ -992,17 +994,22 @@ void TDreviny1Form::PrevezmiRozmery() {
 
 void TDreviny1Form::PrevezmiRozmer(QLineEdit *e) {
     if (!fNastaveno || !JeDrevina || fPrebiraRozmer) return;
-    // A refused number shows its message, which takes the focus: the field's own
-    // editingFinished must not start a second one meanwhile.
+    // A number that cannot be read is left for OK, which names it and brings its page
+    // forward: leaving the field keeps the user where the user went.
     fPrebiraRozmer = true;
-    VzorForm::SpustSOsetrenim([this, e] {
+    const int stranka = Stranky->currentIndex();
+    QWidget *fokus = QApplication::focusWidget();
+    try {
         if (e == zVek)
             w.Cha.Vek = CeleZEditu(zVek, true);
         else if (e == zVyska)
             w.Cha.Vyska = CentimetryZEditu(zVyska, true);
         else if (e == zSirka)
             w.Cha.Sirka = CentimetryZEditu(zSirka, true);
-    });
+    } catch (const ExHortana &) {
+        Stranky->setCurrentIndex(stranka);
+        if (fokus && fokus != QApplication::focusWidget()) fokus->setFocus();
+    }
     fPrebiraRozmer = false;
     pxRust->update();
     pxTvar->update();

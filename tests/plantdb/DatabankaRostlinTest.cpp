@@ -2825,6 +2825,7 @@ TEST_F(DatabankaRostlinTest, NoteTypedInTheEditorIsOnDiskAtOnce) {
 // field is written in its normal form and the working record (which the growth curve's box
 // draws) has the new value before any sub-editor is opened.
 TEST_F(DatabankaRostlinTest, LeavingASizeFieldTakesItsValue) {
+    tZaznamDialogu dialogy;
     Otevri(RostlinyProhlizece());
     bool hotovo = false;
     QTimer::singleShot(0, [&] {
@@ -2840,10 +2841,12 @@ TEST_F(DatabankaRostlinTest, LeavingASizeFieldTakesItsValue) {
                 {e->zSirka, u"7,0"_s, u"7"_s, &tCharakt::Sirka, 700},
                 {e->zVek, u"035"_s, u"35"_s, &tCharakt::Vek, 35},
             };
+            e->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(e));
             for (const auto &c : pripady) {
                 SCOPED_TRACE(c.napsano.toStdString());
-                c.pole->setFocus();
-                c.pole->selectAll();
+                QTest::mouseClick(c.pole, Qt::LeftButton);
+                QTest::keyClick(c.pole, Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClick(c.pole, Qt::Key_Delete);
                 QTest::keyClicks(c.pole, c.napsano);
                 QTest::keyClick(c.pole, Qt::Key_Tab);
@@ -2851,11 +2854,12 @@ TEST_F(DatabankaRostlinTest, LeavingASizeFieldTakesItsValue) {
                 EXPECT_EQ(e->Pracovni().Cha.*c.hodnota, c.ocekavano);
             }
             hotovo = true;
-            e->reject();
+            e->done(QDialog::Rejected);
         });
         QTest::keyClick(okno->eHledat, Qt::Key_Return);
         okno->done(ModalniVysledek::mrOk);
     });
     okno->Prochazej();
     EXPECT_TRUE(hotovo);
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
 }

@@ -1479,7 +1479,7 @@ TEST_F(HlavniOknoPlan, CopyPasteAndDuplicateByKeysGiveFreshIdsAndOneUndoStepEach
     vzor->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
     ASSERT_GE(p->VsechnyPrvky.Add(vzor), 0);
     // The flag lies in a layer other than the one the user works in: its copies keep its layer.
-    ASSERT_GT(p->Vrstvy.Count(), 2);
+    while (p->Vrstvy.Count() < 3) p->Vrstvy.Add(std::make_unique<tVrstvaObj>());
     vzor->Vrstva = 2;
     p->PracovniVrstva = 1;
     QWidget *pb = plan->PaintBox();

@@ -892,6 +892,8 @@ TEST(ExportPdfForm, EditedParametersEndTheOperation) {
     QTest::mouseClick(f.btnParametry, Qt::LeftButton);
     ASSERT_TRUE(potvrzeno);
     EXPECT_TRUE(pr.Zmeneno());
-    EXPECT_EQ(pr.CisloPosledniOperace, pred + 1);
+    // The layout dialog's OK ends its own operation; the change mark that the export dialog
+    // adds afterwards is ended too (as the layout list does), so no operation stays open.
+    EXPECT_EQ(pr.CisloPosledniOperace, pred + 2);
     EXPECT_EQ(f.btnStorno->text(), QStringLiteral("Zavřít"));
 }

@@ -172,11 +172,22 @@ TEST(UlozeniObrazku, PoskozenyPripojenyObrazekJmenujeSoubor) {
 
         // The same bytes kept in the project: the message names the file the picture came
         // from too, not an empty "()".
-        if (c.data.isEmpty()) continue;  // nothing to keep
+        // The project's record as a save writes it, with these bytes in place of a sound picture's.
+        Zapis(cesta, png);
+        tVlozenyObrazek vzor;
+        vzor.NastavSoubor(cesta);
+        vzor.NastavUlozitDoProjektu(true);
+        ASSERT_TRUE(vzor.MaData());
+        TMemoryStream zaznam;
+        vzor.Put(zaznam);
+        QByteArray b = zaznam.Data();
+        b.chop(png.size() + 4);
+        const int32_t n = int32_t(c.data.size());
+        b.append(reinterpret_cast<const char *>(&n), 4);
+        b.append(c.data);
+        TMemoryStream m(b);
         tVlozenyObrazek ulozeny;
-        ulozeny.NastavSoubor(cesta);
-        ulozeny.NastavUlozitDoProjektu(true);
-        ASSERT_TRUE(ulozeny.MaData());
+        ulozeny.Get(m);
         tPlatnoChybyPriVykreslovani chybyUlozeneho;
         const tObrazek *u = ulozeny.DejObrazekAZamkni(false, &chybyUlozeneho, false, 0, 255, false, 0, false);
         ulozeny.OdemkniObrazek(u);
