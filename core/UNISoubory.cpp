@@ -23,6 +23,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <pwd.h>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -434,6 +436,19 @@ void ZobrazPoziciNaMape(double latitude, double longitude) {
 }
 void ZobrazPoziciNaMape2(double latitude, double longitude) {
     QDesktopServices::openUrl(AdresaPoziceNaMape2(latitude, longitude));
+}
+
+QString JmenoUzivatele() {
+    std::vector<char> buf(16384);
+    passwd pw{};
+    passwd *vysledek = nullptr;
+    if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &vysledek) == 0 && vysledek) {
+        const QString plne = QString::fromLocal8Bit(pw.pw_gecos ? pw.pw_gecos : "").section(QLatin1Char(','), 0, 0).trimmed();
+        if (!plne.isEmpty()) return plne;
+        if (pw.pw_name && *pw.pw_name) return QString::fromLocal8Bit(pw.pw_name);
+    }
+    const QString jmeno = qEnvironmentVariable("USER");
+    return jmeno.isEmpty() ? qEnvironmentVariable("LOGNAME") : jmeno;
 }
 
 void DejVerziSystemu(int &major, int &minor, int &build) {

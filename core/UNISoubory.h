@@ -103,6 +103,10 @@ QUrl AdresaPoziceNaMape2(double latitude, double longitude);
 void ZobrazPoziciNaMape(double latitude, double longitude);
 void ZobrazPoziciNaMape2(double latitude, double longitude);
 
+// The user's full name as the account gives it (its first comment field), else the account's
+// login name; $USER or $LOGNAME only when the account cannot be looked up.
+QString JmenoUzivatele();
+
 // The operating system's version as major, minor and build (the kernel's on Linux).
 void DejVerziSystemu(int &major, int &minor, int &build);
 // True when the computer runs on battery; a state the system cannot report counts as mains.

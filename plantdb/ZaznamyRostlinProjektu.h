@@ -39,6 +39,8 @@ public:
     void ImportZeStareVerze_Get(TStream &s) override { Prevod.ImportZeStareVerze_Get(s); }
     void NajdiNoveIndexy() override { Prevod.NajdiNoveIndexy(); }
     tPrevodDrevin *DejPrevodDrevin() override { return &Prevod; }
+    void PridejIndexRostliny(int32_t index) override { Prevod.PridejRostlinu(index); }
+    int32_t PrevedIndexRostliny(int32_t index) const override { return Prevod.DejNoveCislo(index); }
 
     tPrevodDrevin Prevod;
 

@@ -180,8 +180,10 @@ void tObjektHT::DejPopisStrany(int16_t, int32_t, TMemoryStream &vystup, double, 
 }
 
 void tObjektHT::Changed(tTypZmeny zmena, double, double) {
+    // An element put into a plan (pasted, duplicated, split off, brought back by undo) keeps its
+    // own layer; only one whose layer this project does not have goes to the working layer.
     if (zmena == chVlozil && !(WhoAmI(nullptr, nullptr) >= kpBodTerenu && WhoAmI(nullptr, nullptr) <= kpTrojuhelnikTerenu)) {
-        if (tProjekt *p = DejProjekt(); p && Vrstva < p->Vrstvy.Count())
+        if (tProjekt *p = DejProjekt(); p && Vrstva >= p->Vrstvy.Count())
             Vrstva = int16_t(p->PracovniVrstva < 0 ? 0 : p->PracovniVrstva);
     }
     VymazBBox2D();

@@ -316,6 +316,8 @@ public:
 
     // --- plant numbers -------------------------------------------------------------------------
     void PrepocitejCislaRostlin();
+    // The same after a file is read: the project stays as changed or unchanged as it was.
+    void PrepocitejCislaRostlinPoNacteni();
     void PripravZkratkyRostlin(tCislaRostlin &Cis) const;
     void PrvekRucneZadatCislo(IFormularOkna *AktOkno);
     void AktualizovatSeznamRostlin();

@@ -123,6 +123,11 @@ public:
     virtual void ImportZeStareVerze_Get(TStream &s);
     virtual void NajdiNoveIndexy() {}
     virtual tPrevodDrevin *DejPrevodDrevin() { return nullptr; }
+    // One plant index registered in the plant table before a save, and an index read from the
+    // file translated through it after a load (-3 for a plant no longer found, -1 stays -1);
+    // a record that is no plant table registers nothing and leaves an index as it is.
+    virtual void PridejIndexRostliny(int32_t index) { (void)index; }
+    virtual int32_t PrevedIndexRostliny(int32_t index) const { return index; }
     // A record that refers to plants (the plant list of the legend) adds them to the plant
     // table before a save, and converts its references through it after a load.
     virtual void DejRostlinyKPrevodu(tPrevodDrevin &prevod) const { (void)prevod; }

@@ -15,6 +15,7 @@
 #include "core/Verze.h"
 #include "project/ObjektHT.h"
 #include "project/Projekt.h"
+#include "project/SluzbyProjektu.h"
 
 namespace {
 tTvurceOken gTvurceOken;
@@ -22,6 +23,28 @@ tTvurceOken gTvurceOken;
 const char kZnacka[3] = {'P', 'R', 'J'};
 
 bool Od(int32_t verze) { return ReadVersion() >= verze; }
+
+// The plants of a number list translated through the file's plant table; an entry whose plant
+// is no longer found, or that would name a plant a second time, is left out.
+// Whether anything changed: then the numbers are worked out again once the elements are read.
+bool PrevedCislaRostlin(tCislaRostlin &cisla, const tZaznamProjektu &tabulka) {
+    tCislaRostlin prevedene;
+    bool zmena = false;
+    for (int i = 0; i < cisla.Count(); ++i) {
+        const int32_t nova = tabulka.PrevedIndexRostliny(cisla[i]->Rost);
+        if (nova < 0 || nova > INT16_MAX || prevedene.NajdiPoradi_Nesetrideno(int16_t(nova)) >= 0) {
+            zmena = true;
+            continue;
+        }
+        zmena = zmena || nova != cisla[i]->Rost;
+        tCisloRostlinyObj c;
+        c.Assign(cisla[i]);
+        c.Rost = int16_t(nova);
+        prevedene.PridejKopii(&c);
+    }
+    if (zmena) cisla.CopyFrom(prevedene);
+    return zmena;
+}
 
 std::vector<tMaterial *> VychoziMaterialy(tProjekt &p) {
     return {p.Cesta_Material.get(),         p.Zidka_MaterialZidky.get(), p.Zidka_MaterialVrsku.get(),
@@ -138,6 +161,9 @@ void tProjekt::Put(TStream &s) {
             VsechnyPrvky.DejRostlinyKPrevodu(prevod);
             if (Legenda) Legenda->DejRostlinyKPrevodu(*prevod);
         }
+        // Numbers given by hand name their plants by index too: registered, they follow their
+        // plants to another databank's order.
+        for (int i = 0; i < CislaVlastni.Count(); ++i) tabulka->PridejIndexRostliny(CislaVlastni[i]->Rost);
         tabulka->Put(s);
     }
     if (Vykres.VlastniTexturyUlozit) {                                  // 32
@@ -202,6 +228,8 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
         Stiny.AnimaceKrok = 30;
         Stiny.AnimaceCekani = 2;
         InicializujNacteneSeznamy();
+        // The old format keeps no plant numbers: the labels and lists get them now.
+        PrepocitejCislaRostlinPoNacteni();
         return;
     }
     if (precteno < kDelkaHlavicky || h[0] != 'P' || h[1] != 'R' || h[2] != 'J' || h[3] != 0x1A)
@@ -259,6 +287,7 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
     std::unique_ptr<tZaznamProjektu> tabulkaRostlin;
     // Set once the plan elements are due to take their plants' new numbers.
     tPrevodDrevin *prevestPrvky = nullptr;
+    bool prepocitatCisla = false;
     // Which elements finished themselves as they were read.
     std::vector<const tObjektHT *> dokoncene;
     bool pokracovat = true;
@@ -335,6 +364,10 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
                 if (tPrevodDrevin *prevod = tabulkaRostlin->DejPrevodDrevin()) {
                     prevestPrvky = prevod;
                     if (Legenda) Legenda->PrevedRostliny(*prevod);
+                    // A number given by hand stays with its plant; one whose plant is no longer
+                    // found has nothing left to number.
+                    const bool vlastni = PrevedCislaRostlin(CislaVlastni, *tabulkaRostlin);
+                    prepocitatCisla = PrevedCislaRostlin(Cisla, *tabulkaRostlin) || vlastni;
                 }
             }
             CaryObj.Nuluj();
@@ -365,6 +398,15 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
     NormalizujNastaveniStinu();
 
     InicializujNacteneSeznamy(prevestPrvky, &dokoncene);
+    // Numbers stored against another databank's order are worked out against this one, so the
+    // labels of the plan and the lists agree; numbers that still fit stay as the file has them.
+    if (prepocitatCisla) PrepocitejCislaRostlinPoNacteni();
+}
+
+void tProjekt::PrepocitejCislaRostlinPoNacteni() {
+    const bool zmeneno = Zmeneno();
+    PrepocitejCislaRostlin();
+    SetZmeneno(zmeneno);
 }
 
 void tProjekt::InicializujNacteneSeznamy(tPrevodDrevin *prevod, const std::vector<const tObjektHT *> *dokoncene) {

@@ -358,13 +358,7 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l) {
     // follow meet no address of an element freed above.
     if (!vymenene.empty()) vymenene.front()->PoVymeneKopii(vymenene);
     for (size_t k = 0; k < vracene.size(); ++k)
-        if (!jeVymena[k] && !jakBylo[k]) {
-            // An insertion puts a new element in the working layer; a copy coming back keeps
-            // the layer it had.
-            const int16_t vrstva = vracene[k]->Vrstva;
-            vracene[k]->Changed(chVlozil, 0, 0);
-            vracene[k]->Vrstva = vrstva;
-        }
+        if (!jeVymena[k] && !jakBylo[k]) vracene[k]->Changed(chVlozil, 0, 0);
     for (size_t k = 0; k < vracene.size(); ++k) {
         tObjektHT *p = vracene[k];
         if (!jeVymena[k] && !jakBylo[k]) p->Changed(chPresunBodu, 0, 0);

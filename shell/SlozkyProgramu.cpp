@@ -166,8 +166,12 @@ void SetUpDataFolders(const tHtwIni &ini, const tConfig &config) {
     // Textures.
     QString s = Slozka(ini.DirTextures.isEmpty() ? config.Slozka_Textury : ini.DirTextures, zaklad);
     if (!Existuje(s)) {
-        SlozkaNenalezena(QStringLiteral("s texturami"), s, zaklad);
-        s = zaklad;
+        // The program's own texture folder holds the hatches, crown shapes and textures the
+        // program cannot work without: it stands in for the missing one, as Data/ does below.
+        const QString vlastni = zaklad + QStringLiteral("Textury/");
+        const QString nahrada = Existuje(vlastni) ? vlastni : zaklad;
+        SlozkaNenalezena(QStringLiteral("s texturami"), s, nahrada);
+        s = nahrada;
     }
     SlozkaTextur = s;
 

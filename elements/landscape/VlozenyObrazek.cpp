@@ -52,8 +52,12 @@ tVlozenyObrazek::~tVlozenyObrazek() = default;
 void tVlozenyObrazek::Assign(const tVlozenyObrazek &zdroj) {
     if (&zdroj == this) return;
     UvolniPripraveneObrazky();
-    fData = zdroj.fData;
-    fMaData = zdroj.fMaData;
+    // Bytes the source no longer keeps (unticked "Uložit do projektu") are not handed on: ticked
+    // again in a later dialog, the picture is read anew from its file. Within one dialog the
+    // frame's own copy still holds them, so ticking back there gives the same picture.
+    const bool sData = zdroj.fUlozitDoProjektu || zdroj.fTyp != tvoZadny;
+    fData = sData ? zdroj.fData : QByteArray();
+    fMaData = sData && zdroj.fMaData;
     fSoubor = zdroj.fSoubor;
     fUlozitDoProjektu = zdroj.fUlozitDoProjektu;
     fTyp = zdroj.fTyp;
@@ -192,7 +196,8 @@ void tVlozenyObrazek::PripravObrazek(bool nepodstatne, tPlatnoChybyPriVykreslova
         fObrazek.reset();
         if (fUlozitDoProjektu && fMaData) {
             TMemoryStream m(fData);
-            fObrazek = std::make_unique<tObrazek>(m, premultiply, invertovat, minJas, maxJas, prebarvit, novaBarva);
+            // Bytes kept in the project still came from a file: a message names it.
+            fObrazek = std::make_unique<tObrazek>(m, premultiply, invertovat, minJas, maxJas, prebarvit, novaBarva, fSoubor);
         } else if (!fSoubor.isEmpty()) {
             // A linked file is read as it is now; the same checks as for kept bytes apply.
             // Every message names the file the user has to find or mend; a file that is there

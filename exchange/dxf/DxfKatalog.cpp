@@ -181,6 +181,10 @@ void tDxfHotoveObjekty::NaplnDatabazi() {
 void tDxfHotoveObjekty::NactiSeznam(const QString &aSoubor, const QString &aIdVyrobce) {
     QFile f(aSoubor);
     if (!f.open(QIODevice::ReadOnly)) return;
+    // The catalogue is read at every start: a damaged file says so once, not in a box for
+    // each of its bad lines; the good products around them are still read.
+    QString prvniChyba;
+    int chybnych = 0;
     for (const QString &surovy : RadkySouboru(f.readAll())) {
         const QString radek = surovy.trimmed();
         if (radek.isEmpty()) continue;
@@ -207,10 +211,15 @@ void tDxfHotoveObjekty::NactiSeznam(const QString &aSoubor, const QString &aIdVy
             o->RefBod3D_Z = Cislo(p[26]);
             fList.push_back(std::move(o));
         } catch (const ExHortana &e) {
-            // Only the bad line is left out; the products after it are still read.
-            UNI::ZobrazUpozorneni(e.Zprava());
+            if (chybnych++ == 0) prvniChyba = e.Zprava();
         }
     }
+    if (chybnych == 1)
+        UNI::ZobrazUpozorneni(prvniChyba);
+    else if (chybnych > 1)
+        UNI::ZobrazUpozorneni(QStringLiteral("%1\n\nZ katalogu \"%2\" bylo vynecháno chybných řádků: %3.")
+                                  .arg(prvniChyba, aSoubor)
+                                  .arg(chybnych));
 }
 
 tDxfInterniPolozkyJedenVyrobce *tDxfHotoveObjekty::NajdiVyrobce(const QString &aIdVyrobce) const {

@@ -1,6 +1,7 @@
 #include "plantdb/ui/DrevinyEditor.h"
 #include "plantdb/ui/ModelStromuEditor.h"
 
+#include <QApplication>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 
 #include "canvas/Grafika.h"
 #include "canvas/gl/GlCanvas.h"
+#include "core/Chyby.h"
 #include "core/Dialogy.h"
 #include "core/ui/Barva.h"
 #include "plantdb/ModelStromuDefinice.h"
@@ -503,6 +505,10 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
             pxTvar->update();
             imgNovaKresba->update();
         });
+    // Leaving the height, width or age takes the value at once: the field is written in its
+    // normal form and the growth curve's box shows the new ages and sizes.
+    for (QLineEdit *e : {zVyska, zSirka, zVek})
+        connect(e, &QLineEdit::editingFinished, this, [this, e] { PrevezmiRozmer(e); });
     bPredchozi = tlacitko(u"&Předchozí rostlina"_s, u"Zobrazit předchozí rostlinu"_s, "bPredchozi");
     bNasledujici = tlacitko(u"&Následující rostlina"_s, u"Zobrazit následující rostlinu"_s, "bNasledujici");
     bVratit = tlacitko(u"Vrátit změny"_s, u"Vzít zpět provedené změny"_s, "bVratit");
@@ -984,6 +990,29 @@ void TDreviny1Form::PrevezmiRozmery() {
     w.Cha.Vyska = vyska;
     w.Cha.Sirka = sirka;
     pxRust->update();
+}
+
+void TDreviny1Form::PrevezmiRozmer(QLineEdit *e) {
+    if (!fNastaveno || !JeDrevina || fPrebiraRozmer) return;
+    // A number that cannot be read is left for OK, which names it and brings its page
+    // forward: leaving the field keeps the user where the user went.
+    fPrebiraRozmer = true;
+    const int stranka = Stranky->currentIndex();
+    QWidget *fokus = QApplication::focusWidget();
+    try {
+        if (e == zVek)
+            w.Cha.Vek = CeleZEditu(zVek, true);
+        else if (e == zVyska)
+            w.Cha.Vyska = CentimetryZEditu(zVyska, true);
+        else if (e == zSirka)
+            w.Cha.Sirka = CentimetryZEditu(zSirka, true);
+    } catch (const ExHortana &) {
+        Stranky->setCurrentIndex(stranka);
+        if (fokus && fokus != QApplication::focusWidget()) fokus->setFocus();
+    }
+    fPrebiraRozmer = false;
+    pxRust->update();
+    pxTvar->update();
 }
 
 void TDreviny1Form::UpravKorunu(bool dospela) {

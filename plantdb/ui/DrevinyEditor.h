@@ -133,6 +133,7 @@ private:
     void Napln();
     // Height, width and age typed so far into the working record, as leaving their edits does.
     void PrevezmiRozmery();
+    void PrevezmiRozmer(QLineEdit *e);
     void Prekresli();
     void NaplnBarvyTrvalky();
     void PovolPrikazy();
@@ -150,6 +151,7 @@ private:
     QString KopiePopis;
     bool fUpravujemeNovouRostlinu = false;
     bool fNastaveno = false;
+    bool fPrebiraRozmer = false;
     // Off-screen surfaces of the crown shape preview and of the perennial look previews, made
     // on first paint and freed at every close.
     std::unique_ptr<tGlCanvas> GlPlatnoDreviny, GlPlatnoTrvalky;

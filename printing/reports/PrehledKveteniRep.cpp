@@ -180,7 +180,8 @@ void SestavSestavu(tSestava &s, const tPrehledKveteni &prehled, const tPrehledKv
             v.RamecekMm = 0.4;
             v.Pismo = pismoZnaku;
             // A month without a colour of its own (code 255) stays unfilled with a black mark,
-            // as in the window and the workbook.
+            // as the window and the workbook show it (a black cell would read as a black
+            // flower).
             const TAlphaColor b = z.HlavniBarvaKvetuBgra(m);
             QColor pozadi(255, 255, 255);
             if (b != 0) pozadi = v.Pozadi = BarvaKveteniRep(b);

@@ -196,6 +196,9 @@ TExportPdfForm::TExportPdfForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
         if (d.exec() != ModalniVysledek::mrOk) return;
         if (fProjekt) {
             fProjekt->SetZmeneno(true);
+            // The edit ends as one from the layout list does: its operation is closed (the
+            // change counter, the size notice, the 3D pictures of the layout brought up to date).
+            fProjekt->EndOp();
             fProjekt->PrekresliVsechny(false);
         }
         btnStorno->setText(QStringLiteral("Zavřít"));
@@ -233,7 +236,7 @@ void TExportPdfForm::Nastav(const tRozvrzeniTiskuSeznamSerazeny &aSeznamRozvrzen
     eOkrajDolni->setText(TextMm(d));
     eTitul->setText(aProjekt ? ExportPdf::ZakladNazvu(aProjekt) : QString());
     if (aProjekt && aProjekt->NazevSouboru.isEmpty()) eTitul->setText(QString());
-    eAutor->setText(qEnvironmentVariable("USER"));
+    eAutor->setText(UNI::JmenoUzivatele());
     eKlicovaSlova->clear();
     ePoExportuOtevrit->setChecked(OtevritPoExportu(fVice).value_or(!fVice));
     gVybraneRozvrzeni->setTitle(fSeznam.size() < 2 ? fPuvodniTitulekSkupiny

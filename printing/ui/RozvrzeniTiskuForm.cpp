@@ -1,7 +1,6 @@
 #include "printing/ui/RozvrzeniTiskuForm.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -19,6 +18,7 @@
 #include "core/Dialogy.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIVstup.h"
+#include "core/ui/VyberBarvy.h"
 #include "printing/PohledyKamery.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/Tisk.h"
@@ -219,17 +219,18 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget *parent) : TVzorBezPaneluOkForm
     connect(eVrstvyGlobalni, &QRadioButton::clicked, this, [this] { Obnov(); });
     connect(eVrstvyIndividualni, &QRadioButton::clicked, this, [this] { Obnov(); });
     connect(aVrstvy, &QToolButton::clicked, this, [this] {
-        if (OtevritVrstvy) {
-            tPresypaciHodiny hodiny;
+        // No hourglass: the layer dialog waits for the user.
+        if (OtevritVrstvy)
             OtevritVrstvy(Projekt, QStringLiteral("Rozvržení tisku \"%1\"").arg(eNazev->text()), TempViditelneVrstvy);
-        }
         ObnovitNahledy = true;
     });
 }
 
 void TRozvrzeniTiskuForm::ZvolBarvu(QPushButton *b) {
-    const QColor c = QColorDialog::getColor(QColor::fromRgba(RozvrzeniTiskuForm::BarvaTlacitka(b)), this);
-    if (c.isValid()) RozvrzeniTiskuForm::NastavBarvuTlacitka(b, c.rgba());
+    // The program's own colour picker, as every other colour swatch opens it.
+    TAlphaColor c = RozvrzeniTiskuForm::BarvaTlacitka(b);
+    TVyberBarvyForm vyber(this);
+    if (vyber.VyberBarvuBgra(c, false) == QDialog::Accepted) RozvrzeniTiskuForm::NastavBarvuTlacitka(b, c);
 }
 
 void TRozvrzeniTiskuForm::Nastav2(tRozvrzeniTisku *aRT, tProjekt *aProjekt, bool aNovy) {

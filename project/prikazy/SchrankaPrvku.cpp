@@ -204,7 +204,7 @@ void tProjekt::DuplikovatPrvkyVeVrstve(IFormularOkna *okno, tPrvky *prvky, int16
     const std::vector<tObjektHT *> nove = PresunDoSeznamuRychle(t, *prvky);
     SetZmeneno(true);
     for (tObjektHT *e : nove) e->Changed(chVlozil, 0, 0);
-    // Insertion puts an element into the working layer; these copies belong to the new one.
+    // The copies belong to the new layer even where the project's list does not hold it yet.
     for (tObjektHT *e : nove) e->Vrstva = NovaVrstva;
     for (tObjektHT *e : nove) e->Changed(chPresunBodu, 0, 0);
     if (uprava) {

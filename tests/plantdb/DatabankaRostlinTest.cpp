@@ -2932,3 +2932,46 @@ TEST_F(DatabankaRostlinTest, PhotoClickedInTheStripOpensAtThatPhoto) {
     });
     TDbfDrevinyForm::UkazObrazky() = puvodni;
 }
+
+// Leaving the height, width or age field of the record editor takes the value at once: the
+// field is written in its normal form and the working record (which the growth curve's box
+// draws) has the new value before any sub-editor is opened.
+TEST_F(DatabankaRostlinTest, LeavingASizeFieldTakesItsValue) {
+    tZaznamDialogu dialogy;
+    Otevri(RostlinyProhlizece());
+    bool hotovo = false;
+    QTimer::singleShot(0, [&] {
+        QTest::keyClicks(okno->eHledat, u"tilia co"_s);
+        NaDialogu<TDreviny1Form>([&](TDreviny1Form *e) {
+            const struct {
+                QLineEdit *pole;
+                QString napsano, normalne;
+                int16_t tCharakt::*hodnota;
+                int16_t ocekavano;
+            } pripady[] = {
+                {e->zVyska, u"12,50"_s, u"12,5"_s, &tCharakt::Vyska, 1250},
+                {e->zSirka, u"7,0"_s, u"7"_s, &tCharakt::Sirka, 700},
+                {e->zVek, u"035"_s, u"35"_s, &tCharakt::Vek, 35},
+            };
+            e->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(e));
+            for (const auto &c : pripady) {
+                SCOPED_TRACE(c.napsano.toStdString());
+                QTest::mouseClick(c.pole, Qt::LeftButton);
+                QTest::keyClick(c.pole, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(c.pole, Qt::Key_Delete);
+                QTest::keyClicks(c.pole, c.napsano);
+                QTest::keyClick(c.pole, Qt::Key_Tab);
+                EXPECT_EQ(c.pole->text(), c.normalne);
+                EXPECT_EQ(e->Pracovni().Cha.*c.hodnota, c.ocekavano);
+            }
+            hotovo = true;
+            e->done(QDialog::Rejected);
+        });
+        QTest::keyClick(okno->eHledat, Qt::Key_Return);
+        okno->done(ModalniVysledek::mrOk);
+    });
+    okno->Prochazej();
+    EXPECT_TRUE(hotovo);
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+}

@@ -182,8 +182,8 @@ TEST(TabulkaVrstev, EveryWayAnElementGetsItsLayerKeepsItInTheProjectsTable) {
              zdroj.pr.Select(z, &zdroj.okno, true);
              zdroj.pr.CopyToClipboard();
              const int pred = s.pr.VsechnyPrvky.Count();
-             // Pasted elements join the working layer.
-             s.pr.PracovniVrstva = 3;
+             // A pasted element keeps its own layer whatever layer the user works in.
+             s.pr.PracovniVrstva = 4;
              s.pr.PasteFromClipboard(&s.okno);
              s.pr.PracovniVrstva = 0;
              EXPECT_EQ(s.pr.VsechnyPrvky.Count(), pred + 1);

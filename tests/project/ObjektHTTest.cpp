@@ -118,7 +118,10 @@ TEST_F(tSProjektem, VisibilityAndLockNeverMoveTheElement) {
     o->Vrstva = 1;
     EXPECT_FALSE(o->JeViditelny(&projekt, &vid));
 
-    // Inserting puts the element into the working layer.
+    // Inserting keeps a layer the project has; only one it lacks gives way to the working layer.
+    o->Changed(chVlozil, 0, 0);
+    EXPECT_EQ(o->Vrstva, 1);
+    o->Vrstva = int16_t(projekt.Vrstvy.Count());
     o->Changed(chVlozil, 0, 0);
     EXPECT_EQ(o->Vrstva, 2);
     o->NahradVrstvu(2, 4);

@@ -1484,6 +1484,10 @@ TEST_F(HlavniOknoPlan, CopyPasteAndDuplicateByKeysGiveFreshIdsAndOneUndoStepEach
     vzor->Y = 2;
     vzor->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
     ASSERT_GE(p->VsechnyPrvky.Add(vzor), 0);
+    // The flag lies in a layer other than the one the user works in: its copies keep its layer.
+    while (p->Vrstvy.Count() < 3) p->Vrstvy.Add(std::make_unique<tVrstvaObj>());
+    vzor->Vrstva = 2;
+    p->PracovniVrstva = 1;
     QWidget *pb = plan->PaintBox();
     pb->repaint();
     QCoreApplication::processEvents();
@@ -1526,6 +1530,7 @@ TEST_F(HlavniOknoPlan, CopyPasteAndDuplicateByKeysGiveFreshIdsAndOneUndoStepEach
     EXPECT_EQ(poVlozeni[1].x, 1);
     EXPECT_EQ(poVlozeni[1].y, 2);
     EXPECT_TRUE(poVlozeni[1].vybrany);
+    EXPECT_EQ(p->VsechnyPrvky.GetItem(1)->Vrstva, 2) << "the pasted copy went to the working layer";
     EXPECT_TRUE(p->Zmeneno());
     EXPECT_EQ(p->UndoZaznamy.Count(), undoPred + 1);
     // Pasting again gives a third set with an id of its own.
@@ -1554,6 +1559,7 @@ TEST_F(HlavniOknoPlan, CopyPasteAndDuplicateByKeysGiveFreshIdsAndOneUndoStepEach
     EXPECT_DOUBLE_EQ(poDuplikaci[1].x, 2);
     EXPECT_DOUBLE_EQ(poDuplikaci[1].y, 1);
     EXPECT_TRUE(poDuplikaci[1].vybrany);
+    EXPECT_EQ(p->VsechnyPrvky.GetItem(1)->Vrstva, 2) << "the duplicate went to the working layer";
     QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(stav(p->VsechnyPrvky).size(), 1u);
 

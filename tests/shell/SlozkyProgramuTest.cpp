@@ -293,13 +293,14 @@ TEST_F(Slozky, MissingFoldersAreReportedAndReplaced) {
     Soubor(koren + "soubor");  // a file where the autosave folder's parent should be
     ini.DirProjects = "a|b";
     SetUpDataFolders(ini, config);
-    EXPECT_EQ(SlozkaTextur, SlozkaProgramu);
+    // The program's own texture folder stands in: the hatches and crown shapes are found.
+    EXPECT_EQ(SlozkaTextur, SlozkaProgramu + "Textury/");
     EXPECT_EQ(SlozkaDat, SlozkaProgramu + "Data/");
     EXPECT_EQ(SlozkaAutoSave, SlozkaTemp);
     EXPECT_EQ(SlozkaProjektu, SlozkaProgramu);  // "a|b" is no folder: the folder it would lie in
     const QStringList ocekavane = {
         "V nastavení programu je zadaná složka s texturami \"/neni/textury/\". Nemohu ji najít, použiji proto \"" +
-            SlozkaProgramu + "\". Zkontrolujte prosím nastavení.",
+            SlozkaProgramu + "Textury/\". Zkontrolujte prosím nastavení.",
         "V nastavení programu je zadaná složka s daty \"" + SlozkaProgramu + "chybi/\". Nemohu ji najít, použiji proto \"" +
             SlozkaProgramu + "Data/\". Zkontrolujte prosím nastavení.",
         "Nepodařilo se vytvořit složku \"" + koren + "soubor/autosave/\".",

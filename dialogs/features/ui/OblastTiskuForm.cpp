@@ -203,10 +203,9 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget *parent) : TVecForm(parent) {
             [this, barva] { barva(eBarvaRamecku, BarvaRameckuZmenena, false); });
     connect(ePozadiBarva, &QPushButton::clicked, this, [this, barva] { barva(ePozadiBarva, PozadiBarvaZmenena, true); });
     connect(aVrstvy, &QToolButton::clicked, this, [this] {
-        if (TRozvrzeniTiskuForm::OtevritVrstvy) {
-            tPresypaciHodiny hodiny;
+        // No hourglass: the layer dialog waits for the user.
+        if (TRozvrzeniTiskuForm::OtevritVrstvy)
             TRozvrzeniTiskuForm::OtevritVrstvy(Projekt(), QStringLiteral("Oblast tisku"), TempViditelneVrstvy);
-        }
     });
 }
 

@@ -873,10 +873,11 @@ void TRostlinaForm::InvKodJenProCteni(bool jenProCteni) {
 
 void TRostlinaForm::NastavFotografie() {
     // Photos are named after the survey code of one element: with several edited at once the
-    // page has nothing to bind to, and its tab is not offered.
-    Pages->setTabVisible(Pages->indexOf(pFotografie), JednaRostlina());
+    // page has nothing to bind to, and an element that keeps no photos (a flower) has none to
+    // show: its tab is not offered.
     tFotografieKPrvkuSeznam *seznam = nullptr;
     if (JednaRostlina() && v->GetItem(0)) seznam = v->GetItem(0)->DejFotografieKPrvkuSeznam();
+    Pages->setTabVisible(Pages->indexOf(pFotografie), seznam != nullptr);
     if (seznam == fVazaneFotografie && Projekt() == fVazanyProjekt) return;
     fVazaneFotografie = seznam;
     fVazanyProjekt = Projekt();

@@ -213,7 +213,8 @@ TRadovaVysadbaForm::TRadovaVysadbaForm(QWidget *parent)
     eTypVysadby->setObjectName(QStringLiteral("eTypVysadby"));
     eTypVysadby->addItems({QStringLiteral("alejová výsadba"), QStringLiteral("volně rostoucí živý plot"),
                            QStringLiteral("stříhaný živý plot"), QStringLiteral("popínavé rostliny")});
-    fObecne->insertRow(1, QStringLiteral("&Typ výsadby:"), eTypVysadby);
+    // Below the two names of the plant, not between them.
+    fObecne->insertRow(2, QStringLiteral("&Typ výsadby:"), eTypVysadby);
     PridejSpon(QString(), QStringLiteral("ks/m:"),
                {QStringLiteral("1"), QStringLiteral("1,5"), QStringLiteral("2"), QStringLiteral("2,5"),
                 QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),

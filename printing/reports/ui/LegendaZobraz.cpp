@@ -34,7 +34,6 @@
 #include "core/Chyby.h"
 #include "core/Slozky.h"
 #include "core/Dialogy.h"
-#include "core/Kodovani.h"
 #include "core/Stream.h"
 #include "core/UNISoubory.h"
 #include "core/UNIZpravy.h"
@@ -143,7 +142,8 @@ void UlozLegendu_Txt(tProjekt *projekt) {
     if (QFileInfo::exists(soubor) &&
         UNI::DotazAnoNeStorno(QStringLiteral("Soubor %1 již existuje. Chcete jej přepsat?").arg(soubor)) != 1)
         return;
-    const QByteArray bajty = Kodovani::Na1250(leg->GetAsString(projekt, filtr == 2 ? 2 : 1));
+    // UTF-8, as every other export writes text: a Linux editor shows the Czech letters whole.
+    const QByteArray bajty = leg->GetAsString(projekt, filtr == 2 ? 2 : 1).toUtf8();
     // Replaced whole: a failed write leaves the file that was there.
     UNI::NahradSouborBezpecne(soubor, [&](TStream &s) { s.WriteBuffer(bajty.constData(), bajty.size()); }, false);
 }

@@ -168,12 +168,11 @@ void TPrehledKveteniForm::KresliMesice(QPainter &p, const QRect &bunka, const tP
             text = QStringLiteral("%1.").arg(m);
         } else if (z->MesicKveteVPohledu(m)) {
             // A month without a colour of its own (code 255) is framed on the cell's
-            // background and left unmarked: the mark stands for a known flower colour.
+            // background with the mark, as the printed report and the workbook show it: the
+            // mark says the plant flowers, the fill only what colour.
             const TAlphaColor barva = z->HlavniBarvaKvetuBgra(m);
-            if (barva != 0) {
-                vypln = BarvaZBgra(barva);
-                text = n.ZnakKveteni;
-            }
+            if (barva != 0) vypln = BarvaZBgra(barva);
+            text = n.ZnakKveteni;
             p.setPen(ramecek);
             p.setBrush(vypln);
             p.drawRect(QRect(r.left(), r.top(), r.width() - 1, r.height()));

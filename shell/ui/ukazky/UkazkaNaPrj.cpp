@@ -406,9 +406,13 @@ int main(int argc, char **argv) {
             e->SetIdPrvku(rozvrzeni ? seznam.DejVolneIdPrvku() : p->VsechnyPrvky.Count() + 1);
             posledni = pp;
             seznam.Add(e.release());
+            // As after the user draws it: the element works out what follows from its shape
+            // and values (a row's plants along its length, a group's area).
+            pp->Changed(chPresunBodu, 0, 0);
         } else if (druh == QLatin1String("cesta")) {
             auto *cesta = Prvek<tCesta>(p.get(), c, 0xF003);
             cesta->Sirka = sirka;
+            cesta->Changed(chPresunBodu, 0, 0);
             posledni = cesta;
         } else if (druh == QLatin1String("plocha")) posledni = Prvek<tZpevnenaPlocha>(p.get(), c, 0xF00B);
         else if (druh == QLatin1String("jezirko")) posledni = Prvek<tJezirko>(p.get(), c, 0xF00B);

@@ -559,6 +559,7 @@ void TZkouseniForm::UkazFotku(const QString &aSoubor) {
 }
 
 void TZkouseniForm::NastavMeritko(double aMeritko) {
+    fPrizpusobeno = false;
     fMeritko = std::clamp(aMeritko, 0.05, 2.0);
     if (fFotka.isNull()) {
         imgFotka->clear();
@@ -578,6 +579,8 @@ void TZkouseniForm::Prizpusob() {
         m = std::min({1.0, double(v.width()) / fFotka.width(), double(v.height()) / fFotka.height()});
     }
     NastavMeritko(m);
+    // A fitted photo stays fitted as the window is resized, until the user zooms it.
+    fPrizpusobeno = true;
 }
 
 void TZkouseniForm::Posun(int aKrok) {
@@ -664,6 +667,7 @@ bool TZkouseniForm::eventFilter(QObject *o, QEvent *e) {
             return true;
         }
     }
+    if (o == sbFotka->viewport() && e->type() == QEvent::Resize && fPrizpusobeno && !fFotka.isNull()) Prizpusob();
     if (o == sbFotka->viewport() || o == imgFotka) {
         switch (e->type()) {
         case QEvent::Wheel:

@@ -116,6 +116,7 @@ private:
     QTimer *fOdpocet, *fZpozdeni;
     QImage fFotka;
     double fMeritko = 1;
+    bool fPrizpusobeno = false;  // the photo is fitted to the view and follows its size
     std::vector<tFotka *> fFotkyStripu;
     // The photo shown (from the strip or the first of the plant), where Ctrl+Right and Ctrl+Left
     // go on from.

@@ -99,6 +99,7 @@ TEST_F(DxfKatalog, ListLinesUnitsAndBadLines) {
     radky << Radek({{0, "A2D"}, {3, "mm "}, {11, "P1"}, {12, "Prvni"}, {23, "1"}, {24, "10,5"}, {25, "20"}}, 26)
           << Radek({{0, "B"}, {3, ""}, {11, "P2"}, {23, "x"}})
           << Radek({{0, "C"}, {11, "P3"}, {23, "1"}, {24, "nic"}})
+          << Radek({{0, "E"}, {11, "P6"}, {23, "1"}, {24, "1"}, {25, "zadne"}})
           << QString()
           << Radek({{0, "D"}, {3, "Cm"}, {9, "DM"}, {1, "5"}, {2, "6"}, {7, "100"}, {8, "200"}, {11, "P4"}, {23, "1"},
                     {24, "10"}, {25, "20"}, {26, "3"}})
@@ -107,7 +108,8 @@ TEST_F(DxfKatalog, ListLinesUnitsAndBadLines) {
     k.PridejVyrobce(QStringLiteral("Saternus"), sat, DxfWebVyrobce_Saternus);
     k.NaplnDatabazi();
     // A line of 26 fields is a product with no 3D height; "x" in field 23 is none; the line
-    // whose number does not convert is told and left out, the lines after it still read.
+    // whose number does not convert is left out, the lines after it still read; the file's
+    // bad lines are told in one box, not one box each at every start.
     ASSERT_EQ(k.Count(), 2);
     const tDxfHotovyObjekt *p1 = k.GetItem(0);
     EXPECT_EQ(p1->IdVyrobku, "P1");
@@ -122,6 +124,7 @@ TEST_F(DxfKatalog, ListLinesUnitsAndBadLines) {
     EXPECT_EQ(p4->RefBod3D_Z, 3.0);
     ASSERT_EQ(dialogy.zaznamy.size(), 1u);
     EXPECT_TRUE(dialogy.zaznamy[0].text.contains("nic"));
+    EXPECT_TRUE(dialogy.zaznamy[0].text.contains(QStringLiteral("vynecháno chybných řádků: 2."))) << qPrintable(dialogy.zaznamy[0].text);
 }
 
 TEST_F(DxfKatalog, FilterPreviewsAndWebPages) {

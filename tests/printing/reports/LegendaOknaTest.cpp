@@ -26,7 +26,6 @@
 #include "PomocneSeznamu.h"
 #include "canvas/obrazky/JpgZapis.h"
 #include "common/ZaznamDialogu.h"
-#include "core/Kodovani.h"
 #include "core/Slozky.h"
 #include "plantdb/ui/FotografieRostliny.h"
 #include "printing/reports/PripojeneFotky.h"
@@ -292,7 +291,7 @@ TEST(PlantListWindow, PlantListFileForTheOutsideProgram) {
     EXPECT_TRUE(QFileInfo(f.DodPath).isDir());
 }
 
-TEST(PlantListCommands, SavesTheListAsWindows1250Text) {
+TEST(PlantListCommands, SavesTheListAsUtf8Text) {
     tProjektSeznamu p;
     p.Cislo(4, 1);
     p.Strom(4, false);
@@ -315,8 +314,8 @@ TEST(PlantListCommands, SavesTheListAsWindows1250Text) {
     LegendaProjektu::UlozLegendu_Txt(&p.projekt);
     EXPECT_EQ(navrh, QStringLiteral("zahrada"));
     EXPECT_EQ(slozkaNavrhu, dir.path());
-    const QByteArray ocekavano = Kodovani::Na1250(QStringLiteral("Číslo\tVědecký název rostliny\tNárodní název rostliny\tNové\tStávající\tCelkem\r\n"
-                                                                 "1\tSalvia nemorosa\tšalvěj hajní\t0\t1\t1\r\n"));
+    const QByteArray ocekavano = QStringLiteral("Číslo\tVědecký název rostliny\tNárodní název rostliny\tNové\tStávající\tCelkem\r\n"
+                                                "1\tSalvia nemorosa\tšalvěj hajní\t0\t1\t1\r\n").toUtf8();
     EXPECT_EQ(CtiSoubor(volba), ocekavano);
     EXPECT_TRUE(dialogy.Texty().isEmpty());
 
@@ -324,7 +323,7 @@ TEST(PlantListCommands, SavesTheListAsWindows1250Text) {
     filtr = 2;
     LegendaProjektu::UlozLegendu_Txt(&p.projekt);
     EXPECT_EQ(CtiSoubor(dir.filePath(QStringLiteral("seznam.bak"))), ocekavano);
-    EXPECT_TRUE(CtiSoubor(volba).startsWith(Kodovani::Na1250(QStringLiteral("Číslo Vědecký"))));
+    EXPECT_TRUE(CtiSoubor(volba).startsWith(QStringLiteral("Číslo Vědecký").toUtf8()));
     EXPECT_TRUE(dialogy.Texty().isEmpty());
 
     // A name without extension whose ".txt" exists asks; No leaves the file.
@@ -378,7 +377,7 @@ TEST(PlantListCommands, SavingTheListAgainLeavesTheProjectsBackupAlone) {
     // The old list is kept beside, under its whole name; the new one is in its place.
     EXPECT_EQ(CtiSoubor(dir.filePath(QStringLiteral("zahrada.txt.bak"))), prvni);
     EXPECT_NE(CtiSoubor(seznam), prvni);
-    EXPECT_TRUE(CtiSoubor(seznam).startsWith(Kodovani::Na1250(QStringLiteral("Číslo Vědecký"))));
+    EXPECT_TRUE(CtiSoubor(seznam).startsWith(QStringLiteral("Číslo Vědecký").toUtf8()));
 }
 
 // The real save dialog of a project never saved: its default name, among the projects rather

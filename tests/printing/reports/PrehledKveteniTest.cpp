@@ -356,10 +356,15 @@ TEST_F(PrehledKveteni_, GrafMesicuNaPixelech) {
     const QRect duben = TPrehledKveteniForm::MesicVBunce(bunka, 4);
     EXPECT_EQ(pocet(aster, duben, qRgb(255, 255, 255)), (duben.width() - 2) * 22);
     EXPECT_EQ(aster.pixel(duben.right(), 12), qRgb(255, 0, 0));
-    // Malus in April (code 255): framed on the white background, without the mark.
+    // Malus in April (code 255): framed on the white background with the mark in black, as
+    // the printed report and the workbook show it.
     const QImage malus = obrazek(k[1]);
     EXPECT_EQ(malus.pixel(duben.left(), 12), qRgb(255, 0, 0));
-    EXPECT_EQ(pocet(malus, duben, qRgb(255, 255, 255)), (duben.width() - 2) * 22);
+    EXPECT_GT(pocet(malus, duben, qRgb(255, 255, 255)), (duben.width() - 2) * 22 / 2);
+    int tmave = 0;
+    for (int y = duben.top() + 1; y < duben.bottom(); ++y)
+        for (int x = duben.left() + 1; x < duben.right(); ++x) tmave += qGray(malus.pixel(x, y)) < 100;
+    EXPECT_GT(tmave, 0) << "no mark in a flowering month without its own colour";
     // Light pink in May: the mark in black, never white on it.
     const QRect kvetenMalus = TPrehledKveteniForm::MesicVBunce(bunka, 5);
     const QColor ruzova = QColor::fromRgba(Barva::PaletaBgra[kRuzova]);

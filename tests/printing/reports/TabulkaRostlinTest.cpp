@@ -27,6 +27,14 @@ TEST(ProjectPlantTable, PlantsAreFoundAgainAfterTheDatabankChanged) {
     p.Strom(3, false);      // Hedera helix
     p.Rada(4, true, 12);    // Salvia nemorosa
     p.Strom(0, true);       // Tilia cordata, left out of the new databank
+    // Picea carries a number given by hand; the others are numbered by the program.
+    tCislovaniRostlinZaklad *cislovani = p.projekt.DejCislovani();
+    ASSERT_TRUE(cislovani);
+    tNastaveniCislovani nastaveni = cislovani->Nastaveni();
+    nastaveni.VlastniCislovani = true;
+    cislovani->NastavNastaveni(nastaveni);
+    p.projekt.CislaVlastni.PridejPolozku(1, 7);
+    p.projekt.PrepocitejCislaRostlin();
     TMemoryStream m;
     p.projekt.Put(m);
 
@@ -53,5 +61,22 @@ TEST(ProjectPlantTable, PlantsAreFoundAgainAfterTheDatabankChanged) {
                                            QStringLiteral("Salvia nemorosa"), QStringLiteral("Tilia cordata")}));
     // The plant the databank lost lives on in the project's own list.
     EXPECT_GE(znovu.VsechnyPrvky.GetItem(3)->DejRostlinu(), kPrvniRostlinaProjektu);
+
+    // The numbers the labels show, looked up by each element's plant: the hand-given number
+    // stays with Picea, every plant has one, and they are what the plant list works out.
+    auto cisloPrvku = [&](const tCislaRostlin &cisla, int i) {
+        const int j = cisla.NajdiPoradi_Nesetrideno(int16_t(znovu.VsechnyPrvky.GetItem(i)->DejRostlinu()));
+        return j < 0 ? -1 : cisla[j]->Cislo;
+    };
+    EXPECT_EQ(cisloPrvku(znovu.Cisla, 0), 7) << "Picea lost its number given by hand";
+    tCislaRostlin otevreno;
+    otevreno.CopyFrom(znovu.Cisla);
+    znovu.PrepocitejCislaRostlin();
+    for (int i = 0; i < znovu.VsechnyPrvky.Count(); ++i) {
+        SCOPED_TRACE(nazvy[size_t(i)].toStdString());
+        EXPECT_GT(cisloPrvku(otevreno, i), 0);
+        EXPECT_EQ(cisloPrvku(otevreno, i), cisloPrvku(znovu.Cisla, i));
+    }
+    EXPECT_EQ(znovu.CislaVlastni.Count(), 1);
     znovu.VsechnyPrvky.FreeObjectsAndClear();
 }

@@ -504,6 +504,14 @@ TEST(RozvrzeniFormNahledy, OkDropsTheViewPreviewsWhenTheLayersMayDiffer) {
         {"layer dialog visited", true, true, true, true, true},
         {"Storno after both", false, true, true, false, false},
     };
+    // The layer dialog waits for the user without the busy cursor.
+    tZaznamDialogu zaznam;
+    int hodinyVeVrstvach = -1;
+    auto predchozi = std::exchange(TRozvrzeniTiskuForm::OtevritVrstvy,
+                                   [&](tProjekt *, const QString &, tViditelnostVrstev &) {
+                                       hodinyVeVrstvach = zaznam.hodiny;
+                                       return true;
+                                   });
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.popis);
         tProjekt pr;
@@ -517,13 +525,16 @@ TEST(RozvrzeniFormNahledy, OkDropsTheViewPreviewsWhenTheLayersMayDiffer) {
         (c.individualni ? f.eVrstvyIndividualni : f.eVrstvyGlobalni)->click();
         if (c.vrstvy) {
             ASSERT_TRUE(f.aVrstvy->isEnabled());
+            hodinyVeVrstvach = -1;
             f.aVrstvy->click();
+            EXPECT_EQ(hodinyVeVrstvach, 0);
         }
         if (c.ok) f.btnOk->click();
         else f.reject();
         EXPECT_EQ(f.result(), c.ok ? ModalniVysledek::mrOk : ModalniVysledek::mrCancel);
         EXPECT_EQ(v->Nahled.isNull(), c.zruseny);
     }
+    TRozvrzeniTiskuForm::OtevritVrstvy = std::move(predchozi);
 }
 
 }  // namespace
@@ -836,3 +847,53 @@ TEST(ExportPdfForm, OpenAfterExportTellsWhenNoViewerTookTheFile) {
 }
 
 }  // namespace
+
+#include <pwd.h>
+#include <unistd.h>
+
+// The author proposed for the PDF is the account's name also where the environment names
+// nobody (a program started by the desktop or a service may have no $USER).
+TEST(ExportPdfForm, AuthorIsTheAccountsNameWithoutUserInTheEnvironment) {
+    const QByteArray user = qgetenv("USER"), logname = qgetenv("LOGNAME");
+    qunsetenv("USER");
+    qunsetenv("LOGNAME");
+    passwd *pw = getpwuid(getuid());
+    ASSERT_NE(pw, nullptr);
+    const QString plne = QString::fromLocal8Bit(pw->pw_gecos ? pw->pw_gecos : "").section(QLatin1Char(','), 0, 0).trimmed();
+    const QString ocekavane = plne.isEmpty() ? QString::fromLocal8Bit(pw->pw_name) : plne;
+    auto a = Rozvrzeni("A", 10, 10, 10, 10);
+    tRozvrzeniTiskuSeznamSerazeny seznam{{a.get()}};
+    tProjekt pr;
+    TExportPdfForm f;
+    f.Nastav(seznam, &pr, false);
+    if (!user.isNull()) qputenv("USER", user);
+    if (!logname.isNull()) qputenv("LOGNAME", logname);
+    EXPECT_FALSE(f.eAutor->text().isEmpty());
+    EXPECT_EQ(f.eAutor->text(), ocekavane);
+}
+
+// "Upravit parametry..." confirmed with OK ends the edit as the layout list does: the project's
+// operation is closed, so what follows an operation (the 3D pictures, the menus) catches up.
+TEST(ExportPdfForm, EditedParametersEndTheOperation) {
+    auto a = Rozvrzeni("A", 10, 10, 10, 10);
+    tRozvrzeniTiskuSeznamSerazeny seznam{{a.get()}};
+    tProjekt pr;
+    TExportPdfForm f;
+    f.Nastav(seznam, &pr, false);
+    f.show();
+    const int32_t pred = pr.CisloPosledniOperace;
+    bool potvrzeno = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *d = qobject_cast<TRozvrzeniTiskuForm *>(QApplication::activeModalWidget())) {
+            QTest::mouseClick(d->btnOk, Qt::LeftButton);
+            potvrzeno = true;
+        }
+    });
+    QTest::mouseClick(f.btnParametry, Qt::LeftButton);
+    ASSERT_TRUE(potvrzeno);
+    EXPECT_TRUE(pr.Zmeneno());
+    // The layout dialog's OK ends its own operation; the change mark that the export dialog
+    // adds afterwards is ended too (as the layout list does), so no operation stays open.
+    EXPECT_EQ(pr.CisloPosledniOperace, pred + 2);
+    EXPECT_EQ(f.btnStorno->text(), QStringLiteral("Zavřít"));
+}

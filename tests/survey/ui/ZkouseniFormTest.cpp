@@ -31,13 +31,14 @@ struct tOknoZkouseni {
     std::shared_ptr<tMalaDatabanka> db;
     tGenerator gen{41};
     std::unique_ptr<TZkouseniForm> f;
-    explicit tOknoZkouseni(std::vector<tMalaDatabanka::tZaznam> z = RadaRostlin(25), QWidget *vlastnik = nullptr) {
+    explicit tOknoZkouseni(std::vector<tMalaDatabanka::tZaznam> z = RadaRostlin(25), QWidget *vlastnik = nullptr,
+                           QSize fotka = QSize(400, 300)) {
         db = std::make_shared<tMalaDatabanka>(std::move(z));
         db->SlozkaFotek = slozka.path() + QLatin1Char('/');
         // Every plant's photos exist as small pictures.
         for (int i = 0; i < db->Pocet(); ++i)
             for (int n = 0; n < 2; ++n) {
-                QImage obr(400, 300, QImage::Format_RGB32);
+                QImage obr(fotka, QImage::Format_RGB32);
                 obr.fill(qRgb(10 * (i % 20), 100, 50 * n));
                 obr.save(db->SlozkaFotek + QStringLiteral("%1_%2.png").arg(i).arg(n));
             }
@@ -332,7 +333,8 @@ TEST(ZkouseniForm, EnlargedToTheMainWindowAtStart) {
 }
 
 TEST(ZkouseniForm, LearningAndZoom) {
-    tOknoZkouseni o;
+    // Photos larger than the view, so that fitting them shrinks them.
+    tOknoZkouseni o(RadaRostlin(25), nullptr, QSize(1600, 1200));
     TZkouseniForm &f = *o.f;
     f.Nastav(false);
     f.show();
@@ -376,7 +378,20 @@ TEST(ZkouseniForm, LearningAndZoom) {
     // Fitting never enlarges and fits the view.
     f.aCely->trigger();
     const QSize v = f.sbFotka->viewport()->size();
-    EXPECT_DOUBLE_EQ(f.Meritko(), std::min({1.0, v.width() / 400.0, v.height() / 300.0}));
+    EXPECT_DOUBLE_EQ(f.Meritko(), std::min({1.0, v.width() / 1600.0, v.height() / 1200.0}));
+    // A fitted photo follows the window's size; once zoomed it keeps its scale.
+    const double predZmenou = f.Meritko();
+    f.resize(f.minimumSizeHint().expandedTo(f.minimumSize()));
+    QCoreApplication::processEvents();
+    const QSize mensi = f.sbFotka->viewport()->size();
+    const double ocekavane = std::min({1.0, mensi.width() / 1600.0, mensi.height() / 1200.0});
+    ASSERT_LT(ocekavane, predZmenou) << "the smaller window must call for a smaller photo";
+    EXPECT_DOUBLE_EQ(f.Meritko(), ocekavane);
+    f.aZmensit->trigger();
+    const double zmenseno = f.Meritko();
+    f.resize(f.width() + 100, f.height() + 80);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(f.Meritko(), zmenseno);
     // Learning closes at once.
     f.close();
     EXPECT_FALSE(f.isVisible());

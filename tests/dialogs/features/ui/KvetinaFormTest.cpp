@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <cstring>
@@ -256,5 +257,22 @@ TEST(KvetinaForm, FlowersOfDifferentPerennialsGetOneHeight) {
         SCOPED_TRACE(i);
         EXPECT_EQ(k.p[i]->r.Vyska, 70);
         EXPECT_EQ(k.p[i]->r.Rost, i == 1 ? 1 : 0);
+    }
+}
+
+// A flower keeps no photos: its dialog offers no "Fotografie" page, alone or with others.
+TEST(KvetinaForm, NoPhotoPageForAFlower) {
+    tDatabankaKvetin db;
+    for (int pocet : {1, 2}) {
+        SCOPED_TRACE(pocet);
+        Kvetiny k(pocet);
+        TKvetinaForm f;
+        f.Nastav(&k.v, nullptr, false);
+        f.show();
+        QStringList zalozky;
+        for (int i = 0; i < f.Pages->count(); ++i)
+            if (f.Pages->isTabVisible(i)) zalozky << f.Pages->tabText(i);
+        EXPECT_FALSE(zalozky.contains(QStringLiteral("Fotografie"))) << qPrintable(zalozky.join(QStringLiteral(", ")));
+        EXPECT_FALSE(zalozky.isEmpty());
     }
 }

@@ -290,11 +290,14 @@ TEST(OblastTiskuForm, ViditelnostVrstevJedneOblasti) {
     struct tVolani {
         int pocet = 0;
         QString titulek;
+        int hodiny = -1;  // the hourglass while the layer dialog waits for the user
     } volani;
+    tZaznamDialogu zaznam;
     auto predchozi = std::exchange(TRozvrzeniTiskuForm::OtevritVrstvy,
                                    [&](tProjekt *, const QString &titulek, tViditelnostVrstev &vrstvy) {
                                        ++volani.pocet;
                                        volani.titulek = titulek;
+                                       volani.hodiny = zaznam.hodiny;
                                        vrstvy.NastavViditelnost(7, true);
                                        return true;
                                    });
@@ -311,6 +314,7 @@ TEST(OblastTiskuForm, ViditelnostVrstevJedneOblasti) {
         QTest::mouseClick(d.f.aVrstvy, Qt::LeftButton);
         EXPECT_EQ(volani.pocet, 1);
         EXPECT_EQ(volani.titulek, QStringLiteral("Oblast tisku"));
+        EXPECT_EQ(volani.hodiny, 0) << "the busy cursor stayed while the layer dialog waited";
         EXPECT_FALSE(p.oblasti[0]->ViditelneVrstvy.JeViditelna(7)) << "the area changes only on OK";
         if (potvrdit) d.f.OK->click();
         else d.f.reject();

@@ -103,6 +103,17 @@ TEST(UlozeniObrazku, OdskrtnutiAZpetVratiUlozenyObrazek) {
     EXPECT_FALSE(t.o.VlozenyObrazek.UlozitDoProjektu());
     EXPECT_TRUE(PoUlozeni(t.o).isEmpty());
     EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+
+    // Ticked again in a later dialog: the picture is read anew from the file as it is now,
+    // not the bytes the element kept before it was unticked.
+    const QByteArray nova = Png(3, 3, Qt::blue);
+    Zapis(t.soubor, nova);
+    t.Otevri();
+    t.Klik();
+    EXPECT_TRUE(t.Ulozit()->isChecked());
+    QTest::mouseClick(t.f->OK, Qt::LeftButton);
+    EXPECT_TRUE(t.o.VlozenyObrazek.UlozitDoProjektu());
+    EXPECT_EQ(PoUlozeni(t.o), nova);
 }
 
 TEST(UlozeniObrazku, BezZdrojovehoSouboruZustaneVProjektu) {
@@ -158,5 +169,29 @@ TEST(UlozeniObrazku, PoskozenyPripojenyObrazekJmenujeSoubor) {
         const QString zacatek = QStringLiteral("Při otevírání připojeného obrázku (%1) došlo k chybě (").arg(cesta);
         EXPECT_TRUE(chyby[0].startsWith(zacatek)) << chyby[0].toStdString();
         if (*c.duvod) EXPECT_EQ(chyby[0], zacatek + QString::fromUtf8(c.duvod) + QStringLiteral(")."));
+
+        // The same bytes kept in the project: the message names the file the picture came
+        // from too, not an empty "()".
+        // The project's record as a save writes it, with these bytes in place of a sound picture's.
+        Zapis(cesta, png);
+        tVlozenyObrazek vzor;
+        vzor.NastavSoubor(cesta);
+        vzor.NastavUlozitDoProjektu(true);
+        ASSERT_TRUE(vzor.MaData());
+        TMemoryStream zaznam;
+        vzor.Put(zaznam);
+        QByteArray b = zaznam.Data();
+        b.chop(png.size() + 4);
+        const int32_t n = int32_t(c.data.size());
+        b.append(reinterpret_cast<const char *>(&n), 4);
+        b.append(c.data);
+        TMemoryStream m(b);
+        tVlozenyObrazek ulozeny;
+        ulozeny.Get(m);
+        tPlatnoChybyPriVykreslovani chybyUlozeneho;
+        const tObrazek *u = ulozeny.DejObrazekAZamkni(false, &chybyUlozeneho, false, 0, 255, false, 0, false);
+        ulozeny.OdemkniObrazek(u);
+        ASSERT_EQ(chybyUlozeneho.size(), 1);
+        EXPECT_TRUE(chybyUlozeneho[0].startsWith(zacatek)) << chybyUlozeneho[0].toStdString();
     }
 }

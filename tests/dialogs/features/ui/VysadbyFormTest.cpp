@@ -361,3 +361,17 @@ TEST(Vysadby, MinulyMulcovaciMaterialProjektu) {
     EXPECT_EQ(r.p[0]->r.MulcovaniNazevMaterialu, QStringLiteral("kůra modřínová"));
     EXPECT_EQ(s.p[0]->r.MulcovaniNazevMaterialu, QStringLiteral("kůra modřínová"));
 }
+
+// The row's kind stands below the plant's two names, which stay together as in every plant
+// dialog.
+TEST(RadovaVysadbaForm, TypVysadbyPodNazvy) {
+    tDatabankaVysadeb db;
+    Sestava<tRadovaVysadba> r(1);
+    TRadovaVysadbaForm f;
+    f.Nastav(&r.v, nullptr, false);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const auto y = [&](QWidget *w) { return w->mapTo(&f, QPoint(0, 0)).y(); };
+    EXPECT_LT(y(f.eLat), y(f.eCes));
+    EXPECT_LT(y(f.eCes), y(f.eTypVysadby));
+}
