@@ -67,26 +67,26 @@ QString Text(const QString &soubor) {
 QString PdfText(const QString &pdf) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    return p.waitForFinished(20000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+    return p.waitForFinished(-1) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
 }
 
 // The shared strings of a workbook, through unzip.
 QString XlsxText(const QString &xlsx) {
     QProcess p;
     p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/sharedStrings.xml")});
-    return p.waitForFinished(20000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+    return p.waitForFinished(-1) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
 }
 
 QString Spust(const QString &program, const QStringList &argumenty) {
     QProcess p;
     p.start(program, argumenty);
-    return p.waitForFinished(20000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+    return p.waitForFinished(-1) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
 }
 
 QByteArray ZeZipu(const QString &soubor, const QString &jmeno) {
     QProcess p;
     p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), soubor, jmeno});
-    return p.waitForFinished(20000) ? p.readAllStandardOutput() : QByteArray();
+    return p.waitForFinished(-1) ? p.readAllStandardOutput() : QByteArray();
 }
 
 // The paragraphs of an ODF text or the cells of an ODF sheet as odfpy reads them.
