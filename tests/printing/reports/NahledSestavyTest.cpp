@@ -250,6 +250,41 @@ TEST(NahledSestavy, ExportButtonsWriteTheChosenFilesWithTheReportsTexts) {
     EXPECT_EQ(f.PocetStran(), s.PocetStran());
 }
 
+// The exported PDF goes to the desktop's viewer; a desktop with no PDF viewer (its opener
+// answers 3) or a viewer that failed (4) is told, as the layouts' export tells it.
+TEST(NahledSestavy, APdfNoViewerTookIsTold) {
+    QTemporaryDir dir, bin;
+    tSestava s;
+    Sestav(s, 1);
+    TNahledSestavyForm f(s, true, 1.0);
+    tSoubory soubory;
+    const QByteArray cesta = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + cesta);
+    for (const int kod : {3, 4, 0}) {
+        SCOPED_TRACE(kod);
+        {
+            QFile o(bin.filePath(QStringLiteral("xdg-open")));
+            ASSERT_TRUE(o.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            o.write(QStringLiteral("#!/bin/sh\nexit %1\n").arg(kod).toUtf8());
+            o.close();
+            o.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        tZaznamDialogu dialogy;
+        const QString pdf = dir.filePath(QStringLiteral("n%1.pdf").arg(kod));
+        soubory.odpovedi = {pdf};
+        f.aExport[0]->trigger();
+        EXPECT_TRUE(QFile::exists(pdf));
+        if (kod == 0) {
+            EXPECT_TRUE(dialogy.zaznamy.empty());
+        } else {
+            ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+            EXPECT_TRUE(dialogy.zaznamy[0].text.contains(QStringLiteral("nepodařilo se jej otevřít"))) << dialogy.zaznamy[0].text.toStdString();
+            EXPECT_TRUE(dialogy.zaznamy[0].text.contains(pdf));
+        }
+    }
+    qputenv("PATH", cesta);
+}
+
 TEST(NahledSestavy, SpeaksTheReportLanguageChosenInTheSettings) {
     const QString puvodni = FastreportUtil::LokalizaceSestav().Jazyk;
     const int16_t puvodniNastaveni = ConfigDat::Config().JazykSestavy;
