@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <vector>
 #include <map>
 #include <cstdio>
 #include <memory>
@@ -180,6 +183,74 @@ void BM_DxflibPrazdneCallbacky(benchmark::State &state) {
     state.SetBytesProcessed(state.iterations() * QFileInfo(QString::fromStdString(cesta)).size());
 }
 BENCHMARK(BM_DxflibPrazdneCallbacky)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// A DXF 2018 drawing written by another program (Debian's ezdxf, through the generator kept
+// beside this file): about 70,000 lines, polylines, texts, hatches and inserts, some 30 MB.
+// Our reader and dxflib read it in turns, five rounds each; the medians and their ratio are
+// the result (the aim: ours at least 3.5 times faster).
+struct tCiziSoubor {
+    QTemporaryDir dir;
+    std::string cesta;
+    QString chyba;
+    tCiziSoubor() {
+        cesta = dir.filePath(QStringLiteral("cizi2018.dxf")).toStdString();
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral(HORTANA_BENCH_DIR "/dxf_cizi_vykres.py"), QString::fromStdString(cesta)});
+        if (!p.waitForFinished(-1) || p.exitCode() != 0)
+            chyba = QStringLiteral("the generator failed (python3-ezdxf installed?): ") +
+                    QString::fromLocal8Bit(p.readAllStandardError());
+    }
+};
+
+tCiziSoubor &CiziSoubor() {
+    static tCiziSoubor s;
+    return s;
+}
+
+void BM_CiziVykres2018_HortanaProtiDxflib(benchmark::State &state) {
+    const tCiziSoubor &s = CiziSoubor();
+    if (!s.chyba.isEmpty()) {
+        state.SkipWithError(s.chyba.toStdString().c_str());
+        return;
+    }
+    const QString cesta = QString::fromStdString(s.cesta);
+    using hodiny = std::chrono::steady_clock;
+    std::vector<double> nase, dxflib;
+    int64_t entit = 0;
+    for (auto _ : state) {
+        for (int kolo = 0; kolo < 5; ++kolo) {
+            auto t0 = hodiny::now();
+            {
+                tDxf d;
+                d.LoadFromFile(cesta);
+                entit = d.Entities->Count();
+                benchmark::DoNotOptimize(entit);
+            }
+            auto t1 = hodiny::now();
+            {
+                DL_CreationAdapter adapter;
+                DL_Dxf dxf;
+                const bool ok = dxf.in(s.cesta, &adapter);
+                benchmark::DoNotOptimize(ok);
+            }
+            auto t2 = hodiny::now();
+            nase.push_back(std::chrono::duration<double>(t1 - t0).count());
+            dxflib.push_back(std::chrono::duration<double>(t2 - t1).count());
+        }
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double a = median(nase), b = median(dxflib);
+    state.counters["hortana_s"] = a;
+    state.counters["dxflib_s"] = b;
+    state.counters["ratio"] = b / a;
+    state.counters["entities"] = static_cast<double>(entit);
+    state.counters["file_MB"] = QFileInfo(cesta).size() / 1e6;
+}
+BENCHMARK(BM_CiziVykres2018_HortanaProtiDxflib)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // GDAL's DXF driver reading the whole file as a child process (ogrinfo -al -so).
 void BM_GdalOgrinfo(benchmark::State &state) {

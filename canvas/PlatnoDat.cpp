@@ -201,7 +201,10 @@ void tPlatno::InitD3Fotografie(const QString &aSoubor, int aNeedX, int aNeedY, b
     if (!D3Fotografie.isNull() || aSoubor.isEmpty()) return;
     QImageReader ctecka(aSoubor, "jpeg");
     ctecka.setAutoTransform(true);
-    if (aNeedX > 0 && aNeedY > 0) ctecka.setScaledSize(QSize(aNeedX, aNeedY));
+    // The scaled size is the one before the photo's EXIF turn.
+    if (aNeedX > 0 && aNeedY > 0)
+        ctecka.setScaledSize(ctecka.transformation() & QImageIOHandler::TransformationRotate90 ? QSize(aNeedY, aNeedX)
+                                                                                              : QSize(aNeedX, aNeedY));
     D3Fotografie = ctecka.read();
 }
 

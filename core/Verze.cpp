@@ -1,4 +1,5 @@
 #include "core/Verze.h"
+#include "core/HlavickaDat.h"
 
 #include <cstring>
 
@@ -19,13 +20,15 @@ int32_t ReadVersion() { return gReadVersion; }
 
 bool ReadsAnsiStrings() { return Prom::JeVerzeAnsi(static_cast<uint16_t>(gReadVersion & 0xFFFF)); }
 
-void ZapisHlavicku(TStream &s, const char tag[3]) {
+void ZapisHlavicku(TStream &s, const char tag[3]) { ZapisHlavicku(s, tag, kPodverzeProgramu); }
+
+void ZapisHlavicku(TStream &s, const char tag[3], uint8_t podverze) {
     unsigned char h[kDelkaHlavicky] = {};
     std::memcpy(h, tag, 3);
     h[3] = 0x1A;
     h[4] = kVerzeProgramu & 0xFF;
     h[5] = kVerzeProgramu >> 8;
-    h[6] = kPodverzeProgramu;
+    h[6] = podverze;
     s.WriteBuffer(h, kDelkaHlavicky);
 }
 

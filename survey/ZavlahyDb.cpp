@@ -1,4 +1,5 @@
 #include "survey/ZavlahyDb.h"
+#include "core/HlavickaDat.h"
 
 #include <QCollator>
 #include <QDir>
@@ -127,7 +128,7 @@ void tZavlahyDbPostrikovace::Nacti(const QString &aSoubor) {
 
 void tZavlahyDbPostrikovace::Uloz(const QString &aSoubor) const {
     UNI::NahradSouborBezpecne(CestaSouboru(aSoubor), [this](TStream &s) {
-        ZapisHlavicku(s, kZnackaZavlah);
+        ZapisHlavicku(s, kZnackaZavlah, kPodverzeDat);
         Put(s);
     });
 }

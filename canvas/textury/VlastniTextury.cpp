@@ -1,4 +1,5 @@
 #include "canvas/textury/VlastniTextury.h"
+#include "core/HlavickaDat.h"
 
 #include <QDir>
 #include <QFile>
@@ -179,7 +180,7 @@ void tDefiniceVlastnichTextur::NactiZeStreamu(TStream &s, const QString &jmeno) 
 void tDefiniceVlastnichTextur::Uloz(const QString &soubor) {
     QDir().mkpath(VlastniTextury::SlozkaVlastnichTextur());
     UNI::NahradSouborBezpecne(VeSlozce(soubor), [&](TStream &s) {
-        ZapisHlavicku(s, "VT1");
+        ZapisHlavicku(s, "VT1", kPodverzeDat);
         Put(s);
     });
 }

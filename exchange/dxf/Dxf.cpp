@@ -431,6 +431,9 @@ void tDxf::LoadFromData(const QByteArray &aData, QStringList *aNeznameEntity, bo
 }
 
 void tDxf::Nacti(std::unique_ptr<tDxfZdroj> aZdroj, QStringList *aNeznameEntity, bool ObnovitViditelnostVrstev) {
+    Clear();
+    fLoaded = false;
+    fErrorLoading = true;
     // The code page is the new file's own: a drawing read before named its own.
     Header->fKodovaStranka = 0;
     Header->fNeznamaStranka.clear();
@@ -445,6 +448,14 @@ void tDxf::Nacti(std::unique_ptr<tDxfZdroj> aZdroj, QStringList *aNeznameEntity,
     } catch (const std::exception &e) {
         selhalo = true;
         chyba = DxfTextVyjimky(e);
+    }
+    if (Reader->ZdrojZkracen()) {
+        // Read past the file's new end as zeros: nothing of it is the drawing, none of it
+        // is kept, and the drawing is not read again until the user asks.
+        Reader.reset();
+        Clear();
+        fErrorLoading = true;
+        throw ExDxf(QStringLiteral("Soubor změnil jiný program během načítání (byl zkrácen), podklad nebyl načten."));
     }
     const int64_t pozice = Reader->Position();
     const int32_t radek = Reader->GetCurrentLine();

@@ -352,8 +352,12 @@ public:
     std::unique_ptr<tDxfFile> pFile;
     QString pLastLayerVisibility;
 
+    // Reads the drawing from bytes already opened (LoadFromFile and LoadFromData open them);
+    // what an earlier reading left is cleared first.
+    void Nacti(std::unique_ptr<tDxfZdroj> aZdroj, QStringList *aNeznameEntity = nullptr,
+               bool ObnovitViditelnostVrstev = false);
+
 private:
-    void Nacti(std::unique_ptr<tDxfZdroj> aZdroj, QStringList *aNeznameEntity, bool ObnovitViditelnostVrstev);
     void CtiSoubor();
     void CtiHlavicku();
     void CtiTabulky();

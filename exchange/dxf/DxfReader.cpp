@@ -181,18 +181,12 @@ QByteArray tDxfValue::AsBytes() const {
 // ---------------------------------------------------------------------------------------
 // tDxfZdroj
 
-tDxfZdroj::tDxfZdroj(const QString &aSoubor) {
-    QFile soubor(aSoubor);
-    if (!soubor.open(QIODevice::ReadOnly))
-        throw ExStream(QStringLiteral("Nelze otevřít soubor \"%1\".").arg(aSoubor));
-    // Read whole, not mapped: Linux has no lock that keeps another program from shortening a
-    // file while it is read, and a mapped page past the new end ends the program (SIGBUS).
-    // A copy read in one go is as fast to parse and costs only its size in memory.
-    const qint64 size = soubor.size();
-    if (size > 0) fBuffer = soubor.read(size);
-    if (fBuffer.isEmpty()) throw ExDxf(QStringLiteral("Chyba při mapování souboru s podkladem do paměti."));
-    fData = reinterpret_cast<const unsigned char *>(fBuffer.constData());
-    fSize = fBuffer.size();
+tDxfZdroj::tDxfZdroj(const QString &aSoubor) : fSoubor(std::make_unique<tMapovanySoubor>(aSoubor)) {
+    // Mapped, not copied: a copy of a large drawing costs a fresh buffer and its page faults.
+    // Another program shortening the file meanwhile is noticed (Zkracen), not fatal.
+    if (fSoubor->Size() <= 0) throw ExDxf(QStringLiteral("Chyba při mapování souboru s podkladem do paměti."));
+    fData = fSoubor->Data();
+    fSize = fSoubor->Size();
 }
 
 tDxfZdroj::tDxfZdroj(QByteArray aData) : fBuffer(std::move(aData)) {
@@ -203,6 +197,8 @@ tDxfZdroj::tDxfZdroj(QByteArray aData) : fBuffer(std::move(aData)) {
 }
 
 tDxfZdroj::~tDxfZdroj() = default;
+
+bool tDxfZdroj::Zkracen() const { return fSoubor && fSoubor->Zkracen(); }
 
 bool tDxfZdroj::JeBinarni() const {
     return fSize >= 22 && std::memcmp(fData, kBinarySentinel, 22) == 0;

@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "core/Chyby.h"
+#include "core/MapovanySoubor.h"
 
 class tDxf;
 class tDxfObject;
@@ -59,7 +60,7 @@ public:
 // The bytes a reader walks through: a read-only mapping of a file, or a buffer in memory.
 class tDxfZdroj {
 public:
-    // Reads the file whole; raises when it cannot be opened or is empty.
+    // Maps the file whole; raises when it cannot be opened or is empty.
     explicit tDxfZdroj(const QString &aSoubor);
     // Bytes held in memory (tests, data that is already loaded).
     explicit tDxfZdroj(QByteArray aData);
@@ -71,8 +72,11 @@ public:
     int64_t Size() const { return fSize; }
     // The 22 bytes that open a binary DXF file.
     bool JeBinarni() const;
+    // Another program shortened the file while it was read: what was read is not the drawing.
+    bool Zkracen() const;
 
 private:
+    std::unique_ptr<tMapovanySoubor> fSoubor;
     QByteArray fBuffer;
     const unsigned char *fData = nullptr;
     int64_t fSize = 0;
@@ -109,6 +113,8 @@ public:
     const QStringList &UnknownEntities() const { return fUnknownEntities; }
     tDxf *Dxf() const { return fDxf; }
     int64_t ZbyvaBajtu() const { return ZdrojZbyva; }
+    // Another program shortened the file while it was read.
+    bool ZdrojZkracen() const { return fZdroj->Zkracen(); }
     // A count read from the file, of items that take at least aMinBajtu bytes each, must fit
     // into the bytes left; raises the program's error otherwise (before anything is made).
     void OverPocet(int64_t aPocet, int64_t aMinBajtu) const;

@@ -14,7 +14,14 @@ QString tMyLocationData::FormatLocation(double aLatitude, double aLongitude, int
              loc.toString(std::fabs(aLongitude), 'f', d), aLongitude >= 0 ? QStringLiteral("E") : QStringLiteral("W"));
 }
 
-tMyLocationObject::tMyLocationObject(QObject *parent) : QObject(parent) {}
+tMyLocationObject::tMyLocationObject(QObject *parent) : QObject(parent), fCekaniNaPolohu(new QTimer(this)) {
+    // A source that starts but never sends a position (no fix, a receiver unplugged) would
+    // leave the switch on with an empty position and no word.
+    fCekaniNaPolohu->setSingleShot(true);
+    connect(fCekaniNaPolohu, &QTimer::timeout, this, [this] {
+        if (fZdroj && !FLastCoords.IsSet()) ZmenStav(kPolohaNeodpovida);
+    });
+}
 
 tMyLocationObject::~tMyLocationObject() { Stop(); }
 
@@ -41,10 +48,12 @@ void tMyLocationObject::Start() {
     });
     ZmenStav(kPolohaInicializace);
     fZdroj->startUpdates();
+    if (fZdroj) fCekaniNaPolohu->start(fLimitPrvniPolohyMs);
     FReportInterval = uint32_t(std::max(fZdroj->updateInterval(), 0));
 }
 
 void tMyLocationObject::Stop() {
+    fCekaniNaPolohu->stop();
     if (!fZdroj) return;
     QGeoPositionInfoSource *z = fZdroj;
     fZdroj = nullptr;
@@ -68,6 +77,7 @@ void tMyLocationObject::PolohaZmenena(const QGeoPositionInfo &info) {
     nova.AltitudeError =
         info.hasAttribute(QGeoPositionInfo::VerticalAccuracy) ? info.attribute(QGeoPositionInfo::VerticalAccuracy) : nan;
     FLastCoords = nova;
+    if (nova.IsSet()) fCekaniNaPolohu->stop();
     if (FLastStatus != kPolohaBezi) ZmenStav(kPolohaBezi);
     if (OnLocationChanged) OnLocationChanged(this, predchozi, nova);
 }

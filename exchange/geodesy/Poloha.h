@@ -3,6 +3,7 @@
 // record with its text form, and the object that follows the system's position source.
 #include <QDateTime>
 #include <QObject>
+#include <QTimer>
 #include <QString>
 #include <cmath>
 #include <functional>
@@ -38,6 +39,8 @@ enum : uint16_t {
     kPolohaPristupOdepren = 2,
     kPolohaInicializace = 3,
     kPolohaBezi = 4,
+    kPolohaNeodpovida = 5,      // the source gave no position within the limit
+
     kPolohaZadnyStav = 0xFFFF,  // before any report
 };
 
@@ -62,6 +65,10 @@ public:
     void Stop();
 
     void NastavTvorbuZdroje(tTvorbaZdroje tvorba) { fTvorbaZdroje = std::move(tvorba); }
+    // How long a started source may stay silent before its first position: then the status
+    // becomes kPolohaNeodpovida (the user is told, the following stops).
+    static constexpr int kLimitPrvniPolohyMs = 60000;
+    void NastavLimitPrvniPolohy(int ms) { fLimitPrvniPolohyMs = ms; }
 
     std::function<void(tMyLocationObject *sender, const tMyLocationData &aLastCoords,
                        const tMyLocationData &aNewLocation)>
@@ -77,4 +84,6 @@ private:
     uint16_t FLastStatus = kPolohaZadnyStav;
     uint32_t FReportInterval = 0;
     tTvorbaZdroje fTvorbaZdroje;
+    QTimer *fCekaniNaPolohu = nullptr;
+    int fLimitPrvniPolohyMs = kLimitPrvniPolohyMs;
 };

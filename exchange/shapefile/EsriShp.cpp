@@ -1,5 +1,7 @@
 #include "exchange/shapefile/EsriShp.h"
 
+#include "core/MapovanySoubor.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -501,19 +503,24 @@ struct tEsriShp::tBlokyCteni {
 
 void tEsriShp::NactiZeSouboru(const QString &aSoubor) {
     fNactenoZeSouboru = aSoubor;
-    QFile f(aSoubor);
-    if (!f.open(QIODevice::ReadOnly)) throw ExStream(QStringLiteral("Nelze otevřít soubor \"%1\".").arg(aSoubor));
-    const qint64 velikost = f.size();
-    const std::vector<int64_t> index = NactiIndexShx(aSoubor, velikost);
-    // The whole file is read from memory: mapped where the system allows it.
-    if (velikost > 0) {
-        if (uchar *p = f.map(0, velikost)) {
-            CtiZPameti(p, velikost, index);
-            return;
-        }
+    // The whole file is read from memory, mapped; another program shortening it meanwhile is
+    // noticed, not fatal.
+    const tMapovanySoubor mapa(aSoubor);
+    const std::vector<int64_t> index = NactiIndexShx(aSoubor, mapa.Size());
+    CtiZPameti(mapa.Data(), mapa.Size(), index);
+    if (mapa.Zkracen()) {
+        // Read past the file's new end as zeros: none of it is kept.
+        fShapes.clear();
+        fPridaneTvary.clear();
+        fNezobrazeneTypy.clear();
+        fNeuplnost.clear();
+        fCteni.reset();
+        fCaryCache.clear();
+        fCaryCachePripravena = false;
+        fCaryCachePocetCar = 0;
+        throw ExHortana(QStringLiteral("Soubor %1 změnil jiný program během načítání (byl zkrácen), podklad nebyl načten.")
+                            .arg(aSoubor));
     }
-    const QByteArray data = f.readAll();
-    CtiZPameti(reinterpret_cast<const unsigned char *>(data.constData()), data.size(), index);
 }
 
 void tEsriShp::Get(TStream &s) {

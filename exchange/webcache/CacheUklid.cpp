@@ -8,6 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/PrioritaVlakna.h"
+
+void tCacheUklid::run() {
+    NastavNecinnouPrioritu();
+    Proved();
+}
+
 namespace {
 constexpr qint64 kDenUklidMs = 86400000;
 

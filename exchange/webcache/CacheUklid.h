@@ -21,7 +21,8 @@ public:
 
 protected:
     explicit tCacheUklid(QString slozka, const QDateTime &dnesek);
-    void run() override { Proved(); }
+    // Housekeeping that nobody waits for: it runs when the processor and the disk are idle.
+    void run() override;
     bool Ukoncit() const { return fUkoncit.load(); }
 
     qint64 fDnesek;  // ms since the epoch

@@ -29,6 +29,9 @@ tPolozkaPasu PolozkaKveteni(double x, double sirka, std::function<QString(const 
     p.Zarovnani = zar | Qt::AlignVCenter;
     p.Tucne = tucne;
     p.Pismo = PrehledKveteniRep::kPismoPasu;
+    // Framed cells side by side: without a gap a right-aligned number runs into the name
+    // beside it ("11Dryopteris").
+    p.OdsazeniTextu = 1;
     return p;
 }
 
@@ -47,6 +50,8 @@ void SestavSestavu(tSestava &s, const tPrehledKveteni &prehled, const tPrehledKv
     const tPrehledKveteni *pp = &prehled;
     const tCislovaniRostlin *cislovani = ZaznamyRostlinProjektu::Cislovani(projekt);
     const bool zkratky = cislovani && cislovani->PouzivatZkratky;
+    // The title of the report's PDF (and its subject, where readers show it).
+    s.Promenne.insert(QStringLiteral("Titulek"), QStringLiteral("Přehled kvetení rostlin"));
     s.OkrajVlevo = 15;
     s.OkrajVpravo = 10;
     s.OkrajNahore = 10;

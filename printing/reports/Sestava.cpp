@@ -1,6 +1,7 @@
 #include "printing/reports/Sestava.h"
 
 #include <QBuffer>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -262,7 +263,8 @@ void tSestava::VykresliStranu(QPainter &p, int strana, double pixeluNaMm) const 
         if (v.Pismo > 0) f.setPointSizeF(v.Pismo);
         p.setFont(f);
         p.setPen(v.Barva.isValid() ? v.Barva : QColor(Qt::black));
-        p.drawText(r, int(pol.Zarovnani | Qt::TextWordWrap), u.Text);
+        const double odsazeni = pol.OdsazeniTextu * pixeluNaMm;
+        p.drawText(r.adjusted(odsazeni, 0, -odsazeni, 0), int(pol.Zarovnani | Qt::TextWordWrap), u.Text);
     };
     for (const auto &u : fStrany[size_t(strana)].Pasy) {
         if (u.Pas->Pozadi.isValid())
@@ -429,6 +431,20 @@ void tSestava::ExportText(const QString &soubor) const {
     UlozText(soubor, t);
 }
 
+namespace {
+// A cell's text as the sheet stores it: a plain number (a count, a sum, a price with a
+// decimal comma) as a number a spreadsheet can add up, anything else as text. A number with
+// a leading zero ("007", a code) stays text, so nothing shown changes.
+QVariant HodnotaBunky(const QString &text) {
+    static const QRegularExpression cislo(QStringLiteral("^-?(0|[1-9][0-9]{0,14})([.,][0-9]{1,6})?$"));
+    const QString t = text.trimmed();
+    if (!cislo.match(t).hasMatch()) return text;
+    bool ok = false;
+    const double d = QString(t).replace(u',', u'.').toDouble(&ok);
+    return ok ? QVariant(d) : QVariant(text);
+}
+} // namespace
+
 void tSestava::ExportXlsx(const QString &soubor) const {
     // The sheet as the report prints: each band a row with its texts, backgrounds and
     // pictures (after the texts, a column each), each report page a printed page of the sheet.
@@ -443,14 +459,14 @@ void tSestava::ExportXlsx(const QString &soubor) const {
         for (const tRadekExportu &r : strany[s]) {
             const int32_t y = x.AktY();
             tRadekBunek b;
-            for (const auto &t : r.Texty) b.emplace_back(t);
+            for (const auto &t : r.Texty) b.emplace_back(HodnotaBunky(t));
             x.ZapisRadek(std::move(b));
             for (int32_t i = 0; i < sloupcu; ++i) {
                 const QColor pozadi = i < r.Texty.size() && size_t(i) < r.Pozadi.size() && r.Pozadi[size_t(i)].isValid()
                                           ? r.Pozadi[size_t(i)]
                                           : r.PozadiPasu;
                 if (pozadi.isValid())
-                    x.ZapisBunku(i + 1, y, i < r.Texty.size() ? QVariant(r.Texty[i]) : QVariant(),
+                    x.ZapisBunku(i + 1, y, i < r.Texty.size() ? HodnotaBunky(r.Texty[i]) : QVariant(),
                                  TAlphaColor(0xFF000000u | pozadi.rgb()));
             }
             int32_t sloupec = int32_t(r.Texty.size()) + 1;

@@ -66,6 +66,7 @@ struct tPolozkaPasu {
     QColor Pozadi;              // invalid: none
     std::function<bool(const tKontextSestavy &)> Viditelna;
     std::function<tVzhledPolozky(const tKontextSestavy &)> Vzhled;
+    double OdsazeniTextu = 0;   // mm between the text and the item's left and right edges
 };
 
 // A picture placed by the program while a band is prepared.

@@ -30,14 +30,18 @@ QString Soucet(double v) { return QString::number(qlonglong(std::llround(v))); }
 QImage NactiFotku(const QString &soubor, int vyskaPx) {
     QImageReader r(soubor);
     r.setAutoTransform(true);
-    const QSize s = r.size();
+    // The stored size and the scaled size are those before the photo's EXIF turn: a portrait
+    // photo stored on its side swaps them.
+    const bool natoceno = r.transformation() & QImageIOHandler::TransformationRotate90;
+    const QSize s = natoceno ? r.size().transposed() : r.size();
     if (!s.isValid() || s.height() <= 0 || vyskaPx <= 0) return {};
     const int sirka = int(qint64(s.width()) * vyskaPx / s.height());
     if (sirka <= 0) return {};
     // JPEG decodes straight at the reduced size.
-    r.setScaledSize(QSize(sirka, vyskaPx));
+    r.setScaledSize(natoceno ? QSize(vyskaPx, sirka) : QSize(sirka, vyskaPx));
     QImage obr = r.read();
-    if (obr.isNull() || obr.height() != vyskaPx) return obr.isNull() ? QImage() : obr.scaled(sirka, vyskaPx);
+    if (obr.isNull()) return {};
+    if (obr.size() != QSize(sirka, vyskaPx)) return obr.scaled(sirka, vyskaPx);
     return obr;
 }
 
@@ -181,6 +185,8 @@ void TSeznamRostlinRep::Priprav(tLegenda *leg, tProjekt *pr) {
     const auto T = [slovensky](const char16_t *cz, const char16_t *skText) {
         return QString::fromUtf16(slovensky ? skText : cz);
     };
+    // The title of the report's PDF (and its subject, where readers show it).
+    s.Promenne.insert(QStringLiteral("Titulek"), T(u"Seznam rostlin použitých v projektu", u"Zoznam rastlín použitých v projekte"));
     const double sirka = s.SirkaStrankyMm() - s.OkrajVlevo - s.OkrajVpravo;
     const bool zkratky = s.Promenne.value(QStringLiteral("ZkratkyNazvu")) == u"y";
     struct tSloupec {

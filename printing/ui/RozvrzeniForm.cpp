@@ -450,6 +450,9 @@ void TRozvrzeniForm::Obnov() {
         }
     }
     if (radek >= 0 && radek < grRozvrzeni->rowCount()) grRozvrzeni->setCurrentCell(radek, 1);
+    // The swatches come from the layouts, not from the cells' texts: a changed highlight (and
+    // the names moving aside for the first swatch) shows only when every row is painted anew.
+    grRozvrzeni->viewport()->update();
     AktualizujAkce();
 }
 
@@ -650,8 +653,17 @@ void TRozvrzeniForm::Vlozit() {
     tRozvrzeniTisku *r = novy.release();
     pr->Rozvrzeni.Add(r);
     SeznamRozvrzeni2.push_back(r);
+    try {
+        for (int i = 0; i < r->Prvky.Count(); ++i) r->Prvky[i]->Inicializace(pr);
+    } catch (...) {
+        // A layout whose items cannot be made ready is not pasted at all.
+        pr->Rozvrzeni.Remove(r);
+        SeznamRozvrzeni2.pop_back();
+        delete r;
+        Obnov();
+        throw;
+    }
     SeznamRozvrzeni2.PoznamenejPoradi();
-    for (int i = 0; i < r->Prvky.Count(); ++i) r->Prvky[i]->Inicializace(pr);
     pr->SetZmeneno(true);
     pr->EndOp();
     Obnov();

@@ -17,6 +17,10 @@ QString TextStavu(uint16_t stav) {
                               "Přístup lze povolit v nastavení soukromí systému.");
     case kPolohaChyba:
         return QStringLiteral("Zjišťování polohy počítače skončilo chybou zdroje polohy (GPS).");
+    case kPolohaNeodpovida:
+        return QStringLiteral("Zdroj polohy (GPS) neposlal polohu do %1 s od zapnutí, sledování polohy bylo vypnuto. "
+                              "Zkontrolujte připojení přijímače a jeho příjem signálu.")
+            .arg(tMyLocationObject::kLimitPrvniPolohyMs / 1000);
     default:
         return {};
     }

@@ -187,11 +187,8 @@ TDbfZavlahyForm::TDbfZavlahyForm(QWidget *parent) : TVzorBezPaneluForm(parent, t
         Obnov();
         PresunNaZaznam(z);
     });
-    for (QWidget *w : {static_cast<QWidget *>(eHledat), static_cast<QWidget *>(eVyrobce->lineEdit())})
-        connect(static_cast<QLineEdit *>(w), &QLineEdit::returnPressed, this, [this] {
-            Obnov();
-            grPostrikovace->setFocus();
-        });
+    // Enter in a filter field applies the filter and moves to the grid (eventFilter).
+    eVyrobce->lineEdit()->installEventFilter(this);
     auto *f4 = new QAction(this);
     f4->setShortcut(Qt::Key_F4);
     connect(f4, &QAction::triggered, this, [this] {
@@ -209,6 +206,16 @@ TDbfZavlahyForm::TDbfZavlahyForm(QWidget *parent) : TVzorBezPaneluForm(parent, t
 }
 
 bool TDbfZavlahyForm::eventFilter(QObject *o, QEvent *e) {
+    if ((o == eHledat || o == eVyrobce->lineEdit()) && e->type() == QEvent::KeyPress &&
+        (static_cast<QKeyEvent *>(e)->key() == Qt::Key_Return || static_cast<QKeyEvent *>(e)->key() == Qt::Key_Enter)) {
+        // Enter ends the typing of a filter and does nothing else: passed on to the dialog,
+        // it would press the picker's default OK and return a model the user never chose.
+        tmObnovit->stop();
+        Obnov();
+        grPostrikovace->setFocus();
+        AktualizujAkce();
+        return true;
+    }
     if (o == eHledat && e->type() == QEvent::KeyPress) {
         const auto *k = static_cast<QKeyEvent *>(e);
         int krok = 0;

@@ -79,7 +79,7 @@ TEST_F(VlastniTextury_, SouborDefiniciBajtProBajt) {
     QFile f(soubor);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     // Written again under the program's own version, the records unchanged.
-    EXPECT_EQ(f.readAll(), Hex("56 54 31 1a 73 02 01 00 00 00") + ocekavano.mid(10));
+    EXPECT_EQ(f.readAll(), Hex("56 54 31 1a 73 02 00 00 00 00") + ocekavano.mid(10));
     EXPECT_TRUE(QFile::exists(VlastniTextury::SlozkaVlastnichTextur() + "Textury2.bak"));
 
     QStringList kategorie;

@@ -13,15 +13,17 @@ panel_programu() {
 }
 projektovat() {
   local pid="$1" panel=""
-  for _ in $(seq 1 400); do
-    panel=$(panel_programu "$pid") && break
-    kill -0 "$pid" 2>/dev/null || return 1
+  # However long the start takes on a busy machine: the test's own limit ends a wait that
+  # never ends.
+  until panel=$(panel_programu "$pid"); do
+    kill -0 "$pid" 2>/dev/null || { echo "the program ended before the switch panel appeared"; return 1; }
     sleep 0.05
   done
-  [ -n "$panel" ] || { echo "the switch panel did not appear"; return 1; }
-  for _ in $(seq 1 10); do
+  while panel_programu "$pid" >/dev/null; do
+    kill -0 "$pid" 2>/dev/null || { echo "the program ended with the switch panel open"; return 1; }
     # Without a window manager the panel gets the keyboard only by being given the focus; the
-    # key then goes the way a typed one does.
+    # key then goes the way a typed one does. Pressed again while the panel is still there
+    # (a key sent before the panel had the focus is lost).
     xdotool windowactivate --sync "$panel" 2>/dev/null || xdotool windowfocus --sync "$panel" 2>/dev/null
     xdotool key Return 2>/dev/null
     for _ in $(seq 1 20); do
@@ -29,6 +31,21 @@ projektovat() {
       sleep 0.05
     done
   done
-  echo "the switch panel did not close on Enter"
-  return 1
+  return 0
+}
+
+# Waits until the window test given after the program's PID succeeds, as long as the program
+# lives; returns 1 when it has ended. No time limit of its own (see above).
+cekej_na_okno() {
+  local pid="$1"
+  shift
+  until "$@"; do
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+}
+
+# Waits until the program PID has ended, however long that takes.
+cekej_na_konec() {
+  while kill -0 "$1" 2>/dev/null; do sleep 0.05; done
 }

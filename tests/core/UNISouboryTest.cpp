@@ -8,11 +8,13 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <csignal>
 
 #include "common/Fixtures.h"
 #include "common/Lokalizace.h"
 #include "common/PlnyDisk.h"
 #include "common/ZaznamDialogu.h"
+#include "core/MapovanySoubor.h"
 #include "core/Stream.h"
 #include "core/UNISoubory.h"
 
@@ -453,3 +455,41 @@ TEST(UNIZdroje, MissingResourceRaises) {
 } // namespace
 
 #include "UNISouboryTest.moc"
+
+// A file mapped for reading that another program shortens meanwhile: the pages past the new
+// end read as zeros instead of ending the program, the mapping says it was shortened, and the
+// SIGBUS handler there was before comes back once the last mapping is gone. An untouched file
+// reads as it is.
+TEST(MapovanySoubor, AShortenedFileReadsAsZerosAndSaysSo) {
+    QTemporaryDir slozka;
+    ASSERT_TRUE(slozka.isValid());
+    const QString cesta = slozka.filePath(QStringLiteral("data.bin"));
+    QByteArray obsah(5 * 4096 + 100, 'x');
+    for (int i = 0; i < obsah.size(); ++i) obsah[i] = char('a' + i % 26);
+    struct sigaction pred {};
+    sigaction(SIGBUS, nullptr, &pred);
+    struct tPripad {
+        const char *nazev;
+        qint64 zbyva; // -1: left alone
+    } pripady[] = {{"untouched", -1}, {"emptied", 0}, {"cut to two pages", 2 * 4096}, {"cut inside the last page", obsah.size() - 10}};
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        {
+            QFile f(cesta);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(obsah), obsah.size());
+        }
+        tMapovanySoubor m(cesta);
+        ASSERT_EQ(m.Size(), obsah.size());
+        if (p.zbyva >= 0) ASSERT_TRUE(QFile::resize(cesta, p.zbyva));
+        const QByteArray precteno(reinterpret_cast<const char *>(m.Data()), qsizetype(m.Size()));
+        EXPECT_EQ(m.Zkracen(), p.zbyva >= 0);
+        const qint64 zustalo = p.zbyva >= 0 ? p.zbyva : obsah.size();
+        EXPECT_EQ(precteno.left(zustalo), obsah.left(zustalo));
+        EXPECT_EQ(precteno.mid(zustalo), QByteArray(obsah.size() - zustalo, '\0'));
+    }
+    struct sigaction po {};
+    sigaction(SIGBUS, nullptr, &po);
+    EXPECT_EQ(po.sa_handler, pred.sa_handler);
+    EXPECT_THROW(tMapovanySoubor(slozka.filePath(QStringLiteral("chybi.bin"))), ExStream);
+}

@@ -26,22 +26,44 @@ ms=$(sed -n 's/^ulozeno \([0-9]*\) ms$/\1/p' "$dir/novy.log")
 echo "one save of $pocet elements: $ms ms"
 
 stare=0 nove=0
-# Kill points spread over the save: as it starts, halfway, around its final
-# renames and once after it should have finished (few, so that the test stays short).
-for procento in 0 50 95 200; do
+velikost_nove=$(stat -c %s "$dir/novy.prj")
+# Whether the save being killed has reached a point: polled, so that the kill lands at that
+# point of the save however fast or busy the machine is (no kill point is a time).
+dosazeno() {
+  case "$1" in
+    zacatek) return 0 ;;
+    # the temporary file has taken its first bytes
+    zapis) [ -s "$cil.~tmp" ] ;;
+    # the temporary file holds the whole new project: the backup and the renames follow
+    prejmenovani) [ "$(stat -c %s "$cil.~tmp" 2>/dev/null || echo 0)" -ge "$velikost_nove" ] ||
+      [ -e "$cil.~tmp-orig" ] || [ -e "$dir/Zahrada.bak" ] ;;
+  esac
+}
+# Kill points: as the save starts, while the temporary file is written, once it is written
+# whole (around the final renames), and after the save has said it has finished.
+for bod in zacatek zapis prejmenovani hotovo; do
   rm -f "$dir"/Zahrada.*
   cp "$dir/stary.prj" "$cil"
   coproc UKL { exec "$helper" uloz "$cil" "$pocet" 1; }
   pid=$UKL_PID
-  read -r -t 20 radek <&"${UKL[0]}" || fail "the save did not start"
+  # The helper builds its project first; nothing but the test's own limit bounds the wait.
+  read -r radek <&"${UKL[0]}" || fail "the save did not start"
   [ "$radek" = ukladam ] || fail "unexpected line: $radek"
-  sleep "$(awk -v ms="$ms" -v p="$procento" 'BEGIN { printf "%.4f", ms * p / 100000 }')"
+  if [ "$bod" = hotovo ]; then
+    read -r radek <&"${UKL[0]}" || fail "the save ended without saying it had finished"
+    case "$radek" in ulozeno*) ;; *) fail "unexpected line: $radek" ;; esac
+  else
+    # Should the save pass the point between two looks, the kill lands later in it; the file
+    # must then be whole all the same.
+    while ! dosazeno "$bod" && kill -0 "$pid" 2>/dev/null; do sleep 0.002; done
+  fi
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
-  kde="after a kill at ${procento}% of the save"
+  kde="after a kill at the point '$bod' of the save"
   [ -f "$cil" ] || fail "$kde the file is gone ($(ls "$dir"))"
   if cmp -s "$cil" "$dir/stary.prj"; then
     stare=$((stare + 1))
+    [ "$bod" = hotovo ] && fail "$kde (the save had said it had finished) the file is the old project"
   elif cmp -s "$cil" "$dir/novy.prj"; then
     nove=$((nove + 1))
   else
@@ -49,6 +71,7 @@ for procento in 0 50 95 200; do
     "$helper" cti "$cil" "$dir/cteno.bin" || fail "$kde the file does not open"
     if cmp -s "$dir/cteno.bin" "$dir/stary.bin"; then
       stare=$((stare + 1))
+      [ "$bod" = hotovo ] && fail "$kde (the save had said it had finished) the file is the old project"
     elif cmp -s "$dir/cteno.bin" "$dir/novy.bin"; then
       nove=$((nove + 1))
     else
@@ -58,7 +81,8 @@ for procento in 0 50 95 200; do
 done
 echo "killed saves: $stare left the old project, $nove the new one"
 # The kills must have landed both before and after the new file took the name; otherwise
-# the delays did not cover the save and the test proved nothing.
+# the test proved nothing. The save's start lies long before its renames, and the last kill
+# waits for the save's own word that it has finished.
 [ "$stare" -gt 0 ] || fail "no kill landed during the save"
 [ "$nove" -gt 0 ] || fail "no save finished"
 echo "crash safety: every killed save left a complete project"

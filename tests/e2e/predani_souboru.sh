@@ -26,22 +26,21 @@ QT_QPA_PLATFORM=offscreen "$helper" plan "$home/zahrady/Zahrada.prj" 20 || fail 
 "$exe" -D "$home/sample-data/" >"$home/first.log" 2>&1 &
 pid=$!
 okna() { xwininfo -root -tree 2>/dev/null | grep -cE '"([^"]* - )?Hortana"'; }
-for _ in $(seq 1 300); do [ "$(okna)" -ge 1 ] && break; sleep 0.05; done
-[ "$(okna)" -ge 1 ] || fail "the first window did not appear"
+nejake_okno() { [ "$(okna)" -ge 1 ]; }
+cekej_na_okno "$pid" nejake_okno || fail "the first window did not appear"
 projektovat "$pid" || fail "the switch panel was not answered"
 pred=$(okna)
 
 # The program listens before its event loop runs and takes a hand-off once its first show has
 # ended with the switch panel.
-(cd "$home/zahrady" && timeout 20 "$exe" -D "$home/sample-data/" Zahrada.prj) >"$home/second.log" 2>&1
+(cd "$home/zahrady" && "$exe" -D "$home/sample-data/" Zahrada.prj) >"$home/second.log" 2>&1
 rc=$?
 [ "$rc" = 0 ] || fail "the second start ended with $rc: $(cat "$home/second.log")"
 [ "$(okna)" = "$pred" ] || fail "the second start showed a window of its own"
 kill -0 "$pid" 2>/dev/null || fail "the first program ended"
 
 kill -TERM "$pid"
-for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end"
+cekej_na_konec "$pid"
 wait "$pid"; rc=$?; pid=
 [ "$rc" = 0 ] || fail "the first program ended with $rc"
 grep -rqs -- "$home/zahrady/Zahrada.prj" "$home/config" || fail "the running program did not open the handed file"

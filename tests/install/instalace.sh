@@ -31,21 +31,15 @@ unset QT_QPA_PLATFORM
 (cd "$home" && exec "$prefix/bin/hortana") >"$home/out.log" 2>&1 &
 pid=$!
 hlavni=""
-for _ in $(seq 1 200); do
-  hlavni=$(xdotool search --onlyvisible --name '(^| - )Hortana$' 2>/dev/null | head -1)
-  [ -n "$hlavni" ] && break
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$hlavni" ] || fail "the installed program showed no main window"
+najdi_hlavni() { hlavni=$(xdotool search --onlyvisible --name '(^| - )Hortana$' 2>/dev/null | head -1); [ -n "$hlavni" ]; }
+cekej_na_okno "$pid" najdi_hlavni || fail "the installed program showed no main window"
 projektovat "$pid" || fail "the switch panel was not answered"
 sleep 3
 kill -0 "$pid" 2>/dev/null || { wait "$pid"; fail "the installed program ended on its own with $?"; }
 okna=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
 [ "$okna" = 1 ] || fail "$okna windows instead of the main window alone (a message about a missing folder?)"
 kill -TERM "$pid"
-for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then kill -9 "$pid"; fail "the installed program did not end on SIGTERM"; fi
+cekej_na_konec "$pid"
 wait "$pid"; rc=$?
 [ "$rc" = 0 ] || fail "the installed program ended with $rc"
 # It wrote nothing into the prefix (a user's files go to the home).

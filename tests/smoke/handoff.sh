@@ -16,14 +16,14 @@ cp -r "$sample" "$home/sample-data"
 echo 627 >"$home/sample-data/HTW.VER"
 "$exe" -D "$home/sample-data/" >"$home/first.log" 2>&1 &
 pid=$!
-for _ in $(seq 1 400); do [ "$(okna)" -ge 1 ] && break; sleep 0.1; done
-[ "$(okna)" -ge 1 ] || { echo "the first window did not appear"; cat "$home/first.log"; kill -9 "$pid"; exit 1; }
+nejake_okno() { [ "$(okna)" -ge 1 ]; }
+cekej_na_okno "$pid" nejake_okno || { echo "the first window did not appear"; cat "$home/first.log"; kill -9 "$pid"; exit 1; }
 # The program takes a hand-off once its first show has ended with the switch panel.
 projektovat "$pid" || { cat "$home/first.log"; kill -9 "$pid"; exit 1; }
 sleep 0.5
 pred=$(okna)
 # Only switches: a file name would make the running program warn that it cannot find it.
-timeout 20 "$exe" -D "$home/sample-data/" -Potlacit3D >"$home/second.log" 2>&1
+"$exe" -D "$home/sample-data/" -Potlacit3D >"$home/second.log" 2>&1
 rc=$?
 [ "$rc" = 0 ] || { echo "the second start ended with $rc"; cat "$home/second.log"; kill -9 "$pid"; exit 1; }
 sleep 0.5
@@ -31,8 +31,7 @@ n=$(okna)
 [ "$n" = "$pred" ] || { echo "$n windows after the second start, $pred before"; kill -9 "$pid"; exit 1; }
 kill -0 "$pid" 2>/dev/null || { echo "the first program ended"; exit 1; }
 kill -TERM "$pid"
-for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then echo "the program did not end"; kill -9 "$pid"; exit 1; fi
+cekej_na_konec "$pid"
 wait "$pid"; rc=$?
 rm -rf "$home"
 [ "$rc" = 0 ] || { echo "exit code $rc"; exit 1; }

@@ -18,13 +18,8 @@ echo 627 >"$home/sample-data/HTW.VER"
 pid=$!
 konec() { cat "$home/out.log"; kill -9 "$pid" 2>/dev/null; rm -rf "$home"; exit 1; }
 hlavni=""
-for _ in $(seq 1 400); do
-  hlavni=$(xdotool search --onlyvisible --name '(^| - )Hortana$' 2>/dev/null | head -1)
-  [ -n "$hlavni" ] && break
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$hlavni" ] || { echo "the main window did not appear"; konec; }
+najdi_hlavni() { hlavni=$(xdotool search --onlyvisible --name '(^| - )Hortana$' 2>/dev/null | head -1); [ -n "$hlavni" ]; }
+cekej_na_okno "$pid" najdi_hlavni || { echo "the main window did not appear"; konec; }
 projektovat "$pid" || konec
 sleep 0.5
 mapovana() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
@@ -33,20 +28,15 @@ xdotool windowactivate --sync "$hlavni" 2>/dev/null || xdotool windowfocus "$hla
 # Ten menus: the first opens with its access key, the next ones with the Right arrow.
 xdotool key --window "$hlavni" alt+s
 for i in $(seq 1 10); do
-  ok=0
-  for _ in $(seq 1 50); do
-    [ "$(mapovana)" -gt "$zaklad" ] && { ok=1; break; }
-    sleep 0.1
-  done
-  [ "$ok" = 1 ] || { echo "menu $i did not open"; konec; }
+  menu_otevreno() { [ "$(mapovana)" -gt "$zaklad" ]; }
+  cekej_na_okno "$pid" menu_otevreno || { echo "menu $i did not open"; konec; }
   [ "$i" -lt 10 ] && xdotool key Right
   sleep 0.2
 done
 xdotool key Escape Escape
 sleep 0.3
 xdotool key --window "$hlavni" alt+x
-for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then echo "Alt+X did not end the program"; konec; fi
+cekej_na_konec "$pid"
 wait "$pid"; rc=$?
 cat "$home/out.log"
 if grep -q "Ambiguous shortcut" "$home/out.log"; then echo "ambiguous shortcut"; rm -rf "$home"; exit 1; fi

@@ -15,19 +15,13 @@ cp -r "$sample" "$datadir/sample-data"
 echo 627 >"$datadir/sample-data/HTW.VER"
 "$exe" -D "$datadir/sample-data/" >"$datadir/out.log" 2>&1 &
 pid=$!
-found=0
-for _ in $(seq 1 400); do
-  if xwininfo -root -tree 2>/dev/null | grep -qE '"([^"]* - )?Hortana"'; then found=1; break; fi
-  if ! kill -0 "$pid" 2>/dev/null; then break; fi
-  sleep 0.1
-done
-if [ "$found" != 1 ]; then
+hlavni_okno() { xwininfo -root -tree 2>/dev/null | grep -qE '"([^"]* - )?Hortana"'; }
+if ! cekej_na_okno "$pid" hlavni_okno; then
   echo "the main window did not appear"; cat "$datadir/out.log"; kill -9 "$pid" 2>/dev/null; exit 1
 fi
 projektovat "$pid" || { cat "$datadir/out.log"; kill -9 "$pid" 2>/dev/null; exit 1; }
 kill -TERM "$pid"
-for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then echo "the program did not end"; kill -9 "$pid"; exit 1; fi
+cekej_na_konec "$pid"
 wait "$pid"; rc=$?
 cat "$datadir/out.log"
 rm -rf "$datadir"

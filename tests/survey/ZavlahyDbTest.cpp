@@ -61,7 +61,8 @@ TEST(SprinklerCatalogue, HandWrittenFileOldAndNewStrings) {
         uint8_t podverze;
         bool ansi;
     };
-    for (const tPripad c : {tPripad{480, 0, true}, tPripad{627, 0, false}}) {
+    // 627.1: the sub-version earlier releases of this program wrote; such files read alike.
+    for (const tPripad c : {tPripad{480, 0, true}, tPripad{627, 0, false}, tPripad{627, 1, false}}) {
         SCOPED_TRACE(c.verze);
         const QString cesta = d.filePath(QStringLiteral("Zavlahy1.dat"));
         const QByteArray zaznam = ZaznamKatalogu(QStringLiteral("Vodník"), QStringLiteral("Růže 3"),
@@ -86,7 +87,7 @@ TEST(SprinklerCatalogue, HandWrittenFileOldAndNewStrings) {
         // Put, Get, Put: the same bytes, in the current string form.
         db.Uloz(cesta);
         const QByteArray ulozeny = CtiSoubor(cesta);
-        EXPECT_EQ(ulozeny.left(10).toHex(' '), QByteArray("5a 56 31 1a 73 02 01 00 00 00"));
+        EXPECT_EQ(ulozeny.left(10).toHex(' '), QByteArray("5a 56 31 1a 73 02 00 00 00 00"));
         EXPECT_EQ(ulozeny.mid(14).toHex(),
                   ZaznamKatalogu(z.fVyrobce, z.fModel, z.fPopis, false).toHex());
         tZavlahyDbPostrikovace znovu;

@@ -1,5 +1,7 @@
 #include "dialogs/features/ui/PohledKameryForm.h"
 
+#include <QLocale>
+
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -38,13 +40,34 @@ QLineEdit *CisloPohleduKamery(QWidget *rodic, const char *jmeno, const QString &
 
 // A number field of the view: its value when the text is not empty (a wrong one raises with
 // the field focused), else none.
+// The text a field was given by Nastav; a field the user left as it was writes nothing, so
+// the value shown rounded keeps every digit it has.
+constexpr const char *kZobrazenyText = "hortanaZobrazenyText";
+
 std::optional<double> CisloKamery(QLineEdit *e) {
     const double h = UNI::NactiDesetinneCislo(e);
     if (UNI::OrizniText(e->text()).isEmpty()) return std::nullopt;
+    const QVariant zobrazeno = e->property(kZobrazenyText);
+    if (zobrazeno.isValid() && zobrazeno.toString() == e->text()) return std::nullopt;
     return h;
 }
 
-void SpolecneCisloKamery(QLineEdit *e, double a, double b) { UNI::SpolecneCisloEdit(e, a, b); }
+// Positions and angles with at most three decimals (a millimetre, a thousandth of a degree),
+// not the binary noise of their last digits ("0.375781250000001").
+void SpolecneCisloKamery(QLineEdit *e, double a, double b) {
+    QString text;
+    if (UNI::StejnaCisla(a, b)) {
+        QLocale l;
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        text = l.toString(a, 'f', 3);
+        const QChar tecka = l.decimalPoint().front();
+        while (text.contains(tecka) && text.endsWith(u'0')) text.chop(1);
+        if (text.endsWith(tecka)) text.chop(1);
+        if (text == QStringLiteral("-0")) text = QStringLiteral("0");
+    }
+    e->setText(text);
+    e->setProperty(kZobrazenyText, text);
+}
 
 // A check box that is not "mixed" has a value to write.
 bool MaHodnotuKamery(const QCheckBox *b) { return b->checkState() != Qt::PartiallyChecked; }

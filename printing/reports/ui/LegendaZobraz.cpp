@@ -387,9 +387,13 @@ TLegendaZobrazForm::TLegendaZobrazForm(QWidget *parent) : QDialog(parent) {
     connect(aZarezeDavi, &QAction::triggered, this, [this] { UlozZarezeDavi(); });
     connect(aTisk, &QAction::triggered, this, [this] {
         VzorForm::SpustSOsetrenim([this] {
-            tPresypaciHodiny hodiny;
             TSeznamRostlinRep rep;
-            rep.Tisk(Leg, Pr);
+            {
+                // The hourglass while the report is made, not over the preview the user reads.
+                tPresypaciHodiny hodiny;
+                rep.Priprav(Leg, Pr);
+            }
+            FastreportUtil::ZobrazSestavu(rep.frxSeznamRostlin, true, 1.0);
         });
     });
     connect(aZavrit, &QAction::triggered, this, &QDialog::reject);

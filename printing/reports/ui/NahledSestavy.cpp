@@ -1,5 +1,7 @@
 #include "printing/reports/ui/NahledSestavy.h"
 
+#include <QDir>
+
 #include <QAction>
 #include <QFileDialog>
 #include <QLabel>
@@ -179,7 +181,12 @@ bool TNahledSestavyForm::Exportuj(tExport druh) {
     // The PDF is what the user will look at or send on: it opens at once in the viewer.
     if (druh == tExport::Pdf) {
         if (Otevirac()) Otevirac()(soubor);
-        else UNI::SpustProgram(soubor);
+        // The file is written; a desktop without a PDF viewer is told so instead of nothing
+        // happening (as the layouts' PDF export does).
+        else if (!UNI::OtevriDokument(soubor))
+            UNI::ZobrazUpozorneni(QStringLiteral("Soubor %1 byl vytvořen, ale nepodařilo se jej otevřít: v systému není "
+                                                 "nastaven program pro soubory PDF.")
+                                      .arg(QDir::toNativeSeparators(soubor)));
     }
     return true;
 }

@@ -233,31 +233,56 @@ TEST(DxfReader, EveryKnownEntityNameMakesItsOwnKind) {
 }
 
 // Another program may shorten or empty a drawing while it is read (nothing on Linux keeps
-// it from doing so): the reading goes on over the bytes the file held when it was opened,
-// and an empty file is refused with the reader's message.
-TEST(DxfReader, AFileShortenedWhileItIsReadIsReadAsItWasOpened) {
+// it from doing so; the file is mapped, and a page past the new end would end the program):
+// the reading says so, and nothing of the drawing is kept, whether the cut fell on a page
+// past the new end or inside the last one. An untouched file reads whole.
+TEST(DxfReader, AFileShortenedWhileItIsReadIsToldAndNothingIsKept) {
     QTemporaryDir slozka;
     ASSERT_TRUE(slozka.isValid());
     const QString cesta = slozka.filePath(QStringLiteral("podklad.dxf"));
     QByteArray obsah("  0\nSECTION\n  2\nENTITIES\n");
-    for (int i = 0; i < 2000; ++i) obsah += "  0\nLINE\n  8\n0\n 10\n" + QByteArray::number(i) + "\n";
+    for (int i = 0; i < 3000; ++i)
+        obsah += "  0\nLINE\n  8\nCesty\n 10\n" + QByteArray::number(i) + "\n 20\n1.5\n 11\n2\n 21\n3\n";
     obsah += "  0\nENDSEC\n  0\nEOF\n";
-    {
-        QFile f(cesta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(obsah), obsah.size());
+    ASSERT_GT(obsah.size(), 8 * 4096); // several pages, so that a cut leaves whole pages past the end
+    struct tPripad {
+        const char *nazev;
+        qint64 zbyva; // bytes the other program leaves; -1 leaves the file alone
+    } pripady[] = {
+        {"untouched", -1},
+        {"emptied", 0},
+        {"cut in half", obsah.size() / 2},
+        {"cut inside its last page", obsah.size() - 3},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        {
+            QFile f(cesta);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(obsah), obsah.size());
+        }
+        tDxf dxf;
+        // Opened as LoadFromFile opens it; the other program cuts the file before the reading.
+        auto zdroj = std::make_unique<tDxfZdroj>(cesta);
+        if (p.zbyva >= 0) ASSERT_TRUE(QFile::resize(cesta, p.zbyva));
+        if (p.zbyva < 0) {
+            dxf.Nacti(std::move(zdroj));
+            EXPECT_EQ(dxf.Entities->Count(), 3000);
+            continue;
+        }
+        try {
+            dxf.Nacti(std::move(zdroj));
+            ADD_FAILURE() << "the shortened file was read without a word";
+        } catch (const ExDxf &e) {
+            EXPECT_TRUE(e.Zprava().contains(QStringLiteral("zkrácen"))) << e.Zprava().toStdString();
+        }
+        EXPECT_EQ(dxf.Entities->Count(), 0);
+        EXPECT_EQ(dxf.Layers->GetLayerNr(QStringLiteral("Cesty")), -1);
+        EXPECT_FALSE(dxf.Loaded());
+        EXPECT_TRUE(dxf.ErrorLoading());
     }
-    tDxf dxf;
-    auto r = tDxfReader::Vytvor(std::make_unique<tDxfZdroj>(cesta), &dxf);
+    // An emptied file is refused with the reader's message before anything is read.
     ASSERT_TRUE(QFile::resize(cesta, 0));
-    int cary = 0, pary = 0;
-    while (!r->Eof()) {
-        r->ReadNextValue();
-        ++pary;
-        if (r->GroupCode() == 0 && r->Value().AsString() == QStringLiteral("LINE")) ++cary;
-    }
-    EXPECT_EQ(cary, 2000);
-    EXPECT_EQ(pary, 2 + 2000 * 3 + 2);
     EXPECT_THROW(tDxfZdroj{cesta}, ExDxf);
 }
 

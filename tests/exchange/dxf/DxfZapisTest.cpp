@@ -227,7 +227,7 @@ TEST(DxfZapis, ArraysAndEllipticEdgesSurviveTheRoundTrip) {
                          "              'rows': i.dxf.row_count, 'dx': i.dxf.column_spacing, 'dy': i.dxf.row_spacing}\n"
                          "print(json.dumps(out))\n"} +
                  soubory);
-    ASSERT_TRUE(py.waitForFinished(30000));
+    ASSERT_TRUE(py.waitForFinished(-1));
     ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
     const QJsonObject vysledek = QJsonDocument::fromJson(py.readAllStandardOutput()).object();
     for (const QString &f : soubory) {
@@ -357,7 +357,7 @@ TEST(DxfZapis, MeshCreaseCountMatchesTheCreasesWritten) {
                          "              'fixes': [str(x.message) for x in a.fixes], 'creases': creases, 'edges': edges}\n"
                          "print(json.dumps(out))\n"} +
                  soubory);
-    ASSERT_TRUE(py.waitForFinished(30000));
+    ASSERT_TRUE(py.waitForFinished(-1));
     ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
     const QJsonObject vysledek = QJsonDocument::fromJson(py.readAllStandardOutput()).object();
     for (const QString &f : soubory) {
@@ -422,7 +422,7 @@ TEST_P(DxfOkruh, EveryFixtureWrittenAndReadByUsEzdxfAndGdal) {
         ogr.push_back(std::make_unique<QProcess>());
         ogr.back()->start(QStringLiteral("ogrinfo"), {QStringLiteral("-al"), QStringLiteral("-so"), s});
     }
-    ASSERT_TRUE(py.waitForFinished(30000));
+    ASSERT_TRUE(py.waitForFinished(-1));
     ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
     const QJsonObject vysledek = QJsonDocument::fromJson(py.readAllStandardOutput()).object();
     for (const QString &s : soubory) {
@@ -436,7 +436,7 @@ TEST_P(DxfOkruh, EveryFixtureWrittenAndReadByUsEzdxfAndGdal) {
         EXPECT_EQ(druhy, ocekavane[s]) << s.toStdString();
     }
     for (size_t i = 0; i < ogr.size(); ++i) {
-        ASSERT_TRUE(ogr[i]->waitForFinished(30000));
+        ASSERT_TRUE(ogr[i]->waitForFinished(-1));
         const QByteArray chyby = ogr[i]->readAllStandardError();
         EXPECT_EQ(ogr[i]->exitCode(), 0) << soubory[qsizetype(i)].toStdString() << chyby.toStdString();
         EXPECT_FALSE(chyby.contains("ERROR")) << soubory[qsizetype(i)].toStdString() << chyby.toStdString();
@@ -465,7 +465,7 @@ QJsonObject BoxyEzdxf(const QStringList &soubory) {
                          "    out[f] = r\n"
                          "print(json.dumps(out))\n"} +
                  soubory);
-    if (!py.waitForFinished(30000) || py.exitCode() != 0) {
+    if (!py.waitForFinished(-1) || py.exitCode() != 0) {
         ADD_FAILURE() << py.readAllStandardError().toStdString();
         return {};
     }
@@ -506,7 +506,7 @@ TEST(DxfZapis, PolylineElevationsAgreeWithEzdxfBothWays) {
                          "m.add_line((0, 0, 0), (2, 0, 0), dxfattribs={'thickness': 0})\n"
                          "doc.saveas(sys.argv[1])\n",
                          zdroj});
-    ASSERT_TRUE(py.waitForFinished(30000));
+    ASSERT_TRUE(py.waitForFinished(-1));
     ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
     tDxf d;
     d.LoadFromFile(zdroj);

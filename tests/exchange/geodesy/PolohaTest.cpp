@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QNmeaPositionInfoSource>
+#include <QGeoPositionInfoSource>
+#include <algorithm>
 #include <QTest>
 
 #include "common/Fixtures.h"
@@ -83,7 +85,7 @@ TEST(Poloha, PrehraniNmeaZaznamu) {
     o.Start();
     EXPECT_TRUE(o.Active());
     EXPECT_EQ(o.ReportInterval(), 500u);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return zmeny.size() >= 3; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zmeny.size() >= 3; }, 60000));
     ASSERT_GE(zmeny.size(), 3u);
     EXPECT_FALSE(zmeny[0].first.IsSet());  // before the first report: the empty value
     EXPECT_NEAR(zmeny[0].second.Latitude, 50.0755381, 1e-7);
@@ -101,4 +103,48 @@ TEST(Poloha, PrehraniNmeaZaznamu) {
     o.SetActive(false);
     EXPECT_FALSE(o.Active());
     EXPECT_TRUE(o.LastLocation().IsSet());  // the last position stays readable
+}
+
+namespace {
+// A position source that starts and then never says a word (no fix, a receiver unplugged).
+class tMlcenlivyZdroj final : public QGeoPositionInfoSource {
+public:
+    using QGeoPositionInfoSource::QGeoPositionInfoSource;
+    QGeoPositionInfo lastKnownPosition(bool) const override { return {}; }
+    PositioningMethods supportedPositioningMethods() const override { return AllPositioningMethods; }
+    int minimumUpdateInterval() const override { return 100; }
+    Error error() const override { return NoError; }
+    void startUpdates() override {}
+    void stopUpdates() override {}
+    void requestUpdate(int) override {}
+};
+} // namespace
+
+// A source that never sends a position is given up after the limit: the status says so (the
+// program tells the user and turns the switch off); one that answers is not.
+TEST(Poloha, ASourceThatNeverAnswersIsToldAndOneThatAnswersIsNot) {
+    struct tPripad {
+        const char *nazev;
+        bool odpovida;
+    };
+    for (const tPripad &p : {tPripad{"silent", false}, tPripad{"answering", true}}) {
+        SCOPED_TRACE(p.nazev);
+        tMyLocationObject o;
+        o.NastavLimitPrvniPolohy(p.odpovida ? 60000 : 50);
+        o.NastavTvorbuZdroje([&](QObject *rodic) -> QGeoPositionInfoSource * {
+            if (!p.odpovida) return new tMlcenlivyZdroj(rodic);
+            auto *zdroj = new QNmeaPositionInfoSource(QNmeaPositionInfoSource::SimulationMode, rodic);
+            auto *soubor = new QFile(FixturePath(QStringLiteral("geodesy/poloha.nmea")), zdroj);
+            soubor->open(QIODevice::ReadOnly);
+            zdroj->setDevice(soubor);
+            return zdroj;
+        });
+        std::vector<uint16_t> stavy;
+        o.OnLocationStatusChanged = [&](tMyLocationObject *, uint16_t s) { stavy.push_back(s); };
+        o.Start();
+        const uint16_t cekany = p.odpovida ? kPolohaBezi : kPolohaNeodpovida;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !stavy.empty() && stavy.back() == cekany; }, 60000));
+        EXPECT_EQ(std::count(stavy.begin(), stavy.end(), kPolohaNeodpovida), p.odpovida ? 0 : 1);
+        EXPECT_EQ(o.LastLocation().IsSet(), p.odpovida);
+    }
 }

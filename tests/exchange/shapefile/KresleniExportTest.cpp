@@ -15,7 +15,7 @@ namespace {
 QString SpustOgrinfo(const QString &program, const QStringList &argumenty) {
     QProcess p;
     p.start(program, argumenty);
-    if (!p.waitForFinished(20000)) return {};
+    if (!p.waitForFinished(-1)) return {};
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

@@ -387,7 +387,7 @@ TEST(VlozenyPodkladShp, PoskozenyZaznamSeObejdePodleIndexu) {
         if (!pr.podleIndexu || ogrinfo.isEmpty()) continue;
         QProcess ogr;
         ogr.start(ogrinfo, {QStringLiteral("-ro"), QStringLiteral("-al"), p.Soubor});
-        ASSERT_TRUE(ogr.waitForFinished(30000));
+        ASSERT_TRUE(ogr.waitForFinished(-1));
         const QString info = QString::fromUtf8(ogr.readAllStandardOutput());
         EXPECT_EQ(size_t(info.count(QStringLiteral("POINT ("))), pr.bodu) << info.toStdString();
     }

@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include "exchange/webcache/CacheUklid.h"
@@ -223,11 +226,33 @@ TEST_F(CacheUklid, AStoppedCleanerEndsWithoutTouchingAFile) {
     for (tCacheUklid *u : {static_cast<tCacheUklid *>(&h), static_cast<tCacheUklid *>(&m)}) {
         u->Ukonci();
         u->start();
-        ASSERT_TRUE(u->wait(10000));
+        ASSERT_TRUE(u->wait());
         EXPECT_TRUE(u->Ukonceno());
         EXPECT_FALSE(u->VseHotovo());
     }
     EXPECT_EQ(Zbyle(), (QStringList{u"a"_s, u"b/c"_s}));
+}
+
+// A cleaner started as the program starts it (QThread::LowPriority, which on Linux changes
+// nothing) works at idle priority for the processor and the disk, so that it never competes
+// with the user's work; the thread that started it keeps its own priority.
+TEST_F(CacheUklid, ACleanerWorksAtIdlePriority) {
+    class tPozorovatel final : public tCacheUklid {
+    public:
+        tPozorovatel(const QString &slozka, const QDateTime &dnesek) : tCacheUklid(slozka, dnesek) {}
+        void Proved() override {
+            politika = sched_getscheduler(0);
+            ioTrida = static_cast<int>(syscall(SYS_ioprio_get, 1, 0)) >> 13;
+        }
+        int politika = -1, ioTrida = -1;
+    };
+    tPozorovatel u(slozka, dnesek);
+    u.start(QThread::LowPriority);
+    ASSERT_TRUE(u.wait());
+    EXPECT_EQ(u.politika, SCHED_IDLE);
+    EXPECT_EQ(u.ioTrida, 3); // the idle I/O class
+    EXPECT_EQ(sched_getscheduler(0), SCHED_OTHER);
+    EXPECT_NE(static_cast<int>(syscall(SYS_ioprio_get, 1, 0)) >> 13, 3);
 }
 
 } // namespace

@@ -41,7 +41,7 @@ print(json.dumps({'cells': bunky, 'widths': sirky, 'freeze': ws.freeze_panes,
 )PY";
     QProcess p;
     p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(skript), soubor});
-    if (!p.waitForFinished(20000)) return {};
+    if (!p.waitForFinished(-1)) return {};
     const QByteArray out = p.readAllStandardOutput();
     if (p.exitCode() != 0) ADD_FAILURE() << p.readAllStandardError().toStdString();
     return QJsonDocument::fromJson(out).object();

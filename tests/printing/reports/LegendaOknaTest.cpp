@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QApplication>
 #include <QTimer>
+#include <QToolButton>
 
 #include "PomocneSeznamu.h"
 #include "canvas/obrazky/JpgZapis.h"
@@ -29,6 +30,7 @@
 #include "core/Slozky.h"
 #include "plantdb/ui/FotografieRostliny.h"
 #include "printing/reports/PripojeneFotky.h"
+#include "printing/reports/SeznamRostlinRep.h"
 #include "printing/reports/ui/LegendaZobraz.h"
 
 TEST(PlantListSettings, DefaultsAndEnabledControls) {
@@ -186,6 +188,34 @@ bool Oznacena(const TfrFotografieRostlinyFrame &fr, int i) {
 }
 
 } // namespace
+
+// "Tisk" shows the hourglass while the report is made and takes it away before the preview
+// opens: the user reads the preview under the normal pointer.
+TEST(PlantListWindow, ThePrintPreviewOpensWithoutTheHourglass) {
+    tProjektSeznamu p;
+    p.Cislo(0, 1);
+    p.Strom(0, true);
+    p.Leg().Sestav(&p.projekt);
+    TLegendaZobrazForm f;
+    f.Nastav(&p.projekt, &p.Leg(), true);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    tZaznamDialogu dialogy;
+    int hodinyVNahledu = -1, stran = 0;
+    auto puvodni = FastreportUtil::NastavProhlizec([&](tSestava &s, bool, double) {
+        hodinyVNahledu = dialogy.hodiny;
+        stran = s.PocetStran();
+    });
+    QAbstractButton *tisk = nullptr;
+    for (auto *b : f.findChildren<QToolButton *>())
+        if (b->defaultAction() == f.aTisk && b->isVisible()) tisk = b;
+    ASSERT_NE(tisk, nullptr);
+    QTest::mouseClick(tisk, Qt::LeftButton);
+    FastreportUtil::NastavProhlizec(std::move(puvodni));
+    EXPECT_GT(stran, 0);
+    EXPECT_EQ(hodinyVNahledu, 0);
+    EXPECT_EQ(dialogy.hodiny, 0);
+}
 
 TEST(PlantListWindow, PhotoStripSwitchesSinglePhotosOffThePrint) {
     tProjektSeznamu p;

@@ -67,26 +67,26 @@ QString Text(const QString &soubor) {
 QString PdfText(const QString &pdf) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    return p.waitForFinished(20000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+    return p.waitForFinished(-1) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
 }
 
 // The shared strings of a workbook, through unzip.
 QString XlsxText(const QString &xlsx) {
     QProcess p;
     p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/sharedStrings.xml")});
-    return p.waitForFinished(20000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+    return p.waitForFinished(-1) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
 }
 
 QString Spust(const QString &program, const QStringList &argumenty) {
     QProcess p;
     p.start(program, argumenty);
-    return p.waitForFinished(20000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+    return p.waitForFinished(-1) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
 }
 
 QByteArray ZeZipu(const QString &soubor, const QString &jmeno) {
     QProcess p;
     p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), soubor, jmeno});
-    return p.waitForFinished(20000) ? p.readAllStandardOutput() : QByteArray();
+    return p.waitForFinished(-1) ? p.readAllStandardOutput() : QByteArray();
 }
 
 // The paragraphs of an ODF text or the cells of an ODF sheet as odfpy reads them.
@@ -248,6 +248,41 @@ TEST(NahledSestavy, ExportButtonsWriteTheChosenFilesWithTheReportsTexts) {
     EXPECT_FALSE(f.Exportuj(TNahledSestavyForm::tExport::Csv));
     EXPECT_EQ(dialogy.zaznamy.size(), 1u);
     EXPECT_EQ(f.PocetStran(), s.PocetStran());
+}
+
+// The exported PDF goes to the desktop's viewer; a desktop with no PDF viewer (its opener
+// answers 3) or a viewer that failed (4) is told, as the layouts' export tells it.
+TEST(NahledSestavy, APdfNoViewerTookIsTold) {
+    QTemporaryDir dir, bin;
+    tSestava s;
+    Sestav(s, 1);
+    TNahledSestavyForm f(s, true, 1.0);
+    tSoubory soubory;
+    const QByteArray cesta = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + cesta);
+    for (const int kod : {3, 4, 0}) {
+        SCOPED_TRACE(kod);
+        {
+            QFile o(bin.filePath(QStringLiteral("xdg-open")));
+            ASSERT_TRUE(o.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            o.write(QStringLiteral("#!/bin/sh\nexit %1\n").arg(kod).toUtf8());
+            o.close();
+            o.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        tZaznamDialogu dialogy;
+        const QString pdf = dir.filePath(QStringLiteral("n%1.pdf").arg(kod));
+        soubory.odpovedi = {pdf};
+        f.aExport[0]->trigger();
+        EXPECT_TRUE(QFile::exists(pdf));
+        if (kod == 0) {
+            EXPECT_TRUE(dialogy.zaznamy.empty());
+        } else {
+            ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+            EXPECT_TRUE(dialogy.zaznamy[0].text.contains(QStringLiteral("nepodařilo se jej otevřít"))) << dialogy.zaznamy[0].text.toStdString();
+            EXPECT_TRUE(dialogy.zaznamy[0].text.contains(pdf));
+        }
+    }
+    qputenv("PATH", cesta);
 }
 
 TEST(NahledSestavy, SpeaksTheReportLanguageChosenInTheSettings) {

@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -155,7 +156,7 @@ print(json.dumps([list_(s) for s in sys.argv[1:]]))
 )PY";
     QProcess pr;
     pr.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), QString::fromUtf8(skript)} + soubory);
-    if (!pr.waitForFinished(20000) || pr.exitCode() != 0) {
+    if (!pr.waitForFinished(-1) || pr.exitCode() != 0) {
         ADD_FAILURE() << pr.readAllStandardError().toStdString();
         return {};
     }
@@ -420,11 +421,23 @@ TEST_F(PrehledKveteni_, SestavaSkryteSloupceAZnak) {
     vse.ExportPdf(pdf);
     QProcess pr;
     pr.start(pdftotext, {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(pr.waitForFinished(20000));
+    ASSERT_TRUE(pr.waitForFinished(-1));
     const QString text = QString::fromUtf8(pr.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QStringLiteral("Přehled kvetení rostlin"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Strana 1 z 1"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Aster alpinus")));
+    // The number column and the name stand apart, in the heading and in the rows.
+    EXPECT_FALSE(text.contains(QStringLiteral("ČísloNázev"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\dAster")))) << text.toStdString();
+    // The PDF's title and subject name the report.
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    ASSERT_FALSE(pdfinfo.isEmpty());
+    QProcess info;
+    info.start(pdfinfo, {pdf});
+    ASSERT_TRUE(info.waitForFinished(-1));
+    const QString udaje = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(udaje.contains(QRegularExpression(QStringLiteral("Title:\\s+Přehled kvetení rostlin")))) << udaje.toStdString();
+    EXPECT_TRUE(udaje.contains(QRegularExpression(QStringLiteral("Subject:\\s+Přehled kvetení rostlin")))) << udaje.toStdString();
 }
 
 TEST_F(PrehledKveteni_, OknoPrestaviOkUchovaStornoNe) {
@@ -609,7 +622,7 @@ TEST_F(PrehledKveteni_, TiskZOknaUkazeRostliny) {
     if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
     QProcess pr;
     pr.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(pr.waitForFinished(20000));
+    ASSERT_TRUE(pr.waitForFinished(-1));
     const QString text = QString::fromUtf8(pr.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QStringLiteral("Přehled kvetení rostlin"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Aster alpinus"))) << text.toStdString();

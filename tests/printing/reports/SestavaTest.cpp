@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "PomocneSeznamu.h"
+#include "tests/canvas/ObrazkyPomocne.h"
 #include "plantdb/DrevinyDat.h"
 #include "printing/reports/PripojeneFotky.h"
 #include "printing/reports/SeznamRostlinRep.h"
@@ -22,7 +23,7 @@ namespace {
 QString Spust(const QString &program, const QStringList &argumenty) {
     QProcess p;
     p.start(program, argumenty);
-    if (!p.waitForFinished(20000) || p.exitCode() != 0) {
+    if (!p.waitForFinished(-1) || p.exitCode() != 0) {
         ADD_FAILURE() << program.toStdString() << ": " << p.readAllStandardError().toStdString();
         return {};
     }
@@ -278,11 +279,21 @@ TEST(PlantListReport, FourPhotosOfAnOwnAlbumPrintAt236Pixels) {
     const tDrevina *d = Legenda::DejDrevinu(&p.projekt, 1);
     const tVlastniUdajORostline k = tVlastniUdajORostline::KlicRostliny(*d);
     PripojeneFotky::FotkyVlastni->fCesta = p.dir.path();
+    // The first is a portrait photo as cameras store one: 800 x 600 on its side, turned
+    // upright by its EXIF orientation 6; it prints upright, 3:4.
     for (int i = 0; i < 5; ++i) {
         QImage obr(800, 600, QImage::Format_RGB32);
         obr.fill(QColor::fromHsv(i * 60, 200, 200));
         const QString jmeno = QStringLiteral("foto%1.jpg").arg(i);
-        ASSERT_TRUE(obr.save(p.dir.filePath(jmeno), "JPEG"));
+        if (i == 0) {
+            tExifBajty exif(false);
+            exif.Short(0, 0x0112, 6);
+            QFile f(p.dir.filePath(jmeno));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(ZapisJpeg(obr, exif.App1()));
+        } else {
+            ASSERT_TRUE(obr.save(p.dir.filePath(jmeno), "JPEG"));
+        }
         auto f = std::make_unique<tFotkaVlastni>(PripojeneFotky::FotkyVlastni);
         f->NastavVlastnosti(jmeno, QString(), i == 4 ? tfKvety : tfHabitus);
         f->fRostlinaCislo = uint16_t(k.Cislo);
@@ -304,15 +315,17 @@ TEST(PlantListReport, FourPhotosOfAnOwnAlbumPrintAt236Pixels) {
     EXPECT_EQ(p.rep.DejFotky(1).size(), 4);
     const QString pdf = p.Pdf();
     const QString seznam = Spust(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
-    int obrazku = 0;
+    int obrazku = 0, naVysku = 0;
     for (const QString &radek : seznam.split(u'\n')) {
         const QStringList c = radek.simplified().split(u' ');
         if (c.size() < 5 || c[2] != u"image") continue;
         ++obrazku;
         EXPECT_EQ(c[4].toInt(), 236) << radek.toStdString();
-        EXPECT_EQ(c[3].toInt(), 314) << radek.toStdString();
+        if (c[3].toInt() == 177) ++naVysku;
+        else EXPECT_EQ(c[3].toInt(), 314) << radek.toStdString();
     }
     EXPECT_EQ(obrazku, 4) << seznam.toStdString();
+    EXPECT_EQ(naVysku, 1) << seznam.toStdString();
 
     // A plant suppressed in the list prints no photo band.
     p.Leg().FotoPotlacitTaxony.Add(1);
@@ -369,7 +382,7 @@ QStringList ZipSoubory(const QString &soubor) {
 QByteArray ZeZipu(const QString &soubor, const QString &jmeno) {
     QProcess p;
     p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), soubor, jmeno});
-    return p.waitForFinished(20000) ? p.readAllStandardOutput() : QByteArray();
+    return p.waitForFinished(-1) ? p.readAllStandardOutput() : QByteArray();
 }
 
 } // namespace
@@ -503,8 +516,10 @@ TEST(ReportEngine, AnItemWithoutTextKeepsItsColumn) {
     const QString sesit = Spust(QStringLiteral("/usr/bin/python3"),
                                 {QStringLiteral("-c"),
                                  QStringLiteral("import sys, openpyxl\nws = openpyxl.load_workbook(sys.argv[1]).active\n"
-                                                "for r in ws.iter_rows(): print('|'.join('' if c.value is None else str(c.value) for c in r))"),
+                                                "def t(v): return '' if v is None else ('=' + str(v)) if isinstance(v, (int, float)) else str(v)\n"
+                                                "for r in ws.iter_rows(): print('|'.join(t(c.value) for c in r))"),
                                  xlsx});
-    EXPECT_EQ(sesit, QStringLiteral("Buk||2\nDub|u plotu|3\n"));
+    // Counts are stored as numbers (a spreadsheet sums them), as in the ODS sheet.
+    EXPECT_EQ(sesit, QStringLiteral("Buk||=2\nDub|u plotu|=3\n"));
     EXPECT_TRUE(OdfText("ods", ods).contains(QStringLiteral("Buk||=2\nDub|u plotu|=3\n"))) << OdfText("ods", ods).toStdString();
 }

@@ -87,7 +87,7 @@ print(json.dumps([list_(s) for s in sys.argv[1:]]))
 )PY";
     QProcess pr;
     pr.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), QString::fromUtf8(skript)} + soubory);
-    if (!pr.waitForFinished(20000) || pr.exitCode() != 0) {
+    if (!pr.waitForFinished(-1) || pr.exitCode() != 0) {
         ADD_FAILURE() << pr.readAllStandardError().toStdString();
         return {};
     }

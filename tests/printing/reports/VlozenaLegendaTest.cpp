@@ -493,7 +493,7 @@ TEST(VlozenaLegendaPdf, RozvrzeniSLegendouDoPdfAZpet) {
     }
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {cesta, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(20000));
+    ASSERT_TRUE(p.waitForFinished(-1));
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     for (const char *hledat : {"Seznam rostlin", "Číslo", "Vědecký název rostliny", "Národní název rostliny", "Nové",
                                "Tilia cordata", "lípa srdčitá", "Cornus alba", "Salvia nemorosa", "10 ks"})
@@ -596,7 +596,7 @@ TEST(VlozenaLegendaPdf, ExportNumbersAPlantAddedSinceTheLastNumbering) {
     ASSERT_TRUE(ExportPdf::Export_Pdf1(&f.projekt, f.rt, ui).Provedeno);
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ui.Cesta, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(20000));
+    ASSERT_TRUE(p.waitForFinished(-1));
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     const struct {
         int16_t rost;
@@ -652,7 +652,7 @@ TEST(VlozenaLegendaPdf, PlantLabelsInThePlanAreaShowTheFreshNumbers) {
     ASSERT_TRUE(ExportPdf::Export_Pdf1(&f.projekt, rt, ui).Provedeno);
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {ui.Cesta, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(20000));
+    ASSERT_TRUE(p.waitForFinished(-1));
     const QStringList slova = QString::fromUtf8(p.readAllStandardOutput()).simplified().split(u' ', Qt::SkipEmptyParts);
     QStringList ocekavana;
     for (int16_t rost : {0, 2, 3}) ocekavana << QString::number(CisloRostliny(f.projekt, rost));

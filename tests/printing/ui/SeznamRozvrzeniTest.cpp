@@ -174,6 +174,40 @@ TEST_F(SeznamRozvrzeni, HighlightSwatchShowsThePaletteColourBeforeTheName) {
     EXPECT_EQ(Pixelu(bez, r1, zelena), 0);
 }
 
+// A highlight chosen by its key shows on the screen at once: the chosen row gets its swatch
+// and every other row moves its name aside for the swatch column, as a full repaint draws
+// them. (What the screen shows is read from the window's own picture, not painted anew.)
+TEST_F(SeznamRozvrzeni, AHighlightChosenByKeyRepaintsEveryRowOnTheScreen) {
+    Pet();
+    TRozvrzeniForm f;
+    f.Nastav(&pr, false);
+    Ukaz(f);
+    f.grRozvrzeni->setCurrentCell(1, 1);
+    QTest::mouseClick(f.grRozvrzeni->viewport(), Qt::LeftButton, {},
+                      f.grRozvrzeni->visualItemRect(f.grRozvrzeni->item(1, 1)).center());
+    const auto naObrazovce = [&] {
+        const QImage okno = f.screen()->grabWindow(f.winId()).toImage();
+        const QWidget *v = f.grRozvrzeni->viewport();
+        return okno.copy(QRect(v->mapTo(&f, QPoint(0, 0)), v->size())).convertToFormat(QImage::Format_RGB32);
+    };
+    const auto celePrekresleno = [&] {
+        return f.grRozvrzeni->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    // The screen shows the list as painted (once nothing is pending).
+    const auto jakoPrekresleno = [&] { return naObrazovce() == celePrekresleno(); };
+    EXPECT_TRUE(QTest::qWaitFor(jakoPrekresleno, 30000));
+    struct tKlavesa {
+        Qt::Key klavesa;
+        int barva;
+    };
+    for (const tKlavesa &k : {tKlavesa{Qt::Key_4, 157}, tKlavesa{Qt::Key_1, 210}, tKlavesa{Qt::Key_0, 255}}) {
+        SCOPED_TRACE(k.barva);
+        QTest::keyClick(f.grRozvrzeni, k.klavesa, Qt::ControlModifier);
+        ASSERT_EQ(rozvrzeni[1]->BarevneOdliseni, k.barva);
+        EXPECT_TRUE(QTest::qWaitFor(jakoPrekresleno, 30000));
+    }
+}
+
 TEST_F(SeznamRozvrzeni, KeysMarkSearchAndOpen) {
     Pet();
     TRozvrzeniForm f;

@@ -313,6 +313,28 @@ TEST(SprinklerCatalogueBrowser, KeyboardFilterStepAndAdd) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
     EXPECT_TRUE(picker.windowTitle().endsWith(QStringLiteral(" - výběr postřikovače")));
     EXPECT_EQ(picker.bZavrit->text(), QStringLiteral("Storno"));
+    // Enter in either filter field applies the filter and moves to the grid: it picks nothing,
+    // the picker stays open.
+    const int vsech = picker.grPostrikovace->rowCount();
+    struct tFiltr {
+        QLineEdit *pole;
+        const char *text;
+    };
+    for (const tFiltr &filtr : {tFiltr{picker.eHledat, "Ma"}, tFiltr{picker.eVyrobce->lineEdit(), "Xr"}}) {
+        SCOPED_TRACE(filtr.text);
+        QTest::mouseClick(filtr.pole, Qt::LeftButton);
+        QTest::keyClicks(filtr.pole, QString::fromLatin1(filtr.text));
+        QTest::keyClick(filtr.pole, Qt::Key_Return);
+        EXPECT_TRUE(picker.isVisible());
+        EXPECT_NE(picker.result(), ModalniVysledek::mrOk);
+        EXPECT_TRUE(picker.grPostrikovace->hasFocus());
+        ASSERT_GE(picker.grPostrikovace->rowCount(), 1);
+        for (int r = 0; r < picker.grPostrikovace->rowCount(); ++r)
+            EXPECT_TRUE(picker.grPostrikovace->item(r, 1)->text().contains(QString::fromLatin1(filtr.text), Qt::CaseInsensitive) ||
+                        picker.grPostrikovace->item(r, 2)->text().contains(QString::fromLatin1(filtr.text), Qt::CaseInsensitive));
+        QTest::keyClick(&picker, Qt::Key_F3);
+    }
+    ASSERT_EQ(picker.grPostrikovace->rowCount(), vsech);
     const int radek = 2;
     const QRect bunka = picker.grPostrikovace->visualItemRect(picker.grPostrikovace->item(radek, 2));
     QTest::mouseClick(picker.grPostrikovace->viewport(), Qt::LeftButton, {}, bunka.center());

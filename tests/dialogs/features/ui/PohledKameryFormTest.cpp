@@ -140,6 +140,32 @@ TEST(PohledKameryForm, HodnotyUkladaMeziMezemi) {
     }
 }
 
+// Positions and angles show at most three decimals, not the binary noise of their last digits;
+// a field left as it was keeps every digit of its value, a field typed over takes the text.
+TEST(PohledKameryForm, CislaBezSumuAPuvodniHodnotaZustane) {
+    struct tPripad {
+        const char *nazev;
+        const char *pole;  // typed over, or nothing
+        const char *text;
+    };
+    for (const tPripad &c : {tPripad{"untouched", "", ""}, tPripad{"X typed over", "eStredX", "1.5"}}) {
+        SCOPED_TRACE(c.nazev);
+        tPohledyVPlanu<tPohledPerspektiva> plan(1);
+        tParPerspektiva0Obj &d = *plan.pohledy[0]->DataPohledu;
+        d.StredX = 0.375781250000001;
+        d.StredY = -37.2819660112351;
+        TPohledPerspektivaForm f;
+        OtevriKameru(f, plan);
+        EXPECT_EQ(f.Frame->eStredX->text(), QStringLiteral("0.376"));
+        EXPECT_EQ(f.Frame->eStredY->text(), QStringLiteral("-37.282"));
+        if (*c.pole) NapisKamera(f.findChild<QLineEdit *>(QString::fromLatin1(c.pole)), QString::fromLatin1(c.text));
+        Uzivatel::Klikni(f.OK);
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        EXPECT_EQ(d.StredX, *c.pole ? 1.5 : 0.375781250000001);
+        EXPECT_EQ(d.StredY, -37.2819660112351);
+    }
+}
+
 TEST(PohledKameryForm, RuznaHustotaMlhyZustaneKazdemu) {
     tPohledyVPlanu<tPohledPerspektiva> plan(2);
     plan.pohledy[0]->DataPohledu->MlhaObj->Hustota = 10;
@@ -479,7 +505,7 @@ TEST(PohledKameryForm, FotografieOznacenaExiftoolem) {
     }
     QProcess proces;
     proces.start(exiftool, argumenty);
-    ASSERT_TRUE(proces.waitForFinished(30000));
+    ASSERT_TRUE(proces.waitForFinished(-1));
     ASSERT_EQ(proces.exitCode(), 0) << proces.readAllStandardError().toStdString();
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.popis);

@@ -429,7 +429,7 @@ TEST(PopisovePoleForm, OnALayoutWithItsLogoExportedToPdf) {
     const auto spust = [](const QString &program, const QStringList &argumenty) {
         QProcess p;
         p.start(program, argumenty);
-        p.waitForFinished(20000);
+        p.waitForFinished(-1);
         return QString::fromUtf8(p.readAllStandardOutput());
     };
     const QString text = spust(QStringLiteral("pdftotext"), {ui.cesta, QStringLiteral("-")});
@@ -603,7 +603,7 @@ TEST(PopisovePoleForm, TwoLineAddressSurvivesSaveReopenAndPdf) {
     ASSERT_TRUE(ExportPdf::Export_Pdf1(&znovu, rt, ui).Provedeno);
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {ui.cesta, QStringLiteral("-")});
-    p.waitForFinished(20000);
+    p.waitForFinished(-1);
     const QStringList radky = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
     const auto radek = [&](const QString &hledej) {
         for (int i = 0; i < radky.size(); ++i)

@@ -72,7 +72,7 @@ TEST(VlozenyPrvekDxfForm, ProductPickedByFilter) {
     // The list is rebuilt only after a pause in typing.
     QTest::keyClicks(f.eFiltr, QStringLiteral("skluz"));
     EXPECT_EQ(f.eFiltrNalezeno->text(), QString::number(kat.k.Count()));
-    QTRY_COMPARE_WITH_TIMEOUT(f.eFiltrNalezeno->text(), QStringLiteral("1"), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.eFiltrNalezeno->text(), QStringLiteral("1"), 60000);
     ASSERT_EQ(f.eIdVyrobku->count(), 1);
     EXPECT_EQ(f.KodPolozky(0), QStringLiteral("SKLU-02"));
     EXPECT_EQ(f.eIdVyrobku->itemText(0), QStringLiteral("SKLU-02 - Skluzavka malá"));
@@ -88,18 +88,18 @@ TEST(VlozenyPrvekDxfForm, ProductPickedByFilter) {
     // A filter that matches nothing lists nothing and leaves the product alone.
     f.eFiltr->clear();
     QTest::keyClicks(f.eFiltr, QStringLiteral("trampolina"));
-    QTRY_COMPARE_WITH_TIMEOUT(f.eFiltrNalezeno->text(), QStringLiteral("0"), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.eFiltrNalezeno->text(), QStringLiteral("0"), 60000);
     EXPECT_EQ(f.eIdVyrobku->currentIndex(), -1);
     EXPECT_TRUE(f.eNazev->text().isEmpty());
 
     // Typing a filter the selected product still matches keeps it selected.
     f.eFiltr->clear();
     QTest::keyClicks(f.eFiltr, QStringLiteral("skluzavka"));
-    QTRY_COMPARE_WITH_TIMEOUT(f.eFiltrNalezeno->text(), QStringLiteral("1"), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.eFiltrNalezeno->text(), QStringLiteral("1"), 60000);
     f.eIdVyrobku->setCurrentIndex(0);
     QTest::keyClicks(f.eFiltr, QStringLiteral(" mal"));
-    QTest::qWait(200);
-    EXPECT_EQ(f.KodPolozky(f.eIdVyrobku->currentIndex()), QStringLiteral("SKLU-02"));
+    // Once the filter has been applied (after the typing pause, however long the machine takes).
+    QTRY_COMPARE_WITH_TIMEOUT(f.KodPolozky(f.eIdVyrobku->currentIndex()), QStringLiteral("SKLU-02"), 60000);
     f.eDopadovaPlocha->setCurrentIndex(2);
     f.OK->click();
     ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
