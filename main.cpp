@@ -9,6 +9,7 @@
 
 #include "plantdb/ui/ProhlizecHtmlZaklad.h"
 #include "shell/Prepinace.h"
+#include "shell/SlozkyProgramu.h"
 #include "shell/ui/Aplikace.h"
 #include "shell/ui/HlavniOkno.h"
 #include "shell/ui/StartProgramu.h"
@@ -65,6 +66,13 @@ int main(int argc, char **argv) {
     if (const auto dotaz = Prepinace::Dotaz(parametry); dotaz != Prepinace::tDotaz::Zadny) {
         std::fputs(Prepinace::Odpoved(dotaz).toLocal8Bit().constData(), stdout);
         return 0;
+    }
+    // Software OpenGL asked for in the settings: Mesa's renderer is chosen when Qt makes its
+    // first context, inside the application object, so it is set before that (a value the
+    // user gave the environment himself stays).
+    if (NastaveniChtejiSoftwaroveOpenGl(parametry)) {
+        if (!qEnvironmentVariableIsSet("LIBGL_ALWAYS_SOFTWARE")) qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
+        QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     }
     ProhlizecHtml::PripravAplikaci();
     THortanaAplikace app(argc, argv);

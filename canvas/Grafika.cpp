@@ -20,7 +20,9 @@
 
 #if defined(HORTANA_MA_XCB) && QT_CONFIG(xcb)
 #include <QWindow>
+#include <sys/uio.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 #define HORTANA_POHLED_DO_X11 1
 #endif
 
@@ -102,28 +104,41 @@ public:
 };
 
 #ifdef HORTANA_POHLED_DO_X11
-// The look at the X server: which buttons and keys are down now. Qt reads the window
-// system's events only when its event loop runs, which it must not do inside a paint.
+// The look at the X server. Qt reads the window system's events only when its event loop
+// runs, which it must not do inside a paint, and a wheel turn or a quick click is over
+// before any look at the buttons' state could see it held. So the look keeps a connection of
+// its own that asks the server for the raw presses of every button and key (the input
+// extension's raw events, sent whatever window has the pointer or a grab): a press since
+// the previous look interrupts when the pointer is over one of the program's windows, a key
+// when one of them has the focus. Without the extension the look compares the state of the
+// buttons and keys between two looks instead.
 class tPohledDoSystemu {
 public:
-    // Takes the state at the start of a picture: what is held then does not interrupt it.
+    ~tPohledDoSystemu() {
+        if (fVlastni) xcb_disconnect(fVlastni);
+    }
+
+    // Takes the state at the start of a picture: what happened or is held then does not
+    // interrupt it.
     void Zacatek() {
         if (!Pripoj()) return;
-        fMaPosledni = Zjisti(fPosledni);
+        tStisky zahodit;
+        fMaPosledni = Zjisti(fPosledni, nullptr, zahodit);
         fOdPosledni.start();
     }
 
-    // True when a button went down over one of the program's windows, or a key went down
-    // while one of them has the focus, since the previous look.
     bool NecoStisknuto() {
         if (!Pripoj() || !fMaPosledni) return false;
         if (fOdPosledni.isValid() && fOdPosledni.elapsed() < kOdstupMs) return false;
         fOdPosledni.start();
         tStavVstupu ted;
         QPoint kde;
-        if (!Zjisti(ted, &kde)) return false;
-        const tNovyVstup novy = NovyVstup(fPosledni, ted, fModifikatory);
+        tStisky stisky;
+        if (!Zjisti(ted, &kde, stisky)) return false;
+        tNovyVstup novy = NovyVstup(fPosledni, ted, fModifikatory);
         fPosledni = ted;
+        novy.Tlacitko = novy.Tlacitko || stisky.Tlacitko;
+        novy.Klavesa = novy.Klavesa || stisky.Klavesa;
         if (novy.Klavesa && QGuiApplication::focusWindow()) return true;
         if (novy.Tlacitko) {
             const qreal dpr = qApp->devicePixelRatio() > 0 ? qApp->devicePixelRatio() : 1;
@@ -134,6 +149,14 @@ public:
 
 private:
     static constexpr qint64 kOdstupMs = 4;  // one round trip to the server at most this often
+    // The input extension's request and event numbers.
+    static constexpr uint8_t kXiSelectEvents = 46, kXiQueryVersion = 47;
+    static constexpr uint16_t kXiRawKeyPress = 13, kXiRawButtonPress = 15;
+    static constexpr uint16_t kXiAllDevices = 0;
+
+    struct tStisky {
+        bool Tlacitko = false, Klavesa = false;
+    };
 
     bool Pripoj() {
         if (fPripraveno) return fSpojeni != nullptr;
@@ -155,10 +178,84 @@ private:
             std::free(odpoved);
         }
         fSpojeni = spojeni;
+        PripojSurove();
         return true;
     }
 
-    bool Zjisti(tStavVstupu &stav, QPoint *kde = nullptr) {
+    // The own connection with the raw presses; on any failure the look stays with the state.
+    void PripojSurove() {
+        // The server of $DISPLAY, the one Qt talks to.
+        xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+        if (!c || xcb_connection_has_error(c)) {
+            if (c) xcb_disconnect(c);
+            return;
+        }
+        const char *jmeno = "XInputExtension";
+        auto *rozsireni = xcb_query_extension_reply(c, xcb_query_extension(c, uint16_t(std::strlen(jmeno)), jmeno), nullptr);
+        const bool je = rozsireni && rozsireni->present;
+        fOpcode = rozsireni ? rozsireni->major_opcode : 0;
+        std::free(rozsireni);
+        xcb_screen_iterator_t obrazovky = xcb_setup_roots_iterator(xcb_get_setup(c));
+        if (!je || !obrazovky.rem) {
+            xcb_disconnect(c);
+            return;
+        }
+        const xcb_window_t koren = obrazovky.data->root;
+        // The version first: the server sends the second version's events only to a client
+        // that said it knows them. Raw events from the root need 2.1 at least.
+        struct {
+            uint8_t major, minor;
+            uint16_t delka;
+            uint16_t verze, podverze;
+        } dotazVerze{0, 0, 0, 2, 2};
+        iovec casti[4];
+        casti[2].iov_base = &dotazVerze;
+        casti[2].iov_len = sizeof dotazVerze;
+        casti[3].iov_base = nullptr;
+        casti[3].iov_len = 0;
+        xcb_protocol_request_t pozadavekVerze = {2, &fRozsireni, kXiQueryVersion, 0};
+        const unsigned int cislo = xcb_send_request(c, XCB_REQUEST_CHECKED, casti + 2, &pozadavekVerze);
+        xcb_generic_error_t *chyba = nullptr;
+        auto *verze = static_cast<uint8_t *>(xcb_wait_for_reply(c, cislo, &chyba));
+        bool dost = false;
+        if (verze) {
+            uint16_t v = 0, pv = 0;
+            std::memcpy(&v, verze + 8, 2);
+            std::memcpy(&pv, verze + 10, 2);
+            dost = v > 2 || (v == 2 && pv >= 1);
+        }
+        std::free(verze);
+        std::free(chyba);
+        if (!dost) {
+            xcb_disconnect(c);
+            return;
+        }
+        struct {
+            uint8_t major, minor;
+            uint16_t delka;
+            uint32_t okno;
+            uint16_t pocetMasek, vypln;
+            uint16_t zarizeni, delkaMasky;
+            uint32_t maska;
+        } vyber{0, 0, 0, koren, 1, 0, kXiAllDevices, 1,
+                (1u << kXiRawKeyPress) | (1u << kXiRawButtonPress)};
+        casti[2].iov_base = &vyber;
+        casti[2].iov_len = sizeof vyber;
+        xcb_protocol_request_t pozadavekVyberu = {2, &fRozsireni, kXiSelectEvents, 1};
+        const xcb_void_cookie_t vysledek = {xcb_send_request(c, XCB_REQUEST_CHECKED, casti + 2, &pozadavekVyberu)};
+        if (xcb_generic_error_t *e = xcb_request_check(c, vysledek)) {
+            std::free(e);
+            xcb_disconnect(c);
+            return;
+        }
+        fVlastni = c;
+        fVlastniKoren = koren;
+    }
+
+    // The buttons and keys held now and where the pointer is; with the own connection also
+    // whether anything was pressed since the previous look (the pointer's reply comes after
+    // every event the server sent before it, so no press is left unread).
+    bool Zjisti(tStavVstupu &stav, QPoint *kde, tStisky &stisky) {
         const auto dotazMys = xcb_query_pointer(fSpojeni, fKoren);
         const auto dotazKlavesy = xcb_query_keymap(fSpojeni);
         xcb_query_pointer_reply_t *mys = xcb_query_pointer_reply(fSpojeni, dotazMys, nullptr);
@@ -173,12 +270,42 @@ private:
         }
         std::free(mys);
         std::free(klavesy);
+        if (fVlastni) PrectiStisky(stisky);
         return ok;
+    }
+
+    void PrectiStisky(tStisky &stisky) {
+        std::free(xcb_query_pointer_reply(fVlastni, xcb_query_pointer(fVlastni, fVlastniKoren), nullptr));
+        if (xcb_connection_has_error(fVlastni)) {
+            xcb_disconnect(fVlastni);
+            fVlastni = nullptr;
+            return;
+        }
+        while (xcb_generic_event_t *u = xcb_poll_for_queued_event(fVlastni)) {
+            if ((u->response_type & 0x7F) == XCB_GE_GENERIC) {
+                const auto *g = reinterpret_cast<const xcb_ge_generic_event_t *>(u);
+                if (g->extension == fOpcode) {
+                    // The raw event's detail (the button or the key code) follows the device
+                    // and the time.
+                    uint32_t detail = 0;
+                    std::memcpy(&detail, reinterpret_cast<const uint8_t *>(u) + 12, 4);
+                    if (g->event_type == kXiRawButtonPress) stisky.Tlacitko = true;
+                    else if (g->event_type == kXiRawKeyPress && detail < 256 &&
+                             !(fModifikatory[detail / 8] & (1u << (detail % 8))))
+                        stisky.Klavesa = true;
+                }
+            }
+            std::free(u);
+        }
     }
 
     bool fPripraveno = false;
     xcb_connection_t *fSpojeni = nullptr;
     xcb_window_t fKoren = 0;
+    xcb_connection_t *fVlastni = nullptr;
+    xcb_window_t fVlastniKoren = 0;
+    xcb_extension_t fRozsireni{"XInputExtension", 0};
+    uint8_t fOpcode = 0;
     std::array<uint8_t, 32> fModifikatory{};
     tStavVstupu fPosledni;
     bool fMaPosledni = false;

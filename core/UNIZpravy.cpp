@@ -56,19 +56,31 @@ int CeleCisloZTextu(const QString &text, bool emptyIsZero) {
 double DesetinneCisloZTextu(const QString &text) {
     try {
         return Vzorce::VyhodnotVyraz(OrizniText(text));
-    } catch (const ExNejednoznacneCislo &e) {
-        // Said plainly: the user meant a number, only its separator is in doubt.
-        throw ExChybnaHodnota(TextChybneDesetinneCislo() + QStringLiteral("\r\r") + e.Duvod);
     } catch (const ExVyraz &) {
         throw ExChybnaHodnota(TextChybneDesetinneCislo());
     }
 }
 
 QString TextMimoRozsah(double value, double lo, double hi, int desetinnych) {
-    // The user's own separators, as the locale writes numbers.
+    // The user's own separators, as the locale writes numbers, and no decimals a number does
+    // not have: "100 000", not "100 000,00".
     const QLocale l;
-    return QStringLiteral("Vámi zadaná hodnota (%1) je mimo povolený rozsah (%2 - %3).")
-        .arg(l.toString(value, 'f', desetinnych), l.toString(lo, 'f', desetinnych), l.toString(hi, 'f', desetinnych));
+    const auto text = [&](double v) {
+        QString t = l.toString(v, 'f', desetinnych);
+        const QString carka = l.decimalPoint(), nula = l.zeroDigit();
+        if (desetinnych > 0 && t.contains(carka)) {
+            while (t.endsWith(nula)) t.chop(nula.size());
+            if (t.endsWith(carka)) t.chop(carka.size());
+        }
+        return t;
+    };
+    return QStringLiteral("Vámi zadaná hodnota (%1) je mimo povolený rozsah (%2 - %3).").arg(text(value), text(lo), text(hi));
+}
+
+QString CisloMistne(double value, int desetinnych) {
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l.toString(value, 'f', desetinnych);
 }
 
 void KontrolaRozsahu(double value, double lo, double hi) {

@@ -44,7 +44,7 @@ int CeleCisloZTextu(const QString &text, bool emptyIsZero);
 double DesetinneCisloZTextu(const QString &text);
 // The range check of dialog fields (bounds inclusive); raises ExChybnaHodnota
 // "Vámi zadaná hodnota (v) je mimo povolený rozsah (lo - hi)." with the numbers in the
-// user's format with thousand separators and two decimals.
+// user's format with thousand separators and up to two decimals (none that are zeros).
 void KontrolaRozsahu(double value, double lo, double hi);
 // The same for a whole-number field: its numbers are written without decimals.
 void KontrolaRozsahuCelehoCisla(double value, double lo, double hi);
@@ -53,6 +53,9 @@ QString TextMimoRozsah(double value, double lo, double hi, int desetinnych = 2);
 // The shortest decimal form of a value (up to 15 significant digits, the user's decimal
 // separator, no thousand separators).
 QString KratkyTvarCisla(double value);
+// A value with the given decimals as the user's locale writes it (its decimal separator, no
+// thousand separators), for the texts the program shows: panes, labels, lengths.
+QString CisloMistne(double value, int desetinnych);
 
 // Conversions without the dialog checks.
 double TextNaDouble(const QString &text);          // the user's number format; raises ExHortana

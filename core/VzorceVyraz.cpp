@@ -114,11 +114,12 @@ bool JeSeskupeni(QStringView cislo, QChar sep) {
 
 // One number of the expression (digits, commas, points) with a point for its decimals and
 // without group separators. Both the comma and the point mark decimals whatever the locale:
-// a Czech user types "0,84" on a system set to English. Only what cannot be decimals groups
+// a Czech user types "0,84" on a system set to English. What cannot be decimals groups
 // thousands: separators of both kinds ("1,234.5", "1.234,5") or one repeated ("1,234,567").
-// A single separator that the locale uses to group thousands and that stands before exactly
-// three digits ("1,234" in English) could be either, and is refused rather than guessed.
-bool PrevedCislo(QStringView cislo, QString &vysledek, QString &duvod, bool &nejednoznacne) {
+// A single separator that the locale uses to group thousands, standing before groups of
+// exactly three digits ("1,169" in English, "1.169" in German), is read as the locale writes
+// numbers: as thousands.
+bool PrevedCislo(QStringView cislo, QString &vysledek, QString &duvod) {
     const qsizetype carek = cislo.count(u','), tecek = cislo.count(u'.');
     if (carek + tecek == 0) {
         vysledek += cislo;
@@ -146,18 +147,15 @@ bool PrevedCislo(QStringView cislo, QString &vysledek, QString &duvod, bool &nej
         return true;
     }
     if (skupinyLokalizace == QString(sep) && JeSeskupeni(cislo, sep)) {
-        duvod = QStringLiteral("Číslo \"%1\" je nejednoznačné: \"%2\" v něm může oddělovat desetinná místa i tisíce. "
-                               "Tisíce pište bez oddělovače nebo je oddělte mezerou.")
-                    .arg(cislo, QString(sep));
-        nejednoznacne = true;
-        return false;
+        vysledek += cislo.toString().remove(sep);
+        return true;
     }
     vysledek += cislo.toString().replace(sep, u'.');
     return true;
 }
 
 // The whole expression with every number converted by PrevedCislo.
-bool PrevedCisla(const QString &text, QString &vysledek, QString &duvod, bool &nejednoznacne) {
+bool PrevedCisla(const QString &text, QString &vysledek, QString &duvod) {
     vysledek.clear();
     const auto jeCislice = [](QChar c) { return (c >= u'0' && c <= u'9') || c == u',' || c == u'.'; };
     for (qsizetype i = 0; i < text.size();) {
@@ -171,7 +169,7 @@ bool PrevedCisla(const QString &text, QString &vysledek, QString &duvod, bool &n
         }
         qsizetype j = i;
         while (j < text.size() && jeCislice(text.at(j))) ++j;
-        if (!PrevedCislo(QStringView(text).mid(i, j - i), vysledek, duvod, nejednoznacne)) return false;
+        if (!PrevedCislo(QStringView(text).mid(i, j - i), vysledek, duvod)) return false;
         i = j;
     }
     return true;
@@ -183,10 +181,17 @@ namespace Vzorce {
 QString VycistiVyraz(const QString &text) {
     QString s;
     s.reserve(text.size());
+    // The locale's thousand separator goes too when it can mean nothing else: a blank, or an
+    // apostrophe as Swiss settings group "1’234" (typed as the plain "'" as often). A comma or
+    // a point stays: it may mark decimals, which PrevedCislo decides.
     const QString tisice = QLocale().groupSeparator();
-    const bool tisiceMezerou = tisice.size() == 1 && JeMezera(tisice.at(0));
-    for (QChar c : text)
-        if (!JeMezera(c) && !(tisiceMezerou && QString(c) == tisice)) s += c;
+    const bool jinyOddelovac = tisice.size() == 1 && tisice.at(0) != u',' && tisice.at(0) != u'.';
+    const bool apostrof = jinyOddelovac && (tisice.at(0) == u'\u2019' || tisice.at(0) == u'\'');
+    for (QChar c : text) {
+        if (JeMezera(c)) continue;
+        if (jinyOddelovac && (c == tisice.at(0) || (apostrof && (c == u'\u2019' || c == u'\'')))) continue;
+        s += c;
+    }
     return s;
 }
 
@@ -195,8 +200,7 @@ double VyhodnotVyraz(const QString &text) {
     if (vycisteny.isEmpty()) return 0.0;
 
     QString duvod, sTeckou;
-    bool nejednoznacne = false;
-    if (PrevedCisla(vycisteny, sTeckou, duvod, nejednoznacne)) {
+    if (PrevedCisla(vycisteny, sTeckou, duvod)) {
         try {
             mu::Parser p;
             Definuj(p);
@@ -214,7 +218,6 @@ double VyhodnotVyraz(const QString &text) {
         }
     }
     const QString zprava = QStringLiteral("Chyba při zpracování matematického výrazu \"%1\": %2").arg(vycisteny, duvod);
-    if (nejednoznacne) throw ExNejednoznacneCislo(zprava, duvod);
     throw ExVyraz(zprava);
 }
 

@@ -11,23 +11,16 @@ public:
     using ExHortana::ExHortana;
 };
 
-// A number that could be read two ways ("1,234" where the locale groups thousands by a comma);
-// Duvod says so in words a field's message can show.
-class ExNejednoznacneCislo : public ExVyraz {
-public:
-    ExNejednoznacneCislo(QString zprava, QString duvod) : ExVyraz(std::move(zprava)), Duvod(std::move(duvod)) {}
-    QString Duvod;
-};
-
 namespace Vzorce {
 // The value of the text as an expression. Blanks and no-break spaces (the Czech thousand
 // separator) are removed first. A number's decimals follow a comma or a point, whatever the
-// locale ("0,84" and "0.84" are both 0.84); a number that the user's locale could read with
-// thousands grouped by that separator ("1,234" under English) is refused, and so is one that
-// cannot be read at all. The arguments of two-argument functions are separated by ";".
-// Raises ExVyraz (ExNejednoznacneCislo for an ambiguous number) "Chyba při zpracování matematického výrazu "<cleaned text>": <reason>".
+// locale ("0,84" and "0.84" are both 0.84), except where the number is grouped by the
+// locale's own thousand separator ("1,169" under English is 1169). A number that cannot be
+// read at all is refused. The arguments of two-argument functions are separated by ";".
+// Raises ExVyraz "Chyba při zpracování matematického výrazu "<cleaned text>": <reason>".
 double VyhodnotVyraz(const QString &text);
 
-// The text as the evaluator sees it: blanks and no-break spaces removed.
+// The text as the evaluator sees it: blanks, no-break spaces and the locale's thousand
+// separator where it is neither a comma nor a point ("1’234" under Swiss settings) removed.
 QString VycistiVyraz(const QString &text);
 } // namespace Vzorce

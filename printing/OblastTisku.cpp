@@ -8,6 +8,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvasPainter.h"
 #include "core/Stream.h"
+#include "core/UNIZpravy.h"
 #include "core/UNI.h"
 #include "core/Verze.h"
 #include "printing/RozvrzeniTisku.h"
@@ -108,7 +109,7 @@ uint16_t tRamec::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
         kdo->Kat = 11;
         kdo->KKat = 48;
         kdo->Info1 = QStringLiteral("%1: šířka %2, délka %3, druh: %4")
-                         .arg(Nazev, QString::number(Sirka, 'f', 2), QString::number(Vyska, 'f', 2), DejDruhRamce());
+                         .arg(Nazev, UNI::CisloMistne(Sirka, 2), UNI::CisloMistne(Vyska, 2), DejDruhRamce());
     }
     return kpRamec;
 }
@@ -277,8 +278,8 @@ uint16_t tRamecNepravidelny::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
         kdo->Kat = 11;
         kdo->KKat = 48;
         kdo->Info1 = QStringLiteral("%1: šířka %2, délka %3, druh: %4")
-                         .arg(Nazev, QString::number(DejSirkuRamce(), 'f', 2),
-                              QString::number(DejVyskuRamce(), 'f', 2), DejDruhRamce());
+                         .arg(Nazev, UNI::CisloMistne(DejSirkuRamce(), 2),
+                              UNI::CisloMistne(DejVyskuRamce(), 2), DejDruhRamce());
     }
     return kpRamecNepravidelny;
 }
@@ -488,7 +489,7 @@ uint16_t tOblastTiskuVTisku::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
         double sm, vm, m, w, h;
         DejParametry(r, sm, vm, m, w, h);
         kdo->Info1 = QStringLiteral("Oblast tisku (%1)").arg(r ? r->DejNazevRamce() : QString());
-        const QLocale loc = QLocale::system();
+        const QLocale loc;
         const QString velikost =
             r ? QStringLiteral(" (%1 x %2 m -> %3 x %4 mm)")
                     .arg(loc.toString(sm, 'f', 2), loc.toString(vm, 'f', 2), loc.toString(w, 'f', 1),

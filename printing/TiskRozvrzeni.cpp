@@ -11,6 +11,7 @@
 
 #include "canvas/PlatnoDat.h"
 #include "core/Chyby.h"
+#include "core/UNIZpravy.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/Tisk3D.h"
 #include "project/Projekt.h"
@@ -232,7 +233,7 @@ int64_t PametStranky(double sirkaMm, double vyskaMm, int32_t dpi) {
 
 QString PametMBText(int64_t bajty) {
     const double mb = std::round(double(bajty) / 1000000.0 * 10) / 10;
-    return QString::number(mb, 'g', 15);
+    return UNI::KratkyTvarCisla(mb);
 }
 
 }  // namespace RozvrzeniTisku

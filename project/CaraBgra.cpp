@@ -168,7 +168,7 @@ QString DejTextTloustkyCary(uint8_t kod, int meritko) {
     if (kod > TloustkyCarSetinyMm.size()) return QString();
     float sirka = float(TloustkyCarSetinyMm[kod - 1]);
     if (meritko > 0) sirka = sirka / std::sqrt(float(meritko) / 100.0f);
-    return QLocale::system().toString(double(sirka) / 100.0, 'f', 2) + QStringLiteral(" mm");
+    return QLocale().toString(double(sirka) / 100.0, 'f', 2) + QStringLiteral(" mm");
 }
 
 TColor ZamenBarvuSPozadim(TColor barva, TColor pozadi) {

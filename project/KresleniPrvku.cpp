@@ -9,6 +9,7 @@
 #include "canvas/UniCanvas.h"
 #include "canvas/patterns/DruhyCarDat.h"
 #include "core/UNIPixely.h"
+#include "core/UNIZpravy.h"
 #include "project/LomenaCara.h"
 #include "project/Lomenice.h"
 #include "project/ObjektHT.h"
@@ -42,7 +43,7 @@ void NakresliDelkuUseku(tPlatno &kde, double f, const tBod &bod, const tBod &sou
     c.Line(x, y - r2, x, y + r2);
 
     const int sx = soused.xx >= bod.xx ? 1 : -1, sy = soused.yy >= bod.yy ? 1 : -1;
-    const QString text = QStringLiteral(" ") + QString::asprintf("%.3f", delka) + QStringLiteral(" ");
+    const QString text = QStringLiteral(" ") + UNI::CisloMistne(delka, 3) + QStringLiteral(" ");
     const double velikost = std::abs(kde.TransPrjDouble(16 * f));
     const double tx = x + sx * r2 / 2, ty = y - sy * r2 / 2;
     auto layout = c.CreateTextLayout(tx, ty, 0, 0, velikost, 0, uint8_t(sx > 0 ? 0 : 2), uint8_t(sy > 0 ? 0 : 1),

@@ -426,7 +426,7 @@ QString tObjektHT::InformaceOMulci() const {
     if (!(objem > 0)) return QString();
     QString t = QStringLiteral("mulčování");
     if (!material.isEmpty()) t += QStringLiteral(" (") + material + QLatin1Char(')');
-    const QLocale l = QLocale::system();
+    const QLocale l;
     t += QStringLiteral(": ") + QStringLiteral("plocha %1 m2, objem %2 m3")
                                     .arg(l.toString(plocha, 'f', 2), l.toString(objem, 'f', 3));
     return t;

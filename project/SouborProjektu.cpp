@@ -167,10 +167,17 @@ void tProjekt::Put(TStream &s) {
         tabulka->Put(s);
     }
     if (Vykres.VlastniTexturyUlozit) {                                  // 32
-        tVlastniTexturyPouziteVProjektu pouzite;
+        // Every user texture the project shows goes with it: the defaults of new elements,
+        // the ground of the 3D views and the materials of the plan's and layouts' elements,
+        // so that another computer (or this one after the texture is deleted) still has it.
+        tExterniTextury pouzite;
         std::vector<const tMaterial *> materialy;
         for (tMaterial *m : VychoziMaterialy(*this)) materialy.push_back(m);
+        materialy.push_back(Vykres.PodkladLetoMaterial.get());
+        materialy.push_back(Vykres.PodkladZimaMaterial.get());
         tMaterial::PridejPouziteExtTextury(materialy, pouzite);
+        VsechnyPrvky.DejExterniTextury(&pouzite);
+        Rozvrzeni.DejExterniTextury(&pouzite);
         VlastniTextury::GlobalniDefinice().PutUsed(s, pouzite);
         VlastniTextury->PutUsed(s, pouzite);
     }

@@ -260,3 +260,39 @@ void PripravNastaveniASlozkyDat() {
     UpraveneTextury().SetMaxSize(int64_t(ConfigDat::Config().TexturyCacheSize) << 20);
     SetUpDataFolders();
 }
+
+bool NastaveniChtejiSoftwaroveOpenGl(const QStringList &parametry) {
+    // Before the application object: the program's folder from the running executable, the
+    // system folders under the program's own names (as the start-up will set them).
+    if (QCoreApplication::organizationName().isEmpty()) QCoreApplication::setOrganizationName(QStringLiteral("HTW"));
+    if (QCoreApplication::applicationName().isEmpty()) QCoreApplication::setApplicationName(QStringLiteral("Hortana"));
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    const auto htwK = [&program](const QString &systemova) {
+        if (systemova.isEmpty()) return program.isEmpty() ? QString() : SLomitkem(program) + QStringLiteral("Data/");
+        return SLomitkem(SLomitkem(systemova) + QStringLiteral("HTW-K"));
+    };
+    QStringList slozky;
+    QString hodnota;
+    if (NajdiPrepinacSHodnotou(parametry, QLatin1Char('C'), hodnota) && !Orizni(hodnota).isEmpty()) {
+        try {
+            slozky << ResolveFolder(hodnota, PracovniSlozka());
+        } catch (const ExHortana &) {
+            // The start-up reports the bad folder itself.
+        }
+    }
+    const QStringList vsechny = QStandardPaths::standardLocations(QStandardPaths::AppDataLocation);
+    slozky << htwK(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+           << htwK(vsechny.size() > 1 ? vsechny.at(1) : QString());
+    if (!program.isEmpty()) slozky << SLomitkem(program);
+    for (const QString &slozka : slozky) {
+        if (slozka.isEmpty() || !QFileInfo(slozka + QStringLiteral("Config.dat")).isFile()) continue;
+        tConfig c;
+        const QString ulozeneKonfigurace = SlozkaKonfigurace;
+        SlozkaKonfigurace = slozka;
+        const bool precteno = c.NactiZeSouboru(QStringLiteral("Config.dat"), false);
+        SlozkaKonfigurace = ulozeneKonfigurace;
+        // The first file found is the one the start-up reads; a damaged one asks for nothing.
+        return precteno && (c.OpenGL_ScreenSw || c.OpenGL_Bitmap);
+    }
+    return false;
+}

@@ -51,4 +51,10 @@ QStringList SouboryZPracovniSlozky(const QStringList &parametry, const QString &
 // switches. Then (when this is the only running program): "Config.dat" (errors not
 // reported) and the working folders.
 void PripravSlozkyProgramu(const QStringList &parametry);
+// Whether "Config.dat" asks for software OpenGL (for the 3D windows or for printing and
+// export). Called before the application object exists: the OpenGL driver is chosen once,
+// when Qt makes its first context, so main sets Mesa's software renderer then. The file is
+// looked for where the start-up looks for it (-C, the user's folder, the shared folder, the
+// program folder); a missing or damaged one asks for nothing.
+bool NastaveniChtejiSoftwaroveOpenGl(const QStringList &parametry);
 void PripravNastaveniASlozkyDat();

@@ -34,8 +34,8 @@ QString Chyba(const QString &soubor, const QString &duvod) {
 namespace UzivatelskeSoubory {
 
 void NactiPouzite(const QString &slozkaDat) {
-    // Each only when its file exists. A damaged file leaves its list empty; closing writes the
-    // list anew and the damaged file is kept beside it as its .bak.
+    // The colours and hatches only when their file exists. A damaged file leaves its list
+    // empty; closing writes the list anew and the damaged file is kept beside it as its .bak.
     const auto zkus = [&](const QString &nazev, const std::function<void(const QString &)> &cti) {
         const QString soubor = slozkaDat + nazev;
         if (!QFileInfo::exists(soubor)) return;
@@ -44,7 +44,12 @@ void NactiPouzite(const QString &slozkaDat) {
         } catch (...) {
         }
     };
-    zkus(u"Materialy.dat"_s, [](const QString &s) { Material::PouziteMaterialy().TryToRead(s); });
+    // The materials always: without their file (a new data folder) the list starts with the
+    // 60 palette colours, so that the chooser's recent grid offers them from the first start.
+    try {
+        Material::PouziteMaterialy().TryToRead(slozkaDat + u"Materialy.dat"_s);
+    } catch (...) {
+    }
     zkus(u"Barvy.dat"_s, [](const QString &s) { PouziteBarvy().TryToRead(s); });
     zkus(u"Srafy.dat"_s, [](const QString &s) { PouziteSrafy().TryToRead(s); });
 }

@@ -7,6 +7,7 @@
 #include "canvas/Grafika.h"
 #include "canvas/PlatnoDat.h"
 #include "core/Barva.h"
+#include "core/UNIZpravy.h"
 #include "core/UNICisla.h"
 #include "core/UNIPixely.h"
 #include "core/Vzorce.h"
@@ -381,7 +382,7 @@ void KresliBodTerenu(tBodTerenu &b, tPlatno *Kde, bool oknoTerenu) {
     const TColor barva = c.XXPen.Color();
     const tTerenZobrazit &z = t->Zobrazit2D;
     if (z.ZobrazitVyskuBodu && (!oknoTerenu || Kde->TransMonXDouble(t->VyskyVelikost) > 2)) {
-        const QString text = VelkaPismena(QString::asprintf("%.2f", b.Z.Hodnota()), t->VyskyVsechnaVelka);
+        const QString text = VelkaPismena(UNI::CisloMistne(b.Z.Hodnota(), 2), t->VyskyVsechnaVelka);
         auto l = c.CreateTextLayout(b.X, b.Y + t->VyskyVelikost / 4, 0, 0, t->VyskyVelikost, 0, 1, 1, t->VyskyPismo,
                                     t->VyskyTucne, t->VyskyKurziva, t->VyskyPodtrzene, t->VyskySkrtnute, text, false,
                                     zlNezalamovat, 1.0);

@@ -541,7 +541,7 @@ std::pair<QString, QString> RadkyInformaci(tTeren &teren, tProjekt *projekt) {
     if (!teren.Zobrazit2D.ZobrazitVykopy) return {};
     tTerenVykopy &m = Model(teren);
     m.Priprav(projekt);
-    const QLocale l = QLocale::system();
+    const QLocale l;
     return {QStringLiteral("Odkop: %1 m3").arg(l.toString(m.fVysledky_Odkop, 'f', 3)),
             QStringLiteral("Násyp: %1 m3").arg(l.toString(m.fVysledky_Nasyp, 'f', 3))};
 }

@@ -92,8 +92,7 @@ void tGlCanvas::Vykresli(QPainter *Cil, int aOffsetX, int aOffsetY, double aFakt
         PBuffer = std::make_unique<TPixelBuffer>();
         PBuffer->Init(w, h, 32, 24, PozadovaneStencilBits, false);
     }
-    if (!PBuffer->Valid())
-        UNI::UpozorneniAPrerus(QStringLiteral("Chyba při použití OpenGL (příliš malé rozměry kreslící plochy)."));
+    if (!PBuffer->Valid()) UNI::UpozorneniAPrerus(PBuffer->Chyba());
     PBuffer->Activate();
     konec.pb = PBuffer.get();
 

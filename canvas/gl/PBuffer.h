@@ -57,6 +57,9 @@ public:
     void Restore();
     void Release();
     bool Valid() const { return m_isValid; }
+    // Why the last Init made no buffer, as the message of the drawing that needed it says it:
+    // "Chyba při použití OpenGL (…)." (empty while the buffer is valid).
+    QString Chyba() const;
     QOpenGLFramebufferObject *Fbo() const { return m_fbo.get(); }
 
     int m_cBits = 0, m_dBits = 0, m_sBits = 0;
@@ -67,6 +70,9 @@ private:
     std::unique_ptr<QOpenGLFramebufferObject> m_fbo;
     bool m_isValid = false;
     bool m_aktivni = false;
+    // What stopped the last Init: 0 none or a zero size, 1 no framebuffer objects on this
+    // context, else the OpenGL error or framebuffer status seen.
+    unsigned m_duvod = 0;
     unsigned m_stareFbo = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
 #include "core/Stream.h"
+#include "core/UNIZpravy.h"
 #include "core/Verze.h"
 #include "core/Vzorce.h"
 #include "elements/landscape/Prvky1.h"
@@ -74,7 +75,7 @@ uint16_t tIngSite::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
     if (kdo) {
         kdo->Kat = 6;
         kdo->KKat = Typ2Kategorie(Typ);
-        kdo->Info1 = QStringLiteral("délka %1 m").arg(const_cast<tIngSite *>(this)->SpocitejDelku(false), 0, 'f', 2);
+        kdo->Info1 = QStringLiteral("délka %1 m").arg(UNI::CisloMistne(const_cast<tIngSite *>(this)->SpocitejDelku(false), 2));
     }
     return kpIngSite;
 }

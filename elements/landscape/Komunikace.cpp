@@ -12,6 +12,7 @@
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
+#include "core/UNIZpravy.h"
 #include "core/Verze.h"
 #include "core/Vzorce.h"
 #include "project/KodyPrvku.h"
@@ -745,9 +746,9 @@ uint16_t tCesta::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
     if (Typ != 0) kdo->Info1 = QStringLiteral("Počet šlapáků: %1").arg(DejPocetSlapaku());
     else
         kdo->Info1 = QStringLiteral("plocha %1 m², obvod %2 m")
-                         .arg(ja->SpocitejPlochu(), 0, 'f', 2)
-                         .arg(ja->SpocitejDelku(false), 0, 'f', 2);
-    if (!(Typ == 0 && DveStrany)) kdo->Info2 = QStringLiteral("délka %1 m").arg(ja->SpocitejDelku(true), 0, 'f', 2);
+                         .arg(UNI::CisloMistne(ja->SpocitejPlochu(), 2))
+                         .arg(UNI::CisloMistne(ja->SpocitejDelku(false), 2));
+    if (!(Typ == 0 && DveStrany)) kdo->Info2 = QStringLiteral("délka %1 m").arg(UNI::CisloMistne(ja->SpocitejDelku(true), 2));
     return kpCesta;
 }
 
@@ -799,8 +800,8 @@ uint16_t tPotok::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
     kdo->Kat = 4;
     kdo->KKat = 32;
     kdo->Info1 = QStringLiteral("plocha %1 m², obvod %2 m")
-                     .arg(ja->SpocitejPlochu(), 0, 'f', 2)
-                     .arg(ja->SpocitejDelku(false), 0, 'f', 2);
-    if (!DveStrany) kdo->Info2 = QStringLiteral("délka %1 m").arg(ja->SpocitejDelku(true), 0, 'f', 2);
+                     .arg(UNI::CisloMistne(ja->SpocitejPlochu(), 2))
+                     .arg(UNI::CisloMistne(ja->SpocitejDelku(false), 2));
+    if (!DveStrany) kdo->Info2 = QStringLiteral("délka %1 m").arg(UNI::CisloMistne(ja->SpocitejDelku(true), 2));
     return kpPotok;
 }

@@ -7,6 +7,7 @@
 #include "canvas/textury/VlastniTextury.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
+#include "core/UNIZpravy.h"
 #include "core/Verze.h"
 #include "core/Vzorce.h"
 #include "elements/landscape/Komunikace.h"
@@ -71,8 +72,8 @@ uint16_t tKrizovatka::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
     kdo->KKat = 22;
     kdo->Info1 = QStringLiteral("Počet připojených cest: %1").arg(Cesty.size());
     kdo->Info2 = QStringLiteral("plocha %1 m², obvod %2 m")
-                     .arg(ja->SpocitejPlochu(), 0, 'f', 2)
-                     .arg(ja->SpocitejDelku(false), 0, 'f', 2);
+                     .arg(UNI::CisloMistne(ja->SpocitejPlochu(), 2))
+                     .arg(UNI::CisloMistne(ja->SpocitejDelku(false), 2));
     return kpKrizovatka;
 }
 

@@ -7,6 +7,7 @@
 #include "canvas/UniCanvas.h"
 #include "core/ConfigDat.h"
 #include "core/PromPomocne.h"
+#include "canvas/textury/VlastniTextury.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
 #include "core/Verze.h"
@@ -153,4 +154,9 @@ bool tKvetina::VyhovujeHledani(const tNajitTextData &hledani) const {
     // A plant element is found by its survey (inventory) code as well.
     if (tPrvekPudorysu::VyhovujeHledani(hledani)) return true;
     return hledani.HledatInventarizacniKody && hledani.VyhovujeHledani(r.InvKod);
+}
+
+void tKvetina::DejExterniTextury(tExterniTextury *pouzite) {
+    tPrvekPudorysu::DejExterniTextury(pouzite);
+    if (pouzite) r.MulcovaniMaterial.PridejPouzitouExtTexturu(*pouzite);
 }

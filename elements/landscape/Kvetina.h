@@ -28,6 +28,8 @@ public:
         return cara == 0 ? false : tPrvekPudorysu::PovolenoOrto(cara, bod);
     }
     void DejRostlinyKPrevodu(tPrevodDrevin *prevod) override;
+    // The user texture of the mulch, which a saved project carries with it.
+    void DejExterniTextury(tExterniTextury *pouzite) override;
     void PrevedRostliny(tPrevodDrevin *prevod) override;
     void ZapisBarvyKveteni(tPrehledKveteni *prehled, bool smiDreviny, bool smiTrvalky) override;
     int32_t DejRostlinu(tRostlinaObj *&rostlina, int32_t &pocet) override {

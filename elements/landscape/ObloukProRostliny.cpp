@@ -12,6 +12,7 @@
 #include "canvas/UniCanvas.h"
 #include "canvas/textury/VlastniTextury.h"
 #include "core/Stream.h"
+#include "core/UNIZpravy.h"
 #include "project/KodyPrvku.h"
 
 tObloukProRostliny::tObloukProRostliny(tProjekt *projekt) : tPrvekPudorysu(projekt) {
@@ -68,7 +69,7 @@ uint16_t tObloukProRostliny::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
     if (kdo) {
         kdo->Kat = 8;
         kdo->KKat = 82;
-        auto m = [](double v) { return QString::number(v, 'f', 2) + QStringLiteral(" m"); };
+        auto m = [](double v) { return UNI::CisloMistne(v, 2) + QStringLiteral(" m"); };
         kdo->Info1 = QStringLiteral("Výška stran ") + m(VyskaStran) + QStringLiteral(", výška oblouku ") +
                      m(VyskaOblouku) + QStringLiteral(", šířka ") + m(Sirka) + QStringLiteral(", hloubka ") +
                      m(Hloubka);

@@ -8,6 +8,7 @@
 #include "core/Chyby.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
+#include "core/UNIZpravy.h"
 #include "core/Verze.h"
 #include "core/Vzorce.h"
 #include "elements/landscape/Komunikace.h"
@@ -405,8 +406,8 @@ uint16_t tZpevnenaPlocha::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
     kdo->Kat = 3;
     kdo->KKat = 41;
     kdo->Info1 = QStringLiteral("plocha %1 m², obvod %2 m")
-                     .arg(ja->SpocitejPlochu(), 0, 'f', 2)
-                     .arg(ja->SpocitejDelku(false), 0, 'f', 2);
+                     .arg(UNI::CisloMistne(ja->SpocitejPlochu(), 2))
+                     .arg(UNI::CisloMistne(ja->SpocitejDelku(false), 2));
     return kpZpevnenaPlocha;
 }
 
@@ -445,8 +446,8 @@ uint16_t tJezirko::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
     kdo->Kat = 4;
     kdo->KKat = 19;
     kdo->Info1 = QStringLiteral("plocha %1 m², obvod %2 m")
-                     .arg(ja->SpocitejPlochu(), 0, 'f', 2)
-                     .arg(ja->SpocitejDelku(false), 0, 'f', 2);
+                     .arg(UNI::CisloMistne(ja->SpocitejPlochu(), 2))
+                     .arg(UNI::CisloMistne(ja->SpocitejDelku(false), 2));
     return kpJezirko;
 }
 

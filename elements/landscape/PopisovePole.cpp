@@ -9,6 +9,7 @@
 #include "canvas/UniCanvas.h"
 #include "canvas/obrazky/Obrazek.h"
 #include "core/ConfigDat.h"
+#include "core/UNIZpravy.h"
 #include "core/PromPomocne.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
@@ -446,7 +447,7 @@ uint16_t tPopisovePole::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
         kdo->Kat = 11;
         kdo->KKat = 49;
         kdo->Info1 = QStringLiteral("Šířka %1, výška %2, natočení %3°")
-                         .arg(QString::number(Sirka, 'f', 2), QString::number(Vyska, 'f', 2))
+                         .arg(UNI::CisloMistne(Sirka, 2), UNI::CisloMistne(Vyska, 2))
                          .arg(DejUhelNatoceni());
     }
     return kpPopisovePole;

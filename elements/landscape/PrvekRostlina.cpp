@@ -5,6 +5,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
 #include "core/ConfigDat.h"
+#include "canvas/textury/VlastniTextury.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
 #include "core/Verze.h"
@@ -268,4 +269,9 @@ bool tRostlina::VyhovujeHledani(const tNajitTextData &hledani) const {
     // A plant element is found by its survey (inventory) code as well.
     if (tPrvekPudorysu::VyhovujeHledani(hledani)) return true;
     return hledani.HledatInventarizacniKody && hledani.VyhovujeHledani(r.InvKod);
+}
+
+void tRostlina::DejExterniTextury(tExterniTextury *pouzite) {
+    tPrvekPudorysu::DejExterniTextury(pouzite);
+    if (pouzite) r.MulcovaniMaterial.PridejPouzitouExtTexturu(*pouzite);
 }

@@ -8,6 +8,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
 #include "core/ConfigDat.h"
+#include "core/UNIZpravy.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
 #include "core/Verze.h"
@@ -165,7 +166,7 @@ uint16_t tSeverka::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
     if (kdo) {
         kdo->Kat = 11;
         kdo->KKat = 21;
-        kdo->Info1 = QString::asprintf("Průměr %f", Prumer);
+        kdo->Info1 = UNI::FormatCisla(QStringLiteral("Průměr %f"), {Prumer});
     }
     return kpSeverka;
 }
@@ -388,7 +389,7 @@ uint16_t tMeritko::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
     if (kdo) {
         kdo->Kat = 11;
         kdo->KKat = 36;
-        kdo->Info1 = QString::asprintf("Šířka %f", Sirka);
+        kdo->Info1 = UNI::FormatCisla(QStringLiteral("Šířka %f"), {Sirka});
     }
     return kpMeritko;
 }

@@ -7,8 +7,10 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
 #include "core/ConfigDat.h"
+#include "canvas/textury/VlastniTextury.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
+#include "core/UNIZpravy.h"
 #include "core/Verze.h"
 #include "elements/landscape/IngSite.h"
 #include "elements/landscape/PrvekRostlina.h"
@@ -384,7 +386,7 @@ uint16_t tRadovaVysadba::WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const {
     if (!kdo) return kpRadovaVysadba;
     InfoRostliny(kdo, r, projekt ? projekt : DejProjekt());
     kdo->Info2 = QStringLiteral("délka %1 m, %2 rostlin")
-                     .arg(const_cast<tRadovaVysadba *>(this)->SpocitejDelku(false), 0, 'f', 2)
+                     .arg(UNI::CisloMistne(const_cast<tRadovaVysadba *>(this)->SpocitejDelku(false), 2))
                      .arg(PocetRostlin);
     return kpRadovaVysadba;
 }
@@ -606,9 +608,9 @@ uint16_t tSkupina::WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const {
     if (!kdo) return kpSkupina;
     InfoRostliny(kdo, r, projekt ? projekt : DejProjekt());
     kdo->Info2 = QStringLiteral("plocha %1 m², %2 rostlin; obvod %3 m")
-                     .arg(PlochaSkupiny, 0, 'f', 2)
+                     .arg(UNI::CisloMistne(PlochaSkupiny, 2))
                      .arg(PocetRostlin)
-                     .arg(const_cast<tSkupina *>(this)->SpocitejDelku(false), 0, 'f', 2);
+                     .arg(UNI::CisloMistne(const_cast<tSkupina *>(this)->SpocitejDelku(false), 2));
     return kpSkupina;
 }
 
@@ -735,4 +737,14 @@ tBodCary tSkupina::BodVynasecky(int32_t bod) const { return PrvekRostlina::DejBo
 
 void tSkupina::ZmenBodVynasecky(int32_t bod, uint32_t shift, const tVrchol &v) {
     PrvekRostlina::ZmenBodKoty(r, Uhel, bod, shift, v, 0, 0);
+}
+
+void tRadovaVysadba::DejExterniTextury(tExterniTextury *pouzite) {
+    tLomenice::DejExterniTextury(pouzite);
+    if (pouzite) r.MulcovaniMaterial.PridejPouzitouExtTexturu(*pouzite);
+}
+
+void tSkupina::DejExterniTextury(tExterniTextury *pouzite) {
+    tLomenice::DejExterniTextury(pouzite);
+    if (pouzite) r.MulcovaniMaterial.PridejPouzitouExtTexturu(*pouzite);
 }

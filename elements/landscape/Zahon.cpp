@@ -8,8 +8,10 @@
 #include "canvas/UniCanvas.h"
 #include "core/Barva.h"
 #include "core/PromPomocne.h"
+#include "canvas/textury/VlastniTextury.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
+#include "core/UNIZpravy.h"
 #include "core/Verze.h"
 #include "elements/landscape/Komunikace.h"
 #include "elements/landscape/PrvekRostlina.h"
@@ -288,9 +290,9 @@ uint16_t tZahon::WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const {
         kdo->Info1 = QStringLiteral("Nezadaný taxon");
     }
     kdo->Info2 = QStringLiteral("plocha %1 m², %2 rostlin; obvod %3 m")
-                     .arg(PlochaZahonu, 0, 'f', 2)
+                     .arg(UNI::CisloMistne(PlochaZahonu, 2))
                      .arg(PocetRostlin)
-                     .arg(const_cast<tZahon *>(this)->SpocitejDelku(false), 0, 'f', 2);
+                     .arg(UNI::CisloMistne(const_cast<tZahon *>(this)->SpocitejDelku(false), 2));
     return kpZahon;
 }
 
@@ -367,4 +369,9 @@ void tZahon::Zobraz(tPlatno *kde, double ax, double ay, double au) {
         kde->UseWide(1);
         for (const tBod &b : DejPozice(ax, ay, uhel)) Prvky1::NakresliZnackuJedince(kde, JednotliveRostliny, b.xx, b.yy);
     }
+}
+
+void tZahon::DejExterniTextury(tExterniTextury *pouzite) {
+    tLomenice::DejExterniTextury(pouzite);
+    if (pouzite) r.MulcovaniMaterial.PridejPouzitouExtTexturu(*pouzite);
 }

@@ -30,6 +30,8 @@ public:
     int32_t Param() const override { return 35; }
     void Changed(tTypZmeny zmena, double dx, double dy) override;
     void DejRostlinyKPrevodu(tPrevodDrevin *prevod) override;
+    // The user texture of the mulch, which a saved project carries with it.
+    void DejExterniTextury(tExterniTextury *pouzite) override;
     void PrevedRostliny(tPrevodDrevin *prevod) override;
     void ZapisBarvyKveteni(tPrehledKveteni *prehled, bool smiDreviny, bool smiTrvalky) override;
     int32_t DejRostlinu(tRostlinaObj *&rostlina, int32_t &pocet) override {

@@ -8,6 +8,7 @@
 #include "core/Barva.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
+#include "core/UNIZpravy.h"
 #include "core/Verze.h"
 #include "elements/landscape/Komunikace.h"
 #include "project/KodyPrvku.h"
@@ -154,8 +155,8 @@ uint16_t tHranice::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
     kdo->KKat = 40;
     kdo->Info1 = Jmeno;
     kdo->Info2 = QStringLiteral("plocha %1 m², obvod %2 m")
-                     .arg(ja->SpocitejPlochu(), 0, 'f', 2)
-                     .arg(ja->SpocitejDelku(false), 0, 'f', 2);
+                     .arg(UNI::CisloMistne(ja->SpocitejPlochu(), 2))
+                     .arg(UNI::CisloMistne(ja->SpocitejDelku(false), 2));
     return kpHranice;
 }
 

@@ -85,7 +85,7 @@ void TOpenGLInfoForm::showEvent(QShowEvent *e) {
         ChybaGL->show();
     }
     // Whether off-screen drawing works: a test context of our own.
-    bool ano = false;
+    bool ano = false, kontext = false;
     QOffscreenSurface povrch;
     povrch.setFormat(D3::FormatPovrchu(true));
     povrch.create();
@@ -94,9 +94,15 @@ void TOpenGLInfoForm::showEvent(QShowEvent *e) {
     QOpenGLContext *puvodni = QOpenGLContext::currentContext();
     QSurface *puvodniPovrch = puvodni ? puvodni->surface() : nullptr;
     if (k.create() && k.makeCurrent(&povrch)) {
+        kontext = true;
         ano = PripravRozsireniPBuffer();
         k.doneCurrent();
     }
     if (puvodni && puvodniPovrch) puvodni->makeCurrent(puvodniPovrch);
-    ePBuffer->setText(ano ? QStringLiteral("Ano") : QStringLiteral("Ne"));
+    // Without a test context the answer is no finding about the driver: said so, not a bare "Ne".
+    ePBuffer->setText(ano ? QStringLiteral("Ano")
+                          : kontext ? QStringLiteral("Ne")
+                                    : QStringLiteral("Ne (zkušební kontext OpenGL nelze vytvořit, kreslení mimo "
+                                                     "obrazovku pro tisk a export nebude fungovat)"));
+    ePBuffer->setWordWrap(!kontext);
 }

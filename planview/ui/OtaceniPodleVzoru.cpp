@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/Vzorce.h"
+#include "core/UNIZpravy.h"
 #include "core/ui/SeznamObrazku.h"
 #include "project/ObjektHT.h"
 #include "project/Projekt.h"
@@ -106,7 +107,7 @@ QImage KresliIkonuUhlu(QSize velikost, qreal dpr, const QFont &pismo, double uhe
         QPainter p(&b);
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setFont(pismo);
-        const QString text = QString::asprintf("%.1f", UhelDo360(uhelRad * 180 / std::numbers::pi)) + QChar(0x00B0);
+        const QString text = UNI::CisloMistne(UhelDo360(uhelRad * 180 / std::numbers::pi), 1) + QChar(0x00B0);
         const QFontMetrics fm(pismo);
         const int tw = fm.horizontalAdvance(text), th = fm.height();
         p.setPen(QColor(0, 0, 255));

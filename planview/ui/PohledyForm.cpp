@@ -66,6 +66,17 @@ QToolButton *TlacitkoPohledu(QWidget *rodic, QAction *a) {
 } // namespace
 
 void PohledyForm::UkazPohled(tProjekt *p, tPohled *pohled) {
+    // The view's element has done its part once its window opens: it is no longer selected,
+    // so that a key pressed next acts on nothing the user no longer looks at.
+    IFormularOkna *plan = nullptr;
+    for (IFormularOkna *o : p->Okna())
+        if (o->Okno().Prvky == &p->VsechnyPrvky) {
+            plan = o;
+            break;
+        }
+    p->Deselect(plan);
+    for (IFormularOkna *o : p->Okna())
+        if (o != plan && o->Okno().Prvky == &p->VsechnyPrvky) o->VyvolejPrekresleni(coPrvkyNevybrane);
     if (auto *a = dynamic_cast<tPohledAxonometrie *>(pohled)) {
         tParAxonometrieObj par;
         par.Assign(a->DataPohledu.get());

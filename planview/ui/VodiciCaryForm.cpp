@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "core/ui/UNIVstup.h"
+#include "core/UNIZpravy.h"
 #include "project/Projekt.h"
 
 namespace {
@@ -180,7 +181,7 @@ void TVodiciCaraSikmaPrimkaForm::showEvent(QShowEvent *e) {
 }
 
 void TVodiciCaraSikmaPrimkaForm::NapisUhel(double stupne) {
-    eUhel->setText(QString::number(OtaceniPodleVzoru::UhelDo360(stupne), 'g', 15));
+    eUhel->setText(UNI::KratkyTvarCisla(OtaceniPodleVzoru::UhelDo360(stupne)));
     eUhel->selectAll();
     eUhel->setFocus();
 }

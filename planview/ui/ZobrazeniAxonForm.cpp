@@ -31,7 +31,8 @@
 class TZobrazeniAxonForm::tPlocha : public Snimek3D::tPlocha {
 public:
     tPlocha(TZobrazeniAxonForm *form, QWidget *rodic) : Snimek3D::tPlocha(rodic), fForm(form) {
-        setFormat(D3::FormatPovrchu(true));
+        // Double-buffered unless the settings say otherwise (for the windows opened after them).
+        setFormat(D3::FormatPovrchu(!ConfigDat::Config().OpenGL_ScreenSingleBuf));
         setFocusPolicy(Qt::NoFocus);
         setMouseTracking(false);
         // The window over the surface goes once the surface shows the scene of the release.

@@ -416,7 +416,7 @@ void TZobrazeniForm::ZmenVelikostOkna() {
 QString TZobrazeniForm::TextMeritka() const {
     const double m = fOkno.Meritko;
     const int desetin = std::fabs(m - std::trunc(m)) < 0.01 ? 0 : 2;
-    return QStringLiteral("M 1:%1").arg(m, 0, 'f', desetin);
+    return QStringLiteral("M 1:") + UNI::CisloMistne(m, desetin);
 }
 
 QString TZobrazeniForm::TextRastru(double krok) {

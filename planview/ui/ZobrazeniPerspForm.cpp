@@ -28,7 +28,8 @@
 class TZobrazeniPerspForm::tPlocha : public Snimek3D::tPlocha {
 public:
     tPlocha(TZobrazeniPerspForm *form, QWidget *rodic) : Snimek3D::tPlocha(rodic), fForm(form) {
-        setFormat(D3::FormatPovrchu(true));
+        // Double-buffered unless the settings say otherwise (for the windows opened after them).
+        setFormat(D3::FormatPovrchu(!ConfigDat::Config().OpenGL_ScreenSingleBuf));
         // The framebuffer keeps its content between paints: a move of the turning tool only
         // swaps its marks over the frame (the scene clears all it draws on itself).
         setUpdateBehavior(QOpenGLWidget::PartialUpdate);

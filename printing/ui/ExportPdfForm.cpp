@@ -35,8 +35,9 @@ std::optional<bool> &OtevritPoExportu(bool vice) {
 // The document fields' width: a title or a list of layout names shows whole.
 constexpr int kSirkaPoliDokumentu = 320;
 
-QString TextMm(Currency c) { return QLocale::system().toString(c.Double(), 'g', 15); }
-QString Jedno(double v) { return QString::asprintf("%.1f", v); }
+// Written as the fields read it back: no thousand separators ("1169", never "1,169").
+QString TextMm(Currency c) { return UNI::KratkyTvarCisla(c.Double()); }
+QString Jedno(double v) { return UNI::CisloMistne(v, 1); }
 }  // namespace
 
 namespace ExportPdfForm {

@@ -42,7 +42,7 @@ std::function<bool(tProjekt *, tRozvrzeniTisku *)> TRozvrzeniForm::NoveOkno;
 std::function<QString(QWidget *, const QString &, const QString &)> TRozvrzeniForm::VyberSouboruObrazku;
 
 namespace {
-QString Cislo(Currency c) { return QLocale::system().toString(c.Double(), 'g', 15); }
+QString Cislo(Currency c) { return UNI::KratkyTvarCisla(c.Double()); }
 QString AnoNe(bool b) { return b ? QStringLiteral("Ano") : QStringLiteral("Ne"); }
 
 // The search match of a text drawn again in black on yellow over the text already drawn in

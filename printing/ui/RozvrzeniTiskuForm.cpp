@@ -27,7 +27,8 @@
 std::function<bool(tProjekt *, const QString &, tViditelnostVrstev &)> TRozvrzeniTiskuForm::OtevritVrstvy;
 
 namespace {
-QString TextMm(Currency c) { return QLocale::system().toString(c.Double(), 'g', 15); }
+// Written as the fields read it back: no thousand separators ("1169", never "1,169").
+QString TextMm(Currency c) { return UNI::KratkyTvarCisla(c.Double()); }
 Currency Rezerva() { return Currency::ZCelych(20); }
 // The text as a sheet dimension, 0 when it does not evaluate.
 Currency Rozmer(const QLineEdit *e) {

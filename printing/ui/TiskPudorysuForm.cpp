@@ -28,7 +28,7 @@
 #include "project/Projekt.h"
 
 namespace {
-QString Jedno(double v) { return QString::asprintf("%.1f", v); }
+QString Jedno(double v) { return UNI::CisloMistne(v, 1); }
 }  // namespace
 
 namespace TiskPudorysu {

@@ -57,7 +57,7 @@ TEST(UNIZpravy, RangeMessageUsesTheUsersFormat) {
         UNI::KontrolaRozsahu(1234.5, 0, 100);
         ADD_FAILURE();
     } catch (const ExChybnaHodnota &e) {
-        EXPECT_EQ(e.Zprava(), QString::fromUtf8("Vámi zadaná hodnota (1\u00A0234,50) je mimo povolený rozsah (0,00 - 100,00)."));
+        EXPECT_EQ(e.Zprava(), QString::fromUtf8("Vámi zadaná hodnota (1\u00A0234,5) je mimo povolený rozsah (0 - 100)."));
     }
     EXPECT_THROW(UNI::KontrolaRozsahu(std::nan(""), 0, 100), ExChybnaHodnota);
 }

@@ -89,10 +89,10 @@ TEST(VzorceVyraz, ErrorNamesTheCleanedExpression) {
 }
 
 // A Czech user types decimal commas whatever the system's locale; a comma or a point is read
-// as thousands only where it cannot be decimals, and a number the locale could read either
-// way is refused, never guessed.
+// as thousands where it cannot be decimals, or where the locale itself groups thousands with
+// it and the number is grouped so ("1,169" under English, as its dialogs are read).
 TEST(VzorceVyraz, DecimalCommaOrPointUnderEveryLocale) {
-    constexpr double kNejasne = -1e300, kChyba = -2e300;
+    constexpr double kChyba = -2e300;
     struct {
         const char16_t *vyraz;
         double c, cs, en;  // the value under the C, Czech and English locale
@@ -104,8 +104,9 @@ TEST(VzorceVyraz, DecimalCommaOrPointUnderEveryLocale) {
         {u"-0,5*2", -1, -1, -1},
         {u"0,840", 0.84, 0.84, 0.84},  // a leading zero groups nothing
         {u"12,3456", 12.3456, 12.3456, 12.3456},
-        {u"1,234", kNejasne, 1.234, kNejasne},  // a comma groups thousands under C and English
-        {u"10,500*2", kNejasne, 21, kNejasne},
+        {u"1,234", 1234, 1.234, 1234},  // a comma groups thousands under C and English
+        {u"10,500*2", 21000, 21, 21000},
+        {u"1,169", 1169, 1.169, 1169},
         {u"1.234", 1.234, 1.234, 1.234},  // the point groups nothing in these locales
         {u"1,234.5", 1234.5, 1234.5, 1234.5},
         {u"1.234,5", 1234.5, 1234.5, 1234.5},
@@ -128,30 +129,37 @@ TEST(VzorceVyraz, DecimalCommaOrPointUnderEveryLocale) {
               std::tuple{"en_US", tLokalizace::Anglicky(), p.en}}) {
             tLokalizace l(lokalizace);
             SCOPED_TRACE(qPrintable(vyraz + QStringLiteral(" under ") + QLatin1String(nazev)));
-            if (ocekavano == kNejasne) {
-                try {
-                    const double v = Vzorce::VyhodnotVyraz(vyraz);
-                    ADD_FAILURE() << "read as " << v;
-                } catch (const ExNejednoznacneCislo &e) {
-                    EXPECT_TRUE(e.Duvod.contains(QStringLiteral("nejednoznačné"))) << qPrintable(e.Duvod);
-                }
-            } else if (ocekavano == kChyba) {
+            if (ocekavano == kChyba) {
                 EXPECT_THROW(Vzorce::VyhodnotVyraz(vyraz), ExVyraz);
-                try {
-                    Vzorce::VyhodnotVyraz(vyraz);
-                } catch (const ExNejednoznacneCislo &) {
-                    ADD_FAILURE() << "a number that cannot be read is no ambiguous one";
-                } catch (const ExVyraz &) {
-                }
             } else {
                 EXPECT_NEAR(Vzorce::VyhodnotVyraz(vyraz), ocekavano, 1e-9);
             }
         }
     }
-    // Where the point groups thousands, the same holds for it.
-    tLokalizace de(tLokalizace::Nemecky());
-    EXPECT_THROW(Vzorce::VyhodnotVyraz(QStringLiteral("1.500")), ExNejednoznacneCislo);
-    EXPECT_NEAR(Vzorce::VyhodnotVyraz(QStringLiteral("1,500")), 1.5, 1e-12);
+    // Where the point groups thousands, the same holds for it; an apostrophe that groups
+    // them (Swiss settings, typed as either apostrophe) is left out like a blank.
+    struct {
+        QLocale lokalizace;
+        const char16_t *vyraz;
+        double hodnota;
+    } skupiny[] = {
+        {tLokalizace::Nemecky(), u"1.500", 1500},
+        {tLokalizace::Nemecky(), u"1.169,5", 1169.5},
+        {tLokalizace::Nemecky(), u"1,500", 1.5},
+        {tLokalizace::Nemecky(), u"0.5", 0.5},
+        {QLocale(QLocale::German, QLocale::Switzerland), u"1\u2019234", 1234},
+        {QLocale(QLocale::German, QLocale::Switzerland), u"1'234.5", 1234.5},
+        {QLocale(QLocale::German, QLocale::Switzerland), u"12\u2019500*2", 25000},
+    };
+    for (const auto &p : skupiny) {
+        tLokalizace l(p.lokalizace);
+        const QString vyraz = QString::fromUtf16(p.vyraz);
+        SCOPED_TRACE(qPrintable(vyraz + QStringLiteral(" under ") + p.lokalizace.name()));
+        EXPECT_NEAR(Vzorce::VyhodnotVyraz(vyraz), p.hodnota, 1e-9);
+    }
+    // Elsewhere an apostrophe is no part of a number.
+    tLokalizace cs(tLokalizace::Cesky());
+    EXPECT_THROW(Vzorce::VyhodnotVyraz(QStringLiteral("1'234")), ExVyraz);
 }
 
 TEST(VzorceVyraz, RandomFunctionsStayInTheirRange) {

@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include "canvas/PlatnoDat.h"
+#include "common/Lokalizace.h"
 #include "common/TestovaciPrvek.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
@@ -148,8 +149,23 @@ TEST_F(ZobrazeniForm_, NoveOknoMaMeritkoMinus1) {
     EXPECT_EQ(f->TextMeritka(), QStringLiteral("M 1:100"));
     f->NastavMeritko(2880);
     EXPECT_EQ(f->TextMeritka(), QStringLiteral("M 1:2880"));
-    f->NastavMeritko(123.45);
-    EXPECT_EQ(f->TextMeritka(), QStringLiteral("M 1:123.45"));
+    // A scale a wheel turn left between the standard ones, as the user's locale writes it.
+    const struct {
+        QLocale lokalizace;
+        double meritko;
+        const char *text;
+    } pripady[] = {
+        {tLokalizace::Cesky(), 80.75, "M 1:80,75"},
+        {tLokalizace::Anglicky(), 80.75, "M 1:80.75"},
+        {tLokalizace::Nemecky(), 123.45, "M 1:123,45"},
+        {tLokalizace::Cesky(), 2880, "M 1:2880"},
+        {tLokalizace::Anglicky(), 12500, "M 1:12500"},
+    };
+    for (const auto &c : pripady) {
+        tLokalizace l(c.lokalizace);
+        f->NastavMeritko(c.meritko);
+        EXPECT_EQ(f->TextMeritka(), QString::fromUtf8(c.text)) << qPrintable(c.lokalizace.name());
+    }
 }
 
 TEST_F(ZobrazeniForm_, PozadavekNaPozdejsiCastNeprebijeDrivejsi) {

@@ -7,6 +7,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QRadioButton>
+#include <QTest>
 
 #include "elements/structures/ObjektyNaZdi.h"
 #include "elements/landscape/UzivatelskeZnacky.h"
@@ -16,6 +18,11 @@
 #include "../plantdb/DrevinyPomocne.h"
 #include "core/Kodovani.h"
 #include "canvas/textury/Material.h"
+#include "canvas/ui/MaterialVyber.h"
+#include "canvas/ui/frMaterial.h"
+#include "core/Barva.h"
+#include "core/ui/Barva.h"
+#include "core/ui/DrawGrid.h"
 #include "core/Stream.h"
 #include "canvas/textury/TexturyDat.h"
 #include "canvas/textury/VlastniTextury.h"
@@ -181,6 +188,32 @@ TEST_F(Start, ADamagedUserTextureFileIsReportedAndLeftAlone) {
     QFile g(soubor);
     ASSERT_TRUE(g.open(QIODevice::ReadOnly));
     EXPECT_EQ(g.size(), 17);
+}
+
+// A new data folder has no recently used materials yet: the material chooser's recent grid
+// offers the palette's colours from the first start, each one a click away.
+TEST_F(Start, WithoutRecentMaterialsTheChooserOffersThePaletteColours) {
+    QFile::remove(SlozkaDat + "Materialy.dat");
+    Material::PouziteMaterialy().Clear();
+    ASSERT_TRUE(::Start::NactiData()) << qPrintable(dialogy.Texty().join("\n"));
+    EXPECT_EQ(Material::PouziteMaterialy().Count(), tPouziteMaterialy::kPocet);
+    tMaterial m;
+    m.SetBarvaBgra(0xFF123456u, 0, 0);
+    TMaterialVyberForm d;
+    d.Nastav(&m);
+    d.resize(1000, 700);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    tDrawGrid *g = d.MatFrame->grMinule;
+    ASSERT_GT(g->ColCount(), 1);
+    for (int sloupec : {0, 1, g->ColCount() - 1}) {
+        SCOPED_TRACE(sloupec);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->CellRect(sloupec, 0).center());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(d.MatFrame->MatBarva->isChecked());
+        EXPECT_EQ(d.MatFrame->tBarva1->GetBarvaBgra(), Barva::PaletaBgra[size_t(sloupec + 1)]);
+    }
+    d.reject();
 }
 
 TEST_F(Start, DamagedRecentlyUsedFilesGiveWayWithoutBeingRewritten) {

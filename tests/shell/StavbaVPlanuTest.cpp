@@ -7,7 +7,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -26,10 +28,17 @@
 #include "canvas/PlatnoDat.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
+#include "canvas/textury/Material.h"
+#include "canvas/textury/TexturyDat.h"
+#include "canvas/textury/VlastniTextury.h"
+#include "core/Slozky.h"
 #include "core/Stream.h"
 #include "dialogs/features/ui/ObjektNaZdiForm.h"
 #include "dialogs/features/ui/StavbyForm.h"
+#include "elements/landscape/Komunikace.h"
+#include "elements/landscape/PrvekRostlina.h"
 #include "elements/structures/Stavby.h"
+#include "elements/structures/Zidky.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/DialogyProjektu.h"
 #include "project/KodyPrikazu.h"
@@ -440,4 +449,131 @@ TEST_F(StavbaVPlanu, WindowsAndDoorsGoWithTheirWallsWhenTheBuildingIsFlippedOrTu
     const auto inkKonec = vnitrek(p);
     EXPECT_GT(podil(inkKonec, inkPred), 0.95);
     EXPECT_GT(podil(inkPred, inkKonec), 0.95);
+}
+
+namespace {
+
+// The materials of the kinds that carry a user texture, each with its name.
+std::vector<std::pair<QString, tMaterial *>> MaterialyPrvku(tProjekt *p) {
+    std::vector<std::pair<QString, tMaterial *>> r;
+    for (int i = 0; i < p->VsechnyPrvky.Count(); ++i) {
+        tObjektHT *o = p->VsechnyPrvky.GetItem(i);
+        if (auto *c = dynamic_cast<tCesta *>(o)) r.emplace_back(u"cesta"_s, c->Material.get());
+        else if (auto *z = dynamic_cast<tZidka *>(o)) r.emplace_back(u"zídka"_s, &z->MaterialZidky);
+        else if (auto *b = dynamic_cast<tBazen *>(o)) r.emplace_back(u"bazén"_s, &b->MaterialPlochy);
+        else if (auto *s = dynamic_cast<tRostlina *>(o)) r.emplace_back(u"mulč stromu"_s, &s->r.MulcovaniMaterial);
+    }
+    return r;
+}
+
+} // namespace
+
+// A project whose path, wall, pool and tree mulch show a texture of the user's own carries
+// the texture: opened where that texture no longer exists (another computer, or this one
+// after the user deleted it), every surface still shows it, and saved again the project
+// keeps it.
+TEST_F(StavbaVPlanu, UserTexturesTravelWithTheProject) {
+    const QString puvodniData = SlozkaDat;
+    SlozkaDat = dir.filePath(u"data/"_s);
+    QDir().mkpath(VlastniTextury::SlozkaVlastnichTextur());
+    struct tZpet {
+        QString data;
+        ~tZpet() {
+            VlastniTextury::GlobalniDefinice().Clear();
+            VlastniTextury::GlobalniDefinice().DoplnDoTextur();
+            SlozkaDat = data;
+        }
+    } zpet{puvodniData};
+    // The user's texture: a brick-red picture in the user's texture folder.
+    QImage cihla(16, 16, QImage::Format_RGB32);
+    cihla.fill(QColor(180, 40, 30));
+    const QString obrazek = VlastniTextury::SlozkaVlastnichTextur() + u"cihla.png"_s;
+    ASSERT_TRUE(cihla.save(obrazek));
+    auto def = std::make_unique<tDefiniceVlastniTextury>();
+    def->Kategorie = u"Zdivo"_s;
+    def->Nazev = u"Cihla"_s;
+    def->Soubor = u"cihla.png"_s;
+    def->SirkaM = def->VyskaM = 0.5;
+    const QByteArray uid = def->Uid();
+    ASSERT_FALSE(uid.isEmpty());
+    VlastniTextury::GlobalniDefinice().Pridej(std::move(def));
+    VlastniTextury::GlobalniDefinice().DoplnDoTextur();
+
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(okno->PocetProjektu() - 1);
+    const std::vector<tVrchol> pas{{0, 0, 0}, {6, 0, 0}}, oblast{{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}};
+    const auto pridej = [p](tObjektHT *o) {
+        o->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
+        p->VsechnyPrvky.Add(o);
+    };
+    auto *cesta = new tCesta(p);
+    cesta->VytvorCaru(int32_t(pas.size()), pas.data(), 0xF003);
+    pridej(cesta);
+    auto *zidka = new tZidka(p);
+    zidka->VytvorCaru(int32_t(pas.size()), pas.data(), 0xF003);
+    pridej(zidka);
+    auto *bazen = new tBazen(p);
+    bazen->VytvorCaru(int32_t(oblast.size()), oblast.data(), 0xF00B);
+    pridej(bazen);
+    pridej(new tRostlina(p));
+    const auto materialy = MaterialyPrvku(p);
+    ASSERT_EQ(materialy.size(), 4u);
+    for (auto &[nazev, m] : materialy) m->SetTextExt(uid);
+    // The project's defaults of new elements hold no user texture, so only the elements can
+    // bring it into the file.
+    ASSERT_NE(p->Cesta_Material->Typ, tmTextExt);
+    ASSERT_TRUE(p->Vykres.VlastniTexturyUlozit);
+    const QString soubor = dir.filePath(u"Zahrada s cihlou.prj"_s);
+    p->NazevSouboru = soubor;
+    p->ZadalNazevSouboru = true;
+    p->SetZmeneno(true);
+    p->Uloz(false);
+    ASSERT_TRUE(QFile::exists(soubor));
+
+    // The texture is deleted: its picture and its place in the user's textures.
+    ASSERT_TRUE(QFile::remove(obrazek));
+    VlastniTextury::GlobalniDefinice().Clear();
+    VlastniTextury::GlobalniDefinice().DoplnDoTextur();
+    ASSERT_EQ(TexturyDat::Textury().DejExtTexturu(uid), nullptr);
+
+    const auto otevri = [this](const QString &jmeno) -> tProjekt * {
+        okno->FileOpen0(jmeno, false);
+        EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+        for (int i = okno->PocetProjektu() - 1; i >= 0; --i)
+            if (okno->Projekt(i)->NazevSouboru == jmeno) return okno->Projekt(i);
+        return nullptr;
+    };
+    const auto ukazuje = [&uid](tProjekt *q) {
+        const auto m = MaterialyPrvku(q);
+        EXPECT_EQ(m.size(), 4u);
+        for (auto &[nazev, material] : m) {
+            SCOPED_TRACE(nazev.toStdString());
+            EXPECT_EQ(material->Typ, tmTextExt);
+            EXPECT_EQ(material->TextExt, uid);
+            tTextura *t = material->DejTexturu();
+            ASSERT_NE(t, nullptr) << "the surface has lost its texture";
+            const QImage *img = t->ImageBmp();
+            ASSERT_NE(img, nullptr);
+            ASSERT_FALSE(img->isNull());
+            // The brick red, as the library keeps pictures for OpenGL (red and blue swapped).
+            EXPECT_EQ(QColor(img->pixel(img->width() / 2, img->height() / 2)), QColor(30, 40, 180));
+        }
+        // The project holds the texture with its picture.
+        ASSERT_EQ(q->VlastniTextury->Count(), 1);
+        EXPECT_EQ((*q->VlastniTextury)[0]->Uid(), uid);
+        EXPECT_TRUE((*q->VlastniTextury)[0]->MaObrazek());
+    };
+    tProjekt *q = otevri(soubor);
+    ASSERT_NE(q, nullptr);
+    ukazuje(q);
+
+    // Saved again, and the file taken to yet another place: still there.
+    q->SetZmeneno(true);
+    q->Uloz(false);
+    const QString jinde = dir.filePath(u"Zahrada jinde.prj"_s);
+    ASSERT_TRUE(QFile::copy(q->NazevSouboru, jinde));
+    tProjekt *r = otevri(jinde);
+    ASSERT_NE(r, nullptr);
+    ASSERT_NE(r, q);
+    ukazuje(r);
 }

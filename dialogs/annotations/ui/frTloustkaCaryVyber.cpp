@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "core/UNIZpravy.h"
 #include "project/CaraBgra.h"
 
 TfrTloustkaCary::TfrTloustkaCary(QWidget *parent) : QWidget(parent) {
@@ -37,7 +38,7 @@ QStringList TfrTloustkaCary::TextyTloustek(double meritko) {
 }
 
 QString TfrTloustkaCary::TextPopisku(double meritko) {
-    return QStringLiteral("Tloušťka čáry v měřítku 1:%1:").arg(QString::number(meritko, 'g', 15));
+    return QStringLiteral("Tloušťka čáry v měřítku 1:%1:").arg(UNI::KratkyTvarCisla(meritko));
 }
 
 void TfrTloustkaCary::Nastav(int32_t aHodnota, double aMeritko) {

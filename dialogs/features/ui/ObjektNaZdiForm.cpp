@@ -1227,8 +1227,8 @@ bool TObjektNaZdiForm::MysStrany(QEvent *e) {
         if (!fTahne && std::abs(bod.x() - fStisk.x()) <= 4 && std::abs(bod.y() - fStisk.y()) <= 4) return true;
         fTahne = true;
         // Positions follow the pointer on a 0.1 m grid.
-        eLevyDolniX->setText(QString::asprintf("%.1f", fStiskObjX + x - fStiskX));
-        eLevyDolniY->setText(QString::asprintf("%.1f", fStiskObjY + y - fStiskY));
+        eLevyDolniX->setText(UNI::CisloMistne(fStiskObjX + x - fStiskX, 1));
+        eLevyDolniY->setText(UNI::CisloMistne(fStiskObjY + y - fStiskY, 1));
         Akce([] {});
         return true;
     case QEvent::MouseButtonRelease:

@@ -97,6 +97,11 @@ TfrObrazekFrame::TfrObrazekFrame(const QString &titulek, QWidget *parent) : QGro
         eSoubor->setFocus();
     });
     connect(aVlozit, &QPushButton::clicked, this, [this] { Vloz(); });
+    // Something copied while the dialog is open can be pasted at once.
+    if (QClipboard *schranka = QGuiApplication::clipboard())
+        connect(schranka, &QClipboard::dataChanged, this, [this, schranka] {
+            aVlozit->setEnabled(fIsEnabled && LzeVlozit(schranka->mimeData()));
+        });
     connect(aAktualizovat, &QPushButton::clicked, this, [this] {
         SetAktualizovatPriZavreni(true);
         UNI::ZobrazUpozorneni(QStringLiteral("Obrázek bude aktualizován po potvrzení změn."));
@@ -210,20 +215,33 @@ bool TfrObrazekFrame::VlozData(const QMimeData *data) {
     if (!fIsEnabled || !data) return false;
     const tPresypaciHodiny hodiny;
     const QByteArray emf = fSmiMetafile ? EmfZeSchrankyOF(data) : QByteArray();
+    bool metafileNelze = false;
     if (!emf.isEmpty()) {
         // Rendered once here: the project keeps the raster, never the metafile.
         MetafileUtil::tHlavickaEmf h;
-        if (!MetafileUtil::PrectiHlavicku(emf, h)) return false;
-        int w = 0, v = 0;
-        MetafileUtil::VelikostMetafilePx(h, kMetafileDpi, kMetafileNejvetsiStrana, w, v);
-        const QByteArray rastr = MetafileUtil::MensiKodovani(MetafileUtil::MetafileNaBitmapu(emf, w, v));
-        if (rastr.isEmpty()) return false;
-        fObrazek.NastavRawData(tvoRastr, rastr);
-        fObrazek.NastavPuvodniRozmery(h.SirkaMm100, h.VyskaMm100);
-        PoVlozeni();
-        return true;
+        QByteArray rastr;
+        if (MetafileUtil::PrectiHlavicku(emf, h)) {
+            int w = 0, v = 0;
+            MetafileUtil::VelikostMetafilePx(h, kMetafileDpi, kMetafileNejvetsiStrana, w, v);
+            rastr = MetafileUtil::MensiKodovani(MetafileUtil::MetafileNaBitmapu(emf, w, v));
+        }
+        if (!rastr.isEmpty()) {
+            fObrazek.NastavRawData(tvoRastr, rastr);
+            fObrazek.NastavPuvodniRozmery(h.SirkaMm100, h.VyskaMm100);
+            PoVlozeni();
+            return true;
+        }
+        // A metafile that cannot be drawn: the bitmap the clipboard offers beside it, if any,
+        // and the user told either way.
+        metafileNelze = true;
     }
-    if (!fSmiBitmapu || !data->hasImage()) return false;
+    const bool bitmapa = fSmiBitmapu && data->hasImage() && !qvariant_cast<QImage>(data->imageData()).isNull();
+    if (metafileNelze)
+        UNI::ZobrazUpozorneni(bitmapa ? QStringLiteral("Vektorový obrázek (metasoubor) ze schránky se nepodařilo vykreslit, "
+                                                       "proto byl vložen jeho rastrový obrázek.")
+                                      : QStringLiteral("Vektorový obrázek (metasoubor) ze schránky se nepodařilo vykreslit, "
+                                                       "obrázek nebyl vložen."));
+    if (!bitmapa) return false;
     QImage img = qvariant_cast<QImage>(data->imageData());
     if (img.isNull()) return false;
     // Colours as 24 bits; a one-bit picture keeps its form.

@@ -463,8 +463,11 @@ QWidget *TConfigForm::StrankaOpenGl() {
     eOpenGL_WrongPixelTransferSw = box("eOpenGL_WrongPixelTransferSw", "U softwarové implementace OpenGL emulovat funkci glPixelTransfer");
     eOpenGL_WrongPixelTransferHw = box("eOpenGL_WrongPixelTransferHw", "U hardwarové implementace OpenGL emulovat funkci glPixelTransfer");
     eOpenGL_Mipmap = box("eOpenGL_Mipmap", "Používat \"jemné\" textury při pohledu z dálky (tzv. mipmapy)");
-    auto *pozn = new QLabel(QStringLiteral("Na tomto systému se 3D kreslí vždy do vyrovnávací paměti mimo obrazovku; volby "
-                                           "PBufferu a emulace glPixelTransfer se jen ukládají."), s);
+    auto *pozn = new QLabel(QStringLiteral("Softwarové OpenGL (Mesa llvmpipe) se na tomto systému volí pro celý program "
+                                           "najednou a platí od příštího spuštění: kterákoli z prvních dvou voleb je zapne "
+                                           "pro obrazovku, tisk i export. Nezdvojená vyrovnávací paměť platí pro 3D okna "
+                                           "otevřená po potvrzení nastavení. Pro tisk a export se 3D kreslí vždy do "
+                                           "vyrovnávací paměti mimo obrazovku, volba PBufferu se proto jen ukládá."), s);
     pozn->setWordWrap(true);
     l->addWidget(pozn);
     auto *f = new QFormLayout;

@@ -97,7 +97,7 @@ QPixmap ZnakOdpovedi(bool spravne) {
     return z;
 }
 
-QString ProcentaZkouseni(double p) { return QLocale::system().toString(p, 'f', 1) + QStringLiteral(" %"); }
+QString ProcentaZkouseni(double p) { return QLocale().toString(p, 'f', 1) + QStringLiteral(" %"); }
 } // namespace
 
 TZkouseniForm::TZkouseniForm(QWidget *aOwner, std::shared_ptr<const IRostlinyZkouseni> aRostliny,

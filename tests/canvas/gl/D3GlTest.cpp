@@ -407,6 +407,44 @@ TEST(D3Gl, PrazdnaPlochaHlasiChybu) {
     ASSERT_EQ(dialogy.Texty(), QStringList{QStringLiteral("Chyba při použití OpenGL (příliš malé rozměry kreslící plochy).")});
 }
 
+// A drawing surface that cannot be made is reported with its real reason: a size beyond what
+// the driver takes, no framebuffers without a context, and only an empty size as "too small".
+TEST(D3Gl, PlochaKteraNevzniknePoviDuvod) {
+    tObjektOpengl gl(64, 64, false, true, false);
+    ASSERT_TRUE(gl.Pripraveno());
+    GLint nejvic = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &nejvic);
+    ASSERT_GT(nejvic, 0);
+    const struct {
+        const char *nazev;
+        int w, h;
+        bool kontext;
+        const char *duvod;  // empty: the buffer is made
+    } pripady[] = {
+        {"a usable size", 100, 50, true, ""},
+        {"beyond the driver's limits", 2 * nejvic, 16, true, "je pro grafický ovladač příliš velká"},
+        {"an empty size", 0, 50, true, "příliš malé rozměry kreslící plochy"},
+        {"no context", 100, 50, false, "grafický ovladač neumí kreslit mimo obrazovku"},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        QOpenGLContext *k = QOpenGLContext::currentContext();
+        QSurface *povrch = k ? k->surface() : nullptr;
+        if (!p.kontext && k) k->doneCurrent();
+        TPixelBuffer b;
+        b.Init(p.w, p.h, 32, 24, 8, false);
+        EXPECT_EQ(b.Valid(), !*p.duvod);
+        if (*p.duvod) {
+            EXPECT_TRUE(b.Chyba().startsWith(QStringLiteral("Chyba při použití OpenGL ("))) << qPrintable(b.Chyba());
+            EXPECT_TRUE(b.Chyba().contains(QString::fromUtf8(p.duvod))) << qPrintable(b.Chyba());
+        } else {
+            EXPECT_TRUE(b.Chyba().isEmpty());
+        }
+        b.Release();
+        if (!p.kontext && k) k->makeCurrent(povrch);
+    }
+}
+
 TEST(D3Gl, RendererAVerze) {
     tPlocha p(4, 4);
     tOpenGlInfo info;

@@ -107,15 +107,50 @@ TEST_F(UNIVstup, RangeCheck) {
     }
     Vypln(edit, "100,5");
     EXPECT_EQ(Chyba([&] { UNI::NactiDesetinneCisloVRozsahu(edit, false, 0, 100); }),
-              "Vámi zadaná hodnota (100,50) je mimo povolený rozsah (0,00 - 100,00).");
+              "Vámi zadaná hodnota (100,5) je mimo povolený rozsah (0 - 100).");
     EXPECT_EQ(dlg.focusWidget(), edit);
     Vypln(edit, "");
     EXPECT_DOUBLE_EQ(UNI::NactiDesetinneCisloVRozsahu(edit, true, 5, 10), 0);
     EXPECT_EQ(Chyba([&] { UNI::NactiDesetinneCisloVRozsahu(edit, false, 5, 10); }),
-              "Vámi zadaná hodnota (0,00) je mimo povolený rozsah (5,00 - 10,00).");
+              "Vámi zadaná hodnota (0) je mimo povolený rozsah (5 - 10).");
     Vypln(edit, "ň");
     EXPECT_EQ(Chyba([&] { UNI::NactiDesetinneCisloVRozsahu(edit, true, 5, 10); }),
               "Hodnota (desetinné číslo) je chybně zadána.");
+}
+
+// A width's field (0 to 100 000, as the dialogs give every dimension) and a whole-number
+// field as the user overfills them under each locale: every number of the message is written
+// as that locale writes it, with no decimals the number does not have.
+TEST_F(UNIVstup, RangeMessagesInTheUsersFormat) {
+    struct {
+        const char *nazev;
+        QLocale lokalizace;
+        const char *text;
+        bool cele;
+        const char *zprava;
+    } pripady[] = {
+        {"cs_CZ", tLokalizace::Cesky(), "99999999999", false,
+         "Vámi zadaná hodnota (99\u00A0999\u00A0999\u00A0999) je mimo povolený rozsah (0 - 100\u00A0000)."},
+        {"cs_CZ", tLokalizace::Cesky(), "-1", false, "Vámi zadaná hodnota (-1) je mimo povolený rozsah (0 - 100\u00A0000)."},
+        {"cs_CZ", tLokalizace::Cesky(), "100000,25", false,
+         "Vámi zadaná hodnota (100\u00A0000,25) je mimo povolený rozsah (0 - 100\u00A0000)."},
+        {"en_US", tLokalizace::Anglicky(), "99999999999", false,
+         "Vámi zadaná hodnota (99,999,999,999) je mimo povolený rozsah (0 - 100,000)."},
+        {"en_US", tLokalizace::Anglicky(), "-1", false, "Vámi zadaná hodnota (-1) je mimo povolený rozsah (0 - 100,000)."},
+        {"de_DE", tLokalizace::Nemecky(), "-0,5", false, "Vámi zadaná hodnota (-0,5) je mimo povolený rozsah (0 - 100.000)."},
+        {"cs_CZ", tLokalizace::Cesky(), "100001", true, "Vámi zadaná hodnota (100\u00A0001) je mimo povolený rozsah (0 - 100\u00A0000)."},
+        {"en_US", tLokalizace::Anglicky(), "-1", true, "Vámi zadaná hodnota (-1) je mimo povolený rozsah (0 - 100,000)."},
+    };
+    for (const auto &p : pripady) {
+        tLokalizace nastavena(p.lokalizace);
+        SCOPED_TRACE(std::string(p.nazev) + " " + p.text);
+        UNI::NastavRozsah(edit, 0, 100000);
+        jiny->setFocus();
+        Vypln(edit, QString::fromUtf8(p.text));
+        const QString zprava = p.cele ? Chyba([&] { UNI::NactiCeleCislo(edit); }) : Chyba([&] { UNI::NactiDesetinneCislo(edit); });
+        EXPECT_EQ(zprava, QString::fromUtf8(p.zprava));
+        EXPECT_EQ(dlg.focusWidget(), edit);
+    }
 }
 
 // A field of range 0 to 1 as a Czech user fills it on systems set to each locale: the
@@ -126,9 +161,9 @@ TEST_F(UNIVstup, DecimalCommaUnderEveryLocale) {
         QLocale lokalizace;
         const char *mimoRozsah;  // the range message for 1.5 in that locale's format
     } lokalizace[] = {
-        {"C", QLocale::c(), "Vámi zadaná hodnota (1.50) je mimo povolený rozsah (0.00 - 1.00)."},
-        {"cs_CZ", tLokalizace::Cesky(), "Vámi zadaná hodnota (1,50) je mimo povolený rozsah (0,00 - 1,00)."},
-        {"en_US", tLokalizace::Anglicky(), "Vámi zadaná hodnota (1.50) je mimo povolený rozsah (0.00 - 1.00)."},
+        {"C", QLocale::c(), "Vámi zadaná hodnota (1.5) je mimo povolený rozsah (0 - 1)."},
+        {"cs_CZ", tLokalizace::Cesky(), "Vámi zadaná hodnota (1,5) je mimo povolený rozsah (0 - 1)."},
+        {"en_US", tLokalizace::Anglicky(), "Vámi zadaná hodnota (1.5) je mimo povolený rozsah (0 - 1)."},
     };
     for (const auto &l : lokalizace) {
         tLokalizace nastavena(l.lokalizace);
@@ -145,22 +180,14 @@ TEST_F(UNIVstup, DecimalCommaUnderEveryLocale) {
             EXPECT_EQ(Chyba([&] { UNI::NactiDesetinneCislo(edit); }), QString::fromUtf8(l.mimoRozsah));
             EXPECT_EQ(dlg.focusWidget(), edit);
         }
-        // "1,234" is 1.234 to a Czech system and could be 1234 to the others: refused there,
-        // with the reason, rather than read as either.
+        // "1,234" is 1.234 to a Czech system and 1234 to the others, whose own dialogs write
+        // thousands so.
         UNI::NastavRozsah(edit, 0, 5000);
         jiny->setFocus();
         Vypln(edit, "1,234");
-        const QString zprava = Chyba([&] { UNI::NactiDesetinneCislo(edit); });
-        if (QLatin1String(l.nazev) == QLatin1String("cs_CZ")) {
-            EXPECT_EQ(zprava, "(no error)");
-            EXPECT_NEAR(UNI::NactiDesetinneCislo(edit), 1.234, 1e-12);
-        } else {
-            EXPECT_TRUE(zprava.startsWith(QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.\r\r")))
-                << qPrintable(zprava);
-            EXPECT_TRUE(zprava.contains(QStringLiteral("\"1,234\" je nejednoznačné"))) << qPrintable(zprava);
-            EXPECT_EQ(dlg.focusWidget(), edit);
-            EXPECT_EQ(edit->selectedText(), "1,234");
-        }
+        const bool cesky = QLatin1String(l.nazev) == QLatin1String("cs_CZ");
+        EXPECT_EQ(Chyba([&] { UNI::NactiDesetinneCislo(edit); }), "(no error)");
+        EXPECT_NEAR(UNI::NactiDesetinneCislo(edit), cesky ? 1.234 : 1234, 1e-12);
     }
 }
 

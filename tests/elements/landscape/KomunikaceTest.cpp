@@ -2,10 +2,15 @@
 // between centre line and edges, stepping stones, degenerate lines.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
 #include "PomocneKomunikaci.h"
+#include "common/Lokalizace.h"
+#include "elements/landscape/IngSite.h"
+#include "elements/landscape/Vysadby.h"
+#include "elements/landscape/Zahon.h"
 #include "canvas/Grafika.h"
 #include "core/Chyby.h"
 
@@ -405,4 +410,43 @@ TEST(Band, DegenerateLinesEndWithFiniteNumbers) {
     const auto e = Komunikace::RovnobeznaCara(b.Cara(0).Vrcholy, false, 1);
     EXPECT_NEAR(Vlevo({e[1].xx, e[1].yy}, {0, 0}, {0, 3}), 1, 1e-12);
     EXPECT_NEAR(Vlevo({e[1].xx, e[1].yy}, {0, 3}, {3, 3}), 1, 1e-12);
+}
+
+// The information pane's areas and lengths of the band and area kinds and their neighbours
+// (rows, beds, utility lines) are written as the user's locale writes numbers, like those of
+// fences and walls.
+TEST(Band, InformationPaneNumbersInTheUsersLocale) {
+    const std::vector<tVrchol> obdelnik = Vrcholy({{0, 0}, {4, 0}, {4, 2}, {0, 2}});
+    tCesta cesta(nullptr);
+    tPotok potok(nullptr);
+    tZpevnenaPlocha plocha(nullptr);
+    Oblast(&plocha, obdelnik);
+    tJezirko jezirko(nullptr);
+    Oblast(&jezirko, obdelnik);
+    tRadovaVysadba rada(nullptr);
+    tSkupina skupina(nullptr);
+    tZahon zahon(nullptr);
+    tIngSite sit(nullptr);
+    const struct {
+        const char *nazev;
+        tObjektHT *prvek;
+    } prvky[] = {{"cesta", &cesta}, {"potok", &potok},   {"zpevněná plocha", &plocha}, {"jezírko", &jezirko},
+                 {"řada", &rada},   {"skupina", &skupina}, {"záhon", &zahon},          {"síť", &sit}};
+    const struct {
+        QLocale lokalizace;
+        QChar desetinna, cizi;
+    } lokalizace[] = {{tLokalizace::Cesky(), u',', u'.'}, {tLokalizace::Anglicky(), u'.', u','}};
+    for (const auto &l : lokalizace) {
+        tLokalizace nastavena(l.lokalizace);
+        for (const auto &p : prvky) {
+            SCOPED_TRACE(std::string(p.nazev) + " " + l.lokalizace.name().toStdString());
+            tWhoAmi w;
+            p.prvek->WhoAmI(&w, nullptr);
+            const QString text = w.Info1 + u'|' + w.Info2;
+            // "délka 3,00 m" or "plocha 8,00 m²": a number with two decimals after the locale's separator.
+            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\d\\") + l.desetinna + QStringLiteral("\\d\\d m"))))
+                << qPrintable(text);
+            EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d\\") + l.cizi + QStringLiteral("\\d")))) << qPrintable(text);
+        }
+    }
 }

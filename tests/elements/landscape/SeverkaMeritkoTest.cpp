@@ -73,7 +73,7 @@ TEST(NorthArrow, RecordAtItsGates) {
     tWhoAmi w;
     EXPECT_EQ(s.WhoAmI(&w, nullptr), kpSeverka);
     EXPECT_EQ(w.KKat, 21);
-    EXPECT_EQ(w.Info1, QStringLiteral("Průměr 3.000000"));
+    EXPECT_EQ(w.Info1, QStringLiteral("Průměr 3.00"));
     EXPECT_EQ(s.Param(), 28);
     tRozvrzeniNaZkousku rt;
     rt.Vloz(s);
@@ -392,7 +392,7 @@ TEST(ScaleBar, BoundsHandleAndBadSizes) {
     EXPECT_EQ(b.Param(), 25);
     tWhoAmi w;
     EXPECT_EQ(b.WhoAmI(&w, nullptr), kpMeritko);
-    EXPECT_EQ(w.Info1, QStringLiteral("Šířka 10.000000"));
+    EXPECT_EQ(w.Info1, QStringLiteral("Šířka 10.00"));
 }
 
 TEST(Annotations, OldTwoLetterFormat) {

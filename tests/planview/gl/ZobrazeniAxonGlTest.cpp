@@ -644,7 +644,7 @@ TEST(AxonometrieOknoGl, ViewElementsArePlacedAndOpenTheirWindows) {
     ASSERT_NE(o.f, nullptr);
     // 2036 and 2037 place a perspective and an axonometric view in the plan through the view's
     // dialog; a view element stands for its view, and F9 and 1606 with it selected open a new
-    // window of its kind.
+    // window of its kind and leave nothing selected.
     const struct {
         tKodPrikazu kod;
         bool axon;
@@ -693,6 +693,9 @@ TEST(AxonometrieOknoGl, ViewElementsArePlacedAndOpenTheirWindows) {
             const size_t oken = o.p.Okna().size();
             PosliPrikaz(o.plan, kod);
             ASSERT_EQ(o.p.Okna().size(), oken + 1);
+            // The view element is no longer selected once its window is open.
+            EXPECT_EQ(o.p.Vyber.Count(), 0);
+            EXPECT_EQ(prvek->Sel, 0);
             if (d.axon) {
                 auto *nove = dynamic_cast<TZobrazeniAxonForm *>(o.p.Okna().back());
                 ASSERT_NE(nove, nullptr);

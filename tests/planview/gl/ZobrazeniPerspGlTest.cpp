@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -626,6 +627,31 @@ TEST(PerspektivaGl, CtrlPOpensAWindowShowingTheScene) {
     EXPECT_GT(o.f->PocetSnimku(), 0);
     EXPECT_TRUE(o.f->TextStavu().contains(QStringLiteral("(hotovo)"))) << o.f->TextStavu().toStdString();
     EXPECT_FALSE(o.f->OpenGlInfo().Renderer.isEmpty());
+}
+
+// "Pro zobrazení 3D na monitoru nepoužívat zdvojenou vyrovnávací paměť" reaches the 3D
+// windows opened after it: their OpenGL information ("Informace o OpenGL") shows the
+// buffer they got.
+TEST(PerspektivaGl, SingleBufferSettingReachesTheWindowsOpenedAfterIt) {
+    const bool puvodni = ConfigDat::Config().OpenGL_ScreenSingleBuf;
+    for (bool jednoduchy : {true, false}) {
+        SCOPED_TRACE(jednoduchy);
+        ConfigDat::Config().OpenGL_ScreenSingleBuf = jednoduchy;
+        tOknoPersp o;
+        ASSERT_NE(o.f, nullptr);
+        bool videl = false, dvojity = jednoduchy;
+        QTimer::singleShot(0, [&] {
+            auto *d = dynamic_cast<TOpenGLInfoForm *>(QApplication::activeModalWidget());
+            if (!d) return;
+            videl = true;
+            dvojity = d->eDoubleBuffer->isChecked();
+            d->accept();
+        });
+        PosliPrikaz(o.f, pkInfoOpenGL);
+        EXPECT_TRUE(videl);
+        EXPECT_EQ(dvojity, !jednoduchy);
+    }
+    ConfigDat::Config().OpenGL_ScreenSingleBuf = puvodni;
 }
 
 namespace {

@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QtTest/QTest>
 
+#include "common/Lokalizace.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
 #include "printing/PohledyKamery.h"
@@ -422,6 +423,54 @@ TEST_F(RozvrzeniForm, FormatButtonsReserveAndOrientation) {
     // Printing to the edge disables the margins.
     QTest::mouseClick(f.eAzKeKrajum, Qt::LeftButton, {}, QPoint(6, f.eAzKeKrajum->height() / 2));
     EXPECT_FALSE(f.eMinHorni->isEnabled());
+}
+
+// A0 under settings that group thousands by a comma or a point: the dialog writes its sizes
+// as it reads them back, a size typed with the locale's own grouping is read as thousands,
+// the orientation follows, and OK keeps the sheet.
+TEST_F(RozvrzeniForm, A0UnderEveryLocale) {
+    struct {
+        QLocale lokalizace;
+        const char *sirka, *vyska;  // A0 upright, typed with that locale's grouping
+    } pripady[] = {
+        {tLokalizace::Anglicky(), "841", "1,189"},
+        {tLokalizace::Nemecky(), "841", "1.189"},
+        {tLokalizace::Cesky(), "841", "1\u00A0189"},
+    };
+    for (const auto &p : pripady) {
+        tLokalizace l(p.lokalizace);
+        SCOPED_TRACE(qPrintable(p.lokalizace.name()));
+        tZaznamDialogu dialogy;
+        tRozvrzeniTisku list(&pr);
+        TRozvrzeniTiskuForm d;
+        d.Nastav2(&list, &pr, false);
+        d.show();
+        // The A0 button with its 20 mm reserve writes 821 x 1169.
+        if (!d.aFormatRezerva20->isChecked()) QTest::mouseClick(d.aFormatRezerva20, Qt::LeftButton);
+        QTest::mouseClick(d.aFormat[0], Qt::LeftButton);
+        EXPECT_EQ(d.eSirka->text(), QStringLiteral("821"));
+        EXPECT_EQ(d.eVyska->text(), QStringLiteral("1169"));
+        EXPECT_TRUE(d.aFormat[0]->isChecked());
+        EXPECT_TRUE(d.aFormatNaVysku->isChecked());
+        EXPECT_FALSE(d.aFormatNaSirku->isChecked());
+        // On its side: the sizes change places and the buttons follow.
+        QTest::mouseClick(d.aFormatNaSirku, Qt::LeftButton);
+        EXPECT_EQ(d.eSirka->text(), QStringLiteral("1169"));
+        EXPECT_TRUE(d.aFormatNaSirku->isChecked());
+        // Typed by the user as the locale writes thousands: A0 upright without the reserve.
+        for (auto [e, text] : {std::pair{d.eSirka, p.sirka}, std::pair{d.eVyska, p.vyska}}) {
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(e, QString::fromUtf8(text));
+        }
+        EXPECT_TRUE(d.aFormat[0]->isChecked());
+        EXPECT_FALSE(d.aFormatRezerva20->isChecked());
+        EXPECT_TRUE(d.aFormatNaVysku->isChecked());
+        QTest::mouseClick(d.btnOk, Qt::LeftButton);
+        EXPECT_EQ(d.result(), ModalniVysledek::mrOk);
+        EXPECT_TRUE(dialogy.zaznamy.empty()) << qPrintable(dialogy.zaznamy.empty() ? QString() : dialogy.zaznamy.back().text);
+        EXPECT_EQ(list.Sirka, Mm(841));
+        EXPECT_EQ(list.Vyska, Mm(1189));
+    }
 }
 
 TEST_F(RozvrzeniForm, OkWritesTheLayoutOrKeepsItOnABadNumber) {

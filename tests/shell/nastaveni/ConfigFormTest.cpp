@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cstring>
 #include <optional>
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@
 #include "printing/reports/Sestava.h"
 #include "shell/Udrzba.h"
 #include "shell/ui/Start.h"
+#include "shell/SlozkyProgramu.h"
 #include "shell/ui/nastaveni/ConfigForm.h"
 
 using namespace NastaveniTest;
@@ -588,4 +590,47 @@ TEST_F(ConfigForm_, DatabankLanguageSwitchIsWholeOrNothing) {
         EXPECT_EQ(znovu.PocetPolozekCelkem(), 2);
         DrevinyGlobalne::Zavri();
     }
+}
+
+// The OpenGL page's software switches as the user ticks them: OK saves the settings, and
+// the next start (which reads them before it makes any OpenGL context) chooses Mesa's
+// software renderer; neither ticked, or no settings file at all, asks for nothing.
+TEST_F(ConfigForm_, SoftwareOpenGlTickedIsWhatTheNextStartReads) {
+    struct {
+        const char *nazev;
+        bool obrazovka, tisk;
+    } pripady[] = {
+        {"screen", true, false},
+        {"print and export", false, true},
+        {"both", true, true},
+        {"neither", false, false},
+    };
+    const QStringList start{QStringLiteral("-C"), slozka.path()};
+    QFile::remove(Soubor());
+    EXPECT_FALSE(NastaveniChtejiSoftwaroveOpenGl(start)) << "no settings file";
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        ConfigDat::Config().OpenGL_ScreenSw = ConfigDat::Config().OpenGL_Bitmap = false;
+        TConfigForm f;
+        f.show();
+        // The OpenGL page.
+        auto *karty = f.findChild<QTabWidget *>();
+        ASSERT_NE(karty, nullptr);
+        for (int i = 0; i < karty->count(); ++i)
+            if (karty->widget(i)->isAncestorOf(f.eOpenGL_ScreenSw)) {
+                karty->setCurrentIndex(i);
+            }
+        ASSERT_TRUE(f.eOpenGL_ScreenSw->isVisible());
+        for (auto [box, zapnout] : {std::pair{f.eOpenGL_ScreenSw, c.obrazovka}, std::pair{f.eOpenGL_Bitmap, c.tisk}})
+            if (box->isChecked() != zapnout) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        Klikni(f.btnOk);
+        ASSERT_TRUE(QFile::exists(Soubor()));
+        EXPECT_EQ(NastaveniChtejiSoftwaroveOpenGl(start), c.obrazovka || c.tisk);
+    }
+    // A damaged file asks for nothing either.
+    QFile poskozeny(Soubor());
+    ASSERT_TRUE(poskozeny.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    poskozeny.write("\x01\x02", 2);
+    poskozeny.close();
+    EXPECT_FALSE(NastaveniChtejiSoftwaroveOpenGl(start));
 }

@@ -205,6 +205,44 @@ TEST(ObrazekFrame, PastesMetafilesWhereAllowedAndBitmaps) {
     }
 }
 
+// A metafile on the clipboard that cannot be drawn: the bitmap offered beside it is pasted
+// instead, and the user learns either way why the picture is not the drawing.
+TEST(ObrazekFrame, AMetafileThatCannotBeDrawnGivesWayToTheBitmapWithAMessage) {
+    QImage zelena(30, 10, QImage::Format_RGB32);
+    zelena.fill(Qt::green);
+    QByteArray poskozeny = MetafileRucne::SObdelnikem();
+    poskozeny.truncate(60);  // the header cut short
+    const struct {
+        const char *nazev;
+        QByteArray metafile;
+        bool bitmapa, vlozeno;
+        const char *hlaseni;
+    } pripady[] = {
+        {"cut short, with a bitmap", poskozeny, true, true, "proto byl vložen jeho rastrový obrázek"},
+        {"cut short, alone", poskozeny, false, false, "obrázek nebyl vložen"},
+        {"garbage, with a bitmap", QByteArray(200, '\x5a'), true, true, "proto byl vložen jeho rastrový obrázek"},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tZaznamDialogu zaznam;
+        TfrObrazekFrame fr(QStringLiteral("Obrázek:"));
+        fr.NastavFormaty(true, true);
+        fr.show();
+        auto *data = new QMimeData;
+        data->setData(QStringLiteral("image/x-emf"), c.metafile);
+        if (c.bitmapa) data->setImageData(zelena);
+        QGuiApplication::clipboard()->setMimeData(data);
+        QTest::mouseClick(fr.aVlozit, Qt::LeftButton);  // "Vložit"
+        ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+        EXPECT_TRUE(zaznam.zaznamy[0].text.contains(QString::fromUtf8(c.hlaseni))) << qPrintable(zaznam.zaznamy[0].text);
+        EXPECT_EQ(fr.Obrazek().MaData(), c.vlozeno);
+        if (!c.vlozeno) continue;
+        QImage img;
+        ASSERT_TRUE(img.loadFromData(fr.Obrazek().Data()));
+        EXPECT_EQ(img.size(), zelena.size());
+    }
+}
+
 // A picture handed over as an object (a page of a document) with its size in millimetres.
 TEST(ObrazekVProjektuForm, PictureObjectHandedOverWithItsSize) {
     tZaznamDialogu zaznam;
