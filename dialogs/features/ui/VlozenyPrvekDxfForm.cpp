@@ -69,6 +69,9 @@ TVlozenyPrvekDxfForm::TVlozenyPrvekDxfForm(QWidget *parent, tDxfHotoveObjekty *k
     eWebVyrobce = Pojmenuj(new QLabel(QStringLiteral("-"), Obsah), "eWebVyrobce");
     eWebVyrobce->setCursor(Qt::PointingHandCursor);
     eWebVyrobce->installEventFilter(this);
+    // A long address wraps after its separators instead of widening the dialog.
+    eWebVyrobce->setWordWrap(true);
+    eWebVyrobce->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     f->addRow(QStringLiteral("Web:"), eWebVyrobce);
     eTisknoutVPudorysu = Pojmenuj(new QCheckBox(QStringLiteral("Tisknout v půdorysu"), Obsah), "eTisknoutVPudorysu");
     eZobrazit3D = Pojmenuj(new QCheckBox(QStringLiteral("Zobrazit ve 3D"), Obsah), "eZobrazit3D");
@@ -89,6 +92,13 @@ TVlozenyPrvekDxfForm::TVlozenyPrvekDxfForm(QWidget *parent, tDxfHotoveObjekty *k
     pNahled->setFrameShape(QFrame::Box);
     pNahled->setStyleSheet(QStringLiteral("QFrame#pNahled { background: white; }"));
     pNahled->setFixedSize(220, 220);
+    // Its room is kept while no product is picked, so that picking one does not widen the
+    // dialog.
+    {
+        QSizePolicy sp = pNahled->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        pNahled->setSizePolicy(sp);
+    }
     pNahled->installEventFilter(this);
     auto *ln = new QVBoxLayout(pNahled);
     imgNahled = Pojmenuj(new QLabel(pNahled), "imgNahled");
@@ -210,7 +220,7 @@ void TVlozenyPrvekDxfForm::ObnovInformaceOVyrobku() {
         ePopis->clear();
         eVlastnosti->clear();
     }
-    eWebVyrobce->setText(fWeb);
+    eWebVyrobce->setText(QString(fWeb).replace(u'/', QStringLiteral("/\u200B")).replace(u'.', QStringLiteral(".\u200B")));
     pNahled->setVisible(NalezenyHotovyObjekt != nullptr);
     if (!NalezenyHotovyObjekt) return;
     QPixmap obraz;
