@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QStyle>
 #include <QCheckBox>
@@ -313,6 +314,17 @@ int SirkaFormulareDleMrizky(QWidget *formular, const tDrawGrid *mrizka) {
     for (int c = 0; c < mrizka->ColCount(); ++c) sirka += mrizka->columnWidth(c);
     if (mrizka->frameShape() != QFrame::NoFrame) sirka += 4;
     sirka += mrizka->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, mrizka);
+    // What lies between the grid and the window's edges: the margins of every layout on the
+    // way and the frames of the widgets that hold it.
+    for (const QWidget *w = mrizka; w && w != formular; w = w->parentWidget()) {
+        QWidget *rodic = w->parentWidget();
+        if (!rodic) break;
+        if (rodic->layout()) {
+            const QMargins m = rodic->layout()->contentsMargins();
+            sirka += m.left() + m.right();
+        }
+        if (auto *ramec = qobject_cast<QFrame *>(rodic)) sirka += 2 * ramec->frameWidth();
+    }
     const QScreen *obrazovka = formular->screen() ? formular->screen() : QGuiApplication::primaryScreen();
     if (obrazovka) sirka = std::min(sirka, obrazovka->geometry().width() - 15);
     formular->resize(sirka, formular->height());

@@ -49,6 +49,9 @@ TCislovaniRostlinForm::TCislovaniRostlinForm(QWidget *parent) : TVzorBezPaneluOk
     setWindowTitle(QStringLiteral("Číslování rostlin"));
     setProperty("HelpContext", 116);
     pcStranky = PojmenujCislovani(new QTabWidget(pHlavni), "pcStranky");
+    // Every tab in sight with its whole name: no scroll arrows, no elided names.
+    pcStranky->setUsesScrollButtons(false);
+    pcStranky->setElideMode(Qt::ElideNone);
     fHlavniLayout->addWidget(pcStranky);
 
     // "Základní nastavení"

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,8 +48,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Column headings and widths of the plant list.
-constexpr int kSirkySloupcuDb[tModelDatabanky::kSloupcu] = {42, 236, 238, 88, 40, 40, 25};
+// The plant list's columns: the two names share what the window gives them; the others are as
+// wide as their heading or the widest text they hold, whichever is wider.
+constexpr int kSirkaNazvuDb = 236;
+const char *const kVzorySloupcuDb[tModelDatabanky::kSloupcu] = {"99999", nullptr, nullptr, "", "99,9", "99,99", ""};
+// A mark drawn in a column (a photo, a note, a kind).
+constexpr int kSirkaZnakuDb = 16;
 
 enum class tZnakDb { Fotka, Poznamka, NovaKresba, Drevina, Trvalka, Model3D, Model3DStary };
 constexpr int kZnakuDb = int(tZnakDb::Model3DStary) + 1;
@@ -391,7 +396,24 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget *parent, tDreviny *db, tVlastniUdajeORo
     DrGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     DrGrid->verticalHeader()->setDefaultSectionSize(18);
     DrGrid->setWordWrap(false);
-    for (int i = 0; i < tModelDatabanky::kSloupcu; ++i) DrGrid->setColumnWidth(i, kSirkySloupcuDb[i]);
+    int sirkaSloupcu = 0;
+    {
+        QHeaderView *h = DrGrid->horizontalHeader();
+        const QFontMetrics fh(h->font()), fb(DrGrid->font());
+        const int okraj = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 8;
+        for (int i = 0; i < tModelDatabanky::kSloupcu; ++i) {
+            if (!kVzorySloupcuDb[i]) {
+                h->setSectionResizeMode(i, QHeaderView::Stretch);
+                sirkaSloupcu += kSirkaNazvuDb;
+                continue;
+            }
+            const int text = std::max({fh.horizontalAdvance(Model->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString()),
+                                       fb.horizontalAdvance(QString::fromLatin1(kVzorySloupcuDb[i])), kSirkaZnakuDb});
+            h->setSectionResizeMode(i, QHeaderView::Fixed);
+            DrGrid->setColumnWidth(i, text + okraj);
+            sirkaSloupcu += text + okraj;
+        }
+    }
 
     pPoznamky = new QWidget(pHlavni);
     auto *lp = new QVBoxLayout(pPoznamky);
@@ -416,10 +438,12 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget *parent, tDreviny *db, tVlastniUdajeORo
     pFoto->hide();
 
     auto *stred = new QHBoxLayout;
+    // The list, the note and the photo strip share the window's height: a taller window
+    // gives the photos more room too.
     auto *seznam = new QVBoxLayout;
-    seznam->addWidget(DrGrid, 1);
-    seznam->addWidget(pPoznamky);
-    seznam->addWidget(pFoto);
+    seznam->addWidget(DrGrid, 3);
+    seznam->addWidget(pPoznamky, 1);
+    seznam->addWidget(pFoto, 1);
     stred->addLayout(seznam, 1);
     stred->addLayout(prikazy);
     fHlavniLayout->addLayout(horni);
@@ -441,7 +465,7 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget *parent, tDreviny *db, tVlastniUdajeORo
     });
 
     Model->Nastav(Db(), fPoznamky);
-    resize(std::accumulate(std::begin(kSirkySloupcuDb), std::end(kSirkySloupcuDb), 0) + 180, 520);
+    resize(sirkaSloupcu + 180, 520);
 
     connect(eHledat, &QLineEdit::textEdited, this, [this] { Hledej(); });
     connect(eNazvoslovi, &QComboBox::activated, this, [this] { ZmenaNazvoslovi(); });

@@ -123,6 +123,9 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
     spolecne->addRow(u"Autor:"_s, dAutor);
 
     Stranky = new QTabWidget(pHlavni);
+    // Every tab in sight with its whole name: no scroll arrows, no elided names.
+    Stranky->setUsesScrollButtons(false);
+    Stranky->setElideMode(Qt::ElideNone);
     // Woody plant, basic properties.
     pgZakladni = new QWidget(Stranky);
     {

@@ -99,6 +99,9 @@ TDrevinyFiltrForm::TDrevinyFiltrForm(QWidget *parent) : TVzorBezPaneluOkForm(par
     spolecne->addRow(u"Tolerance barev:"_s, dToleranceBarev);
 
     Stranky = new QTabWidget(pHlavni);
+    // Every tab in sight with its whole name: no scroll arrows, no elided names.
+    Stranky->setUsesScrollButtons(false);
+    Stranky->setElideMode(Qt::ElideNone);
     pgZakladni = new QWidget(Stranky);
     {
         auto *f = new QFormLayout(pgZakladni);

@@ -277,6 +277,9 @@ TModelStromuForm::TModelStromuForm(QWidget *parent) : TVzorBezPaneluOkForm(paren
     auto *levy = new QVBoxLayout;
     hlavni->addLayout(levy);
     Stranky = new QTabWidget(this);
+    // Every tab in sight with its whole name: no scroll arrows, no elided names.
+    Stranky->setUsesScrollButtons(false);
+    Stranky->setElideMode(Qt::ElideNone);
     Stranky->setObjectName(u"Stranky"_s);
     const char *const nazvyStran[] = {"Geometrie", "Atraktory", "Růst", "Olistění", "Textury", "Editor"};
     std::array<QFormLayout *, 6> formy{};

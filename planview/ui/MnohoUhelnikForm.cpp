@@ -67,6 +67,9 @@ TMnohoUhelnikForm::TMnohoUhelnikForm(QWidget *parent) : TVzorBezPaneluOkForm(par
     setWindowTitle(QStringLiteral("Pravidelný tvar prvku"));
     auto *obsah = new QHBoxLayout;
     Stranky = new QTabWidget(pHlavni);
+    // Every tab in sight with its whole name: no scroll arrows, no elided names.
+    Stranky->setUsesScrollButtons(false);
+    Stranky->setElideMode(Qt::ElideNone);
     Stranky->setObjectName("Stranky");
     auto stranka = [this](const char *jmeno, const QString &titulek, QFormLayout *&m) {
         auto *w = new QWidget(Stranky);

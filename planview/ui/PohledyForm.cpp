@@ -61,6 +61,12 @@ QToolButton *TlacitkoPohledu(QWidget *rodic, QAction *a) {
     b->setDefaultAction(a);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // A command the window hides in this kind of window is not shown greyed (a tool button
+    // does not follow its action's visibility on its own).
+    b->setVisible(a->isVisible());
+    QObject::connect(a, &QAction::changed, b, [a, b] {
+        if (b->isVisibleTo(b->parentWidget()) != a->isVisible()) b->setVisible(a->isVisible());
+    });
     return b;
 }
 } // namespace

@@ -56,6 +56,12 @@ QToolButton *TlacitkoVrstev(QWidget *rodic, QAction *a) {
     b->setDefaultAction(a);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // A command the window's mode has no use for is not shown at all (a tool button does not
+    // follow its action's visibility on its own).
+    b->setVisible(a->isVisible());
+    QObject::connect(a, &QAction::changed, b, [a, b] {
+        if (b->isVisibleTo(b->parentWidget()) != a->isVisible()) b->setVisible(a->isVisible());
+    });
     return b;
 }
 
@@ -348,6 +354,8 @@ TVrstvyForm::TVrstvyForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->verticalHeader()->hide();
+    // The name takes what the others, each as wide as its heading or values, leave.
+    Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     Grid->setContextMenuPolicy(Qt::ActionsContextMenu);
     Grid->viewport()->installEventFilter(this);

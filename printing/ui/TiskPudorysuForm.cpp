@@ -133,8 +133,14 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget *parent, QPrinter *tiskarna) : TVzo
     auto *pNahled = new QWidget(pHlavni);
     auto *vNahled = new QVBoxLayout(pNahled);
     vNahled->setContentsMargins(0, 0, 0, 0);
+    // The preview's commands as words, in two rows (how it shows the pages; what it shows
+    // and the zoom), so that none waits behind the toolbar's "»" at the preview's width.
     auto *lista = new QToolBar(pNahled);
+    lista->setObjectName(QStringLiteral("tbNahledPohled"));
     vNahled->addWidget(lista);
+    auto *lista2 = new QToolBar(pNahled);
+    lista2->setObjectName(QStringLiteral("tbNahledZobrazit"));
+    vNahled->addWidget(lista2);
     JvNahled = new QPrintPreviewWidget(fTiskarna, pNahled);
     JvNahled->setMinimumSize(455, 476);
     JvNahled->setZoomMode(QPrintPreviewWidget::FitToWidth);
@@ -174,23 +180,24 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget *parent, QPrinter *tiskarna) : TVzo
             painter.restore();
         }
     });
-    auto akceNahledu = [&](const QString &text, bool zaskrtavaci) {
+    // Each with a short caption on the button and its whole name as the hint.
+    auto akceNahledu = [&](QToolBar *kam, const QString &text, const QString &kratky, bool zaskrtavaci) {
         auto *a = new QAction(text, this);
+        a->setIconText(kratky);
         a->setToolTip(text);
         a->setCheckable(zaskrtavaci);
-        lista->addAction(a);
+        kam->addAction(a);
         return a;
     };
-    aNahledViceStranek = akceNahledu(QStringLiteral("Zobrazit všechny stránky najednou"), true);
-    aNahledCelaStranka = akceNahledu(QStringLiteral("Zobrazit celou stránku"), true);
-    aNahledSirkaStranky = akceNahledu(QStringLiteral("Zobrazit celou šířku stránky"), true);
-    aNahledSkalovani = akceNahledu(QStringLiteral("Zobrazit zvětšenou stránku"), true);
-    lista->addSeparator();
-    aZobrazitOkraje = akceNahledu(QStringLiteral("Zobrazit okraje potisknutelné plochy"), true);
-    aZobrazitCisla = akceNahledu(QStringLiteral("Zobrazit v náhledu pořadová čísla stránek"), true);
-    lista->addSeparator();
-    aZvetsit = akceNahledu(QStringLiteral("Zvětšit"), false);
-    aZmensit = akceNahledu(QStringLiteral("Zmenšit"), false);
+    aNahledViceStranek = akceNahledu(lista, QStringLiteral("Zobrazit všechny stránky najednou"), QStringLiteral("Všechny stránky"), true);
+    aNahledCelaStranka = akceNahledu(lista, QStringLiteral("Zobrazit celou stránku"), QStringLiteral("Celá stránka"), true);
+    aNahledSirkaStranky = akceNahledu(lista, QStringLiteral("Zobrazit celou šířku stránky"), QStringLiteral("Šířka stránky"), true);
+    aNahledSkalovani = akceNahledu(lista, QStringLiteral("Zobrazit zvětšenou stránku"), QStringLiteral("Zvětšená"), true);
+    aZobrazitOkraje = akceNahledu(lista2, QStringLiteral("Zobrazit okraje potisknutelné plochy"), QStringLiteral("Okraje"), true);
+    aZobrazitCisla = akceNahledu(lista2, QStringLiteral("Zobrazit v náhledu pořadová čísla stránek"), QStringLiteral("Čísla stránek"), true);
+    lista2->addSeparator();
+    aZvetsit = akceNahledu(lista2, QStringLiteral("Zvětšit"), QStringLiteral("Zvětšit"), false);
+    aZmensit = akceNahledu(lista2, QStringLiteral("Zmenšit"), QStringLiteral("Zmenšit"), false);
     connect(aNahledViceStranek, &QAction::triggered, this, [this] { NastavPohled(tPohled::ViceStranek); });
     connect(aNahledCelaStranka, &QAction::triggered, this, [this] { NastavPohled(tPohled::CelaStranka); });
     connect(aNahledSirkaStranky, &QAction::triggered, this, [this] { NastavPohled(tPohled::SirkaStranky); });

@@ -580,8 +580,10 @@ void THlavniOkno::VytvorPanely() {
     // the sides stay narrow and leave the plan its width on a small screen.
     // (All actions: the side buttons take theirs as the window changes.)
     const int nejdelsi = fontMetrics().averageCharWidth() * 14;
+    // (The GPS panel's commands keep their captions: the panel has room for them.)
     for (QAction *a : std::as_const(fAkce)) {
         if (!a->icon().isNull() || a->isSeparator() || qobject_cast<QWidgetAction *>(a)) continue;
+        if (a->objectName() == u"aGpsMojePozice"_s || a->objectName() == u"aGpsPresunoutPrvek"_s) continue;
         const QString cely = BezAmpersandu(a->text());
         const QString kratky = fontMetrics().elidedText(cely, Qt::ElideRight, nejdelsi);
         if (kratky == cely) continue;
@@ -640,12 +642,27 @@ void THlavniOkno::PripravPanely() {
     fPanelCislovani = new QFrame(this);
     fPanelCislovani->setObjectName(u"pCislovaniRostlinPanel"_s);
     static_cast<QFrame *>(fPanelCislovani)->setFrameShape(QFrame::StyledPanel);
+    // The plan does not show through it.
+    fPanelCislovani->setAutoFillBackground(true);
     auto *l = new QVBoxLayout(fPanelCislovani);
-    auto *akce = new QToolBar(fPanelCislovani);
-    for (const QString &n : fAkce.keys())
-        if (n.startsWith(u"aCislovaniRostlin"_s) && n != u"aCislovaniRostlinPanel"_s) akce->addAction(fAkce.value(n));
-    akce->setOrientation(Qt::Vertical);
-    l->addWidget(akce);
+    // Its commands as icons in rows, in the order of the action table (the same at every
+    // start), low enough to leave the direction picker on a small screen.
+    auto *akce = new QGridLayout;
+    akce->setSpacing(1);
+    int poradi = 0;
+    for (const tPopisAkce &popis : Akce::Vsechny()) {
+        const QString n = QString::fromLatin1(popis.Nazev);
+        QAction *a = fAkce.value(n);
+        if (!a || !n.startsWith(u"aCislovaniRostlin"_s) || n == u"aCislovaniRostlinPanel"_s) continue;
+        auto *b = new QToolButton(fPanelCislovani);
+        b->setObjectName(u"tb"_s + n.mid(1));
+        b->setDefaultAction(a);
+        b->setAutoRaise(true);
+        b->setIconSize(QSize(24, 24));
+        akce->addWidget(b, poradi / 5, poradi % 5);
+        ++poradi;
+    }
+    l->addLayout(akce);
     const int obrazek = 32 * 3;
     auto *picker = new QWidget(fPanelCislovani);
     const int tlacitko = 17;
@@ -700,9 +717,24 @@ void THlavniOkno::PripravPanely() {
         fGpsPresnost = new QLabel(fPanelGps);
         fGpsPresnost->setObjectName(u"lGpsPresnost"_s);
         g->addWidget(fGpsPresnost, 1, 2);
-        auto *zavrit = new QToolButton(fPanelGps);
-        zavrit->setDefaultAction(fAkce.value(u"aGpsPanelZavrit"_s));
-        zavrit->setText(u"×"_s);
+        // The close box shows "×", not the action's caption: a button of the action that
+        // keeps its enabled state and hint.
+        const auto tlacitko = [this](const QString &n, const QString &text) {
+            QAction *a = fAkce.value(n);
+            auto *b = new QToolButton(fPanelGps);
+            b->setObjectName(u"tb"_s + n.mid(1));
+            b->setText(text);
+            b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            const auto obnov = [a, b] {
+                b->setEnabled(a->isEnabled());
+                b->setToolTip(a->toolTip());
+            };
+            obnov();
+            connect(a, &QAction::changed, b, obnov);
+            connect(b, &QToolButton::clicked, a, [a] { a->trigger(); });
+            return b;
+        };
+        auto *zavrit = tlacitko(u"aGpsPanelZavrit"_s, u"×"_s);
         g->addWidget(zavrit, 0, 3, Qt::AlignTop | Qt::AlignRight);
         // What the position is for: the view to it, the selected element onto it.
         int sloupec = 0;
@@ -1702,18 +1734,22 @@ void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
 
     fPanelCislovani->setVisible(v.PanelCislovaniZobrazit);
     fPanelGps->setVisible(v.PanelGpsZobrazit);
+    // A shown panel lies over the plan, below the menu bar and the toolbars (whose boxes it
+    // would hide), first at its top right corner, the second left of the first.
+    const QRect plocha = centralWidget() ? centralWidget()->geometry() : rect();
+    int vpravo = plocha.right() - 1;
     for (QWidget *panel : {fPanelCislovani, fPanelGps}) {
         if (!panel->isVisible()) continue;
-        // A shown panel stays inside the client area.
         if (!panel->property("umisten").toBool()) {
-            panel->move(width() - panel->width() - 2, menuBar()->height() + 2);
+            panel->move(vpravo - panel->width(), plocha.top() + 2);
             panel->setProperty("umisten", true);
         }
         QRect r = panel->geometry();
-        r.moveLeft(std::clamp(r.left(), 0, std::max(0, width() - r.width())));
-        r.moveTop(std::clamp(r.top(), 0, std::max(0, height() - r.height())));
+        r.moveLeft(std::clamp(r.left(), plocha.left(), std::max(plocha.left(), plocha.right() + 1 - r.width())));
+        r.moveTop(std::clamp(r.top(), plocha.top(), std::max(plocha.top(), plocha.bottom() + 1 - r.height())));
         panel->setGeometry(r);
         panel->raise();
+        vpravo = std::min(vpravo, r.left() - 4);
     }
 }
 

@@ -284,6 +284,9 @@ TTerenForm::TTerenForm(QWidget *parent) : QDialog(parent) {
     };
     auto *hlavni = new QVBoxLayout(this);
     eStranky = new QTabWidget(this);
+    // Every tab in sight with its whole name: no scroll arrows, no elided names.
+    eStranky->setUsesScrollButtons(false);
+    eStranky->setElideMode(Qt::ElideNone);
     hlavni->addWidget(eStranky);
 
     // Page "Základní nastavení".

@@ -9,6 +9,11 @@
 #include <QComboBox>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QSet>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QListView>
@@ -27,12 +32,17 @@
 #include <QTreeView>
 #include <QStringList>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QTest>
 #include <QTableView>
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
 
 namespace KontrolaOken {
 
@@ -164,15 +174,97 @@ inline QStringList OrezaneTexty(QWidget *okno) {
                                   2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
                 potreba = SirkaTextu(b->fontMetrics(), t) + okraj + (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
             } else if (auto *tb = qobject_cast<QToolButton *>(b)) {
+                // A button of a command the window hides in its mode shows it greyed.
+                if (tb->defaultAction() && !tb->defaultAction()->isVisible()) {
+                    chyba(b, QStringLiteral("tlačítko skrytého příkazu"), t);
+                    continue;
+                }
                 if (tb->toolButtonStyle() == Qt::ToolButtonIconOnly && !tb->icon().isNull()) continue;
+                // A caption the program shortened with "…" for a narrow toolbar.
+                if (const QAction *a = tb->defaultAction(); a && t.endsWith(QChar(0x2026))) {
+                    const QString cely = BezMnemoniky(a->text());
+                    if (cely != t && cely.startsWith(t.chopped(1))) {
+                        chyba(b, QStringLiteral("tlačítko zkráceno"), t);
+                        continue;
+                    }
+                }
                 potreba = tb->sizeHint().width();
             } else {
                 continue;
             }
             if (potreba > b->width() + 1) chyba(b, QStringLiteral("tlačítko o %1 px užší").arg(potreba - b->width()), t);
+        } else if (auto *h = qobject_cast<QHeaderView *>(w)) {
+            // A column's caption is elided in its section like a cell.
+            const QAbstractItemModel *m = h->model();
+            if (!m) continue;
+            const int okraj = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+            for (int s = 0; s < h->count(); ++s) {
+                if (h->isSectionHidden(s) || h->sectionSize(s) <= 0) continue;
+                const QString t = m->headerData(s, h->orientation()).toString();
+                if (t.isEmpty()) continue;
+                QFont pismo = h->font();
+                if (const QVariant f = m->headerData(s, h->orientation(), Qt::FontRole); f.canConvert<QFont>())
+                    pismo = f.value<QFont>();
+                int potreba = SirkaTextu(QFontMetrics(pismo), t) + 2 * okraj;
+                if (h->isSortIndicatorShown() && h->sortIndicatorSection() == s)
+                    potreba += h->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, h) + okraj;
+                const int ma = h->orientation() == Qt::Horizontal ? h->sectionSize(s) : h->width();
+                if (potreba > ma + 1)
+                    chyba(h, QStringLiteral("záhlaví sloupce o %1 px užší").arg(potreba - ma), t);
+            }
+        } else if (auto *tb = qobject_cast<QTabBar *>(w)) {
+            // Every tab whole and in sight: none elided, none behind the scroll arrows.
+            const int okraj = tb->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tb);
+            bool sipky = false;
+            for (QToolButton *s : tb->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+                sipky = sipky || s->isVisibleTo(tb);
+            for (int i = 0; i < tb->count(); ++i) {
+                if (!tb->isTabVisible(i)) continue;
+                const QString t = BezMnemoniky(tb->tabText(i));
+                const QRect r = tb->tabRect(i);
+                const int potreba = tb->fontMetrics().horizontalAdvance(t) + okraj +
+                                    (tb->tabIcon(i).isNull() ? 0 : tb->iconSize().width() + 4);
+                if (sipky || !tb->rect().contains(r))
+                    chyba(tb, QStringLiteral("karta za šipkami posuvu"), t);
+                else if (tb->shape() <= QTabBar::TriangularSouth && potreba > r.width() + 1)
+                    chyba(tb, QStringLiteral("karta o %1 px užší").arg(potreba - r.width()), t);
+            }
+        } else if (auto *panel = qobject_cast<QToolBar *>(w)) {
+            // Actions a toolbar has no room for wait behind its "»" button.
+            const auto *rozsireni = panel->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+            if (rozsireni && rozsireni->isVisibleTo(panel)) {
+                QStringList skryte;
+                for (QAction *a : panel->actions()) {
+                    QWidget *aw = panel->widgetForAction(a);
+                    if (!a->isSeparator() && a->isVisible() && (!aw || !aw->isVisibleTo(panel)))
+                        skryte << BezMnemoniky(a->text());
+                }
+                chyba(panel, QStringLiteral("akce za »"), skryte.join(QStringLiteral(", ")));
+            }
         } else if (auto *v = qobject_cast<QAbstractItemView *>(w)) {
             const QAbstractItemModel *m = v->model();
             if (!m) continue;
+            // A table's column lies behind its scroll bar while a screen of 1280 px would have
+            // room for them all: the window opens too narrow for it. (A table wider than any
+            // screen scrolls.)
+            const QHeaderView *zahlavi = qobject_cast<QTableView *>(v)  ? qobject_cast<QTableView *>(v)->horizontalHeader()
+                                         : qobject_cast<QTreeView *>(v) ? qobject_cast<QTreeView *>(v)->header()
+                                                                        : nullptr;
+            if (zahlavi && v->horizontalScrollBar()->isVisibleTo(v) && m->rowCount() > 0 &&
+                zahlavi->length() + okno->width() - v->viewport()->width() <= 1280) {
+                QStringList schovane;
+                for (int c = 0; c < m->columnCount(); ++c) {
+                    const QRect r = v->visualRect(m->index(0, c));
+                    if (r.width() > 0 && (r.left() < 0 || r.right() > v->viewport()->width()))
+                        schovane << m->headerData(c, Qt::Horizontal).toString();
+                }
+                chyba(v, QStringLiteral("sloupce za posuvníkem"), schovane.join(QStringLiteral(", ")));
+            }
+            // A short list (a few fixed choices) shows all its rows without scrolling.
+            if (!qobject_cast<QTreeView *>(v) && m->rowCount() > 1 && m->rowCount() <= 8 &&
+                v->verticalScrollBar()->isVisibleTo(v))
+                chyba(v, QStringLiteral("%1 řádků, ne všechny vidět").arg(m->rowCount()),
+                      m->data(m->index(m->rowCount() - 1, 0)).toString());
             const int sirkaPohledu = v->viewport()->width();
             const int okrajTextu = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
             auto *tabulka = qobject_cast<QTableView *>(v);
@@ -352,6 +444,72 @@ inline QStringList ChybyOken(std::initializer_list<std::pair<QWidget *, const ch
         okno->hide();
     }
     return chyby;
+}
+
+// The class a window was made as (also one without its own meta-object), without namespaces.
+inline QString TridaOkna(const QWidget *okno) {
+    int stav = 0;
+    char *jmeno = abi::__cxa_demangle(typeid(*okno).name(), nullptr, nullptr, &stav);
+    QString t = stav == 0 && jmeno ? QString::fromLatin1(jmeno) : QString::fromLatin1(okno->metaObject()->className());
+    std::free(jmeno);
+    return t.section(QStringLiteral("::"), -1);
+}
+
+// The program's own window classes as its headers declare them: every class of a ui/ folder
+// that derives, directly or through other classes of the program, from QDialog, QMainWindow,
+// QDockWidget or the plan windows' interface, mapped to its header (relative to the source
+// root). A class others derive from is left out: it is seen through them. Tests and tools
+// are not the program.
+inline QMap<QString, QString> TridyOkenZeZdroju(const QString &koren) {
+    static const QRegularExpression trida(
+        QStringLiteral("\\bclass\\s+(?:\\w+\\s+)?(\\w+)\\s*(?:final\\s*)?:([^{;]*)\\{"));
+    static const QRegularExpression pristup(QStringLiteral("\\b(public|protected|private|virtual)\\b"));
+    QMap<QString, QStringList> predci;
+    QMap<QString, QString> soubor;
+    const QString kor = QDir(koren).absolutePath() + QLatin1Char('/');
+    QDirIterator it(kor, {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString cesta = it.next();
+        const QString rel = cesta.mid(kor.size());
+        const QString prvni = rel.section(QLatin1Char('/'), 0, 0);
+        if (prvni == QStringLiteral("tests") || prvni == QStringLiteral("bench") || prvni == QStringLiteral("fuzz") ||
+            prvni.startsWith(QStringLiteral("build")) || prvni.startsWith(QLatin1Char('.')))
+            continue;
+        QFile f(cesta);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QString text = QString::fromUtf8(f.readAll());
+        for (auto m = trida.globalMatch(text); m.hasNext();) {
+            const auto z = m.next();
+            QStringList baze;
+            for (QString b : z.captured(2).split(QLatin1Char(','))) {
+                b = b.remove(pristup).section(QLatin1Char('<'), 0, 0).trimmed();
+                if (!b.isEmpty()) baze << b.section(QStringLiteral("::"), -1);
+            }
+            predci[z.captured(1)] += baze;
+            soubor[z.captured(1)] = rel;
+        }
+    }
+    QSet<QString> okna{QStringLiteral("QDialog"), QStringLiteral("QMainWindow"), QStringLiteral("QDockWidget"),
+                       QStringLiteral("IFormularOkna")};
+    for (bool dalsi = true; dalsi;) {
+        dalsi = false;
+        for (auto i = predci.cbegin(); i != predci.cend(); ++i)
+            if (!okna.contains(i.key()))
+                for (const QString &b : i.value())
+                    if (okna.contains(b)) {
+                        okna.insert(i.key());
+                        dalsi = true;
+                        break;
+                    }
+    }
+    QSet<QString> baze;
+    for (auto i = predci.cbegin(); i != predci.cend(); ++i)
+        for (const QString &b : i.value()) baze.insert(b);
+    QMap<QString, QString> vysledek;
+    for (const QString &t : okna)
+        if (soubor.contains(t) && !baze.contains(t) && soubor[t].contains(QStringLiteral("/ui/")))
+            vysledek.insert(t, soubor[t]);
+    return vysledek;
 }
 
 } // namespace KontrolaOken

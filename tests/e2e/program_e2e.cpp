@@ -57,6 +57,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDockWidget>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -88,6 +89,7 @@
 
 #include "tests/common/CtyriBodyTerenu.h"
 #include "tests/common/KontrolaOken.h"
+#include "CestyBuildu.h"
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
@@ -212,6 +214,8 @@ QString gPruchodAkce;
 QStringList gPruchodHlaseni;
 // What the windows it met showed wrong: off the screen, or a mnemonic "&" as a character.
 QStringList gPruchodVzhled;
+// The classes of every window, dialog, panel and dock the sweep looked at.
+std::set<QString> gPruchodTridy;
 // When the running action began: one that waits on its own for the user (a tool that picks a
 // point) gets Esc, as the user presses it when nothing seems to happen.
 QElapsedTimer gPruchodZacatek;
@@ -267,6 +271,7 @@ void ObsluhujDialogy() {
             m->setProperty("e2eZrusen", true);
             // As a user on the sweep's screen sees it: with its buttons on the screen, and
             // no mnemonic "&" shown as a character.
+            gPruchodTridy.insert(KontrolaOken::TridaOkna(m));
             for (const QString &c : KontrolaOken::MimoObrazovku(m) + KontrolaOken::ViditelneAmpersandy(m) +
                                         KontrolaOken::OrezaneTexty(m))
                 gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + m->windowTitle() + QStringLiteral(": ") + c;
@@ -1869,6 +1874,103 @@ void UkazkovaZahrada(THlavniOkno &w) {
 // The menu sweep. Actions that would end the session or swap the project are left out: the
 // program's end, closing the project, a new project and the sample window (they are what the
 // other scenarios drive), and closing the 3D window the sweep works in.
+// The program's window classes the sweep does not meet, each with why. (A window met here
+// is checked by the sweep; those below by their own tests where they have one.)
+const QMap<QString, QString> kOknaMimoPruchod{
+    {QStringLiteral("TAdresarFotekForm"), QStringLiteral("opens only from within another window (plantdb/ui/AdresareFotek.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TAdresareFotekZamenaForm"), QStringLiteral("opens only from within another window (plantdb/ui/AdresareFotek.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TAltanForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
+    {QStringLiteral("TAutoLoadForm"), QStringLiteral("shown only while the program starts (shell/ui/HlavniOknoStart.cpp), before the sweep begins")},
+    {QStringLiteral("TBazenForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
+    {QStringLiteral("TBodMerickePrimkyForm"), QStringLiteral("opens only from within another window (exchange/geodesy/ui/MerickaPrimkaForm.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TBodTerenuForm"), QStringLiteral("opened from an element of a terrain window (planview/ui/RegistraceOkenPlanu.cpp), not by an action")},
+    {QStringLiteral("TDbfZavlahyPostrikovacForm"), QStringLiteral("opens only from within another window (survey/ui/DbfZavlahy.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TDreviny1Form"), QStringLiteral("opens only from within another window (plantdb/ui/DatabankaRostlin.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TDrevinyFiltrForm"), QStringLiteral("opens only from within another window (plantdb/ui/DatabankaRostlin.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TDrevinyFrm2Form"), QStringLiteral("opens only from within another window (plantdb/ui/DrevinyEditor.cpp, plantdb/ui/DrevinyFiltrForm.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TDrevinyRustForm"), QStringLiteral("opens only from within another window (plantdb/ui/DrevinyEditor.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TDrevinyTvarForm"), QStringLiteral("opens only from within another window (plantdb/ui/DrevinyPodDialogy.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TDrevinyVyberTypuPolozkyForm"), QStringLiteral("opens only from within another window (plantdb/ui/DatabankaRostlin.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TFotoaparatForm"), QStringLiteral("opens only from within another window (survey/ui/Fotoaparat.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("THoupackaForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
+    {QStringLiteral("THraniceForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
+    {QStringLiteral("TInformaceOVyrobci_DitonForm"), QStringLiteral("opens only from within another window (canvas/ui/InformaceOVyrobci.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TInformaceOVyrobci_HeroldForm"), QStringLiteral("opens only from within another window (canvas/ui/InformaceOVyrobci.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TInformaceOVyrobci_SaternusForm"), QStringLiteral("opens only from within another window (canvas/ui/InformaceOVyrobci.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TInventarizaceZasahDetForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/frZasahy.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TJinaStavbaForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
+    {QStringLiteral("TKasnaForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
+    {QStringLiteral("TKolotocForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
+    {QStringLiteral("TKvetinaForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
+    {QStringLiteral("TLegendaForm"), QStringLiteral("opens only from within another window (printing/reports/ui/RegistraceNahleduSestav.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TListaFotografiiForm"), QStringLiteral("opens only from within another window (plantdb/ui/ListaFotografii.cpp, plantdb/ui/RegistraceDatabankyRostlin.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TNahledSestavyForm"), QStringLiteral("opens only from within another window (printing/reports/ui/RegistraceNahleduSestav.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TNastaveniBarevTerenuForm"), QStringLiteral("opens only from within another window (terrain3d/ui/TerenForm.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TNoveKresbyVyberForm"), QStringLiteral("opens only from within another window (plantdb/ui/DrevinyEditor.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TObjektNaZdiForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/StavbyForm.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TObjektyNaZdiArchivFrmForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/ObjektNaZdiForm.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TOblohaVyberForm"), QStringLiteral("opens only from within another window (terrain3d/ui/OblohaVyberForm.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TPalisadaForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
+    {QStringLiteral("TPergolaForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
+    {QStringLiteral("TPiskovisteForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
+    {QStringLiteral("TPlotForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
+    {QStringLiteral("TPodezdenyPlotForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
+    {QStringLiteral("TPoznamkyKProjektuForm"), QStringLiteral("opens only from within another window (shell/ui/nastaveni/DialogyNastaveni.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TPraporekForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
+    {QStringLiteral("TProhlizecObrazkuForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/frFotografieKPrvku.cpp, plantdb/ui/ListaFotografii.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TProlezackaForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
+    {QStringLiteral("TRadovaVysadbaForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
+    {QStringLiteral("TSkupinaForm"), QStringLiteral("met by the sweep in some runs only; OknaNaObrazovce opens every dialog of the element factory")},
+    {QStringLiteral("TSrafovaniPodleBarvyKvetuForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/RostlinaForm.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TSusakForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
+    {QStringLiteral("TTerenNovyForm"), QStringLiteral("opens only from within another window (terrain3d/ui/SpravceTerenuForm.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TTexturaVlastniForm"), QStringLiteral("opens only from within another window (canvas/ui/frMaterial.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TTrelazForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
+    {QStringLiteral("TUseckaTerenuForm"), QStringLiteral("opened from an element of a terrain window (planview/ui/RegistraceOkenPlanu.cpp), not by an action")},
+    {QStringLiteral("TUvodniObrazovkaForm"), QStringLiteral("shown only while the program starts (shell/ui/HlavniOknoUvod.cpp), before the sweep begins")},
+    {QStringLiteral("TVlozeneObrazkyForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/VlozenyObrazek3DForm.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TVrstvaForm"), QStringLiteral("opens only from within another window (planview/ui/VrstvyForm.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TVrstvyAkcePriMazaniForm"), QStringLiteral("opens only from within another window (planview/ui/VrstvyForm.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TVyberBarvyForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/OblastTiskuForm.cpp, plantdb/ui/DrevinyPodDialogy.cpp, plantdb/ui/DrevinyEditor.cpp, plantdb/ui/DrevinyFiltrForm.cpp, core/ui/VyberBarvy.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TVyberEditovanehoForm"), QStringLiteral("opens only from within another window (shell/ui/DialogyPlanu.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TVyberSrafovaniForm"), QStringLiteral("opens only from within another window (dialogs/annotations/ui/VyberSrafovani.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TVyberTaxonuForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/RostlinaForm.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TVzhledForm"), QStringLiteral("opens only from within another window (plantdb/ui/DrevinyEditor.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TVzhledKvetinyForm"), QStringLiteral("opens only from within another window (plantdb/ui/DrevinyEditor.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TVzhledVelkyForm"), QStringLiteral("opens only from within another window (plantdb/ui/VyberKresebRostlin.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TZahonForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
+    {QStringLiteral("TZavlahyOznaceniDetForm"), QStringLiteral("opens only from within another window (shell/ui/nastaveni/ZavlahyOznaceni.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TZidkaForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
+    {QStringLiteral("TZkouseniTaxonyForm"), QStringLiteral("opens only from within another window (survey/zkouseni/ui/ZkouseniForm.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TZnackaFraktForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/ZnackyForm.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TZnackaNormForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/ZnackyForm.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TZnackaNormPrvekForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/ZnackyForm.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TZnackaObrazkovaForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/ZnackyForm.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TZnackaPopisForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/ZnackyForm.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TZnackaVyberTypuForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/ZnackyForm.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("ToVlastniFotkaForm"), QStringLiteral("opens only from within another window (plantdb/ui/VlastniFotka.cpp), which the sweep answers with Esc")},
+};
+
+// The main window's floating panels as the user meets them once shown: whole, over the
+// plan only (never over the menu bar or the toolbars, whose boxes they would hide), on a
+// background of their own and with every caption whole.
+void ZkontrolujPanely(THlavniOkno &w, const QString &popis) {
+    QTest::qWait(10);
+    for (const char *jmeno : {"pGpsPanel", "pCislovaniRostlinPanel"}) {
+        auto *panel = w.findChild<QWidget *>(QString::fromLatin1(jmeno));
+        if (!panel || !panel->isVisible()) continue;
+        gPruchodTridy.insert(panel->objectName());
+        const QString kdo = popis + QStringLiteral(" | ") + panel->objectName() + QStringLiteral(": ");
+        for (const QString &c : KontrolaOken::OrezaneTexty(panel)) gPruchodVzhled << kdo + c;
+        const QRect r = panel->geometry();
+        if (QWidget *plocha = w.centralWidget(); plocha && !plocha->geometry().contains(r))
+            gPruchodVzhled << kdo + QStringLiteral("%1 × %2 px at %3,%4 does not lie over the plan (%5 × %6 at %7,%8)")
+                                        .arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y())
+                                        .arg(plocha->width()).arg(plocha->height()).arg(plocha->x()).arg(plocha->y());
+        if (!panel->autoFillBackground()) gPruchodVzhled << kdo + QStringLiteral("the plan shows through it");
+    }
+}
+
 void Nabidky(THlavniOkno &w) {
     const QStringList vynechat{QStringLiteral("aKonec"), QStringLiteral("aZavrit"), QStringLiteral("aNovyProjekt"),
                                QStringLiteral("aOtevritUkazku"), QStringLiteral("a3DOff")};
@@ -1967,6 +2069,7 @@ void Nabidky(THlavniOkno &w) {
         // Windows it left open are looked at and closed; new windows of the project too.
         for (QWidget *t : QApplication::topLevelWidgets())
             if (t->isVisible() && !predTim.count(t) && t != &w) {
+                if (!qobject_cast<QMenu *>(t)) gPruchodTridy.insert(KontrolaOken::TridaOkna(t));
                 if (!qobject_cast<QMenu *>(t))
                     for (const QString &c : KontrolaOken::MimoObrazovku(t) + KontrolaOken::ViditelneAmpersandy(t) +
                                                 KontrolaOken::OrezaneTexty(t))
@@ -1976,6 +2079,7 @@ void Nabidky(THlavniOkno &w) {
         for (IFormularOkna *n : std::vector<IFormularOkna *>(p->Okna()))
             if (!nasiOkna.count(n))
                 if (auto *nw = dynamic_cast<QWidget *>(n)) {
+                    gPruchodTridy.insert(KontrolaOken::TridaOkna(nw));
                     for (const QString &c : KontrolaOken::ViditelneAmpersandy(nw) + KontrolaOken::OrezaneTexty(nw))
                         gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + nw->windowTitle() + QStringLiteral(": ") + c;
                     nw->close();
@@ -2097,6 +2201,7 @@ void Nabidky(THlavniOkno &w) {
                 w.UpravMenu();
                 if (QAction *zobraz = w.Akce(panel); zobraz && zobraz->isEnabled() && !zobraz->isChecked()) zobraz->trigger();
                 w.UpravMenu();
+                ZkontrolujPanely(w, o.nazev + QStringLiteral(" (panel) | ") + panel);
                 if (a->isEnabled()) {
                     povolene.insert(nazev);
                     spust(o, a, o.nazev + QStringLiteral(" (panel) | ") + nazev);
@@ -2158,6 +2263,29 @@ void Nabidky(THlavniOkno &w) {
     }
     // The main window with every window of the sweep, as they stand at its end.
     for (const QString &c : KontrolaOken::ViditelneAmpersandy(&w)) chyby << QStringLiteral("main window: ") + c;
+    // Its panes, each as a window of its own.
+    for (QDockWidget *d : w.findChildren<QDockWidget *>()) {
+        if (!d->isVisible()) continue;
+        gPruchodTridy.insert(d->objectName());
+        for (const QString &c : KontrolaOken::OrezaneTexty(d)) chyby << QStringLiteral("pane ") + d->windowTitle() + QStringLiteral(": ") + c;
+    }
+    if (jen.isEmpty()) {
+        // Every window class of the program met, or named below with why the sweep cannot
+        // meet it.
+        gPruchodTridy.insert(KontrolaOken::TridaOkna(&w));
+        for (const auto &o : okna)
+            if (auto *ow = dynamic_cast<QWidget *>(o.okno)) gPruchodTridy.insert(KontrolaOken::TridaOkna(ow));
+        const QMap<QString, QString> tridy = KontrolaOken::TridyOkenZeZdroju(QStringLiteral(HORTANA_SOURCE_DIR));
+        if (tridy.size() < 100) chyby << QStringLiteral("only %1 window classes found in the sources").arg(tridy.size());
+        for (auto i = tridy.cbegin(); i != tridy.cend(); ++i)
+            if (!gPruchodTridy.count(i.key()) && !kOknaMimoPruchod.contains(i.key()))
+                chyby << QStringLiteral("window never opened by the sweep nor listed with a reason: %1 (%2)").arg(i.key(), i.value());
+        for (auto i = kOknaMimoPruchod.cbegin(); i != kOknaMimoPruchod.cend(); ++i) {
+            if (!tridy.contains(i.key())) chyby << QStringLiteral("listed window class no longer in the sources: ") + i.key();
+            // (One met in some runs only stays listed; the log says when it was met.)
+            else if (gPruchodTridy.count(i.key())) gPruchodHlaseni << QStringLiteral("listed, but met this time: ") + i.key();
+        }
+    }
     for (const QString &c : gPruchodVzhled) chyby << c;
     for (const QString &h : gPruchodHlaseni) {
         if (h.contains(QStringLiteral("Neznámý prvek"))) chyby << QStringLiteral("shown: ") + h;
@@ -2193,9 +2321,10 @@ void Nabidky(THlavniOkno &w) {
     for (const QString &z : nikdy) log << QStringLiteral("nikde nepovoleno: ") + z;
     for (const QString &c : chyby) log << QStringLiteral("CHYBA: ") + c;
     Zapis(QStringLiteral("nabidky.log"), (log.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    std::printf("menu sweep: %d actions run in %zu windows (%d with a selection) in %lld ms, %d windows answered, %d never enabled, %d failures\n",
+    for (const QString &t : gPruchodTridy) log << QStringLiteral("třída: ") + t;
+    std::printf("menu sweep: %d actions run in %zu windows (%d with a selection) in %lld ms, %d windows answered (%d classes), %d never enabled, %d failures\n",
                 spusteno, okna.size(), sVyberem, static_cast<long long>(cas.elapsed()), int(gPruchodHlaseni.size()),
-                int(nikdy.size()), int(chyby.size()));
+                int(gPruchodTridy.size()), int(nikdy.size()), int(chyby.size()));
     std::fflush(stdout);
     std::_Exit(chyby.isEmpty() ? 0 : 3);
 }

@@ -16,6 +16,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "common/KontrolaOken.h"
 #include "common/Registrovano.h"
 #include "common/TestovaciPrvek.h"
 #include "common/ZaznamDialogu.h"
@@ -689,4 +690,32 @@ TEST_F(Vrstvy_, DoubleClickChoosesOrEditsButNotOnTheSwitches) {
     EXPECT_TRUE(otevren);
     EXPECT_EQ(pr.Vrstvy[2]->Nazev, QStringLiteral("Cesty II"));
     EXPECT_EQ(pr.Vrstvy.Count(), 5);
+}
+
+// The layer list in each of its modes as it opens: every column with its heading whole and in
+// sight (none behind a scroll bar), and no button of a command the mode hides.
+TEST(VrstvyForm, EveryModeShowsItsColumnsWholeAndOnlyItsCommands) {
+    tScena sc;
+    tViditelnostVrstev mnozina;
+    mnozina.Assign(&sc.rtA->ViditelneVrstvy);
+    struct tRezim {
+        const char *nazev;
+        tViditelnostVrstev *viditelnost;
+        bool smiMenit, vybira;
+    } const rezimy[] = {
+        {"definitions", nullptr, true, false},
+        {"choose", nullptr, false, true},
+        {"layout visibility", &mnozina, false, false},
+    };
+    for (const tRezim &r : rezimy) {
+        SCOPED_TRACE(r.nazev);
+        TVrstvyForm f;
+        f.Nastav(&sc.pr, &sc.okno, QString(), r.viditelnost, -1, r.smiMenit, r.vybira);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        const QStringList chyby = KontrolaOken::NevejdeSe(&f) + KontrolaOken::OrezaneTexty(&f);
+        EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+        // The command that goes back to the project's visibility is there only for a layout.
+        EXPECT_EQ(f.aZobrazeniPodleProjektu->isVisible(), r.viditelnost != nullptr);
+    }
 }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <set>
 
+#include "common/KontrolaOken.h"
 #include "FormularOknaZaznam.h"
 #include "common/TestovaciPrvek.h"
 #include "common/ZaznamDialogu.h"
@@ -358,6 +359,50 @@ TEST_F(HlavniOknoAkce, NumberingPickerSendsTheAngle) {
     EXPECT_EQ(b45->text(), u"X"_s);
     okno->PanelCislovani()->findChild<QToolButton *>(u"smer90"_s)->click();
     EXPECT_EQ(b45->text(), QString());
+}
+
+// The plant-numbering and GPS panels shown in a main window on a 1280 × 800 screen: each over
+// the plan (not over the menu bar or the toolbars, whose layer box the GPS panel would
+// hide), whole with its direction picker, on a background of its own, every caption whole
+// (the GPS buttons not shortened as on the toolbars), and the numbering commands in the order
+// of the action table.
+TEST_F(HlavniOknoAkce, FloatingPanelsLieOverThePlanWithTheirCaptionsWhole) {
+    okno->resize(1280, 800 - KontrolaOken::kTitulek);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    Okno(0, 1);
+    for (const char *n : {"aCislovaniRostlinPanel", "aGpsPanel"}) {
+        QAction *a = okno->Akce(QString::fromLatin1(n));
+        ASSERT_TRUE(a && a->isEnabled()) << n;
+        a->trigger();
+    }
+    okno->UpravMenu();
+    const QRect plocha = okno->centralWidget()->geometry();
+    QStringList chyby;
+    for (QWidget *panel : {okno->PanelCislovani(), okno->PanelGps()}) {
+        ASSERT_TRUE(panel->isVisible()) << qPrintable(panel->objectName());
+        const QString kdo = panel->objectName() + u": "_s;
+        if (!plocha.contains(panel->geometry()))
+            chyby << kdo + u"lies at %1,%2 %3 × %4, the plan at %5,%6 %7 × %8"_s.arg(panel->x()).arg(panel->y())
+                               .arg(panel->width()).arg(panel->height()).arg(plocha.x()).arg(plocha.y())
+                               .arg(plocha.width()).arg(plocha.height());
+        if (!panel->autoFillBackground()) chyby << kdo + u"the plan shows through it"_s;
+        for (QWidget *w : panel->findChildren<QWidget *>())
+            if (w->isVisibleTo(panel) && !panel->rect().contains(QRect(w->mapTo(panel, QPoint()), w->size())))
+                chyby << kdo + w->objectName() + u" lies outside the panel"_s;
+        for (const QString &c : KontrolaOken::OrezaneTexty(panel)) chyby << kdo + c;
+    }
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
+    // The two panels side by side, not one over the other.
+    EXPECT_FALSE(okno->PanelCislovani()->geometry().intersects(okno->PanelGps()->geometry()));
+    QStringList poradi, ocekavane;
+    for (QToolButton *b : okno->PanelCislovani()->findChildren<QToolButton *>())
+        if (b->defaultAction()) poradi << b->defaultAction()->objectName();
+    for (const tPopisAkce &p : Akce::Vsechny()) {
+        const QString n = QString::fromLatin1(p.Nazev);
+        if (n.startsWith(u"aCislovaniRostlin"_s) && n != u"aCislovaniRostlinPanel"_s && okno->Akce(n)) ocekavane << n;
+    }
+    EXPECT_EQ(poradi, ocekavane);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // settings and the plant list fit the screen with their buttons, no text shows the "&" of a
 // mnemonic as a character, and a number outside what a field can hold is refused with the
 // field focused and nothing written.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
@@ -11,6 +12,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -23,6 +28,13 @@
 #include "common/PrvekSDialogem.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
+#include "common/UkazkovaZahrada.h"
+#include "dialogs/features/ui/InventarizaceZasahDet.h"
+#include "plantdb/ui/DatabankaRostlin.h"
+#include "printing/reports/ui/InventarizaceZobraz.h"
+#include "printing/reports/ui/rZavlahy.h"
+#include "shell/ui/nastaveni/NastaveniForm.h"
+#include "shell/ui/nastaveni/ZavlahyOznaceni.h"
 #include "core/Stream.h"
 #include "dialogs/zaklad/ui/VecForm.h"
 #include "printing/reports/Legenda.h"
@@ -63,6 +75,10 @@ void Zkontroluj(QWidget *okno, const QString &jmeno, QStringList &chyby) {
     for (const QString &c : KontrolaOken::NevejdeSe(okno)) chyby << jmeno + QStringLiteral(": ") + c;
     for (const QString &c : KontrolaOken::ViditelneAmpersandy(okno)) chyby << jmeno + QStringLiteral(": ") + c;
     for (const QString &c : KontrolaOken::OrezaneTexty(okno)) chyby << jmeno + QStringLiteral(": ") + c;
+    // A smallest size set below what the controls need lets the user cut them.
+    if (okno->minimumWidth() > 0 && okno->minimumSizeHint().isValid() && okno->minimumWidth() < okno->minimumSizeHint().width())
+        chyby << jmeno + QStringLiteral(": can be narrowed to %1 px, its controls need %2 px")
+                             .arg(okno->minimumWidth()).arg(okno->minimumSizeHint().width());
 }
 
 // Every modal window that opens while it lives is checked and then cancelled, as a user
@@ -209,6 +225,86 @@ TEST(OknaNaObrazovce, ProjectAndPrintDialogsFitWithTheirButtonsAndShowNoMnemonic
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }
 
+// The windows of the plant list, the databank, irrigation and survey opened on the sample garden
+// as the user opens them: each fits 1280 × 800 and shows every caption, heading, tab and cell
+// whole.
+TEST(OknaNaObrazovce, WindowsOnTheSampleGardenFitAndShowTheirTextsWhole) {
+    tZaznamDialogu zpravy;
+    Registrace registrace;
+    tUkazkovaZahrada zahrada;
+    ASSERT_TRUE(zahrada.Projekt) << "the built sample garden could not be read";
+    tProjekt *p = zahrada.Projekt.get();
+    struct tRadek {
+        const char *nazev;
+        std::function<std::unique_ptr<QWidget>()> otevri;
+    };
+    const tRadek radky[] = {
+        {"Seznam rostlin - Vlastnosti",
+         [p] {
+             auto f = std::make_unique<TLegendaForm>();
+             f->Nastav2(Legenda::DejLegendu(p), false);
+             return std::unique_ptr<QWidget>(std::move(f));
+         }},
+        {"Databanka rostlin", [] { return std::unique_ptr<QWidget>(std::make_unique<TDbfDrevinyForm>()); }},
+        {"Databanka rostlin s fotografiemi",
+         [] {
+             auto f = std::make_unique<TDbfDrevinyForm>();
+             if (!f->eFoto->isChecked()) f->eFoto->click();
+             return std::unique_ptr<QWidget>(std::move(f));
+         }},
+        {"Označení závlah",
+         [p] {
+             auto f = std::make_unique<TZavlahyOznaceniForm>();
+             f->Nastav(p);
+             return std::unique_ptr<QWidget>(std::move(f));
+         }},
+        {"Seznam prvků závlah",
+         [p] {
+             auto f = std::make_unique<TrZavlahyRep>();
+             f->Nastav(p);
+             return std::unique_ptr<QWidget>(std::move(f));
+         }},
+        {"Inventarizace",
+         [p] {
+             auto f = std::make_unique<TInventarizaceZobrazForm>();
+             f->Nastav(p);
+             return std::unique_ptr<QWidget>(std::move(f));
+         }},
+        {"Zásah - podrobnosti",
+         [] {
+             auto f = std::make_unique<TInventarizaceZasahDetForm>();
+             f->Nastav(0, 0, QString());
+             return std::unique_ptr<QWidget>(std::move(f));
+         }},
+        {"Nastavení parametrů projektu",
+         [p] {
+             auto f = std::make_unique<TNastaveniForm>();
+             f->Nastav(p, 0, toPudorys);
+             return std::unique_ptr<QWidget>(std::move(f));
+         }},
+        {"Nastavení programu", [] { return std::unique_ptr<QWidget>(std::make_unique<TConfigForm>()); }},
+    };
+    QStringList chyby;
+    for (const tRadek &r : radky) {
+        std::unique_ptr<QWidget> okno = r.otevri();
+        okno->show();
+        Zkontroluj(okno.get(), QString::fromUtf8(r.nazev), chyby);
+        // Every page of its tabs, as the user turns them.
+        for (QTabWidget *t : okno->findChildren<QTabWidget *>()) {
+            if (!t->isVisibleTo(okno.get())) continue;
+            for (int i = 0; i < t->count(); ++i) {
+                if (!t->isTabEnabled(i) || !t->isTabVisible(i)) continue;
+                t->setCurrentIndex(i);
+                for (const QString &c : KontrolaOken::OrezaneTexty(okno.get()))
+                    chyby << QString::fromUtf8(r.nazev) + QStringLiteral(" / ") + t->tabText(i) + QStringLiteral(": ") + c;
+            }
+        }
+        okno->hide();
+    }
+    chyby.removeDuplicates();
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+}
+
 // The checks themselves catch what they are for: a label whose "&" leads nowhere, a window
 // taller than the screen, a button pushed out of its window.
 TEST(OknaNaObrazovce, TheChecksFindWhatAUserWouldSee) {
@@ -290,6 +386,88 @@ TEST(OknaNaObrazovce, TheTextCheckFindsCutLabelsButtonsAndCells) {
         kde.sort();
         EXPECT_EQ(kde, (QStringList{"popisek", "poznamka", "seznam", "tabulka", "tlacitko"})) << chyby.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// The text check finds a heading cut in its section, tabs behind the tab bar's arrows, commands
+// behind a toolbar's "»", columns behind a scroll bar, a short list that scrolls and a button of
+// a hidden command; the same controls given room (or shown as they should be) pass.
+TEST(OknaNaObrazovce, TheTextCheckFindsCutHeadingsTabsToolbarsColumnsAndHiddenCommands) {
+    const QString dlouhy = QStringLiteral("Průtok sekce [m³/hod.]");
+    struct tPripad {
+        const char *jmeno;
+        std::function<QWidget *(QWidget *rodic, bool mistoMa)> udelej;
+    };
+    const tPripad pripady[] = {
+        {"zahlavi",
+         [&](QWidget *r, bool mistoMa) {
+             auto *t = new QTableWidget(1, 2, r);
+             t->setHorizontalHeaderLabels({dlouhy, QStringLiteral("Sekce")});
+             t->setColumnWidth(0, mistoMa ? 220 : 40);
+             t->horizontalHeader()->setObjectName(QStringLiteral("zahlavi"));
+             return t;
+         }},
+        {"karty",
+         [&](QWidget *r, bool mistoMa) {
+             auto *t = new QTabWidget(r);
+             t->setUsesScrollButtons(!mistoMa);
+             for (const char *k : {"Zobrazení", "Barvy", "Písma", "Úpravy", "Vodicí čáry", "Různé", "Jazyky", "Web"})
+                 t->addTab(new QWidget(t), QString::fromUtf8(k));
+             t->tabBar()->setObjectName(QStringLiteral("karty"));
+             return t;
+         }},
+        {"lista",
+         [&](QWidget *r, bool mistoMa) {
+             auto *l = new QToolBar(r);
+             l->setObjectName(QStringLiteral("lista"));
+             l->setToolButtonStyle(Qt::ToolButtonTextOnly);
+             const int pocet = mistoMa ? 2 : 8;
+             for (int i = 0; i < pocet; ++i) l->addAction(QStringLiteral("Zobrazit celou stránku %1").arg(i));
+             return l;
+         }},
+        {"sloupce",
+         [&](QWidget *r, bool mistoMa) {
+             auto *t = new QTableWidget(2, 6, r);
+             t->setObjectName(QStringLiteral("sloupce"));
+             if (mistoMa) t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+             return t;
+         }},
+        {"kratky",
+         [&](QWidget *r, bool mistoMa) {
+             auto *l = new QListWidget(r);
+             l->setObjectName(QStringLiteral("kratky"));
+             for (int i = 0; i < 6; ++i) l->addItem(QStringLiteral("Sloupec %1").arg(i + 1));
+             l->setFixedHeight(mistoMa ? l->sizeHintForRow(0) * 6 + 2 * l->frameWidth() + 4 : l->sizeHintForRow(0) * 3);
+             return l;
+         }},
+        {"skryty",
+         [&](QWidget *r, bool mistoMa) {
+             auto *a = new QAction(QStringLiteral("Zobrazení podle projektu"), r);
+             a->setVisible(mistoMa);
+             auto *b = new QToolButton(r);
+             b->setObjectName(QStringLiteral("skryty"));
+             b->setDefaultAction(a);
+             b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+             return b;
+         }},
+    };
+    for (const tPripad &p : pripady)
+        for (const bool mistoMa : {true, false}) {
+            SCOPED_TRACE(std::string(p.jmeno) + (mistoMa ? " with room" : " cut"));
+            QDialog d;
+            auto *l = new QVBoxLayout(&d);
+            l->addWidget(p.udelej(&d, mistoMa));
+            d.resize(mistoMa ? 900 : 300, 300);
+            d.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+            const QStringList chyby = KontrolaOken::OrezaneTexty(&d);
+            if (mistoMa) {
+                EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+            } else {
+                ASSERT_FALSE(chyby.isEmpty());
+                EXPECT_TRUE(chyby.front().startsWith(QString::fromLatin1(p.jmeno) + QLatin1Char(' ')))
+                    << chyby.join(QLatin1Char('\n')).toStdString();
+            }
+        }
 }
 
 // The about box shows a long configuration folder whole, broken after its slashes, within a

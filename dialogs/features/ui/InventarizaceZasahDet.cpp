@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -84,7 +85,9 @@ QModelIndex NajdiUzelZasahu(const QStandardItemModel *m, const QModelIndex &rodi
 
 TInventarizaceZasahDetForm::TInventarizaceZasahDetForm(QWidget *aOwner) : QDialog(aOwner) {
     setWindowTitle(QStringLiteral("Zásah - podrobnosti"));
-    setMinimumSize(500, 350);
+    // Only a height: the narrowest width is what its controls need (a width set here would
+    // let the user, and the first show, cut them).
+    setMinimumHeight(350);
     setSizeGripEnabled(true);
     auto *l = new QVBoxLayout(this);
     l->addWidget(new QLabel(QStringLiteral("Zásah:"), this));
@@ -99,6 +102,10 @@ TInventarizaceZasahDetForm::TInventarizaceZasahDetForm(QWidget *aOwner) : QDialo
     tvZasahy->setSelectionMode(QAbstractItemView::SingleSelection);
     tvZasahy->setAllColumnsShowFocus(true);
     tvZasahy->setItemDelegate(new tKresleniZasahu(tvZasahy));
+    // As wide as its longest line, so that no scroll bar hides the ends of the names.
+    tvZasahy->resizeColumnToContents(0);
+    tvZasahy->setMinimumWidth(tvZasahy->columnWidth(0) + 2 * tvZasahy->frameWidth() +
+                              tvZasahy->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
     l->addWidget(tvZasahy, 1);
     ePoznamka = new QLabel(this);
     ePoznamka->setObjectName(QStringLiteral("ePoznamka"));

@@ -540,6 +540,9 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
     auto *pravy = new QVBoxLayout;
     h->addLayout(pravy);
     Pages = new QTabWidget(pHlavni);
+    // Every tab in sight with its whole name: no scroll arrows, no elided names.
+    Pages->setUsesScrollButtons(false);
+    Pages->setElideMode(Qt::ElideNone);
     Pages->setObjectName(QStringLiteral("Pages"));
     pravy->addWidget(Pages);
     auto edit = [](QWidget *rodic, const char *jmeno) {

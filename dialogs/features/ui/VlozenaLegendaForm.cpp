@@ -72,6 +72,8 @@ TVlozenaLegendaForm::TVlozenaLegendaForm(QWidget *parent) : TVecForm(parent) {
     auto *gNadpis = new QGroupBox(QStringLiteral("Hlavní nadpis:"), Obsah);
     auto *fNadpis = new QFormLayout(gNadpis);
     eHlavniNadpisText = Pojmenuj(new QLineEdit(gNadpis), "eHlavniNadpisText");
+    // Room to read a heading beside its button.
+    eHlavniNadpisText->setMinimumWidth(eHlavniNadpisText->fontMetrics().averageCharWidth() * 24);
     aOdstranitHlavniNadpis =
         Pojmenuj(new QPushButton(QStringLiteral("Odstranit hlavní nadpis"), gNadpis), "aOdstranitHlavniNadpis");
     fNadpis->addRow(QStringLiteral("N&adpis:"), PomuckyFormulare::Radek(gNadpis, {eHlavniNadpisText,
@@ -158,6 +160,8 @@ TVlozenaLegendaForm::TVlozenaLegendaForm(QWidget *parent) : TVecForm(parent) {
         p->setFlags(p->flags() | Qt::ItemIsUserCheckable);
         p->setCheckState(Qt::Checked);
     }
+    // Every column of the legend in sight, without scrolling the short list.
+    eSloupce->setMinimumHeight(eSloupce->sizeHintForRow(0) * eSloupce->count() + 2 * eSloupce->frameWidth() + 2);
     connect(aPosunNahoru, &QPushButton::clicked, this, [this] { PosunSloupec(-1); });
     connect(aPosunDolu, &QPushButton::clicked, this, [this] { PosunSloupec(1); });
     connect(eSloupce, &QListWidget::currentRowChanged, this, [this] { ObnovTlacitkaPosunu(); });

@@ -73,9 +73,10 @@ TVlozenyPrvekDxfForm::TVlozenyPrvekDxfForm(QWidget *parent, tDxfHotoveObjekty *k
     f->addRow(QStringLiteral("Vlastnosti:"), eVlastnosti);
     eWebVyrobce = Pojmenuj(new QLabel(QStringLiteral("-"), Obsah), "eWebVyrobce");
     eWebVyrobce->setCursor(Qt::PointingHandCursor);
-    // A long address does not widen the dialog: it is cut at the edit's width, whole in its hint.
-    eWebVyrobce->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     eWebVyrobce->installEventFilter(this);
+    // A long address wraps after its separators instead of widening the dialog.
+    eWebVyrobce->setWordWrap(true);
+    eWebVyrobce->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     f->addRow(QStringLiteral("Web:"), eWebVyrobce);
     eTisknoutVPudorysu = Pojmenuj(new QCheckBox(QStringLiteral("Tisknout v půdorysu"), Obsah), "eTisknoutVPudorysu");
     eZobrazit3D = Pojmenuj(new QCheckBox(QStringLiteral("Zobrazit ve 3D"), Obsah), "eZobrazit3D");
@@ -96,12 +97,12 @@ TVlozenyPrvekDxfForm::TVlozenyPrvekDxfForm(QWidget *parent, tDxfHotoveObjekty *k
     pNahled->setFrameShape(QFrame::Box);
     pNahled->setStyleSheet(QStringLiteral("QFrame#pNahled { background: white; }"));
     pNahled->setFixedSize(220, 220);
-    // The preview's place stays while no product is picked, so picking one does not widen the
+    // Its room is kept while no product is picked, so that picking one does not widen the
     // dialog.
     {
-        QSizePolicy s = pNahled->sizePolicy();
-        s.setRetainSizeWhenHidden(true);
-        pNahled->setSizePolicy(s);
+        QSizePolicy sp = pNahled->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        pNahled->setSizePolicy(sp);
     }
     pNahled->installEventFilter(this);
     auto *ln = new QVBoxLayout(pNahled);
@@ -226,7 +227,7 @@ void TVlozenyPrvekDxfForm::ObnovInformaceOVyrobku() {
         ePopis->clear();
         eVlastnosti->clear();
     }
-    eWebVyrobce->setText(fWeb);
+    eWebVyrobce->setText(QString(fWeb).replace(u'/', QStringLiteral("/\u200B")).replace(u'.', QStringLiteral(".\u200B")));
     eWebVyrobce->setToolTip(fWeb);
     pNahled->setVisible(NalezenyHotovyObjekt != nullptr);
     if (!NalezenyHotovyObjekt) return;

@@ -153,6 +153,9 @@ TZavlahaPostrikovacForm::tVyberZKatalogu &TZavlahaPostrikovacForm::VyberZKatalog
 TZavlahaPostrikovacForm::TZavlahaPostrikovacForm(QWidget *parent) : TVecForm(parent) {
     auto *hl = ZalozObsah<QVBoxLayout>(QStringLiteral("Postřikovač"), 255);
     Stranky = Pojmenuj(new QTabWidget(Obsah), "Stranky");
+    // Every tab in sight with its whole name: no scroll arrows, no elided names.
+    Stranky->setUsesScrollButtons(false);
+    Stranky->setElideMode(Qt::ElideNone);
     hl->addWidget(Stranky);
 
     auto *zakladni = new QWidget(Stranky);

@@ -54,7 +54,8 @@ TInventarizaceZobrazForm::TInventarizaceZobrazForm(QWidget *parent)
     : QDialog(parent), fRadky(std::make_unique<tRadkyInventarizace>()) {
     setWindowTitle(QStringLiteral("Inventarizace"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint);
-    setMinimumSize(350, 200);
+    // Only a height: the narrowest width is what its controls need.
+    setMinimumHeight(200);
     setSizeGripEnabled(true);
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(8, 8, 8, 8);

@@ -3,6 +3,8 @@
 // with or without new plantings; the table goes to the clipboard or into a workbook. The order
 // and the inclusion are written straight into the project's survey settings, which are saved
 // with the project (the window does not mark it changed).
+#include <QApplication>
+#include <QStyle>
 #include <algorithm>
 #include <memory>
 
@@ -35,7 +37,12 @@ public:
 
     // The width of a column of text this wide: never narrower than 16 pixels, plus the grid
     // line and a margin of 4.
-    static int SirkaSloupce(int nejsirsiText, int caraMrizky) { return std::max(nejsirsiText, 16) + caraMrizky + 4; }
+    // The text with the margins the style draws a cell's and a heading's text within.
+    static int SirkaSloupce(int nejsirsiText, int caraMrizky) {
+        const QStyle *s = QApplication::style();
+        const int okraj = std::max(2 * s->pixelMetric(QStyle::PM_HeaderMargin), 2 * (s->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1));
+        return std::max(nejsirsiText, 16) + caraMrizky + okraj + 2;
+    }
 
     const tRadkyInventarizace &Radky() const { return *fRadky; }
 

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -162,11 +163,20 @@ void UlozLegendu_Xls(tProjekt *projekt) {
 
 TLegendaForm::TLegendaForm(QWidget *parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Seznam rostlin použitých v projektu"));
+    // Two columns: what goes into the list on the left, its photographs and font on the
+    // right, so that the dialog stays within a low screen.
     auto *hlavni = new QVBoxLayout(this);
+    auto *sloupce = new QHBoxLayout;
+    hlavni->addLayout(sloupce);
+    auto *vlevo = new QVBoxLayout;
+    auto *vpravo = new QVBoxLayout;
+    sloupce->addLayout(vlevo);
+    sloupce->addLayout(vpravo);
+    QVBoxLayout *sloupec = vlevo;
     const auto skupina = [&](const QString &titulek) {
         auto *g = new QGroupBox(titulek, this);
         auto *l = new QVBoxLayout(g);
-        hlavni->addWidget(g);
+        sloupec->addWidget(g);
         return l;
     };
     auto *zahrnout = skupina(QStringLiteral("Do seznamu zahrnout:"));
@@ -189,6 +199,8 @@ TLegendaForm::TLegendaForm(QWidget *parent) : QDialog(parent) {
     tisk->addWidget(ePotlacitNulove = new QCheckBox(QStringLiteral("skrýt položky s množstvím 0 ks"), this));
     ePotlacitNulove->setToolTip(QStringLiteral("Volba se uplatní jen v případě, že tisknete např. jen nové nebo jen stávající "
                                                "rostliny a jejich množství je 0."));
+    vlevo->addStretch(1);
+    sloupec = vpravo;
     auto *foto = skupina(QStringLiteral("Fotografie v seznamu rostlin:"));
     foto->addWidget(eFotkyTisknout = new QCheckBox(QStringLiteral("Tisknout fotografie"), this));
     foto->addWidget(eFotoVlastni = new QCheckBox(QStringLiteral("Vlastní fotografie"), this));
@@ -198,8 +210,8 @@ TLegendaForm::TLegendaForm(QWidget *parent) : QDialog(parent) {
     const QString typy[9] = {QStringLiteral("Různé"), QStringLiteral("Habitus"), QStringLiteral("Větvička"),
                              QStringLiteral("Pupeny"), QStringLiteral("List / jehlice"), QStringLiteral("Květ"),
                              QStringLiteral("Plod"), QStringLiteral("Kůra"), QStringLiteral("Původ")};
-    auto *radaTypu = new QHBoxLayout;
-    for (int i = 0; i < 9; ++i) radaTypu->addWidget(eTyp[i] = new QCheckBox(typy[i], this));
+    auto *radaTypu = new QGridLayout;
+    for (int i = 0; i < 9; ++i) radaTypu->addWidget(eTyp[i] = new QCheckBox(typy[i], this), i / 3, i % 3);
     foto->addLayout(radaTypu);
     foto->addWidget(eLimitVsechny = new QRadioButton(QStringLiteral("tisknout všechny fotografie"), this));
     auto *r1 = new QHBoxLayout;
@@ -219,8 +231,12 @@ TLegendaForm::TLegendaForm(QWidget *parent) : QDialog(parent) {
     pismo->addWidget(ePismo = new QComboBox(this));
     ePismo->setEditable(true);
     ePismo->setMaxVisibleItems(20);
+    // As wide as a usual family name, not as the longest one installed.
+    ePismo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ePismo->setMinimumContentsLength(24);
     ePismo->addItems(QFontDatabase::families());
     ePismo->setToolTip(QStringLiteral("Ponechte prázdné, pokud chcete v sestavě zachovat standardní písmo"));
+    vpravo->addStretch(1);
     auto *tlacitka = new QDialogButtonBox(this);
     auto *ok = tlacitka->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("btnOk"));

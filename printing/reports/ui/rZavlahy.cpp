@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -41,6 +43,20 @@ QTableWidget *MrizkaZavlah(QWidget *rodic, const char *jmeno, const QStringList 
     int i = 0;
     for (int s : sirky) g->setColumnWidth(i++, int(s * dpi + 0.5));
     return g;
+}
+
+// Each column at least as wide as its heading and its values; the width the grid needs to show
+// them all.
+int SirkaMrizkyZavlah(QTableWidget *g) {
+    int sirka = 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < g->columnCount(); ++c) {
+        const int predtim = g->columnWidth(c);
+        g->resizeColumnToContents(c);
+        const int s = std::max(predtim, g->columnWidth(c));
+        g->setColumnWidth(c, s);
+        sirka += s;
+    }
+    return sirka;
 }
 
 void BunkaZavlah(QTableWidget *g, int r, int c, const QString &text, bool vpravo) {
@@ -102,9 +118,13 @@ public:
 
 TrZavlahyRep::TrZavlahyRep(QWidget *parent) : TVzorBezPaneluForm(parent, false) {
     setWindowTitle(QStringLiteral("Seznam prvků závlah"));
-    setMinimumSize(500, 300);
+    // Only a height: the narrowest width is what its lists need to show every column.
+    setMinimumHeight(300);
     setSizeGripEnabled(true);
     Stranky = new QTabWidget(pHlavni);
+    // Every tab in sight with its whole name: no scroll arrows, no elided names.
+    Stranky->setUsesScrollButtons(false);
+    Stranky->setElideMode(Qt::ElideNone);
     Stranky->setObjectName(QStringLiteral("Stranky"));
     grPostrikovace = MrizkaZavlah(Stranky, "grPostrikovace",
                                   {QString(), QStringLiteral("Barva"), QStringLiteral("Sekce"), QStringLiteral("Počet"),
@@ -225,6 +245,9 @@ void TrZavlahyRep::Obnov() {
                     r.fPocetPostrikovacuBezPrutoku ? QString::number(r.fPocetPostrikovacuBezPrutoku) : QString(), true);
         BunkaZavlah(grSekce, i, 6, CisloZavlahRep(r.fDelkaPotrubi, 1), true);
     }
+    // Each list at least as wide as its columns (within a screen): the window opens, and
+    // stays, wide enough to show them all.
+    for (QTableWidget *g : {grPostrikovace, grPotrubi, grSekce}) g->setMinimumWidth(std::min(SirkaMrizkyZavlah(g), 1100));
 }
 
 QRect TrZavlahyRep::ObdelnikPrutoku(const QRect &bunka, double podil) {

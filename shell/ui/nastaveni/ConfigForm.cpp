@@ -148,6 +148,9 @@ TConfigForm::TConfigForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     setWindowTitle(QStringLiteral("Nastavení programu"));
     setProperty("HelpContext", 89);
     PageControl = Pojmenuj(new QTabWidget(pHlavni), "PageControl");
+    // Every tab in sight with its whole name: no scroll arrows, no elided names.
+    PageControl->setUsesScrollButtons(false);
+    PageControl->setElideMode(Qt::ElideNone);
     fHlavniLayout->addWidget(PageControl, 1);
     struct tStr {
         QWidget *TConfigForm::*pole;

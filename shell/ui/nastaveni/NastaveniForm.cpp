@@ -139,6 +139,9 @@ TNastaveniForm::TNastaveniForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     PomMatLeto = std::make_unique<tMaterial>();
     PomMatZima = std::make_unique<tMaterial>();
     pg = Pojmenuj(new QTabWidget(pHlavni), "pg");
+    // Every tab in sight with its whole name: no scroll arrows, no elided names.
+    pg->setUsesScrollButtons(false);
+    pg->setElideMode(Qt::ElideNone);
     fHlavniLayout->addWidget(pg, 1);
     pg->addTab(pgObecne = StrankaObecne(), QStringLiteral("Obecné"));
     pg->addTab(pgPudorys = StrankaPudorys(), QStringLiteral("Půdorysné zobrazení"));

@@ -88,6 +88,9 @@ void TZavlahyOznaceniDetForm::OKClick() {
 TZavlahyOznaceniForm::TZavlahyOznaceniForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     setWindowTitle(QStringLiteral("Označení závlah"));
     Stranky = new QTabWidget(pHlavni);
+    // Every tab in sight with its whole name: no scroll arrows, no elided names.
+    Stranky->setUsesScrollButtons(false);
+    Stranky->setElideMode(Qt::ElideNone);
     Stranky->setObjectName(QStringLiteral("Stranky"));
     fHlavniLayout->addWidget(Stranky);
 
@@ -153,9 +156,10 @@ TZavlahyOznaceniForm::TZavlahyOznaceniForm(QWidget *parent) : TVzorBezPaneluOkFo
     grPrirazene->setSelectionBehavior(QAbstractItemView::SelectRows);
     grPrirazene->setSelectionMode(QAbstractItemView::SingleSelection);
     grPrirazene->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grPrirazene->setColumnWidth(0, 40);
-    grPrirazene->setColumnWidth(1, 57);
-    grPrirazene->setColumnWidth(2, 336);
+    // The number and the colour as wide as they need, the name takes the rest of the dialog.
+    grPrirazene->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    grPrirazene->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    grPrirazene->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     lpr->addWidget(grPrirazene);
     lb->addWidget(gpr);
     auto *gne = new QGroupBox(QStringLiteral("Sekce v projektu, které nemají přiřazenou barvu:"), barvy);

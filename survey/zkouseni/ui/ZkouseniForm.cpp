@@ -109,6 +109,9 @@ TZkouseniForm::TZkouseniForm(QWidget *aOwner, std::shared_ptr<const IRostlinyZko
     resize(900, 640);
     auto *l = new QVBoxLayout(this);
     pcStranky = new QTabWidget(this);
+    // Every tab in sight with its whole name: no scroll arrows, no elided names.
+    pcStranky->setUsesScrollButtons(false);
+    pcStranky->setElideMode(Qt::ElideNone);
     l->addWidget(pcStranky, 1);
 
     // Settings page.

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "common/KontrolaOken.h"
 #include "PomocneSeznamu.h"
 #include "core/Stream.h"
 #include "printing/reports/ui/InventarizaceZobraz.h"
@@ -82,8 +83,9 @@ TEST(InventarizaceOkno, BezRostlinJedenPrazdnyRadekAVypnuteAkce) {
     // Every column at least as wide as its heading plus the grid line and the margin.
     const QFontMetrics fm(f.Grid->horizontalHeader()->font());
     EXPECT_EQ(f.Grid->columnWidth(0), TInventarizaceZobrazForm::SirkaSloupce(fm.horizontalAdvance(QStringLiteral("Kód")), 1));
-    EXPECT_EQ(TInventarizaceZobrazForm::SirkaSloupce(3, 1), 21);
-    EXPECT_EQ(TInventarizaceZobrazForm::SirkaSloupce(40, 1), 45);
+    // Headings and cells read whole in the window as it opens.
+    f.show();
+    EXPECT_EQ(KontrolaOken::OrezaneTexty(&f), QStringList());
 }
 
 TEST(InventarizaceOkno, RazeniANoveVysadbyPisiDoProjektuAPrestavi) {
@@ -113,6 +115,8 @@ TEST(InventarizaceOkno, RazeniANoveVysadbyPisiDoProjektuAPrestavi) {
     EXPECT_GT(f.Grid->columnWidth(0), uzkySloupec);
     EXPECT_EQ(f.Grid->columnWidth(0),
               TInventarizaceZobrazForm::SirkaSloupce(QFontMetrics(f.Grid->font()).horizontalAdvance(dlouhy), 1));
+    f.show();
+    EXPECT_EQ(KontrolaOken::OrezaneTexty(&f), QStringList());
     EXPECT_FALSE(p.projekt.Zmeneno());
 
     // A second window shows the same order and inclusion.

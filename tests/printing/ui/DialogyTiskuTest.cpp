@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QtTest/QTest>
 
+#include "common/KontrolaOken.h"
 #include "common/Lokalizace.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
@@ -252,6 +253,11 @@ TEST_F(TiskPudorysu, SheetsRangeAndMemory) {
     EXPECT_TRUE(f.btnTisk->isEnabled());
     // The window manager offers to maximise the dialog for a larger preview.
     EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    // As it opens: within the screen, every caption whole and every preview command in sight
+    // (none behind a toolbar's "»").
+    f.show();
+    const QStringList chyby = KontrolaOken::NevejdeSe(&f) + KontrolaOken::OrezaneTexty(&f);
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(TiskPudorysu, BadRangeShowsItsMessageAndPrintsNothing) {

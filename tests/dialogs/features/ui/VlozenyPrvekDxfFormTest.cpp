@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+#include "common/KontrolaOken.h"
 #include "CestyBuildu.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
@@ -69,6 +70,10 @@ TEST(VlozenyPrvekDxfForm, ProductPickedByFilter) {
     EXPECT_FALSE(f.pNahled->isVisibleTo(&f));
     EXPECT_TRUE(f.aInformaceOVyrobci->isVisible());
 
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const QSize velikost = f.size();
+
     // The list is rebuilt only after a pause in typing.
     QTest::keyClicks(f.eFiltr, QStringLiteral("skluz"));
     EXPECT_EQ(f.eFiltrNalezeno->text(), QString::number(kat.k.Count()));
@@ -81,6 +86,11 @@ TEST(VlozenyPrvekDxfForm, ProductPickedByFilter) {
     EXPECT_EQ(f.ePopis->toPlainText(), QStringLiteral("Skluzavka pro nejmenší"));
     EXPECT_TRUE(f.pNahled->isVisibleTo(&f));
     EXPECT_TRUE(f.eWebVyrobce->text().startsWith(QStringLiteral("http")));
+    // The product's preview and address take the room the dialog had: it keeps its size and
+    // shows them whole.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.size(), velikost);
+    EXPECT_EQ(KontrolaOken::OrezaneTexty(&f), QStringList());
     // The only product: neither neighbour exists.
     EXPECT_FALSE(f.aPredchoziVyrobek->isEnabled());
     EXPECT_FALSE(f.aDalsiVyrobek->isEnabled());

@@ -10,10 +10,12 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "common/KontrolaOken.h"
 #include "../../KresbyPomocne.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ui/Barva.h"
@@ -101,6 +103,9 @@ TEST_F(VyberKreseb, TvarKoruny) {
     f.Nastav(0, Obrys(), 4, 6, 2, 8);
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    // Every column of the grid in sight, without a scroll bar across it.
+    EXPECT_FALSE(f.Mrizka->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(KontrolaOken::OrezaneTexty(&f).join(QLatin1Char('\n')).toStdString(), std::string());
     for (int c = 0; c < TVzhledForm::kSloupcu; ++c)
         if (tVDFtvar *t = f.TvarBunky(c, 0)) EXPECT_NE(t->id, 0);
     Klikni(f.Mrizka, 5, 0);
