@@ -147,8 +147,11 @@ public:
     virtual bool NajitText(tNajitTextData &data) { return false; }
     // "Text k označeným prvkům".
     virtual bool TextKPrvkum(tTextKPrvkumData &data) { return false; }
-    // "Šrafování podle barvy kvetení": opacity and share of white.
-    virtual bool SrafovaniPodleBarvyKvetu(float &kryti, float &pomerBile) { return false; }
+    // "Šrafování podle barvy kvetení": opacity and share of white; the flowering colour the
+    // selected elements share (0 when none or they differ) colours the dialog's sample.
+    virtual bool SrafovaniPodleBarvyKvetu(tProjekt *projekt, TAlphaColor barva, float &kryti, float &pomerBile) {
+        return false;
+    }
     // A settings dialog of the project.
     virtual bool Nastaveni(tDialogNastaveni druh, tProjekt *projekt, tNastaveniDialogu &data) { return false; }
     // The DXF file the user picks to attach to the project; empty when cancelled.

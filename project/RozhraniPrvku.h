@@ -59,6 +59,8 @@ struct tVolnyTextData {
     uint8_t ZarovnaniX = 1, ZarovnaniY = 2, Ramecek = 0;
     bool RamecekTesneKolemTextu = true;
     uint8_t Vynaseci = 0;
+    // Wrapped within the box width; a word wider than the box is then broken within itself.
+    bool Zalomit = true;
 };
 
 // The free-text element (kind 22).

@@ -40,7 +40,7 @@ tStavAkci Spocitej(const tStavOkna &s, bool panelCislovaniZaskrtnut, bool gpsZas
     Nastav(v, {"aVlozit"}, W && s.SchrankaPrvky);
     Nastav(v, {"aOdstranit", "aVyjmout", "aKopirovat", "aDuplikovat", "aVybratNic", "aZobrazitVybrane"},
            S && typ({0, 1, 2}));
-    Nastav(v, {"aVybratStejneRostliny", "aVybratStejneSrafovane", "aTextKPrvkum", "aPrvekVymazatBod",
+    Nastav(v, {"aVybratStejneRostliny", "aTextKPrvkum", "aPrvekVymazatBod",
                "aPrvekBodOblouk", "aPrvekBodVrchol", "aPrvekOblouky", "aPrvekVrcholy", "aPravidelnyTvar",
                "aPrvekNuzky", "aPrvekZmenaVelikosti", "aPrvekObraceniCary", "aPrvekPreklopitVodorovne",
                "aPrvekPreklopitSvisle", "aPrvekVratitVychoziTvar", "aPrvekSrafovaniOtocit",
@@ -62,7 +62,11 @@ tStavAkci Spocitej(const tStavOkna &s, bool panelCislovaniZaskrtnut, bool gpsZas
     // selected alone would enable a command that silently does nothing.
     Nastav(v, {"aRucneZadatCislo"}, S && T == 0 && s.VybranaRostlina);
     Nastav(v, {"aSrafovaniPodleBarvyKvetu"}, S && T == 0 && s.VybranoKveteni);
-    Nastav(v, {"aFotoNeboPohled", "aCislovaniRostlinKotaAutomaticky",
+    // So do these: the hatching of the first selected element is the pattern, the photos
+    // belong to plants and the view to a camera, the labels to plants.
+    Nastav(v, {"aVybratStejneSrafovane"}, S && typ({0, 1}) && s.VybranoSrafovani);
+    Nastav(v, {"aFotoNeboPohled"}, S && T == 0 && (s.VybranaRostlina || s.VybranPohled));
+    Nastav(v, {"aCislovaniRostlinKotaAutomaticky",
                "aCislovaniRostlinKotaVynesenaSCarami", "aCislovaniRostlinKotaVynesenaBezCar",
                "aCislovaniRostlinPodtrzeniZapnout", "aCislovaniRostlinPodtrzeniVypnout",
                "aCislovaniRostlinVynaseciCaraZapnout", "aCislovaniRostlinVynaseciCaraVypnout",
@@ -71,7 +75,7 @@ tStavAkci Spocitej(const tStavOkna &s, bool panelCislovaniZaskrtnut, bool gpsZas
                "aCislovaniRostlinVyneseniDelkaZmensit", "aCislovaniRostlinVyneseniDelkaZvetsit",
                "aCislovaniRostlinOtocitDolevaHodne", "aCislovaniRostlinOtocitDolevaMalo",
                "aCislovaniRostlinOtocitDopravaHodne", "aCislovaniRostlinOtocitDopravaMalo"},
-           S && T == 0);
+           S && T == 0 && s.VybranaRostlina);
     Nastav(v, {"aZarovnatDoleva", "aZarovnatDoprava", "aZarovnatVodorovneNaStred", "aZarovnatNahoru", "aZarovnatDolu",
                "aZarovnatSvisleNaStred"},
            S2);

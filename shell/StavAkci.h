@@ -13,6 +13,8 @@ struct tStavOkna {
     int Vybrano = 0;              // elements in its project's selection
     bool VybranaRostlina = false; // the last selected element stands for a plant (its number can be typed)
     bool VybranoKveteni = false;  // a selected element has a hatch and a colour of blossom
+    bool VybranoSrafovani = false; // the first selected element has a hatching (the pattern to match)
+    bool VybranPohled = false;    // the last selected element is a camera view
     bool SchrankaPrvky = false;   // the clipboard holds elements of this program
     bool MaRozvrzeni = false;     // a print-layout window has its layout
     bool Teren3D = false;         // the drawing shows the terrain in 3D

@@ -41,6 +41,7 @@ public:
     void DejExterniTextury(tExterniTextury *pouzite) override;
     void PrevedRostliny(tPrevodDrevin *prevod) override;
     void ZapisBarvyKveteni(tPrehledKveteni *prehled, bool smiDreviny, bool smiTrvalky) override;
+    TAlphaColor DejHlavniBarvuKveteniBgra(const tProjekt *projekt) const override;
     int32_t DejRostlinu(tRostlinaObj *&rostlina, int32_t &pocet) override {
         rostlina = &r;
         pocet = 1;

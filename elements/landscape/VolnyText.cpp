@@ -523,6 +523,7 @@ void tVolnyText::NastavVolnyText(const tVolnyTextData &d) {
     Ramecek = d.Ramecek != 0;
     RamecekTesneKolemTextu = d.RamecekTesneKolemTextu;
     Vynaseci = d.Vynaseci != 0;
+    Zalomit = d.Zalomit;
     HraniceTextuPripravena = false;
     VymazBBox2D();
 }

@@ -473,6 +473,8 @@ TTextKPrvkumForm::TTextKPrvkumForm(QWidget *parent) : TVzorBezPaneluOkForm(paren
     // itself would replace.
     auto *f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
     connect(f9, &QShortcut::activated, btnOk, &QPushButton::click);
+    // Typing goes into the text at once: the base made OK first, which would take the focus.
+    eText->setFocus();
 }
 
 // Enter moves on to the next field, as in the program's other dialogs: typing the text and

@@ -226,10 +226,23 @@ int tProjekt::ZkontrolujVsechnyPrvky() {
 void tProjekt::SrafovaniPodleBarvyKvetu(IFormularOkna *okno) {
     if (PrazdnyVyber(*this)) return;
     float kryti = MinuleSrafovaniPodleBarvyKvetuKryti, bile = MinuleSrafovaniPodleBarvyKvetuPomerBile;
+    // The colour proposed is the one the selected elements share: the first flowering colour,
+    // or none as soon as another element flowers in a different one.
+    TAlphaColor spolecna = 0;
+    for (tObjektHT *e : Polozky(Vyber)) {
+        const TAlphaColor barva = e->DejHlavniBarvuKveteniBgra(this);
+        if (barva == 0) continue;
+        if (spolecna == 0) {
+            spolecna = barva;
+        } else if (barva != spolecna) {
+            spolecna = 0;
+            break;
+        }
+    }
     // No hourglass while the dialog waits for the user.
     {
         IDialogyProjektu *d = DialogyProjektu::Dialogy();
-        if (!d || !d->SrafovaniPodleBarvyKvetu(kryti, bile)) return;
+        if (!d || !d->SrafovaniPodleBarvyKvetu(this, spolecna, kryti, bile)) return;
     }
     MinuleSrafovaniPodleBarvyKvetuKryti = kryti;
     MinuleSrafovaniPodleBarvyKvetuPomerBile = bile;

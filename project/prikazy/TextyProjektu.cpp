@@ -74,6 +74,9 @@ void tProjekt::TextKPrvkum(IFormularOkna *aOkno) {
         t.Ramecek = 0;
         t.RamecekTesneKolemTextu = true;
         t.Vynaseci = 0;
+        // A label reads as typed: the nominal box of a plant (2 m) is narrower than most
+        // words at a letter height of a metre, and wrapping would break them in the middle.
+        t.Zalomit = false;
         if (!(e->Param() & parMaCary) || (e->Param() & parBodVlozeni)) {
             t.X = e->GetX() - 1;
             t.Y = e->GetY() + 1;

@@ -9,6 +9,7 @@
 #include "core/Slozky.h"
 #include "dialogs/annotations/ui/NastaveniCary.h"
 #include "dialogs/features/ui/PohledKameryForm.h"
+#include "dialogs/features/ui/SrafovaniPodleBarvyKvetu.h"
 #include "dialogs/zaklad/ui/VecForm.h"
 #include "exchange/dxf/DxfList.h"
 #include "exchange/dxf/ui/PodkladDxfForm.h"
@@ -149,6 +150,15 @@ bool tDialogyPlanu::TextKPrvkum(tTextKPrvkumData &data) {
     if (!Ok(f)) return false;
     data.vyb_Text = f.vyb_Text;
     data.vyb_VelikostPisma = f.vyb_VelikostPisma;
+    return true;
+}
+
+bool tDialogyPlanu::SrafovaniPodleBarvyKvetu(tProjekt *projekt, TAlphaColor barva, float &kryti, float &pomerBile) {
+    TSrafovaniPodleBarvyKvetuForm f;
+    f.Nastav(projekt, barva);
+    if (!Ok(f)) return false;
+    kryti = float(f.vyb_Kryti);
+    pomerBile = float(f.vyb_PomerBile);
     return true;
 }
 

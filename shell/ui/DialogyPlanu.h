@@ -21,6 +21,7 @@ public:
     bool ZarovnaniPrvkuVRozvrzeni(tProjekt *projekt, tZarovnaniVRozvrzeniData &data) override;
     bool NajitText(tNajitTextData &data) override;
     bool TextKPrvkum(tTextKPrvkumData &data) override;
+    bool SrafovaniPodleBarvyKvetu(tProjekt *projekt, TAlphaColor barva, float &kryti, float &pomerBile) override;
     bool Nastaveni(tDialogNastaveni druh, tProjekt *projekt, tNastaveniDialogu &data) override;
     QString VyberSouborPodkladuDxf(tProjekt *projekt) override;
     int VyberPodkladDxf(tProjekt *projekt, const QStringList &nazvy) override;

@@ -28,6 +28,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QSet>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPageSetupDialog>
@@ -128,6 +130,18 @@ QMdiSubWindow *PodoknoSIkonou(QMdiArea *mdi, QWidget *okno, const QIcon &ikona) 
     // would otherwise draw its whole scene at every change the plan shows.
     sw->setAutoFillBackground(true);
     sw->setWindowIcon(ikona);
+    // The frame's own menu gives up the keys of the main window's actions: its "Close" holds
+    // the desktop's close key, Ctrl+W, which is "Vrstva..." here, and a key bound twice runs
+    // neither action.
+    if (QMenu *m = sw->systemMenu()) {
+        QSet<QKeySequence> obsazene;
+        for (QAction *a : mdi->window()->actions())
+            for (const QKeySequence &k : a->shortcuts()) obsazene.insert(k);
+        for (QAction *a : m->actions()) {
+            QList<QKeySequence> klavesy = a->shortcuts();
+            if (klavesy.removeIf([&](const QKeySequence &k) { return obsazene.contains(k); }) > 0) a->setShortcuts(klavesy);
+        }
+    }
     mdi->addSubWindow(sw);
     return sw;
 }
@@ -311,6 +325,9 @@ void THlavniOkno::VytvorAkce() {
         if (nazev.startsWith(u"aSouradnySystem"_s)) {
             a->setCheckable(true);
             skupina(u"souradnice"_s)->addAction(a);
+        } else if (nazev == u"aPozadiSvetle"_s || nazev == u"aPozadiTmave"_s) {
+            // The light and the dark background exclude each other.
+            skupina(u"pozadi"_s)->addAction(a);
         } else if (QString::fromLatin1(p.Seznam) == u"alObsluha"_s) {
             a->setCheckable(true);
             if (nazev != u"aObsluhaObdelnikovyVyber"_s) skupina(u"obsluha"_s)->addAction(a);
@@ -573,7 +590,8 @@ void THlavniOkno::VytvorPanely() {
           {"a3DOn", "a3DOff", "aNoveOknoAxonometrie", "aNoveOknoPerspektiva", "aNastaveni3D"});
     panel(u"Obrázek"_s, u"Ikony6"_s, Qt::RightToolBarArea, {"aVlozitObrazek2"});
     panel(u"Průřez"_s, u"Ikony7"_s, Qt::RightToolBarArea, {"aPrvekPrurezTerenemVTisku"});
-    panel(u"Legenda"_s, u"Ikony8"_s, Qt::RightToolBarArea, {"aVlozitLegendu", "aVlozitMeritkoVRozvrzeni", "aVlozitOblastDoRozvrzeni"});
+    // The legend alone: the layout's scale bar and print area are the buttons of "Kóty a oblasti".
+    panel(u"Legenda"_s, u"Ikony8"_s, Qt::RightToolBarArea, {"aVlozitLegendu"});
 
     // Actions without a picture show their caption on the toolbar buttons: a long one is
     // shortened there (the menu item and the hint keep it whole), so that the toolbars down
@@ -972,16 +990,24 @@ bool THlavniOkno::eventFilter(QObject *o, QEvent *e) {
         auto *w = qobject_cast<QWidget *>(o);
         if (w && dynamic_cast<QWidget *>(AktivniOkno()) == w) UpravTitulek();
     } else if (e->type() == QEvent::MouseButtonPress) {
-        // Clicks on the status panes and the information pane.
+        // Clicks on the status panes and the information pane. The window sees every event of
+        // the application and those of the panes once more as their own filter: a click is
+        // answered once and taken, so that its command (a dialog) does not come again after
+        // the user closed it, nor does the click go on to the bar below as a click of its own.
         const QString n = o->objectName();
-        if (n == u"Meritko"_s) ProvedAkci(u"aZobrazeniMeritkoZadat"_s);
-        else if (n == u"Rastr"_s) ProvedAkci(u"aRastr"_s);
-        else if (n == u"Cas"_s) PosliAktivnimu(pkStiny);
-        else if (n == u"Stari"_s) PosliAktivnimu(pkNastaveniStariRostlin);
-        else if (n == u"Mesic"_s) PosliAktivnimu(pkNastaveniMesice);
-        else if (n == u"Zmeneno"_s) PosliAktivnimu(pkUlozit);
-        else if (n == u"eVrstva"_s) PosliAktivnimu(pkVrstvaPrvku);
-        else if (o == statusBar() || o == fInfo) PosliAktivnimu(pkZrusitVyber);
+        const bool pane = fStav.value(n) == o;
+        const auto jednou = [](const std::function<void()> &akce) {
+            akce();
+            return true;
+        };
+        if (pane && n == u"Meritko"_s) return jednou([this] { ProvedAkci(u"aZobrazeniMeritkoZadat"_s); });
+        if (pane && n == u"Rastr"_s) return jednou([this] { ProvedAkci(u"aRastr"_s); });
+        if (pane && n == u"Cas"_s) return jednou([this] { PosliAktivnimu(pkStiny); });
+        if (pane && n == u"Stari"_s) return jednou([this] { PosliAktivnimu(pkNastaveniStariRostlin); });
+        if (pane && n == u"Mesic"_s) return jednou([this] { PosliAktivnimu(pkNastaveniMesice); });
+        if (pane && n == u"Zmeneno"_s) return jednou([this] { PosliAktivnimu(pkUlozit); });
+        if (o == fInfoRadky[2]) return jednou([this] { PosliAktivnimu(pkVrstvaPrvku); });
+        if (o == statusBar() || o == fInfo) return jednou([this] { PosliAktivnimu(pkZrusitVyber); });
     }
     return QMainWindow::eventFilter(o, e);
 }
@@ -1534,8 +1560,13 @@ tStavOkna THlavniOkno::StavOkna(IFormularOkna *okno) const {
         s.MaTeren = o.Info.fTer != nullptr;
         if (o.Projekt) {
             s.Vybrano = o.Projekt->Vyber.Count();
-            if (tObjektHT *posledni = s.Vybrano > 0 ? o.Projekt->Vyber.LastItem() : nullptr)
+            if (tObjektHT *posledni = s.Vybrano > 0 ? o.Projekt->Vyber.LastItem() : nullptr) {
                 s.VybranaRostlina = posledni->DejRostlinu() >= 0;
+                const uint16_t druh = posledni->WhoAmI(nullptr, o.Projekt);
+                s.VybranPohled = druh == kpPohledPerspektiva || druh == kpPohledAxonometrie;
+            }
+            if (tObjektHT *prvni = s.Vybrano > 0 ? o.Projekt->Vyber.FirstItem() : nullptr)
+                s.VybranoSrafovani = prvni->DejSrafovani() != nullptr;
             // The hatch is asked first: it is cheap, the blossom colour looks into the plant data.
             for (int i = 0; i < s.Vybrano && !s.VybranoKveteni; ++i)
                 if (tObjektHT *e = o.Projekt->Vyber.GetItem(i); e && e->DejSrafovani())
@@ -1672,6 +1703,19 @@ void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
     zaskrtni("aSouradnySystemJtsk", format == 1);
     zaskrtni("aSouradnySystemWgs84", format == 2);
     zaskrtni("aSouradnySystemUtm", format == 3);
+    // One of the two backgrounds is pressed: the scheme of the active window's kind.
+    int schema = -1;
+    if (okno) {
+        const tConfig &c = ConfigDat::Config();
+        switch (okno->Okno().Info.fTypOkna) {
+        case toPudorys: schema = c.BarevneSchemaPudorys; break;
+        case toRozvrzeniTisku: schema = c.BarevneSchemaRozvrzeni; break;
+        case toTeren: schema = c.BarevneSchemaTeren; break;
+        default: break;
+        }
+    }
+    zaskrtni("aPozadiSvetle", schema == 1);
+    zaskrtni("aPozadiTmave", schema == 0);
     zaskrtni("aPrichytavaniVrchol", projekt && projekt->Prichytavani.PrichytavatVrcholy());
     zaskrtni("aPrichytavaniOblouk", projekt && projekt->Prichytavani.PrichytavatOblouky());
     zaskrtni("aPrichytavaniBodVlozeni", projekt && projekt->Prichytavani.PrichytavatBodyVlozeni());

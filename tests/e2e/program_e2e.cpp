@@ -33,6 +33,7 @@
 //            section given a colour ("Označení závlah..."), the bill of materials (its menu
 //            item), its "Tisk" and the preview's PDF export; the sums the PDF must show and
 //            the element list written out; saved as HORTANA_E2E_SOUBOR, the program closed
+//   prikazy  the command sweep of pruchod_prikazu.cpp in the window kind HORTANA_E2E_OKNO
 //   nabidky  the menu sweep: the sample garden named on the command line (else the archive's
 //            first sample) opened; in its plan window, a print layout's
 //            window, a terrain window, an axonometric and a perspective window in turn, every
@@ -90,6 +91,7 @@
 #include "tests/common/CtyriBodyTerenu.h"
 #include "tests/common/KontrolaOken.h"
 #include "CestyBuildu.h"
+#include "tests/e2e/PruchodPrikazu.h"
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
@@ -253,6 +255,7 @@ void NapisJmeno(QFileDialog *fd, QLineEdit *jmeno) {
 void ObsluhujDialogy() {
     auto *t = new QTimer(qApp);
     QObject::connect(t, &QTimer::timeout, [] {
+        if (PruchodPrikazuObsluhuje()) return;
         if (gPruchod) {
             // A menu dropped down is closed; a modal window is cancelled as a user presses Esc.
             if (QWidget *popup = QApplication::activePopupWidget()) {
@@ -2416,6 +2419,7 @@ void Spust() {
         else if (scenar == u"zahrada_ukazka") UkazkovaZahrada(*w);
         else if (scenar == u"zavlahy") Zavlahy(*w);
         else if (scenar == u"nabidky") Nabidky(*w);
+        else if (scenar == u"prikazy") PruchodPrikazu(*w);
         else Selhani(QStringLiteral("no such scenario: ") + scenar);
     });
     t->start(50);

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCollator>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QTreeWidget>
 #include <functional>
+#include <set>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -32,7 +34,9 @@
 #include "planview/ui/PosunPrvkuForm.h"
 #include "planview/ui/VyberEditovanehoForm.h"
 #include "planview/ui/VyberKategoriiForm.h"
+#include "printing/RozvrzeniTisku.h"
 #include "printing/ui/ZarovnaniPrvkuForm.h"
+#include "project/Par3D.h"
 #include "elements/landscape/Kvetina.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/Vysadby.h"
@@ -803,10 +807,14 @@ TEST_F(DialogyPlanu_, TextForElementsEnterMovesOnAndF9OrAltOConfirm) {
         p.Select(a, &okno, true);
         const int pred = p.VsechnyPrvky.Count();
         bool kurzor = true, otevrenPoEnteru = false;
+        bool naTextu = false;
         Ovladej<TTextKPrvkumForm>([&](TTextKPrvkumForm *d) {
             kurzor = QApplication::overrideCursor() != nullptr;
             QApplication::setActiveWindow(d);
-            Napis(d->eText, QStringLiteral("Dub letní"));
+            // The user types at once: the text field has the focus, not OK.
+            naTextu = QApplication::focusWidget() == d->eText;
+            for (QChar c : QStringLiteral("Dub letní"))
+                QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
             QTest::keyClick(d->eText, Qt::Key_Return);
             otevrenPoEnteru = d->isVisible() && QApplication::focusWidget() == d->eVelikostPisma;
             QTest::keyClick(d->eVelikostPisma, Qt::Key_A, Qt::ControlModifier);
@@ -824,12 +832,15 @@ TEST_F(DialogyPlanu_, TextForElementsEnterMovesOnAndF9OrAltOConfirm) {
         });
         p.TextKPrvkum(&okno);
         EXPECT_FALSE(kurzor) << "the busy pointer is over the dialog";
+        EXPECT_TRUE(naTextu) << "the dialog opens with the focus elsewhere than in the text";
         EXPECT_TRUE(otevrenPoEnteru);
         ASSERT_EQ(p.VsechnyPrvky.Count(), pred + 1);
         auto *t = dynamic_cast<tTestVolnyText *>(p.VsechnyPrvky[pred]);
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->data.Text, QStringLiteral("Dub letní"));
         EXPECT_EQ(t->data.Velikost, 2.5);
+        // A label a metre high in the plant's 2 m box: wrapped, it would break "letní" apart.
+        EXPECT_FALSE(t->data.Zalomit);
         p.Vyber.Clear();
     }
     DialogyProjektu::Nastav(predchozi);
@@ -1164,4 +1175,154 @@ TEST_F(DialogyPlanu_, KindSelectionListsTheKindsInCzechAlphabeticalOrder) {
     EXPECT_LT(poradi.indexOf(QStringLiteral("Řadová výsadba (2)")), poradi.indexOf(QStringLiteral("Strom (2)")));
     EXPECT_LT(poradi.indexOf(QStringLiteral("Strom (2)")), poradi.indexOf(QStringLiteral("Šrafování svahu (1)")));
     EXPECT_LT(poradi.indexOf(QStringLiteral("Úsečka (3)")), poradi.indexOf(QStringLiteral("Zídka (1)")));
+}
+
+// --- every dialog a command asks for -------------------------------------------------------------
+
+namespace {
+// What a call showed: the class of the modal window it waited on (answered at once with its
+// Storno) or of a window it left open (closed); empty when it showed nothing.
+QString OknoVolani(const std::function<void()> &volani) {
+    std::set<QWidget *> pred;
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (t->isVisible()) pred.insert(t);
+    QString videno;
+    QTimer hlidac;
+    hlidac.setInterval(0);
+    QObject::connect(&hlidac, &QTimer::timeout, [&] {
+        QWidget *m = QApplication::activeModalWidget();
+        if (!m) return;
+        if (videno.isEmpty()) videno = QString::fromLatin1(m->metaObject()->className());
+        if (auto *d = qobject_cast<QDialog *>(m)) d->reject();
+        else m->close();
+    });
+    hlidac.start();
+    volani();
+    hlidac.stop();
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (t->isVisible() && !pred.count(t)) {
+            if (videno.isEmpty()) videno = QString::fromLatin1(t->metaObject()->className());
+            t->close();
+        }
+    // A window that frees itself on closing goes now, before the project it shows.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return videno;
+}
+} // namespace
+
+// The project's commands ask the installed dialog service for their dialogs; a member the
+// program's service leaves at the interface's default answers Cancel without showing anything,
+// and the command the user chose silently does nothing. Every member (and every settings
+// dialog) a command asks for must open a window of the program's own.
+TEST_F(DialogyPlanu_, EveryDialogACommandAsksForOpensAWindow) {
+    Vyber({{1, 1}, {4, 2}});
+    const auto stary = KodyPrvku::RegistrujFormular(kpMerickaPrimka, [] { return new TPosunForm(); });
+    tRozvrzeniTisku rt(&p);
+    tParPerspektiva0Obj perspektiva;
+    tParAxonometrie0Obj axonometrie;
+    const auto nastaveni = [this](tDialogNastaveni druh, tObjektHT *objekt = nullptr, tPar3D0Obj *par = nullptr) {
+        return [this, druh, objekt, par] {
+            tNastaveniDialogu data;
+            data.Objekt = objekt;
+            data.Parametry3D = par;
+            dialogy.Nastaveni(druh, &p, data);
+        };
+    };
+    const struct {
+        const char *clen;
+        std::function<void()> volani;
+    } radky[] = {
+        {"VyberEditovaneho",
+         [this] {
+             uint16_t kod = 0;
+             dialogy.VyberEditovaneho(nullptr, {{QStringLiteral("Strom (1)"), kpRostlina}, {QStringLiteral("Cesta (1)"), kpCesta}}, kod);
+         }},
+        {"VlastnostiPrvku",
+         [this] {
+             tPrvky pracovni(&p);
+             pracovni.Add(p.Vyber.GetItem(0), false);
+             dialogy.VlastnostiPrvku(kpMerickaPrimka, pracovni, nullptr);
+         }},
+        {"NastaveniCary",
+         [this] {
+             tCaraBgra cara;
+             dialogy.NastaveniCary(cara);
+         }},
+        {"VyberVrstvy",
+         [this] {
+             int16_t vrstva = -1;
+             dialogy.VyberVrstvy(&p, vrstva);
+         }},
+        {"MnohoUhelnik",
+         [this] {
+             tMnohoUhelnikData data;
+             dialogy.MnohoUhelnik(&p, data);
+         }},
+        {"ZmenaVelikostiProcent",
+         [this] {
+             double procent = 100;
+             dialogy.ZmenaVelikostiProcent(procent);
+         }},
+        {"VyberKategorii",
+         [this] {
+             tVyberKategoriiData data;
+             data.Projekt = &p;
+             data.Radky = {{QStringLiteral("Strom (1)"), kpRostlina}};
+             dialogy.VyberKategorii(data);
+         }},
+        {"PosunPrvku",
+         [this] {
+             tPosunPrvkuData data;
+             dialogy.PosunPrvku(&p, p.Vyber, data);
+         }},
+        {"OtoceniPrvku",
+         [this] {
+             tOtoceniPrvkuData data;
+             dialogy.OtoceniPrvku(&p, p.Vyber, data);
+         }},
+        {"ZmenaVelikostiPrvku",
+         [this] {
+             tZmenaVelikostiPrvkuData data;
+             dialogy.ZmenaVelikostiPrvku(&p, p.Vyber, data);
+         }},
+        {"ZarovnaniPrvkuVRozvrzeni",
+         [this] {
+             tZarovnaniVRozvrzeniData data;
+             dialogy.ZarovnaniPrvkuVRozvrzeni(&p, data);
+         }},
+        {"NajitText",
+         [this] {
+             tNajitTextData data;
+             dialogy.NajitText(data);
+         }},
+        {"TextKPrvkum",
+         [this] {
+             tTextKPrvkumData data;
+             dialogy.TextKPrvkum(data);
+         }},
+        {"SrafovaniPodleBarvyKvetu",
+         [this] {
+             float kryti = 0.6f, bile = 0.6f;
+             dialogy.SrafovaniPodleBarvyKvetu(&p, 0, kryti, bile);
+         }},
+        {"Nastaveni: Vrstvy", nastaveni(tDialogNastaveni::Vrstvy)},
+        {"Nastaveni: Kategorie", nastaveni(tDialogNastaveni::Kategorie)},
+        {"Nastaveni: SadHodnoty", nastaveni(tDialogNastaveni::SadHodnoty)},
+        {"Nastaveni: OchrannaPasma", nastaveni(tDialogNastaveni::OchrannaPasma)},
+        {"Nastaveni: Rastr", nastaveni(tDialogNastaveni::Rastr)},
+        {"Nastaveni: Cislovani", nastaveni(tDialogNastaveni::Cislovani)},
+        {"Nastaveni: OznaceniZavlah", nastaveni(tDialogNastaveni::OznaceniZavlah)},
+        {"Nastaveni: Nastaveni", nastaveni(tDialogNastaveni::Nastaveni)},
+        {"Nastaveni: InfoOProjektu", nastaveni(tDialogNastaveni::InfoOProjektu)},
+        {"Nastaveni: Poznamky", nastaveni(tDialogNastaveni::Poznamky)},
+        {"Nastaveni: RozvrzeniTisku", nastaveni(tDialogNastaveni::RozvrzeniTisku, &rt)},
+        {"Nastaveni: Perspektiva", nastaveni(tDialogNastaveni::Perspektiva, nullptr, &perspektiva)},
+        {"Nastaveni: Axonometrie", nastaveni(tDialogNastaveni::Axonometrie, nullptr, &axonometrie)},
+        {"VyberSouborPodkladuDxf", [this] { dialogy.VyberSouborPodkladuDxf(&p); }},
+        {"VyberPodkladDxf", [this] { dialogy.VyberPodkladDxf(&p, {QStringLiteral("a.dxf"), QStringLiteral("b.dxf")}); }},
+    };
+    for (const auto &r : radky)
+        EXPECT_FALSE(OknoVolani(r.volani).isEmpty())
+            << r.clen << ": the program's dialog service shows nothing (the interface's default Cancel)";
+    KodyPrvku::RegistrujFormular(kpMerickaPrimka, stary);
 }

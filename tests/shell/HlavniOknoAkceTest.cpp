@@ -78,6 +78,7 @@ bool NajdiStav(const QString &akce, int &typ, int &vybrano, bool &rostlina) {
             s.Typ = t;
             s.Vybrano = v;
             s.VybranaRostlina = s.VybranoKveteni = r0 && v > 0;
+            s.VybranoSrafovani = v > 0;  // the test elements have a hatching
             s.SchrankaPrvky = true;
             s.MaRozvrzeni = t == 1 && v > 0;
             const tStavAkci r = StavAkci::Spocitej(s);
@@ -157,7 +158,8 @@ TEST_F(HlavniOknoAkce, ActionsAndMenuItemsSendTheRightCodes) {
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.akce);
-        tZaznamovyFormular *f = Okno(0, 1);
+        // The label commands act on plants.
+        tZaznamovyFormular *f = Okno(0, 1, QString::fromLatin1(c.akce).startsWith(u"aCislovani"_s));
         if (QString::fromLatin1(c.akce).startsWith(u"aRT"_s)) f = Okno(1, 1);
         okno->Akce(QString::fromLatin1(c.akce))->trigger();
         EXPECT_EQ(f->prikazy, c.ocekavano);

@@ -86,6 +86,17 @@
 #include "shell/ui/DialogyPlanu.h"
 #include "project/DialogyProjektu.h"
 #include "shell/ui/nastaveni/MaleDialogyProjektu.h"
+#include "dialogs/features/ui/SrafovaniPodleBarvyKvetu.h"
+#include "elements/landscape/Kvetina.h"
+#include "elements/landscape/RostlinyVProjektu.h"
+#include "elements/landscape/Zahon.h"
+#include "plantdb/Dreviny.h"
+#include "plantdb/DrevinyPomocne.h"
+#include "project/SrafovaniVPudorysu.h"
+#include <QComboBox>
+#include <QShortcut>
+#include <QSlider>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -2258,4 +2269,364 @@ TEST_F(HlavniOknoPlan, SymbolsChangedFromAPlantDialogRedrawThePlans) {
     UzivatelskeZnacky().Polozky.clear();
     UzivatelskeZnacky().Zmenen = false;
     UzivatelskeZnackyDat::NastavSlozkuDat(QString());
+}
+
+namespace {
+// A databank of three woody plants: the first flowers in one colour, the second in another,
+// the third not at all.
+struct tKvetouciDatabanka {
+    QTemporaryDir slozka;
+    std::unique_ptr<tDreviny> db;
+    const tDreviny *predchozi = nullptr;
+    static constexpr uint8_t kBarvy[3] = {12, 9, 0};  // palette indices of their flowers
+    tKvetouciDatabanka() {
+        tDreviny::VytvorPrazdnouDatabanku(slozka.filePath(u"Dreviny.dat"_s), htwCestina);
+        db = std::make_unique<tDreviny>(slozka.path() + u'/', slozka.path() + u'/');
+        const char *nazvy[3] = {"Malus floribunda", "Cercis siliquastrum", "Taxus baccata"};
+        for (uint16_t i = 0; i < 3; ++i) {
+            tDrevina d = Drevina(uint16_t(i + 1), 0, QString::fromLatin1(nazvy[i]));
+            d.Cha.Vyska = 500;
+            d.Cha.Sirka = 400;
+            DrevinyDat::VychoziRust(d.Cha.Rust);
+            DrevinyDat::VychoziTvarKoruny(d.Cha.Koruna);
+            if (kBarvy[i]) d.Cha.kKvety[4] = kBarvy[i];  // from May
+            db->WStrom(i, d);
+        }
+        predchozi = RostlinyVProjektu::Vychozi().Databanka;
+        RostlinyVProjektu::Vychozi().Databanka = db.get();
+    }
+    ~tKvetouciDatabanka() { RostlinyVProjektu::Vychozi().Databanka = predchozi; }
+};
+
+// Watches for the modal window the next key or action opens; the script answers it, and
+// whatever it leaves open is cancelled.
+struct tHlidacDialogu {
+    QString titulek;
+    QTimer t;
+    explicit tHlidacDialogu(std::function<void(QDialog *)> skript = {}) {
+        t.setInterval(0);
+        QObject::connect(&t, &QTimer::timeout, [this, skript] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!d) return;
+            t.stop();
+            titulek = d->windowTitle();
+            QApplication::setActiveWindow(d);
+            if (skript) skript(d);
+            if (d->isVisible()) d->reject();
+        });
+        t.start();
+    }
+};
+
+// The colour at the start of a slider's groove, as the user sees it.
+// (The groove runs from the colour to white: its most coloured pixel near the start, past the
+// frame and clear of the handle.)
+QColor BarvaDrahy(QSlider *s) {
+    QTest::qWaitForWindowExposed(s->window());
+    const QImage obr = s->grab().toImage();
+    QColor nej = obr.pixelColor(0, obr.height() / 2);
+    const auto sytost = [](const QColor &c) {
+        return std::abs(c.red() - c.green()) + std::abs(c.green() - c.blue()) + std::abs(c.red() - c.blue());
+    };
+    for (int y = 0; y < obr.height(); ++y)
+        for (int x = 0; x < std::max(2, obr.width() / 8); ++x)
+            if (sytost(obr.pixelColor(x, y)) > sytost(nej)) nej = obr.pixelColor(x, y);
+    return nej;
+}
+
+bool BlizkeBarvy(const QColor &a, const QColor &b) {
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 && std::abs(a.blue() - b.blue()) < 40;
+}
+} // namespace
+
+// "Prvek → Šrafování podle barvy květů..." on the planted elements of every kind that flowers:
+// the menu offers it, the dialog shows the colour the selection shares in its sample (red when
+// the plants flower in different colours), Storno changes nothing, and OK gives each element a
+// solid hatching of its own flower colour mixed with the white typed in.
+TEST_F(HlavniOknoPlan, HatchingByFlowerColourOnEveryKindThatFlowers) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> prvky;
+    const tKvetouciDatabanka db;
+    tDialogyPlanu sluzba;
+    IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&sluzba);
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
+    ASSERT_TRUE(plan);
+    const TAlphaColor kvetKvetiny = Barva::PaletaBgra[40], kvetZahonu = Barva::PaletaBgra[100];
+    // An element of the kind for plant "rost"; a flower and a bed carry their own colour.
+    const auto pridej = [&](int16_t kod, int rost) {
+        tObjektHT *e = VytvorPrvekPodleKodu(kod, p);
+        EXPECT_TRUE(e);
+        tRostlinaObj *r = nullptr;
+        int32_t pocet = 0;
+        e->DejRostlinu(r, pocet);
+        if (r) r->Rost = int16_t(rost);
+        if (auto *k = dynamic_cast<tKvetina *>(e)) k->BarvaKvetuBgra = kvetKvetiny;
+        if (auto *z = dynamic_cast<tZahon *>(e)) z->BarvyKvetuBgra[0] = kvetZahonu;
+        e->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
+        EXPECT_GE(p->VsechnyPrvky.Add(e), 0);
+        return e->IdPrvku();
+    };
+    const TAlphaColor kvet0 = Barva::PaletaBgra[tKvetouciDatabanka::kBarvy[0]];
+    const TAlphaColor kvet1 = Barva::PaletaBgra[tKvetouciDatabanka::kBarvy[1]];
+    const int32_t strom = pridej(kpRostlina, 0), rada = pridej(kpRadovaVysadba, 0), skupina = pridej(kpSkupina, 1),
+                  kvetina = pridej(kpKvetina, -1), zahon = pridej(kpZahon, -1), tis = pridej(kpRostlina, 2);
+    const struct {
+        const char *popis;
+        std::vector<std::pair<int32_t, TAlphaColor>> vyber;  // the elements and their flower colours
+        TAlphaColor nabidka;                                 // 0: none shared
+    } pripady[] = {
+        {"strom", {{strom, kvet0}}, kvet0},
+        {"řadová výsadba", {{rada, kvet0}}, kvet0},
+        {"skupina", {{skupina, kvet1}}, kvet1},
+        {"květina", {{kvetina, kvetKvetiny}}, kvetKvetiny},
+        {"záhon", {{zahon, kvetZahonu}}, kvetZahonu},
+        {"strom a řada téže barvy, tis bez květů", {{strom, kvet0}, {rada, kvet0}, {tis, 0}}, kvet0},
+        {"různé barvy", {{strom, kvet0}, {skupina, kvet1}, {zahon, kvetZahonu}}, 0},
+    };
+    const auto najdi = [p](int32_t id) {
+        for (int i = 0; i < p->VsechnyPrvky.Count(); ++i)
+            if (p->VsechnyPrvky.GetItem(i)->IdPrvku() == id) return p->VsechnyPrvky.GetItem(i);
+        return static_cast<tObjektHT *>(nullptr);
+    };
+    const auto seznam = [p] {
+        TMemoryStream m;
+        p->VsechnyPrvky.Put(m);
+        return QByteArray(m.Memory(), int(m.Size()));
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        p->Deselect(plan);
+        for (const auto &[id, barva] : c.vyber) p->Select(najdi(id), plan, true);
+        okno->UpravMenu();
+        QAction *akce = okno->Akce(u"aSrafovaniPodleBarvyKvetu"_s);
+        ASSERT_TRUE(akce->isEnabled()) << "the menu does not offer the hatching";
+        const QColor vzorek = c.nabidka ? QColor::fromRgb(QRgb(c.nabidka)) : QColor(Qt::red);
+        const QByteArray pred = seznam();
+        QColor videno;
+        {
+            tHlidacDialogu storno([&](QDialog *d) {
+                auto *f = dynamic_cast<TSrafovaniPodleBarvyKvetuForm *>(d);
+                ASSERT_TRUE(f);
+                videno = BarvaDrahy(f->frMichaniBarev->eMichaniBarevTrackBar);
+                QTest::mouseClick(f->btnStorno, Qt::LeftButton);
+            });
+            akce->trigger();
+        }
+        EXPECT_TRUE(BlizkeBarvy(videno, vzorek)) << qPrintable(videno.name()) << " shown, " << qPrintable(vzorek.name())
+                                                 << " expected";
+        EXPECT_EQ(seznam(), pred) << "Storno changed the elements";
+        {
+            // No white: each element takes its own flower colour.
+            tHlidacDialogu ok([](QDialog *d) {
+                auto *f = dynamic_cast<TSrafovaniPodleBarvyKvetuForm *>(d);
+                ASSERT_TRUE(f);
+                QLineEdit *bila = f->frMichaniBarev->eMichaniBarev->lineEdit();
+                QTest::mouseClick(bila, Qt::LeftButton);
+                QTest::keyClick(bila, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(bila, u"0"_s);
+                QTest::mouseClick(f->btnOk, Qt::LeftButton);
+            });
+            akce->trigger();
+            EXPECT_FALSE(ok.titulek.isEmpty()) << "no dialog opened";
+        }
+        for (const auto &[id, barva] : c.vyber) {
+            tSrafovaniVPudoryseObj *s = najdi(id)->DejSrafovani();
+            ASSERT_TRUE(s);
+            if (barva == 0) {
+                EXPECT_NE(s->Typ, tSrafovaniVPudoryseObj::tsPlne) << "a plant without flowers was hatched";
+                continue;
+            }
+            EXPECT_EQ(s->Typ, tSrafovaniVPudoryseObj::tsPlne) << id;
+            EXPECT_EQ(s->BarvaBgra, barva) << id;
+        }
+        okno->Akce(u"aUndo"_s)->trigger();
+        EXPECT_EQ(seznam(), pred) << "undo did not take the hatching back";
+    }
+    p->Deselect(plan);
+    p->Zaviram_Neukladat = true;
+    DialogyProjektu::Nastav(predchozi);
+}
+
+// No key is bound twice where the user types it: Qt then runs neither action ("Ambiguous
+// shortcut overload") and the key does nothing. Looked at in a plan and a layout window, with
+// every key of the main window's actions, of the active window's frame and of the window
+// itself; then Ctrl+W ("Prvek → Vrstva...", which the frames held as their "Close" too) opens
+// the layer chooser for the selected element.
+TEST_F(HlavniOknoPlan, NoKeyIsBoundTwiceInAWindowAndCtrlWChoosesTheLayer) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> prvky;
+    tDialogyPlanu sluzba;
+    IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&sluzba);
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
+    ASSERT_TRUE(plan);
+    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
+    ASSERT_TRUE(rt);
+    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    TRozvrzeniForm::OtevritOkno(p, rt);
+    auto *rozvrzeni = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
+    ASSERT_TRUE(rozvrzeni && rozvrzeni != plan);
+    for (TZobrazeniForm *f : {plan, rozvrzeni}) {
+        SCOPED_TRACE(f->windowTitle().toStdString());
+        auto *sw = qobject_cast<QMdiSubWindow *>(f->parentWidget());
+        ASSERT_TRUE(sw);
+        mdi->setActiveSubWindow(sw);
+        okno->UpravMenu();
+        std::set<QObject *> videne;
+        QHash<QString, QStringList> klavesy;
+        const auto pridej = [&](QObject *o, const QList<QKeySequence> &k, const QString &jmeno) {
+            if (!videne.insert(o).second) return;
+            for (const QKeySequence &s : k) klavesy[s.toString(QKeySequence::PortableText)] << jmeno;
+        };
+        for (QAction *a : okno->actions()) pridej(a, a->shortcuts(), a->objectName());
+        for (QAction *a : sw->actions()) pridej(a, a->shortcuts(), u"rám: "_s + a->text());
+        if (sw->systemMenu())
+            for (QAction *a : sw->systemMenu()->actions()) pridej(a, a->shortcuts(), u"nabídka rámu: "_s + a->text());
+        for (QAction *a : f->findChildren<QAction *>())
+            if (a->shortcutContext() != Qt::WidgetShortcut) pridej(a, a->shortcuts(), u"okno: "_s + a->objectName());
+        for (QShortcut *s : okno->findChildren<QShortcut *>())
+            if (s->parentWidget() && s->parentWidget()->window() == okno.get() && s->context() != Qt::WidgetShortcut)
+                pridej(s, {s->key()}, u"zkratka: "_s + s->parentWidget()->objectName());
+        ASSERT_FALSE(klavesy.isEmpty());
+        for (auto it = klavesy.cbegin(); it != klavesy.cend(); ++it)
+            EXPECT_EQ(it.value().size(), 1) << qPrintable(it.key()) << ": " << qPrintable(it.value().join(u", "_s));
+    }
+    // The user's Ctrl+W in the plan with an element selected.
+    mdi->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(plan->parentWidget()));
+    auto *lampa = VytvorPrvekPodleKodu(kpLampa, p);
+    ASSERT_TRUE(lampa);
+    lampa->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
+    ASSERT_GE(p->VsechnyPrvky.Add(lampa), 0);
+    p->Select(lampa, plan, true);
+    okno->UpravMenu();
+    plan->PaintBox()->setFocus();
+    QString titulek;
+    {
+        tHlidacDialogu hlidac;
+        QTest::keyClick(plan->PaintBox(), Qt::Key_W, Qt::ControlModifier);
+        titulek = hlidac.titulek;
+    }
+    EXPECT_FALSE(titulek.isEmpty()) << "Ctrl+W opened nothing";
+    p->Deselect(plan);
+    p->Zaviram_Neukladat = true;
+    DialogyProjektu::Nastav(predchozi);
+}
+
+// A click on the status bar's "Rastr" opens "Nastavení rastru" once: Storno closes it and the
+// grid stays as it was; OK closes it too with the grid the user set.
+TEST_F(HlavniOknoPlan, TheGridPaneOpensTheGridDialogOnceAndStornoClosesIt) {
+    tDialogyPlanu sluzba;
+    IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&sluzba);
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    auto *pane = okno->findChild<QLabel *>(u"Rastr"_s);
+    ASSERT_TRUE(pane);
+    const double krok = p->Rastr.Velikost;
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        // Every grid dialog the click brings is counted and answered as the user answers the first.
+        int otevreno = 0;
+        QTimer hlidac;
+        hlidac.setInterval(0);
+        QObject::connect(&hlidac, &QTimer::timeout, [&] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!d || d->property("videno").toBool()) return;
+            d->setProperty("videno", true);
+            ++otevreno;
+            QApplication::setActiveWindow(d);
+            if (ok) {
+                auto *e = d->findChild<QLineEdit *>(u"Krok"_s);
+                ASSERT_TRUE(e);
+                QTest::mouseClick(e, Qt::LeftButton);
+                QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(e, u"5"_s);
+            }
+            auto *b = d->findChild<QPushButton *>(ok ? u"btnOk"_s : u"btnStorno"_s);
+            ASSERT_TRUE(b);
+            QTest::mouseClick(b, Qt::LeftButton);
+        });
+        hlidac.start();
+        QTest::mouseClick(pane, Qt::LeftButton);
+        hlidac.stop();
+        EXPECT_EQ(otevreno, 1) << "the dialog came again after it was closed";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_DOUBLE_EQ(p->Rastr.Velikost, ok ? 5.0 : krok);
+    }
+    p->Zaviram_Neukladat = true;
+    DialogyProjektu::Nastav(predchozi);
+}
+
+// The background buttons tell the active window kind's scheme: one of the two pressed, and
+// choosing the other presses it instead.
+TEST_F(HlavniOknoPlan, OneOfTheTwoBackgroundsIsPressed) {
+    const int staryPudorys = ConfigDat::Config().BarevneSchemaPudorys;
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    okno->NovyProjekt();
+    okno->UpravMenu();
+    QAction *svetle = okno->Akce(u"aPozadiSvetle"_s), *tmave = okno->Akce(u"aPozadiTmave"_s);
+    ASSERT_TRUE(svetle && tmave && svetle->isEnabled());
+    for (QAction *a : {tmave, svetle, tmave}) {
+        SCOPED_TRACE(a->objectName().toStdString());
+        // Clicked on the toolbar as the user clicks it.
+        QToolButton *b = nullptr;
+        for (QToolButton *t : okno->findChildren<QToolButton *>())
+            if (t->defaultAction() == a && t->isVisible()) b = t;
+        // The toolbar's button where the toolbar shows, else the view menu's item.
+        if (b) QTest::mouseClick(b, Qt::LeftButton);
+        else a->trigger();
+        okno->UpravMenu();
+        EXPECT_TRUE(a->isChecked());
+        EXPECT_NE(svetle->isChecked(), tmave->isChecked()) << "both or neither pressed";
+        EXPECT_EQ(ConfigDat::Config().BarevneSchemaPudorys, a == svetle ? 1 : 0);
+    }
+    okno->Projekt(0)->Zaviram_Neukladat = true;
+    bool zmeneno = false;
+    ConfigDat::Config().NastavBarevneSchema(toPudorys, staryPudorys == 1, zmeneno);
+}
+
+// No toolbar button stands twice among the toolbars a window shows (a layout window showed
+// "Měřítko" and "Přidat oblast tisku" twice).
+TEST_F(HlavniOknoPlan, NoCommandHasTwoButtonsAmongTheShownToolbars) {
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
+    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
+    ASSERT_TRUE(rt);
+    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    TRozvrzeniForm::OtevritOkno(p, rt);
+    auto *rozvrzeni = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
+    ASSERT_TRUE(rozvrzeni && rozvrzeni != plan);
+    for (TZobrazeniForm *f : {plan, rozvrzeni}) {
+        SCOPED_TRACE(f->windowTitle().toStdString());
+        mdi->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(f->parentWidget()));
+        okno->UpravMenu();
+        QCoreApplication::processEvents();
+        QHash<QAction *, int> tlacitek;
+        for (QToolBar *t : okno->findChildren<QToolBar *>()) {
+            if (!t->isVisible()) continue;
+            for (QToolButton *b : t->findChildren<QToolButton *>())
+                if (b->isVisible() && b->defaultAction() && !b->defaultAction()->isSeparator()) ++tlacitek[b->defaultAction()];
+        }
+        ASSERT_FALSE(tlacitek.isEmpty());
+        for (auto it = tlacitek.cbegin(); it != tlacitek.cend(); ++it)
+            EXPECT_EQ(it.value(), 1) << qPrintable(it.key()->text().remove(u'&')) << " (" << qPrintable(it.key()->objectName()) << ")";
+    }
+    p->Zaviram_Neukladat = true;
 }

@@ -77,7 +77,8 @@ TEST_F(HlavniOknoStavy, EnabledStatesByKindAndSelection) {
         {0, 1, "aBarvaCara", true},         {0, 1, "aUpravitVlastnosti", true},
         {0, 1, "aZarovnatDoleva", false},   {0, 2, "aZarovnatDoleva", true},
         {4, 2, "aZarovnatSvisleNaStred", true},
-        {0, 1, "aFotoNeboPohled", true},    {1, 1, "aFotoNeboPohled", false},
+        // The photos are a plant's: a plain element offers none.
+        {0, 1, "aFotoNeboPohled", false},   {1, 1, "aFotoNeboPohled", false},
         {2, 1, "aPrvekNuzky", false},       {1, 1, "aPrvekNuzky", true},
         {4, 0, "aZobrazeniZvetsit", false}, {3, 0, "aZobrazeniZvetsit", true},
         {3, 0, "aObsluhaOtaceniAxon", true}, {4, 0, "aObsluhaOtaceniAxon", false},

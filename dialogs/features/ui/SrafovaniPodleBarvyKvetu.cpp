@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -11,6 +12,7 @@
 #include <cmath>
 
 #include "canvas/ui/frKryti.h"
+#include "core/ui/UNIOvladani.h"
 #include "project/Projekt.h"
 
 using namespace Barva;
@@ -108,6 +110,8 @@ TSrafovaniPodleBarvyKvetuForm::TSrafovaniPodleBarvyKvetuForm(QWidget *parent) : 
     fHlavniLayout->addWidget(frMichaniBarev);
     auto *f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
     connect(f9, &QShortcut::activated, this, [this] { OKClick(); });
+    // The dialog opens on its first field, not on OK (created first by the base).
+    frKryti->eKryti->setFocus();
 }
 
 void TSrafovaniPodleBarvyKvetuForm::Nastav(tProjekt *projekt, TAlphaColor barva) {
@@ -122,6 +126,13 @@ void TSrafovaniPodleBarvyKvetuForm::showEvent(QShowEvent *e) {
     frKryti->SetHodnota(fProjekt ? procenta(fProjekt->MinuleSrafovaniPodleBarvyKvetuKryti) : 60);
     frMichaniBarev->SetHodnota(fProjekt ? procenta(fProjekt->MinuleSrafovaniPodleBarvyKvetuPomerBile) : 60);
     TVzorBezPaneluOkForm::showEvent(e);
+}
+
+void TSrafovaniPodleBarvyKvetuForm::keyPressEvent(QKeyEvent *e) {
+    int k = e->key();
+    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier)
+        if (UNI::ZpracujEnter(this, k)) return;
+    TVzorBezPaneluOkForm::keyPressEvent(e);
 }
 
 void TSrafovaniPodleBarvyKvetuForm::OKClick() {

@@ -52,9 +52,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    // Enter moves on to the next field, as in the program's other small dialogs.
+    void keyPressEvent(QKeyEvent *e) override;
     void OKClick() override;
 
 private:
     tProjekt *fProjekt = nullptr;
-    TColor fVzorek = Barva::RGB(0, 0, 255);
+    // Red until the selection's flowering colour is given.
+    TColor fVzorek = Barva::RGB(255, 0, 0);
 };

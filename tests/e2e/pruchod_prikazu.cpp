@@ -1,0 +1,526 @@
+// The command sweep of the scripted user: in one window kind of the sample garden (the
+// variable HORTANA_E2E_OKNO: pudorys, rozvrzeni, teren, axonometrie or perspektiva), every
+// command the user can give there is run: the actions of the main window's table, the items
+// of the menu bar's menus that are not in the table, and the window's context menu. Each runs
+// with no selection when that enables it, else with one element of the first kind that
+// enables it, and again with two elements of a kind where that enables it. A command must be
+// disabled, or show something (a dialog, a window, a message, a drop-down menu), or change
+// the project, the view, the program's state, the clipboard or a file. Every dialog it opens
+// is answered once with Storno, which must leave the project's elements as they were, and
+// once with OK; a change is undone before the next command. An enabled command that does
+// nothing fails, named with its window and selection. The log (prikazy_<okno>.log) lists
+// every run with what it showed and changed.
+#include "tests/e2e/PruchodPrikazu.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QDockWidget>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <typeinfo>
+
+#include "core/Stream.h"
+#include "planview/ui/ZobrazeniForm.h"
+#include "printing/RozvrzeniTisku.h"
+#include "printing/ui/RozvrzeniForm.h"
+#include "project/KodyPrvku.h"
+#include "project/Okna.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+#include "shell/Akce.h"
+#include "shell/ui/HlavniOkno.h"
+#include "terrain3d/Teren.h"
+#include "tests/common/CtyriBodyTerenu.h"
+
+namespace {
+
+enum class tOdpoved { Storno, Ok };
+
+struct tStavPruchodu {
+    bool obsluhuje = false;  // the sweep answers the program's windows
+    bool vAkci = false;      // a command runs
+    tOdpoved odpoved = tOdpoved::Storno;
+    QStringList videno;      // what the running command showed
+    int tiku = 0;            // turns of a loop of the command's own without a window
+} g;
+
+QString Popis(QWidget *m) {
+    QString t = QString::fromLatin1(m->metaObject()->className()) + QStringLiteral(" \"") + m->windowTitle() + QLatin1Char('"');
+    if (auto *mb = qobject_cast<QMessageBox *>(m)) t += QStringLiteral(": ") + mb->text().left(120);
+    return t;
+}
+
+// The OK of a window as the user finds it: a message's accepting or Yes button, the dialog's
+// OK button by its name, its button box's accepting button, its default button.
+QAbstractButton *TlacitkoOk(QWidget *d) {
+    if (auto *mb = qobject_cast<QMessageBox *>(d)) {
+        for (QAbstractButton *b : mb->buttons())
+            if (mb->buttonRole(b) == QMessageBox::AcceptRole || mb->buttonRole(b) == QMessageBox::YesRole) return b;
+        return mb->defaultButton();
+    }
+    for (const char *n : {"btnOk", "OK", "aOk", "bOk", "btnOK", "Ok"})
+        if (auto *b = d->findChild<QAbstractButton *>(QLatin1String(n)); b && b->isVisible() && b->isEnabled()) return b;
+    for (QDialogButtonBox *bb : d->findChildren<QDialogButtonBox *>())
+        for (QAbstractButton *b : bb->buttons())
+            if (bb->buttonRole(b) == QDialogButtonBox::AcceptRole && b->isVisible() && b->isEnabled()) return b;
+    for (QPushButton *b : d->findChildren<QPushButton *>())
+        if (b->isDefault() && b->isVisible() && b->isEnabled()) return b;
+    for (QPushButton *b : d->findChildren<QPushButton *>())
+        if (b->text().remove(QLatin1Char('&')) == QStringLiteral("OK") && b->isVisible() && b->isEnabled()) return b;
+    return nullptr;
+}
+
+// Windows whose OK would leave the sweep's sandbox: a file is only looked at, and the printer
+// is not used.
+bool JenStorno(QWidget *d) {
+    const QByteArray trida = d->metaObject()->className();
+    return qobject_cast<QFileDialog *>(d) || trida.contains("Print") || trida.contains("PageSetup");
+}
+
+void Odpovez(QWidget *m) {
+    g.videno << Popis(m);
+    auto *d = qobject_cast<QDialog *>(m);
+    if (!d) {
+        m->close();
+        return;
+    }
+    // A window the program keeps and shows again is answered again.
+    QObject::connect(d, &QDialog::finished, d, [d] { d->setProperty("pruchod", false); }, Qt::SingleShotConnection);
+    QPointer<QDialog> dd(d);
+    QApplication::setActiveWindow(d);
+    if (g.odpoved == tOdpoved::Ok && !JenStorno(d)) {
+        if (QAbstractButton *b = TlacitkoOk(d)) QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    } else {
+        QTest::keyClick(d, Qt::Key_Escape);
+    }
+    // A dialog that refuses its OK (a value it needs) or takes no Esc is closed by its close box.
+    if (dd && dd->isVisible()) dd->reject();
+}
+
+// While a command runs, the sweep looks at every turn of the event loops it runs: a drop-down
+// menu is noted and closed, a modal window is answered (later in the same turn of loops: its
+// OK may open the next one), and a loop without a window (a tool waiting for a click) gets Esc
+// after enough turns, as a user presses it when nothing seems to happen.
+void Tik() {
+    if (!g.vAkci) return;
+    if (QWidget *nab = QApplication::activePopupWidget()) {
+        g.videno << QStringLiteral("nabídka ") + nab->objectName();
+        nab->close();
+        g.tiku = 0;
+        return;
+    }
+    if (QWidget *m = QApplication::activeModalWidget()) {
+        g.tiku = 0;
+        if (m->property("pruchod").toBool()) return;
+        m->setProperty("pruchod", true);
+        QPointer<QWidget> mm(m);
+        QTimer::singleShot(0, m, [mm] {
+            if (mm) Odpovez(mm);
+        });
+        return;
+    }
+    if (++g.tiku >= 400) {
+        g.tiku = 0;
+        g.videno << QStringLiteral("čeká na kliknutí (Esc)");
+        if (QWidget *f = QApplication::focusWidget()) QTest::keyClick(f, Qt::Key_Escape);
+        else if (QWidget *a = QApplication::activeWindow()) QTest::keyClick(a, Qt::Key_Escape);
+    }
+}
+
+// The project's elements, terrains and layouts: what a cancelled dialog must leave alone.
+QByteArray Seznamy(const tProjekt &p) {
+    TMemoryStream m;
+    p.VsechnyPrvky.Put(m);
+    p.Teren.Put(m);
+    p.Rozvrzeni.Put(m);
+    return QByteArray(m.Memory(), int(m.Size()));
+}
+
+// Everything a command may change, each part named: the project as saved (with its windows,
+// their scales, places and 3D views), the program's checks, toolbars, panes and windows, the
+// window's pointer, the clipboard and the files of the sandbox.
+std::map<QString, QByteArray> Otisk(THlavniOkno &w, tProjekt *p, IFormularOkna *o) {
+    std::map<QString, QByteArray> r;
+    {
+        TMemoryStream m;
+        p->Put(m);
+        r[QStringLiteral("projekt")] = QCryptographicHash::hash(QByteArray(m.Memory(), int(m.Size())), QCryptographicHash::Sha1);
+    }
+    QByteArray b;
+    {
+        QDataStream s(&b, QIODevice::WriteOnly);
+        for (auto it = w.VsechnyAkce().cbegin(); it != w.VsechnyAkce().cend(); ++it)
+            s << it.key() << it.value()->isChecked();
+        for (QToolBar *t : w.findChildren<QToolBar *>()) s << t->objectName() << t->isVisible();
+        for (QDockWidget *d : w.findChildren<QDockWidget *>()) s << d->objectName() << d->isVisible();
+        for (QWidget *t : QApplication::topLevelWidgets()) s << t->isVisible();
+        s << w.windowTitle() << w.statusBar()->currentMessage() << w.PocetProjektu() << quintptr(w.AktivniOkno());
+        for (QMdiSubWindow *sw : w.findChildren<QMdiSubWindow *>()) s << sw->isVisible() << int(sw->windowState()) << sw->geometry();
+    }
+    r[QStringLiteral("program")] = b;
+    b.clear();
+    {
+        QDataStream s(&b, QIODevice::WriteOnly);
+        s << w.RadkyInformaci();
+        for (QLabel *l : w.statusBar()->findChildren<QLabel *>()) s << l->text();
+        if (auto *f = dynamic_cast<TZobrazeniForm *>(o)) {
+            s << int(f->PaintBox()->cursor().shape()) << f->Okno().Meritko;
+            double x = 0, y = 0;
+            f->Platno().TransMonXyDouble(0, 0, x, y);
+            s << x << y;
+        }
+    }
+    r[QStringLiteral("pohled")] = b;
+    b.clear();
+    {
+        QDataStream s(&b, QIODevice::WriteOnly);
+        if (const QMimeData *m = QGuiApplication::clipboard()->mimeData())
+            for (const QString &f : m->formats()) s << f << QCryptographicHash::hash(m->data(f), QCryptographicHash::Sha1);
+    }
+    r[QStringLiteral("schránka")] = b;
+    b.clear();
+    {
+        QDataStream s(&b, QIODevice::WriteOnly);
+        // The data folder's own folders (textures, pictures) are the program's to read only.
+        std::function<void(const QString &, bool)> projdi = [&](const QString &slozka, bool doHloubky) {
+            for (const QFileInfo &fi : QDir(slozka).entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+                if (fi.isDir()) {
+                    if (doHloubky) projdi(fi.filePath(), fi.fileName() != u"sample-data");
+                    continue;
+                }
+                // The sweep's own log is not the command's work.
+                if (fi.fileName().startsWith(QStringLiteral("prikazy_"))) continue;
+                s << fi.filePath() << fi.size() << fi.lastModified();
+            }
+        };
+        projdi(QDir::homePath(), true);
+    }
+    r[QStringLiteral("soubory")] = b;
+    return r;
+}
+
+QString Zmeny(const std::map<QString, QByteArray> &a, const std::map<QString, QByteArray> &b) {
+    QStringList z;
+    for (const auto &[k, v] : a)
+        if (b.at(k) != v) z << k;
+    return z.join(QLatin1Char(','));
+}
+
+THlavniOkno *HlavniOkno() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *h = qobject_cast<THlavniOkno *>(w)) return h;
+    return nullptr;
+}
+
+[[noreturn]] void Konec(const QString &soubor, const QStringList &log, int kod) {
+    QFile f(qEnvironmentVariable("HORTANA_E2E_VYSTUP") + QLatin1Char('/') + soubor);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write((log.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    f.close();
+    std::fflush(stdout);
+    std::_Exit(kod);
+}
+
+// Commands found enabled and doing nothing that are not mended yet, "window kind | command"
+// a line of the file PRIKAZY_NEOPRAVENO names: each is logged as a known fault, a new one
+// fails the sweep, and a listed one that now does something is logged to be taken off.
+QStringList NactiNeopravene() {
+    QStringList r;
+    QFile f(qEnvironmentVariable("PRIKAZY_NEOPRAVENO"));
+    if (!f.open(QIODevice::ReadOnly)) return r;
+    for (const QString &radek : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!radek.startsWith(QLatin1Char('#'))) r << radek.trimmed();
+    return r;
+}
+
+} // namespace
+
+bool PruchodPrikazuObsluhuje() { return g.obsluhuje; }
+
+void PruchodPrikazu(THlavniOkno &w) {
+    const QString druh = qEnvironmentVariable("HORTANA_E2E_OKNO", QStringLiteral("pudorys"));
+    const QString logSoubor = QStringLiteral("prikazy_%1.log").arg(druh);
+    QStringList log, chyby;
+    const auto selhani = [&](const QString &c) {
+        chyby << c;
+        log << QStringLiteral("CHYBA: ") + c;
+        Konec(logSoubor, log, 3);
+    };
+    tProjekt *p = w.PocetProjektu() == 1 ? w.Projekt(0) : nullptr;
+    if (!p || p->VsechnyPrvky.Count() == 0 || p->Okna().empty()) selhani(QStringLiteral("the sample garden is not open"));
+    g.obsluhuje = true;
+    auto *ticker = new QTimer(qApp);
+    ticker->setInterval(0);
+    QObject::connect(ticker, &QTimer::timeout, [] { Tik(); });
+    ticker->start();
+
+    // The window of the kind, made as the user makes it.
+    IFormularOkna *plan = p->Okna().front();
+    IFormularOkna *okno = nullptr;
+    if (druh == u"pudorys") {
+        okno = plan;
+    } else if (druh == u"rozvrzeni") {
+        auto *rt = p->Rozvrzeni.Count() ? dynamic_cast<tRozvrzeniTisku *>(p->Rozvrzeni.GetItem(0)) : nullptr;
+        if (!rt) selhani(QStringLiteral("the sample garden has no print layout"));
+        TRozvrzeniForm::OtevritOkno(p, rt);
+        okno = w.AktivniOkno();
+    } else if (druh == u"teren") {
+        if (p->Teren.Count() == 0) selhani(QStringLiteral("the sample garden has no terrain"));
+        okno = p->VytvorNoveOkno_Teren(0);
+    } else {
+        w.NastavAktivniOkno(plan);
+        const size_t pocet = p->Okna().size();
+        w.ProvedAkci(druh == u"axonometrie" ? QStringLiteral("aNoveOknoAxonometrie") : QStringLiteral("aNoveOknoPerspektiva"));
+        QCoreApplication::processEvents();
+        if (p->Okna().size() == pocet + 1) okno = p->Okna().back();
+    }
+    if (!okno || okno == (druh == u"pudorys" ? nullptr : plan)) selhani(QStringLiteral("no window of the kind ") + druh);
+    const std::set<IFormularOkna *> nasiOkna(p->Okna().begin(), p->Okna().end());
+    const auto aktivuj = [&] {
+        w.NastavAktivniOkno(okno);
+        okno->Ukaz(false);
+        return w.AktivniOkno() == okno;
+    };
+
+    // The selections: one element of each kind the window shows, and two where it has two.
+    tPrvky *prvky = okno->Okno().Prvky;
+    std::vector<std::pair<QString, std::vector<int32_t>>> jeden, dva;
+    if (prvky) {
+        std::map<std::string, std::vector<int32_t>> podleDruhu;
+        for (int i = 0; i < prvky->Count(); ++i)
+            if (tObjektHT *e = prvky->GetItem(i)) {
+                auto &v = podleDruhu[typeid(*e).name()];
+                if (v.size() < 2) v.push_back(e->IdPrvku());
+            }
+        for (auto &[d, v] : podleDruhu) {
+            jeden.push_back({QString::fromStdString(d), {v.front()}});
+            if (v.size() > 1) dva.push_back({QString::fromStdString(d), v});
+        }
+    }
+    const auto vyber = [&](const std::vector<int32_t> &ids) {
+        p->Deselect(okno);
+        int vybrano = 0;
+        if (prvky)
+            for (int32_t id : ids)
+                for (int i = 0; i < prvky->Count(); ++i)
+                    if (tObjektHT *e = prvky->GetItem(i); e && e->IdPrvku() == id) {
+                        p->Select(e, okno, true);
+                        ++vybrano;
+                        break;
+                    }
+        w.UpravMenu();
+        return vybrano == int(ids.size());
+    };
+
+    QElapsedTimer cas;
+    cas.start();
+    std::set<QString> neopraveno;
+    const QStringList kNeopraveno = NactiNeopravene();
+    int behu = 0, dialogu = 0;
+    std::set<QString> prikazu;
+    // One command in one selection: once with Storno for what it opens, and once with OK when
+    // it opened something; every change is taken back before the next run.
+    const auto spust = [&](QAction *a, const QString &nazev, const QString &vyberPopis, const std::vector<int32_t> &ids) {
+        prikazu.insert(nazev);
+        for (const tOdpoved odpoved : {tOdpoved::Storno, tOdpoved::Ok}) {
+            if (!aktivuj() || !vyber(ids) || !a->isEnabled()) return;
+            const QString popis = QStringLiteral("%1 | %2 | %3%4")
+                                      .arg(druh, vyberPopis, nazev, odpoved == tOdpoved::Ok ? QStringLiteral(" | OK") : QString());
+            std::set<QWidget *> predTim;
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (t->isVisible()) predTim.insert(t);
+            const QByteArray seznamy = Seznamy(*p);
+            const auto pred = Otisk(w, p, okno);
+            const bool zaskrtnuto = a->isChecked();
+            g.videno.clear();
+            g.odpoved = odpoved;
+            g.tiku = 0;
+            g.vAkci = true;
+            a->trigger();
+            // What stays open after it returned is answered the same way.
+            for (int i = 0; i < 20; ++i) {
+                QWidget *m = QApplication::activeModalWidget();
+                QWidget *nab = QApplication::activePopupWidget();
+                if (!m && !nab) break;
+                if (nab) {
+                    g.videno << QStringLiteral("nabídka ") + nab->objectName();
+                    nab->close();
+                } else {
+                    m->setProperty("pruchod", true);
+                    Odpovez(m);
+                }
+                QCoreApplication::processEvents();
+            }
+            g.vAkci = false;
+            QCoreApplication::processEvents();
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (t->isVisible() && !predTim.count(t) && t != &w) {
+                    g.videno << QStringLiteral("okno ") + Popis(t);
+                    t->close();
+                }
+            for (IFormularOkna *n : std::vector<IFormularOkna *>(p->Okna()))
+                if (!nasiOkna.count(n))
+                    if (auto *nw = dynamic_cast<QWidget *>(n)) {
+                        g.videno << QStringLiteral("okno projektu ") + nw->windowTitle();
+                        // Closed by its frame, as the user closes it.
+                        if (auto *sw = qobject_cast<QMdiSubWindow *>(nw->parentWidget())) sw->close();
+                        else nw->close();
+                    }
+            QCoreApplication::processEvents();
+            bool otevren = false;
+            for (int i = 0; i < w.PocetProjektu(); ++i) otevren = otevren || w.Projekt(i) == p;
+            if (!otevren || std::find(p->Okna().begin(), p->Okna().end(), okno) == p->Okna().end())
+                selhani(popis + QStringLiteral(": the project or its window is gone"));
+            const auto po = Otisk(w, p, okno);
+            const QString zmeny = Zmeny(pred, po);
+            const bool zmena = !zmeny.isEmpty() || a->isChecked() != zaskrtnuto;
+            ++behu;
+            const QStringList videno = g.videno;
+            log << popis + QStringLiteral(" | ") + (videno.isEmpty() ? QStringLiteral("-") : videno.join(QStringLiteral("; "))) +
+                       QStringLiteral(" | změna: ") + (zmena ? (zmeny.isEmpty() ? QStringLiteral("zaškrtnutí") : zmeny) : QStringLiteral("-"));
+            // The choice already made among options that exclude each other stays as it is.
+            const bool zvoleno = (zaskrtnuto && a->actionGroup() && a->actionGroup()->isExclusive()) ||
+                                 // "Překreslit" draws again what the window shows, as it is.
+                                 nazev == u"aPrekreslit";
+            if (odpoved == tOdpoved::Storno && videno.isEmpty() && !zmena && !zvoleno) {
+                if (kNeopraveno.contains(druh + QStringLiteral(" | ") + nazev)) {
+                    neopraveno.insert(druh + QStringLiteral(" | ") + nazev);
+                    log << QStringLiteral("ZNÁMÁ CHYBA: ") + popis + QStringLiteral(": enabled and does nothing");
+                } else {
+                    chyby << popis + QStringLiteral(": enabled and does nothing");
+                }
+            }
+            if (odpoved == tOdpoved::Storno && !videno.isEmpty() && Seznamy(*p) != seznamy)
+                chyby << popis + QStringLiteral(": answered with Storno, yet the elements changed (%1)").arg(videno.join(QStringLiteral("; ")));
+            // Taken back: a toggle by its second click, an edit by Undo.
+            if (a->isCheckable() && a->isChecked() != zaskrtnuto && aktivuj()) a->trigger();
+            if (Seznamy(*p) != seznamy && aktivuj()) {
+                w.ProvedAkci(QStringLiteral("aUndo"));
+                QCoreApplication::processEvents();
+            }
+            if (videno.isEmpty()) return;  // nothing to answer with OK
+            ++dialogu;
+        }
+    };
+
+    // The commands: the table's actions, the menus' own items, the window's context menu.
+    const QStringList vynechat{QStringLiteral("aKonec"), QStringLiteral("aZavrit"), QStringLiteral("aNovyProjekt"),
+                               QStringLiteral("aOtevritUkazku"), QStringLiteral("a3DOff")};
+    std::vector<std::pair<QString, QAction *>> prikazy;
+    for (const tPopisAkce &popis : Akce::Vsechny()) {
+        const QString nazev = QString::fromLatin1(popis.Nazev);
+        if (QAction *a = w.Akce(nazev); a && !vynechat.contains(nazev)) prikazy.push_back({nazev, a});
+    }
+    {
+        std::set<QMenu *> videne;
+        std::function<void(QMenu *, const QString &)> projdi = [&](QMenu *m, const QString &cesta) {
+            if (!m || !videne.insert(m).second || m->objectName() == u"mJazyk") return;
+            for (QAction *a : m->actions()) {
+                if (a->isSeparator()) continue;
+                const QString text = cesta + QStringLiteral(" → ") + a->text().remove(QLatin1Char('&'));
+                if (a->menu()) {
+                    projdi(a->menu(), text);
+                    continue;
+                }
+                if (a->property("oknoMenu").toBool()) continue;
+                if (!a->objectName().isEmpty() && w.Akce(a->objectName()) == a) continue;
+                prikazy.push_back({text, a});
+            }
+        };
+        if (!aktivuj()) selhani(QStringLiteral("the window cannot be made active"));
+        w.UpravMenu();
+        for (QAction *a : w.menuBar()->actions())
+            if (a->menu()) projdi(a->menu(), a->text().remove(QLatin1Char('&')));
+    }
+    const int zTabulky = int(prikazy.size());
+    // Which selection enables a command first: each selection made once, in order.
+    std::map<QAction *, std::vector<const std::pair<QString, std::vector<int32_t>> *>> vyberyPrikazu;
+    for (const auto *seznam : {&jeden, &dva})
+        for (const auto &v : *seznam) {
+            if (!aktivuj() || !vyber(v.second)) continue;
+            for (const auto &[nazev, a] : prikazy)
+                if (a->isEnabled()) {
+                    auto &vv = vyberyPrikazu[a];
+                    // The first single kind and the first pair.
+                    if (vv.empty() || (seznam == &dva && vv.back()->second.size() == 1)) vv.push_back(&v);
+                }
+        }
+    int zakazanych = 0;
+    for (const auto &[nazev, a] : prikazy) {
+        if (!aktivuj()) selhani(QStringLiteral("the window cannot be made active before ") + nazev);
+        vyber({});
+        if (a->isEnabled()) {
+            spust(a, nazev, QStringLiteral("bez výběru"), {});
+            continue;
+        }
+        const auto it = vyberyPrikazu.find(a);
+        if (it == vyberyPrikazu.end()) {
+            ++zakazanych;
+            continue;
+        }
+        for (const auto *v : it->second) spust(a, nazev, QStringLiteral("%1× %2").arg(v->second.size()).arg(v->first), v->second);
+        vyber({});
+    }
+    // The plan's context menu (the menu key), each of its items.
+    int zNabidky = 0;
+    if (auto *f = dynamic_cast<TZobrazeniForm *>(okno); f && druh == u"pudorys") {
+        aktivuj();
+        QPointer<QMenu> m = f->UkazNabidkuPlanu(f->PaintBox()->mapToGlobal(f->PaintBox()->rect().center()));
+        std::vector<std::pair<QString, QAction *>> polozky;
+        if (m) {
+            for (QAction *a : m->actions())
+                if (!a->isSeparator()) polozky.push_back({QStringLiteral("místní nabídka → ") + a->text(), a});
+            m->hide();
+        }
+        for (const auto &[nazev, a] : polozky) {
+            ++zNabidky;
+            spust(a, nazev, QStringLiteral("bez výběru"), {});
+        }
+        if (m) m->deleteLater();
+    }
+    ticker->stop();
+    g.obsluhuje = false;
+    // A row of the list below that no longer does nothing is taken off it.
+    for (const QString &k : kNeopraveno)
+        if (k.startsWith(druh + QStringLiteral(" | ")) && !neopraveno.count(k))
+            log << QStringLiteral("ZNOVU: ") + k + QStringLiteral(": listed as doing nothing, but it did something (or was disabled): take it off the list");
+    const QString souhrn = QStringLiteral("%1: %2 commands (%3 of the table and menus, %4 of the context menu), %5 disabled in every "
+                                          "selection; %6 runs (%7 selections: none, %8 single kinds, %9 pairs), %10 answered "
+                                          "again with OK, in %11 ms, %12 failures")
+                               .arg(druh).arg(prikazu.size() + zakazanych).arg(zTabulky).arg(zNabidky).arg(zakazanych)
+                               .arg(behu).arg(1 + jeden.size() + dva.size()).arg(jeden.size()).arg(dva.size()).arg(dialogu)
+                               .arg(cas.elapsed()).arg(chyby.size());
+    log.prepend(souhrn);
+    for (const QString &c : chyby) log << QStringLiteral("CHYBA: ") + c;
+    std::printf("%s\n", qPrintable(souhrn));
+    for (const QString &c : chyby) std::printf("FAIL: %s\n", qPrintable(c));
+    Konec(logSoubor, log, chyby.isEmpty() ? 0 : 3);
+}
