@@ -20,6 +20,7 @@
 #include "core/ui/Barva.h"
 #include "core/ui/DrawGrid.h"
 #include "core/ui/TrackBar.h"
+#include "core/ui/UNIVstup.h"
 
 namespace UNI {
 
@@ -95,20 +96,25 @@ void SpolecnaHodnotaRadioButtony(QRadioButton *proFalse, QRadioButton *proTrue, 
 }
 
 bool StejnaCisla(double a, double b) {
-    const double tol = std::max(1e-12, 1e-12 * std::min(std::fabs(a), std::fabs(b)));
-    return std::fabs(a - b) <= tol;
+    // Exactly: a value shown as common is written back to every element by OK, so values
+    // that differ in their last digits must not pass for one.
+    return a == b || (std::isnan(a) && std::isnan(b));
 }
 
 void SpolecneCisloEdit(QLineEdit *edit, double h1, double h2) {
     if (!edit) return;
-    edit->setText(StejnaCisla(h1, h2) ? KratkyTvarCisla(h1) : QString());
+    if (StejnaCisla(h1, h2)) ZobrazPresneCislo(edit, h1, false);
+    else ZobrazPresneCislo(edit, 0, true);
 }
 
 void SpolecneCisloComboBox(QComboBox *combo, double h1, double h2) {
     if (!combo) return;
-    const QString t = StejnaCisla(h1, h2) ? KratkyTvarCisla(h1) : QString();
-    if (combo->isEditable()) combo->setEditText(t);
-    else combo->setCurrentIndex(combo->findText(t));
+    if (!combo->isEditable()) {
+        combo->setCurrentIndex(combo->findText(StejnaCisla(h1, h2) ? KratkyTvarCisla(h1) : QString()));
+        return;
+    }
+    if (StejnaCisla(h1, h2)) ZobrazPresneCislo(combo, h1, false);
+    else ZobrazPresneCislo(combo, 0, true);
 }
 
 void SpolecnyTextEdit(QLineEdit *edit, const QString &t1, const QString &t2) {

@@ -34,7 +34,8 @@ void SpolecnaHodnotaCheckBoxObracene(QCheckBox *box, bool h1, bool h2, bool povo
 void SpolecnyBitCheckBox(QCheckBox *box, uint32_t maska, uint32_t priznaky1, uint32_t priznaky2, bool povolitGrayed,
                          bool obracene);
 void SpolecnaHodnotaRadioButtony(QRadioButton *proFalse, QRadioButton *proTrue, bool h1, bool h2);
-// The same within max(1e-12, 1e-12 x the smaller magnitude): the first in its shortest form.
+// The same value exactly (two NaNs are the same): the first in its shortest form, read back
+// exactly while the field is left as shown.
 bool StejnaCisla(double a, double b);
 void SpolecneCisloEdit(QLineEdit *edit, double h1, double h2);
 void SpolecneCisloComboBox(QComboBox *combo, double h1, double h2);

@@ -24,6 +24,16 @@ void OznacVse(QWidget *prvek) {
 }
 
 const char *const kRozsahOd = "hortanaRozsahOd";
+const char *const kPresne = "hortanaPresne";
+const char *const kPresneText = "hortanaPresneText";
+
+// The value the field was given, while its text is still the one shown for it.
+bool PresnaHodnota(const QWidget *prvek, double &v) {
+    const QVariant h = prvek->property(kPresne), t = prvek->property(kPresneText);
+    if (!h.isValid() || !t.isValid() || t.toString() != UNI::TextPrvku(prvek) || t.toString().isEmpty()) return false;
+    v = h.toDouble();
+    return true;
+}
 const char *const kRozsahDo = "hortanaRozsahDo";
 
 // A value outside the field's range (when it has one and is not empty) gives the field the
@@ -99,6 +109,7 @@ int NactiCeleCisloAUprav(QLineEdit *edit, bool prepsat) {
 }
 
 double NactiDesetinneCislo(QWidget *prvek) {
+    if (double presne = 0; PresnaHodnota(prvek, presne)) return presne;
     const double v = SFokusemPriChybe(prvek, true, [&] { return DesetinneCisloZTextu(TextPrvku(prvek)); });
     KontrolaRozsahuPole(prvek, v, false);
     return v;
@@ -114,6 +125,7 @@ double NactiDesetinneCisloVRozsahu(QWidget *prvek, bool prazdnyPovolen, double l
 }
 
 double NactiDesetinneCisloAUprav(QLineEdit *edit, bool prepsat) {
+    if (double presne = 0; PresnaHodnota(edit, presne)) return presne;
     const double v = SFokusemPriChybe(edit, false, [&] { return DesetinneCisloZTextu(edit->text()); });
     KontrolaRozsahuPole(edit, v, false);
     const QString tvar = KratkyTvarCisla(v);
@@ -121,8 +133,14 @@ double NactiDesetinneCisloAUprav(QLineEdit *edit, bool prepsat) {
     return v;
 }
 
-void ZobrazDesetinneCislo(QWidget *edit, double value) {
-    NastavTextPrvku(edit, value == 0 ? QString() : KratkyTvarCisla(value));
+void ZobrazDesetinneCislo(QWidget *edit, double value) { ZobrazPresneCislo(edit, value, value == 0); }
+
+void ZobrazPresneCislo(QWidget *pole, double value, bool prazdne) {
+    if (!pole) return;
+    const QString text = prazdne ? QString() : KratkyTvarCisla(value);
+    NastavTextPrvku(pole, text);
+    pole->setProperty(kPresne, prazdne ? QVariant() : QVariant(value));
+    pole->setProperty(kPresneText, prazdne ? QVariant() : QVariant(UNI::TextPrvku(pole)));
 }
 
 void ZobrazCeleCislo(QWidget *edit, int value) { NastavTextPrvku(edit, value == 0 ? QString() : QString::number(value)); }

@@ -31,8 +31,13 @@ double NactiDesetinneCisloZComboBoxu(QComboBox *combo);
 double NactiDesetinneCisloVRozsahu(QWidget *prvek, bool prazdnyPovolen, double lo, double hi);
 double NactiDesetinneCisloAUprav(QLineEdit *edit, bool prepsat);
 
-// The value in its shortest decimal form; 0 leaves the edit empty.
+// The value in its shortest decimal form; 0 leaves the edit empty. The field remembers the
+// value: read back while its text is as shown, the readers above give that value itself, so
+// OK on a field the user left alone writes back every digit (the text shows 15 of them).
 void ZobrazDesetinneCislo(QWidget *edit, double value);
+// As ZobrazDesetinneCislo; prazdne leaves the field empty (a value the elements do not share),
+// else 0 shows as "0".
+void ZobrazPresneCislo(QWidget *pole, double value, bool prazdne);
 void ZobrazCeleCislo(QWidget *edit, int value);
 } // namespace UNI
 

@@ -1,5 +1,7 @@
 #include "printing/ui/RozvrzeniPrizpusobitForm.h"
 
+#include <utility>
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QKeyEvent>
@@ -91,9 +93,20 @@ bool Proved(tProjekt &projekt, IFormularOkna *okno, tRozvrzeniTisku &rt, Currenc
         return false;
     }
     tTransakceUpravy uprava(projekt, okno, &rt.Prvky, true);
+    const Currency sirka = rt.Sirka, vyska = rt.Vyska;
     rt.PrizpusobVelikost(okraj, vodorovne, svisle);
     for (int i = 0; i < rt.Prvky.Count(); ++i)
         if (tObjektHT *p = rt.Prvky[i]) p->Changed(chPresun, 0, 0);
+    // The sheet is part of the step: undo puts the items back on the sheet they were laid out
+    // on, redo on the fitted one. The layout is found by its id at each swap, as an undo of
+    // another step may have put a new object in its place.
+    if (rt.Sirka != sirka || rt.Vyska != vyska)
+        projekt.UndoZaznamy.DoplnProhozeni([p = &projekt, id = rt.IdPrvku(), s = sirka, v = vyska]() mutable {
+            if (auto *r = dynamic_cast<tRozvrzeniTisku *>(p->Rozvrzeni.NajdiPrvek(id))) {
+                std::swap(r->Sirka, s);
+                std::swap(r->Vyska, v);
+            }
+        });
     uprava.Potvrd();
     return true;
 }

@@ -27,8 +27,6 @@ namespace {
 
 template <class T> T *PrvekVyberuBT(tVyber *v, int i) { return static_cast<T *>(v->GetItem(i)); }
 
-QString TvarSouradniceBT(double v) { return UNI::FormatCisla(QStringLiteral("%.6g"), {v}); }
-
 // The shared value of a field over the selection, or nothing when the elements differ.
 template <class T, class F> bool SpolecnaHodnotaBT(tVyber *v, F pole, decltype(pole(std::declval<const T &>())) &h) {
     h = pole(*PrvekVyberuBT<T>(v, 0));
@@ -111,10 +109,13 @@ void TBodTerenuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
     using T = tBodTerenu;
     const bool jeden = av->Count() == 1;
+    // Every digit of a coordinate shows, and one left as shown goes back exactly: OK after
+    // editing the note alone must not move the point.
     double d = 0;
-    eX->setText(SpolecnaHodnotaBT<T>(av, [](const T &b) { return b.X; }, d) ? TvarSouradniceBT(d) : QString());
-    eY->setText(SpolecnaHodnotaBT<T>(av, [](const T &b) { return b.Y; }, d) ? TvarSouradniceBT(d) : QString());
-    eVyska->setText(SpolecnaHodnotaBT<T>(av, [](const T &b) { return b.Z.Hodnota(); }, d) ? TvarSouradniceBT(d) : QString());
+    const auto souradnice = [&](QLineEdit *e, bool spolecna) { UNI::ZobrazPresneCislo(e, d, !spolecna); };
+    souradnice(eX, SpolecnaHodnotaBT<T>(av, [](const T &b) { return b.X; }, d));
+    souradnice(eY, SpolecnaHodnotaBT<T>(av, [](const T &b) { return b.Y; }, d));
+    souradnice(eVyska, SpolecnaHodnotaBT<T>(av, [](const T &b) { return b.Z.Hodnota(); }, d));
     int32_t cislo = 0;
     eCisloBodu->setText(SpolecnaHodnotaBT<T>(av, [](const T &b) { return b.CisloBodu; }, cislo) && cislo != 0
                             ? QString::number(cislo)

@@ -301,7 +301,9 @@ void TKolotocForm::OKClick() {
     // Kept within their limits below (or refused with a message of their own).
     PomuckyFormulare::VlastniMeze({ePocetStran});
     const double prumer = UNI::NactiDesetinneCislo(ePrumer);
-    const double vyska = UNI::NactiDesetinneCisloAUprav(eVyska, true);
+    // An empty height (carousels of different heights) keeps each one's: it is read as it
+    // stands, never turned into a written "0".
+    const double vyska = UNI::NactiDesetinneCislo(eVyska);
     const bool stranyVyplneny = !ePocetStran->text().isEmpty();
     const int strany = stranyVyplneny ? UNI::NactiCeleCisloAUprav(ePocetStran, true) : 0;
     ZapisDoVsech([] { return std::make_unique<tKolotoc>(nullptr); },

@@ -14,9 +14,6 @@
 #include "core/ui/UNIVstup.h"
 #include "dialogs/features/ui/NullableComboboxUtil.h"
 
-namespace {
-bool TemerStejne(double a, double b) { return std::abs(a - b) <= 1e-12 * std::max(std::abs(a), std::abs(b)); }
-} // namespace
 
 TfrCislovaniUPrvkuFrame::TfrCislovaniUPrvkuFrame(QWidget *parent)
     : QGroupBox(QStringLiteral("Číslování - vlastní formát:"), parent) {
@@ -93,9 +90,10 @@ void TfrCislovaniUPrvkuFrame::Nastav(const tCislovaniRostlinUPrvku *A, const tCi
         NullableComboboxUtil::NaplnTriStavovyCombobox(c, vicePrvku);
         NullableComboboxUtil::VyberVTriStavovemComboboxu(c, h.first.fValue, h.second.fValue);
     }
-    eVelikostPisma->setText(TemerStejne(a.fVelikostPisma, b.fVelikostPisma) && a.fVelikostPisma > 0
-                                ? UNI::KratkyTvarCisla(a.fVelikostPisma)
-                                : QString());
+    // Shown only where every element has the same size to the last digit, and read back
+    // exactly while left as shown.
+    const bool stejna = UNI::StejnaCisla(a.fVelikostPisma, b.fVelikostPisma) && a.fVelikostPisma > 0;
+    UNI::ZobrazPresneCislo(eVelikostPisma, a.fVelikostPisma, !stejna);
 }
 
 void TfrCislovaniUPrvkuFrame::ZapisNastaveniDoPrvku(tCislovaniRostlinUPrvku *cil) const {
@@ -115,7 +113,7 @@ void TfrCislovaniUPrvkuFrame::ZapisNastaveniDoPrvku(tCislovaniRostlinUPrvku *cil
     for (const auto &[c, pole] : styly)
         if (NullableComboboxUtil::JeTriStavovyComboboxZadan(c))
             cil->*pole = tNullableBoolean::ZBajtu(NullableComboboxUtil::DejTriStavovyCombobox(c));
-    if (velikost > 0 || TemerStejne(fPrvniNastaveni.fVelikostPisma, fDruheNastaveni.fVelikostPisma) || jeden)
+    if (velikost > 0 || UNI::StejnaCisla(fPrvniNastaveni.fVelikostPisma, fDruheNastaveni.fVelikostPisma) || jeden)
         cil->fVelikostPisma = velikost;
     const QString pismo = ePismo->currentText();
     if (!pismo.isEmpty() || fPrvniNastaveni.fPismo == fDruheNastaveni.fPismo || jeden) cil->fPismo = pismo;

@@ -69,7 +69,11 @@ TEST(UNIOvladani, CheckBoxDoBituATriStav) {
 TEST(UNIOvladani, SpolecneHodnoty) {
     tLokalizace cz(tLokalizace::Cesky());
     QLineEdit e;
+    // Values that differ in their last digits are no common value: OK would write the first
+    // over the others.
     UNI::SpolecneCisloEdit(&e, 0.1 + 0.2, 0.3);
+    EXPECT_EQ(e.text(), QString());
+    UNI::SpolecneCisloEdit(&e, 0.3, 0.3);
     EXPECT_EQ(e.text(), QStringLiteral("0,3"));
     UNI::SpolecneCisloEdit(&e, 1, 1.000001);
     EXPECT_EQ(e.text(), QString());

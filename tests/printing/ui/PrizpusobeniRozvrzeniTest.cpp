@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <array>
+#include <vector>
 
 #include "common/Registrovano.h"
 #include "common/TicheOkno.h"
@@ -92,15 +94,32 @@ TEST(PrizpusobeniRozvrzeni, ZpetVraciVsechnyPrvky) {
         o->SetIdPrvku(f.rt->Prvky.DejVolneIdPrvku());
         f.rt->Prvky.Add(o);
     }
+    const Currency sirka = f.rt->Sirka, vyska = f.rt->Vyska;
     ASSERT_TRUE(RozvrzeniPrizpusobit::Proved(f.pr, &f.okno, *f.rt, Currency::ZCelych(5), true, true));
     f.pr.EndOp();
     EXPECT_NE(f.rt->Prvky[0]->GetX(), xy[0][0]);
+    const Currency sirkaPo = f.rt->Sirka, vyskaPo = f.rt->Vyska;
+    ASSERT_TRUE(sirkaPo != sirka || vyskaPo != vyska);
+    std::vector<std::array<double, 2>> poPrizpusobeni;
+    for (int i = 0; i < 3; ++i) poPrizpusobeni.push_back({f.rt->Prvky[i]->GetX(), f.rt->Prvky[i]->GetY()});
+    // Undo gives the items back their places on the sheet they were laid out on, and redo
+    // fits both again.
     f.pr.Undo(&f.okno);
     ASSERT_EQ(f.rt->Prvky.Count(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(f.rt->Prvky[i]->GetX(), xy[i][0]) << i;
         EXPECT_EQ(f.rt->Prvky[i]->GetY(), xy[i][1]) << i;
     }
+    EXPECT_EQ(f.rt->Sirka, sirka);
+    EXPECT_EQ(f.rt->Vyska, vyska);
+    f.pr.Redo(&f.okno);
+    ASSERT_EQ(f.rt->Prvky.Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(f.rt->Prvky[i]->GetX(), poPrizpusobeni[size_t(i)][0]) << i;
+        EXPECT_EQ(f.rt->Prvky[i]->GetY(), poPrizpusobeni[size_t(i)][1]) << i;
+    }
+    EXPECT_EQ(f.rt->Sirka, sirkaPo);
+    EXPECT_EQ(f.rt->Vyska, vyskaPo);
 }
 
 TEST(PrizpusobeniRozvrzeni, DialogSmeryAChybnaVzdalenost) {

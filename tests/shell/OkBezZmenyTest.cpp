@@ -1,0 +1,273 @@
+// Every element dialog of the kind registry, opened by "Vlastnosti prvku..." on the sample
+// garden in the window that shows its kind (the plan, a layout, the terrain) and closed by a
+// click on OK without touching anything: the project saves byte for byte as before. Each
+// kind alone, then several of it with differing values (the garden's own and copies whose
+// numbers the dialog itself was given other values), then three whose first two differ in
+// their last digits only; and everything a window shows at once. The terrain's own dialog and a terrain point whose coordinates
+// need more digits than a short form shows are rows of their own.
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "ZahradaVHlavnimOkne.h"
+#include "project/KodyPrvku.h"
+#include "terrain3d/Teren.h"
+
+namespace {
+
+// What OK may change on purpose, by element class, with the reason. None so far: a dialog
+// left alone gives every element back as it was.
+struct tNormalizace {
+    const char *trida;
+    const char *duvod;
+};
+const std::vector<tNormalizace> kNormalizace{};
+
+// Kinds whose untouched OK still changes the saved project, not mended yet: OK tells each
+// element of a change, and the element recomputes what it derives from its values and
+// stores (a palisade's post count, a junction's outline, a pond's edges, an
+// irrigation part's links, a planting's plant count and area, the perspective's angle read
+// back from its rounded degrees). The sweep keeps checking that each still differs, so that a
+// mend takes its row out of this list.
+const std::vector<tNormalizace> kNeopraveno{
+    {"tJezirko", "the pond's edges recomputed"},
+    {"tKrizovatka", "the junction's outline recomputed"},
+    {"tSkupina", "the group planting's plant count and area recomputed"},
+    {"tRadovaVysadba", "the row planting's plant count recomputed"},
+    {"tZahon", "the bed's plant count and area recomputed"},
+    {"tPohledPerspektiva", "the angle read back from its rounded degrees"},
+    {"tPalisada", "the post count computed"},
+    {"tZavlahaPostrikovac", "the sprinkler's links recomputed"},
+    {"tZavlahaPotrubi", "the pipe's links recomputed"},
+};
+
+QString Rozdil(const QByteArray &pred, const QByteArray &po) {
+    qsizetype i = 0;
+    while (i < pred.size() && i < po.size() && pred[i] == po[i]) ++i;
+    return QStringLiteral("%1 bytes before, %2 after, first difference at byte %3").arg(pred.size()).arg(po.size()).arg(i);
+}
+
+bool CeleCislo(const QString &text) {
+    bool ok = false;
+    text.toLongLong(&ok);
+    return ok;
+}
+
+// Types into every number field the dialog shows the value zmena gives for the one shown
+// (whole numbers stay whole), as a user does: a click into the field, Ctrl+A, the digits.
+// With volby, every list of choices the dialog shows takes its next entry (the Down key).
+// A field OK refuses (it takes the focus) gets its text back until OK is taken.
+void NapisJineHodnoty(QDialog &d, const std::function<double(double, bool)> &zmena, bool volby) {
+    std::map<QLineEdit *, QString> puvodni;
+    if (volby)
+        for (QComboBox *c : d.findChildren<QComboBox *>())
+            if (c->isVisible() && c->isEnabled() && !c->isEditable() && c->count() > 1 && c->currentIndex() >= 0 &&
+                c->currentIndex() + 1 < c->count()) {
+                c->setFocus(Qt::MouseFocusReason);
+                QTest::keyClick(c, Qt::Key_Down);
+            }
+    for (QLineEdit *e : d.findChildren<QLineEdit *>()) {
+        if (!e->isVisible() || !e->isEnabled() || e->isReadOnly()) continue;
+        if (qobject_cast<QAbstractSpinBox *>(e->parentWidget())) continue;
+        bool ok = false;
+        const double v = QLocale().toDouble(e->text(), &ok);
+        if (!ok || v == 0 || !std::isfinite(v)) continue;
+        const bool cele = CeleCislo(e->text());
+        const double nova = zmena(v, cele);
+        if (nova == v) continue;
+        puvodni[e] = e->text();
+        QTest::mouseClick(e, Qt::LeftButton);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, cele ? QString::number(qint64(nova)) : QLocale().toString(nova, 'g', 17));
+    }
+    for (size_t pokus = 0; pokus <= puvodni.size(); ++pokus) {
+        if (QPushButton *ok = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("OK"))) QTest::mouseClick(ok, Qt::LeftButton);
+        if (!d.isVisible()) return;
+        auto *e = qobject_cast<QLineEdit *>(d.focusWidget());
+        if (!e || !puvodni.count(e)) break;
+        e->setText(puvodni[e]);
+        puvodni.erase(e);
+    }
+    tZahradaVHlavnimOkne::KlikniOk(d);
+}
+
+} // namespace
+
+TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
+    QElapsedTimer cas;
+    cas.start();
+    tZahradaVHlavnimOkne z;
+    ASSERT_TRUE(z.Otevrena()) << "the sample garden did not open from " << z.Soubor.toStdString();
+    tProjekt *p = z.Projekt;
+    QStringList chyby, bezPrvku;
+    int dialogu = 0, vyberu = 0, otevrenych = 0;
+
+    // The kinds with a dialog, by the window whose list shows them.
+    int pocet = 0;
+    const tDruhPrvku *tabulka = KodyPrvku::Tabulka(pocet);
+    for (int r = 0; r < pocet; ++r) {
+        const tDruhPrvku &druh = tabulka[r];
+        if (!druh.Formular) continue;
+        {
+            std::unique_ptr<QDialog> zkouska(VytvorFormularPrvku(druh.Kod));
+            if (!zkouska) continue;
+        }
+        const QString kde = QString::fromUtf8(druh.Nazev) + QStringLiteral(" (") + QString::fromUtf8(druh.Trida) + QLatin1Char(')');
+        bool normalizace = false, neopraveno = false, zmenilSe = false;
+        for (const tNormalizace &n : kNormalizace) normalizace = normalizace || QString::fromUtf8(n.trida) == QString::fromUtf8(druh.Trida);
+        for (const tNormalizace &n : kNeopraveno) neopraveno = neopraveno || QString::fromUtf8(n.trida) == QString::fromUtf8(druh.Trida);
+        IFormularOkna *okno = nullptr;
+        tPrvky *seznam = nullptr;
+        std::vector<tObjektHT *> zahrady;
+        for (const auto &o : z.Okna) {
+            tPrvky *s = o.okno->Okno().Prvky;
+            for (int i = 0; s && i < s->Count(); ++i)
+                if (tObjektHT *e = s->GetItem(i); e && e->WhoAmI(nullptr, p) == uint16_t(druh.Kod)) zahrady.push_back(e);
+            if (!zahrady.empty()) {
+                okno = o.okno;
+                seznam = s;
+                break;
+            }
+        }
+        if (!okno) {
+            bezPrvku << kde;
+            continue;
+        }
+        ++dialogu;
+        ASSERT_TRUE(z.Aktivuj(okno)) << kde.toStdString();
+        // One selection through the properties command, answered by odpoved; false when no
+        // dialog opened.
+        const auto vlastnosti = [&](const std::vector<tObjektHT *> &prvky, std::function<void(QDialog &)> odpoved = {}) {
+            z.Aktivuj(okno);
+            p->Deselect(okno);
+            for (tObjektHT *e : prvky) p->Select(e, okno, true);
+            return z.Spust(QStringLiteral("aUpravitVlastnosti"), std::move(odpoved)) > 0;
+        };
+        // A copy of the element beside it, whose numbers its dialog gives the values zmena
+        // makes of them. The garden's terrain keeps its points: a copy would be a new point
+        // of its triangulation.
+        const bool kopie = okno->Okno().Info.fTer == nullptr;
+        double odsun = 0;
+        const auto kopiePrvku = [&](tObjektHT *vzor, const std::function<double(double, bool)> &zmena, bool volby) -> tObjektHT * {
+            if (!kopie) return nullptr;
+            tObjektHT *k = VytvorPrvekPodleKodu(druh.Kod, p);
+            if (!k) return nullptr;
+            k->Assign(vzor);
+            k->SetIdPrvku(seznam->DejVolneIdPrvku());
+            seznam->Add(k);
+            // Away from the garden, as a user places a second one: lying on the first, it
+            // would join the paths and pipes that meet there.
+            odsun += 1000;
+            k->Move(k->GetX() + odsun, k->GetY() + odsun);
+            k->Changed(chPresun, 0, 0);
+            vlastnosti({k}, [&](QDialog &d) { NapisJineHodnoty(d, zmena, volby); });
+            return k;
+        };
+        tObjektHT *jiny = kopiePrvku(zahrady.front(), [](double v, bool cele) { return cele ? v + 1 : v * 1.5 + 0.25; }, true);
+        tObjektHT *skoro = kopiePrvku(zahrady.front(), [](double v, bool cele) { return cele ? v : v * (1 + 4e-13); }, false);
+        std::vector<tObjektHT *> vsechny = zahrady;
+        if (jiny) vsechny.push_back(jiny);
+        const struct {
+            QString nazev;
+            std::vector<tObjektHT *> prvky;
+        } radky[] = {
+            {QStringLiteral("alone"), {zahrady.front()}},
+            {QStringLiteral("%1 with differing values").arg(vsechny.size()), vsechny},
+            {QStringLiteral("three, the first two differing in the last digits"),
+             skoro && jiny ? std::vector<tObjektHT *>{zahrady.front(), skoro, jiny} : std::vector<tObjektHT *>{}},
+        };
+        for (const auto &radek : radky) {
+            if (radek.prvky.empty() || (radek.prvky.size() == 1 && radek.nazev != QStringLiteral("alone"))) continue;
+            if (radek.prvky.size() < 2 && radek.nazev != QStringLiteral("alone")) continue;
+            ++vyberu;
+            const QByteArray pred = z.Ulozeno();
+            z.Zpravy.zaznamy.clear();
+            bool zavreno = true;
+            const bool otevren = vlastnosti(radek.prvky, [&](QDialog &d) {
+                tZahradaVHlavnimOkne::KlikniOk(d);
+                zavreno = d.result() == QDialog::Accepted;
+            });
+            const QString nazev = kde + QStringLiteral(", ") + radek.nazev;
+            if (!otevren) chyby << nazev + QStringLiteral(": no dialog opened");
+            else if (!zavreno)
+                chyby << nazev + QStringLiteral(": OK refused the untouched dialog ") + z.Zpravy.Texty().join(QLatin1Char('|'));
+            const QByteArray po = z.Ulozeno();
+            if (po != pred && !normalizace && !neopraveno) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
+            zmenilSe = zmenilSe || po != pred;
+        }
+        if (neopraveno && !zmenilSe) chyby << kde + QStringLiteral(": OK left alone no longer changes it: take it out of the list of faults not mended");
+        if (neopraveno) ++otevrenych;
+        p->Deselect(okno);
+    }
+
+    // Everything a window shows selected: the kind to edit is chosen first (the first offered),
+    // then its dialog closed with OK.
+    for (const auto &o : z.Okna) {
+        tPrvky *s = o.okno->Okno().Prvky;
+        if (!s || s->Count() < 2) continue;
+        ++vyberu;
+        z.Aktivuj(o.okno);
+        p->Deselect(o.okno);
+        for (int i = 0; i < s->Count(); ++i)
+            if (tObjektHT *e = s->GetItem(i)) p->Select(e, o.okno, true);
+        const QByteArray pred = z.Ulozeno();
+        const int dialogy = z.Spust(QStringLiteral("aUpravitVlastnosti"));
+        const QByteArray po = z.Ulozeno();
+        const QString nazev = o.nazev + QStringLiteral(", everything selected");
+        if (dialogy < 1) chyby << nazev + QStringLiteral(": no dialog opened");
+        if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
+        p->Deselect(o.okno);
+    }
+
+    // The terrain's properties keep a font this computer lacks: OK does not put one of its own
+    // in its place.
+    if (p->Teren.Count() > 0)
+        for (const auto &o : z.Okna)
+            if (auto *t = dynamic_cast<tTeren *>(o.okno->Okno().Info.fTer)) {
+                ++dialogu;
+                ++vyberu;
+                z.Aktivuj(o.okno);
+                t->VyskyPismo = t->PoznamkyPismo = QStringLiteral("Arial");
+                const QByteArray pred = z.Ulozeno();
+                if (z.Spust(QStringLiteral("aTerenNastavitVlastnosti")) == 0) chyby << QStringLiteral("terrain properties: no dialog opened");
+                const QByteArray po = z.Ulozeno();
+                if (po != pred) chyby << QStringLiteral("terrain properties with the font \"Arial\": the saved project changed, ") + Rozdil(pred, po);
+                // A point whose coordinates need more than six digits, its note alone edited.
+                for (int i = 0; i < t->Prvky.Count(); ++i)
+                    if (auto *b = dynamic_cast<tBodTerenu *>(t->Prvky.GetItem(i))) {
+                        ++vyberu;
+                        b->X += 1043000.55;
+                        b->Y += 743000.25;
+                        const double x = b->X, y = b->Y, vyska = b->Z.Hodnota();
+                        p->Deselect(o.okno);
+                        p->Select(b, o.okno, true);
+                        z.Spust(QStringLiteral("aUpravitVlastnosti"), [](QDialog &d) {
+                            if (auto *e = d.findChild<QLineEdit *>(QStringLiteral("ePoznamka"))) {
+                                QTest::mouseClick(e, Qt::LeftButton);
+                                QTest::keyClicks(e, QStringLiteral(" dub"));
+                            }
+                            tZahradaVHlavnimOkne::KlikniOk(d);
+                        });
+                        if (b->X != x || b->Y != y || b->Z.Hodnota() != vyska)
+                            chyby << QStringLiteral("terrain point, its note edited: it moved from %1 %2 %3 to %4 %5 %6")
+                                         .arg(x, 0, 'f', 6).arg(y, 0, 'f', 6).arg(vyska, 0, 'f', 6)
+                                         .arg(b->X, 0, 'f', 6).arg(b->Y, 0, 'f', 6).arg(b->Z.Hodnota(), 0, 'f', 6);
+                        if (!b->Poznamka.endsWith(QStringLiteral("dub"))) chyby << QStringLiteral("terrain point: the note typed was not kept");
+                        p->Deselect(o.okno);
+                        break;
+                    }
+                break;
+            }
+
+    std::printf("OK untouched: %d dialogs, %d selections in %lld ms (%d kinds not mended yet); kinds with a dialog the garden lacks: %s\n",
+                dialogu, vyberu, static_cast<long long>(cas.elapsed()), otevrenych, qPrintable(bezPrvku.join(QStringLiteral(", "))));
+    EXPECT_TRUE(bezPrvku.isEmpty()) << "kinds with a dialog the sample garden lacks: " << bezPrvku.join(QStringLiteral(", ")).toStdString();
+    EXPECT_GT(dialogu, 30);
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+}

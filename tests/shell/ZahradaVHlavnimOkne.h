@@ -1,0 +1,188 @@
+#pragma once
+// The sample garden opened in the real main window as a user opens a project file, with the
+// program's start-up registrations and its own dialogs behind the project's commands: for the
+// sweeps that run the program's commands and element dialogs over every kind it holds. The
+// windows a sweep works in are the garden's plan, a window of each of its layouts and one of
+// its terrain. Modal dialogs the program opens are handed to the answer the sweep set.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocale>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "CestyBuildu.h"
+#include "common/Registrovano.h"
+#include "common/ZaznamDialogu.h"
+#include "core/Stream.h"
+#include "plantdb/DrevinyGlobalne.h"
+#include "plantdb/DrevinyProjektu.h"
+#include "planview/ui/ZobrazeniForm.h"
+#include "printing/RozvrzeniTisku.h"
+#include "printing/ui/RozvrzeniForm.h"
+#include "project/DialogyProjektu.h"
+#include "project/Okna.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+#include "project/SluzbyProjektu.h"
+#include "shell/ui/DialogyPlanu.h"
+#include "shell/ui/HlavniOkno.h"
+
+class tZahradaVHlavnimOkne {
+public:
+    using tRegistrace =
+        tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
+                      tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyShp, tKrokRegistrace::Geodezie,
+                      tKrokRegistrace::FormulareShp, tKrokRegistrace::FormulareGeodezie, tKrokRegistrace::FormularePrvku,
+                      tKrokRegistrace::InformaceOVyrobcich, tKrokRegistrace::PodkladyDxf, tKrokRegistrace::PodkladyWms,
+                      tKrokRegistrace::OknaPlanu, tKrokRegistrace::Shell, tKrokRegistrace::RostlinyProjektu,
+                      tKrokRegistrace::Sestavy>;
+
+    struct tOknoZahrady {
+        QString nazev;
+        IFormularOkna *okno;
+    };
+
+    tZahradaVHlavnimOkne() {
+        const QString data = QStringLiteral(HORTANA_BINARY_DIR "/sample-data/");
+        for (const char *n : {"Dreviny.dat", "Dreviny-CS.dat", "Dreviny-SK.dat", "Poznamky.dat"})
+            QFile::copy(data + QLatin1String(n), fSlozka.filePath(QLatin1String(n)));
+        const QString slozka = fSlozka.path() + QLatin1Char('/');
+        DrevinyGlobalne::Otevri(slozka, slozka);
+        fDreviny = std::make_unique<tDrevinyProjektu>(DrevinyGlobalne::Databanka());
+        fPredchoziDreviny = SluzbyProjektu::NastavDreviny(fDreviny.get());
+        fPredchoziDialogy = DialogyProjektu::Nastav(&fDialogy);
+        fPredchoziHlavni = ZobrazeniForm::HlavniOkno();
+        // What a command hands to the desktop (a page, a file to show) reaches a stand-in.
+        QDir().mkpath(fSlozka.filePath(QStringLiteral("bin")));
+        if (QFile opener(fSlozka.filePath(QStringLiteral("bin/xdg-open"))); opener.open(QIODevice::WriteOnly)) {
+            opener.write("#!/bin/sh\nexit 0\n");
+            opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
+        }
+        fPredchoziPath = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(fSlozka.filePath(QStringLiteral("bin"))) + ':' + fPredchoziPath);
+        // The sweeps save the garden under a name of their own.
+        Soubor = fSlozka.filePath(QStringLiteral("Ukazka.prj"));
+        if (!QFile::copy(data + QStringLiteral("Ukazka.prj"), Soubor)) return;
+        Hlavni = std::make_unique<THlavniOkno>();
+        Hlavni->resize(1280, 800);
+        Hlavni->show();
+        try {
+            Hlavni->FileOpen0(Soubor, false);
+        } catch (...) {
+            return;
+        }
+        Projekt = Hlavni->AktivniProjekt();
+        if (!Projekt || Projekt->Okna().empty()) return;
+        Okna.push_back({QStringLiteral("půdorys"), Projekt->Okna().front()});
+        for (int i = 0; i < Projekt->Rozvrzeni.Count(); ++i)
+            if (auto *rt = dynamic_cast<tRozvrzeniTisku *>(Projekt->Rozvrzeni.GetItem(i))) {
+                TRozvrzeniForm::OtevritOkno(Projekt, rt);
+                Okna.push_back({QStringLiteral("rozvržení ") + rt->Nazev, Hlavni->AktivniOkno()});
+            }
+        if (Projekt->Teren.Count() > 0)
+            if (IFormularOkna *t = Projekt->VytvorNoveOkno_Teren(0)) Okna.push_back({QStringLiteral("terén"), t});
+        fOdpovidac.setInterval(0);
+        QObject::connect(&fOdpovidac, &QTimer::timeout, [this] { Odpovez(); });
+        fOdpovidac.start();
+    }
+    ~tZahradaVHlavnimOkne() {
+        fOdpovidac.stop();
+        if (Hlavni) Hlavni->UkonciBezDotazu();
+        Hlavni.reset();
+        for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ZobrazeniForm::NastavHlavniOkno(fPredchoziHlavni);
+        DialogyProjektu::Nastav(fPredchoziDialogy);
+        SluzbyProjektu::NastavDreviny(fPredchoziDreviny);
+        DrevinyGlobalne::Zavri();
+        qputenv("PATH", fPredchoziPath);
+    }
+    tZahradaVHlavnimOkne(const tZahradaVHlavnimOkne &) = delete;
+    tZahradaVHlavnimOkne &operator=(const tZahradaVHlavnimOkne &) = delete;
+
+    bool Otevrena() const { return Projekt && !Okna.empty(); }
+
+    // The project as its save writes it.
+    QByteArray Ulozeno() const {
+        TMemoryStream m;
+        Projekt->Put(m);
+        return m.Data();
+    }
+
+    // The window brought to the front as a user clicks into it.
+    bool Aktivuj(IFormularOkna *okno) {
+        Hlavni->NastavAktivniOkno(okno);
+        okno->Ukaz(false);
+        return Hlavni->AktivniOkno() == okno;
+    }
+
+    // Runs an action of the main window as its menu item or key does; each modal dialog it
+    // opens is given to odpoved (by default answered with a click on OK, then on Storno when
+    // OK leaves it open). Returns the number of dialogs answered.
+    int Spust(const QString &akce, std::function<void(QDialog &)> odpoved = {}) {
+        fOdpoved = odpoved ? std::move(odpoved) : [](QDialog &d) { KlikniOk(d); };
+        fOdpovezeno = 0;
+        Hlavni->UpravMenu();
+        if (QAction *a = Hlavni->Akce(akce); a && a->isEnabled()) a->trigger();
+        QCoreApplication::processEvents();
+        fOdpoved = {};
+        return fOdpovezeno;
+    }
+
+    // A real click on the dialog's OK (a button captioned "OK"), and on its Storno when the
+    // dialog stays open (OK refused a value: the refusal is the sweep's to report).
+    static void KlikniOk(QDialog &d) {
+        if (QPushButton *ok = Tlacitko(d, QStringLiteral("OK"))) QTest::mouseClick(ok, Qt::LeftButton);
+        if (d.isVisible())
+            if (QPushButton *storno = Tlacitko(d, QStringLiteral("Storno"))) QTest::mouseClick(storno, Qt::LeftButton);
+        if (d.isVisible()) d.reject();
+    }
+    static QPushButton *Tlacitko(QDialog &d, const QString &text) {
+        for (QPushButton *b : d.findChildren<QPushButton *>())
+            if (b->isVisible() && b->isEnabled() && b->text().remove(QLatin1Char('&')) == text) return b;
+        return nullptr;
+    }
+
+    tZaznamDialogu Zpravy;
+    QString Soubor;
+    std::unique_ptr<THlavniOkno> Hlavni;
+    tProjekt *Projekt = nullptr;
+    std::vector<tOknoZahrady> Okna;
+
+private:
+    void Odpovez() {
+        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible() || d == fVOdpovedi) return;
+        // A dialog the answered one opens in turn is cancelled.
+        if (fVOdpovedi) {
+            d->reject();
+            return;
+        }
+        fVOdpovedi = d;
+        ++fOdpovezeno;
+        if (fOdpoved) fOdpoved(*d);
+        else d->reject();
+        fVOdpovedi = nullptr;
+    }
+
+    tRegistrace fRegistrace;
+    QTemporaryDir fSlozka;
+    std::unique_ptr<tDrevinyProjektu> fDreviny;
+    IDrevinyProjektu *fPredchoziDreviny = nullptr;
+    tDialogyPlanu fDialogy;
+    IDialogyProjektu *fPredchoziDialogy = nullptr;
+    IHlavniOknoPlanu *fPredchoziHlavni = nullptr;
+    QByteArray fPredchoziPath;
+    QTimer fOdpovidac;
+    std::function<void(QDialog &)> fOdpoved;
+    int fOdpovezeno = 0;
+    QDialog *fVOdpovedi = nullptr;
+};
