@@ -169,6 +169,7 @@ public:
     void UkazMeritko(const QString &text) override { fH->UkazMeritko(text); }
     void UkazRastr(const QString &text) override { fH->UkazRastr(text); }
     void UkazSouradnice(const QString &text) override { fH->UkazSouradnice(text); }
+    void UkazVrstvu(const QString &text) override { fH->UkazVrstvu(text); }
     void UkazPoznamku(QWidget *nad, const QString &text) override { fH->UkazPoznamku(nad, text); }
     void NastavOvladaciPrvky(TZobrazeniForm *okno) override {
         fH->NastavOvladaciPrvky(static_cast<IFormularOkna *>(okno));
@@ -196,6 +197,9 @@ THlavniOkno::THlavniOkno(QWidget *parent) : QMainWindow(parent) {
                                         const tMyLocationData &nova) { GpsPolohaZmenena(stara, nova); };
     // A refused permission or a failing source turns "GPS" off and says why.
     HlaseniGps::Napoj(fPoloha, [this] { ProvedAkci(u"aGpsPanelZavrit"_s); });
+    // Errors of commands are caught where the command ends (so that the windows stay in
+    // step) and then go where those reaching the event loop go: the error box and the log.
+    fPredchoziObsluhaChyb = UNI::NastavObsluhuChyb(&THortanaAplikace::ZobrazAZaznamenej);
     VytvorAkce();
     IkonyAkci::Prirad(fAkce);
     VytvorNabidky();
@@ -258,6 +262,7 @@ THlavniOkno::THlavniOkno(QWidget *parent) : QMainWindow(parent) {
 }
 
 THlavniOkno::~THlavniOkno() {
+    UNI::NastavObsluhuChyb(std::move(fPredchoziObsluhaChyb));
     qApp->removeEventFilter(this);
     fPoloha->OnLocationChanged = nullptr;
     fPoloha->Stop();
@@ -355,7 +360,7 @@ void THlavniOkno::VytvorNabidky() {
                 if (!JeSouborJizOtevren(soubor, true)) FileOpen0(soubor, false);
             } catch (const ExAbort &) {
             } catch (const ExHortana &e) {
-                UNI::ZobrazUpozorneni(e.Zprava());
+                UNI::OhlasChybu(e.Zprava());
             }
         });
         polozky << a;
@@ -879,7 +884,8 @@ void THlavniOkno::VlastniAkce(const QString &n) {
         }
     } catch (const ExAbort &) {
     } catch (const ExHortana &e) {
-        UNI::ZobrazUpozorneni(e.Zprava());
+        // As the event loop's handler would: an error box, and a line in the event log.
+        UNI::OhlasChybu(e.Zprava());
     }
 }
 
@@ -1098,6 +1104,9 @@ void THlavniOkno::AktivovanoPodokno() {
     if (!sw) return;
     if (auto *f = dynamic_cast<IFormularOkna *>(sw->widget())) {
         sw->setWindowIcon(IkonyOken::Ikona(f->Okno().Info.fTypOkna));
+        // The coordinates shown were those of the window left: the new one writes its own when
+        // the pointer moves over it.
+        if (AktivniOkno() != f) UkazSouradnice(QString());
         NastavAktivniOkno(f);
         if (AktivniOkno() == f) UkazStavOkna(f);
     }
@@ -1401,6 +1410,24 @@ void THlavniOkno::ZavritProjekt() {
     fAktivni = nullptr;
     UvolniProjektyBezOken();
     NastavOvladaciPrvky(nullptr);
+    AktivujZbyleOkno();
+}
+
+void THlavniOkno::AktivujZbyleOkno() {
+    // The windows of a closed project go with their project, not through their frames' close
+    // buttons: the frame area is left with no active window. The window used last among
+    // those left becomes the active one, filling the area as every window among tabs does.
+    const QList<QMdiSubWindow *> poradi = fMdi->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = poradi.crbegin(); it != poradi.crend(); ++it) {
+        QMdiSubWindow *sw = *it;
+        auto *f = dynamic_cast<IFormularOkna *>(sw->widget());
+        // A form its project let go is on its way out with its frame.
+        if (!f || !f->Okno().Projekt || sw->isHidden()) continue;
+        if (fMdi->viewMode() == QMdiArea::TabbedView && !sw->isMaximized()) sw->showMaximized();
+        fMdi->setActiveSubWindow(sw);
+        if (fMdi->activeSubWindow() == sw && AktivniOkno() != f) AktivovanoPodokno();
+        return;
+    }
 }
 
 void THlavniOkno::UlozNastaveniProgramu() {

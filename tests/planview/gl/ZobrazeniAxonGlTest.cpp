@@ -285,6 +285,27 @@ void Klavesa(QWidget *w, int klavesa, Qt::KeyboardModifiers m) {
 }
 } // namespace
 
+// The origin button puts the view back as a new window shows it: turn, elevation and scale
+// (a window zoomed to 1:300 comes back at 1:100, also after the next paint).
+TEST(AxonometrieOknoGl, TheOriginButtonRestoresTheScaleToo) {
+    tOknoAxon o;
+    ASSERT_NE(o.f, nullptr);
+    const tParAxonometrieObj vychozi;
+    o.f->NastavMeritko(300);
+    o.f->Okno().Info.fAxonometrie_ParAxonObj->Otoceni = 75;
+    o.Snimek();
+    ASSERT_EQ(o.f->Okno().Meritko, 300);
+    QToolButton *pocatek = nullptr;
+    for (QToolButton *b : o.f->findChildren<QToolButton *>())
+        if (b->toolTip().startsWith(QStringLiteral("Posunout zobrazení výkresu na počátek"))) pocatek = b;
+    ASSERT_NE(pocatek, nullptr);
+    QTest::mouseClick(pocatek, Qt::LeftButton);
+    o.Snimek();
+    EXPECT_EQ(o.f->Okno().Meritko, vychozi.Meritko());
+    EXPECT_EQ(o.f->Okno().Info.fAxonometrie_ParAxonObj->Meritko(), vychozi.Meritko());
+    EXPECT_EQ(o.f->Okno().Info.fAxonometrie_ParAxonObj->Otoceni, vychozi.Otoceni);
+}
+
 TEST(AxonometrieOknoGl, CtrlAOpensAWindowShowingTheScene) {
     tOknoAxon o;
     ASSERT_NE(o.f, nullptr);
