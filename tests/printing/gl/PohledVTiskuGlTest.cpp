@@ -210,6 +210,18 @@ TEST(PohledVTiskuGl, AnAxonometricViewShowsTheSameGardenAtEveryResolution) {
     };
     QImage bila(400, 300, QImage::Format_RGB32);
     bila.fill(Qt::white);
+    // The ground round the garden, at the screen picture's bottom left corner.
+    const QRgb pudaNaObrazovce = naObrazovce.pixel(1, naObrazovce.height() - 2);
+    const auto PodilZahrady = [](const QImage &o, QRgb puda) {
+        const QImage m = o.scaled(400, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+        int jine = 0;
+        for (int y = 0; y < m.height(); ++y)
+            for (int x = 0; x < m.width(); ++x) {
+                const QRgb p = m.pixel(x, y);
+                jine += std::abs(qRed(p) - qRed(puda)) + std::abs(qGreen(p) - qGreen(puda)) + std::abs(qBlue(p) - qBlue(puda)) > 40;
+            }
+        return double(jine) / (m.width() * m.height());
+    };
     // The sheet as pictures of about 64 and 254 dpi.
     for (const int sirka : {400, 1600}) {
         SCOPED_TRACE(sirka);
@@ -219,6 +231,10 @@ TEST(PohledVTiskuGl, AnAxonometricViewShowsTheSameGardenAtEveryResolution) {
         const QImage b = Bloky(obraz);
         EXPECT_LT(PrumernaOdchylka(b, Bloky(naObrazovce)), 8);
         EXPECT_GT(PrumernaOdchylka(b, Bloky(bila)), 20);
+        // The garden takes as large a share of the picture as on the screen: three times
+        // the garden across would shrink it to a ninth.
+        const double zahrada = PodilZahrady(obraz, pudaNaObrazovce), naObrazovceZahrada = PodilZahrady(naObrazovce, pudaNaObrazovce);
+        EXPECT_NEAR(zahrada / naObrazovceZahrada, 1.0, 0.25) << zahrada << " " << naObrazovceZahrada;
     }
     // The view turned a quarter round, as its dialog does: the screen picture follows.
     tParAxonometrie0Obj &d = *axon->DataPohledu;
