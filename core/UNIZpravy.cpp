@@ -10,6 +10,23 @@ namespace UNI {
 
 void ZobrazUpozorneni(const QString &text) { Dialogy::Aktualni().Zprava(TextUpozorneni(), text); }
 
+namespace {
+std::function<void(const QString &)> &ObsluhaChyb() {
+    static std::function<void(const QString &)> o;
+    return o;
+}
+} // namespace
+
+void OhlasChybu(const QString &text) {
+    if (ObsluhaChyb()) ObsluhaChyb()(text);
+    else Dialogy::Aktualni().Zprava(QStringLiteral("Chyba"), text);
+}
+
+std::function<void(const QString &)> NastavObsluhuChyb(std::function<void(const QString &)> obsluha) {
+    std::swap(ObsluhaChyb(), obsluha);
+    return obsluha;
+}
+
 void UpozorneniAPrerus(const QString &text) {
     ZobrazUpozorneni(text);
     Abort();

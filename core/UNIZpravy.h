@@ -5,6 +5,7 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
+#include <functional>
 
 #include "core/Chyby.h"
 
@@ -22,6 +23,12 @@ inline QString TextChybneDesetinneCislo() { return QStringLiteral("Hodnota (dese
 
 // Message boxes through the installed message-box implementation (core/Dialogy.h).
 void ZobrazUpozorneni(const QString &text);             // caption "Upozornění", OK
+// An error that ended a command the user gave (a menu action, a window's command): shown as an
+// error and written to the event log, as one that reaches the event loop is. The shell
+// installs the handler that does both; without one, a box captioned "Chyba".
+void OhlasChybu(const QString &text);
+// Installs the handler and returns the previous one; an empty one restores the plain box.
+std::function<void(const QString &)> NastavObsluhuChyb(std::function<void(const QString &)> obsluha);
 [[noreturn]] void UpozorneniAPrerus(const QString &text); // the box, then the silent abort
 int DotazAnoNeStorno(const QString &text);               // 1 Yes, 0 No, -1 Cancel or closed
 int DotazAnoNeStornoVse(const QString &text);            // 1 Yes, 0 No, 2 Yes to all, -1 otherwise

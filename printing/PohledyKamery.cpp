@@ -481,6 +481,19 @@ private:
 bool RozumnaVelikost(double v) { return std::isfinite(v) && v > 0 && v < 1e6; }
 } // namespace
 
+double tPohledVTisku::SirkaZahradyAxon(const tPohledAxonometrie &axon) const {
+    const double vetsi = std::max(Sirka, Vyska);
+    const int nahledPx = std::max(1, int(std::lround(Sirka * 512 / vetsi)));
+    return axon.SirkaZahrady(nahledPx, DodrzetMeritkoAxon, Sirka);
+}
+
+QByteArray tPohledVTisku::OtisPohledu() const {
+    if (!Pohled) return {};
+    TMemoryStream m;
+    Pohled->Put(m);
+    return m.Data();
+}
+
 void tPohledVTisku::PripravNahled(tProjekt *projekt, const tViditelnostVrstev *ViditelnostVrstev) {
     ZrusNahled();
     if (!Pohled || !RozumnaVelikost(Sirka) || !RozumnaVelikost(Vyska)) return;
@@ -491,6 +504,7 @@ void tPohledVTisku::PripravNahled(tProjekt *projekt, const tViditelnostVrstev *V
     n.fill(Qt::white);
     Pohled->Exportuj(projekt, n, TisknoutBezPozadi, DodrzetMeritkoAxon, Sirka, ViditelnostVrstev);
     Nahled = n;
+    fNahledPohledu = OtisPohledu();
 }
 
 void tPohledVTisku::Put(TStream &s) const {
@@ -566,6 +580,9 @@ void tPohledVTisku::Zobraz(tPlatno *kde, double ax, double ay, double au) {
     if (Pohled && RozumnaVelikost(Sirka) && RozumnaVelikost(Vyska)) {
         const tMesicPohledu mesic(projekt, VlastniMesic);
         if (!kde->Tisk) {
+            // A camera view edited since (its dialog, its arrow dragged in the plan) is
+            // rendered again: the picture follows the view without "Aktualizovat 3D pohledy".
+            if (!Nahled.isNull() && OtisPohledu() != fNahledPohledu) ZrusNahled();
             if (Nahled.isNull()) PripravNahled(projekt, vrstvy);
             if (!Nahled.isNull()) {
                 const float kryti = kde->UniCanvas->Opacity();
@@ -586,7 +603,16 @@ void tPohledVTisku::Zobraz(tPlatno *kde, double ax, double ay, double au) {
                 QImage obraz(std::max(1, int(std::lround(w / n))), std::max(1, int(std::lround(h / n))),
                              QImage::Format_RGB32);
                 obraz.fill(Qt::white);
-                Pohled->Exportuj(projekt, obraz, TisknoutBezPozadi, DodrzetMeritkoAxon, Sirka, vrstvy);
+                if (auto *axon = dynamic_cast<tPohledAxonometrie *>(Pohled)) {
+                    // An axonometry spans the garden of the screen picture, not as much more as
+                    // the output has pixels: a PDF at 600 dpi shows what the preview shows.
+                    tParAxonometrieObj par;
+                    par.Assign(axon->DataPohledu.get());
+                    Velke3D::Export_GL_Axon(*projekt, &par, obraz, SirkaZahradyAxon(*axon), TisknoutBezPozadi, {},
+                                            vrstvy);
+                } else {
+                    Pohled->Exportuj(projekt, obraz, TisknoutBezPozadi, DodrzetMeritkoAxon, Sirka, vrstvy);
+                }
                 kde->UniCanvas->DrawBitmap(obraz, ax, ay, Sirka, Vyska, 0);
             }
         }
@@ -629,9 +655,7 @@ bool tPohledVTisku::VytiskniNaTiskarnu(tPlatno *kde, tProjekt *projekt, double a
         tParAxonometrieObj par;
         par.Assign(axon->DataPohledu.get());
         // The paper shows the garden the layout's own picture of the view shows.
-        const double vetsi = std::max(Sirka, Vyska);
-        const int nahledPx = std::max(1, int(std::lround(Sirka * 512 / vetsi)));
-        const double meritko = axon->SirkaZahrady(nahledPx, DodrzetMeritkoAxon, Sirka) / (Sirka / 1000);
+        const double meritko = SirkaZahradyAxon(*axon) / (Sirka / 1000);
         Tisk3D::VykresliNaStranku(*projekt, *malir, dpi, nullptr, &par, cil, meritko, TisknoutBezPozadi, vrstvy);
     } else {
         return false;

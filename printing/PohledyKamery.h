@@ -130,6 +130,12 @@ public:
 
 private:
     void NajdiPohled(tProjekt *projekt);
+    // The garden width (m) an axonometric view spans in this item: that of its screen picture,
+    // whatever the resolution it is rendered at.
+    double SirkaZahradyAxon(const tPohledAxonometrie &axon) const;
+    // The view's record as it stands; the screen picture keeps the one it was rendered from.
+    QByteArray OtisPohledu() const;
+    QByteArray fNahledPohledu;
     // On a page going to a printer: the view rendered at the printer's pixel size straight
     // onto the page. False when the canvas is not a printer's page.
     bool VytiskniNaTiskarnu(tPlatno *kde, tProjekt *projekt, double ax, double ay, const tViditelnostVrstev *vrstvy);

@@ -30,7 +30,10 @@ void Zapis(TStream &s, const tCaryKategoriiObj &cary) {
     std::memcpy(h, kTagSchematu, 4);
     h[4] = uint8_t(kVerzeProgramu & 0xFF);
     h[5] = uint8_t(kVerzeProgramu >> 8);
-    h[8] = kPodverzeProgramu;
+    // The records of a scheme have not changed since 627.0: the file says so (byte 8 is the
+    // sub-version here), whatever sub-version the program's other files carry. Schemes written
+    // with 1 there read alike.
+    h[8] = 0;
     s.WriteBuffer(h, sizeof h);
     cary.Put(s);
 }

@@ -120,25 +120,31 @@ std::vector<tBod> RozdelOsu(const std::vector<tBod> &osa, double krok, size_t ma
     if (osa.size() < 2 || !(krok > 0) || !std::isfinite(krok)) return r;
     double delka = 0;
     for (size_t i = 1; i < osa.size(); ++i) delka += std::hypot(osa[i].xx - osa[i - 1].xx, osa[i].yy - osa[i - 1].yy);
+    // A piece spans at least its own length of the axis: the axis's length bounds the count.
     if (!std::isfinite(delka) || delka / krok + 2 > double(maxBodu)) return r;
     r.reserve(size_t(delka / krok) + 2);
     r.push_back(osa[0]);
-    double zbyva = krok;  // length still wanted for the current piece
+    // Every piece is a straight step of the full length from the last division point to where
+    // the axis first leaves the circle of that radius about it: at a bend the corner is cut,
+    // so a plank or a tread there is as wide as the others and the later ones keep their places.
     tBod posledni = osa[0];
-    for (size_t i = 1; i < osa.size(); ++i) {
-        tBod a = osa[i - 1];
-        const tBod b = osa[i];
-        double l = std::hypot(b.xx - a.xx, b.yy - a.yy);
-        while (l >= zbyva - 1e-9 && l > 0) {
-            const double t = std::min(1.0, zbyva / l);
-            a = SmCastCesty(a, b, t);
-            l -= zbyva;
-            if (l < 0) l = 0;
-            r.push_back(a);
-            posledni = a;
-            zbyva = krok;
+    size_t i = 1;
+    double t0 = 0;  // where on the segment osa[i - 1]..osa[i] the last division point lies
+    while (i < osa.size()) {
+        const tBod &a = osa[i - 1], &b = osa[i];
+        const double ex = b.xx - a.xx, ey = b.yy - a.yy, dx = a.xx - posledni.xx, dy = a.yy - posledni.yy;
+        const double A = ex * ex + ey * ey, B = 2 * (dx * ex + dy * ey), C = dx * dx + dy * dy - krok * krok;
+        const double disk = B * B - 4 * A * C;
+        // The segment starts inside the circle: it leaves it at the larger root.
+        const double t = A > 0 && disk >= 0 ? (-B + std::sqrt(disk)) / (2 * A) : -1;
+        if (t > t0 && t <= 1) {
+            posledni = SmCastCesty(a, b, t);
+            r.push_back(posledni);
+            t0 = t;
+            continue;
         }
-        zbyva -= l;
+        ++i;
+        t0 = 0;
     }
     // The closing remainder, unless the last piece ended at the very end.
     const tBod &konec = osa.back();

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -10,6 +11,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
 #include "canvas/gl/D3Teren.h"
+#include "canvas/gl/PrijemcePloch.h"
 #include "canvas/textury/ZachytGeometrie.h"
 #include "canvas/textury/Material.h"
 #include "core/Stream.h"
@@ -803,19 +805,18 @@ void tJinaStavba::ZobrazStrechuDesek_GL(tPlatno *kde, double base, bool D2) {
     }
 }
 
-void tJinaStavba::Zobraz_GL_Strecha(tPlatno *kde, double pata, double base, bool D2) {
-    (void)pata;
-    std::vector<tBodJine> zadni, predni;
-    ProfilKlenby(*this, 0, base, zadni);
-    ProfilKlenby(*this, 2, base, predni);
-    if (zadni.size() != predni.size() || zadni.size() < 2) return;
-    for (tBodJine &p : zadni) p.y += PresahPodelny2;
-    for (tBodJine &p : predni) p.y -= PresahPodelny1;
-    // The front profile runs the other way: point i of the back pairs with the mirrored one.
-    std::reverse(predni.begin(), predni.end());
-    const double t = TloustkaStrechy > 0 ? TloustkaStrechy : 0;
+namespace {
+// The vault's surface between two profiles whose point i pairs with point i of the other: one
+// quad per pair of neighbouring points, smooth under light (each vertex takes the average of
+// the normals of the quads beside it) and, when textured, covered along the arc by its length
+// and across by the distance between the profiles, so that the texture keeps its size from
+// the eaves to the crest. Seen from above (the outside) unless spodni.
+void PlochaKlenby(tPlatno *kde, const std::vector<tBodJine> &zadni, const std::vector<tBodJine> &predni, double posun,
+                  bool spodni, bool textura) {
     const size_t n = zadni.size();
-    auto pas = [&](double posun, bool spodni) {
+    if (n < 2 || predni.size() != n) return;
+    if (kde->Dratene3D || kde->Dratene3D_obrysy) {
+        // Outlines take the general path, face by face.
         for (size_t i = 0; i + 1 < n; ++i) {
             const tBodJine &a = zadni[i], &b = zadni[i + 1], &c = predni[i + 1], &d = predni[i];
             std::vector<tBodJine> q = {{a.x, a.y, a.h + posun}, {b.x, b.y, b.h + posun}, {c.x, c.y, c.h + posun},
@@ -823,12 +824,93 @@ void tJinaStavba::Zobraz_GL_Strecha(tPlatno *kde, double pata, double base, bool
             if (spodni) std::reverse(q.begin(), q.end());
             PolygonJine(kde, q, true);
         }
+        return;
+    }
+    auto gl = [posun](const tBodJine &b) { return std::array<double, 3>{b.x, b.h + posun, -b.y}; };
+    // The quads' normals, all turned to the outside (upward as a whole).
+    std::vector<std::array<double, 3>> nq(n - 1);
+    double nahoru = 0;
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const auto a = gl(zadni[i]), b = gl(zadni[i + 1]), d = gl(predni[i]);
+        const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]}, v[3] = {d[0] - a[0], d[1] - a[1], d[2] - a[2]};
+        std::array<double, 3> c = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+        const double l = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+        if (l > 0)
+            for (double &x : c) x /= l;
+        nq[i] = c;
+        nahoru += c[1];
+    }
+    const double znamenko = (nahoru < 0) != spodni ? -1 : 1;
+    std::vector<std::array<float, 3>> nv(n);
+    for (size_t i = 0; i < n; ++i) {
+        double c[3] = {0, 0, 0};
+        for (const size_t k : {i - 1, i})
+            if (k < n - 1)
+                for (int j = 0; j < 3; ++j) c[j] += nq[k][size_t(j)];
+        const double l = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+        for (int j = 0; j < 3; ++j) nv[i][size_t(j)] = float(l > 0 ? znamenko * c[j] / l : (j == 1 ? znamenko : 0));
+    }
+    // Texture coordinates: the arc length along the back profile, the distance to the front one.
+    const double m = D3::TexturaMeritko;
+    std::vector<double> oblouk(n, 0.0), napric(n, 0.0);
+    for (size_t i = 0; i < n; ++i) {
+        if (i > 0)
+            oblouk[i] = oblouk[i - 1] + std::sqrt(std::pow(zadni[i].x - zadni[i - 1].x, 2) +
+                                                  std::pow(zadni[i].y - zadni[i - 1].y, 2) +
+                                                  std::pow(zadni[i].h - zadni[i - 1].h, 2));
+        napric[i] = std::sqrt(std::pow(predni[i].x - zadni[i].x, 2) + std::pow(predni[i].y - zadni[i].y, 2) +
+                              std::pow(predni[i].h - zadni[i].h, 2));
+    }
+    glPushAttrib(GL_POLYGON_BIT | GL_ENABLE_BIT);
+    glDisable(GL_CULL_FACE);
+    if (textura) {
+        glDisable(GL_TEXTURE_GEN_S);
+        glDisable(GL_TEXTURE_GEN_T);
+        D3::NastavMaticiTextury(true, D3::TexturaOtoceni);
+    }
+    D3::ZBegin(GL_QUADS);
+    const auto vrchol = [&](const tBodJine &b, size_t i, bool vpredu) {
+        D3::ZNormal(nv[i][0], nv[i][1], nv[i][2]);
+        D3::ZTexCoord(float(oblouk[i] * m), float((vpredu ? napric[i] : 0) * m));
+        const auto g = gl(b);
+        D3::ZVertex(g[0], g[1], g[2]);
     };
-    if (Pripravit(kde, &MaterialStrechy)) D3::NastavTexturuVodorovne(0, 0, 1, 1);
-    pas(t, false);
+    for (size_t i = 0; i + 1 < n; ++i) {
+        if (spodni) {
+            vrchol(predni[i], i, true);
+            vrchol(predni[i + 1], i + 1, true);
+            vrchol(zadni[i + 1], i + 1, false);
+            vrchol(zadni[i], i, false);
+        } else {
+            vrchol(zadni[i], i, false);
+            vrchol(zadni[i + 1], i + 1, false);
+            vrchol(predni[i + 1], i + 1, true);
+            vrchol(predni[i], i, true);
+        }
+    }
+    D3::ZEnd();
+    glPopAttrib();
+}
+} // namespace
+
+void tJinaStavba::Zobraz_GL_Strecha(tPlatno *kde, double pata, double base, bool D2) {
+    (void)pata;
+    std::vector<tBodJine> zadni, predni;
+    ProfilKlenby(*this, 0, base, zadni);
+    ProfilKlenby(*this, 2, base, predni);
+    if (zadni.size() != predni.size() || zadni.size() < 2) return;
+    // The front profile runs the other way: point i of the back pairs with the mirrored one.
+    std::reverse(predni.begin(), predni.end());
+    // The profiles over the gables; the roof reaches beyond them by the overhangs.
+    const std::vector<tBodJine> zadniNaStene = zadni, predniNaStene = predni;
+    for (tBodJine &p : zadni) p.y += PresahPodelny2;
+    for (tBodJine &p : predni) p.y -= PresahPodelny1;
+    const double t = TloustkaStrechy > 0 ? TloustkaStrechy : 0;
+    const size_t n = zadni.size();
+    PlochaKlenby(kde, zadni, predni, t, false, Pripravit(kde, &MaterialStrechy));
     D3::ZapniTextury(false);
-    if (Pripravit(kde, &MaterialPodbiti)) D3::NastavTexturuVodorovne(0, 0, 1, 1);
-    pas(0, true);
+    const bool podbiti = Pripravit(kde, &MaterialPodbiti);
+    if (podbiti) D3::NastavTexturuVodorovne(0, 0, 1, 1);
     if (t > 0) {
         for (size_t i = 0; i + 1 < n; ++i) {
             for (const auto *pr : {&zadni, &predni}) {
@@ -841,6 +923,14 @@ void tJinaStavba::Zobraz_GL_Strecha(tPlatno *kde, double pata, double base, bool
             PolygonJine(kde, {{a.x, a.y, a.h}, {d.x, d.y, d.h}, {d.x, d.y, d.h + t}, {a.x, a.y, a.h + t}}, true);
         }
     }
+    // Over the walls the first and the last strip of the vault close the eaves from below.
+    for (const size_t i : {size_t(0), n - 2}) {
+        const tBodJine &a = zadniNaStene[i], &b = zadniNaStene[i + 1], &c = predniNaStene[i + 1], &d = predniNaStene[i];
+        PolygonJine(kde, {a, b, c, d}, true);
+    }
+    // The underside: the same strips at the unraised place, facing down.
+    if (podbiti) D3::NastavTexturuVodorovne(0, 0, 1, 1);
+    PlochaKlenby(kde, zadni, predni, 0, true, false);
     (void)D2;
     D3::ZapniTextury(false);
 }

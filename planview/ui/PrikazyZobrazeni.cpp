@@ -120,7 +120,7 @@ const tRadekPrikazu kPrikazyZobrazeni[] = {
     // Windows.
     {pkMaximalizovatOkno, [](const tPrikazOkna &k) { k.Form.showMaximized(); }, false},
     {pkVelikostOkna, [](const tPrikazOkna &k) { k.Form.ZmenVelikostOkna(); }, false},
-    {pkZavritOkno, [](const tPrikazOkna &k) { k.Form.close(); }, false},
+    {pkZavritOkno, [](const tPrikazOkna &k) { k.Form.ZavriOkno(); }, false},
     {pkAktivovatOkno, [](const tPrikazOkna &k) { k.Form.activateWindow(); k.Form.setFocus(); }, false},
     {pkZmenaSchranky, OvladaciPrvkyPodleOkna, false},
     {pkNoveOknoPudorys, NoveOknoPudorys, true},

@@ -191,7 +191,14 @@ void TZobrazeniAxonForm::PosunZobrazeni(double dx, double dy) {
 }
 
 void TZobrazeniAxonForm::CentrClick() {
-    Parametry()->Vynuluj();
+    tParAxonometrieObj *par = Parametry();
+    par->Vynuluj();
+    // The window's scale is what a paint gives the view: it takes the default too (and the
+    // scale pane with it), or the old scale would come back with the next paint.
+    const double meritko = par->Meritko();
+    Okno().Meritko = -1;
+    NastavMeritko(meritko);
+    if (Okno().Meritko == -1) Okno().Meritko = meritko;
     TZobrazeniForm::CentrClick();
 }
 
@@ -247,7 +254,7 @@ void TZobrazeniAxonForm::KresliGl(int sirka, int vyska) {
         glClear(GL_COLOR_BUFFER_BIT);
         fTextStavu = QStringLiteral("Chyba - okno zavřete");
         if (IHlavniOknoPlanu *h = ZobrazeniForm::HlavniOkno(); h && h->JeAktivniOkno(this))
-            h->UkazSouradnice(fTextStavu);
+            h->UkazVrstvu(fTextStavu);
         return;
     }
     if (!projekt) return;

@@ -408,6 +408,13 @@ void TZobrazeniForm::MojePoziceDleGps() {
     VyvolejPrekresleni(coPozadi);
 }
 
+void TZobrazeniForm::ZavriOkno() {
+    // Closing only the form inside the frame would leave the frame to be deleted behind the
+    // frame area's back: among tabs the plan left would stay un-maximised and unactivated.
+    if (auto *ramec = qobject_cast<QMdiSubWindow *>(parentWidget())) ramec->close();
+    else close();
+}
+
 void TZobrazeniForm::ZmenVelikostOkna() {
     if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) showNormal();
     else showMaximized();
@@ -836,7 +843,9 @@ void TZobrazeniForm::ProvedPrikaz(tKodPrikazu kod, intptr_t lParam) {
         }
     } catch (const ExAbort &) {
     } catch (const ExHortana &e) {
-        UNI::ZobrazUpozorneni(e.Zprava());
+        // The operation still ends below; the error is shown and logged as one reaching the
+        // event loop is.
+        UNI::OhlasChybu(e.Zprava());
     }
     if (p && fOkno.Projekt == p) p->EndOp();
 }
@@ -920,6 +929,9 @@ tObjektHT *PridejNovyPrvek(tOkno &okno, tObjektHT *prvek, bool sDialogem, tDalsi
         pp->Y = okno.Platno->PosunY;
         veStreduPohledu = true;
     }
+    // The elements selected until now are drawn with the unselected ones from here on: the
+    // cached picture below the selection holds none of them.
+    if (p->Vyber.Count() > 0) okno.VyvolejPrekresleni(coPrvkyNevybrane);
     ZrusVyber(*p);
     p->Backup(okno.Okno, nullptr, false);
     tPrvky *seznam = okno.Prvky ? okno.Prvky : &p->VsechnyPrvky;
@@ -959,7 +971,7 @@ tObjektHT *PridejNovyPrvek(tOkno &okno, tObjektHT *prvek, bool sDialogem, tDalsi
     } catch (const ExHortana &e) {
         // The element must not stay outside its undo step: it goes as on Cancel.
         OdeberNovy(okno, prvek);
-        if (!dynamic_cast<const ExAbort *>(&e)) UNI::ZobrazUpozorneni(e.Zprava());
+        if (!dynamic_cast<const ExAbort *>(&e)) UNI::OhlasChybu(e.Zprava());
         okno.VyvolejPrekresleni(coPrvkyNevybrane);
         return nullptr;
     }

@@ -40,6 +40,8 @@ public:
     virtual void UkazRastr(const QString &text) {}
     // The coordinate pane: the point under the pointer ("X=1,00 Y=2,00 Z=0,50").
     virtual void UkazSouradnice(const QString &text) {}
+    // The information pane's layer line: a 3D window that failed to draw says so there.
+    virtual void UkazVrstvu(const QString &text) {}
     // A self-closing note over the window (drawing errors).
     virtual void UkazPoznamku(QWidget *nad, const QString &text) {}
     // Brings the actions into line with this window.
@@ -150,6 +152,9 @@ public:
     // from the plot's position; nothing without either.
     void MojePoziceDleGps();
     void ZmenVelikostOkna();
+    // Closes the window as its frame's close button does (the frame goes with it, and the
+    // main window turns to the next one).
+    void ZavriOkno();
     void UKAZ_STAV();
     QString TextMeritka() const;
 

@@ -254,7 +254,7 @@ void TZobrazeniPerspForm::KresliGl(int sirka, int vyska) {
         glClear(GL_COLOR_BUFFER_BIT);
         fTextStavu = QStringLiteral("Chyba - okno zavřete");
         if (IHlavniOknoPlanu *h = ZobrazeniForm::HlavniOkno(); h && h->JeAktivniOkno(this))
-            h->UkazSouradnice(fTextStavu);
+            h->UkazVrstvu(fTextStavu);
         return;
     }
     if (!projekt) return;

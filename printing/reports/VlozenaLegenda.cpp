@@ -339,6 +339,10 @@ void tVlozenaLegenda::Changed(tTypZmeny zmena, double dx, double dy) {
     }
 }
 
+double tVlozenaLegenda::VyskaCasti(const tVlozenaLegendaCast &c) {
+    return c.SpocitanaVyska > 0 && c.SpocitanaVyska < c.Vyska ? c.SpocitanaVyska : c.Vyska;
+}
+
 void tVlozenaLegenda::PripravObalku() {
     tPrvekPudorysu::PripravObalku();
     const double w = Sirka();
@@ -355,7 +359,9 @@ double tVlozenaLegenda::HowFar(double ax, double ay) {
     double nej = 1e40;
     const double w = Sirka();
     for (const auto &c : Casti) {
-        const double x1 = X + c.PoziceX, y1 = Y + c.PoziceY, x2 = x1 + w, y2 = y1 - c.Vyska;
+        // A part is picked at the edges of what it shows: the room left below the last row
+        // would take clicks meant for what lies there.
+        const double x1 = X + c.PoziceX, y1 = Y + c.PoziceY, x2 = x1 + w, y2 = y1 - VyskaCasti(c);
         nej = std::min({nej, CtverecVzdalenostiLegendy(ax, ay, x1, y1, x2, y1),
                         CtverecVzdalenostiLegendy(ax, ay, x2, y1, x2, y2),
                         CtverecVzdalenostiLegendy(ax, ay, x2, y2, x1, y2),
@@ -556,8 +562,8 @@ void tVlozenaLegenda::Zobraz(tPlatno *kde, double, double, double) {
         c->Brush.SetStyle(bsClear);
         const double w = Sirka();
         for (const auto &cast : Casti) {
-            const double x = X + cast.PoziceX, y = Y + cast.PoziceY;
-            const tBod b[5] = {{x, y}, {x + w, y}, {x + w, y - cast.Vyska}, {x, y - cast.Vyska}, {x, y}};
+            const double x = X + cast.PoziceX, y = Y + cast.PoziceY, v = VyskaCasti(cast);
+            const tBod b[5] = {{x, y}, {x + w, y}, {x + w, y - v}, {x, y - v}, {x, y}};
             c->PolyLine(b, 5);
         }
         c->SetOpacity(kryti);

@@ -71,6 +71,9 @@ public:
     int32_t PocetSestaveni() const { return fPocetSestaveni; }
     // Runs the layout without drawing: the parts' computed heights.
     void Rozvrhni(tPlatno *kde);
+    // The height a part shows: what its rows filled at the last layout, else the height it
+    // may fill.
+    static double VyskaCasti(const tVlozenaLegendaCast &c);
 
     int32_t SpocitaneHodnotyPro = -1;
     std::vector<tVlozenaLegendaCast> Casti;

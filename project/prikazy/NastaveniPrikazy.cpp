@@ -118,7 +118,9 @@ void tProjekt::ZmenVrstvy(IFormularOkna *okno) {
 void tProjekt::ZmenBarvyCary() {
     tNastaveniDialogu data;
     tWhoAmi kdo;
-    data.Predvolba = Vyber.LastItem() ? (Vyber.LastItem()->WhoAmI(&kdo, this), kdo.Kat) : 0;
+    // The dialog lists the line-style categories: the element's own (a path's 18), not its
+    // group in the lists (a path's 3).
+    data.Predvolba = Vyber.LastItem() ? (Vyber.LastItem()->WhoAmI(&kdo, this), kdo.KKat) : 0;
     if (!OtevriNastaveni(this, tDialogNastaveni::Kategorie, data)) return;
     PrekresliVsechny(false);
     SetZmenenoNastaveni();

@@ -183,6 +183,7 @@ public:
     void UkazMeritko(const QString &text) override { fH->UkazMeritko(text); }
     void UkazRastr(const QString &text) override { fH->UkazRastr(text); }
     void UkazSouradnice(const QString &text) override { fH->UkazSouradnice(text); }
+    void UkazVrstvu(const QString &text) override { fH->UkazVrstvu(text); }
     void UkazPoznamku(QWidget *nad, const QString &text) override { fH->UkazPoznamku(nad, text); }
     void NastavOvladaciPrvky(TZobrazeniForm *okno) override {
         fH->NastavOvladaciPrvky(static_cast<IFormularOkna *>(okno));
@@ -210,6 +211,9 @@ THlavniOkno::THlavniOkno(QWidget *parent) : QMainWindow(parent) {
                                         const tMyLocationData &nova) { GpsPolohaZmenena(stara, nova); };
     // A refused permission or a failing source turns "GPS" off and says why.
     HlaseniGps::Napoj(fPoloha, [this] { ProvedAkci(u"aGpsPanelZavrit"_s); });
+    // Errors of commands are caught where the command ends (so that the windows stay in
+    // step) and then go where those reaching the event loop go: the error box and the log.
+    fPredchoziObsluhaChyb = UNI::NastavObsluhuChyb(&THortanaAplikace::ZobrazAZaznamenej);
     VytvorAkce();
     IkonyAkci::Prirad(fAkce);
     // Wherever the symbol window was opened from (the menu, a plant dialog's symbol picker),
@@ -277,6 +281,7 @@ THlavniOkno::THlavniOkno(QWidget *parent) : QMainWindow(parent) {
 }
 
 THlavniOkno::~THlavniOkno() {
+    UNI::NastavObsluhuChyb(std::move(fPredchoziObsluhaChyb));
     qApp->removeEventFilter(this);
     TZnackyForm::PoZmene() = nullptr;
     fPoloha->OnLocationChanged = nullptr;
@@ -378,7 +383,7 @@ void THlavniOkno::VytvorNabidky() {
                 if (!JeSouborJizOtevren(soubor, true)) FileOpen0(soubor, false);
             } catch (const ExAbort &) {
             } catch (const ExHortana &e) {
-                UNI::ZobrazUpozorneni(e.Zprava());
+                UNI::OhlasChybu(e.Zprava());
             }
         });
         polozky << a;
@@ -933,7 +938,8 @@ void THlavniOkno::VlastniAkce(const QString &n) {
         }
     } catch (const ExAbort &) {
     } catch (const ExHortana &e) {
-        UNI::ZobrazUpozorneni(e.Zprava());
+        // As the event loop's handler would: an error box, and a line in the event log.
+        UNI::OhlasChybu(e.Zprava());
     }
 }
 
@@ -1160,6 +1166,9 @@ void THlavniOkno::AktivovanoPodokno() {
     if (!sw) return;
     if (auto *f = dynamic_cast<IFormularOkna *>(sw->widget())) {
         sw->setWindowIcon(IkonyOken::Ikona(f->Okno().Info.fTypOkna));
+        // The coordinates shown were those of the window left: the new one writes its own when
+        // the pointer moves over it.
+        if (AktivniOkno() != f) UkazSouradnice(QString());
         NastavAktivniOkno(f);
         if (AktivniOkno() == f) UkazStavOkna(f);
     }
@@ -1463,6 +1472,24 @@ void THlavniOkno::ZavritProjekt() {
     fAktivni = nullptr;
     UvolniProjektyBezOken();
     NastavOvladaciPrvky(nullptr);
+    AktivujZbyleOkno();
+}
+
+void THlavniOkno::AktivujZbyleOkno() {
+    // The windows of a closed project go with their project, not through their frames' close
+    // buttons: the frame area is left with no active window. The window used last among
+    // those left becomes the active one, filling the area as every window among tabs does.
+    const QList<QMdiSubWindow *> poradi = fMdi->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = poradi.crbegin(); it != poradi.crend(); ++it) {
+        QMdiSubWindow *sw = *it;
+        auto *f = dynamic_cast<IFormularOkna *>(sw->widget());
+        // A form its project let go is on its way out with its frame.
+        if (!f || !f->Okno().Projekt || sw->isHidden()) continue;
+        if (fMdi->viewMode() == QMdiArea::TabbedView && !sw->isMaximized()) sw->showMaximized();
+        fMdi->setActiveSubWindow(sw);
+        if (fMdi->activeSubWindow() == sw && AktivniOkno() != f) AktivovanoPodokno();
+        return;
+    }
 }
 
 void THlavniOkno::UlozNastaveniProgramu() {

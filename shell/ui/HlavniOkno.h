@@ -113,6 +113,8 @@ public:
     void NastavOvladaciPrvky(IFormularOkna *okno);
     tStavOkna StavOkna(IFormularOkna *okno) const;
     void UkazSouradnice(const QString &text);
+    // The information pane's layer line, until the next selection fills it.
+    void UkazVrstvu(const QString &text);
     void UkazMeritko(const QString &text);
     void UkazRastr(const QString &text);
     void NeukazujNic();
@@ -202,6 +204,8 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    std::function<void(const QString &)> fPredchoziObsluhaChyb;
+    void AktivujZbyleOkno();
     void OmezZalozkyOken();
     void VytvorAkce();
     void VytvorNabidky();

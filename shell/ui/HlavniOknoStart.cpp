@@ -52,7 +52,7 @@ void THlavniOkno::ZpracujPrikazovouRadku(const QStringList &parametry) {
             if (!JeSouborJizOtevren(soubor, false)) FileOpen0(soubor, false);
         } catch (const ExAbort &) {
         } catch (const ExHortana &e) {
-            UNI::ZobrazUpozorneni(e.Zprava());
+            UNI::OhlasChybu(e.Zprava());
         }
     }
 }
@@ -75,7 +75,7 @@ bool THlavniOkno::PrijmiParametry(const QStringList &parametry) {
             break;
         } catch (const ExHortana &e) {
             // The rest of the hand-off is dropped after the first failure.
-            UNI::ZobrazUpozorneni(e.Zprava());
+            UNI::OhlasChybu(e.Zprava());
             break;
         }
     }
@@ -228,7 +228,7 @@ bool THlavniOkno::ObnovAutoUlozene() {
         } catch (const ExHortana &e) {
             // A copy that does not open stays on disk; its message is shown and the rest open.
             p.Otevrit = false;
-            UNI::ZobrazUpozorneni(e.Zprava());
+            UNI::OhlasChybu(e.Zprava());
         }
     }
     return true;

@@ -217,6 +217,8 @@ void THlavniOkno::ObnovStatus(tProjekt *projekt, IFormularOkna *okno) {
     for (int i = 0; i < 6; ++i) fInfoRadky[i]->setText(radky[i]);
 }
 
+void THlavniOkno::UkazVrstvu(const QString &text) { fInfoRadky[2]->setText(text); }
+
 QStringList THlavniOkno::RadkyInformaci() const {
     QStringList l;
     for (QLabel *r : fInfoRadky) l << r->text();

@@ -53,7 +53,7 @@ void THlavniOkno::UkazUvodniObrazovku(bool novy, bool nedavne, bool ukazky) {
         // 0: the new project is the empty one already open.
     } catch (const ExAbort &) {
     } catch (const ExHortana &e) {
-        UNI::ZobrazUpozorneni(e.Zprava());
+        UNI::OhlasChybu(e.Zprava());
     }
 }
 

@@ -58,12 +58,13 @@ TOProgramuForm::TOProgramuForm(QWidget *parent, const QDate &sestaveni) : QDialo
         u"Program používá tyto knihovny:\n"
         u"Qt %1 (LGPL 3) - uživatelské rozhraní, grafika, síť\n"
         u"zlib %2 (licence zlib) - komprese\n"
+        u"minizip (licence zlib) - balíčky ODF při vývozu sestav\n"
         u"libxlsxwriter (BSD) - vývoz do tabulek\n"
         u"Shapelib (MIT) - soubory SHP\n"
-        u"PROJ (MIT) - souřadnicové systémy\n"
-        u"CGAL (GPL 3 / LGPL 3) - výpočty geometrie\n"
+        u"libemf2svg (GPL 2) - obrázky EMF starších projektů\n"
         u"muParser (MIT) - vzorce\n"
         u"FreeImage (FIPL), libwebp (BSD), libjpeg-turbo (BSD, IJG), libexif (LGPL 2.1) - obrázky\n"
+        u"OpenGL a GLU (Mesa, MIT) - 3D pohledy\n"
         u"fontconfig (MIT) - písma"_s.arg(QString::fromLatin1(qVersion()), QString::fromLatin1(zlibVersion())));
     mKnihovny->setMinimumHeight(140);
     l->addWidget(mKnihovny, 1);

@@ -52,7 +52,7 @@ TEST(SchemaCar, AWrittenFileHasItsExactBytesAndReadsBackWhole) {
     TMemoryStream m;
     SchemaCar::Zapis(m, c);
     const QByteArray &b = m.Data();
-    EXPECT_EQ(b.left(14), QByteArray::fromHex("534348 1A 7302 0000 0100 65000000"));
+    EXPECT_EQ(b.left(14), QByteArray::fromHex("534348 1A 7302 0000 0000 65000000"));
     EXPECT_EQ(b.size(), 14 + 101 * 13);
     // Record 1: u8 thickness, u32 colour, i32 kind, f32 scale.
     QByteArray r1;
@@ -61,12 +61,17 @@ TEST(SchemaCar, AWrittenFileHasItsExactBytesAndReadsBackWhole) {
     Pridej<int32_t>(r1, 1);
     Pridej<float>(r1, 0.25f);
     EXPECT_EQ(b.mid(14 + 13, 13), r1);
-    const tCaryKategoriiObj z = Nacti(b);
-    for (int k = 0; k < tCaryKategoriiObj::kPocetKategorii; ++k) {
-        EXPECT_EQ(z.Cary[size_t(k)].BarvaBgra, c.Cary[size_t(k)].BarvaBgra) << k;
-        EXPECT_EQ(z.Cary[size_t(k)].TypCary, c.Cary[size_t(k)].TypCary) << k;
-        EXPECT_EQ(z.Cary[size_t(k)].TypCaryMeritko, c.Cary[size_t(k)].TypCaryMeritko) << k;
-        EXPECT_EQ(z.Cary[size_t(k)].Tloustka, c.Cary[size_t(k)].Tloustka) << k;
+    // Schemes written earlier carry sub-version 1 at byte 8; they read the same.
+    QByteArray sPodverzi1 = b;
+    sPodverzi1[8] = 1;
+    for (const QByteArray &soubor : {b, sPodverzi1}) {
+        const tCaryKategoriiObj z = Nacti(soubor);
+        for (int k = 0; k < tCaryKategoriiObj::kPocetKategorii; ++k) {
+            EXPECT_EQ(z.Cary[size_t(k)].BarvaBgra, c.Cary[size_t(k)].BarvaBgra) << k;
+            EXPECT_EQ(z.Cary[size_t(k)].TypCary, c.Cary[size_t(k)].TypCary) << k;
+            EXPECT_EQ(z.Cary[size_t(k)].TypCaryMeritko, c.Cary[size_t(k)].TypCaryMeritko) << k;
+            EXPECT_EQ(z.Cary[size_t(k)].Tloustka, c.Cary[size_t(k)].Tloustka) << k;
+        }
     }
 
     // On disk through the safe replace, also over an older file.

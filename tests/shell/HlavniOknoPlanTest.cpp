@@ -78,6 +78,7 @@
 #include "project/VodiciCary.h"
 #include "shell/Akce.h"
 #include "shell/ui/HlavniOkno.h"
+#include "shell/ui/KategorieFrm.h"
 #include "survey/zkouseni/ui/ZkouseniForm.h"
 #include "shell/ui/IkonyOken.h"
 #include "shell/ui/MizejiciHlaseni.h"
@@ -334,6 +335,64 @@ TEST_F(HlavniOknoPlan, MaximizedTabbedWindowsFillTheFrameWhicheverCameFirst) {
         zkontroluj(qobject_cast<QMdiSubWindow *>(dynamic_cast<QWidget *>(druhe)->parentWidget()));
     }
     p->Zaviram_Neukladat = true;
+}
+
+// With tabs, "Soubor → Zavřít" of one of two projects leaves the other one's plan filling the
+// frame and active; a click on its tab keeps it so. Without tabs its window keeps its place.
+TEST_F(HlavniOknoPlan, ClosingOneOfTwoProjectsLeavesTheOthersPlanShown) {
+    bool &zalozky = ConfigDat::Config().ZalozkyProPrepinaniOken;
+    const bool stare = zalozky;
+    struct tVrat {
+        bool &z;
+        bool s;
+        ~tVrat() { z = s; }
+    } vrat{zalozky, stare};
+    okno->resize(1000, 700);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    for (const bool sZalozkami : {true, false}) {
+        SCOPED_TRACE(sZalozkami ? "tabs" : "windows");
+        zalozky = sZalozkami;
+        okno->NovyProjekt();
+        tProjekt *prvni = okno->Projekt(0);
+        okno->NovyProjekt();
+        ASSERT_EQ(okno->PocetProjektu(), 2);
+        ASSERT_EQ(mdi->viewMode(), sZalozkami ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
+        QMdiSubWindow *zbyva = mdi->subWindowList(QMdiArea::CreationOrder).front();
+        const QRect predtim = zbyva->geometry();
+        okno->Projekt(1)->SetZmeneno(false);
+        QMenu *soubor = okno->findChild<QMenu *>(u"mSoubor"_s);
+        ASSERT_NE(soubor, nullptr);
+        QAction *zavrit = okno->Akce(u"aZavrit"_s);
+        ASSERT_TRUE(soubor->actions().contains(zavrit));
+        zavrit->trigger();
+        Smaz();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(okno->PocetProjektu(), 1);
+        ASSERT_EQ(mdi->subWindowList().size(), 1);
+        ASSERT_EQ(mdi->subWindowList().front(), zbyva);
+        const auto ukazane = [&] {
+            EXPECT_TRUE(zbyva->isVisible());
+            EXPECT_FALSE(zbyva->isMinimized());
+            EXPECT_EQ(mdi->activeSubWindow(), zbyva);
+            EXPECT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(Formular(zbyva)));
+            if (sZalozkami) EXPECT_EQ(zbyva->geometry(), mdi->viewport()->rect());
+            else EXPECT_EQ(zbyva->geometry(), predtim);
+        };
+        ukazane();
+        if (sZalozkami) {
+            auto *tab = mdi->findChild<QTabBar *>();
+            ASSERT_NE(tab, nullptr);
+            ASSERT_EQ(tab->count(), 1);
+            QTest::mouseClick(tab, Qt::LeftButton, {}, tab->tabRect(0).center());
+            QCoreApplication::processEvents();
+            ukazane();
+        }
+        prvni->SetZmeneno(false);
+        okno->Akce(u"aZavrit"_s)->trigger();
+        Smaz();
+        ASSERT_EQ(okno->PocetProjektu(), 0);
+    }
 }
 
 // A layout made by "Nové rozvržení tisku..." comes last in the layout list, after layouts the
@@ -1051,6 +1110,35 @@ void KlikniNaOkno(QMdiArea *mdi, QMdiSubWindow *sw) {
 }
 } // namespace
 
+// The coordinates pane shows the point under the pointer in the window the pointer moved over;
+// turning to another window empties it until the pointer moves there.
+TEST_F(HlavniOknoPlan, TheCoordinatesPaneLeavesTheWindowLeftBehind) {
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    if (mdi->viewMode() == QMdiArea::TabbedView) mdi->setViewMode(QMdiArea::SubWindowView);
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    okno->UkazOkno(p->VytvorNoveOkno_Pudorys());
+    const QList<QMdiSubWindow *> okna = mdi->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(okna.size(), 2);
+    okna[0]->setGeometry(0, 0, 500, 400);
+    okna[1]->setGeometry(520, 0, 500, 400);
+    for (int i : {0, 1, 0}) {
+        SCOPED_TRACE(i);
+        QMdiSubWindow *sem = okna[i], *odtud = okna[1 - i];
+        KlikniNaOkno(mdi, odtud);
+        QWidget *plocha = Formular(odtud)->PaintBox();
+        QTest::mouseMove(plocha, QPoint(plocha->width() / 3, plocha->height() / 3));
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(okno->TextPanelu(u"Souradnice"_s).isEmpty());
+        KlikniNaOkno(mdi, sem);
+        ASSERT_EQ(mdi->activeSubWindow(), sem);
+        EXPECT_TRUE(okno->TextPanelu(u"Souradnice"_s).isEmpty()) << qPrintable(okno->TextPanelu(u"Souradnice"_s));
+    }
+    p->Zaviram_Neukladat = true;
+}
+
 // The project has one selection; turning to a window of another kind drops it, so that a
 // Delete or Cut there never frees an element of the window left behind (which it would go
 // on drawing). Closing a window drops its selection and empties the panes that described it.
@@ -1129,6 +1217,58 @@ TEST_F(HlavniOknoPlan, TheSelectionStaysWithTheWindowItWasMadeIn) {
     EXPECT_EQ(okno->RadkyInformaci().value(5), u"-"_s);
     EXPECT_FALSE(zniceno);
     p->Zaviram_Neukladat = true;
+}
+
+// Ctrl+U opens the line colours on the selected element's own line-style category (a path's is
+// 18, its list group 3), and on the first row with nothing selected.
+TEST_F(HlavniOknoPlan, CtrlUOpensTheLineStylesOnTheSelectedElementsCategory) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> prvky;
+    tDialogyPlanu dialogyPlanu;
+    IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&dialogyPlanu);
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
+    ASSERT_TRUE(plan);
+    const struct {
+        int kod;  // 0: nothing selected
+    } pripady[] = {{kpCesta}, {kpVolnyText}, {0}};
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.kod);
+        p->Deselect(plan);
+        QString radek;
+        int ocekavany = 1;
+        if (c.kod) {
+            tObjektHT *e = VytvorPrvekPodleKodu(int16_t(c.kod), p);
+            ASSERT_TRUE(e);
+            e->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
+            ASSERT_GE(p->VsechnyPrvky.Add(e), 0);
+            tWhoAmi kdo;
+            e->WhoAmI(&kdo, p);
+            ocekavany = kdo.KKat;
+            p->Select(e, plan, true);
+        }
+        // The user is back in the main window after the dialog of the case before.
+        okno->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+        QString titulek;
+        QTimer::singleShot(0, [&] {
+            QWidget *w = QApplication::activeModalWidget();
+            titulek = w ? w->windowTitle() : u"-"_s;
+            auto *d = dynamic_cast<TKategorieForm *>(w);
+            if (!d) return;
+            radek = d->Grid->model()->data(d->Grid->model()->index(d->Grid->currentIndex().row(), 0)).toString();
+            d->reject();
+        });
+        QTest::keyClick(plan, Qt::Key_U, Qt::ControlModifier);
+        EXPECT_EQ(titulek, u"Kategorie prvků"_s);
+        EXPECT_EQ(radek, QString::number(ocekavany >= 1 && ocekavany <= 83 ? ocekavany : 1));
+    }
+    p->Deselect(plan);
+    p->Zaviram_Neukladat = true;
+    DialogyProjektu::Nastav(predchozi);
 }
 
 // The element menu's alignment lines up the edges the user sees: "up" is the top of the plan
@@ -1958,6 +2098,9 @@ TEST_F(HlavniOknoPlan, ProjectDialogsFitTheScreenWithTheirTextsWhole) {
     // The notes come up beside the plan after opening and stay while the user works: the
     // project closed meanwhile, the window shown again (restored from an icon) still holds
     // the notes where the user moved it.
+    // A notes window another test's project left open is not this project's.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *f = dynamic_cast<TPoznamkyKProjektuForm *>(w)) f->hide();
     p->ZkusZobrazitPoznamky();
     TPoznamkyKProjektuForm *poznamky = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())

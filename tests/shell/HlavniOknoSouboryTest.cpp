@@ -26,6 +26,7 @@
 #include "common/KontrolaOken.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
+#include "core/Kodovani.h"
 #include "core/Slozky.h"
 #include "core/Stream.h"
 #include "project/SluzbyProjektu.h"
@@ -900,6 +901,34 @@ struct tOdpovedUlozeni {
         QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
     }
 };
+
+// File → Open of a damaged project: the error is shown as an error and written to the event
+// log, as one reaching the event loop is.
+TEST_F(HlavniOknoSoubory, AnErrorOfFileOpenIsShownAsAnErrorAndLogged) {
+    const QString puvodniData = SlozkaDat;
+    SlozkaDat = koren + u"data/"_s;
+    ASSERT_TRUE(QDir().mkpath(SlozkaDat));
+    // The project's own header, then the file ends within its first record.
+    QFile f(koren + "poskozeny.prj");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("PRJ\x1a", 4) + QByteArray::fromHex("7302 01 000000") + QByteArray("\x05\x00", 2));
+    f.close();
+    tOdpovedUlozeni odpoved;
+    odpoved.Priprav(koren + u"poskozeny.prj"_s);
+    okno->Akce(u"aOtevrit"_s)->trigger();
+    ASSERT_TRUE(odpoved.videno);
+    EXPECT_EQ(okno->PocetProjektu(), 0);
+    ASSERT_EQ(dialogy.zaznamy.size(), 1u) << qPrintable(dialogy.Texty().join(u" | "_s));
+    const auto &z = dialogy.zaznamy.front();
+    EXPECT_EQ(z.titulek, u"Chyba"_s);
+    EXPECT_FALSE(z.text.isEmpty());
+    QFile l(SlozkaDat + u"Hlaseni.log"_s);
+    ASSERT_TRUE(l.open(QIODevice::ReadOnly));
+    const QStringList radky = Kodovani::Z1250(l.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
+    ASSERT_EQ(radky.size(), 1);
+    EXPECT_EQ(radky.front().split(u'\t').value(3), z.text);
+    SlozkaDat = puvodniData;
+}
 
 TEST_F(HlavniOknoSoubory, SaveGoesThroughTheSaveDialog) {
     okno->NovyProjekt();

@@ -487,3 +487,20 @@ TEST(OknaNaObrazovce, AboutBoxShowsALongConfigurationPathWhole) {
     }
     SlozkaKonfigurace = puvodni;
 }
+
+// The about box names the libraries the program is linked with, and none that only a
+// benchmark uses.
+TEST(OknaNaObrazovce, AboutBoxNamesTheLinkedLibraries) {
+    TOProgramuForm f(nullptr, QDate(2026, 12, 1));
+    f.show();
+    const QString text = f.mKnihovny->toPlainText();
+    const struct {
+        const char *knihovna;
+        bool uvedena;
+    } pripady[] = {{"minizip", true}, {"libxlsxwriter", true}, {"Shapelib", true}, {"libemf2svg", true},
+                   {"muParser", true}, {"libwebp", true},      {"PROJ", false},    {"CGAL", false}};
+    for (const auto &p : pripady)
+        EXPECT_EQ(text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(p.knihovna)))), p.uvedena) << p.knihovna;
+    const QStringList chyby = KontrolaOken::NevejdeSe(&f) + KontrolaOken::OrezaneTexty(&f);
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+}

@@ -260,6 +260,58 @@ TEST(Footbridge, PlanksGapsAndOutline) {
     EXPECT_FALSE(p.front().bezMezery);
 }
 
+TEST(Footbridge, PlanksAtBendsAreAsWideAsTheOthers) {
+    // Each plank spans its full width in a straight line from the last one's edge, also where
+    // it crosses a bend of the axis; only the closing plank is narrower. Its edges' centres lie
+    // on the axis.
+    struct tPripad {
+        const char *nazev;
+        std::vector<tVrchol> osa;
+        double prkno, mezera, uhel;
+        size_t prken;  // 0: not counted here
+    };
+    const tPripad pripady[] = {
+        // 4 planks to 1.2 m, one across the bend to x = sqrt(0.3² - 0.25²), 4 more, the rest.
+        {"right-angled bend", {{0, 0, 0}, {0, 1.45, 0}, {1.45, 1.45, 0}}, 0.3, 0, 0, 10},
+        {"two bends with gaps, turned", {{0, 0, 0}, {1.1, 0, 0}, {1.1, 1.0, 0}, {2.3, 1.6, 0}}, 0.25, 0.05, 0.7, 0},
+        {"sharp bend", {{-1, -1.9, 0}, {0, 0, 0}, {1, -1.9, 0}}, 0.2, 0, 0, 0},
+    };
+    const auto naOse = [](const std::vector<tBod> &osa, const tBod &b) {
+        double nejblize = 1e9;
+        for (size_t i = 1; i < osa.size(); ++i) {
+            const double ex = osa[i].xx - osa[i - 1].xx, ey = osa[i].yy - osa[i - 1].yy;
+            const double t = std::clamp(((b.xx - osa[i - 1].xx) * ex + (b.yy - osa[i - 1].yy) * ey) / (ex * ex + ey * ey), 0.0, 1.0);
+            nejblize = std::min(nejblize, std::hypot(osa[i - 1].xx + t * ex - b.xx, osa[i - 1].yy + t * ey - b.yy));
+        }
+        return nejblize;
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tMustek m(nullptr);
+        m.OdstranCary();
+        m.VytvorCaru(int32_t(c.osa.size()), c.osa.data(), 0xF003);
+        m.SirkaPrkna = c.prkno;
+        m.SirkaMezery = c.mezera;
+        m.Uhel = c.uhel;
+        std::vector<tBod> osa;
+        for (const tVrchol &v : c.osa)
+            osa.push_back({v.xx * std::cos(c.uhel) - v.yy * std::sin(c.uhel), v.xx * std::sin(c.uhel) + v.yy * std::cos(c.uhel)});
+        const std::vector<tDilekOsy> p = m.Prkna(0, 0, 0);
+        if (c.prken) EXPECT_EQ(p.size(), c.prken);
+        ASSERT_GT(p.size(), 5u);
+        for (size_t i = 0; i < p.size(); ++i) {
+            const tBod P{(p[i].a.xx + p[i].b.xx) / 2, (p[i].a.yy + p[i].b.yy) / 2};
+            const tBod Q{(p[i].c.xx + p[i].d.xx) / 2, (p[i].c.yy + p[i].d.yy) / 2};
+            const double sirka = std::hypot(Q.xx - P.xx, Q.yy - P.yy);
+            if (i + 1 < p.size()) EXPECT_NEAR(sirka, c.prkno + c.mezera, 1e-9) << "plank " << i;
+            else EXPECT_LE(sirka, c.prkno + c.mezera + 1e-9);
+            EXPECT_LT(naOse(osa, P), 1e-9) << "plank " << i;
+            EXPECT_LT(naOse(osa, Q), 1e-9) << "plank " << i;
+            if (i > 0) EXPECT_LT(std::hypot(p[i - 1].c.xx + p[i - 1].d.xx - 2 * P.xx, p[i - 1].c.yy + p[i - 1].d.yy - 2 * P.yy), 1e-9);
+        }
+    }
+}
+
 TEST(Footbridge, BoxHoldsTheDeckOnBentAxes) {
     // The plan skips an element whose box misses the view. The deck's corners at a bend of
     // the axis reach out along the joint, beyond half the width, and wide side boards

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QOpenGLWidget>
 #include <QSettings>
@@ -18,6 +19,7 @@
 #include "common/CtyriBodyTerenu.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
+#include "core/ConfigDat.h"
 #include "planview/ui/ZobrazeniAxonForm.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/Projekt.h"
@@ -131,6 +133,62 @@ TEST(Teren3DGl, TheSwitchOfA3DWindowBringsTheTerrainIntoItsPixels) {
         EXPECT_EQ(Rozdilnych(bez, Snimek(ax)), 0);
         w.UkonciBezDotazu();
     }
+    for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(f, QSettings::UserScope, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+// With tabs, "Zavřít 3D" on the toolbar closes the 3D window and leaves the plan filling the
+// frame and active; the next Ctrl+P opens a perspective that fills the frame too.
+TEST(Teren3DGl, ClosingA3DWindowAmongTabsLeavesThePlanFillingTheFrame) {
+    QTemporaryDir nastaveni;
+    for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(f, QSettings::UserScope, nastaveni.path());
+    bool &zalozky = ConfigDat::Config().ZalozkyProPrepinaniOken;
+    const bool stare = zalozky;
+    zalozky = true;
+    tZaznamDialogu dialogy;
+    {
+        const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Teren, tKrokRegistrace::OknaPlanu> registrace;
+        THlavniOkno w;
+        w.resize(1280, 800);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        w.NovyProjekt();
+        tProjekt *p = w.AktivniProjekt();
+        ASSERT_NE(p, nullptr);
+        auto *mdi = w.findChild<QMdiArea *>();
+        ASSERT_NE(mdi, nullptr);
+        ASSERT_EQ(mdi->viewMode(), QMdiArea::TabbedView);
+        QMdiSubWindow *plan = mdi->subWindowList().front();
+        const auto vyplnuje = [mdi](QMdiSubWindow *sw) {
+            return sw && sw->isVisible() && !sw->isMinimized() && sw->geometry() == mdi->viewport()->rect();
+        };
+        for (int kolo = 0; kolo < 2; ++kolo) {
+            SCOPED_TRACE(kolo);
+            const int oken = int(mdi->subWindowList().size());
+            // "Nové okno s perspektivou" (Ctrl+P) of the view menu.
+            QAction *perspektiva = w.Akce(u"aNoveOknoPerspektiva"_s);
+            ASSERT_EQ(perspektiva->shortcut(), QKeySequence(u"Ctrl+P"_s));
+            perspektiva->trigger();
+            QTest::qWait(50);
+            ASSERT_EQ(int(mdi->subWindowList().size()), oken + 1);
+            QMdiSubWindow *persp = mdi->activeSubWindow();
+            ASSERT_NE(persp, nullptr);
+            ASSERT_NE(persp, plan);
+            EXPECT_TRUE(vyplnuje(persp));
+            QToolButton *b = Tlacitko(w, u"a3DOff"_s);
+            ASSERT_NE(b, nullptr) << "no visible button closes the 3D window";
+            QTest::mouseClick(b, Qt::LeftButton);
+            for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QTest::qWait(50);
+            ASSERT_EQ(int(mdi->subWindowList().size()), oken);
+            EXPECT_EQ(mdi->activeSubWindow(), plan);
+            EXPECT_TRUE(vyplnuje(plan));
+        }
+        p->Zaviram_Neukladat = true;
+        w.UkonciBezDotazu();
+    }
+    zalozky = stare;
     for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(f, QSettings::UserScope, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }

@@ -285,6 +285,27 @@ void Klavesa(QWidget *w, int klavesa, Qt::KeyboardModifiers m) {
 }
 } // namespace
 
+// The origin button puts the view back as a new window shows it: turn, elevation and scale
+// (a window zoomed to 1:300 comes back at 1:100, also after the next paint).
+TEST(AxonometrieOknoGl, TheOriginButtonRestoresTheScaleToo) {
+    tOknoAxon o;
+    ASSERT_NE(o.f, nullptr);
+    const tParAxonometrieObj vychozi;
+    o.f->NastavMeritko(300);
+    o.f->Okno().Info.fAxonometrie_ParAxonObj->Otoceni = 75;
+    o.Snimek();
+    ASSERT_EQ(o.f->Okno().Meritko, 300);
+    QToolButton *pocatek = nullptr;
+    for (QToolButton *b : o.f->findChildren<QToolButton *>())
+        if (b->toolTip().startsWith(QStringLiteral("Posunout zobrazení výkresu na počátek"))) pocatek = b;
+    ASSERT_NE(pocatek, nullptr);
+    QTest::mouseClick(pocatek, Qt::LeftButton);
+    o.Snimek();
+    EXPECT_EQ(o.f->Okno().Meritko, vychozi.Meritko());
+    EXPECT_EQ(o.f->Okno().Info.fAxonometrie_ParAxonObj->Meritko(), vychozi.Meritko());
+    EXPECT_EQ(o.f->Okno().Info.fAxonometrie_ParAxonObj->Otoceni, vychozi.Otoceni);
+}
+
 TEST(AxonometrieOknoGl, CtrlAOpensAWindowShowingTheScene) {
     tOknoAxon o;
     ASSERT_NE(o.f, nullptr);
@@ -1383,23 +1404,30 @@ TEST(PohledyVRozvrzeniGl, ALayoutGetsA3DViewThroughItsDialogAndItsPdfHoldsThePic
     const int w = pole[3].toInt(), h = pole[4].toInt();
     EXPECT_NEAR(w, 354, 1);
     EXPECT_NEAR(h, 236, 1);
-    // Its pixels are the view's own, rendered as the item renders it.
+    // Its pixels show the view as the layout's own picture of it does on the screen: the same
+    // part of the garden, whatever the resolution it is rendered at.
     SpustProgramPdf(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("obr"))});
     const QImage zPdf = QImage(dir.filePath(QStringLiteral("obr-000.png"))).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(zPdf.size(), QSize(w, h));
-    QImage primo(w, h, QImage::Format_RGB32);
-    primo.fill(Qt::white);
-    axon->Exportuj(&o.p, primo, polozka->TisknoutBezPozadi, polozka->DodrzetMeritkoAxon, polozka->Sirka, nullptr);
+    polozka->PripravNahled(&o.p, nullptr);
+    ASSERT_FALSE(polozka->Nahled.isNull());
+    // Compared in blocks of 6 x 6 pixels of the PDF's picture: finer detail differs between
+    // the two resolutions, a picture shifted or scaled does not.
+    const QSize bloky(w / 6, h / 6);
+    const QImage a = zPdf.scaled(bloky, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    const QImage b = polozka->Nahled.scaled(bloky, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_RGB32);
     int krychle = 0;
-    double soucet = 0;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const QColor a = zPdf.pixelColor(x, y), b = primo.pixelColor(x, y);
-            krychle += JeKrychle(b) ? 1 : 0;
-            soucet += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        for (int x = 0; x < w; ++x) krychle += JeKrychle(zPdf.pixelColor(x, y)) ? 1 : 0;
+    double soucet = 0;
+    for (int y = 0; y < bloky.height(); ++y)
+        for (int x = 0; x < bloky.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            soucet += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue());
         }
     EXPECT_GT(krychle, 100) << "the cube is in the picture";
-    EXPECT_LE(soucet / (3.0 * w * h), 2.0);
+    EXPECT_LE(soucet / (3.0 * bloky.width() * bloky.height()), 6.0);
     o.p.OdeberOkno(okno);
     delete dynamic_cast<QWidget *>(okno);
 }

@@ -665,7 +665,13 @@ public:
     void UkazMeritko(const QString &text) override { meritko = text; }
     void UkazRastr(const QString &text) override { rastr = text; }
     void UkazSouradnice(const QString &text) override { souradnice = text; }
-    QString meritko = QStringLiteral("?"), rastr = QStringLiteral("?"), souradnice;
+    void UkazVrstvu(const QString &text) override { vrstva = text; }
+    QString meritko = QStringLiteral("?"), rastr = QStringLiteral("?"), souradnice, vrstva;
+};
+// The same for a window that is the one the user works in whatever the system says.
+class tPanelyAktivnihoOkna : public tPanelyStavu {
+public:
+    bool JeAktivniOkno(const TZobrazeniForm *okno) const override { return okno != nullptr; }
 };
 } // namespace
 
@@ -1205,6 +1211,12 @@ TEST(PerspektivaGl, ANewPerspectiveFirstSeesTheGardenFromOutside) {
 
 TEST(PerspektivaGl, FailingPaintStopsDrawingAndReportsOnce) {
     tZaznamDialogu dialogy;
+    tPanelyAktivnihoOkna panely;
+    IHlavniOknoPlanu *stare = ZobrazeniForm::NastavHlavniOkno(&panely);
+    struct tVrat {
+        IHlavniOknoPlanu *s;
+        ~tVrat() { ZobrazeniForm::NastavHlavniOkno(s); }
+    } vrat{stare};
     tOknoPersp o;
     ASSERT_NE(o.f, nullptr);
     auto *s = new tStromTest(&o.p);
@@ -1220,6 +1232,9 @@ TEST(PerspektivaGl, FailingPaintStopsDrawingAndReportsOnce) {
         if (z.text.contains(QStringLiteral("strom nelze nakreslit"))) ++zprav;
     EXPECT_EQ(zprav, 1);
     EXPECT_EQ(o.f->TextStavu(), QStringLiteral("Chyba - okno zavřete"));
+    // Said in the information pane's layer line; the coordinates pane keeps no such text.
+    EXPECT_EQ(panely.vrstva, QStringLiteral("Chyba - okno zavřete"));
+    EXPECT_NE(panely.souradnice, QStringLiteral("Chyba - okno zavřete"));
     o.p.VsechnyPrvky.FreeObjectsAndClear();
 }
 

@@ -17,6 +17,7 @@
 #include "common/TestovaciPrvek.h"
 #include "common/UkazkovaZahrada.h"
 #include "common/ZaznamDialogu.h"
+#include "common/ZaznamovyCanvas.h"
 #include "core/Chyby.h"
 #include "printing/PohledyKamery.h"
 #include "printing/Tisk.h"
@@ -181,4 +182,65 @@ TEST(PohledVTiskuGl, AViewThatCannotBeRenderedEndsTheJobAndLeavesNoFile) {
     delete vadny;
     list.Vytiskni(pr, pdf);
     EXPECT_TRUE(QFile::exists(pdf));
+}
+
+// An axonometric view that does not keep its own scale shows, on paper and in pictures of any
+// resolution, the part of the garden its screen picture in the layout shows; the screen
+// picture follows an edit of the view without "Aktualizovat 3D pohledy".
+TEST(PohledVTiskuGl, AnAxonometricViewShowsTheSameGardenAtEveryResolution) {
+    tPrihlaseni prihlaseni;
+    tUkazkovaZahrada zahrada;
+    ASSERT_TRUE(zahrada.Projekt) << "no sample garden in " << kData.toStdString();
+    tProjekt *pr = zahrada.Projekt.get();
+    tPohledAxonometrie *axon = nullptr;
+    for (int i = 0; i < pr->VsechnyPrvky.Count() && !axon; ++i)
+        axon = dynamic_cast<tPohledAxonometrie *>(pr->VsechnyPrvky[i]);
+    ASSERT_TRUE(axon) << "the sample garden holds no axonometric view";
+    tListSPohledem list(pr, axon);
+    list.polozka->DodrzetMeritkoAxon = false;
+    // The layout on the screen: its item's own picture, 512 pixels across.
+    tPlatno obrazovka;
+    NastavZaznamovePlatno(obrazovka);
+    obrazovka.AktRT = &list.rt;
+    list.polozka->Zobraz(&obrazovka, list.polozka->X, list.polozka->Y, 0);
+    const QImage naObrazovce = list.polozka->Nahled;
+    ASSERT_FALSE(naObrazovce.isNull());
+    const auto Bloky = [](const QImage &o) {
+        return o.scaled(40, 30, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    };
+    QImage bila(400, 300, QImage::Format_RGB32);
+    bila.fill(Qt::white);
+    // The ground round the garden, at the screen picture's bottom left corner.
+    const QRgb pudaNaObrazovce = naObrazovce.pixel(1, naObrazovce.height() - 2);
+    const auto PodilZahrady = [](const QImage &o, QRgb puda) {
+        const QImage m = o.scaled(400, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+        int jine = 0;
+        for (int y = 0; y < m.height(); ++y)
+            for (int x = 0; x < m.width(); ++x) {
+                const QRgb p = m.pixel(x, y);
+                jine += std::abs(qRed(p) - qRed(puda)) + std::abs(qGreen(p) - qGreen(puda)) + std::abs(qBlue(p) - qBlue(puda)) > 40;
+            }
+        return double(jine) / (m.width() * m.height());
+    };
+    // The sheet as pictures of about 64 and 254 dpi.
+    for (const int sirka : {400, 1600}) {
+        SCOPED_TRACE(sirka);
+        QImage obraz(sirka, sirka * 3 / 4, QImage::Format_RGB32);
+        obraz.fill(Qt::white);
+        list.rt.ExportujNove(pr, obraz, true);
+        const QImage b = Bloky(obraz);
+        EXPECT_LT(PrumernaOdchylka(b, Bloky(naObrazovce)), 8);
+        EXPECT_GT(PrumernaOdchylka(b, Bloky(bila)), 20);
+        // The garden takes as large a share of the picture as on the screen: three times
+        // the garden across would shrink it to a ninth.
+        const double zahrada = PodilZahrady(obraz, pudaNaObrazovce), naObrazovceZahrada = PodilZahrady(naObrazovce, pudaNaObrazovce);
+        EXPECT_NEAR(zahrada / naObrazovceZahrada, 1.0, 0.25) << zahrada << " " << naObrazovceZahrada;
+    }
+    // The view turned a quarter round, as its dialog does: the screen picture follows.
+    tParAxonometrie0Obj &d = *axon->DataPohledu;
+    d.Otoceni = std::fmod(d.Otoceni + 90, 360);
+    axon->Changed(chVlastnosti, 0, 0);
+    list.polozka->Zobraz(&obrazovka, list.polozka->X, list.polozka->Y, 0);
+    ASSERT_FALSE(list.polozka->Nahled.isNull());
+    EXPECT_GT(PrumernaOdchylka(Bloky(list.polozka->Nahled), Bloky(naObrazovce)), 3);
 }

@@ -413,6 +413,28 @@ TEST(VlozenaLegendaCasti, PrekresleniBezZmenySeznamNestavi) {
     EXPECT_EQ(f.leg->PripravenaLegenda(), nullptr);
 }
 
+// Once drawn, a legend is picked at the edges of what it shows, not in the empty room its
+// part may still fill below the last row (a click there is meant for what lies there).
+TEST(VlozenaLegendaTabulka, AClickBelowTheLastRowDoesNotPickTheLegend) {
+    tLegendaVRozvrzeni f;
+    f.Texty();
+    const double vyplneno = f.leg->Casti[0].SpocitanaVyska;
+    ASSERT_GT(vyplneno, 10);
+    ASSERT_LT(vyplneno + 50, f.leg->Casti[0].Vyska);
+    const double x = f.leg->X, y = f.leg->Y;
+    struct tPripad {
+        const char *kde;
+        double dx, dy, vzdalenost;
+    } pripady[] = {
+        {"left edge beside the rows", 0, -vyplneno / 2, 0},
+        {"the bottom edge under the last row", 30, -vyplneno, 0},
+        {"left edge 40 mm below the last row", 0, -vyplneno - 40, 40},
+        {"where the part's room ends", 30, -f.leg->Casti[0].Vyska, f.leg->Casti[0].Vyska - vyplneno},
+    };
+    for (const auto &p : pripady)
+        EXPECT_NEAR(std::sqrt(f.leg->HowFar(x + p.dx, y + p.dy)), p.vzdalenost, 1e-9) << p.kde;
+}
+
 TEST(VlozenaLegendaCasti, ObalkaAVzdalenost) {
     tProjekt pr;
     tVlozenaLegenda l(&pr);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <vector>
 
 #include "canvas/DynAxy.h"
 #include "common/RozdilObrazu.h"
@@ -440,6 +442,51 @@ TEST(StructuresGl, OtherBuildingVaultsCoverTheirRoofAlsoWhenFlat) {
     j.Zobraz_GL(&v.kde);
     const QImage o = v.Obraz();
     EXPECT_EQ(v.Px(o, 0.5, 0), QColor(Qt::white));
+}
+
+// A vault under a light from the side, seen from above: its brightness changes smoothly across
+// the arc, with no bands at the joints of its strips.
+TEST(StructuresGl, VaultIsShadedSmoothlyUnderLight) {
+    tPohledStavby v(true);
+    for (const uint8_t typ : {uint8_t(3), uint8_t(4)}) {
+        SCOPED_TRACE(int(typ));
+        v.Vycisti();
+        glPushAttrib(GL_LIGHTING_BIT | GL_ENABLE_BIT);
+        glEnable(GL_LIGHTING);
+        glEnable(GL_LIGHT0);
+        glEnable(GL_NORMALIZE);
+        glEnable(GL_COLOR_MATERIAL);
+        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+        glShadeModel(GL_SMOOTH);
+        // From the side of wall 2 and from above (OpenGL x and y).
+        const GLfloat smer[4] = {1, 1, 0, 0}, bila[4] = {1, 1, 1, 1}, tma[4] = {0.1f, 0.1f, 0.1f, 1};
+        glLightfv(GL_LIGHT0, GL_POSITION, smer);
+        glLightfv(GL_LIGHT0, GL_DIFFUSE, bila);
+        glLightModelfv(GL_LIGHT_MODEL_AMBIENT, tma);
+        tJinaStavba j(nullptr);
+        j.Typ = typ;
+        j.Sirka = 4;
+        j.Delka = 4;
+        j.Vyska1 = 0.5;
+        j.Vyska2 = 2.5;
+        j.MaterialStrechy.SetBarva(15, 0, 0);
+        j.Zobraz_GL(&v.kde);
+        glPopAttrib();
+        const QImage o = v.Obraz();
+        // Along plan y = 0 across the arc, away from its eaves.
+        std::vector<int> jas;
+        for (double x = -1.7; x <= 1.7; x += 0.02) {
+            const QColor c = v.Px(o, x, 0);
+            jas.push_back(c.red() + c.green() + c.blue());
+        }
+        int nejvetsiSkok = 0;
+        for (size_t i = 1; i < jas.size(); ++i) nejvetsiSkok = std::max(nejvetsiSkok, std::abs(jas[i] - jas[i - 1]));
+        const auto [nejmene, nejvice] = std::minmax_element(jas.begin(), jas.end());
+        // Lit from one side: far brighter there than on the other.
+        EXPECT_GT(*nejvice - *nejmene, 120);
+        // A strip a flat normal each would step by a tenth of that at every joint.
+        EXPECT_LT(nejvetsiSkok, (*nejvice - *nejmene) / 20) << nejvetsiSkok;
+    }
 }
 
 TEST(StructuresGl, WalkedOutlineKeepsTheSidesOfItsVertices) {
