@@ -326,6 +326,10 @@ TDrevinyRustForm::TDrevinyRustForm(QWidget *parent) : TVzorBezPaneluOkForm(paren
     Hodnoty = new QTableWidget(3, 6, pHlavni);
     Hodnoty->setObjectName(u"Hodnoty"_s);
     Hodnoty->horizontalHeader()->hide();
+    // All six columns in the dialog's width: the captions as wide as they need, the five ages
+    // sharing the rest, so that no column hides behind a scroll bar.
+    Hodnoty->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    for (int c = 1; c < 6; ++c) Hodnoty->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
     Hodnoty->verticalHeader()->hide();
     Hodnoty->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Hodnoty->setMaximumHeight(3 * 22 + 4);

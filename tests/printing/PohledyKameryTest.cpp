@@ -356,9 +356,11 @@ TEST_F(PohledyKameryPrvky, LayoutItemFindsOnlyCameraViews) {
 }
 
 // An axonometric view that records the layer visibility it is rendered with.
-class tPohledZaznamVrstev : public tPohledAxonometrie {
+// A perspective: its paper picture goes through Exportuj as the screen's does (an axonometry
+// on paper is rendered straight at the screen picture's garden width).
+class tPohledZaznamVrstev : public tPohledPerspektiva {
 public:
-    using tPohledAxonometrie::tPohledAxonometrie;
+    using tPohledPerspektiva::tPohledPerspektiva;
     void Exportuj(tProjekt *, QImage &Kam, bool, bool, double, const tViditelnostVrstev *vrstvy,
                   const std::function<void(int, int)> &) override {
         Vrstvy.push_back(vrstvy);
