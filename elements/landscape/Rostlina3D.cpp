@@ -676,6 +676,25 @@ void PripravOlisteniVysadby(tPlatno *kde, const tProjekt *projekt, const tDrevin
     D3::SladMaterialSBarvou();
 }
 
+// The foliage of a planting drawn as one surface, raised by the planting's lift above the
+// terrain: the matrix, the textures and the attributes it changes are put back at its end.
+class tOlisteniVysadby {
+public:
+    tOlisteniVysadby(tPlatno *kde, const tProjekt *projekt, const tDrevina &d, double nadTerenem) {
+        glTranslated(0, nadTerenem, 0);
+        D3::NastavRezimBarev(kde, 0, false);
+        glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT | GL_LIGHTING_BIT);
+        PripravOlisteniVysadby(kde, projekt, d);
+    }
+    ~tOlisteniVysadby() { glPopAttrib(); }
+    tOlisteniVysadby(const tOlisteniVysadby &) = delete;
+    tOlisteniVysadby &operator=(const tOlisteniVysadby &) = delete;
+
+private:
+    tUlozMatici fMatice;  // made first, so the matrix is saved before the lift
+    Plochy3D::tKonecTextur fKonec;
+};
+
 // Climbers cover their support as one wall of foliage of the plant's height along the row's
 // line, standing on the terrain (or the ground) and following it across its triangles.
 void NakresliStenuPopinavych(tPlatno *kde, const tRadovaVysadba &rada) {
@@ -693,15 +712,7 @@ void NakresliStenuPopinavych(tPlatno *kde, const tRadovaVysadba &rada) {
                  cara.Vrcholy.data(), cara.PocetVrcholu(), rada.Uhel, rada.Y, rada.X);
     if (body.size() < 2 || !Plochy3D::JeKonecne(body)) return;
 
-    tUlozMatici matice;
-    glTranslated(0, rada.NadTerenem, 0);
-    D3::NastavRezimBarev(kde, 0, false);
-    const Plochy3D::tKonecTextur konec;
-    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT | GL_LIGHTING_BIT);
-    struct tVratAtributy {
-        ~tVratAtributy() { glPopAttrib(); }
-    } vrat;
-    PripravOlisteniVysadby(kde, projekt, *d);
+    const tOlisteniVysadby olisteni(kde, projekt, *d, rada.NadTerenem);
     const tTerenD3 *teren = D3::AktTeren(kde);
     const auto zem = [teren](double x, double y, double &z) {
         z = 0;
@@ -729,15 +740,7 @@ bool NakresliPokryvSkupiny(tPlatno *kde, const tSkupina &skupina) {
     if (!d || !(H > 0)) return false;
     const std::vector<tBod> obrys = skupina.DejObrys(skupina.X, skupina.Y, skupina.Uhel);
     if (obrys.size() < 3 || !Plochy3D::JeKonecne(obrys)) return false;
-    tUlozMatici matice;
-    glTranslated(0, skupina.NadTerenem, 0);
-    D3::NastavRezimBarev(kde, 0, false);
-    const Plochy3D::tKonecTextur konec;
-    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT | GL_LIGHTING_BIT);
-    struct tVratAtributy {
-        ~tVratAtributy() { glPopAttrib(); }
-    } vrat;
-    PripravOlisteniVysadby(kde, projekt, *d);
+    const tOlisteniVysadby olisteni(kde, projekt, *d, skupina.NadTerenem);
     tmglDynAxyz_D o;
     Plochy3D::Prstenec(obrys, 0, o);
     Plochy3D::VrstvaNaTerenu(kde, o, 0, H);
