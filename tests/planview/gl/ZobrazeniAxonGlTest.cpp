@@ -1269,13 +1269,23 @@ TEST(PohledyExportGl, TheProgressBarShowsOnlyWhileAViewIsExported) {
             QTimer odpovidac;
             QPointer<QFileDialog> posledni;
             QObject::connect(&odpovidac, &QTimer::timeout, [&] {
-                auto *fd = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-                if (!fd || fd == posledni || !fd->isVisible()) return;
+                // The file dialog among the shown windows: the active modal widget may be another
+                // one a test before this left behind, and then the dialog would wait for ever.
+                QFileDialog *fd = nullptr;
+                for (QWidget *w : QApplication::topLevelWidgets())
+                    if (auto *kandidat = qobject_cast<QFileDialog *>(w); kandidat && kandidat->isVisible() && kandidat != posledni)
+                        fd = kandidat;
+                if (!fd) return;
                 const bool prvni = c.soubor && dialogu == 0;
                 if (prvni) {
                     // The dialog takes a chosen name once its folder is read (in a thread of
                     // its own): on a busy machine that is a later tick.
                     fd->selectFile(soubor);
+                    // selectFile leaves the name field alone while it has the focus (the dialog
+                    // active, as after an earlier test's window): the name goes into the field
+                    // as the user would put it there.
+                    if (fd->selectedFiles().value(0) != soubor)
+                        if (auto *jmeno = fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) jmeno->setText(soubor);
                     if (fd->selectedFiles().value(0) != soubor) return;
                 }
                 posledni = fd;
