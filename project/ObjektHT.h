@@ -95,6 +95,11 @@ struct tImportInfo {
     int32_t si = 0;             // the length stored before the element's record
     tProjekt *Projekt = nullptr;
     int32_t HlavniMer = 0;      // the main scale denominator M
+
+    // A stored length in metres. Lengths are kept in the units of the coordinates: the
+    // factor mul is the fixed-point Z / 100 whose raw value over 10000 the stored number is
+    // multiplied by, for a wall's height as for a vertex.
+    double Delka(int32_t hodnota) const { return hodnota * mul; }
 };
 
 // Per-object temporary data that some classes attach while they work.

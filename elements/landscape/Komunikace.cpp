@@ -562,7 +562,7 @@ void tCesta::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
     Material->SetTextInt(ReadValueStrict<uint8_t>(s));
     if (info.OpeningVer > 140) {
         double *cil[4] = {&SlapSirka, &SlapDelka, &SlapVyoseni, &SlapRoztec};
-        for (double *c : cil) *c = ReadValueStrict<int16_t>(s) * info.mul / 10000;
+        for (double *c : cil) *c = info.Delka(ReadValueStrict<int16_t>(s));
         if (!(SlapRoztec >= 0.1)) SlapRoztec = 0.1;
     }
 }

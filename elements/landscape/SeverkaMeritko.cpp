@@ -179,7 +179,7 @@ void tSeverka::Changed(tTypZmeny zmena, double dx, double dy) {
 void tSeverka::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
     tPrvekPudorysu::ImportZeStareVerze_Get(s, info);
     ReadValueStrict<int16_t>(s);
-    Prumer = ReadValueStrict<int16_t>(s) * info.mul / 10000;
+    Prumer = info.Delka(ReadValueStrict<int16_t>(s));
     ReadValueStrict<int16_t>(s);
 }
 
@@ -405,7 +405,7 @@ void tMeritko::Changed(tTypZmeny zmena, double dx, double dy) {
 
 void tMeritko::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
     tPrvekPudorysu::ImportZeStareVerze_Get(s, info);
-    Sirka = ReadValueStrict<int16_t>(s) * info.mul / 10000;
+    Sirka = info.Delka(ReadValueStrict<int16_t>(s));
     Umisteni = ReadValueStrict<uint8_t>(s);
 }
 

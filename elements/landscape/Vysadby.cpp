@@ -538,8 +538,8 @@ void tSkupina::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
     ReadValuesStrict(s, r.Rost, r.Vek);
     Spon = StaryRozmer(ReadValueStrict<int16_t>(s), info);
     PocetRostlin = uint32_t(std::max<int16_t>(0, ReadValueStrict<int16_t>(s)));
-    const double f = info.ZoomF;
-    PlochaSkupiny = ReadValueStrict<int32_t>(s) * f * f / 1e8;
+    // An area in the square of the coordinates' unit.
+    PlochaSkupiny = ReadValueStrict<int32_t>(s) * info.Delka(1) * info.Delka(1);
     r.Par = PrvekRostlina::CtiStarePar(s, info);
     TrojSpon = ReadValueStrict<uint8_t>(s);
     UNI::PreskocBajty(s, 4);

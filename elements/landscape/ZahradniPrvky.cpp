@@ -71,7 +71,7 @@ bool Konecne(std::initializer_list<double> h) {
 }
 
 // A length of an old two-letter file: an Int16 in the file's units.
-double StaraDelka(TStream &s, const tImportInfo &info) { return ReadValueStrict<int16_t>(s) * info.mul / 10000; }
+double StaraDelka(TStream &s, const tImportInfo &info) { return info.Delka(ReadValueStrict<int16_t>(s)); }
 // An angle of an old file: Int16 degrees turning the other way.
 double StaryUhel(TStream &s) { return -ReadValueStrict<int16_t>(s) * M_PI / 180; }
 

@@ -222,7 +222,7 @@ void tPlot::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
     const uint8_t vypln = ReadValueStrict<uint8_t>(s);
     MaterialPole = vypln ? uint8_t(vypln - 1) : 0;
     UNI::PreskocBajty(s, 1 + 2);
-    SirkaPole = ReadValueStrict<int16_t>(s) * info.mul / 10000;
+    SirkaPole = info.Delka(ReadValueStrict<int16_t>(s));
     UNI::PreskocBajty(s, 2 + 2 + 1);
     Barva = ReadValueStrict<uint8_t>(s);
     if (info.OpeningVer >= 130) UNI::PreskocBajty(s, 2);
@@ -364,15 +364,15 @@ void tPalisada::Zobraz_GL(tPlatno *kde) {
 
 void tPalisada::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
     tLomenice::ImportZeStareVerze_Get(s, info);
-    Prumer = info.sx * info.mul / 10000;
+    Prumer = info.Delka(info.sx);
     Material.SetBarva(ReadValueStrict<uint8_t>(s), 0, 0);
     if (info.OpeningVer <= 150) {
-        Vyska1 = Vyska2 = info.sy * info.mul / 10000;
+        Vyska1 = Vyska2 = info.Delka(info.sy);
         Pocet = 1;
     } else {
         Pocet = ReadValueStrict<int16_t>(s);
-        Vyska1 = ReadValueStrict<int16_t>(s) * info.mul / 10000;
-        Vyska2 = ReadValueStrict<int16_t>(s) * info.mul / 10000;
+        Vyska1 = info.Delka(ReadValueStrict<int16_t>(s));
+        Vyska2 = info.Delka(ReadValueStrict<int16_t>(s));
     }
 }
 

@@ -109,7 +109,7 @@ void BoxSOkrajem(tLomenice &p, double sirka) {
     p.PripravBBoxZCar2DSPresahem(sirka * nasobek);
 }
 
-double Rozmer(int16_t hodnota, const tImportInfo &info) { return hodnota * info.mul / 10000; }
+double Rozmer(int16_t hodnota, const tImportInfo &info) { return info.Delka(hodnota); }
 
 // Windows and doors name their wall by its side number: a vertex put into the outline or
 // taken out of it renumbers the sides after it, and the objects go with their walls.

@@ -131,13 +131,13 @@ void tZidka::Assign(const tObjektHT *zdroj) {
 
 void tZidka::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
     tLomenice::ImportZeStareVerze_Get(s, info);
-    VyskaNaZacatku = VyskaNaKonci = info.sy * info.mul / 10000;
-    Sirka = info.sx * info.mul / 10000;
+    VyskaNaZacatku = VyskaNaKonci = info.Delka(info.sy);
+    Sirka = info.Delka(info.sx);
     MaterialVrsku.SetTextInt(ReadValueStrict<uint8_t>(s));
     MaterialZidky.SetTextInt(ReadValueStrict<uint8_t>(s));
     SklonL = SklonP = ReadValueStrict<int16_t>(s);
     UNI::PreskocBajty(s, 3 * 2 + 2);
-    if (info.OpeningVer >= 130) Base = BaseNaKonci = ReadValueStrict<int16_t>(s) * info.mul / 10000;
+    if (info.OpeningVer >= 130) Base = BaseNaKonci = info.Delka(ReadValueStrict<int16_t>(s));
 }
 
 void tZidka::DejExterniTextury(tExterniTextury *pouzite) {
@@ -351,7 +351,7 @@ void tPodezdenyPlot::Assign(const tObjektHT *zdroj) {
 
 void tPodezdenyPlot::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
     tLomenice::ImportZeStareVerze_Get(s, info);
-    const double k = info.mul / 10000;
+    const double k = info.Delka(1);
     const uint8_t vypln = ReadValueStrict<uint8_t>(s);
     TypPole = vypln ? uint8_t(vypln - 1) : 0;
     MaterialZdi.SetTextInt(ReadValueStrict<uint8_t>(s));

@@ -400,7 +400,8 @@ TEST(Annotations, OldTwoLetterFormat) {
     const auto zaklad = [] { return tBajty{}.u16(5).u8(1).u16(0).i16(100).i16(-200); };
     tImportInfo info;
     info.ZoomF = 100;
-    info.mul = 1;
+    // Lengths are kept in the units of the coordinates: here a tenth of a millimetre.
+    info.mul = 1e-4;
     {
         tSeverka s(nullptr);
         const QByteArray b = zaklad().i16(0).i16(25000).i16(0).b;

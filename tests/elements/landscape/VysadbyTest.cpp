@@ -322,7 +322,7 @@ TEST(GroupPlanting, OldFormatAtEveryGate) {
     for (const uint16_t verze : {uint16_t(150), uint16_t(210)}) {
         SCOPED_TRACE(verze);
         tBajty b = StaraLomenice(0);
-        b.i16(12).i16(8).i16(2).i16(99).i32(2500000);  // plant, age, spacing, count, area
+        b.i16(12).i16(8).i16(2).i16(99).i32(100);  // plant, age, spacing, count, area in square units
         if (verze > 152) b.u16(0x101);
         else b.u8(0x01);
         b.u8(0).u32(0).i16(40).u8(1).u8(3).u8(9).u8(4);  // square grid, skipped, height, cover, spec, symbol, price list
@@ -341,7 +341,8 @@ TEST(GroupPlanting, OldFormatAtEveryGate) {
         EXPECT_EQ(g.TrojSpon, 0);
         EXPECT_EQ(g.Pokryv, 1);
         EXPECT_EQ(g.PocetRostlin, 99u);
-        EXPECT_NEAR(g.PlochaSkupiny, 2500000 * 50.0 * 50.0 / 1e8, 1e-9);
+        // 100 square units of 0.5 m: the 25 m² of the outline.
+        EXPECT_NEAR(g.PlochaSkupiny, 25, 1e-9);
         EXPECT_EQ(g.r.Vyska, 40);
         EXPECT_EQ(g.r.SadHodnota, verze >= 210 ? 6 : 0);
         ASSERT_EQ(g.DejPocetBodu(0), 4);

@@ -27,7 +27,8 @@ tBajty StaryZaklad() { return tBajty{}.u16(5).u8(1).u16(0).i16(100).i16(-200); }
 
 template <typename T> void Importuj(T &p, const QByteArray &b, int stara) {
     tImportInfo info;
-    info.mul = 1;
+    // Lengths are kept in the units of the coordinates: here a tenth of a millimetre.
+    info.mul = 1e-4;
     info.OpeningVer = uint16_t(stara);
     TMemoryStream m(b);
     p.ImportZeStareVerze_Get(m, info);

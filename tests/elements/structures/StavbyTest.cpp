@@ -647,7 +647,8 @@ TEST(Structures, OldTwoLetterFormat) {
         return tBajty{}.u16(5).u8(1).u16(0).i16(100).i16(-200).i16(0).i16(sx).i16(sy).i16(0).u8(0).u32(0);
     };
     tImportInfo info;
-    info.mul = 1;
+    // Lengths are kept in the units of the coordinates: here a tenth of a millimetre.
+    info.mul = 1e-4;
     for (const int stara : {123, 130}) {
         SCOPED_TRACE(stara);
         info.OpeningVer = uint16_t(stara);
@@ -949,7 +950,8 @@ TEST(OtherBuilding, PlanRoofDivisionAndOverhang) {
 
 TEST(OtherBuilding, OldTwoLetterFormat) {
     tImportInfo info;
-    info.mul = 1;
+    // Lengths are kept in the units of the coordinates: here a tenth of a millimetre.
+    info.mul = 1e-4;
     for (const int stara : {129, 130}) {
         SCOPED_TRACE(stara);
         info.OpeningVer = uint16_t(stara);
