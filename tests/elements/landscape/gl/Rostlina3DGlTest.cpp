@@ -12,8 +12,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/GlPlocha.h"
@@ -1297,6 +1299,209 @@ TEST(Rostlina3DGl, FlowerBedPlantsInEveryMonthStandOnlyOnTheTerrain) {
         // Those on the terrain stand on it, not below it.
         for (double x = -1.4; x < -0.3; x += 0.05) EXPECT_EQ(tRadaZBoku::Px(o, x, 0.45), QColor(Qt::white)) << x;
     }
+}
+
+namespace {
+// The project's terrain for height queries: `vyska` metres high up to plan x 0, no ground beyond.
+class tTerenDoOkraje : public tObjektHT, public IVyskaTerenu {
+public:
+    explicit tTerenDoOkraje(double vyska) : tObjektHT(nullptr), fVyska(vyska) {}
+    void Zobraz(tPlatno *, double, double, double) override {}
+    double HowFar(double, double) override { return 1e20; }
+    void Move(double, double) override {}
+    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return kpTeren; }
+    double ZjistiVyskuVBode(int32_t *, bool &chyba, double x, double) const override {
+        chyba = x > 0;
+        return chyba ? 0 : fVyska;
+    }
+    double ZjistiSklonVBode(int32_t *, bool &chyba, double x, double) const override {
+        chyba = x > 0;
+        return 0;
+    }
+
+private:
+    double fVyska;
+};
+
+// What the README lets a kind do at the terrain's edge and through the year: garden features,
+// fences, walls, arches, trellises and areas stand on the plain ground beside the terrain, a
+// footbridge or stairs rest an end there, the walled structures stand at their own base height
+// on the terrain and beside it alike; a deciduous single flower is gone in winter.
+struct tPravidloDruhu {
+    const char *trida;
+    bool naRovine;     // may stand at height 0 beyond the terrain
+    bool zimouNeni;    // not drawn in winter
+};
+constexpr tPravidloDruhu kPravidla[] = {
+    {"tKos", true, false},          {"tLampa", true, false},     {"tLavicka", true, false},
+    {"tKolotoc", true, false},      {"tHoupacka", true, false},  {"tProlezacka", true, false},
+    {"tSlunecnik", true, false},    {"tSusak", true, false},     {"tPraporek", true, false},
+    {"tKamen", true, false},        {"tPlot", true, false},      {"tPalisada", true, false},
+    {"tPodezdenyPlot", true, false}, {"tZidka", true, false},    {"tObloukProRostliny", true, false},
+    {"tTrelaz", true, false},       {"tCesta", true, false},     {"tPotok", true, false},
+    {"tKrizovatka", true, false},   {"tZpevnenaPlocha", true, false}, {"tJezirko", true, false},
+    {"tMustek", true, false},       {"tSchody", true, false},    {"tStavba", true, false},
+    {"tAltan", true, false},        {"tPergola", true, false},   {"tJinaStavba", true, false},
+    {"tBazen", true, false},        {"tKasna", true, false},     {"tPiskoviste", true, false},
+    {"tKvetina", false, true},
+};
+tPravidloDruhu PravidloDruhu(const char *trida) {
+    for (const tPravidloDruhu &p : kPravidla)
+        if (std::string_view(p.trida) == trida) return p;
+    return {trida, false, false};
+}
+
+// Pixels other than the background within the columns [x1, x2) and rows [y1, y2).
+int Popredi(const QImage &o, QRgb pozadi, int x1, int x2, int y1, int y2) {
+    const QImage rgb = o.format() == QImage::Format_RGB32 ? o : o.convertToFormat(QImage::Format_RGB32);
+    x1 = std::max(x1, 0), y1 = std::max(y1, 0), x2 = std::min(x2, rgb.width()), y2 = std::min(y2, rgb.height());
+    int n = 0;
+    for (int y = y1; y < y2; ++y) {
+        const auto *radek = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = x1; x < x2; ++x) n += (radek[x] & 0xFFFFFFu) != (pozadi & 0xFFFFFFu);
+    }
+    return n;
+}
+} // namespace
+
+// Every element kind of the kind table that draws in 3D, in its new shape with the middle of its
+// plan box just inside the terrain's edge (the terrain 1 m high up to plan x 0), in each month:
+// it never vanishes (seen from above), and nothing of it stands at height 0 past the edge (seen
+// from the side) unless the README sets the kind down on the plain ground there. A kind draws in
+// 3D when it shows anything in June wholly on the terrain. Plants are the shrub capped at 1.5 m,
+// perennials one flowering in June, 1 m high.
+TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk,
+                        tKrokRegistrace::Teren, tKrokRegistrace::PodkladyShp,
+                        tKrokRegistrace::Geodezie, tKrokRegistrace::PodkladyDxf>
+        registrace;
+    tSlozka slozka;
+    tDreviny::VytvorPrazdnouDatabanku(slozka.Soubor(QStringLiteral("Dreviny.dat")), htwCestina);
+    tDreviny db(slozka.Cesta(), slozka.Cesta());
+    db.WStrom(0, KerSKorunouPoradi());
+    tDrevina a = Drevina(1, 0, QStringLiteral("Salvia nemorosa"), QStringLiteral("šalvěj hajní"), 10);
+    a.TrvCha.VyskaOd = a.TrvCha.VyskaDo = 100;
+    a.TrvCha.KsMDo = 36;
+    a.TrvCha.KvetyMesice[5] = 1;
+    db.WStrom(1, a);
+    const tDatabankaPoradi databanka(&db);
+    tProjekt projekt;
+    projekt.Vykres.NLQ_D3 = false;
+    constexpr double kTeren = 1.0;
+    const tSikmyTeren teren(-40, -40, 0, 40, kTeren, 0);
+    tTerenDoOkraje vysky(kTeren);
+    projekt.Teren.Add(&vysky);
+    projekt.Vykres.AktTerenIndex = 0;
+    tParPerspektivaObj par;
+    tPlatno kde;
+    kde.Projekt = &projekt;
+    kde.Co = (1u << zc3D) | (1u << zcPovrch);
+    kde.Perspektiva = false;
+    kde.Par3D = &par;
+    const tTerenSceny t(kde, &teren);
+
+    // 40 pixels a metre; from the side the ground (height 0) is pixel row 60, plan x 0 the middle
+    // column; from above plan (0, 0) is the middle.
+    constexpr int kW = 480, kH = 270, kZem = 60;
+    constexpr double kM = 40;
+    const QColor pozadi(255, 0, 255);
+    tGlPlocha plocha(kW, kH, pozadi);
+    tObjektHT *aktualni = nullptr;
+    const auto nakresli = [&](tObjektHT &e, bool zBoku, double stred) {
+        plocha.Vymaz();
+        if (zBoku) {
+            tGlPlocha::ZBoku();
+            glTranslated(0, kZem - kH / 2.0, 0);
+        } else {
+            tGlPlocha::ZShora();
+        }
+        glScaled(kM, kM, kM);
+        glTranslated(-stred, 0, 0);
+        e.Zobraz_GL(&kde);
+        return plocha.Obraz();
+    };
+    const auto sloupec = [&](double x) { return int(std::floor(kW / 2.0 + x * kM)); };
+    const auto radek = [&](double h) { return int(std::floor(kZem + h * kM)); };
+    // Pixels of the element from above and from the side: flat parts show from above, upright
+    // thin ones (a fence, a flag) from the side.
+    const auto videt = [&](double stred) {
+        tObjektHT &e = *aktualni;
+        return Popredi(nakresli(e, false, stred), pozadi.rgb(), 0, kW, 0, kH) +
+               Popredi(nakresli(e, true, stred), pozadi.rgb(), 0, kW, 0, kH);
+    };
+
+    int pocet = 0;
+    const tDruhPrvku *tabulka = KodyPrvku::Tabulka(pocet);
+    QStringList ve3D, bez3D;
+    int vykresleni = 0;
+    for (int i = 0; i < pocet; ++i) {
+        const tDruhPrvku &d = tabulka[i];
+        if (!KodyPrvku::NajdiKonstruktor(d.Kod)) continue;
+        SCOPED_TRACE(d.Trida);
+        std::unique_ptr<tObjektHT> e(VytvorPrvekPodleKodu(d.Kod, &projekt));
+        aktualni = e.get();
+        tRostlinaObj *rostliny = nullptr;
+        int32_t n = 0;
+        e->DejRostlinu(rostliny, n);
+        // One plant record (a planting gives its count of plants with it).
+        if (rostliny) {
+            rostliny->Rost = 0;
+            rostliny->OmezenaVyska = 150;
+        }
+        e->PripravObalku();
+        const double sx = (e->Obalka.x1 + e->Obalka.x2) / 2, sy = (e->Obalka.y1 + e->Obalka.y2) / 2;
+        const double sirka = std::abs(e->Obalka.x2 - e->Obalka.x1);
+        // Wholly on the terrain in June: whether the kind draws in 3D at all.
+        projekt.Vykres.AktMesic = 6;
+        const double naTerenu = -sirka / 2 - 8;
+        e->Move(e->GetX() - sx + naTerenu, e->GetY() - sy);
+        try {
+            // A kind of perennials takes the perennial, and where it takes the plant's height from
+            // the element (a single flower) 1 m.
+            if (videt(naTerenu) == 0 && rostliny) {
+                rostliny->Rost = 1;
+                if (rostliny->Vyska == 0) rostliny->Vyska = 100;
+            }
+            if (videt(naTerenu) == 0) {
+                bez3D << d.Trida;
+                continue;
+            }
+        } catch (...) {
+            ADD_FAILURE() << "drawing failed";
+            continue;
+        }
+        ve3D << d.Trida;
+        const tPravidloDruhu pravidlo = PravidloDruhu(d.Trida);
+        // The middle of its box 5 cm inside the edge: a point element stands on the terrain.
+        e->Move(e->GetX() - naTerenu - 0.05, e->GetY());
+        for (int mesic = 1; mesic <= 12; ++mesic) {
+            SCOPED_TRACE(testing::Message() << "month " << mesic);
+            projekt.Vykres.AktMesic = int16_t(mesic);
+            const QImage zBoku = nakresli(*e, true, 0).convertToFormat(QImage::Format_RGB32);
+            const int pixelu = Popredi(zBoku, pozadi.rgb(), 0, kW, 0, kH) +
+                               Popredi(nakresli(*e, false, 0), pozadi.rgb(), 0, kW, 0, kH);
+            if (pravidlo.zimouNeni && projekt.JeZima())
+                EXPECT_EQ(pixelu, 0) << "drawn in winter";
+            else
+                EXPECT_GT(pixelu, 0) << "vanished";
+            // Past the edge nothing from 1 m below the ground up to 10 cm below the terrain.
+            int nejnizsi = kH, nejvyssi = -1;
+            for (int y = radek(-1); y < radek(kTeren - 0.1); ++y)
+                if (Popredi(zBoku, pozadi.rgb(), sloupec(0.1), kW, y, y + 1) > 0) {
+                    nejnizsi = std::min(nejnizsi, y);
+                    nejvyssi = std::max(nejvyssi, y);
+                }
+            if (!pravidlo.naRovine)
+                EXPECT_LT(nejvyssi, 0) << "stands past the terrain's edge from " << (nejnizsi - kZem) / kM << " m to "
+                                       << (nejvyssi + 1 - kZem) / kM << " m";
+            vykresleni += 2;
+        }
+    }
+    projekt.Teren.Remove(&vysky);
+    std::cout << "drawn in 3D: " << ve3D.join(' ').toStdString() << "\nnot in 3D: " << bez3D.join(' ').toStdString()
+              << "\n" << vykresleni << " drawings\n";
+    // The plants, the areas, the garden features and the structures at least.
+    EXPECT_GE(ve3D.size(), 34);
 }
 
 // A perennial without a picture is a ball: before its flowering month it is smaller in width
