@@ -1368,8 +1368,8 @@ int Popredi(const QImage &o, QRgb pozadi, int x1, int x2, int y1, int y2) {
 // plan box just inside the terrain's edge (the terrain 1 m high up to plan x 0), in each month:
 // it never vanishes (seen from above), and nothing of it stands at height 0 past the edge (seen
 // from the side) unless the README sets the kind down on the plain ground there. A kind draws in
-// 3D when it shows anything in June wholly on the terrain. Plants are the shrub capped at 1.5 m,
-// perennials one flowering in June, 1 m high.
+// 3D when it shows anything in June wholly on the terrain. A kind with plants is swept with a
+// shrub capped at 1.5 m and with a perennial flowering in June, 1 m high, each where it draws.
 TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk,
                         tKrokRegistrace::Teren, tKrokRegistrace::PodkladyShp,
@@ -1443,59 +1443,62 @@ TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
         tRostlinaObj *rostliny = nullptr;
         int32_t n = 0;
         e->DejRostlinu(rostliny, n);
-        // One plant record (a planting gives its count of plants with it).
+        // One plant record (a planting gives its count of plants with it), without mulch: what
+        // shows is the plants alone. A kind that takes the plant's height from the element (a
+        // single flower) gets 1 m.
         if (rostliny) {
-            rostliny->Rost = 0;
             rostliny->OmezenaVyska = 150;
+            rostliny->MulcovaniTloustka = 0;
+            if (rostliny->Vyska == 0) rostliny->Vyska = 100;
         }
         e->PripravObalku();
         const double sx = (e->Obalka.x1 + e->Obalka.x2) / 2, sy = (e->Obalka.y1 + e->Obalka.y2) / 2;
         const double sirka = std::abs(e->Obalka.x2 - e->Obalka.x1);
-        // Wholly on the terrain in June: whether the kind draws in 3D at all.
-        projekt.Vykres.AktMesic = 6;
-        const double naTerenu = -sirka / 2 - 8;
-        e->Move(e->GetX() - sx + naTerenu, e->GetY() - sy);
-        try {
-            // A kind of perennials takes the perennial, and where it takes the plant's height from
-            // the element (a single flower) 1 m.
-            if (videt(naTerenu) == 0 && rostliny) {
-                rostliny->Rost = 1;
-                if (rostliny->Vyska == 0) rostliny->Vyska = 100;
-            }
-            if (videt(naTerenu) == 0) {
-                bez3D << d.Trida;
+        // Wholly on the terrain, and with the middle of its box 5 cm inside the edge (a point
+        // element stands on the terrain).
+        const double naTerenu = -sirka / 2 - 8, uOkraje = -0.05;
+        const double x0 = e->GetX() - sx, y0 = e->GetY() - sy;
+        const tPravidloDruhu pravidlo = PravidloDruhu(d.Trida);
+        bool ve3d = false;
+        // A kind with plants is swept with the shrub and with the perennial, each where it draws.
+        for (const int rostlina : rostliny ? std::vector<int>{0, 1} : std::vector<int>{-1}) {
+            SCOPED_TRACE(testing::Message() << "plant " << rostlina);
+            if (rostliny) rostliny->Rost = int16_t(rostlina);
+            // Whether it draws in 3D at all: anything in June wholly on the terrain.
+            projekt.Vykres.AktMesic = 6;
+            e->Move(x0 + naTerenu, y0);
+            try {
+                if (videt(naTerenu) == 0) continue;
+            } catch (...) {
+                ADD_FAILURE() << "drawing failed";
                 continue;
             }
-        } catch (...) {
-            ADD_FAILURE() << "drawing failed";
-            continue;
+            ve3d = true;
+            e->Move(x0 + uOkraje, y0);
+            for (int mesic = 1; mesic <= 12; ++mesic) {
+                SCOPED_TRACE(testing::Message() << "month " << mesic);
+                projekt.Vykres.AktMesic = int16_t(mesic);
+                const QImage zBoku = nakresli(*e, true, 0).convertToFormat(QImage::Format_RGB32);
+                const int pixelu = Popredi(zBoku, pozadi.rgb(), 0, kW, 0, kH) +
+                                   Popredi(nakresli(*e, false, 0), pozadi.rgb(), 0, kW, 0, kH);
+                if (pravidlo.zimouNeni && projekt.JeZima())
+                    EXPECT_EQ(pixelu, 0) << "drawn in winter";
+                else
+                    EXPECT_GT(pixelu, 0) << "vanished";
+                // Past the edge nothing from 1 m below the ground up to 10 cm below the terrain.
+                int nejnizsi = kH, nejvyssi = -1;
+                for (int y = radek(-1); y < radek(kTeren - 0.1); ++y)
+                    if (Popredi(zBoku, pozadi.rgb(), sloupec(0.1), kW, y, y + 1) > 0) {
+                        nejnizsi = std::min(nejnizsi, y);
+                        nejvyssi = std::max(nejvyssi, y);
+                    }
+                if (!pravidlo.naRovine)
+                    EXPECT_LT(nejvyssi, 0) << "stands past the terrain's edge from " << (nejnizsi - kZem) / kM
+                                           << " m to " << (nejvyssi + 1 - kZem) / kM << " m";
+                vykresleni += 2;
+            }
         }
-        ve3D << d.Trida;
-        const tPravidloDruhu pravidlo = PravidloDruhu(d.Trida);
-        // The middle of its box 5 cm inside the edge: a point element stands on the terrain.
-        e->Move(e->GetX() - naTerenu - 0.05, e->GetY());
-        for (int mesic = 1; mesic <= 12; ++mesic) {
-            SCOPED_TRACE(testing::Message() << "month " << mesic);
-            projekt.Vykres.AktMesic = int16_t(mesic);
-            const QImage zBoku = nakresli(*e, true, 0).convertToFormat(QImage::Format_RGB32);
-            const int pixelu = Popredi(zBoku, pozadi.rgb(), 0, kW, 0, kH) +
-                               Popredi(nakresli(*e, false, 0), pozadi.rgb(), 0, kW, 0, kH);
-            if (pravidlo.zimouNeni && projekt.JeZima())
-                EXPECT_EQ(pixelu, 0) << "drawn in winter";
-            else
-                EXPECT_GT(pixelu, 0) << "vanished";
-            // Past the edge nothing from 1 m below the ground up to 10 cm below the terrain.
-            int nejnizsi = kH, nejvyssi = -1;
-            for (int y = radek(-1); y < radek(kTeren - 0.1); ++y)
-                if (Popredi(zBoku, pozadi.rgb(), sloupec(0.1), kW, y, y + 1) > 0) {
-                    nejnizsi = std::min(nejnizsi, y);
-                    nejvyssi = std::max(nejvyssi, y);
-                }
-            if (!pravidlo.naRovine)
-                EXPECT_LT(nejvyssi, 0) << "stands past the terrain's edge from " << (nejnizsi - kZem) / kM << " m to "
-                                       << (nejvyssi + 1 - kZem) / kM << " m";
-            vykresleni += 2;
-        }
+        (ve3d ? ve3D : bez3D) << d.Trida;
     }
     projekt.Teren.Remove(&vysky);
     std::cout << "drawn in 3D: " << ve3D.join(' ').toStdString() << "\nnot in 3D: " << bez3D.join(' ').toStdString()
