@@ -141,7 +141,8 @@ const tProjekt *ProjektPrvku(const tObjektHT &o, const tPlatno *kde) {
 }
 
 // A line (plan points) laid on the ground: without a terrain one line at the given height;
-// with one, cut at the terrain's triangles, each piece lifted 1 cm above them.
+// with one, cut at the terrain's triangles, each piece lifted 1 cm above them, and beside the
+// terrain at the given height above the plain ground.
 void CaraNaTerenu(tPlatno *kde, const std::vector<tBod> &body, bool uzavrena, double vyska) {
     if (body.size() < 2) return;
     const tTerenD3 *t = D3::AktTeren(kde);
@@ -167,6 +168,13 @@ void CaraNaTerenu(tPlatno *kde, const std::vector<tBod> &body, bool uzavrena, do
                                     },
                                     nullptr);
     }
+    // Beside the terrain the line lies on the plain ground, as areas do there.
+    D3::RozdelCaruMimoTeren(*t, int(cesta.size()), cesta.data(),
+                            [vyska](const tUsekCary &u, void *) {
+                                glVertex3d(u.x1, vyska, -u.y1);
+                                glVertex3d(u.x2, vyska, -u.y2);
+                            },
+                            nullptr);
     glEnd();
 }
 

@@ -51,7 +51,8 @@ void Stena(const tPlatno *kde, double ax, double ay, double za, double bx, doubl
 // The element's own project, or the context's for an element that belongs to none.
 const tProjekt *ProjektPrvku(const tObjektHT &o, const tPlatno *kde);
 // A line (plan points) laid on the ground: without a terrain one line at the given height;
-// with one, cut at the terrain's triangles, each piece lifted 1 cm above them.
+// with one, cut at the terrain's triangles, each piece lifted 1 cm above them, and beside the
+// terrain at the given height above the plain ground.
 void CaraNaTerenu(tPlatno *kde, const std::vector<tBod> &body, bool uzavrena, double vyska);
 
 // Surfaces seen from above and below alike: no face is culled and both sides are lit as

@@ -32,6 +32,7 @@
 #include "elements/landscape/RostlinyVProjektu.h"
 #include "elements/landscape/Vysadby.h"
 #include "elements/landscape/Zahon.h"
+#include "elements/structures/TrelazHranice.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyPomocne.h"
 #include "plantdb/KresbyPomocne.h"
@@ -1505,6 +1506,61 @@ TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
               << "\n" << vykresleni << " drawings\n";
     // The plants, the areas, the garden features and the structures at least.
     EXPECT_GE(ve3D.size(), 34);
+}
+
+// A plot boundary drawn as a line in 3D runs along its whole outline: on the terrain (1 m high
+// up to plan x 0) it lies on the terrain, beside it on the plain ground, as areas do; no side
+// is left out past the edge.
+TEST(Rostlina3DGl, PlotBoundaryLineLiesOnTheTerrainAndBesideIt) {
+    tProjekt projekt;
+    constexpr double kTeren = 1.0;
+    const tSikmyTeren teren(-40, -40, 0, 40, kTeren, 0);
+    tParPerspektivaObj par;
+    tPlatno kde;
+    kde.Projekt = &projekt;
+    kde.Co = 1u << zcPovrch;
+    kde.Par3D = &par;
+    const tTerenSceny t(kde, &teren);
+    // 40 pixels a metre; from the side the ground (height 0) is pixel row 60.
+    constexpr int kW = 480, kH = 270, kZem = 60;
+    constexpr double kM = 40;
+    const QColor pozadi(255, 0, 255);
+    tGlPlocha plocha(kW, kH, pozadi);
+    tHranice h(&projekt);
+    h.OdstranCary();
+    const std::vector<tVrchol> v{{-2, -1, 0}, {2, -1, 0}, {2, 1, 0}, {-2, 1, 0}};
+    h.VytvorCaru(int32_t(v.size()), v.data(), 0xF00B);
+    h.BarvaMonitorBgra = Barva::PaletaBgra[4];
+    const auto nakresli = [&](bool zBoku) {
+        plocha.Vymaz();
+        if (zBoku) {
+            tGlPlocha::ZBoku();
+            glTranslated(0, kZem - kH / 2.0, 0);
+        } else {
+            tGlPlocha::ZShora();
+        }
+        glScaled(kM, kM, kM);
+        h.Zobraz_GL(&kde);
+        return plocha.Obraz();
+    };
+    // Whether anything is drawn within 2 pixels of the pixel (column, row).
+    const auto cara = [&](const QImage &o, double sloupec, double radek) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const int x = int(std::floor(sloupec)) + dx, y = int(std::floor(radek)) + dy;
+                if (x >= 0 && y >= 0 && x < kW && y < kH && o.pixelColor(x, y) != pozadi) return true;
+            }
+        return false;
+    };
+    const QImage shora = nakresli(false), zBoku = nakresli(true);
+    for (const double x : {-1.5, -0.5, 0.5, 1.5}) {
+        SCOPED_TRACE(x);
+        for (const double y : {-1.0, 1.0}) EXPECT_TRUE(cara(shora, kW / 2.0 + x * kM, kH / 2.0 + y * kM)) << y;
+        const bool naTerenu = x < 0;
+        EXPECT_EQ(cara(zBoku, kW / 2.0 + x * kM, kZem + kTeren * kM), naTerenu);
+        EXPECT_EQ(cara(zBoku, kW / 2.0 + x * kM, kZem), !naTerenu);
+    }
+    for (const double x : {-2.0, 2.0}) EXPECT_TRUE(cara(shora, kW / 2.0 + x * kM, kH / 2.0)) << x;
 }
 
 // A perennial without a picture is a ball: before its flowering month it is smaller in width
