@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMdiArea>
+#include <QTabBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
@@ -576,4 +578,55 @@ TEST_F(StavbaVPlanu, UserTexturesTravelWithTheProject) {
     ASSERT_NE(r, nullptr);
     ASSERT_NE(r, q);
     ukazuje(r);
+
+    // Where the texture is only the project's own, the elements copied from that project and
+    // pasted into another open one take it along: the other project, saved and opened again
+    // once the projects it came from are closed, still shows it.
+    okno->resize(1000, 700);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *cil = okno->Projekt(okno->PocetProjektu() - 1);
+    ASSERT_TRUE(cil != q && cil != r);
+    ASSERT_EQ(cil->VsechnyPrvky.Count(), 0);
+    const auto aktivuj = [](tProjekt *kde) -> QWidget * {
+        auto *plan = dynamic_cast<TZobrazeniForm *>(kde->Okna().front());
+        if (!plan) return nullptr;
+        QWidget *sw = plan;
+        while (sw && !qobject_cast<QMdiSubWindow *>(sw)) sw = sw->parentWidget();
+        auto *ramec = qobject_cast<QMdiSubWindow *>(sw);
+        if (!ramec) return nullptr;
+        QMdiArea *mdi = ramec->mdiArea();
+        if (auto *tab = mdi->findChild<QTabBar *>(); tab && tab->isVisible())
+            QTest::mouseClick(tab, Qt::LeftButton, {}, tab->tabRect(int(mdi->subWindowList().indexOf(ramec))).center());
+        else
+            QTest::mouseClick(ramec, Qt::LeftButton, {}, QPoint(ramec->width() / 2, 6));
+        QApplication::processEvents();
+        return plan->PaintBox();
+    };
+    QWidget *odkud = aktivuj(q);
+    ASSERT_NE(odkud, nullptr);
+    QTest::keyClick(odkud, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(q->Vyber.Count(), 4);
+    QTest::keyClick(odkud, Qt::Key_C, Qt::ControlModifier);
+    QWidget *kam = aktivuj(cil);
+    ASSERT_NE(kam, nullptr);
+    QTest::keyClick(kam, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(cil->VsechnyPrvky.Count(), 4);
+    const QString vlozeno = dir.filePath(u"Zahrada s vloženou cihlou.prj"_s);
+    cil->NazevSouboru = vlozeno;
+    cil->ZadalNazevSouboru = true;
+    cil->Uloz(false);
+    for (tProjekt *zdroj : {p, q, r}) {
+        aktivuj(zdroj);
+        okno->Akce(u"aZavrit"_s)->trigger();
+    }
+    ASSERT_EQ(okno->PocetProjektu(), 1);
+    aktivuj(cil);
+    okno->Akce(u"aZavrit"_s)->trigger();
+    ASSERT_EQ(okno->PocetProjektu(), 0);
+    ASSERT_EQ(TexturyDat::Textury().DejExtTexturu(uid), nullptr) << "no open project holds the texture any more";
+    tProjekt *znovu = otevri(vlozeno);
+    ASSERT_NE(znovu, nullptr);
+    ukazuje(znovu);
 }
