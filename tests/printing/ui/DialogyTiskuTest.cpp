@@ -735,6 +735,8 @@ TEST(RozvrzeniObrazek, PictureExportAt200DpiInTheFormatOfTheExtension) {
 // proposed size replaced by a typed one; a size that is no size is told and writes nothing.
 TEST_F(RozvrzeniSeznam, PictureExportAsksTheNameAndTheSize) {
     QTemporaryDir adresar;
+    pr.NazevSouboru = adresar.filePath(QStringLiteral("Zahrada u domu.prj"));
+    pr.ZadalNazevSouboru = true;
     tRozvrzeniTisku *r = Pridej(QStringLiteral("Plán"), 0);
     r->Sirka = Mm(100);
     r->Vyska = Mm(50);
@@ -762,7 +764,8 @@ TEST_F(RozvrzeniSeznam, PictureExportAsksTheNameAndTheSize) {
         };
         QTest::mouseClick(tlacitko, Qt::LeftButton);
         TRozvrzeniForm::VyberSouboruObrazku = nullptr;
-        EXPECT_EQ(navrzeno, QStringLiteral("Plán")) << "the layout's name is proposed";
+        EXPECT_EQ(navrzeno, adresar.filePath(QStringLiteral("Zahrada u domu - Plán.png")))
+            << "proposed beside the project, under the project's and the layout's names";
         ASSERT_FALSE(dialogy.zaznamy.empty());
         EXPECT_EQ(dialogy.zaznamy[0].druh, QStringLiteral("ZadejText"));
         EXPECT_EQ(dialogy.zaznamy[0].predvyplneno, QStringLiteral("787 x 394")) << "the sheet at 200 dpi";
