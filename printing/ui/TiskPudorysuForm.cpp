@@ -92,7 +92,10 @@ protected:
 private:
     void Priprav() {
         const size_t n = size_t(fSloupcu) * size_t(fRadku);
-        fStranky.assign(n, QPicture());
+        // Each its own picture: copies of one picture share what is painted into them.
+        fStranky.clear();
+        fStranky.reserve(n);
+        for (size_t i = 0; i < n; ++i) fStranky.emplace_back();
         const double dpiX = fStranky[0].logicalDpiX(), dpiY = fStranky[0].logicalDpiY();
         fListPx = QSizeF(fListMm.width() / 25.4 * dpiX, fListMm.height() / 25.4 * dpiY);
         for (size_t i = 0; i < n; ++i) {

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QPageLayout>
+#include <QSet>
 #include <vector>
 #include <cmath>
 
@@ -194,16 +195,33 @@ TEST_F(NahledTisku, AllSheetsShowInTheLayoutsColumnsAndRows) {
     const auto sloupce = Behy(obr, true, Bila), radky = Behy(obr, false, Bila);
     ASSERT_EQ(sloupce.size(), 3u);
     ASSERT_EQ(radky.size(), 2u);
-    // The sheets keep the sheet's proportions and each shows its number in red.
+    // The sheets keep the sheet's proportions and each shows its own number in red: no two
+    // show the same (the red of each compared from the top left corner of its red).
     const QSizeF listMm = f->Tiskarna()->pageLayout().fullRect(QPageLayout::Millimeter).size();
+    std::vector<QSet<std::pair<int, int>>> cisla;
     for (const auto &r : radky)
         for (const auto &c : sloupce) {
             const QRect bunka(QPoint(c.first, r.first), QPoint(c.second, r.second));
             EXPECT_NEAR(double(bunka.height()) / bunka.width(), listMm.height() / listMm.width(), 0.05);
-            int cervenych = 0;
-            for (int y = bunka.top(); y <= bunka.bottom(); ++y)
-                for (int x = bunka.left(); x <= bunka.right(); ++x) cervenych += Cervena(obr.pixel(x, y));
-            EXPECT_GT(cervenych, 20) << bunka.x() << "," << bunka.y();
+            std::vector<QPoint> body;
+            QRect obrys;
+            // The number stands in the middle; the frame's corner marks may be red too.
+            const QRect stred(bunka.center() - QPoint(bunka.width() / 4, bunka.height() / 4), bunka.size() / 2);
+            for (int y = stred.top(); y <= stred.bottom(); ++y)
+                for (int x = stred.left(); x <= stred.right(); ++x)
+                    if (Cervena(obr.pixel(x, y))) {
+                        body.emplace_back(x, y);
+                        obrys = obrys.united(QRect(x, y, 1, 1));
+                    }
+            EXPECT_GT(body.size(), 20u) << bunka.x() << "," << bunka.y();
+            QSet<std::pair<int, int>> cislo;
+            for (const QPoint &b : body) cislo.insert({b.x() - obrys.left(), b.y() - obrys.top()});
+            cisla.push_back(cislo);
+        }
+    for (size_t i = 0; i < cisla.size(); ++i)
+        for (size_t j = i + 1; j < cisla.size(); ++j) {
+            const int ruznych = int((cisla[i] - cisla[j]).size() + (cisla[j] - cisla[i]).size());
+            EXPECT_GT(ruznych, 25) << "sheets " << i + 1 << " and " << j + 1 << " look the same";
         }
     // One sheet at a time again in the other views.
     QTest::mouseClick(tlacitko(f->aNahledCelaStranka), Qt::LeftButton);
