@@ -31,6 +31,7 @@
 #include "plantdb/ui/FotografieRostliny.h"
 #include "printing/reports/PripojeneFotky.h"
 #include "printing/reports/SeznamRostlinRep.h"
+#include "printing/reports/UniExcelExport.h"
 #include "printing/reports/ui/LegendaZobraz.h"
 
 TEST(PlantListSettings, DefaultsAndEnabledControls) {
@@ -458,6 +459,30 @@ TEST(PlantListCommands, TheListsDialogStartsBesideTheProjectUnderItsName) {
     }
     LegendaProjektu::NastavDialogUlozeni(predtim);
     SlozkaProjektu = puvodni;
+}
+
+// The plant list sent to a spreadsheet where no program takes the workbook: the copy the user
+// may save is proposed beside the project under the project's name.
+TEST(PlantListCommands, AWorkbookNoProgramOpenedIsProposedBesideTheProject) {
+    tProjektSeznamu p;
+    p.Cislo(4, 1);
+    p.Strom(4, false);
+    QTemporaryDir jinde;
+    p.projekt.NazevSouboru = jinde.filePath(QStringLiteral("Zahrada u domu.prj"));
+    p.projekt.ZadalNazevSouboru = true;
+    QString docasny;
+    const auto predtim = tExcelExport::NastavOtevirac([&docasny](const QString &s) {
+        docasny = s;
+        return false;
+    });
+    tZaznamDialogu dialogy;
+    dialogy.odpovedi = {1};
+    LegendaProjektu::UlozLegendu_Xls(&p.projekt);
+    tExcelExport::NastavOtevirac(predtim);
+    QFile::remove(docasny);
+    ASSERT_EQ(dialogy.zaznamy.size(), 2u) << dialogy.Texty().join(u'|').toStdString();
+    EXPECT_EQ(dialogy.zaznamy[1].druh, QStringLiteral("UlozitJako"));
+    EXPECT_EQ(dialogy.zaznamy[1].predvyplneno, jinde.filePath(QStringLiteral("Zahrada u domu.xlsx")));
 }
 
 TEST(PlantListCommands, ShowingTheListBuildsItFirst) {
