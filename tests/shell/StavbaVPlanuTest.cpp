@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -42,6 +43,7 @@
 #include "elements/structures/Stavby.h"
 #include "elements/structures/Zidky.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "printing/RozvrzeniTisku.h"
 #include "project/DialogyProjektu.h"
 #include "project/KodyPrikazu.h"
 #include "project/Okna.h"
@@ -468,6 +470,48 @@ std::vector<std::pair<QString, tMaterial *>> MaterialyPrvku(tProjekt *p) {
     return r;
 }
 
+// The user's own textures for a test, in a data folder of the test's own: pictures of one
+// colour each in the user's texture folder with their definitions; the user's list and the
+// data folder are put back afterwards.
+class tVlastniTexturyTestu {
+public:
+    explicit tVlastniTexturyTestu(const QString &slozkaDat) : fData(SlozkaDat) {
+        SlozkaDat = slozkaDat;
+        QDir().mkpath(VlastniTextury::SlozkaVlastnichTextur());
+    }
+    ~tVlastniTexturyTestu() {
+        VlastniTextury::GlobalniDefinice().Clear();
+        VlastniTextury::GlobalniDefinice().DoplnDoTextur();
+        SlozkaDat = fData;
+    }
+    // The new texture's uid; empty when its picture could not be written.
+    QByteArray Pridej(const QString &soubor, QColor barva) {
+        QImage obr(16, 16, QImage::Format_RGB32);
+        obr.fill(barva);
+        if (!obr.save(VlastniTextury::SlozkaVlastnichTextur() + soubor)) return {};
+        fObrazky << VlastniTextury::SlozkaVlastnichTextur() + soubor;
+        auto def = std::make_unique<tDefiniceVlastniTextury>();
+        def->Kategorie = u"Zdivo"_s;
+        def->Nazev = QFileInfo(soubor).completeBaseName();
+        def->Soubor = soubor;
+        def->SirkaM = def->VyskaM = 0.5;
+        const QByteArray uid = def->Uid();
+        VlastniTextury::GlobalniDefinice().Pridej(std::move(def));
+        VlastniTextury::GlobalniDefinice().DoplnDoTextur();
+        return uid;
+    }
+    // The textures deleted, pictures and definitions, as the user deletes them.
+    void SmazVse() {
+        for (const QString &f : fObrazky) EXPECT_TRUE(QFile::remove(f)) << f.toStdString();
+        VlastniTextury::GlobalniDefinice().Clear();
+        VlastniTextury::GlobalniDefinice().DoplnDoTextur();
+    }
+
+private:
+    QString fData;
+    QStringList fObrazky;
+};
+
 } // namespace
 
 // A project whose path, wall, pool and tree mulch show a texture of the user's own carries
@@ -475,31 +519,10 @@ std::vector<std::pair<QString, tMaterial *>> MaterialyPrvku(tProjekt *p) {
 // after the user deleted it), every surface still shows it, and saved again the project
 // keeps it.
 TEST_F(StavbaVPlanu, UserTexturesTravelWithTheProject) {
-    const QString puvodniData = SlozkaDat;
-    SlozkaDat = dir.filePath(u"data/"_s);
-    QDir().mkpath(VlastniTextury::SlozkaVlastnichTextur());
-    struct tZpet {
-        QString data;
-        ~tZpet() {
-            VlastniTextury::GlobalniDefinice().Clear();
-            VlastniTextury::GlobalniDefinice().DoplnDoTextur();
-            SlozkaDat = data;
-        }
-    } zpet{puvodniData};
     // The user's texture: a brick-red picture in the user's texture folder.
-    QImage cihla(16, 16, QImage::Format_RGB32);
-    cihla.fill(QColor(180, 40, 30));
-    const QString obrazek = VlastniTextury::SlozkaVlastnichTextur() + u"cihla.png"_s;
-    ASSERT_TRUE(cihla.save(obrazek));
-    auto def = std::make_unique<tDefiniceVlastniTextury>();
-    def->Kategorie = u"Zdivo"_s;
-    def->Nazev = u"Cihla"_s;
-    def->Soubor = u"cihla.png"_s;
-    def->SirkaM = def->VyskaM = 0.5;
-    const QByteArray uid = def->Uid();
+    tVlastniTexturyTestu textury(dir.filePath(u"data/"_s));
+    const QByteArray uid = textury.Pridej(u"cihla.png"_s, QColor(180, 40, 30));
     ASSERT_FALSE(uid.isEmpty());
-    VlastniTextury::GlobalniDefinice().Pridej(std::move(def));
-    VlastniTextury::GlobalniDefinice().DoplnDoTextur();
 
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(okno->PocetProjektu() - 1);
@@ -533,9 +556,7 @@ TEST_F(StavbaVPlanu, UserTexturesTravelWithTheProject) {
     ASSERT_TRUE(QFile::exists(soubor));
 
     // The texture is deleted: its picture and its place in the user's textures.
-    ASSERT_TRUE(QFile::remove(obrazek));
-    VlastniTextury::GlobalniDefinice().Clear();
-    VlastniTextury::GlobalniDefinice().DoplnDoTextur();
+    textury.SmazVse();
     ASSERT_EQ(TexturyDat::Textury().DejExtTexturu(uid), nullptr);
 
     const auto otevri = [this](const QString &jmeno) -> tProjekt * {
@@ -629,4 +650,47 @@ TEST_F(StavbaVPlanu, UserTexturesTravelWithTheProject) {
     tProjekt *znovu = otevri(vlozeno);
     ASSERT_NE(znovu, nullptr);
     ukazuje(znovu);
+}
+
+// A texture shown only by an element placed in a print layout goes with the project as well:
+// opened after the texture was deleted, the layout's path still shows it.
+TEST_F(StavbaVPlanu, UserTexturesOfElementsInALayoutTravelWithTheProject) {
+    tVlastniTexturyTestu textury(dir.filePath(u"data/"_s));
+    const QByteArray uid = textury.Pridej(u"dlazba.png"_s, QColor(30, 140, 60));
+    ASSERT_FALSE(uid.isEmpty());
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(okno->PocetProjektu() - 1);
+    auto *rt = new tRozvrzeniTisku(p);
+    rt->Nazev = u"Plán"_s;
+    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+    p->Rozvrzeni.Add(rt);
+    const std::vector<tVrchol> pas{{0, 0, 0}, {6, 0, 0}};
+    auto *cesta = new tCesta(p);
+    cesta->VytvorCaru(int32_t(pas.size()), pas.data(), 0xF003);
+    cesta->SetIdPrvku(rt->Prvky.DejVolneIdPrvku());
+    rt->Prvky.Add(cesta);
+    cesta->Material->SetTextExt(uid);
+    const QString soubor = dir.filePath(u"Zahrada s dlažbou.prj"_s);
+    p->NazevSouboru = soubor;
+    p->ZadalNazevSouboru = true;
+    p->SetZmeneno(true);
+    p->Uloz(false);
+    textury.SmazVse();
+    ASSERT_EQ(TexturyDat::Textury().DejExtTexturu(uid), nullptr);
+    okno->FileOpen0(soubor, false);
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+    tProjekt *q = okno->Projekt(okno->PocetProjektu() - 1);
+    ASSERT_NE(q, p);
+    ASSERT_EQ(q->Rozvrzeni.Count(), 1);
+    auto *rq = dynamic_cast<tRozvrzeniTisku *>(q->Rozvrzeni.GetItem(0));
+    ASSERT_NE(rq, nullptr);
+    ASSERT_EQ(rq->Prvky.Count(), 1);
+    auto *cq = dynamic_cast<tCesta *>(rq->Prvky.GetItem(0));
+    ASSERT_NE(cq, nullptr);
+    tTextura *t = cq->Material->DejTexturu();
+    ASSERT_NE(t, nullptr) << "the layout's path has lost its texture";
+    const QImage *img = t->ImageBmp();
+    ASSERT_TRUE(img && !img->isNull());
+    // The green, as the library keeps pictures for OpenGL (red and blue swapped).
+    EXPECT_EQ(QColor(img->pixel(img->width() / 2, img->height() / 2)), QColor(60, 140, 30));
 }
