@@ -222,9 +222,9 @@ tVysledek Export_Pdf2(tProjekt *pr, const tRozvrzeniTiskuSeznamSerazeny *seznam,
     slozka = QFileInfo(cesta).absolutePath();
     if (pr) pr->Slozky.SlozkaExportPdf = slozka;
 
-    tPresypaciHodiny hodiny;
+    auto hodiny = std::make_unique<tPresypaciHodiny>();
     const size_t pocet = seznam->size();
-    tHlaseniOPrubehu prubeh(TextPrubehu(0, pocet));
+    auto prubeh = std::make_unique<tHlaseniOPrubehu>(TextPrubehu(0, pocet));
     // The legends and labels show the plant numbers of the project as it is now, as on paper.
     if (pr) {
         pr->PrepocitejCislaRostlin();
@@ -276,7 +276,7 @@ tVysledek Export_Pdf2(tProjekt *pr, const tRozvrzeniTiskuSeznamSerazeny *seznam,
                     }
                     ZapisPdf(
                         f, pr, stranky, n,
-                        [&](size_t j) { prubeh.Text(TextPrubehu(prvniStrana + j + 1, pocet)); }, &chyby);
+                        [&](size_t j) { prubeh->Text(TextPrubehu(prvniStrana + j + 1, pocet)); }, &chyby);
                     if (!f.flush())
                         throw ExHortana(QStringLiteral("Soubor \"%1\" se nepodařilo zapsat (%2).")
                                             .arg(QDir::toNativeSeparators(cesta), f.errorString()));
@@ -293,6 +293,10 @@ tVysledek Export_Pdf2(tProjekt *pr, const tRozvrzeniTiskuSeznamSerazeny *seznam,
         v.Soubory << cesta;
         i += stranky.size();
     }
+    // The work is done: the progress note and the hourglass go before anything is said, or
+    // the note would stay on screen behind the messages.
+    prubeh.reset();
+    hodiny.reset();
     // What could not be drawn (a missing picture file) is said once for the whole export.
     if (!chyby.isEmpty()) {
         chyby.removeDuplicates();

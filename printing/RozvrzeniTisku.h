@@ -51,6 +51,9 @@ public:
     ~tRozvrzeniTisku() override;
 
     tPrvky *DejPrvkyObsahu() override { return &Prvky; }
+    // The user textures of the elements placed in the layout go with the project as those of
+    // the plan do.
+    void DejExterniTextury(tExterniTextury *seznam) override { Prvky.DejExterniTextury(seznam); }
     void NastavNazevObsahu(const QString &nazev) override { Nazev = nazev; }
 
     void Put(TStream &s) const override;

@@ -12,6 +12,7 @@
 
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
+#include "core/NavrhSouboru.h"
 #include "core/UNISoubory.h"
 #include "core/UNIText.h"
 #include "core/UNIZpravy.h"
@@ -27,9 +28,9 @@ QSize PohledyExport::CtiVelikost(const QString &text) { return UNI::CtiVelikostO
 QString PohledyExport::NavrhNazvu(const tProjekt &p, const tPohled &v) { return NavrhNazvu(p, v.Jmeno); }
 
 QString PohledyExport::NavrhNazvu(const tProjekt &p, const QString &popis) {
-    const QFileInfo projekt(p.NazevSouboru);
-    const QString nazev = UNI::OpravNazevSouboru(projekt.completeBaseName() + QStringLiteral(" - ") + popis);
-    return p.NazevSouboru.isEmpty() ? nazev : projekt.absoluteDir().filePath(nazev);
+    // A project never saved has only its default name: its pictures are proposed among the
+    // projects, not in whatever folder the program was started from.
+    return NavrhSouboru(p.NazevSouboru, QString(), popis);
 }
 
 void PohledyExport::Exportuj(tProjekt *p, tPohled *v, const QString &soubor, QSize velikost,

@@ -251,6 +251,7 @@ void tLegenda::ExportXls(const tProjekt *projekt, const QString &soubor) const {
     tRadekBunek zahlavi;
     for (int i = 0; i < pocet; ++i) zahlavi.emplace_back(titulky[i]);
     tExcelExport x(soubor, pocet, QStringLiteral("NTTNNFT"), zahlavi);
+    if (projekt) x.SouborProjektu = projekt->NazevSouboru;
     x.Pripoj();
     const bool zkratky = Legenda::PouzivatZkratky(projekt);
     // The total adds the new and the existing count of its own row.

@@ -52,6 +52,7 @@ void SestavSestavu(tSestava &s, const tPrehledKveteni &prehled, const tPrehledKv
     const bool zkratky = cislovani && cislovani->PouzivatZkratky;
     // The title of the report's PDF (and its subject, where readers show it).
     s.Promenne.insert(QStringLiteral("Titulek"), QStringLiteral("Přehled kvetení rostlin"));
+    s.SouborProjektu = projekt ? projekt->NazevSouboru : QString();
     s.OkrajVlevo = 15;
     s.OkrajVpravo = 10;
     s.OkrajNahore = 10;

@@ -6,6 +6,7 @@
 #include "plantdb/PrehledKveteniDat.h"
 #include "printing/reports/UniExcelExport.h"
 #include "project/NastaveniProjektu.h"
+#include "project/Projekt.h"
 
 namespace PrehledKveteniXlsx {
 
@@ -26,6 +27,7 @@ void ExportDoExcelu(const tPrehledKveteni &prehled, const tPrehledKveteni_Nastav
     const int prvniMesic = pocet - 11;  // column of January, from 1
     tRadekBunek zahlavi(hlavicky.begin(), hlavicky.end());
     tExcelExport x(soubor, pocet, QString(pocet, u'T'), zahlavi);
+    if (prehled.Projekt()) x.SouborProjektu = prehled.Projekt()->NazevSouboru;
     x.fPriZavreniAutoSirkySloupcu = false;
     x.Pripoj();
     const TAlphaColor ramecek = n.BarvaOhraniceniBgra, tabulka = n.BarvaTabulkyBgra;

@@ -134,6 +134,9 @@ public:
     tDatovaSada Data;
     QMap<QString, QString> Promenne;
     QString SkupinaPole;   // group header and footer follow changes of this field
+    // The file of the project the report shows, for the export dialogs to start beside it
+    // under its name (a project never saved has only its default name, without a folder).
+    QString SouborProjektu;
     QStringList SoucetPoli;  // the fields summed per group and over the report
 
     std::vector<tPas> Pasy;

@@ -153,6 +153,7 @@ void TSeznamRostlinRep::Priprav(tLegenda *leg, tProjekt *pr) {
     Skupiny = Legenda::PoSkupinach(pr);
     tSestava &s = frxSeznamRostlin;
     s = tSestava();
+    s.SouborProjektu = pr ? pr->NazevSouboru : QString();
     s.Data.RangeEndCount = leg ? int(leg->Radky.size()) : 0;
     s.Data.Hodnota = [this](int recNo, const QString &pole) { return Hodnota(recNo, pole); };
     s.SkupinaPole = QStringLiteral("Skupina");

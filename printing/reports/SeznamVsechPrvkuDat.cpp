@@ -176,6 +176,7 @@ void tSeznamVsechPrvku::ExportDoExcelu(const QString &soubor) const {
     tRadekBunek hlavicky;
     for (int s = 0; s < kPocetSloupcu; ++s) hlavicky.push_back(Hlavicka(s));
     tExcelExport x(soubor, kPocetSloupcu, QStringLiteral("T......TTTT.."), hlavicky);
+    if (fProjekt) x.SouborProjektu = fProjekt->NazevSouboru;
     x.Pripoj();
     const auto cislo = [](bool plati, double v) { return plati ? QVariant(v) : QVariant(); };
     for (const auto &zz : fZaznamy) {

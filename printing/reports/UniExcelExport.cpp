@@ -14,6 +14,7 @@
 
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
+#include "core/NavrhSouboru.h"
 #include "core/UNIZpravy.h"
 #include "core/UNISoubory.h"
 #include "core/NahradSouborZCesty.h"
@@ -26,14 +27,15 @@ tExcelExport::tOtevirac &Otevirac() {
 }
 
 // No program took the workbook: where it lies, and a copy where the user wants it.
-void NabidniUlozeni(const QString &soubor) {
+void NabidniUlozeni(const QString &soubor, const QString &souborProjektu) {
     const int odpoved = UNI::DotazAnoNeStorno(
         QStringLiteral("Tabulku se nepodařilo otevřít: v počítači není program, který otevírá sešity (.xlsx).\n"
                        "Tabulka je uložena v souboru \"%1\".\n\nChcete ji uložit jinam?")
             .arg(QDir::toNativeSeparators(soubor)));
     if (odpoved != 1) return;
-    QString cil = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                      .filePath(QStringLiteral("Tabulka.xlsx"));
+    QString cil = souborProjektu.isEmpty() ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                                 .filePath(QStringLiteral("Tabulka.xlsx"))
+                                           : NavrhSouboru(souborProjektu, QStringLiteral("xlsx"));
     if (!Dialogy::Aktualni().UlozitJako(QStringLiteral("Uložit tabulku"), QStringLiteral("Sešit (*.xlsx)"), cil)) return;
     if (QFileInfo(cil).suffix().isEmpty()) cil += QStringLiteral(".xlsx");
     if (QFileInfo(cil).absoluteFilePath() == QFileInfo(soubor).absoluteFilePath()) return;
@@ -298,7 +300,7 @@ void tExcelExport::Odpoj() {
         fDocasnySoubor = docasny.fileName();
         docasny.close();
         Zapis(fDocasnySoubor);
-        if (!Otevirac()(fDocasnySoubor)) NabidniUlozeni(fDocasnySoubor);
+        if (!Otevirac()(fDocasnySoubor)) NabidniUlozeni(fDocasnySoubor, SouborProjektu);
     }
 }
 

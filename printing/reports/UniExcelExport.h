@@ -73,6 +73,9 @@ public:
     const QString &DocasnySoubor() const { return fDocasnySoubor; }
 
     bool fPriZavreniAutoSirkySloupcu = true;
+    // The file of the project the table comes from: a copy of a workbook no program opened is
+    // proposed beside the project under its name (without one, among the documents).
+    QString SouborProjektu;
 
     // Opens a workbook written without a file name, true when a program took it; tests
     // install their own. When none did, the user learns where the workbook lies and may save

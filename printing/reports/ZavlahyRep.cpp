@@ -84,6 +84,7 @@ void SestavSestavu(tSestava &s, const tProjekt *projekt, const tZavlahySouhrnPos
         return QString::fromUtf16(slovensky ? sk : cz);
     };
     s.Pasy.clear();
+    s.SouborProjektu = projekt ? projekt->NazevSouboru : QString();
     s.Promenne.insert(QStringLiteral("Jazyk"), slovensky ? QStringLiteral("SK") : QStringLiteral("CZ"));
     s.Promenne.insert(QStringLiteral("Titulek"), t(u"Seznam prvků závlah", u"Zoznam prvkov závlah"));
     s.Data.RangeEndCount = 1;

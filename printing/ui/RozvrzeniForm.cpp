@@ -35,6 +35,7 @@
 #include "printing/RozvrzeniTisku.h"
 #include "printing/ui/RozvrzeniTiskuForm.h"
 #include "printing/ui/SpousteniTisku.h"
+#include "core/NavrhSouboru.h"
 #include "project/Projekt.h"
 
 std::function<void(tProjekt *, tRozvrzeniTisku *)> TRozvrzeniForm::OtevritOkno;
@@ -228,9 +229,11 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
         tRozvrzeniTisku *r = Aktualni();
         if (!r) return;
         const QString titulek = QStringLiteral("Exportovat obrázek");
+        // Beside the project, named after the project and the layout.
+        const QString soubor = NavrhSouboru(pr->NazevSouboru, QStringLiteral("png"), r->Nazev);
         const QString s = VyberSouboruObrazku
-                              ? VyberSouboruObrazku(this, titulek, r->Nazev)
-                              : QFileDialog::getSaveFileName(this, titulek, r->Nazev,
+                              ? VyberSouboruObrazku(this, titulek, soubor)
+                              : QFileDialog::getSaveFileName(this, titulek, soubor,
                                                              QStringLiteral("PNG (*.png);;JPEG (*.jpg *.jpeg)"));
         if (s.isEmpty()) return;
         // The sheet at 200 dpi is proposed; the user may ask for another size.

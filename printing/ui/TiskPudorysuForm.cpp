@@ -10,14 +10,17 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPicture>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolBar>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
 
 #include "core/Chyby.h"
 #include "core/ConfigDat.h"
@@ -29,6 +32,85 @@
 
 namespace {
 QString Jedno(double v) { return UNI::CisloMistne(v, 1); }
+
+// All sheets at once as they join when laid side by side: the layout's columns and rows of
+// sheets (Qt's own all-pages view picks its column count from the number of pages, so a 3 x 2
+// layout would show 4 + 2). Each sheet is recorded once as a picture, drawn as the preview
+// draws it, and scaled into its cell.
+class tMrizkaNahledu : public QWidget {
+public:
+    using tKresli = std::function<void(QPainter &, int32_t cislo, const QRectF &list, double dpiX, double dpiY)>;
+    tMrizkaNahledu(QWidget *rodic, tKresli kresli) : QWidget(rodic), fKresli(std::move(kresli)) {
+        setObjectName(QStringLiteral("MrizkaNahledu"));
+    }
+    // The sheets to show (none while the preview is empty); the pictures are made again.
+    void Nastav(int32_t sloupcu, int32_t radku, const QSizeF &listMm, bool plny) {
+        fSloupcu = sloupcu;
+        fRadku = radku;
+        fListMm = listMm;
+        fPlny = plny;
+        fStranky.clear();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Dark));
+        if (!fPlny || fSloupcu <= 0 || fRadku <= 0 || fListMm.isEmpty()) return;
+        constexpr double kMezera = 8;
+        const double pomer = fListMm.height() / fListMm.width();
+        double w = (width() - kMezera * (fSloupcu + 1)) / fSloupcu, h = w * pomer;
+        if (h * fRadku + kMezera * (fRadku + 1) > height()) {
+            h = (height() - kMezera * (fRadku + 1)) / fRadku;
+            w = h / pomer;
+        }
+        if (w < 2 || h < 2) return;
+        if (fStranky.empty()) Priprav();
+        const double x0 = (width() - (w * fSloupcu + kMezera * (fSloupcu - 1))) / 2;
+        const double y0 = (height() - (h * fRadku + kMezera * (fRadku - 1))) / 2;
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (int32_t r = 0; r < fRadku; ++r)
+            for (int32_t s = 0; s < fSloupcu; ++s) {
+                const QRectF bunka(x0 + s * (w + kMezera), y0 + r * (h + kMezera), w, h);
+                p.fillRect(bunka, Qt::white);
+                const size_t i = size_t(r) * size_t(fSloupcu) + size_t(s);
+                if (i < fStranky.size()) {
+                    p.save();
+                    p.setClipRect(bunka);
+                    p.translate(bunka.topLeft());
+                    p.scale(w / fListPx.width(), h / fListPx.height());
+                    p.drawPicture(0, 0, fStranky[i]);
+                    p.restore();
+                }
+                p.setPen(palette().color(QPalette::Shadow));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(bunka);
+            }
+    }
+
+private:
+    void Priprav() {
+        const size_t n = size_t(fSloupcu) * size_t(fRadku);
+        // Each its own picture: copies of one picture share what is painted into them.
+        fStranky.clear();
+        fStranky.reserve(n);
+        for (size_t i = 0; i < n; ++i) fStranky.emplace_back();
+        const double dpiX = fStranky[0].logicalDpiX(), dpiY = fStranky[0].logicalDpiY();
+        fListPx = QSizeF(fListMm.width() / 25.4 * dpiX, fListMm.height() / 25.4 * dpiY);
+        for (size_t i = 0; i < n; ++i) {
+            QPainter q(&fStranky[i]);
+            q.setClipRect(QRectF(QPointF(0, 0), fListPx));
+            fKresli(q, int32_t(i + 1), QRectF(QPointF(0, 0), fListPx), dpiX, dpiY);
+        }
+    }
+
+    tKresli fKresli;
+    int32_t fSloupcu = 0, fRadku = 0;
+    QSizeF fListMm, fListPx;
+    bool fPlny = false;
+    std::vector<QPicture> fStranky;
+};
 }  // namespace
 
 namespace TiskPudorysu {
@@ -146,7 +228,35 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget *parent, QPrinter *tiskarna) : TVzo
     JvNahled->setZoomMode(QPrintPreviewWidget::FitToWidth);
     vNahled->addWidget(JvNahled, 1);
     radek->addWidget(pNahled, 1);
-    connect(JvNahled, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *p) {
+    // One sheet of the preview with the printable area and the sheet's number when asked for.
+    const auto kresliList = [this](QPainter &painter, int32_t i, const tInfoOStrance &stranka, const QRectF &list,
+                                   double dpiX, double dpiY) {
+        rt->VytiskniJednuStrankuNaPainter(painter, i, stranka, projekt, true);
+        painter.save();
+        if (aZobrazitOkraje->isChecked()) {
+            // The printer's printable area: what lies outside is lost on paper.
+            const double k = dpiX / 25.4, ky = dpiY / 25.4;
+            const QRectF plocha(fStranka.OkrajLevyMm.Double() * k, fStranka.OkrajHorniMm.Double() * ky,
+                                list.width() - (fStranka.OkrajLevyMm + fStranka.OkrajPravyMm).Double() * k,
+                                list.height() - (fStranka.OkrajHorniMm + fStranka.OkrajDolniMm).Double() * ky);
+            QPen pero(QColor(0, 0, 255));
+            pero.setStyle(Qt::DashLine);
+            pero.setCosmetic(true);
+            painter.setPen(pero);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(plocha);
+        }
+        if (aZobrazitCisla->isChecked()) {
+            QFont f(QStringLiteral("Arial"));
+            f.setPixelSize(std::max(1, int(std::min(list.width(), list.height()) / 8)));
+            painter.setFont(f);
+            painter.setPen(Qt::red);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawText(list, Qt::AlignCenter, QString::number(i));
+        }
+        painter.restore();
+    };
+    connect(JvNahled, &QPrintPreviewWidget::paintRequested, this, [this, kresliList](QPrinter *p) {
         // Until the preview is asked for (and after the layout changed) it stays empty.
         if (!fNahledPlny || !rt) return;
         QPainter painter(p);
@@ -154,31 +264,27 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget *parent, QPrinter *tiskarna) : TVzo
         const QRectF list(0, 0, p->width(), p->height());
         for (int32_t i = 1; i <= n; ++i) {
             if (i > 1) p->newPage();
-            rt->VytiskniJednuStrankuNaPainter(painter, i, fStranka, projekt, true);
-            painter.save();
-            if (aZobrazitOkraje->isChecked()) {
-                // The printer's printable area: what lies outside is lost on paper.
-                const double k = p->logicalDpiX() / 25.4, ky = p->logicalDpiY() / 25.4;
-                const QRectF plocha(fStranka.OkrajLevyMm.Double() * k, fStranka.OkrajHorniMm.Double() * ky,
-                                    list.width() - (fStranka.OkrajLevyMm + fStranka.OkrajPravyMm).Double() * k,
-                                    list.height() - (fStranka.OkrajHorniMm + fStranka.OkrajDolniMm).Double() * ky);
-                QPen pero(QColor(0, 0, 255));
-                pero.setStyle(Qt::DashLine);
-                pero.setCosmetic(true);
-                painter.setPen(pero);
-                painter.setBrush(Qt::NoBrush);
-                painter.drawRect(plocha);
-            }
-            if (aZobrazitCisla->isChecked()) {
-                QFont f(QStringLiteral("Arial"));
-                f.setPixelSize(std::max(1, int(std::min(list.width(), list.height()) / 8)));
-                painter.setFont(f);
-                painter.setPen(Qt::red);
-                painter.setBrush(Qt::NoBrush);
-                painter.drawText(list, Qt::AlignCenter, QString::number(i));
-            }
-            painter.restore();
+            kresliList(painter, i, fStranka, list, p->logicalDpiX(), p->logicalDpiY());
         }
+    });
+    // The sheets of the all-sheets view are small: they are drawn at no more than 150 dpi, not
+    // at the printer's resolution, which would only cost memory.
+    auto *mrizka = new tMrizkaNahledu(pNahled, [this, kresliList](QPainter &painter, int32_t i, const QRectF &list,
+                                                                  double dpiX, double dpiY) {
+        if (!fNahledPlny || !rt) return;
+        tInfoOStrance stranka = fStranka;
+        if (stranka.PouzitRozliseni <= 0 || stranka.PouzitRozliseni > 150) stranka.PouzitRozliseni = 150;
+        kresliList(painter, i, stranka, list, dpiX, dpiY);
+    });
+    mrizka->setMinimumSize(JvNahled->minimumSize());
+    mrizka->hide();
+    vNahled->addWidget(mrizka, 1);
+    MrizkaNahledu = mrizka;
+    // Whatever makes the preview again (asked for, the layout changed, margins or numbers
+    // turned on or off) makes the sheets of the all-sheets view again.
+    connect(JvNahled, &QPrintPreviewWidget::previewChanged, this, [this, mrizka] {
+        mrizka->Nastav(fStranka.PocetX, fStranka.PocetY,
+                       fTiskarna->pageLayout().fullRect(QPageLayout::Millimeter).size(), fNahledPlny && rt);
     });
     // Each with a short caption on the button and its whole name as the hint.
     auto akceNahledu = [&](QToolBar *kam, const QString &text, const QString &kratky, bool zaskrtavaci) {
@@ -337,6 +443,12 @@ void TTiskPudorysuForm::AktualizujAkce() {
     aNahledCelaStranka->setChecked(jedna && JvNahled->zoomMode() == QPrintPreviewWidget::FitInView);
     aNahledSirkaStranky->setChecked(jedna && JvNahled->zoomMode() == QPrintPreviewWidget::FitToWidth);
     aNahledSkalovani->setChecked(jedna && JvNahled->zoomMode() == QPrintPreviewWidget::CustomZoom);
+    // The all-sheets view is our own grid of the layout's columns and rows in place of Qt's.
+    const bool mrizka = JvNahled->viewMode() == QPrintPreviewWidget::AllPagesView;
+    if (MrizkaNahledu) {
+        JvNahled->setVisible(!mrizka);
+        MrizkaNahledu->setVisible(mrizka);
+    }
     const bool nahled = JvNahled->pageCount() > 0;
     for (QAction *a : {aNahledViceStranek, aNahledCelaStranka, aNahledSirkaStranky, aNahledSkalovani, aZobrazitOkraje,
                        aZobrazitCisla, aZvetsit, aZmensit})

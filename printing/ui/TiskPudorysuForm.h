@@ -62,6 +62,8 @@ public:
     QWidget *pPouzitRozliseni;
     QPushButton *btnTisk, *btnNahled, *btnTiskarna, *btnParametry;
     QPrintPreviewWidget *JvNahled;
+    // The all-sheets view: the layout's sheets in its own columns and rows.
+    QWidget *MrizkaNahledu = nullptr;
     QAction *aNahledViceStranek, *aNahledCelaStranka, *aNahledSirkaStranky, *aNahledSkalovani, *aZobrazitOkraje,
         *aZobrazitCisla, *aZvetsit, *aZmensit;
     int32_t MinuleRozliseniTiskarny = 0;

@@ -7,6 +7,8 @@
 #include <unordered_map>
 
 #include "canvas/PlatnoDat.h"
+#include "canvas/textury/TexturyDat.h"
+#include "canvas/textury/VlastniTextury.h"
 #include "core/FormatySchranky.h"
 #include "core/Chyby.h"
 #include "core/Stream.h"
@@ -68,9 +70,52 @@ std::vector<tObjektHT *> PresunDoSeznamuRychle(tPrvky &t, tPrvky &cil) {
     }
     return nove;
 }
+
+// The user textures the elements show, with their pictures: each list's used entries end
+// with a zero byte, the user's own list first, then the project's.
+QByteArray TexturyPrvku(tProjekt &projekt, tPrvky &prvky) {
+    tExterniTextury pouzite;
+    prvky.DejExterniTextury(&pouzite);
+    if (pouzite.Count() == 0) return {};
+    TMemoryStream m;
+    VlastniTextury::GlobalniDefinice().PutUsed(m, pouzite);
+    if (projekt.VlastniTextury) projekt.VlastniTextury->PutUsed(m, pouzite);
+    return m.Data();
+}
+
+// Textures that came with pasted elements and that neither the user's list nor the project
+// knows become the project's own, so that they show and are saved with it. A damaged entry
+// takes none of them: the elements then show what they can without.
+void PrevezmiTextury(tProjekt &projekt) {
+    const QMimeData *md = QGuiApplication::clipboard()->mimeData();
+    const QString format = SchrankaPrvku::FormatTextur();
+    if (!md || !md->hasFormat(format) || !projekt.VlastniTextury) return;
+    const QByteArray data = md->data(format);
+    if (data.isEmpty() || data.size() > SchrankaPrvku::kMaxVelikostDat) return;
+    TMemoryStream m;
+    m.WriteBuffer(data.constData(), data.size());
+    m.SetPosition(0);
+    tDefiniceVlastnichTextur prisle;
+    try {
+        while (m.Remaining() > 0) prisle.GetUsed(m, &VlastniTextury::GlobalniDefinice());
+    } catch (const ExAbort &) {
+        throw;
+    } catch (const ExHortana &) {
+        return;
+    }
+    while (prisle.Count() > 0) {
+        std::unique_ptr<tDefiniceVlastniTextury> d = prisle.Vyjmi(0);
+        const QByteArray uid = d->Uid();
+        if (uid.isEmpty() || !d->MaObrazek() || projekt.VlastniTextury->NajdiPodleUid(uid)) continue;
+        TexturyDat::Textury().PridejVlastni(std::make_unique<tTextura>(uid, d->Soubor, d->Kategorie, d->Nazev,
+                                                                       d->SirkaM, d->VyskaM, &projekt));
+        projekt.VlastniTextury->Pridej(std::move(d));
+    }
+}
 } // namespace
 
 QString SchrankaPrvku::FormatPrvku() { return QString::fromLatin1(kFormatSchrankyPrvky); }
+QString SchrankaPrvku::FormatTextur() { return QString::fromLatin1(kFormatSchrankyTextury); }
 
 bool SchrankaPrvku::NactiData(TMemoryStream &cil, int64_t maxVelikost) {
     const QMimeData *md = QGuiApplication::clipboard()->mimeData();
@@ -88,7 +133,10 @@ void tProjekt::CopyToClipboard() {
     if (Vyber.Count() == 0) return;
     TMemoryStream m;
     Vyber.Put(m, false);
-    UNI::ZapisStreamDoSchranky(SchrankaPrvku::FormatPrvku(), m);
+    const QByteArray textury = TexturyPrvku(*this, Vyber);
+    UNI::tZapisDoSchranky schranka;
+    schranka.Pridej(SchrankaPrvku::FormatPrvku(), m.Data());
+    if (!textury.isEmpty()) schranka.Pridej(SchrankaPrvku::FormatTextur(), textury);
 }
 
 void tProjekt::CutToClipboard(IFormularOkna *okno) {
@@ -117,6 +165,7 @@ void tProjekt::PasteFromClipboard(IFormularOkna *okno) {
         UNI::ZobrazUpozorneni(e.Zprava());
         return;
     }
+    PrevezmiTextury(*this);
     VlozPrvkyZeStreamu(okno, m);
 }
 

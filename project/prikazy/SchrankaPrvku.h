@@ -12,4 +12,5 @@ QString FormatPrvku();
 // The clipboard's element data into the stream (rewound); false when it holds none. Data
 // over the limit raise ExHortana with the message for the user.
 bool NactiData(TMemoryStream &cil, int64_t maxVelikost = kMaxVelikostDat);
+QString FormatTextur();
 } // namespace SchrankaPrvku

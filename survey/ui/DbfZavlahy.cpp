@@ -22,8 +22,10 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 #include "core/Chyby.h"
+#include "core/Dialogy.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIVstup.h"
 
@@ -381,11 +383,16 @@ void TDbfZavlahyForm::UlozKatalog() { ZavlahyDb().Uloz(tZavlahyDbPostrikovace::N
 void TDbfZavlahyForm::PridejPolozku(bool aKopie) {
     const tZavlahyDbPostrikovac *vzor = AktualniZaznam();
     if (aKopie && !vzor) return;
+    // The hourglass while the record dialog is made and while the catalogue is saved and
+    // shown again; the user fills the dialog with the ordinary pointer.
+    auto hodiny = std::make_unique<tPresypaciHodiny>();
     auto z = std::make_unique<tZavlahyDbPostrikovac>();
     if (aKopie) z->Assign(vzor);
     TDbfZavlahyPostrikovacForm f(this);
     f.Nastav(z.get());
+    hodiny.reset();
     if (f.exec() != ModalniVysledek::mrOk) return;
+    hodiny = std::make_unique<tPresypaciHodiny>();
     tZavlahyDbPostrikovac *novy = z.get();
     ZavlahyDb().Add(std::move(z));
     ZobrazVeFiltru(novy);
@@ -400,6 +407,7 @@ void TDbfZavlahyForm::Upravit() {
     TDbfZavlahyPostrikovacForm f(this);
     f.Nastav(z);
     if (f.exec() != ModalniVysledek::mrOk) return;
+    const tPresypaciHodiny hodiny;
     ZobrazVeFiltru(z);
     UlozKatalog();
     Obnov();
@@ -414,6 +422,7 @@ void TDbfZavlahyForm::Odstranit() {
                        "Projekty, ve kterých jste jej již použili, zůstanou nedotčeny.")
             .arg(z->fVyrobce, z->fModel);
     if (UNI::DotazAnoNeStorno(otazka) != 1) return;
+    const tPresypaciHodiny hodiny;
     ZavlahyDb().Remove(z);
     UlozKatalog();
     Obnov();

@@ -305,8 +305,8 @@ TEST(Prom, NetworkNamesAndClipboardFormats) {
     EXPECT_EQ(NazvySiti()[6], u"Drenážní potrubí"_s);
     EXPECT_EQ(NazvySiti()[10], u"Popínavé rostliny"_s);
     const QStringList formaty = {kFormatSchrankyPrvky, kFormatSchrankyOkna, kFormatSchrankyRozvrzeni,
-                                 kFormatSchrankyCislovani, kFormatSchrankyPodkladDxf};
-    EXPECT_EQ(QSet<QString>(formaty.begin(), formaty.end()).size(), 5);
+                                 kFormatSchrankyCislovani, kFormatSchrankyPodkladDxf, kFormatSchrankyTextury};
+    EXPECT_EQ(QSet<QString>(formaty.begin(), formaty.end()).size(), 6);
     for (const QString &f : formaty) EXPECT_TRUE(f.startsWith(u"application/x-hortana-"_s));
 }
 

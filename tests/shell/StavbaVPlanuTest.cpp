@@ -9,10 +9,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMdiArea>
+#include <QTabBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
@@ -40,6 +43,7 @@
 #include "elements/structures/Stavby.h"
 #include "elements/structures/Zidky.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "printing/RozvrzeniTisku.h"
 #include "project/DialogyProjektu.h"
 #include "project/KodyPrikazu.h"
 #include "project/Okna.h"
@@ -466,6 +470,48 @@ std::vector<std::pair<QString, tMaterial *>> MaterialyPrvku(tProjekt *p) {
     return r;
 }
 
+// The user's own textures for a test, in a data folder of the test's own: pictures of one
+// colour each in the user's texture folder with their definitions; the user's list and the
+// data folder are put back afterwards.
+class tVlastniTexturyTestu {
+public:
+    explicit tVlastniTexturyTestu(const QString &slozkaDat) : fData(SlozkaDat) {
+        SlozkaDat = slozkaDat;
+        QDir().mkpath(VlastniTextury::SlozkaVlastnichTextur());
+    }
+    ~tVlastniTexturyTestu() {
+        VlastniTextury::GlobalniDefinice().Clear();
+        VlastniTextury::GlobalniDefinice().DoplnDoTextur();
+        SlozkaDat = fData;
+    }
+    // The new texture's uid; empty when its picture could not be written.
+    QByteArray Pridej(const QString &soubor, QColor barva) {
+        QImage obr(16, 16, QImage::Format_RGB32);
+        obr.fill(barva);
+        if (!obr.save(VlastniTextury::SlozkaVlastnichTextur() + soubor)) return {};
+        fObrazky << VlastniTextury::SlozkaVlastnichTextur() + soubor;
+        auto def = std::make_unique<tDefiniceVlastniTextury>();
+        def->Kategorie = u"Zdivo"_s;
+        def->Nazev = QFileInfo(soubor).completeBaseName();
+        def->Soubor = soubor;
+        def->SirkaM = def->VyskaM = 0.5;
+        const QByteArray uid = def->Uid();
+        VlastniTextury::GlobalniDefinice().Pridej(std::move(def));
+        VlastniTextury::GlobalniDefinice().DoplnDoTextur();
+        return uid;
+    }
+    // The textures deleted, pictures and definitions, as the user deletes them.
+    void SmazVse() {
+        for (const QString &f : fObrazky) EXPECT_TRUE(QFile::remove(f)) << f.toStdString();
+        VlastniTextury::GlobalniDefinice().Clear();
+        VlastniTextury::GlobalniDefinice().DoplnDoTextur();
+    }
+
+private:
+    QString fData;
+    QStringList fObrazky;
+};
+
 } // namespace
 
 // A project whose path, wall, pool and tree mulch show a texture of the user's own carries
@@ -473,31 +519,10 @@ std::vector<std::pair<QString, tMaterial *>> MaterialyPrvku(tProjekt *p) {
 // after the user deleted it), every surface still shows it, and saved again the project
 // keeps it.
 TEST_F(StavbaVPlanu, UserTexturesTravelWithTheProject) {
-    const QString puvodniData = SlozkaDat;
-    SlozkaDat = dir.filePath(u"data/"_s);
-    QDir().mkpath(VlastniTextury::SlozkaVlastnichTextur());
-    struct tZpet {
-        QString data;
-        ~tZpet() {
-            VlastniTextury::GlobalniDefinice().Clear();
-            VlastniTextury::GlobalniDefinice().DoplnDoTextur();
-            SlozkaDat = data;
-        }
-    } zpet{puvodniData};
     // The user's texture: a brick-red picture in the user's texture folder.
-    QImage cihla(16, 16, QImage::Format_RGB32);
-    cihla.fill(QColor(180, 40, 30));
-    const QString obrazek = VlastniTextury::SlozkaVlastnichTextur() + u"cihla.png"_s;
-    ASSERT_TRUE(cihla.save(obrazek));
-    auto def = std::make_unique<tDefiniceVlastniTextury>();
-    def->Kategorie = u"Zdivo"_s;
-    def->Nazev = u"Cihla"_s;
-    def->Soubor = u"cihla.png"_s;
-    def->SirkaM = def->VyskaM = 0.5;
-    const QByteArray uid = def->Uid();
+    tVlastniTexturyTestu textury(dir.filePath(u"data/"_s));
+    const QByteArray uid = textury.Pridej(u"cihla.png"_s, QColor(180, 40, 30));
     ASSERT_FALSE(uid.isEmpty());
-    VlastniTextury::GlobalniDefinice().Pridej(std::move(def));
-    VlastniTextury::GlobalniDefinice().DoplnDoTextur();
 
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(okno->PocetProjektu() - 1);
@@ -531,9 +556,7 @@ TEST_F(StavbaVPlanu, UserTexturesTravelWithTheProject) {
     ASSERT_TRUE(QFile::exists(soubor));
 
     // The texture is deleted: its picture and its place in the user's textures.
-    ASSERT_TRUE(QFile::remove(obrazek));
-    VlastniTextury::GlobalniDefinice().Clear();
-    VlastniTextury::GlobalniDefinice().DoplnDoTextur();
+    textury.SmazVse();
     ASSERT_EQ(TexturyDat::Textury().DejExtTexturu(uid), nullptr);
 
     const auto otevri = [this](const QString &jmeno) -> tProjekt * {
@@ -576,4 +599,98 @@ TEST_F(StavbaVPlanu, UserTexturesTravelWithTheProject) {
     ASSERT_NE(r, nullptr);
     ASSERT_NE(r, q);
     ukazuje(r);
+
+    // Where the texture is only the project's own, the elements copied from that project and
+    // pasted into another open one take it along: the other project, saved and opened again
+    // once the projects it came from are closed, still shows it.
+    okno->resize(1000, 700);
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *cil = okno->Projekt(okno->PocetProjektu() - 1);
+    ASSERT_TRUE(cil != q && cil != r);
+    ASSERT_EQ(cil->VsechnyPrvky.Count(), 0);
+    const auto aktivuj = [](tProjekt *kde) -> QWidget * {
+        auto *plan = dynamic_cast<TZobrazeniForm *>(kde->Okna().front());
+        if (!plan) return nullptr;
+        QWidget *sw = plan;
+        while (sw && !qobject_cast<QMdiSubWindow *>(sw)) sw = sw->parentWidget();
+        auto *ramec = qobject_cast<QMdiSubWindow *>(sw);
+        if (!ramec) return nullptr;
+        QMdiArea *mdi = ramec->mdiArea();
+        if (auto *tab = mdi->findChild<QTabBar *>(); tab && tab->isVisible())
+            QTest::mouseClick(tab, Qt::LeftButton, {}, tab->tabRect(int(mdi->subWindowList().indexOf(ramec))).center());
+        else
+            QTest::mouseClick(ramec, Qt::LeftButton, {}, QPoint(ramec->width() / 2, 6));
+        QApplication::processEvents();
+        return plan->PaintBox();
+    };
+    QWidget *odkud = aktivuj(q);
+    ASSERT_NE(odkud, nullptr);
+    QTest::keyClick(odkud, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(q->Vyber.Count(), 4);
+    QTest::keyClick(odkud, Qt::Key_C, Qt::ControlModifier);
+    QWidget *kam = aktivuj(cil);
+    ASSERT_NE(kam, nullptr);
+    QTest::keyClick(kam, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(cil->VsechnyPrvky.Count(), 4);
+    const QString vlozeno = dir.filePath(u"Zahrada s vloženou cihlou.prj"_s);
+    cil->NazevSouboru = vlozeno;
+    cil->ZadalNazevSouboru = true;
+    cil->Uloz(false);
+    for (tProjekt *zdroj : {p, q, r}) {
+        aktivuj(zdroj);
+        okno->Akce(u"aZavrit"_s)->trigger();
+    }
+    ASSERT_EQ(okno->PocetProjektu(), 1);
+    aktivuj(cil);
+    okno->Akce(u"aZavrit"_s)->trigger();
+    ASSERT_EQ(okno->PocetProjektu(), 0);
+    ASSERT_EQ(TexturyDat::Textury().DejExtTexturu(uid), nullptr) << "no open project holds the texture any more";
+    tProjekt *znovu = otevri(vlozeno);
+    ASSERT_NE(znovu, nullptr);
+    ukazuje(znovu);
+}
+
+// A texture shown only by an element placed in a print layout goes with the project as well:
+// opened after the texture was deleted, the layout's path still shows it.
+TEST_F(StavbaVPlanu, UserTexturesOfElementsInALayoutTravelWithTheProject) {
+    tVlastniTexturyTestu textury(dir.filePath(u"data/"_s));
+    const QByteArray uid = textury.Pridej(u"dlazba.png"_s, QColor(30, 140, 60));
+    ASSERT_FALSE(uid.isEmpty());
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(okno->PocetProjektu() - 1);
+    auto *rt = new tRozvrzeniTisku(p);
+    rt->Nazev = u"Plán"_s;
+    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+    p->Rozvrzeni.Add(rt);
+    const std::vector<tVrchol> pas{{0, 0, 0}, {6, 0, 0}};
+    auto *cesta = new tCesta(p);
+    cesta->VytvorCaru(int32_t(pas.size()), pas.data(), 0xF003);
+    cesta->SetIdPrvku(rt->Prvky.DejVolneIdPrvku());
+    rt->Prvky.Add(cesta);
+    cesta->Material->SetTextExt(uid);
+    const QString soubor = dir.filePath(u"Zahrada s dlažbou.prj"_s);
+    p->NazevSouboru = soubor;
+    p->ZadalNazevSouboru = true;
+    p->SetZmeneno(true);
+    p->Uloz(false);
+    textury.SmazVse();
+    ASSERT_EQ(TexturyDat::Textury().DejExtTexturu(uid), nullptr);
+    okno->FileOpen0(soubor, false);
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+    tProjekt *q = okno->Projekt(okno->PocetProjektu() - 1);
+    ASSERT_NE(q, p);
+    ASSERT_EQ(q->Rozvrzeni.Count(), 1);
+    auto *rq = dynamic_cast<tRozvrzeniTisku *>(q->Rozvrzeni.GetItem(0));
+    ASSERT_NE(rq, nullptr);
+    ASSERT_EQ(rq->Prvky.Count(), 1);
+    auto *cq = dynamic_cast<tCesta *>(rq->Prvky.GetItem(0));
+    ASSERT_NE(cq, nullptr);
+    tTextura *t = cq->Material->DejTexturu();
+    ASSERT_NE(t, nullptr) << "the layout's path has lost its texture";
+    const QImage *img = t->ImageBmp();
+    ASSERT_TRUE(img && !img->isNull());
+    // The green, as the library keeps pictures for OpenGL (red and blue swapped).
+    EXPECT_EQ(QColor(img->pixel(img->width() / 2, img->height() / 2)), QColor(60, 140, 30));
 }

@@ -181,7 +181,7 @@ void TInventarizaceZobrazForm::aKopirovatExecute() {
     QApplication::clipboard()->setText(fRadky->DejText(true));
 }
 
-void TInventarizaceZobrazForm::aExcelExecute(const QString &soubor) { InventarizaceZobraz::ExportXls(*fRadky, soubor); }
+void TInventarizaceZobrazForm::aExcelExecute(const QString &soubor) { InventarizaceZobraz::ExportXls(*fRadky, soubor, pProjekt); }
 
 void TInventarizaceZobrazForm::showEvent(QShowEvent *e) {
     QDialog::showEvent(e);
@@ -190,7 +190,7 @@ void TInventarizaceZobrazForm::showEvent(QShowEvent *e) {
 
 namespace InventarizaceZobraz {
 
-void ExportXls(const tRadkyInventarizace &radky, const QString &soubor) {
+void ExportXls(const tRadkyInventarizace &radky, const QString &soubor, const tProjekt *projekt) {
     UNI::ZapniPresypaciHodiny();
     struct tHodiny {
         ~tHodiny() { UNI::VypniPresypaciHodiny(); }
@@ -199,6 +199,7 @@ void ExportXls(const tRadkyInventarizace &radky, const QString &soubor) {
     tRadekBunek hlavicky;
     for (int s = 0; s < n; ++s) hlavicky.push_back(tRadkyInventarizace::Hlavicka(s));
     tExcelExport x(soubor, n, QString(n, u'T'), hlavicky);
+    if (projekt) x.SouborProjektu = projekt->NazevSouboru;
     x.Pripoj();
     for (int r = 0; r < radky.Count(); ++r) {
         tRadekBunek bunky;

@@ -68,7 +68,7 @@ private:
 
 namespace InventarizaceZobraz {
 // The table as a workbook of 27 text columns with the heading row.
-void ExportXls(const tRadkyInventarizace &radky, const QString &soubor);
+void ExportXls(const tRadkyInventarizace &radky, const QString &soubor, const tProjekt *projekt = nullptr);
 // Opens the survey window of the project, modally (the project's command holds the hourglass).
 void Zobraz(tProjekt *projekt);
 }  // namespace InventarizaceZobraz

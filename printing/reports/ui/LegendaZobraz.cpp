@@ -78,7 +78,7 @@ bool QtDialogUlozeni(const QString &nazev, const QString &slozka, QString &soubo
     QString vybrany = filtry[0];
     // A project never saved has no folder: the dialog starts among the projects, not in
     // whatever folder the program was started from.
-    const QString cil = QDir(slozka.isEmpty() ? SlozkaProjektu : slozka).filePath(nazev);
+    const QString cil = QDir(slozka.isEmpty() ? SlozkaProjektu : slozka).filePath(nazev + QStringLiteral(".txt"));
     soubor = QFileDialog::getSaveFileName(VzorForm::HlavniOkno(),
                                           QStringLiteral("Uložení seznamu rostlin použitých v projektu"), cil,
                                           filtry.join(QStringLiteral(";;")), &vybrany, QFileDialog::DontConfirmOverwrite);

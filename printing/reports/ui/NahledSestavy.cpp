@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/NavrhSouboru.h"
 #include "core/Slozky.h"
 #include "core/UNISoubory.h"
 #include "core/ui/VzorForm.h"
@@ -161,12 +162,15 @@ void TNahledSestavyForm::AktualizujStranu() {
 }
 
 QString TNahledSestavyForm::ZeptejSeNaSoubor(const QString &titulek, const QString &filtr) {
-    // It starts among the projects (not in whatever folder the program was started from), and
-    // a name typed without extension gets the format's own, asked about when it exists.
-    QFileDialog d(this, titulek, SlozkaProjektu, filtr);
-    d.setAcceptMode(QFileDialog::AcceptSave);
+    // It starts beside the project under the project's name with the format's extension (a
+    // project never saved: among the projects, not in whatever folder the program was started
+    // from), and a name typed without extension gets the format's own.
     static const QRegularExpression pripona(QStringLiteral("\\*\\.(\\w+)"));
+    const QString navrh = NavrhSouboru(fSestava.SouborProjektu, pripona.match(filtr).captured(1));
+    QFileDialog d(this, titulek, QFileInfo(navrh).absolutePath(), filtr);
+    d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix(pripona.match(filtr).captured(1));
+    d.selectFile(QFileInfo(navrh).fileName());
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
     return d.selectedFiles().first();
 }

@@ -31,6 +31,7 @@
 #include "plantdb/ui/FotografieRostliny.h"
 #include "printing/reports/PripojeneFotky.h"
 #include "printing/reports/SeznamRostlinRep.h"
+#include "printing/reports/UniExcelExport.h"
 #include "printing/reports/ui/LegendaZobraz.h"
 
 TEST(PlantListSettings, DefaultsAndEnabledControls) {
@@ -412,36 +413,76 @@ TEST(PlantListCommands, SavingTheListAgainLeavesTheProjectsBackupAlone) {
 
 // The real save dialog of a project never saved: its default name, among the projects rather
 // than in the folder the program happened to start from.
-TEST(PlantListCommands, ANeverSavedProjectsListDialogOpensInTheProjectsFolder) {
+// The real save dialog proposes the list beside the project under the project's name with
+// the list's extension; a project never saved has no folder of its own, so among the projects.
+TEST(PlantListCommands, TheListsDialogStartsBesideTheProjectUnderItsName) {
     tProjektSeznamu p;
     p.Cislo(4, 1);
     p.Strom(4, false);
-    QTemporaryDir dir;
+    QTemporaryDir dir, jinde;
     const QString puvodni = SlozkaProjektu;
     SlozkaProjektu = dir.path() + QLatin1Char('/');
-    p.projekt.NazevSouboru = QStringLiteral("Projekt 2");
-    p.projekt.ZadalNazevSouboru = false;
+    const struct {
+        const char *popis;
+        QString projekt;
+        bool ulozen;
+        QString slozka, nazev;
+    } pripady[] = {
+        {"never saved", QStringLiteral("Projekt 2"), false, dir.path(), QStringLiteral("Projekt 2.txt")},
+        {"saved elsewhere", jinde.filePath(QStringLiteral("Zahrada u domu.prj")), true, jinde.path(),
+         QStringLiteral("Zahrada u domu.txt")},
+    };
     const auto predtim = LegendaProjektu::NastavDialogUlozeni(nullptr);
-    QString slozka, soubor;
-    QTimer zavri;
-    QObject::connect(&zavri, &QTimer::timeout, [&] {
-        if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        p.projekt.NazevSouboru = c.projekt;
+        p.projekt.ZadalNazevSouboru = c.ulozen;
+        QString slozka, nazev;
+        QTimer zavri;
+        QObject::connect(&zavri, &QTimer::timeout, [&] {
+            auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            auto *pole = d && d->isVisible() ? d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!pole) return;
             slozka = d->directory().absolutePath();
-            soubor = d->selectedFiles().value(0);
+            nazev = pole->text();
             d->reject();
-        }
-    });
-    zavri.start(5);
-    tZaznamDialogu dialogy;
-    LegendaProjektu::UlozLegendu_Txt(&p.projekt);
-    zavri.stop();
+        });
+        zavri.start(5);
+        tZaznamDialogu dialogy;
+        LegendaProjektu::UlozLegendu_Txt(&p.projekt);
+        zavri.stop();
+        EXPECT_EQ(QDir(slozka), QDir(c.slozka));
+        EXPECT_EQ(nazev, c.nazev);
+        // Cancelled: nothing written, nothing asked.
+        EXPECT_TRUE(QDir(c.slozka).entryList(QDir::Files).isEmpty());
+        EXPECT_TRUE(dialogy.Texty().isEmpty());
+    }
     LegendaProjektu::NastavDialogUlozeni(predtim);
     SlozkaProjektu = puvodni;
-    EXPECT_EQ(QDir(slozka), QDir(dir.path()));
-    EXPECT_EQ(QFileInfo(soubor).fileName(), QStringLiteral("Projekt 2"));
-    // Cancelled: nothing written, nothing asked.
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
-    EXPECT_TRUE(dialogy.Texty().isEmpty());
+}
+
+// The plant list sent to a spreadsheet where no program takes the workbook: the copy the user
+// may save is proposed beside the project under the project's name.
+TEST(PlantListCommands, AWorkbookNoProgramOpenedIsProposedBesideTheProject) {
+    tProjektSeznamu p;
+    p.Cislo(4, 1);
+    p.Strom(4, false);
+    QTemporaryDir jinde;
+    p.projekt.NazevSouboru = jinde.filePath(QStringLiteral("Zahrada u domu.prj"));
+    p.projekt.ZadalNazevSouboru = true;
+    QString docasny;
+    const auto predtim = tExcelExport::NastavOtevirac([&docasny](const QString &s) {
+        docasny = s;
+        return false;
+    });
+    tZaznamDialogu dialogy;
+    dialogy.odpovedi = {1};
+    LegendaProjektu::UlozLegendu_Xls(&p.projekt);
+    tExcelExport::NastavOtevirac(predtim);
+    QFile::remove(docasny);
+    ASSERT_EQ(dialogy.zaznamy.size(), 2u) << dialogy.Texty().join(u'|').toStdString();
+    EXPECT_EQ(dialogy.zaznamy[1].druh, QStringLiteral("UlozitJako"));
+    EXPECT_EQ(dialogy.zaznamy[1].predvyplneno, jinde.filePath(QStringLiteral("Zahrada u domu.xlsx")));
 }
 
 TEST(PlantListCommands, ShowingTheListBuildsItFirst) {

@@ -452,34 +452,50 @@ TEST(NahledSestavy, WorkbookHtmlAndPdfKeepPicturesBackgroundsPagesAndTheirMaker)
     EXPECT_GE(PdfText(pdf).indexOf(QStringLiteral("Záhon 60")), 0);
 }
 
-// The real save dialog: it opens among the projects, the user types a name without extension
-// and presses Enter; the file gets the format's extension.
-TEST(NahledSestavy, TheSaveDialogStartsAmongTheProjectsAndAddsTheFormatsExtension) {
+// The real save dialog: it opens beside the project with the project's name and the format's
+// extension (a project never saved: among the projects); the user types another name without
+// extension and presses Enter; the file gets the format's extension.
+TEST(NahledSestavy, TheSaveDialogStartsBesideTheProjectAndAddsTheFormatsExtension) {
     tZaznamDialogu dialogy;
-    QTemporaryDir dir;
+    QTemporaryDir dir, jinde;
     const QString puvodni = SlozkaProjektu;
     SlozkaProjektu = dir.path() + QLatin1Char('/');
-    tSestava s;
-    Sestav(s, 2);
-    TNahledSestavyForm f(s, true, 1.0);
+    const struct {
+        const char *popis;
+        QString projekt, slozka, navrh;
+    } pripady[] = {
+        {"never saved", QStringLiteral("Projekt 3"), dir.path(), QStringLiteral("Projekt 3.csv")},
+        {"saved elsewhere", jinde.filePath(QStringLiteral("Zahrada u domu.prj")), jinde.path(),
+         QStringLiteral("Zahrada u domu.csv")},
+    };
     const auto staryDialog = TNahledSestavyForm::NastavDialogSouboru(nullptr);
-    QString slozka;
-    QTimer napis;
-    QObject::connect(&napis, &QTimer::timeout, [&] {
-        auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        auto *jmeno = d ? d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (!jmeno || !slozka.isEmpty()) return;
-        slozka = d->directory().absolutePath();
-        QTest::keyClicks(jmeno, QStringLiteral("seznam"));
-        QTest::keyClick(jmeno, Qt::Key_Return);
-    });
-    napis.start(5);
-    Klikni(f, f.aExport[int(TNahledSestavyForm::tExport::Csv)]);
-    napis.stop();
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        tSestava s;
+        Sestav(s, 2);
+        s.SouborProjektu = c.projekt;
+        TNahledSestavyForm f(s, true, 1.0);
+        QString slozka, navrh;
+        QTimer napis;
+        QObject::connect(&napis, &QTimer::timeout, [&] {
+            auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            auto *jmeno = d && d->isVisible() ? d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!jmeno || !slozka.isEmpty()) return;
+            slozka = d->directory().absolutePath();
+            navrh = jmeno->text();
+            QTest::keyClick(jmeno, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(jmeno, QStringLiteral("seznam"));
+            QTest::keyClick(jmeno, Qt::Key_Return);
+        });
+        napis.start(5);
+        Klikni(f, f.aExport[int(TNahledSestavyForm::tExport::Csv)]);
+        napis.stop();
+        EXPECT_EQ(QDir(slozka), QDir(c.slozka));
+        EXPECT_EQ(navrh, c.navrh);
+        EXPECT_TRUE(Text(QDir(c.slozka).filePath(QStringLiteral("seznam.csv"))).contains(QStringLiteral("Řádek 2")));
+    }
     TNahledSestavyForm::NastavDialogSouboru(staryDialog);
     SlozkaProjektu = puvodni;
-    EXPECT_EQ(QDir(slozka), QDir(dir.path()));
-    EXPECT_TRUE(Text(dir.filePath(QStringLiteral("seznam.csv"))).contains(QStringLiteral("Řádek 2")));
     EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join("\n").toStdString();
 }
 

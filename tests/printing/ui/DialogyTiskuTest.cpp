@@ -735,6 +735,8 @@ TEST(RozvrzeniObrazek, PictureExportAt200DpiInTheFormatOfTheExtension) {
 // proposed size replaced by a typed one; a size that is no size is told and writes nothing.
 TEST_F(RozvrzeniSeznam, PictureExportAsksTheNameAndTheSize) {
     QTemporaryDir adresar;
+    pr.NazevSouboru = adresar.filePath(QStringLiteral("Zahrada u domu.prj"));
+    pr.ZadalNazevSouboru = true;
     tRozvrzeniTisku *r = Pridej(QStringLiteral("Plán"), 0);
     r->Sirka = Mm(100);
     r->Vyska = Mm(50);
@@ -762,7 +764,8 @@ TEST_F(RozvrzeniSeznam, PictureExportAsksTheNameAndTheSize) {
         };
         QTest::mouseClick(tlacitko, Qt::LeftButton);
         TRozvrzeniForm::VyberSouboruObrazku = nullptr;
-        EXPECT_EQ(navrzeno, QStringLiteral("Plán")) << "the layout's name is proposed";
+        EXPECT_EQ(navrzeno, adresar.filePath(QStringLiteral("Zahrada u domu - Plán.png")))
+            << "proposed beside the project, under the project's and the layout's names";
         ASSERT_FALSE(dialogy.zaznamy.empty());
         EXPECT_EQ(dialogy.zaznamy[0].druh, QStringLiteral("ZadejText"));
         EXPECT_EQ(dialogy.zaznamy[0].predvyplneno, QStringLiteral("787 x 394")) << "the sheet at 200 dpi";
@@ -817,6 +820,10 @@ TEST(ExportPdfForm, FontBoxesShowWhatTheWriterDoesAndJpegQualityFollowsItsBox) {
 #include <functional>
 #include <QUrl>
 
+#include "core/Prubeh.h"
+#include "core/ui/HlaseniOPrubehu.h"
+#include "core/ui/QtDialogy.h"
+
 namespace {
 
 // A desktop opener of our own first on the path, answering with the given exit code and
@@ -845,10 +852,30 @@ private:
     QByteArray fCesta;
 };
 
+// Records the boxes, and those that came while the progress note or the hourglass was still
+// on screen.
+struct tZpravyVedlePrubehu : tZaznamDialogu {
+    QStringList sPrubehem;
+    void Zprava(const QString &titulek, const QString &text) override {
+        bool prubeh = hodiny > 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<THlaseniOPrubehuForm *>(w) && w->isVisible()) prubeh = true;
+        if (prubeh) sPrubehem << text;
+        tZaznamDialogu::Zprava(titulek, text);
+    }
+};
+
 // The whole export as the user runs it: the export dialog with "open after export" ticked,
 // the Export button, the save dialog, then the desktop's viewer. A desktop with no PDF viewer
-// must say so instead of leaving the user waiting for a window that never comes.
+// must say so instead of leaving the user waiting for a window that never comes; the progress
+// note and the hourglass are gone before anything is said.
 TEST(ExportPdfForm, OpenAfterExportTellsWhenNoViewerTookTheFile) {
+    tQtDialogy skutecnyPrubeh;
+    IPrubeh *predtim = Prubeh::Nastav(&skutecnyPrubeh);
+    struct tZpet {
+        IPrubeh *p;
+        ~tZpet() { Prubeh::Nastav(p); }
+    } zpet{predtim};
     const struct {
         const char *popis;
         int otvirac;
@@ -858,7 +885,7 @@ TEST(ExportPdfForm, OpenAfterExportTellsWhenNoViewerTookTheFile) {
         SCOPED_TRACE(c.popis);
         QTemporaryDir adresar;
         tOtvirac otvirac(c.otvirac);
-        tZaznamDialogu dialogy;
+        tZpravyVedlePrubehu dialogy;
         const QString soubor = adresar.filePath(QStringLiteral("Zahrada u domu.pdf"));
         dialogy.zvoleneSoubory.push_back(soubor);
         tProjekt pr;
@@ -898,6 +925,7 @@ TEST(ExportPdfForm, OpenAfterExportTellsWhenNoViewerTookTheFile) {
         // The summary comes in every case, after the viewer's answer.
         ASSERT_FALSE(dialogy.zaznamy.empty());
         EXPECT_TRUE(dialogy.zaznamy.back().text.startsWith(QStringLiteral("Export do .PDF dokončen.")));
+        EXPECT_TRUE(dialogy.sPrubehem.isEmpty()) << dialogy.sPrubehem.join(" | ").toStdString();
     }
 }
 

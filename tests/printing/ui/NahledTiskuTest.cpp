@@ -11,6 +11,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
+#include <QPageLayout>
+#include <QSet>
+#include <vector>
 #include <cmath>
 
 #include "printing/RozvrzeniTisku.h"
@@ -142,4 +146,86 @@ TEST_F(NahledTisku, MarginsAndPageNumbersAreDrawnOnlyWhenOn) {
     EXPECT_EQ(Pixelu(Modra), modrych);
 }
 
+
+// Runs of neighbouring lines (columns when poSloupcich, else rows) of the picture that hold a
+// pixel of the colour.
+std::vector<std::pair<int, int>> Behy(const QImage &obr, bool poSloupcich, bool (*barva)(QRgb)) {
+    std::vector<std::pair<int, int>> behy;
+    const int n = poSloupcich ? obr.width() : obr.height(), m = poSloupcich ? obr.height() : obr.width();
+    bool v = false;
+    for (int i = 0; i < n; ++i) {
+        bool ma = false;
+        for (int j = 0; j < m && !ma; ++j) ma = barva(poSloupcich ? obr.pixel(i, j) : obr.pixel(j, i));
+        if (ma && !v) behy.push_back({i, i});
+        if (ma) behy.back().second = i;
+        v = ma;
+    }
+    return behy;
+}
+
+bool Bila(QRgb c) { return qRed(c) > 250 && qGreen(c) > 250 && qBlue(c) > 250; }
+
+// "All sheets at once" lays the sheets out as they join on the floor: a layout of 3 x 2 sheets
+// shows three columns of two rows (not the columns Qt chooses by the page count), each sheet
+// with its number when numbers are on; the other views bring the one-sheet preview back.
+TEST_F(NahledTisku, AllSheetsShowInTheLayoutsColumnsAndRows) {
+    ASSERT_EQ(f->Stranka().PocetX, 3);
+    ASSERT_EQ(f->Stranka().PocetY, 2);
+    QTest::mouseClick(f->btnNahled, Qt::LeftButton);
+    ASSERT_EQ(f->JvNahled->pageCount(), 6);
+    const auto tlacitko = [this](QAction *a) -> QWidget * {
+        for (QToolBar *l : f->findChildren<QToolBar *>())
+            if (QWidget *w = l->widgetForAction(a); w && w->isVisible()) return w;
+        return nullptr;
+    };
+    for (QAction *a : {f->aZobrazitCisla, f->aNahledViceStranek}) {
+        QWidget *b = tlacitko(a);
+        ASSERT_NE(b, nullptr) << a->text().toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    ASSERT_TRUE(f->aNahledViceStranek->isChecked());
+    QApplication::processEvents();
+    // What the user sees in the preview's place.
+    QWidget *nahled = f->JvNahled->isVisible() ? static_cast<QWidget *>(f->JvNahled) : nullptr;
+    for (QWidget *w : f->JvNahled->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && w != f->JvNahled && w->minimumHeight() >= f->JvNahled->minimumHeight()) nahled = w;
+    ASSERT_NE(nahled, nullptr);
+    EXPECT_GT(nahled->height(), 300);
+    const QImage obr = nahled->grab().toImage();
+    const auto sloupce = Behy(obr, true, Bila), radky = Behy(obr, false, Bila);
+    ASSERT_EQ(sloupce.size(), 3u);
+    ASSERT_EQ(radky.size(), 2u);
+    // The sheets keep the sheet's proportions and each shows its own number in red: no two
+    // show the same (the red of each compared from the top left corner of its red).
+    const QSizeF listMm = f->Tiskarna()->pageLayout().fullRect(QPageLayout::Millimeter).size();
+    std::vector<QSet<std::pair<int, int>>> cisla;
+    for (const auto &r : radky)
+        for (const auto &c : sloupce) {
+            const QRect bunka(QPoint(c.first, r.first), QPoint(c.second, r.second));
+            EXPECT_NEAR(double(bunka.height()) / bunka.width(), listMm.height() / listMm.width(), 0.05);
+            std::vector<QPoint> body;
+            QRect obrys;
+            // The number stands in the middle; the frame's corner marks may be red too.
+            const QRect stred(bunka.center() - QPoint(bunka.width() / 4, bunka.height() / 4), bunka.size() / 2);
+            for (int y = stred.top(); y <= stred.bottom(); ++y)
+                for (int x = stred.left(); x <= stred.right(); ++x)
+                    if (Cervena(obr.pixel(x, y))) {
+                        body.emplace_back(x, y);
+                        obrys = obrys.united(QRect(x, y, 1, 1));
+                    }
+            EXPECT_GT(body.size(), 20u) << bunka.x() << "," << bunka.y();
+            QSet<std::pair<int, int>> cislo;
+            for (const QPoint &b : body) cislo.insert({b.x() - obrys.left(), b.y() - obrys.top()});
+            cisla.push_back(cislo);
+        }
+    for (size_t i = 0; i < cisla.size(); ++i)
+        for (size_t j = i + 1; j < cisla.size(); ++j) {
+            const int ruznych = int((cisla[i] - cisla[j]).size() + (cisla[j] - cisla[i]).size());
+            EXPECT_GT(ruznych, 25) << "sheets " << i + 1 << " and " << j + 1 << " look the same";
+        }
+    // One sheet at a time again in the other views.
+    QTest::mouseClick(tlacitko(f->aNahledCelaStranka), Qt::LeftButton);
+    EXPECT_TRUE(f->JvNahled->isVisible());
+    EXPECT_EQ(f->JvNahled->viewMode(), QPrintPreviewWidget::SinglePageView);
+}
 } // namespace

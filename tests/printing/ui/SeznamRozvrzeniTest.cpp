@@ -530,3 +530,53 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.nazev); });
 
 }  // namespace
+
+#include "core/Chyby.h"
+#include "tests/project/TestovaciPrvky.h"
+
+namespace {
+// An item read whole whose data its initialisation refuses (as an item of a newer or damaged
+// program's layout may be).
+class tPolozkaBezInicializace : public tTestBod {
+public:
+    using tTestBod::tTestBod;
+    void Inicializace(tProjekt *) override { throw ExHortana(QStringLiteral("Položku rozvržení nelze připravit.")); }
+};
+
+// A layout copied with such an item and pasted again is not left half made in the project: the
+// list, the project and its changed mark stay as they were and the user is told why.
+TEST_F(SeznamRozvrzeni, PastedLayoutWhoseItemsCannotBeMadeReadyIsNotKept) {
+    const KodyPrvku::tKonstruktor stary = KodyPrvku::RegistrujKonstruktor(
+        kpKresleniUsecka, [](tProjekt *p) { return new tPolozkaBezInicializace(p); });
+    struct tZpet {
+        KodyPrvku::tKonstruktor k;
+        ~tZpet() { KodyPrvku::RegistrujKonstruktor(kpKresleniUsecka, k); }
+    } zpet{stary};
+    Pet();
+    auto *polozka = new tPolozkaBezInicializace(&pr);
+    polozka->SetIdPrvku(1);
+    rozvrzeni[1]->Prvky.Add(polozka);
+    TRozvrzeniForm f;
+    f.Nastav(&pr, false);
+    Ukaz(f);
+    QTableWidget *g = f.grRozvrzeni;
+    int radek = -1;
+    for (int i = 0; i < g->rowCount(); ++i)
+        if (g->item(i, 1)->text() == QStringLiteral("Řez A")) radek = i;
+    ASSERT_GE(radek, 0);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(radek, 1)).center());
+    ASSERT_EQ(f.Aktualni(), rozvrzeni[1]);
+    QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_TRUE(f.aSchrankaVlozit->isEnabled());
+    pr.SetZmeneno(false);
+    QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(pr.Rozvrzeni.Count(), 5);
+    EXPECT_EQ(f.SeznamRozvrzeni2.size(), 5u);
+    EXPECT_EQ(g->rowCount(), 5);
+    for (int i = 0; i < g->rowCount(); ++i)
+        EXPECT_FALSE(g->item(i, 1)->text().contains(QStringLiteral("kopie"))) << g->item(i, 1)->text().toStdString();
+    EXPECT_FALSE(pr.Zmeneno());
+    EXPECT_TRUE(dialogy.Texty().join(u'|').contains(QStringLiteral("Položku rozvržení nelze připravit.")))
+        << dialogy.Texty().join(u'|').toStdString();
+}
+} // namespace

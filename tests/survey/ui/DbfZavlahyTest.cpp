@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "common/ZaznamDialogu.h"
 #include "survey/ZavlahyDb.h"
@@ -259,10 +260,27 @@ TEST(SprinklerCatalogueBrowser, KeyboardFilterStepAndAdd) {
     QTest::keyClick(f.eVyrobce->lineEdit(), Qt::Key_End);
     QTest::keyClick(f.eVyrobce->lineEdit(), Qt::Key_Return);
     ASSERT_EQ(f.grPostrikovace->rowCount(), 2);
+    // The hourglass shows while the catalogue is saved and shown again, and not while the user
+    // fills the dialog: when it goes for the last time, the file and the grid hold the model.
+    struct tHodinyKatalogu : tZaznamDialogu {
+        std::function<void()> priKonci;
+        void PresypaciHodiny(bool zapnout) override {
+            tZaznamDialogu::PresypaciHodiny(zapnout);
+            if (!zapnout && hodiny == 0 && priKonci) priKonci();
+        }
+    } hodiny;
+    int ulozenoPriKonci = -1, radkuPriKonci = -1, hodinyVDialogu = -1;
+    hodiny.priKonci = [&] {
+        tZavlahyDbPostrikovace soubor;
+        soubor.Nacti(tZavlahyDbPostrikovace::NazevSouboru());
+        ulozenoPriKonci = soubor.Count();
+        radkuPriKonci = f.grPostrikovace->rowCount();
+    };
     bool vyplneno = false;
     QTimer::singleShot(0, [&] {
         auto *d = qobject_cast<TDbfZavlahyPostrikovacForm *>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
+        hodinyVDialogu = hodiny.hodiny;
         QTest::keyClicks(d->eVyrobce->lineEdit(), QStringLiteral("Xrainy"));
         QTest::keyClicks(d->eModel, QStringLiteral("Mini"));
         QTest::keyClicks(d->ePolomerOd, QStringLiteral("3"));
@@ -272,6 +290,11 @@ TEST(SprinklerCatalogueBrowser, KeyboardFilterStepAndAdd) {
     });
     QTest::keyClick(f.grPostrikovace, Qt::Key_Insert);
     ASSERT_TRUE(vyplneno);
+    EXPECT_EQ(hodinyVDialogu, 0);
+    EXPECT_EQ(hodiny.hodiny, 0);
+    EXPECT_EQ(ulozenoPriKonci, 4);
+    EXPECT_EQ(radkuPriKonci, 4);
+    hodiny.priKonci = nullptr;
     EXPECT_TRUE(f.eVyrobce->currentText().isEmpty());
     EXPECT_TRUE(f.eHledat->text().isEmpty());
     ASSERT_EQ(f.grPostrikovace->rowCount(), 4);
