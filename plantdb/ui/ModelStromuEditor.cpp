@@ -1089,6 +1089,11 @@ QImage TModelStromuForm::VykresliNahled(QSize velikost) {
     tModelStromuVykreslovani v;
     v.Cylindry = &trubky;
     v.MaxVelikost = m;
+    // The turning preview draws the same tree frame after frame: its branches' tubes and its
+    // leaves are built once and kept with the individual, keyed by everything they are built
+    // from (size, diameters, section, texture mapping, leaf settings), and dropped when the tree
+    // grows anew; a turning frame only draws the kept arrays.
+    v.Pamatovat = true;
     ModelStromuKresleni::GlVykresli(AktModelJedinec, v);
     D3::ZapniTextury(false);
     if (aZobrazitOlisteni->isChecked()) {
