@@ -294,6 +294,9 @@ TEST(VlozenyPrvekDxfForm, CacheKeepsWhatAnyOpenProjectDraws) {
         EXPECT_EQ(v->PocetVCache(), c.zbyva);
     }
     DxfKatalogProjektu::NastavSeznamProjektu(std::move(puvodni));
+    // The drawings read here warn on the next turn of the event loop: they warn within this
+    // test's record of messages, not in whichever test runs the loop next.
+    QCoreApplication::processEvents();
 }
 
 // The maker's dialog as the user works in it: the maker's mark is shown and a click on it asks
