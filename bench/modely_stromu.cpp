@@ -3,7 +3,8 @@
 // against the same triangles from a plain vertex array, and growth times for 1,000 and 20,000
 // attractors (the editor regrows after every pause in editing), and one frame of the tree model
 // editor's turning preview on its kept surface against the same frame on a surface made anew
-// (a size that changes every frame), as every frame was made before.
+// (a size that changes every frame) and against a frame that builds the tree's tubes and leaves
+// anew (its kept drawing dropped every frame), as every turning frame did before.
 // Needs an X server for Mesa's GLX (run under xvfb-run -a); run pinned, e.g.
 // taskset -c 0-7 build/bench/bench_modely_stromu.
 #include <QDir>

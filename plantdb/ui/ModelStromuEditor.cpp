@@ -1135,9 +1135,11 @@ QImage TModelStromuForm::VykresliNahled(QSize velikost) {
         else glDisable(GL_POINT_SMOOTH);
         ModelStromuKresleni::GlVykresliAtraktory(*AktModelPripravaJedince);
     }
-    glFinish();
+    // The read waits for the drawing to finish.
     QImage rgba;
     gl.StahniVysledekRgba(rgba, false);
     eCasVykresleni->setText(QString::asprintf("%15.3f", cas.nsecsElapsed() / 1e6).trimmed());
-    return rgba.mirrored().convertToFormat(QImage::Format_RGB32);
+    // Turned upright and converted in place: no further copies of the frame.
+    rgba.mirror();
+    return std::move(rgba).convertToFormat(QImage::Format_RGB32);
 }
