@@ -3,7 +3,8 @@
 // against the same triangles from a plain vertex array, and growth times for 1,000 and 20,000
 // attractors (the editor regrows after every pause in editing), and one frame of the tree model
 // editor's turning preview on its kept surface against the same frame on a surface made anew
-// (a size that changes every frame), as every frame was made before.
+// (a size that changes every frame) and against a frame that builds the tree's tubes and leaves
+// anew (its kept drawing dropped every frame), as every turning frame did before.
 // Needs an X server for Mesa's GLX (run under xvfb-run -a); run pinned, e.g.
 // taskset -c 0-7 build/bench/bench_modely_stromu.
 #include <QDir>
@@ -264,7 +265,7 @@ void Rust(benchmark::State &state) {
 }
 
 // Arg 0: every frame the same size, the surface kept; Arg 1: the size changes every frame, so
-// every frame makes its surface, context and textures anew.
+// every frame makes its surface, context and textures anew; Arg 2: see below.
 void NahledEditoru(benchmark::State &state) {
     QTemporaryDir slozka;
     TModelStromuForm f;
@@ -278,9 +279,14 @@ void NahledEditoru(benchmark::State &state) {
         state.SkipWithError("no model grown");
         return;
     }
+    // The first frame makes the surface and grows the drawing; the turning frames follow it.
+    benchmark::DoNotOptimize(f.VykresliNahled(QSize(480, 480)));
     int i = 0;
     for (auto _ : state) {
-        const QSize velikost(480 + (state.range(0) ? (i & 1) : 0), 480);
+        const QSize velikost(480 + (state.range(0) == 1 ? (i & 1) : 0), 480);
+        // Arg 2: the tree's kept drawing dropped every frame, so that every frame builds the
+        // branches' tubes and the leaves anew, as every turning frame did before.
+        if (state.range(0) == 2) f.AktModelJedinec.ZmenaUzlu();
         benchmark::DoNotOptimize(f.VykresliNahled(velikost));
         f.NahledOtoceni += 0.4;
         ++i;
@@ -294,7 +300,7 @@ BENCHMARK(Davka)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->
 BENCHMARK(KresleniModelu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(KresleniZPole)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Rust)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(NahledEditoru)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(NahledEditoru)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);

@@ -162,6 +162,10 @@ void tKresleniUsecka::ZmenBodCary(int16_t cara, int32_t bod, uint32_t, const tVr
 void tKresleniUsecka::Changed(tTypZmeny zmena, double dx, double dy) {
     tPrvekPudorysu::Changed(zmena, dx, dy);
     if (zmena != chPresunBodu) return;
+    VlozeniDoStredu();
+}
+
+void tKresleniUsecka::VlozeniDoStredu() {
     // The insertion point follows the middle of the segment.
     const double mx = (ZacatekX + KonecX) / 2, my = (ZacatekY + KonecY) / 2;
     ZacatekX -= mx;
@@ -180,17 +184,23 @@ double tKresleniUsecka::HowFar(double ax, double ay) {
 
 double tKresleniUsecka::SpocitejDelku(bool) { return std::hypot(KonecX - ZacatekX, KonecY - ZacatekY); }
 
-void tKresleniUsecka::ZmenDelkuUsecky(double delka) {
+void tKresleniUsecka::ZmenDelkuUsecky(double delka, bool odZacatku) {
     if (!std::isfinite(delka)) return;
     const double dx = KonecX - ZacatekX, dy = KonecY - ZacatekY;
     const double ted = std::hypot(dx, dy);
     if (std::fabs(ted - delka) <= 1e-12) return;
-    const double mx = (ZacatekX + KonecX) / 2, my = (ZacatekY + KonecY) / 2;
     double ux = 1, uy = 0;
     if (ted > 0) {
         ux = dx / ted;
         uy = dy / ted;
     }
+    if (odZacatku) {
+        KonecX = ZacatekX + ux * delka;
+        KonecY = ZacatekY + uy * delka;
+        VlozeniDoStredu();
+        return;
+    }
+    const double mx = (ZacatekX + KonecX) / 2, my = (ZacatekY + KonecY) / 2;
     ZacatekX = mx - ux * delka / 2;
     ZacatekY = my - uy * delka / 2;
     KonecX = mx + ux * delka / 2;

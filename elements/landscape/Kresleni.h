@@ -34,9 +34,11 @@ public:
     double SpocitejDelku(bool jenDelka) override;
     void PripravObalku() override;
 
-    // Moves both ends along the segment so that its middle stays and its plan length becomes
-    // delka; a segment of no length becomes horizontal. Heights stay.
-    void ZmenDelkuUsecky(double delka);
+    // Gives the segment the plan length delka along its direction; a segment of no length
+    // becomes horizontal. Heights stay. By default both ends move and the middle stays; with
+    // odZacatku the start stays where it was drawn and only the end moves (the insertion point
+    // then moves to the new middle, the segment staying where it is).
+    void ZmenDelkuUsecky(double delka, bool odZacatku = false);
 
     double ZacatekX = -2, ZacatekY = 0, ZacatekVyska = 0;
     double KonecX = 2, KonecY = 0, KonecVyska = 0;
@@ -45,6 +47,10 @@ public:
     double ZnackaNaKonciVelikost = 0.5;
     bool ZobrazitVe3D = false;
     TAlphaColor Barva3DBgra = 0xFF000000u;
+
+private:
+    // Moves the insertion point to the segment's middle, the segment staying where it is.
+    void VlozeniDoStredu();
 };
 
 // The drawn circle about the insertion point.

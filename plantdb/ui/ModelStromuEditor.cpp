@@ -1089,6 +1089,11 @@ QImage TModelStromuForm::VykresliNahled(QSize velikost) {
     tModelStromuVykreslovani v;
     v.Cylindry = &trubky;
     v.MaxVelikost = m;
+    // The turning preview draws the same tree frame after frame: its branches' tubes and its
+    // leaves are built once and kept with the individual, keyed by everything they are built
+    // from (size, diameters, section, texture mapping, leaf settings), and dropped when the tree
+    // grows anew; a turning frame only draws the kept arrays.
+    v.Pamatovat = true;
     ModelStromuKresleni::GlVykresli(AktModelJedinec, v);
     D3::ZapniTextury(false);
     if (aZobrazitOlisteni->isChecked()) {
@@ -1130,9 +1135,11 @@ QImage TModelStromuForm::VykresliNahled(QSize velikost) {
         else glDisable(GL_POINT_SMOOTH);
         ModelStromuKresleni::GlVykresliAtraktory(*AktModelPripravaJedince);
     }
-    glFinish();
+    // The read waits for the drawing to finish.
     QImage rgba;
     gl.StahniVysledekRgba(rgba, false);
     eCasVykresleni->setText(QString::asprintf("%15.3f", cas.nsecsElapsed() / 1e6).trimmed());
-    return rgba.mirrored().convertToFormat(QImage::Format_RGB32);
+    // Turned upright and converted in place: no further copies of the frame.
+    rgba.mirror();
+    return std::move(rgba).convertToFormat(QImage::Format_RGB32);
 }

@@ -569,3 +569,23 @@ TEST(ModelStromuEditor, PreviewTurnsButNotWhileTheUserHoldsIt) {
     EXPECT_GT(f->NahledOtoceni, drzeno);
     f->tmOtocNahled->stop();
 }
+
+// The plant's line under its name states the age of full size with the word the number takes
+// in Czech: "1 rok", "3 roky", "7 let".
+TEST(ModelStromuEditor, ThePlantLineStatesTheAgeWithItsWord) {
+    struct tPripad {
+        int sloupec;  // the column of the growth curve where the plant is largest
+        const char *konec;
+    };
+    // A plant of 10 years: its curve's columns stand at 1, 2, ..., 10 years.
+    for (const tPripad c : {tPripad{0, "ve stáří 1 rok."}, tPripad{2, "ve stáří 3 roky."}, tPripad{6, "ve stáří 7 let."}}) {
+        SCOPED_TRACE(c.konec);
+        tDrevina r = RostlinaEditoru(0x21, "Acer platanoides");
+        r.Cha.Vek = 10;
+        for (uint8_t &v : r.Cha.Rust) v = 10;
+        r.Cha.Rust[c.sloupec] = 100;
+        tEditorTestu t;
+        auto f = t.novy(&r);
+        EXPECT_TRUE(f->eInfoRostliny->text().endsWith(QString::fromUtf8(c.konec))) << f->eInfoRostliny->text().toStdString();
+    }
+}

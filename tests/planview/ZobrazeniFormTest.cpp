@@ -9,11 +9,15 @@
 #include <QImage>
 #include <QLocale>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QOpenGLContext>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 
 #include "canvas/PlatnoDat.h"
+#include "canvas/gl/D3.h"
+#include "common/KontrolaOken.h"
 #include "common/Lokalizace.h"
 #include "common/TestovaciPrvek.h"
 #include "common/ZaznamDialogu.h"
@@ -23,6 +27,7 @@
 #include "core/ui/VzorForm.h"
 #include "dialogs/zaklad/ui/VecForm.h"
 #include "planview/ui/Obsluha.h"
+#include "planview/ui/OpenGLInfoForm.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
@@ -662,4 +667,24 @@ TEST_F(ZobrazeniForm_, PosunProstrednimTlacitkem) {
     // The grabbed point follows the pointer: the view moved 2 m to the left.
     EXPECT_NEAR(f->Platno().PosunX, -2, 1e-9);
     EXPECT_NEAR(f->Platno().PosunY, 0, 1e-9);
+}
+
+// Where no OpenGL context can be made at all, "Informace o OpenGL" does not answer a bare "Ne"
+// about off-screen drawing: it says that no test context could be made and what that means
+// for printing and export, and shows that whole.
+TEST(OpenGLInfoForm, NoTestContextSaysWhyOffScreenDrawingIsNo) {
+    {
+        // This program runs on the off-screen platform without a display, where Qt makes no
+        // OpenGL context; with one at hand the other answers are the OpenGL tests' concern.
+        QOpenGLContext k;
+        k.setFormat(D3::FormatPovrchu(true));
+        if (k.create()) GTEST_SKIP() << "this platform makes OpenGL contexts";
+    }
+    TOpenGLInfoForm f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const QString text = f.ePBuffer->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Ne (zkušební kontext OpenGL nelze vytvořit"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("pro tisk a export nebude fungovat"))) << text.toStdString();
+    EXPECT_EQ(KontrolaOken::OrezaneTexty(&f), QStringList());
 }

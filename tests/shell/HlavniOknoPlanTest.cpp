@@ -124,6 +124,8 @@ protected:
         for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     TZobrazeniForm *Formular(QMdiSubWindow *sw) { return dynamic_cast<TZobrazeniForm *>(sw->widget()); }
+    // Two flags in a new project, the left one selected, and a circle placed through its command.
+    void UmistiKruzniciVedleVybraneho(uint8_t dalsiOkna);
 
     tZaznamDialogu dialogy;
     IHlavniOknoPlanu *stareOkno = nullptr;
@@ -1806,6 +1808,97 @@ TEST_F(HlavniOknoPlan, AfterUndoThePlanShowsSelectedWhatTheNextDeleteRemoves) {
     EXPECT_EQ(stav(), (tStav{{ids[1], true}}));
     EXPECT_EQ(p->Vyber.Count(), 1);
     p->Zaviram_Neukladat = true;
+}
+
+// Just after a new element is placed ("Prvky → Kružnice", OK in its dialog), the plan still
+// draws every other element, the one selected until then too: it was drawn over the plan's kept
+// picture, which did not hold it. Also where the plan is not drawn anew when it becomes active
+// again after the dialog (other 2D windows redrawn after every operation).
+TEST_F(HlavniOknoPlan, PlacingANewElementLeavesTheOthersDrawn) {
+    okno->resize(1280, 800);
+    okno->show();
+    for (const uint8_t dalsiOkna : {uint8_t(0), uint8_t(2)}) {
+        SCOPED_TRACE(int(dalsiOkna));
+        UmistiKruzniciVedleVybraneho(dalsiOkna);
+    }
+}
+
+void HlavniOknoPlan::UmistiKruzniciVedleVybraneho(uint8_t dalsiOkna) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::FormularePrvku> prvky;
+    const int8_t staryNastroj = ConfigDat::Config().LevePudorys;
+    const uint8_t stareDalsi = ConfigDat::Config().DalsiOkna2D;
+    ConfigDat::Config().LevePudorys = 3;
+    ConfigDat::Config().DalsiOkna2D = dalsiOkna;
+    struct tVratNastroj {
+        int8_t n;
+        uint8_t d;
+        ~tVratNastroj() {
+            ConfigDat::Config().LevePudorys = n;
+            ConfigDat::Config().DalsiOkna2D = d;
+        }
+    } vrat{staryNastroj, stareDalsi};
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
+    ASSERT_TRUE(plan);
+    QWidget *pb = plan->PaintBox();
+    auto px = [plan](double x, double y) {
+        double sx, sy;
+        plan->Platno().TransMonXyDouble(x, y, sx, sy);
+        return QPoint(int(std::lround(sx)), int(std::lround(sy)));
+    };
+    // Two flags left and right of the view's centre, where the new element will stand.
+    const double cx = plan->Platno().PosunX, cy = plan->Platno().PosunY;
+    const tBod mista[2] = {{cx - 6, cy + 3}, {cx + 6, cy + 3}};
+    for (const tBod &m : mista) {
+        auto *praporek = new tPraporek(p);
+        praporek->X = m.xx;
+        praporek->Y = m.yy;
+        praporek->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
+        ASSERT_GE(p->VsechnyPrvky.Add(praporek), 0);
+    }
+    pb->repaint();
+    QCoreApplication::processEvents();
+    // The pixels around each flag.
+    const auto okoli = [&](const QImage &obraz, const tBod &m) {
+        return obraz.copy(QRect(px(m.xx, m.yy) - QPoint(40, 40), QSize(80, 80)));
+    };
+    const QImage pred = pb->grab().toImage();
+    for (const tBod &m : mista) {
+        const QImage o = okoli(pred, m);
+        int jinych = 0;
+        for (int y = 0; y < o.height(); ++y)
+            for (int x = 0; x < o.width(); ++x) jinych += o.pixel(x, y) != o.pixel(0, 0);
+        ASSERT_GT(jinych, 20);
+    }
+    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, px(mista[0].xx, mista[0].yy));
+    ASSERT_EQ(p->Vyber.Count(), 1);
+    const int pocet = p->VsechnyPrvky.Count();
+    bool dialog = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *d = QApplication::activeModalWidget();
+        auto *ok = d ? d->findChild<QPushButton *>(u"OK"_s) : nullptr;
+        if (!ok) {
+            if (d) d->close();
+            return;
+        }
+        dialog = true;
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    QAction *kruznice = okno->Akce(u"aPrvekKresleniKruznice"_s);
+    ASSERT_NE(kruznice, nullptr);
+    kruznice->trigger();
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(p->VsechnyPrvky.Count(), pocet + 1);
+    QCoreApplication::processEvents();
+    const QImage po = pb->grab().toImage();
+    // Both flags unselected now, drawn as before the click.
+    for (const tBod &m : mista) EXPECT_EQ(okoli(po, m), okoli(pred, m));
+    p->Zaviram_Neukladat = true;
+    okno->Akce(u"aZavrit"_s)->trigger();
+    Smaz();
 }
 
 TEST_F(HlavniOknoPlan, PastingIntoAnotherKindOfWindowLeavesOutWhatItMayNotHold) {

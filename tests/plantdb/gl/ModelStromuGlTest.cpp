@@ -18,6 +18,7 @@
 #include "plantdb/ModelStromuKresleni.h"
 #include "plantdb/ModelStromuSnimky.h"
 #include "plantdb/ui/ModelStromuEditor.h"
+#include <QAction>
 #include <QLineEdit>
 #include <QOpenGLContext>
 #include <QTimer>
@@ -399,4 +400,44 @@ TEST(ModelStromuGl, EditorPreviewFramesOnTheKeptSurface) {
     EXPECT_EQ(f.VykresliNahled(QSize(200, 180)), prvni);
     // The caller's context is current again after every frame.
     EXPECT_EQ(QOpenGLContext::currentContext(), predtim);
+}
+
+// The preview follows whatever changes what it shows, however the frames keep their drawing:
+// the turn, the foliage switched off and on, the leaf size and the display size; back to what
+// it was, it shows the first picture again.
+TEST(ModelStromuGl, EditorPreviewFollowsTheTurnTheFoliageAndTheSizes) {
+    QTemporaryDir slozka;
+    TModelStromuForm f;
+    f.SlozkaUlozeni = slozka.path() + QStringLiteral("/Modely01/");
+    f.SlozkyDefinic = {f.SlozkaUlozeni};
+    f.tmObnov->stop();
+    f.tmOtocNahled->stop();
+    f.Edit("eAtraktoryPocet")->setText(QStringLiteral("300"));
+    f.Jiny(false);
+    ASSERT_TRUE(f.AktModelJedinec.JeZadany());
+    ASSERT_TRUE(f.aZobrazitOlisteni->isChecked());
+    const QSize v(200, 180);
+    const QImage prvni = f.VykresliNahled(v);
+    EXPECT_EQ(f.VykresliNahled(v), prvni);
+    f.NahledOtoceni += 40;
+    EXPECT_NE(f.VykresliNahled(v), prvni);
+    f.NahledOtoceni -= 40;
+    EXPECT_EQ(f.VykresliNahled(v), prvni);
+    f.aZobrazitOlisteni->trigger();
+    EXPECT_NE(f.VykresliNahled(v), prvni);
+    f.aZobrazitOlisteni->trigger();
+    EXPECT_EQ(f.VykresliNahled(v), prvni);
+    struct tPole {
+        QLineEdit *e;
+        QString jina;
+    };
+    for (const tPole &p : {tPole{f.Edit("eListVelikost"), QStringLiteral("30")}, tPole{f.eZobrazitVelikost, QStringLiteral("50")}}) {
+        ASSERT_NE(p.e, nullptr);
+        SCOPED_TRACE(p.e->objectName().toStdString());
+        const QString puvodni = p.e->text();
+        p.e->setText(p.jina);
+        EXPECT_NE(f.VykresliNahled(v), prvni);
+        p.e->setText(puvodni);
+        EXPECT_EQ(f.VykresliNahled(v), prvni);
+    }
 }

@@ -38,6 +38,7 @@
 #include "exchange/dxf/Dxf.h"
 #include "exchange/dxf/DxfList.h"
 #include "common/ZaznamDialogu.h"
+#include "common/TestovaciPrvek.h"
 #include "core/Chyby.h"
 #include "core/ui/VzorForm.h"
 #include "dialogs/features/ui/PohledKameryForm.h"
@@ -304,6 +305,57 @@ TEST(AxonometrieOknoGl, TheOriginButtonRestoresTheScaleToo) {
     EXPECT_EQ(o.f->Okno().Meritko, vychozi.Meritko());
     EXPECT_EQ(o.f->Okno().Info.fAxonometrie_ParAxonObj->Meritko(), vychozi.Meritko());
     EXPECT_EQ(o.f->Okno().Info.fAxonometrie_ParAxonObj->Otoceni, vychozi.Otoceni);
+}
+
+namespace {
+// An element whose 3D drawing fails.
+class tVadnyPrvek3D : public tTestovaciPrvek {
+public:
+    using tTestovaciPrvek::tTestovaciPrvek;
+    void Zobraz_GL(tPlatno *) override { throw std::runtime_error("prvek nelze nakreslit"); }
+};
+// The main window's panes, the axonometric window being the one the user works in.
+class tPanelyAxon : public IHlavniOknoPlanu {
+public:
+    void PridejOknoVykresu(TZobrazeniForm *) override {}
+    void OdeberOknoVykresu(TZobrazeniForm *) override {}
+    bool JeAktivniOkno(const TZobrazeniForm *okno) const override {
+        return dynamic_cast<const TZobrazeniAxonForm *>(okno) != nullptr;
+    }
+    void UkazSouradnice(const QString &text) override { souradnice = text; }
+    void UkazVrstvu(const QString &text) override { vrstva = text; }
+    QString souradnice, vrstva;
+};
+} // namespace
+
+// A drawing that fails is reported once; the window then stays black and says in the
+// information pane's layer line that it is to be closed, not in the coordinates pane.
+TEST(AxonometrieOknoGl, AFailedDrawingIsReportedOnceAndSaidInTheLayerLine) {
+    tZaznamDialogu dialogy;
+    tPanelyAxon panely;
+    IHlavniOknoPlanu *stare = ZobrazeniForm::NastavHlavniOkno(&panely);
+    struct tVrat {
+        IHlavniOknoPlanu *s;
+        ~tVrat() { ZobrazeniForm::NastavHlavniOkno(s); }
+    } vrat{stare};
+    tOknoAxon o;
+    ASSERT_NE(o.f, nullptr);
+    o.p.VsechnyPrvky.Add(new tVadnyPrvek3D(&o.p));
+    o.f->Prekresli();
+    o.Snimek();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return o.f->ChybaPriKresleni(); }));
+    const QImage obraz = o.Snimek();
+    QApplication::processEvents();
+    int zprav = 0;
+    for (const auto &z : dialogy.zaznamy)
+        if (z.text.contains(QStringLiteral("prvek nelze nakreslit"))) ++zprav;
+    EXPECT_EQ(zprav, 1);
+    EXPECT_EQ(o.f->TextStavu(), QStringLiteral("Chyba - okno zavřete"));
+    EXPECT_EQ(panely.vrstva, QStringLiteral("Chyba - okno zavřete"));
+    EXPECT_NE(panely.souradnice, QStringLiteral("Chyba - okno zavřete"));
+    ASSERT_FALSE(obraz.isNull());
+    EXPECT_EQ(obraz.pixelColor(obraz.width() / 2, obraz.height() / 2), QColor(Qt::black));
+    o.p.VsechnyPrvky.FreeObjectsAndClear();
 }
 
 TEST(AxonometrieOknoGl, CtrlAOpensAWindowShowingTheScene) {

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <optional>
 
 #include "common/Registrovano.h"
@@ -43,7 +44,10 @@ template <class T> struct tVybraneKresleni {
 
 } // namespace
 
-TEST(KresleniUseckaForm, LengthShownWithinRoundingAndTypedForAll) {
+// The length edit shows the common length within rounding; a length typed into it is given to
+// every selected segment about its own start, which stays where it was drawn (also on a turned
+// segment away from the origin); left empty it keeps each length.
+TEST(KresleniUseckaForm, LengthShownWithinRoundingAndTypedForAllFromTheirStarts) {
     struct tPripad {
         double druha;        // the second segment's length (the first is 2)
         const char *zobrazeno;
@@ -61,19 +65,46 @@ TEST(KresleniUseckaForm, LengthShownWithinRoundingAndTypedForAll) {
         tVybraneKresleni<tKresleniUsecka> d(2);
         d.p[0]->ZacatekX = -1;
         d.p[0]->KonecX = 1;
+        d.p[1]->X = 3;
+        d.p[1]->Y = -2;
+        d.p[1]->Uhel = 0.5;
         d.p[1]->ZacatekX = 10;
         d.p[1]->KonecX = 10 + c.druha;
+        tBod zacatky[2], smery[2];
+        for (size_t i = 0; i < 2; ++i) {
+            zacatky[i] = d.p[i]->DejAbsSouradnice(d.p[i]->ZacatekX, d.p[i]->ZacatekY);
+            const tBod k = d.p[i]->DejAbsSouradnice(d.p[i]->KonecX, d.p[i]->KonecY);
+            const double l = std::hypot(k.xx - zacatky[i].xx, k.yy - zacatky[i].yy);
+            smery[i] = {(k.xx - zacatky[i].xx) / l, (k.yy - zacatky[i].yy) / l};
+        }
         TKresleniUseckaForm f;
         f.Nastav(&d.v, nullptr, false);
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
         EXPECT_EQ(f.eDelka->text(), QString::fromLatin1(c.zobrazeno));
-        f.eDelka->setText(QString::fromLatin1(c.zadano));
-        f.OK->click();
+        QTest::mouseClick(f.eDelka, Qt::LeftButton);
+        QTest::keyClick(f.eDelka, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f.eDelka, QString::fromLatin1(c.zadano));
+        QTest::mouseClick(f.OK, Qt::LeftButton);
         ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
-        EXPECT_NEAR(d.p[0]->SpocitejDelku(false), c.prvni, 1e-12);
-        EXPECT_NEAR(d.p[1]->SpocitejDelku(false), c.druhaPo, 1e-12);
-        // Each segment keeps its own middle.
-        EXPECT_NEAR(d.p[0]->ZacatekX + d.p[0]->KonecX, 0, 1e-12);
-        EXPECT_NEAR(d.p[1]->ZacatekX + d.p[1]->KonecX, 20 + c.druha, 1e-9);
+        const double delky[2] = {c.prvni, c.druhaPo};
+        for (size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(d.p[i]->SpocitejDelku(false), delky[i], 1e-12);
+            // The start where it was, the end along the same direction.
+            const tBod z = d.p[i]->DejAbsSouradnice(d.p[i]->ZacatekX, d.p[i]->ZacatekY);
+            const tBod k = d.p[i]->DejAbsSouradnice(d.p[i]->KonecX, d.p[i]->KonecY);
+            EXPECT_NEAR(z.xx, zacatky[i].xx, 1e-9);
+            EXPECT_NEAR(z.yy, zacatky[i].yy, 1e-9);
+            EXPECT_NEAR(k.xx, zacatky[i].xx + smery[i].xx * delky[i], 1e-9);
+            EXPECT_NEAR(k.yy, zacatky[i].yy + smery[i].yy * delky[i], 1e-9);
+            // The insertion point moves to the new middle, so that turning turns it about it.
+            if (*c.zadano) {
+                EXPECT_NEAR(d.p[i]->ZacatekX + d.p[i]->KonecX, 0, 1e-9);
+                EXPECT_NEAR(d.p[i]->ZacatekY + d.p[i]->KonecY, 0, 1e-9);
+            }
+        }
         EXPECT_TRUE(zaznam.zaznamy.empty());
     }
 }
@@ -118,7 +149,7 @@ TEST(KresleniUseckaForm, LengthOfZeroOrLessIsRefused) {
             EXPECT_EQ(d.p[size_t(i)]->KonecX, 10.0 * i + 2 + i);
             EXPECT_EQ(d.p[size_t(i)]->ZacatekVyska, 0);
         }
-        // Mended to a length above 0: both segments take it about their own middles.
+        // Mended to a length above 0: both segments take it from their own starts.
         f.eDelka->selectAll();
         QTest::keyClick(f.eDelka, Qt::Key_Delete);
         QTest::keyClicks(f.eDelka, QStringLiteral("4"));
@@ -126,7 +157,7 @@ TEST(KresleniUseckaForm, LengthOfZeroOrLessIsRefused) {
         ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
         for (int i = 0; i < 2; ++i) {
             EXPECT_NEAR(d.p[size_t(i)]->SpocitejDelku(false), 4, 1e-12);
-            EXPECT_NEAR(d.p[size_t(i)]->ZacatekX + d.p[size_t(i)]->KonecX, 20.0 * i + 2 + i, 1e-12);
+            EXPECT_NEAR(d.p[size_t(i)]->X + d.p[size_t(i)]->ZacatekX, 10.0 * i, 1e-12);
             EXPECT_EQ(d.p[size_t(i)]->ZacatekVyska, 1);
         }
         EXPECT_EQ(zaznam.zaznamy.size(), 1u);

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -292,6 +294,9 @@ TEST(VlozenyPrvekDxfForm, CacheKeepsWhatAnyOpenProjectDraws) {
         EXPECT_EQ(v->PocetVCache(), c.zbyva);
     }
     DxfKatalogProjektu::NastavSeznamProjektu(std::move(puvodni));
+    // The drawings read here warn on the next turn of the event loop: they warn within this
+    // test's record of messages, not in whichever test runs the loop next.
+    QCoreApplication::processEvents();
 }
 
 // The maker's dialog as the user works in it: the maker's mark is shown and a click on it asks
@@ -329,4 +334,30 @@ TEST(VlozenyPrvekDxfForm, MakersMarkEnterAndAWidthThatStays) {
     EXPECT_EQ(f.eIdVyrobku->currentIndex(), 0);
     EXPECT_TRUE(f.eIdVyrobku->hasFocus());
     EXPECT_TRUE(f.isVisible());
+}
+
+// On a screen of another density (the dialog moved to another monitor, the scaling changed)
+// the dialog shows the picked product's information again, as the catalogue now gives it, and
+// its preview in its place.
+TEST(VlozenyPrvekDxfForm, ANewScreenDensityShowsTheProductAgain) {
+    tVzorovyKatalog kat;
+    tVybranePolozky d({QStringLiteral("SKLU-02")});
+    TVlozenyPrvekDxf_SaternusForm f(nullptr, &kat.k);
+    f.Nastav(&d.v, nullptr, false);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_EQ(f.eNazev->text(), QStringLiteral("Skluzavka malá"));
+    tDxfHotovyObjekt *o = kat.k.DejHotovyObjekt(QStringLiteral("Saternus"), QStringLiteral("SKLU-02"));
+    ASSERT_NE(o, nullptr);
+    const QString puvodni = o->Nazev;
+    o->Nazev = QStringLiteral("Skluzavka malá, nová řada");
+    QScreen *obrazovka = f.windowHandle()->screen();
+    ASSERT_NE(obrazovka, nullptr);
+    const double dpi = obrazovka->logicalDotsPerInch();
+    emit obrazovka->logicalDotsPerInchChanged(dpi * 1.5);
+    EXPECT_EQ(f.eNazev->text(), QStringLiteral("Skluzavka malá, nová řada"));
+    EXPECT_TRUE(f.pNahled->isVisible());
+    EXPECT_FALSE(f.imgNahled->pixmap().isNull());
+    emit obrazovka->logicalDotsPerInchChanged(dpi);
+    o->Nazev = puvodni;
 }

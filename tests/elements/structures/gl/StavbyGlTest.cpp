@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "canvas/DynAxy.h"
@@ -15,6 +16,7 @@
 #include "canvas/gl/D3.h"
 #include "canvas/gl/ObjektOpengl.h"
 #include "canvas/textury/TexturyCache.h"
+#include "canvas/textury/ZachytGeometrie.h"
 #include "core/Barva.h"
 #include "elements/structures/Stavby.h"
 #include "elements/structures/Stavby3D.h"
@@ -486,6 +488,80 @@ TEST(StructuresGl, VaultIsShadedSmoothlyUnderLight) {
         EXPECT_GT(*nejvice - *nejmene, 120);
         // A strip a flat normal each would step by a tenth of that at every joint.
         EXPECT_LT(nejvetsiSkok, (*nejvice - *nejmene) / 20) << nejvetsiSkok;
+    }
+}
+
+// A textured vault keeps its texture's size over the whole arc: every edge of the roof's faces
+// spans as much of the texture as of the roof, from the eaves up to the crest (a texture laid
+// on from above would shrink to nothing on the steep strips by the eaves). Over the walls its
+// eaves are closed from below by faces seen from both sides.
+TEST(StructuresGl, VaultTextureFollowsTheArcAndTheEavesAreClosedFromBelow) {
+    tPohledStavby v(true);
+    for (const uint8_t typ : {uint8_t(3), uint8_t(4)}) {
+        SCOPED_TRACE(int(typ));
+        tJinaStavba j(nullptr);
+        j.Typ = typ;
+        j.Sirka = 4;
+        j.Delka = 4;
+        j.Vyska1 = 0.5;
+        j.Vyska2 = 2.5;
+        j.PresahPodelny1 = 0.3;
+        j.PresahPodelny2 = 0.5;
+        j.TloustkaStrechy = 0.1;
+        j.MaterialSten.SetBarva(7, 0, 0);
+        j.MaterialStrechy.SetBarva(4, 5, 0);
+        j.MaterialPodbiti.SetBarva(8, 0, 0);
+        ASSERT_TRUE(j.MaterialStrechy.JeTextura());
+        D3::tZachycenaGeometrie g;
+        {
+            D3::tZachyt z(g, true);
+            j.Zobraz_GL(&v.kde);
+            ASSERT_TRUE(z.Uspel());
+        }
+        double nejmene = 1e9, nejvice = 0;
+        int hran = 0, podPodbitim[2] = {0, 0};
+        for (const auto &d : g.Davky()) {
+            const size_t n = d.Body.size() / 3;
+            if (d.Textura && d.MaMaterial && !d.Material.JeOdlisny(&j.MaterialStrechy)) {
+                ASSERT_EQ(d.Textury.size(), n * 2);
+                for (size_t t = 0; t + 2 < n; t += 3)
+                    for (int k = 0; k < 3; ++k) {
+                        const size_t a = t + size_t(k), b = t + size_t((k + 1) % 3);
+                        const double d3 = std::hypot(d.Body[a * 3] - d.Body[b * 3], d.Body[a * 3 + 1] - d.Body[b * 3 + 1],
+                                                     d.Body[a * 3 + 2] - d.Body[b * 3 + 2]);
+                        const double dt = std::hypot(d.Textury[a * 2] - d.Textury[b * 2],
+                                                     d.Textury[a * 2 + 1] - d.Textury[b * 2 + 1]);
+                        if (d3 < 1e-6) continue;
+                        ++hran;
+                        nejmene = std::min(nejmene, dt / d3);
+                        nejvice = std::max(nejvice, dt / d3);
+                    }
+            }
+            // Faces of the first strip of the arc between the gables (plan y = -2 and 2, OpenGL
+            // z = 2 and -2) under each eave: neither the walls (in a gable's plane or reaching
+            // down to the ground) nor the underside and the roof (reaching over the gables).
+            if (d.Culling) continue;
+            for (size_t t = 0; t + 2 < n; t += 3) {
+                bool naStitech = true, nizko = true;
+                float zMin = 1e9f, zMax = -1e9f, xMin = 1e9f, xMax = -1e9f;
+                for (size_t k = t; k < t + 3; ++k) {
+                    const float x = d.Body[k * 3], h = d.Body[k * 3 + 1], z = d.Body[k * 3 + 2];
+                    naStitech = naStitech && std::abs(std::abs(z) - 2) < 1e-4f;
+                    nizko = nizko && h > 0.45f && h < 0.75f;
+                    zMin = std::min(zMin, z), zMax = std::max(zMax, z);
+                    xMin = std::min(xMin, x), xMax = std::max(xMax, x);
+                }
+                if (naStitech && nizko && zMax - zMin > 3.9f && (xMax < -1.9f || xMin > 1.9f))
+                    ++podPodbitim[xMax < 0 ? 0 : 1];
+            }
+        }
+        // 32 strips of two triangles.
+        EXPECT_GE(hran, 32 * 2 * 3);
+        EXPECT_GT(nejmene, 0);
+        EXPECT_LT(nejvice / nejmene, 1.001) << nejmene << " " << nejvice;
+        // Each eave: a quad (two triangles) joining the first two points of both gables.
+        EXPECT_GE(podPodbitim[0], 2);
+        EXPECT_GE(podPodbitim[1], 2);
     }
 }
 
