@@ -5,7 +5,19 @@
 // numbers the dialog itself was given other values), then three whose first two differ in
 // their last digits only; and everything a window shows at once. The terrain's own dialog and a terrain point whose coordinates
 // need more digits than a short form shows are rows of their own.
+// On the same program start, the state of each dialog's controls: every element dialog (each
+// kind alone and mixed) and the settings dialogs, each box, radio button and list clicked
+// away from its value and back with a real pointer or key; what the others show (greyed or
+// not, shown or hidden, which page) must be what the dialog's own fill gave them.
 #include <QAbstractSpinBox>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPointer>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -29,22 +41,10 @@ struct tNormalizace {
 };
 const std::vector<tNormalizace> kNormalizace{};
 
-// Kinds whose untouched OK still changes the saved project, not mended yet: OK tells each
-// element of a change, and the element recomputes what it derives from its values and
-// stores (a palisade's post count, a junction's outline, a pond's edges, an
-// irrigation part's links, a planting's plant count and area, the perspective's angle read
-// back from its rounded degrees). The sweep keeps checking that each still differs, so that a
-// mend takes its row out of this list.
-const std::vector<tNormalizace> kNeopraveno{
-    {"tKrizovatka", "the junction's outline recomputed"},
-    {"tSkupina", "the group planting's plant count and area recomputed"},
-    {"tRadovaVysadba", "the row planting's plant count recomputed"},
-    {"tZahon", "the bed's plant count and area recomputed"},
-    {"tPohledPerspektiva", "the angle read back from its rounded degrees"},
-    {"tPalisada", "the post count computed"},
-    {"tZavlahaPostrikovac", "the sprinkler's links recomputed"},
-    {"tZavlahaPotrubi", "the pipe's links recomputed"},
-};
+// Kinds whose untouched OK still changes the saved project, not mended yet, with what changes.
+// A kind listed here must still change: one that no longer does fails the sweep, so that the
+// list never hides a kind the sweep would have caught.
+const std::vector<tNormalizace> kNeopraveno{};
 
 QString Rozdil(const QByteArray &pred, const QByteArray &po) {
     qsizetype i = 0;
@@ -96,6 +96,122 @@ void NapisJineHodnoty(QDialog &d, const std::function<double(double, bool)> &zme
     tZahradaVHlavnimOkne::KlikniOk(d);
 }
 
+// --- the controls' state after the dialog fills itself --------------------------------------
+
+// A control as its dialog's user finds it: its name, else its caption, else its kind, with
+// the nearest named control around it.
+QString JmenoOvladace(const QWidget *w) {
+    QString jmeno = w->objectName();
+    if (jmeno.isEmpty() || jmeno.startsWith(QLatin1String("qt_"))) {
+        if (const auto *b = qobject_cast<const QAbstractButton *>(w); b && !b->text().isEmpty()) jmeno = QLatin1Char('"') + b->text().remove(QLatin1Char('&')) + QLatin1Char('"');
+        else if (const auto *l = qobject_cast<const QLabel *>(w); l && !l->text().isEmpty()) jmeno = QLatin1Char('"') + l->text().remove(QLatin1Char('&')) + QLatin1Char('"');
+        else jmeno = QString::fromLatin1(w->metaObject()->className());
+    }
+    for (const QWidget *r = w->parentWidget(); r; r = r->parentWidget())
+        if (!r->objectName().isEmpty() && !r->objectName().startsWith(QLatin1String("qt_")) && !r->isWindow())
+            return jmeno + QStringLiteral(" in ") + r->objectName();
+    return jmeno;
+}
+
+// What the user sees of every control: enabled or greyed, shown or hidden, and the page each
+// stack of pages shows.
+std::map<const QWidget *, QString> StavOvladacu(const QDialog &d) {
+    std::map<const QWidget *, QString> stav;
+    for (const QWidget *w : d.findChildren<QWidget *>()) {
+        // Qt's own parts of a control (a scroll area's bar holders) are laid out when it is first
+        // shown, whenever that is.
+        if (w->isWindow() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+        QString s = QStringLiteral("%1, %2").arg(w->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("greyed"),
+                                                 w->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"));
+        if (const auto *z = qobject_cast<const QStackedWidget *>(w)) s += QStringLiteral(", page %1").arg(z->currentIndex());
+        stav[w] = s;
+    }
+    return stav;
+}
+
+QStringList RozdilStavu(const std::map<const QWidget *, QString> &pred, const std::map<const QWidget *, QString> &po) {
+    QStringList r;
+    for (const auto &[w, s] : pred)
+        if (const auto it = po.find(w); it != po.end() && it->second != s)
+            r << JmenoOvladace(w) + QStringLiteral(": ") + s + QStringLiteral(" after the fill, ") + it->second + QStringLiteral(" after the click");
+    return r;
+}
+
+// A click with the pointer on a box's or a radio button's mark.
+void KlepniNaZnacku(QAbstractButton *b) {
+    const int h = b->height() / 2;
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(h, h));
+}
+
+// Brings the page that holds w forward as the user does, by a click on its tab.
+void UkazStranku(QWidget *w) {
+    for (QWidget *x = w; x && !x->isWindow(); x = x->parentWidget()) {
+        auto *zasobnik = qobject_cast<QStackedWidget *>(x->parentWidget());
+        if (!zasobnik) continue;
+        auto *karty = qobject_cast<QTabWidget *>(zasobnik->parentWidget());
+        if (!karty) continue;
+        UkazStranku(karty);
+        const int i = karty->indexOf(x);
+        if (i < 0 || i == karty->currentIndex() || !karty->isTabEnabled(i) || !karty->isTabVisible(i)) continue;
+        QTabBar *lista = karty->tabBar();
+        QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(i).center());
+    }
+}
+
+// Every box, radio button and list of choices the dialog shows, clicked away from its value
+// and back as the user does: the controls that hang on it must stand as the dialog's own fill
+// left them. Returns the number of controls tried; each difference is a line of chyby.
+int ZkusOvladace(QDialog &d, const QString &kde, QStringList &chyby) {
+    int zkouseno = 0;
+    const auto zkus = [&](QWidget *ovladac, const std::function<void()> &tam, const std::function<void()> &zpet) {
+        UkazStranku(ovladac);
+        QCoreApplication::processEvents();
+        if (!d.isVisible() || !ovladac->isVisible() || !ovladac->isEnabled()) return;
+        ++zkouseno;
+        const auto pred = StavOvladacu(d);
+        tam();
+        zpet();
+        QCoreApplication::processEvents();
+        for (const QString &r : RozdilStavu(pred, StavOvladacu(d)))
+            chyby << kde + QStringLiteral(", ") + JmenoOvladace(ovladac) + QStringLiteral(" clicked away and back: ") + r;
+    };
+    // Pointers kept as QPointer: a click may rebuild part of the dialog.
+    QList<QPointer<QWidget>> ovladace;
+    for (QWidget *w : d.findChildren<QWidget *>())
+        if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w) || qobject_cast<QComboBox *>(w)) ovladace << w;
+    for (const QPointer<QWidget> &w : ovladace) {
+        if (!w || !d.isVisible()) continue;
+        if (auto *c = qobject_cast<QCheckBox *>(w.data())) {
+            zkus(c, [c] {
+                const Qt::CheckState puvodni = c->checkState();
+                for (int i = 0; i < 3 && (i == 0 || c->checkState() != puvodni); ++i) KlepniNaZnacku(c);
+            }, [] {});
+        } else if (auto *r = qobject_cast<QRadioButton *>(w.data())) {
+            // The checked button of its group is clicked back after this one.
+            if (r->isChecked()) continue;
+            QList<QAbstractButton *> skupina = r->group() ? r->group()->buttons() : QList<QAbstractButton *>{};
+            if (!r->group() && r->autoExclusive() && r->parentWidget())
+                for (QRadioButton *o : r->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+                    if (o->autoExclusive()) skupina << o;
+            QAbstractButton *zaskrtnuty = nullptr;
+            for (QAbstractButton *o : skupina)
+                if (o != r && o->isChecked()) zaskrtnuty = o;
+            if (!zaskrtnuty) continue;
+            zkus(r, [r] { KlepniNaZnacku(r); }, [zaskrtnuty] {
+                if (zaskrtnuty->isVisible() && zaskrtnuty->isEnabled()) KlepniNaZnacku(zaskrtnuty);
+            });
+        } else if (auto *c = qobject_cast<QComboBox *>(w.data())) {
+            if (c->isEditable() || c->count() < 2 || c->currentIndex() < 0) continue;
+            const bool posledni = c->currentIndex() + 1 >= c->count();
+            zkus(c, [c, posledni] {
+                c->setFocus(Qt::MouseFocusReason);
+                QTest::keyClick(c, posledni ? Qt::Key_Up : Qt::Key_Down);
+            }, [c, posledni] { QTest::keyClick(c, posledni ? Qt::Key_Down : Qt::Key_Up); });
+        }
+    }
+    return zkouseno;
+}
+
 } // namespace
 
 TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
@@ -104,8 +220,10 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
     tZahradaVHlavnimOkne z;
     ASSERT_TRUE(z.Otevrena()) << "the sample garden did not open from " << z.Soubor.toStdString();
     tProjekt *p = z.Projekt;
-    QStringList chyby, bezPrvku;
+    QStringList chyby, bezPrvku, stavy;
     int dialogu = 0, vyberu = 0, otevrenych = 0;
+    int stavDialogu = 0, stavVyberu = 0, stavOvladacu = 0;
+    qint64 stavCas = 0;
 
     // The kinds with a dialog, by the window whose list shows them.
     int pocet = 0;
@@ -200,10 +318,22 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             if (po != pred && !normalizace && !neopraveno) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
             zmenilSe = zmenilSe || po != pred;
         }
-        // Whether a listed kind changes depends on the state the garden's earlier rows leave
-        // (a plant count already worked out stays): a listed kind left unchanged is told, not failed.
+        // The controls' state after the dialog's own fill, on the kind alone and on the mixed
+        // selection; Storno leaves the garden as it was.
+        for (const auto &vyber : {std::vector<tObjektHT *>{zahrady.front()}, vsechny}) {
+            const QString nazev = kde + (vyber.size() > 1 ? QStringLiteral(", %1 with differing values").arg(vyber.size()) : QStringLiteral(", alone"));
+            ++stavVyberu;
+            const auto casStavu = cas.elapsed();
+            vlastnosti(vyber, [&](QDialog &d) {
+                stavOvladacu += ZkusOvladace(d, nazev, stavy);
+                if (QPushButton *storno = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("Storno"))) QTest::mouseClick(storno, Qt::LeftButton);
+                if (d.isVisible()) d.reject();
+            });
+            stavCas += cas.elapsed() - casStavu;
+            if (vyber.size() == 1 && vsechny.size() == 1) break;
+        }
         if (neopraveno && !zmenilSe)
-            std::printf("%s: OK left alone did not change it this time (listed as not mended)\n", qPrintable(kde));
+            chyby << kde + QStringLiteral(": listed as not mended, but OK left alone no longer changes it: take it off the list");
         if (neopraveno) ++otevrenych;
         p->Deselect(okno);
     }
@@ -267,8 +397,32 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
                 break;
             }
 
+    // The settings dialogs whose boxes and lists switch their other controls on and off.
+    for (const char *akce : {"aNastaveniProjektu", "aCislovani", "aMoznosti", "aTerenNastavitVlastnosti"}) {
+        for (const auto &o : z.Okna)
+            if (QString::fromLatin1(akce) != QStringLiteral("aTerenNastavitVlastnosti") || o.okno->Okno().Info.fTer) {
+                z.Aktivuj(o.okno);
+                break;
+            }
+        const auto casStavu = cas.elapsed();
+        const QByteArray pred = z.Ulozeno();
+        const int otevreno = z.Spust(QString::fromLatin1(akce), [&](QDialog &d) {
+            stavOvladacu += ZkusOvladace(d, QString::fromLatin1(akce) + QStringLiteral(" (") + d.windowTitle() + QLatin1Char(')'), stavy);
+            if (QPushButton *storno = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("Storno"))) QTest::mouseClick(storno, Qt::LeftButton);
+            if (d.isVisible()) d.reject();
+        });
+        stavCas += cas.elapsed() - casStavu;
+        if (otevreno == 0) stavy << QString::fromLatin1(akce) + QStringLiteral(": no dialog opened");
+        else ++stavDialogu, ++stavVyberu;
+        if (z.Ulozeno() != pred) stavy << QString::fromLatin1(akce) + QStringLiteral(": Storno after the clicks changed the project");
+    }
+    stavDialogu += dialogu;
+    std::printf("Dialog state: %d dialogs, %d selections, %d controls clicked away and back in %lld ms\n", stavDialogu, stavVyberu,
+                stavOvladacu, static_cast<long long>(stavCas));
+    EXPECT_TRUE(stavy.isEmpty()) << "controls standing otherwise after the dialog's own fill than after the user's click:\n"
+                                 << stavy.join(QLatin1Char('\n')).toStdString();
     std::printf("OK untouched: %d dialogs, %d selections in %lld ms (%d kinds not mended yet); kinds with a dialog the garden lacks: %s\n",
-                dialogu, vyberu, static_cast<long long>(cas.elapsed()), otevrenych, qPrintable(bezPrvku.join(QStringLiteral(", "))));
+                dialogu, vyberu, static_cast<long long>(cas.elapsed() - stavCas), otevrenych, qPrintable(bezPrvku.join(QStringLiteral(", "))));
     EXPECT_TRUE(bezPrvku.isEmpty()) << "kinds with a dialog the sample garden lacks: " << bezPrvku.join(QStringLiteral(", ")).toStdString();
     EXPECT_GT(dialogu, 30);
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
