@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 
 #include "ZahradaVHlavnimOkne.h"
 #include "project/KodyPrvku.h"
@@ -45,6 +46,11 @@ const std::vector<tNormalizace> kNormalizace{};
 // A kind listed here must still change: one that no longer does fails the sweep, so that the
 // list never hides a kind the sweep would have caught.
 const std::vector<tNormalizace> kNeopraveno{};
+
+// Controls the dialog keeps no value of the element for (by object name), with the reason.
+const std::vector<tNormalizace> kJenVDialogu{
+    {"eSvazat", "ties the sizes to the growth curve while the user types them"},
+};
 
 QString Rozdil(const QByteArray &pred, const QByteArray &po) {
     qsizetype i = 0;
@@ -121,6 +127,9 @@ std::map<const QWidget *, QString> StavOvladacu(const QDialog &d) {
         // Qt's own parts of a control (a scroll area's bar holders) are laid out when it is first
         // shown, whenever that is.
         if (w->isWindow() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+        // Which tab the user looks at is no state of the values.
+        if (qobject_cast<const QTabWidget *>(w->parentWidget())) continue;
+        if (w->parentWidget() && qobject_cast<const QTabWidget *>(w->parentWidget()->parentWidget())) continue;
         QString s = QStringLiteral("%1, %2").arg(w->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("greyed"),
                                                  w->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"));
         if (const auto *z = qobject_cast<const QStackedWidget *>(w)) s += QStringLiteral(", page %1").arg(z->currentIndex());
@@ -161,6 +170,45 @@ void UkazStranku(QWidget *w) {
 // Every box, radio button and list of choices the dialog shows, clicked away from its value
 // and back as the user does: the controls that hang on it must stand as the dialog's own fill
 // left them. Returns the number of controls tried; each difference is a line of chyby.
+// The value each box, radio button and list shows.
+std::map<const QWidget *, int> HodnotyOvladacu(const QDialog &d) {
+    std::map<const QWidget *, int> h;
+    for (const QWidget *w : d.findChildren<QWidget *>())
+        if (const auto *b = qobject_cast<const QCheckBox *>(w)) h[w] = int(b->checkState());
+        else if (const auto *r = qobject_cast<const QRadioButton *>(w)) h[w] = r->isChecked();
+        else if (const auto *c = qobject_cast<const QComboBox *>(w); c && !c->isEditable()) h[w] = c->currentIndex();
+    return h;
+}
+
+// Every box, radio button and list the dialog shows set to another value with the pointer or
+// a key, as a user changes them, one after the other.
+void ZmenOvladace(QDialog &d) {
+    QList<QPointer<QWidget>> ovladace;
+    for (QWidget *w : d.findChildren<QWidget *>())
+        if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w) || qobject_cast<QComboBox *>(w)) ovladace << w;
+    std::set<QWidget *> skupinyHotove;
+    for (const QPointer<QWidget> &w : ovladace) {
+        if (!w || !d.isVisible()) continue;
+        UkazStranku(w);
+        QCoreApplication::processEvents();
+        if (!w->isVisible() || !w->isEnabled()) continue;
+        if (auto *c = qobject_cast<QCheckBox *>(w.data())) {
+            if (c->checkState() != Qt::PartiallyChecked) KlepniNaZnacku(c);
+        } else if (auto *r = qobject_cast<QRadioButton *>(w.data())) {
+            // One radio button of a group: the first not checked.
+            QWidget *skupina = r->parentWidget();
+            if (r->isChecked() || !skupina || skupinyHotove.count(skupina)) continue;
+            skupinyHotove.insert(skupina);
+            KlepniNaZnacku(r);
+        } else if (auto *c = qobject_cast<QComboBox *>(w.data())) {
+            if (c->isEditable() || c->count() < 2 || c->currentIndex() < 0) continue;
+            c->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(c, c->currentIndex() + 1 < c->count() ? Qt::Key_Down : Qt::Key_Up);
+        }
+    }
+    QCoreApplication::processEvents();
+}
+
 int ZkusOvladace(QDialog &d, const QString &kde, QStringList &chyby) {
     int zkouseno = 0;
     const auto zkus = [&](QWidget *ovladac, const std::function<void()> &tam, const std::function<void()> &zpet) {
@@ -331,6 +379,62 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             });
             stavCas += cas.elapsed() - casStavu;
             if (vyber.size() == 1 && vsechny.size() == 1) break;
+        }
+        // A copy whose every box, radio button and list the user set to another value and kept
+        // by OK: its dialog opened again shows the controls that hang on them as the clicks
+        // left them.
+        if (jiny) {
+            ++stavVyberu;
+            const auto casStavu = cas.elapsed();
+            std::map<QString, QString> poKliknuti;
+            std::map<QString, int> hodnotyPoKliknuti;
+            const auto klic = [](const QWidget *w) {
+                QString k;
+                for (const QWidget *x = w; x && !x->isWindow(); x = x->parentWidget())
+                    k = QString::fromLatin1(x->metaObject()->className()) + QLatin1Char(':') + x->objectName() + QLatin1Char('/') + k;
+                return k;
+            };
+            const auto podleKlice = [&](const QDialog &d, auto &stav, auto &hodnoty) {
+                std::map<QString, int> pocet;
+                const auto vsechnyStavy = StavOvladacu(d);
+                // In the order the dialog made its controls, which is the same each time.
+                for (const QWidget *w : d.findChildren<QWidget *>()) {
+                    const auto it = vsechnyStavy.find(w);
+                    if (it == vsechnyStavy.end()) continue;
+                    const QString &s = it->second;
+                    QString k = klic(w);
+                    k += QString::number(pocet[k]++);
+                    stav[k] = JmenoOvladace(w) + QLatin1Char('|') + s;
+                }
+                for (const auto &[w, h] : HodnotyOvladacu(d)) hodnoty[klic(w) + JmenoOvladace(w)] = h;
+            };
+            vlastnosti({jiny}, [&](QDialog &d) {
+                ZmenOvladace(d);
+                podleKlice(d, poKliknuti, hodnotyPoKliknuti);
+                tZahradaVHlavnimOkne::KlikniOk(d);
+            });
+            vlastnosti({jiny}, [&](QDialog &d) {
+                std::map<QString, QString> poNaplneni;
+                std::map<QString, int> hodnotyPoNaplneni;
+                podleKlice(d, poNaplneni, hodnotyPoNaplneni);
+                QStringList jineHodnoty;
+                for (const auto &[k, h] : hodnotyPoKliknuti)
+                    if (auto it = hodnotyPoNaplneni.find(k); it != hodnotyPoNaplneni.end() && it->second != h) jineHodnoty << k;
+                for (const QString &k : jineHodnoty) {
+                    bool jenVDialogu = false;
+                    for (const tNormalizace &n : kJenVDialogu) jenVDialogu = jenVDialogu || k.contains(QLatin1Char(':') + QLatin1String(n.trida) + QLatin1Char('/'));
+                    if (!jenVDialogu) stavy << kde + QStringLiteral(", its values set by clicks and kept by OK, opened again: the value of ") + k.section(QLatin1Char('/'), -1) + QStringLiteral(" was lost");
+                }
+                for (const auto &[k, s] : poKliknuti)
+                    if (auto it = poNaplneni.find(k); it != poNaplneni.end() && it->second != s)
+                        stavy << kde + QStringLiteral(", its values set by clicks and kept by OK, opened again: ") + it->second.section(QLatin1Char('|'), 0, 0) +
+                                     QStringLiteral(": ") + s.section(QLatin1Char('|'), 1) + QStringLiteral(" after the clicks, ") +
+                                     it->second.section(QLatin1Char('|'), 1) + QStringLiteral(" after the fill") +
+                                     (jineHodnoty.isEmpty() ? QString() : QStringLiteral(" (values not kept: ") + jineHodnoty.join(QStringLiteral(", ")) + QLatin1Char(')'));
+                if (QPushButton *storno = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("Storno"))) QTest::mouseClick(storno, Qt::LeftButton);
+                if (d.isVisible()) d.reject();
+            });
+            stavCas += cas.elapsed() - casStavu;
         }
         if (neopraveno && !zmenilSe)
             chyby << kde + QStringLiteral(": listed as not mended, but OK left alone no longer changes it: take it off the list");
