@@ -120,29 +120,37 @@ QString JmenoOvladace(const QWidget *w) {
 }
 
 // What the user sees of every control: enabled or greyed, shown or hidden, and the page each
-// stack of pages shows.
-std::map<const QWidget *, QString> StavOvladacu(const QDialog &d) {
-    std::map<const QWidget *, QString> stav;
+// stack of pages shows; kept as a number (bit 0 enabled, bit 1 hidden, the page above), told
+// in words by Popis.
+std::map<const QWidget *, int> StavOvladacu(const QDialog &d) {
+    std::map<const QWidget *, int> stav;
     for (const QWidget *w : d.findChildren<QWidget *>()) {
         // Qt's own parts of a control (a scroll area's bar holders) are laid out when it is first
         // shown, whenever that is.
-        if (w->isWindow() || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+        // A list's popup and the like are windows of their own, made when first needed.
+        if (w->window() != &d || w->objectName().startsWith(QLatin1String("qt_"))) continue;
         // Which tab the user looks at is no state of the values.
         if (qobject_cast<const QTabWidget *>(w->parentWidget())) continue;
         if (w->parentWidget() && qobject_cast<const QTabWidget *>(w->parentWidget()->parentWidget())) continue;
-        QString s = QStringLiteral("%1, %2").arg(w->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("greyed"),
-                                                 w->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"));
-        if (const auto *z = qobject_cast<const QStackedWidget *>(w)) s += QStringLiteral(", page %1").arg(z->currentIndex());
+        int s = (w->isEnabled() ? 1 : 0) | (w->isHidden() ? 2 : 0);
+        if (const auto *z = qobject_cast<const QStackedWidget *>(w)) s |= (z->currentIndex() + 1) << 2;
         stav[w] = s;
     }
     return stav;
 }
 
-QStringList RozdilStavu(const std::map<const QWidget *, QString> &pred, const std::map<const QWidget *, QString> &po) {
+QString Popis(int s) {
+    QString t = QStringLiteral("%1, %2").arg(s & 1 ? QStringLiteral("enabled") : QStringLiteral("greyed"),
+                                             s & 2 ? QStringLiteral("hidden") : QStringLiteral("shown"));
+    if (s >> 2) t += QStringLiteral(", page %1").arg((s >> 2) - 1);
+    return t;
+}
+
+QStringList RozdilStavu(const std::map<const QWidget *, int> &pred, const std::map<const QWidget *, int> &po) {
     QStringList r;
     for (const auto &[w, s] : pred)
         if (const auto it = po.find(w); it != po.end() && it->second != s)
-            r << JmenoOvladace(w) + QStringLiteral(": ") + s + QStringLiteral(" after the fill, ") + it->second + QStringLiteral(" after the click");
+            r << JmenoOvladace(w) + QStringLiteral(": ") + Popis(s) + QStringLiteral(" after the fill, ") + Popis(it->second) + QStringLiteral(" after the click");
     return r;
 }
 
@@ -366,9 +374,11 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             if (po != pred && !normalizace && !neopraveno) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
             zmenilSe = zmenilSe || po != pred;
         }
-        // The controls' state after the dialog's own fill, on the kind alone and on the mixed
-        // selection; Storno leaves the garden as it was.
-        for (const auto &vyber : {std::vector<tObjektHT *>{zahrady.front()}, vsechny}) {
+        // The controls' state after the dialog's own fill, on the mixed selection (on the kind
+        // alone where it has no copies; the copy's own dialogs follow); Storno leaves the garden
+        // as it was.
+        {
+            const std::vector<tObjektHT *> vyber = jiny ? vsechny : std::vector<tObjektHT *>{zahrady.front()};
             const QString nazev = kde + (vyber.size() > 1 ? QStringLiteral(", %1 with differing values").arg(vyber.size()) : QStringLiteral(", alone"));
             ++stavVyberu;
             const auto casStavu = cas.elapsed();
@@ -378,7 +388,6 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
                 if (d.isVisible()) d.reject();
             });
             stavCas += cas.elapsed() - casStavu;
-            if (vyber.size() == 1 && vsechny.size() == 1) break;
         }
         // A copy whose every box, radio button and list the user set to another value and kept
         // by OK: its dialog opened again shows the controls that hang on them as the clicks
@@ -401,7 +410,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
                 for (const QWidget *w : d.findChildren<QWidget *>()) {
                     const auto it = vsechnyStavy.find(w);
                     if (it == vsechnyStavy.end()) continue;
-                    const QString &s = it->second;
+                    const QString s = Popis(it->second);
                     QString k = klic(w);
                     k += QString::number(pocet[k]++);
                     stav[k] = JmenoOvladace(w) + QLatin1Char('|') + s;
@@ -409,6 +418,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
                 for (const auto &[w, h] : HodnotyOvladacu(d)) hodnoty[klic(w) + JmenoOvladace(w)] = h;
             };
             vlastnosti({jiny}, [&](QDialog &d) {
+                stavOvladacu += ZkusOvladace(d, kde + QStringLiteral(", a copy with other values"), stavy);
                 ZmenOvladace(d);
                 podleKlice(d, poKliknuti, hodnotyPoKliknuti);
                 tZahradaVHlavnimOkne::KlikniOk(d);
@@ -431,6 +441,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
                                      QStringLiteral(": ") + s.section(QLatin1Char('|'), 1) + QStringLiteral(" after the clicks, ") +
                                      it->second.section(QLatin1Char('|'), 1) + QStringLiteral(" after the fill") +
                                      (jineHodnoty.isEmpty() ? QString() : QStringLiteral(" (values not kept: ") + jineHodnoty.join(QStringLiteral(", ")) + QLatin1Char(')'));
+                stavOvladacu += ZkusOvladace(d, kde + QStringLiteral(", a copy opened again after the clicks"), stavy);
                 if (QPushButton *storno = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("Storno"))) QTest::mouseClick(storno, Qt::LeftButton);
                 if (d.isVisible()) d.reject();
             });
