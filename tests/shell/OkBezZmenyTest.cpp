@@ -430,11 +430,13 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
                 QStringList jineHodnoty;
                 for (const auto &[k, h] : hodnotyPoKliknuti)
                     if (auto it = hodnotyPoNaplneni.find(k); it != hodnotyPoNaplneni.end() && it->second != h) jineHodnoty << k;
-                for (const QString &k : jineHodnoty) {
-                    bool jenVDialogu = false;
-                    for (const tNormalizace &n : kJenVDialogu) jenVDialogu = jenVDialogu || k.contains(QLatin1Char(':') + QLatin1String(n.trida) + QLatin1Char('/'));
-                    if (!jenVDialogu) stavy << kde + QStringLiteral(", its values set by clicks and kept by OK, opened again: the value of ") + k.section(QLatin1Char('/'), -1) + QStringLiteral(" was lost");
-                }
+                jineHodnoty.removeIf([](const QString &k) {
+                    for (const tNormalizace &n : kJenVDialogu)
+                        if (k.contains(QLatin1Char(':') + QLatin1String(n.trida) + QLatin1Char('/'))) return true;
+                    return false;
+                });
+                for (const QString &k : jineHodnoty)
+                    stavy << kde + QStringLiteral(", its values set by clicks and kept by OK, opened again: the value of ") + k.section(QLatin1Char('/'), -1) + QStringLiteral(" was lost");
                 for (const auto &[k, s] : poKliknuti)
                     if (auto it = poNaplneni.find(k); it != poNaplneni.end() && it->second != s)
                         stavy << kde + QStringLiteral(", its values set by clicks and kept by OK, opened again: ") + it->second.section(QLatin1Char('|'), 0, 0) +
