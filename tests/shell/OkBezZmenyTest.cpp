@@ -514,24 +514,29 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
                 break;
             }
 
-    // The settings dialogs whose boxes and lists switch their other controls on and off.
-    for (const char *akce : {"aNastaveniProjektu", "aCislovani", "aMoznosti", "aTerenNastavitVlastnosti"}) {
-        for (const auto &o : z.Okna)
-            if (QString::fromLatin1(akce) != QStringLiteral("aTerenNastavitVlastnosti") || o.okno->Okno().Info.fTer) {
-                z.Aktivuj(o.okno);
-                break;
-            }
+    // The settings dialogs whose boxes and lists switch their other controls on and off, each in
+    // the first window that offers its command.
+    for (const char *akce : {"aNastaveniProjektu", "aCislovani", "aMoznosti", "aTerenNastavitVlastnosti", "aRTUpravitParametry",
+                             "aStiny", "aZavlahyOznaceni", "aOchrannaPasma", "aRastr", "aExportPdf"}) {
         const auto casStavu = cas.elapsed();
-        const QByteArray pred = z.Ulozeno();
-        const int otevreno = z.Spust(QString::fromLatin1(akce), [&](QDialog &d) {
-            stavOvladacu += ZkusOvladace(d, QString::fromLatin1(akce) + QStringLiteral(" (") + d.windowTitle() + QLatin1Char(')'), stavy);
-            if (QPushButton *storno = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("Storno"))) QTest::mouseClick(storno, Qt::LeftButton);
-            if (d.isVisible()) d.reject();
-        });
+        int otevreno = 0;
+        for (const auto &o : z.Okna) {
+            z.Aktivuj(o.okno);
+            p->Deselect(o.okno);
+            // Which window is in front is saved with the project: the garden as it is now.
+            const QByteArray pred = z.Ulozeno();
+            otevreno = z.Spust(QString::fromLatin1(akce), [&](QDialog &d) {
+                stavOvladacu += ZkusOvladace(d, QString::fromLatin1(akce) + QStringLiteral(" (") + d.windowTitle() + QLatin1Char(')'), stavy);
+                if (QPushButton *storno = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("Storno"))) QTest::mouseClick(storno, Qt::LeftButton);
+                if (d.isVisible()) d.reject();
+            });
+            if (otevreno == 0) continue;
+            if (z.Ulozeno() != pred) stavy << QString::fromLatin1(akce) + QStringLiteral(": Storno after the clicks changed the project");
+            break;
+        }
         stavCas += cas.elapsed() - casStavu;
         if (otevreno == 0) stavy << QString::fromLatin1(akce) + QStringLiteral(": no dialog opened");
         else ++stavDialogu, ++stavVyberu;
-        if (z.Ulozeno() != pred) stavy << QString::fromLatin1(akce) + QStringLiteral(": Storno after the clicks changed the project");
     }
     stavDialogu += dialogu;
     std::printf("Dialog state: %d dialogs, %d selections, %d controls clicked away and back in %lld ms\n", stavDialogu, stavVyberu,
