@@ -9,6 +9,7 @@
 // kind alone and mixed) and the settings dialogs, each box, radio button and list clicked
 // away from its value and back with a real pointer or key; what the others show (greyed or
 // not, shown or hidden, which page) must be what the dialog's own fill gave them.
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -129,10 +131,17 @@ std::map<const QWidget *, int> StavOvladacu(const QDialog &d) {
         // shown, whenever that is.
         // A list's popup and the like are windows of their own, made when first needed.
         if (w->window() != &d || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+        // So are the parts of a list or a table (its headers, its corner button).
+        bool vSeznamu = false;
+        for (const QWidget *r = w->parentWidget(); r && r != &d; r = r->parentWidget())
+            vSeznamu = vSeznamu || qobject_cast<const QAbstractItemView *>(r);
+        if (vSeznamu) continue;
         // Which tab the user looks at is no state of the values.
         if (qobject_cast<const QTabWidget *>(w->parentWidget())) continue;
         if (w->parentWidget() && qobject_cast<const QTabWidget *>(w->parentWidget()->parentWidget())) continue;
-        int s = (w->isEnabled() ? 1 : 0) | (w->isHidden() ? 2 : 0);
+        int s = w->isEnabled() ? 1 : 0;
+        // A tool bar shows the buttons that fit once its page is first laid out.
+        if (!qobject_cast<const QToolBar *>(w->parentWidget()) && w->isHidden()) s |= 2;
         if (const auto *z = qobject_cast<const QStackedWidget *>(w)) s |= (z->currentIndex() + 1) << 2;
         stav[w] = s;
     }
@@ -268,6 +277,68 @@ int ZkusOvladace(QDialog &d, const QString &kde, QStringList &chyby) {
     return zkouseno;
 }
 
+// The dialog otevri opens, its every box, radio button and list set to another value by the
+// user and kept by OK, opened again: the values come back (but those of kJenVDialogu) and the
+// controls that hang on them stand as the clicks left them; both times each control is also
+// clicked away and back. Returns the number of controls tried.
+int ZmenAOtevriZnovu(const QString &kde, const std::function<bool(const std::function<void(QDialog &)> &)> &otevri,
+                     QStringList &stavy) {
+    int pocet = 0;
+    std::map<QString, QString> poKliknuti;
+    std::map<QString, int> hodnotyPoKliknuti;
+    const auto klic = [](const QWidget *w) {
+        QString k;
+        for (const QWidget *x = w; x && !x->isWindow(); x = x->parentWidget())
+            k = QString::fromLatin1(x->metaObject()->className()) + QLatin1Char(':') + x->objectName() + QLatin1Char('/') + k;
+        return k;
+    };
+    const auto podleKlice = [&](const QDialog &d, auto &stav, auto &hodnoty) {
+        std::map<QString, int> poradi;
+        const auto vsechnyStavy = StavOvladacu(d);
+        // In the order the dialog made its controls, which is the same each time.
+        for (const QWidget *w : d.findChildren<QWidget *>()) {
+            const auto it = vsechnyStavy.find(w);
+            if (it == vsechnyStavy.end()) continue;
+            const QString s = Popis(it->second);
+            QString k = klic(w);
+            k += QString::number(poradi[k]++);
+            stav[k] = JmenoOvladace(w) + QLatin1Char('|') + s;
+        }
+        for (const auto &[w, h] : HodnotyOvladacu(d)) hodnoty[klic(w) + JmenoOvladace(w)] = h;
+    };
+    otevri([&](QDialog &d) {
+        pocet += ZkusOvladace(d, kde + QStringLiteral(" before the clicks"), stavy);
+        ZmenOvladace(d);
+        podleKlice(d, poKliknuti, hodnotyPoKliknuti);
+        tZahradaVHlavnimOkne::KlikniOk(d);
+    });
+    otevri([&](QDialog &d) {
+        std::map<QString, QString> poNaplneni;
+        std::map<QString, int> hodnotyPoNaplneni;
+        podleKlice(d, poNaplneni, hodnotyPoNaplneni);
+        QStringList jineHodnoty;
+        for (const auto &[k, h] : hodnotyPoKliknuti)
+            if (auto it = hodnotyPoNaplneni.find(k); it != hodnotyPoNaplneni.end() && it->second != h) jineHodnoty << k;
+        jineHodnoty.removeIf([](const QString &k) {
+            for (const tNormalizace &n : kJenVDialogu)
+                if (k.contains(QLatin1Char(':') + QLatin1String(n.trida) + QLatin1Char('/'))) return true;
+            return false;
+        });
+        for (const QString &k : jineHodnoty)
+            stavy << kde + QStringLiteral(" with its values set by clicks and kept by OK, opened again: the value of ") + k.section(QLatin1Char('/'), -1) + QStringLiteral(" was lost");
+        for (const auto &[k, s] : poKliknuti)
+            if (auto it = poNaplneni.find(k); it != poNaplneni.end() && it->second != s)
+                stavy << kde + QStringLiteral(" with its values set by clicks and kept by OK, opened again: ") + it->second.section(QLatin1Char('|'), 0, 0) +
+                             QStringLiteral(": ") + s.section(QLatin1Char('|'), 1) + QStringLiteral(" after the clicks, ") +
+                             it->second.section(QLatin1Char('|'), 1) + QStringLiteral(" after the fill") +
+                             (jineHodnoty.isEmpty() ? QString() : QStringLiteral(" (values not kept: ") + jineHodnoty.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        pocet += ZkusOvladace(d, kde + QStringLiteral(" opened again after the clicks"), stavy);
+        if (QPushButton *storno = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("Storno"))) QTest::mouseClick(storno, Qt::LeftButton);
+        if (d.isVisible()) d.reject();
+    });
+    return pocet;
+}
+
 } // namespace
 
 TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
@@ -395,58 +466,9 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
         if (jiny) {
             ++stavVyberu;
             const auto casStavu = cas.elapsed();
-            std::map<QString, QString> poKliknuti;
-            std::map<QString, int> hodnotyPoKliknuti;
-            const auto klic = [](const QWidget *w) {
-                QString k;
-                for (const QWidget *x = w; x && !x->isWindow(); x = x->parentWidget())
-                    k = QString::fromLatin1(x->metaObject()->className()) + QLatin1Char(':') + x->objectName() + QLatin1Char('/') + k;
-                return k;
-            };
-            const auto podleKlice = [&](const QDialog &d, auto &stav, auto &hodnoty) {
-                std::map<QString, int> pocet;
-                const auto vsechnyStavy = StavOvladacu(d);
-                // In the order the dialog made its controls, which is the same each time.
-                for (const QWidget *w : d.findChildren<QWidget *>()) {
-                    const auto it = vsechnyStavy.find(w);
-                    if (it == vsechnyStavy.end()) continue;
-                    const QString s = Popis(it->second);
-                    QString k = klic(w);
-                    k += QString::number(pocet[k]++);
-                    stav[k] = JmenoOvladace(w) + QLatin1Char('|') + s;
-                }
-                for (const auto &[w, h] : HodnotyOvladacu(d)) hodnoty[klic(w) + JmenoOvladace(w)] = h;
-            };
-            vlastnosti({jiny}, [&](QDialog &d) {
-                stavOvladacu += ZkusOvladace(d, kde + QStringLiteral(", a copy with other values"), stavy);
-                ZmenOvladace(d);
-                podleKlice(d, poKliknuti, hodnotyPoKliknuti);
-                tZahradaVHlavnimOkne::KlikniOk(d);
-            });
-            vlastnosti({jiny}, [&](QDialog &d) {
-                std::map<QString, QString> poNaplneni;
-                std::map<QString, int> hodnotyPoNaplneni;
-                podleKlice(d, poNaplneni, hodnotyPoNaplneni);
-                QStringList jineHodnoty;
-                for (const auto &[k, h] : hodnotyPoKliknuti)
-                    if (auto it = hodnotyPoNaplneni.find(k); it != hodnotyPoNaplneni.end() && it->second != h) jineHodnoty << k;
-                jineHodnoty.removeIf([](const QString &k) {
-                    for (const tNormalizace &n : kJenVDialogu)
-                        if (k.contains(QLatin1Char(':') + QLatin1String(n.trida) + QLatin1Char('/'))) return true;
-                    return false;
-                });
-                for (const QString &k : jineHodnoty)
-                    stavy << kde + QStringLiteral(", its values set by clicks and kept by OK, opened again: the value of ") + k.section(QLatin1Char('/'), -1) + QStringLiteral(" was lost");
-                for (const auto &[k, s] : poKliknuti)
-                    if (auto it = poNaplneni.find(k); it != poNaplneni.end() && it->second != s)
-                        stavy << kde + QStringLiteral(", its values set by clicks and kept by OK, opened again: ") + it->second.section(QLatin1Char('|'), 0, 0) +
-                                     QStringLiteral(": ") + s.section(QLatin1Char('|'), 1) + QStringLiteral(" after the clicks, ") +
-                                     it->second.section(QLatin1Char('|'), 1) + QStringLiteral(" after the fill") +
-                                     (jineHodnoty.isEmpty() ? QString() : QStringLiteral(" (values not kept: ") + jineHodnoty.join(QStringLiteral(", ")) + QLatin1Char(')'));
-                stavOvladacu += ZkusOvladace(d, kde + QStringLiteral(", a copy opened again after the clicks"), stavy);
-                if (QPushButton *storno = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("Storno"))) QTest::mouseClick(storno, Qt::LeftButton);
-                if (d.isVisible()) d.reject();
-            });
+            stavOvladacu += ZmenAOtevriZnovu(kde + QStringLiteral(", a copy"), [&](const std::function<void(QDialog &)> &odpoved) {
+                return vlastnosti({jiny}, odpoved);
+            }, stavy);
             stavCas += cas.elapsed() - casStavu;
         }
         if (neopraveno && !zmenilSe)
@@ -532,6 +554,12 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             });
             if (otevreno == 0) continue;
             if (z.Ulozeno() != pred) stavy << QString::fromLatin1(akce) + QStringLiteral(": Storno after the clicks changed the project");
+            // The settings the project keeps, changed by the user and opened again (the
+            // program's options and the PDF export are kept outside it).
+            if (qstrcmp(akce, "aMoznosti") != 0 && qstrcmp(akce, "aExportPdf") != 0)
+                stavOvladacu += ZmenAOtevriZnovu(QString::fromLatin1(akce), [&](const std::function<void(QDialog &)> &odpoved) {
+                    return z.Spust(QString::fromLatin1(akce), odpoved) > 0;
+                }, stavy);
             break;
         }
         stavCas += cas.elapsed() - casStavu;
