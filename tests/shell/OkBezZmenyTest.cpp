@@ -5,10 +5,13 @@
 // numbers the dialog itself was given other values), then three whose first two differ in
 // their last digits only; and everything a window shows at once. The terrain's own dialog and a terrain point whose coordinates
 // need more digits than a short form shows are rows of their own.
-// On the same program start, the state of each dialog's controls: every element dialog (each
-// kind alone and mixed) and the settings dialogs, each box, radio button and list clicked
-// away from its value and back with a real pointer or key; what the others show (greyed or
-// not, shown or hidden, which page) must be what the dialog's own fill gave them.
+// On the same program start, the state of each dialog's controls: every element dialog (on a
+// mixed selection, and on a copy before and after the user set its boxes, radio buttons and
+// lists to other values and OK kept them) and ten settings dialogs, each box, radio button and
+// list clicked away from its value and back with a real pointer or key; what the others show
+// (greyed or not, shown or hidden, which page) must be what the dialog's own fill gave them,
+// and a dialog opened again after the user's changes shows the values and the state the
+// clicks left.
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QButtonGroup>
