@@ -220,7 +220,9 @@ void tPohledPerspektiva::Changed(tTypZmeny zmena, double dx, double dy) {
     case chVlastnosti:
         X = d.StredX;
         Y = d.StredY;
-        Uhel = NormujUhelPohledu(-d.Otoceni * M_PI / 180);
+        // The rotation is kept in thousandths of a degree: an angle it already stands for
+        // keeps its every digit, else a dialog left alone would turn the camera a little.
+        if (NaOtoceniPohledu(-Uhel) != d.Otoceni) Uhel = NormujUhelPohledu(-d.Otoceni * M_PI / 180);
         break;
     default: break;
     }
@@ -378,6 +380,19 @@ void tPohledAxonometrie::Changed(tTypZmeny zmena, double dx, double dy) {
         Scena3D::StredAxonNaBod(d, X, Y);
         break;
     case chVlastnosti: {
+        // A dialog that left the rotation, the elevation and the centre as the element's own
+        // place and angle give them keeps these with their every digit: worked back from the
+        // rounded rotation they would move the camera a little.
+        if (NaOtoceniPohledu(Uhel) == d.Otoceni && !(u1 > 0.01 && std::abs(u1 - d.fNadhled) > 1e-9)) {
+            const double sx = d.StredX, sy = d.StredY;
+            Scena3D::StredAxonNaBod(d, X, Y);
+            if (d.StredX == sx && d.StredY == sy) {
+                u1 = 0;
+                break;
+            }
+            d.StredX = sx;
+            d.StredY = sy;
+        }
         Uhel = NormujUhelPohledu(d.Otoceni * M_PI / 180);
         // The centre was computed with the elevation in force before the dialog, when it
         // left it in u1.

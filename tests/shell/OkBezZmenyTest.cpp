@@ -5,7 +5,24 @@
 // numbers the dialog itself was given other values), then three whose first two differ in
 // their last digits only; and everything a window shows at once. The terrain's own dialog and a terrain point whose coordinates
 // need more digits than a short form shows are rows of their own.
+// On the same program start, the state of each dialog's controls: every element dialog (on a
+// mixed selection, and on a copy before and after the user set its boxes, radio buttons and
+// lists to other values and OK kept them) and ten settings dialogs, each box, radio button and
+// list clicked away from its value and back with a real pointer or key; what the others show
+// (greyed or not, shown or hidden, which page) must be what the dialog's own fill gave them,
+// and a dialog opened again after the user's changes shows the values and the state the
+// clicks left.
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPointer>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -14,6 +31,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 
 #include "ZahradaVHlavnimOkne.h"
 #include "project/KodyPrvku.h"
@@ -29,21 +47,14 @@ struct tNormalizace {
 };
 const std::vector<tNormalizace> kNormalizace{};
 
-// Kinds whose untouched OK still changes the saved project, not mended yet: OK tells each
-// element of a change, and the element recomputes what it derives from its values and
-// stores (a palisade's post count, a junction's outline, a pond's edges, an
-// irrigation part's links, a planting's plant count and area, the perspective's angle read
-// back from its rounded degrees). The sweep keeps checking that each still differs, so that a
-// mend takes its row out of this list.
-const std::vector<tNormalizace> kNeopraveno{
-    {"tKrizovatka", "the junction's outline recomputed"},
-    {"tSkupina", "the group planting's plant count and area recomputed"},
-    {"tRadovaVysadba", "the row planting's plant count recomputed"},
-    {"tZahon", "the bed's plant count and area recomputed"},
-    {"tPohledPerspektiva", "the angle read back from its rounded degrees"},
-    {"tPalisada", "the post count computed"},
-    {"tZavlahaPostrikovac", "the sprinkler's links recomputed"},
-    {"tZavlahaPotrubi", "the pipe's links recomputed"},
+// Kinds whose untouched OK still changes the saved project, not mended yet, with what changes.
+// A kind listed here must still change: one that no longer does fails the sweep, so that the
+// list never hides a kind the sweep would have caught.
+const std::vector<tNormalizace> kNeopraveno{};
+
+// Controls the dialog keeps no value of the element for (by object name), with the reason.
+const std::vector<tNormalizace> kJenVDialogu{
+    {"eSvazat", "ties the sizes to the growth curve while the user types them"},
 };
 
 QString Rozdil(const QByteArray &pred, const QByteArray &po) {
@@ -96,6 +107,241 @@ void NapisJineHodnoty(QDialog &d, const std::function<double(double, bool)> &zme
     tZahradaVHlavnimOkne::KlikniOk(d);
 }
 
+// --- the controls' state after the dialog fills itself --------------------------------------
+
+// A control as its dialog's user finds it: its name, else its caption, else its kind, with
+// the nearest named control around it.
+QString JmenoOvladace(const QWidget *w) {
+    QString jmeno = w->objectName();
+    if (jmeno.isEmpty() || jmeno.startsWith(QLatin1String("qt_"))) {
+        if (const auto *b = qobject_cast<const QAbstractButton *>(w); b && !b->text().isEmpty()) jmeno = QLatin1Char('"') + b->text().remove(QLatin1Char('&')) + QLatin1Char('"');
+        else if (const auto *l = qobject_cast<const QLabel *>(w); l && !l->text().isEmpty()) jmeno = QLatin1Char('"') + l->text().remove(QLatin1Char('&')) + QLatin1Char('"');
+        else jmeno = QString::fromLatin1(w->metaObject()->className());
+    }
+    for (const QWidget *r = w->parentWidget(); r; r = r->parentWidget())
+        if (!r->objectName().isEmpty() && !r->objectName().startsWith(QLatin1String("qt_")) && !r->isWindow())
+            return jmeno + QStringLiteral(" in ") + r->objectName();
+    return jmeno;
+}
+
+// What the user sees of every control: enabled or greyed, shown or hidden, and the page each
+// stack of pages shows; kept as a number (bit 0 enabled, bit 1 hidden, the page above), told
+// in words by Popis.
+std::map<const QWidget *, int> StavOvladacu(const QDialog &d) {
+    std::map<const QWidget *, int> stav;
+    for (const QWidget *w : d.findChildren<QWidget *>()) {
+        // Qt's own parts of a control (a scroll area's bar holders) are laid out when it is first
+        // shown, whenever that is.
+        // A list's popup and the like are windows of their own, made when first needed.
+        if (w->window() != &d || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+        // So are the parts of a list or a table (its headers, its corner button).
+        bool vSeznamu = false;
+        for (const QWidget *r = w->parentWidget(); r && r != &d; r = r->parentWidget())
+            vSeznamu = vSeznamu || qobject_cast<const QAbstractItemView *>(r);
+        if (vSeznamu) continue;
+        // Which tab the user looks at is no state of the values.
+        if (qobject_cast<const QTabWidget *>(w->parentWidget())) continue;
+        if (w->parentWidget() && qobject_cast<const QTabWidget *>(w->parentWidget()->parentWidget())) continue;
+        int s = w->isEnabled() ? 1 : 0;
+        // A tool bar shows the buttons that fit once its page is first laid out.
+        if (!qobject_cast<const QToolBar *>(w->parentWidget()) && w->isHidden()) s |= 2;
+        if (const auto *z = qobject_cast<const QStackedWidget *>(w)) s |= (z->currentIndex() + 1) << 2;
+        stav[w] = s;
+    }
+    return stav;
+}
+
+QString Popis(int s) {
+    QString t = QStringLiteral("%1, %2").arg(s & 1 ? QStringLiteral("enabled") : QStringLiteral("greyed"),
+                                             s & 2 ? QStringLiteral("hidden") : QStringLiteral("shown"));
+    if (s >> 2) t += QStringLiteral(", page %1").arg((s >> 2) - 1);
+    return t;
+}
+
+QStringList RozdilStavu(const std::map<const QWidget *, int> &pred, const std::map<const QWidget *, int> &po) {
+    QStringList r;
+    for (const auto &[w, s] : pred)
+        if (const auto it = po.find(w); it != po.end() && it->second != s)
+            r << JmenoOvladace(w) + QStringLiteral(": ") + Popis(s) + QStringLiteral(" after the fill, ") + Popis(it->second) + QStringLiteral(" after the click");
+    return r;
+}
+
+// A click with the pointer on a box's or a radio button's mark.
+void KlepniNaZnacku(QAbstractButton *b) {
+    const int h = b->height() / 2;
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(h, h));
+}
+
+// Brings the page that holds w forward as the user does, by a click on its tab.
+void UkazStranku(QWidget *w) {
+    for (QWidget *x = w; x && !x->isWindow(); x = x->parentWidget()) {
+        auto *zasobnik = qobject_cast<QStackedWidget *>(x->parentWidget());
+        if (!zasobnik) continue;
+        auto *karty = qobject_cast<QTabWidget *>(zasobnik->parentWidget());
+        if (!karty) continue;
+        UkazStranku(karty);
+        const int i = karty->indexOf(x);
+        if (i < 0 || i == karty->currentIndex() || !karty->isTabEnabled(i) || !karty->isTabVisible(i)) continue;
+        QTabBar *lista = karty->tabBar();
+        QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(i).center());
+    }
+}
+
+// Every box, radio button and list of choices the dialog shows, clicked away from its value
+// and back as the user does: the controls that hang on it must stand as the dialog's own fill
+// left them. Returns the number of controls tried; each difference is a line of chyby.
+// The value each box, radio button and list shows.
+std::map<const QWidget *, int> HodnotyOvladacu(const QDialog &d) {
+    std::map<const QWidget *, int> h;
+    for (const QWidget *w : d.findChildren<QWidget *>())
+        if (const auto *b = qobject_cast<const QCheckBox *>(w)) h[w] = int(b->checkState());
+        else if (const auto *r = qobject_cast<const QRadioButton *>(w)) h[w] = r->isChecked();
+        else if (const auto *c = qobject_cast<const QComboBox *>(w); c && !c->isEditable()) h[w] = c->currentIndex();
+    return h;
+}
+
+// Every box, radio button and list the dialog shows set to another value with the pointer or
+// a key, as a user changes them, one after the other.
+void ZmenOvladace(QDialog &d) {
+    QList<QPointer<QWidget>> ovladace;
+    for (QWidget *w : d.findChildren<QWidget *>())
+        if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w) || qobject_cast<QComboBox *>(w)) ovladace << w;
+    std::set<QWidget *> skupinyHotove;
+    for (const QPointer<QWidget> &w : ovladace) {
+        if (!w || !d.isVisible()) continue;
+        UkazStranku(w);
+        QCoreApplication::processEvents();
+        if (!w->isVisible() || !w->isEnabled()) continue;
+        if (auto *c = qobject_cast<QCheckBox *>(w.data())) {
+            if (c->checkState() != Qt::PartiallyChecked) KlepniNaZnacku(c);
+        } else if (auto *r = qobject_cast<QRadioButton *>(w.data())) {
+            // One radio button of a group: the first not checked.
+            QWidget *skupina = r->parentWidget();
+            if (r->isChecked() || !skupina || skupinyHotove.count(skupina)) continue;
+            skupinyHotove.insert(skupina);
+            KlepniNaZnacku(r);
+        } else if (auto *c = qobject_cast<QComboBox *>(w.data())) {
+            if (c->isEditable() || c->count() < 2 || c->currentIndex() < 0) continue;
+            c->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(c, c->currentIndex() + 1 < c->count() ? Qt::Key_Down : Qt::Key_Up);
+        }
+    }
+    QCoreApplication::processEvents();
+}
+
+int ZkusOvladace(QDialog &d, const QString &kde, QStringList &chyby) {
+    int zkouseno = 0;
+    const auto zkus = [&](QWidget *ovladac, const std::function<void()> &tam, const std::function<void()> &zpet) {
+        UkazStranku(ovladac);
+        QCoreApplication::processEvents();
+        if (!d.isVisible() || !ovladac->isVisible() || !ovladac->isEnabled()) return;
+        ++zkouseno;
+        const auto pred = StavOvladacu(d);
+        tam();
+        zpet();
+        QCoreApplication::processEvents();
+        for (const QString &r : RozdilStavu(pred, StavOvladacu(d)))
+            chyby << kde + QStringLiteral(", ") + JmenoOvladace(ovladac) + QStringLiteral(" clicked away and back: ") + r;
+    };
+    // Pointers kept as QPointer: a click may rebuild part of the dialog.
+    QList<QPointer<QWidget>> ovladace;
+    for (QWidget *w : d.findChildren<QWidget *>())
+        if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w) || qobject_cast<QComboBox *>(w)) ovladace << w;
+    for (const QPointer<QWidget> &w : ovladace) {
+        if (!w || !d.isVisible()) continue;
+        if (auto *c = qobject_cast<QCheckBox *>(w.data())) {
+            zkus(c, [c] {
+                const Qt::CheckState puvodni = c->checkState();
+                for (int i = 0; i < 3 && (i == 0 || c->checkState() != puvodni); ++i) KlepniNaZnacku(c);
+            }, [] {});
+        } else if (auto *r = qobject_cast<QRadioButton *>(w.data())) {
+            // The checked button of its group is clicked back after this one.
+            if (r->isChecked()) continue;
+            QList<QAbstractButton *> skupina = r->group() ? r->group()->buttons() : QList<QAbstractButton *>{};
+            if (!r->group() && r->autoExclusive() && r->parentWidget())
+                for (QRadioButton *o : r->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+                    if (o->autoExclusive()) skupina << o;
+            QAbstractButton *zaskrtnuty = nullptr;
+            for (QAbstractButton *o : skupina)
+                if (o != r && o->isChecked()) zaskrtnuty = o;
+            if (!zaskrtnuty) continue;
+            zkus(r, [r] { KlepniNaZnacku(r); }, [zaskrtnuty] {
+                if (zaskrtnuty->isVisible() && zaskrtnuty->isEnabled()) KlepniNaZnacku(zaskrtnuty);
+            });
+        } else if (auto *c = qobject_cast<QComboBox *>(w.data())) {
+            if (c->isEditable() || c->count() < 2 || c->currentIndex() < 0) continue;
+            const bool posledni = c->currentIndex() + 1 >= c->count();
+            zkus(c, [c, posledni] {
+                c->setFocus(Qt::MouseFocusReason);
+                QTest::keyClick(c, posledni ? Qt::Key_Up : Qt::Key_Down);
+            }, [c, posledni] { QTest::keyClick(c, posledni ? Qt::Key_Down : Qt::Key_Up); });
+        }
+    }
+    return zkouseno;
+}
+
+// The dialog otevri opens, its every box, radio button and list set to another value by the
+// user and kept by OK, opened again: the values come back (but those of kJenVDialogu) and the
+// controls that hang on them stand as the clicks left them; both times each control is also
+// clicked away and back. Returns the number of controls tried.
+int ZmenAOtevriZnovu(const QString &kde, const std::function<bool(const std::function<void(QDialog &)> &)> &otevri,
+                     QStringList &stavy) {
+    int pocet = 0;
+    std::map<QString, QString> poKliknuti;
+    std::map<QString, int> hodnotyPoKliknuti;
+    const auto klic = [](const QWidget *w) {
+        QString k;
+        for (const QWidget *x = w; x && !x->isWindow(); x = x->parentWidget())
+            k = QString::fromLatin1(x->metaObject()->className()) + QLatin1Char(':') + x->objectName() + QLatin1Char('/') + k;
+        return k;
+    };
+    const auto podleKlice = [&](const QDialog &d, auto &stav, auto &hodnoty) {
+        std::map<QString, int> poradi;
+        const auto vsechnyStavy = StavOvladacu(d);
+        // In the order the dialog made its controls, which is the same each time.
+        for (const QWidget *w : d.findChildren<QWidget *>()) {
+            const auto it = vsechnyStavy.find(w);
+            if (it == vsechnyStavy.end()) continue;
+            const QString s = Popis(it->second);
+            QString k = klic(w);
+            k += QString::number(poradi[k]++);
+            stav[k] = JmenoOvladace(w) + QLatin1Char('|') + s;
+        }
+        for (const auto &[w, h] : HodnotyOvladacu(d)) hodnoty[klic(w) + JmenoOvladace(w)] = h;
+    };
+    otevri([&](QDialog &d) {
+        pocet += ZkusOvladace(d, kde + QStringLiteral(" before the clicks"), stavy);
+        ZmenOvladace(d);
+        podleKlice(d, poKliknuti, hodnotyPoKliknuti);
+        tZahradaVHlavnimOkne::KlikniOk(d);
+    });
+    otevri([&](QDialog &d) {
+        std::map<QString, QString> poNaplneni;
+        std::map<QString, int> hodnotyPoNaplneni;
+        podleKlice(d, poNaplneni, hodnotyPoNaplneni);
+        QStringList jineHodnoty;
+        for (const auto &[k, h] : hodnotyPoKliknuti)
+            if (auto it = hodnotyPoNaplneni.find(k); it != hodnotyPoNaplneni.end() && it->second != h) jineHodnoty << k;
+        jineHodnoty.removeIf([](const QString &k) {
+            for (const tNormalizace &n : kJenVDialogu)
+                if (k.contains(QLatin1Char(':') + QLatin1String(n.trida) + QLatin1Char('/'))) return true;
+            return false;
+        });
+        for (const QString &k : jineHodnoty)
+            stavy << kde + QStringLiteral(" with its values set by clicks and kept by OK, opened again: the value of ") + k.section(QLatin1Char('/'), -1) + QStringLiteral(" was lost");
+        for (const auto &[k, s] : poKliknuti)
+            if (auto it = poNaplneni.find(k); it != poNaplneni.end() && it->second != s)
+                stavy << kde + QStringLiteral(" with its values set by clicks and kept by OK, opened again: ") + it->second.section(QLatin1Char('|'), 0, 0) +
+                             QStringLiteral(": ") + s.section(QLatin1Char('|'), 1) + QStringLiteral(" after the clicks, ") +
+                             it->second.section(QLatin1Char('|'), 1) + QStringLiteral(" after the fill") +
+                             (jineHodnoty.isEmpty() ? QString() : QStringLiteral(" (values not kept: ") + jineHodnoty.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        pocet += ZkusOvladace(d, kde + QStringLiteral(" opened again after the clicks"), stavy);
+        if (QPushButton *storno = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("Storno"))) QTest::mouseClick(storno, Qt::LeftButton);
+        if (d.isVisible()) d.reject();
+    });
+    return pocet;
+}
+
 } // namespace
 
 TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
@@ -104,8 +350,10 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
     tZahradaVHlavnimOkne z;
     ASSERT_TRUE(z.Otevrena()) << "the sample garden did not open from " << z.Soubor.toStdString();
     tProjekt *p = z.Projekt;
-    QStringList chyby, bezPrvku;
+    QStringList chyby, bezPrvku, stavy;
     int dialogu = 0, vyberu = 0, otevrenych = 0;
+    int stavDialogu = 0, stavVyberu = 0, stavOvladacu = 0;
+    qint64 stavCas = 0;
 
     // The kinds with a dialog, by the window whose list shows them.
     int pocet = 0;
@@ -200,10 +448,34 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             if (po != pred && !normalizace && !neopraveno) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
             zmenilSe = zmenilSe || po != pred;
         }
-        // Whether a listed kind changes depends on the state the garden's earlier rows leave
-        // (a plant count already worked out stays): a listed kind left unchanged is told, not failed.
+        // The controls' state after the dialog's own fill, on the mixed selection (on the kind
+        // alone where it has no copies; the copy's own dialogs follow); Storno leaves the garden
+        // as it was.
+        {
+            const std::vector<tObjektHT *> vyber = jiny ? vsechny : std::vector<tObjektHT *>{zahrady.front()};
+            const QString nazev = kde + (vyber.size() > 1 ? QStringLiteral(", %1 with differing values").arg(vyber.size()) : QStringLiteral(", alone"));
+            ++stavVyberu;
+            const auto casStavu = cas.elapsed();
+            vlastnosti(vyber, [&](QDialog &d) {
+                stavOvladacu += ZkusOvladace(d, nazev, stavy);
+                if (QPushButton *storno = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("Storno"))) QTest::mouseClick(storno, Qt::LeftButton);
+                if (d.isVisible()) d.reject();
+            });
+            stavCas += cas.elapsed() - casStavu;
+        }
+        // A copy whose every box, radio button and list the user set to another value and kept
+        // by OK: its dialog opened again shows the controls that hang on them as the clicks
+        // left them.
+        if (jiny) {
+            ++stavVyberu;
+            const auto casStavu = cas.elapsed();
+            stavOvladacu += ZmenAOtevriZnovu(kde + QStringLiteral(", a copy"), [&](const std::function<void(QDialog &)> &odpoved) {
+                return vlastnosti({jiny}, odpoved);
+            }, stavy);
+            stavCas += cas.elapsed() - casStavu;
+        }
         if (neopraveno && !zmenilSe)
-            std::printf("%s: OK left alone did not change it this time (listed as not mended)\n", qPrintable(kde));
+            chyby << kde + QStringLiteral(": listed as not mended, but OK left alone no longer changes it: take it off the list");
         if (neopraveno) ++otevrenych;
         p->Deselect(okno);
     }
@@ -267,8 +539,43 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
                 break;
             }
 
+    // The settings dialogs whose boxes and lists switch their other controls on and off, each in
+    // the first window that offers its command.
+    for (const char *akce : {"aNastaveniProjektu", "aCislovani", "aMoznosti", "aTerenNastavitVlastnosti", "aRTUpravitParametry",
+                             "aStiny", "aZavlahyOznaceni", "aOchrannaPasma", "aRastr", "aExportPdf"}) {
+        const auto casStavu = cas.elapsed();
+        int otevreno = 0;
+        for (const auto &o : z.Okna) {
+            z.Aktivuj(o.okno);
+            p->Deselect(o.okno);
+            // Which window is in front is saved with the project: the garden as it is now.
+            const QByteArray pred = z.Ulozeno();
+            otevreno = z.Spust(QString::fromLatin1(akce), [&](QDialog &d) {
+                stavOvladacu += ZkusOvladace(d, QString::fromLatin1(akce) + QStringLiteral(" (") + d.windowTitle() + QLatin1Char(')'), stavy);
+                if (QPushButton *storno = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("Storno"))) QTest::mouseClick(storno, Qt::LeftButton);
+                if (d.isVisible()) d.reject();
+            });
+            if (otevreno == 0) continue;
+            if (z.Ulozeno() != pred) stavy << QString::fromLatin1(akce) + QStringLiteral(": Storno after the clicks changed the project");
+            // The settings the project keeps, changed by the user and opened again (the
+            // program's options and the PDF export are kept outside it).
+            if (qstrcmp(akce, "aMoznosti") != 0 && qstrcmp(akce, "aExportPdf") != 0)
+                stavOvladacu += ZmenAOtevriZnovu(QString::fromLatin1(akce), [&](const std::function<void(QDialog &)> &odpoved) {
+                    return z.Spust(QString::fromLatin1(akce), odpoved) > 0;
+                }, stavy);
+            break;
+        }
+        stavCas += cas.elapsed() - casStavu;
+        if (otevreno == 0) stavy << QString::fromLatin1(akce) + QStringLiteral(": no dialog opened");
+        else ++stavDialogu, ++stavVyberu;
+    }
+    stavDialogu += dialogu;
+    std::printf("Dialog state: %d dialogs, %d selections, %d controls clicked away and back in %lld ms\n", stavDialogu, stavVyberu,
+                stavOvladacu, static_cast<long long>(stavCas));
+    EXPECT_TRUE(stavy.isEmpty()) << "controls standing otherwise after the dialog's own fill than after the user's click:\n"
+                                 << stavy.join(QLatin1Char('\n')).toStdString();
     std::printf("OK untouched: %d dialogs, %d selections in %lld ms (%d kinds not mended yet); kinds with a dialog the garden lacks: %s\n",
-                dialogu, vyberu, static_cast<long long>(cas.elapsed()), otevrenych, qPrintable(bezPrvku.join(QStringLiteral(", "))));
+                dialogu, vyberu, static_cast<long long>(cas.elapsed() - stavCas), otevrenych, qPrintable(bezPrvku.join(QStringLiteral(", "))));
     EXPECT_TRUE(bezPrvku.isEmpty()) << "kinds with a dialog the sample garden lacks: " << bezPrvku.join(QStringLiteral(", ")).toStdString();
     EXPECT_GT(dialogu, 30);
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();

@@ -485,13 +485,7 @@ void TPopisovePoleForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     for (int r = 0; r < T::kPocetBunek; ++r)
         for (int c = 1; c <= 2; ++c) ObnovBunkuMrizky(r, c);
     // Row dividers where the blocks share their type.
-    for (QLineEdit *e : ePoziceRadku) ZobrazDelicPP(e, QString());
-    if (fTypA == fTypB) {
-        const int n = T::PocetRadkuTypu(fTypA);
-        for (int i = 0; i < n - 1; ++i)
-            procenta(ePoziceRadku[size_t(i)],
-                     [i, t = fTypA](const T &x) { return x.PoziceRadku[size_t(t)][size_t(i)]; });
-    }
+    ZobrazRadkyTypu(fTypA == fTypB ? fTypA : -1);
     // One block: its logo and the formatting; several: only the cell texts are edited.
     pFormatovani->setVisible(fJeden);
     frLogo->setVisible(fJeden);
@@ -505,10 +499,21 @@ void TPopisovePoleForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     VyberPole(0, 1);
 }
 
+void TPopisovePoleForm::ZobrazRadkyTypu(int typ) {
+    for (QLineEdit *e : ePoziceRadku) ZobrazDelicPP(e, QString());
+    if (typ < 0 || !v) return;
+    using T = tPopisovePole;
+    for (int i = 0; i < T::PocetRadkuTypu(typ) - 1; ++i) {
+        const auto h = SlouceneHodnoty<T>(v, [i, typ](const T &x) { return x.PoziceRadku[size_t(typ)][size_t(i)]; });
+        ZobrazDelicPP(ePoziceRadku[size_t(i)], UNI::StejnaCisla(h.first, h.second) ? ProcentaPP(h.first) : QString());
+    }
+}
+
 void TPopisovePoleForm::ObnovRadky() {
     const int typ = eTyp->currentIndex();
-    // The dividers belong to a type: shown only while every block and the choice agree on it.
-    const bool stejne = fTypA == fTypB && typ == fTypA;
+    // The dividers belong to a type: those of the type shown, whether the blocks have it or the
+    // user has just chosen it; none while the blocks differ in type and none is chosen.
+    const bool stejne = typ >= 0;
     pPoziceRadku->setEnabled(stejne);
     bRadkyStejneVysoke->setEnabled(stejne);
     const int n = tPopisovePole::PocetRadkuTypu(std::max(typ, 0));
@@ -524,10 +529,7 @@ void TPopisovePoleForm::PoZmeneTypu() {
     // The edits show the dividers of the chosen type where it is the blocks' own.
     const bool p = fProgramove;
     fProgramove = true;
-    for (QLineEdit *e : ePoziceRadku) ZobrazDelicPP(e, QString());
-    if (fTypA == fTypB && typ == fTypA)
-        for (int i = 0; i < tPopisovePole::PocetRadkuTypu(typ) - 1; ++i)
-            ZobrazDelicPP(ePoziceRadku[size_t(i)], ProcentaPP(fPracovni.PoziceRadku[size_t(typ)][size_t(i)]));
+    ZobrazRadkyTypu(eTyp->currentIndex() >= 0 ? typ : -1);
     fProgramove = p;
     ObnovRadky();
     ObarviMrizku();
@@ -676,7 +678,7 @@ void TPopisovePoleForm::OKClick() {
         if (DelicZmenenPP(ePoziceSloupcu[size_t(k - 1)]))
             sloupce[size_t(k - 1)] = UNI::NactiDesetinneCisloVRozsahu(ePoziceSloupcu[size_t(k - 1)], true, 3 * k, 82 + 3 * k);
     const int typ = eTyp->currentIndex(), natoceni = eNatoceni->currentIndex();
-    const bool radky = fTypA == fTypB && typ == fTypA && typ >= 0;
+    const bool radky = typ >= 0;
     const int n = radky ? tPopisovePole::PocetRadkuTypu(typ) : 0;
     std::array<double, 9> radkyHodnoty{};
     for (int i = 1; i < n; ++i)
@@ -710,7 +712,7 @@ void TPopisovePoleForm::OKClick() {
                          }
                      for (size_t k = 0; k < 5; ++k)
                          if (DelicZmenenPP(ePoziceSloupcu[k])) p->PoziceSloupcu[k] = sloupce[k];
-                     if (radky && p->Typ == typ)
+                     if (radky)
                          for (int i = 0; i < n - 1; ++i)
                              if (DelicZmenenPP(ePoziceRadku[size_t(i)]))
                                  p->PoziceRadku[size_t(typ)][size_t(i)] = radkyHodnoty[size_t(i)];

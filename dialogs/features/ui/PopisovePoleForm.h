@@ -115,6 +115,8 @@ private:
     void PotvrdEditor();
     void PoZmeneTypu();
     void ObnovRadky();
+    // The row dividers of type typ the selected blocks share (empty where they differ).
+    void ZobrazRadkyTypu(int typ);
     void ObarviMrizku();
     void Zarovnej(bool vodorovne, int i);
     // The grid cell of a record shows its text on one line.

@@ -26,6 +26,7 @@
 #include "common/KontrolaOken.h"
 #include "common/Uzivatel.h"
 #include "common/ZaznamDialogu.h"
+#include "core/Stream.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/TrackBar.h"
 #include "dialogs/features/ui/PohledKameryForm.h"
@@ -308,6 +309,39 @@ TEST(PohledKameryForm, AxonometrieNovyNadhledDrziStredVZahrade) {
     Scena3D::StredAxonNaBod(ocekavany, 5, 7);
     EXPECT_NEAR(p.DataPohledu->StredX, ocekavany.StredX, 1e-9);
     EXPECT_NEAR(p.DataPohledu->StredY, ocekavany.StredY, 1e-9);
+}
+
+// A camera turned by an angle its rotation (kept in thousandths of a degree) only rounds, as
+// one a user turns by its arrow or that looks at a point: OK on its dialog left alone keeps
+// its place and angle with every digit.
+TEST(PohledKameryForm, OkBezZmenyNechaOtoceniVsechnyCislice) {
+    const auto zkus = [](auto &plan, auto &f) {
+        auto &p = *plan.pohledy[0];
+        p.SetX(3.1);
+        p.SetY(-2.7);
+        p.Uhel = std::atan2(-19.0, 7.0) + 2 * M_PI;
+        p.Changed(chRotace, 0, 0);
+        TMemoryStream pred;
+        p.Put(pred);
+        OtevriKameru(f, plan);
+        Uzivatel::Klikni(f.OK);
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        TMemoryStream po;
+        p.Put(po);
+        EXPECT_EQ(pred.Data(), po.Data()) << "turned by " << p.Uhel;
+    };
+    {
+        SCOPED_TRACE("perspective");
+        tPohledyVPlanu<tPohledPerspektiva> plan(1);
+        TPohledPerspektivaForm f;
+        zkus(plan, f);
+    }
+    {
+        SCOPED_TRACE("axonometry");
+        tPohledyVPlanu<tPohledAxonometrie> plan(1);
+        TPohledAxonometrieForm f;
+        zkus(plan, f);
+    }
 }
 
 TEST(PohledKameryForm, OknoNikdyNezapneRez) {

@@ -328,6 +328,26 @@ TEST(PopisovePoleForm, RowDividersAndBlockColours) {
     EXPECT_EQ(d.p[0]->PoziceSloupcu[0], 10);
     EXPECT_EQ(d.p[1]->PoziceSloupcu[0], 10);
     EXPECT_EQ(d.p[1]->Typ, 3);
+    // The user chooses type 3 for both: its dividers are offered as on a block of that type
+    // opened afresh, and equal rows reach both blocks.
+    {
+        TPopisovePoleForm g;
+        g.Nastav(&d.v, nullptr, false);
+        g.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+        g.eTyp->setFocus(Qt::MouseFocusReason);
+        for (int i = 0; i < 4 && g.eTyp->currentIndex() != 3; ++i) QTest::keyClick(g.eTyp, Qt::Key_Down);
+        ASSERT_EQ(g.eTyp->currentIndex(), 3);
+        EXPECT_TRUE(g.pPoziceRadku->isEnabled());
+        EXPECT_TRUE(g.bRadkyStejneVysoke->isEnabled());
+        QTest::mouseClick(g.bRadkyStejneVysoke, Qt::LeftButton);
+        QTest::mouseClick(g.OK, Qt::LeftButton);
+        ASSERT_EQ(g.result(), ModalniVysledek::mrOk);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(d.p[size_t(i)]->Typ, 3) << i;
+            EXPECT_DOUBLE_EQ(d.p[size_t(i)]->PoziceRadku[3][4], 50) << i;
+        }
+    }
 }
 
 // A click in the preview marks the cell text under it in the grid and the editor; the logo area

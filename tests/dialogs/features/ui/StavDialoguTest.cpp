@@ -1,7 +1,7 @@
 // A dialog whose value is set for the user (a pinned value of the last new element, a model
 // taken from a catalogue) shows the controls and the page that hang on that value exactly as
-// after the user's own click: each plant dialog with its label leader pinned on and off, the
-// sprinkler with each nozzle kind taken from the catalogue.
+// after the user's own click: each plant dialog (tree, row, group, flower, bed) with its label
+// leader pinned on and off, the sprinkler with each nozzle kind taken from the catalogue.
 #include <QCheckBox>
 #include <QTabWidget>
 #include <QComboBox>
@@ -14,11 +14,15 @@
 
 #include "common/ZaznamDialogu.h"
 #include "dialogs/features/ui/NullableComboboxUtil.h"
+#include "dialogs/features/ui/KvetinaForm.h"
 #include "dialogs/features/ui/RostlinaForm.h"
 #include "dialogs/features/ui/VysadbyForm.h"
+#include "dialogs/features/ui/ZahonForm.h"
 #include "dialogs/features/ui/ZavlahyForm.h"
 #include "dialogs/features/ui/frKoty.h"
+#include "elements/landscape/Kvetina.h"
 #include "elements/landscape/PrvekRostlina.h"
+#include "elements/landscape/Zahon.h"
 #include "elements/landscape/RostlinyVProjektu.h"
 #include "elements/landscape/Vysadby.h"
 #include "elements/landscape/Zavlahy.h"
@@ -96,6 +100,8 @@ TEST(StavDialogu, LeaderControlsFollowAPinnedValueAsAfterTheUsersClick) {
         {"tree", [](bool v) { return Novy<tRostlina, TRostlinaForm>(v); }},
         {"row planting", [](bool v) { return Novy<tRadovaVysadba, TRadovaVysadbaForm>(v); }},
         {"group planting", [](bool v) { return Novy<tSkupina, TSkupinaForm>(v); }},
+        {"flower", [](bool v) { return Novy<tKvetina, TKvetinaForm>(v); }},
+        {"flower bed", [](bool v) { return Novy<tZahon, TZahonForm>(v); }},
     };
     for (const auto &d : dialogy)
         for (const bool pripnuto : {true, false}) {
