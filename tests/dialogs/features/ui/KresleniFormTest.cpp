@@ -25,6 +25,7 @@
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST(KresleniUseckaForm, LengthOfZeroOrLessIsRefused) {
         f.Nastav(&d.v, nullptr, false);
         f.show();
         f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        ASSERT_TRUE(Cekani::Aktivni(&f));
         f.eZacatekVyska->setFocus();
         QTest::keyClicks(f.eZacatekVyska, QStringLiteral("1"));
         f.eDelka->setFocus();

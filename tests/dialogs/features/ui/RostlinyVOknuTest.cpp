@@ -21,6 +21,7 @@
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "common/Registrovano.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void PoOtevreni(const std::function<void(TRostlinaForm &)> &akce) {
     QTimer::singleShot(0, [akce] {
         const auto dialog = [] { return qobject_cast<TRostlinaForm *>(QApplication::activeModalWidget()); };
         // Until the dialog has its taxon, or has closed itself for want of one.
-        QTest::qWaitFor([&] { return !dialog() || dialog()->RostlinaPracovni->Rost >= 0; }, 2000);
+        Cekani::Dockej([&] { return !dialog() || dialog()->RostlinaPracovni->Rost >= 0; });
         auto *f = dialog();
         if (!f) return;
         akce(*f);
