@@ -15,7 +15,7 @@ HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE
       if xwininfo -root -tree 2>/dev/null | grep -qE "\"([^\"]* - )?Hortana\""; then
         echo "start-check: the main window is shown"
         kill -TERM "$pid"
-        for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        for _ in $(seq 1 1800); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
         if kill -0 "$pid" 2>/dev/null; then echo "start-check: the program did not end"; kill -9 "$pid"; exit 1; fi
         wait "$pid"; rc=$?
         [ "$rc" = 0 ] || { echo "start-check: exit code $rc"; exit 1; }

@@ -43,6 +43,7 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <typeinfo>
+#include "Cekani.h"
 
 namespace KontrolaOken {
 
@@ -439,7 +440,7 @@ inline QStringList ChybyOken(std::initializer_list<std::pair<QWidget *, const ch
         const QString j = QString::fromLatin1(jmeno) + QStringLiteral(": ");
         for (const QString &c : NevejdeSe(okno)) chyby << j + c;
         okno->show();
-        if (!QTest::qWaitForWindowExposed(okno)) chyby << j + QStringLiteral("never shown");
+        if (!Cekani::Ukazano(okno)) chyby << j + QStringLiteral("never shown");
         for (const QString &c : UrizleTexty(okno)) chyby << j + c;
         okno->hide();
     }

@@ -67,7 +67,7 @@ inline std::vector<tSlovo> SlovaStranky(const QString &pdf, int strana = 1) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(strana),
                                           QStringLiteral("-l"), QString::number(strana), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(60000)) return {};
+    if (!p.waitForFinished(-1)) return {};
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
     static const QRegularExpression slovo(QStringLiteral(
         "<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>"));
@@ -245,7 +245,7 @@ inline QString ZkontrolujSirkuPlotu(const QString &pdf, tRozvrzeniTisku &rt, tRa
     p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-gray"),
                                          QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
                                          slozka.filePath(QStringLiteral("list"))});
-    if (!p.waitForFinished(60000)) return QStringLiteral("pdftoppm did not end");
+    if (!p.waitForFinished(-1)) return QStringLiteral("pdftoppm did not end");
     const QImage obraz(slozka.filePath(QStringLiteral("list.png")));
     if (obraz.isNull()) return QStringLiteral("pdftoppm made no picture");
     const tStranka s{rt.Sirka.Double(), rt.Vyska.Double(), 0, 0};

@@ -21,6 +21,7 @@
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "project/Tazeni.h"
+#include "Cekani.h"
 
 template <class Okno = TZobrazeniForm>
 class tPlanVOkne {
@@ -68,7 +69,7 @@ public:
         okno->resize(420, 320);
         okno->NastavMeritko(100);
         okno->show();
-        if (!QTest::qWaitForWindowExposed(okno.get())) return false;
+        if (!Cekani::Ukazano(okno.get())) return false;
         pb = okno->PaintBox();
         pb->repaint();
         QCoreApplication::processEvents();

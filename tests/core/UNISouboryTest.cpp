@@ -17,6 +17,7 @@
 #include "core/MapovanySoubor.h"
 #include "core/Stream.h"
 #include "core/UNISoubory.h"
+#include "common/Cekani.h"
 
 // Takes the addresses that the program hands to the desktop, so that no browser or viewer
 // opens during the tests.
@@ -401,7 +402,7 @@ TEST_F(UNISoubory, ShellOpensDocumentsAndMapsThroughTheDesktop) {
     Zapis("zapis.sh", "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$(pwd)\" > vystup.txt\n");
     QFile::setPermissions(Cesta("zapis.sh"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     ASSERT_TRUE(UNI::SpustProgram(Cesta("zapis.sh"), {"dva slova"}, dir.path()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Cti("vystup.txt").contains('|'); }, 5000));
+    EXPECT_TRUE(Cekani::Dockej([&] { return Cti("vystup.txt").contains('|'); }));
     EXPECT_EQ(Cti("vystup.txt"), ("dva slova|" + QDir(dir.path()).canonicalPath()).toUtf8());
     EXPECT_EQ(o.adresy.size(), 5);
 }

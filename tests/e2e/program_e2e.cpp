@@ -162,6 +162,7 @@
 #include "project/KodyPrvku.h"
 #include "terrain3d/Teren.h"
 #include "tests/common/KontrolaPdf.h"
+#include "tests/common/Cekani.h"
 
 int HortanaMain(int argc, char **argv);
 
@@ -218,10 +219,14 @@ QStringList gPruchodHlaseni;
 QStringList gPruchodVzhled;
 // The classes of every window, dialog, panel and dock the sweep looked at.
 std::set<QString> gPruchodTridy;
-// When the running action began: one that waits on its own for the user (a tool that picks a
-// point) gets Esc, as the user presses it when nothing seems to happen.
-QElapsedTimer gPruchodZacatek;
+// While an action runs, every turn of the event loops it runs is counted: one that waits on its
+// own for the user (a tool that picks a point) with no window open gets Esc after enough turns,
+// as the user presses it when nothing seems to happen. Turns, not time: a loaded machine
+// turns as many before it, and a quiet one does not sit out seconds.
+bool gPruchodBezi = false;
+int gPruchodTiku = 0;
 int gPruchodEsc = 0;
+constexpr int kPruchodTikuDoEsc = 400;
 // The building's dialog opened by a right click goes on with F8 to the wall-object editor,
 // where "Okno" adds a window.
 bool gOknoDoStavby = false;
@@ -263,13 +268,6 @@ void ObsluhujDialogy() {
                 return;
             }
             QWidget *m = QApplication::activeModalWidget();
-            if (!m && gPruchodZacatek.isValid() && gPruchodZacatek.elapsed() > 2000 * (gPruchodEsc + 1)) {
-                ++gPruchodEsc;
-                gPruchodHlaseni << gPruchodAkce + QStringLiteral(" | still running after %1 s: Esc").arg(2 * gPruchodEsc);
-                if (QWidget *f = QApplication::focusWidget()) QTest::keyClick(f, Qt::Key_Escape);
-                else if (QWidget *a = QApplication::activeWindow()) QTest::keyClick(a, Qt::Key_Escape);
-                return;
-            }
             if (!m || m->property("e2eZrusen").toBool()) return;
             m->setProperty("e2eZrusen", true);
             // As a user on the sweep's screen sees it: with its buttons on the screen, and
@@ -373,7 +371,7 @@ void ObsluhujDialogy() {
                 QTimer::singleShot(0, stavba, [stavba] {
                     // F8 is a shortcut of the dialog's window: it acts only once that window
                     // is active, which on a busy machine comes after the first event turn.
-                    QTest::qWaitForWindowActive(stavba, 5000);
+                    Cekani::Aktivni(stavba);
                     QTest::keyClick(stavba, Qt::Key_F8);
                     stavba->setProperty("e2eStavba", 2);
                 });
@@ -819,26 +817,35 @@ void KlikniNaIkonu(THlavniOkno &w, const char *akce) {
     for (QObject *o : a->associatedObjects())
         if (auto *b = qobject_cast<QToolButton *>(o); b && b->isVisible()) {
             QTest::mouseClick(b, Qt::LeftButton);
-            QTest::qWait(50);
+            Cekani::Obehni();
             return;
         }
     Selhani(QStringLiteral("no visible tool button for ") + QString::fromLatin1(akce));
 }
 
-// A menu item reached from the tool button that drops its menu down.
+// A menu item reached from the tool button that drops its menu down. The menu runs its own
+// event loop inside the click; its item is clicked once the menu stands on the screen, however
+// long that takes.
 void VyberZNabidky(THlavniOkno &w, const char *akce, const QString &polozka) {
-    QTimer::singleShot(200, [&w, polozka] {
+    bool vybrano = false;
+    auto *hlidac = new QTimer(qApp);
+    QObject::connect(hlidac, &QTimer::timeout, hlidac, [hlidac, polozka, &vybrano] {
         auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!m) Selhani(QStringLiteral("no menu dropped down"));
+        if (!m || !m->isVisible() || !m->windowHandle() || !m->windowHandle()->isExposed()) return;
+        hlidac->stop();
+        hlidac->deleteLater();
         for (QAction *a : m->actions())
             if (a->text().remove(QLatin1Char('&')) == polozka) {
+                vybrano = true;
                 QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
                 return;
             }
         Selhani(QStringLiteral("no menu item ") + polozka);
     });
+    hlidac->start(20);
     KlikniNaIkonu(w, akce);
-    QTest::qWait(300);
+    OVER(Cekani::Dockej([&vybrano] { return vybrano; }), QStringLiteral("no menu dropped down for ") + polozka);
+    Cekani::Obehni();
 }
 
 // The menus from the menu bar down to the action (empty when none holds it).
@@ -866,9 +873,8 @@ void VyberZMenu(THlavniOkno &w, const char *akce) {
         }
     OVER(nabidka, QStringLiteral("no menu of the menu bar holds ") + QString::fromLatin1(akce));
     const auto otevreno = [&](QMenu *m) {
-        for (int i = 0; i < 40 && !m->isVisible(); ++i) QTest::qWait(25);
-        OVER(m->isVisible(), QStringLiteral("a menu did not drop down on the way to ") + QString::fromLatin1(akce));
-        QTest::qWait(50);
+        OVER(Cekani::Dockej([m] { return m->isVisible(); }) && Cekani::Ukazano(m),
+             QStringLiteral("a menu did not drop down on the way to ") + QString::fromLatin1(akce));
     };
     QTest::mouseClick(lista, Qt::LeftButton, {}, lista->actionGeometry(nabidka).center());
     otevreno(cesta[0]);
@@ -877,7 +883,7 @@ void VyberZMenu(THlavniOkno &w, const char *akce) {
         otevreno(cesta[i]);
     }
     QTest::mouseClick(cesta.back(), Qt::LeftButton, {}, cesta.back()->actionGeometry(a).center());
-    QTest::qWait(50);
+    Cekani::Obehni();
 }
 
 QPoint Pixel(TZobrazeniForm &f, double x, double y) {
@@ -905,7 +911,7 @@ void Vrcholy(TZobrazeniForm &f, tObjektHT *e, std::initializer_list<std::pair<do
         OVER(f.PaintBox()->rect().contains(p), QStringLiteral("a vertex lies outside the view"));
         QTest::mousePress(f.PaintBox(), Qt::LeftButton, {}, p);
         QTest::mouseRelease(f.PaintBox(), Qt::LeftButton, {}, p, 30);
-        QTest::qWait(30);
+        Cekani::Obehni();
     }
 }
 
@@ -933,7 +939,7 @@ void Pretahni(TZobrazeniForm &f, QPoint z, QPoint k) {
     QTest::mousePress(f.PaintBox(), Qt::LeftButton, {}, z);
     for (int i = 1; i <= 6; ++i) QTest::mouseMove(f.PaintBox(), z + (k - z) * i / 6, 20);
     QTest::mouseRelease(f.PaintBox(), Qt::LeftButton, {}, k, 20);
-    QTest::qWait(50);
+    Cekani::Obehni();
 }
 
 QString NazevRostliny(const tProjekt &p, int rost) {
@@ -1159,7 +1165,7 @@ void Rozsir(THlavniOkno &w, TZobrazeniForm &f) {
         p->Select(stavba, &f, true);
         gOknoDoStavby = true;
         QTest::mouseClick(f.PaintBox(), Qt::RightButton, {}, Pixel(f, mx, my));
-        for (int i = 0; i < 60 && gOknoDoStavby; ++i) QTest::qWait(50);
+        Cekani::Dockej([] { return !gOknoDoStavby; });
         OVER(!gOknoDoStavby, QStringLiteral("the right click on the building opened no dialog with F8"));
         OVER(stavba->ObjektyNaZdi.Count() == 1,
              QStringLiteral("the building has %1 objects on its walls, not one window").arg(stavba->ObjektyNaZdi.Count()));
@@ -1173,7 +1179,7 @@ void Rozsir(THlavniOkno &w, TZobrazeniForm &f) {
     pred = p->VsechnyPrvky.Count();
     gTextSOdkazem = QStringLiteral("Posezeni pod lipou");
     VyberZNabidky(w, "aKresleni", QStringLiteral("Text"));
-    for (int i = 0; i < 40 && !gTextSOdkazem.isEmpty(); ++i) QTest::qWait(50);
+    Cekani::Dockej([] { return gTextSOdkazem.isEmpty(); });
     auto *text = p->VsechnyPrvky.Count() == pred + 1 ? dynamic_cast<tVolnyText *>(posledni()) : nullptr;
     OVER(text && text->Vynaseci && text->Text.contains(QStringLiteral("Posezeni pod lipou")),
          QStringLiteral("the text with its leader was not placed as typed"));
@@ -1240,7 +1246,7 @@ void Rozsir(THlavniOkno &w, TZobrazeniForm &f) {
             w.NastavAktivniOkno(pf);
             pf->Ukaz(false);
             gl->update();
-            QTest::qWait(300);
+            Cekani::Obehni();
             return gl->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
         };
         const QImage se = snimek();
@@ -1248,8 +1254,7 @@ void Rozsir(THlavniOkno &w, TZobrazeniForm &f) {
         p->Deselect(&f);
         p->Select(strom, &f, true);
         w.ProvedAkci(QStringLiteral("aOdstranit"));
-        QTest::qWait(100);
-        OVER(p->VsechnyPrvky.IndexOf(strom) < 0, QStringLiteral("the tree was not deleted"));
+        OVER(Cekani::Dockej([&] { return p->VsechnyPrvky.IndexOf(strom) < 0; }), QStringLiteral("the tree was not deleted"));
         const QImage bez = snimek();
         w.NastavAktivniOkno(&f);
         KlikniNaIkonu(w, "aUndo");
@@ -1281,11 +1286,12 @@ void Rozsir(THlavniOkno &w, TZobrazeniForm &f) {
         OVER(g > r && g > b, QStringLiteral("the tree's pixels are not green: %1 %2 %3").arg(r / n).arg(g / n).arg(b / n));
         // Back to the garden's plan, as the user clicks into it.
         dynamic_cast<QWidget *>(pf)->close();
-        QTest::qWait(300);
+        Cekani::Obehni();
         w.NastavAktivniOkno(&f);
         f.Ukaz(false);
-        QTest::qWait(100);
-        OVER(w.AktivniProjekt() == p && w.AktivniOkno() == &f, QStringLiteral("the garden's plan is not in front"));
+        Cekani::Obehni();
+        OVER(Cekani::Dockej([&] { return w.AktivniProjekt() == p && w.AktivniOkno() == &f; }),
+             QStringLiteral("the garden's plan is not in front"));
     }
 
     // A terrain: the manager (F7) makes a new one and opens its window; four points clicked
@@ -1306,7 +1312,7 @@ void Rozsir(THlavniOkno &w, TZobrazeniForm &f) {
             const QPoint b = Pixel(*tf, x, y);
             QTest::mousePress(tf->PaintBox(), Qt::LeftButton, {}, b);
             QTest::mouseRelease(tf->PaintBox(), Qt::LeftButton, {}, b, 30);
-            QTest::qWait(100);
+            Cekani::Obehni();
         }
         OVER(gVyskyBodu.isEmpty(), QStringLiteral("%1 points were not asked for their height").arg(gVyskyBodu.size()));
         int bodu = 0;
@@ -1340,14 +1346,13 @@ void Rozsir(THlavniOkno &w, TZobrazeniForm &f) {
         OVER(obraz() != bez, QStringLiteral("the contours switched on change nothing in the terrain window"));
         // Back in the plan, its window maximized again as the user clicks its button.
         dynamic_cast<QWidget *>(tf)->close();
-        QTest::qWait(50);
+        Cekani::Obehni();
         QWidget *sw = &f;
         while (sw && !qobject_cast<QMdiSubWindow *>(sw)) sw = sw->parentWidget();
         OVER(sw, QStringLiteral("the plan window is no subwindow"));
         sw->showMaximized();
         w.NastavAktivniOkno(&f);
-        QTest::qWait(100);
-        OVER(f.PaintBox()->height() > 300, QStringLiteral("the plan window is %1 px high").arg(f.PaintBox()->height()));
+        OVER(Cekani::Dockej([&f] { return f.PaintBox()->height() > 300; }), QStringLiteral("the plan window is %1 px high").arg(f.PaintBox()->height()));
     }
     // The terrain in 3D: a perspective window over it, its camera typed in (15 m south of the
     // terrain, looking north); on a screen of 1280 x 800 the window's terrain switch stands on
@@ -1373,13 +1378,14 @@ void Rozsir(THlavniOkno &w, TZobrazeniForm &f) {
         const bool maximalni = w.isMaximized();
         w.showNormal();
         w.setGeometry(QRect(cele.topLeft(), QSize(1280, 800)));
-        QTest::qWait(300);
+        OVER(Cekani::Dockej([&w] { return w.size() == QSize(1280, 800); }), QStringLiteral("the main window did not take 1280 x 800"));
+        Cekani::Obehni();
         w.NastavAktivniOkno(pf);
         QOpenGLWidget *gl = ZobrazeniPerspForm::Plocha(pf);
         const auto snimek = [&w, pf, gl] {
             w.NastavAktivniOkno(pf);
             gl->update();
-            QTest::qWait(300);
+            Cekani::Obehni();
             return gl->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
         };
         const QImage bez = snimek();
@@ -1400,12 +1406,11 @@ void Rozsir(THlavniOkno &w, TZobrazeniForm &f) {
         OVER(!p->Vykres.Teren3D, QStringLiteral("the terrain switch did not switch the terrain off"));
         OVER(snimek() == bez, QStringLiteral("the perspective without the terrain differs from the one before"));
         dynamic_cast<QWidget *>(pf)->close();
-        QTest::qWait(300);
+        Cekani::Obehni();
         // Without a window manager nothing maximizes the window: its old geometry comes back.
         w.setGeometry(cele);
         if (maximalni) w.showMaximized();
-        QTest::qWait(300);
-        OVER(w.geometry() == cele, QStringLiteral("the main window did not come back to its size"));
+        OVER(Cekani::Dockej([&] { return w.geometry() == cele; }), QStringLiteral("the main window did not come back to its size"));
         // Back in the plan, its window maximized again as the user clicks its button.
         QWidget *planSw = &f;
         while (planSw && !qobject_cast<QMdiSubWindow *>(planSw)) planSw = planSw->parentWidget();
@@ -1413,9 +1418,10 @@ void Rozsir(THlavniOkno &w, TZobrazeniForm &f) {
         planSw->showMaximized();
         w.NastavAktivniOkno(&f);
         f.Ukaz(false);
-        QTest::qWait(100);
-        OVER(w.AktivniProjekt() == p && w.AktivniOkno() == &f, QStringLiteral("the garden's plan is not in front"));
-        OVER(f.PaintBox()->height() > 300, QStringLiteral("the plan window is %1 px high").arg(f.PaintBox()->height()));
+        Cekani::Obehni();
+        OVER(Cekani::Dockej([&] { return w.AktivniProjekt() == p && w.AktivniOkno() == &f; }),
+             QStringLiteral("the garden's plan is not in front"));
+        OVER(Cekani::Dockej([&f] { return f.PaintBox()->height() > 300; }), QStringLiteral("the plan window is %1 px high").arg(f.PaintBox()->height()));
         std::printf("terrain in 3D: %d pixels of the perspective changed\n", zmena);
     }
     std::printf("grown: fence, building with a window, bench, text with a leader, dimension\n");
@@ -1438,13 +1444,12 @@ void Kresli(THlavniOkno &w) {
     const int16_t predtim = p->PracovniVrstva;
     const int cil = vrstvy->count() - 1;
     QTest::mouseClick(vrstvy, Qt::LeftButton);
-    QTest::qWait(100);
     QAbstractItemView *seznam = vrstvy->view();
-    OVER(seznam && seznam->isVisible(), QStringLiteral("the layer box did not drop down"));
+    OVER(seznam && Cekani::Dockej([seznam] { return seznam->isVisible(); }) && Cekani::Ukazano(seznam->window()),
+         QStringLiteral("the layer box did not drop down"));
     const QRect r = seznam->visualRect(seznam->model()->index(cil, 0));
     QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::qWait(100);
-    OVER(vrstvy->currentIndex() == cil, QStringLiteral("the layer box did not take the pick"));
+    OVER(Cekani::Dockej([&] { return vrstvy->currentIndex() == cil; }), QStringLiteral("the layer box did not take the pick"));
     OVER(cil == 0 || p->PracovniVrstva != predtim, QStringLiteral("picking another layer did not change the working layer"));
     const int16_t vrstva = p->PracovniVrstva;
 
@@ -1502,7 +1507,7 @@ void Kresli(THlavniOkno &w) {
     // Saved through the save dialog under the name the user types.
     gJmenoProUlozeni = qEnvironmentVariable("HORTANA_E2E_SOUBOR");
     KlikniNaIkonu(w, "aUlozit");
-    for (int i = 0; i < 100 && p->Zmeneno(); ++i) QTest::qWait(50);
+    Cekani::Dockej([p] { return !p->Zmeneno(); });
     OVER(!p->Zmeneno() && p->NazevSouboru == gJmenoProUlozeni, QStringLiteral("the project was not saved as ") + gJmenoProUlozeni);
     OVER(QFile::exists(gJmenoProUlozeni), QStringLiteral("no file after the save"));
     Zapis(QStringLiteral("ulozeno.bin"), Seznam(*p));
@@ -1533,7 +1538,7 @@ void Poskozeny(THlavniOkno &w) {
     gJmenoProUlozeni = qEnvironmentVariable("HORTANA_E2E_SOUBOR");
     const int pred = w.PocetProjektu();
     KlikniNaIkonu(w, "aOtevrit");
-    QTest::qWait(200);
+    Cekani::Dockej([&w] { return w.AktivniProjekt() && w.AktivniProjekt()->NazevSouboru == gJmenoProUlozeni; });
     QFile log(Vystup(QStringLiteral("dialogy.log")));
     OVER(log.open(QIODevice::ReadOnly), QStringLiteral("no window was shown"));
     const QString okna = QString::fromUtf8(log.readAll());
@@ -1557,9 +1562,12 @@ void Schranka(THlavniOkno &w) {
     for (int i = 0; i < 4096; ++i) smeti.append(char((i * 7919 + 13) & 0xFF));
     md->setData(SchrankaPrvku::FormatPrvku(), smeti);
     QApplication::clipboard()->setMimeData(md);
-    QTest::qWait(100);
+    OVER(Cekani::Dockej([] {
+             const QMimeData *d = QApplication::clipboard()->mimeData();
+             return d && d->hasFormat(SchrankaPrvku::FormatPrvku());
+         }),
+         QStringLiteral("the clipboard does not hold the garbage"));
     KlikniNaIkonu(w, "aVlozit");
-    QTest::qWait(200);
     OVER(w.AktivniProjekt() == p && p->VsechnyPrvky.Count() == pred, QStringLiteral("the garbage paste inserted elements"));
     std::printf("garbage paste: %d elements before and after\n", pred);
     std::fflush(stdout);
@@ -1577,7 +1585,7 @@ void Ukonceni(THlavniOkno &w) {
     Nakresli(w, [&] { KlikniNaIkonu(w, "aKomunikace"); }, QStringLiteral("path"), {{-2, -1}, {-4, -1.5}});
     gJmenoProUlozeni = qEnvironmentVariable("HORTANA_E2E_SOUBOR");
     KlikniNaIkonu(w, "aUlozit");
-    for (int i = 0; i < 100 && p->Zmeneno(); ++i) QTest::qWait(50);
+    Cekani::Dockej([p] { return !p->Zmeneno(); });
     OVER(!p->Zmeneno() && QFile::exists(gJmenoProUlozeni), QStringLiteral("the project was not saved first"));
     QFile ulozeny(gJmenoProUlozeni);
     OVER(ulozeny.open(QIODevice::ReadOnly), QStringLiteral("the saved project cannot be read"));
@@ -1621,7 +1629,7 @@ void ObnovaPad(THlavniOkno &w) {
     Nakresli(w, [&] { KlikniNaIkonu(w, "aKomunikace"); }, QStringLiteral("path"), {{-2, -1}, {-4, -1.5}});
     gJmenoProUlozeni = qEnvironmentVariable("HORTANA_E2E_SOUBOR");
     KlikniNaIkonu(w, "aUlozit");
-    for (int i = 0; i < 100 && p->Zmeneno(); ++i) QTest::qWait(50);
+    Cekani::Dockej([p] { return !p->Zmeneno(); });
     OVER(!p->Zmeneno() && QFile::exists(gJmenoProUlozeni), QStringLiteral("the project was not saved first"));
     QFile ulozeny(gJmenoProUlozeni);
     OVER(ulozeny.open(QIODevice::ReadOnly), QStringLiteral("the saved project cannot be read"));
@@ -1654,10 +1662,10 @@ void Obnova(THlavniOkno &w) {
     // user first clicks into the main window: on an X server without a window manager the
     // window is not active again by itself once the start's modal windows have closed.
     w.activateWindow();
-    OVER(QTest::qWaitForWindowActive(&w, 5000), QStringLiteral("the main window does not become active"));
+    OVER(Cekani::Aktivni(&w), QStringLiteral("the main window does not become active"));
     gZrusitSouborovyDialog = true;
     QTest::keyClick(dynamic_cast<QWidget *>(Plan(w)), Qt::Key_S, Qt::ControlModifier);
-    for (int i = 0; i < 40 && gZrusitSouborovyDialog; ++i) QTest::qWait(50);
+    Cekani::Dockej([] { return !gZrusitSouborovyDialog; });
     OVER(!gZrusitSouborovyDialog, QStringLiteral("Ctrl+S showed no save dialog"));
     OVER(p->Zmeneno(), QStringLiteral("the cancelled save left the project unchanged"));
     // A further autosave goes on writing the recovered copy: a second copy of the same work
@@ -1685,10 +1693,13 @@ void ObnovaStorno(THlavniOkno &w) {
 void Ukazka(THlavniOkno &w) {
     const int pred = w.PocetProjektu();
     VyberZMenu(w, "aOtevritUkazku");
-    for (int i = 0; i < 40 && w.PocetProjektu() == pred; ++i) QTest::qWait(50);
+    // The sample comes as a new project, or in place of the untouched one of the start.
+    const auto otevrena = [&w] {
+        const tProjekt *p = w.AktivniProjekt();
+        return p && !p->ZadalNazevSouboru && p->NazevSouboru.startsWith(QStringLiteral("Projekt ")) && p->VsechnyPrvky.Count() > 0;
+    };
+    OVER(Cekani::Dockej(otevrena), QStringLiteral("no sample project was opened (%1 projects before, %2 after)").arg(pred).arg(w.PocetProjektu()));
     tProjekt *p = w.AktivniProjekt();
-    OVER(p && !p->ZadalNazevSouboru && p->NazevSouboru.startsWith(QStringLiteral("Projekt ")) && p->VsechnyPrvky.Count() > 0,
-         QStringLiteral("no sample project was opened"));
     OVER(!p->Okna().empty(), QStringLiteral("the sample has no plan window"));
     std::printf("sample opened as %s with %d elements\n", qPrintable(p->NazevSouboru), p->VsechnyPrvky.Count());
     std::fflush(stdout);
@@ -1843,8 +1854,11 @@ void UkazkovaZahrada(THlavniOkno &w) {
     tProjekt *p = w.Projekt(0);
     // The plan painted as a user sees it first: what its underlays and catalogue items tell
     // after a paint comes now.
-    Plan(w)->Ukaz(false);
-    QTest::qWait(500);
+    TZobrazeniForm *plan = Plan(w);
+    plan->Ukaz(false);
+    OVER(Cekani::Ukazano(plan->PaintBox()->window()), QStringLiteral("the plan is not shown"));
+    plan->PaintBox()->repaint();
+    Cekani::Obehni();
     std::set<int> kody;
     DruhyVSeznamu(p->VsechnyPrvky, kody);
     DruhyVSeznamu(p->Rozvrzeni, kody);
@@ -1958,7 +1972,7 @@ const QMap<QString, QString> kOknaMimoPruchod{
 // plan only (never over the menu bar or the toolbars, whose boxes they would hide), on a
 // background of their own and with every caption whole.
 void ZkontrolujPanely(THlavniOkno &w, const QString &popis) {
-    QTest::qWait(10);
+    Cekani::Obehni();
     for (const char *jmeno : {"pGpsPanel", "pCislovaniRostlinPanel"}) {
         auto *panel = w.findChild<QWidget *>(QString::fromLatin1(jmeno));
         if (!panel || !panel->isVisible()) continue;
@@ -1984,7 +1998,11 @@ void Nabidky(THlavniOkno &w) {
     } else {
         const int pred = w.PocetProjektu();
         VyberZMenu(w, "aOtevritUkazku");
-        for (int i = 0; i < 40 && w.PocetProjektu() == pred; ++i) QTest::qWait(50);
+        // The sample comes as a new project, or in place of the untouched one of the start.
+        Cekani::Dockej([&] {
+            const tProjekt *a = w.AktivniProjekt();
+            return (w.PocetProjektu() != pred || (a && !a->ZadalNazevSouboru)) && a && a->VsechnyPrvky.Count() > 0;
+        });
         p = w.AktivniProjekt();
     }
     OVER(p && p->VsechnyPrvky.Count() > 0 && !p->Okna().empty(), QStringLiteral("no sample project was opened"));
@@ -2027,8 +2045,7 @@ void Nabidky(THlavniOkno &w) {
         plan->Ukaz(false);
         const size_t pocet = p->Okna().size();
         w.ProvedAkci(QString::fromLatin1(akce));
-        QTest::qWait(100);
-        OVER(p->Okna().size() == pocet + 1, QStringLiteral("no new window from ") + QString::fromLatin1(akce));
+        OVER(Cekani::Dockej([&] { return p->Okna().size() == pocet + 1; }), QStringLiteral("no new window from ") + QString::fromLatin1(akce));
         okna.push_back({QString::fromLatin1(akce), p->Okna().back()});
     }
     std::set<IFormularOkna *> nasiOkna;
@@ -2036,6 +2053,23 @@ void Nabidky(THlavniOkno &w) {
 
     const QStringList jen = qEnvironmentVariable("HORTANA_E2E_AKCE").split(QLatin1Char(','), Qt::SkipEmptyParts);
     gPruchod = true;
+    // The sweep's count of turns (gPruchodTiku): a timer of no interval fires once every turn of
+    // whichever loop runs, for the sweep only (it keeps the loop from resting).
+    auto *tiky = new QTimer(qApp);
+    QObject::connect(tiky, &QTimer::timeout, [] {
+        if (!gPruchodBezi) return;
+        if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) {
+            gPruchodTiku = 0;
+            return;
+        }
+        if (++gPruchodTiku < kPruchodTikuDoEsc) return;
+        gPruchodTiku = 0;
+        ++gPruchodEsc;
+        gPruchodHlaseni << gPruchodAkce + QStringLiteral(" | still waiting after %1 turns: Esc").arg(kPruchodTikuDoEsc * gPruchodEsc);
+        if (QWidget *f = QApplication::focusWidget()) QTest::keyClick(f, Qt::Key_Escape);
+        else if (QWidget *a = QApplication::activeWindow()) QTest::keyClick(a, Qt::Key_Escape);
+    });
+    tiky->start(0);
     QStringList zakazane, chyby;
     std::set<QString> povolene;
     QStringList nenapojene, polozky;
@@ -2059,13 +2093,14 @@ void Nabidky(THlavniOkno &w) {
         // Where a run that hangs stopped.
         Zapis(QStringLiteral("nabidky_posledni.txt"), gPruchodAkce.toUtf8());
         gPruchodEsc = 0;
-        gPruchodZacatek.start();
+        gPruchodTiku = 0;
+        gPruchodBezi = true;
         a->trigger();
         // A toggle goes back to where it was.
         if (a->isCheckable()) a->trigger();
-        gPruchodZacatek.invalidate();
+        gPruchodBezi = false;
         ++spusteno;
-        QTest::qWait(10);
+        Cekani::Obehni();
         // An operation the action began in the window (a tool waiting for clicks) ends.
         if (auto *ow = dynamic_cast<QWidget *>(o.okno); ow && ow->isVisible())
             QTest::keyClick(ow, Qt::Key_Escape);
@@ -2087,7 +2122,7 @@ void Nabidky(THlavniOkno &w) {
                         gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + nw->windowTitle() + QStringLiteral(": ") + c;
                     nw->close();
                 }
-        QTest::qWait(10);
+        Cekani::Obehni();
         bool otevren = false;
         for (int i = 0; i < w.PocetProjektu(); ++i) otevren = otevren || w.Projekt(i) == p;
         OVER(otevren, QStringLiteral("the sample project is gone after ") + gPruchodAkce);
@@ -2102,7 +2137,7 @@ void Nabidky(THlavniOkno &w) {
             const QByteArray po = SeznamyProjektu(*p);
             w.NastavAktivniOkno(o.okno);
             w.ProvedAkci(QStringLiteral("aUndo"));
-            QTest::qWait(10);
+            Cekani::Obehni();
             const QByteArray vraceno = SeznamyProjektu(*p);
             if (vraceno != seznam)
                 chyby << gPruchodAkce + QStringLiteral(": undo does not restore the project (%1 bytes before, %2 after the action, %3 after undo)")
@@ -2234,6 +2269,7 @@ void Nabidky(THlavniOkno &w) {
         }
     }
     gPruchod = false;
+    delete tiky;
     // Everything the plan shows, selected, cut and taken back through the edit menu: the pane
     // names and sums the same selection as before, each element once.
     if (jen.isEmpty() && aktivuj(okna.front())) {
@@ -2379,7 +2415,7 @@ void Zavlahy(THlavniOkno &w) {
 
     gJmenoProUlozeni = qEnvironmentVariable("HORTANA_E2E_SOUBOR");
     KlikniNaIkonu(w, "aUlozit");
-    for (int i = 0; i < 100 && p->Zmeneno(); ++i) QTest::qWait(50);
+    Cekani::Dockej([p] { return !p->Zmeneno(); });
     OVER(!p->Zmeneno() && QFile::exists(gJmenoProUlozeni), QStringLiteral("the project was not saved"));
     Zapis(QStringLiteral("ulozeno.bin"), Seznam(*p));
     std::printf("irrigation: sprinkler %s in %s, pipe %.2f m, bill printed to PDF, saved\n", qPrintable(s->Model),
@@ -2398,7 +2434,8 @@ void Spust() {
         t->stop();
         t->deleteLater();
         const QString scenar = qEnvironmentVariable("HORTANA_E2E");
-        QTest::qWait(100);
+        OVER(Cekani::Ukazano(w), QStringLiteral("the main window is not on the screen"));
+        Cekani::Obehni();
         // The first rock of the session, before the scenario draws anything: its shape seed
         // comes from the program's generator, which each start must seed afresh.
         if (scenar == u"kresli" || scenar == u"kontrola") {

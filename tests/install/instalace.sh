@@ -2,8 +2,8 @@
 # cmake --install into a temporary prefix: the program, its data folder, the texture folder,
 # the desktop entry, the MIME type of project files and the icon land under the prefix; the
 # installed program, started from there under an X server without switches in an empty home,
-# finds its data (its main window is its only window: no missing folder is reported), runs a
-# few seconds and ends with 0 on SIGTERM.
+# finds its data (its main window is its only window: no missing folder is reported), takes a
+# second start's hand-off and ends with 0 on SIGTERM.
 set -u
 cmake_cmd="$1"
 . "$(dirname "$0")/../common/projektovat.sh"
@@ -34,7 +34,11 @@ hlavni=""
 najdi_hlavni() { hlavni=$(xdotool search --onlyvisible --name '(^| - )Hortana$' 2>/dev/null | head -1); [ -n "$hlavni" ]; }
 cekej_na_okno "$pid" najdi_hlavni || fail "the installed program showed no main window"
 projektovat "$pid" || fail "the switch panel was not answered"
-sleep 3
+# A second start hands over to the running program and ends with 0: answered only once the
+# running program is fully started and its event loop turns, so whatever its start still had
+# to show is on the screen by then, however slow the machine.
+(cd "$home" && exec "$prefix/bin/hortana") >"$home/second.log" 2>&1 ||
+  { cat "$home/second.log"; fail "the second start of the installed program ended with $?"; }
 kill -0 "$pid" 2>/dev/null || { wait "$pid"; fail "the installed program ended on its own with $?"; }
 okna=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
 [ "$okna" = 1 ] || fail "$okna windows instead of the main window alone (a message about a missing folder?)"

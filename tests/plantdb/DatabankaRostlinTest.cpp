@@ -57,6 +57,7 @@
 #include "core/ui/VyberBarvy.h"
 #include "printing/reports/PripojeneFotky.h"
 #include "project/Projekt.h"
+#include "common/Cekani.h"
 
 using namespace Qt::StringLiterals;
 
@@ -242,7 +243,7 @@ TEST_F(DatabankaRostlinTest, KeysOverTheListAndInTheSearchEdit) {
         // F4 over the list goes back to the search edit with its text selected, to type anew.
         QTest::keyClicks(okno->eHledat, u"til"_s);
         okno->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+        ASSERT_TRUE(Cekani::Aktivni(okno.get()));
         okno->DrGrid->setFocus();
         QTest::keyClick(okno->DrGrid, Qt::Key_F4);
         EXPECT_EQ(QApplication::focusWidget(), okno->eHledat);
@@ -392,7 +393,7 @@ TEST_F(DatabankaRostlinTest, PickerReleasesAFilterThatHidesThePreselectedPlant) 
         });
         // Should Escape not close it, the picker is closed with OK after a while: the test
         // then fails instead of waiting for ever.
-        QTimer::singleShot(2000, okno.get(), [this] {
+        QTimer::singleShot(Cekani::kMez, okno.get(), [this] {
             if (okno->isVisible()) okno->done(ModalniVysledek::mrOk);
         });
         EXPECT_EQ(okno->VyberRostlinu(nullptr, 4, true, false), -1) << kde->objectName().toStdString();
@@ -568,7 +569,7 @@ TEST(DrevinyFiltrFormTest, RestoreClearFlagsFocusAndWrongNumber) {
     // replaces it.
     f.Nastav(&zaznam, true, true);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     EXPECT_TRUE(KontrolaOken::NevejdeSe(&f).isEmpty()) << KontrolaOken::NevejdeSe(&f).join(u'|').toStdString();
     EXPECT_TRUE(KontrolaOken::UrizleTexty(&f).isEmpty()) << KontrolaOken::UrizleTexty(&f).join(u'|').toStdString();
     ASSERT_EQ(f.focusWidget(), f.dCes);
@@ -658,7 +659,7 @@ TEST(DrevinyFiltrFormTest, MonthStripsAndBarkColour) {
     zaznam.TrvCha.VyskaOd = 30;
     f.Nastav(&zaznam, false, true);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     auto bunka = [](QWidget *pas, int mesic) {
         const auto [od, po] = DrevinyDat::BunkaMesice(mesic, pas->width());
         return QPoint((od + po) / 2, pas->height() / 2);
@@ -718,7 +719,7 @@ TEST(DrevinyFiltrFormTest, PerennialLeafAndFlowerColours) {
     EXPECT_FALSE(f.dToleranceBarev->toolTip().isEmpty());
     auto vyber = [&](QPushButton *swatch, int index) {
         NaDialogu<TVyberBarvyForm>([index](TVyberBarvyForm *d) {
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+            ASSERT_TRUE(Cekani::Ukazano(d));
             if (index < 0) {
                 QTest::mouseClick(d->xBezBarvy, Qt::LeftButton, {}, QPoint(6, d->xBezBarvy->height() / 2));
             } else {
@@ -962,13 +963,13 @@ TEST_F(DatabankaRostlinTest, PageKeysAndContextMenuStepBetweenPlants) {
         // The next editor opens once the menu that stepped has closed: wait for it.
         auto *e = qobject_cast<TDreviny1Form *>(QApplication::activeModalWidget());
         if (!e || !e->isVisible() || (otevreni == 2 && e->dLat->text() == videno.back())) {
-            if (++cekani < 300) QTimer::singleShot(10, dalsi);
+            if (++cekani < Cekani::kMez / 10) QTimer::singleShot(10, dalsi);
             return;
         }
         ++otevreni;
         videno << e->dLat->text();
         e->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(e));  // keys reach the window's shortcuts
+        EXPECT_TRUE(Cekani::Aktivni(e));  // keys reach the window's shortcuts
         if (otevreni == 1) {
             QTimer::singleShot(0, dalsi);
             e->zVyska->setFocus();
@@ -1058,8 +1059,8 @@ bool KlikniVMenu(QMenu *m, const QString &text) {
 
 // Drives the record editors the browser opens one after another: each time a new one waits
 // for the user (a new plant shows), `krok` gets it with its number from 0, `pocet` times. A
-// run that sees no new editor for two seconds fails and closes the open editor, so that the
-// test never hangs.
+// run that sees no new editor for far longer than any loaded machine takes fails and closes
+// the open editor, so that the test never hangs.
 class tRidicEditoru {
 public:
     tRidicEditoru(int pocet, std::function<void(TDreviny1Form *, int)> krok) : fPocet(pocet), fKrok(std::move(krok)) {}
@@ -1071,7 +1072,7 @@ private:
         auto *e = qobject_cast<TDreviny1Form *>(QApplication::activeModalWidget());
         const bool novy = e && e->isVisible() && !QApplication::activePopupWidget() && e->dLat->text() != fPosledni;
         if (!novy) {
-            if (fCekani.isValid() && fCekani.elapsed() > 2000) {
+            if (fCekani.isValid() && fCekani.elapsed() > Cekani::kMez) {
                 ADD_FAILURE() << "no new record editor after step " << kroku;
                 if (e) e->done(QDialog::Rejected);
                 return;
@@ -1083,7 +1084,7 @@ private:
         fCekani.invalidate();
         fPosledni = e->dLat->text();
         e->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(e));  // keys reach the window's shortcuts
+        EXPECT_TRUE(Cekani::Aktivni(e));  // keys reach the window's shortcuts
         const int n = kroku++;
         // Whatever the step does, the next editor is looked for afterwards.
         if (kroku < fPocet) QTimer::singleShot(0, [this] { Dalsi(); });
@@ -1421,12 +1422,7 @@ struct tAlbumTestu {
     }
 };
 
-bool Cekej(const std::function<bool()> &podminka) {
-    QElapsedTimer t;
-    t.start();
-    while (!podminka() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return podminka();
-}
+bool Cekej(const std::function<bool()> &podminka) { return Cekani::Dockej(podminka); }
 
 } // namespace
 
@@ -1490,7 +1486,7 @@ TEST_F(DatabankaRostlinTest, PhotoStripFollowsItsHeightWhenTheSplitterMoves) {
     okno.resize(500, 400);
     okno.setSizes({340, 60});
     okno.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    ASSERT_TRUE(Cekani::Ukazano(&okno));
     fr->Nastav([](tFotka *) {});
     fr->NechNacistFotky(2, db.get(), nullptr, false, true, true, true);
     ASSERT_TRUE(Cekej([&] { return fr->FotkyNactenyPro() == 2 && fr->PocetNahledu() == 1; }));
@@ -1712,7 +1708,7 @@ TEST_F(DatabankaRostlinTest, PhotoStripRefreshIsDeferredAndGrowsByScreens) {
     // Without the flag the strip forgets the plant and stays empty.
     fr.ObnovFotky(false);
     EXPECT_FALSE(fr.TimerFoto->isActive());
-    QTest::qWait(600);
+    Cekani::Obehni();
     EXPECT_EQ(fr.PocetNahledu(), 0);
     EXPECT_EQ(fr.FotoReaderId(), id + 1);
 }
@@ -1732,7 +1728,7 @@ TEST_F(DatabankaRostlinTest, PhotoStripScrollsByItsArrowsAndHandsOnTheClickedPho
     TfrFotografieRostlinyFrame fr;
     fr.resize(300, 60);
     fr.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fr));
+    ASSERT_TRUE(Cekani::Ukazano(&fr));
     std::vector<tFotka *> kliknuto;
     fr.Nastav([&](tFotka *f) { kliknuto.push_back(f); });
     fr.NechNacistFotky(2, db.get(), nullptr, false, true, true, true);
@@ -1783,7 +1779,7 @@ TEST(VlastniFotkaTest, LabelsShowTheirMnemonics) {
     bool souborPoAltS = false, typPoAltT = false;
     NaDialogu<ToVlastniFotkaForm>([&](ToVlastniFotkaForm *d) {
         d->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        EXPECT_TRUE(Cekani::Aktivni(d));
         for (QLabel *l : d->findChildren<QLabel *>())
             if (l->isVisible() && l->text().contains(u'&') && !l->buddy()) bezParu << l->text();
         d->ePopis->setFocus();
@@ -1865,7 +1861,7 @@ TEST(VlastniFotkaTest, ButtonsAndTypingAddAndRemoveALink) {
     fr.NASTAV(0, 12, 3, u"Tilia cordata"_s, u"lípa"_s, &album);
     fr.resize(700, 400);
     fr.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fr));
+    ASSERT_TRUE(Cekani::Ukazano(&fr));
     const QString chybi = slozka.Soubor(u"chybi.jpg"_s);
     bool prazdneNechaOtevreno = false, poNeOtevreno = false, poAnoZavreno = false;
     size_t zpravPoPrazdnem = 99;
@@ -1924,7 +1920,7 @@ TEST(VlastniFotkaTest, FileButtonChoosesThePhotoAndMovesOnToTheDescription) {
     fr.NASTAV(0, 12, 3, u"Tilia cordata"_s, u"lípa"_s, &album);
     fr.resize(700, 400);
     fr.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fr));
+    ASSERT_TRUE(Cekani::Ukazano(&fr));
     QString titulek, nazev;
     QStringList filtry;
     bool nahled = false, popisVybran = false, zvoleno = false;
@@ -1984,7 +1980,7 @@ TEST_F(Dreviny1FormTest, OwnPhotoLinksAreEditedFromTheEditorsPage) {
     alba.Pridej(foto, 3, 4);  // another author's plant of the same number
     alba.album.fUlozit = false;
     Edituj(2);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    ASSERT_TRUE(Cekani::Ukazano(editor.get()));
     editor->Stranky->setCurrentWidget(editor->frVlastniFotka);
     QApplication::processEvents();
     TfrVlastniFotkaFrame *fr = editor->frVlastniFotka;
@@ -2828,7 +2824,7 @@ TEST_F(DatabankaRostlinTest, LettersTypedOverAnyControlStartASearch) {
     Otevri(RostlinyProhlizece());
     VOkne([&] {
         okno->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+        ASSERT_TRUE(Cekani::Aktivni(okno.get()));
         const struct {
             const char *co;
             QWidget *kde;
@@ -2954,7 +2950,7 @@ TEST_F(DatabankaRostlinTest, LeavingASizeFieldTakesItsValue) {
                 {e->zVek, u"035"_s, u"35"_s, &tCharakt::Vek, 35},
             };
             e->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(e));
+            EXPECT_TRUE(Cekani::Aktivni(e));
             for (const auto &c : pripady) {
                 SCOPED_TRACE(c.napsano.toStdString());
                 QTest::mouseClick(c.pole, Qt::LeftButton);

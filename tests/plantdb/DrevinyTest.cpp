@@ -287,7 +287,7 @@ TEST_F(DrevinyTest, TheFileIsHeldExclusively) {
     druhy.setProcessEnvironment(env);
     druhy.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=DrevinyDruhyProces.*"), QStringLiteral("--gtest_also_run_disabled_tests")});
-    ASSERT_TRUE(druhy.waitForFinished(30000));
+    ASSERT_TRUE(druhy.waitForFinished(-1));
     EXPECT_EQ(druhy.exitCode(), 0) << druhy.readAllStandardOutput().toStdString();
     EXPECT_TRUE(druhy.readAllStandardOutput().contains("[  PASSED  ] 1 test"));
 

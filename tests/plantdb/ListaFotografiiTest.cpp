@@ -27,6 +27,7 @@
 #include "plantdb/ui/AdresareFotek.h"
 #include "plantdb/ui/ListaFotografii.h"
 #include "printing/reports/PripojeneFotky.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST(ListaFotografii, TlacitkaPodleAlbAPropojeni) {
     f.Nastav(Drevina(99, 3, QStringLiteral("Acer campestre"), QStringLiteral("javor babyka")), nullptr, false);
     EXPECT_EQ(TlacitkaListy(f), QStringList{QString()});
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     ASSERT_NE(f.ZpravaBezObrazku(), nullptr);
     EXPECT_TRUE(f.ZpravaBezObrazku()->isVisible());
     EXPECT_EQ(f.ZpravaBezObrazku()->text(), QStringLiteral("K této rostlině nejsou připojeny žádné obrázky."));
@@ -142,14 +143,14 @@ TEST(ListaFotografii, HnedUkazatOtevreProhlizecNaZvoleneFotce) {
         TListaFotografiiForm f;
         f.Nastav(dub, vychozi >= 0 ? a.fotky[size_t(vychozi)] : nullptr, true);
         f.show();
-        QTRY_VERIFY(f.Prohlizec() && f.Prohlizec()->isVisible());
+        ASSERT_EVENTUALLY(f.Prohlizec() && f.Prohlizec()->isVisible());
         const QString popis = vychozi < 0 ? QStringLiteral("habitus") : a.fotky[size_t(vychozi)]->fPopis;
         EXPECT_TRUE(f.Prohlizec()->windowTitle().contains(QStringLiteral(" - ") + popis))
             << f.Prohlizec()->windowTitle().toStdString();
         EXPECT_EQ(f.Prohlizec()->Obrazek().size(), QSize(30, 20));
         // Closing the viewer closes the strip.
         f.Prohlizec()->close();
-        QTRY_VERIFY(!f.isVisible());
+        EXPECT_EVENTUALLY(!f.isVisible());
     }
 }
 
@@ -239,7 +240,7 @@ TEST(ListaFotografii, KonecListyAtlasZavritAEscape) {
     EXPECT_EQ(TlacitkaListy(f)[3], QStringLiteral("Informace z CD-ROM Arborius"));
     EXPECT_EQ(TlacitkaListy(f)[4], QStringLiteral("|"));
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     QToolButton *atlas = f.Tlacitko(2);
     ASSERT_NE(atlas, nullptr);
     ASSERT_TRUE(atlas->isVisible());
@@ -253,12 +254,12 @@ TEST(ListaFotografii, KonecListyAtlasZavritAEscape) {
     ASSERT_TRUE(zavrit->isVisible());
     EXPECT_LE(zavrit->geometry().right(), f.Lista()->width()) << "the close button is not hidden behind the bar's end";
     QTest::mouseClick(zavrit, Qt::LeftButton, {}, zavrit->rect().center());
-    QTRY_VERIFY(!f.isVisible());
+    EXPECT_EVENTUALLY(!f.isVisible());
 
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     QTest::keyClick(&f, Qt::Key_Escape);
-    QTRY_VERIFY(!f.isVisible());
+    EXPECT_EVENTUALLY(!f.isVisible());
     EXPECT_EQ(otevreno.size(), 1u) << "closing opens nothing";
 }
 

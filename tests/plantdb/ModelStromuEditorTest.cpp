@@ -34,6 +34,7 @@
 #include "canvas/ui/frMaterialUkazka.h"
 #include "plantdb/ui/ModelStromuEditor.h"
 #include "project/SluzbyProjektu.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -534,7 +535,7 @@ TEST(ModelStromuEditor, TheWindowFitsTheScreenAndReadsWhole) {
     auto f = t.novy(&acer);
     QStringList chyby = KontrolaOken::NevejdeSe(f.get());
     f->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    EXPECT_TRUE(Cekani::Ukazano(f.get()));
     chyby << KontrolaOken::UrizleTexty(f.get());
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }
@@ -549,7 +550,7 @@ TEST(ModelStromuEditor, PreviewTurnsButNotWhileTheUserHoldsIt) {
     ASSERT_TRUE(f->AktModelJedinec.JeZadany());
     f->show();
     f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    ASSERT_TRUE(Cekani::Aktivni(f.get()));
     QWidget *nahled = f->findChild<QWidget *>(QStringLiteral("pbNahled"));
     ASSERT_NE(nahled, nullptr);
     f->tmOtocNahled->start();

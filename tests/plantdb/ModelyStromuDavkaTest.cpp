@@ -17,6 +17,7 @@
 #include "common/ZaznamDialogu.h"
 #include "plantdb/ModelyStromuDavka.h"
 #include "plantdb/ui/ModelStromuPriprava.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -192,15 +193,12 @@ std::unique_ptr<TModelStromuPripravaForm> OknoDavky(const tDavkaTestu &t, int ja
     return std::make_unique<TModelStromuPripravaForm>(t.davka(jader, modely, volno), t.rostliny());
 }
 
-// Runs the window's refresh until no worker runs (at most a few seconds).
+// Runs the window's refresh until no worker runs.
 void DobehniOkno(TModelStromuPripravaForm &f) {
-    QElapsedTimer c;
-    c.start();
-    while (f.Davka().Bezi() && c.elapsed() < 20000) {
-        QApplication::processEvents();
+    Cekani::Dockej([&f] {
         f.Obnov();
-        QThread::msleep(5);
-    }
+        return !f.Davka().Bezi();
+    });
     f.Obnov();
 }
 

@@ -42,6 +42,7 @@
 #include "plantdb/DrevinyDat.h"
 #include "elements/landscape/VolnyText.h"
 #include "elements/landscape/Zavlahy.h"
+#include "common/Cekani.h"
 
 namespace {
 constexpr int32_t kPlnaCara = tcBodObycejny | tcBodKrivky | tcEditovatelna;
@@ -601,7 +602,7 @@ TEST_F(PrikazyOkna, PlantLabelCodesTakeTheirAngleFromTheArgument) {
 
 TEST_F(PrikazyOkna, ToolCodesChooseWhatTheNextLeftPressStarts) {
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
+    ASSERT_TRUE(Cekani::Ukazano(okno));
     QWidget *pb = okno->PaintBox();
     const QPoint stred(pb->width() / 2, pb->height() / 2);
     const auto nastroj = [&](tKodPrikazu kod) {

@@ -19,6 +19,7 @@
 #include "terrain3d/ui/BodTerenuForm.h"
 #include "terrain3d/TerenTestPomocne.h"
 #include "common/Registrovano.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ protected:
         fOkno->resize(420, 320);
         fOkno->NastavMeritko(100);
         fOkno->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fOkno.get()));
+        ASSERT_TRUE(Cekani::Ukazano(fOkno.get()));
         pb = fOkno->PaintBox();
         pb->repaint();
         QCoreApplication::processEvents();
@@ -641,7 +642,7 @@ TEST_F(TerenOkna_, OknoVazaneNaSeznamTerenu) {
     fOkno->resize(420, 320);
     fOkno->NastavMeritko(100);
     fOkno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(fOkno.get()));
+    ASSERT_TRUE(Cekani::Ukazano(fOkno.get()));
     pb = fOkno->PaintBox();
     pb->repaint();
     QCoreApplication::processEvents();

@@ -28,6 +28,7 @@
 #include "core/Stream.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
+#include "common/Cekani.h"
 
 namespace {
 // Drives the modal dialog of type D that the next call opens; what the script leaves open
@@ -712,7 +713,7 @@ TEST(VrstvyForm, EveryModeShowsItsColumnsWholeAndOnlyItsCommands) {
         TVrstvyForm f;
         f.Nastav(&sc.pr, &sc.okno, QString(), r.viditelnost, -1, r.smiMenit, r.vybira);
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(Cekani::Ukazano(&f));
         const QStringList chyby = KontrolaOken::NevejdeSe(&f) + KontrolaOken::OrezaneTexty(&f);
         EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
         // The command that goes back to the project's visibility is there only for a layout.

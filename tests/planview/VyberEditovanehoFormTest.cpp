@@ -1,6 +1,7 @@
 // The choice of the kind to edit in a mixed selection: the sorted list, the chosen row's code,
 // no row and Escape, and a window that grows for a long list.
 #include "planview/ui/VyberEditovanehoForm.h"
+#include "common/Cekani.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -15,7 +16,7 @@ TEST(VyberEditovaneho, BezRadkuDaMinusJednaARadekSvujKod) {
     f.PridejDruh(QStringLiteral("Lampa, osvětlení (1)"), 3);
     f.PridejDruh(QStringLiteral("Cesta (4)"), 7);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     // Sorted on show.
     EXPECT_EQ(f.Seznam->item(0)->text(), QStringLiteral("Cesta (4)"));
     f.Seznam->setCurrentRow(-1);
@@ -28,7 +29,7 @@ TEST(VyberEditovaneho, BezRadkuDaMinusJednaARadekSvujKod) {
     g.PridejDruh(QStringLiteral("Strom, keř (2)"), 1);
     g.PridejDruh(QStringLiteral("Lampa, osvětlení (1)"), 3);
     g.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    ASSERT_TRUE(Cekani::Ukazano(&g));
     const QRect r = g.Seznam->visualItemRect(g.Seznam->item(0));  // "Lampa ..." after sorting
     QTest::mouseClick(g.Seznam->viewport(), Qt::LeftButton, {}, r.center());
     EXPECT_EQ(g.Seznam->currentRow(), 0);
@@ -41,7 +42,7 @@ TEST(VyberEditovaneho, BezRadkuDaMinusJednaARadekSvujKod) {
     k.PridejDruh(QStringLiteral("Strom, keř (2)"), 1);
     k.PridejDruh(QStringLiteral("Cesta (4)"), 7);
     k.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&k));
+    ASSERT_TRUE(Cekani::Ukazano(&k));
     k.Seznam->setFocus();
     QTest::keyClick(k.Seznam, Qt::Key_Down);
     QTest::keyClick(k.Seznam, Qt::Key_Down);
@@ -62,7 +63,7 @@ TEST(VyberEditovaneho, RosteProDvacetDruhu) {
     const int pred = f.height();
     for (int i = 0; i < 20; ++i) f.PridejDruh(QStringLiteral("Druh %1 (1)").arg(i, 2, 10, QLatin1Char('0')), i + 1);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     const int radek = f.Seznam->sizeHintForRow(0);
     const int plocha = f.screen()->availableGeometry().height();
     EXPECT_GT(f.height(), pred);
@@ -79,7 +80,7 @@ TEST(VyberEditovaneho, LongKindNamesAreShownWhole) {
                                QStringLiteral("Obrázek v prostorovém zobrazení (145)")};
     for (int i = 0; i < radky.size(); ++i) f.PridejDruh(radky[i], i + 1);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     const QRect plocha = f.Seznam->viewport()->rect();
     for (int i = 0; i < f.Seznam->count(); ++i) {
         const QListWidgetItem *p = f.Seznam->item(i);

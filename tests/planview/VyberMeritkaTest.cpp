@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ZaznamDialogu.h"
+#include "common/Cekani.h"
 
 namespace {
 QRadioButton *Tlacitko(TVyberMeritkaForm &f, int m) {
@@ -20,7 +21,7 @@ QRadioButton *Tlacitko(TVyberMeritkaForm &f, int m) {
 void Ukaz(TVyberMeritkaForm &f, double mer) {
     f.mer = mer;
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
 }
 } // namespace
 

@@ -40,6 +40,7 @@
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "project/Tazeni.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -593,7 +594,7 @@ protected:
         okno->resize(420, 320);
         okno->NastavMeritko(1);  // 4 px to the millimetre
         okno->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+        ASSERT_TRUE(Cekani::Ukazano(okno.get()));
         pb = okno->PaintBox();
         pb->repaint();
         QCoreApplication::processEvents();

@@ -40,6 +40,7 @@
 #include "project/Scena3D.h"
 #include "project/Tazeni.h"
 #include "project/VodiciCary.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -642,15 +643,20 @@ TEST_F(ZobrazeniFormMys_, PanningMovesThePictureWithThePointerAndRepaintsOnceAtR
     // (A loaded machine may let the pointer "rest" between two moves; then the view has shifted.)
     if (okno->Platno().PosunX == posunX) EXPECT_EQ(okno->PocetKresleni(), poStisku);
     // At rest the view takes the shift and the plan is drawn once.
-    for (int i = 0; i < 100 && okno->Platno().PosunX == posunX; ++i) QTest::qWait(10);
+    EXPECT_EVENTUALLY(okno->Platno().PosunX != posunX);
     QCoreApplication::processEvents();
-    EXPECT_NE(okno->Platno().PosunX, posunX);
     EXPECT_EQ(Px(0, 0), od + d);
     // Released where it rested: no further shift, one paint of the release and nothing after it.
     QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, od + d);
     QCoreApplication::processEvents();
     const int poUvolneni = okno->PocetKresleni();
-    QTest::qWait(150);
+    // Whatever the window still had to do has run: its timers have fired or stopped.
+    const auto klid = [&] {
+        const QList<QTimer *> casovace = okno->findChildren<QTimer *>();
+        return std::none_of(casovace.cbegin(), casovace.cend(), [](const QTimer *t) { return t->isSingleShot() && t->isActive(); });
+    };
+    EXPECT_EVENTUALLY(klid());
+    Cekani::Obehni();
     EXPECT_EQ(okno->PocetKresleni(), poUvolneni);
     EXPECT_EQ(Px(0, 0), od + d);
     // Drawn anew at the new view: the same picture, moved (smoothing may differ at a few edges).
@@ -698,7 +704,7 @@ TEST_F(ZobrazeniFormMys_, AWindowLeftInStepRepaintsOnReturnOnlyAfterWorkElsewher
     jine.show();
     auto aktivuj = [](QWidget *w) {
         w->activateWindow();
-        return QTest::qWaitForWindowActive(w);
+        return Cekani::Aktivni(w);
     };
     const uint8_t stare = ConfigDat::Config().DalsiOkna2D;
     // The setting "other 2D windows": 2 only marks the returning window in step, without a
@@ -719,7 +725,7 @@ TEST_F(ZobrazeniFormMys_, AWindowLeftInStepRepaintsOnReturnOnlyAfterWorkElsewher
         QCoreApplication::processEvents();
         EXPECT_FALSE(okno->OUTOFSYNC());
         if (dalsiOkna == 2) EXPECT_EQ(okno->PocetKresleni(), kresleni);
-        else EXPECT_TRUE(QTest::qWaitFor([&] { return okno->PocetKresleni() > kresleni; }, 1000));
+        else EXPECT_TRUE(Cekani::Dockej([&] { return okno->PocetKresleni() > kresleni; }));
     }
     ConfigDat::Config().DalsiOkna2D = stare;
 }

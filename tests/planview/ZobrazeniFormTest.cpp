@@ -35,6 +35,7 @@
 #include "project/SouborProjektu.h"
 #include "project/VodiciCary.h"
 #include "common/Registrovano.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -491,7 +492,7 @@ TEST_F(ZobrazeniForm_, KlavesyPBIVynutiAkciAUkaziKurzor) {
     auto *f = NoveOkno<TZaznamovyForm>();
     f->NastavMeritko(100);
     f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(Cekani::Ukazano(f));
     auto *e = new tTestovaciPrvek(fProjekt.get());
     fProjekt->VsechnyPrvky.Add(e, false);
     fProjekt->Vyber.Add(e, false);
@@ -541,7 +542,7 @@ TEST_F(ZobrazeniForm_, PreruseneKresleniDokresliStejnyObraz) {
     TZobrazeniForm *vzor = NoveOkno();
     vzor->NastavMeritko(100);
     vzor->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(vzor));
+    ASSERT_TRUE(Cekani::Ukazano(vzor));
     const QImage obrazVzor = vzor->PaintBox()->grab().toImage();
     EXPECT_EQ(vzor->PocetPreruseni(), 0);
     vzor->hide();
@@ -549,7 +550,7 @@ TEST_F(ZobrazeniForm_, PreruseneKresleniDokresliStejnyObraz) {
     TZobrazeniForm *f = NoveOkno();
     f->NastavMeritko(100);
     f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(Cekani::Ukazano(f));
     f->Prekresli();
     QCoreApplication::postEvent(f, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
     QImage obraz = f->PaintBox()->grab().toImage();
@@ -633,7 +634,7 @@ TEST_F(ZobrazeniForm_, MereniVzdalenostiACeskaCisla) {
     TZobrazeniForm *f = NoveOkno();
     f->NastavMeritko(100);  // 40 px per metre
     f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(Cekani::Ukazano(f));
     QWidget *pb = f->PaintBox();
     const QPoint stred(pb->width() / 2, pb->height() / 2);
     QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, stred);
@@ -658,7 +659,7 @@ TEST_F(ZobrazeniForm_, PosunProstrednimTlacitkem) {
     TZobrazeniForm *f = NoveOkno();
     f->NastavMeritko(100);
     f->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(Cekani::Ukazano(f));
     QWidget *pb = f->PaintBox();
     const QPoint stred(pb->width() / 2, pb->height() / 2);
     QTest::mousePress(pb, Qt::MiddleButton, Qt::NoModifier, stred);

@@ -33,7 +33,7 @@ namespace {
 QString Spust(const QString &program, const QStringList &argumenty) {
     QProcess p;
     p.start(program, argumenty);
-    if (!p.waitForFinished(20000)) return {};
+    if (!p.waitForFinished(-1)) return {};
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

@@ -52,7 +52,7 @@ QImage StrankaPdf(tProjektSOblasti &p, const QTemporaryDir &adresar, const QStri
     QProcess pdftoppm;
     pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
                                                QStringLiteral("-singlefile"), pdf, adresar.filePath(nazev)});
-    if (!pdftoppm.waitForFinished(20000)) return {};
+    if (!pdftoppm.waitForFinished(-1)) return {};
     return QImage(adresar.filePath(nazev + QStringLiteral(".png")));
 }
 

@@ -45,6 +45,7 @@
 #include "project/KodyPrvku.h"
 #include "project/Vrstvy.h"
 #include "shell/ui/DialogyPlanu.h"
+#include "common/Cekani.h"
 
 namespace {
 const QString kChybneCislo = QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.");
@@ -495,7 +496,7 @@ TEST_F(DialogyPlanu_, LayerChooserTogglesTheProjectsLayerOnlyWithoutAVisibilityS
     f.Nastav(&p, nullptr);
     f.show();
     QTreeWidget *s = f.Strom;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     s->doItemsLayout();
     QTreeWidgetItem *u = s->topLevelItem(0);
     auto klikni = [&](int sloupec) {
@@ -605,7 +606,7 @@ TEST_F(DialogyPlanu_, LayerChooserShowsEveryLayerStateInTheListsOrder) {
     EXPECT_EQ(f.DejVybraneVrstvy(), (std::vector<int16_t>{0, 3}));
 
     // The pictures and the colour squares as painted.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     s->setCurrentItem(nullptr);  // no row highlighted: cells compare by their pictures alone
     s->clearSelection();
     const QImage obraz = s->viewport()->grab().toImage();
@@ -654,7 +655,7 @@ TEST_F(DialogyPlanu_, LayerChooserSearchesAsTheUserTypes) {
     TfrVrstvyFrame f;
     f.Nastav(&p, nullptr);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(Cekani::Aktivni(&f));
     f.Strom->setFocus();
     EXPECT_FALSE(f.pHledani->isVisible());
     const struct {

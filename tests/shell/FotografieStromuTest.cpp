@@ -40,6 +40,7 @@
 #include "shell/ui/DialogyPlanu.h"
 #include "shell/ui/HlavniOkno.h"
 #include "survey/ui/Fotoaparat.h"
+#include "common/Cekani.h"
 
 using namespace Qt::StringLiterals;
 
@@ -230,7 +231,8 @@ TEST_F(FotografieStromu, PrikazFotografieRostlinNaVybranemStromuOtevreListu) {
         });
         hlidac.start();
         PosliPrikaz(plan, pkFotoNeboPohled);
-        QTest::qWait(40);
+        // A strip the command would open later is opened by what it posted.
+        Cekani::Obehni();
         hlidac.stop();
         return videno;
     };
@@ -363,7 +365,7 @@ TEST_F(FotografieStromu, FotkaPridanaNeboOdebranaZustavaIPoStornuAProjektJeZmene
         });
         hlidac.start();
         PosliPrikaz(plan, pkVlastnostiPrvku);
-        QTest::qWaitFor([&] { return videno > 0 && !QApplication::activeModalWidget(); }, 5000);
+        Cekani::Dockej([&] { return videno > 0 && !QApplication::activeModalWidget(); });
         hlidac.stop();
         return videno;
     };

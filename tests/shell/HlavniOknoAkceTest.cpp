@@ -24,6 +24,7 @@
 #include "shell/Prom.h"
 #include "shell/StavAkci.h"
 #include "shell/ui/HlavniOkno.h"
+#include "common/Cekani.h"
 
 using namespace Qt::StringLiterals;
 
@@ -273,7 +274,7 @@ TEST_F(HlavniOknoAkce, KeysTheWindowHandlesItself) {
 TEST_F(HlavniOknoAkce, CtrlZUndoesLikeBackspace) {
     // Ctrl+Z is what every other program undoes with; Backspace stays, redo keeps its key.
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     tZaznamovyFormular *f = Okno(0, 1);
     okno->UpravMenu();
     struct {
@@ -296,7 +297,7 @@ TEST_F(HlavniOknoAkce, CtrlZUndoesLikeBackspace) {
 TEST_F(HlavniOknoAkce, PropertiesAnswerF2AndAltEnterOnEitherEnterKey) {
     // Alt+Enter is pressed as often on the numeric pad's Enter as on the main one.
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     tZaznamovyFormular *f = Okno(0, 1);
     okno->UpravMenu();
     const struct {
@@ -371,7 +372,7 @@ TEST_F(HlavniOknoAkce, NumberingPickerSendsTheAngle) {
 TEST_F(HlavniOknoAkce, FloatingPanelsLieOverThePlanWithTheirCaptionsWhole) {
     okno->resize(1280, 800 - KontrolaOken::kTitulek);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    ASSERT_TRUE(Cekani::Ukazano(okno.get()));
     Okno(0, 1);
     for (const char *n : {"aCislovaniRostlinPanel", "aGpsPanel"}) {
         QAction *a = okno->Akce(QString::fromLatin1(n));

@@ -94,6 +94,7 @@
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyPomocne.h"
 #include "project/SrafovaniVPudorysu.h"
+#include "common/Cekani.h"
 #include <QComboBox>
 #include <QShortcut>
 #include <QSlider>
@@ -306,7 +307,7 @@ TEST_F(HlavniOknoPlan, MaximizedTabbedWindowsFillTheFrameWhicheverCameFirst) {
     IkonyOken::Nacti();
     okno->resize(1000, 700);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    ASSERT_TRUE(Cekani::Ukazano(okno.get()));
     const auto zkontroluj = [this](QMdiSubWindow *sw) {
         auto *tab = mdi->findChild<QTabBar *>();
         ASSERT_TRUE(tab);
@@ -351,7 +352,7 @@ TEST_F(HlavniOknoPlan, ClosingOneOfTwoProjectsLeavesTheOthersPlanShown) {
     } vrat{zalozky, stare};
     okno->resize(1000, 700);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     for (const bool sZalozkami : {true, false}) {
         SCOPED_TRACE(sZalozkami ? "tabs" : "windows");
         zalozky = sZalozkami;
@@ -481,7 +482,7 @@ TEST_F(HlavniOknoPlan, TheMainWindowFitsASmallScreenAndThePlanKeepsHalfOfIt) {
     // With no window, a plan and a layout open: the window's minimum fits 1280 x 800, a window
     // manager can make it that small, and the plan's area keeps at least half the width.
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    ASSERT_TRUE(Cekani::Ukazano(okno.get()));
     const auto zkontroluj = [this](const char *stav) {
         SCOPED_TRACE(stav);
         okno->UpravMenu();
@@ -583,7 +584,7 @@ TEST_F(HlavniOknoPlan, ALayoutWindowReadFromAFileShowsItsLayoutAndItsCommandsAct
 TEST_F(HlavniOknoPlan, WindowTabsAreAtMostASixthOfTheMainWindowWide) {
     okno->resize(1200, 800);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    ASSERT_TRUE(Cekani::Ukazano(okno.get()));
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
     p->NazevSouboru = u"/zahrady/Zahrada u lesa a potoka s jezirkem a pergolou.prj"_s;
@@ -645,7 +646,7 @@ TEST_F(HlavniOknoPlan, ALayoutWindowShowsItsSheetItsNameAndOnlyItsLayers) {
     TRozvrzeniForm::OtevritOkno(p, rt);
     auto *f = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
     ASSERT_TRUE(f && f->Okno().Info.fTypOkna == toRozvrzeniTisku);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(Cekani::Ukazano(f));
     EXPECT_TRUE(f->windowTitle().contains(u"rozvržení Výkres zahrady"_s)) << qPrintable(f->windowTitle());
     // Renamed in its parameters, the layout's window says so at once.
     QTimer::singleShot(0, [] {
@@ -736,7 +737,7 @@ TEST_F(HlavniOknoPlan, GuideLinesOfALayoutWindowBelongToTheLayout) {
     TRozvrzeniForm::OtevritOkno(p, rt);
     auto *f = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
     ASSERT_TRUE(f && f->Okno().Info.fTypOkna == toRozvrzeniTisku);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(Cekani::Ukazano(f));
     tVodiciCary *listu = rt->DejVodiciCary();
     ASSERT_TRUE(listu);
     const auto obraz = [f] {
@@ -1117,7 +1118,7 @@ void KlikniNaOkno(QMdiArea *mdi, QMdiSubWindow *sw) {
 TEST_F(HlavniOknoPlan, TheCoordinatesPaneLeavesTheWindowLeftBehind) {
     okno->resize(1280, 800);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     if (mdi->viewMode() == QMdiArea::TabbedView) mdi->setViewMode(QMdiArea::SubWindowView);
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
@@ -1147,7 +1148,7 @@ TEST_F(HlavniOknoPlan, TheCoordinatesPaneLeavesTheWindowLeftBehind) {
 TEST_F(HlavniOknoPlan, TheSelectionStaysWithTheWindowItWasMadeIn) {
     okno->resize(1280, 800);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
     auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
@@ -1229,7 +1230,7 @@ TEST_F(HlavniOknoPlan, CtrlUOpensTheLineStylesOnTheSelectedElementsCategory) {
     IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&dialogyPlanu);
     okno->resize(1280, 800);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
     TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
@@ -1254,7 +1255,7 @@ TEST_F(HlavniOknoPlan, CtrlUOpensTheLineStylesOnTheSelectedElementsCategory) {
         }
         // The user is back in the main window after the dialog of the case before.
         okno->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+        ASSERT_TRUE(Cekani::Aktivni(okno.get()));
         QString titulek;
         QTimer::singleShot(0, [&] {
             QWidget *w = QApplication::activeModalWidget();
@@ -1280,7 +1281,7 @@ TEST_F(HlavniOknoPlan, AligningFromTheMenuLinesUpTheEdgesTheUserSees) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> prvky;  // undo makes the texts anew by their kind
     okno->resize(1280, 800);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
     TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
@@ -1364,7 +1365,7 @@ TEST_F(HlavniOknoPlan, AligningFromTheMenuLinesUpTheEdgesTheUserSees) {
 TEST_F(HlavniOknoPlan, TheToolButtonAndThePaneTellWhatTheLeftButtonDoes) {
     okno->resize(1280, 800);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     okno->NovyProjekt();
     auto *f = Formular(mdi->subWindowList().front());
     ASSERT_TRUE(f);
@@ -1403,7 +1404,7 @@ TEST_F(HlavniOknoPlan, TheToolButtonAndThePaneTellWhatTheLeftButtonDoes) {
         vybrano = true;
     });
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 3, b->height() / 2));
-    QTRY_VERIFY(vybrano);
+    ASSERT_EVENTUALLY(vybrano);
     EXPECT_EQ(f->NovaObsluha(), 2);
     EXPECT_TRUE(okno->Akce(u"aObsluhaPosunVykresu"_s)->isChecked());
     EXPECT_FALSE(okno->Akce(u"aObsluhaMereniVzdalenosti"_s)->isChecked());
@@ -1420,7 +1421,7 @@ TEST_F(HlavniOknoPlan, TheToolButtonAndThePaneTellWhatTheLeftButtonDoes) {
 TEST_F(HlavniOknoPlan, AMinimizedWindowIsNoLongerTheActiveOne) {
     okno->resize(1280, 800);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     if (mdi->viewMode() == QMdiArea::TabbedView) mdi->setViewMode(QMdiArea::SubWindowView);
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
@@ -1450,7 +1451,7 @@ TEST_F(HlavniOknoPlan, WindowsReopenWhereAndAsTheyWereSaved) {
     cfg.ZalozkyProPrepinaniOken = 0;  // windows side by side, each in its own frame
     okno->resize(1280, 800);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    ASSERT_TRUE(Cekani::Ukazano(okno.get()));
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
     okno->UkazOkno(p->VytvorNoveOkno_Pudorys());
@@ -1492,7 +1493,7 @@ TEST_F(HlavniOknoPlan, WindowsReopenWhereAndAsTheyWereSaved) {
 TEST_F(HlavniOknoPlan, TheLastWindowIsTheOneInFrontAlsoAfterADialog) {
     okno->resize(1280, 800);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
     auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
@@ -1510,7 +1511,7 @@ TEST_F(HlavniOknoPlan, TheLastWindowIsTheOneInFrontAlsoAfterADialog) {
         QTimer::singleShot(0, &d, [&d] { d.accept(); });
         d.exec();
         okno->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+        ASSERT_TRUE(Cekani::Aktivni(okno.get()));
         QCoreApplication::processEvents();
         EXPECT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(rozvrzeni));
         EXPECT_EQ(p->MinuleOkno, rozvrzeni->Okno().CisloOkna);
@@ -1538,7 +1539,7 @@ QString RadekFormulare(QWidget *formular, const QString &popisek) {
 TEST_F(HlavniOknoPlan, ThePrinterSetUpIsThePrinterTheLayoutsArePrintedWith) {
     okno->resize(1280, 800);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
     auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
@@ -1578,7 +1579,7 @@ TEST_F(HlavniOknoPlan, ThePrinterSetUpIsThePrinterTheLayoutsArePrintedWith) {
         QTimer::singleShot(20, precti);
         QMenuBar *mb = okno->menuBar();
         QTest::mouseClick(mb, Qt::LeftButton, {}, mb->actionGeometry(soubor->menuAction()).center());
-        [&] { QTRY_VERIFY(zavreno); }();
+        EXPECT_EVENTUALLY(zavreno);
         return papir;
     };
     const QStringList pred = papirVTisku().remove(u" mm"_s).split(u" x "_s);
@@ -1626,7 +1627,7 @@ TEST_F(HlavniOknoPlan, CopyPasteAndDuplicateByKeysGiveFreshIdsAndOneUndoStepEach
     } vrat{staryNastroj};
     okno->resize(1280, 800);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
     QMdiSubWindow *swPlan = mdi->subWindowList().front();
@@ -1758,7 +1759,7 @@ TEST_F(HlavniOknoPlan, AfterUndoThePlanShowsSelectedWhatTheNextDeleteRemoves) {
     } vrat{staryNastroj};
     okno->resize(1280, 800);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
     TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
@@ -1905,7 +1906,7 @@ TEST_F(HlavniOknoPlan, PastingIntoAnotherKindOfWindowLeavesOutWhatItMayNotHold) 
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> prvky;
     okno->resize(1280, 800);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
     auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
@@ -1973,7 +1974,7 @@ TEST_F(HlavniOknoPlan, PastingIntoAnotherKindOfWindowLeavesOutWhatItMayNotHold) 
 TEST_F(HlavniOknoPlan, DateAndTimeButtonsOfTheBarChangeTheProjectAndItsPanes) {
     okno->NovyProjekt();
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    ASSERT_TRUE(Cekani::Ukazano(okno.get()));
     okno->UpravMenu();
     tProjekt *p = okno->Projekt(0);
     ASSERT_TRUE(p);
@@ -2027,7 +2028,7 @@ TEST_F(HlavniOknoPlan, DateAndTimeButtonsOfTheBarChangeTheProjectAndItsPanes) {
 TEST_F(HlavniOknoPlan, OnlyTheActiveWindowWritesItsScaleToTheStatusBar) {
     okno->resize(1280, 800);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     if (mdi->viewMode() == QMdiArea::TabbedView) mdi->setViewMode(QMdiArea::SubWindowView);
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
@@ -2082,7 +2083,7 @@ TEST_F(HlavniOknoPlan, OnlyTheActiveWindowWritesItsScaleToTheStatusBar) {
 TEST_F(HlavniOknoPlan, F5MaximisesTheWindowAndRestoresIt) {
     okno->resize(1280, 800);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     if (mdi->viewMode() == QMdiArea::TabbedView) mdi->setViewMode(QMdiArea::SubWindowView);
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
@@ -2122,7 +2123,7 @@ TEST_F(HlavniOknoPlan, ProjectDialogsFitTheScreenWithTheirTextsWhole) {
     IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&dialogyPlanu);
     okno->resize(1280, 800);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
     p->NazevSouboru = u"/home/zahradnice/Dokumenty/Zakázky 2026/Rodinný dům se zahradou, Horní Počernice, "
@@ -2203,7 +2204,7 @@ TEST_F(HlavniOknoPlan, ProjectDialogsFitTheScreenWithTheirTextsWhole) {
     const QStringList chyby = KontrolaOken::NevejdeSe(poznamky) + KontrolaOken::OrezaneTexty(poznamky);
     // Shown and laid out first: a picture taken before shows scroll bars the window has not.
     if (const QString slozka = qEnvironmentVariable("HORTANA_OKNA_PNG");
-        !slozka.isEmpty() && QTest::qWaitForWindowExposed(poznamky))
+        !slozka.isEmpty() && Cekani::Ukazano(poznamky))
         poznamky->grab().save(QDir(slozka).filePath(poznamky->windowTitle() + u".png"_s));
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
     const QString text = p->Vykres.Poznamky;
@@ -2238,7 +2239,7 @@ void OdpovezMeritko(QString &otevreno, const QString &klavesy, bool f4) {
         for (QRadioButton *r : d->Meritka)
             if (r->isChecked()) zaskrtnute = r->text();
         otevreno = d->windowTitle() + u": "_s + zaskrtnute;
-        QTest::qWaitForWindowActive(d);
+        Cekani::Aktivni(d);
         if (f4) QTest::keyClick(d, Qt::Key_F4);
         for (QChar c : klavesy) QTest::keyClicks(d->focusWidget(), QString(c));
         QTest::mouseClick(d->btnOk, Qt::LeftButton);
@@ -2252,7 +2253,7 @@ void OdpovezMeritko(QString &otevreno, const QString &klavesy, bool f4) {
 TEST_F(HlavniOknoPlan, ScaleChosenWithCtrlMIsTheWindowsScale) {
     okno->resize(1280, 800);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
     auto *plan = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
@@ -2273,7 +2274,7 @@ TEST_F(HlavniOknoPlan, ScaleChosenWithCtrlMIsTheWindowsScale) {
         SCOPED_TRACE(c.popis);
         // The user clicks back into the main window after the dialog.
         okno->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+        ASSERT_TRUE(Cekani::Aktivni(okno.get()));
         plan->PaintBox()->setFocus();
         QString otevreno;
         OdpovezMeritko(otevreno, c.klavesy, c.f4);
@@ -2291,7 +2292,7 @@ TEST_F(HlavniOknoPlan, ScaleChosenWithCtrlMIsTheWindowsScale) {
     auto *rozvrzeni = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
     ASSERT_TRUE(rozvrzeni && rozvrzeni != plan);
     okno->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     rozvrzeni->PaintBox()->setFocus();
     QString otevreno;
     OdpovezMeritko(otevreno, u"0.05"_s, true);
@@ -2327,7 +2328,7 @@ TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
     } zpet{predchozi};
     okno->resize(1280, 800);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
     while (p->Vrstvy.Count() < 3) p->Vrstvy.Add(std::make_unique<tVrstvaObj>());
@@ -2359,7 +2360,7 @@ TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
     TRozvrzeniForm::OtevritOkno(p, rt);
     auto *f = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
     ASSERT_TRUE(f && f->Okno().Info.fTypOkna == toRozvrzeniTisku);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    ASSERT_TRUE(Cekani::Ukazano(f));
     f->NastavMeritko(4);
     f->Okno().Platno->PosunX = 0;
     f->Okno().Platno->PosunY = 0;
@@ -2436,7 +2437,7 @@ TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
              QAction *a = okno->Akce(u"aVybratStejneSrafovane"_s);
              ASSERT_TRUE(a);
              // The menu item follows the selection once the main window has looked at it.
-             QTRY_VERIFY(a->isEnabled());
+             ASSERT_EVENTUALLY(a->isEnabled());
              a->trigger();
          },
          "B C"},
@@ -2446,13 +2447,13 @@ TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
         // The keys reach the window once the main window is active again after a dialog (the
         // virtual screen has no window manager to give it back).
         okno->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+        ASSERT_TRUE(Cekani::Aktivni(okno.get()));
         p->Deselect(f);
         c.uzivatel();
         EXPECT_EQ(vybrane(), QString::fromLatin1(c.vybrano)) << qPrintable(dialogy.Texty().join(u'|'));
     }
     okno->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     // Delete after select all takes B and C and leaves A, which the user does not see here.
     p->Deselect(f);
     QTest::keyClick(f->PaintBox(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
@@ -2480,11 +2481,11 @@ TEST_F(HlavniOknoPlan, SymbolsChangedFromAPlantDialogRedrawThePlans) {
     ASSERT_NE(plan, nullptr);
     okno->resize(1000, 700);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    ASSERT_TRUE(Cekani::Ukazano(okno.get()));
     if (auto *sw = qobject_cast<QMdiSubWindow *>(plan->parentWidget())) sw->resize(600, 400);
     ASSERT_GT(plan->height(), 100);
     // The plan's picture drawn whole: from now on only what is asked is drawn again.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return plan->PrekreslitOdCasti() == coPopredi; }));
+    ASSERT_TRUE(Cekani::Dockej([&] { return plan->PrekreslitOdCasti() == coPopredi; }));
 
     // The plant dialog's symbol button runs the picker registered for it.
     const TZnackaRostlinyFrame::tVyberZnacky vyber = TZnackaRostlinyFrame::NastavVyber({});
@@ -2558,7 +2559,7 @@ struct tHlidacDialogu {
 // (The groove runs from the colour to white: its most coloured pixel near the start, past the
 // frame and clear of the handle.)
 QColor BarvaDrahy(QSlider *s) {
-    QTest::qWaitForWindowExposed(s->window());
+    Cekani::Ukazano(s->window());
     const QImage obr = s->grab().toImage();
     QColor nej = obr.pixelColor(0, obr.height() / 2);
     const auto sytost = [](const QColor &c) {
@@ -2586,7 +2587,7 @@ TEST_F(HlavniOknoPlan, HatchingByFlowerColourOnEveryKindThatFlowers) {
     IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&sluzba);
     okno->resize(1280, 800);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
     TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
@@ -2698,7 +2699,7 @@ TEST_F(HlavniOknoPlan, NoKeyIsBoundTwiceInAWindowAndCtrlWChoosesTheLayer) {
     IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&sluzba);
     okno->resize(1280, 800);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
     TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
@@ -2763,7 +2764,7 @@ TEST_F(HlavniOknoPlan, TheGridPaneOpensTheGridDialogOnceAndStornoClosesIt) {
     IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&sluzba);
     okno->resize(1280, 800);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
     auto *pane = okno->findChild<QLabel *>(u"Rastr"_s);
@@ -2809,7 +2810,7 @@ TEST_F(HlavniOknoPlan, OneOfTheTwoBackgroundsIsPressed) {
     const int staryPudorys = ConfigDat::Config().BarevneSchemaPudorys;
     okno->resize(1280, 800);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     okno->NovyProjekt();
     okno->UpravMenu();
     QAction *svetle = okno->Akce(u"aPozadiSvetle"_s), *tmave = okno->Akce(u"aPozadiTmave"_s);
@@ -2838,7 +2839,7 @@ TEST_F(HlavniOknoPlan, OneOfTheTwoBackgroundsIsPressed) {
 TEST_F(HlavniOknoPlan, NoCommandHasTwoButtonsAmongTheShownToolbars) {
     okno->resize(1280, 800);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
     TZobrazeniForm *plan = Formular(mdi->subWindowList().front());

@@ -16,6 +16,7 @@
 #include "printing/reports/PripojeneFotky.h"
 #include "project/SluzbyProjektu.h"
 #include "shell/ui/HlavniOkno.h"
+#include "common/Cekani.h"
 
 using namespace Qt::StringLiterals;
 
@@ -113,7 +114,7 @@ TEST_F(HlavniOknoPoloha, AFailingSourceIsReportedAndTurnsGpsOff) {
             EXPECT_TRUE(okno->PanelGps()->isVisible());
             zdroj->Chyba(c.chyba);
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogy.zaznamy.empty(); }, 2000));
+        ASSERT_TRUE(Cekani::Dockej([&] { return !dialogy.zaznamy.empty(); }));
         EXPECT_TRUE(dialogy.zaznamy[0].text.contains(QString::fromUtf8(c.text))) << dialogy.zaznamy[0].text.toStdString();
         EXPECT_FALSE(okno->Akce(u"aGpsPanel"_s)->isChecked());
         EXPECT_FALSE(okno->Poloha()->Active());

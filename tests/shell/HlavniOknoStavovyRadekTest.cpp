@@ -30,6 +30,7 @@
 #include "project/SluzbyProjektu.h"
 #include "project/VodiciCary.h"
 #include "shell/ui/HlavniOkno.h"
+#include "common/Cekani.h"
 
 using namespace Qt::StringLiterals;
 
@@ -49,7 +50,7 @@ protected:
     std::vector<QWidget *> ZlevaDoprava() {
         okno->resize(1280, 800);
         okno->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+        EXPECT_TRUE(Cekani::Ukazano(okno.get()));
         std::vector<QWidget *> v;
         for (QWidget *w : okno->statusBar()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (w->isVisible() && (qobject_cast<QLabel *>(w) || qobject_cast<QToolButton *>(w))) v.push_back(w);
@@ -250,7 +251,7 @@ TEST_F(HlavniOknoStavovyRadek, ArrangementsPlaceTheWindowsAsTheirNamesSay) {
 TEST_F(HlavniOknoStavovyRadek, TheWindowMenuArrangesAndListsTheWindows) {
     okno->resize(1200, 800);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    ASSERT_TRUE(Cekani::Ukazano(okno.get()));
     QMdiArea *mdi = okno->findChild<QMdiArea *>();
     ASSERT_TRUE(mdi);
     std::vector<QMdiSubWindow *> okna;
@@ -362,7 +363,7 @@ TEST_F(HlavniOknoStavovyRadek, ButtonsOfTheBarWorkUnderARealPointer) {
     tZaznamovyFormular *f = Okno(toPudorys);
     okno->UpravMenu();
     const std::vector<QWidget *> v = ZlevaDoprava();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     ASSERT_FALSE(v.empty());
     auto vseVidet = [&] {
         QStringList skryte;
@@ -451,7 +452,7 @@ TEST_F(HlavniOknoStavovyRadek, ToolbarMenusOpenAtTheirButton) {
     Okno(toPudorys);
     okno->UpravMenu();
     ZlevaDoprava();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     for (const char *akce : {"aKresleni", "aVlozitKoty"}) {
         SCOPED_TRACE(akce);
         QAction *a = okno->Akce(QString::fromLatin1(akce));
@@ -525,7 +526,7 @@ TEST_F(HlavniOknoStavovyRadek, PanesClosedByTheirOwnButtonClearTheirViewMenuItem
     ASSERT_TRUE(dok && vrstvy && info && panelVrstvy);
     okno->resize(1280, 800);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    ASSERT_TRUE(Cekani::Ukazano(okno.get()));
     ASSERT_TRUE(info->isChecked());
     ASSERT_TRUE(dok->isVisible());
     ASSERT_TRUE(vrstvy->isVisible() && panelVrstvy->isChecked());
@@ -555,7 +556,7 @@ TEST_F(HlavniOknoStavovyRadek, TopToolbarsWrapSoNothingHidesBehindAnOverflowArro
     const QRect plocha = okno->screen()->availableGeometry();
     okno->resize(std::min(plocha.width(), 1280), std::min(plocha.height(), 800));
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    ASSERT_TRUE(Cekani::Ukazano(okno.get()));
     QCoreApplication::processEvents();
     QStringList skryte;
     for (QToolBar *t : okno->findChildren<QToolBar *>()) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QTemporaryDir>
@@ -10,18 +9,17 @@
 #include <thread>
 
 #include "shell/JednaInstance.h"
+#include "common/Cekani.h"
 
 namespace {
 QString UnikatniNazev() { return QStringLiteral("hortana-test-") + QUuid::createUuid().toString(QUuid::Id128); }
 
 // Runs the sender in its own thread, as a second program would, while this thread's event
-// loop serves the receiver.
+// loop serves the receiver until the sender has its answer (or has given up by its own limits).
 bool PosliAObsluz(const std::function<bool()> &odesilatel) {
     std::atomic<int> vysledek{-1};
     std::thread t([&] { vysledek = odesilatel() ? 1 : 0; });
-    QElapsedTimer cas;
-    cas.start();
-    while (vysledek < 0 && cas.elapsed() < 15000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (vysledek < 0) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     t.join();
     return vysledek == 1;
 }
@@ -74,11 +72,11 @@ TEST(JednaInstance, OversizedMessageIsRefused) {
     const bool odpoved1 = PosliAObsluz([&] {
         QLocalSocket s;
         s.connectToServer(nazev);
-        if (!s.waitForConnected(5000)) return false;
+        if (!s.waitForConnected(Cekani::kMez)) return false;
         const uint32_t hlavicka[2] = {kZnackaPredani, 0x7FFFFFF0u};  // far more than a command line
         s.write(reinterpret_cast<const char *>(hlavicka), 8);
-        s.waitForBytesWritten(5000);
-        while (s.bytesAvailable() < 4 && s.waitForReadyRead(5000)) {
+        s.waitForBytesWritten(Cekani::kMez);
+        while (s.bytesAvailable() < 4 && s.waitForReadyRead(Cekani::kMez)) {
         }
         int32_t a = -1;
         s.read(reinterpret_cast<char *>(&a), 4);

@@ -55,6 +55,7 @@
 #include "core/Slozky.h"
 #include "shell/ui/nastaveni/ConfigForm.h"
 #include "terrain3d/ui/StinyForm.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -460,7 +461,7 @@ TEST(OknaNaObrazovce, TheTextCheckFindsCutHeadingsTabsToolbarsColumnsAndHiddenCo
             l->addWidget(p.udelej(&d, mistoMa));
             d.resize(mistoMa ? 900 : 300, 300);
             d.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+            ASSERT_TRUE(Cekani::Ukazano(&d));
             const QStringList chyby = KontrolaOken::OrezaneTexty(&d);
             if (mistoMa) {
                 EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();

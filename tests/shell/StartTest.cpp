@@ -42,6 +42,7 @@
 #include "shell/UzivatelskeSoubory.h"
 #include "shell/VestaveneTextury.h"
 #include "shell/ui/Start.h"
+#include "common/Cekani.h"
 
 using namespace Qt::StringLiterals;
 
@@ -203,7 +204,7 @@ TEST_F(Start, WithoutRecentMaterialsTheChooserOffersThePaletteColours) {
     d.Nastav(&m);
     d.resize(1000, 700);
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(Cekani::Ukazano(&d));
     tDrawGrid *g = d.MatFrame->grMinule;
     ASSERT_GT(g->ColCount(), 1);
     for (int sloupec : {0, 1, g->ColCount() - 1}) {

@@ -51,6 +51,7 @@
 #include "project/SluzbyProjektu.h"
 #include "shell/ui/DialogyPlanu.h"
 #include "shell/ui/HlavniOkno.h"
+#include "common/Cekani.h"
 
 using namespace Qt::StringLiterals;
 
@@ -132,7 +133,7 @@ TEST_F(StavbaVPlanu, AWindowAddedThroughThePlanSurvivesUndoRedoAndReopening) {
     ASSERT_NE(plan, nullptr);
     okno->resize(1000, 700);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    ASSERT_TRUE(Cekani::Ukazano(okno.get()));
     // The plan's subwindow filling the frame, so that the building lies in its picture.
     QWidget *sw = plan;
     while (sw && !qobject_cast<QMdiSubWindow *>(sw)) sw = sw->parentWidget();
@@ -282,7 +283,7 @@ TEST_F(StavbaVPlanu, WindowsAndDoorsGoWithTheirWallsWhenTheBuildingIsFlippedOrTu
     ASSERT_NE(plan, nullptr);
     okno->resize(1000, 700);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    ASSERT_TRUE(Cekani::Ukazano(okno.get()));
     QWidget *sw = plan;
     while (sw && !qobject_cast<QMdiSubWindow *>(sw)) sw = sw->parentWidget();
     ASSERT_NE(sw, nullptr);

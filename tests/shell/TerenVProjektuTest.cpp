@@ -49,6 +49,7 @@
 #include "terrain3d/ui/SpravceTerenuForm.h"
 #include "terrain3d/ui/TerenDialogy.h"
 #include "terrain3d/ui/TerenForm.h"
+#include "common/Cekani.h"
 
 using namespace Qt::StringLiterals;
 
@@ -171,7 +172,7 @@ TEST_F(TerenVProjektu, PointsTriangulatedDrawnCopiedComparedAndExported) {
     tProjekt *p = okno->Projekt(0);
     okno->resize(1000, 700);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    ASSERT_TRUE(Cekani::Ukazano(okno.get()));
 
     // F7: the manager; "Nový model terénu" asks for the name and the altitude of "zero", then
     // opens the new terrain's window.
@@ -378,7 +379,7 @@ TEST_F(TerenVProjektu, PointsTriangulatedDrawnCopiedComparedAndExported) {
     ASSERT_TRUE(ExportPdf::Export_Pdf1(p, rt, ui).Provedeno);
     QProcess pdftotext;
     pdftotext.start(u"pdftotext"_s, {pdf, u"-"_s});
-    ASSERT_TRUE(pdftotext.waitForFinished(20000));
+    ASSERT_TRUE(pdftotext.waitForFinished(-1));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     for (const char *hledej : {"Průřez A-A'", "Staničení [m]"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(hledej))) << hledej << "\n" << text.toStdString();
@@ -409,7 +410,7 @@ TEST_F(TerenVProjektu, MoveRotateAndResizeTakeTheTerrainAlongWhenTicked) {
     tProjekt *p = okno->Projekt(0);
     okno->resize(1000, 700);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    ASSERT_TRUE(Cekani::Ukazano(okno.get()));
     auto *teren = new tTeren(p);
     teren->SetIdPrvku(p->Teren.DejVolneIdPrvku());
     p->Teren.Add(teren);

@@ -16,6 +16,7 @@
 #include "tests/exchange/webcache/MistniServer.h"
 #include "shell/ui/CisticeCache.h"
 #include "shell/ui/Start.h"
+#include "common/Cekani.h"
 
 using namespace Qt::StringLiterals;
 
@@ -212,7 +213,7 @@ TEST_F(Udrzba, TheRealCleanersTrimTheirFoldersAndTheirEndIsRecorded) {
         return ini.Nacti(data + "Udrzba.ini") &&
                QDateTime::fromString(ini.ReadString(tUdrzba::Sekce(cache), u"MinulyUklid"_s), Qt::ISODate) == ted;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return zapsano(0) && zapsano(1) && zapsano(2); }, 10000));
+    ASSERT_TRUE(Cekani::Dockej([&] { return zapsano(0) && zapsano(1) && zapsano(2); }));
     // HTTP: older than its 60 days; thumbnails: older than 730 days, only the top folder;
     // snapshots: the same in every subfolder.
     for (const auto &[cesta, zustava] : std::vector<std::pair<QString, bool>>{
@@ -266,7 +267,7 @@ TEST_F(Udrzba, TheStartUpStepsMakeTheHttpCacheAndGiveTheModuleItsCleaners) {
     }
     ASSERT_NE(::Start::Udrzba(), nullptr);
     ::Start::Udrzba()->ProvedUdrzbu(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(stary); }, 10000));
+    EXPECT_TRUE(Cekani::Dockej([&] { return !QFileInfo::exists(stary); }));
     ::Start::Uvolni();
     EXPECT_EQ(HttpCacheGlobalne::Cache(), nullptr);
     EXPECT_EQ(::Start::Udrzba(), nullptr);

@@ -19,6 +19,7 @@
 #include "shell/ui/HlavniOkno.h"
 #include "shell/ui/PrepinaciPanelForm.h"
 #include "shell/ui/UvodniObrazovkaForm.h"
+#include "common/Cekani.h"
 
 using namespace Qt::StringLiterals;
 
@@ -212,8 +213,8 @@ TEST_F(UvodniObrazovka, OffersNewRecentAndSamplesAndReturnsTheChoice) {
         });
         // A check that fails above returns before the click: end the dialog then, so the
         // failure is reported instead of the test waiting for ever.
-        QTimer::singleShot(10000, &f, [&] {
-            ADD_FAILURE() << "the welcome screen was still open after 10 s";
+        QTimer::singleShot(Cekani::kMez, &f, [&] {
+            ADD_FAILURE() << "the welcome screen was still open after " << Cekani::kMez / 1000 << " s";
             f.reject();
         });
         const int r = f.exec();

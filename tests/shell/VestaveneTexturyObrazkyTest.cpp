@@ -18,6 +18,7 @@
 #include "core/Slozky.h"
 #include "core/ui/DrawGrid.h"
 #include "shell/VestaveneTextury.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST_F(VestaveneTexturyObrazky, TheChooserShowsThePavingThumbnails) {
     d.Nastav(&m);
     d.resize(1000, 700);
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(Cekani::Ukazano(&d));
     QCoreApplication::processEvents();
     TfrMaterialFrame *f = d.MatFrame;
     ASSERT_NE(f->eKategorieInt->currentItem(), nullptr);

@@ -18,6 +18,7 @@
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/Projekt.h"
 #include "shell/ui/HlavniOkno.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ protected:
 TEST_F(VyjmutiSite, CutNetworkComesBackByteForByteWithCtrlZ) {
     okno->resize(1280, 800);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
     auto *plan = dynamic_cast<TZobrazeniForm *>(p->Okna().front());

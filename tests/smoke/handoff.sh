@@ -20,13 +20,17 @@ nejake_okno() { [ "$(okna)" -ge 1 ]; }
 cekej_na_okno "$pid" nejake_okno || { echo "the first window did not appear"; cat "$home/first.log"; kill -9 "$pid"; exit 1; }
 # The program takes a hand-off once its first show has ended with the switch panel.
 projektovat "$pid" || { cat "$home/first.log"; kill -9 "$pid"; exit 1; }
-sleep 0.5
 pred=$(okna)
 # Only switches: a file name would make the running program warn that it cannot find it.
 "$exe" -D "$home/sample-data/" -Potlacit3D >"$home/second.log" 2>&1
 rc=$?
 [ "$rc" = 0 ] || { echo "the second start ended with $rc"; cat "$home/second.log"; kill -9 "$pid"; exit 1; }
-sleep 0.5
+# A third start is answered only once the running program's event loop has turned past the
+# second one's hand-off: a window that hand-off opened is on the server by then, however slow
+# the machine.
+"$exe" -D "$home/sample-data/" -Potlacit3D >"$home/third.log" 2>&1
+rc=$?
+[ "$rc" = 0 ] || { echo "the third start ended with $rc"; cat "$home/third.log"; kill -9 "$pid"; exit 1; }
 n=$(okna)
 [ "$n" = "$pred" ] || { echo "$n windows after the second start, $pred before"; kill -9 "$pid"; exit 1; }
 kill -0 "$pid" 2>/dev/null || { echo "the first program ended"; exit 1; }

@@ -21,20 +21,34 @@ hlavni=""
 najdi_hlavni() { hlavni=$(xdotool search --onlyvisible --name '(^| - )Hortana$' 2>/dev/null | head -1); [ -n "$hlavni" ]; }
 cekej_na_okno "$pid" najdi_hlavni || { echo "the main window did not appear"; konec; }
 projektovat "$pid" || konec
-sleep 0.5
-mapovana() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+mapovana() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort; }
 zaklad=$(mapovana)
+# A menu dropped down: a mapped window of the program that was not there before and is no
+# earlier menu, which the X server knows as a menu.
+menu=""
+videna="$zaklad"
+nove_menu() {
+  local w
+  for w in $(comm -13 <(echo "$videna") <(mapovana)); do
+    if xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -qE '_NET_WM_WINDOW_TYPE_(DROPDOWN|POPUP)_MENU'; then
+      menu=$w
+      return 0
+    fi
+  done
+  return 1
+}
 xdotool windowactivate --sync "$hlavni" 2>/dev/null || xdotool windowfocus "$hlavni"
 # Ten menus: the first opens with its access key, the next ones with the Right arrow.
 xdotool key --window "$hlavni" alt+s
 for i in $(seq 1 10); do
-  menu_otevreno() { [ "$(mapovana)" -gt "$zaklad" ]; }
-  cekej_na_okno "$pid" menu_otevreno || { echo "menu $i did not open"; konec; }
+  cekej_na_okno "$pid" nove_menu || { echo "menu $i did not open"; konec; }
+  videna=$(printf '%s\n%s\n' "$videna" "$menu" | sort)
   [ "$i" -lt 10 ] && xdotool key Right
-  sleep 0.2
 done
+# Closed again: the program shows only what it showed before the menus.
 xdotool key Escape Escape
-sleep 0.3
+zavreno() { [ "$(mapovana)" = "$zaklad" ]; }
+cekej_na_okno "$pid" zavreno || { echo "the menus did not close"; konec; }
 xdotool key --window "$hlavni" alt+x
 cekej_na_konec "$pid"
 wait "$pid"; rc=$?

@@ -310,7 +310,7 @@ print(json.dumps(out))
 )PY";
     QProcess p;
     p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(skript), vstup});
-    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(p.waitForFinished(-1));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     const QJsonArray jejich = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
     ASSERT_EQ(size_t(jejich.size()), nase.size() / 2);

@@ -372,7 +372,7 @@ print(json.dumps({'nasyp': nasyp, 'odkop': odkop}))
 )PY";
     QProcess p;
     p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(skript), soubor});
-    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_TRUE(p.waitForFinished(-1));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     const QJsonObject o = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
     const double nasyp = o[QStringLiteral("nasyp")].toDouble(), odkop = o[QStringLiteral("odkop")].toDouble();

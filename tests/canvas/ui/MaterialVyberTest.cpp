@@ -37,6 +37,7 @@
 #include "core/ui/Barva.h"
 #include "core/ui/DrawGrid.h"
 #include "core/ui/TrackBar.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ protected:
     static void Ukaz(QWidget &w) {
         w.resize(1000, 700);
         w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(Cekani::Ukazano(&w));
         QCoreApplication::processEvents();
     }
 
@@ -485,7 +486,7 @@ TEST_F(MaterialVyber, UkazkaOtviraDialog) {
     f.Nastav(&m);
     f.resize(300, 40);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     // Both the button and the swatch itself open the chooser; only OK changes anything.
     struct tPripad {
         QWidget *kam;
@@ -527,7 +528,7 @@ TEST_F(MaterialVyber, ItsWindowsFitTheScreenAndShowTheirTextsWhole) {
     QStringList chyby;
     const auto zkontroluj = [&](QWidget &w) {
         w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(Cekani::Ukazano(&w));
         QCoreApplication::processEvents();
         for (const QString &c : KontrolaOken::NevejdeSe(&w) + KontrolaOken::UrizleTexty(&w))
             chyby << w.windowTitle() + QStringLiteral(": ") + c;
@@ -595,7 +596,7 @@ TEST_F(MaterialVyber, AMakersTextureOpensItsPageAndItsMakersWindow) {
     std::function<void()> zavri = [&] {
         QWidget *w = QApplication::activeModalWidget();
         if (!w || w == &d) {
-            if (++pokusu < 300) QTimer::singleShot(10, zavri);
+            if (++pokusu < Cekani::kMez / 10) QTimer::singleShot(10, zavri);
             return;
         }
         videno = true;

@@ -22,6 +22,7 @@
 #include "core/Slozky.h"
 #include "core/Stream.h"
 #include "core/UNIBajty.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ protected:
         QCoreApplication::processEvents();
         if (d.isVisible()) {
             d.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            EXPECT_TRUE(Cekani::Aktivni(&d));
         }
     }
 

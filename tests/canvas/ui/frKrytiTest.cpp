@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ui/TrackBar.h"
+#include "common/Cekani.h"
 
 namespace {
 void Napis(QComboBox *c, const QString &text) {
@@ -25,7 +26,7 @@ TEST(frKryti, ZadavaniAUdalosti) {
         ++zmeny;
     };
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     EXPECT_EQ(f.Hodnota(), 100);
     EXPECT_EQ(f.eKrytiTrackBar->value(), 100);
 
@@ -74,7 +75,7 @@ TEST(frKryti, KlavesyNaPosuvniku) {
     int zmeny = 0;
     f.PoZmene = [&](TfrKrytiFrame *) { ++zmeny; };
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     f.SetHodnota(40);
     f.SetHodnotaZadana(false);
     zmeny = 0;
@@ -100,7 +101,7 @@ TEST(frKryti, PozadiPosuvniku) {
     TfrKrytiFrame f;
     f.resize(300, 30);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     f.PripravPosuvnik(Barva::RGB(255, 0, 0));
     const QImage &o = f.eKrytiTrackBar->Pozadi();
     ASSERT_FALSE(o.isNull());

@@ -21,6 +21,7 @@
 #include "core/ui/Barva.h"
 #include "core/ui/DrawGrid.h"
 #include "core/ui/TrackBar.h"
+#include "common/Cekani.h"
 
 TEST(UNIOvladani, SpolecnyBitCheckBox) {
     struct Pripad {
@@ -210,7 +211,7 @@ TEST(UNIOvladani, EnterAEscape) {
     m->addWidget(a);
     m->addWidget(b);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     a->setFocus();
     int k = Qt::Key_A;
     EXPECT_FALSE(UNI::ZpracujEnter(&f, k));

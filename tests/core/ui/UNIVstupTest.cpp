@@ -9,6 +9,7 @@
 
 #include "common/Lokalizace.h"
 #include "core/ui/UNIVstup.h"
+#include "common/Cekani.h"
 
 namespace {
 // A shown dialog with two edits and an editable combo box; the focus starts on the other edit,
@@ -26,7 +27,7 @@ protected:
         lay->addWidget(combo);
         dlg.show();
         dlg.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        ASSERT_TRUE(Cekani::Ukazano(&dlg));
         jiny->setFocus();
     }
     // Types the text key by key, as a user would (also Czech letters).

@@ -19,6 +19,7 @@
 #include "core/ui/Barva.h"
 #include "core/ui/DrawGrid.h"
 #include "common/KontrolaOken.h"
+#include "common/Cekani.h"
 
 namespace {
 QColor Q(TColor c) { return QColor(Barva::Cervena(c), Barva::Zelena(c), Barva::Modra(c)); }
@@ -29,7 +30,7 @@ struct Dialog {
     ~Dialog() { PouziteBarvy() = zaloha; }
     void Ukaz() {
         f.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+        EXPECT_TRUE(Cekani::Ukazano(&f));
     }
     // The grabbed pixels of a palette cell's grid and the cell's rectangle in them.
     QImage Bunka(int index, QRect &r) {
@@ -311,7 +312,7 @@ TEST(BarvaSwatch, ClickOrKeyOpensThePickerAndTypedValuesComeBack) {
     paleta->SetBarva(5);
     okno.show();
     okno.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    ASSERT_TRUE(Cekani::Aktivni(&okno));
 
     bool probehlo = false;
     QStringList nevejde, urizle;
@@ -360,7 +361,7 @@ TEST(BarvaSwatch, ClickOrKeyOpensThePickerAndTypedValuesComeBack) {
         },
         probehlo);
     okno.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    ASSERT_TRUE(Cekani::Aktivni(&okno));
     QTest::keyClick(&okno, Qt::Key_V, Qt::AltModifier);
     ASSERT_TRUE(probehlo);
     EXPECT_EQ(paleta->GetBarva(), 12);
@@ -395,7 +396,7 @@ TEST(BarvaSwatch, DoubleClickOnNoColourConfirms) {
     s->SetSmiBezBarvy(true);
     s->SetBarva(12);
     okno.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    ASSERT_TRUE(Cekani::Ukazano(&okno));
     bool probehlo = false;
     VPickeru(
         [&](TVyberBarvyForm &f) {

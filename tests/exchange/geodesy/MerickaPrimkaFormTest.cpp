@@ -17,6 +17,7 @@
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "common/Registrovano.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST(MerickaPrimkaForm, StornoVratiBodyVPuvodnimPoradi) {
     TMerickaPrimkaForm g;
     g.Nastav(&s.v, nullptr, false);
     g.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    ASSERT_TRUE(Cekani::Ukazano(&g));
     // The grid's columns fit without sideways scrolling; every button shows its text whole.
     EXPECT_LE(g.grBody->horizontalHeader()->length(), g.grBody->viewport()->width());
     for (QPushButton *b : {g.bPridat, g.bUpravit, g.bOdstranit, g.bSeradit, g.bOdstranitVse})
@@ -133,7 +134,7 @@ TEST(MerickaPrimkaForm, KlavesyVMrizceBodu) {
     f.Nastav(&s.v, nullptr, false);
     ZadavejBody(f, {QStringLiteral("3"), QStringLiteral("2.5")});
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     EXPECT_EQ(f.bPridat->toolTip(), QStringLiteral("Přidat položku"));
     QTest::mouseClick(f.grBody->viewport(), Qt::LeftButton, {}, f.grBody->visualItemRect(f.grBody->item(0, 1)).center());
     ASSERT_TRUE(f.grBody->hasFocus());

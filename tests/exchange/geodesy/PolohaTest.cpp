@@ -11,6 +11,7 @@
 #include "common/Fixtures.h"
 #include "common/Lokalizace.h"
 #include "exchange/geodesy/Poloha.h"
+#include "common/Cekani.h"
 
 TEST(Poloha, FormatLocation) {
     struct Pripad {
@@ -85,7 +86,7 @@ TEST(Poloha, PrehraniNmeaZaznamu) {
     o.Start();
     EXPECT_TRUE(o.Active());
     EXPECT_EQ(o.ReportInterval(), 500u);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return zmeny.size() >= 3; }, 60000));
+    EXPECT_TRUE(Cekani::Dockej([&] { return zmeny.size() >= 3; }));
     ASSERT_GE(zmeny.size(), 3u);
     EXPECT_FALSE(zmeny[0].first.IsSet());  // before the first report: the empty value
     EXPECT_NEAR(zmeny[0].second.Latitude, 50.0755381, 1e-7);
@@ -143,7 +144,7 @@ TEST(Poloha, ASourceThatNeverAnswersIsToldAndOneThatAnswersIsNot) {
         o.OnLocationStatusChanged = [&](tMyLocationObject *, uint16_t s) { stavy.push_back(s); };
         o.Start();
         const uint16_t cekany = p.odpovida ? kPolohaBezi : kPolohaNeodpovida;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !stavy.empty() && stavy.back() == cekany; }, 60000));
+        EXPECT_TRUE(Cekani::Dockej([&] { return !stavy.empty() && stavy.back() == cekany; }));
         EXPECT_EQ(std::count(stavy.begin(), stavy.end(), kPolohaNeodpovida), p.odpovida ? 0 : 1);
         EXPECT_EQ(o.LastLocation().IsSet(), p.odpovida);
     }

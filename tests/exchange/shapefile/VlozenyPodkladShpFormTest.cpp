@@ -28,6 +28,7 @@
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "common/Registrovano.h"
+#include "common/Cekani.h"
 
 using namespace ShpBajty;
 
@@ -313,7 +314,7 @@ TEST(VlozenyPodkladShpForm, ChybneCisloPoOtazkachPozemekNeumisti) {
     TVlozenyPodkladShpForm f;
     f.Nastav(&s.v, &s.okno, false);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     for (auto [pole, text] : {std::pair{f.ePosunX, "-742000"}, std::pair{f.ePosunY, "-1043000"},
                               std::pair{f.eSymbolBodu3DVelikostM, "2,5m"}}) {
         pole->setFocus();
@@ -413,7 +414,7 @@ TEST(VlozenyPodkladShpForm, F3HledaSouborAPojmenujePoznamku) {
     TVlozenyPodkladShpForm f;
     f.Nastav1(&s.a, &s.okno, true);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     f.activateWindow();
     f.eRotace->setFocus();
     QTest::keyClick(f.eRotace, Qt::Key_F3);

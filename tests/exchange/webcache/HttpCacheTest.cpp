@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "core/Stream.h"
 #include "exchange/webcache/HttpCache.h"
 #include "tests/exchange/webcache/MistniServer.h"
+#include "common/Cekani.h"
 
 using namespace Qt::StringLiterals;
 
@@ -79,7 +81,7 @@ protected:
         if (!cache->StahniSoubor(Server(), pozadavek, offline, online, zdroj, &m)) return std::nullopt;
         return m.Data();
     }
-    bool Cekej(const std::function<bool()> &podminka) { return QTest::qWaitFor(podminka, 10000); }
+    bool Cekej(const std::function<bool()> &podminka) { return Cekani::Dockej(podminka); }
 
     QTemporaryDir dir;
     tConfig config;
@@ -311,10 +313,13 @@ TEST_F(HttpCache, AQueueHoldsAtMostEightDownloadsOfAServerInFlight) {
         QFile::remove(cache->CestaNaPolozkuCache(Server(), u"drzena%1"_s.arg(i)));
         cache->Fronty().PridejDoFronty(Server(), u"drzena%1"_s.arg(i));
     }
-    QTest::qWait(50);
-    EXPECT_EQ(server->Radky.size(), 20);
-    // A synchronous fetch removes the finished queue: the request can be queued anew.
+    // A download starts as its request is queued: none runs.
+    EXPECT_EQ(f->PocetBezicich(), 0);
+    EXPECT_FALSE(cache->Fronty().MaNezpracovanePozadavky());
+    // A synchronous fetch removes the finished queue: the request can be queued anew. Once the
+    // server has answered it, it has seen every request sent before: this one alone is new.
     ASSERT_TRUE(Stahni(u"jina"_s));
+    EXPECT_EQ(server->Radky.size(), 21);
     EXPECT_EQ(cache->Fronty().Fronta(Server()), nullptr);
     cache->ZajistiStazeniDoCache(Server(), u"drzena0"_s, 30, 30, HttpcAutomaticky);
     ASSERT_TRUE(Cekej([&] { return !cache->Fronty().MaNezpracovanePozadavky(); }));
@@ -353,8 +358,12 @@ TEST_F(HttpCache, FreeingTheCacheDropsWaitingDownloadsAndWaitsForRunningOnes) {
         }
     }
     EXPECT_EQ(ulozeno, 8);
-    QTest::qWait(150);
-    EXPECT_EQ(server->Radky.size(), 8);
+    // Once the server has answered a later request of its own client, it has seen every
+    // request the freed cache sent: the eight that ran.
+    QNetworkAccessManager klient;
+    ASSERT_TRUE(HttpStazeni::Stahni(klient, Server() + u"potom"_s));
+    ASSERT_EQ(server->Radky.size(), 9);
+    EXPECT_TRUE(server->Radky.back().contains("/potom")) << server->Radky.back().toStdString();
 }
 
 } // namespace

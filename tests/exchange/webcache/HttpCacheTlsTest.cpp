@@ -16,6 +16,7 @@
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
 #include "exchange/webcache/HttpCache.h"
+#include "common/Cekani.h"
 
 using namespace Qt::StringLiterals;
 
@@ -125,7 +126,7 @@ bool Umi11(quint16 port) {
     c.setPeerVerifyMode(QSslSocket::VerifyNone);
     k.setSslConfiguration(c);
     k.connectToHostEncrypted(u"127.0.0.1"_s, port);
-    return QTest::qWaitFor([&] { return k.isEncrypted() || k.state() == QAbstractSocket::UnconnectedState; }, 5000) &&
+    return Cekani::Dockej([&] { return k.isEncrypted() || k.state() == QAbstractSocket::UnconnectedState; }) &&
            k.isEncrypted();
 }
 

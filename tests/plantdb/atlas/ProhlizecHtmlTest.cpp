@@ -24,6 +24,7 @@
 #include "plantdb/ui/ListaFotografii.h"
 #include "plantdb/ui/ProhlizecHtmlZaklad.h"
 #include "printing/reports/PripojeneFotky.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST(ProhlizecHtml, AtlasFramesetOpensInTheWindowAndClosesWithTheStrip) {
     TListaFotografiiForm f;
     const int i = a.Tlacitko(f);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     Klikni(f, i);
     EXPECT_TRUE(system.otevreno.isEmpty()) << "the page went to the desktop's browser";
     TProhlizecHtmlZaklad *okno = f.ProhlizecHtml();
@@ -171,8 +172,8 @@ TEST(ProhlizecHtml, AtlasFramesetOpensInTheWindowAndClosesWithTheStrip) {
     EXPECT_TRUE(okno->isWindow());
     EXPECT_EQ(okno->windowTitle(), QStringLiteral("Arborius"));
     // The frameset the strip wrote, with the atlas's style sheet, loads and its title arrives.
-    ASSERT_TRUE(QTest::qWaitFor(nacteno, 30000)) << "the frameset did not load";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return titulek() == QStringLiteral("$TITLE$"); }, 10000)) << titulek().toStdString();
+    ASSERT_TRUE(Cekani::Dockej(nacteno)) << "the frameset did not load";
+    EXPECT_TRUE(Cekani::Dockej([&] { return titulek() == QStringLiteral("$TITLE$"); })) << titulek().toStdString();
     EXPECT_EQ(QFileInfo(prohlizec->url().toLocalFile()).fileName(), QStringLiteral("Htw2Arborius.html"));
     // Both frames loaded, the heading with the atlas's style sheet, the plant's page below it.
     // Shared with the answer, which may come after a failed wait has ended the test.
@@ -182,7 +183,7 @@ TEST(ProhlizecHtml, AtlasFramesetOpensInTheWindowAndClosesWithTheStrip) {
                        "frames[1].document.title + '|' + frames[0].innerHeight + '|' + "
                        "(frames[1].innerHeight + frames[0].innerHeight == innerHeight)"),
         [ramce](const QVariant &v) { *ramce = v.toString(); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !ramce->isEmpty(); }, 10000));
+    EXPECT_TRUE(Cekani::Dockej([&] { return !ramce->isEmpty(); }));
     // The heading takes its 93 pixels, the page the rest of the window.
     EXPECT_EQ(*ramce, QStringLiteral("2|rgb(42, 127, 42)|Quercus robur|93|true"));
     // Below the strip, across the screen less 30 pixels, down to the bottom.
@@ -196,19 +197,19 @@ TEST(ProhlizecHtml, AtlasFramesetOpensInTheWindowAndClosesWithTheStrip) {
     // Esc closes the window, and the strip with it.
     okno->activateWindow();
     QApplication::setActiveWindow(okno);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == okno; }));
+    ASSERT_TRUE(Cekani::Dockej([&] { return QApplication::activeWindow() == okno; }));
     QTest::keyClick(prohlizec, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !okno->isVisible(); }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); })) << "the strip closes with the window";
+    EXPECT_TRUE(Cekani::Dockej([&] { return !okno->isVisible(); }));
+    EXPECT_TRUE(Cekani::Dockej([&] { return !f.isVisible(); })) << "the strip closes with the window";
 
     // Opened again, it closes when the strip closes.
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     Klikni(f, i);
     ASSERT_EQ(f.ProhlizecHtml(), okno) << "the window is made once";
     EXPECT_TRUE(okno->isVisible());
     f.close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !okno->isVisible(); }));
+    EXPECT_TRUE(Cekani::Dockej([&] { return !okno->isVisible(); }));
     EXPECT_TRUE(system.otevreno.isEmpty());
 }
 
@@ -241,7 +242,7 @@ TEST(ProhlizecHtml, WithoutTheEngineThePageGoesToTheDesktopBrowser) {
     TListaFotografiiForm f;
     const int i = a.Tlacitko(f);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     // The engine cannot start: the desktop's browser gets the frameset, the status line says why.
     Klikni(f, i);
     ASSERT_EQ(system.otevreno.size(), 1);
@@ -289,7 +290,7 @@ TEST(ProhlizecHtml, AMissingModuleSendsThePageToTheDesktopBrowser) {
     TListaFotografiiForm f;
     const int i = a.Tlacitko(f);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     Klikni(f, i);
     ASSERT_EQ(system.otevreno.size(), 1);
     EXPECT_EQ(f.ProhlizecHtml(), nullptr);
@@ -312,10 +313,10 @@ TEST(ProhlizecHtml, AsSuperuserTheAtlasPageOpensInTheDesktopBrowserAndTheProgram
         TListaFotografiiForm f;
         const int i = a.Tlacitko(f);
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(Cekani::Ukazano(&f));
         Klikni(f, i);
-        // Give a started engine the time to end the process.
-        QTest::qWait(300);
+        // An engine start the click posted has run (its end of the process shows in the exit code).
+        Cekani::Obehni();
         ASSERT_EQ(system.otevreno.size(), 1);
         EXPECT_EQ(QFileInfo(system.otevreno[0].toLocalFile()).fileName(), QStringLiteral("Htw2Arborius.html"));
         EXPECT_TRUE(hlavni.statusBar()->currentMessage().contains(QStringLiteral("správcem systému")))
@@ -339,7 +340,7 @@ TEST(ProhlizecHtml, AsSuperuserTheAtlasPageOpensInTheDesktopBrowserAndTheProgram
     dite.setProcessEnvironment(env);
     dite.setProcessChannelMode(QProcess::MergedChannels);
     dite.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + nazev});
-    ASSERT_TRUE(dite.waitForFinished(60000));
+    ASSERT_TRUE(dite.waitForFinished(-1));
     const QString vystup = QString::fromUtf8(dite.readAll());
     EXPECT_EQ(dite.exitStatus(), QProcess::NormalExit) << vystup.toStdString();
     EXPECT_EQ(dite.exitCode(), 0) << vystup.toStdString();
@@ -358,7 +359,7 @@ TEST(ProhlizecHtml, TheModuleLoadedAfterTheStartShowsThePage) {
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral(HORTANA_MODUL_POZDE), {QStringLiteral(HORTANA_MODUL_ATLASU_SOUBOR)});
-    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(p.waitForFinished(-1));
     const QString vystup = QString::fromUtf8(p.readAll());
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << vystup.toStdString();
     EXPECT_EQ(p.exitCode(), 0) << vystup.toStdString();

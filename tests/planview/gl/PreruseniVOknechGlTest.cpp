@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "canvas/Grafika.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST(PreruseniVOknech, KoleckoAKlikZvenkuPreruseKresleni) {
     okno.setWindowTitle(QStringLiteral("Kresleni"));
     okno.setGeometry(100, 100, 300, 200);
     okno.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    ASSERT_TRUE(Cekani::Ukazano(&okno));
     okno.activateWindow();
     // Over the window, and beside it where no window of the program is.
     const QPoint nad = okno.mapToGlobal(QPoint(150, 100)), mimo(900, 700);

@@ -26,6 +26,7 @@
 #include "project/Vykres.h"
 #include "shell/ui/HlavniOkno.h"
 #include "terrain3d/Teren.h"
+#include "common/Cekani.h"
 
 using namespace Qt::StringLiterals;
 
@@ -64,7 +65,8 @@ QToolButton *Tlacitko(THlavniOkno &w, const QString &akce) {
 QImage Snimek(TZobrazeniAxonForm *f) {
     QOpenGLWidget *gl = ZobrazeniAxonForm::Plocha(f);
     gl->update();
-    QTest::qWait(200);
+    // The layout and the sizes the window posted are in; the grab draws the frame itself.
+    Cekani::Obehni();
     return gl->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -88,7 +90,7 @@ TEST(Teren3DGl, TheSwitchOfA3DWindowBringsTheTerrainIntoItsPixels) {
         THlavniOkno w;
         w.resize(1280, 800);
         w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(Cekani::Ukazano(&w));
         w.NovyProjekt();
         tProjekt *p = w.AktivniProjekt();
         ASSERT_NE(p, nullptr);
@@ -98,13 +100,13 @@ TEST(Teren3DGl, TheSwitchOfA3DWindowBringsTheTerrainIntoItsPixels) {
         auto *ax = dynamic_cast<TZobrazeniAxonForm *>(p->Okna().back());
         ASSERT_NE(ax, nullptr);
         w.NastavAktivniOkno(ax);
-        QTest::qWait(100);
+        Cekani::Obehni();
         // No terrain yet: nothing to switch on.
         EXPECT_EQ(Tlacitko(w, u"aTerenUkazTeren"_s), nullptr);
         // The terrain made afterwards (as in the terrain manager, while the window is open).
         PridejTeren(p);
         w.UpravMenu();
-        QTest::qWait(100);
+        Cekani::Dockej([&] { return Tlacitko(w, u"aTerenUkazTeren"_s) != nullptr; });
         QToolButton *b = Tlacitko(w, u"aTerenUkazTeren"_s);
         ASSERT_NE(b, nullptr) << "no visible button switches the terrain on in a 3D window at 1280 x 800";
         EXPECT_TRUE(b->isEnabled());
@@ -115,8 +117,7 @@ TEST(Teren3DGl, TheSwitchOfA3DWindowBringsTheTerrainIntoItsPixels) {
         const QImage bez = Snimek(ax);
         ASSERT_FALSE(bez.isNull());
         QTest::mouseClick(b, Qt::LeftButton);
-        QTest::qWait(100);
-        EXPECT_TRUE(p->Vykres.Teren3D);
+        EXPECT_EVENTUALLY(p->Vykres.Teren3D);
         EXPECT_TRUE(w.Akce(u"aTerenUkazTeren"_s)->isChecked());
         const QImage s = Snimek(ax);
         // The terrain, 12 x 9 m around the view's centre, covers a good part of the picture.
@@ -128,8 +129,7 @@ TEST(Teren3DGl, TheSwitchOfA3DWindowBringsTheTerrainIntoItsPixels) {
         b = Tlacitko(w, u"aTerenUkazTeren"_s);
         ASSERT_NE(b, nullptr);
         QTest::mouseClick(b, Qt::LeftButton);
-        QTest::qWait(100);
-        EXPECT_FALSE(p->Vykres.Teren3D);
+        EXPECT_EVENTUALLY(!p->Vykres.Teren3D);
         EXPECT_EQ(Rozdilnych(bez, Snimek(ax)), 0);
         w.UkonciBezDotazu();
     }
@@ -152,7 +152,7 @@ TEST(Teren3DGl, ClosingA3DWindowAmongTabsLeavesThePlanFillingTheFrame) {
         THlavniOkno w;
         w.resize(1280, 800);
         w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(Cekani::Ukazano(&w));
         w.NovyProjekt();
         tProjekt *p = w.AktivniProjekt();
         ASSERT_NE(p, nullptr);
@@ -170,8 +170,8 @@ TEST(Teren3DGl, ClosingA3DWindowAmongTabsLeavesThePlanFillingTheFrame) {
             QAction *perspektiva = w.Akce(u"aNoveOknoPerspektiva"_s);
             ASSERT_EQ(perspektiva->shortcut(), QKeySequence(u"Ctrl+P"_s));
             perspektiva->trigger();
-            QTest::qWait(50);
-            ASSERT_EQ(int(mdi->subWindowList().size()), oken + 1);
+            ASSERT_EQ_EVENTUALLY(int(mdi->subWindowList().size()), oken + 1);
+            Cekani::Obehni();
             QMdiSubWindow *persp = mdi->activeSubWindow();
             ASSERT_NE(persp, nullptr);
             ASSERT_NE(persp, plan);
@@ -180,8 +180,8 @@ TEST(Teren3DGl, ClosingA3DWindowAmongTabsLeavesThePlanFillingTheFrame) {
             ASSERT_NE(b, nullptr) << "no visible button closes the 3D window";
             QTest::mouseClick(b, Qt::LeftButton);
             for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QTest::qWait(50);
-            ASSERT_EQ(int(mdi->subWindowList().size()), oken);
+            ASSERT_EQ_EVENTUALLY(int(mdi->subWindowList().size()), oken);
+            Cekani::Obehni();
             EXPECT_EQ(mdi->activeSubWindow(), plan);
             EXPECT_TRUE(vyplnuje(plan));
         }

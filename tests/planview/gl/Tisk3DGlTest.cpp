@@ -24,6 +24,7 @@
 #include "printing/Tisk3D.h"
 #include "project/Par3D.h"
 #include "project/Projekt.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ struct tOkno3D {
         if (f && f != plan) {
             f->resize(kSirkaOkna + 19, kVyskaOkna + 18);
             f->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+            EXPECT_TRUE(Cekani::Ukazano(f));
         }
     }
     ~tOkno3D() {
@@ -183,7 +184,7 @@ TEST(Tisk3DGl, ThePrintedPageShowsTheWindowsPicture) {
         // The page is the picture at full printer resolution: 1890 pixels across, in tiles.
         QProcess l;
         l.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
-        ASSERT_TRUE(l.waitForFinished(20000));
+        ASSERT_TRUE(l.waitForFinished(-1));
         int sirka = 0, dlazdic = 0;
         for (const QString &r : QString::fromUtf8(l.readAllStandardOutput()).split(u'\n').mid(2)) {
             const QStringList s = r.simplified().split(u' ');

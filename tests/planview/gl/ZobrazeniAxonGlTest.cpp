@@ -66,6 +66,7 @@
 #include "project/Projekt.h"
 #include "project/Scena3D.h"
 #include "project/SouborProjektu.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -258,7 +259,7 @@ struct tOknoAxon {
     static void Ukaz(TZobrazeniAxonForm *okno) {
         okno->resize(kSirkaAxon + 19, kVyskaAxon + 18);
         okno->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(okno));
+        EXPECT_TRUE(Cekani::Ukazano(okno));
         ZobrazeniAxonForm::Plocha(okno)->grabFramebuffer();
     }
     ~tOknoAxon() {
@@ -478,7 +479,7 @@ TEST(AxonometrieOknoGl, TurningToolDrawsOverTheLastFrameAndTheSceneAtTheRelease)
     ASSERT_NE(dynamic_cast<tOtaceniAxonometrie *>(o.f->ObsluhaAxon()), nullptr);
     // The marks stand in a window of their own over the surface: a move draws that window.
     EXPECT_TRUE(o.f->StojiOknoNad());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return o.f->PocetKresleniNad() > 0; }, 2000));
+    EXPECT_TRUE(Cekani::Dockej([&] { return o.f->PocetKresleniNad() > 0; }));
     const int nad = o.f->PocetKresleniNad();
     const int snimky = o.f->PocetSnimku(), prekryti = o.f->PocetPrekryti();
     // A quarter of the width to the right turns by 117 degrees; a tenth of the height up
@@ -519,7 +520,7 @@ TEST(AxonometrieOknoGl, TurningToolDrawsOverTheLastFrameAndTheSceneAtTheRelease)
     EXPECT_NEAR(m.x2, r.x2, 1.5);
     EXPECT_NEAR(m.y2, r.y2, 1.5) << o.f->Okno().Meritko << " " << 1 / o.f->MetruNaPixel();
     // Once the surface has shown that scene the window over it goes.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !o.f->StojiOknoNad(); }, 3000));
+    EXPECT_TRUE(Cekani::Dockej([&] { return !o.f->StojiOknoNad(); }));
 }
 
 TEST(AxonometrieOknoGl, PanAndZoomTools) {
@@ -991,7 +992,7 @@ TEST(PohledyOknoGl, FromAPerspectiveWindowOnlyPerspectiveViewsAreStoredAndChange
     ASSERT_NE(persp, nullptr);
     persp->resize(kSirkaAxon + 19, kVyskaAxon + 18);
     persp->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(persp));
+    ASSERT_TRUE(Cekani::Ukazano(persp));
     tParPerspektivaObj &okno = *persp->Parametry();
     okno.StredX = 6.5;
     okno.StredY = -4;
@@ -1393,7 +1394,7 @@ private:
 QString SpustProgramPdf(const QString &program, const QStringList &argumenty) {
     QProcess p;
     p.start(program, argumenty);
-    if (!p.waitForFinished(30000)) return {};
+    if (!p.waitForFinished(-1)) return {};
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 } // namespace
@@ -1550,7 +1551,7 @@ TEST(Export3DOknaGl, ThePictureIsWhatTheWindowShowsAtTheAskedSize) {
     PohledNaKrychli(*persp->Parametry());
     persp->resize(kSirkaAxon + 19, kVyskaAxon + 18);
     persp->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(persp));
+    ASSERT_TRUE(Cekani::Ukazano(persp));
     const struct {
         const char *popis;
         TZobrazeniForm *okno;

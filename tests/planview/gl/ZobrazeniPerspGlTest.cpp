@@ -58,6 +58,7 @@
 #include "project/Projekt.h"
 #include "project/SouborProjektu.h"
 #include "core/Stream.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -597,7 +598,7 @@ struct tOknoPersp {
         if (f) {
             f->resize(kW + 19, kH + 18);
             f->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+            EXPECT_TRUE(Cekani::Ukazano(f));
         }
     }
     ~tOknoPersp() {
@@ -685,13 +686,13 @@ TEST(PerspektivaGl, ActivatingItEmptiesTheScalePaneAndFillsTheGrid) {
         ASSERT_NE(o.f, nullptr);
         o.plan->show();
         o.plan->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(o.plan));
+        ASSERT_TRUE(Cekani::Aktivni(o.plan));
         EXPECT_TRUE(panely.meritko.startsWith(QStringLiteral("M 1:"))) << panely.meritko.toStdString();
         panely.rastr = QStringLiteral("?");
         const QString bodPlanu = QStringLiteral("X=1,00 Y=2,00");
         panely.souradnice = bodPlanu;
         o.f->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(o.f));
+        ASSERT_TRUE(Cekani::Aktivni(o.f));
         EXPECT_EQ(panely.meritko, QString());
         EXPECT_NE(panely.rastr, QStringLiteral("?"));
         // The plan's point under the pointer does not stay: the pane is emptied, and the
@@ -699,11 +700,11 @@ TEST(PerspektivaGl, ActivatingItEmptiesTheScalePaneAndFillsTheGrid) {
         EXPECT_NE(panely.souradnice, bodPlanu);
         // Back in the plan, a frame the perspective draws behind it leaves the pane alone.
         o.plan->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(o.plan));
+        ASSERT_TRUE(Cekani::Aktivni(o.plan));
         panely.souradnice = bodPlanu;
         const int snimku = o.f->PocetSnimku();
         o.f->Prekresli();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return o.f->PocetSnimku() > snimku; }, 2000));
+        EXPECT_TRUE(Cekani::Dockej([&] { return o.f->PocetSnimku() > snimku; }));
         EXPECT_EQ(panely.souradnice, bodPlanu);
         o.plan->hide();
     }
@@ -973,7 +974,7 @@ TEST(PerspektivaGl, TurningMarksStandInAWindowOverTheSurface) {
     ASSERT_TRUE(o.f->StojiOknoNad());
     EXPECT_EQ(o.f->OblastOknaNad(), QRect(plocha->mapToGlobal(QPoint(0, 0)), plocha->size()));
     // Shown by the window system, the window draws itself.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return o.f->PocetKresleniNad() > 0; }, 2000));
+    EXPECT_TRUE(Cekani::Dockej([&] { return o.f->PocetKresleniNad() > 0; }));
     QCoreApplication::processEvents();
     const int snimky = o.f->PocetSnimku(), nad = o.f->PocetKresleniNad(), prekryti = o.f->PocetPrekryti();
     const int slozeniPred = slozeni;
@@ -1002,14 +1003,14 @@ TEST(PerspektivaGl, TurningMarksStandInAWindowOverTheSurface) {
     EXPECT_LE(jinak, 8);
     // The release draws the scene on the surface; the window goes once that is shown.
     QTest::mouseRelease(plocha, Qt::LeftButton, {}, QPoint(sx + w / 4, sy));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !o.f->StojiOknoNad(); }, 3000));
+    EXPECT_TRUE(Cekani::Dockej([&] { return !o.f->StojiOknoNad(); }));
     EXPECT_GT(o.f->PocetSnimku(), snimky);
     EXPECT_GT(slozeni, slozeniPred);
     // A second gesture stands in the same window again.
     QTest::mousePress(plocha, Qt::LeftButton, {}, QPoint(sx, sy));
     EXPECT_TRUE(o.f->StojiOknoNad());
     QTest::mouseRelease(plocha, Qt::LeftButton, {}, QPoint(sx, sy));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !o.f->StojiOknoNad(); }, 3000));
+    EXPECT_TRUE(Cekani::Dockej([&] { return !o.f->StojiOknoNad(); }));
     // Part of the surface covered (here a widget over its corner): a window over it would
     // hide what covers it, so the surface shows the marks itself.
     QWidget kryt(plocha->parentWidget());
@@ -1020,7 +1021,7 @@ TEST(PerspektivaGl, TurningMarksStandInAWindowOverTheSurface) {
     EXPECT_FALSE(o.f->StojiOknoNad());
     const int naPlochu = o.f->PocetPrekryti(), doOkna = o.f->PocetKresleniNad();
     QTest::mouseMove(plocha, QPoint(sx + w / 4, sy));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return o.f->PocetPrekryti() > naPlochu; }, 2000));
+    EXPECT_TRUE(Cekani::Dockej([&] { return o.f->PocetPrekryti() > naPlochu; }));
     EXPECT_EQ(o.f->PocetKresleniNad(), doOkna);
     QTest::mouseRelease(plocha, Qt::LeftButton, {}, QPoint(sx + w / 4, sy));
 }
@@ -1042,19 +1043,19 @@ TEST(PerspektivaGl, TurningMarksWindowInAnAreaOfSubwindows) {
         sw->setWidget(o.f);
         mdi.addSubWindow(sw);
         mdi.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mdi));
+        ASSERT_TRUE(Cekani::Ukazano(&mdi));
         sw->setGeometry(0, 0, kW / 2, kH / 2);
         swDruhe->setGeometry(kW / 4, kH / 4, kW / 2, kH / 2);
         mdi.setActiveSubWindow(sw);
         QOpenGLWidget *plocha = ZobrazeniPerspForm::Plocha(o.f);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return plocha->isValid(); }, 2000));
+        ASSERT_TRUE(Cekani::Dockej([&] { return plocha->isValid(); }));
         QCoreApplication::processEvents();
         const QPoint stred(plocha->width() / 4, plocha->height() / 4);
         QTest::mousePress(plocha, Qt::LeftButton, {}, stred);
         EXPECT_TRUE(o.f->StojiOknoNad());
         EXPECT_EQ(o.f->OblastOknaNad(), QRect(plocha->mapToGlobal(QPoint(0, 0)), plocha->size()));
         QTest::mouseRelease(plocha, Qt::LeftButton, {}, stred);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !o.f->StojiOknoNad(); }, 3000));
+        EXPECT_TRUE(Cekani::Dockej([&] { return !o.f->StojiOknoNad(); }));
         if (rezim == QMdiArea::SubWindowView) {
             // The other subwindow brought to the front over part of it.
             mdi.setActiveSubWindow(swDruhe);
@@ -1165,7 +1166,7 @@ TEST(PerspektivaGl, ANewPerspectiveFirstSeesTheGardenFromOutside) {
         ASSERT_NE(f, nullptr);
         f->resize(kW + 19, kH + 18);
         f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        ASSERT_TRUE(Cekani::Ukazano(f));
         const tParPerspektivaObj &par = *f->Parametry();
         EXPECT_DOUBLE_EQ(par.StredZ, 1.8);
         EXPECT_DOUBLE_EQ(par.SklonPohledu(), 0);
@@ -1224,9 +1225,9 @@ TEST(PerspektivaGl, FailingPaintStopsDrawingAndReportsOnce) {
     o.p.VsechnyPrvky.Add(s);
     ZobrazeniPerspForm::Plocha(o.f)->grabFramebuffer();
     EXPECT_TRUE(o.f->ChybaPriKresleni());
-    QTest::qWait(20);
+    Cekani::Obehni();
     ZobrazeniPerspForm::Plocha(o.f)->grabFramebuffer();
-    QTest::qWait(20);
+    Cekani::Obehni();
     int zprav = 0;
     for (const auto &z : dialogy.zaznamy)
         if (z.text.contains(QStringLiteral("strom nelze nakreslit"))) ++zprav;
@@ -1362,7 +1363,7 @@ TEST(PerspektivaGl, SavedWithTheProjectAndReopenedByteForByte) {
     // The reopened window draws its scene and its keys move its own camera.
     nove->resize(kW + 19, kH + 18);
     nove->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(nove));
+    ASSERT_TRUE(Cekani::Ukazano(nove));
     ZobrazeniPerspForm::Plocha(nove)->grabFramebuffer();
     EXPECT_GT(nove->PocetSnimku(), 0);
     QTest::keyClick(nove, Qt::Key_PageUp);
@@ -1438,8 +1439,8 @@ TEST(PerspektivaGl, TreeModelGrownAfterTheFrameThatAskedForIt) {
     // Whatever the frame could not wait for is in and the window has painted with it.
     const auto pockej = [&] {
         for (int i = 0; i < 6; ++i) {
-            if (!ModelyStromu::PockejNaPripravu(60000)) return false;
-            QTest::qWait(50);
+            if (!ModelyStromu::PockejNaPripravu(Cekani::kMez)) return false;
+            Cekani::Obehni();
             if (ModelyStromu::PocetPripravovanych() == 0) return true;
         }
         return false;
@@ -1532,7 +1533,7 @@ TEST(PerspektivaGl, PaintsNotAskedForShowTheKeptFrame) {
     Snimek3D::tPlocha *plocha = ZobrazeniPerspForm::Plocha(o.f);
     ASSERT_NE(plocha, nullptr);
     const QImage puvodni = plocha->grabFramebuffer();
-    QTest::qWait(20);
+    Cekani::Obehni();
     const struct {
         const char *co;
         std::function<void()> udelej;
@@ -1548,7 +1549,7 @@ TEST(PerspektivaGl, PaintsNotAskedForShowTheKeptFrame) {
         SCOPED_TRACE(c.co);
         const int pred = o.f->PocetSnimku();
         c.udelej();
-        QTest::qWait(50);
+        Cekani::Obehni();
         plocha->repaint();
         if (c.kresli) EXPECT_GT(o.f->PocetSnimku(), pred);
         else EXPECT_EQ(o.f->PocetSnimku(), pred);
@@ -1716,8 +1717,10 @@ TEST(PerspektivaGl, AChangedSceneIsComposedOnceWithItsStatusLine) {
             stav.setGeometry(0, 0, 300, 16);
             hlavni.Stav = &stav;
             f->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-            QTest::qWait(100);
+            ASSERT_TRUE(Cekani::Ukazano(f.get()));
+            // The first frame of the shown window is drawn before anything is counted.
+            ASSERT_EVENTUALLY(snimku() > 0);
+            Cekani::Obehni();
             int slozeni = 0;
             QObject::connect(plocha, &QOpenGLWidget::aboutToCompose, plocha, [&] { ++slozeni; });
             // What the window's widgets other than the surface paint, in the window's coordinates.
@@ -1734,7 +1737,9 @@ TEST(PerspektivaGl, AChangedSceneIsComposedOnceWithItsStatusLine) {
                 malby.Oblasti.clear();
                 const int pred = snimku();
                 f->Prekresli();
-                QTest::qWait(200);
+                // Once the frame has been composed, and whatever it posted has run: one frame, one composition.
+                EXPECT_EVENTUALLY(snimku() > pred && slozeni > 0);
+                Cekani::Obehni();
                 EXPECT_EQ(snimku(), pred + 1);
                 EXPECT_EQ(slozeni, 1);
                 EXPECT_EQ(hlavni.Posledni, textStavu());
@@ -1759,14 +1764,15 @@ TEST(PerspektivaGl, AChangedSceneIsComposedOnceWithItsStatusLine) {
             }
             // A hidden window draws nothing, and the change shows when the window does.
             f->hide();
-            QTest::qWait(50);
+            Cekani::Obehni();
             const int pred = snimku();
             f->Prekresli();
-            QTest::qWait(100);
+            Cekani::Obehni();
             EXPECT_EQ(snimku(), pred);
             f->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
-            QTest::qWait(200);
+            ASSERT_TRUE(Cekani::Ukazano(f.get()));
+            EXPECT_EVENTUALLY(snimku() > pred);
+            Cekani::Obehni();
             EXPECT_EQ(snimku(), pred + 1);
             hlavni.Stav = nullptr;
         }

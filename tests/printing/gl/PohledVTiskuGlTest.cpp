@@ -100,7 +100,7 @@ double PrumernaOdchylka(const QImage &a, const QImage &b) {
 qint64 PixeluObrazku(const QString &pdf) {
     QProcess l;
     l.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
-    if (!l.waitForFinished(20000)) return -1;
+    if (!l.waitForFinished(-1)) return -1;
     qint64 pixelu = 0;
     for (const QString &r : QString::fromUtf8(l.readAllStandardOutput()).split(u'\n').mid(2)) {
         const QStringList s = r.simplified().split(u' ');

@@ -93,7 +93,7 @@ QRectF InkoustNaStrance(const QString &pdf, QSizeF &strankaMm) {
     p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-gray"),
                                          QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
                                          slozka.filePath(QStringLiteral("list"))});
-    if (!p.waitForFinished(60000)) return {};
+    if (!p.waitForFinished(-1)) return {};
     const QImage obraz = QImage(slozka.filePath(QStringLiteral("list.png"))).convertToFormat(QImage::Format_Grayscale8);
     if (obraz.isNull()) return {};
     constexpr double kMmNaPx = 25.4 / 200;

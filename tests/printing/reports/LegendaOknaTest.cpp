@@ -33,6 +33,7 @@
 #include "printing/reports/SeznamRostlinRep.h"
 #include "printing/reports/UniExcelExport.h"
 #include "printing/reports/ui/LegendaZobraz.h"
+#include "common/Cekani.h"
 
 TEST(PlantListSettings, DefaultsAndEnabledControls) {
     tLegenda leg;
@@ -146,12 +147,7 @@ TEST(PlantListWindow, RowsOutputsAndPhotoSwitch) {
 
 namespace {
 
-bool CekejNaPasFotek(const std::function<bool()> &podminka) {
-    QElapsedTimer t;
-    t.start();
-    while (!podminka() && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return podminka();
-}
+bool CekejNaPasFotek(const std::function<bool()> &podminka) { return Cekani::Dockej(podminka); }
 
 // The user's own photo album with links made in the test, as the program's album.
 struct tVlastniFotkySeznamu {
@@ -200,7 +196,7 @@ TEST(PlantListWindow, ThePrintPreviewOpensWithoutTheHourglass) {
     TLegendaZobrazForm f;
     f.Nastav(&p.projekt, &p.Leg(), true);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     tZaznamDialogu dialogy;
     int hodinyVNahledu = -1, stran = 0;
     auto puvodni = FastreportUtil::NastavProhlizec([&](tSestava &s, bool, double) {

@@ -28,6 +28,7 @@
 #include "core/Slozky.h"
 #include "printing/reports/Sestava.h"
 #include "printing/reports/ui/NahledSestavy.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST(NahledSestavy, KeysTurnThePagesAndZoom) {
     TNahledSestavyForm f(s, false, 1.0);
     f.show();
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(Cekani::Aktivni(&f));
     f.Nahled->setFocus();
     QTest::keyClick(f.Nahled, Qt::Key_PageDown);
     EXPECT_EQ(f.AktualniStrana(), 2);

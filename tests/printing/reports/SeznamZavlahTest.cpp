@@ -32,6 +32,7 @@
 #include "project/Projekt.h"
 #include "project/Vrstvy.h"
 #include "survey/ZavlahyDb.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -373,13 +374,13 @@ TEST(IrrigationBillWindow, FitsTheScreenAndEscapeKeepsThePageForTheNextWindow) {
         w.Nastav(&p);
         EXPECT_EQ(KontrolaOken::ChybyOken({{&w, "Seznam prvků závlah"}}), QStringList());
         w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(Cekani::Ukazano(&w));
         QTabBar *zalozky = w.Stranky->tabBar();
         QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(1).center());
         ASSERT_EQ(w.Stranky->currentIndex(), 1);
         EXPECT_TRUE(w.grPotrubi->isVisible());
         QTest::keyClick(&w, Qt::Key_Escape);
-        QTRY_VERIFY(!w.isVisible());
+        EXPECT_EVENTUALLY(!w.isVisible());
     }
     TrZavlahyRep w2;
     w2.Nastav(&p);

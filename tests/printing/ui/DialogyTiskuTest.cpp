@@ -29,6 +29,7 @@
 #include "printing/ui/RozvrzeniTiskuForm.h"
 #include "printing/ui/TiskPudorysuForm.h"
 #include "project/Projekt.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -122,9 +123,9 @@ TEST(ExportPdfForm, OneLayoutOneFilePerLayoutAndMemory) {
         EXPECT_FALSE(f.ePoExportuOtevrit->isChecked());
         // No subject to write: the keyboard starts on the export button.
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(Cekani::Ukazano(&f));
         f.activateWindow();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f.btnExport; }));
+        EXPECT_TRUE(Cekani::Dockej([&] { return QApplication::focusWidget() == f.btnExport; }));
     }
 }
 
@@ -164,10 +165,10 @@ TEST(ExportPdfForm, TypedMarginsStayAsTypedAndReachTheExport) {
         TExportPdfForm f;
         f.Nastav(seznam, nullptr, false);
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(Cekani::Ukazano(&f));
         f.activateWindow();
         // The keyboard starts in the subject.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f.ePredmet; }));
+        ASSERT_TRUE(Cekani::Dockej([&] { return QApplication::focusWidget() == f.ePredmet; }));
         // The choice of the previous export stands; the user flips it for the next one.
         EXPECT_EQ(f.ePoExportuOtevrit->isChecked(), otevrit);
         QTest::mouseClick(f.ePoExportuOtevrit, Qt::LeftButton, {}, QPoint(8, f.ePoExportuOtevrit->height() / 2));
@@ -185,7 +186,7 @@ TEST(ExportPdfForm, TypedMarginsStayAsTypedAndReachTheExport) {
     TExportPdfForm f;
     f.Nastav(seznam, nullptr, false);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     for (QLineEdit *e : {f.eTitul, f.eAutor, f.ePredmet}) {
         QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(e, QStringLiteral("Zahrada u domu - severni strana"));
@@ -281,9 +282,9 @@ TEST_F(TiskPudorysu, TypedRangeAndF9PrintOnlyTheChosenSheets) {
     TTiskPudorysuForm f(nullptr, &tiskarna);
     f.Nastav(&rt, &pr, false);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(Cekani::Aktivni(&f));
     EXPECT_LE(f.frameGeometry().width(), 1280);
     EXPECT_LE(f.frameGeometry().height(), 800);
     const auto napis = [&](const char *text) {
@@ -379,7 +380,7 @@ TEST_F(RozvrzeniForm, FormatRecognition) {
 TEST_F(RozvrzeniForm, FormatButtonsReserveAndOrientation) {
     f.Nastav2(&rt, &pr, false);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     // The sheet the format buttons show stands upright or lies on its side with the sizes:
     // the drawn part of the button's picture, to the left of its caption.
     const auto naSirku = [this] {
@@ -517,7 +518,7 @@ TEST_F(RozvrzeniForm, ColourButtonsKeepTheirCaptionReadable) {
     rt.PresahZnackyBarvaBgra = 0;
     f.Nastav2(&rt, &pr, false);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     struct tPripad {
         QPushButton *b;
         QColor pozadi;  // invalid: the style's own button
@@ -743,7 +744,7 @@ TEST_F(RozvrzeniSeznam, PictureExportAsksTheNameAndTheSize) {
     TRozvrzeniForm f;
     f.Nastav(&pr, false);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     QWidget *tlacitko = nullptr;
     for (QToolBar *l : f.fListy)
         if (QWidget *w = l->widgetForAction(f.aExportovatObrazek)) tlacitko = w;

@@ -20,6 +20,7 @@
 #include "printing/RozvrzeniTisku.h"
 #include "printing/ui/TiskPudorysuForm.h"
 #include "project/Projekt.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ protected:
         f->resize(1100, 800);
         f->Nastav(&rt, &pr, false);
         f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+        ASSERT_TRUE(Cekani::Ukazano(f.get()));
     }
     std::vector<QAction *> Pohledy() const {
         return {f->aNahledViceStranek, f->aNahledCelaStranka, f->aNahledSirkaStranky, f->aNahledSkalovani};

@@ -19,6 +19,7 @@
 #include "printing/ui/RozvrzeniPrizpusobitForm.h"
 #include "printing/ui/ZarovnaniPrvkuForm.h"
 #include "project/Projekt.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ TEST(PrizpusobeniRozvrzeni, SmeroveTlacitkaZarovnaniUkazujiKamPrvekPrijde) {
     TZarovnaniPrvkuForm::ZapomenVolbu();
     TZarovnaniPrvkuForm d;
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(Cekani::Ukazano(&d));
     const QRect obrazovka(0, 0, 1280, 800);
     EXPECT_LE(d.frameGeometry().width(), obrazovka.width());
     EXPECT_LE(d.frameGeometry().height(), obrazovka.height());
@@ -238,7 +239,7 @@ TEST(PrizpusobeniRozvrzeni, EnterAEscVDialozich) {
     {
         TRozvrzeniPrizpusobitForm d;
         d.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        ASSERT_TRUE(Cekani::Ukazano(&d));
         d.activateWindow();
         d.eOkraj->setFocus();
         QTest::keyClick(d.eOkraj, Qt::Key_Return);
@@ -252,7 +253,7 @@ TEST(PrizpusobeniRozvrzeni, EnterAEscVDialozich) {
     {
         TZarovnaniPrvkuForm d;
         d.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        ASSERT_TRUE(Cekani::Ukazano(&d));
         QTest::mouseClick(d.aSmer[TZarovnaniPrvkuForm::Nahoru], Qt::LeftButton);
         QTest::keyClick(d.eVodorovne, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(d.eVodorovne, QStringLiteral("9"));
@@ -262,13 +263,13 @@ TEST(PrizpusobeniRozvrzeni, EnterAEscVDialozich) {
     }
     TZarovnaniPrvkuForm znovu;
     znovu.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&znovu));
+    ASSERT_TRUE(Cekani::Aktivni(&znovu));
     EXPECT_TRUE(znovu.aSmer[TZarovnaniPrvkuForm::DopravaDolu]->isChecked());
     EXPECT_FALSE(znovu.aSmer[TZarovnaniPrvkuForm::Nahoru]->isChecked());
     EXPECT_EQ(znovu.eVodorovne->text(), QStringLiteral("5"));
     // F9 is OK (the button shows itself pressed for a moment first): the choice is taken.
     QTest::keyClick(&znovu, Qt::Key_F9);
-    QTRY_COMPARE(znovu.result(), int(ModalniVysledek::mrOk));
+    EXPECT_EQ_EVENTUALLY(znovu.result(), int(ModalniVysledek::mrOk));
     EXPECT_TRUE(znovu.vyb_Doprava && znovu.vyb_Dolu);
     EXPECT_EQ(znovu.vyb_Vodorovne, 5);
     TZarovnaniPrvkuForm::ZapomenVolbu();

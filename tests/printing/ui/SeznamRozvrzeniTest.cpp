@@ -23,6 +23,7 @@
 #include "printing/ui/RozvrzeniForm.h"
 #include "printing/ui/RozvrzeniTiskuForm.h"
 #include "project/Projekt.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ protected:
     static void Ukaz(TRozvrzeniForm &f) {
         f.show();
         f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        ASSERT_TRUE(Cekani::Aktivni(&f));
     }
 };
 
@@ -195,7 +196,7 @@ TEST_F(SeznamRozvrzeni, AHighlightChosenByKeyRepaintsEveryRowOnTheScreen) {
     };
     // The screen shows the list as painted (once nothing is pending).
     const auto jakoPrekresleno = [&] { return naObrazovce() == celePrekresleno(); };
-    EXPECT_TRUE(QTest::qWaitFor(jakoPrekresleno, 30000));
+    EXPECT_TRUE(Cekani::Dockej(jakoPrekresleno));
     struct tKlavesa {
         Qt::Key klavesa;
         int barva;
@@ -204,7 +205,7 @@ TEST_F(SeznamRozvrzeni, AHighlightChosenByKeyRepaintsEveryRowOnTheScreen) {
         SCOPED_TRACE(k.barva);
         QTest::keyClick(f.grRozvrzeni, k.klavesa, Qt::ControlModifier);
         ASSERT_EQ(rozvrzeni[1]->BarevneOdliseni, k.barva);
-        EXPECT_TRUE(QTest::qWaitFor(jakoPrekresleno, 30000));
+        EXPECT_TRUE(Cekani::Dockej(jakoPrekresleno));
     }
 }
 

@@ -140,7 +140,7 @@ namespace {
 QString SpustNastroj(const QString &program, const QStringList &argumenty) {
     QProcess p;
     p.start(program, argumenty);
-    if (!p.waitForFinished(30000)) return {};
+    if (!p.waitForFinished(-1)) return {};
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 } // namespace

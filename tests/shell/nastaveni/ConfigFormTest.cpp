@@ -40,6 +40,7 @@
 #include "shell/ui/Start.h"
 #include "shell/SlozkyProgramu.h"
 #include "shell/ui/nastaveni/ConfigForm.h"
+#include "common/Cekani.h"
 
 using namespace NastaveniTest;
 
@@ -344,7 +345,7 @@ TEST_F(ConfigForm_, StornoLeavesAPlanWindowsPixelsOkChangesThem) {
         w->resize(300, 200);
         w->NastavMeritko(100);
         w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        ASSERT_TRUE(Cekani::Ukazano(w.get()));
         const QImage pred = w->PaintBox()->grab().toImage();
         const QPoint roh(5, 5);
         {
@@ -434,7 +435,7 @@ TEST_F(ConfigForm_, FolderFixedByTheInstallationIsShownLockedAndKeepsTheOwnSetti
     {
         TConfigForm f;
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(Cekani::Ukazano(&f));
         QTabBar *zalozky = f.PageControl->tabBar();
         int stranka = -1;
         for (int i = 0; i < f.PageControl->count(); ++i)

@@ -21,6 +21,7 @@
 #include "shell/ui/DialogyPlanu.h"
 #include "shell/ui/nastaveni/MaleDialogyProjektu.h"
 #include "shell/ui/nastaveni/RastrForm.h"
+#include "common/Cekani.h"
 
 using namespace NastaveniTest;
 
@@ -294,7 +295,7 @@ TEST_F(MaleDialogy_, InformationOnAVeryLongPathFitsTheScreen) {
     TInfoOProjektuForm f;
     f.Nastav(&p);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     EXPECT_LE(f.frameGeometry().width(), 1280);
     EXPECT_EQ(f.lCesta->text(), slozka);
     EXPECT_GE(f.lCesta->height(), 2 * f.lCesta->fontMetrics().height()) << "the path is on more than one line";

@@ -24,6 +24,7 @@
 #include "project/OznaceniZavlah.h"
 #include "project/Projekt.h"
 #include "shell/ui/nastaveni/ZavlahyOznaceni.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ TEST(IrrigationLabelling, SectionColoursThroughTheRealDialogs) {
     EXPECT_EQ(KontrolaOken::ChybyOken({{&ukazka, "Barva sekce závlah"}}), QStringList());
 
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     EXPECT_EQ(f.Stranky->currentIndex(), 0) << "the first page is active when the dialog opens";
     QTabBar *zalozky = f.Stranky->tabBar();
     QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(1).center());

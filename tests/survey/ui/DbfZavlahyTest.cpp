@@ -19,6 +19,7 @@
 #include "common/ZaznamDialogu.h"
 #include "survey/ZavlahyDb.h"
 #include "survey/ui/DbfZavlahy.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ TEST(SprinklerCatalogueBrowser, KeyboardFilterStepAndAdd) {
     k.Pridej(QStringLiteral("Xrainy"), QStringLiteral("Maxi"));
     TDbfZavlahyForm f;
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     EXPECT_LE(f.frameGeometry().width(), 1280);
     EXPECT_LE(f.frameGeometry().height(), 800);
     ASSERT_EQ(f.grPostrikovace->rowCount(), 3);
@@ -214,7 +215,7 @@ TEST(SprinklerCatalogueBrowser, KeyboardFilterStepAndAdd) {
     QTest::keyClicks(f.eHledat, QStringLiteral("r"));
     EXPECT_TRUE(f.aFiltrZrusit->isEnabled());
     // The grid follows the typed text after the pause.
-    QTRY_COMPARE(f.grPostrikovace->rowCount(), 2);
+    ASSERT_EQ_EVENTUALLY(f.grPostrikovace->rowCount(), 2);
     const auto model = [&](int r) { return f.grPostrikovace->item(r, 2)->text(); };
     EXPECT_EQ(model(0), QStringLiteral("Rotor"));
     EXPECT_EQ(model(1), QStringLiteral("Spray"));
@@ -253,7 +254,7 @@ TEST(SprinklerCatalogueBrowser, KeyboardFilterStepAndAdd) {
     // keeps the text, that selection and the caret, so the next key still replaces it.
     EXPECT_EQ(f.eVyrobce->lineEdit()->text(), QStringLiteral("Aquaflow"));
     EXPECT_EQ(f.eVyrobce->lineEdit()->selectedText(), QStringLiteral("flow"));
-    QTRY_COMPARE(f.grPostrikovace->rowCount(), 2);
+    ASSERT_EQ_EVENTUALLY(f.grPostrikovace->rowCount(), 2);
     EXPECT_FALSE(f.tmObnovit->isActive());
     EXPECT_EQ(f.eVyrobce->lineEdit()->text(), QStringLiteral("Aquaflow"));
     EXPECT_EQ(f.eVyrobce->lineEdit()->selectedText(), QStringLiteral("flow"));
@@ -307,7 +308,7 @@ TEST(SprinklerCatalogueBrowser, KeyboardFilterStepAndAdd) {
     // Ctrl+Enter edits the current model in the record dialog; Ctrl+Delete asks and removes it.
     // (The window is active again, as the window manager makes it after a dialog.)
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(Cekani::Aktivni(&f));
     f.grPostrikovace->setFocus();
     QTimer::singleShot(0, [&] {
         auto *d = qobject_cast<TDbfZavlahyPostrikovacForm *>(QApplication::activeModalWidget());
@@ -319,7 +320,7 @@ TEST(SprinklerCatalogueBrowser, KeyboardFilterStepAndAdd) {
     QTest::keyClick(f.grPostrikovace, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(model(f.grPostrikovace->currentRow()), QStringLiteral("Midi"));
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(Cekani::Aktivni(&f));
     tZaznamDialogu dialogy;
     dialogy.odpovedi = {1};
     QTest::keyClick(f.grPostrikovace, Qt::Key_Delete, Qt::ControlModifier);
@@ -333,7 +334,7 @@ TEST(SprinklerCatalogueBrowser, KeyboardFilterStepAndAdd) {
     TDbfZavlahyForm picker;
     picker.Vybira = true;
     picker.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    ASSERT_TRUE(Cekani::Ukazano(&picker));
     EXPECT_TRUE(picker.windowTitle().endsWith(QStringLiteral(" - výběr postřikovače")));
     EXPECT_EQ(picker.bZavrit->text(), QStringLiteral("Storno"));
     // Enter in either filter field applies the filter and moves to the grid: it picks nothing,

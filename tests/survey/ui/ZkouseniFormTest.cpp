@@ -24,6 +24,7 @@
 #include "printing/reports/PripojeneFotky.h"
 #include "survey/zkouseni/ui/ZkouseniForm.h"
 #include "survey/zkouseni/ui/ZkouseniTaxonyForm.h"
+#include "common/Cekani.h"
 
 namespace {
 struct tOknoZkouseni {
@@ -54,7 +55,7 @@ struct tStavOkna {
 // A move shows the plant after a short delay; waits until the window shows plant i.
 bool UkazujePolozku(TZkouseniForm &f, int i) {
     const QString pozice = QStringLiteral(" %1/%2 ").arg(i + 1).arg(f.Zkouseni().VybraneRostliny.size());
-    return QTest::qWaitFor([&] { return f.AktPolozka() == i && f.lPozice->text() == pozice; }, 5000);
+    return Cekani::Dockej([&] { return f.AktPolozka() == i && f.lPozice->text() == pozice; });
 }
 
 void OverStav(TZkouseniForm &f, const tStavOkna &s) {
@@ -226,7 +227,7 @@ TEST(ZkouseniForm, ClickOnANameAnswersAndTheLastAnswerLeadsBack) {
     f.Nastav(true);
     f.show();
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(Cekani::Aktivni(&f));
     f.eHnedVyhodnotit->setChecked(true);
     QTest::keyClick(&f, Qt::Key_F9);
     ASSERT_EQ(f.Faze(), 2);
@@ -322,7 +323,7 @@ TEST(ZkouseniForm, EnlargedToTheMainWindowAtStart) {
     TZkouseniForm &f = *o.f;
     f.Nastav(false);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     const QSize pred = f.size();
     EXPECT_LT(pred.width(), 1150);
     f.aStart->trigger();
@@ -468,12 +469,12 @@ TEST(ZkouseniForm, CtrlArrowsPageThroughThePlantsPhotos) {
     f.Nastav(false);
     f.show();
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(Cekani::Aktivni(&f));
     f.aStart->trigger();
     ASSERT_EQ(f.Faze(), 1);
     const int pocet = int(f.Zkouseni().Fotky[size_t(f.AktPolozka())].size());
     ASSERT_GE(pocet, 2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.frFotky->PocetNahledu() == pocet; }, 5000)) << f.frFotky->PocetNahledu();
+    ASSERT_TRUE(Cekani::Dockej([&] { return f.frFotky->PocetNahledu() == pocet; })) << f.frFotky->PocetNahledu();
     const auto modra = [&] {
         const QImage i = f.imgFotka->pixmap().toImage();
         return i.isNull() ? -1 : qBlue(i.pixel(i.width() / 2, i.height() / 2));

@@ -17,6 +17,7 @@
 #include "project/Okna.h"
 #include "project/Prvky.h"
 #include "terrain3d/ui/BodTerenuForm.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -298,7 +299,7 @@ TEST_F(BodTerenuFormular, UseckaOstraNeboObla) {
     TUseckaTerenuForm f;
     f.Nastav(&v, &okno, false);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     QTest::mouseDClick(f.eVyhladitAno, Qt::LeftButton);
     EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
     EXPECT_TRUE(ab->Vyhladit);

@@ -19,6 +19,7 @@
 #include "core/Slozky.h"
 #include "terrain3d/Obloha.h"
 #include "terrain3d/ui/OblohaVyberForm.h"
+#include "common/Cekani.h"
 
 namespace {
 // A data folder of the test's own with sky pictures of a size (some numbers left out, one
@@ -119,9 +120,10 @@ TEST(OblohaVyberForm, ClosingLeavesNoTaskLoading) {
             f.reset();
         } else {
             f->reject();
-            // Nothing is added to the cache once the picker has closed.
+            // Nothing is added to the cache once the picker has closed, even once every task
+            // has ended.
             const int n = f->PocetNactenych();
-            QThread::msleep(200);
+            f->PockejNaNacteni();
             EXPECT_EQ(f->PocetNactenych(), n);
             EXPECT_LE(n, tObloha::PocetSnimkuOblohy);
             f.reset();
@@ -149,7 +151,7 @@ TEST(OblohaVyberForm, PointerKeysPaintAndFit) {
         TOblohaVyberForm f;
         f.VychoziCisloOblohy = p.bunka;
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(Cekani::Ukazano(&f));
         f.PockejNaNacteni();
         // The grid shows its three columns whole, and the picker fits a 1280 x 800 screen
         // together with its frame.

@@ -23,6 +23,7 @@
 #include "project/Vykres.h"
 #include "terrain3d/Teren.h"
 #include "terrain3d/ui/SpravceTerenuForm.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -278,7 +279,7 @@ TEST(TerenNovy, NadmorskaVyskaNuly) {
         f.Nastav(QStringLiteral(" Návrh "), 0);
         EXPECT_EQ(f.eNadmorskaVyskaNuly->text(), QString());
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(Cekani::Ukazano(&f));
         f.eNadmorskaVyskaNuly->setText(p.text);
         f.aOk->click();
         EXPECT_EQ(f.result() == QDialog::Accepted, p.ok);

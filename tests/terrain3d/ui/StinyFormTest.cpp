@@ -11,6 +11,7 @@
 
 #include "project/Projekt.h"
 #include "terrain3d/ui/StinyForm.h"
+#include "common/Cekani.h"
 
 namespace {
 void Projekt5022(tProjekt &p) {
@@ -155,7 +156,7 @@ TEST(StinyForm, LegendNamesTheChartsColours) {
     f.Nastav(&p);
     f.resize(f.sizeHint().expandedTo(QSize(420, 600)));
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     const QImage graf = f.Nahled->grab().toImage();
     const auto vGrafu = [&](double hodiny) {
         // The hour's column, half way down the chart's inner band.

@@ -23,6 +23,7 @@
 #include "terrain3d/ui/TerenDialogy.h"
 #include "terrain3d/ui/TerenForm.h"
 #include "common/Registrovano.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void Prepis(QLineEdit *e, const QString &text) {
 void Ukaz(QDialog &d) {
     d.show();
     d.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(Cekani::Ukazano(&d));
 }
 
 class TerenDialogy : public ::testing::Test {
@@ -205,15 +206,22 @@ TEST_F(TerenDialogy, QtImplementationRunsTheDialogAndTheWait) {
     EXPECT_EQ(dy, 0.0);
 
     std::atomic<bool> hotovo{false}, zruseno{false}, spusteno{false};
-    // Esc on the progress dialog works as its "Storno".
-    QTimer::singleShot(700, [] {
+    // Esc on the progress dialog works as its "Storno": pressed once the dialog shows, however
+    // long that takes.
+    QTimer hlidac;
+    QObject::connect(&hlidac, &QTimer::timeout, [&hlidac] {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *p = qobject_cast<QProgressDialog *>(w); p && p->isVisible()) {
+                hlidac.stop();
                 EXPECT_EQ(p->findChild<QPushButton *>()->text(), QStringLiteral("Storno"));
                 QTest::keyClick(p, Qt::Key_Escape);
+                return;
             }
     });
-    QTimer::singleShot(3000, [&] { hotovo = true; });  // safety: never wait forever
+    hlidac.start(20);
+    // Safety: never wait for ever (bound to this scope, so that it cannot fire after it).
+    QObject pojistka;
+    QTimer::singleShot(Cekani::kMez, &pojistka, [&] { hotovo = true; });
     d.CekejNaVypocet([&] { spusteno = true; }, [&] { return hotovo.load() || zruseno.load(); }, [] { return 1; },
                      [&] { zruseno = true; });
     EXPECT_TRUE(spusteno);
@@ -231,7 +239,8 @@ TEST_F(TerenDialogy, QtImplementationRunsTheDialogAndTheWait) {
         QTest::mouseClick(&okno, Qt::LeftButton);
         QTest::keyClick(&okno, Qt::Key_Escape);
     });
-    QTimer::singleShot(3000, [&] { hotovo = true; });
+    QObject pojistka2;
+    QTimer::singleShot(Cekani::kMez, &pojistka2, [&] { hotovo = true; });
     d.CekejNaVypocet([] {}, [&] { return hotovo.load() || zruseno.load(); }, [] { return 1; }, [&] { zruseno = true; });
     EXPECT_TRUE(zruseno);
     EXPECT_EQ(kliknuti, 0);

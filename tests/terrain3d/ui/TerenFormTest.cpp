@@ -21,6 +21,7 @@
 #include "terrain3d/PasyBarev.h"
 #include "terrain3d/Teren.h"
 #include "terrain3d/ui/TerenForm.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ TEST(TerenPasyBarev, MysiVEditoru) {
     w->Pasy = VychoziBarvyListy();
     f.resize(560, 220);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     const int yZnacky = w->height() - 20;
     // Add at index 60.
     const int x60 = w->IndexNaX(60);

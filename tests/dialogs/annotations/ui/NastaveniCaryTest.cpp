@@ -21,6 +21,7 @@
 #include "dialogs/annotations/ui/frTloustkaCaryVyber.h"
 #include "dialogs/annotations/ui/frTypCaryVyber.h"
 #include "dialogs/annotations/ui/frZakonceniCaryVyber.h"
+#include "common/Cekani.h"
 
 namespace {
 // Three kinds; codes 10 and 11 bound, code 12 bound to a name the file lacks.
@@ -207,7 +208,7 @@ TEST(VyberCary, ZakonceniOstraNaHustsiObrazovce) {
     TfrZakonceniCary z;
     z.resize(260, z.sizeHint().height());
     z.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&z));
+    ASSERT_TRUE(Cekani::Ukazano(&z));
     constexpr int kCtverec = 15;  // "Čtverec prázdný": a hollow square with its line
     const QIcon ikona = z.eZakonceniCary->itemIcon(kCtverec);
     const QImage pri2 = ikona.pixmap(QSize(32, 16), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -219,7 +220,7 @@ TEST(VyberCary, ZakonceniOstraNaHustsiObrazovce) {
     // The opened list draws its rows itself.
     QTest::mouseClick(z.eZakonceniCary, Qt::LeftButton);
     QAbstractItemView *seznam = z.eZakonceniCary->view();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return seznam->isVisible(); }));
+    ASSERT_TRUE(Cekani::Dockej([&] { return seznam->isVisible(); }));
     const QRect radek = seznam->visualRect(z.eZakonceniCary->model()->index(kCtverec, 0));
     ASSERT_FALSE(radek.isEmpty());
     auto snimek = [&](qreal dpr) {

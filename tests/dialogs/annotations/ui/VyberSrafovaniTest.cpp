@@ -19,6 +19,7 @@
 #include "core/ui/DrawGrid.h"
 #include "core/ui/TrackBar.h"
 #include "dialogs/annotations/ui/frTloustkaCaryVyber.h"
+#include "common/Cekani.h"
 
 namespace {
 tSrafovaniSeznam Vzory() {
@@ -55,7 +56,7 @@ struct Picker {
     void Ukaz() {
         f->show();
         f->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        ASSERT_TRUE(Cekani::Aktivni(f.get()));
     }
 };
 } // namespace
@@ -154,7 +155,7 @@ TEST(VyberSrafovani, KlikNaBunkuAPosledniPouzite) {
     TVyberSrafovaniForm g2(nullptr, &p.vzory);
     g2.Nastav(&a, nullptr);
     g2.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g2));
+    ASSERT_TRUE(Cekani::Ukazano(&g2));
     QTest::mouseClick(g2.grMinule->viewport(), Qt::LeftButton, {}, g2.grMinule->CellRect(0, 0).center());
     EXPECT_TRUE(g2.eSrafovani1->isChecked());
     EXPECT_EQ(g2.fNazevSrafy, PouziteSrafy().GetItem(0)->NazevSrafy);

@@ -38,6 +38,7 @@
 #include "project/Prvky.h"
 #include "project/RozvrzeniProAnotace.h"
 #include "common/Lokalizace.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ TEST(TextForm, LineDialogWaitsForTheUserUnderThePreviousCursor) {
         TTextForm f;
         f.Nastav(&d.v, nullptr, false);
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(Cekani::Ukazano(&f));
         int behem = -2;
         QTimer hlidka;
         hlidka.setInterval(5);
@@ -222,7 +223,7 @@ TEST(TextForm, BadIntegersAndEscape) {
     TTextForm f;
     f.Nastav(&d.v, nullptr, false);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     f.eText->setFocus();
     QTest::keyClick(f.eText, Qt::Key_Escape);
     EXPECT_EQ(f.result(), int(ModalniVysledek::mrCancel));
@@ -519,7 +520,7 @@ TEST(TextForm, PensOfTwoTextsKeepWhatTheyDoNotShare) {
     f.Nastav(&d.v, nullptr, false);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Text [2]"));
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     QTest::mouseClick(f.OK, Qt::LeftButton);
     ASSERT_EQ(f.result(), int(ModalniVysledek::mrOk));
     EXPECT_EQ(d.p[0]->CaraBgra.BarvaBgra, 0xFF0000FFu);

@@ -27,6 +27,7 @@
 #include "project/SluzbyProjektu.h"
 #include "project/VodiciCary.h"
 #include "common/Registrovano.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void Napis(QLineEdit *e, const QString &text) {
 
 template <class F> void Ukaz(F &f) {
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
 }
 
 // The user picks a named pattern in the hatching picker.

@@ -30,6 +30,7 @@
 #include "elements/landscape/PrvekRostlina.h"
 #include "project/Prvky.h"
 #include "survey/Inventarizace.h"
+#include "common/Cekani.h"
 
 namespace {
 QString D(const char *text) {
@@ -427,14 +428,14 @@ TEST(ZasahyFrame, KlavesyAMysJakoPriPraci) {
     f.Nastav(tRostlinaInventarizaceZasahy());
     f.resize(520, 240);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(Cekani::Aktivni(&f));
     QTest::mouseClick(f.grZasahy->viewport(), Qt::LeftButton, {}, f.grZasahy->CellRect(2, 1).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.grZasahy->hasFocus(); }));
+    ASSERT_TRUE(Cekani::Dockej([&] { return f.grZasahy->hasFocus(); }));
 
     bool videno = false;
     VOknuZasahu(
         &f, [&](TInventarizaceZasahDetForm &d) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return d.tvZasahy->hasFocus(); }));
+            EXPECT_TRUE(Cekani::Dockej([&] { return d.tvZasahy->hasFocus(); }));
             KlikniNaZasah(d, kody[1]);
             d.frNalehavostZasahu->Combo()->setFocus();
             for (int i = 0; i < 3; ++i) QTest::keyClick(d.frNalehavostZasahu->Combo(), Qt::Key_Down);
@@ -453,7 +454,7 @@ TEST(ZasahyFrame, KlavesyAMysJakoPriPraci) {
 
     // The virtual screen has no window manager to hand the activation back after the dialog.
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.isActiveWindow() && f.grZasahy->hasFocus(); }));
+    ASSERT_TRUE(Cekani::Dockej([&] { return f.isActiveWindow() && f.grZasahy->hasFocus(); }));
     videno = false;
     int vybranyPriUprave = -1;
     VOknuZasahu(
@@ -470,7 +471,7 @@ TEST(ZasahyFrame, KlavesyAMysJakoPriPraci) {
 
     // Ctrl with the keypad's Enter opens it too.
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.isActiveWindow() && f.grZasahy->hasFocus(); }));
+    ASSERT_TRUE(Cekani::Dockej([&] { return f.isActiveWindow() && f.grZasahy->hasFocus(); }));
     videno = false;
     VOknuZasahu(
         &f, [&](TInventarizaceZasahDetForm &d) { QTest::keyClick(&d, Qt::Key_Escape); }, videno);
@@ -479,7 +480,7 @@ TEST(ZasahyFrame, KlavesyAMysJakoPriPraci) {
 
     // The virtual screen has no window manager to hand the activation back after the dialog.
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.isActiveWindow() && f.grZasahy->hasFocus(); }));
+    ASSERT_TRUE(Cekani::Dockej([&] { return f.isActiveWindow() && f.grZasahy->hasFocus(); }));
     zaznam.odpovedi = {0, 1};  // No keeps the row, Yes removes it
     QTest::keyClick(f.grZasahy, Qt::Key_Delete);
     EXPECT_EQ(f.Pracovni().Count(), 1);

@@ -26,6 +26,7 @@
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST(KresleniUseckaForm, LengthOfZeroOrLessIsRefused) {
         f.Nastav(&d.v, nullptr, false);
         f.show();
         f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        ASSERT_TRUE(Cekani::Aktivni(&f));
         f.eZacatekVyska->setFocus();
         QTest::keyClicks(f.eZacatekVyska, QStringLiteral("1"));
         f.eDelka->setFocus();

@@ -39,6 +39,7 @@
 #include "project/Projekt.h"
 #include "terrain3d/Teren.h"
 #include "project/Prvky.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -881,7 +882,7 @@ TEST(WallObjectEditor, AnObjectPickedFromAnotherSideBringsThatSidesElevation) {
     f.resize(1200, 760);
     f.Nastav2(s.get(), 1.0, 0, 2.5, &l);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     const auto konecStrany = [&f] {
         double px = 0, py = 0;
         f.frNahledStrana->Platno->TransMonXyDouble(f.Editor.DelkaStrany, 0, px, py);

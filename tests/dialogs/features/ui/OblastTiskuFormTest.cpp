@@ -22,6 +22,7 @@
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "common/Registrovano.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ struct Dialog {
     Dialog(Plan &p, bool novy) {
         f.Nastav(&p.v, nullptr, novy);
         f.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+        EXPECT_TRUE(Cekani::Ukazano(&f));
     }
     // The frame line picked by keys in the drop-down list.
     void VyberRamec(int radek) {

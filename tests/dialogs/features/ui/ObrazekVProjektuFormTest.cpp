@@ -38,6 +38,7 @@
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "common/Cekani.h"
 
 TEST(ObrazekVProjektuForm, SizeFromDistanceAndFromScale) {
     using namespace ObrazekVProjektuVypocty;
@@ -300,7 +301,7 @@ TEST(ObrazekVProjektuForm, MarkedPointsDraggedInThePreview) {
     f.Nastav(&v, nullptr, false);
     f.resize(800, 900);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     tNahledBodu *n = f.eNahled;
     const QRectF r = n->ObdelnikObrazku();
     ASSERT_GT(r.width(), 100);
@@ -369,7 +370,7 @@ TEST(ObrazekVProjektuForm, PreviewZoomWheelAndPanning) {
     f.Nastav(&v, nullptr, false);
     f.resize(700, 900);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     tNahledBodu *n = f.eNahled;
     QScrollBar *sx = f.eNahledPosuv->horizontalScrollBar(), *sy = f.eNahledPosuv->verticalScrollBar();
 
@@ -569,7 +570,7 @@ TEST(ObrazekVProjektuForm, QuickScaleButtons) {
     TObrazekVProjektuForm f;
     f.Nastav(&v, nullptr, false);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(Cekani::Aktivni(&f));
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.jmeno);
         auto *b = f.findChild<QPushButton *>(QString::fromLatin1(c.jmeno));
@@ -686,7 +687,7 @@ TEST(ObrazekVProjektuForm, OpacityFrameCaptionsAndABadDistance) {
     f.Nastav(&jeden, nullptr, false);
     f.show();
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(Cekani::Aktivni(&f));
     // With the opacity frame the dialog still fits the screen, and its bar is not squeezed.
     EXPECT_LE(f.frameGeometry().width(), 1280);
     EXPECT_LE(f.frameGeometry().height(), 800);

@@ -37,6 +37,7 @@
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "project/Scena3D.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ template <class T> struct tPohledyVPlanu {
 template <class F, class T> void OtevriKameru(F &f, tPohledyVPlanu<T> &plan) {
     f.Nastav(&plan.v, nullptr, false);
     f.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_TRUE(Cekani::Ukazano(&f));
 }
 
 // A JPEG with the EXIF block put right after its start marker.
@@ -351,7 +352,7 @@ TEST(PohledKameryForm, OknoNikdyNezapneRez) {
     TPohledAxonometrieForm f;
     f.Nastav2(&par);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     EXPECT_FALSE(f.eJmeno->isEnabled());
     EXPECT_FALSE(f.eDelkaSipky->isEnabled());
     EXPECT_EQ(f.eJmeno->text(), QStringLiteral("Pohled v axonometrii"));

@@ -13,6 +13,7 @@
 #include "dialogs/features/ui/RostlinaForm.h"
 #include "dialogs/features/ui/VysadbyForm.h"
 #include "printing/ui/RozvrzeniTiskuForm.h"
+#include "common/Cekani.h"
 
 using namespace Qt::StringLiterals;
 
@@ -77,7 +78,7 @@ TEST(PopiskyPoli, TheLabelsThatShowedALiteralAmpersandLeadToTheirFields) {
     // Alt and the letter moves into the spacing field, which is on the first page (the form
     // has other items on "S", which the same keys visit in turn).
     rada.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&rada));
+    ASSERT_TRUE(Cekani::Aktivni(&rada));
     ASSERT_FALSE(rada.eSpon->hasFocus());
     bool dosazeno = false;
     for (int i = 0; i < 4 && !dosazeno; ++i) {

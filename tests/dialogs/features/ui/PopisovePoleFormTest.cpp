@@ -34,6 +34,7 @@
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -359,7 +360,7 @@ TEST(PopisovePoleForm, PreviewClickMarksTheCellUnderThePointer) {
     f.Nastav(&d.v, nullptr, false);
     f.resize(1000, 700);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     for (const int typ : {0, 2, 3}) {
         SCOPED_TRACE(typ);
         f.eTyp->setCurrentIndex(typ);
@@ -487,7 +488,7 @@ TEST(PopisovePoleForm, CellEditorTakesLinesAndKeepsItsFocus) {
     TPopisovePoleForm f;
     f.Nastav(&d.v, nullptr, false);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(Cekani::Aktivni(&f));
     EXPECT_EQ(f.ePoleOznaceni->text(), QStringLiteral("Autoriz. proj. (nadpis pole)"));
     f.Grid1->setCurrentCell(10, 2);
     EXPECT_EQ(f.ePoleOznaceni->text(), QStringLiteral("Firma (obsah pole)"));
@@ -649,7 +650,7 @@ TEST(PopisovePoleForm, GridClickAfterABadSizeStaysOnTheCell) {
     f.Nastav(&d.v, nullptr, false);
     f.show();
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(Cekani::Aktivni(&f));
     const auto klikni = [&](int r, int c) {
         QTableWidgetItem *i = f.Grid1->item(r, c);
         f.Grid1->scrollToItem(i);
@@ -751,7 +752,7 @@ TEST(PopisovePoleForm, TwoLineCellStaysInsideItsBorders) {
         f.Nastav(&d.v, nullptr, false);
         f.show();
         f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        ASSERT_TRUE(Cekani::Aktivni(&f));
         QTableWidgetItem *polozka = f.Grid1->item(c.bunka, 2);  // row i holds cell i, under the header
         f.Grid1->scrollToItem(polozka);
         QTest::mouseClick(f.Grid1->viewport(), Qt::LeftButton, {}, f.Grid1->visualItemRect(polozka).center());

@@ -37,6 +37,7 @@
 #include "shell/ui/DialogyPlanu.h"
 #include "terrain3d/PrurezTerenem.h"
 #include "terrain3d/TerenTestPomocne.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ struct tDialogPTVT {
     tDialogPTVT(tPlanPTVT &plan, bool novy) {
         f.Nastav(&plan.v, nullptr, novy);
         f.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+        EXPECT_TRUE(Cekani::Ukazano(&f));
     }
     void VyberCaru(int radek) {
         f.ePrurezTerenem->setFocus();
@@ -372,8 +373,8 @@ TEST(PrurezTerenemVTiskuForm, PrvniKlavesyPrepisiSirku) {
     tPlanPTVT plan(1);
     const double puvodni = plan.polozky[0]->Sirka;
     tDialogPTVT d(plan, false);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d.f));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == d.f.eSirka; }));
+    ASSERT_TRUE(Cekani::Aktivni(&d.f));
+    EXPECT_TRUE(Cekani::Dockej([&] { return QApplication::focusWidget() == d.f.eSirka; }));
     QWidget *fokus = QApplication::focusWidget();
     ASSERT_EQ(fokus, d.f.eSirka);
     ASSERT_NE(puvodni, 95);

@@ -11,6 +11,7 @@
 #include "printing/OblastTisku.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ template <class Form, class Ramec> QString NazevNapsanyHnedPoOtevreni(const QStr
         Form f;
         f.Nastav(&v, nullptr, true);
         f.show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        EXPECT_TRUE(Cekani::Aktivni(&f));
         QWidget *fokus = QApplication::focusWidget();
         EXPECT_EQ(fokus, f.eNazev);
         if (fokus) PisKlavesami(fokus, text);

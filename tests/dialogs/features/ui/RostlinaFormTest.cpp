@@ -35,6 +35,7 @@
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "common/Registrovano.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -582,7 +583,7 @@ TEST(RostlinaForm, SpendlikyJenUNovehoStromu) {
         TRostlinaForm f;
         f.Nastav(&v, &okno, novy);
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(Cekani::Ukazano(&f));
         QTabBar *listy = f.Pages->tabBar();
         QTest::mouseClick(listy, Qt::LeftButton, {}, listy->tabRect(f.Pages->indexOf(f.pCislovani)).center());
         ASSERT_TRUE(f.frKoty->eKotaVynesena->isVisible());
@@ -859,7 +860,7 @@ TEST(RostlinaForm, ChybnyKoeficientNeberePriPsaniVekuFokus) {
     f.Nastav(&s.v, nullptr, false);
     f.show();
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(Cekani::Aktivni(&f));
     Napis(f.eKoef, QStringLiteral("1x"));
     Napis(f.eVek, QStringLiteral("35"));
     EXPECT_EQ(QApplication::focusWidget(), f.eVek);

@@ -21,6 +21,7 @@
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "common/Registrovano.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -51,8 +52,9 @@ struct tVyberTaxonu {
 void PoOtevreni(const std::function<void(TRostlinaForm &)> &akce) {
     QTimer::singleShot(0, [akce] {
         const auto dialog = [] { return qobject_cast<TRostlinaForm *>(QApplication::activeModalWidget()); };
-        // Until the dialog has its taxon, or has closed itself for want of one.
-        QTest::qWaitFor([&] { return !dialog() || dialog()->RostlinaPracovni->Rost >= 0; }, 2000);
+        // A new element's dialog picks its taxon once it has shown: until it has it, or has
+        // closed itself for want of one. A dialog of elements that exist picks none.
+        Cekani::Dockej([&] { return !dialog() || !dialog()->Novy || dialog()->RostlinaPracovni->Rost >= 0; });
         auto *f = dialog();
         if (!f) return;
         akce(*f);

@@ -30,6 +30,7 @@
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "project/Tazeni.h"
+#include "common/Cekani.h"
 
 namespace {
 template <class T> struct tVybraneLomenice {
@@ -282,7 +283,7 @@ TEST(SchodyForm, StairsFootbridgesAndRocksGrowByClicksInThePlan) {
         okno.resize(420, 320);
         okno.NastavMeritko(100);
         okno.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+        ASSERT_TRUE(Cekani::Ukazano(&okno));
         QWidget *pb = okno.PaintBox();
         pb->repaint();
         QCoreApplication::processEvents();

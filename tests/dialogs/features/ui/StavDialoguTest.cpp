@@ -35,6 +35,7 @@
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "survey/ZavlahyDb.h"
+#include "common/Cekani.h"
 
 namespace {
 // A databank of one tree, for the taxon a new element asks for.
@@ -152,7 +153,7 @@ TEST(StavDialogu, SprinklerPageFollowsTheNozzleKindTakenFromTheCatalogue) {
         TZavlahaPostrikovacForm f;
         f.Nastav(&v, nullptr, false);
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(Cekani::Ukazano(&f));
         tZavlahyDbPostrikovac z;
         z.fModel = typ ? QStringLiteral("Pás 15") : QStringLiteral("Rotor");
         z.fTyp = uint8_t(typ);

@@ -27,6 +27,7 @@
 #include "elements/structures/Stavby.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
+#include "common/Cekani.h"
 
 namespace {
 // The titles of a dialog's pages that the user cannot see without scrolling its tab bar.
@@ -55,7 +56,7 @@ TEST(TextyVDialozich, EveryElementDialogShowsItsTextsWhole) {
         if (!p.prvek || !p.dialog) continue;
         ++otevreno;
         p.dialog->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(p.dialog.get())) << tabulka[i].Trida;
+        ASSERT_TRUE(Cekani::Ukazano(p.dialog.get())) << tabulka[i].Trida;
         for (const QString &c : KontrolaOken::UrizleTexty(p.dialog.get()))
             chyby << QString::fromUtf8(tabulka[i].Trida) + QStringLiteral(": ") + c;
         for (const QString &c : SkryteZalozky(p.dialog.get()))

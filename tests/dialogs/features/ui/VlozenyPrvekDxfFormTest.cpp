@@ -31,6 +31,7 @@
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "common/Cekani.h"
 
 namespace {
 // The sample catalogue's Saternus list (two products and a line that does not convert).
@@ -73,13 +74,13 @@ TEST(VlozenyPrvekDxfForm, ProductPickedByFilter) {
     EXPECT_TRUE(f.aInformaceOVyrobci->isVisible());
 
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     const QSize velikost = f.size();
 
     // The list is rebuilt only after a pause in typing.
     QTest::keyClicks(f.eFiltr, QStringLiteral("skluz"));
     EXPECT_EQ(f.eFiltrNalezeno->text(), QString::number(kat.k.Count()));
-    QTRY_COMPARE_WITH_TIMEOUT(f.eFiltrNalezeno->text(), QStringLiteral("1"), 60000);
+    ASSERT_EQ_EVENTUALLY(f.eFiltrNalezeno->text(), QStringLiteral("1"));
     ASSERT_EQ(f.eIdVyrobku->count(), 1);
     EXPECT_EQ(f.KodPolozky(0), QStringLiteral("SKLU-02"));
     EXPECT_EQ(f.eIdVyrobku->itemText(0), QStringLiteral("SKLU-02 - Skluzavka malá"));
@@ -100,18 +101,18 @@ TEST(VlozenyPrvekDxfForm, ProductPickedByFilter) {
     // A filter that matches nothing lists nothing and leaves the product alone.
     f.eFiltr->clear();
     QTest::keyClicks(f.eFiltr, QStringLiteral("trampolina"));
-    QTRY_COMPARE_WITH_TIMEOUT(f.eFiltrNalezeno->text(), QStringLiteral("0"), 60000);
+    EXPECT_EQ_EVENTUALLY(f.eFiltrNalezeno->text(), QStringLiteral("0"));
     EXPECT_EQ(f.eIdVyrobku->currentIndex(), -1);
     EXPECT_TRUE(f.eNazev->text().isEmpty());
 
     // Typing a filter the selected product still matches keeps it selected.
     f.eFiltr->clear();
     QTest::keyClicks(f.eFiltr, QStringLiteral("skluzavka"));
-    QTRY_COMPARE_WITH_TIMEOUT(f.eFiltrNalezeno->text(), QStringLiteral("1"), 60000);
+    ASSERT_EQ_EVENTUALLY(f.eFiltrNalezeno->text(), QStringLiteral("1"));
     f.eIdVyrobku->setCurrentIndex(0);
     QTest::keyClicks(f.eFiltr, QStringLiteral(" mal"));
     // Once the filter has been applied (after the typing pause, however long the machine takes).
-    QTRY_COMPARE_WITH_TIMEOUT(f.KodPolozky(f.eIdVyrobku->currentIndex()), QStringLiteral("SKLU-02"), 60000);
+    EXPECT_EQ_EVENTUALLY(f.KodPolozky(f.eIdVyrobku->currentIndex()), QStringLiteral("SKLU-02"));
     f.eDopadovaPlocha->setCurrentIndex(2);
     f.OK->click();
     ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
@@ -309,7 +310,7 @@ TEST(VlozenyPrvekDxfForm, MakersMarkEnterAndAWidthThatStays) {
     f.Nastav(&d.v, nullptr, false);
     f.show();
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(Cekani::Aktivni(&f));
     ASSERT_EQ(f.eIdVyrobku->currentIndex(), -1);
     ASSERT_FALSE(f.Image1->pixmap().isNull());
     int informace = 0;

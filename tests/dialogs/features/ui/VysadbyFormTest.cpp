@@ -25,6 +25,7 @@
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "common/Registrovano.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -348,7 +349,7 @@ TEST(Vysadby, MinulyMulcovaciMaterialProjektu) {
     for (TRostlinaForm *f : {static_cast<TRostlinaForm *>(&fr), static_cast<TRostlinaForm *>(&fs)}) {
         SCOPED_TRACE(f->windowTitle().toStdString());
         f->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        ASSERT_TRUE(Cekani::Ukazano(f));
         QTabBar *listy = f->Pages->tabBar();
         QTest::mouseClick(listy, Qt::LeftButton, {}, listy->tabRect(f->Pages->indexOf(f->pMulcovani)).center());
         ASSERT_TRUE(f->frMulc->bPouzitMinulyMaterial->isVisible());
@@ -370,7 +371,7 @@ TEST(RadovaVysadbaForm, TypVysadbyPodNazvy) {
     TRadovaVysadbaForm f;
     f.Nastav(&r.v, nullptr, false);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     const auto y = [&](QWidget *w) { return w->mapTo(&f, QPoint(0, 0)).y(); };
     EXPECT_LT(y(f.eLat), y(f.eCes));
     EXPECT_LT(y(f.eCes), y(f.eTypVysadby));

@@ -20,6 +20,7 @@
 #include "dialogs/features/ui/NullableComboboxUtil.h"
 #include "dialogs/zaklad/ui/VecForm.h"
 #include "project/Prvky.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ struct Prvky {
 
 void Ukaz(TTestovaciForm &f) {
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
 }
 
 void Napis(QLineEdit *e, const QString &text) {

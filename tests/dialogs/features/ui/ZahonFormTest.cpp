@@ -26,6 +26,7 @@
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "project/SluzbyProjektu.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ TEST(ZahonForm, DraggingAWeightRepaintsTheSamplesOncePerPeriod) {
     EXPECT_TRUE(f.TimerKvety->isActive());
     EXPECT_TRUE(f.TimerListy->isActive());
     // Once both periods have run out (on a loaded machine later than the period itself).
-    for (int i = 0; i < 200 && (f.TimerKvety->isActive() || f.TimerListy->isActive()); ++i) QTest::qWait(10);
+    EXPECT_EVENTUALLY(!f.TimerKvety->isActive() && !f.TimerListy->isActive());
     EXPECT_FALSE(f.TimerKvety->isActive());
     EXPECT_FALSE(f.TimerListy->isActive());
     // Each group repainted its own sample and the combined one, once.
@@ -279,7 +280,7 @@ TEST(ZahonForm, SeveralBedsKeepTheirOwnMulchMaterial) {
     // The first item of the list, picked with the keyboard as a user opens and chooses it.
     QTest::keyClick(nazev, Qt::Key_Down, Qt::AltModifier);
     QWidget *seznam = nazev->view();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(seznam->window()));
+    ASSERT_TRUE(Cekani::Ukazano(seznam->window()));
     QTest::keyClick(seznam, Qt::Key_Home);
     QTest::keyClick(seznam, Qt::Key_Return);
     const QString vybrany = nazev->currentText();
@@ -330,7 +331,7 @@ TEST(ZahonForm, ColourCaptionsAreNotCoveredBySliders) {
     TZahonForm f;
     f.Nastav(&z.v, nullptr, false);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     EXPECT_LE(f.frameGeometry().width(), 1280);
     EXPECT_LE(f.frameGeometry().height(), 800);
     std::vector<std::pair<tBarva *, QSlider *>> barvy;

@@ -32,6 +32,7 @@
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "common/Cekani.h"
 
 namespace {
 template <class T> struct tVybraneZahradniPrvky {
@@ -412,7 +413,7 @@ TEST(LampaAKosForm, PlacedCancelledAndEditedAsTheUserDoes) {
     f.setWindowTitle(QStringLiteral("Lampa, osvětlení [7]"));  // left from an earlier use
     f.Nastav(&d.v, nullptr, false);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Lampa, osvětlení [3]"));
     EXPECT_EQ(f.eVyska->text(), QString());  // only the third differs
     EXPECT_EQ(f.ePrumer->text(), QStringLiteral("0.7"));

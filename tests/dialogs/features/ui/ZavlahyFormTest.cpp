@@ -19,6 +19,7 @@
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "survey/ZavlahyDb.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -123,15 +124,15 @@ TEST(ZavlahaPostrikovacForm, NewSprinklerOpensTheCatalogueAndTakesAModel) {
     TZavlahaPostrikovacForm f;
     f.Nastav(&jeden.v, nullptr, true);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     // Offered once, after the dialog stands on the screen.
-    QTRY_COMPARE(katalog.otevreno, 1);
+    EXPECT_EQ_EVENTUALLY(katalog.otevreno, 1);
     EXPECT_EQ(f.eVyrobce->currentText(), QStringLiteral("Xrainy"));
     EXPECT_EQ(f.eTlak->text(), QLocale().toString(3.5));
     EXPECT_EQ(f.ePolomer->text(), QLocale().toString(4));
     EXPECT_EQ(f.eUhelPostrikovace->text(), QLocale().toString(360));
     EXPECT_TRUE(f.eCena->text().isEmpty());
-    QTest::qWait(20);
+    Cekani::Obehni();
     EXPECT_EQ(katalog.otevreno, 1);
     // Cancelled: the controls stay.
     katalog.volba.reset();
@@ -204,7 +205,7 @@ TEST(ZavlahaPotrubiForm, LeaderSwitchFollowsEachPipesOwnDrawnOutLabel) {
     TZavlahaPotrubiForm f;
     f.Nastav(&dva.v, nullptr, false);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     QCheckBox *bezCary = f.frKoty->eKotaBezVynaseci;
     ASSERT_EQ(f.frKoty->eKotaVynesena->checkState(), Qt::PartiallyChecked);
     ASSERT_TRUE(bezCary->isEnabled());
@@ -224,7 +225,7 @@ TEST(ZavlahaSpojkaForm, TypedSectionNameReadsWhole) {
     const QString nazev = QStringLiteral("Trávník u jižní terasy");
     const auto zkus = [&](QDialog &f, QComboBox *sekce) {
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(Cekani::Ukazano(&f));
         QTest::mouseClick(sekce->lineEdit(), Qt::LeftButton);
         for (const QChar ch : nazev)
             QTest::sendKeyEvent(QTest::Click, sekce->lineEdit(), Qt::Key_unknown, QString(ch), Qt::NoModifier);

@@ -33,6 +33,7 @@
 #include "core/ui/Barva.h"
 #include "core/ui/Kurzory.h"
 #include "dialogs/features/ui/ZnackyForm.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -853,7 +854,7 @@ TEST(ZnackyForm, ResizingAndKeysKeepTheCurrentSymbol) {
     TZnackyForm f(nullptr);
     f.resize(1100, 480);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     auto *mrizka = f.findChild<QWidget *>(QStringLiteral("Grid"));
     ASSERT_NE(mrizka, nullptr);
     // Cells of 100 pixels, row by row.
@@ -930,7 +931,7 @@ TEST(ZnackyForm, PopupMenuFollowsTheButtons) {
     TZnackyForm f(nullptr);
     f.resize(700, 400);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     auto *mrizka = f.findChild<QWidget *>(QStringLiteral("Grid"));
     ASSERT_NE(mrizka, nullptr);
     // Right-clicks at a point and returns the menu's entries with their enabled state; the
@@ -994,7 +995,7 @@ TEST(ZnackyForm, PictureImportedThroughTheFileDialogAndItsCircleDragged) {
     TZnackaObrazkovaForm ed;
     ed.Nastav(&z);
     Ukaz(ed);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed));
+    ASSERT_TRUE(Cekani::Ukazano(&ed));
     EXPECT_FALSE(ed.bOk->isEnabled());
     QStringList filtry;
     bool napsano = false;
@@ -1059,7 +1060,7 @@ TEST(ZnackyForm, FractalSlidersShowTheirPositionAndActOnKeys) {
     TZnackaFraktForm ed;
     ed.Nastav(&z);
     Ukaz(ed);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed));
+    ASSERT_TRUE(Cekani::Ukazano(&ed));
     for (QSlider *s : {ed.ePlochost, ed.eZtenceni, ed.eTloustka, ed.eVetve, ed.eUrovne, ed.eVidlice, ed.eVidlice2,
                        ed.eRozvetveni, ed.eNahoda})
         EXPECT_EQ(s->toolTip(), QString::number(s->value()));
@@ -1108,7 +1109,7 @@ TEST(ZnackyForm, DoubleClickCopyAndDelete) {
         f.Vyber(0);
         f.resize(900, 400);
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(Cekani::Ukazano(&f));
         auto *mrizka = f.findChild<QWidget *>(QStringLiteral("Grid"));
         QTest::mouseDClick(mrizka, Qt::LeftButton, {}, bunka(f, 1));
         EXPECT_EQ(f.result(), QDialog::Accepted);
@@ -1117,7 +1118,7 @@ TEST(ZnackyForm, DoubleClickCopyAndDelete) {
     TZnackyForm f(nullptr);
     f.resize(900, 400);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     auto *mrizka = f.findChild<QWidget *>(QStringLiteral("Grid"));
     tOdpovedi o;
     o.kroky = {Odmitni};
@@ -1178,7 +1179,7 @@ TEST(ZnackyForm, OpenedAgainAsItWasLeft) {
     {
         TZnackyForm f(nullptr);
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(Cekani::Ukazano(&f));
         f.resize(760, 520);
         QApplication::processEvents();
         auto *mrizka = f.findChild<QWidget *>(QStringLiteral("Grid"));
@@ -1200,7 +1201,7 @@ TEST(ZnackyForm, OpenedAgainAsItWasLeft) {
         TZnackyForm f(nullptr);
         f.Vyber(p.vyber);
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(Cekani::Ukazano(&f));
         EXPECT_EQ(f.size(), QSize(760, 520)) << p.pripad;
         EXPECT_EQ(f.AktIndex(), p.index) << p.pripad;
         EXPECT_EQ(f.ePopis->text(), QStringLiteral("Z%1").arg(p.index)) << p.pripad;
@@ -1212,7 +1213,7 @@ TEST(ZnackyForm, OpenedAgainAsItWasLeft) {
     TZnackyForm f(nullptr);
     f.Vyber(3);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     auto *mrizka = f.findChild<QWidget *>(QStringLiteral("Grid"));
     ASSERT_TRUE(mrizka->hasFocus());
     QTest::keyClick(mrizka, Qt::Key_Right);

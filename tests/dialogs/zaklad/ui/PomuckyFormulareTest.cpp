@@ -1,6 +1,7 @@
 // The helpers the element dialogs build their controls with: the two kinds of rows and the
 // check box that may leave each element's own value.
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
+#include "common/Cekani.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -28,7 +29,7 @@ TEST(PomuckyFormulare, RadekZarovnanyVlevoANaCelouSirku) {
         r->setGeometry(0, 0, 800, 40);
         okno.resize(800, 40);
         okno.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+        ASSERT_TRUE(Cekani::Ukazano(&okno));
         // No margins around the controls, which stand in the given order.
         EXPECT_EQ(a->x(), 0);
         EXPECT_LT(a->geometry().right(), b->x());

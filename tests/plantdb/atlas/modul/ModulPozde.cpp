@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "plantdb/ui/ProhlizecHtmlZaklad.h"
+#include "tests/common/Cekani.h"
 
 int main(int argc, char **argv) {
     if (argc < 2) return 64;
@@ -32,7 +33,7 @@ int main(int argc, char **argv) {
         std::printf("cannot run: %s\n", qPrintable(okno->Prekazka()));
         return 3;
     }
-    const bool nacteno = QTest::qWaitFor([&] { return okno->property("nacteno").toBool(); }, 30000);
+    const bool nacteno = Cekani::Dockej([&] { return okno->property("nacteno").toBool(); });
     std::printf("loaded %d title %s\n", int(nacteno), qPrintable(okno->property("titulekStranky").toString()));
     std::fflush(stdout);
     return nacteno ? 0 : 4;

@@ -28,6 +28,7 @@
 #include "plantdb/ui/DrevinyEditor.h"
 #include "plantdb/ui/DrevinyPodDialogy.h"
 #include "plantdb/ui/VyberKresebRostlin.h"
+#include "common/Cekani.h"
 
 using namespace KresbyPomocne;
 using namespace Qt::StringLiterals;
@@ -102,7 +103,7 @@ TEST_F(VyberKreseb, TvarKoruny) {
     // Shape 0 (none): no cell matches it; "Použít" on an empty cell does nothing.
     f.Nastav(0, Obrys(), 4, 6, 2, 8);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     // Every column of the grid in sight, without a scroll bar across it.
     EXPECT_FALSE(f.Mrizka->horizontalScrollBar()->isVisible());
     EXPECT_EQ(KontrolaOken::OrezaneTexty(&f).join(QLatin1Char('\n')).toStdString(), std::string());
@@ -120,9 +121,9 @@ TEST_F(VyberKreseb, TvarKoruny) {
     EXPECT_EQ(f.Mrizka->Col(), 1);
     Klikni(f.Mrizka, 2, 0);
     EXPECT_TRUE(f.Pouzij->isEnabled());
-    // The large view opens for the shape.
+    // The large view opens for the shape (modally: the timer fires in its loop).
     QString titulek;
-    QTimer::singleShot(300, [&] {
+    QTimer::singleShot(0, [&] {
         if (QWidget *w = QApplication::activeModalWidget()) {
             titulek = w->windowTitle();
             w->close();
@@ -139,7 +140,7 @@ TEST_F(VyberKreseb, VelkyNahledKresli) {
     TVzhledVelkyForm f;
     f.Nastav(Obrys(), VdfTvary().DejTvar(3), 4, 6, 2, 8);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     const QImage obr = f.PaintBox->grab().toImage();
     // The crown in the foliage colour at the middle of the box, the background at its corner.
     const QColor stred = obr.pixelColor(obr.width() / 2, obr.height() / 2);
@@ -174,7 +175,7 @@ TEST_F(VyberKreseb, VelkyNahledZaviraEnterIEscape) {
         TVzhledVelkyForm f;
         f.Nastav(Obrys(), VdfTvary().DejTvar(3), 4, 6, 2, 8);
         f.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        ASSERT_TRUE(Cekani::Ukazano(&f));
         QTest::keyClick(&f, klavesa);
         EXPECT_FALSE(f.isVisible()) << klavesa;
     }
@@ -191,7 +192,7 @@ TEST_F(VyberKreseb, NoveKresby) {
     TNoveKresbyVyberForm f;
     f.Nastav(7, 0, &d);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     ASSERT_EQ(f.Nahledy.size(), 3u);
     EXPECT_EQ(f.Mrizka->Col(), 1);
     EXPECT_EQ(f.Nahledy[0].NahledBmp.size(), QSize(192, 192));
@@ -214,7 +215,7 @@ TEST_F(VyberKreseb, NoveKresby) {
     TNoveKresbyVyberForm g;
     g.Nastav(0, 0, &t);
     g.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    ASSERT_TRUE(Cekani::Ukazano(&g));
     EXPECT_TRUE(g.Nahledy.empty());
     EXPECT_FALSE(g.Pouzij->isEnabled());
 }
@@ -223,7 +224,7 @@ TEST_F(VyberKreseb, Trvalky) {
     TVzhledKvetinyForm f;
     f.Nastav(2, 14, 0x2A);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     // Only 12-character hexadecimal names that read: 00000001 and 0000002A.
     ASSERT_EQ(f.KresbyId.size(), 2u);
     EXPECT_EQ(f.KresbyId[0], 1u);
@@ -277,7 +278,7 @@ TEST_F(VyberKreseb, RecordEditorPreviewsFollowTheRecord) {
     TDreviny1Form f;
     f.Nastav(&strom, 0, -1, false);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     EXPECT_TRUE(Blizko(stred(f.pxTvar), QColor(0, 160, 0))) << stred(f.pxTvar).name().toStdString();
     EXPECT_EQ(f.pxTvar->grab().toImage().pixelColor(1, 1), QColor(255, 255, 255));
     // A width typed far beyond the height draws the plant low: the middle is background.
@@ -302,7 +303,7 @@ TEST_F(VyberKreseb, RecordEditorPreviewsFollowTheRecord) {
     trvalka.TrvCha.KvetyBarvy[0] = 14;
     f.Nastav(&trvalka, 0, -1, false);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     f.Stranky->setCurrentWidget(f.pgTrvVzhled);
     QApplication::processEvents();
     const TColor pozadi = Barva::Paleta[194];
