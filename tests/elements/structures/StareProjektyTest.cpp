@@ -1,0 +1,835 @@
+// Projects saved by earlier versions of the program, read through the project's element list as
+// a project file is read: each element kind whose record changes with the stored version, built
+// byte by byte on both sides of each change, opens with its values and its record is read to
+// its last byte.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iostream>
+#include <type_traits>
+
+#include "common/Registrovano.h"
+#include "common/ZaznamDialogu.h"
+#include "core/Barva.h"
+#include "core/Chyby.h"
+#include "core/Stream.h"
+#include "core/Verze.h"
+#include "elements/landscape/Komunikace.h"
+#include "elements/landscape/IngSite.h"
+#include "elements/landscape/Kamen.h"
+#include "elements/landscape/KotaVykresu.h"
+#include "elements/landscape/Kvetina.h"
+#include "elements/landscape/PrvekRostlina.h"
+#include "elements/landscape/VolnyText.h"
+#include "elements/landscape/Vysadby.h"
+#include "elements/landscape/Zahon.h"
+#include "elements/structures/Oploceni.h"
+#include "elements/structures/Stavby.h"
+#include "elements/structures/TrelazHranice.h"
+#include "elements/structures/Zidky.h"
+#include "plantdb/ZapisBajtu.h"
+#include "project/KodyPrvku.h"
+#include "project/Projekt.h"
+
+namespace {
+// Bytes of one element record as a file of the combined version v holds them.
+struct tBajtyPrvku {
+    int v;
+    tBajty b;
+    // A stream string: 8-bit Windows-1250 before the program's strings became Unicode.
+    tBajtyPrvku &str(const QString &s) {
+        if (v < kVerzeUnicode) b.ansi(s);
+        else b.str(s);
+        return *this;
+    }
+    // A colour: one byte of the old palette before version `od`, BGRA after.
+    tBajtyPrvku &barva(int paleta, int od) {
+        if (v < od) b.u8(paleta);
+        else b.u32(Barva::PaletaBgra[paleta]);
+        return *this;
+    }
+    // The plan element's head: id, layer, position, angle, line style, base, height above the
+    // terrain, opacity.
+    tBajtyPrvku &Pudorys(int id, double x, double y) {
+        b.i32(id).i16(0);
+        if (v <= 6003) b.u8(0);
+        b.f64(x).f64(y).f64(0.5);
+        b.u8(3);
+        barva(9, 5089);
+        if (v >= 6090) b.i32(5).hod(float(1.5));
+        if (v > 268) b.f64(0.25);
+        if (v > 3610) b.f64(0.75);
+        if (v > 6053) b.hod(float(0.5));
+        return *this;
+    }
+    // A polyline: the head, then one line of the given vertices.
+    tBajtyPrvku &Lomenice(int id, std::initializer_list<std::pair<double, double>> body) {
+        Pudorys(id, 1, 2);
+        b.i16(1).i32(int32_t(body.size())).i32(0xF003).f64(0.1).f64(-0.1);
+        for (const auto &[x, y] : body) b.f64(x).f64(y).u8(0);
+        return *this;
+    }
+    // A built-in texture 7 at scale 3 turned by 45 degrees.
+    tBajtyPrvku &Material() {
+        b.u8(2).u8(0);
+        if (v >= 3361) b.u8(3);
+        if (v >= 3631) b.i16(45);
+        b.i16(7);
+        if (v >= 3361) b.i16(10).u8(20).u8(30);
+        return *this;
+    }
+    // A plain hatching (kind 0) at 30 degrees and scale 2.5.
+    tBajtyPrvku &Srafovani() {
+        b.u8(0);
+        if (v > 6042) b.f64(30);
+        else b.i16(30);
+        b.f64(2.5);
+        if (v > 4805) {
+            b.u8(1);
+            barva(12, 5093);
+        }
+        if (v > 4813) {
+            b.u8(4);
+            str(QString());
+        }
+        if (v > 6010) b.hod(float(0.75));
+        if (v > 6172) b.u8(0).u8(0).u32(0).hod(float(1));
+        return *this;
+    }
+    // The plant block: plant 2, age 12, height 850 cm, width 300 cm, no leader and no own
+    // shape, a note, ornamental value 3, the inventory code "A7", price list 1, spec 2.
+    tBajtyPrvku &Rostlina() {
+        b.i16(2).i16(12).i16(850).i16(300).u32(0).i16(4).i16(0).i16(0).u8(90);
+        if (v > 5040) b.f64(0);
+        if (v > 6145) {  // the plant's own numbering style, switched off
+            b.u8(0);
+            str(QString());
+            b.u32(0).u8(0).u8(0).u8(0).u8(0).u32(0).f64(0);
+            str(QString());
+        }
+        if (v > 6193) b.u8(1).u8(1);
+        else if (v > 6192) b.u8(1);
+        str(QStringLiteral("poznámka"));
+        if (v > 4702) b.u8(1);
+        b.u8(3);
+        if (v < 4803) b.shortstr(QStringLiteral("A7"), 10);
+        else str(QStringLiteral("A7"));
+        b.u8(1).u8(2);
+        if (v > 3325) b.i16(8).f64(0.6);
+        if (v > 3381) {
+            str(QStringLiteral("120"));
+            str(QStringLiteral("2 m"));
+            b.u8(1);
+            str(QStringLiteral("zdravý"));
+            str(QStringLiteral("řez"));
+        }
+        if (v > 4570) str(QStringLiteral("kůra"));
+        if (v > 4572) Material();
+        if (v > 4803) {
+            str(QStringLiteral("5"));
+            b.u8(1).u8(2).u8(3).u8(4).u8(5).u8(6);
+            str(QStringLiteral("dobrá"));
+            b.u8(2);
+            if (v > 5253) b.u8(0);
+            b.f64(49.5).f64(16.5);
+            b.i32(0);  // no interventions
+        }
+        if (v > 6176) b.i32(0);  // no photographs
+        return *this;
+    }
+};
+
+QByteArray ZaznamStromu(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(11, 3, 4).Rostlina();
+    if (v > 4002) z.b.u8(0);
+    if (v > 6179) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamZahonu(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(12, {{0, 0}, {4, 0}, {4, 2}, {0, 2}});
+    if (v < 3391) {
+        z.b.u8(0);
+        if (v > 225) z.b.u8(10).u8(11).u8(12).u8(13).i16(50);
+        if (v >= 323) z.b.f64(0.45);
+        return z.b.b;
+    }
+    z.Rostlina();
+    for (int i = 0; i < 5; ++i) z.barva(20 + i, 5099);
+    z.b.u8(40).u8(30).u8(20).u8(10).u8(0);
+    for (int i = 0; i < 2; ++i) z.barva(30 + i, 5099);
+    z.b.u8(70).u8(30).u8(1).f64(6.5).i32(52).f64(8);
+    if (v > 4104) z.b.u8(0).u8(1);
+    if (v > 4109) z.b.u8(1);
+    if (v > 4810) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamCesty(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(13, {{0, 0}, {6, 0}, {6, 3}});
+    z.b.u8(1).f64(1.2).i32(0).i32(0);
+    if (v > 3301) z.b.u8(1).u8(0);
+    z.Material();
+    if (v > 3352) z.Srafovani();
+    z.b.u8(2).f64(0.3).f64(0.4).f64(0.05).f64(0.6);
+    if (v > 4011) z.b.f64(0.15);
+    if (v > 6251) z.b.i32(3).f64(0.9);
+    return z.b.b;
+}
+
+QByteArray ZaznamPlochy(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(14, {{0, 0}, {5, 0}, {5, 4}, {0, 4}});
+    z.b.f64(0.35).i32(0);  // reach, no joined paths
+    z.Material();
+    if (v > 3351) z.Srafovani();
+    if (v > 3660) z.b.f64(0.12).u8(1);
+    if (v > 4571) z.str(QStringLiteral("štěpka"));
+    return z.b.b;
+}
+
+QByteArray ZaznamZidky(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(15, {{0, 0}, {3, 0}});
+    z.b.f64(0.8);
+    if (v >= 4851) z.b.f64(1.1).f64(0.6);
+    z.b.f64(0.25).f64(70).f64(80);
+    z.Material().Material();
+    if (v > 4696) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamTextu(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(16, 5, 6);
+    z.b.f64(12).f64(3);
+    z.str(QStringLiteral("Záhon růží"));
+    z.str(QStringLiteral("Arial"));
+    z.b.f64(0.9);
+    if (v >= 6076) z.b.u8(1).u8(0);
+    else z.b.u8(2).u8(0);          // wrap, a byte no longer used
+    z.b.u8(1).u8(0).u8(1).u8(0).u8(0);  // bold, italic, underlined, struck out, capitals
+    if (v < 261) z.b.u8(0);
+    z.b.u8(2);
+    if (v >= 6075) z.b.u8(1);
+    z.b.u8(1);  // frame
+    if (v >= 5071) z.b.u8(1).i16(15);
+    z.b.u8(1);  // leader
+    if (v >= 5234) z.b.u8(5);
+    else z.b.u8(1);
+    z.b.f64(-1).f64(1).f64(-2).f64(2);
+    if (v >= 260) z.b.i32(130);
+    if (v >= 3612) z.b.f64(0.7);
+    if (v >= 6014) z.b.u32(0xFF336699u);
+    else if (v >= 5235) z.b.u8(1);
+    return z.b.b;
+}
+
+QByteArray ZaznamKoty(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(17, 0, 0);
+    z.b.i16(1);
+    for (int i = 0; i < 4; ++i) z.b.f64(i).f64(2 * i);
+    z.b.f64(0.6);
+    z.str(QStringLiteral("Arial"));
+    z.b.u8(3).u8(4).f64(0.4);  // arrows and their size
+    z.b.u8(1).u8(0).u8(1);     // extension lines, dimension line
+    z.b.f64(0.3).f64(0.2).f64(0.1);
+    z.str(QStringLiteral("d="));
+    z.str(QStringLiteral(" m"));
+    z.b.i16(3).u8(1);
+    if (v > 3600) z.b.i16(3);
+    if (v > 4013) z.b.u8(1);
+    if (v >= 6084) z.b.u8(3);
+    if (v > 6084) z.b.u8(2);
+    return z.b.b;
+}
+
+QByteArray ZaznamKvetiny(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(18, 2, 3).Rostlina();
+    z.barva(40, 5076).barva(41, 5076);
+    z.b.u8(1);
+    if (v > 4001) z.b.f64(0.35);
+    if (v > 5096) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamRady(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(19, {{0, 0}, {5, 0}});
+    z.Rostlina();
+    z.b.i16(80).u8(2);
+    if (v > 273) z.b.i16(150);
+    z.b.i32(7);
+    if (v > 3612) z.b.u8(1);
+    if (v > 4003) z.b.u8(2);
+    if (v > 4103) z.b.u8(1);
+    if (v > 4812) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamSkupiny(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(20, {{0, 0}, {3, 0}, {3, 2}, {0, 2}});
+    z.Rostlina();
+    z.b.i16(90).u8(1).u8(0).i32(9).f64(6);
+    if (v > 3612) z.b.u8(1);
+    if (v > 4003) z.b.u8(2);
+    if (v > 4104) z.b.u8(1);
+    if (v > 4811) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamKamene(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(21, {{0, 0}, {1, 0}, {1, 1}});
+    z.b.f64(0.6).i16(5).i16(500).i32(77).u8(10).u8(1).u8(3).i16(40);
+    z.Material();
+    if (v > 4000) z.b.u8(0);
+    if (v > 4871) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamKrizovatky(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(22, {{0, 0}, {2, 0}, {2, 2}, {0, 2}});
+    z.b.f64(0.45).i32(0);
+    z.Material();
+    if (v > 3352) z.Srafovani();
+    if (v > 4012) z.b.f64(0.2);
+    return z.b.b;
+}
+
+QByteArray ZaznamHranice(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(23, {{0, 0}, {5, 0}, {5, 5}, {0, 5}});
+    z.str(QStringLiteral("Parcela 12/3"));
+    z.barva(2, 5075).barva(9, 5075);
+    if (v > 5237) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamSite(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(24, {{0, 0}, {4, 0}});
+    z.b.u8(3).u8(1).u8(0).f64(2.5);
+    if (v > 6071) z.b.f64(1.75);
+    return z.b.b;
+}
+
+QByteArray ZaznamPlotu(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(25, {{0, 0}, {6, 0}});
+    z.b.f64(1.4).f64(2.2).u8(6).u8(2);
+    if (v > 4010) z.b.f64(0.08).f64(0.02).f64(0.1).u8(11);
+    return z.b.b;
+}
+
+QByteArray ZaznamPalisady(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(26, {{0, 0}, {1, 0}});
+    z.b.f64(1.3).f64(0.9).f64(0.12);
+    if (v > 3634) z.Material();
+    else z.b.u8(5);
+    z.b.i32(9);
+    if (v > 3662) z.b.u8(0);
+    return z.b.b;
+}
+
+QByteArray ZaznamStavby(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(27, {{0, 0}, {8, 0}, {8, 6}, {0, 6}});
+    z.b.f64(2.8).f64(40).u8(2);
+    if (v > 328) z.Material().Material();
+    else z.b.u8(6).u8(5);
+    if (v >= 279) z.b.f64(0.45);
+    if (v >= 4531) z.b.f64(0.07);
+    if (v > 3510) z.b.i32(0);  // no objects on the walls
+    if (v > 3522) z.Material();
+    if (v > 4661) z.Material();
+    if (v > 5251) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamJineStavby(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(28, 4, 5);
+    z.b.f64(3).f64(2).f64(0.4).f64(0.7).f64(1);
+    if (v >= 3341) z.Material().Material();
+    else z.b.u8(5).u8(6);
+    z.b.u8(1);
+    if (v > 3530) z.b.i32(0);
+    if (v > 3633) {
+        z.b.f64(0.3);
+        if (v >= 6233) z.b.f64(0.35);
+        z.b.f64(0.2).f64(0.25);
+    }
+    if (v > 4109) {
+        z.Material();
+        z.b.f64(0.06);
+    }
+    if (v > 4671) z.Material();
+    if (v > 4694) z.b.u8(1);
+    if (v > 6231) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamAltanu(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(29, {{0, 0}, {3, 0}, {3, 3}, {0, 3}});
+    z.b.f64(3.2).f64(2);
+    z.Material().Material().Material();
+    if (v > 278) z.b.f64(0.4);
+    if (v > 4032) z.b.i32(0);
+    return z.b.b;
+}
+
+template <typename T> T *PrvniPrvek(tProjekt &p) {
+    for (int i = 0; i < p.VsechnyPrvky.Count(); ++i)
+        if (auto *e = dynamic_cast<T *>(p.VsechnyPrvky[i])) return e;
+    return nullptr;
+}
+
+class StareProjektyTest : public ::testing::Test {
+protected:
+    tProstredi prostredi;
+    tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::RostlinyProjektu> registrace;
+};
+} // namespace
+
+TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionThatChangesItsRecord) {
+    // A field a version brings: its value from the record from that version on, before it the
+    // new element's own.
+    const auto od = [](int v, int prvni, auto hodnota, auto vychozi) { return v >= prvni ? hodnota : vychozi; };
+    const auto pudorys = [&](const auto &e, int v, double x, double y) {
+        const std::remove_cvref_t<decltype(e)> n(nullptr);
+        EXPECT_DOUBLE_EQ(e.X, x);
+        EXPECT_DOUBLE_EQ(e.Y, y);
+        EXPECT_DOUBLE_EQ(e.Uhel, 0.5);
+        EXPECT_EQ(e.CaraBgra.Tloustka, 3);
+        EXPECT_EQ(e.CaraBgra.BarvaBgra, Barva::PaletaBgra[9]);
+        EXPECT_EQ(e.CaraBgra.TypCary, od(v, 6090, 5, n.CaraBgra.TypCary));
+        EXPECT_FLOAT_EQ(e.CaraBgra.TypCaryMeritko, od(v, 6090, 1.5f, n.CaraBgra.TypCaryMeritko));
+        EXPECT_DOUBLE_EQ(e.Base, od(v, 269, 0.25, n.Base));
+        EXPECT_DOUBLE_EQ(e.NadTerenem, od(v, 3611, 0.75, n.NadTerenem));
+        EXPECT_FLOAT_EQ(e.Kryti, od(v, 6054, 0.5f, n.Kryti));
+    };
+    const auto material = [&](const tMaterial &m, int v) {
+        EXPECT_EQ(m.Typ, tmTextInt);
+        EXPECT_EQ(m.TextInt, 7);
+        if (v >= 3361) EXPECT_EQ(m.Meritko, 3);
+        if (v >= 3631) EXPECT_EQ(m.Natoceni, 45);
+        if (v >= 3361) EXPECT_EQ(m.Odstin, 10);
+    };
+    // The hatching of a record from the version that brought it.
+    const auto srafovani = [&](const tSrafovaniVPudoryseObj &s, int v) {
+        EXPECT_EQ(s.Typ, 0);
+        EXPECT_DOUBLE_EQ(s.UhelSrafDeg, 30);
+        EXPECT_DOUBLE_EQ(s.Meritko, v < 4814 ? 5 : 2.5);  // older scales were half
+        if (v > 4805) {
+            EXPECT_TRUE(s.VlastniBarva);
+            EXPECT_EQ(s.BarvaBgra, Barva::PaletaBgra[12]);
+        }
+        if (v > 4813) EXPECT_EQ(s.Cara, 4);
+        if (v > 6010) EXPECT_FLOAT_EQ(s.Kryti, 0.75f);
+    };
+    const auto rostlina = [&](const tRostlinaObj &r, int v) {
+        const tRostlinaObj n;
+        EXPECT_EQ(r.Rost, 2);
+        EXPECT_EQ(r.Vek, 12);
+        EXPECT_EQ(r.Vyska, 850);
+        EXPECT_EQ(r.Sirka, 300);
+        EXPECT_EQ(r.Znacka, 4);
+        EXPECT_EQ(r.KoeficientRustu, 90);
+        EXPECT_EQ(r.PoznamkaKInventarizaci, QStringLiteral("poznámka"));
+        EXPECT_EQ(r.SadHodnota, 3);
+        EXPECT_EQ(r.InvKod, QStringLiteral("A7"));
+        EXPECT_EQ(r.Cenik, 1);
+        EXPECT_EQ(r.Spec, 2);
+        EXPECT_EQ(r.NeuvadetMnozstvi, od(v, 4703, true, n.NeuvadetMnozstvi));
+        EXPECT_EQ(r.MulcovaniTloustka, od(v, 3326, int16_t(8), n.MulcovaniTloustka));
+        EXPECT_EQ(r.ObvodKmene, od(v, 3382, QStringLiteral("120"), n.ObvodKmene));
+        EXPECT_EQ(r.ZdravotniStavPoznamka, od(v, 3382, QStringLiteral("zdravý"), n.ZdravotniStavPoznamka));
+        EXPECT_EQ(r.DoporucenyZasah, od(v, 3382, QStringLiteral("řez"), n.DoporucenyZasah));
+        EXPECT_EQ(r.MulcovaniNazevMaterialu, od(v, 4571, QStringLiteral("kůra"), n.MulcovaniNazevMaterialu));
+        if (v > 4572) material(r.MulcovaniMaterial, v);
+        EXPECT_EQ(r.PrumerKorunyM, od(v, 4804, QStringLiteral("5"), n.PrumerKorunyM));
+        EXPECT_EQ(r.ProvozniBezpecnost, od(v, 4804, QStringLiteral("dobrá"), n.ProvozniBezpecnost));
+        EXPECT_EQ(r.ZdravotniStavKod, od(v, 4804, uint8_t(2), n.ZdravotniStavKod));
+        EXPECT_DOUBLE_EQ(r.GpsPoziceSirkaRucne, od(v, 4804, 49.5, n.GpsPoziceSirkaRucne));
+        EXPECT_EQ(r.KotaPresKmen, od(v, 6193, true, n.KotaPresKmen));
+        EXPECT_EQ(r.KotaVzdyDovnitr, od(v, 6194, true, n.KotaVzdyDovnitr));
+    };
+
+    struct tDruh {
+        const char *druh;
+        int kod;
+        std::function<QByteArray(int)> zaznam;
+        // The versions whose record differs from the one before: each is read with the one before.
+        std::vector<int> zmeny;
+        std::function<void(tProjekt &, int)> over;
+    };
+    // The changes of the plan element's head, of a material and of a hatching.
+    const std::vector<int> hlava{269, 3611, 4900, 5089, 6004, 6054, 6090};
+    const std::vector<int> sraf{4806, 4814, 5093, 6011, 6043, 6173};
+    const auto spoj = [](std::initializer_list<std::vector<int>> casti) {
+        std::vector<int> v;
+        for (const auto &c : casti) v.insert(v.end(), c.begin(), c.end());
+        return v;
+    };
+    const std::vector<tDruh> druhy{
+        {"tree", kpRostlina, ZaznamStromu,
+         spoj({hlava, sraf, {3326, 3382, 4003, 4571, 4573, 4703, 4803, 4804, 5041, 5254, 6146, 6177, 6180, 6191, 6193, 6194}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tRostlina>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 3, 4);
+             rostlina(e->r, v);
+             if (v > 6179) srafovani(e->Srafovani, v);
+         }},
+        {"flower bed", kpZahon, ZaznamZahonu,
+         spoj({hlava, sraf, {226, 323, 3391, 4105, 4110, 4811, 5099}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tZahon>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             ASSERT_EQ(e->DejPocetBodu(0), 4);
+             EXPECT_NEAR(std::abs(e->SpocitejPlochu()), 8, 1e-9);
+             if (v < 3391) {
+                 if (v >= 323) EXPECT_EQ(e->r.Vyska, 45);
+                 if (v > 225) EXPECT_NE(e->BarvyListuBgra[0], tZahon(nullptr).BarvyListuBgra[0]);
+                 return;
+             }
+             rostlina(e->r, v);
+             for (int i = 0; i < 5; ++i) EXPECT_EQ(e->BarvyKvetuBgra[size_t(i)], Barva::PaletaBgra[20 + i]);
+             EXPECT_EQ(e->KvetyV, (std::array<uint8_t, 5>{40, 30, 20, 10, 0}));
+             EXPECT_EQ(e->BarvyListuBgra[1], Barva::PaletaBgra[31]);
+             EXPECT_EQ(e->ListyV, (std::array<uint8_t, 2>{70, 30}));
+             EXPECT_TRUE(e->Stalezeleny);
+             EXPECT_DOUBLE_EQ(e->KsNaM2, 6.5);
+             EXPECT_EQ(e->PocetRostlin, 52);
+             const tZahon n(nullptr);
+             EXPECT_EQ(e->Trojspon, od(v, 4105, false, n.Trojspon));
+             EXPECT_EQ(e->JednotliveRostliny, od(v, 4105, int8_t(1), n.JednotliveRostliny));
+             EXPECT_EQ(e->Pokryv, od(v, 4110, true, n.Pokryv));
+             if (v > 4810) srafovani(e->Srafovani, v);
+         }},
+        {"path", kpCesta, ZaznamCesty, spoj({hlava, sraf, {3302, 3353, 3361, 3631, 4012, 6252}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tCesta>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             ASSERT_EQ(e->DejPocetBodu(0), 3);
+             const tCesta n(nullptr);
+             EXPECT_TRUE(e->DveStrany);
+             EXPECT_DOUBLE_EQ(e->Sirka, 1.2);
+             EXPECT_EQ(e->Neprichytavat[0], od(v, 3302, true, n.Neprichytavat[0]));
+             material(*e->Material, v);
+             if (v > 3352) srafovani(e->Srafovani, v);
+             EXPECT_EQ(e->Typ, 2);
+             EXPECT_DOUBLE_EQ(e->SlapSirka, 0.3);
+             EXPECT_DOUBLE_EQ(e->SlapRoztec, 0.6);
+             EXPECT_DOUBLE_EQ(e->Vyska, od(v, 4012, 0.15, n.Vyska));
+             EXPECT_EQ(e->SlapPocetRad, od(v, 6252, 3, n.SlapPocetRad));
+             EXPECT_DOUBLE_EQ(e->SlapRoztecRad, od(v, 6252, 0.9, n.SlapRoztecRad));
+         }},
+        {"paved area", kpZpevnenaPlocha, ZaznamPlochy, spoj({hlava, sraf, {3352, 3361, 3631, 3661, 4572}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tZpevnenaPlocha>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_NEAR(std::abs(e->SpocitejPlochu()), 20, 1e-9);
+             const tZpevnenaPlocha n(nullptr);
+             EXPECT_DOUBLE_EQ(e->Dosah, 0.35);
+             material(*e->Material, v);
+             if (v > 3351) srafovani(e->Srafovani, v);
+             EXPECT_DOUBLE_EQ(e->Vyska, od(v, 3661, 0.12, n.Vyska));
+             EXPECT_EQ(e->Mulcovani, od(v, 3661, true, n.Mulcovani));
+             EXPECT_EQ(e->MulcovaniNazevMaterialu, od(v, 4572, QStringLiteral("štěpka"), n.MulcovaniNazevMaterialu));
+         }},
+        {"low wall", kpZidka, ZaznamZidky, spoj({hlava, sraf, {3361, 3631, 4697, 4851}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tZidka>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_DOUBLE_EQ(e->VyskaNaZacatku, 0.8);
+             EXPECT_DOUBLE_EQ(e->VyskaNaKonci, v >= 4851 ? 1.1 : 0.8);
+             EXPECT_DOUBLE_EQ(e->BaseNaKonci, v >= 4851 ? 0.6 : e->Base);
+             EXPECT_DOUBLE_EQ(e->Sirka, 0.25);
+             EXPECT_DOUBLE_EQ(e->SklonL, 70);
+             EXPECT_DOUBLE_EQ(e->SklonP, 80);
+             material(e->MaterialZidky, v);
+             material(e->MaterialVrsku, v);
+             if (v > 4696) srafovani(e->Srafovani, v);
+         }},
+        {"text", kpVolnyText, ZaznamTextu, spoj({hlava, {260, 261, 3612, 5071, 5234, 5235, 6014, 6075, 6076}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tVolnyText>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 5, 6);
+             const tVolnyText n(nullptr);
+             EXPECT_DOUBLE_EQ(e->MaxSirka, 12);
+             EXPECT_EQ(e->Text, QStringLiteral("Záhon růží"));
+             EXPECT_EQ(e->Pismo, QStringLiteral("Arial"));
+             EXPECT_DOUBLE_EQ(e->Velikost, 0.9);
+             EXPECT_TRUE(e->Zalomit);
+             EXPECT_FALSE(e->Oriznout);
+             EXPECT_TRUE(e->Tucne);
+             EXPECT_TRUE(e->Podtrzene);
+             EXPECT_FALSE(e->VsechnaVelka);
+             EXPECT_EQ(e->ZarovnaniX, 2);
+             EXPECT_EQ(e->ZarovnaniY, od(v, 6075, uint8_t(1), uint8_t(0)));
+             EXPECT_TRUE(e->Ramecek);
+             EXPECT_EQ(e->RamecekTesneKolemTextu, v >= 5071);
+             EXPECT_EQ(e->OdsazeniRameckuProcent, od(v, 5071, int16_t(15), int16_t(0)));
+             EXPECT_TRUE(e->Vynaseci);
+             EXPECT_EQ(e->ZnackaNaKonciCary, v >= 5234 ? 5 : skSipkaStredniOtevrena);
+             EXPECT_DOUBLE_EQ(e->SipkaY2, 2);
+             EXPECT_EQ(e->Radkovani, od(v, 260, 130, n.Radkovani));
+             EXPECT_DOUBLE_EQ(e->VelikostZnacky, od(v, 3612, 0.7, n.VelikostZnacky));
+             EXPECT_EQ(e->PozadiBarvaBgra, v >= 6014 ? 0xFF336699u : v >= 5235 ? 0xFFFFFFFFu : 0u);
+         }},
+        {"dimension", kpKotaVykresu, ZaznamKoty, spoj({hlava, {3601, 4014, 6084, 6085}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tKotaVykresu>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 0, 0);
+             const tKotaVykresu n(nullptr);
+             EXPECT_EQ(e->Druh, 1);
+             EXPECT_DOUBLE_EQ(e->BodyKoty[3].yy, 6);
+             EXPECT_DOUBLE_EQ(e->VelikostPisma, 0.6);
+             EXPECT_EQ(e->Pismo, QStringLiteral("Arial"));
+             EXPECT_EQ(e->Sipka1, 3);
+             EXPECT_EQ(e->Sipka2, 4);
+             EXPECT_DOUBLE_EQ(e->VelikostSipky, 0.4);
+             EXPECT_TRUE(e->VynaseciCara1);
+             EXPECT_FALSE(e->VynaseciCara2);
+             EXPECT_DOUBLE_EQ(e->OdsazeniTextu, 0.1);
+             EXPECT_EQ(e->PredponaTextu, QStringLiteral("d="));
+             EXPECT_EQ(e->PriponaTextu, QStringLiteral(" m"));
+             EXPECT_EQ(e->PocetDesetinnychMist, 3);
+             EXPECT_TRUE(e->PonechatKoncoveNuly);
+             EXPECT_EQ(e->Jednotka, od(v, 3601, int16_t(3), n.Jednotka));
+             EXPECT_EQ(e->UvadetJednotku, od(v, 4014, true, n.UvadetJednotku));
+             EXPECT_EQ(e->ZarovnaniHorizontalni, od(v, 6084, uint8_t(3), uint8_t(0)));
+             EXPECT_EQ(e->ZarovnaniVertikalni, od(v, 6085, uint8_t(2), n.ZarovnaniVertikalni));
+         }},
+        {"flower", kpKvetina, ZaznamKvetiny, spoj({hlava, sraf, {3326, 3382, 4002, 4571, 4573, 4703, 4804, 5076, 5097, 6146, 6177, 6193, 6194}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tKvetina>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 2, 3);
+             rostlina(e->r, v);
+             EXPECT_EQ(e->BarvaKvetuBgra, Barva::PaletaBgra[40]);
+             EXPECT_EQ(e->BarvaListuBgra, Barva::PaletaBgra[41]);
+             EXPECT_EQ(e->Stalezeleny, 1);
+             EXPECT_DOUBLE_EQ(e->PrumerRostliny, od(v, 4002, 0.35, tKvetina(nullptr).PrumerRostliny));
+             if (v > 5096) srafovani(e->Srafovani, v);
+         }},
+        {"row planting", kpRadovaVysadba, ZaznamRady, spoj({hlava, sraf, {274, 3326, 3613, 4004, 4104, 4804, 4813, 6146, 6177}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tRadovaVysadba>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             rostlina(e->r, v);
+             const tRadovaVysadba n(nullptr);
+             EXPECT_EQ(e->Spon, 80);
+             EXPECT_EQ(e->Typ, 2);
+             EXPECT_EQ(e->OmezSirka, od(v, 274, int16_t(150), n.OmezSirka));
+             EXPECT_EQ(e->PocetRostlin, 7);
+             EXPECT_EQ(e->JednoduchyObrys, od(v, 3613, uint8_t(1), n.JednoduchyObrys));
+             EXPECT_EQ(e->Kreslit, od(v, 4004, uint8_t(2), n.Kreslit));
+             EXPECT_EQ(e->JednotliveRostliny, od(v, 4104, uint8_t(1), n.JednotliveRostliny));
+             if (v > 4812) srafovani(e->Srafovani, v);
+         }},
+        {"group planting", kpSkupina, ZaznamSkupiny, spoj({hlava, sraf, {3326, 3613, 4004, 4105, 4804, 4812, 6146, 6177}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tSkupina>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             rostlina(e->r, v);
+             const tSkupina n(nullptr);
+             EXPECT_EQ(e->Spon, 90);
+             EXPECT_EQ(e->Pokryv, 1);
+             EXPECT_EQ(e->TrojSpon, 0);
+             EXPECT_EQ(e->PocetRostlin, 9u);
+             EXPECT_DOUBLE_EQ(e->PlochaSkupiny, 6);
+             EXPECT_EQ(e->JednoduchyObrys, od(v, 3613, uint8_t(1), n.JednoduchyObrys));
+             EXPECT_EQ(e->Kreslit, od(v, 4004, uint8_t(2), n.Kreslit));
+             EXPECT_EQ(e->JednotliveRostliny, od(v, 4105, uint8_t(1), n.JednotliveRostliny));
+             if (v > 4811) srafovani(e->Srafovani, v);
+         }},
+        {"rock", kpKamen, ZaznamKamene, spoj({hlava, sraf, {3361, 3631, 4001, 4872}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tKamen>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_DOUBLE_EQ(e->Vyska, 0.6);
+             EXPECT_EQ(e->RndBase, 5);
+             EXPECT_EQ(e->RndRozsah, 500);
+             EXPECT_EQ(e->RndSeed, 77);
+             EXPECT_EQ(e->Vyhlazeni, 10);
+             EXPECT_EQ(e->ProfilDolni, 3);
+             EXPECT_EQ(e->RelUmisteniStredu, 40);
+             material(e->Material, v);
+             EXPECT_EQ(e->PovolitDratene3D, v <= 4000);  // older rocks were drawn in every mode
+             if (v > 4871) srafovani(e->Srafovani, v);
+         }},
+        {"junction", kpKrizovatka, ZaznamKrizovatky, spoj({hlava, sraf, {3353, 3361, 3631, 4013}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tKrizovatka>(p);
+             ASSERT_NE(e, nullptr);
+             EXPECT_DOUBLE_EQ(e->Dosah, 0.45);
+             material(*e->Material, v);
+             if (v > 3352) srafovani(e->Srafovani, v);
+             EXPECT_DOUBLE_EQ(e->Vyska, od(v, 4013, 0.2, tKrizovatka(nullptr).Vyska));
+         }},
+        {"plot boundary", kpHranice, ZaznamHranice, spoj({hlava, sraf, {5075, 5238}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tHranice>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_EQ(e->Jmeno, QStringLiteral("Parcela 12/3"));
+             EXPECT_EQ(e->BarvaMonitorBgra, Barva::PaletaBgra[2]);
+             EXPECT_EQ(e->BarvaTiskarnaBgra, Barva::PaletaBgra[9]);
+             if (v > 5237) srafovani(e->Srafovani, v);
+         }},
+        {"utility network", kpIngSite, ZaznamSite, spoj({hlava, {6072}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tIngSite>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_EQ(e->Typ, 3);
+             EXPECT_TRUE(e->Nadzemni);
+             EXPECT_FALSE(e->StdOchrPasmo);
+             EXPECT_DOUBLE_EQ(e->OchrPasmo, 2.5);
+             EXPECT_DOUBLE_EQ(e->MeritkoCar, od(v, 6072, 1.75, tIngSite(nullptr).MeritkoCar));
+         }},
+        {"fence", kpPlot, ZaznamPlotu, spoj({hlava, {4011}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tPlot>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             const tPlot n(nullptr);
+             EXPECT_DOUBLE_EQ(e->Vyska, 1.4);
+             EXPECT_DOUBLE_EQ(e->SirkaPole, 2.2);
+             EXPECT_EQ(e->Barva, 6);
+             EXPECT_EQ(e->MaterialPole, 2);
+             EXPECT_DOUBLE_EQ(e->PrumerSloupku, od(v, 4011, 0.08, n.PrumerSloupku));
+             EXPECT_DOUBLE_EQ(e->PrevyseniSloupku, od(v, 4011, 0.1, n.PrevyseniSloupku));
+             EXPECT_EQ(e->BarvaSloupku, od(v, 4011, uint8_t(11), n.BarvaSloupku));
+         }},
+        {"palisade", kpPalisada, ZaznamPalisady, spoj({hlava, {3361, 3631, 3635, 3663}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tPalisada>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_DOUBLE_EQ(e->Vyska1, 1.3);
+             EXPECT_DOUBLE_EQ(e->Vyska2, 0.9);
+             EXPECT_DOUBLE_EQ(e->Prumer, 0.12);
+             if (v > 3634) material(e->Material, v);
+             else EXPECT_EQ(e->Material.Barva1Bgra, Barva::PaletaBgra[5]);
+             EXPECT_EQ(e->VyskyNadTerenem, v > 3662 ? false : tPalisada(nullptr).VyskyNadTerenem);
+         }},
+        {"building", kpStavba, ZaznamStavby, spoj({hlava, sraf, {279, 329, 3361, 3511, 3523, 3631, 4531, 4662, 5252}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tStavba>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             const tStavba n(nullptr);
+             EXPECT_DOUBLE_EQ(e->Vyska, 2.8);
+             EXPECT_DOUBLE_EQ(e->SklonStrechy, 40);
+             EXPECT_EQ(e->TypStrechy, 2);
+             if (v > 328) {
+                 material(e->MaterialStrechy, v);
+                 material(e->MaterialSten, v);
+             } else {
+                 EXPECT_EQ(e->MaterialStrechy.Barva1Bgra, Barva::PaletaBgra[6]);
+                 EXPECT_EQ(e->MaterialSten.Barva1Bgra, Barva::PaletaBgra[5]);
+             }
+             EXPECT_DOUBLE_EQ(e->PresahStrechy, v >= 279 ? 0.45 : 0.3);
+             EXPECT_DOUBLE_EQ(e->TloustkaStrechy, v >= 4531 ? 0.07 : 0);
+             if (v > 3522) material(e->MaterialPodbiti, v);
+             if (v > 4661) material(e->MaterialPodlahy, v);
+             if (v > 5251) srafovani(e->Srafovani, v);
+             EXPECT_NEAR(std::abs(e->SpocitejPlochu()), 48, 1e-9);
+         }},
+        {"other building", kpJinaStavba, ZaznamJineStavby,
+         spoj({hlava, sraf, {3341, 3361, 3531, 3631, 3634, 4110, 4672, 4695, 6232, 6233}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tJinaStavba>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 4, 5);
+             const tJinaStavba n(nullptr);
+             EXPECT_DOUBLE_EQ(e->Delka, 3);
+             EXPECT_DOUBLE_EQ(e->Sirka, 2);
+             EXPECT_DOUBLE_EQ(e->SirkaOkna, 1);
+             if (v >= 3341) material(e->MaterialSten, v);
+             else EXPECT_EQ(e->MaterialSten.Barva1Bgra, Barva::PaletaBgra[5]);
+             EXPECT_EQ(e->Typ, 1);
+             EXPECT_DOUBLE_EQ(e->PresahPodelny1, od(v, 3634, 0.3, n.PresahPodelny1));
+             EXPECT_DOUBLE_EQ(e->PresahPodelny2, v >= 6233 ? 0.35 : v >= 3634 ? 0.3 : n.PresahPodelny2);
+             EXPECT_DOUBLE_EQ(e->Presah2, od(v, 3634, 0.25, n.Presah2));
+             if (v > 4109) material(e->MaterialPodbiti, v);
+             EXPECT_DOUBLE_EQ(e->TloustkaStrechy, od(v, 4110, 0.06, n.TloustkaStrechy));
+             if (v > 4671) material(e->MaterialPodlahy, v);
+             EXPECT_EQ(e->ZobrazitPresahVPudorysu, od(v, 4695, uint8_t(1), uint8_t(n.ZobrazitPresahVPudorysu)));
+             if (v > 6231) srafovani(e->Srafovani, v);
+         }},
+        {"gazebo", kpAltan, ZaznamAltanu, spoj({hlava, {279, 3361, 3631, 4033}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tAltan>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_DOUBLE_EQ(e->Vyska, 3.2);
+             EXPECT_DOUBLE_EQ(e->VyskaSten, 2);
+             material(e->MaterialSten, v);
+             material(e->MaterialStrechy, v);
+             material(e->MaterialPodlahy, v);
+             EXPECT_DOUBLE_EQ(e->PresahStrechy, od(v, 279, 0.4, tAltan(nullptr).PresahStrechy));
+         }},
+    };
+    int radku = 0;
+    for (const tDruh &d : druhy) {
+        std::vector<int> verze;
+        for (int z : d.zmeny) {
+            // A combined version counts tenths after 330: 330 is followed by 3301.
+            verze.push_back(z == 3301 ? 330 : z - 1);
+            verze.push_back(z);
+        }
+        std::sort(verze.begin(), verze.end());
+        verze.erase(std::unique(verze.begin(), verze.end()), verze.end());
+        for (int v : verze) {
+            if (v > 330 && v < 3301) continue;
+            SCOPED_TRACE(testing::Message() << d.druh << " of version " << v);
+            ++radku;
+            tProjekt p;
+            tZaznamDialogu dialogy;
+            const QByteArray data = tBajty{}.i32(1).i16(d.kod).raw(d.zaznam(v)).b;
+            TMemoryStream m(data);
+            std::vector<const tObjektHT *> dokoncene;
+            {
+                tCtiVerzi cti(v);
+                try {
+                    p.VsechnyPrvky.Get(m, &p, dokoncene);
+                } catch (const ExHortana &e) {
+                    ADD_FAILURE() << e.Zprava().toStdString();
+                    continue;
+                }
+            }
+            EXPECT_EQ(dialogy.Texty(), QStringList());
+            // A record read past or short of its end throws every later element off.
+            EXPECT_EQ(m.Position(), m.Size());
+            ASSERT_EQ(p.VsechnyPrvky.Count(), 1);
+            d.over(p, v);
+        }
+    }
+    EXPECT_GT(radku, 0);
+    std::cout << "[ sweep    ] " << druhy.size() << " kinds, " << radku << " rows\n";
+}
