@@ -20,11 +20,13 @@
 #include "elements/landscape/IngSite.h"
 #include "elements/landscape/Kamen.h"
 #include "elements/landscape/KotaVykresu.h"
+#include "elements/landscape/Kresleni.h"
 #include "elements/landscape/Kvetina.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/VolnyText.h"
 #include "elements/landscape/Vysadby.h"
 #include "elements/landscape/Zahon.h"
+#include "elements/landscape/ZahradniPrvky.h"
 #include "elements/structures/Oploceni.h"
 #include "elements/structures/Stavby.h"
 #include "elements/structures/TrelazHranice.h"
@@ -387,6 +389,99 @@ QByteArray ZaznamAltanu(int v) {
     z.Material().Material().Material();
     if (v > 278) z.b.f64(0.4);
     if (v > 4032) z.b.i32(0);
+    return z.b.b;
+}
+
+QByteArray ZaznamKose(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(30, 1, 1);
+    z.b.f64(0.7).f64(0.5).f64(0.3).u8(0);
+    if (v > 3632) z.Material();
+    else z.b.u8(11);
+    if (v > 6081) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamLavicky(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(31, 1, 1);
+    z.b.f64(0.5).f64(1.8).f64(0.45).u8(0);
+    if (v > 6082) z.Srafovani();
+    if (v >= 3632) z.Material().Material();
+    else z.b.u8(6);
+    if (v > 3640)
+        for (int i = 1; i <= 8; ++i) z.b.f64(i / 100.0);
+    return z.b.b;
+}
+
+QByteArray ZaznamHoupacky(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(32, 1, 1);
+    z.b.f64(3.5);
+    if (v > 6270) z.b.u8(9);
+    return z.b.b;
+}
+
+QByteArray ZaznamProlezacky(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(33, 1, 1);
+    z.b.f64(1.7).f64(2.5);  // length, then width
+    if (v > 3521) z.b.f64(1.9);
+    if (v > 4100) {
+        if (v < 5072) z.b.u8(12);
+        else z.b.u32(Barva::PaletaBgra[12]);
+    }
+    return z.b.b;
+}
+
+QByteArray ZaznamSusaku(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(34, 1, 1);
+    z.b.f64(2.1).f64(1.4);
+    if (v > 3561) z.b.f64(0.35);
+    z.b.f64(1.6).f64(1.7).f64(0.06).i16(7);
+    if (v < 3562) return z.b.b;
+    z.Material();
+    if (v < 5073) z.b.u8(12);
+    else z.b.u32(Barva::PaletaBgra[12]);
+    return z.b.b;
+}
+
+QByteArray ZaznamUsecky(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(35, 0, 0);
+    z.b.f64(-1).f64(-2).f64(0.5).f64(3).f64(4).f64(1.5);
+    if (v > 6220) z.b.u8(3).u8(4).f64(0.8);
+    z.b.u8(1);
+    z.barva(14, 5077);
+    return z.b.b;
+}
+
+QByteArray ZaznamKruznice(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(36, 0, 0);
+    z.b.f64(2.25).u8(1);
+    z.barva(14, 5077);
+    if (v > 6080) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamOblouku(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(37, 0, 0);
+    z.b.f64(2.25).f64(10).f64(200).u8(1);
+    z.barva(14, 5077);
+    return z.b.b;
+}
+
+QByteArray ZaznamKrivky(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(38, {{0, 0}, {2, 0}, {2, 2}});
+    z.b.u8(1);
+    if (v > 6221) z.b.u8(3).u8(4).f64(0.8);
+    z.b.u8(1);
+    z.barva(14, 5077);
+    if (v > 6070) z.Srafovani();
     return z.b.b;
 }
 
@@ -793,6 +888,123 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
              material(e->MaterialStrechy, v);
              material(e->MaterialPodlahy, v);
              EXPECT_DOUBLE_EQ(e->PresahStrechy, od(v, 279, 0.4, tAltan(nullptr).PresahStrechy));
+         }},
+        {"litter bin", kpKos, ZaznamKose, spoj({hlava, sraf, {3361, 3631, 3633, 6082}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tKos>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             EXPECT_DOUBLE_EQ(e->Vyska, 0.7);
+             EXPECT_DOUBLE_EQ(e->Sirka, 0.5);
+             EXPECT_DOUBLE_EQ(e->Delka, 0.3);
+             EXPECT_FALSE(e->Kulaty);
+             if (v > 3632) material(e->Material, v);
+             else EXPECT_EQ(e->Material.Barva1Bgra, Barva::PaletaBgra[11]);
+             if (v > 6081) srafovani(e->Srafovani, v);
+         }},
+        {"bench", kpLavicka, ZaznamLavicky, spoj({hlava, sraf, {3361, 3631, 3632, 3641, 6083}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tLavicka>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             const tLavicka n(nullptr);
+             EXPECT_DOUBLE_EQ(e->Sirka, 0.5);
+             EXPECT_DOUBLE_EQ(e->Delka, 1.8);
+             EXPECT_DOUBLE_EQ(e->Vyska, 0.45);
+             EXPECT_FALSE(e->Operatko);
+             if (v > 6082) srafovani(e->Srafovani, v);
+             if (v >= 3632) {
+                 material(e->MaterialSedatko, v);
+                 material(e->MaterialNozicky, v);
+             } else {
+                 EXPECT_EQ(e->MaterialSedatko.Barva1Bgra, Barva::PaletaBgra[6]);
+                 EXPECT_EQ(e->MaterialNozicky.Barva1Bgra, Barva::PaletaBgra[8]);
+             }
+             EXPECT_DOUBLE_EQ(e->OdsazeniNozicekSirka, od(v, 3641, 0.01, n.OdsazeniNozicekSirka));
+             EXPECT_DOUBLE_EQ(e->OperatkoVrsek, od(v, 3641, 0.08, n.OperatkoVrsek));
+         }},
+        {"seesaw", kpHoupacka, ZaznamHoupacky, spoj({hlava, {6271}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tHoupacka>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             EXPECT_DOUBLE_EQ(e->Delka, 3.5);
+             EXPECT_EQ(e->Barva, v > 6270 ? 9 : 4);
+         }},
+        {"climbing frame", kpProlezacka, ZaznamProlezacky, spoj({hlava, {3522, 4101, 5072}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tProlezacka>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             const tProlezacka n(nullptr);
+             EXPECT_DOUBLE_EQ(e->Delka, 1.7);
+             EXPECT_DOUBLE_EQ(e->Sirka, 2.5);
+             EXPECT_DOUBLE_EQ(e->Vyska, od(v, 3522, 1.9, n.Vyska));
+             EXPECT_EQ(e->BarvaBgra, od(v, 4101, Barva::PaletaBgra[12], n.BarvaBgra));
+         }},
+        {"clothes dryer", kpSusak, ZaznamSusaku, spoj({hlava, {3361, 3562, 3631, 5073}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tSusak>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             const tSusak n(nullptr);
+             EXPECT_DOUBLE_EQ(e->Vyska, 2.1);
+             EXPECT_DOUBLE_EQ(e->VyskaSloupku, 1.4);
+             EXPECT_DOUBLE_EQ(e->VyskaVzper, od(v, 3562, 0.35, n.VyskaVzper));
+             EXPECT_DOUBLE_EQ(e->Sirka, 1.6);
+             EXPECT_DOUBLE_EQ(e->PrumerSloupku, 0.06);
+             EXPECT_EQ(e->PocetDratu, 7);
+             if (v >= 3562) {
+                 material(e->Material, v);
+                 EXPECT_EQ(e->BarvaDratuBgra, Barva::PaletaBgra[12]);
+             }
+         }},
+        {"drawn segment", kpKresleniUsecka, ZaznamUsecky, spoj({hlava, {5077, 6221}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tKresleniUsecka>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 0, 0);
+             const tKresleniUsecka n(nullptr);
+             EXPECT_DOUBLE_EQ(e->ZacatekY, -2);
+             EXPECT_DOUBLE_EQ(e->KonecVyska, 1.5);
+             EXPECT_EQ(e->ZnackaNaKonciCary2, od(v, 6221, uint8_t(4), n.ZnackaNaKonciCary2));
+             EXPECT_DOUBLE_EQ(e->ZnackaNaKonciVelikost, od(v, 6221, 0.8, n.ZnackaNaKonciVelikost));
+             EXPECT_TRUE(e->ZobrazitVe3D);
+             EXPECT_EQ(e->Barva3DBgra, Barva::PaletaBgra[14]);
+         }},
+        {"drawn circle", kpKresleniKruznice, ZaznamKruznice, spoj({hlava, sraf, {5077, 6081}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tKresleniKruznice>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 0, 0);
+             EXPECT_DOUBLE_EQ(e->Polomer, 2.25);
+             EXPECT_TRUE(e->ZobrazitVe3D);
+             EXPECT_EQ(e->Barva3DBgra, Barva::PaletaBgra[14]);
+             if (v > 6080) srafovani(e->Srafovani, v);
+         }},
+        {"drawn arc", kpKresleniKruhovyOblouk, ZaznamOblouku, spoj({hlava, {5077}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tKresleniKruhovyOblouk>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 0, 0);
+             EXPECT_DOUBLE_EQ(e->Polomer, 2.25);
+             EXPECT_DOUBLE_EQ(e->PocatecniUhelDeg, 10);
+             EXPECT_DOUBLE_EQ(e->KoncovyUhelDeg, 200);
+             EXPECT_TRUE(e->ZobrazitVe3D);
+             EXPECT_EQ(e->Barva3DBgra, Barva::PaletaBgra[14]);
+         }},
+        {"drawn curve", kpKresleniKrivka, ZaznamKrivky, spoj({hlava, sraf, {5077, 6071, 6222}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tKresleniKrivka>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             const tKresleniKrivka n(nullptr);
+             ASSERT_EQ(e->DejPocetBodu(0), 3);
+             EXPECT_TRUE(e->Uzavrit);
+             EXPECT_EQ(e->ZnackaNaKonciCary1, od(v, 6222, uint8_t(3), n.ZnackaNaKonciCary1));
+             EXPECT_TRUE(e->ZobrazitVe3D);
+             EXPECT_EQ(e->Barva3DBgra, Barva::PaletaBgra[14]);
+             if (v > 6070) srafovani(e->Srafovani, v);
          }},
     };
     int radku = 0;
