@@ -28,6 +28,7 @@
 #include "elements/landscape/Zahon.h"
 #include "elements/landscape/ZahradniPrvky.h"
 #include "elements/structures/Oploceni.h"
+#include "elements/structures/SchodyMustek.h"
 #include "elements/structures/Stavby.h"
 #include "elements/structures/TrelazHranice.h"
 #include "elements/structures/Zidky.h"
@@ -482,6 +483,76 @@ QByteArray ZaznamKrivky(int v) {
     z.b.u8(1);
     z.barva(14, 5077);
     if (v > 6070) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamSchodu(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(40, {{0, 0}, {3, 0}});
+    z.Material();
+    z.b.f64(1.2);
+    if (v > 4020) z.b.f64(1.6);
+    z.b.f64(0.04).f64(0.3).u8(4).f64(0.9).f64(1.1).f64(0.06).u8(1).u8(0);
+    z.Material().Material();
+    z.b.f64(0.12).f64(0.09);
+    z.Material();
+    z.b.f64(0.1).f64(0.6);
+    return z.b.b;
+}
+
+QByteArray ZaznamMustku(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(41, {{0, 0}, {4, 0}});
+    z.Material();
+    z.b.f64(1.3).f64(0.06).f64(0.2).f64(0.15).f64(0.01).f64(0.95);
+    if (v > 3361) z.b.f64(1.1);
+    if (v > 3362) z.b.f64(0.07);
+    z.b.u8(0).u8(1);
+    z.Material();
+    if (v > 3362) z.Material();
+    z.b.f64(0.12).f64(0.09);
+    z.Material();
+    z.b.f64(0.1).f64(0.6);
+    return z.b.b;
+}
+
+QByteArray ZaznamPodezdenehoPlotu(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(42, {{0, 0}, {6, 0}});
+    z.b.u8(3).u8(5);
+    z.Material().Material().Material().Material();
+    z.b.f64(1.1).f64(2.4).f64(0.4).f64(0.25).f64(1.6).f64(0.3).f64(0.15).f64(0.12);
+    z.b.u8(0).u8(1).f64(0.1);
+    if (v >= 4111) z.b.u8(0);
+    if (v > 6102) z.Srafovani().Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamBazenu(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(43, {{0, 0}, {5, 0}, {5, 3}, {0, 3}});
+    z.b.f64(0.4);
+    z.Material();
+    if (v >= 3392) z.Material();
+    return z.b.b;
+}
+
+QByteArray ZaznamKasny(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(44, {{0, 0}, {2, 0}, {2, 2}, {0, 2}});
+    z.b.f64(0.9).f64(0.35).f64(0.15);
+    if (v >= 3392) z.Material().Material();
+    return z.b.b;
+}
+
+QByteArray ZaznamPiskoviste(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(45, {{0, 0}, {2, 0}, {2, 2}, {0, 2}});
+    if (v >= 3392) {
+        z.b.f64(0.25);
+        z.Material().Material();
+    }
+    if (v >= 4032) z.b.f64(0.3).f64(0.12);
     return z.b.b;
 }
 
@@ -1005,6 +1076,98 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
              EXPECT_TRUE(e->ZobrazitVe3D);
              EXPECT_EQ(e->Barva3DBgra, Barva::PaletaBgra[14]);
              if (v > 6070) srafovani(e->Srafovani, v);
+         }},
+        {"stairs", kpSchody, ZaznamSchodu, spoj({hlava, {3361, 3631, 4021}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tSchody>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             material(e->Material, v);
+             EXPECT_DOUBLE_EQ(e->SirkaSchoduNaZacatku, 1.2);
+             EXPECT_DOUBLE_EQ(e->SirkaSchoduNaKonci, v > 4020 ? 1.6 : 1.2);
+             EXPECT_DOUBLE_EQ(e->TloustkaStupne, 0.04);
+             EXPECT_EQ(e->PodestaPo, 4);
+             EXPECT_DOUBLE_EQ(e->PrumerSloupkuZabradli, 0.06);
+             EXPECT_EQ(e->ZabradliVlevo, 1);
+             material(e->MaterialSloupkuZabradli, v);
+             EXPECT_DOUBLE_EQ(e->SirkaPostranic, 0.09);
+             material(e->MaterialPostranic, v);
+             EXPECT_DOUBLE_EQ(e->NadZemiKonec, 0.6);
+         }},
+        {"footbridge", kpMustek, ZaznamMustku, spoj({hlava, {3361, 3362, 3363, 3631}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tMustek>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             const tMustek n(nullptr);
+             material(e->Material, v);
+             EXPECT_DOUBLE_EQ(e->SirkaMustku, 1.3);
+             EXPECT_DOUBLE_EQ(e->VyskaZabradli, 0.95);
+             EXPECT_DOUBLE_EQ(e->RoztecZabradli, od(v, 3362, 1.1, n.RoztecZabradli));
+             EXPECT_DOUBLE_EQ(e->PrumerSloupkuZabradli, od(v, 3363, 0.07, n.PrumerSloupkuZabradli));
+             EXPECT_EQ(e->ZabradliVpravo, 1);
+             material(e->MaterialZabradli, v);
+             if (v > 3362) material(e->MaterialSloupkuZabradli, v);
+             EXPECT_DOUBLE_EQ(e->VyskaPostranic, 0.12);
+             material(e->MaterialPostranic, v);
+             EXPECT_DOUBLE_EQ(e->NadZemiZacatek, 0.1);
+         }},
+        {"fence on a base wall", kpPodezdenyPlot, ZaznamPodezdenehoPlotu, spoj({hlava, sraf, {3361, 3631, 4111, 6103}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tPodezdenyPlot>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_EQ(e->TypPole, 3);
+             EXPECT_EQ(e->BarvaPole, 5);
+             material(e->MaterialZdi, v);
+             material(e->VrsekSloupku, v);
+             EXPECT_DOUBLE_EQ(e->VyskaPole, 1.1);
+             EXPECT_DOUBLE_EQ(e->SirkaPole, 2.4);
+             EXPECT_DOUBLE_EQ(e->SlVnejsi, 0.12);
+             EXPECT_FALSE(e->Rovnomerne);
+             EXPECT_TRUE(e->Sikmo);
+             EXPECT_DOUBLE_EQ(e->VyskaOblouku, 0.1);
+             EXPECT_EQ(e->SloupkyAzKZemi, v < 4111);  // older posts went down to the ground
+             if (v > 6102) {
+                 srafovani(e->SrafovaniPodezdivka, v);
+                 srafovani(e->SrafovaniSloupek, v);
+             }
+         }},
+        {"pool", kpBazen, ZaznamBazenu, spoj({hlava, {3361, 3392, 3631}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tBazen>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_DOUBLE_EQ(e->SirkaOkraje, 0.4);
+             material(e->MaterialOkraje, v);
+             if (v >= 3392) material(e->MaterialPlochy, v);
+         }},
+        {"fountain", kpKasna, ZaznamKasny, spoj({hlava, {3361, 3392, 3631}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tKasna>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_DOUBLE_EQ(e->Vyska, 0.9);
+             EXPECT_DOUBLE_EQ(e->SirkaOkraje, 0.35);
+             EXPECT_DOUBLE_EQ(e->OdKraje, 0.15);
+             if (v >= 3392) {
+                 material(e->MaterialSten, v);
+                 material(e->MaterialHladiny, v);
+             }
+         }},
+        {"sandpit", kpPiskoviste, ZaznamPiskoviste, spoj({hlava, {3361, 3392, 3631, 4032}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tPiskoviste>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             const tPiskoviste n(nullptr);
+             EXPECT_DOUBLE_EQ(e->SirkaOkraje, od(v, 3392, 0.25, n.SirkaOkraje));
+             if (v >= 3392) {
+                 material(e->MaterialOkraje, v);
+                 material(e->MaterialPlochy, v);
+             }
+             EXPECT_DOUBLE_EQ(e->Vyska, od(v, 4032, 0.3, 0.0));
+             EXPECT_DOUBLE_EQ(e->OdKraje, od(v, 4032, 0.12, 0.0));
          }},
     };
     int radku = 0;
