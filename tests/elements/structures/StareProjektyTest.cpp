@@ -22,6 +22,7 @@
 #include "elements/landscape/KotaVykresu.h"
 #include "elements/landscape/Kresleni.h"
 #include "elements/landscape/Kvetina.h"
+#include "elements/landscape/PopisovePole.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/VolnyText.h"
 #include "elements/landscape/Vysadby.h"
@@ -553,6 +554,47 @@ QByteArray ZaznamPiskoviste(int v) {
         z.Material().Material();
     }
     if (v >= 4032) z.b.f64(0.3).f64(0.12);
+    return z.b.b;
+}
+
+// A title block of 18 cells, each caption "popis i" at size i and value "údaj i" at size 2i.
+QByteArray ZaznamPopisovehoPole(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(46, 10, 20);
+    z.b.u8(2).f64(180).f64(54);
+    z.str(QStringLiteral("Arial"));
+    z.b.f64(3.5).i32(5);
+    if (v > 6001) z.b.u32(0xFFEEDDCCu).u32(0xFF112233u).f64(1.5);
+    else z.b.u8(1);
+    if (v > 323) z.b.u8(1);
+    z.b.i32(18);
+    for (int i = 0; i < 18; ++i) {
+        if (v > 6002) {
+            for (int j = 0; j < 2; ++j) {
+                z.str(j ? QStringLiteral("údaj %1").arg(i) : QStringLiteral("popis %1").arg(i));
+                z.b.f64(i * (j + 1));
+                if (v >= 6087) z.b.u8(1);
+                z.b.u8(1).u8(0).u8(0).u8(1).u32(0xFF445566u);
+                if (v >= 6086) z.b.u8(2).u8(1);
+            }
+        } else {
+            z.str(QStringLiteral("popis %1").arg(i));
+            z.str(QStringLiteral("údaj %1").arg(i));
+            z.b.i32(0).i32(0).f64(i).f64(2 * i);
+        }
+    }
+    if (v >= 3521)
+        for (int i = 1; i <= 5; ++i) z.b.f64(i * 30);
+    if (v >= 6102) {
+        z.b.i32(4).i32(10);
+        for (int i = 0; i < 40; ++i) z.b.f64(i);
+    }
+    if (v >= 3621) {  // the logo: a file name, kept outside the project
+        z.str(QStringLiteral("logo.png"));
+        z.b.u8(0).u8(1).u8(0);
+        if (v > 4660) z.b.u8(2);
+        if (v > 5030) z.b.i32(300).i32(200);
+    }
     return z.b.b;
 }
 
@@ -1168,6 +1210,41 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
              }
              EXPECT_DOUBLE_EQ(e->Vyska, od(v, 4032, 0.3, 0.0));
              EXPECT_DOUBLE_EQ(e->OdKraje, od(v, 4032, 0.12, 0.0));
+         }},
+        {"title block", kpPopisovePole, ZaznamPopisovehoPole,
+         spoj({hlava, {324, 3521, 3621, 4661, 5031, 6002, 6003, 6086, 6087, 6102, 6148}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tPopisovePole>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 10, 20);
+             const tPopisovePole n(nullptr);
+             EXPECT_EQ(e->Typ, 2);
+             EXPECT_DOUBLE_EQ(e->Sirka, 180);
+             EXPECT_DOUBLE_EQ(e->Vyska, 54);
+             EXPECT_EQ(e->Pismo, QStringLiteral("Arial"));
+             EXPECT_DOUBLE_EQ(e->StdVelikost, 3.5);
+             EXPECT_EQ(e->StdPar, 5);
+             EXPECT_EQ(e->PozadiBarvaBgra, v > 6001 ? 0xFFEEDDCCu : 0xFFFFFFFFu);
+             EXPECT_EQ(e->VnejsiOkrajBarvaBgra, od(v, 6002, 0xFF112233u, n.VnejsiOkrajBarvaBgra));
+             EXPECT_EQ(e->Natoceni, od(v, 324, uint8_t(1), n.Natoceni));
+             for (int i : {0, 10, 17}) {
+                 EXPECT_EQ(e->Bunky[size_t(i)][0].Text, QStringLiteral("popis %1").arg(i));
+                 EXPECT_EQ(e->Bunky[size_t(i)][1].Text, QStringLiteral("údaj %1").arg(i));
+                 EXPECT_DOUBLE_EQ(e->Bunky[size_t(i)][1].Velikost, 2 * i);
+                 if (v > 6002) {
+                     EXPECT_TRUE(e->Bunky[size_t(i)][0].Tucne);
+                     EXPECT_EQ(e->Bunky[size_t(i)][0].BarvaPozadiBgra, 0xFF445566u);
+                     EXPECT_EQ(e->Bunky[size_t(i)][1].VelikostVProcentech, v >= 6087);
+                     EXPECT_EQ(e->Bunky[size_t(i)][1].AlignY, od(v, 6086, uint8_t(1), n.Bunky[size_t(i)][1].AlignY));
+                 }
+             }
+             EXPECT_DOUBLE_EQ(e->PoziceSloupcu[4], od(v, 3521, 150.0, n.PoziceSloupcu[4]));
+             EXPECT_DOUBLE_EQ(e->PoziceRadku[3][9], od(v, 6102, 39.0, n.PoziceRadku[3][9]));
+             if (v >= 3621) {
+                 EXPECT_EQ(e->Logo.Soubor(), QStringLiteral("logo.png"));
+                 EXPECT_FALSE(e->Logo.DodrzetProporce);
+                 EXPECT_EQ(e->Logo.ZadanaPuvodniSirka(), od(v, 5031, 300, 0));
+             }
          }},
     };
     int radku = 0;
