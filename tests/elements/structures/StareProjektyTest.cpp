@@ -24,9 +24,11 @@
 #include "elements/landscape/Kvetina.h"
 #include "elements/landscape/PopisovePole.h"
 #include "elements/landscape/PrvekRostlina.h"
+#include "elements/landscape/SeverkaMeritko.h"
 #include "elements/landscape/VolnyText.h"
 #include "elements/landscape/Vysadby.h"
 #include "elements/landscape/Zahon.h"
+#include "elements/landscape/Zavlahy.h"
 #include "elements/landscape/ZahradniPrvky.h"
 #include "elements/structures/Oploceni.h"
 #include "elements/structures/SchodyMustek.h"
@@ -595,6 +597,78 @@ QByteArray ZaznamPopisovehoPole(int v) {
         if (v > 4660) z.b.u8(2);
         if (v > 5030) z.b.i32(300).i32(200);
     }
+    return z.b.b;
+}
+
+QByteArray ZaznamSeverky(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(47, 1, 1);
+    z.b.f64(2.5);
+    if (v >= 5232) {
+        z.b.i32(2);
+        z.str(QStringLiteral("Arial"));
+        z.str(QStringLiteral("N"));
+        z.b.u8(1);
+    }
+    if (v >= 6147) z.b.u8(0);
+    return z.b.b;
+}
+
+QByteArray ZaznamMeritka(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(48, 1, 1);
+    z.b.f64(20);
+    z.str(QStringLiteral("Arial"));
+    z.b.f64(0.6).u8(1);
+    if (v >= 5231) z.b.f64(5);
+    if (v >= 5233) z.b.u8(0).u8(1);
+    if (v >= 6195) z.b.f64(200);
+    return z.b.b;
+}
+
+// The label leader of a sprinkler or a pipe: its two points, its flags and, later, its alignment.
+void Vynaseci(tBajtyPrvku &z) {
+    z.b.f64(0.1).f64(0.2).f64(1.3).f64(1.4).u8(2);
+    if (z.v > 6190) z.b.u8(3);
+}
+
+QByteArray ZaznamPostrikovace(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(49, 1, 1);
+    z.b.f64(1.25).i32(1).i32(61).u8(1);  // reach, one pipe joined at its end 1
+    z.b.u8(2);
+    z.str(QStringLiteral("Výrobce"));
+    z.str(QStringLiteral("Model 5"));
+    z.str(QStringLiteral("rotační"));
+    z.b.f64(1.0).u8(1);
+    for (int i = 1; i <= 13; ++i) z.b.f64(i);
+    if (v > 4101) z.str(QStringLiteral("Sekce A"));
+    if (v > 4105) {
+        Vynaseci(z);
+        z.b.u8(1).u8(0);
+    }
+    return z.b.b;
+}
+
+QByteArray ZaznamSpojky(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(50, 1, 1);
+    z.b.f64(0.75).i32(0);
+    z.b.u8(0);
+    if (v > 4102) z.str(QStringLiteral("Sekce B"));
+    return z.b.b;
+}
+
+QByteArray ZaznamPotrubi(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(51, {{0, 0}, {4, 0}});
+    z.b.f64(0.5).i32(0).i32(0);
+    if (v > 4102) z.str(QStringLiteral("Sekce C"));
+    if (v > 4106) {
+        Vynaseci(z);
+        z.b.u8(0).u8(1);
+    }
+    if (v > 6100) z.b.u8(1).u8(0);
     return z.b.b;
 }
 
@@ -1245,6 +1319,78 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
                  EXPECT_FALSE(e->Logo.DodrzetProporce);
                  EXPECT_EQ(e->Logo.ZadanaPuvodniSirka(), od(v, 5031, 300, 0));
              }
+         }},
+        {"north arrow", kpSeverka, ZaznamSeverky, spoj({hlava, {5232, 6147}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tSeverka>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             const tSeverka n(nullptr);
+             EXPECT_DOUBLE_EQ(e->Prumer, 2.5);
+             EXPECT_EQ(e->Typ, od(v, 5232, 2, n.Typ));
+             EXPECT_EQ(e->OznaceniSeveru, od(v, 5232, QStringLiteral("N"), n.OznaceniSeveru));
+             EXPECT_EQ(e->ZobrazitOznaceniSeveru, od(v, 5232, true, n.ZobrazitOznaceniSeveru));
+             EXPECT_EQ(e->RozvrzeniTiskuPrizpusobitSmer, od(v, 6147, false, n.RozvrzeniTiskuPrizpusobitSmer));
+         }},
+        {"scale bar", kpMeritko, ZaznamMeritka, spoj({hlava, {5231, 5233, 6195}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tMeritko>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             const tMeritko n(nullptr);
+             EXPECT_DOUBLE_EQ(e->Sirka, 20);
+             EXPECT_EQ(e->Pismo, QStringLiteral("Arial"));
+             EXPECT_DOUBLE_EQ(e->VelikostPisma, 0.6);
+             EXPECT_EQ(e->Umisteni, 1);
+             EXPECT_DOUBLE_EQ(e->NejmensiDilek, od(v, 5231, 5.0, 1.0));
+             EXPECT_FALSE(e->DvojitaCara);
+             EXPECT_EQ(e->VybarvitPrvnich10, v >= 5233);
+             EXPECT_DOUBLE_EQ(e->PouzitMeritko, od(v, 6195, 200.0, n.PouzitMeritko));
+         }},
+        {"sprinkler", kpZavlahaPostrikovac, ZaznamPostrikovace, spoj({hlava, {4102, 4106, 6191}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tZavlahaPostrikovac>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             const tZavlahaPostrikovac n(nullptr);
+             EXPECT_DOUBLE_EQ(e->Dosah, 1.25);
+             ASSERT_EQ(e->Potrubi.size(), 1u);
+             EXPECT_EQ(e->Potrubi[0].Cislo, 61);
+             EXPECT_EQ(e->Typ, 2);
+             EXPECT_EQ(e->Vyrobce, QStringLiteral("Výrobce"));
+             EXPECT_EQ(e->Popis, QStringLiteral("rotační"));
+             EXPECT_EQ(e->Zavit, 1);
+             EXPECT_DOUBLE_EQ(e->Polomer, 4);
+             EXPECT_DOUBLE_EQ(e->UhelDo, 9);
+             EXPECT_DOUBLE_EQ(e->VelikostVPudoryse, 13);
+             EXPECT_EQ(e->Sekce, od(v, 4102, QStringLiteral("Sekce A"), n.Sekce));
+             EXPECT_DOUBLE_EQ(e->Kota.y2, od(v, 4106, 1.4, n.Kota.y2));
+             EXPECT_EQ(e->Kota.par, od(v, 4106, uint8_t(2), n.Kota.par));
+             EXPECT_EQ(e->Kota.Zarovnani, od(v, 6191, uint8_t(3), n.Kota.Zarovnani));
+             EXPECT_EQ(e->VynesenaKota, od(v, 4106, true, n.VynesenaKota));
+         }},
+        {"irrigation coupling", kpZavlahaSpojka, ZaznamSpojky, spoj({hlava, {4103}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tZavlahaSpojka>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             EXPECT_DOUBLE_EQ(e->Dosah, 0.75);
+             EXPECT_FALSE(e->Zvyraznit2Potrubi);
+             EXPECT_EQ(e->Sekce, od(v, 4103, QStringLiteral("Sekce B"), QString()));
+         }},
+        {"irrigation pipe", kpZavlahaPotrubi, ZaznamPotrubi, spoj({hlava, {4103, 4107, 6101, 6191}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tZavlahaPotrubi0>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             const tZavlahaPotrubi n(nullptr);
+             EXPECT_DOUBLE_EQ(e->PrumerPotrubi, 0.5);
+             EXPECT_EQ(e->Sekce, od(v, 4103, QStringLiteral("Sekce C"), n.Sekce));
+             EXPECT_DOUBLE_EQ(e->Kota.x2, od(v, 4107, 1.3, n.Kota.x2));
+             EXPECT_EQ(e->Kota.Zarovnani, od(v, 6191, uint8_t(3), n.Kota.Zarovnani));
+             EXPECT_EQ(e->VynesenaKota, od(v, 4107, false, n.VynesenaKota));
+             EXPECT_EQ(e->PotlacitKotu, od(v, 4107, true, n.PotlacitKotu));
+             EXPECT_EQ(e->Neprichytavat[0], od(v, 6101, true, n.Neprichytavat[0]));
          }},
     };
     int radku = 0;
