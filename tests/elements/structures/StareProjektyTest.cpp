@@ -22,6 +22,7 @@
 #include "elements/landscape/KotaVykresu.h"
 #include "elements/landscape/Kresleni.h"
 #include "elements/landscape/Kvetina.h"
+#include "elements/landscape/ObrazekVProjektu.h"
 #include "elements/landscape/PopisovePole.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/SeverkaMeritko.h"
@@ -669,6 +670,51 @@ QByteArray ZaznamPotrubi(int v) {
         z.b.u8(0).u8(1);
     }
     if (v > 6100) z.b.u8(1).u8(0);
+    return z.b.b;
+}
+
+QByteArray ZaznamObrazku(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(52, 1, 1);
+    z.b.f64(8).f64(5).u8(0);
+    if (v > 4800) {
+        z.b.u8(1).u8(0).u8(1);
+        z.barva(17, 5095);
+        z.b.u8(10).u8(240);
+    }
+    if (v > 4801) z.b.f64(250).f64(90);
+    z.str(QStringLiteral("podklad.jpg"));
+    z.b.u8(0).u8(0).u8(1);
+    if (v > 4660) z.b.u8(1);
+    if (v > 5030) z.b.i32(640).i32(480);
+    if (v >= 4815) z.b.f64(0.1).f64(0.2).f64(0.7).f64(0.9).f64(12.5);
+    return z.b.b;
+}
+
+QByteArray ZaznamTrelaze(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(53, {{0, 0}, {2, 0}});
+    z.b.f64(1.8);
+    z.Material();
+    return z.b.b;
+}
+
+QByteArray ZaznamJezirka(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(54, {{0, 0}, {3, 0}, {3, 3}, {0, 3}});
+    z.b.f64(0.2).i32(0);
+    z.Material();
+    if (v > 3351) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamPotoka(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(55, {{0, 0}, {6, 0}});
+    z.b.u8(0).f64(0.8).i32(0).i32(0);
+    if (v > 3301) z.b.u8(0).u8(1);
+    z.Material();
+    if (v > 3352) z.Srafovani();
     return z.b.b;
 }
 
@@ -1391,6 +1437,54 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
              EXPECT_EQ(e->VynesenaKota, od(v, 4107, false, n.VynesenaKota));
              EXPECT_EQ(e->PotlacitKotu, od(v, 4107, true, n.PotlacitKotu));
              EXPECT_EQ(e->Neprichytavat[0], od(v, 6101, true, n.Neprichytavat[0]));
+         }},
+        {"picture", kpObrazekVProjektu, ZaznamObrazku, spoj({hlava, {4661, 4801, 4802, 4815, 5031, 5095}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tObrazekVProjektu>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             const tObrazekVProjektu n(nullptr);
+             EXPECT_DOUBLE_EQ(e->Sirka, 8);
+             EXPECT_DOUBLE_EQ(e->Vyska, 5);
+             EXPECT_FALSE(e->KreslitRamecek);
+             EXPECT_EQ(e->Prebarvit, od(v, 4801, true, n.Prebarvit));
+             EXPECT_EQ(e->NovaBarvaBgra, od(v, 4801, Barva::PaletaBgra[17], n.NovaBarvaBgra));
+             EXPECT_EQ(e->JasMaximalni, od(v, 4801, uint8_t(240), n.JasMaximalni));
+             EXPECT_DOUBLE_EQ(e->ZadanaUprava, od(v, 4802, 90.0, n.ZadanaUprava));
+             EXPECT_EQ(e->VlozenyObrazek.Soubor(), QStringLiteral("podklad.jpg"));
+             EXPECT_EQ(e->VlozenyObrazek.ZadanaPuvodniSirka(), od(v, 5031, 640, 0));
+             EXPECT_DOUBLE_EQ(e->ZadanyBod2.yy, od(v, 4815, 0.9, n.ZadanyBod2.yy));
+             EXPECT_DOUBLE_EQ(e->ZadanaDelka, od(v, 4815, 12.5, n.ZadanaDelka));
+         }},
+        {"trellis", kpTrelaz, ZaznamTrelaze, spoj({hlava, {3361, 3370, 3631}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tTrelaz>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_DOUBLE_EQ(e->Vyska, 1.8);
+             EXPECT_EQ(e->Material.TextInt, 7);
+             EXPECT_EQ(e->Material.Meritko, v < 3370 ? 15 : 3);  // older trellises kept no scale
+         }},
+        {"pond", kpJezirko, ZaznamJezirka, spoj({hlava, sraf, {3352, 3361, 3393, 3631}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tJezirko>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_DOUBLE_EQ(e->Dosah, 0.2);
+             if (v > 3392) material(*e->Material, v);
+             else EXPECT_EQ(e->Material->TextInt, 2);  // older ponds take the water texture
+             if (v > 3351) srafovani(e->Srafovani, v);
+         }},
+        {"stream", kpPotok, ZaznamPotoka, spoj({hlava, sraf, {3302, 3353, 3361, 3392, 3631}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tPotok>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_DOUBLE_EQ(e->Sirka, 0.8);
+             EXPECT_EQ(e->Neprichytavat[1], v > 3301);
+             if (v >= 3392) material(*e->Material, v);
+             else EXPECT_EQ(e->Material->TextInt, 2);  // older streams take the water texture
+             if (v > 3352) srafovani(e->Srafovani, v);
          }},
     };
     int radku = 0;
