@@ -243,6 +243,24 @@ QByteArray ZaznamPalisady(int v) {
     return z.b.b;
 }
 
+// A window on side 1 of a building: 2 by 3 panes, a frame, reveals, glazing bars at 30 and
+// 70 percent, a door opening outwards.
+void ObjektNaZdi(tBajtyPrvku &z) {
+    z.b.i32(1).u8(2);
+    z.str(QStringLiteral("Okno"));
+    z.b.f64(1.1).f64(1.3).f64(0.9).f64(0.7).f64(1.8).f64(2.4).i32(2).i32(3);
+    z.Material();
+    z.b.f64(0.04).f64(0.05).f64(0.06).f64(0.07).f64(0.02);
+    z.Material().Material().Material().Material();
+    z.b.f64(0.2).u8(1).u8(0).u8(1).u8(0);
+    z.Material().Material().Material().Material();
+    z.b.f64(0.09).f64(0.1).f64(0.03).i32(2).f64(0.11).f64(0.12).f64(0.04).i32(1);
+    z.Material().Material();
+    if (z.v > 4014) z.b.i32(2).f64(30).f64(70).i32(0);
+    z.b.u8(1);
+    if (z.v > 4662) z.b.u8(1).u8(2);
+}
+
 QByteArray ZaznamStavby(int v) {
     tBajtyPrvku z{v, {}};
     z.Lomenice(27, {{0, 0}, {8, 0}, {8, 6}, {0, 6}});
@@ -251,7 +269,10 @@ QByteArray ZaznamStavby(int v) {
     else z.b.u8(6).u8(5);
     if (v >= 279) z.b.f64(0.45);
     if (v >= 4531) z.b.f64(0.07);
-    if (v > 3510) z.b.i32(0);  // no objects on the walls
+    if (v > 3510) {
+        z.b.i32(1);
+        ObjektNaZdi(z);
+    }
     if (v > 3522) z.Material();
     if (v > 4661) z.Material();
     if (v > 5251) z.Srafovani();
@@ -959,7 +980,7 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
              else EXPECT_EQ(e->Material.Barva1Bgra, Barva::PaletaBgra[5]);
              EXPECT_EQ(e->VyskyNadTerenem, v > 3662 ? false : tPalisada(nullptr).VyskyNadTerenem);
          }},
-        {"building", kpStavba, ZaznamStavby, spoj({hlava, sraf, {279, 329, 3361, 3511, 3523, 3631, 4531, 4662, 5252}}),
+        {"building", kpStavba, ZaznamStavby, spoj({hlava, sraf, {279, 329, 3361, 3511, 3523, 3631, 4015, 4531, 4662, 4663, 5252}}),
          [&](tProjekt &p, int v) {
              auto *e = PrvniPrvek<tStavba>(p);
              ASSERT_NE(e, nullptr);
@@ -981,6 +1002,27 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
              if (v > 4661) material(e->MaterialPodlahy, v);
              if (v > 5251) srafovani(e->Srafovani, v);
              EXPECT_NEAR(std::abs(e->SpocitejPlochu()), 48, 1e-9);
+             ASSERT_EQ(e->ObjektyNaZdi.Count(), v > 3510 ? 1 : 0);
+             if (v <= 3510) return;
+             const tObjektNaZdi &o = e->ObjektyNaZdi[0];
+             const tObjektNaZdi no;
+             EXPECT_EQ(o.Bod, 1);
+             EXPECT_EQ(o.Nazev, QStringLiteral("Okno"));
+             EXPECT_DOUBLE_EQ(o.KrokY, 2.4);
+             EXPECT_EQ(o.PocetY, 3);
+             material(o.VyplnMaterial, v);
+             EXPECT_DOUBLE_EQ(o.RamTloustka, 0.02);
+             material(o.RamMaterialDole, v);
+             EXPECT_DOUBLE_EQ(o.VnitrekHloubka, 0.2);
+             EXPECT_EQ(o.VnitrekDleStavbyNahore, 1);
+             material(o.VnitrekMaterialDole, v);
+             EXPECT_EQ(o.PrickyPocetSvislych, 2);
+             EXPECT_EQ(o.PrickyPocetVodorovnych, 1);
+             material(o.PrickyMaterialVnitrni, v);
+             EXPECT_EQ(o.PrickyPoziceSvisle, v > 4014 ? std::vector<double>({30, 70}) : no.PrickyPoziceSvisle);
+             EXPECT_EQ(o.PudorysZnazornit, 1);
+             EXPECT_EQ(o.PudorysSmerOteviraniDveri, v > 4662 ? 1 : no.PudorysSmerOteviraniDveri);
+             EXPECT_EQ(o.PudorysZpusobOteviraniDveri, v > 4662 ? 2 : no.PudorysZpusobOteviraniDveri);
          }},
         {"other building", kpJinaStavba, ZaznamJineStavby,
          spoj({hlava, sraf, {3341, 3361, 3531, 3631, 3634, 4110, 4672, 4695, 6232, 6233}}),
