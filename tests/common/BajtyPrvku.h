@@ -3,6 +3,7 @@
 // head, a polyline, a material, a hatching and a plant block as a file of a given combined
 // version holds them.
 #include <QString>
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 
@@ -74,10 +75,15 @@ struct tBajtyPrvku {
         if (v > 6172) b.u8(0).u8(0).u32(0).hod(float(1));
         return *this;
     }
-    // The plant block: plant 2, age 12, height 850 cm, width 300 cm, no leader and no own
-    // shape, a note, ornamental value 3, the inventory code "A7", price list 1, spec 2.
-    tBajtyPrvku &Rostlina() {
-        b.i16(2).i16(12).i16(850).i16(300).u32(0).i16(4).i16(0).i16(0).u8(90);
+    // The plant block: plant 2, age 12, height 850 cm, width 300 cm, the flags given (0x40 a
+    // label leader, 0x08 an own outline), a note, ornamental value 3, the inventory code "A7",
+    // price list 1, spec 2.
+    tBajtyPrvku &Rostlina(uint32_t par = 0) {
+        b.i16(2).i16(12).i16(850).i16(300).i32(int32_t(par)).i16(4).i16(0).i16(0).u8(90);
+        if (par & 0x40) {  // the label leader: its two points, its flags, later its alignment
+            b.f64(0.5).f64(0.75).f64(2.5).f64(3.5).u8(1);
+            if (v > 6190) b.u8(2);
+        }
         if (v > 5040) b.f64(0);
         if (v > 6145) {  // the plant's own numbering style, switched off
             b.u8(0);
@@ -88,6 +94,10 @@ struct tBajtyPrvku {
         if (v > 6193) b.u8(1).u8(1);
         else if (v > 6192) b.u8(1);
         str(QStringLiteral("poznámka"));
+        if (par & 0x08) {  // its own outline: three points
+            b.u8(3);
+            for (int i = 1; i <= 10; ++i) b.u8(10 * i);
+        }
         if (v > 4702) b.u8(1);
         b.u8(3);
         if (v < 4803) b.shortstr(QStringLiteral("A7"), 10);

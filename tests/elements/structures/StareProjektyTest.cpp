@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <iostream>
 #include <type_traits>
 
 #include "common/BajtyPrvku.h"
@@ -44,7 +43,7 @@
 namespace {
 QByteArray ZaznamStromu(int v) {
     tBajtyPrvku z{v, {}};
-    z.Pudorys(11, 3, 4).Rostlina();
+    z.Pudorys(11, 3, 4).Rostlina(0x48);
     if (v > 4002) z.b.u8(0);
     if (v > 6179) z.Srafovani();
     return z.b.b;
@@ -734,6 +733,12 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
              ASSERT_NE(e, nullptr);
              pudorys(*e, v, 3, 4);
              rostlina(e->r, v);
+             EXPECT_EQ(e->r.Par, 0x48);
+             EXPECT_DOUBLE_EQ(e->r.Kota.x2, 2.5);
+             EXPECT_EQ(e->r.Kota.par, 1);
+             EXPECT_EQ(e->r.Kota.Zarovnani, v > 6190 ? 2 : tKota{}.Zarovnani);
+             EXPECT_EQ(e->r.Tvar.Pocet, 3);
+             EXPECT_EQ(e->r.Tvar.y[4], 100);
              if (v > 6179) srafovani(e->Srafovani, v);
          }},
         {"flower bed", kpZahon, ZaznamZahonu,
@@ -1459,5 +1464,4 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
         }
     }
     EXPECT_GT(radku, 0);
-    std::cout << "[ sweep    ] " << druhy.size() << " kinds, " << radku << " rows\n";
 }
