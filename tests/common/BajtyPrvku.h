@@ -77,7 +77,7 @@ struct tBajtyPrvku {
     }
     // The plant block: plant 2, age 12, height 850 cm, width 300 cm, the flags given (0x40 a
     // label leader, 0x08 an own outline), a note, ornamental value 3, the inventory code "A7",
-    // price list 1, spec 2.
+    // price list 1, Spec 2.
     tBajtyPrvku &Rostlina(uint32_t par = 0) {
         b.i16(2).i16(12).i16(850).i16(300).i32(int32_t(par)).i16(4).i16(0).i16(0).u8(90);
         if (par & 0x40) {  // the label leader: its two points, its flags, later its alignment
