@@ -10,11 +10,13 @@
 #include "core/Verze.h"
 #include "elements/landscape/ObrazekVProjektu.h"
 #include "PomocneTisku.h"
+#include "common/BajtyPrvku.h"
 #include "common/ZaznamDialogu.h"
 #include "printing/OblastTisku.h"
 #include "printing/RozvrzeniSerazene.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/KodyPrvku.h"
+#include "project/Projekt.h"
 #include "common/Registrovano.h"
 
 namespace {
@@ -469,3 +471,105 @@ TEST(RozvrzeniPoradi, SortsByOrderAndByName) {
 }
 
 }  // namespace
+
+// A print layout of an earlier version holding one plan area, read through the project's
+// layout list as a project file is read: on both sides of each version that changes the
+// layout's or the area's record every value is there and the record is read to its end.
+TEST_F(RozvrzeniZaznam, LayoutsOfEveryEarlierVersionOpenWithTheirAreaAndValues) {
+    const auto zaznam = [](int v) {
+        tBajtyPrvku z{v, {}};
+        z.Pudorys(61, 0, 0);
+        z.str(QStringLiteral("Výkres A3"));
+        z.b.hod(int64_t(4200000)).hod(int64_t(2970000));  // 420 by 297 mm
+        z.b.u8(0);
+        z.barva(3, 5079);
+        z.b.u8(1);
+        z.barva(4, 5079);
+        if (v >= 270) z.b.u8(0);
+        for (int i = 7; i <= 10; ++i) z.b.hod(int64_t(i * 10000));
+        z.b.u8(1).u8(2).hod(int64_t(40000)).hod(int64_t(60000)).u8(0);
+        z.barva(5, 5079);
+        z.b.u8(1);
+        if (v >= 256) z.b.u8(0);
+        if (v >= 4602) z.b.u8(1).i32(1).i32(3);
+        if (v >= 4611) z.b.i32(0);
+        z.b.i32(1).i16(kpOblastTiskuVTisku);
+        // The plan area: scale 250, frame 7, its colour, what it prints, its own layers.
+        z.Pudorys(62, -40, 30);
+        if (v >= 5221) z.b.u8(1);
+        z.b.f64(250);
+        if (v >= 5221) z.b.f64(120).f64(80);
+        z.b.i32(7);
+        z.barva(6, 5078);
+        if (v >= 306) z.b.u8(0);
+        if (v >= 4610) z.b.u8(0);
+        if (v >= 6151) z.b.u8(0);
+        if (v >= 3502) z.b.u8(2);
+        if (v >= 5221) z.b.u8(1).i32(2).i32(1).i32(4);
+        if (v >= 5237) z.b.u8(0);
+        if (v >= 6015) z.b.u32(0x80FFFFFFu);
+        if (v >= 6251) z.b.u8(1).i32(2);
+        if (v >= 6171) z.b.i32(5);
+        if (v >= 6172) z.b.u8(1);
+        if (v >= 6089) z.b.u8(214);
+        return z.b.b;
+    };
+    const std::vector<int> zmeny{256, 269, 270, 306, 3502, 3611, 4602, 4610, 4611, 4900, 5078, 5079, 5089,
+                                 5221, 5237, 6004, 6015, 6054, 6089, 6090, 6151, 6171, 6172, 6251};
+    const tRozvrzeniTisku nove(nullptr);
+    const tOblastTiskuVTisku nova(nullptr);
+    int radku = 0;
+    for (int zmena : zmeny)
+        for (int v : {zmena - 1, zmena}) {
+            SCOPED_TRACE(testing::Message() << "layout of version " << v);
+            ++radku;
+            tProjekt p;
+            tZaznamDialogu dialogy;
+            const QByteArray data = tBajty{}.i32(1).i16(kpRozvrzeniTisku).raw(zaznam(v)).b;
+            TMemoryStream m(data);
+            {
+                tCtiVerzi cti(v);
+                p.Rozvrzeni.Get(m);
+            }
+            EXPECT_EQ(m.Position(), m.Size());
+            EXPECT_EQ(dialogy.Texty(), QStringList());
+            ASSERT_EQ(p.Rozvrzeni.Count(), 1);
+            auto *rt = dynamic_cast<tRozvrzeniTisku *>(p.Rozvrzeni[0]);
+            ASSERT_NE(rt, nullptr);
+            EXPECT_EQ(rt->Nazev, QStringLiteral("Výkres A3"));
+            EXPECT_EQ(rt->Sirka, Currency::ZCelych(420));
+            EXPECT_FALSE(rt->TisknoutRamecek);
+            EXPECT_EQ(rt->RamecekBarvaBgra, Barva::PaletaBgra[3]);
+            EXPECT_EQ(rt->HraniceA4BarvaBgra, Barva::PaletaBgra[4]);
+            EXPECT_EQ(rt->ZobrazithraniceA4, v >= 270 ? false : nove.ZobrazithraniceA4);
+            EXPECT_EQ(rt->MinPravy, Currency::ZCelych(10));
+            EXPECT_EQ(rt->ZarovnaniY, 2);
+            EXPECT_EQ(rt->PresahY, Currency::ZCelych(6));
+            EXPECT_EQ(rt->PresahZnackyBarvaBgra, Barva::PaletaBgra[5]);
+            EXPECT_TRUE(rt->AzKeKrajum);
+            EXPECT_EQ(rt->ZobrazitPrvkyVykresu, v >= 256 ? false : nove.ZobrazitPrvkyVykresu);
+            EXPECT_EQ(rt->ViditelneVrstvyPouzit, v >= 4602);
+            EXPECT_EQ(rt->Poradi, v >= 6171 ? 5 : nove.Poradi);
+            EXPECT_EQ(rt->Oznaceno, v >= 6172);
+            EXPECT_EQ(rt->BarevneOdliseni, v >= 6089 ? 214 : nove.BarevneOdliseni);
+            ASSERT_EQ(rt->Prvky.Count(), 1);
+            auto *o = dynamic_cast<tOblastTiskuVTisku *>(rt->Prvky[0]);
+            ASSERT_NE(o, nullptr);
+            EXPECT_DOUBLE_EQ(o->X, -40);
+            EXPECT_DOUBLE_EQ(o->Meritko, 250);
+            EXPECT_EQ(o->TypMeritka, v >= 5221 ? tTypMeritka(1) : nova.TypMeritka);
+            EXPECT_DOUBLE_EQ(o->SirkaMm, v >= 5221 ? 120 : nova.SirkaMm);
+            EXPECT_EQ(o->CisloRamce, 7);
+            EXPECT_EQ(o->BarvaRameckuBgra, Barva::PaletaBgra[6]);
+            EXPECT_EQ(o->TisknoutRastr, v >= 306 ? false : nova.TisknoutRastr);
+            EXPECT_EQ(o->TisknoutWms, v >= 4610 ? false : nova.TisknoutWms);
+            EXPECT_EQ(o->TisknoutDxf, v >= 6151 ? false : nova.TisknoutDxf);
+            EXPECT_EQ(o->Obsah, v >= 3502 ? 2 : nova.Obsah);
+            EXPECT_EQ(o->ViditelneVrstvyPouzit, v >= 5221);
+            EXPECT_EQ(o->TisknoutCislovaniRostlin, v >= 5237 ? false : nova.TisknoutCislovaniRostlin);
+            EXPECT_EQ(o->PozadiBarvaBgra, v >= 6015 ? 0x80FFFFFFu : nova.PozadiBarvaBgra);
+            EXPECT_EQ(o->TisknoutSrafovaniVlastni, v >= 6251);
+            EXPECT_EQ(o->TisknoutSrafovani, v >= 6251 ? 2 : nova.TisknoutSrafovani);
+        }
+    EXPECT_EQ(radku, 48);
+}

@@ -1,0 +1,1467 @@
+// Projects saved by earlier versions of the program, read through the project's element list as
+// a project file is read: each element kind whose record changes with the stored version, built
+// byte by byte on both sides of each change, opens with its values and its record is read to
+// its last byte.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <type_traits>
+
+#include "common/BajtyPrvku.h"
+#include "common/Registrovano.h"
+#include "common/ZaznamDialogu.h"
+#include "core/Barva.h"
+#include "core/Chyby.h"
+#include "core/Stream.h"
+#include "core/Verze.h"
+#include "elements/landscape/Komunikace.h"
+#include "elements/landscape/IngSite.h"
+#include "elements/landscape/Kamen.h"
+#include "elements/landscape/KotaVykresu.h"
+#include "elements/landscape/Kresleni.h"
+#include "elements/landscape/Kvetina.h"
+#include "elements/landscape/ObrazekVProjektu.h"
+#include "elements/landscape/PopisovePole.h"
+#include "elements/landscape/PrvekRostlina.h"
+#include "elements/landscape/SeverkaMeritko.h"
+#include "elements/landscape/VolnyText.h"
+#include "elements/landscape/Vysadby.h"
+#include "elements/landscape/Zahon.h"
+#include "elements/landscape/Zavlahy.h"
+#include "elements/landscape/ZahradniPrvky.h"
+#include "elements/structures/Oploceni.h"
+#include "elements/structures/SchodyMustek.h"
+#include "elements/structures/Stavby.h"
+#include "elements/structures/TrelazHranice.h"
+#include "elements/structures/Zidky.h"
+#include "plantdb/ZapisBajtu.h"
+#include "project/KodyPrvku.h"
+#include "project/Projekt.h"
+
+namespace {
+QByteArray ZaznamStromu(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(11, 3, 4).Rostlina(0x48);
+    if (v > 4002) z.b.u8(0);
+    if (v > 6179) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamZahonu(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(12, {{0, 0}, {4, 0}, {4, 2}, {0, 2}});
+    if (v < 3391) {
+        z.b.u8(0);
+        if (v > 225) z.b.u8(10).u8(11).u8(12).u8(13).i16(50);
+        if (v >= 323) z.b.f64(0.45);
+        return z.b.b;
+    }
+    z.Rostlina();
+    for (int i = 0; i < 5; ++i) z.barva(20 + i, 5099);
+    z.b.u8(40).u8(30).u8(20).u8(10).u8(0);
+    for (int i = 0; i < 2; ++i) z.barva(30 + i, 5099);
+    z.b.u8(70).u8(30).u8(1).f64(6.5).i32(52).f64(8);
+    if (v > 4104) z.b.u8(0).u8(1);
+    if (v > 4109) z.b.u8(1);
+    if (v > 4810) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamCesty(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(13, {{0, 0}, {6, 0}, {6, 3}});
+    z.b.u8(1).f64(1.2).i32(0).i32(0);
+    if (v > 3301) z.b.u8(1).u8(0);
+    z.Material();
+    if (v > 3352) z.Srafovani();
+    z.b.u8(2).f64(0.3).f64(0.4).f64(0.05).f64(0.6);
+    if (v > 4011) z.b.f64(0.15);
+    if (v > 6251) z.b.i32(3).f64(0.9);
+    return z.b.b;
+}
+
+QByteArray ZaznamPlochy(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(14, {{0, 0}, {5, 0}, {5, 4}, {0, 4}});
+    z.b.f64(0.35).i32(0);  // reach, no joined paths
+    z.Material();
+    if (v > 3351) z.Srafovani();
+    if (v > 3660) z.b.f64(0.12).u8(1);
+    if (v > 4571) z.str(QStringLiteral("štěpka"));
+    return z.b.b;
+}
+
+QByteArray ZaznamZidky(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(15, {{0, 0}, {3, 0}});
+    z.b.f64(0.8);
+    if (v >= 4851) z.b.f64(1.1).f64(0.6);
+    z.b.f64(0.25).f64(70).f64(80);
+    z.Material().Material();
+    if (v > 4696) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamTextu(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(16, 5, 6);
+    z.b.f64(12).f64(3);
+    z.str(QStringLiteral("Záhon růží"));
+    z.str(QStringLiteral("Arial"));
+    z.b.f64(0.9);
+    if (v >= 6076) z.b.u8(1).u8(0);
+    else z.b.u8(2).u8(0);          // wrap, a byte no longer used
+    z.b.u8(1).u8(0).u8(1).u8(0).u8(0);  // bold, italic, underlined, struck out, capitals
+    if (v < 261) z.b.u8(0);
+    z.b.u8(2);
+    if (v >= 6075) z.b.u8(1);
+    z.b.u8(1);  // frame
+    if (v >= 5071) z.b.u8(1).i16(15);
+    z.b.u8(1);  // leader
+    if (v >= 5234) z.b.u8(5);
+    else z.b.u8(1);
+    z.b.f64(-1).f64(1).f64(-2).f64(2);
+    if (v >= 260) z.b.i32(130);
+    if (v >= 3612) z.b.f64(0.7);
+    if (v >= 6014) z.b.u32(0xFF336699u);
+    else if (v >= 5235) z.b.u8(1);
+    return z.b.b;
+}
+
+QByteArray ZaznamKoty(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(17, 0, 0);
+    z.b.i16(1);
+    for (int i = 0; i < 4; ++i) z.b.f64(i).f64(2 * i);
+    z.b.f64(0.6);
+    z.str(QStringLiteral("Arial"));
+    z.b.u8(3).u8(4).f64(0.4);  // arrows and their size
+    z.b.u8(1).u8(0).u8(1);     // extension lines, dimension line
+    z.b.f64(0.3).f64(0.2).f64(0.1);
+    z.str(QStringLiteral("d="));
+    z.str(QStringLiteral(" m"));
+    z.b.i16(3).u8(1);
+    if (v > 3600) z.b.i16(3);
+    if (v > 4013) z.b.u8(1);
+    if (v >= 6084) z.b.u8(3);
+    if (v > 6084) z.b.u8(2);
+    return z.b.b;
+}
+
+QByteArray ZaznamKvetiny(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(18, 2, 3).Rostlina();
+    z.barva(40, 5076).barva(41, 5076);
+    z.b.u8(1);
+    if (v > 4001) z.b.f64(0.35);
+    if (v > 5096) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamRady(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(19, {{0, 0}, {5, 0}});
+    z.Rostlina();
+    z.b.i16(80).u8(2);
+    if (v > 273) z.b.i16(150);
+    z.b.i32(7);
+    if (v > 3612) z.b.u8(1);
+    if (v > 4003) z.b.u8(2);
+    if (v > 4103) z.b.u8(1);
+    if (v > 4812) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamSkupiny(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(20, {{0, 0}, {3, 0}, {3, 2}, {0, 2}});
+    z.Rostlina();
+    z.b.i16(90).u8(1).u8(0).i32(9).f64(6);
+    if (v > 3612) z.b.u8(1);
+    if (v > 4003) z.b.u8(2);
+    if (v > 4104) z.b.u8(1);
+    if (v > 4811) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamKamene(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(21, {{0, 0}, {1, 0}, {1, 1}});
+    z.b.f64(0.6).i16(5).i16(500).i32(77).u8(10).u8(1).u8(3).i16(40);
+    z.Material();
+    if (v > 4000) z.b.u8(0);
+    if (v > 4871) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamKrizovatky(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(22, {{0, 0}, {2, 0}, {2, 2}, {0, 2}});
+    z.b.f64(0.45).i32(0);
+    z.Material();
+    if (v > 3352) z.Srafovani();
+    if (v > 4012) z.b.f64(0.2);
+    return z.b.b;
+}
+
+QByteArray ZaznamHranice(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(23, {{0, 0}, {5, 0}, {5, 5}, {0, 5}});
+    z.str(QStringLiteral("Parcela 12/3"));
+    z.barva(2, 5075).barva(9, 5075);
+    if (v > 5237) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamSite(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(24, {{0, 0}, {4, 0}});
+    z.b.u8(3).u8(1).u8(0).f64(2.5);
+    if (v > 6071) z.b.f64(1.75);
+    return z.b.b;
+}
+
+QByteArray ZaznamPlotu(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(25, {{0, 0}, {6, 0}});
+    z.b.f64(1.4).f64(2.2).u8(6).u8(2);
+    if (v > 4010) z.b.f64(0.08).f64(0.02).f64(0.1).u8(11);
+    return z.b.b;
+}
+
+QByteArray ZaznamPalisady(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(26, {{0, 0}, {1, 0}});
+    z.b.f64(1.3).f64(0.9).f64(0.12);
+    if (v > 3634) z.Material();
+    else z.b.u8(5);
+    z.b.i32(9);
+    if (v > 3662) z.b.u8(0);
+    return z.b.b;
+}
+
+// A window on side 1 of a building: 2 by 3 panes, a frame, reveals, glazing bars at 30 and
+// 70 percent, a door opening outwards.
+void ObjektNaZdi(tBajtyPrvku &z) {
+    z.b.i32(1).u8(2);
+    z.str(QStringLiteral("Okno"));
+    z.b.f64(1.1).f64(1.3).f64(0.9).f64(0.7).f64(1.8).f64(2.4).i32(2).i32(3);
+    z.Material();
+    z.b.f64(0.04).f64(0.05).f64(0.06).f64(0.07).f64(0.02);
+    z.Material().Material().Material().Material();
+    z.b.f64(0.2).u8(1).u8(0).u8(1).u8(0);
+    z.Material().Material().Material().Material();
+    z.b.f64(0.09).f64(0.1).f64(0.03).i32(2).f64(0.11).f64(0.12).f64(0.04).i32(1);
+    z.Material().Material();
+    if (z.v > 4014) z.b.i32(2).f64(30).f64(70).i32(0);
+    z.b.u8(1);
+    if (z.v > 4662) z.b.u8(1).u8(2);
+}
+
+QByteArray ZaznamStavby(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(27, {{0, 0}, {8, 0}, {8, 6}, {0, 6}});
+    z.b.f64(2.8).f64(40).u8(2);
+    if (v > 328) z.Material().Material();
+    else z.b.u8(6).u8(5);
+    if (v >= 279) z.b.f64(0.45);
+    if (v >= 4531) z.b.f64(0.07);
+    if (v > 3510) {
+        z.b.i32(1);
+        ObjektNaZdi(z);
+    }
+    if (v > 3522) z.Material();
+    if (v > 4661) z.Material();
+    if (v > 5251) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamJineStavby(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(28, 4, 5);
+    z.b.f64(3).f64(2).f64(0.4).f64(0.7).f64(1);
+    if (v >= 3341) z.Material().Material();
+    else z.b.u8(5).u8(6);
+    z.b.u8(1);
+    if (v > 3530) z.b.i32(0);
+    if (v > 3633) {
+        z.b.f64(0.3);
+        if (v >= 6233) z.b.f64(0.35);
+        z.b.f64(0.2).f64(0.25);
+    }
+    if (v > 4109) {
+        z.Material();
+        z.b.f64(0.06);
+    }
+    if (v > 4671) z.Material();
+    if (v > 4694) z.b.u8(1);
+    if (v > 6231) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamAltanu(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(29, {{0, 0}, {3, 0}, {3, 3}, {0, 3}});
+    z.b.f64(3.2).f64(2);
+    z.Material().Material().Material();
+    if (v > 278) z.b.f64(0.4);
+    if (v > 4032) z.b.i32(0);
+    return z.b.b;
+}
+
+QByteArray ZaznamKose(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(30, 1, 1);
+    z.b.f64(0.7).f64(0.5).f64(0.3).u8(0);
+    if (v > 3632) z.Material();
+    else z.b.u8(11);
+    if (v > 6081) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamLavicky(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(31, 1, 1);
+    z.b.f64(0.5).f64(1.8).f64(0.45).u8(0);
+    if (v > 6082) z.Srafovani();
+    if (v >= 3632) z.Material().Material();
+    else z.b.u8(6);
+    if (v > 3640)
+        for (int i = 1; i <= 8; ++i) z.b.f64(i / 100.0);
+    return z.b.b;
+}
+
+QByteArray ZaznamHoupacky(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(32, 1, 1);
+    z.b.f64(3.5);
+    if (v > 6270) z.b.u8(9);
+    return z.b.b;
+}
+
+QByteArray ZaznamProlezacky(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(33, 1, 1);
+    z.b.f64(1.7).f64(2.5);  // length, then width
+    if (v > 3521) z.b.f64(1.9);
+    if (v > 4100) {
+        if (v < 5072) z.b.u8(12);
+        else z.b.u32(Barva::PaletaBgra[12]);
+    }
+    return z.b.b;
+}
+
+QByteArray ZaznamSusaku(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(34, 1, 1);
+    z.b.f64(2.1).f64(1.4);
+    if (v > 3561) z.b.f64(0.35);
+    z.b.f64(1.6).f64(1.7).f64(0.06).i16(7);
+    if (v < 3562) return z.b.b;
+    z.Material();
+    if (v < 5073) z.b.u8(12);
+    else z.b.u32(Barva::PaletaBgra[12]);
+    return z.b.b;
+}
+
+QByteArray ZaznamUsecky(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(35, 0, 0);
+    z.b.f64(-1).f64(-2).f64(0.5).f64(3).f64(4).f64(1.5);
+    if (v > 6220) z.b.u8(3).u8(4).f64(0.8);
+    z.b.u8(1);
+    z.barva(14, 5077);
+    return z.b.b;
+}
+
+QByteArray ZaznamKruznice(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(36, 0, 0);
+    z.b.f64(2.25).u8(1);
+    z.barva(14, 5077);
+    if (v > 6080) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamOblouku(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(37, 0, 0);
+    z.b.f64(2.25).f64(10).f64(200).u8(1);
+    z.barva(14, 5077);
+    return z.b.b;
+}
+
+QByteArray ZaznamKrivky(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(38, {{0, 0}, {2, 0}, {2, 2}});
+    z.b.u8(1);
+    if (v > 6221) z.b.u8(3).u8(4).f64(0.8);
+    z.b.u8(1);
+    z.barva(14, 5077);
+    if (v > 6070) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamSchodu(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(40, {{0, 0}, {3, 0}});
+    z.Material();
+    z.b.f64(1.2);
+    if (v > 4020) z.b.f64(1.6);
+    z.b.f64(0.04).f64(0.3).u8(4).f64(0.9).f64(1.1).f64(0.06).u8(1).u8(0);
+    z.Material().Material();
+    z.b.f64(0.12).f64(0.09);
+    z.Material();
+    z.b.f64(0.1).f64(0.6);
+    return z.b.b;
+}
+
+QByteArray ZaznamMustku(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(41, {{0, 0}, {4, 0}});
+    z.Material();
+    z.b.f64(1.3).f64(0.06).f64(0.2).f64(0.15).f64(0.01).f64(0.95);
+    if (v > 3361) z.b.f64(1.1);
+    if (v > 3362) z.b.f64(0.07);
+    z.b.u8(0).u8(1);
+    z.Material();
+    if (v > 3362) z.Material();
+    z.b.f64(0.12).f64(0.09);
+    z.Material();
+    z.b.f64(0.1).f64(0.6);
+    return z.b.b;
+}
+
+QByteArray ZaznamPodezdenehoPlotu(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(42, {{0, 0}, {6, 0}});
+    z.b.u8(3).u8(5);
+    z.Material().Material().Material().Material();
+    z.b.f64(1.1).f64(2.4).f64(0.4).f64(0.25).f64(1.6).f64(0.3).f64(0.15).f64(0.12);
+    z.b.u8(0).u8(1).f64(0.1);
+    if (v >= 4111) z.b.u8(0);
+    if (v > 6102) z.Srafovani().Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamBazenu(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(43, {{0, 0}, {5, 0}, {5, 3}, {0, 3}});
+    z.b.f64(0.4);
+    z.Material();
+    if (v >= 3392) z.Material();
+    return z.b.b;
+}
+
+QByteArray ZaznamKasny(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(44, {{0, 0}, {2, 0}, {2, 2}, {0, 2}});
+    z.b.f64(0.9).f64(0.35).f64(0.15);
+    if (v >= 3392) z.Material().Material();
+    return z.b.b;
+}
+
+QByteArray ZaznamPiskoviste(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(45, {{0, 0}, {2, 0}, {2, 2}, {0, 2}});
+    if (v >= 3392) {
+        z.b.f64(0.25);
+        z.Material().Material();
+    }
+    if (v >= 4032) z.b.f64(0.3).f64(0.12);
+    return z.b.b;
+}
+
+// A title block of 18 cells, each caption "popis i" at size i and value "údaj i" at size 2i.
+QByteArray ZaznamPopisovehoPole(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(46, 10, 20);
+    z.b.u8(2).f64(180).f64(54);
+    z.str(QStringLiteral("Arial"));
+    z.b.f64(3.5).i32(5);
+    if (v > 6001) z.b.u32(0xFFEEDDCCu).u32(0xFF112233u).f64(1.5);
+    else z.b.u8(1);
+    if (v > 323) z.b.u8(1);
+    z.b.i32(18);
+    for (int i = 0; i < 18; ++i) {
+        if (v > 6002) {
+            for (int j = 0; j < 2; ++j) {
+                z.str(j ? QStringLiteral("údaj %1").arg(i) : QStringLiteral("popis %1").arg(i));
+                z.b.f64(i * (j + 1));
+                if (v >= 6087) z.b.u8(1);
+                z.b.u8(1).u8(0).u8(0).u8(1).u32(0xFF445566u);
+                if (v >= 6086) z.b.u8(2).u8(1);
+            }
+        } else {
+            z.str(QStringLiteral("popis %1").arg(i));
+            z.str(QStringLiteral("údaj %1").arg(i));
+            z.b.i32(0).i32(0).f64(i).f64(2 * i);
+        }
+    }
+    if (v >= 3521)
+        for (int i = 1; i <= 5; ++i) z.b.f64(i * 30);
+    if (v >= 6102) {
+        z.b.i32(4).i32(10);
+        for (int i = 0; i < 40; ++i) z.b.f64(i);
+    }
+    if (v >= 3621) {  // the logo: a file name, kept outside the project
+        z.str(QStringLiteral("logo.png"));
+        z.b.u8(0).u8(1).u8(0);
+        if (v > 4660) z.b.u8(2);
+        if (v > 5030) z.b.i32(300).i32(200);
+    }
+    return z.b.b;
+}
+
+QByteArray ZaznamSeverky(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(47, 1, 1);
+    z.b.f64(2.5);
+    if (v >= 5232) {
+        z.b.i32(2);
+        z.str(QStringLiteral("Arial"));
+        z.str(QStringLiteral("N"));
+        z.b.u8(1);
+    }
+    if (v >= 6147) z.b.u8(0);
+    return z.b.b;
+}
+
+QByteArray ZaznamMeritka(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(48, 1, 1);
+    z.b.f64(20);
+    z.str(QStringLiteral("Arial"));
+    z.b.f64(0.6).u8(1);
+    if (v >= 5231) z.b.f64(5);
+    if (v >= 5233) z.b.u8(0).u8(1);
+    if (v >= 6195) z.b.f64(200);
+    return z.b.b;
+}
+
+// The label leader of a sprinkler or a pipe: its two points, its flags and, later, its alignment.
+void Vynaseci(tBajtyPrvku &z) {
+    z.b.f64(0.1).f64(0.2).f64(1.3).f64(1.4).u8(2);
+    if (z.v > 6190) z.b.u8(3);
+}
+
+QByteArray ZaznamPostrikovace(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(49, 1, 1);
+    z.b.f64(1.25).i32(1).i32(61).u8(1);  // reach, one pipe joined at its end 1
+    z.b.u8(2);
+    z.str(QStringLiteral("Výrobce"));
+    z.str(QStringLiteral("Model 5"));
+    z.str(QStringLiteral("rotační"));
+    z.b.f64(1.0).u8(1);
+    for (int i = 1; i <= 13; ++i) z.b.f64(i);
+    if (v > 4101) z.str(QStringLiteral("Sekce A"));
+    if (v > 4105) {
+        Vynaseci(z);
+        z.b.u8(1).u8(0);
+    }
+    return z.b.b;
+}
+
+QByteArray ZaznamSpojky(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(50, 1, 1);
+    z.b.f64(0.75).i32(0);
+    z.b.u8(0);
+    if (v > 4102) z.str(QStringLiteral("Sekce B"));
+    return z.b.b;
+}
+
+QByteArray ZaznamPotrubi(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(51, {{0, 0}, {4, 0}});
+    z.b.f64(0.5).i32(0).i32(0);
+    if (v > 4102) z.str(QStringLiteral("Sekce C"));
+    if (v > 4106) {
+        Vynaseci(z);
+        z.b.u8(0).u8(1);
+    }
+    if (v > 6100) z.b.u8(1).u8(0);
+    return z.b.b;
+}
+
+QByteArray ZaznamObrazku(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(52, 1, 1);
+    z.b.f64(8).f64(5).u8(0);
+    if (v > 4800) {
+        z.b.u8(1).u8(0).u8(1);
+        z.barva(17, 5095);
+        z.b.u8(10).u8(240);
+    }
+    if (v > 4801) z.b.f64(250).f64(90);
+    z.str(QStringLiteral("podklad.jpg"));
+    z.b.u8(0).u8(0).u8(1);
+    if (v > 4660) z.b.u8(1);
+    if (v > 5030) z.b.i32(640).i32(480);
+    if (v >= 4815) z.b.f64(0.1).f64(0.2).f64(0.7).f64(0.9).f64(12.5);
+    return z.b.b;
+}
+
+QByteArray ZaznamTrelaze(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(53, {{0, 0}, {2, 0}});
+    z.b.f64(1.8);
+    z.Material();
+    return z.b.b;
+}
+
+QByteArray ZaznamJezirka(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(54, {{0, 0}, {3, 0}, {3, 3}, {0, 3}});
+    z.b.f64(0.2).i32(0);
+    z.Material();
+    if (v > 3351) z.Srafovani();
+    return z.b.b;
+}
+
+QByteArray ZaznamPotoka(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(55, {{0, 0}, {6, 0}});
+    z.b.u8(0).f64(0.8).i32(0).i32(0);
+    if (v > 3301) z.b.u8(0).u8(1);
+    z.Material();
+    if (v > 3352) z.Srafovani();
+    return z.b.b;
+}
+
+template <typename T> T *PrvniPrvek(tProjekt &p) {
+    for (int i = 0; i < p.VsechnyPrvky.Count(); ++i)
+        if (auto *e = dynamic_cast<T *>(p.VsechnyPrvky[i])) return e;
+    return nullptr;
+}
+
+class StareProjektyTest : public ::testing::Test {
+protected:
+    tProstredi prostredi;
+    tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::RostlinyProjektu> registrace;
+};
+} // namespace
+
+TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionThatChangesItsRecord) {
+    // A field a version brings: its value from the record from that version on, before it the
+    // new element's own.
+    const auto od = [](int v, int prvni, auto hodnota, auto vychozi) { return v >= prvni ? hodnota : vychozi; };
+    const auto pudorys = [&](const auto &e, int v, double x, double y) {
+        const std::remove_cvref_t<decltype(e)> n(nullptr);
+        EXPECT_DOUBLE_EQ(e.X, x);
+        EXPECT_DOUBLE_EQ(e.Y, y);
+        EXPECT_DOUBLE_EQ(e.Uhel, 0.5);
+        EXPECT_EQ(e.CaraBgra.Tloustka, 3);
+        EXPECT_EQ(e.CaraBgra.BarvaBgra, Barva::PaletaBgra[9]);
+        EXPECT_EQ(e.CaraBgra.TypCary, od(v, 6090, 5, n.CaraBgra.TypCary));
+        EXPECT_FLOAT_EQ(e.CaraBgra.TypCaryMeritko, od(v, 6090, 1.5f, n.CaraBgra.TypCaryMeritko));
+        EXPECT_DOUBLE_EQ(e.Base, od(v, 269, 0.25, n.Base));
+        EXPECT_DOUBLE_EQ(e.NadTerenem, od(v, 3611, 0.75, n.NadTerenem));
+        EXPECT_FLOAT_EQ(e.Kryti, od(v, 6054, 0.5f, n.Kryti));
+    };
+    const auto material = [&](const tMaterial &m, int v) {
+        EXPECT_EQ(m.Typ, tmTextInt);
+        EXPECT_EQ(m.TextInt, 7);
+        if (v >= 3361) EXPECT_EQ(m.Meritko, 3);
+        if (v >= 3631) EXPECT_EQ(m.Natoceni, 45);
+        if (v >= 3361) EXPECT_EQ(m.Odstin, 10);
+    };
+    // The hatching of a record from the version that brought it.
+    const auto srafovani = [&](const tSrafovaniVPudoryseObj &s, int v) {
+        EXPECT_EQ(s.Typ, 0);
+        EXPECT_DOUBLE_EQ(s.UhelSrafDeg, 30);
+        EXPECT_DOUBLE_EQ(s.Meritko, v < 4814 ? 5 : 2.5);  // older scales were half
+        if (v > 4805) {
+            EXPECT_TRUE(s.VlastniBarva);
+            EXPECT_EQ(s.BarvaBgra, Barva::PaletaBgra[12]);
+        }
+        if (v > 4813) EXPECT_EQ(s.Cara, 4);
+        if (v > 6010) EXPECT_FLOAT_EQ(s.Kryti, 0.75f);
+    };
+    const auto rostlina = [&](const tRostlinaObj &r, int v) {
+        const tRostlinaObj n;
+        EXPECT_EQ(r.Rost, 2);
+        EXPECT_EQ(r.Vek, 12);
+        EXPECT_EQ(r.Vyska, 850);
+        EXPECT_EQ(r.Sirka, 300);
+        EXPECT_EQ(r.Znacka, 4);
+        EXPECT_EQ(r.KoeficientRustu, 90);
+        EXPECT_EQ(r.PoznamkaKInventarizaci, QStringLiteral("poznámka"));
+        EXPECT_EQ(r.SadHodnota, 3);
+        EXPECT_EQ(r.InvKod, QStringLiteral("A7"));
+        EXPECT_EQ(r.Cenik, 1);
+        EXPECT_EQ(r.Spec, 2);
+        EXPECT_EQ(r.NeuvadetMnozstvi, od(v, 4703, true, n.NeuvadetMnozstvi));
+        EXPECT_EQ(r.MulcovaniTloustka, od(v, 3326, int16_t(8), n.MulcovaniTloustka));
+        EXPECT_EQ(r.ObvodKmene, od(v, 3382, QStringLiteral("120"), n.ObvodKmene));
+        EXPECT_EQ(r.ZdravotniStavPoznamka, od(v, 3382, QStringLiteral("zdravý"), n.ZdravotniStavPoznamka));
+        EXPECT_EQ(r.DoporucenyZasah, od(v, 3382, QStringLiteral("řez"), n.DoporucenyZasah));
+        EXPECT_EQ(r.MulcovaniNazevMaterialu, od(v, 4571, QStringLiteral("kůra"), n.MulcovaniNazevMaterialu));
+        if (v > 4572) material(r.MulcovaniMaterial, v);
+        EXPECT_EQ(r.PrumerKorunyM, od(v, 4804, QStringLiteral("5"), n.PrumerKorunyM));
+        EXPECT_EQ(r.ProvozniBezpecnost, od(v, 4804, QStringLiteral("dobrá"), n.ProvozniBezpecnost));
+        EXPECT_EQ(r.ZdravotniStavKod, od(v, 4804, uint8_t(2), n.ZdravotniStavKod));
+        EXPECT_DOUBLE_EQ(r.GpsPoziceSirkaRucne, od(v, 4804, 49.5, n.GpsPoziceSirkaRucne));
+        EXPECT_EQ(r.KotaPresKmen, od(v, 6193, true, n.KotaPresKmen));
+        EXPECT_EQ(r.KotaVzdyDovnitr, od(v, 6194, true, n.KotaVzdyDovnitr));
+    };
+
+    struct tDruh {
+        const char *druh;
+        int kod;
+        std::function<QByteArray(int)> zaznam;
+        // The versions whose record differs from the one before: each is read with the one before.
+        std::vector<int> zmeny;
+        std::function<void(tProjekt &, int)> over;
+    };
+    // The changes of the plan element's head, of a material and of a hatching.
+    const std::vector<int> hlava{269, 3611, 4900, 5089, 6004, 6054, 6090};
+    const std::vector<int> sraf{4806, 4814, 5093, 6011, 6043, 6173};
+    const auto spoj = [](std::initializer_list<std::vector<int>> casti) {
+        std::vector<int> v;
+        for (const auto &c : casti) v.insert(v.end(), c.begin(), c.end());
+        return v;
+    };
+    const std::vector<tDruh> druhy{
+        {"tree", kpRostlina, ZaznamStromu,
+         spoj({hlava, sraf, {3326, 3382, 4003, 4571, 4573, 4703, 4803, 4804, 5041, 5254, 6146, 6177, 6180, 6191, 6193, 6194}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tRostlina>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 3, 4);
+             rostlina(e->r, v);
+             EXPECT_EQ(e->r.Par, 0x48);
+             EXPECT_DOUBLE_EQ(e->r.Kota.x2, 2.5);
+             EXPECT_EQ(e->r.Kota.par, 1);
+             EXPECT_EQ(e->r.Kota.Zarovnani, v > 6190 ? 2 : tKota{}.Zarovnani);
+             EXPECT_EQ(e->r.Tvar.Pocet, 3);
+             EXPECT_EQ(e->r.Tvar.y[4], 100);
+             if (v > 6179) srafovani(e->Srafovani, v);
+         }},
+        {"flower bed", kpZahon, ZaznamZahonu,
+         spoj({hlava, sraf, {226, 323, 3391, 4105, 4110, 4811, 5099}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tZahon>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             ASSERT_EQ(e->DejPocetBodu(0), 4);
+             EXPECT_NEAR(std::abs(e->SpocitejPlochu()), 8, 1e-9);
+             if (v < 3391) {
+                 if (v >= 323) EXPECT_EQ(e->r.Vyska, 45);
+                 if (v > 225) EXPECT_NE(e->BarvyListuBgra[0], tZahon(nullptr).BarvyListuBgra[0]);
+                 return;
+             }
+             rostlina(e->r, v);
+             for (int i = 0; i < 5; ++i) EXPECT_EQ(e->BarvyKvetuBgra[size_t(i)], Barva::PaletaBgra[20 + i]);
+             EXPECT_EQ(e->KvetyV, (std::array<uint8_t, 5>{40, 30, 20, 10, 0}));
+             EXPECT_EQ(e->BarvyListuBgra[1], Barva::PaletaBgra[31]);
+             EXPECT_EQ(e->ListyV, (std::array<uint8_t, 2>{70, 30}));
+             EXPECT_TRUE(e->Stalezeleny);
+             EXPECT_DOUBLE_EQ(e->KsNaM2, 6.5);
+             EXPECT_EQ(e->PocetRostlin, 52);
+             const tZahon n(nullptr);
+             EXPECT_EQ(e->Trojspon, od(v, 4105, false, n.Trojspon));
+             EXPECT_EQ(e->JednotliveRostliny, od(v, 4105, int8_t(1), n.JednotliveRostliny));
+             EXPECT_EQ(e->Pokryv, od(v, 4110, true, n.Pokryv));
+             if (v > 4810) srafovani(e->Srafovani, v);
+         }},
+        {"path", kpCesta, ZaznamCesty, spoj({hlava, sraf, {3302, 3353, 3361, 3631, 4012, 6252}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tCesta>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             ASSERT_EQ(e->DejPocetBodu(0), 3);
+             const tCesta n(nullptr);
+             EXPECT_TRUE(e->DveStrany);
+             EXPECT_DOUBLE_EQ(e->Sirka, 1.2);
+             EXPECT_EQ(e->Neprichytavat[0], od(v, 3302, true, n.Neprichytavat[0]));
+             material(*e->Material, v);
+             if (v > 3352) srafovani(e->Srafovani, v);
+             EXPECT_EQ(e->Typ, 2);
+             EXPECT_DOUBLE_EQ(e->SlapSirka, 0.3);
+             EXPECT_DOUBLE_EQ(e->SlapRoztec, 0.6);
+             EXPECT_DOUBLE_EQ(e->Vyska, od(v, 4012, 0.15, n.Vyska));
+             EXPECT_EQ(e->SlapPocetRad, od(v, 6252, 3, n.SlapPocetRad));
+             EXPECT_DOUBLE_EQ(e->SlapRoztecRad, od(v, 6252, 0.9, n.SlapRoztecRad));
+         }},
+        {"paved area", kpZpevnenaPlocha, ZaznamPlochy, spoj({hlava, sraf, {3352, 3361, 3631, 3661, 4572}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tZpevnenaPlocha>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_NEAR(std::abs(e->SpocitejPlochu()), 20, 1e-9);
+             const tZpevnenaPlocha n(nullptr);
+             EXPECT_DOUBLE_EQ(e->Dosah, 0.35);
+             material(*e->Material, v);
+             if (v > 3351) srafovani(e->Srafovani, v);
+             EXPECT_DOUBLE_EQ(e->Vyska, od(v, 3661, 0.12, n.Vyska));
+             EXPECT_EQ(e->Mulcovani, od(v, 3661, true, n.Mulcovani));
+             EXPECT_EQ(e->MulcovaniNazevMaterialu, od(v, 4572, QStringLiteral("štěpka"), n.MulcovaniNazevMaterialu));
+         }},
+        {"low wall", kpZidka, ZaznamZidky, spoj({hlava, sraf, {3361, 3631, 4697, 4851}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tZidka>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_DOUBLE_EQ(e->VyskaNaZacatku, 0.8);
+             EXPECT_DOUBLE_EQ(e->VyskaNaKonci, v >= 4851 ? 1.1 : 0.8);
+             EXPECT_DOUBLE_EQ(e->BaseNaKonci, v >= 4851 ? 0.6 : e->Base);
+             EXPECT_DOUBLE_EQ(e->Sirka, 0.25);
+             EXPECT_DOUBLE_EQ(e->SklonL, 70);
+             EXPECT_DOUBLE_EQ(e->SklonP, 80);
+             material(e->MaterialZidky, v);
+             material(e->MaterialVrsku, v);
+             if (v > 4696) srafovani(e->Srafovani, v);
+         }},
+        {"text", kpVolnyText, ZaznamTextu, spoj({hlava, {260, 261, 3612, 5071, 5234, 5235, 6014, 6075, 6076}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tVolnyText>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 5, 6);
+             const tVolnyText n(nullptr);
+             EXPECT_DOUBLE_EQ(e->MaxSirka, 12);
+             EXPECT_EQ(e->Text, QStringLiteral("Záhon růží"));
+             EXPECT_EQ(e->Pismo, QStringLiteral("Arial"));
+             EXPECT_DOUBLE_EQ(e->Velikost, 0.9);
+             EXPECT_TRUE(e->Zalomit);
+             EXPECT_FALSE(e->Oriznout);
+             EXPECT_TRUE(e->Tucne);
+             EXPECT_TRUE(e->Podtrzene);
+             EXPECT_FALSE(e->VsechnaVelka);
+             EXPECT_EQ(e->ZarovnaniX, 2);
+             EXPECT_EQ(e->ZarovnaniY, od(v, 6075, uint8_t(1), uint8_t(0)));
+             EXPECT_TRUE(e->Ramecek);
+             EXPECT_EQ(e->RamecekTesneKolemTextu, v >= 5071);
+             EXPECT_EQ(e->OdsazeniRameckuProcent, od(v, 5071, int16_t(15), int16_t(0)));
+             EXPECT_TRUE(e->Vynaseci);
+             EXPECT_EQ(e->ZnackaNaKonciCary, v >= 5234 ? 5 : skSipkaStredniOtevrena);
+             EXPECT_DOUBLE_EQ(e->SipkaY2, 2);
+             EXPECT_EQ(e->Radkovani, od(v, 260, 130, n.Radkovani));
+             EXPECT_DOUBLE_EQ(e->VelikostZnacky, od(v, 3612, 0.7, n.VelikostZnacky));
+             EXPECT_EQ(e->PozadiBarvaBgra, v >= 6014 ? 0xFF336699u : v >= 5235 ? 0xFFFFFFFFu : 0u);
+         }},
+        {"dimension", kpKotaVykresu, ZaznamKoty, spoj({hlava, {3601, 4014, 6084, 6085}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tKotaVykresu>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 0, 0);
+             const tKotaVykresu n(nullptr);
+             EXPECT_EQ(e->Druh, 1);
+             EXPECT_DOUBLE_EQ(e->BodyKoty[3].yy, 6);
+             EXPECT_DOUBLE_EQ(e->VelikostPisma, 0.6);
+             EXPECT_EQ(e->Pismo, QStringLiteral("Arial"));
+             EXPECT_EQ(e->Sipka1, 3);
+             EXPECT_EQ(e->Sipka2, 4);
+             EXPECT_DOUBLE_EQ(e->VelikostSipky, 0.4);
+             EXPECT_TRUE(e->VynaseciCara1);
+             EXPECT_FALSE(e->VynaseciCara2);
+             EXPECT_DOUBLE_EQ(e->OdsazeniTextu, 0.1);
+             EXPECT_EQ(e->PredponaTextu, QStringLiteral("d="));
+             EXPECT_EQ(e->PriponaTextu, QStringLiteral(" m"));
+             EXPECT_EQ(e->PocetDesetinnychMist, 3);
+             EXPECT_TRUE(e->PonechatKoncoveNuly);
+             EXPECT_EQ(e->Jednotka, od(v, 3601, int16_t(3), n.Jednotka));
+             EXPECT_EQ(e->UvadetJednotku, od(v, 4014, true, n.UvadetJednotku));
+             EXPECT_EQ(e->ZarovnaniHorizontalni, od(v, 6084, uint8_t(3), uint8_t(0)));
+             EXPECT_EQ(e->ZarovnaniVertikalni, od(v, 6085, uint8_t(2), n.ZarovnaniVertikalni));
+         }},
+        {"flower", kpKvetina, ZaznamKvetiny, spoj({hlava, sraf, {3326, 3382, 4002, 4571, 4573, 4703, 4804, 5076, 5097, 6146, 6177, 6193, 6194}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tKvetina>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 2, 3);
+             rostlina(e->r, v);
+             EXPECT_EQ(e->BarvaKvetuBgra, Barva::PaletaBgra[40]);
+             EXPECT_EQ(e->BarvaListuBgra, Barva::PaletaBgra[41]);
+             EXPECT_EQ(e->Stalezeleny, 1);
+             EXPECT_DOUBLE_EQ(e->PrumerRostliny, od(v, 4002, 0.35, tKvetina(nullptr).PrumerRostliny));
+             if (v > 5096) srafovani(e->Srafovani, v);
+         }},
+        {"row planting", kpRadovaVysadba, ZaznamRady, spoj({hlava, sraf, {274, 3326, 3613, 4004, 4104, 4804, 4813, 6146, 6177}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tRadovaVysadba>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             rostlina(e->r, v);
+             const tRadovaVysadba n(nullptr);
+             EXPECT_EQ(e->Spon, 80);
+             EXPECT_EQ(e->Typ, 2);
+             EXPECT_EQ(e->OmezSirka, od(v, 274, int16_t(150), n.OmezSirka));
+             EXPECT_EQ(e->PocetRostlin, 7);
+             EXPECT_EQ(e->JednoduchyObrys, od(v, 3613, uint8_t(1), n.JednoduchyObrys));
+             EXPECT_EQ(e->Kreslit, od(v, 4004, uint8_t(2), n.Kreslit));
+             EXPECT_EQ(e->JednotliveRostliny, od(v, 4104, uint8_t(1), n.JednotliveRostliny));
+             if (v > 4812) srafovani(e->Srafovani, v);
+         }},
+        {"group planting", kpSkupina, ZaznamSkupiny, spoj({hlava, sraf, {3326, 3613, 4004, 4105, 4804, 4812, 6146, 6177}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tSkupina>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             rostlina(e->r, v);
+             const tSkupina n(nullptr);
+             EXPECT_EQ(e->Spon, 90);
+             EXPECT_EQ(e->Pokryv, 1);
+             EXPECT_EQ(e->TrojSpon, 0);
+             EXPECT_EQ(e->PocetRostlin, 9u);
+             EXPECT_DOUBLE_EQ(e->PlochaSkupiny, 6);
+             EXPECT_EQ(e->JednoduchyObrys, od(v, 3613, uint8_t(1), n.JednoduchyObrys));
+             EXPECT_EQ(e->Kreslit, od(v, 4004, uint8_t(2), n.Kreslit));
+             EXPECT_EQ(e->JednotliveRostliny, od(v, 4105, uint8_t(1), n.JednotliveRostliny));
+             if (v > 4811) srafovani(e->Srafovani, v);
+         }},
+        {"rock", kpKamen, ZaznamKamene, spoj({hlava, sraf, {3361, 3631, 4001, 4872}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tKamen>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_DOUBLE_EQ(e->Vyska, 0.6);
+             EXPECT_EQ(e->RndBase, 5);
+             EXPECT_EQ(e->RndRozsah, 500);
+             EXPECT_EQ(e->RndSeed, 77);
+             EXPECT_EQ(e->Vyhlazeni, 10);
+             EXPECT_EQ(e->ProfilDolni, 3);
+             EXPECT_EQ(e->RelUmisteniStredu, 40);
+             material(e->Material, v);
+             EXPECT_EQ(e->PovolitDratene3D, v <= 4000);  // older rocks were drawn in every mode
+             if (v > 4871) srafovani(e->Srafovani, v);
+         }},
+        {"junction", kpKrizovatka, ZaznamKrizovatky, spoj({hlava, sraf, {3353, 3361, 3631, 4013}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tKrizovatka>(p);
+             ASSERT_NE(e, nullptr);
+             EXPECT_DOUBLE_EQ(e->Dosah, 0.45);
+             material(*e->Material, v);
+             if (v > 3352) srafovani(e->Srafovani, v);
+             EXPECT_DOUBLE_EQ(e->Vyska, od(v, 4013, 0.2, tKrizovatka(nullptr).Vyska));
+         }},
+        {"plot boundary", kpHranice, ZaznamHranice, spoj({hlava, sraf, {5075, 5238}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tHranice>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_EQ(e->Jmeno, QStringLiteral("Parcela 12/3"));
+             EXPECT_EQ(e->BarvaMonitorBgra, Barva::PaletaBgra[2]);
+             EXPECT_EQ(e->BarvaTiskarnaBgra, Barva::PaletaBgra[9]);
+             if (v > 5237) srafovani(e->Srafovani, v);
+         }},
+        {"utility network", kpIngSite, ZaznamSite, spoj({hlava, {6072}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tIngSite>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_EQ(e->Typ, 3);
+             EXPECT_TRUE(e->Nadzemni);
+             EXPECT_FALSE(e->StdOchrPasmo);
+             EXPECT_DOUBLE_EQ(e->OchrPasmo, 2.5);
+             EXPECT_DOUBLE_EQ(e->MeritkoCar, od(v, 6072, 1.75, tIngSite(nullptr).MeritkoCar));
+         }},
+        {"fence", kpPlot, ZaznamPlotu, spoj({hlava, {4011}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tPlot>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             const tPlot n(nullptr);
+             EXPECT_DOUBLE_EQ(e->Vyska, 1.4);
+             EXPECT_DOUBLE_EQ(e->SirkaPole, 2.2);
+             EXPECT_EQ(e->Barva, 6);
+             EXPECT_EQ(e->MaterialPole, 2);
+             EXPECT_DOUBLE_EQ(e->PrumerSloupku, od(v, 4011, 0.08, n.PrumerSloupku));
+             EXPECT_DOUBLE_EQ(e->PrevyseniSloupku, od(v, 4011, 0.1, n.PrevyseniSloupku));
+             EXPECT_EQ(e->BarvaSloupku, od(v, 4011, uint8_t(11), n.BarvaSloupku));
+         }},
+        {"palisade", kpPalisada, ZaznamPalisady, spoj({hlava, {3361, 3631, 3635, 3663}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tPalisada>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_DOUBLE_EQ(e->Vyska1, 1.3);
+             EXPECT_DOUBLE_EQ(e->Vyska2, 0.9);
+             EXPECT_DOUBLE_EQ(e->Prumer, 0.12);
+             if (v > 3634) material(e->Material, v);
+             else EXPECT_EQ(e->Material.Barva1Bgra, Barva::PaletaBgra[5]);
+             EXPECT_EQ(e->VyskyNadTerenem, v > 3662 ? false : tPalisada(nullptr).VyskyNadTerenem);
+         }},
+        {"building", kpStavba, ZaznamStavby, spoj({hlava, sraf, {279, 329, 3361, 3511, 3523, 3631, 4015, 4531, 4662, 4663, 5252}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tStavba>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             const tStavba n(nullptr);
+             EXPECT_DOUBLE_EQ(e->Vyska, 2.8);
+             EXPECT_DOUBLE_EQ(e->SklonStrechy, 40);
+             EXPECT_EQ(e->TypStrechy, 2);
+             if (v > 328) {
+                 material(e->MaterialStrechy, v);
+                 material(e->MaterialSten, v);
+             } else {
+                 EXPECT_EQ(e->MaterialStrechy.Barva1Bgra, Barva::PaletaBgra[6]);
+                 EXPECT_EQ(e->MaterialSten.Barva1Bgra, Barva::PaletaBgra[5]);
+             }
+             EXPECT_DOUBLE_EQ(e->PresahStrechy, v >= 279 ? 0.45 : 0.3);
+             EXPECT_DOUBLE_EQ(e->TloustkaStrechy, v >= 4531 ? 0.07 : 0);
+             if (v > 3522) material(e->MaterialPodbiti, v);
+             if (v > 4661) material(e->MaterialPodlahy, v);
+             if (v > 5251) srafovani(e->Srafovani, v);
+             EXPECT_NEAR(std::abs(e->SpocitejPlochu()), 48, 1e-9);
+             ASSERT_EQ(e->ObjektyNaZdi.Count(), v > 3510 ? 1 : 0);
+             if (v <= 3510) return;
+             const tObjektNaZdi &o = e->ObjektyNaZdi[0];
+             const tObjektNaZdi no;
+             EXPECT_EQ(o.Bod, 1);
+             EXPECT_EQ(o.Nazev, QStringLiteral("Okno"));
+             EXPECT_DOUBLE_EQ(o.KrokY, 2.4);
+             EXPECT_EQ(o.PocetY, 3);
+             material(o.VyplnMaterial, v);
+             EXPECT_DOUBLE_EQ(o.RamTloustka, 0.02);
+             material(o.RamMaterialDole, v);
+             EXPECT_DOUBLE_EQ(o.VnitrekHloubka, 0.2);
+             EXPECT_EQ(o.VnitrekDleStavbyNahore, 1);
+             material(o.VnitrekMaterialDole, v);
+             EXPECT_EQ(o.PrickyPocetSvislych, 2);
+             EXPECT_EQ(o.PrickyPocetVodorovnych, 1);
+             material(o.PrickyMaterialVnitrni, v);
+             EXPECT_EQ(o.PrickyPoziceSvisle, v > 4014 ? std::vector<double>({30, 70}) : no.PrickyPoziceSvisle);
+             EXPECT_EQ(o.PudorysZnazornit, 1);
+             EXPECT_EQ(o.PudorysSmerOteviraniDveri, v > 4662 ? 1 : no.PudorysSmerOteviraniDveri);
+             EXPECT_EQ(o.PudorysZpusobOteviraniDveri, v > 4662 ? 2 : no.PudorysZpusobOteviraniDveri);
+         }},
+        {"other building", kpJinaStavba, ZaznamJineStavby,
+         spoj({hlava, sraf, {3341, 3361, 3531, 3631, 3634, 4110, 4672, 4695, 6232, 6233}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tJinaStavba>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 4, 5);
+             const tJinaStavba n(nullptr);
+             EXPECT_DOUBLE_EQ(e->Delka, 3);
+             EXPECT_DOUBLE_EQ(e->Sirka, 2);
+             EXPECT_DOUBLE_EQ(e->SirkaOkna, 1);
+             if (v >= 3341) material(e->MaterialSten, v);
+             else EXPECT_EQ(e->MaterialSten.Barva1Bgra, Barva::PaletaBgra[5]);
+             EXPECT_EQ(e->Typ, 1);
+             EXPECT_DOUBLE_EQ(e->PresahPodelny1, od(v, 3634, 0.3, n.PresahPodelny1));
+             EXPECT_DOUBLE_EQ(e->PresahPodelny2, v >= 6233 ? 0.35 : v >= 3634 ? 0.3 : n.PresahPodelny2);
+             EXPECT_DOUBLE_EQ(e->Presah2, od(v, 3634, 0.25, n.Presah2));
+             if (v > 4109) material(e->MaterialPodbiti, v);
+             EXPECT_DOUBLE_EQ(e->TloustkaStrechy, od(v, 4110, 0.06, n.TloustkaStrechy));
+             if (v > 4671) material(e->MaterialPodlahy, v);
+             EXPECT_EQ(e->ZobrazitPresahVPudorysu, od(v, 4695, uint8_t(1), uint8_t(n.ZobrazitPresahVPudorysu)));
+             if (v > 6231) srafovani(e->Srafovani, v);
+         }},
+        {"gazebo", kpAltan, ZaznamAltanu, spoj({hlava, {279, 3361, 3631, 4033}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tAltan>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_DOUBLE_EQ(e->Vyska, 3.2);
+             EXPECT_DOUBLE_EQ(e->VyskaSten, 2);
+             material(e->MaterialSten, v);
+             material(e->MaterialStrechy, v);
+             material(e->MaterialPodlahy, v);
+             EXPECT_DOUBLE_EQ(e->PresahStrechy, od(v, 279, 0.4, tAltan(nullptr).PresahStrechy));
+         }},
+        {"litter bin", kpKos, ZaznamKose, spoj({hlava, sraf, {3361, 3631, 3633, 6082}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tKos>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             EXPECT_DOUBLE_EQ(e->Vyska, 0.7);
+             EXPECT_DOUBLE_EQ(e->Sirka, 0.5);
+             EXPECT_DOUBLE_EQ(e->Delka, 0.3);
+             EXPECT_FALSE(e->Kulaty);
+             if (v > 3632) material(e->Material, v);
+             else EXPECT_EQ(e->Material.Barva1Bgra, Barva::PaletaBgra[11]);
+             if (v > 6081) srafovani(e->Srafovani, v);
+         }},
+        {"bench", kpLavicka, ZaznamLavicky, spoj({hlava, sraf, {3361, 3631, 3632, 3641, 6083}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tLavicka>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             const tLavicka n(nullptr);
+             EXPECT_DOUBLE_EQ(e->Sirka, 0.5);
+             EXPECT_DOUBLE_EQ(e->Delka, 1.8);
+             EXPECT_DOUBLE_EQ(e->Vyska, 0.45);
+             EXPECT_FALSE(e->Operatko);
+             if (v > 6082) srafovani(e->Srafovani, v);
+             if (v >= 3632) {
+                 material(e->MaterialSedatko, v);
+                 material(e->MaterialNozicky, v);
+             } else {
+                 EXPECT_EQ(e->MaterialSedatko.Barva1Bgra, Barva::PaletaBgra[6]);
+                 EXPECT_EQ(e->MaterialNozicky.Barva1Bgra, Barva::PaletaBgra[8]);
+             }
+             EXPECT_DOUBLE_EQ(e->OdsazeniNozicekSirka, od(v, 3641, 0.01, n.OdsazeniNozicekSirka));
+             EXPECT_DOUBLE_EQ(e->OperatkoVrsek, od(v, 3641, 0.08, n.OperatkoVrsek));
+         }},
+        {"seesaw", kpHoupacka, ZaznamHoupacky, spoj({hlava, {6271}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tHoupacka>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             EXPECT_DOUBLE_EQ(e->Delka, 3.5);
+             EXPECT_EQ(e->Barva, v > 6270 ? 9 : 4);
+         }},
+        {"climbing frame", kpProlezacka, ZaznamProlezacky, spoj({hlava, {3522, 4101, 5072}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tProlezacka>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             const tProlezacka n(nullptr);
+             EXPECT_DOUBLE_EQ(e->Delka, 1.7);
+             EXPECT_DOUBLE_EQ(e->Sirka, 2.5);
+             EXPECT_DOUBLE_EQ(e->Vyska, od(v, 3522, 1.9, n.Vyska));
+             EXPECT_EQ(e->BarvaBgra, od(v, 4101, Barva::PaletaBgra[12], n.BarvaBgra));
+         }},
+        {"clothes dryer", kpSusak, ZaznamSusaku, spoj({hlava, {3361, 3562, 3631, 5073}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tSusak>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             const tSusak n(nullptr);
+             EXPECT_DOUBLE_EQ(e->Vyska, 2.1);
+             EXPECT_DOUBLE_EQ(e->VyskaSloupku, 1.4);
+             EXPECT_DOUBLE_EQ(e->VyskaVzper, od(v, 3562, 0.35, n.VyskaVzper));
+             EXPECT_DOUBLE_EQ(e->Sirka, 1.6);
+             EXPECT_DOUBLE_EQ(e->PrumerSloupku, 0.06);
+             EXPECT_EQ(e->PocetDratu, 7);
+             if (v >= 3562) {
+                 material(e->Material, v);
+                 EXPECT_EQ(e->BarvaDratuBgra, Barva::PaletaBgra[12]);
+             }
+         }},
+        {"drawn segment", kpKresleniUsecka, ZaznamUsecky, spoj({hlava, {5077, 6221}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tKresleniUsecka>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 0, 0);
+             const tKresleniUsecka n(nullptr);
+             EXPECT_DOUBLE_EQ(e->ZacatekY, -2);
+             EXPECT_DOUBLE_EQ(e->KonecVyska, 1.5);
+             EXPECT_EQ(e->ZnackaNaKonciCary2, od(v, 6221, uint8_t(4), n.ZnackaNaKonciCary2));
+             EXPECT_DOUBLE_EQ(e->ZnackaNaKonciVelikost, od(v, 6221, 0.8, n.ZnackaNaKonciVelikost));
+             EXPECT_TRUE(e->ZobrazitVe3D);
+             EXPECT_EQ(e->Barva3DBgra, Barva::PaletaBgra[14]);
+         }},
+        {"drawn circle", kpKresleniKruznice, ZaznamKruznice, spoj({hlava, sraf, {5077, 6081}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tKresleniKruznice>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 0, 0);
+             EXPECT_DOUBLE_EQ(e->Polomer, 2.25);
+             EXPECT_TRUE(e->ZobrazitVe3D);
+             EXPECT_EQ(e->Barva3DBgra, Barva::PaletaBgra[14]);
+             if (v > 6080) srafovani(e->Srafovani, v);
+         }},
+        {"drawn arc", kpKresleniKruhovyOblouk, ZaznamOblouku, spoj({hlava, {5077}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tKresleniKruhovyOblouk>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 0, 0);
+             EXPECT_DOUBLE_EQ(e->Polomer, 2.25);
+             EXPECT_DOUBLE_EQ(e->PocatecniUhelDeg, 10);
+             EXPECT_DOUBLE_EQ(e->KoncovyUhelDeg, 200);
+             EXPECT_TRUE(e->ZobrazitVe3D);
+             EXPECT_EQ(e->Barva3DBgra, Barva::PaletaBgra[14]);
+         }},
+        {"drawn curve", kpKresleniKrivka, ZaznamKrivky, spoj({hlava, sraf, {5077, 6071, 6222}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tKresleniKrivka>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             const tKresleniKrivka n(nullptr);
+             ASSERT_EQ(e->DejPocetBodu(0), 3);
+             EXPECT_TRUE(e->Uzavrit);
+             EXPECT_EQ(e->ZnackaNaKonciCary1, od(v, 6222, uint8_t(3), n.ZnackaNaKonciCary1));
+             EXPECT_TRUE(e->ZobrazitVe3D);
+             EXPECT_EQ(e->Barva3DBgra, Barva::PaletaBgra[14]);
+             if (v > 6070) srafovani(e->Srafovani, v);
+         }},
+        {"stairs", kpSchody, ZaznamSchodu, spoj({hlava, {3361, 3631, 4021}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tSchody>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             material(e->Material, v);
+             EXPECT_DOUBLE_EQ(e->SirkaSchoduNaZacatku, 1.2);
+             EXPECT_DOUBLE_EQ(e->SirkaSchoduNaKonci, v > 4020 ? 1.6 : 1.2);
+             EXPECT_DOUBLE_EQ(e->TloustkaStupne, 0.04);
+             EXPECT_EQ(e->PodestaPo, 4);
+             EXPECT_DOUBLE_EQ(e->PrumerSloupkuZabradli, 0.06);
+             EXPECT_EQ(e->ZabradliVlevo, 1);
+             material(e->MaterialSloupkuZabradli, v);
+             EXPECT_DOUBLE_EQ(e->SirkaPostranic, 0.09);
+             material(e->MaterialPostranic, v);
+             EXPECT_DOUBLE_EQ(e->NadZemiKonec, 0.6);
+         }},
+        {"footbridge", kpMustek, ZaznamMustku, spoj({hlava, {3361, 3362, 3363, 3631}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tMustek>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             const tMustek n(nullptr);
+             material(e->Material, v);
+             EXPECT_DOUBLE_EQ(e->SirkaMustku, 1.3);
+             EXPECT_DOUBLE_EQ(e->VyskaZabradli, 0.95);
+             EXPECT_DOUBLE_EQ(e->RoztecZabradli, od(v, 3362, 1.1, n.RoztecZabradli));
+             EXPECT_DOUBLE_EQ(e->PrumerSloupkuZabradli, od(v, 3363, 0.07, n.PrumerSloupkuZabradli));
+             EXPECT_EQ(e->ZabradliVpravo, 1);
+             material(e->MaterialZabradli, v);
+             if (v > 3362) material(e->MaterialSloupkuZabradli, v);
+             EXPECT_DOUBLE_EQ(e->VyskaPostranic, 0.12);
+             material(e->MaterialPostranic, v);
+             EXPECT_DOUBLE_EQ(e->NadZemiZacatek, 0.1);
+         }},
+        {"fence on a base wall", kpPodezdenyPlot, ZaznamPodezdenehoPlotu, spoj({hlava, sraf, {3361, 3631, 4111, 6103}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tPodezdenyPlot>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_EQ(e->TypPole, 3);
+             EXPECT_EQ(e->BarvaPole, 5);
+             material(e->MaterialZdi, v);
+             material(e->VrsekSloupku, v);
+             EXPECT_DOUBLE_EQ(e->VyskaPole, 1.1);
+             EXPECT_DOUBLE_EQ(e->SirkaPole, 2.4);
+             EXPECT_DOUBLE_EQ(e->SlVnejsi, 0.12);
+             EXPECT_FALSE(e->Rovnomerne);
+             EXPECT_TRUE(e->Sikmo);
+             EXPECT_DOUBLE_EQ(e->VyskaOblouku, 0.1);
+             EXPECT_EQ(e->SloupkyAzKZemi, v < 4111);  // older posts went down to the ground
+             if (v > 6102) {
+                 srafovani(e->SrafovaniPodezdivka, v);
+                 srafovani(e->SrafovaniSloupek, v);
+             }
+         }},
+        {"pool", kpBazen, ZaznamBazenu, spoj({hlava, {3361, 3392, 3631}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tBazen>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_DOUBLE_EQ(e->SirkaOkraje, 0.4);
+             material(e->MaterialOkraje, v);
+             if (v >= 3392) material(e->MaterialPlochy, v);
+         }},
+        {"fountain", kpKasna, ZaznamKasny, spoj({hlava, {3361, 3392, 3631}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tKasna>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_DOUBLE_EQ(e->Vyska, 0.9);
+             EXPECT_DOUBLE_EQ(e->SirkaOkraje, 0.35);
+             EXPECT_DOUBLE_EQ(e->OdKraje, 0.15);
+             if (v >= 3392) {
+                 material(e->MaterialSten, v);
+                 material(e->MaterialHladiny, v);
+             }
+         }},
+        {"sandpit", kpPiskoviste, ZaznamPiskoviste, spoj({hlava, {3361, 3392, 3631, 4032}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tPiskoviste>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             const tPiskoviste n(nullptr);
+             EXPECT_DOUBLE_EQ(e->SirkaOkraje, od(v, 3392, 0.25, n.SirkaOkraje));
+             if (v >= 3392) {
+                 material(e->MaterialOkraje, v);
+                 material(e->MaterialPlochy, v);
+             }
+             EXPECT_DOUBLE_EQ(e->Vyska, od(v, 4032, 0.3, 0.0));
+             EXPECT_DOUBLE_EQ(e->OdKraje, od(v, 4032, 0.12, 0.0));
+         }},
+        {"title block", kpPopisovePole, ZaznamPopisovehoPole,
+         spoj({hlava, {324, 3521, 3621, 4661, 5031, 6002, 6003, 6086, 6087, 6102, 6148}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tPopisovePole>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 10, 20);
+             const tPopisovePole n(nullptr);
+             EXPECT_EQ(e->Typ, 2);
+             EXPECT_DOUBLE_EQ(e->Sirka, 180);
+             EXPECT_DOUBLE_EQ(e->Vyska, 54);
+             EXPECT_EQ(e->Pismo, QStringLiteral("Arial"));
+             EXPECT_DOUBLE_EQ(e->StdVelikost, 3.5);
+             EXPECT_EQ(e->StdPar, 5);
+             EXPECT_EQ(e->PozadiBarvaBgra, v > 6001 ? 0xFFEEDDCCu : 0xFFFFFFFFu);
+             EXPECT_EQ(e->VnejsiOkrajBarvaBgra, od(v, 6002, 0xFF112233u, n.VnejsiOkrajBarvaBgra));
+             EXPECT_EQ(e->Natoceni, od(v, 324, uint8_t(1), n.Natoceni));
+             for (int i : {0, 10, 17}) {
+                 EXPECT_EQ(e->Bunky[size_t(i)][0].Text, QStringLiteral("popis %1").arg(i));
+                 EXPECT_EQ(e->Bunky[size_t(i)][1].Text, QStringLiteral("údaj %1").arg(i));
+                 EXPECT_DOUBLE_EQ(e->Bunky[size_t(i)][1].Velikost, 2 * i);
+                 if (v > 6002) {
+                     EXPECT_TRUE(e->Bunky[size_t(i)][0].Tucne);
+                     EXPECT_EQ(e->Bunky[size_t(i)][0].BarvaPozadiBgra, 0xFF445566u);
+                     EXPECT_EQ(e->Bunky[size_t(i)][1].VelikostVProcentech, v >= 6087);
+                     EXPECT_EQ(e->Bunky[size_t(i)][1].AlignY, od(v, 6086, uint8_t(1), n.Bunky[size_t(i)][1].AlignY));
+                 }
+             }
+             EXPECT_DOUBLE_EQ(e->PoziceSloupcu[4], od(v, 3521, 150.0, n.PoziceSloupcu[4]));
+             EXPECT_DOUBLE_EQ(e->PoziceRadku[3][9], od(v, 6102, 39.0, n.PoziceRadku[3][9]));
+             if (v >= 3621) {
+                 EXPECT_EQ(e->Logo.Soubor(), QStringLiteral("logo.png"));
+                 EXPECT_FALSE(e->Logo.DodrzetProporce);
+                 EXPECT_EQ(e->Logo.ZadanaPuvodniSirka(), od(v, 5031, 300, 0));
+             }
+         }},
+        {"north arrow", kpSeverka, ZaznamSeverky, spoj({hlava, {5232, 6147}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tSeverka>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             const tSeverka n(nullptr);
+             EXPECT_DOUBLE_EQ(e->Prumer, 2.5);
+             EXPECT_EQ(e->Typ, od(v, 5232, 2, n.Typ));
+             EXPECT_EQ(e->OznaceniSeveru, od(v, 5232, QStringLiteral("N"), n.OznaceniSeveru));
+             EXPECT_EQ(e->ZobrazitOznaceniSeveru, od(v, 5232, true, n.ZobrazitOznaceniSeveru));
+             EXPECT_EQ(e->RozvrzeniTiskuPrizpusobitSmer, od(v, 6147, false, n.RozvrzeniTiskuPrizpusobitSmer));
+         }},
+        {"scale bar", kpMeritko, ZaznamMeritka, spoj({hlava, {5231, 5233, 6195}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tMeritko>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             const tMeritko n(nullptr);
+             EXPECT_DOUBLE_EQ(e->Sirka, 20);
+             EXPECT_EQ(e->Pismo, QStringLiteral("Arial"));
+             EXPECT_DOUBLE_EQ(e->VelikostPisma, 0.6);
+             EXPECT_EQ(e->Umisteni, 1);
+             EXPECT_DOUBLE_EQ(e->NejmensiDilek, od(v, 5231, 5.0, 1.0));
+             EXPECT_FALSE(e->DvojitaCara);
+             EXPECT_EQ(e->VybarvitPrvnich10, v >= 5233);
+             EXPECT_DOUBLE_EQ(e->PouzitMeritko, od(v, 6195, 200.0, n.PouzitMeritko));
+         }},
+        {"sprinkler", kpZavlahaPostrikovac, ZaznamPostrikovace, spoj({hlava, {4102, 4106, 6191}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tZavlahaPostrikovac>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             const tZavlahaPostrikovac n(nullptr);
+             EXPECT_DOUBLE_EQ(e->Dosah, 1.25);
+             ASSERT_EQ(e->Potrubi.size(), 1u);
+             EXPECT_EQ(e->Potrubi[0].Cislo, 61);
+             EXPECT_EQ(e->Typ, 2);
+             EXPECT_EQ(e->Vyrobce, QStringLiteral("Výrobce"));
+             EXPECT_EQ(e->Popis, QStringLiteral("rotační"));
+             EXPECT_EQ(e->Zavit, 1);
+             EXPECT_DOUBLE_EQ(e->Polomer, 4);
+             EXPECT_DOUBLE_EQ(e->UhelDo, 9);
+             EXPECT_DOUBLE_EQ(e->VelikostVPudoryse, 13);
+             EXPECT_EQ(e->Sekce, od(v, 4102, QStringLiteral("Sekce A"), n.Sekce));
+             EXPECT_DOUBLE_EQ(e->Kota.y2, od(v, 4106, 1.4, n.Kota.y2));
+             EXPECT_EQ(e->Kota.par, od(v, 4106, uint8_t(2), n.Kota.par));
+             EXPECT_EQ(e->Kota.Zarovnani, od(v, 6191, uint8_t(3), n.Kota.Zarovnani));
+             EXPECT_EQ(e->VynesenaKota, od(v, 4106, true, n.VynesenaKota));
+         }},
+        {"irrigation coupling", kpZavlahaSpojka, ZaznamSpojky, spoj({hlava, {4103}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tZavlahaSpojka>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             EXPECT_DOUBLE_EQ(e->Dosah, 0.75);
+             EXPECT_FALSE(e->Zvyraznit2Potrubi);
+             EXPECT_EQ(e->Sekce, od(v, 4103, QStringLiteral("Sekce B"), QString()));
+         }},
+        {"irrigation pipe", kpZavlahaPotrubi, ZaznamPotrubi, spoj({hlava, {4103, 4107, 6101, 6191}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tZavlahaPotrubi0>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             const tZavlahaPotrubi n(nullptr);
+             EXPECT_DOUBLE_EQ(e->PrumerPotrubi, 0.5);
+             EXPECT_EQ(e->Sekce, od(v, 4103, QStringLiteral("Sekce C"), n.Sekce));
+             EXPECT_DOUBLE_EQ(e->Kota.x2, od(v, 4107, 1.3, n.Kota.x2));
+             EXPECT_EQ(e->Kota.Zarovnani, od(v, 6191, uint8_t(3), n.Kota.Zarovnani));
+             EXPECT_EQ(e->VynesenaKota, od(v, 4107, false, n.VynesenaKota));
+             EXPECT_EQ(e->PotlacitKotu, od(v, 4107, true, n.PotlacitKotu));
+             EXPECT_EQ(e->Neprichytavat[0], od(v, 6101, true, n.Neprichytavat[0]));
+         }},
+        {"picture", kpObrazekVProjektu, ZaznamObrazku, spoj({hlava, {4661, 4801, 4802, 4815, 5031, 5095}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tObrazekVProjektu>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             const tObrazekVProjektu n(nullptr);
+             EXPECT_DOUBLE_EQ(e->Sirka, 8);
+             EXPECT_DOUBLE_EQ(e->Vyska, 5);
+             EXPECT_FALSE(e->KreslitRamecek);
+             EXPECT_EQ(e->Prebarvit, od(v, 4801, true, n.Prebarvit));
+             EXPECT_EQ(e->NovaBarvaBgra, od(v, 4801, Barva::PaletaBgra[17], n.NovaBarvaBgra));
+             EXPECT_EQ(e->JasMaximalni, od(v, 4801, uint8_t(240), n.JasMaximalni));
+             EXPECT_DOUBLE_EQ(e->ZadanaUprava, od(v, 4802, 90.0, n.ZadanaUprava));
+             EXPECT_EQ(e->VlozenyObrazek.Soubor(), QStringLiteral("podklad.jpg"));
+             EXPECT_EQ(e->VlozenyObrazek.ZadanaPuvodniSirka(), od(v, 5031, 640, 0));
+             EXPECT_DOUBLE_EQ(e->ZadanyBod2.yy, od(v, 4815, 0.9, n.ZadanyBod2.yy));
+             EXPECT_DOUBLE_EQ(e->ZadanaDelka, od(v, 4815, 12.5, n.ZadanaDelka));
+         }},
+        {"trellis", kpTrelaz, ZaznamTrelaze, spoj({hlava, {3361, 3370, 3631}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tTrelaz>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_DOUBLE_EQ(e->Vyska, 1.8);
+             EXPECT_EQ(e->Material.TextInt, 7);
+             EXPECT_EQ(e->Material.Meritko, v < 3370 ? 15 : 3);  // older trellises kept no scale
+         }},
+        {"pond", kpJezirko, ZaznamJezirka, spoj({hlava, sraf, {3352, 3361, 3393, 3631}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tJezirko>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_DOUBLE_EQ(e->Dosah, 0.2);
+             if (v > 3392) material(*e->Material, v);
+             else EXPECT_EQ(e->Material->TextInt, 2);  // older ponds take the water texture
+             if (v > 3351) srafovani(e->Srafovani, v);
+         }},
+        {"stream", kpPotok, ZaznamPotoka, spoj({hlava, sraf, {3302, 3353, 3361, 3392, 3631}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tPotok>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_DOUBLE_EQ(e->Sirka, 0.8);
+             EXPECT_EQ(e->Neprichytavat[1], v > 3301);
+             if (v >= 3392) material(*e->Material, v);
+             else EXPECT_EQ(e->Material->TextInt, 2);  // older streams take the water texture
+             if (v > 3352) srafovani(e->Srafovani, v);
+         }},
+    };
+    int radku = 0;
+    for (const tDruh &d : druhy) {
+        std::vector<int> verze;
+        for (int z : d.zmeny) {
+            // A combined version counts tenths after 330: 330 is followed by 3301.
+            verze.push_back(z == 3301 ? 330 : z - 1);
+            verze.push_back(z);
+        }
+        std::sort(verze.begin(), verze.end());
+        verze.erase(std::unique(verze.begin(), verze.end()), verze.end());
+        for (int v : verze) {
+            if (v > 330 && v < 3301) continue;
+            SCOPED_TRACE(testing::Message() << d.druh << " of version " << v);
+            ++radku;
+            tProjekt p;
+            tZaznamDialogu dialogy;
+            const QByteArray data = tBajty{}.i32(1).i16(d.kod).raw(d.zaznam(v)).b;
+            TMemoryStream m(data);
+            std::vector<const tObjektHT *> dokoncene;
+            {
+                tCtiVerzi cti(v);
+                try {
+                    p.VsechnyPrvky.Get(m, &p, dokoncene);
+                } catch (const ExHortana &e) {
+                    ADD_FAILURE() << e.Zprava().toStdString();
+                    continue;
+                }
+            }
+            EXPECT_EQ(dialogy.Texty(), QStringList());
+            // A record read past or short of its end throws every later element off.
+            EXPECT_EQ(m.Position(), m.Size());
+            ASSERT_EQ(p.VsechnyPrvky.Count(), 1);
+            d.over(p, v);
+        }
+    }
+    EXPECT_GT(radku, 0);
+}
