@@ -40,6 +40,25 @@ bool Je3D(const IFormularOkna *okno) {
 }
 
 bool PovolujeDruh(int32_t tCary, uint8_t druh) { return (tCary & (druh == 1 ? tcBodKrivky : tcBodObycejny)) != 0; }
+
+// The elements as they would be saved: a command that leaves all of them so has nothing to do.
+std::vector<QByteArray> Otisky(const std::vector<tObjektHT *> &v) {
+    std::vector<QByteArray> r;
+    r.reserve(v.size());
+    for (const tObjektHT *e : v) {
+        TMemoryStream m;
+        e->Put(m);
+        r.emplace_back(m.Memory(), int(m.Size()));
+    }
+    return r;
+}
+
+// A command that found nothing to change: no empty undo step is left for Ctrl+Z, and the
+// note says why the drawing stayed as it was.
+void NicKeZmene(tTransakceUpravy &uprava, const QString &proc) {
+    uprava.Zahod();
+    if (IHlavniOkno *h = Hlavni()) h->ZpravaVeStavu(proc);
+}
 } // namespace
 
 void tProjekt::ZmenBod(IFormularOkna *okno, uint8_t NovyTyp) {
@@ -63,6 +82,7 @@ void tProjekt::ZmenBody(IFormularOkna *okno, uint8_t NovyTyp) {
     if (Vyber.Count() == 0) return;
     auto nakonec = PrekresliNakonec(okno);
     tTransakceUpravy uprava(*this, okno, &Vyber, true);
+    int zmeneno = 0;
     for (tObjektHT *e : Polozky(Vyber)) {
         if (!dynamic_cast<tPrvekPudorysu *>(e) || !(e->Param() & parMaCary)) continue;
         for (int16_t c = 0; c < e->DejPocetCar(); ++c) {
@@ -72,10 +92,17 @@ void tProjekt::ZmenBody(IFormularOkna *okno, uint8_t NovyTyp) {
                 if (v.zp == NovyTyp) continue;
                 v.zp = NovyTyp;
                 e->ZmenBodCary(c, b, 0, v);
+                ++zmeneno;
             }
         }
         e->Changed(chZmenaBodu, 0, 0);
     }
+    // Every vertex was of that kind already (or its line takes no other): no empty undo step,
+    // and the user learns why nothing changed.
+    if (zmeneno == 0)
+        return NicKeZmene(uprava, NovyTyp == 1
+                                      ? QStringLiteral("Vybrané prvky nemají žádný vrchol, ze kterého by šel udělat oblouk.")
+                                      : QStringLiteral("Vybrané prvky nemají žádný obloukový vrchol, ze kterého by šel udělat roh."));
     uprava.Potvrd();
 }
 
@@ -152,6 +179,7 @@ void tProjekt::PretoceniPrvku(IFormularOkna *okno) {
     if (Vyber.Count() == 0) return;
     tTransakceUpravy uprava(*this, okno, &Vyber, true);
     tOkno *w = okno ? &okno->Okno() : nullptr;
+    int obraceno = 0;
     for (tObjektHT *p : Polozky(Vyber)) {
         auto *e = dynamic_cast<tLomenice *>(p);
         if (!e) continue;
@@ -163,6 +191,7 @@ void tProjekt::PretoceniPrvku(IFormularOkna *okno) {
             if (v && n >= 2) {
                 for (int32_t j = 0; j < n / 2; ++j) std::swap(v[j], v[n - 1 - j]);
                 e->PoObraceniCary(c);
+                ++obraceno;
             }
         }
         // The active point stays on the vertex it marked: its number is mirrored only when its
@@ -171,6 +200,8 @@ void tProjekt::PretoceniPrvku(IFormularOkna *okno) {
         if (e == bp && bc >= 0 && bc < e->DejPocetCar())
             e->AktivujBod(bc, (e->DejTypCary(bc) & tcNeotacet) ? bb : e->DejPocetBodu(bc) - 1 - bb, w, true);
     }
+    if (obraceno == 0)
+        return NicKeZmene(uprava, QStringLiteral("Vybrané prvky nemají žádnou čáru, kterou by šlo obrátit."));
     uprava.Potvrd(coPrvkyVybrane);
     ObnovStatus();
 }
@@ -189,6 +220,7 @@ void Preklop(tProjekt &p, IFormularOkna *okno, bool vodorovne) {
         y2 = std::max(y2, e->GetY());
     }
     const double sx = (x1 + x2) / 2, sy = (y1 + y2) / 2;
+    const std::vector<QByteArray> pred = Otisky(v);
     for (tObjektHT *e : v) e->Changed(chZacinaMenit, 0, 0);
     for (tObjektHT *e : v) {
         if (vodorovne)
@@ -197,6 +229,8 @@ void Preklop(tProjekt &p, IFormularOkna *okno, bool vodorovne) {
             e->PreklopPrvekSvisle(sx, sy);
     }
     for (tObjektHT *e : v) e->Changed(chPresunBodu, 0, 0);
+    // A lone element without a shape of its own (a text, a tree) mirrors onto itself.
+    if (Otisky(v) == pred) return NicKeZmene(uprava, QStringLiteral("Vybrané prvky se překlopením nezmění."));
     uprava.Potvrd();
 }
 } // namespace
@@ -208,11 +242,14 @@ void tProjekt::VratitVychoziTvar(IFormularOkna *okno) {
     if (Vyber.Count() == 0) return;
     auto nakonec = PrekresliNakonec(okno);
     tTransakceUpravy uprava(*this, okno, &Vyber, true);
-    for (tObjektHT *e : Polozky(Vyber)) {
+    const std::vector<tObjektHT *> v = Polozky(Vyber);
+    const std::vector<QByteArray> pred = Otisky(v);
+    for (tObjektHT *e : v) {
         e->Changed(chZacinaMenit, 0, 0);
         e->VratitVychoziTvar();
         e->Changed(chPresunBodu, 0, 0);
     }
+    if (Otisky(v) == pred) return NicKeZmene(uprava, QStringLiteral("Vybrané prvky již mají svůj výchozí tvar."));
     uprava.Potvrd();
 }
 
@@ -270,9 +307,22 @@ void tProjekt::PrenestZmenitPoradi(IFormularOkna *okno, int NovaPozice) {
     tPrvky &l = *okno->Okno().Prvky;
     // The order is part of the drawing: the change can be undone like any other.
     tTransakceUpravy uprava(*this, okno, &Vyber, true);
+    const int cil = std::clamp(NovaPozice, 0, l.Count() - 1);
+    bool presunuto = false;
     for (tObjektHT *e : Polozky(Vyber)) {
         const int i = l.NajdiPoradiPrvku(e->IdPrvku());
-        if (i >= 0) l.Move(i, std::clamp(NovaPozice, 0, l.Count() - 1));
+        if (i >= 0 && i != cil) {
+            l.Move(i, cil);
+            presunuto = true;
+        }
+    }
+    // Already there: no empty undo step, and the user learns why nothing changed.
+    if (!presunuto) {
+        uprava.Zahod();
+        if (IHlavniOkno *h = Hlavni())
+            h->ZpravaVeStavu(cil == 0 ? QStringLiteral("Vybrané prvky již jsou v pozadí.")
+                                      : QStringLiteral("Vybrané prvky již jsou v popředí."));
+        return;
     }
     uprava.Potvrd(coPrvkyNevybrane);
 }

@@ -17,6 +17,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDialog>
@@ -423,6 +424,8 @@ void PruchodPrikazu(THlavniOkno &w) {
             // Taken back: a toggle by its second click, an edit by Undo.
             if (a->isCheckable() && a->isChecked() != zaskrtnuto && aktivuj()) a->trigger();
             if (Seznamy(*p) != seznamy && aktivuj()) {
+                // As the user finds it in the opened menu: enabled by the step just made.
+                w.UpravMenu();
                 w.ProvedAkci(QStringLiteral("aUndo"));
                 QCoreApplication::processEvents();
             }
@@ -459,6 +462,13 @@ void PruchodPrikazu(THlavniOkno &w) {
         w.UpravMenu();
         for (QAction *a : w.menuBar()->actions())
             if (a->menu()) projdi(a->menu(), a->text().remove(QLatin1Char('&')));
+        // The toolbar buttons' drop-down menus: their own items (those that are not actions of
+        // the table, which are run above).
+        std::set<QString> nazvy;
+        for (const tPopisAkce &pa : Akce::Vsechny())
+            if (pa.Druh == tPopisAkce::kNabidka && pa.Nabidka && *pa.Nabidka) nazvy.insert(QString::fromLatin1(pa.Nabidka));
+        for (const tPolozkaNabidky &pn : Akce::PolozkyNabidek()) nazvy.insert(QString::fromLatin1(pn.Nabidka));
+        for (const QString &n : nazvy) projdi(w.Nabidka(n), QStringLiteral("nabídka ") + n);
     }
     const int zTabulky = int(prikazy.size());
     // Which selection enables a command first: each selection made once, in order.
@@ -489,17 +499,24 @@ void PruchodPrikazu(THlavniOkno &w) {
         for (const auto *v : it->second) spust(a, nazev, QStringLiteral("%1× %2").arg(v->second.size()).arg(v->first), v->second);
         vyber({});
     }
-    // The plan's context menu (the menu key), each of its items.
+    // The window's context menu as the menu key opens it (a window kind without one shows
+    // none), each of its items.
     int zNabidky = 0;
-    if (auto *f = dynamic_cast<TZobrazeniForm *>(okno); f && druh == u"pudorys") {
+    if (auto *f = dynamic_cast<TZobrazeniForm *>(okno)) {
         aktivuj();
-        QPointer<QMenu> m = f->UkazNabidkuPlanu(f->PaintBox()->mapToGlobal(f->PaintBox()->rect().center()));
+        QWidget *plocha = f->PaintBox();
+        QContextMenuEvent klavesa(QContextMenuEvent::Keyboard, plocha->rect().center(), plocha->mapToGlobal(plocha->rect().center()));
+        QApplication::sendEvent(plocha, &klavesa);
+        QPointer<QMenu> m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         std::vector<std::pair<QString, QAction *>> polozky;
         if (m) {
             for (QAction *a : m->actions())
                 if (!a->isSeparator()) polozky.push_back({QStringLiteral("místní nabídka → ") + a->text(), a});
+            // Closed without a choice; the actions stay alive for the runs below.
+            m->setAttribute(Qt::WA_DeleteOnClose, false);
             m->hide();
         }
+        log << QStringLiteral("místní nabídka: %1 položek").arg(polozky.size());
         for (const auto &[nazev, a] : polozky) {
             ++zNabidky;
             spust(a, nazev, QStringLiteral("bez výběru"), {});

@@ -156,6 +156,16 @@ TEST_F(UpravyPrvku, EveryChangeIsOneUndoStepThatRestoresTheStreamExactly) {
 TEST_F(UpravyPrvku, CancelledOrRefusedCommandsLeaveNoStepAndNoChange) {
     const tPrikaz prikazy[] = {
         {"regular shape cancelled", [](tUpravy &t) { t.VyberAB(); }, [](tUpravy &t) { t.p.MnohoUhelnik(&t.okno); }},
+        // Every vertex a corner already: the note says why nothing changed.
+        {"all vertices corners again",
+         [](tUpravy &t) {
+             t.VyberAB();
+             t.p.ZmenBody(&t.okno, 0);
+         },
+         [](tUpravy &t) {
+             t.p.ZmenBody(&t.okno, 0);
+             EXPECT_TRUE(t.hlavni.zaznam.filter(QStringLiteral("Zprava: ")).size() >= 1);
+         }},
         {"resize 100 %",
          [](tUpravy &t) {
              t.VyberAB();
