@@ -64,12 +64,17 @@ void NicKeZmene(tTransakceUpravy &uprava, const QString &proc) {
 void tProjekt::ZmenBod(IFormularOkna *okno, uint8_t NovyTyp) {
     tObjektHT *e = BodPrvek;
     if (!e) return;
-    // Nothing changes in these cases, so no undo step is left behind either.
+    // Nothing changes in these cases, so no undo step is left behind either; the note says why.
+    const auto nelze = [NovyTyp](const QString &proc) {
+        if (IHlavniOkno *h = Hlavni())
+            h->ZpravaVeStavu((NovyTyp == 1 ? QStringLiteral("Vrchol nelze změnit na oblouk: ")
+                                           : QStringLiteral("Vrchol nelze změnit na roh: ")) + proc);
+    };
     if (!(e->Param() & parMaCary)) return;
     if (BodCara < 0 || BodCara >= e->DejPocetCar() || BodBod < 0 || BodBod >= e->DejPocetBodu(BodCara)) return;
-    if (!PovolujeDruh(e->DejTypCary(BodCara), NovyTyp)) return;
+    if (!PovolujeDruh(e->DejTypCary(BodCara), NovyTyp)) return nelze(QStringLiteral("čára prvku takový vrchol nepřipouští."));
     tVrchol v = e->DejBodCary(BodCara, BodBod).v;
-    if (v.zp == NovyTyp) return;
+    if (v.zp == NovyTyp) return nelze(QStringLiteral("už takový je."));
     tTransakceUpravy uprava(*this, okno, e);
     v.zp = NovyTyp;
     e->ZmenBodCary(BodCara, BodBod, 0, v);
@@ -121,8 +126,7 @@ void tProjekt::VYMAZBOD(IFormularOkna *okno) {
         // The line is too short to lose a vertex (the element has beeped): the vertex stays
         // active and no empty step is left for Ctrl+Z.
         e->AktivujBod(c, b, w, true);
-        uprava.Zahod();
-        return;
+        return NicKeZmene(uprava, QStringLiteral("Tento vrchol prvku nelze odstranit."));
     }
     e->Changed(chPresunBodu, 0, 0);
     e->AktivujBod(novaCara, novyBod, w, true);
@@ -131,11 +135,18 @@ void tProjekt::VYMAZBOD(IFormularOkna *okno) {
 }
 
 void tProjekt::RozdeleniPrvku(IFormularOkna *okno) {
+    // A refusal leaves everything as it was; the note says what the split needs.
+    const auto nelze = [] {
+        if (IHlavniOkno *h = Hlavni())
+            h->ZpravaVeStavu(QStringLiteral("Prvek nelze v tomto vrcholu rozdělit: rozdělit lze otevřenou čáru "
+                                            "ve vrcholu, od kterého zbude na každé straně alespoň jeden úsek."));
+    };
+    if (!BodPrvek || !okno || !okno->Okno().Prvky) return;
     auto *e = dynamic_cast<tLomenice *>(BodPrvek);
-    if (!e || !okno || !okno->Okno().Prvky || !(e->Param() & parMaCary) || e->DejPocetCar() != 1) return;
+    if (!e || !(e->Param() & parMaCary) || e->DejPocetCar() != 1) return nelze();
     const tLomenaCara &cara = e->Cara(0);
     const int32_t k = BodBod, n = cara.PocetVrcholu();
-    if (BodCara != 0 || (cara.tCary & tcUzavrena) || k < 2 || n < k + 3) return;
+    if (BodCara != 0 || (cara.tCary & tcUzavrena) || k < 2 || n < k + 3) return nelze();
     tPrvky &l = *okno->Okno().Prvky;
     const int32_t tCary = cara.tCary;
     const std::vector<tVrchol> vrcholy(cara.Vrcholy.begin(), cara.Vrcholy.end());
