@@ -1776,6 +1776,16 @@ void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
         for (QAction *a : q->actions())
             if (const QVariant kod = a->property("kod"); kod.isValid())
                 a->setEnabled(okno && Prikazy::PusobiVOkne(tKodPrikazu(kod.toInt()), okno->Okno().Info.fTypOkna, stav.MaTeren));
+    // A button whose drop-down menu offers nothing the window can do (the plan's elements in a
+    // 3D window) is disabled with it.
+    for (const tPopisAkce &pa : Akce::Vsechny())
+        if (pa.Druh == tPopisAkce::kNabidka)
+            if (QAction *a = fAkce.value(QString::fromLatin1(pa.Nazev)); a && Akce::MaCil(a->objectName()))
+                if (QMenu *q = fNabidky.value(QString::fromLatin1(pa.Nabidka)); q && !q->isEmpty()) {
+                    bool neco = false;
+                    for (QAction *x : q->actions()) neco = neco || (!x->isSeparator() && x->isVisible() && x->isEnabled());
+                    a->setEnabled(neco);
+                }
     // The window menu's arrangements that would leave every window where it is.
     for (const auto &[jmeno, druh] : {std::pair{"DlazdiceSvisle", tUsporadaniOken::DlazdiceSvisle},
                                       std::pair{"DlazdiceVodorovne", tUsporadaniOken::DlazdiceVodorovne},

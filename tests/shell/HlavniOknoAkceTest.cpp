@@ -250,6 +250,10 @@ TEST_F(HlavniOknoAkce, ActionsAndMenuItemsSendTheRightCodes) {
     // A 3D window holds no fences: the items that would make one are disabled there.
     Okno(3, 0);
     for (QAction *x : okno->Nabidka(u"qPlot"_s)->actions()) EXPECT_FALSE(x->isEnabled()) << qPrintable(x->text());
+    // Nor is the button that opens them; a plan window has it back.
+    EXPECT_FALSE(okno->Akce(u"aOploceni"_s)->isEnabled());
+    Okno(0, 0);
+    EXPECT_TRUE(okno->Akce(u"aOploceni"_s)->isEnabled());
 }
 
 TEST_F(HlavniOknoAkce, CaptionsHintsAndKeysAreExact) {

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -176,7 +177,14 @@ TEST_F(HlavniOknoStavy, WithoutAWindowOnlyTheUnnamedActionsStayEnabled) {
                                                      pa->Druh != tPopisAkce::kVlastni)
             for (int t = 0; t <= 4; ++t)
                 for (const bool teren : {false, true}) vsude = vsude && Prikazy::PusobiVOkne(pa->Kod, tTypOkna(t), teren);
-        const bool ocekavano = (!rizene.contains(n) || n == u"aCislovaniRostlinPanel"_s) && Akce::MaCil(n) && vsude;
+        bool ocekavano = (!rizene.contains(n) || n == u"aCislovaniRostlinPanel"_s) && Akce::MaCil(n) && vsude;
+        // A drop-down button is enabled when its menu offers something enabled.
+        if (const tPopisAkce *pa = Akce::Najdi(n); pa && pa->Druh == tPopisAkce::kNabidka)
+            if (QMenu *q = okno->Nabidka(QString::fromLatin1(pa->Nabidka)); q && !q->isEmpty()) {
+                bool neco = false;
+                for (QAction *x : q->actions()) neco = neco || (!x->isSeparator() && x->isVisible() && x->isEnabled());
+                ocekavano = ocekavano && neco;
+            }
         // The terrain actions keep the state they were made with outside terrain windows.
         if (n.startsWith(u"aTeren"_s)) continue;
         // A hidden action counts as disabled whatever its rule.
