@@ -79,6 +79,7 @@ struct tStitekRostliny {
     double KotaUhel = 0;
     bool KotaPresKmen = false;
     bool KotaVzdyDovnitr = false;
+    bool operator==(const tStitekRostliny &) const = default;
 };
 
 // Reads and writes those settings of a plant record; the plant subsystem installs it.

@@ -43,6 +43,9 @@ public:
     virtual void UkazVrstvy() {}
     // Refreshes the status bar (selection, active point, coordinates).
     virtual void ObnovStatus() {}
+    // A short note in the status bar on what a command did (or why it could do nothing),
+    // for commands whose work need not show on the drawing.
+    virtual void ZpravaVeStavu(const QString &text) { (void)text; }
     // Brings the controls (menus, buttons, panes) into line with the window.
     virtual void UpravOvladani(IFormularOkna *okno) { (void)okno; }
     // Shows the window's state (zoom, view) in the status bar.

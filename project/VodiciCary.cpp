@@ -522,9 +522,9 @@ void PridejVodiciCaru(tProjekt *projekt, IFormularOkna *okno, tObjektHT *rozvrze
     }
 }
 
-void OtocVodiciCaru(tProjekt *projekt, tObjektHT *rozvrzeni) {
+bool OtocVodiciCaru(tProjekt *projekt, tObjektHT *rozvrzeni) {
     tVodiciCary *seznam = DejProRozvrzeni(projekt, rozvrzeni);
-    if (!seznam) return;
+    if (!seznam) return false;
     for (int i = seznam->Count() - 1; i >= 0; --i) {
         tVodiciCara *c = seznam->GetItem(i);
         if (c->DejDruh() == vCaraSikmaPrimka || c->DejDruh() == vCaraKruznice) {
@@ -534,9 +534,10 @@ void OtocVodiciCaru(tProjekt *projekt, tObjektHT *rozvrzeni) {
                 projekt->SetZmeneno(true);
                 projekt->PrekresliVsechny(false);
             }
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 void OdstranVodiciCary(tProjekt *projekt, tObjektHT *rozvrzeni) {

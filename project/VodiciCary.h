@@ -201,8 +201,9 @@ tVodiciCary *DejProOkno(const tProjekt *projekt, IFormularOkna *okno);
 tBod ZjistiAktualniPozici(const tProjekt *projekt);
 // Adds a line of the kind through its dialog; Shift held keeps the older lines of the kind.
 void PridejVodiciCaru(tProjekt *projekt, IFormularOkna *okno, tObjektHT *rozvrzeni, int32_t druh);
-// Turns the newest oblique line or circle towards the current position.
-void OtocVodiciCaru(tProjekt *projekt, tObjektHT *rozvrzeni);
+// Turns the newest oblique line or circle towards the current position; false when there is
+// none to turn.
+bool OtocVodiciCaru(tProjekt *projekt, tObjektHT *rozvrzeni);
 void OdstranVodiciCary(tProjekt *projekt, tObjektHT *rozvrzeni);
 void PrepniPrichytavani(tProjekt *projekt, tObjektHT *rozvrzeni);
 // The snap step of a window: crossings win over points on lines within the caller's limit.

@@ -40,22 +40,33 @@ tStavAkci Spocitej(const tStavOkna &s, bool panelCislovaniZaskrtnut, bool gpsZas
     Nastav(v, {"aVlozit"}, W && s.SchrankaPrvky);
     Nastav(v, {"aOdstranit", "aVyjmout", "aKopirovat", "aDuplikovat", "aVybratNic", "aZobrazitVybrane"},
            S && typ({0, 1, 2}));
-    Nastav(v, {"aVybratStejneRostliny", "aTextKPrvkum", "aPrvekVymazatBod",
-               "aPrvekBodOblouk", "aPrvekBodVrchol", "aPrvekOblouky", "aPrvekVrcholy", "aPravidelnyTvar",
-               "aPrvekNuzky", "aPrvekZmenaVelikosti", "aPrvekObraceniCary", "aPrvekPreklopitVodorovne",
-               "aPrvekPreklopitSvisle", "aPrvekVratitVychoziTvar", "aPrvekSrafovaniOtocit",
-               "aPrvekSrafovaniPodleHrany"},
-           S && typ({0, 1}));
+    Nastav(v, {"aVybratStejneRostliny", "aTextKPrvkum", "aPravidelnyTvar", "aPrvekZmenaVelikosti"}, S && typ({0, 1}));
+    // The shape commands need what they change: the active vertex, a shape of vertices, a
+    // hatching. Mirroring moves several elements about their centre, or mirrors a shape; a
+    // single element without one (a tree) would stay as it is.
+    Nastav(v, {"aPrvekVymazatBod", "aPrvekBodOblouk", "aPrvekBodVrchol", "aPrvekNuzky"},
+           S && typ({0, 1}) && s.AktivniVrchol);
+    Nastav(v, {"aPrvekOblouky", "aPrvekVrcholy", "aPrvekObraceniCary", "aPrvekVratitVychoziTvar"},
+           S && typ({0, 1}) && s.VybranoSCarami);
+    Nastav(v, {"aPrvekPreklopitVodorovne", "aPrvekPreklopitSvisle"}, typ({0, 1}) && (S2 || (S && s.VybranoSCarami)));
+    Nastav(v, {"aPrvekSrafovaniOtocit"}, S && typ({0, 1}) && s.VybranoNejakeSrafovani);
+    Nastav(v, {"aPrvekSrafovaniPodleHrany"}, S && typ({0, 1}) && s.VybranoSrafovani);
     Nastav(v, {"aVynutitPresun", "aVynutitPresunBodu", "aVynutitPridaniBodu"}, S && W && typ({0, 1}));
-    Nastav(v, {"aUndo", "aRedo", "aVybratVse", "aVybratPodleKategorie", "aSouradnySystemLokalni",
+    Nastav(v, {"aVybratVse", "aVybratPodleKategorie", "aSouradnySystemLokalni",
                "aSouradnySystemJtsk", "aSouradnySystemWgs84", "aSouradnySystemUtm", "aSouradniceKopirovat",
                "aVodiciCaryD", "aVodiciCaryX", "aVodiciCaryY", "aVodiciCaryU", "aVodiciCaryV", "aVodiciCaryNic",
                "aVodiciCaryPrichytavat", "aZobrazeniSrafovani", "aZobrazeniBezpecnostnichZon", "aZobrazeniDxf",
                "aZobrazeniWms", "aZobrazeniCiselRostlin", "aPripojitPodkladDxf", "aUpravitPodkladDxf"},
            W && typ({0, 1, 2}));
+    // With nothing to undo or redo the command would only beep.
+    Nastav(v, {"aUndo"}, W && typ({0, 1, 2}) && s.MuzeZpet);
+    Nastav(v, {"aRedo"}, W && typ({0, 1, 2}) && s.MuzeOpakovat);
     Nastav(v, {"aVybratPracovni", "aNajitText", "aVlozitObrazek", "aVlozitObrazek2"}, W && typ({0, 1}));
     Nastav(v, {"aKopirovatSouradniceHranicPrvku", "aKopirovatSouradnicePrvku"}, S && typ({0, 2}));
-    Nastav(v, {"aBarvaCara", "aVrstva", "aPrvekUhel", "aPrenestDoPopredi", "aPrenestDoPozadi", "aUpravitVlastnosti",
+    // Terrain points and edges have neither a line style nor a layer.
+    Nastav(v, {"aBarvaCara"}, S && s.PrvniPrvekPudorysu);
+    Nastav(v, {"aVrstva"}, S && s.NejakyPrvekPudorysu);
+    Nastav(v, {"aPrvekUhel", "aPrenestDoPopredi", "aPrenestDoPozadi", "aUpravitVlastnosti",
                "aPosunPrvku", "aOtoceniPrvku", "aZmenaVelikostiPrvku"},
            S);
     // The two act only on plants and on hatched elements that blossom; a text or a path
@@ -66,16 +77,24 @@ tStavAkci Spocitej(const tStavOkna &s, bool panelCislovaniZaskrtnut, bool gpsZas
     // belong to plants and the view to a camera, the labels to plants.
     Nastav(v, {"aVybratStejneSrafovane"}, S && typ({0, 1}) && s.VybranoSrafovani);
     Nastav(v, {"aFotoNeboPohled"}, S && T == 0 && (s.VybranaRostlina || s.VybranPohled));
+    Nastav(v, {"aCislovaniRostlinKotaVynesenaSCarami", "aCislovaniRostlinKotaVynesenaBezCar",
+               "aCislovaniRostlinOtocitDolevaHodne", "aCislovaniRostlinOtocitDolevaMalo",
+               "aCislovaniRostlinOtocitDopravaHodne", "aCislovaniRostlinOtocitDopravaMalo"},
+           S && T == 0 && s.VybranaRostlina);
+    // The options of a label drawn out on a leader change only such labels, those of a label
+    // the program places only those: a plant with the other kind of label offers none of them.
     Nastav(v, {"aCislovaniRostlinKotaAutomaticky",
-               "aCislovaniRostlinKotaVynesenaSCarami", "aCislovaniRostlinKotaVynesenaBezCar",
                "aCislovaniRostlinPodtrzeniZapnout", "aCislovaniRostlinPodtrzeniVypnout",
                "aCislovaniRostlinVynaseciCaraZapnout", "aCislovaniRostlinVynaseciCaraVypnout",
                "aCislovaniRostlinVyneseniDelka1", "aCislovaniRostlinVyneseniDelka2", "aCislovaniRostlinVyneseniDelka3",
                "aCislovaniRostlinVyneseniDelka4", "aCislovaniRostlinVyneseniDelka5", "aCislovaniRostlinVyneseniDelka6",
                "aCislovaniRostlinVyneseniDelkaZmensit", "aCislovaniRostlinVyneseniDelkaZvetsit",
-               "aCislovaniRostlinOtocitDolevaHodne", "aCislovaniRostlinOtocitDolevaMalo",
-               "aCislovaniRostlinOtocitDopravaHodne", "aCislovaniRostlinOtocitDopravaMalo"},
-           S && T == 0 && s.VybranaRostlina);
+               "aCislovaniRostlinZarovnaniAutomaticky", "aCislovaniRostlinZarovnaniVlevo",
+               "aCislovaniRostlinZarovnaniNaStred", "aCislovaniRostlinZarovnaniVpravo"},
+           S && T == 0 && s.KotaVynesena);
+    Nastav(v, {"aCislovaniRostlinVzdyDovnitr0", "aCislovaniRostlinVzdyDovnitr1", "aCislovaniRostlinPresKmen0",
+               "aCislovaniRostlinPresKmen1"},
+           S && T == 0 && s.KotaAutomaticka);
     Nastav(v, {"aZarovnatDoleva", "aZarovnatDoprava", "aZarovnatVodorovneNaStred", "aZarovnatNahoru", "aZarovnatDolu",
                "aZarovnatSvisleNaStred"},
            S2);

@@ -15,6 +15,15 @@ struct tStavOkna {
     bool VybranoKveteni = false;  // a selected element has a hatch and a colour of blossom
     bool VybranoSrafovani = false; // the first selected element has a hatching (the pattern to match)
     bool VybranPohled = false;    // the last selected element is a camera view
+    bool KotaVynesena = false;    // a selected plant's number label is drawn out on a leader
+    bool KotaAutomaticka = false; // a selected plant's number label is placed by the program
+    bool AktivniVrchol = false;   // an element's vertex is the active point
+    bool PrvniPrvekPudorysu = true;  // the first selected element is a placed one (has a line style)
+    bool NejakyPrvekPudorysu = true; // a selected element is a placed one (lies in a layer)
+    bool VybranoSCarami = false;  // a selected element has lines of vertices (a shape to edit)
+    bool VybranoNejakeSrafovani = false; // a selected element has a hatching
+    bool MuzeZpet = false;        // the project has a step to undo
+    bool MuzeOpakovat = false;    // ... and one to redo
     bool SchrankaPrvky = false;   // the clipboard holds elements of this program
     bool MaRozvrzeni = false;     // a print-layout window has its layout
     bool Teren3D = false;         // the drawing shows the terrain in 3D

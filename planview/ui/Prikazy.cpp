@@ -9,6 +9,35 @@ const tRadekPrikazu *Najdi(tKodPrikazu kod) {
     return nullptr;
 }
 
+bool PusobiVOkne(tKodPrikazu kod, tTypOkna typ, bool maTeren) {
+    if (JeKodNovehoPrvku(kod)) return NovyPrvekVOkne(kod, typ);
+    switch (kod) {
+    // The display switches act on the terrain a terrain window shows or a 3D window draws.
+    case pkTerenPrvkyVykresuVypnout: case pkTerenPrvkyVykresuZapnout:
+    case pkTerenBodyVypnout: case pkTerenBodyZapnout:
+    case pkTerenUseckyVypnout: case pkTerenUseckyZapnout:
+    case pkTerenPrickyVypnout: case pkTerenPrickyZapnout:
+    case pkTerenPrechodyVypnout: case pkTerenPrechodyZapnout:
+    case pkTerenMrizkaVypnout: case pkTerenMrizkaZapnout:
+    case pkTerenVrstevniceVypnout: case pkTerenVrstevniceZapnout:
+    case pkTerenVykopyVypnout: case pkTerenVykopyZapnout:
+    case pkTerenVyskaBoduVypnout: case pkTerenVyskaBoduZapnout:
+    case pkTerenPoznamkaBoduVypnout: case pkTerenPoznamkaBoduZapnout:
+    case pkTeren3DVypnout: case pkTeren3DZapnout:
+        return maTeren;
+    // The commands on the terrain model itself.
+    case pkPropojitBodyTerenu:
+    case pkPomocneBodyNaPlatne:
+    case pkHromadnaZmenaVysky:
+    case pkOtocitTeren:
+    case pkPosunoutTeren:
+    case pkVlastnostiTerenu:
+        return typ == toTeren && maTeren;
+    default:
+        return true;
+    }
+}
+
 std::span<const tKodPrikazu> Neaktivni() {
     // None at present: every code the actions send has its row.
     return {};

@@ -58,6 +58,15 @@ const tRadekPrikazu *Najdi(tKodPrikazu kod);
 void NovyPrvek(const tPrikazOkna &k);
 // Whether the new-element table has a kind for the code.
 bool MaNovyPrvek(tKodPrikazu kod);
+// Whether the code's element can be made in a window of the kind.
+bool NovyPrvekVOkne(tKodPrikazu kod, tTypOkna typ);
+
+// Whether a code acts in a window of the kind, with or without a terrain model: a new element
+// only where its table allows it, the terrain's display switches only where there is a
+// terrain, the commands on the whole terrain only in a terrain window with its model. Codes
+// that act in every window answer true. The main window disables an action whose code
+// would do nothing in the active window.
+bool PusobiVOkne(tKodPrikazu kod, tTypOkna typ, bool maTeren);
 
 // Codes that the main window sends and the drawing window deliberately leaves without
 // effect (the command still counts as an operation). A code that gets a row leaves this list.

@@ -112,8 +112,7 @@ void NovyPrvek(const tPrikazOkna &k) {
         return;
     }
     const tNovyPrvek *n = NajdiNovyPrvek(k.Kod);
-    const uint8_t okno = k.Typ == toPudorys ? kVPudorysu : k.JeRozvrzeni ? kVRozvrzeni : 0;
-    if (!n || !(n->Okna & okno)) return;
+    if (!n || !NovyPrvekVOkne(k.Kod, k.Typ)) return;
     tDalsiParametryPrvku parametry;
     parametry.VlozitZeSchranky = k.Kod == pkPrvekObrazekZeSchranky || k.Kod == pkPrvekTextZeSchranky;
     if (k.Kod == pkPrvekObrazekZPdf) {
@@ -141,4 +140,10 @@ void NovyPrvek(const tPrikazOkna &k) {
 }
 
 bool MaNovyPrvek(tKodPrikazu kod) { return NajdiNovyPrvek(kod) != nullptr; }
+
+bool NovyPrvekVOkne(tKodPrikazu kod, tTypOkna typ) {
+    const tNovyPrvek *n = NajdiNovyPrvek(kod);
+    const uint8_t okno = typ == toPudorys ? kVPudorysu : typ == toRozvrzeniTisku ? kVRozvrzeni : 0;
+    return n && (n->Okna & okno);
+}
 } // namespace Prikazy

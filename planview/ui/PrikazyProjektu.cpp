@@ -5,13 +5,48 @@
 #include "core/UNIZpravy.h"
 #include "project/CastiObrazu.h"
 #include "project/Projekt.h"
+#include "project/SluzbyProjektu.h"
 #include "project/Vykres.h"
 
 namespace {
+void Oznam(const QString &text) {
+    if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) h->ZpravaVeStavu(text);
+}
+
 void PrepocitatCislaAPrekreslit(const tPrikazOkna &k) {
     k.Projekt->PrepocitejCislaRostlin();
     k.Projekt->AktualizovatSeznamRostlin();
     k.Projekt->PrekresliVsechny(false);
+}
+
+// Renumbering leaves numbers that were already in order as they were: the user still learns
+// that it ran.
+void Precislovat(const tPrikazOkna &k) {
+    PrepocitatCislaAPrekreslit(k);
+    Oznam(QStringLiteral("Rostliny jsou přečíslovány."));
+}
+
+// The check marks the elements that break a protection zone (when the drawing marks faulty
+// elements); how many it found is said either way.
+void ZkontrolovatOchrannaPasma(const tPrikazOkna &k) {
+    const int chybnych = k.Projekt->ZkontrolujVsechnyPrvky();
+    Oznam(chybnych == 0 ? QStringLiteral("Ochranná pásma jsou v pořádku: žádný prvek je neporušuje.")
+                        : QStringLiteral("Ochranná pásma porušuje prvků: %1.").arg(chybnych));
+}
+
+// The grid goes to the active point or element; without one it returns to its origin and
+// angle 0, and when it is there already the user is told what the command needs.
+void PosunRastru(const tPrikazOkna &k, bool pocatek) {
+    tProjekt *p = k.Projekt;
+    double x = 0, y = 0;
+    tObjektHT *prvek = nullptr;
+    const bool vNule = pocatek ? p->Rastr.PlusX == 0 && p->Rastr.PlusY == 0 : p->Rastr.OtoceniStupne == 0;
+    if (!p->DejSouradniceAktivnihoBodu(x, y, prvek) && vNule) {
+        Oznam(pocatek ? QStringLiteral("Vyberte bod či prvek, do kterého se má posunout počátek rastru.")
+                      : QStringLiteral("Vyberte bod či prvek, podle kterého se má rastr otočit."));
+        return;
+    }
+    p->PosunRastr(&k.Form, pocatek);
 }
 
 // The settings dialog opens on the page the code names.
@@ -79,13 +114,13 @@ const tRadekPrikazu kPrikazyProjektu[] = {
     {pkInfoProjektu, [](const tPrikazOkna &k) { k.Projekt->InfoOProjektu(); }, true},
     {pkOznaceniZavlah, [](const tPrikazOkna &k) { k.Projekt->NastavOznaceniZavlah(); }, true},
     {pkOchrannaPasma, [](const tPrikazOkna &k) { k.Projekt->ZmenOchrannaPasma(); }, true},
-    {pkZkontrolovatOchrannaPasma, [](const tPrikazOkna &k) { k.Projekt->ZkontrolujVsechnyPrvky(); }, true},
+    {pkZkontrolovatOchrannaPasma, ZkontrolovatOchrannaPasma, true},
     {pkSouradniceLokalni, NastavFormatSouradnic, true},
     {pkSouradniceJtsk, NastavFormatSouradnic, true},
     {pkSouradniceWgs84, NastavFormatSouradnic, true},
     {pkSouradniceUtm, NastavFormatSouradnic, true},
-    {pkPosunPocatkuRastru, [](const tPrikazOkna &k) { k.Projekt->PosunRastr(&k.Form, true); }, true},
-    {pkOtocitRastr, [](const tPrikazOkna &k) { k.Projekt->PosunRastr(&k.Form, false); }, true},
+    {pkPosunPocatkuRastru, [](const tPrikazOkna &k) { PosunRastru(k, true); }, true},
+    {pkOtocitRastr, [](const tPrikazOkna &k) { PosunRastru(k, false); }, true},
     // The plan's date and time of day.
     {pkRokPozdeji, [](const tPrikazOkna &k) { k.Projekt->ZmenDatum(1, 0); }, true},
     {pkRokDrive, [](const tPrikazOkna &k) { k.Projekt->ZmenDatum(-1, 0); }, true},
@@ -101,7 +136,7 @@ const tRadekPrikazu kPrikazyProjektu[] = {
     {pkOpakovat, [](const tPrikazOkna &k) { k.Projekt->Redo(&k.Form); }, true},
     // Plant numbers.
     {pkPrekreslit, PrepocitatCislaAPrekreslit, true},
-    {pkPrecislovat, PrepocitatCislaAPrekreslit, true},
+    {pkPrecislovat, Precislovat, true},
     {pkCislovani, [](const tPrikazOkna &k) { k.Projekt->NastavCislovani(); }, true},
     {pkRucneZadatCislo, [](const tPrikazOkna &k) { k.Projekt->PrvekRucneZadatCislo(&k.Form); }, true},
     // Selection.

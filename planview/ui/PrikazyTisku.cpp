@@ -11,6 +11,7 @@
 #include "planview/ui/ZobrazeniForm.h"
 #include "planview/ui/ZobrazeniPerspForm.h"
 #include "printing/Tisk3D.h"
+#include "project/SluzbyProjektu.h"
 #include "printing/PohledyKamery.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/reports/ui/LegendaZobraz.h"
@@ -98,10 +99,20 @@ void PrvkyVykresuVRozvrzeni(const tPrikazOkna &k) {
 }
 
 // The layout's 3D views are rendered afresh: after a change of the garden they show it.
+// The previews are drawn anew at the next paint; a layout without a 3D view says so.
 void AktualizujNahledy(const tPrikazOkna &k) {
     if (!k.JeRozvrzeni || !k.RozvrzeniTisku) return;
+    int pohledu = 0;
+    for (int i = 0; i < k.RozvrzeniTisku->Prvky.Count(); ++i)
+        if (dynamic_cast<tPohledVTisku *>(k.RozvrzeniTisku->Prvky.GetItem(i))) ++pohledu;
+    IHlavniOkno *h = SluzbyProjektu::HlavniOkno();
+    if (pohledu == 0) {
+        if (h) h->ZpravaVeStavu(QStringLiteral("Rozvržení tisku neobsahuje žádný 3D pohled."));
+        return;
+    }
     PohledyKamery::ZrusNahledy3DPohledu(k.RozvrzeniTisku->Prvky);
     k.Projekt->PrekresliVsechny(false);
+    if (h) h->ZpravaVeStavu(QStringLiteral("3D pohledy rozvržení se vykreslí znovu (%1).").arg(pohledu));
 }
 
 const tRadekPrikazu kPrikazyTisku[] = {

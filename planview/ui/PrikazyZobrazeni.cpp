@@ -14,6 +14,7 @@
 #include "project/KodyPrvku.h"
 #include "project/Par3D.h"
 #include "project/Projekt.h"
+#include "project/SluzbyProjektu.h"
 #include "project/VodiciCary.h"
 
 namespace {
@@ -167,7 +168,13 @@ const tRadekPrikazu kPrikazyZobrazeni[] = {
     {pkOdstranitVodiciCary, [](const tPrikazOkna &k) { VodiciCary::OdstranVodiciCary(k.Projekt, k.Rozvrzeni); }, false},
     {pkPrichytavatKVodicimCaram, [](const tPrikazOkna &k) { VodiciCary::PrepniPrichytavani(k.Projekt, k.Rozvrzeni); },
      false},
-    {pkOtocitVodiciCaru, [](const tPrikazOkna &k) { VodiciCary::OtocVodiciCaru(k.Projekt, k.Rozvrzeni); }, false},
+    {pkOtocitVodiciCaru,
+     [](const tPrikazOkna &k) {
+         if (!VodiciCary::OtocVodiciCaru(k.Projekt, k.Rozvrzeni))
+             if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno())
+                 h->ZpravaVeStavu(QStringLiteral("Není zadána žádná šikmá vodicí čára ani vodicí kružnice, kterou by šlo otočit."));
+     },
+     false},
 };
 } // namespace
 

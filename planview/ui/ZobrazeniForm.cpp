@@ -265,13 +265,21 @@ void TZobrazeniForm::UkazVybranePrvky() {
         prvni = false;
     }
     if (prvni) return;
+    const double predX = fPlatno->PosunX, predY = fPlatno->PosunY, predMeritko = fOkno.Meritko;
+    // The view stays as it was (the selection lies where the window cannot scroll further, in
+    // the middle already): the note says so, or the command would seem to do nothing.
+    const auto nezmeneno = [&] {
+        if (fPlatno->PosunX != predX || fPlatno->PosunY != predY || fOkno.Meritko != predMeritko) return;
+        if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno())
+            h->ZpravaVeStavu(QStringLiteral("Vybrané prvky jsou zobrazeny, jak to okno dovoluje."));
+    };
     fPlatno->PosunX = (o.x1 + o.x2) / 2;
     fPlatno->PosunY = (o.y1 + o.y2) / 2;
     PrepocitejPlatno(true);
     const tPlatno &k = *fPlatno;
-    if (k.LimX1 <= o.x1 && k.LimY1 <= o.y1 && o.x2 <= k.LimX2 && o.y2 <= k.LimY2) return;
+    if (k.LimX1 <= o.x1 && k.LimY1 <= o.y1 && o.x2 <= k.LimX2 && o.y2 <= k.LimY2) return nezmeneno();
     const double vyska = k.LimY2 - k.LimY1, sirka = k.LimX2 - k.LimX1;
-    if (!(vyska > 0) || !(sirka > 0)) return;
+    if (!(vyska > 0) || !(sirka > 0)) return nezmeneno();
     const double r = std::max((o.y2 - o.y1) / vyska, (o.x2 - o.x1) / sirka);
     double mn, mx, st;
     DejMezeMeritek(mn, mx, st);
@@ -280,6 +288,7 @@ void TZobrazeniForm::UkazVybranePrvky() {
     nove = std::max(nove, st / 2);
     NastavMeritko(nove);
     PrepocitejPlatno(true);
+    nezmeneno();
 }
 
 void TZobrazeniForm::PrepocitejPlatno(bool prekreslit) {

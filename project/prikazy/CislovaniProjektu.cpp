@@ -10,6 +10,7 @@
 #include "core/Vzorce.h"
 #include "project/Projekt.h"
 #include "project/PrvekPudorysu.h"
+#include "project/SluzbyProjektu.h"
 #include "project/RozhraniPrvku.h"
 
 namespace {
@@ -285,6 +286,7 @@ void tProjekt::ZmenStitkyRostlin(IFormularOkna *aOkno, tSkupinaStitku skupina,
         }
     } nakonec{aOkno};
     tTransakceUpravy uprava(*this, aOkno, &pracovni, true);
+    bool zmeneno = false;
     for (int i = 0; i < pracovni.Count(); ++i) {
         tObjektHT *e = pracovni.GetItem(i);
         if (!dynamic_cast<tPrvekPudorysu *>(e)) continue;
@@ -296,8 +298,19 @@ void tProjekt::ZmenStitkyRostlin(IFormularOkna *aOkno, tSkupinaStitku skupina,
         const bool vynesena = (s.Par & 0x40) != 0;
         if ((skupina == tSkupinaStitku::Vynesene && !vynesena) || (skupina == tSkupinaStitku::Automaticke && vynesena))
             continue;
+        const tStitekRostliny pred = s;
         zmena(*e, s);
+        if (s == pred) continue;
         udaje->NastavStitek(r, s);
+        zmeneno = true;
+    }
+    // Every label had the setting already: no empty undo step, and the user learns why
+    // nothing changed.
+    if (!zmeneno) {
+        uprava.Zahod();
+        if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno())
+            h->ZpravaVeStavu(QStringLiteral("Čísla vybraných rostlin již mají toto nastavení."));
+        return;
     }
     uprava.Potvrd();
 }

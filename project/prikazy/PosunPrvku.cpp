@@ -10,6 +10,7 @@
 #include "project/KodyPrvku.h"
 #include "project/PodkladyDxf.h"
 #include "project/Projekt.h"
+#include "project/SluzbyProjektu.h"
 #include "project/RozhraniPrvku.h"
 #include "project/SrafovaniVPudorysu.h"
 #include "project/prikazy/PomuckyPrikazu.h"
@@ -152,6 +153,7 @@ void tProjekt::ZarovnaniPrvkuNavzajem(IFormularOkna *okno, tZpusobZarovnani aZpu
     });
     for (tObjektHT *e : v) e->PripravObalku();
     const tObalka &r = v.front()->Obalka;
+    int posunuto = 0;
     for (size_t i = 1; i < v.size(); ++i) {
         tObjektHT *e = v[i];
         const tObalka &o = e->Obalka;
@@ -171,6 +173,14 @@ void tProjekt::ZarovnaniPrvkuNavzajem(IFormularOkna *okno, tZpusobZarovnani aZpu
             e->Move(e->GetX() - d, e->GetY());
         else
             e->Move(e->GetX(), e->GetY() - d);
+        ++posunuto;
+    }
+    // Elements already in line: no empty undo step, and the user learns why nothing moved.
+    if (posunuto == 0) {
+        uprava.Zahod();
+        if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno())
+            h->ZpravaVeStavu(QStringLiteral("Vybrané prvky již jsou takto zarovnány."));
+        return;
     }
     uprava.Potvrd();
 }

@@ -40,17 +40,41 @@ bool Je3D(const IFormularOkna *okno) {
 }
 
 bool PovolujeDruh(int32_t tCary, uint8_t druh) { return (tCary & (druh == 1 ? tcBodKrivky : tcBodObycejny)) != 0; }
+
+// The elements as they would be saved: a command that leaves all of them so has nothing to do.
+std::vector<QByteArray> Otisky(const std::vector<tObjektHT *> &v) {
+    std::vector<QByteArray> r;
+    r.reserve(v.size());
+    for (const tObjektHT *e : v) {
+        TMemoryStream m;
+        e->Put(m);
+        r.emplace_back(m.Memory(), int(m.Size()));
+    }
+    return r;
+}
+
+// A command that found nothing to change: no empty undo step is left for Ctrl+Z, and the
+// note says why the drawing stayed as it was.
+void NicKeZmene(tTransakceUpravy &uprava, const QString &proc) {
+    uprava.Zahod();
+    if (IHlavniOkno *h = Hlavni()) h->ZpravaVeStavu(proc);
+}
 } // namespace
 
 void tProjekt::ZmenBod(IFormularOkna *okno, uint8_t NovyTyp) {
     tObjektHT *e = BodPrvek;
     if (!e) return;
-    // Nothing changes in these cases, so no undo step is left behind either.
+    // Nothing changes in these cases, so no undo step is left behind either; the note says why.
+    const auto nelze = [NovyTyp](const QString &proc) {
+        if (IHlavniOkno *h = Hlavni())
+            h->ZpravaVeStavu((NovyTyp == 1 ? QStringLiteral("Vrchol nelze změnit na oblouk: ")
+                                           : QStringLiteral("Vrchol nelze změnit na roh: ")) + proc);
+    };
     if (!(e->Param() & parMaCary)) return;
     if (BodCara < 0 || BodCara >= e->DejPocetCar() || BodBod < 0 || BodBod >= e->DejPocetBodu(BodCara)) return;
-    if (!PovolujeDruh(e->DejTypCary(BodCara), NovyTyp)) return;
+    if (!PovolujeDruh(e->DejTypCary(BodCara), NovyTyp)) return nelze(QStringLiteral("čára prvku takový vrchol nepřipouští."));
     tVrchol v = e->DejBodCary(BodCara, BodBod).v;
-    if (v.zp == NovyTyp) return;
+    if (v.zp == NovyTyp) return nelze(QStringLiteral("už takový je."));
     tTransakceUpravy uprava(*this, okno, e);
     v.zp = NovyTyp;
     e->ZmenBodCary(BodCara, BodBod, 0, v);
@@ -63,6 +87,7 @@ void tProjekt::ZmenBody(IFormularOkna *okno, uint8_t NovyTyp) {
     if (Vyber.Count() == 0) return;
     auto nakonec = PrekresliNakonec(okno);
     tTransakceUpravy uprava(*this, okno, &Vyber, true);
+    int zmeneno = 0;
     for (tObjektHT *e : Polozky(Vyber)) {
         if (!dynamic_cast<tPrvekPudorysu *>(e) || !(e->Param() & parMaCary)) continue;
         for (int16_t c = 0; c < e->DejPocetCar(); ++c) {
@@ -72,10 +97,17 @@ void tProjekt::ZmenBody(IFormularOkna *okno, uint8_t NovyTyp) {
                 if (v.zp == NovyTyp) continue;
                 v.zp = NovyTyp;
                 e->ZmenBodCary(c, b, 0, v);
+                ++zmeneno;
             }
         }
         e->Changed(chZmenaBodu, 0, 0);
     }
+    // Every vertex was of that kind already (or its line takes no other): no empty undo step,
+    // and the user learns why nothing changed.
+    if (zmeneno == 0)
+        return NicKeZmene(uprava, NovyTyp == 1
+                                      ? QStringLiteral("Vybrané prvky nemají žádný vrchol, ze kterého by šel udělat oblouk.")
+                                      : QStringLiteral("Vybrané prvky nemají žádný obloukový vrchol, ze kterého by šel udělat roh."));
     uprava.Potvrd();
 }
 
@@ -94,8 +126,7 @@ void tProjekt::VYMAZBOD(IFormularOkna *okno) {
         // The line is too short to lose a vertex (the element has beeped): the vertex stays
         // active and no empty step is left for Ctrl+Z.
         e->AktivujBod(c, b, w, true);
-        uprava.Zahod();
-        return;
+        return NicKeZmene(uprava, QStringLiteral("Tento vrchol prvku nelze odstranit."));
     }
     e->Changed(chPresunBodu, 0, 0);
     e->AktivujBod(novaCara, novyBod, w, true);
@@ -104,11 +135,18 @@ void tProjekt::VYMAZBOD(IFormularOkna *okno) {
 }
 
 void tProjekt::RozdeleniPrvku(IFormularOkna *okno) {
+    // A refusal leaves everything as it was; the note says what the split needs.
+    const auto nelze = [] {
+        if (IHlavniOkno *h = Hlavni())
+            h->ZpravaVeStavu(QStringLiteral("Prvek nelze v tomto vrcholu rozdělit: rozdělit lze otevřenou čáru "
+                                            "ve vrcholu, od kterého zbude na každé straně alespoň jeden úsek."));
+    };
+    if (!BodPrvek || !okno || !okno->Okno().Prvky) return;
     auto *e = dynamic_cast<tLomenice *>(BodPrvek);
-    if (!e || !okno || !okno->Okno().Prvky || !(e->Param() & parMaCary) || e->DejPocetCar() != 1) return;
+    if (!e || !(e->Param() & parMaCary) || e->DejPocetCar() != 1) return nelze();
     const tLomenaCara &cara = e->Cara(0);
     const int32_t k = BodBod, n = cara.PocetVrcholu();
-    if (BodCara != 0 || (cara.tCary & tcUzavrena) || k < 2 || n < k + 3) return;
+    if (BodCara != 0 || (cara.tCary & tcUzavrena) || k < 2 || n < k + 3) return nelze();
     tPrvky &l = *okno->Okno().Prvky;
     const int32_t tCary = cara.tCary;
     const std::vector<tVrchol> vrcholy(cara.Vrcholy.begin(), cara.Vrcholy.end());
@@ -152,6 +190,7 @@ void tProjekt::PretoceniPrvku(IFormularOkna *okno) {
     if (Vyber.Count() == 0) return;
     tTransakceUpravy uprava(*this, okno, &Vyber, true);
     tOkno *w = okno ? &okno->Okno() : nullptr;
+    int obraceno = 0;
     for (tObjektHT *p : Polozky(Vyber)) {
         auto *e = dynamic_cast<tLomenice *>(p);
         if (!e) continue;
@@ -163,6 +202,7 @@ void tProjekt::PretoceniPrvku(IFormularOkna *okno) {
             if (v && n >= 2) {
                 for (int32_t j = 0; j < n / 2; ++j) std::swap(v[j], v[n - 1 - j]);
                 e->PoObraceniCary(c);
+                ++obraceno;
             }
         }
         // The active point stays on the vertex it marked: its number is mirrored only when its
@@ -171,6 +211,8 @@ void tProjekt::PretoceniPrvku(IFormularOkna *okno) {
         if (e == bp && bc >= 0 && bc < e->DejPocetCar())
             e->AktivujBod(bc, (e->DejTypCary(bc) & tcNeotacet) ? bb : e->DejPocetBodu(bc) - 1 - bb, w, true);
     }
+    if (obraceno == 0)
+        return NicKeZmene(uprava, QStringLiteral("Vybrané prvky nemají žádnou čáru, kterou by šlo obrátit."));
     uprava.Potvrd(coPrvkyVybrane);
     ObnovStatus();
 }
@@ -189,6 +231,7 @@ void Preklop(tProjekt &p, IFormularOkna *okno, bool vodorovne) {
         y2 = std::max(y2, e->GetY());
     }
     const double sx = (x1 + x2) / 2, sy = (y1 + y2) / 2;
+    const std::vector<QByteArray> pred = Otisky(v);
     for (tObjektHT *e : v) e->Changed(chZacinaMenit, 0, 0);
     for (tObjektHT *e : v) {
         if (vodorovne)
@@ -197,6 +240,8 @@ void Preklop(tProjekt &p, IFormularOkna *okno, bool vodorovne) {
             e->PreklopPrvekSvisle(sx, sy);
     }
     for (tObjektHT *e : v) e->Changed(chPresunBodu, 0, 0);
+    // A lone element without a shape of its own (a text, a tree) mirrors onto itself.
+    if (Otisky(v) == pred) return NicKeZmene(uprava, QStringLiteral("Vybrané prvky se překlopením nezmění."));
     uprava.Potvrd();
 }
 } // namespace
@@ -208,11 +253,14 @@ void tProjekt::VratitVychoziTvar(IFormularOkna *okno) {
     if (Vyber.Count() == 0) return;
     auto nakonec = PrekresliNakonec(okno);
     tTransakceUpravy uprava(*this, okno, &Vyber, true);
-    for (tObjektHT *e : Polozky(Vyber)) {
+    const std::vector<tObjektHT *> v = Polozky(Vyber);
+    const std::vector<QByteArray> pred = Otisky(v);
+    for (tObjektHT *e : v) {
         e->Changed(chZacinaMenit, 0, 0);
         e->VratitVychoziTvar();
         e->Changed(chPresunBodu, 0, 0);
     }
+    if (Otisky(v) == pred) return NicKeZmene(uprava, QStringLiteral("Vybrané prvky již mají svůj výchozí tvar."));
     uprava.Potvrd();
 }
 
@@ -270,9 +318,22 @@ void tProjekt::PrenestZmenitPoradi(IFormularOkna *okno, int NovaPozice) {
     tPrvky &l = *okno->Okno().Prvky;
     // The order is part of the drawing: the change can be undone like any other.
     tTransakceUpravy uprava(*this, okno, &Vyber, true);
+    const int cil = std::clamp(NovaPozice, 0, l.Count() - 1);
+    bool presunuto = false;
     for (tObjektHT *e : Polozky(Vyber)) {
         const int i = l.NajdiPoradiPrvku(e->IdPrvku());
-        if (i >= 0) l.Move(i, std::clamp(NovaPozice, 0, l.Count() - 1));
+        if (i >= 0 && i != cil) {
+            l.Move(i, cil);
+            presunuto = true;
+        }
+    }
+    // Already there: no empty undo step, and the user learns why nothing changed.
+    if (!presunuto) {
+        uprava.Zahod();
+        if (IHlavniOkno *h = Hlavni())
+            h->ZpravaVeStavu(cil == 0 ? QStringLiteral("Vybrané prvky již jsou v pozadí.")
+                                      : QStringLiteral("Vybrané prvky již jsou v popředí."));
+        return;
     }
     uprava.Potvrd(coPrvkyNevybrane);
 }

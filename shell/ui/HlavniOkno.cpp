@@ -65,6 +65,7 @@
 #include "exchange/webcache/WmsCache.h"
 #include "canvas/ui/MaterialVyber.h"
 #include "planview/Pohled3D.h"
+#include "planview/ui/Prikazy.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "planview/ui/ZobrazeniAxonForm.h"
 #include "planview/ui/ZobrazeniPerspForm.h"
@@ -82,6 +83,7 @@
 #include "project/ObjektHT.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
+#include "project/PrvekPudorysu.h"
 #include "project/SouborProjektu.h"
 #include "project/VodiciCary.h"
 #include "project/Vrstvy.h"
@@ -496,7 +498,7 @@ void THlavniOkno::VytvorNabidky() {
         for (const tPolozkaNabidky &p : Akce::PolozkyNabidek()) {
             if (qstrcmp(p.Nabidka, n.nazev) != 0) continue;
             const tKodPrikazu kod = p.Kod;
-            q->addAction(p.Titulek, this, [this, kod] { PosliAktivnimu(kod); });
+            q->addAction(p.Titulek, this, [this, kod] { PosliAktivnimu(kod); })->setProperty("kod", int(kod));
         }
         pridej(q, n.akce);
         connect(q, &QMenu::aboutToShow, this, [this] { UpravMenu(); });
@@ -1062,6 +1064,33 @@ QList<QRect> THlavniOkno::RozlozeniOken(tUsporadaniOken druh, const QRect &ploch
     return r;
 }
 
+std::vector<std::pair<QMdiSubWindow *, QRect>> THlavniOkno::MistaOken(tUsporadaniOken druh) const {
+    const bool ikony = druh == tUsporadaniOken::Ikony;
+    QList<QMdiSubWindow *> okna;
+    for (QMdiSubWindow *sw : fMdi->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sw->isVisible()) continue;
+        if (ikony == sw->isMinimized()) okna << sw;
+    }
+    std::vector<std::pair<QMdiSubWindow *, QRect>> r;
+    if (okna.isEmpty()) return r;
+    // A minimised window is its title bar: the icons take its own size.
+    const int titulek = ikony ? okna.first()->height() : style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fMdi);
+    const QList<QRect> mista =
+        RozlozeniOken(druh, fMdi->viewport()->rect(), int(okna.size()), titulek, ikony ? okna.first()->width() : 160);
+    for (int i = 0; i < okna.size() && i < mista.size(); ++i) r.push_back({okna[i], mista[i]});
+    return r;
+}
+
+bool THlavniOkno::UsporadaniNecoZmeni(tUsporadaniOken druh) const {
+    // Among tabs no window is minimised; the other arrangements take the windows out of them.
+    if (fMdi->viewMode() == QMdiArea::TabbedView)
+        return druh != tUsporadaniOken::Ikony && !fMdi->subWindowList().isEmpty();
+    for (const auto &[sw, misto] : MistaOken(druh))
+        if (druh == tUsporadaniOken::Ikony ? sw->pos() != misto.topLeft() : sw->isMaximized() || sw->geometry() != misto)
+            return true;
+    return false;
+}
+
 void THlavniOkno::UsporadejOkna(tUsporadaniOken druh) {
     // Tabs show one window at a time: to be seen side by side the windows leave them (until
     // the tabs setting is applied again).
@@ -1072,26 +1101,13 @@ void THlavniOkno::UsporadejOkna(tUsporadaniOken druh) {
         for (QMdiSubWindow *sw : fMdi->subWindowList())
             if (sw->isMaximized()) sw->showNormal();
     }
-    QList<QMdiSubWindow *> okna;
-    for (QMdiSubWindow *sw : fMdi->subWindowList(QMdiArea::CreationOrder)) {
-        if (!sw->isVisible()) continue;
-        const bool min = sw->isMinimized();
-        if ((druh == tUsporadaniOken::Ikony) == min) okna << sw;
-    }
-    if (okna.isEmpty()) return;
-    // A minimised window is its title bar: the icons take its own size.
-    const bool ikony = druh == tUsporadaniOken::Ikony;
-    const int titulek = ikony ? okna.first()->height() : style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fMdi);
-    const QList<QRect> r =
-        RozlozeniOken(druh, fMdi->viewport()->rect(), int(okna.size()), titulek, ikony ? okna.first()->width() : 160);
-    for (int i = 0; i < okna.size() && i < r.size(); ++i) {
-        QMdiSubWindow *sw = okna[i];
+    for (const auto &[sw, misto] : MistaOken(druh)) {
         if (druh == tUsporadaniOken::Ikony) {
-            sw->move(r[i].topLeft());
+            sw->move(misto.topLeft());
             continue;
         }
         if (sw->isMaximized()) sw->showNormal();
-        sw->setGeometry(r[i]);
+        sw->setGeometry(misto);
     }
     // The active window stays in front of a cascade.
     if (druh == tUsporadaniOken::Kaskada)
@@ -1277,6 +1293,16 @@ void THlavniOkno::UkazPoznamku(QWidget *nad, const QString &text) {
 }
 
 TMizejiciHlaseniForm *THlavniOkno::Poznamka() const { return fPoznamka; }
+
+void THlavniOkno::ZpravaVeStavu(const QString &text) {
+    if (text.isEmpty()) return;
+    // Over the active drawing, where the user looks after giving the command; the status
+    // bar's panes stay as they are.
+    QWidget *nad = dynamic_cast<QWidget *>(AktivniOkno());
+    if (fPoznamka) fPoznamka->close();
+    fPoznamka = TMizejiciHlaseniForm::ZobrazHlaseni(this, nad ? nad : centralWidget(), text, false, 400,
+                                                     QColor(0xFF, 0xF4, 0xC0), 230, 6000);
+}
 
 tProjekt *THlavniOkno::PridejProjekt(std::unique_ptr<tProjekt> projekt) {
     fProjekty.push_back(std::move(projekt));
@@ -1594,11 +1620,34 @@ tStavOkna THlavniOkno::StavOkna(IFormularOkna *okno) const {
             }
             if (tObjektHT *prvni = s.Vybrano > 0 ? o.Projekt->Vyber.FirstItem() : nullptr)
                 s.VybranoSrafovani = prvni->DejSrafovani() != nullptr;
+            s.AktivniVrchol = o.Projekt->BodPrvek && (o.Projekt->BodPrvek->Param() & parMaCary);
+            s.PrvniPrvekPudorysu = dynamic_cast<tPrvekPudorysu *>(o.Projekt->Vyber.FirstItem()) != nullptr;
+            s.NejakyPrvekPudorysu = false;
+            for (int i = 0; i < s.Vybrano && !s.NejakyPrvekPudorysu; ++i)
+                s.NejakyPrvekPudorysu = dynamic_cast<tPrvekPudorysu *>(o.Projekt->Vyber.GetItem(i)) != nullptr;
+            for (int i = 0; i < s.Vybrano && !(s.VybranoSCarami && s.VybranoNejakeSrafovani); ++i)
+                if (tObjektHT *e = o.Projekt->Vyber.GetItem(i)) {
+                    s.VybranoSCarami = s.VybranoSCarami || (e->Param() & parMaCary);
+                    s.VybranoNejakeSrafovani = s.VybranoNejakeSrafovani || e->DejSrafovani();
+                }
             // The hatch is asked first: it is cheap, the blossom colour looks into the plant data.
             for (int i = 0; i < s.Vybrano && !s.VybranoKveteni; ++i)
                 if (tObjektHT *e = o.Projekt->Vyber.GetItem(i); e && e->DejSrafovani())
                     s.VybranoKveteni = e->DejHlavniBarvuKveteniBgra(o.Projekt) != 0;
             s.Teren3D = o.Projekt->Vykres.Teren3D;
+            s.MuzeZpet = o.Projekt->UndoZaznamy.AktPozice > 0;
+            s.MuzeOpakovat = o.Projekt->UndoZaznamy.AktPozice < o.Projekt->UndoZaznamy.Count();
+            // The kinds of number label among the selected plants (the label options change
+            // the labels of one kind each); looked at only until both kinds are seen.
+            if (const IUdajeRostliny *udaje = s.Typ == 0 ? RozhraniPrvku::UdajeRostliny() : nullptr)
+                for (int i = 0; i < s.Vybrano && !(s.KotaVynesena && s.KotaAutomaticka); ++i) {
+                    tObjektHT *e = o.Projekt->Vyber.GetItem(i);
+                    tRostlinaObj *r = nullptr;
+                    int32_t pocet = 0;
+                    if (!dynamic_cast<tPrvekPudorysu *>(e) || (e->DejRostlinu(r, pocet), !r)) continue;
+                    if (udaje->DejStitek(r).Par & 0x40) s.KotaVynesena = true;
+                    else s.KotaAutomaticka = true;
+                }
         }
     }
     const QMimeData *m = QGuiApplication::clipboard()->mimeData();
@@ -1703,6 +1752,46 @@ void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
     const tStavAkci v = StavAkci::Spocitej(stav, cislovani, gps);
     for (auto it = v.Povoleno.begin(); it != v.Povoleno.end(); ++it)
         if (QAction *a = fAkce.value(it.key())) a->setEnabled(it.value() && Akce::MaCil(it.key()));
+    {
+        // A code that the active window would drop (an element its kind does not hold, the
+        // terrain's commands where there is no terrain) leaves its action disabled there.
+        static const std::vector<std::pair<QString, tKodPrikazu>> omezene = [] {
+            std::vector<std::pair<QString, tKodPrikazu>> r;
+            for (const tPopisAkce &pa : Akce::Vsechny()) {
+                if (pa.Druh == tPopisAkce::kNabidka || pa.Druh == tPopisAkce::kVlastni || pa.Kod == pkZadny) continue;
+                bool vsude = true;
+                for (const tTypOkna typ : {toPudorys, toRozvrzeniTisku, toTeren, toAxonometrie, toPerspektiva})
+                    for (const bool teren : {false, true}) vsude = vsude && Prikazy::PusobiVOkne(pa.Kod, typ, teren);
+                if (!vsude) r.push_back({QString::fromLatin1(pa.Nazev), pa.Kod});
+            }
+            return r;
+        }();
+        for (const auto &[nazev, kod] : omezene)
+            if (QAction *a = fAkce.value(nazev))
+                a->setEnabled(v.Povoleno.value(nazev, true) && Akce::MaCil(nazev) && okno &&
+                              Prikazy::PusobiVOkne(kod, okno->Okno().Info.fTypOkna, stav.MaTeren));
+    }
+    // The drop-down menus' own items: each sends its code, which the window may drop.
+    for (QMenu *q : std::as_const(fNabidky))
+        for (QAction *a : q->actions())
+            if (const QVariant kod = a->property("kod"); kod.isValid())
+                a->setEnabled(okno && Prikazy::PusobiVOkne(tKodPrikazu(kod.toInt()), okno->Okno().Info.fTypOkna, stav.MaTeren));
+    // A button whose drop-down menu offers nothing the window can do (the plan's elements in a
+    // 3D window) is disabled with it.
+    for (const tPopisAkce &pa : Akce::Vsechny())
+        if (pa.Druh == tPopisAkce::kNabidka)
+            if (QAction *a = fAkce.value(QString::fromLatin1(pa.Nazev)); a && Akce::MaCil(a->objectName()))
+                if (QMenu *q = fNabidky.value(QString::fromLatin1(pa.Nabidka)); q && !q->isEmpty()) {
+                    bool neco = false;
+                    for (QAction *x : q->actions()) neco = neco || (!x->isSeparator() && x->isVisible() && x->isEnabled());
+                    a->setEnabled(neco);
+                }
+    // The window menu's arrangements that would leave every window where it is.
+    for (const auto &[jmeno, druh] : {std::pair{"DlazdiceSvisle", tUsporadaniOken::DlazdiceSvisle},
+                                      std::pair{"DlazdiceVodorovne", tUsporadaniOken::DlazdiceVodorovne},
+                                      std::pair{"Kaskada", tUsporadaniOken::Kaskada},
+                                      std::pair{"UsporadatIkony", tUsporadaniOken::Ikony}})
+        if (auto *a = menuBar()->findChild<QAction *>(QString::fromLatin1(jmeno))) a->setEnabled(UsporadaniNecoZmeni(druh));
     for (auto it = v.Viditelne.begin(); it != v.Viditelne.end(); ++it)
         if (QAction *a = fAkce.value(it.key())) a->setVisible(it.value());
     const bool panelIkon = fZobrazeniPolozky.value(u"Panel ikon"_s)->isChecked();

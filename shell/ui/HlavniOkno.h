@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -167,6 +168,7 @@ public:
     void PridejNedavnySoubor(const QString &soubor) override;
     void UkazVrstvy() override;
     void ObnovStatus() override;
+    void ZpravaVeStavu(const QString &text) override;
     void UpravOvladani(IFormularOkna *okno) override;
     void UkazStavOkna(IFormularOkna *okno) override;
     void NastavStavAkce(const QString &akce, bool stav) override;
@@ -188,6 +190,8 @@ public:
     // take part, in their order, inside the area.
     enum class tUsporadaniOken { DlazdiceSvisle, DlazdiceVodorovne, Kaskada, Ikony };
     void UsporadejOkna(tUsporadaniOken druh);
+    // False when the arrangement would leave every window as it is (a disabled menu item).
+    bool UsporadaniNecoZmeni(tUsporadaniOken druh) const;
     static QList<QRect> RozlozeniOken(tUsporadaniOken druh, const QRect &plocha, int pocet, int vyskaTitulku,
                                       int sirkaIkony = 160);
     // The window menu's list of open windows after its fixed items, a check at the active one.
@@ -267,6 +271,8 @@ private:
     tUdrzba *fUdrzba = nullptr;
     tProjekt *fInfoPrj = nullptr;
     IFormularOkna *fInfoOkno = nullptr;
+    // The windows an arrangement moves, in their order, with their new places.
+    std::vector<std::pair<QMdiSubWindow *, QRect>> MistaOken(tUsporadaniOken druh) const;
     QPointer<TMizejiciHlaseniForm> fPoznamka;
     std::unique_ptr<tRecentFiles> fNedavne;
     std::vector<tAutoLoadPolozka> fAutoLoaded;

@@ -40,10 +40,21 @@ public:
         Vyska = v;
     }
     tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
+    // A test may give the element the flags of a shape of vertices (parMaCary).
+    int32_t Param() const override { return Parametry; }
+    int32_t Parametry = parBodVlozeni;
     // A test may let the element stand for a plant that blossoms (the plant commands act on
     // such elements alone).
     using tPrvekPudorysu::DejRostlinu;
     int32_t DejRostlinu() override { return Rostlina; }
+    // With a plant record given, the element stands for that planted plant (its number label).
+    int32_t DejRostlinu(tRostlinaObj *&r, int32_t &pocet) override {
+        if (!Zaznam) return tPrvekPudorysu::DejRostlinu(r, pocet);
+        r = Zaznam;
+        pocet = 1;
+        return Rostlina;
+    }
+    tRostlinaObj *Zaznam = nullptr;
     TAlphaColor DejHlavniBarvuKveteniBgra(const tProjekt *) const override { return BarvaKveteni; }
 
     int32_t Rostlina = -1;

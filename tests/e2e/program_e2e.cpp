@@ -2136,6 +2136,8 @@ void Nabidky(THlavniOkno &w) {
         if (SeznamyProjektu(*p) != seznam) {
             const QByteArray po = SeznamyProjektu(*p);
             w.NastavAktivniOkno(o.okno);
+            // Undo is the real action, enabled by the step the edit made: it runs here.
+            if (QAction *zpet = w.Akce(QStringLiteral("aUndo")); zpet && zpet->isEnabled()) povolene.insert(QStringLiteral("aUndo"));
             w.ProvedAkci(QStringLiteral("aUndo"));
             Cekani::Obehni();
             const QByteArray vraceno = SeznamyProjektu(*p);
@@ -2262,6 +2264,41 @@ void Nabidky(THlavniOkno &w) {
                 ++sVyberem;
                 spust(o, a, o.nazev + QStringLiteral(" (výběr: %1×%2) | ").arg(vybrano).arg(QString::fromStdString(druh)) + nazev);
                 break;
+            }
+            // Commands that need more than a selection, given it as the user gives it: the
+            // vertex commands a clicked vertex, the options of a leader label a plant whose
+            // number was first drawn out on a leader (taken back afterwards).
+            for (const auto &[druh, ids] : vybery) {
+                if (povolene.count(nazev) || !aktivuj(o)) break;
+                if (ids.size() != 1) continue;
+                p->Deselect(o.okno);
+                tObjektHT *e = najdi(ids.front());
+                if (!e) continue;
+                p->Select(e, o.okno, true);
+                QString priprava;
+                if ((e->Param() & parMaCary) && e->DejPocetCar() > 0 && e->DejPocetBodu(0) > 0) {
+                    e->AktivujBod(0, 0, &o.okno->Okno(), true);
+                    priprava = QStringLiteral("vrchol");
+                }
+                w.UpravMenu();
+                const QByteArray predPripravou = SeznamyProjektu(*p);
+                QAction *vynest = w.Akce(QStringLiteral("aCislovaniRostlinKotaVynesenaSCarami"));
+                if (!a->isEnabled() && nazev.startsWith(QStringLiteral("aCislovaniRostlin")) && vynest && vynest->isEnabled()) {
+                    vynest->trigger();
+                    w.UpravMenu();
+                    priprava = QStringLiteral("vynesená kóta");
+                }
+                if (a->isEnabled()) {
+                    povolene.insert(nazev);
+                    ++sVyberem;
+                    spust(o, a, o.nazev + QStringLiteral(" (výběr: 1×%1, %2) | ").arg(QString::fromStdString(druh), priprava) + nazev);
+                }
+                if (SeznamyProjektu(*p) != predPripravou && aktivuj(o)) {
+                    w.UpravMenu();
+                    w.ProvedAkci(QStringLiteral("aUndo"));
+                    if (SeznamyProjektu(*p) != predPripravou)
+                        chyby << nazev + QStringLiteral(": undo does not take back the leader label made for it");
+                }
             }
             // The selection may have gone with an undone element: it is made anew each time.
             if (aktivuj(o)) p->Deselect(o.okno);

@@ -17,6 +17,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDialog>
@@ -348,10 +349,30 @@ void PruchodPrikazu(THlavniOkno &w) {
     std::set<QString> prikazu;
     // One command in one selection: once with Storno for what it opens, and once with OK when
     // it opened something; every change is taken back before the next run.
+    // What a command needs beyond its selection, made as the user makes it before each run
+    // (none for most); an edit it makes is taken back after the run.
+    std::function<void()> priprava, vratit;  // vratit: how it is taken back when not by undo
+    QString pripravaPro;                     // the command it was made for
+    const auto vratPripravu = [&](const QByteArray &pocatek) {
+        if (!priprava) return;
+        if (vratit) vratit();
+        if (Seznamy(*p) != pocatek && aktivuj()) {
+            w.UpravMenu();
+            w.ProvedAkci(QStringLiteral("aUndo"));
+            QCoreApplication::processEvents();
+            if (Seznamy(*p) != pocatek) chyby << pripravaPro + QStringLiteral(": undo does not take back what the sweep prepared");
+        }
+    };
     const auto spust = [&](QAction *a, const QString &nazev, const QString &vyberPopis, const std::vector<int32_t> &ids) {
         prikazu.insert(nazev);
         for (const tOdpoved odpoved : {tOdpoved::Storno, tOdpoved::Ok}) {
-            if (!aktivuj() || !vyber(ids) || !a->isEnabled()) return;
+            if (!aktivuj() || !vyber(ids)) return;
+            const QByteArray pocatek = Seznamy(*p);
+            if (priprava) {
+                priprava();
+                w.UpravMenu();
+            }
+            if (!a->isEnabled()) return vratPripravu(pocatek);
             const QString popis = QStringLiteral("%1 | %2 | %3%4")
                                       .arg(druh, vyberPopis, nazev, odpoved == tOdpoved::Ok ? QStringLiteral(" | OK") : QString());
             std::set<QWidget *> predTim;
@@ -423,9 +444,12 @@ void PruchodPrikazu(THlavniOkno &w) {
             // Taken back: a toggle by its second click, an edit by Undo.
             if (a->isCheckable() && a->isChecked() != zaskrtnuto && aktivuj()) a->trigger();
             if (Seznamy(*p) != seznamy && aktivuj()) {
+                // As the user finds it in the opened menu: enabled by the step just made.
+                w.UpravMenu();
                 w.ProvedAkci(QStringLiteral("aUndo"));
                 QCoreApplication::processEvents();
             }
+            vratPripravu(pocatek);
             if (videno.isEmpty()) return;  // nothing to answer with OK
             ++dialogu;
         }
@@ -459,6 +483,13 @@ void PruchodPrikazu(THlavniOkno &w) {
         w.UpravMenu();
         for (QAction *a : w.menuBar()->actions())
             if (a->menu()) projdi(a->menu(), a->text().remove(QLatin1Char('&')));
+        // The toolbar buttons' drop-down menus: their own items (those that are not actions of
+        // the table, which are run above).
+        std::set<QString> nazvy;
+        for (const tPopisAkce &pa : Akce::Vsechny())
+            if (pa.Druh == tPopisAkce::kNabidka && pa.Nabidka && *pa.Nabidka) nazvy.insert(QString::fromLatin1(pa.Nabidka));
+        for (const tPolozkaNabidky &pn : Akce::PolozkyNabidek()) nazvy.insert(QString::fromLatin1(pn.Nabidka));
+        for (const QString &n : nazvy) projdi(w.Nabidka(n), QStringLiteral("nabídka ") + n);
     }
     const int zTabulky = int(prikazy.size());
     // Which selection enables a command first: each selection made once, in order.
@@ -483,23 +514,70 @@ void PruchodPrikazu(THlavniOkno &w) {
         }
         const auto it = vyberyPrikazu.find(a);
         if (it == vyberyPrikazu.end()) {
-            ++zakazanych;
+            // Disabled with every plain selection: with one element whose first vertex the user
+            // clicked (the vertex commands), or a plant whose number label is first drawn out on
+            // a leader (the label options); in the windows that edit shapes and plants.
+            static const QStringList kVrcholove{QStringLiteral("aPrvekVymazatBod"), QStringLiteral("aPrvekBodOblouk"),
+                                                QStringLiteral("aPrvekBodVrchol"), QStringLiteral("aPrvekNuzky")};
+            const bool vrcholovy = kVrcholove.contains(nazev), stitkovy = nazev.startsWith(QStringLiteral("aCislovaniRostlin"));
+            bool spusten = false;
+            pripravaPro = nazev;
+            for (const auto &v : (druh == u"pudorys" || druh == u"rozvrzeni") && (vrcholovy || stitkovy) ? jeden : decltype(jeden){}) {
+                if (!aktivuj() || !vyber(v.second)) continue;
+                tObjektHT *e = p->Vyber.FirstItem();
+                QAction *vynest = w.Akce(QStringLiteral("aCislovaniRostlinKotaVynesenaSCarami"));
+                if (vrcholovy && e && (e->Param() & parMaCary) && e->DejPocetCar() > 0 && e->DejPocetBodu(0) > 0) {
+                    priprava = [&] {
+                        if (tObjektHT *f = p->Vyber.FirstItem()) f->AktivujBod(0, 0, &okno->Okno(), true);
+                    };
+                    // The click elsewhere that leaves the vertex.
+                    vratit = [&] {
+                        if (tObjektHT *f = p->BodPrvek) f->AktivujBod(p->BodCara, p->BodBod, &okno->Okno(), false);
+                    };
+                } else if (stitkovy && vynest && vynest->isEnabled()) {
+                    priprava = [vynest] { vynest->trigger(); };
+                } else {
+                    continue;
+                }
+                if (!priprava) continue;
+                const QByteArray pocatek = Seznamy(*p);
+                priprava();
+                w.UpravMenu();
+                const bool povolen = a->isEnabled();
+                vratPripravu(pocatek);
+                if (povolen) {
+                    spust(a, nazev, QStringLiteral("1× %1, připraveno").arg(v.first), v.second);
+                    spusten = true;
+                }
+                priprava = nullptr;
+                vratit = nullptr;
+                if (spusten) break;
+            }
+            vyber({});
+            if (!spusten) ++zakazanych;
             continue;
         }
         for (const auto *v : it->second) spust(a, nazev, QStringLiteral("%1× %2").arg(v->second.size()).arg(v->first), v->second);
         vyber({});
     }
-    // The plan's context menu (the menu key), each of its items.
+    // The window's context menu as the menu key opens it (a window kind without one shows
+    // none), each of its items.
     int zNabidky = 0;
-    if (auto *f = dynamic_cast<TZobrazeniForm *>(okno); f && druh == u"pudorys") {
+    if (auto *f = dynamic_cast<TZobrazeniForm *>(okno)) {
         aktivuj();
-        QPointer<QMenu> m = f->UkazNabidkuPlanu(f->PaintBox()->mapToGlobal(f->PaintBox()->rect().center()));
+        QWidget *plocha = f->PaintBox();
+        QContextMenuEvent klavesa(QContextMenuEvent::Keyboard, plocha->rect().center(), plocha->mapToGlobal(plocha->rect().center()));
+        QApplication::sendEvent(plocha, &klavesa);
+        QPointer<QMenu> m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         std::vector<std::pair<QString, QAction *>> polozky;
         if (m) {
             for (QAction *a : m->actions())
                 if (!a->isSeparator()) polozky.push_back({QStringLiteral("místní nabídka → ") + a->text(), a});
+            // Closed without a choice; the actions stay alive for the runs below.
+            m->setAttribute(Qt::WA_DeleteOnClose, false);
             m->hide();
         }
+        log << QStringLiteral("místní nabídka: %1 položek").arg(polozky.size());
         for (const auto &[nazev, a] : polozky) {
             ++zNabidky;
             spust(a, nazev, QStringLiteral("bez výběru"), {});

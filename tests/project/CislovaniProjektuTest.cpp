@@ -254,6 +254,10 @@ TEST_F(CislovaniProjektu, LabelOptionsChangeTheRightGroupInOneUndoStep) {
     p.CislovaniVolbaVzdyDovnitr(&okno, true);
     EXPECT_TRUE(udaje.stitky[r1].KotaVzdyDovnitr);
     EXPECT_FALSE(udaje.stitky[r0].KotaVzdyDovnitr);
+    // The same option again changes no label: no empty step is left for Ctrl+Z.
+    const int predtim = p.UndoZaznamy.Count();
+    p.CislovaniVolbaVzdyDovnitr(&okno, true);
+    EXPECT_EQ(p.UndoZaznamy.Count(), predtim);
     udaje.stitky[r1].KotaUhel = 350 * std::numbers::pi / 180;
     p.CislovaniUhelKoty(&okno, 30);
     EXPECT_NEAR(udaje.stitky[r1].KotaUhel, 20 * std::numbers::pi / 180, 1e-12);

@@ -157,6 +157,12 @@ TEST_F(PosunPrvku_, AlignmentMovesByTheEnvelopeDifference) {
         EXPECT_EQ(a->X, 1);
     }
     EXPECT_TRUE(p.Zmeneno());
+    // Already in line (the last case left them so): nothing moves and no empty step is left
+    // for Ctrl+Z.
+    const int kroku = p.UndoZaznamy.Count();
+    p.ZarovnaniPrvkuNavzajem(&okno, zzZarovnaniSvisleNaStred);
+    EXPECT_EQ(b->Y, 1);
+    EXPECT_EQ(p.UndoZaznamy.Count(), kroku);
     // One element only: the warning.
     p.Select(b, &okno, false);
     p.ZarovnaniPrvkuNavzajem(&okno, zzZarovnaniDoleva);

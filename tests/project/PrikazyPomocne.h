@@ -31,6 +31,7 @@ public:
     void PridejNedavnySoubor(const QString &) override {}
     void UkazVrstvy() override { zaznam << "UkazVrstvy"; }
     void ObnovStatus() override { zaznam << "ObnovStatus"; }
+    void ZpravaVeStavu(const QString &text) override { zaznam << "Zprava: " + text; }
     void UpravOvladani(IFormularOkna *) override { zaznam << "UpravOvladani"; }
     bool DejPolohu(double &s, double &d) override {
         if (!maPolohu) return false;

@@ -156,6 +156,16 @@ TEST_F(UpravyPrvku, EveryChangeIsOneUndoStepThatRestoresTheStreamExactly) {
 TEST_F(UpravyPrvku, CancelledOrRefusedCommandsLeaveNoStepAndNoChange) {
     const tPrikaz prikazy[] = {
         {"regular shape cancelled", [](tUpravy &t) { t.VyberAB(); }, [](tUpravy &t) { t.p.MnohoUhelnik(&t.okno); }},
+        // Every vertex a corner already: the note says why nothing changed.
+        {"all vertices corners again",
+         [](tUpravy &t) {
+             t.VyberAB();
+             t.p.ZmenBody(&t.okno, 0);
+         },
+         [](tUpravy &t) {
+             t.p.ZmenBody(&t.okno, 0);
+             EXPECT_TRUE(t.hlavni.zaznam.filter(QStringLiteral("Zprava: ")).size() >= 1);
+         }},
         {"resize 100 %",
          [](tUpravy &t) {
              t.VyberAB();
@@ -214,9 +224,16 @@ TEST_F(UpravyPrvku, CancelledOrRefusedCommandsLeaveNoStepAndNoChange) {
              t.c = PridejLomenici(t.p, Rada(3), tcBodObycejny);
              t.c->AktivujBod(0, 1, &t.okno.Okno(), true);
          },
-         [](tUpravy &t) { t.p.ZmenBod(&t.okno, 1); }},
+         [](tUpravy &t) {
+             t.p.ZmenBod(&t.okno, 1);
+             // The refusal is said, not only beeped.
+             EXPECT_EQ(t.hlavni.zaznam.filter(QStringLiteral("Zprava: Vrchol nelze změnit na oblouk")).size(), 1);
+         }},
         {"split at vertex 1", [](tUpravy &t) { t.a->AktivujBod(0, 1, &t.okno.Okno(), true); },
-         [](tUpravy &t) { t.p.RozdeleniPrvku(&t.okno); }},
+         [](tUpravy &t) {
+             t.p.RozdeleniPrvku(&t.okno);
+             EXPECT_EQ(t.hlavni.zaznam.filter(QStringLiteral("Zprava: Prvek nelze v tomto vrcholu rozdělit")).size(), 1);
+         }},
         {"split 4 vertices at 2", [](tUpravy &t) { t.b->AktivujBod(0, 2, &t.okno.Okno(), true); },
          [](tUpravy &t) { t.p.RozdeleniPrvku(&t.okno); }},
         {"align one element", [](tUpravy &t) { t.p.Select(t.a, &t.okno, true); },

@@ -20,9 +20,11 @@
 #include "common/TestovaciPrvek.h"
 #include "common/ZaznamDialogu.h"
 #include "planview/ui/Prikazy.h"
+#include "project/RozhraniPrvku.h"
 #include "shell/Akce.h"
 #include "shell/Prom.h"
 #include "shell/StavAkci.h"
+#include "terrain3d/Teren.h"
 #include "shell/ui/HlavniOkno.h"
 #include "common/Cekani.h"
 
@@ -40,24 +42,63 @@ protected:
 
     // A window of the kind whose project has that many selected elements, made active.
     // rostlina: the selected elements stand for a plant that blossoms.
-    tZaznamovyFormular *Okno(int typ, int vybrano, bool rostlina = false) {
+    // teren: the project has a terrain, which the window shows or draws; zpet: it has a step
+    // to undo and one to redo.
+    // tvar: the selected elements have a shape of vertices, the first one's vertex is active.
+    tZaznamovyFormular *Okno(int typ, int vybrano, bool rostlina = false, bool teren = false, bool zpet = false,
+                             bool tvar = false) {
         tProjekt *p = okno->PridejProjekt(std::make_unique<tProjekt>());
+        if (teren) {
+            auto *t = new tTeren(p);
+            p->Teren.Add(t);
+            p->Vykres.AktTerenIndex = 0;
+        }
+        if (zpet) {
+            // Two steps, one of them undone.
+            p->Backup(nullptr, nullptr, true);
+            p->Backup(nullptr, nullptr, true);
+            p->UndoZaznamy.AktPozice = 1;
+        }
         for (int i = 0; i < vybrano; ++i) {
             prvky.push_back(std::make_unique<tTestovaciPrvek>(p));
             prvky.back()->Vrstva = int16_t(i);
             if (rostlina) {
                 prvky.back()->Rostlina = 0;
                 prvky.back()->BarvaKveteni = 0xFFCC3366;
+                prvky.back()->Zaznam = reinterpret_cast<tRostlinaObj *>(&zaznamy[std::min(i, 1)]);
             }
+            if (tvar) prvky.back()->Parametry |= parMaCary;
             p->Vyber.Add(prvky.back().get(), false);
         }
+        if (tvar && vybrano > 0) p->BodPrvek = p->Vyber.FirstItem();
         formulare.push_back(std::make_unique<tZaznamovyFormular>(p, tTypOkna(typ)));
         tZaznamovyFormular *f = formulare.back().get();
         // A print layout window with a layout (the align action needs one).
         if (typ == 1) f->Okno().Info.fRozvrzeniTisku_RT = prvky.empty() ? nullptr : prvky.front().get();
+        if (teren && typ == 2) f->Okno().Info.fTer = p->Teren.GetItem(0);
         okno->NastavAktivniOkno(f);
         return f;
     }
+
+    // The number labels of the planted test elements: a leader label for the first record,
+    // one the program places for the second.
+    class tStitky : public IUdajeRostliny {
+    public:
+        explicit tStitky(const int *vynesena) : fVynesena(vynesena) {}
+        tStitekRostliny DejStitek(const tRostlinaObj *r) const override {
+            tStitekRostliny s;
+            if (reinterpret_cast<const int *>(r) == fVynesena) s.Par = 0x40;
+            return s;
+        }
+        void NastavStitek(tRostlinaObj *, const tStitekRostliny &) const override {}
+
+    private:
+        const int *fVynesena;
+    };
+    int zaznamy[2] = {};
+    tStitky stitky{&zaznamy[0]};
+    IUdajeRostliny *fPredchoziStitky = RozhraniPrvku::NastavUdajeRostliny(&stitky);
+    ~HlavniOknoAkce() override { RozhraniPrvku::NastavUdajeRostliny(fPredchoziStitky); }
 
     tZaznamDialogu dialogy;
     std::vector<std::unique_ptr<tTestovaciPrvek>> prvky;
@@ -69,11 +110,17 @@ using tPrikazy = std::vector<std::pair<int32_t, intptr_t>>;
 
 // A state in which the rules enable the action (kinds 0 to 4, selections 0 to 2, of plain
 // elements or of blossoming plants): one that names it first, else one that leaves it as it is.
-bool NajdiStav(const QString &akce, int &typ, int &vybrano, bool &rostlina) {
+// The window must also be one whose kind the code acts in (Prikazy::PusobiVOkne); teren says
+// whether it needs the project's terrain.
+bool NajdiStav(const tPopisAkce &pa, int &typ, int &vybrano, bool &rostlina, bool &teren) {
+    const QString akce = QString::fromLatin1(pa.Nazev);
     for (bool jmenovana : {true, false})
+    for (bool t0 : {false, true})
     for (bool r0 : {false, true})
     for (int v : {2, 1, 0})
         for (int t = 0; t <= 4; ++t) {
+            // Only terrain and 3D windows show or draw a terrain.
+            if (t0 && t < 2) continue;
             tStavOkna s;
             s.Okno = true;
             s.Typ = t;
@@ -82,12 +129,20 @@ bool NajdiStav(const QString &akce, int &typ, int &vybrano, bool &rostlina) {
             s.VybranoSrafovani = v > 0;  // the test elements have a hatching
             s.SchrankaPrvky = true;
             s.MaRozvrzeni = t == 1 && v > 0;
+            s.MaTeren = s.Teren3D = t0;
+            s.MuzeZpet = s.MuzeOpakovat = true;
+            s.AktivniVrchol = s.VybranoSCarami = s.VybranoNejakeSrafovani = v > 0;
+            // Planted elements: the first with a leader label, the second with one the
+            // program places.
+            s.KotaVynesena = r0 && v > 0;
+            s.KotaAutomaticka = r0 && v > 1;
             const tStavAkci r = StavAkci::Spocitej(s);
             if ((!jmenovana || r.Povoleno.contains(akce)) && r.Povoleno.value(akce, true) &&
-                r.Viditelne.value(akce, true)) {
+                r.Viditelne.value(akce, true) && Prikazy::PusobiVOkne(pa.Kod, tTypOkna(t), t0)) {
                 typ = t;
                 vybrano = v;
                 rostlina = s.VybranaRostlina;
+                teren = t0;
                 return true;
             }
         }
@@ -107,9 +162,10 @@ TEST_F(HlavniOknoAkce, EveryCodeSendingActionSendsItsCodeToTheActiveWindow) {
         if (nazev == u"aGpsMojePozice"_s || nazev == u"aGpsPresunoutPrvek"_s) continue;
         SCOPED_TRACE(qPrintable(nazev));
         int typ = 0, vybrano = 0;
-        bool rostlina = false;
-        ASSERT_TRUE(NajdiStav(nazev, typ, vybrano, rostlina));
-        tZaznamovyFormular *f = Okno(typ, vybrano, rostlina);
+        bool rostlina = false, teren = false;
+        ASSERT_TRUE(NajdiStav(p, typ, vybrano, rostlina, teren));
+        tZaznamovyFormular *f = Okno(typ, vybrano, rostlina, teren, nazev == u"aUndo"_s || nazev == u"aRedo"_s,
+                                     nazev.startsWith(u"aPrvek"_s));
         QAction *a = okno->Akce(nazev);
         ASSERT_TRUE(a);
         ASSERT_TRUE(a->isEnabled());
@@ -161,7 +217,9 @@ TEST_F(HlavniOknoAkce, ActionsAndMenuItemsSendTheRightCodes) {
         SCOPED_TRACE(c.akce);
         // The label commands act on plants.
         tZaznamovyFormular *f = Okno(0, 1, QString::fromLatin1(c.akce).startsWith(u"aCislovani"_s));
-        if (QString::fromLatin1(c.akce).startsWith(u"aRT"_s)) f = Okno(1, 1);
+        // The layout's own commands and elements go to a layout window.
+        if (QString::fromLatin1(c.akce).startsWith(u"aRT"_s) || c.akce == std::string_view("aVlozitOblastDoRozvrzeni"))
+            f = Okno(1, 1);
         okno->Akce(QString::fromLatin1(c.akce))->trigger();
         EXPECT_EQ(f->prikazy, c.ocekavano);
     }
@@ -190,6 +248,13 @@ TEST_F(HlavniOknoAkce, ActionsAndMenuItemsSendTheRightCodes) {
     for (QAction *x : okno->Nabidka(u"qPlot"_s)->actions())
         if (x->text() == u"&Zídka"_s) x->trigger();
     EXPECT_EQ(g->prikazy, (tPrikazy{{pkPrvekZidka, 0}}));
+    // A 3D window holds no fences: the items that would make one are disabled there.
+    Okno(3, 0);
+    for (QAction *x : okno->Nabidka(u"qPlot"_s)->actions()) EXPECT_FALSE(x->isEnabled()) << qPrintable(x->text());
+    // Nor is the button that opens them; a plan window has it back.
+    EXPECT_FALSE(okno->Akce(u"aOploceni"_s)->isEnabled());
+    Okno(0, 0);
+    EXPECT_TRUE(okno->Akce(u"aOploceni"_s)->isEnabled());
 }
 
 TEST_F(HlavniOknoAkce, CaptionsHintsAndKeysAreExact) {
@@ -275,7 +340,8 @@ TEST_F(HlavniOknoAkce, CtrlZUndoesLikeBackspace) {
     // Ctrl+Z is what every other program undoes with; Backspace stays, redo keeps its key.
     okno->show();
     ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    tZaznamovyFormular *f = Okno(0, 1);
+    // A project with a step to undo and one to redo: the keys are live.
+    tZaznamovyFormular *f = Okno(0, 1, false, false, true);
     okno->UpravMenu();
     struct {
         Qt::Key klavesa;

@@ -271,7 +271,20 @@ TEST_F(HlavniOknoStavovyRadek, TheWindowMenuArrangesAndListsTheWindows) {
         return nullptr;
     };
     ASSERT_TRUE(polozka(u"DlazdiceSvisle"_s));
-    polozka(u"DlazdiceSvisle"_s)->trigger();
+    // Each item as the user reaches it: the menu opens first, which decides what is enabled.
+    const auto zvol = [&](const QString &n) {
+        emit m->aboutToShow();
+        QAction *a = polozka(n);
+        EXPECT_TRUE(a->isEnabled()) << qPrintable(n);
+        a->trigger();
+        // Done, the same arrangement again would leave every window where it is.
+        emit m->aboutToShow();
+        EXPECT_FALSE(a->isEnabled()) << qPrintable(n);
+    };
+    // No window is minimised: no icons to arrange.
+    emit m->aboutToShow();
+    EXPECT_FALSE(polozka(u"UsporadatIkony"_s)->isEnabled());
+    zvol(u"DlazdiceSvisle"_s);
     // The windows left the tabs (if they were shown), which gave the area the tab bar's room.
     EXPECT_EQ(mdi->viewMode(), QMdiArea::SubWindowView);
     const QRect v = mdi->viewport()->rect();
@@ -279,17 +292,20 @@ TEST_F(HlavniOknoStavovyRadek, TheWindowMenuArrangesAndListsTheWindows) {
         EXPECT_EQ(sw->height(), v.height());
         EXPECT_LT(sw->width(), v.width() / 2);
     }
-    polozka(u"DlazdiceVodorovne"_s)->trigger();
+    zvol(u"DlazdiceVodorovne"_s);
     for (QMdiSubWindow *sw : okna) {
         EXPECT_EQ(sw->width(), v.width());
         EXPECT_LT(sw->height(), v.height() / 2);
     }
-    polozka(u"Kaskada"_s)->trigger();
+    zvol(u"Kaskada"_s);
     EXPECT_LT(okna[0]->pos().x(), okna[1]->pos().x());
     EXPECT_LT(okna[1]->pos().y(), okna[2]->pos().y());
     okna[0]->showMinimized();
     okna[2]->showMinimized();
-    polozka(u"UsporadatIkony"_s)->trigger();
+    // The frame lays minimised windows along the bottom itself; one dragged away is
+    // something to arrange.
+    okna[0]->move(300, 200);
+    zvol(u"UsporadatIkony"_s);
     EXPECT_EQ(okna[0]->geometry().bottom(), v.bottom());
     EXPECT_EQ(okna[2]->geometry().bottom(), v.bottom());
     EXPECT_NE(okna[0]->x(), okna[2]->x());

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -28,6 +29,7 @@
 #include "common/Registrovano.h"
 
 #include <cmath>
+#include "planview/ui/Prikazy.h"
 #include "shell/Akce.h"
 #include "shell/StavAkci.h"
 #include "shell/ui/HlavniOkno.h"
@@ -79,7 +81,12 @@ TEST_F(HlavniOknoStavy, EnabledStatesByKindAndSelection) {
         {4, 2, "aZarovnatSvisleNaStred", true},
         // The photos are a plant's: a plain element offers none.
         {0, 1, "aFotoNeboPohled", false},   {1, 1, "aFotoNeboPohled", false},
-        {2, 1, "aPrvekNuzky", false},       {1, 1, "aPrvekNuzky", true},
+        {2, 1, "aPrvekZmenaVelikosti", false}, {1, 1, "aPrvekZmenaVelikosti", true},
+        // Without an active vertex, a shape or a second element the shape commands have
+        // nothing to change.
+        {1, 1, "aPrvekNuzky", false},       {0, 1, "aPrvekVrcholy", false},
+        {0, 1, "aPrvekPreklopitSvisle", false}, {0, 2, "aPrvekPreklopitSvisle", true},
+        {0, 1, "aPrvekSrafovaniOtocit", true},  // the test element has a hatching
         {4, 0, "aZobrazeniZvetsit", false}, {3, 0, "aZobrazeniZvetsit", true},
         {3, 0, "aObsluhaOtaceniAxon", true}, {4, 0, "aObsluhaOtaceniAxon", false},
         {4, 0, "aObsluhaPersp", true},      {3, 0, "aPozadiTmave", false},
@@ -91,6 +98,18 @@ TEST_F(HlavniOknoStavy, EnabledStatesByKindAndSelection) {
         // Terrain: decided in terrain windows; in 3D only the display toggles need the 3D terrain.
         {2, 0, "aTerenBod", true},          {3, 0, "aTerenBod", false},
         {3, 0, "aTerenZobrazitUsecky", false},
+        // Only where the window can act on them: new elements by the window kind, the terrain's
+        // commands where there is a terrain, undo where there is a step, the label options
+        // with a plant selected.
+        {0, 0, "aDrevina", true},           {1, 0, "aDrevina", false},
+        {2, 0, "aDrevina", false},          {4, 0, "aDrevina", false},
+        {0, 0, "aPrvekVolnyText", true},    {1, 0, "aPrvekVolnyText", true},
+        {3, 0, "aPrvekVolnyText", false},   {0, 0, "aVlozitOblastDoRozvrzeni", false},
+        {1, 0, "aVlozitOblastDoRozvrzeni", true},
+        {0, 0, "aTerenPosunoutCely", false}, {2, 0, "aTerenPosunoutCely", false},  // no terrain model
+        {0, 0, "aTerenZobrazitVyskuBodu", false},
+        {0, 0, "aUndo", false},             {0, 0, "aRedo", false},
+        {0, 0, "aCislovaniRostlinPresKmen0", false}, {0, 1, "aCislovaniRostlinZarovnaniVlevo", false},
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(::testing::Message() << c.akce << " typ " << c.typ << " vybrano " << c.vybrano);
@@ -152,7 +171,20 @@ TEST_F(HlavniOknoStavy, WithoutAWindowOnlyTheUnnamedActionsStayEnabled) {
     for (QAction *a : okno->VsechnyAkce()) {
         const QString n = a->objectName();
         SCOPED_TRACE(qPrintable(n));
-        const bool ocekavano = (!rizene.contains(n) || n == u"aCislovaniRostlinPanel"_s) && Akce::MaCil(n);
+        // An action whose code acts only in some window kinds acts in none without a window.
+        bool vsude = true;
+        if (const tPopisAkce *pa = Akce::Najdi(n); pa && pa->Kod != pkZadny && pa->Druh != tPopisAkce::kNabidka &&
+                                                     pa->Druh != tPopisAkce::kVlastni)
+            for (int t = 0; t <= 4; ++t)
+                for (const bool teren : {false, true}) vsude = vsude && Prikazy::PusobiVOkne(pa->Kod, tTypOkna(t), teren);
+        bool ocekavano = (!rizene.contains(n) || n == u"aCislovaniRostlinPanel"_s) && Akce::MaCil(n) && vsude;
+        // A drop-down button is enabled when its menu offers something enabled.
+        if (const tPopisAkce *pa = Akce::Najdi(n); pa && pa->Druh == tPopisAkce::kNabidka)
+            if (QMenu *q = okno->Nabidka(QString::fromLatin1(pa->Nabidka)); q && !q->isEmpty()) {
+                bool neco = false;
+                for (QAction *x : q->actions()) neco = neco || (!x->isSeparator() && x->isVisible() && x->isEnabled());
+                ocekavano = ocekavano && neco;
+            }
         // The terrain actions keep the state they were made with outside terrain windows.
         if (n.startsWith(u"aTeren"_s)) continue;
         // A hidden action counts as disabled whatever its rule.
@@ -169,9 +201,14 @@ TEST_F(HlavniOknoStavy, TerrainAndThreeDRules) {
     s.Typ = 2;
     EXPECT_FALSE(StavAkci::Spocitej(s).Panely.value(u"Ikony4"_s));
     EXPECT_TRUE(Povolena("aTerenBod"));
-    // A 3D window showing the terrain enables its display toggles.
+    // A 3D window showing the terrain enables its display toggles; without a terrain to draw
+    // they would do nothing.
     tZaznamovyFormular *f = Okno(3, 0);
     f->Okno().Projekt->Vykres.Teren3D = true;
+    okno->UpravMenu();
+    EXPECT_FALSE(Povolena("aTerenZobrazitUsecky"));
+    ASSERT_GE(f->Okno().Projekt->Teren.Add(new tTeren(f->Okno().Projekt)), 0);
+    f->Okno().Projekt->Vykres.AktTerenIndex = 0;
     okno->UpravMenu();
     EXPECT_TRUE(Povolena("aTerenZobrazitUsecky"));
     EXPECT_TRUE(okno->Akce(u"aTerenUkazTeren"_s)->isChecked());
