@@ -683,7 +683,7 @@ TEST(OpenGLInfoForm, NoTestContextSaysWhyOffScreenDrawingIsNo) {
     }
     TOpenGLInfoForm f;
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     const QString text = f.ePBuffer->text();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Ne (zkušební kontext OpenGL nelze vytvořit"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("pro tisk a export nebude fungovat"))) << text.toStdString();

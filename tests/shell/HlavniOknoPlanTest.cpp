@@ -1839,7 +1839,7 @@ void HlavniOknoPlan::UmistiKruzniciVedleVybraneho(uint8_t dalsiOkna) {
         }
     } vrat{staryNastroj, stareDalsi};
     okno->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
     TZobrazeniForm *plan = Formular(mdi->subWindowList().front());

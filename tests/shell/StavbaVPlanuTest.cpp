@@ -606,7 +606,7 @@ TEST_F(StavbaVPlanu, UserTexturesTravelWithTheProject) {
     // once the projects it came from are closed, still shows it.
     okno->resize(1000, 700);
     okno->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(okno.get()));
+    ASSERT_TRUE(Cekani::Ukazano(okno.get()));
     okno->NovyProjekt();
     tProjekt *cil = okno->Projekt(okno->PocetProjektu() - 1);
     ASSERT_TRUE(cil != q && cil != r);

@@ -344,7 +344,7 @@ TEST(AxonometrieOknoGl, AFailedDrawingIsReportedOnceAndSaidInTheLayerLine) {
     o.p.VsechnyPrvky.Add(new tVadnyPrvek3D(&o.p));
     o.f->Prekresli();
     o.Snimek();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return o.f->ChybaPriKresleni(); }));
+    EXPECT_TRUE(Cekani::Dockej([&] { return o.f->ChybaPriKresleni(); }));
     const QImage obraz = o.Snimek();
     QApplication::processEvents();
     int zprav = 0;

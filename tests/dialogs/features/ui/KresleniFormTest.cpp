@@ -82,7 +82,7 @@ TEST(KresleniUseckaForm, LengthShownWithinRoundingAndTypedForAllFromTheirStarts)
         f.Nastav(&d.v, nullptr, false);
         f.show();
         f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        ASSERT_TRUE(Cekani::Aktivni(&f));
         EXPECT_EQ(f.eDelka->text(), QString::fromLatin1(c.zobrazeno));
         QTest::mouseClick(f.eDelka, Qt::LeftButton);
         QTest::keyClick(f.eDelka, Qt::Key_A, Qt::ControlModifier);

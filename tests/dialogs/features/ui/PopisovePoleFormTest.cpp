@@ -335,7 +335,7 @@ TEST(PopisovePoleForm, RowDividersAndBlockColours) {
         TPopisovePoleForm g;
         g.Nastav(&d.v, nullptr, false);
         g.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+        ASSERT_TRUE(Cekani::Ukazano(&g));
         g.eTyp->setFocus(Qt::MouseFocusReason);
         for (int i = 0; i < 4 && g.eTyp->currentIndex() != 3; ++i) QTest::keyClick(g.eTyp, Qt::Key_Down);
         ASSERT_EQ(g.eTyp->currentIndex(), 3);

@@ -346,7 +346,7 @@ TEST(VlozenyPrvekDxfForm, ANewScreenDensityShowsTheProductAgain) {
     TVlozenyPrvekDxf_SaternusForm f(nullptr, &kat.k);
     f.Nastav(&d.v, nullptr, false);
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     ASSERT_EQ(f.eNazev->text(), QStringLiteral("Skluzavka malá"));
     tDxfHotovyObjekt *o = kat.k.DejHotovyObjekt(QStringLiteral("Saternus"), QStringLiteral("SKLU-02"));
     ASSERT_NE(o, nullptr);
