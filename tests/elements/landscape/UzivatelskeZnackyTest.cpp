@@ -184,7 +184,8 @@ TEST(UserSymbolFile, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionThatChan
     // Texts turn Unicode at 4900, the fractal stores its fork probability from 5211, the four
     // legacy bytes go and the element styles come after 6178, the elements' own line colour
     // after 6252.
-    for (int v : {4899, 4900, 5210, 5211, 6178, 6179, 6252, 6253}) {
+    // One version per call, so that a row that stops early leaves the others checked.
+    const auto radek = [](int v) {
         SCOPED_TRACE(testing::Message() << "version " << v);
         const bool ansi = v < 4900, legacy = v <= 6178, styl = v > 6178, barvaCary = v > 6252;
         tBajtyZnacek b;
@@ -297,7 +298,8 @@ TEST(UserSymbolFile, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionThatChan
         EXPECT_EQ(posledni->Polomer, 0.5);
         EXPECT_TRUE(posledni->PovolitOtaceni);
         EXPECT_FALSE(z.Zmenen);
-    }
+    };
+    for (int v : {4899, 4900, 5210, 5211, 6178, 6179, 6252, 6253}) radek(v);
 }
 
 TEST(UserSymbolFile, WritesTheCurrentVersionAndReadsBackByteForByte) {

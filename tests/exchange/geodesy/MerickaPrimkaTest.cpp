@@ -381,54 +381,56 @@ TEST(MerickaPrimka, EarlierVersionsOpenWithTheirValuesOnBothSidesOfEachChange) {
     const auto od = [](int v, int prvni, auto hodnota, auto vychozi) { return v >= prvni ? hodnota : vychozi; };
     const tMerickaPrimka n(nullptr);
     int radku = 0;
-    for (int zmena : zmeny)
-        for (int v : {zmena - 1, zmena}) {
-            SCOPED_TRACE(testing::Message() << "version " << v);
-            ++radku;
-            tProjekt p;
-            tZaznamDialogu dialogy;
-            TMemoryStream m(tBajty{}.i32(1).i16(kpMerickaPrimka).raw(zaznam(v)).b);
-            std::vector<const tObjektHT *> dokoncene;
-            {
-                tCtiVerzi cti(v);
-                try {
-                    p.VsechnyPrvky.Get(m, &p, dokoncene);
-                } catch (const ExHortana &e) {
-                    ADD_FAILURE() << e.Zprava().toStdString();
-                    continue;
-                }
+    // One version per call, so that a row that stops early leaves the others checked.
+    const auto radek = [&](int v) {
+        SCOPED_TRACE(testing::Message() << "version " << v);
+        ++radku;
+        tProjekt p;
+        tZaznamDialogu dialogy;
+        TMemoryStream m(tBajty{}.i32(1).i16(kpMerickaPrimka).raw(zaznam(v)).b);
+        std::vector<const tObjektHT *> dokoncene;
+        {
+            tCtiVerzi cti(v);
+            try {
+                p.VsechnyPrvky.Get(m, &p, dokoncene);
+            } catch (const ExHortana &e) {
+                ADD_FAILURE() << e.Zprava().toStdString();
+                return;
             }
-            EXPECT_EQ(dialogy.Texty(), QStringList());
-            EXPECT_EQ(m.Position(), m.Size());
-            ASSERT_EQ(p.VsechnyPrvky.Count(), 1);
-            auto *e = dynamic_cast<tMerickaPrimka *>(p.VsechnyPrvky[0]);
-            ASSERT_NE(e, nullptr);
-            EXPECT_EQ(e->IdPrvku(), 39);
-            EXPECT_DOUBLE_EQ(e->X, 7);
-            EXPECT_DOUBLE_EQ(e->Y, 8);
-            EXPECT_DOUBLE_EQ(e->Uhel, 0.5);
-            EXPECT_EQ(e->CaraBgra.Tloustka, 3);
-            EXPECT_EQ(e->CaraBgra.BarvaBgra, Barva::PaletaBgra[9]);
-            EXPECT_EQ(e->CaraBgra.TypCary, od(v, 6090, 5, n.CaraBgra.TypCary));
-            EXPECT_FLOAT_EQ(e->CaraBgra.TypCaryMeritko, od(v, 6090, 1.5f, n.CaraBgra.TypCaryMeritko));
-            EXPECT_DOUBLE_EQ(e->Base, od(v, 269, 0.25, n.Base));
-            EXPECT_DOUBLE_EQ(e->NadTerenem, od(v, 3611, 0.75, n.NadTerenem));
-            EXPECT_FLOAT_EQ(e->Kryti, od(v, 6054, 0.5f, n.Kryti));
-            EXPECT_DOUBLE_EQ(e->KonecX, 3);
-            EXPECT_DOUBLE_EQ(e->KonecY, 4);
-            EXPECT_EQ(e->Nazev, QStringLiteral("Přímka č. 1"));
-            EXPECT_TRUE(e->Polarni);
-            EXPECT_EQ(e->Pismo, QStringLiteral("Tahoma"));
-            EXPECT_DOUBLE_EQ(e->VelikostPisma, 0.35);
-            EXPECT_EQ(e->CaraHlavni, 2);
-            EXPECT_EQ(e->CaraVedlejsi, 1);
-            EXPECT_EQ(e->PocetDesetinnychMist, v > 6012 ? 3 : 2);
-            ASSERT_EQ(e->PocetBoduMerickePrimky(), 2);
-            EXPECT_EQ(e->DejBodMerickePrimky(0)->Poznamka, QStringLiteral("roh plotu"));
-            EXPECT_DOUBLE_EQ(e->DejBodMerickePrimky(0)->Y, -0.25);
-            EXPECT_EQ(e->DejBodMerickePrimky(1)->Poznamka, QStringLiteral("šachta"));
-            EXPECT_DOUBLE_EQ(e->DejBodMerickePrimky(1)->X, 2.75);
-            EXPECT_DOUBLE_EQ(e->DejBodMerickePrimky(1)->Y, 0.5);
         }
+        EXPECT_EQ(dialogy.Texty(), QStringList());
+        EXPECT_EQ(m.Position(), m.Size());
+        ASSERT_EQ(p.VsechnyPrvky.Count(), 1);
+        auto *e = dynamic_cast<tMerickaPrimka *>(p.VsechnyPrvky[0]);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->IdPrvku(), 39);
+        EXPECT_DOUBLE_EQ(e->X, 7);
+        EXPECT_DOUBLE_EQ(e->Y, 8);
+        EXPECT_DOUBLE_EQ(e->Uhel, 0.5);
+        EXPECT_EQ(e->CaraBgra.Tloustka, 3);
+        EXPECT_EQ(e->CaraBgra.BarvaBgra, Barva::PaletaBgra[9]);
+        EXPECT_EQ(e->CaraBgra.TypCary, od(v, 6090, 5, n.CaraBgra.TypCary));
+        EXPECT_FLOAT_EQ(e->CaraBgra.TypCaryMeritko, od(v, 6090, 1.5f, n.CaraBgra.TypCaryMeritko));
+        EXPECT_DOUBLE_EQ(e->Base, od(v, 269, 0.25, n.Base));
+        EXPECT_DOUBLE_EQ(e->NadTerenem, od(v, 3611, 0.75, n.NadTerenem));
+        EXPECT_FLOAT_EQ(e->Kryti, od(v, 6054, 0.5f, n.Kryti));
+        EXPECT_DOUBLE_EQ(e->KonecX, 3);
+        EXPECT_DOUBLE_EQ(e->KonecY, 4);
+        EXPECT_EQ(e->Nazev, QStringLiteral("Přímka č. 1"));
+        EXPECT_TRUE(e->Polarni);
+        EXPECT_EQ(e->Pismo, QStringLiteral("Tahoma"));
+        EXPECT_DOUBLE_EQ(e->VelikostPisma, 0.35);
+        EXPECT_EQ(e->CaraHlavni, 2);
+        EXPECT_EQ(e->CaraVedlejsi, 1);
+        EXPECT_EQ(e->PocetDesetinnychMist, v > 6012 ? 3 : 2);
+        ASSERT_EQ(e->PocetBoduMerickePrimky(), 2);
+        EXPECT_EQ(e->DejBodMerickePrimky(0)->Poznamka, QStringLiteral("roh plotu"));
+        EXPECT_DOUBLE_EQ(e->DejBodMerickePrimky(0)->Y, -0.25);
+        EXPECT_EQ(e->DejBodMerickePrimky(1)->Poznamka, QStringLiteral("šachta"));
+        EXPECT_DOUBLE_EQ(e->DejBodMerickePrimky(1)->X, 2.75);
+        EXPECT_DOUBLE_EQ(e->DejBodMerickePrimky(1)->Y, 0.5);
+    };
+    for (int zmena : zmeny)
+        for (int v : {zmena - 1, zmena}) radek(v);
     EXPECT_EQ(radku, 16);
 }
