@@ -180,6 +180,128 @@ TEST(UserSymbolFile, FractalBeforeForkProbabilityAndAnsiTexts) {
     EXPECT_FALSE(o->PovolitOtaceni);
 }
 
+TEST(UserSymbolFile, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionThatChangesItsRecord) {
+    // Texts turn Unicode at 4900, the fractal stores its fork probability from 5211, the four
+    // legacy bytes go and the element styles come after 6178, the elements' own line colour
+    // after 6252.
+    // One version per call, so that a row that stops early leaves the others checked.
+    const auto radek = [](int v) {
+        SCOPED_TRACE(testing::Message() << "version " << v);
+        const bool ansi = v < 4900, legacy = v <= 6178, styl = v > 6178, barvaCary = v > 6252;
+        tBajtyZnacek b;
+        b.Hlavicka(uint16_t(v / 10), uint8_t(v % 10));
+        b << int32_t(5);
+        // A vector symbol: a circle, an empty entry, a line and a curve.
+        b << uint8_t(1);
+        b.Spolecne(1, 5, QStringLiteral("Lípa srdčitá"), ansi);
+        if (legacy) b << int32_t(-1);
+        b << int32_t(4);
+        const auto element = [&](uint8_t typ, int i) {
+            b << typ;
+            if (legacy) b << int32_t(-1);
+            b << typ;
+            if (styl) b << uint8_t(1) << uint32_t(0xFF112200u + uint32_t(i));
+            if (barvaCary) b << uint32_t(0xFF445500u + uint32_t(i));
+        };
+        element(1, 0);
+        b << 0.25 << -0.5 << 0.75;
+        b << uint8_t(0);
+        element(2, 2);
+        b << int32_t(2) << 0.0 << 0.0 << 1.0 << 0.5;
+        element(3, 3);
+        b << int32_t(3) << -1.0 << 0.0 << 0.0 << 1.0 << 1.0 << 0.0;
+        // A fractal symbol.
+        b << uint8_t(2);
+        b.Spolecne(2, 9, QStringLiteral("Smrk ztepilý"), ansi);
+        b << int16_t(90) << int16_t(60) << int16_t(10) << int16_t(3) << int16_t(6) << int16_t(40) << int16_t(80);
+        if (v >= 5211) b << int16_t(75);
+        b << int16_t(12) << 1.5 << uint8_t(0);
+        // An empty entry, then a picture symbol last: a record read short or past its end would
+        // throw it off.
+        b << uint8_t(0) << uint8_t(3);
+        b.Spolecne(3, 11, QStringLiteral("Obrázek"), ansi);
+        b.Text(QStringLiteral("Ž.png"), ansi);
+        b << 0.25 << 0.75 << 0.125 << uint8_t(0);
+        // A second picture symbol ends the file.
+        b << uint8_t(3);
+        b.Spolecne(3, 12, QStringLiteral("Konec"), ansi);
+        b.Text(QStringLiteral("K.png"), ansi);
+        b << 0.5 << 0.5 << 0.5 << uint8_t(1);
+        tSlozkaZnacek s;
+        s.Zapis(b.b);
+        tZaznamDialogu d;
+        tZnacky z;
+        z.Nacti(s.Soubor());
+        EXPECT_TRUE(d.zaznamy.empty());
+        ASSERT_EQ(z.Count(), 4);
+        EXPECT_EQ(z[0]->id, 5);
+        EXPECT_EQ(z[0]->VhodnaPro, 7);
+        EXPECT_TRUE(z[0]->KotovatDovnitr());
+        EXPECT_FALSE(z[0]->ZobrazitStred);
+        EXPECT_EQ(z[0]->Popis, QStringLiteral("Lípa srdčitá"));
+        EXPECT_EQ(z[0]->Hranice.xmin, 1);
+        EXPECT_EQ(z[0]->Hranice.ymax, 4);
+        auto *n = dynamic_cast<const tNormalniZnacka *>(z[0]);
+        ASSERT_TRUE(n);
+        ASSERT_EQ(n->Elementy.Count(), 3);  // the empty entry makes no element
+        for (int i = 0; i < 3; ++i) {
+            const int stored = i == 0 ? 0 : i + 1;
+            EXPECT_EQ(n->Elementy[i]->Srafovat, styl ? 1 : 0);
+            EXPECT_EQ(n->Elementy[i]->SrafovaniBarva, styl ? 0xFF112200u + uint32_t(stored) : 0u);
+            EXPECT_EQ(n->Elementy[i]->CaraBarva, barvaCary ? 0xFF445500u + uint32_t(stored) : 0u);
+        }
+        const tElementKruznice *k = Kruznice(z[0], 0);
+        ASSERT_TRUE(k);
+        EXPECT_EQ(k->xx, 0.25);
+        EXPECT_EQ(k->yy, -0.5);
+        EXPECT_EQ(k->r, 0.75);
+        auto *c = dynamic_cast<const tElementCara *>(n->Elementy[1]);
+        ASSERT_TRUE(c);
+        ASSERT_EQ(c->PocetBodu(), 2);
+        EXPECT_EQ(c->Body[1].xx, 1.0);
+        EXPECT_EQ(c->Body[1].yy, 0.5);
+        auto *kr = dynamic_cast<const tElementKrivka *>(n->Elementy[2]);
+        ASSERT_TRUE(kr);
+        ASSERT_EQ(kr->PocetBodu(), 3);
+        EXPECT_EQ(kr->Body[0].xx, -1.0);
+        EXPECT_EQ(kr->Body[1].yy, 1.0);
+        EXPECT_EQ(kr->Body[2].xx, 1.0);
+        auto *f = dynamic_cast<const tFraktalniZnacka *>(z[1]);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->id, 9);
+        EXPECT_EQ(f->Popis, QStringLiteral("Smrk ztepilý"));
+        EXPECT_EQ(f->Plochost, 90);
+        EXPECT_EQ(f->Ztenceni, 60);
+        EXPECT_EQ(f->Tloustka, 10);
+        EXPECT_EQ(f->Vetve, 3);
+        EXPECT_EQ(f->Urovne, 6);
+        EXPECT_EQ(f->Vidlice, 40);
+        EXPECT_EQ(f->Vidlice2, 80);
+        EXPECT_EQ(f->Rozvetveni, v >= 5211 ? 75 : 100);
+        EXPECT_EQ(f->Nahoda, 12);
+        EXPECT_EQ(f->VlastniKoef, 1.5);
+        EXPECT_FALSE(f->Otaceni);
+        auto *o = dynamic_cast<const tObrazkovaZnacka *>(z[2]);
+        ASSERT_TRUE(o);
+        EXPECT_EQ(o->id, 11);
+        EXPECT_EQ(o->Popis, QStringLiteral("Obrázek"));
+        EXPECT_EQ(o->SouborSObrazkem(), QStringLiteral("Ž.png"));
+        EXPECT_EQ(o->StredX, 0.25);
+        EXPECT_EQ(o->StredY, 0.75);
+        EXPECT_EQ(o->Polomer, 0.125);
+        EXPECT_FALSE(o->PovolitOtaceni);
+        auto *posledni = dynamic_cast<const tObrazkovaZnacka *>(z[3]);
+        ASSERT_TRUE(posledni);
+        EXPECT_EQ(posledni->id, 12);
+        EXPECT_EQ(posledni->Popis, QStringLiteral("Konec"));
+        EXPECT_EQ(posledni->SouborSObrazkem(), QStringLiteral("K.png"));
+        EXPECT_EQ(posledni->Polomer, 0.5);
+        EXPECT_TRUE(posledni->PovolitOtaceni);
+        EXPECT_FALSE(z.Zmenen);
+    };
+    for (int v : {4899, 4900, 5210, 5211, 6178, 6179, 6252, 6253}) radek(v);
+}
+
 TEST(UserSymbolFile, WritesTheCurrentVersionAndReadsBackByteForByte) {
     tSlozkaZnacek s;
     tZnacky z;

@@ -1459,7 +1459,11 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
             EXPECT_EQ(dialogy.Texty(), QStringList());
             // A record read past or short of its end throws every later element off.
             EXPECT_EQ(m.Position(), m.Size());
-            ASSERT_EQ(p.VsechnyPrvky.Count(), 1);
+            // A row that stops early must leave the other kinds checked.
+            if (p.VsechnyPrvky.Count() != 1) {
+                ADD_FAILURE() << p.VsechnyPrvky.Count() << " elements read";
+                continue;
+            }
             d.over(p, v);
         }
     }

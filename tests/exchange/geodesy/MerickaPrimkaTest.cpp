@@ -5,7 +5,11 @@
 #include <QCoreApplication>
 #include <cmath>
 
+#include "common/BajtyPrvku.h"
 #include "common/PlanVOkne.h"
+#include "common/ZaznamDialogu.h"
+#include "core/Barva.h"
+#include "core/Chyby.h"
 
 #include "common/ZaznamovyCanvas.h"
 #include "core/Stream.h"
@@ -348,4 +352,85 @@ TEST_F(MerickaPrimkaMysi_, HandlesDraggedByThePointer) {
         projekt->Undo(okno.get());
         EXPECT_EQ(Prvky(), pred);
     }
+}
+
+// A project saved by an earlier version, read through the project's element list as a project
+// file is read: the line's record built byte by byte on both sides of each version that
+// changes it opens with its values and is read to its last byte.
+TEST(MerickaPrimka, EarlierVersionsOpenWithTheirValuesOnBothSidesOfEachChange) {
+    const tRegistrovano<tKrokRegistrace::Geodezie> registrace;
+    const auto zaznam = [](int v) {
+        tBajtyPrvku z{v, {}};
+        z.Pudorys(39, 7, 8);
+        z.b.f64(3).f64(4);
+        z.str(QStringLiteral("Přímka č. 1"));
+        z.b.u8(1);
+        z.str(QStringLiteral("Tahoma"));
+        z.b.f64(0.35).u8(2).u8(1);
+        if (v > 6012) z.b.i16(3);
+        z.b.i32(2);
+        z.str(QStringLiteral("roh plotu"));
+        z.b.f64(1.5).f64(-0.25);
+        z.str(QStringLiteral("šachta"));
+        z.b.f64(2.75).f64(0.5);
+        return z.b.b;
+    };
+    // The element head changes at 269, 3611, 5089, 6004, 6054 and 6090, its strings at 4900; the
+    // line's own record at 6013.
+    const int zmeny[] = {269, 3611, 4900, 5089, 6004, 6013, 6054, 6090};
+    const auto od = [](int v, int prvni, auto hodnota, auto vychozi) { return v >= prvni ? hodnota : vychozi; };
+    const tMerickaPrimka n(nullptr);
+    int radku = 0;
+    // One version per call, so that a row that stops early leaves the others checked.
+    const auto radek = [&](int v) {
+        SCOPED_TRACE(testing::Message() << "version " << v);
+        ++radku;
+        tProjekt p;
+        tZaznamDialogu dialogy;
+        TMemoryStream m(tBajty{}.i32(1).i16(kpMerickaPrimka).raw(zaznam(v)).b);
+        std::vector<const tObjektHT *> dokoncene;
+        {
+            tCtiVerzi cti(v);
+            try {
+                p.VsechnyPrvky.Get(m, &p, dokoncene);
+            } catch (const ExHortana &e) {
+                ADD_FAILURE() << e.Zprava().toStdString();
+                return;
+            }
+        }
+        EXPECT_EQ(dialogy.Texty(), QStringList());
+        EXPECT_EQ(m.Position(), m.Size());
+        ASSERT_EQ(p.VsechnyPrvky.Count(), 1);
+        auto *e = dynamic_cast<tMerickaPrimka *>(p.VsechnyPrvky[0]);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->IdPrvku(), 39);
+        EXPECT_DOUBLE_EQ(e->X, 7);
+        EXPECT_DOUBLE_EQ(e->Y, 8);
+        EXPECT_DOUBLE_EQ(e->Uhel, 0.5);
+        EXPECT_EQ(e->CaraBgra.Tloustka, 3);
+        EXPECT_EQ(e->CaraBgra.BarvaBgra, Barva::PaletaBgra[9]);
+        EXPECT_EQ(e->CaraBgra.TypCary, od(v, 6090, 5, n.CaraBgra.TypCary));
+        EXPECT_FLOAT_EQ(e->CaraBgra.TypCaryMeritko, od(v, 6090, 1.5f, n.CaraBgra.TypCaryMeritko));
+        EXPECT_DOUBLE_EQ(e->Base, od(v, 269, 0.25, n.Base));
+        EXPECT_DOUBLE_EQ(e->NadTerenem, od(v, 3611, 0.75, n.NadTerenem));
+        EXPECT_FLOAT_EQ(e->Kryti, od(v, 6054, 0.5f, n.Kryti));
+        EXPECT_DOUBLE_EQ(e->KonecX, 3);
+        EXPECT_DOUBLE_EQ(e->KonecY, 4);
+        EXPECT_EQ(e->Nazev, QStringLiteral("Přímka č. 1"));
+        EXPECT_TRUE(e->Polarni);
+        EXPECT_EQ(e->Pismo, QStringLiteral("Tahoma"));
+        EXPECT_DOUBLE_EQ(e->VelikostPisma, 0.35);
+        EXPECT_EQ(e->CaraHlavni, 2);
+        EXPECT_EQ(e->CaraVedlejsi, 1);
+        EXPECT_EQ(e->PocetDesetinnychMist, v > 6012 ? 3 : 2);
+        ASSERT_EQ(e->PocetBoduMerickePrimky(), 2);
+        EXPECT_EQ(e->DejBodMerickePrimky(0)->Poznamka, QStringLiteral("roh plotu"));
+        EXPECT_DOUBLE_EQ(e->DejBodMerickePrimky(0)->Y, -0.25);
+        EXPECT_EQ(e->DejBodMerickePrimky(1)->Poznamka, QStringLiteral("šachta"));
+        EXPECT_DOUBLE_EQ(e->DejBodMerickePrimky(1)->X, 2.75);
+        EXPECT_DOUBLE_EQ(e->DejBodMerickePrimky(1)->Y, 0.5);
+    };
+    for (int zmena : zmeny)
+        for (int v : {zmena - 1, zmena}) radek(v);
+    EXPECT_EQ(radku, 16);
 }
