@@ -120,6 +120,10 @@ void tUndoZaznamy::Pridej(IFormularOkna *okno, const tPrvky *prvky, bool doplnit
                          tOdebraneKroky *odebrane) {
     auto z = std::make_unique<tUndoZaznam>(fProjekt);
     if (okno) z->InfoOknaObj.Assign(&okno->Okno().Info);
+    // Undo gives back the selection of before as well: an operation that selected what it
+    // made (a duplicate, a paste) would otherwise leave the user with nothing selected.
+    z->MaVyber = true;
+    z->Vyber = fProjekt->VyberProKrok();
     const tPrvky *seznam = okno ? okno->Okno().Prvky : nullptr;
     if (prvky && prvky->Count() > 0) {
         // The copies are what the list's own stream holds, protected elements included.
@@ -230,7 +234,10 @@ void tUndoZaznamy::Aplikuj(tUndoZaznam &r, IFormularOkna *okno) {
 void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l) {
     // The selection goes, and with it the marks the plan draws: an element still marked but
     // out of the list would show as selected while every command passed it by, and one that
-    // could no longer be clicked into the selection again.
+    // could no longer be clicked into the selection again. It is what the next swap gives back.
+    std::vector<int32_t> vyberTed;
+    for (int i = 0; i < fProjekt->Vyber.Count(); ++i)
+        if (const tObjektHT *e = fProjekt->Vyber.GetItem(i)) vyberTed.push_back(e->IdPrvku());
     OdznacVyber(*fProjekt);
 
     // The elements the record takes away, in the order of its ids, with their places.
@@ -362,11 +369,20 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l) {
     for (size_t k = 0; k < vracene.size(); ++k) {
         tObjektHT *p = vracene[k];
         if (!jeVymena[k] && !jakBylo[k]) p->Changed(chPresunBodu, 0, 0);
-        if (p->JeViditelny(fProjekt, nullptr)) {
+        if (!r.MaVyber && p->JeViditelny(fProjekt, nullptr)) {
             p->Sel = 1;
             fProjekt->Vyber.Add(p, false);
         }
     }
+    if (r.MaVyber) {
+        const std::vector<int> mistaVyberu = l.NajdiPoradiPrvku(r.Vyber);
+        for (int i : mistaVyberu)
+            if (tObjektHT *p = i >= 0 ? l.GetItem(i) : nullptr; p && !p->Sel && p->JeViditelny(fProjekt, nullptr)) {
+                p->Sel = 1;
+                fProjekt->Vyber.Add(p, false);
+            }
+    }
+    r.Vyber = std::move(vyberTed);
 
     // The record now holds what was taken away, so the next application swaps back.
     r.IdKopii.Prirad(IdyPoNacteni(odebraneIds, dalsi, fProjekt));

@@ -61,6 +61,11 @@ public:
     // exactly (-1: at the end).
     tKompaktniCisla Pozice;
     tSeznamIDs PoOperaci;  // ids of the state to take away
+    // The selection the swap gives back, in its order: the one before the operation, and
+    // after an undo the one the operation left. Without it (a record made without knowing
+    // the selection) the elements put back are selected.
+    std::vector<int32_t> Vyber;
+    bool MaVyber = false;
     // State outside the window's list that the operation changed too (underlays, terrains):
     // each call swaps it between after and before, like the elements.
     std::function<void()> ProhodDalsi;
