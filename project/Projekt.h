@@ -302,11 +302,12 @@ public:
     void PresunVybraneDoVrstvy(IFormularOkna *okno, int16_t vrstva, bool vynutitPrekresleni);
     void ZmenVrstvy(IFormularOkna *okno);
     void ZmenBarvyCary();
-    void ZmenSadHodnoty();
-    void ZmenOchrannaPasma();
-    void ZmenRastr();
-    void NastavCislovani();
-    void NastavOznaceniZavlah();
+    // With the window the command runs in, a change the dialog makes is one undo step there.
+    void ZmenSadHodnoty(IFormularOkna *okno = nullptr);
+    void ZmenOchrannaPasma(IFormularOkna *okno = nullptr);
+    void ZmenRastr(IFormularOkna *okno = nullptr);
+    void NastavCislovani(IFormularOkna *okno = nullptr);
+    void NastavOznaceniZavlah(IFormularOkna *okno = nullptr);
     void ZmenNastaveni(int32_t kodStranky, IFormularOkna *okno);
     void InfoOProjektu();
     void ZkusZobrazitPoznamky();

@@ -234,10 +234,7 @@ void tUndoZaznamy::Aplikuj(tUndoZaznam &r, IFormularOkna *okno) {
 void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l) {
     // The selection goes, and with it the marks the plan draws: an element still marked but
     // out of the list would show as selected while every command passed it by, and one that
-    // could no longer be clicked into the selection again. It is what the next swap gives back.
-    std::vector<int32_t> vyberTed;
-    for (int i = 0; i < fProjekt->Vyber.Count(); ++i)
-        if (const tObjektHT *e = fProjekt->Vyber.GetItem(i)) vyberTed.push_back(e->IdPrvku());
+    // could no longer be clicked into the selection again.
     OdznacVyber(*fProjekt);
 
     // The elements the record takes away, in the order of its ids, with their places.
@@ -382,7 +379,9 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l) {
                 fProjekt->Vyber.Add(p, false);
             }
     }
-    r.Vyber = std::move(vyberTed);
+    // Undo and redo alternate: the next swap, a redo, selects what it brings back, and the
+    // undo after it the selection of before again.
+    r.MaVyber = !r.MaVyber;
 
     // The record now holds what was taken away, so the next application swaps back.
     r.IdKopii.Prirad(IdyPoNacteni(odebraneIds, dalsi, fProjekt));

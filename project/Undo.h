@@ -61,9 +61,9 @@ public:
     // exactly (-1: at the end).
     tKompaktniCisla Pozice;
     tSeznamIDs PoOperaci;  // ids of the state to take away
-    // The selection the swap gives back, in its order: the one before the operation, and
-    // after an undo the one the operation left. Without it (a record made without knowing
-    // the selection) the elements put back are selected.
+    // The selection as the operation found it, in its order: undoing gives it back (a
+    // duplicate taken back leaves its originals selected), redoing selects what it brings
+    // back. MaVyber: the next swap is an undo.
     std::vector<int32_t> Vyber;
     bool MaVyber = false;
     // State outside the window's list that the operation changed too (underlays, terrains):

@@ -202,8 +202,9 @@ tBod ZjistiAktualniPozici(const tProjekt *projekt);
 // Adds a line of the kind through its dialog; Shift held keeps the older lines of the kind.
 void PridejVodiciCaru(tProjekt *projekt, IFormularOkna *okno, tObjektHT *rozvrzeni, int32_t druh);
 // Turns the newest oblique line or circle towards the current position.
-void OtocVodiciCaru(tProjekt *projekt, tObjektHT *rozvrzeni);
-void OdstranVodiciCary(tProjekt *projekt, tObjektHT *rozvrzeni);
+// With a window, each change is one undo step there.
+void OtocVodiciCaru(tProjekt *projekt, tObjektHT *rozvrzeni, IFormularOkna *okno = nullptr);
+void OdstranVodiciCary(tProjekt *projekt, tObjektHT *rozvrzeni, IFormularOkna *okno = nullptr);
 void PrepniPrichytavani(tProjekt *projekt, tObjektHT *rozvrzeni);
 // The snap step of a window: crossings win over points on lines within the caller's limit.
 void PrichytKVodicimCaram(const tProjekt *projekt, IFormularOkna *okno, double &PrichytitX, double &PrichytitY,

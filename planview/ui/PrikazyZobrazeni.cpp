@@ -164,10 +164,10 @@ const tRadekPrikazu kPrikazyZobrazeni[] = {
      false},
     {pkVodiciKruznice,
      [](const tPrikazOkna &k) { VodiciCary::PridejVodiciCaru(k.Projekt, &k.Form, k.Rozvrzeni, vCaraKruznice); }, false},
-    {pkOdstranitVodiciCary, [](const tPrikazOkna &k) { VodiciCary::OdstranVodiciCary(k.Projekt, k.Rozvrzeni); }, false},
+    {pkOdstranitVodiciCary, [](const tPrikazOkna &k) { VodiciCary::OdstranVodiciCary(k.Projekt, k.Rozvrzeni, &k.Form); }, false},
     {pkPrichytavatKVodicimCaram, [](const tPrikazOkna &k) { VodiciCary::PrepniPrichytavani(k.Projekt, k.Rozvrzeni); },
      false},
-    {pkOtocitVodiciCaru, [](const tPrikazOkna &k) { VodiciCary::OtocVodiciCaru(k.Projekt, k.Rozvrzeni); }, false},
+    {pkOtocitVodiciCaru, [](const tPrikazOkna &k) { VodiciCary::OtocVodiciCaru(k.Projekt, k.Rozvrzeni, &k.Form); }, false},
 };
 } // namespace
 

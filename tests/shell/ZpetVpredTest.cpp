@@ -1,6 +1,7 @@
 // Every command of the main window that changes the sample garden, run as its menu item runs
 // it in the garden's plan, layout and terrain windows (with no selection, else the first
-// selection of one or two elements of a kind that enables it), its dialogs answered with OK:
+// selection of one or two elements of a kind that enables it), its dialogs answered with OK
+// (a few after a change typed into them):
 // "Zpět" gives back the project byte for byte as it saves, with the selection and what every
 // window shows as before, and "Opakovat" gives back the project byte for byte as the command
 // left it. A command that changes the project and takes no undo step fails, unless the list
@@ -8,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
@@ -16,6 +18,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "ZahradaVHlavnimOkne.h"
 #include "project/RozhraniPrvku.h"
@@ -61,30 +64,28 @@ const std::map<QString, const char *> kBezKroku{
     {QStringLiteral("aPridatCas"), "the time of day of the 3D sun, a view of the garden"},
     {QStringLiteral("aUbratCas"), "the time of day of the 3D sun, a view of the garden"},
     {QStringLiteral("aTerenZobrazitVykopy"), "a display switch of the terrain window"},
-    {QStringLiteral("aNoveOknoPudorys"), "opens a window: the file keeps the count of the windows opened, which numbers the next"},
 };
+
+// Commands whose dialog, left untouched, changes nothing: their dialog is answered with a
+// change, typed at the end of its first text field, and OK.
+const std::set<QString> kSeZmenou{
+    QStringLiteral("aRTUpravitParametry"),
+};
+
+void ZmenAPotvrd(QDialog &d) {
+    for (QLineEdit *e : d.findChildren<QLineEdit *>())
+        if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) {
+            e->setFocus();
+            QTest::keyClick(e, Qt::Key_End);
+            QTest::keyClicks(e, QStringLiteral(" 2"));
+            break;
+        }
+    tZahradaVHlavnimOkne::KlikniOk(d);
+}
 
 // Rows not mended yet, each "window | command: what differs". A listed row is logged; a
 // failure not listed fails the sweep.
 const std::set<QString> kNeopraveno{
-    QStringLiteral("půdorys | aCislovani: changes the project and takes no undo step"),
-    QStringLiteral("půdorys | aRTNove: changes the project and takes no undo step"),
-    QStringLiteral("půdorys | aVodiciCaryD: changes the project and takes no undo step"),
-    QStringLiteral("půdorys | aVodiciCaryU: changes the project and takes no undo step"),
-    QStringLiteral("půdorys | aVodiciCaryX: changes the project and takes no undo step"),
-    QStringLiteral("půdorys | aVodiciCaryY: changes the project and takes no undo step"),
-    QStringLiteral("rozvržení Výkres zahrady | aCislovani: changes the project and takes no undo step"),
-    QStringLiteral("rozvržení Výkres zahrady | aRTNove: changes the project and takes no undo step"),
-    QStringLiteral("rozvržení Výkres zahrady | aVodiciCaryD: changes the project and takes no undo step"),
-    QStringLiteral("rozvržení Výkres zahrady | aVodiciCaryU: changes the project and takes no undo step"),
-    QStringLiteral("rozvržení Výkres zahrady | aVodiciCaryX: changes the project and takes no undo step"),
-    QStringLiteral("rozvržení Výkres zahrady | aVodiciCaryY: changes the project and takes no undo step"),
-    QStringLiteral("terén | aCislovani: changes the project and takes no undo step"),
-    QStringLiteral("terén | aRTNove: changes the project and takes no undo step"),
-    QStringLiteral("terén | aVodiciCaryD: changes the project and takes no undo step"),
-    QStringLiteral("terén | aVodiciCaryU: changes the project and takes no undo step"),
-    QStringLiteral("terén | aVodiciCaryX: changes the project and takes no undo step"),
-    QStringLiteral("terén | aVodiciCaryY: changes the project and takes no undo step"),
     QStringLiteral("terén | aOdstranit: undo does not give back the project"),
     QStringLiteral("terén | aOdstranit: undo does not give back what the windows show"),
     QStringLiteral("terén | aVyjmout: undo does not give back the project"),
@@ -140,9 +141,12 @@ QStringList CoUkazujiOkna(tProjekt &p) {
 // The project as it saves, less its windows' records: where each window's frame sits, whether
 // it is maximised, the scale and the part of the garden it shows are the file's too, but they
 // are how the user looks at the garden, which no undo step moves (what each window shows is
-// compared on its own). The records are written as the project writes them and cut out.
+// compared on its own). The records are written as the project writes them and cut out; the
+// number of the window active last is left at zero for the same reason.
 QByteArray Obsah(const tZahradaVHlavnimOkne &z) {
+    const int32_t minule = std::exchange(z.Projekt->MinuleOkno, 0);
     QByteArray b = z.Ulozeno();
+    z.Projekt->MinuleOkno = minule;
     const tTvurceOken &t = SouborProjektu::TvurceOken();
     TMemoryStream s;
     WriteValue<int32_t>(s, int32_t(z.Projekt->Okna().size()));
@@ -233,7 +237,8 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
             const QStringList obsahPred = CoUkazujiOkna(*p);
             const int krokuPred = p->UndoZaznamy.AktPozice;
             const tUndoZaznam *posledniPred = krokuPred > 0 ? p->UndoZaznamy[krokuPred - 1] : nullptr;
-            z.Spust(nazev);
+            if (kSeZmenou.count(nazev)) z.Spust(nazev, ZmenAPotvrd);
+            else z.Spust(nazev);
             // A toggle goes back to where it was; a tool waiting for clicks ends.
             if (a->isCheckable() && a->isEnabled()) z.Spust(nazev);
             if (auto *ow = dynamic_cast<QWidget *>(okno); ow && ow->isVisible()) QTest::keyClick(ow, Qt::Key_Escape);
@@ -250,9 +255,13 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
             QCoreApplication::processEvents();
             ASSERT_TRUE(std::find(p->Okna().begin(), p->Okna().end(), okno) != p->Okna().end()) << kde.toStdString();
             const QByteArray po = Obsah(z);
+            if (qEnvironmentVariableIsSet("ZPET_LADIT"))
+                std::fprintf(stderr, "  %lld bytes, then %lld; undo steps %d, then %d\n", static_cast<long long>(pred.size()),
+                             static_cast<long long>(po.size()), krokuPred, p->UndoZaznamy.AktPozice);
             if (po == pred) continue;
             ++zmenilo;
             zmenene.insert(nazev);
+            if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "  changed the project\n");
             QStringList vady;
             const bool krok = p->UndoZaznamy.AktPozice > krokuPred ||
                               (p->UndoZaznamy.AktPozice > 0 && p->UndoZaznamy[p->UndoZaznamy.AktPozice - 1] != posledniPred);
