@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "core/Chyby.h"
 #include "core/Dialogy.h"
 #include "core/Stream.h"
 #include "core/UNIZpravy.h"
@@ -30,11 +31,14 @@ public:
     using tZapis = std::function<void(tProjekt &, TStream &)>;
     using tCteni = std::function<void(tProjekt &, TStream &)>;
     tKrokNastaveni(tProjekt &p, IFormularOkna *okno, tZapis zapis, tCteni cteni, std::function<void(tProjekt &)> poVymene)
-        : fP(p), fOkno(okno), fZapis(std::move(zapis)), fCteni(std::move(cteni)), fPoVymene(std::move(poVymene)),
-          fPred(Zapis()) {}
+        : fP(p), fOkno(okno), fZapis(std::move(zapis)), fCteni(std::move(cteni)), fPoVymene(std::move(poVymene)) {
+        // A record this build of the program cannot write (a stand-in) gets no step.
+        if (fOkno) fMaPred = Zapis(fPred);
+    }
     // After OK: the step when the records changed; the project is marked modified either way.
     void Potvrd() {
-        if (!fOkno || Zapis() == fPred) {
+        QByteArray po;
+        if (!fMaPred || !Zapis(po) || po == fPred) {
             fP.SetZmenenoNastaveni();
             return;
         }
@@ -52,10 +56,15 @@ public:
     }
 
 private:
-    QByteArray Zapis() const {
-        TMemoryStream s;
-        fZapis(fP, s);
-        return s.Data();
+    bool Zapis(QByteArray &data) const {
+        try {
+            TMemoryStream s;
+            fZapis(fP, s);
+            data = s.Data();
+            return true;
+        } catch (const ExHortana &) {
+            return false;
+        }
     }
     tProjekt &fP;
     IFormularOkna *fOkno;
@@ -63,6 +72,7 @@ private:
     tCteni fCteni;
     std::function<void(tProjekt &)> fPoVymene;
     QByteArray fPred;
+    bool fMaPred = false;
 };
 
 void PrekreslitVse(tProjekt &p) { p.PrekresliVsechny(true); }

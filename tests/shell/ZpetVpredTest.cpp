@@ -85,6 +85,10 @@ void ZmenAPotvrd(QDialog &d) {
 
 // Rows not mended yet, each "window | command: what differs". A listed row is logged; a
 // failure not listed fails the sweep.
+// - Deleting or cutting a terrain point, pasting into a terrain and aligning two terrain
+//   points: the edges the change deleted or made again with the points are not part of the
+//   undo step, so after Undo the terrain lacks edges it had (or keeps ones the command made),
+//   and its file record and the terrain window's list differ.
 const std::set<QString> kNeopraveno{
     QStringLiteral("terén | aOdstranit: undo does not give back the project"),
     QStringLiteral("terén | aOdstranit: undo does not give back what the windows show"),
@@ -274,8 +278,12 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
                 const QByteArray zpet = Obsah(z);
                 if (zpet != pred) vady << QStringLiteral("undo does not give back the project: ") + Rozdil(zpet, pred);
                 if (Vyber(*p) != vyberPred) vady << QStringLiteral("undo does not give back the selection");
-                if (p->Okna() != oknaPred || CoUkazujiOkna(*p) != obsahPred)
+                if (p->Okna() != oknaPred || CoUkazujiOkna(*p) != obsahPred) {
                     vady << QStringLiteral("undo does not give back what the windows show");
+                    if (qEnvironmentVariableIsSet("ZPET_LADIT"))
+                        std::fprintf(stderr, "  windows before:\n    %s\n  after undo:\n    %s\n", qPrintable(obsahPred.join(QStringLiteral("\n    "))),
+                                     qPrintable(CoUkazujiOkna(*p).join(QStringLiteral("\n    "))));
+                }
                 z.Spust(QStringLiteral("aRedo"));
                 const QByteArray znovu = Obsah(z);
                 if (znovu != po) vady << QStringLiteral("redo does not give back what the command made: ") + Rozdil(znovu, po);
