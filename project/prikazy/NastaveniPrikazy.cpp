@@ -258,6 +258,18 @@ void tProjekt::ZmenNastaveni(int32_t kodStranky, IFormularOkna *okno) {
     tNastaveniDialogu data;
     data.Okno = okno;
     data.Stranka = kodStranky & 0xFFFF;
+    // The drawing settings and the grid the dialog's pages edit.
+    tKrokNastaveni krok(
+        *this, okno,
+        [](tProjekt &p, TStream &s) {
+            p.Vykres.Put(s);
+            p.Rastr.Put(s);
+        },
+        [](tProjekt &p, TStream &s) {
+            p.Vykres.Get(s);
+            p.Rastr.Get(s);
+        },
+        PrekreslitVse);
     if (!OtevriNastaveni(this, tDialogNastaveni::Nastaveni, data)) return;
     // A new rounding rule changes counts, not outlines: the settings' change below is all the
     // hit boxes need to hear.
@@ -266,7 +278,7 @@ void tProjekt::ZmenNastaveni(int32_t kodStranky, IFormularOkna *okno) {
     if (IHlavniOkno *h = Hlavni()) h->UpravOvladani(okno);
     PrekresliVsechny(true);
     if (IHlavniOkno *h = Hlavni()) h->ObnovStatus();
-    SetZmenenoNastaveni();
+    krok.Potvrd();
 }
 
 void tProjekt::InfoOProjektu() {

@@ -70,6 +70,7 @@ const std::map<QString, const char *> kBezKroku{
 // change, typed at the end of its first text field, and OK.
 const std::set<QString> kSeZmenou{
     QStringLiteral("aRTUpravitParametry"),
+    QStringLiteral("aNastaveniProjektu"),
 };
 
 void ZmenAPotvrd(QDialog &d) {
