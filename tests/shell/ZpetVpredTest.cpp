@@ -71,6 +71,9 @@ const std::map<QString, const char *> kBezKroku{
 const std::set<QString> kSeZmenou{
     QStringLiteral("aRTUpravitParametry"),
     QStringLiteral("aNastaveniProjektu"),
+    QStringLiteral("aRastr"),
+    QStringLiteral("aZavlahyOznaceni"),
+    QStringLiteral("aOchrannaPasma"),
 };
 
 void ZmenAPotvrd(QDialog &d) {
