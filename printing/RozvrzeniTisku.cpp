@@ -115,7 +115,18 @@ void tRozvrzeniTisku::Get(TStream &s) {
 void tRozvrzeniTisku::Assign(const tObjektHT *zdroj) {
     const auto *z = dynamic_cast<const tRozvrzeniTisku *>(zdroj);
     if (!z || z == this) return;
-    tPrvekPudorysu::Assign(zdroj);
+    PrevezmiNastaveni(*z);
+    // Every item copy is made by its own record, with ids as on reading.
+    TMemoryStream m;
+    z->Prvky.Put(m, true);
+    m.Seek(0, tSeekOrigin::soBeginning);
+    Prvky.Get(m);
+}
+
+void tRozvrzeniTisku::PrevezmiNastaveni(const tRozvrzeniTisku &zdroj) {
+    const tRozvrzeniTisku *z = &zdroj;
+    if (z == this) return;
+    tPrvekPudorysu::Assign(z);
     Nazev = z->Nazev;
     Sirka = z->Sirka;
     Vyska = z->Vyska;
@@ -142,11 +153,6 @@ void tRozvrzeniTisku::Assign(const tObjektHT *zdroj) {
     Oznaceno = z->Oznaceno;
     BarevneOdliseni = z->BarevneOdliseni;
     VodiciCary->Assign(z->VodiciCary.get());
-    // Every item copy is made by its own record, with ids as on reading.
-    TMemoryStream m;
-    z->Prvky.Put(m, true);
-    m.Seek(0, tSeekOrigin::soBeginning);
-    Prvky.Get(m);
 }
 
 void tRozvrzeniTisku::Oprav(bool &opraveno, bool &odstranit) {

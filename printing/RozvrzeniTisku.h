@@ -59,6 +59,8 @@ public:
     void Put(TStream &s) const override;
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
+    // Everything Assign copies but the items: the layout's own settings.
+    void PrevezmiNastaveni(const tRozvrzeniTisku &z);
     void Zobraz(tPlatno *, double, double, double) override {}
     double HowFar(double, double) override { return 1e20; }
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;

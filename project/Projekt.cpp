@@ -125,8 +125,25 @@ void tProjekt::SetZmenenoNastaveni() {
     fZmenenoVOperaci = pred;
 }
 
+void tProjekt::ZacniOperaci() {
+    fVyberNaZacatku.clear();
+    for (int i = 0; i < Vyber.Count(); ++i)
+        if (const tObjektHT *e = Vyber.GetItem(i)) fVyberNaZacatku.push_back(e->IdPrvku());
+    fMaVyberNaZacatku = true;
+}
+
+std::vector<int32_t> tProjekt::VyberProKrok() const {
+    if (fMaVyberNaZacatku && fKrokuVOperaci == 0) return fVyberNaZacatku;
+    std::vector<int32_t> ids;
+    for (int i = 0; i < Vyber.Count(); ++i)
+        if (const tObjektHT *e = Vyber.GetItem(i)) ids.push_back(e->IdPrvku());
+    return ids;
+}
+
 void tProjekt::EndOp() {
     ++CisloPosledniOperace;
+    fMaVyberNaZacatku = false;
+    fVyberNaZacatku.clear();
     // The elements the operation's undo steps copied have changed since: told again now that
     // the change is done, to every list a window shows (a look taken between the copy and
     // the change saw them as they were).

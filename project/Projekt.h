@@ -82,6 +82,13 @@ public:
     void SetZmeneno(bool zmeneno);
     // Ends one user operation: counts it and has the main window update its menus.
     void EndOp();
+    // A command of a window starts: the selection as it finds it is what undoing its first
+    // step gives back, also when the command empties the selection before it opens the step
+    // (a paste or a duplicate selects what it made instead). Held until EndOp.
+    void ZacniOperaci();
+    // The selection an undo step opened now gives back: the one the operation started with
+    // for its first step, else the one there is.
+    std::vector<int32_t> VyberProKrok() const;
     // Moves on whenever elements may have changed without their lists being told (an
     // operation that changed the project and recorded no undo step); a cache of element
     // extents made before it starts over. Changes an undo step records are told to the
@@ -295,11 +302,12 @@ public:
     void PresunVybraneDoVrstvy(IFormularOkna *okno, int16_t vrstva, bool vynutitPrekresleni);
     void ZmenVrstvy(IFormularOkna *okno);
     void ZmenBarvyCary();
-    void ZmenSadHodnoty();
-    void ZmenOchrannaPasma();
-    void ZmenRastr();
-    void NastavCislovani();
-    void NastavOznaceniZavlah();
+    // With the window the command runs in, a change the dialog makes is one undo step there.
+    void ZmenSadHodnoty(IFormularOkna *okno = nullptr);
+    void ZmenOchrannaPasma(IFormularOkna *okno = nullptr);
+    void ZmenRastr(IFormularOkna *okno = nullptr);
+    void NastavCislovani(IFormularOkna *okno = nullptr);
+    void NastavOznaceniZavlah(IFormularOkna *okno = nullptr);
     void ZmenNastaveni(int32_t kodStranky, IFormularOkna *okno);
     void InfoOProjektu();
     void ZkusZobrazitPoznamky();
@@ -451,4 +459,6 @@ private:
     int fZmenenoVOperaci = 0;
     int fKrokuVOperaci = 0;
     std::vector<const tObjektHT *> fZalohovaneVOperaci;
+    std::vector<int32_t> fVyberNaZacatku;
+    bool fMaVyberNaZacatku = false;
 };

@@ -120,6 +120,10 @@ void tUndoZaznamy::Pridej(IFormularOkna *okno, const tPrvky *prvky, bool doplnit
                          tOdebraneKroky *odebrane) {
     auto z = std::make_unique<tUndoZaznam>(fProjekt);
     if (okno) z->InfoOknaObj.Assign(&okno->Okno().Info);
+    // Undo gives back the selection of before as well: an operation that selected what it
+    // made (a duplicate, a paste) would otherwise leave the user with nothing selected.
+    z->MaVyber = true;
+    z->Vyber = fProjekt->VyberProKrok();
     const tPrvky *seznam = okno ? okno->Okno().Prvky : nullptr;
     if (prvky && prvky->Count() > 0) {
         // The copies are what the list's own stream holds, protected elements included.
@@ -362,11 +366,22 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l) {
     for (size_t k = 0; k < vracene.size(); ++k) {
         tObjektHT *p = vracene[k];
         if (!jeVymena[k] && !jakBylo[k]) p->Changed(chPresunBodu, 0, 0);
-        if (p->JeViditelny(fProjekt, nullptr)) {
+        if (!r.MaVyber && p->JeViditelny(fProjekt, nullptr)) {
             p->Sel = 1;
             fProjekt->Vyber.Add(p, false);
         }
     }
+    if (r.MaVyber) {
+        const std::vector<int> mistaVyberu = l.NajdiPoradiPrvku(r.Vyber);
+        for (int i : mistaVyberu)
+            if (tObjektHT *p = i >= 0 ? l.GetItem(i) : nullptr; p && !p->Sel && p->JeViditelny(fProjekt, nullptr)) {
+                p->Sel = 1;
+                fProjekt->Vyber.Add(p, false);
+            }
+    }
+    // Undo and redo alternate: the next swap, a redo, selects what it brings back, and the
+    // undo after it the selection of before again.
+    r.MaVyber = !r.MaVyber;
 
     // The record now holds what was taken away, so the next application swaps back.
     r.IdKopii.Prirad(IdyPoNacteni(odebraneIds, dalsi, fProjekt));

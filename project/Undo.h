@@ -61,6 +61,11 @@ public:
     // exactly (-1: at the end).
     tKompaktniCisla Pozice;
     tSeznamIDs PoOperaci;  // ids of the state to take away
+    // The selection as the operation found it, in its order: undoing gives it back (a
+    // duplicate taken back leaves its originals selected), redoing selects what it brings
+    // back. MaVyber: the next swap is an undo.
+    std::vector<int32_t> Vyber;
+    bool MaVyber = false;
     // State outside the window's list that the operation changed too (underlays, terrains):
     // each call swaps it between after and before, like the elements.
     std::function<void()> ProhodDalsi;

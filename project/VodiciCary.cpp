@@ -13,6 +13,7 @@
 #include "project/ObjektHT.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
+#include "project/Undo.h"
 
 namespace {
 
@@ -500,6 +501,38 @@ tBod ZjistiAktualniPozici(const tProjekt *projekt) {
     return {};
 }
 
+namespace {
+QByteArray Zaznam(const tVodiciCary &seznam) {
+    TMemoryStream s;
+    seznam.Put(s);
+    return s.Data();
+}
+
+// The change of the lines that has just been made as one undo step in the window: each swap
+// gives the list (the project's or the layout's, found again by its id) the other lines.
+void KrokZmeny(tProjekt *projekt, IFormularOkna *okno, tObjektHT *rozvrzeni, QByteArray pred) {
+    if (!projekt || !okno) return;
+    const int32_t id = rozvrzeni ? rozvrzeni->IdPrvku() : 0;
+    tTransakceUpravy uprava(*projekt, okno, nullptr, false);
+    projekt->UndoZaznamy.DoplnProhozeni([projekt, id, jine = std::move(pred)]() mutable {
+        tObjektHT *rt = nullptr;
+        if (id != 0) {
+            const int i = projekt->Rozvrzeni.NajdiPoradiPrvku(id);
+            if (i < 0) return;
+            rt = projekt->Rozvrzeni.GetItem(i);
+        }
+        tVodiciCary *seznam = DejProRozvrzeni(projekt, rt);
+        if (!seznam) return;
+        QByteArray ted = Zaznam(*seznam);
+        TMemoryStream s(jine);
+        seznam->Get(s);
+        jine = std::move(ted);
+        projekt->PrekresliVsechny(false);
+    });
+    uprava.Potvrd();
+}
+} // namespace
+
 void PridejVodiciCaru(tProjekt *projekt, IFormularOkna *okno, tObjektHT *rozvrzeni, int32_t druh) {
     tVodiciCary *seznam = DejProRozvrzeni(projekt, rozvrzeni);
     if (!seznam) return;
@@ -513,8 +546,10 @@ void PridejVodiciCaru(tProjekt *projekt, IFormularOkna *okno, tObjektHT *rozvrze
         dialog->Nastav(cara.get(), projekt);
         if (!dialog->Proved()) return;
     }
+    QByteArray pred = Zaznam(*seznam);
     if (!shift) seznam->UvolniStareCary(druh);
     seznam->Add(std::move(cara));
+    KrokZmeny(projekt, okno, rozvrzeni, std::move(pred));
     if (projekt) {
         // The lines are kept in the project file: closing asks to save them.
         projekt->SetZmeneno(true);
@@ -522,14 +557,16 @@ void PridejVodiciCaru(tProjekt *projekt, IFormularOkna *okno, tObjektHT *rozvrze
     }
 }
 
-bool OtocVodiciCaru(tProjekt *projekt, tObjektHT *rozvrzeni) {
+bool OtocVodiciCaru(tProjekt *projekt, tObjektHT *rozvrzeni, IFormularOkna *okno) {
     tVodiciCary *seznam = DejProRozvrzeni(projekt, rozvrzeni);
     if (!seznam) return false;
     for (int i = seznam->Count() - 1; i >= 0; --i) {
         tVodiciCara *c = seznam->GetItem(i);
         if (c->DejDruh() == vCaraSikmaPrimka || c->DejDruh() == vCaraKruznice) {
             const tBod P = ZjistiAktualniPozici(projekt);
+            QByteArray pred = Zaznam(*seznam);
             c->NastavDruhyBod(P.xx, P.yy);
+            KrokZmeny(projekt, okno, rozvrzeni, std::move(pred));
             if (projekt) {
                 projekt->SetZmeneno(true);
                 projekt->PrekresliVsechny(false);
@@ -540,15 +577,18 @@ bool OtocVodiciCaru(tProjekt *projekt, tObjektHT *rozvrzeni) {
     return false;
 }
 
-void OdstranVodiciCary(tProjekt *projekt, tObjektHT *rozvrzeni) {
+bool OdstranVodiciCary(tProjekt *projekt, tObjektHT *rozvrzeni, IFormularOkna *okno) {
     tVodiciCary *seznam = DejProRozvrzeni(projekt, rozvrzeni);
-    if (!seznam) return;
+    if (!seznam) return false;
     const bool byly = seznam->Count() > 0;
+    QByteArray pred = Zaznam(*seznam);
     seznam->Clear();
+    if (byly) KrokZmeny(projekt, okno, rozvrzeni, std::move(pred));
     if (projekt) {
         if (byly) projekt->SetZmeneno(true);
         projekt->PrekresliVsechny(false);
     }
+    return byly;
 }
 
 void PrepniPrichytavani(tProjekt *projekt, tObjektHT *rozvrzeni) {

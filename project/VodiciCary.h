@@ -202,9 +202,10 @@ tBod ZjistiAktualniPozici(const tProjekt *projekt);
 // Adds a line of the kind through its dialog; Shift held keeps the older lines of the kind.
 void PridejVodiciCaru(tProjekt *projekt, IFormularOkna *okno, tObjektHT *rozvrzeni, int32_t druh);
 // Turns the newest oblique line or circle towards the current position; false when there is
-// none to turn.
-bool OtocVodiciCaru(tProjekt *projekt, tObjektHT *rozvrzeni);
-void OdstranVodiciCary(tProjekt *projekt, tObjektHT *rozvrzeni);
+// none to turn. With a window, each change is one undo step there.
+bool OtocVodiciCaru(tProjekt *projekt, tObjektHT *rozvrzeni, IFormularOkna *okno = nullptr);
+// Removes every guide line of the window's drawing; false when there was none to remove.
+bool OdstranVodiciCary(tProjekt *projekt, tObjektHT *rozvrzeni, IFormularOkna *okno = nullptr);
 void PrepniPrichytavani(tProjekt *projekt, tObjektHT *rozvrzeni);
 // The snap step of a window: crossings win over points on lines within the caller's limit.
 void PrichytKVodicimCaram(const tProjekt *projekt, IFormularOkna *okno, double &PrichytitX, double &PrichytitY,

@@ -19,7 +19,9 @@
 #include "printing/ui/RozvrzeniTiskuForm.h"
 #include "printing/ui/SpousteniPrehledu.h"
 #include "printing/ui/SpousteniTisku.h"
+#include "core/Stream.h"
 #include "project/Projekt.h"
+#include "project/Undo.h"
 
 namespace {
 // The message of the print command in a window that cannot be printed itself.
@@ -30,20 +32,91 @@ QString ZpravaTiskNelze() {
                           "oblast tisku.\r\rPodrobnější vysvětlení naleznete v nápovědě.");
 }
 
+tRozvrzeniTisku *NajdiRozvrzeni(tProjekt &p, int32_t id) {
+    const int i = p.Rozvrzeni.NajdiPoradiPrvku(id);
+    return i >= 0 ? dynamic_cast<tRozvrzeniTisku *>(p.Rozvrzeni.GetItem(i)) : nullptr;
+}
+
 void NoveRozvrzeni(const tPrikazOkna &k) {
-    k.Projekt->Deselect(&k.Form);
-    k.Projekt->VytvorNoveOkno_RT(nullptr);
+    tProjekt *p = k.Projekt;
+    IFormularOkna *okno = &k.Form;
+    p->Deselect(okno);
+    const int pred = p->Rozvrzeni.Count();
+    p->VytvorNoveOkno_RT(nullptr);
+    if (p->Rozvrzeni.Count() != pred + 1) return;
+    // One undo step in the window the command ran in: undone, the new layout leaves the
+    // project with the windows open on it; redone, it comes back in its place as its own
+    // record keeps it.
+    struct tStav {
+        int32_t id = 0;
+        int misto = 0;
+        QByteArray zaznam;
+        bool venku = false;
+    };
+    auto stav = std::make_shared<tStav>();
+    stav->id = p->Rozvrzeni.GetItem(pred)->IdPrvku();
+    stav->misto = pred;
+    tTransakceUpravy uprava(*p, okno, nullptr, false);
+    p->UndoZaznamy.DoplnProhozeni([p, stav] {
+        if (!stav->venku) {
+            tRozvrzeniTisku *rt = NajdiRozvrzeni(*p, stav->id);
+            if (!rt) return;
+            const tOkna okna = p->Okna();
+            for (IFormularOkna *o : okna)
+                if (o->Okno().Info.fTypOkna == toRozvrzeniTisku && o->Okno().Info.fRozvrzeniTiskuId == stav->id) o->Uvolni();
+            TMemoryStream s;
+            rt->Put(s);
+            stav->zaznam = s.Data();
+            stav->misto = p->Rozvrzeni.NajdiPoradiPrvku(stav->id);
+            p->Rozvrzeni.Remove(rt);
+            delete rt;
+        } else {
+            auto rt = std::make_unique<tRozvrzeniTisku>(p);
+            TMemoryStream s(stav->zaznam);
+            rt->Get(s);
+            rt->SetIdPrvku(stav->id);
+            for (int i = 0; i < rt->Prvky.Count(); ++i)
+                if (tObjektHT *e = rt->Prvky.GetItem(i)) e->Inicializace(p);
+            tRozvrzeniTisku *v = rt.release();
+            p->Rozvrzeni.VlozNaMista({{stav->misto, v}});
+            v->SetRodic(&p->Rozvrzeni);
+        }
+        stav->venku = !stav->venku;
+    });
+    uprava.Potvrd();
+}
+
+// The layout's own settings (its sheet, margins, pages, layers, name), without its items.
+std::shared_ptr<tRozvrzeniTisku> NastaveniRozvrzeni(tProjekt *p, const tRozvrzeniTisku &rt) {
+    auto kopie = std::make_shared<tRozvrzeniTisku>(p);
+    kopie->PrevezmiNastaveni(rt);
+    return kopie;
 }
 
 void ParametryRozvrzeni(const tPrikazOkna &k) {
     if (!k.RozvrzeniTisku) return;
+    tProjekt *p = k.Projekt;
+    const int32_t id = k.RozvrzeniTisku->IdPrvku();
+    std::shared_ptr<tRozvrzeniTisku> jine = NastaveniRozvrzeni(p, *k.RozvrzeniTisku);
     TRozvrzeniTiskuForm d(&k.Form);
-    d.Nastav2(k.RozvrzeniTisku, k.Projekt, false);
+    d.Nastav2(k.RozvrzeniTisku, p, false);
     if (d.exec() == ModalniVysledek::mrOk) {
+        // One undo step: each swap gives the layout the other settings and its windows their
+        // caption and sheet again.
+        tTransakceUpravy uprava(*p, &k.Form, nullptr, false);
+        p->UndoZaznamy.DoplnProhozeni([p, id, jine] {
+            tRozvrzeniTisku *rt = NajdiRozvrzeni(*p, id);
+            if (!rt) return;
+            std::shared_ptr<tRozvrzeniTisku> ted = NastaveniRozvrzeni(p, *rt);
+            rt->PrevezmiNastaveni(*jine);
+            jine->PrevezmiNastaveni(*ted);
+            p->POJMENUJOKNA();
+            p->VyvolejPrekresleniVsech(coPozadi);
+        });
+        uprava.Potvrd();
         k.Form.VyvolejPrekresleni(coPozadi);
-        k.Projekt->SetZmeneno(true);
         // The layout may have a new name: its windows' captions show it.
-        k.Projekt->POJMENUJOKNA();
+        p->POJMENUJOKNA();
     }
 }
 

@@ -165,12 +165,18 @@ const tRadekPrikazu kPrikazyZobrazeni[] = {
      false},
     {pkVodiciKruznice,
      [](const tPrikazOkna &k) { VodiciCary::PridejVodiciCaru(k.Projekt, &k.Form, k.Rozvrzeni, vCaraKruznice); }, false},
-    {pkOdstranitVodiciCary, [](const tPrikazOkna &k) { VodiciCary::OdstranVodiciCary(k.Projekt, k.Rozvrzeni); }, false},
+    {pkOdstranitVodiciCary,
+     [](const tPrikazOkna &k) {
+         if (!VodiciCary::OdstranVodiciCary(k.Projekt, k.Rozvrzeni, &k.Form))
+             if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno())
+                 h->ZpravaVeStavu(QStringLiteral("V okně nejsou žádné vodicí čáry, které by šlo odstranit."));
+     },
+     false},
     {pkPrichytavatKVodicimCaram, [](const tPrikazOkna &k) { VodiciCary::PrepniPrichytavani(k.Projekt, k.Rozvrzeni); },
      false},
     {pkOtocitVodiciCaru,
      [](const tPrikazOkna &k) {
-         if (!VodiciCary::OtocVodiciCaru(k.Projekt, k.Rozvrzeni))
+         if (!VodiciCary::OtocVodiciCaru(k.Projekt, k.Rozvrzeni, &k.Form))
              if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno())
                  h->ZpravaVeStavu(QStringLiteral("Není zadána žádná šikmá vodicí čára ani vodicí kružnice, kterou by šlo otočit."));
      },

@@ -844,6 +844,7 @@ void TZobrazeniForm::ProvedPrikaz(tKodPrikazu kod, intptr_t lParam) {
     const tPrikazOkna prikaz{*this, fOkno, p, kod, int32_t(lParam), typ,
                              typ == toAxonometrie || typ == toPerspektiva, L, rt,
                              dynamic_cast<tRozvrzeniTisku *>(rt)};
+    if (p) p->ZacniOperaci();
     try {
         if (const tRadekPrikazu *r = Prikazy::Najdi(kod)) {
             if (p || !r->SProjektem) r->Obsluha(prikaz);

@@ -1,14 +1,18 @@
 // The property dialog of the selection, its line style and layer, and the launchers of the
 // project's settings dialogs.
 #include <cmath>
+#include <functional>
 
+#include "core/Chyby.h"
 #include "core/Dialogy.h"
+#include "core/Stream.h"
 #include "core/UNIZpravy.h"
 #include "project/DialogyProjektu.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 #include "project/PrvekPudorysu.h"
 #include "project/SrafovaniVPudorysu.h"
+#include "project/Undo.h"
 #include "project/prikazy/PomuckyPrikazu.h"
 
 using namespace PomuckyPrikazu;
@@ -18,6 +22,60 @@ bool OtevriNastaveni(tProjekt *p, tDialogNastaveni druh, tNastaveniDialogu &data
     IDialogyProjektu *d = DialogyProjektu::Dialogy();
     return d && d->Nastaveni(druh, p, data);
 }
+
+// The records of the project a settings dialog changes, written and read as the file keeps
+// them: before the dialog they are written down, and a change it made becomes one undo step
+// in the window that swaps the records' bytes back and forth.
+class tKrokNastaveni {
+public:
+    using tZapis = std::function<void(tProjekt &, TStream &)>;
+    using tCteni = std::function<void(tProjekt &, TStream &)>;
+    tKrokNastaveni(tProjekt &p, IFormularOkna *okno, tZapis zapis, tCteni cteni, std::function<void(tProjekt &)> poVymene)
+        : fP(p), fOkno(okno), fZapis(std::move(zapis)), fCteni(std::move(cteni)), fPoVymene(std::move(poVymene)) {
+        // A record this build of the program cannot write (a stand-in) gets no step.
+        if (fOkno) fMaPred = Zapis(fPred);
+    }
+    // After OK: the step when the records changed; the project is marked modified either way.
+    void Potvrd() {
+        QByteArray po;
+        if (!fMaPred || !Zapis(po) || po == fPred) {
+            fP.SetZmenenoNastaveni();
+            return;
+        }
+        tTransakceUpravy uprava(fP, fOkno, nullptr, false);
+        fP.UndoZaznamy.DoplnProhozeni([p = &fP, zapis = fZapis, cteni = fCteni, po = fPoVymene, jine = fPred]() mutable {
+            TMemoryStream ted;
+            zapis(*p, ted);
+            TMemoryStream s(jine);
+            cteni(*p, s);
+            jine = ted.Data();
+            p->ZmenilaSeNastaveni();
+            if (po) po(*p);
+        });
+        uprava.Potvrd();
+    }
+
+private:
+    bool Zapis(QByteArray &data) const {
+        try {
+            TMemoryStream s;
+            fZapis(fP, s);
+            data = s.Data();
+            return true;
+        } catch (const ExHortana &) {
+            return false;
+        }
+    }
+    tProjekt &fP;
+    IFormularOkna *fOkno;
+    tZapis fZapis;
+    tCteni fCteni;
+    std::function<void(tProjekt &)> fPoVymene;
+    QByteArray fPred;
+    bool fMaPred = false;
+};
+
+void PrekreslitVse(tProjekt &p) { p.PrekresliVsechny(true); }
 } // namespace
 
 void tProjekt::EDIT(IFormularOkna *okno) {
@@ -126,7 +184,7 @@ void tProjekt::ZmenBarvyCary() {
     SetZmenenoNastaveni();
 }
 
-void tProjekt::ZmenSadHodnoty() {
+void tProjekt::ZmenSadHodnoty(IFormularOkna *okno) {
     tNastaveniDialogu data;
     if (tObjektHT *e = Vyber.LastItem()) {
         const uint16_t kod = e->WhoAmI(nullptr, this);
@@ -134,49 +192,84 @@ void tProjekt::ZmenSadHodnoty() {
         e->WhoAmI(&kdo, this);
         if (kod == kpRostlina || kod == kpSkupina || kod == kpRadovaVysadba) data.Predvolba = kdo.SadHodn;
     }
+    tKrokNastaveni krok(*this, okno, [](tProjekt &p, TStream &s) { p.SadHodnotyObj.Put(s); },
+                        [](tProjekt &p, TStream &s) { p.SadHodnotyObj.Get(s); }, PrekreslitVse);
     if (!OtevriNastaveni(this, tDialogNastaveni::SadHodnoty, data)) return;
     PrekresliVsechny(false);
-    SetZmenenoNastaveni();
+    krok.Potvrd();
 }
 
-void tProjekt::ZmenOchrannaPasma() {
+void tProjekt::ZmenOchrannaPasma(IFormularOkna *okno) {
     tNastaveniDialogu data;
+    tKrokNastaveni krok(*this, okno, [](tProjekt &p, TStream &s) { p.Vykres.Put(s); },
+                        [](tProjekt &p, TStream &s) { p.Vykres.Get(s); }, PrekreslitVse);
     if (!OtevriNastaveni(this, tDialogNastaveni::OchrannaPasma, data)) return;
     // The hourglass for the redrawing only: while the dialog waits for the user it is no work.
     tPresypaciHodiny hodiny;
     PrekresliVsechny(false);
-    SetZmenenoNastaveni();
+    krok.Potvrd();
 }
 
-void tProjekt::ZmenRastr() {
+void tProjekt::ZmenRastr(IFormularOkna *okno) {
     tNastaveniDialogu data;
+    tKrokNastaveni krok(*this, okno, [](tProjekt &p, TStream &s) { p.Rastr.Put(s); },
+                        [](tProjekt &p, TStream &s) { p.Rastr.Get(s); },
+                        [](tProjekt &p) { p.VyvolejPrekresleniVsech(coRastrPodPrvky); });
     if (!OtevriNastaveni(this, tDialogNastaveni::Rastr, data)) return;
     VyvolejPrekresleniVsech(coRastrPodPrvky);
-    SetZmenenoNastaveni();
+    krok.Potvrd();
 }
 
-void tProjekt::NastavCislovani() {
+void tProjekt::NastavCislovani(IFormularOkna *okno) {
     tNastaveniDialogu data;
+    // The numbering's settings with the numbers given by hand and those worked out.
+    tKrokNastaveni krok(
+        *this, okno,
+        [](tProjekt &p, TStream &s) {
+            p.CislaVlastni.Put(s);
+            p.Cisla.Put(s);
+            p.Cislovani->Put(s);
+        },
+        [](tProjekt &p, TStream &s) {
+            p.CislaVlastni.Get(s);
+            p.Cisla.Get(s);
+            p.Cislovani->Get(s);
+        },
+        PrekreslitVse);
     if (!OtevriNastaveni(this, tDialogNastaveni::Cislovani, data)) return;
     // The hourglass for the redrawing only: while the dialog waits for the user it is no work.
     tPresypaciHodiny hodiny;
     PrekresliVsechny(true);
-    SetZmenenoNastaveni();
+    krok.Potvrd();
 }
 
-void tProjekt::NastavOznaceniZavlah() {
+void tProjekt::NastavOznaceniZavlah(IFormularOkna *okno) {
     tNastaveniDialogu data;
+    tKrokNastaveni krok(*this, okno, [](tProjekt &p, TStream &s) { p.OznaceniZavlah.Put(s); },
+                        [](tProjekt &p, TStream &s) { p.OznaceniZavlah.Get(s); }, PrekreslitVse);
     if (!OtevriNastaveni(this, tDialogNastaveni::OznaceniZavlah, data)) return;
     // The hourglass for the redrawing only: while the dialog waits for the user it is no work.
     tPresypaciHodiny hodiny;
     PrekresliVsechny(true);
-    SetZmenenoNastaveni();
+    krok.Potvrd();
 }
 
 void tProjekt::ZmenNastaveni(int32_t kodStranky, IFormularOkna *okno) {
     tNastaveniDialogu data;
     data.Okno = okno;
     data.Stranka = kodStranky & 0xFFFF;
+    // The drawing settings and the grid the dialog's pages edit.
+    tKrokNastaveni krok(
+        *this, okno,
+        [](tProjekt &p, TStream &s) {
+            p.Vykres.Put(s);
+            p.Rastr.Put(s);
+        },
+        [](tProjekt &p, TStream &s) {
+            p.Vykres.Get(s);
+            p.Rastr.Get(s);
+        },
+        PrekreslitVse);
     if (!OtevriNastaveni(this, tDialogNastaveni::Nastaveni, data)) return;
     // A new rounding rule changes counts, not outlines: the settings' change below is all the
     // hit boxes need to hear.
@@ -185,7 +278,7 @@ void tProjekt::ZmenNastaveni(int32_t kodStranky, IFormularOkna *okno) {
     if (IHlavniOkno *h = Hlavni()) h->UpravOvladani(okno);
     PrekresliVsechny(true);
     if (IHlavniOkno *h = Hlavni()) h->ObnovStatus();
-    SetZmenenoNastaveni();
+    krok.Potvrd();
 }
 
 void tProjekt::InfoOProjektu() {

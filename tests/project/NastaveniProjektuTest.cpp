@@ -533,20 +533,20 @@ TEST(NastaveniProjektu, NoHourglassWhileASettingsDialogWaits) {
     p.Vykres.PoznamkyZobrazitPoOtevreni = true;
     p.Vykres.Poznamky = QStringLiteral("Zalévat ráno.");
     const struct {
-        void (tProjekt::*prikaz)();
+        std::function<void(tProjekt &)> prikaz;
         tDialogNastaveni druh;
     } prikazy[] = {
-        {&tProjekt::NastavOznaceniZavlah, tDialogNastaveni::OznaceniZavlah},
-        {&tProjekt::NastavCislovani, tDialogNastaveni::Cislovani},
-        {&tProjekt::ZmenOchrannaPasma, tDialogNastaveni::OchrannaPasma},
-        {&tProjekt::ZkusZobrazitPoznamky, tDialogNastaveni::Poznamky},
+        {[](tProjekt &p) { p.NastavOznaceniZavlah(); }, tDialogNastaveni::OznaceniZavlah},
+        {[](tProjekt &p) { p.NastavCislovani(); }, tDialogNastaveni::Cislovani},
+        {[](tProjekt &p) { p.ZmenOchrannaPasma(); }, tDialogNastaveni::OchrannaPasma},
+        {[](tProjekt &p) { p.ZkusZobrazitPoznamky(); }, tDialogNastaveni::Poznamky},
     };
     for (bool ok : {true, false}) {
         dialogy.ok = ok;
         for (const auto &c : prikazy) {
             SCOPED_TRACE(int(c.druh));
             dialogy.hodinyBehem.clear();
-            (p.*c.prikaz)();
+            c.prikaz(p);
             ASSERT_EQ(dialogy.hodinyBehem.size(), 1u);
             EXPECT_EQ(dialogy.hodinyBehem[0].first, c.druh);
             EXPECT_EQ(dialogy.hodinyBehem[0].second, 0) << (ok ? "OK" : "Storno");

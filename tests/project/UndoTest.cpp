@@ -280,6 +280,7 @@ TEST_F(UndoTest, ManyElementsComeBackInPlaceAndAreFoundByTheirIds) {
         SCOPED_TRACE(c.nazev);
         p.VymazUndoRedo();
         const tStav pred = Stav();
+        const int vybranoPred = p.Vyber.Count();
         c.operace(*this);
         const tStav po = Stav();
         ASSERT_NE(po, pred);
@@ -287,7 +288,8 @@ TEST_F(UndoTest, ManyElementsComeBackInPlaceAndAreFoundByTheirIds) {
             p.Undo(&okno);
             EXPECT_EQ(Stav(), pred);
             EXPECT_TRUE(indexSedi());
-            EXPECT_EQ(p.Vyber.Count(), p.UndoZaznamy[0]->PoOperaci.Count());
+            // The selection is the one the operation started from.
+            EXPECT_EQ(p.Vyber.Count(), vybranoPred);
             p.Redo(&okno);
             EXPECT_EQ(Stav(), po);
             EXPECT_TRUE(indexSedi());
@@ -454,10 +456,13 @@ TEST_F(UndoTest, UndoAndRedoSelectWhatComesBackAndNothingElse) {
     EXPECT_EQ(vybrane(), std::set<int32_t>{a});
     EXPECT_EQ(l[0]->GetX(), 100);
 
-    // A deletion taken back selects the elements it brings back, only those.
+    // A deletion taken back gives back the selection it started from, and the elements it
+    // brings back are marked only as that selection has them.
     p.Select(l[5], &okno, true);
     auto smazat = Vyber({3, 4});
     const int32_t d = l[3]->IdPrvku(), e = l[4]->IdPrvku();
+    const std::set<int32_t> predSmazanim = vybrane();
+    ASSERT_EQ(predSmazanim, (std::set<int32_t>{a, l[5]->IdPrvku()}));
     p.Backup(&okno, smazat.get(), false);
     for (int i = 0; i < smazat->Count(); ++i) {
         tObjektHT *x = smazat->GetItem(i);
@@ -466,8 +471,15 @@ TEST_F(UndoTest, UndoAndRedoSelectWhatComesBackAndNothingElse) {
         delete x;
     }
     p.Undo(&okno);
-    EXPECT_EQ(oznacene(), (std::set<int32_t>{d, e}));
-    EXPECT_EQ(vybrane(), (std::set<int32_t>{d, e}));
+    EXPECT_EQ(oznacene(), predSmazanim);
+    EXPECT_EQ(vybrane(), predSmazanim);
+    EXPECT_NE(l.NajdiPrvek(d), nullptr);
+    EXPECT_NE(l.NajdiPrvek(e), nullptr);
+    // Redone, the deletion leaves what the undo selected; undone again, it is as before.
+    p.Redo(&okno);
+    EXPECT_EQ(l.NajdiPrvek(d), nullptr);
+    p.Undo(&okno);
+    EXPECT_EQ(vybrane(), predSmazanim);
 
     // An edit that is called off puts back the selection of before, marks and all.
     p.Deselect(&okno);

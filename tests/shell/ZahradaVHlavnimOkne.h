@@ -71,25 +71,11 @@ public:
         qputenv("PATH", QFile::encodeName(fSlozka.filePath(QStringLiteral("bin"))) + ':' + fPredchoziPath);
         // The sweeps save the garden under a name of their own.
         Soubor = fSlozka.filePath(QStringLiteral("Ukazka.prj"));
-        if (!QFile::copy(data + QStringLiteral("Ukazka.prj"), Soubor)) return;
+        fPuvodni = data + QStringLiteral("Ukazka.prj");
         Hlavni = std::make_unique<THlavniOkno>();
         Hlavni->resize(1280, 800);
         Hlavni->show();
-        try {
-            Hlavni->FileOpen0(Soubor, false);
-        } catch (...) {
-            return;
-        }
-        Projekt = Hlavni->AktivniProjekt();
-        if (!Projekt || Projekt->Okna().empty()) return;
-        Okna.push_back({QStringLiteral("půdorys"), Projekt->Okna().front()});
-        for (int i = 0; i < Projekt->Rozvrzeni.Count(); ++i)
-            if (auto *rt = dynamic_cast<tRozvrzeniTisku *>(Projekt->Rozvrzeni.GetItem(i))) {
-                TRozvrzeniForm::OtevritOkno(Projekt, rt);
-                Okna.push_back({QStringLiteral("rozvržení ") + rt->Nazev, Hlavni->AktivniOkno()});
-            }
-        if (Projekt->Teren.Count() > 0)
-            if (IFormularOkna *t = Projekt->VytvorNoveOkno_Teren(0)) Okna.push_back({QStringLiteral("terén"), t});
+        if (!Otevri()) return;
         fOdpovidac.setInterval(0);
         QObject::connect(&fOdpovidac, &QTimer::timeout, [this] { Odpovez(); });
         fOdpovidac.start();
@@ -109,6 +95,22 @@ public:
     tZahradaVHlavnimOkne &operator=(const tZahradaVHlavnimOkne &) = delete;
 
     bool Otevrena() const { return Projekt && !Okna.empty(); }
+
+    // The garden closed without saving and opened again from the sample as it ships, with
+    // its windows: after a change a sweep could not take back, the next run starts from the
+    // same garden. The windows are new objects (the earlier ones are freed).
+    bool OtevriZnovu() {
+        if (Projekt) {
+            Projekt->Zaviram_Neukladat = true;
+            Aktivuj(Projekt->Okna().front());
+            Spust(QStringLiteral("aZavrit"));
+            for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        Projekt = nullptr;
+        Okna.clear();
+        if (Hlavni->PocetProjektu() != 0) return false;
+        return Otevri();
+    }
 
     // The project as its save writes it.
     QByteArray Ulozeno() const {
@@ -158,6 +160,28 @@ public:
     std::vector<tOknoZahrady> Okna;
 
 private:
+    bool Otevri() {
+        QFile::remove(Soubor);
+        if (!QFile::copy(fPuvodni, Soubor)) return false;
+        QFile(Soubor).setPermissions(QFile(Soubor).permissions() | QFileDevice::WriteOwner);
+        try {
+            Hlavni->FileOpen0(Soubor, false);
+        } catch (...) {
+            return false;
+        }
+        Projekt = Hlavni->AktivniProjekt();
+        if (!Projekt || Projekt->Okna().empty()) return false;
+        Okna.push_back({QStringLiteral("půdorys"), Projekt->Okna().front()});
+        for (int i = 0; i < Projekt->Rozvrzeni.Count(); ++i)
+            if (auto *rt = dynamic_cast<tRozvrzeniTisku *>(Projekt->Rozvrzeni.GetItem(i))) {
+                TRozvrzeniForm::OtevritOkno(Projekt, rt);
+                Okna.push_back({QStringLiteral("rozvržení ") + rt->Nazev, Hlavni->AktivniOkno()});
+            }
+        if (Projekt->Teren.Count() > 0)
+            if (IFormularOkna *t = Projekt->VytvorNoveOkno_Teren(0)) Okna.push_back({QStringLiteral("terén"), t});
+        return true;
+    }
+
     void Odpovez() {
         auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!d || !d->isVisible() || d == fVOdpovedi) return;
@@ -175,6 +199,7 @@ private:
 
     tRegistrace fRegistrace;
     QTemporaryDir fSlozka;
+    QString fPuvodni;
     std::unique_ptr<tDrevinyProjektu> fDreviny;
     IDrevinyProjektu *fPredchoziDreviny = nullptr;
     tDialogyPlanu fDialogy;

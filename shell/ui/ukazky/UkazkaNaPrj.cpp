@@ -60,6 +60,8 @@
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyDat.h"
 #include "plantdb/DrevinyGlobalne.h"
+#include "plantdb/DrevinyProjektu.h"
+#include "project/SluzbyProjektu.h"
 #include "plantdb/Rostlina.h"
 #include "printing/OblastTisku.h"
 #include "printing/PohledyKamery.h"
@@ -246,6 +248,13 @@ int main(int argc, char **argv) {
             return 1;
         }
     }
+    // The project reaches the databank as in the program: the plant numbers are worked out
+    // with their order and abbreviations.
+    tDrevinyProjektu dreviny(DrevinyGlobalne::Databanka());
+    struct tBezDrevin {
+        ~tBezDrevin() { SluzbyProjektu::NastavDreviny(nullptr); }
+    } bezDrevin;
+    if (DrevinyGlobalne::Databanka()) SluzbyProjektu::NastavDreviny(&dreviny);
     Registruj(kPoDatech);
     auto p = std::make_unique<tProjekt>();
     QString obsah = cely;
@@ -456,6 +465,11 @@ int main(int argc, char **argv) {
             PosliPrikaz(okno, pkZmensitZobrazeni);
             p->Deselect(okno);
         }
+        // The plants carry their numbers as in every garden the program saves: made here
+        // element by element, the numbers were never worked out, and the first redraw after
+        // opening would change the project the user had not touched.
+        p->PrepocitejCislaRostlin();
+        p->AktualizovatSeznamRostlin();
         p->Uloz(false);
         p->Zavri();
         p.reset();

@@ -1,0 +1,318 @@
+// Every command of the main window that changes the sample garden, run as its menu item runs
+// it in the garden's plan, layout and terrain windows (with no selection, else the first
+// selection of one or two elements of a kind that enables it), its dialogs answered with OK
+// (a few after a change typed into them):
+// "Zpět" gives back the project byte for byte as it saves, with the selection and what every
+// window shows as before, and "Opakovat" gives back the project byte for byte as the command
+// left it. A command that changes the project and takes no undo step fails, unless the list
+// below names it with its reason.
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "ZahradaVHlavnimOkne.h"
+#include "project/RozhraniPrvku.h"
+#include "project/SouborProjektu.h"
+#include "project/Undo.h"
+#include "shell/Akce.h"
+
+namespace {
+
+// Commands left out, with the reason: they end the session, close or replace the project or
+// the window the sweep works in, are the undo sweep's own tools, open a 3D window (their
+// drawing is the OpenGL tests'), or hand the user over to a program outside (help, a GPS
+// position this computer has not got).
+const std::map<QString, const char *> kVynechat{
+    {QStringLiteral("aKonec"), "ends the session"},
+    {QStringLiteral("aZavrit"), "closes the project"},
+    {QStringLiteral("aNovyProjekt"), "replaces the active project"},
+    {QStringLiteral("aOtevrit"), "replaces the active project"},
+    {QStringLiteral("aOtevritUkazku"), "replaces the active project"},
+    {QStringLiteral("a3DOff"), "closes the window it runs in"},
+    // Opens the 3D window of the garden: offscreen, Qt reports "QOpenGLWidget is not supported
+    // on this platform" and its own backing store then crashes flushing that window (inside
+    // QPlatformBackingStore::rhiFlush). The 3D windows are the OpenGL tests' under an X server.
+    {QStringLiteral("a3DOn"), "opens a 3D window, which the offscreen platform cannot flush without OpenGL"},
+    {QStringLiteral("aUndo"), "the sweep's own step back"},
+    {QStringLiteral("aRedo"), "the sweep's own step forward"},
+    {QStringLiteral("aNoveOknoAxonometrie"), "opens a 3D window, which the offscreen platform cannot flush without OpenGL"},
+    {QStringLiteral("aNoveOknoPerspektiva"), "opens a 3D window, which the offscreen platform cannot flush without OpenGL"},
+    {QStringLiteral("aNapovedaObsah"), "opens the help outside the program"},
+    {QStringLiteral("aNapovedaRejstrik"), "opens the help outside the program"},
+    {QStringLiteral("aNapovedaJakPouzivat"), "opens the help outside the program"},
+    {QStringLiteral("aGpsMojePozice"), "needs a GPS position"},
+    {QStringLiteral("aGpsPresunoutPrvek"), "needs a GPS position"},
+};
+
+// Commands that change what the file keeps and take no undo step, by design: how a window
+// looks at the garden, not the garden. After one the garden is opened again.
+const std::map<QString, const char *> kBezKroku{
+    {QStringLiteral("aPridatRok"), "the date the plan and the 3D sun show the garden at, a view of it"},
+    {QStringLiteral("aUbratRok"), "the date the plan and the 3D sun show the garden at, a view of it"},
+    {QStringLiteral("aPridatMesic"), "the date the plan and the 3D sun show the garden at, a view of it"},
+    {QStringLiteral("aUbratMesic"), "the date the plan and the 3D sun show the garden at, a view of it"},
+    {QStringLiteral("aPridatCas"), "the time of day of the 3D sun, a view of the garden"},
+    {QStringLiteral("aUbratCas"), "the time of day of the 3D sun, a view of the garden"},
+    {QStringLiteral("aTerenZobrazitVykopy"), "a display switch of the terrain window"},
+};
+
+// Commands whose dialog, left untouched, changes nothing: their dialog is answered with a
+// change, typed at the end of its first text field, and OK.
+const std::set<QString> kSeZmenou{
+    QStringLiteral("aRTUpravitParametry"),
+    QStringLiteral("aNastaveniProjektu"),
+    QStringLiteral("aRastr"),
+    QStringLiteral("aZavlahyOznaceni"),
+    QStringLiteral("aOchrannaPasma"),
+};
+
+void ZmenAPotvrd(QDialog &d) {
+    for (QLineEdit *e : d.findChildren<QLineEdit *>())
+        if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) {
+            e->setFocus();
+            QTest::keyClick(e, Qt::Key_End);
+            QTest::keyClicks(e, QStringLiteral(" 2"));
+            break;
+        }
+    tZahradaVHlavnimOkne::KlikniOk(d);
+}
+
+// Rows not mended yet, each "window | command: what differs". A listed row is logged; a
+// failure not listed fails the sweep.
+// - Deleting or cutting a terrain point, pasting into a terrain and aligning two terrain
+//   points: the edges the change deleted or made again with the points are not part of the
+//   undo step, so after Undo the terrain lacks edges it had (or keeps ones the command made),
+//   and its file record and the terrain window's list differ.
+const std::set<QString> kNeopraveno{
+    QStringLiteral("terén | aOdstranit: undo does not give back the project"),
+    QStringLiteral("terén | aOdstranit: undo does not give back what the windows show"),
+    QStringLiteral("terén | aVyjmout: undo does not give back the project"),
+    QStringLiteral("terén | aVyjmout: undo does not give back what the windows show"),
+    QStringLiteral("terén | aVlozit: undo does not give back the project"),
+    QStringLiteral("terén | aVlozit: undo does not give back what the windows show"),
+    QStringLiteral("terén | aZarovnatDoleva: undo does not give back the project"),
+    QStringLiteral("terén | aZarovnatDoleva: undo does not give back what the windows show"),
+    QStringLiteral("terén | aZarovnatDoprava: undo does not give back the project"),
+    QStringLiteral("terén | aZarovnatDoprava: undo does not give back what the windows show"),
+    QStringLiteral("terén | aZarovnatVodorovneNaStred: undo does not give back the project"),
+    QStringLiteral("terén | aZarovnatVodorovneNaStred: undo does not give back what the windows show"),
+};
+
+std::vector<int32_t> Vyber(const tProjekt &p) {
+    std::vector<int32_t> ids;
+    for (int i = 0; i < p.Vyber.Count(); ++i)
+        if (const tObjektHT *e = p.Vyber.GetItem(i)) ids.push_back(e->IdPrvku());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// What every window of the project shows: its kind, the layout or terrain it is a window of
+// (which must still be the project's, with the list the window draws), and the ids of the
+// elements of that list in their order.
+QStringList CoUkazujiOkna(tProjekt &p) {
+    QStringList okna;
+    for (IFormularOkna *f : p.Okna()) {
+        const tOkno &o = f->Okno();
+        QString popis = QString::number(int(o.Info.fTypOkna));
+        const auto obsah = [&](tPrvky &seznam, int32_t id) {
+            for (int i = 0; i < seznam.Count(); ++i)
+                if (tObjektHT *e = seznam.GetItem(i); e && e->IdPrvku() == id) {
+                    auto *io = dynamic_cast<IObsahOkna *>(e);
+                    const bool sam = e == o.Info.fRozvrzeniTisku_RT || e == o.Info.fTer;
+                    popis += QStringLiteral(" of %1%2").arg(id).arg(sam && io && io->DejPrvkyObsahu() == o.Prvky ? QString() : QStringLiteral(" (gone)"));
+                    return;
+                }
+            popis += QStringLiteral(" of %1 (not in the project)").arg(id);
+        };
+        if (o.Info.fTypOkna == toRozvrzeniTisku) obsah(p.Rozvrzeni, o.Info.fRozvrzeniTiskuId);
+        if (o.Info.fTypOkna == toTeren) obsah(p.Teren, o.Info.fTerId);
+        if (o.Prvky) {
+            popis += QLatin1Char(':');
+            for (int i = 0; i < o.Prvky->Count(); ++i)
+                if (const tObjektHT *e = o.Prvky->GetItem(i)) popis += QLatin1Char(' ') + QString::number(e->IdPrvku());
+        }
+        okna << popis;
+    }
+    return okna;
+}
+
+// The project as it saves, less its windows' records: where each window's frame sits, whether
+// it is maximised, the scale and the part of the garden it shows are the file's too, but they
+// are how the user looks at the garden, which no undo step moves (what each window shows is
+// compared on its own). The records are written as the project writes them and cut out; the
+// number of the window active last is left at zero for the same reason.
+QByteArray Obsah(const tZahradaVHlavnimOkne &z) {
+    const int32_t minule = std::exchange(z.Projekt->MinuleOkno, 0);
+    QByteArray b = z.Ulozeno();
+    z.Projekt->MinuleOkno = minule;
+    const tTvurceOken &t = SouborProjektu::TvurceOken();
+    TMemoryStream s;
+    WriteValue<int32_t>(s, int32_t(z.Projekt->Okna().size()));
+    for (IFormularOkna *o : z.Projekt->Okna()) {
+        WriteValue<int16_t>(s, t.Kod(o));
+        t.Put(o, s);
+    }
+    const QByteArray okna = s.Data();
+    if (const qsizetype i = b.indexOf(okna); i >= 0) b.remove(i, okna.size());
+    return b;
+}
+
+QString Rozdil(const QByteArray &a, const QByteArray &b) {
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    return QStringLiteral("%1 bytes against %2, first difference at byte %3").arg(a.size()).arg(b.size()).arg(i);
+}
+
+} // namespace
+
+TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
+    QElapsedTimer cas;
+    cas.start();
+    tZahradaVHlavnimOkne z;
+    ASSERT_TRUE(z.Otevrena()) << "the sample garden did not open from " << z.Soubor.toStdString();
+    THlavniOkno &w = *z.Hlavni;
+    QStringList chyby, zname;
+    std::set<QString> videno;
+    int spusteno = 0, zmenilo = 0, bezKroku = 0, znovuOtevreno = 0;
+    std::set<QString> zmenene;
+
+    for (size_t oi = 0; oi < z.Okna.size(); ++oi) {
+        const QString nazevOkna = z.Okna[oi].nazev;
+        // The selections, held by id (undo puts new objects in place of the elements it gives
+        // back, and the garden opened again has new ones): none, then one element of each
+        // kind the window shows and two of a kind.
+        std::vector<std::pair<QString, std::vector<int32_t>>> vybery{{QStringLiteral("nothing selected"), {}}};
+        {
+            tProjekt *p = z.Projekt;
+            tPrvky *prvky = z.Okna[oi].okno->Okno().Prvky;
+            std::map<uint16_t, std::vector<int32_t>> podleDruhu;
+            for (int i = 0; prvky && i < prvky->Count(); ++i)
+                if (tObjektHT *e = prvky->GetItem(i)) {
+                    auto &v = podleDruhu[e->WhoAmI(nullptr, p)];
+                    if (v.size() < 2) v.push_back(e->IdPrvku());
+                }
+            for (auto &[kod, v] : podleDruhu) {
+                const tDruhPrvku *d = KodyPrvku::NajdiDruh(int16_t(kod));
+                const QString druh = d ? QString::fromUtf8(d->Trida) : QString::number(kod);
+                vybery.push_back({QStringLiteral("1 × ") + druh, {v.front()}});
+                if (v.size() > 1) vybery.push_back({QStringLiteral("2 × ") + druh, v});
+            }
+        }
+        const auto vyber = [&](const std::vector<int32_t> &ids) {
+            IFormularOkna *okno = z.Okna[oi].okno;
+            tPrvky *prvky = okno->Okno().Prvky;
+            z.Aktivuj(okno);
+            z.Projekt->Deselect(okno);
+            for (int32_t id : ids)
+                if (tObjektHT *e = prvky ? prvky->NajdiPrvek(id) : nullptr) z.Projekt->Select(e, okno, true);
+            w.UpravMenu();
+        };
+        for (const tPopisAkce &popis : Akce::Vsechny()) {
+            const QString nazev = QString::fromLatin1(popis.Nazev);
+            QAction *a = w.Akce(nazev);
+            if (!a || kVynechat.count(nazev)) continue;
+            const QString *vyberAkce = nullptr;
+            for (const auto &[popisVyberu, ids] : vybery) {
+                vyber(ids);
+                if (a->isEnabled()) {
+                    vyberAkce = &popisVyberu;
+                    break;
+                }
+            }
+            if (!vyberAkce) continue;
+            tProjekt *p = z.Projekt;
+            IFormularOkna *okno = z.Okna[oi].okno;
+            const QString radek = nazevOkna + QStringLiteral(" | ") + nazev;
+            const QString kde = radek + QStringLiteral(" (") + *vyberAkce + QLatin1Char(')');
+            ++spusteno;
+            if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "command: %s\n", qPrintable(kde));
+            std::set<QWidget *> predTim;
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (t->isVisible()) predTim.insert(t);
+            const std::vector<IFormularOkna *> oknaPred = p->Okna();
+            const QByteArray pred = Obsah(z);
+            const std::vector<int32_t> vyberPred = Vyber(*p);
+            const QStringList obsahPred = CoUkazujiOkna(*p);
+            const int krokuPred = p->UndoZaznamy.AktPozice;
+            const tUndoZaznam *posledniPred = krokuPred > 0 ? p->UndoZaznamy[krokuPred - 1] : nullptr;
+            if (kSeZmenou.count(nazev)) z.Spust(nazev, ZmenAPotvrd);
+            else z.Spust(nazev);
+            // A toggle goes back to where it was; a tool waiting for clicks ends.
+            if (a->isCheckable() && a->isEnabled()) z.Spust(nazev);
+            if (auto *ow = dynamic_cast<QWidget *>(okno); ow && ow->isVisible()) QTest::keyClick(ow, Qt::Key_Escape);
+            // Windows it opened are closed by their frames, as the user closes them: they are
+            // views, not the project.
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (t->isVisible() && !predTim.count(t) && t != &w && !qobject_cast<QMenu *>(t)) t->close();
+            for (IFormularOkna *n : std::vector<IFormularOkna *>(p->Okna()))
+                if (std::find(oknaPred.begin(), oknaPred.end(), n) == oknaPred.end())
+                    if (auto *nw = dynamic_cast<QWidget *>(n)) {
+                        if (auto *sw = qobject_cast<QMdiSubWindow *>(nw->parentWidget())) sw->close();
+                        else nw->close();
+                    }
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(std::find(p->Okna().begin(), p->Okna().end(), okno) != p->Okna().end()) << kde.toStdString();
+            const QByteArray po = Obsah(z);
+            if (qEnvironmentVariableIsSet("ZPET_LADIT"))
+                std::fprintf(stderr, "  %lld bytes, then %lld; undo steps %d, then %d\n", static_cast<long long>(pred.size()),
+                             static_cast<long long>(po.size()), krokuPred, p->UndoZaznamy.AktPozice);
+            if (po == pred) continue;
+            ++zmenilo;
+            zmenene.insert(nazev);
+            if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "  changed the project\n");
+            QStringList vady;
+            const bool krok = p->UndoZaznamy.AktPozice > krokuPred ||
+                              (p->UndoZaznamy.AktPozice > 0 && p->UndoZaznamy[p->UndoZaznamy.AktPozice - 1] != posledniPred);
+            if (!krok) {
+                if (kBezKroku.count(nazev)) ++bezKroku;
+                else vady << QStringLiteral("changes the project and takes no undo step: ") + Rozdil(po, pred);
+            } else {
+                z.Aktivuj(okno);
+                z.Spust(QStringLiteral("aUndo"));
+                const QByteArray zpet = Obsah(z);
+                if (zpet != pred) vady << QStringLiteral("undo does not give back the project: ") + Rozdil(zpet, pred);
+                if (Vyber(*p) != vyberPred) vady << QStringLiteral("undo does not give back the selection");
+                if (p->Okna() != oknaPred || CoUkazujiOkna(*p) != obsahPred) {
+                    vady << QStringLiteral("undo does not give back what the windows show");
+                    if (qEnvironmentVariableIsSet("ZPET_LADIT"))
+                        std::fprintf(stderr, "  windows before:\n    %s\n  after undo:\n    %s\n", qPrintable(obsahPred.join(QStringLiteral("\n    "))),
+                                     qPrintable(CoUkazujiOkna(*p).join(QStringLiteral("\n    "))));
+                }
+                z.Spust(QStringLiteral("aRedo"));
+                const QByteArray znovu = Obsah(z);
+                if (znovu != po) vady << QStringLiteral("redo does not give back what the command made: ") + Rozdil(znovu, po);
+                // The next command starts from the garden again.
+                z.Spust(QStringLiteral("aUndo"));
+            }
+            for (const QString &v : vady) {
+                const QString klic = radek + QStringLiteral(": ") + v.section(QLatin1Char(':'), 0, 0);
+                videno.insert(klic);
+                (kNeopraveno.count(klic) ? zname : chyby) << kde + QStringLiteral(": ") + v;
+            }
+            // A change that was not taken back whole would carry into the next rows.
+            if (!vady.isEmpty() || !krok || Obsah(z) != pred) {
+                ++znovuOtevreno;
+                ASSERT_TRUE(z.OtevriZnovu()) << "the garden did not open again after " << kde.toStdString();
+            }
+        }
+        z.Projekt->Deselect(z.Okna[oi].okno);
+    }
+    for (const QString &k : kNeopraveno)
+        if (!videno.count(k)) std::printf("listed as not mended, but passes now: %s\n", qPrintable(k));
+    for (const QString &k : zname) std::printf("known, not mended: %s\n", qPrintable(k));
+    std::printf("undo and redo: %d commands run in %zu windows, %d changed the project (%zu distinct), %d of them by design "
+                "without an undo step; the garden opened again %d times; %lld ms\n",
+                spusteno, z.Okna.size(), zmenilo, zmenene.size(), bezKroku, znovuOtevreno, static_cast<long long>(cas.elapsed()));
+    EXPECT_GT(zmenilo, 20);
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+}
