@@ -263,6 +263,9 @@ void NapisJmeno(QFileDialog *fd, QLineEdit *jmeno) {
 // commit or throw something away, or start a job are left alone: they open nothing to look at.
 std::set<QString> gPruchodZkousene;
 int gPruchodHloubka = 0;
+// Named buttons already tried: a frame shared by many dialogs (a material's or a hatching's
+// button) opens the same window from each of them, and is tried in the first only.
+std::set<QString> gPruchodTlacitka;
 
 bool TlacitkoKVyzkouseni(QAbstractButton *b, QWidget *okno) {
     // (A window of the project stands in the main window: its buttons share the main window.)
@@ -283,7 +286,7 @@ bool TlacitkoKVyzkouseni(QAbstractButton *b, QWidget *okno) {
         QStringLiteral("vymazat"),    QStringLiteral("uložit"),   QStringLiteral("spustit"), QStringLiteral("odpojit"),
         QStringLiteral("tovární"),    QStringLiteral("úklid"),    QStringLiteral("hotovo"),  QStringLiteral("dokončit"),
         QStringLiteral("vyprázdnit"), QStringLiteral("přijmout"),
-        QStringLiteral("animac"),
+        QStringLiteral("animac"),     QStringLiteral("start"),    QStringLiteral("přerušit"),
         // A record editor's step to the neighbouring record ends it for another record.
         QStringLiteral("předchozí"), QStringLiteral("následující"),
     };
@@ -322,6 +325,16 @@ void VyzkousejTlacitka(QWidget *okno) {
             // A window of the program that is modal takes the click only while it is on top.
             if (QWidget *m = QApplication::activeModalWidget(); m && m != o) continue;
             if (!b || !b->isVisible() || !b->isEnabled()) continue;
+            if (!b->objectName().isEmpty()) {
+                // Named by the program's own widget that holds it: the shared frame, or the
+                // window itself.
+                QString drzitel;
+                for (QWidget *r = b->parentWidget(); r && drzitel.isEmpty(); r = r == o ? nullptr : r->parentWidget())
+                    if (const QString t = KontrolaOken::TridaOkna(r); !t.startsWith(QLatin1Char('Q'))) drzitel = t;
+                const auto *bt = qobject_cast<QAbstractButton *>(b.data());
+                if (!gPruchodTlacitka.insert(drzitel + QLatin1Char('|') + b->objectName() + QLatin1Char('|') + (bt ? bt->text() : QString())).second)
+                    continue;
+            }
             std::set<QWidget *> predTim;
             for (QWidget *t : QApplication::topLevelWidgets())
                 if (t->isVisible()) predTim.insert(t);
@@ -2242,6 +2255,7 @@ void Nabidky(THlavniOkno &w) {
     // is selected (and two of a kind, for those that join or align), and an action still not
     // run is run under the first selection that enables it.
     int sVyberem = 0;
+    std::set<std::string> druhyVlastnosti;
     const QHash<QString, QString> kPanely{{QStringLiteral("aCislovaniRostlinPanelZavrit"), QStringLiteral("aCislovaniRostlinPanel")},
                                           {QStringLiteral("aGpsPanelZavrit"), QStringLiteral("aGpsPanel")}};
     for (const tOknoPruchodu &o : okna) {
@@ -2288,7 +2302,8 @@ void Nabidky(THlavniOkno &w) {
                 continue;
             }
             for (const auto &[druh, ids] : vybery) {
-                if (kazdyDruh && ids.size() > 1) continue;
+                // (Each kind once, in the first window that shows it.)
+                if (kazdyDruh && (ids.size() > 1 || !druhyVlastnosti.insert(druh).second)) continue;
                 if (!aktivuj(o)) break;
                 p->Deselect(o.okno);
                 int vybrano = 0;
