@@ -466,6 +466,14 @@ void TfrMaterialFrame::NaplnKategorie(bool vlastni) {
         uzel->setData(0, Qt::UserRole, i);
     }
     strom->setCurrentItem(nullptr);
+    // The list as wide as its longest category, so that no name is cut; the previews take
+    // what is left.
+    int nejdelsi = 0;
+    for (const QString &n : nazvy) nejdelsi = std::max(nejdelsi, strom->fontMetrics().horizontalAdvance(n));
+    const int sirka = nejdelsi + 2 * (strom->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, strom) + 1) +
+                      2 * strom->frameWidth() + strom->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, strom) + 8;
+    strom->setMinimumWidth(std::clamp(sirka, 120, 420));
+    strom->setMaximumWidth(std::max(220, strom->minimumWidth()));
     Programove = puvodni;
     RozvrhniMrizku(vlastni);
 }

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyledItemDelegate>
@@ -438,13 +439,22 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget *parent, tDreviny *db, tVlastniUdajeORo
     pFoto->hide();
 
     auto *stred = new QHBoxLayout;
-    // The list, the note and the photo strip share the window's height: a taller window
-    // gives the photos more room too.
-    auto *seznam = new QVBoxLayout;
-    seznam->addWidget(DrGrid, 3);
-    seznam->addWidget(pPoznamky, 1);
-    seznam->addWidget(pFoto, 1);
-    stred->addLayout(seznam, 1);
+    // The list, the note and the photo strip share the window's height, their borders dragged
+    // by the user: a taller window gives the list most of the new room. No panel can be
+    // dragged away to nothing; a panel switched off takes its border with it.
+    splSeznam = new QSplitter(Qt::Vertical, pHlavni);
+    splSeznam->setObjectName(u"splSeznam"_s);
+    splSeznam->setChildrenCollapsible(false);
+    splSeznam->addWidget(DrGrid);
+    splSeznam->addWidget(pPoznamky);
+    splSeznam->addWidget(pFoto);
+    splSeznam->setStretchFactor(0, 3);
+    splSeznam->setStretchFactor(1, 1);
+    splSeznam->setStretchFactor(2, 1);
+    pPoznamky->setMinimumHeight(3 * fontMetrics().height());
+    DrGrid->setMinimumHeight(5 * DrGrid->verticalHeader()->defaultSectionSize());
+    connect(splSeznam, &QSplitter::splitterMoved, this, [this] { ZapamatujRozdeleni(); });
+    stred->addWidget(splSeznam, 1);
     stred->addLayout(prikazy);
     fHlavniLayout->addLayout(horni);
     fHlavniLayout->addWidget(skupina);
@@ -481,10 +491,12 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget *parent, tDreviny *db, tVlastniUdajeORo
     });
     connect(ePoznamky, &QCheckBox::clicked, this, [this] {
         pPoznamky->setVisible(ePoznamky->isChecked());
+        RozdelSeznam();
         UkazPoznamku();
     });
     connect(eFoto, &QCheckBox::clicked, this, [this] {
         pFoto->setVisible(eFoto->isChecked());
+        RozdelSeznam();
         tmObnovitFotkyDb->start();
     });
     connect(DrGrid, &QTableView::doubleClicked, this, [this] { DvojKlik(); });
@@ -574,6 +586,11 @@ void TDbfDrevinyForm::showEvent(QShowEvent *e) {
     TVzorBezPaneluOkForm::showEvent(e);
     pFoto->setVisible(eFoto->isChecked());
     pPoznamky->setVisible(ePoznamky->isChecked());
+    // The panels laid out at once (the splitter would wait for its next layout request), and
+    // their heights once the window has its own: the splitter only learns its height from the
+    // first layout of the shown window.
+    splSeznam->refresh();
+    QTimer::singleShot(0, this, [this] { RozdelSeznam(); });
     PovolAkce();
     eHledat->setFocus();
     eHledat->selectAll();
@@ -597,6 +614,41 @@ void TDbfDrevinyForm::showEvent(QShowEvent *e) {
         NajdiTaxon(IhnedNajit, true);
         IhnedNajit = -1;
     }
+}
+
+namespace {
+// Where the browser's panel heights are kept between showings and runs, beside the main
+// window's place.
+const QString kKlicRozdeleni = u"SOFTWARE/HTW/DatabankaRostlin"_s;
+} // namespace
+
+void TDbfDrevinyForm::RozdelSeznam() {
+    if (!isVisible()) return;
+    splSeznam->refresh();
+    const QList<int> ted = splSeznam->sizes();
+    const int celkem = std::accumulate(ted.begin(), ted.end(), 0);
+    if (celkem <= 0) return;
+    QSettings s;
+    s.beginGroup(kKlicRozdeleni);
+    // A panel gets the height it had when the user last left it (a quarter of the room the
+    // first time), never less than it needs and never more than leaves the list and the other
+    // panel their own.
+    const auto vyska = [&](QWidget *panel, QWidget *druhy, const QString &klic) {
+        if (panel->isHidden()) return 0;
+        const int zbyva = celkem - DrGrid->minimumHeight() - (druhy->isHidden() ? 0 : druhy->minimumHeight());
+        return std::clamp(s.value(klic, celkem / 4).toInt(), panel->minimumHeight(), std::max(panel->minimumHeight(), zbyva));
+    };
+    const int poznamky = vyska(pPoznamky, pFoto, u"Poznamky"_s);
+    const int foto = vyska(pFoto, pPoznamky, u"Fotografie"_s);
+    splSeznam->setSizes({std::max(DrGrid->minimumHeight(), celkem - poznamky - foto), poznamky, foto});
+}
+
+void TDbfDrevinyForm::ZapamatujRozdeleni() {
+    const QList<int> v = splSeznam->sizes();
+    QSettings s;
+    s.beginGroup(kKlicRozdeleni);
+    if (!pPoznamky->isHidden() && v.value(1) > 0) s.setValue(u"Poznamky"_s, v.value(1));
+    if (!pFoto->isHidden() && v.value(2) > 0) s.setValue(u"Fotografie"_s, v.value(2));
 }
 
 void TDbfDrevinyForm::done(int r) {

@@ -16,6 +16,7 @@ class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSplitter;
 class QTableView;
 class QTimer;
 class QWidget;
@@ -114,6 +115,8 @@ public:
     QPushButton *aFiltrDreviny, *aFiltrTrvalky, *aUpravit, *aPridat, *aObrazky;
     QTableView *DrGrid;
     QWidget *pPoznamky, *pFoto;
+    // The list, the note and the photo strip, one above the other.
+    QSplitter *splSeznam;
     QPlainTextEdit *ePoznamka;
     TfrFotografieRostlinyFrame *frFotky;
     QTimer *tmObnovitFotkyDb;
@@ -149,6 +152,10 @@ private:
     tDreviny *fDb;
     tVlastniUdajeORostlinach *fPoznamky;
     void PrepniFiltryDb();
+    // The note and the photo strip at the heights the user last gave them, the list the rest;
+    // what the user gives them by the splitter is kept.
+    void RozdelSeznam();
+    void ZapamatujRozdeleni();
     void PovolFiltry();
     void UkazPoznamku();
     void DvojKlik();

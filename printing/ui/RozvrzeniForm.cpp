@@ -25,6 +25,7 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 #include <cmath>
 
 #include "core/Barva.h"
@@ -151,19 +152,7 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
     grRozvrzeni->verticalHeader()->hide();
     grRozvrzeni->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grRozvrzeni->verticalHeader()->setDefaultSectionSize(18);
-    {
-        const int sirky[7] = {50, 300, 64, 64, 64, 120, 64};
-        const double k = logicalDpiX() / 96.0;
-        // A heading is never cut: a font wider than the one the widths were made for widens
-        // the column.
-        const QHeaderView *zahlavi = grRozvrzeni->horizontalHeader();
-        const QFontMetrics fm(zahlavi->font());
-        const int okraje = 2 * zahlavi->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, zahlavi) + 4;
-        for (int i = 0; i < 7; ++i)
-            grRozvrzeni->setColumnWidth(
-                i, std::max(int(std::lround(sirky[i] * k)),
-                            fm.horizontalAdvance(grRozvrzeni->horizontalHeaderItem(i)->text()) + okraje));
-    }
+    NastavSirkySloupcu(logicalDpiX());
     fHlavniLayout->addWidget(grRozvrzeni, 1);
     auto *pozn = new QLabel(QStringLiteral("Standardní formát nezohledňuje vlastnosti Vaší tiskárny - jedná se o formát, "
                                            "na který by se rozvržení tisku s požadovanými minimálními okraji mohlo "
@@ -582,8 +571,35 @@ void TRozvrzeniForm::keyPressEvent(QKeyEvent *e) {
     TVzorBezPaneluForm::keyPressEvent(e);
 }
 
+void TRozvrzeniForm::NastavSirkySloupcu(double dpi) {
+    if (!(dpi > 0)) return;
+    const int sirky[7] = {50, 300, 64, 64, 64, 120, 64};
+    const double k = dpi / 96.0;
+    // A heading is never cut: a font wider than the one the widths were made for widens
+    // the column.
+    const QHeaderView *zahlavi = grRozvrzeni->horizontalHeader();
+    const QFontMetrics fm(zahlavi->font());
+    const int okraje = 2 * zahlavi->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, zahlavi) + 4;
+    for (int i = 0; i < 7; ++i)
+        grRozvrzeni->setColumnWidth(i, std::max(int(std::lround(sirky[i] * k)),
+                                                fm.horizontalAdvance(grRozvrzeni->horizontalHeaderItem(i)->text()) + okraje));
+}
+
 void TRozvrzeniForm::showEvent(QShowEvent *e) {
     TVzorBezPaneluForm::showEvent(e);
+    // The columns follow the density of the monitor the window stands on: a change of its
+    // scaling, or the window moved to a monitor of another density, sizes them anew.
+    if (QWindow *okno = windowHandle(); okno && !fSledujeDpi) {
+        fSledujeDpi = true;
+        const auto sleduj = [this](QScreen *s) {
+            if (s) connect(s, &QScreen::logicalDotsPerInchChanged, this, [this](qreal dpi) { NastavSirkySloupcu(dpi); });
+        };
+        sleduj(okno->screen());
+        connect(okno, &QWindow::screenChanged, this, [this, sleduj](QScreen *s) {
+            sleduj(s);
+            if (s) NastavSirkySloupcu(s->logicalDotsPerInch());
+        });
+    }
     eHledanyNazevRozvrzeni->clear();
     HledanyNazevRozvrzeni.clear();
     AktualizujAkce();

@@ -87,5 +87,9 @@ private:
     bool Klavesa(QKeyEvent *e, bool zHledani);
     // Grows the form to show every row and whole columns, up to the work area less 20.
     void ZvetsiProObsah();
+    // The columns' widths at 96 dpi scaled to the monitor's density, never narrower than
+    // their headings.
+    void NastavSirkySloupcu(double dpi);
+    bool fSledujeDpi = false;
     tProjekt *pr = nullptr;
 };

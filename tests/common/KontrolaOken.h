@@ -261,8 +261,13 @@ inline QStringList OrezaneTexty(QWidget *okno) {
                 }
                 chyba(v, QStringLiteral("sloupce za posuvníkem"), schovane.join(QStringLiteral(", ")));
             }
-            // A short list (a few fixed choices) shows all its rows without scrolling.
-            if (!qobject_cast<QTreeView *>(v) && m->rowCount() > 1 && m->rowCount() <= 8 &&
+            // A short list (a few fixed choices) shows all its rows without scrolling. (A grid
+            // of pictures with no text, a gallery of patterns or textures, scrolls like a page.)
+            bool sTextem = false;
+            for (int r = 0; r < m->rowCount() && !sTextem; ++r)
+                for (int c = 0; c < m->columnCount() && !sTextem; ++c)
+                    sTextem = !m->data(m->index(r, c)).toString().isEmpty();
+            if (!qobject_cast<QTreeView *>(v) && sTextem && m->rowCount() > 1 && m->rowCount() <= 8 &&
                 v->verticalScrollBar()->isVisibleTo(v))
                 chyba(v, QStringLiteral("%1 řádků, ne všechny vidět").arg(m->rowCount()),
                       m->data(m->index(m->rowCount() - 1, 0)).toString());
@@ -354,7 +359,8 @@ inline QStringList MimoObrazovku(QWidget *okno) {
     if (!okno->screen()) return chyby;
     const QRect obrazovka = okno->screen()->geometry();
     const QRect r = okno->frameGeometry();
-    const int titulek = r == okno->geometry() ? kTitulek : 0;
+    // A maximized window's title bar lies within the work area the desktop gives it.
+    const int titulek = r == okno->geometry() && !okno->isMaximized() ? kTitulek : 0;
     if (r.height() + titulek > obrazovka.height() || r.width() > obrazovka.width())
         chyby << QStringLiteral("%1 × %2 px (+ %3 px title bar) on a screen of %4 × %5")
                      .arg(r.width()).arg(r.height()).arg(titulek).arg(obrazovka.width()).arg(obrazovka.height());

@@ -15,9 +15,9 @@ export PATH="$home/bin:$PATH" TMPDIR="$home/tmp"
 # (the sweep saves it); NABIDKY_PROJEKT names another project, an empty one the archive's
 # first sample.
 projekt=${NABIDKY_PROJEKT-"$home/sample-data/Ukazka.prj"}
-# About four minutes on two quiet cores; the limit leaves room for a slower machine and for
-# the tests that run beside it.
-HORTANA_E2E=nabidky timeout -k 5 ${NABIDKY_LIMIT:-600} ${NABIDKY_GDB:-} "$exe" -D "$home/sample-data/" ${projekt:+"$projekt"}
+# About four minutes on two quiet cores before it tried the windows' buttons, which nearly
+# doubles it; the limit leaves room for a slower machine and for the tests that run beside it.
+HORTANA_E2E=nabidky timeout -k 5 ${NABIDKY_LIMIT:-900} ${NABIDKY_GDB:-} "$exe" -D "$home/sample-data/" ${projekt:+"$projekt"}
 rc=$?
 [ -f "$home/out/nabidky.log" ] && cat "$home/out/nabidky.log"
 [ $rc = 0 ] || [ ! -f "$home/out/nabidky_posledni.txt" ] || echo "last action: $(cat "$home/out/nabidky_posledni.txt")"

@@ -45,7 +45,10 @@
 //            enables must sit in a menu, a toolbar, a button, a pane or a key (but those
 //            that end the program or close their window); every window met must fit the
 //            screen with its buttons and show no mnemonic "&" as a character. What each action showed, the
-//            disabled actions and the failures go to nabidky.log
+//            disabled actions and the failures go to nabidky.log. Before a window is answered,
+//            its buttons (on every page) that may open a further window are clicked once per
+//            window class, and what they open is checked and answered alike; the element
+//            properties run with one element of each kind
 // Every run answers the start's switch panel with "Projektovat".
 // The element-list streams and a log of every window the program showed go to the folder
 // HORTANA_E2E_VYSTUP; the exit code is the program's, and a failed step kills the run after
@@ -147,6 +150,7 @@
 #include "planview/ui/ZobrazeniForm.h"
 #include "printing/OblastTisku.h"
 #include "printing/RozvrzeniTisku.h"
+#include "printing/reports/PripojeneFotky.h"
 #include "printing/reports/ui/LegendaZobraz.h"
 #include "printing/ui/ExportPdfForm.h"
 #include "project/Projekt.h"
@@ -257,6 +261,126 @@ void NapisJmeno(QFileDialog *fd, QLineEdit *jmeno) {
     QTest::keyClicks(jmeno, gJmenoProUlozeni);
 }
 
+// A window's buttons tried as a user tries them, for the windows they open: every button of
+// every page that may lead further is clicked with the pointer, once per window class. What it
+// opens modally is looked at and cancelled by the sweep's handler below (and tried in its turn);
+// a window it leaves open is looked at here and closed. Buttons that would end the window,
+// commit or throw something away, or start a job are left alone: they open nothing to look at.
+std::set<QString> gPruchodZkousene;
+int gPruchodHloubka = 0;
+// Named buttons already tried: a frame shared by many dialogs (a material's or a hatching's
+// button) opens the same window from each of them, and is tried in the first only.
+std::set<QString> gPruchodTlacitka;
+
+bool TlacitkoKVyzkouseni(QAbstractButton *b, QWidget *okno) {
+    // (A window of the project stands in the main window: its buttons share the main window.)
+    if (!b->isVisible() || !b->isEnabled() || b->isCheckable() || b->window() != okno->window()) return false;
+    if (b->objectName().startsWith(QStringLiteral("qt_"))) return false;
+    if (auto *pb = qobject_cast<QPushButton *>(b); pb && (pb->menu() || pb->isDefault())) return false;
+    auto *tb = qobject_cast<QToolButton *>(b);
+    if (tb && (tb->menu() || (tb->defaultAction() && (tb->defaultAction()->menu() || tb->defaultAction()->isCheckable()))))
+        return false;
+    // The answers of a button box, the arrows of a tab bar or a scroll area, a cell's editor.
+    for (QWidget *r = b->parentWidget(); r && r != okno; r = r->parentWidget())
+        if (qobject_cast<QDialogButtonBox *>(r) || qobject_cast<QTabBar *>(r) || qobject_cast<QAbstractItemView *>(r))
+            return false;
+    const QString text = (KontrolaOken::BezMnemoniky(b->text()) + QLatin1Char(' ') + b->toolTip()).toLower();
+    static const QStringList kNe{
+        QStringLiteral("ok"),         QStringLiteral("storno"),   QStringLiteral("zavřít"),  QStringLiteral("zrušit"),
+        QStringLiteral("konec"),      QStringLiteral("použít"),   QStringLiteral("odstran"), QStringLiteral("smazat"),
+        QStringLiteral("vymazat"),    QStringLiteral("uložit"),   QStringLiteral("spustit"), QStringLiteral("odpojit"),
+        QStringLiteral("tovární"),    QStringLiteral("úklid"),    QStringLiteral("hotovo"),  QStringLiteral("dokončit"),
+        QStringLiteral("vyprázdnit"), QStringLiteral("přijmout"),
+        QStringLiteral("animac"),     QStringLiteral("start"),    QStringLiteral("přerušit"),
+        // A record editor's step to the neighbouring record ends it for another record.
+        QStringLiteral("předchozí"), QStringLiteral("následující"),
+    };
+    // A picker's own answer ("Vybrat" alone; "Vybrat profil..." opens a window).
+    if (KontrolaOken::BezMnemoniky(b->text()).trimmed().toLower() == QStringLiteral("vybrat")) return false;
+    // Each word of the caption and tip: a short one whole ("OK", not "oken"), a longer one by
+    // its stem ("odstranit", "odstranění").
+    static const QRegularExpression mezi(QStringLiteral("[^\\p{L}]+"));
+    for (const QString &slovo : text.split(mezi, Qt::SkipEmptyParts))
+        for (const QString &n : kNe)
+            if (slovo == n || (n.size() > 3 && slovo.startsWith(n))) return false;
+    return true;
+}
+
+void VyzkousejTlacitka(QWidget *okno) {
+    // Qt's own dialogs (questions, files, colours, printers) are not ours to try. (By the class
+    // it was made as: a window of ours without a meta-object of its own names Qt's class.)
+    const QString trida = KontrolaOken::TridaOkna(okno);
+    if (trida.startsWith(QLatin1Char('Q'))) return;
+    if (gPruchodHloubka >= 5 || !gPruchodZkousene.insert(trida).second) return;
+    ++gPruchodHloubka;
+    QPointer<QWidget> o(okno);
+    const auto zkus = [&] {
+        QList<QPointer<QWidget>> tlacitka;
+        for (QWidget *b : o->findChildren<QWidget *>()) {
+            if (auto *t = qobject_cast<QAbstractButton *>(b)) {
+                if (TlacitkoKVyzkouseni(t, o)) tlacitka << b;
+            } else if (b->testAttribute(Qt::WA_SetCursor) && b->cursor().shape() == Qt::PointingHandCursor &&
+                       b->isVisible() && b->isEnabled() && b->window() == o->window() && !qobject_cast<QAbstractItemView *>(b->parentWidget())) {
+                // A picture or a strip the pointer turns into a hand over: the user clicks it.
+                tlacitka << b;
+            }
+        }
+        for (const QPointer<QWidget> &b : tlacitka) {
+            if (!o || !o->isVisible()) return;
+            // A window of the program that is modal takes the click only while it is on top.
+            if (QWidget *m = QApplication::activeModalWidget(); m && m != o) continue;
+            if (!b || !b->isVisible() || !b->isEnabled()) continue;
+            if (!b->objectName().isEmpty()) {
+                // Named by the program's own widget that holds it: the shared frame, or the
+                // window itself.
+                QString drzitel;
+                for (QWidget *r = b->parentWidget(); r && drzitel.isEmpty(); r = r == o ? nullptr : r->parentWidget())
+                    if (const QString t = KontrolaOken::TridaOkna(r); !t.startsWith(QLatin1Char('Q'))) drzitel = t;
+                const auto *bt = qobject_cast<QAbstractButton *>(b.data());
+                if (!gPruchodTlacitka.insert(drzitel + QLatin1Char('|') + b->objectName() + QLatin1Char('|') + (bt ? bt->text() : QString())).second)
+                    continue;
+            }
+            std::set<QWidget *> predTim;
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (t->isVisible()) predTim.insert(t);
+            const QString akce = gPruchodAkce;
+            const auto *bt = qobject_cast<QAbstractButton *>(b.data());
+            const QString text = bt ? KontrolaOken::BezMnemoniky(bt->text()) : QString();
+            const QString jmeno = text.isEmpty() ? b->toolTip() : text;
+            gPruchodAkce = akce + QStringLiteral(" → ") + trida + QStringLiteral(" \"") + (jmeno.isEmpty() ? b->objectName() : jmeno) + QLatin1Char('"');
+            QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+            QTest::qWait(10);
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (t->isVisible() && !predTim.count(t) && !qobject_cast<QMenu *>(t) && t != o && !t->isModal()) {
+                    gPruchodTridy.insert(KontrolaOken::TridaOkna(t));
+                    for (const QString &c : KontrolaOken::MimoObrazovku(t) + KontrolaOken::ViditelneAmpersandy(t) +
+                                                KontrolaOken::OrezaneTexty(t))
+                        gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + t->windowTitle() + QStringLiteral(": ") + c;
+                    VyzkousejTlacitka(t);
+                    t->close();
+                }
+            gPruchodAkce = akce;
+        }
+    };
+    // Every page of its tab widgets, turned by a click on the tab, and last the page it opened
+    // on.
+    if (o)
+        for (QTabWidget *tw : o->findChildren<QTabWidget *>()) {
+            if (!o || !o->isVisible()) break;
+            if (!tw->isVisible()) continue;
+            const int byla = tw->currentIndex();
+            for (int i = 0; i < tw->count() && o && o->isVisible(); ++i) {
+                if (i == byla || !tw->isTabEnabled(i) || !tw->isTabVisible(i)) continue;
+                QTest::mouseClick(tw->tabBar(), Qt::LeftButton, {}, tw->tabBar()->tabRect(i).center());
+                if (tw->currentIndex() == i) zkus();
+            }
+            if (o && tw->currentIndex() != byla)
+                QTest::mouseClick(tw->tabBar(), Qt::LeftButton, {}, tw->tabBar()->tabRect(byla).center());
+        }
+    if (o && o->isVisible()) zkus();
+    --gPruchodHloubka;
+}
+
 void ObsluhujDialogy() {
     auto *t = new QTimer(qApp);
     QObject::connect(t, &QTimer::timeout, [] {
@@ -284,10 +408,16 @@ void ObsluhujDialogy() {
                 QObject::connect(d, &QDialog::finished, d, [d] { d->setProperty("e2eZrusen", false); },
                                  Qt::SingleShotConnection);
                 QPointer<QDialog> dd(d);
-                QTest::keyClick(d, Qt::Key_Escape);
-                // A dialog that does not take Esc is closed as its close box closes it.
-                QTimer::singleShot(200, [dd] {
-                    if (dd && dd->isVisible()) dd->reject();
+                // Its buttons are tried first, from a turn of its own event loop: the windows
+                // they open come to this handler in their turn.
+                QTimer::singleShot(0, d, [dd] {
+                    if (dd && dd->isVisible()) VyzkousejTlacitka(dd);
+                    if (!dd || !dd->isVisible()) return;
+                    QTest::keyClick(dd, Qt::Key_Escape);
+                    // A dialog that does not take Esc is closed as its close box closes it.
+                    QTimer::singleShot(200, [dd] {
+                        if (dd && dd->isVisible()) dd->reject();
+                    });
                 });
             } else {
                 m->close();
@@ -1891,81 +2021,29 @@ void UkazkovaZahrada(THlavniOkno &w) {
 // The menu sweep. Actions that would end the session or swap the project are left out: the
 // program's end, closing the project, a new project and the sample window (they are what the
 // other scenarios drive), and closing the 3D window the sweep works in.
-// The program's window classes the sweep does not meet, each with why. (A window met here
-// is checked by the sweep; those below by their own tests where they have one.)
+// The program's window classes the sweep does not meet, each with why it cannot on the
+// sample garden. (A window met here is checked by the sweep; those below by their own tests
+// where they have one.)
 const QMap<QString, QString> kOknaMimoPruchod{
-    {QStringLiteral("TAdresarFotekForm"), QStringLiteral("opens only from within another window (plantdb/ui/AdresareFotek.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TAdresareFotekZamenaForm"), QStringLiteral("opens only from within another window (plantdb/ui/AdresareFotek.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TAltanForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
-    {QStringLiteral("TAutoLoadForm"), QStringLiteral("shown only while the program starts (shell/ui/HlavniOknoStart.cpp), before the sweep begins")},
-    {QStringLiteral("TBazenForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
-    {QStringLiteral("TBodMerickePrimkyForm"), QStringLiteral("opens only from within another window (exchange/geodesy/ui/MerickaPrimkaForm.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TBodTerenuForm"), QStringLiteral("opened from an element of a terrain window (planview/ui/RegistraceOkenPlanu.cpp), not by an action")},
-    {QStringLiteral("TDbfZavlahyPostrikovacForm"), QStringLiteral("opens only from within another window (survey/ui/DbfZavlahy.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TDreviny1Form"), QStringLiteral("opens only from within another window (plantdb/ui/DatabankaRostlin.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TDrevinyFiltrForm"), QStringLiteral("opens only from within another window (plantdb/ui/DatabankaRostlin.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TDrevinyFrm2Form"), QStringLiteral("opens only from within another window (plantdb/ui/DrevinyEditor.cpp, plantdb/ui/DrevinyFiltrForm.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TDrevinyRustForm"), QStringLiteral("opens only from within another window (plantdb/ui/DrevinyEditor.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TDrevinyTvarForm"), QStringLiteral("opens only from within another window (plantdb/ui/DrevinyPodDialogy.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TDrevinyVyberTypuPolozkyForm"), QStringLiteral("opens only from within another window (plantdb/ui/DatabankaRostlin.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TFotoaparatForm"), QStringLiteral("opens only from within another window (survey/ui/Fotoaparat.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("THoupackaForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
-    {QStringLiteral("THraniceForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
-    {QStringLiteral("TInformaceOVyrobci_DitonForm"), QStringLiteral("opens only from within another window (canvas/ui/InformaceOVyrobci.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TInformaceOVyrobci_HeroldForm"), QStringLiteral("opens only from within another window (canvas/ui/InformaceOVyrobci.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TInformaceOVyrobci_SaternusForm"), QStringLiteral("opens only from within another window (canvas/ui/InformaceOVyrobci.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TInventarizaceZasahDetForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/frZasahy.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TJinaStavbaForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
-    {QStringLiteral("TKasnaForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
-    {QStringLiteral("TKolotocForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
-    {QStringLiteral("TKvetinaForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
-    {QStringLiteral("TLegendaForm"), QStringLiteral("opens only from within another window (printing/reports/ui/RegistraceNahleduSestav.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TListaFotografiiForm"), QStringLiteral("opens only from within another window (plantdb/ui/ListaFotografii.cpp, plantdb/ui/RegistraceDatabankyRostlin.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TNahledSestavyForm"), QStringLiteral("opens only from within another window (printing/reports/ui/RegistraceNahleduSestav.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TNastaveniBarevTerenuForm"), QStringLiteral("opens only from within another window (terrain3d/ui/TerenForm.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TNoveKresbyVyberForm"), QStringLiteral("opens only from within another window (plantdb/ui/DrevinyEditor.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TObjektNaZdiForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/StavbyForm.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TObjektyNaZdiArchivFrmForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/ObjektNaZdiForm.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TOblohaVyberForm"), QStringLiteral("opens only from within another window (terrain3d/ui/OblohaVyberForm.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TPalisadaForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
-    {QStringLiteral("TPergolaForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
-    {QStringLiteral("TPiskovisteForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
-    {QStringLiteral("TPlotForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
-    {QStringLiteral("TPodezdenyPlotForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
-    {QStringLiteral("TPoznamkyKProjektuForm"), QStringLiteral("opens only from within another window (shell/ui/nastaveni/DialogyNastaveni.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TPraporekForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
-    {QStringLiteral("TProhlizecObrazkuForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/frFotografieKPrvku.cpp, plantdb/ui/ListaFotografii.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TProlezackaForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
-    {QStringLiteral("TRadovaVysadbaForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
-    {QStringLiteral("TSkupinaForm"), QStringLiteral("met by the sweep in some runs only; OknaNaObrazovce opens every dialog of the element factory")},
-    {QStringLiteral("TSrafovaniPodleBarvyKvetuForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/RostlinaForm.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TSusakForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
-    {QStringLiteral("TTerenNovyForm"), QStringLiteral("opens only from within another window (terrain3d/ui/SpravceTerenuForm.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TTexturaVlastniForm"), QStringLiteral("opens only from within another window (canvas/ui/frMaterial.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TTrelazForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
-    {QStringLiteral("TUseckaTerenuForm"), QStringLiteral("opened from an element of a terrain window (planview/ui/RegistraceOkenPlanu.cpp), not by an action")},
-    {QStringLiteral("TUvodniObrazovkaForm"), QStringLiteral("shown only while the program starts (shell/ui/HlavniOknoUvod.cpp), before the sweep begins")},
-    {QStringLiteral("TVlozeneObrazkyForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/VlozenyObrazek3DForm.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TVrstvaForm"), QStringLiteral("opens only from within another window (planview/ui/VrstvyForm.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TVrstvyAkcePriMazaniForm"), QStringLiteral("opens only from within another window (planview/ui/VrstvyForm.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TVyberBarvyForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/OblastTiskuForm.cpp, plantdb/ui/DrevinyPodDialogy.cpp, plantdb/ui/DrevinyEditor.cpp, plantdb/ui/DrevinyFiltrForm.cpp, core/ui/VyberBarvy.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TVyberEditovanehoForm"), QStringLiteral("opens only from within another window (shell/ui/DialogyPlanu.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TVyberSrafovaniForm"), QStringLiteral("opens only from within another window (dialogs/annotations/ui/VyberSrafovani.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TVyberTaxonuForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/RostlinaForm.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TVzhledForm"), QStringLiteral("opens only from within another window (plantdb/ui/DrevinyEditor.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TVzhledKvetinyForm"), QStringLiteral("opens only from within another window (plantdb/ui/DrevinyEditor.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TVzhledVelkyForm"), QStringLiteral("opens only from within another window (plantdb/ui/VyberKresebRostlin.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TZahonForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
-    {QStringLiteral("TZavlahyOznaceniDetForm"), QStringLiteral("opens only from within another window (shell/ui/nastaveni/ZavlahyOznaceni.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TZidkaForm"), QStringLiteral("an element kind's dialog no element of the sample garden opens here; OknaNaObrazovce opens every dialog of the element factory")},
-    {QStringLiteral("TZkouseniTaxonyForm"), QStringLiteral("opens only from within another window (survey/zkouseni/ui/ZkouseniForm.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TZnackaFraktForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/ZnackyForm.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TZnackaNormForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/ZnackyForm.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TZnackaNormPrvekForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/ZnackyForm.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TZnackaObrazkovaForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/ZnackyForm.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TZnackaPopisForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/ZnackyForm.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("TZnackaVyberTypuForm"), QStringLiteral("opens only from within another window (dialogs/features/ui/ZnackyForm.cpp), which the sweep answers with Esc")},
-    {QStringLiteral("ToVlastniFotkaForm"), QStringLiteral("opens only from within another window (plantdb/ui/VlastniFotka.cpp), which the sweep answers with Esc")},
+    {QStringLiteral("TAutoLoadForm"), QStringLiteral("shown only while the program starts with autosaved copies (shell/ui/HlavniOknoStart.cpp), before the sweep begins; e2e_obnova drives it")},
+    {QStringLiteral("TFotoaparatForm"), QStringLiteral("\"Vyfotit...\" of an element first asks for the element's survey code, which no element of the sample garden has (the sweep meets that message), and takes its picture from a camera this computer lacks")},
+    {QStringLiteral("TInformaceOVyrobci_DitonForm"), QStringLiteral("the material picker's \"Informace o výrobci\" waits for a maker's texture picked in its grid of pictures, which the sweep does not click; the sample garden uses no Diton texture (the Herold and Saternus pages are met through their DXF elements)")},
+    {QStringLiteral("TPoznamkyKProjektuForm"), QStringLiteral("shown only as a project opens whose notes are set to show then (tProjekt::ZkusZobrazitPoznamky), before the sweep begins; the sample garden has no such notes")},
+    {QStringLiteral("TProhlizecObrazkuForm"), QStringLiteral("opens by a click on a photo of an element's photo page or of a plant's photo strip; the sample data holds no photo file")},
+    {QStringLiteral("TTexturaVlastniForm"), QStringLiteral("opens from the own-textures panel of the material picker, shown only once the user switches the material to an own texture (a radio button, which the sweep leaves as it is)")},
+    {QStringLiteral("TUvodniObrazovkaForm"), QStringLiteral("shown only while the program starts (shell/ui/HlavniOknoUvod.cpp), before the sweep begins; e2e_ukazka drives it")},
+    {QStringLiteral("TVlozeneObrazkyForm"), QStringLiteral("opens by a click on the picture area of the 3D picture dialog (dialogs/features/ui/VlozenyObrazek3DForm.cpp), drawn with no button or hand pointer the sweep could find")},
+    {QStringLiteral("TVrstvyAkcePriMazaniForm"), QStringLiteral("asks what becomes of a deleted layer's elements: opens only on deleting a layer, a button the sweep leaves alone")},
+    {QStringLiteral("TVyberEditovanehoForm"), QStringLiteral("asks which kind to edit when the properties of a selection of several kinds are asked for (shell/ui/DialogyPlanu.cpp); the sweep selects one kind at a time")},
+    {QStringLiteral("TVyberTaxonuForm"), QStringLiteral("the plant picker used only where no databank browser is registered (dialogs/features/ui/RostlinaForm.cpp); the program registers the databank browser, which the sweep meets from \"Změnit taxon\"")},
+    {QStringLiteral("TVzhledKvetinyForm"), QStringLiteral("\"Vybrat vzhled\" of the databank's record editor serves perennials only; the editor the sweep opens is the first row's, a woody plant")},
+    {QStringLiteral("TVzhledVelkyForm"), QStringLiteral("opens from the context menu of the record editor's drawing preview (plantdb/ui/DrevinyEditor.cpp), which the sweep does not open")},
+    {QStringLiteral("TZkouseniTaxonyForm"), QStringLiteral("\"Taxony...\" of the plant quiz is enabled only once its hand-chosen plants option is ticked, which the sweep leaves as it is")},
+    {QStringLiteral("TZnackaFraktForm"), QStringLiteral("a user symbol's editor opens for an existing user symbol (the sample data has none) or after the symbol type is chosen with OK, which the sweep answers with Esc")},
+    {QStringLiteral("TZnackaNormForm"), QStringLiteral("a user symbol's editor opens for an existing user symbol (the sample data has none) or after the symbol type is chosen with OK, which the sweep answers with Esc")},
+    {QStringLiteral("TZnackaNormPrvekForm"), QStringLiteral("opens from within a user symbol's editor, which the sweep cannot open (see TZnackaNormForm)")},
+    {QStringLiteral("TZnackaObrazkovaForm"), QStringLiteral("a user symbol's editor opens for an existing user symbol (the sample data has none) or after the symbol type is chosen with OK, which the sweep answers with Esc")},
+    {QStringLiteral("TZnackaPopisForm"), QStringLiteral("the description of a user symbol opens for an existing user symbol (the sample data has none) or after a new symbol's type is chosen with OK, which the sweep answers with Esc")},
 };
 
 // The main window's floating panels as the user meets them once shown: whole, over the
@@ -2050,6 +2128,10 @@ void Nabidky(THlavniOkno &w) {
     }
     std::set<IFormularOkna *> nasiOkna;
     for (const auto &o : okna) nasiOkna.insert(o.okno);
+    // The conifer atlas with one photo folder (the sample data has none), so that its folder
+    // list offers editing and the change of all folders to the sweep.
+    if (PripojeneFotky::FotkyJehlicnany && PripojeneFotky::FotkyJehlicnany->Adresare.Count() == 0)
+        PripojeneFotky::FotkyJehlicnany->Adresare.Add(1, 1, QDir::homePath() + QStringLiteral("/atlas/"));
 
     const QStringList jen = qEnvironmentVariable("HORTANA_E2E_AKCE").split(QLatin1Char(','), Qt::SkipEmptyParts);
     gPruchod = true;
@@ -2108,10 +2190,12 @@ void Nabidky(THlavniOkno &w) {
         for (QWidget *t : QApplication::topLevelWidgets())
             if (t->isVisible() && !predTim.count(t) && t != &w) {
                 if (!qobject_cast<QMenu *>(t)) gPruchodTridy.insert(KontrolaOken::TridaOkna(t));
-                if (!qobject_cast<QMenu *>(t))
+                if (!qobject_cast<QMenu *>(t)) {
                     for (const QString &c : KontrolaOken::MimoObrazovku(t) + KontrolaOken::ViditelneAmpersandy(t) +
                                                 KontrolaOken::OrezaneTexty(t))
                         gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + t->windowTitle() + QStringLiteral(": ") + c;
+                    VyzkousejTlacitka(t);
+                }
                 t->close();
             }
         for (IFormularOkna *n : std::vector<IFormularOkna *>(p->Okna()))
@@ -2120,6 +2204,7 @@ void Nabidky(THlavniOkno &w) {
                     gPruchodTridy.insert(KontrolaOken::TridaOkna(nw));
                     for (const QString &c : KontrolaOken::ViditelneAmpersandy(nw) + KontrolaOken::OrezaneTexty(nw))
                         gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + nw->windowTitle() + QStringLiteral(": ") + c;
+                    VyzkousejTlacitka(nw);
                     nw->close();
                 }
         Cekani::Obehni();
@@ -2207,6 +2292,7 @@ void Nabidky(THlavniOkno &w) {
     // is selected (and two of a kind, for those that join or align), and an action still not
     // run is run under the first selection that enables it.
     int sVyberem = 0;
+    std::set<std::string> druhyVlastnosti;
     const QHash<QString, QString> kPanely{{QStringLiteral("aCislovaniRostlinPanelZavrit"), QStringLiteral("aCislovaniRostlinPanel")},
                                           {QStringLiteral("aGpsPanelZavrit"), QStringLiteral("aGpsPanel")}};
     for (const tOknoPruchodu &o : okna) {
@@ -2234,7 +2320,10 @@ void Nabidky(THlavniOkno &w) {
         for (const tPopisAkce &popis : Akce::Vsechny()) {
             const QString nazev = QString::fromLatin1(popis.Nazev);
             QAction *a = w.Akce(nazev);
-            if (!a || vynechat.contains(nazev) || povolene.count(nazev)) continue;
+            // The properties of an element open the dialog of its kind: they are run with one
+            // element of each kind, so that every kind's dialog is met.
+            const bool kazdyDruh = nazev == QStringLiteral("aUpravitVlastnosti");
+            if (!a || vynechat.contains(nazev) || (povolene.count(nazev) && !kazdyDruh)) continue;
             if (!jen.isEmpty() && !jen.contains(nazev)) continue;
             // A panel's close action needs its panel shown first.
             if (const QString panel = kPanely.value(nazev); !panel.isEmpty() && aktivuj(o)) {
@@ -2250,6 +2339,8 @@ void Nabidky(THlavniOkno &w) {
                 continue;
             }
             for (const auto &[druh, ids] : vybery) {
+                // (Each kind once, in the first window that shows it.)
+                if (kazdyDruh && (ids.size() > 1 || !druhyVlastnosti.insert(druh).second)) continue;
                 if (!aktivuj(o)) break;
                 p->Deselect(o.okno);
                 int vybrano = 0;
@@ -2263,7 +2354,7 @@ void Nabidky(THlavniOkno &w) {
                 povolene.insert(nazev);
                 ++sVyberem;
                 spust(o, a, o.nazev + QStringLiteral(" (výběr: %1×%2) | ").arg(vybrano).arg(QString::fromStdString(druh)) + nazev);
-                break;
+                if (!kazdyDruh) break;
             }
             // Commands that need more than a selection, given it as the user gives it: the
             // vertex commands a clicked vertex, the options of a leader label a plant whose

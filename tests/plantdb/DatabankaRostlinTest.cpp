@@ -17,7 +17,9 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSettings>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QPushButton>
@@ -1501,6 +1503,71 @@ TEST_F(DatabankaRostlinTest, PhotoStripFollowsItsHeightWhenTheSplitterMoves) {
     ASSERT_GT(fr->height(), vyskaPredtim + 50);
     EXPECT_TRUE(Cekej([&] { return fr->PocetNahledu() == 1 && fr->Nahled(0)->height() > predtim + 50; }))
         << predtim << " -> " << (fr->Nahled(0) ? fr->Nahled(0)->height() : -1);
+}
+
+// The browser's own border above the photo strip: the strip opens with room for its photos,
+// a drag with the pointer gives it the height the user chose (never less than its photos
+// need, however far the border goes), and the next showing and the next browser of a new run
+// open with that height.
+TEST_F(DatabankaRostlinTest, PhotoStripBorderIsDraggedAndItsHeightKept) {
+    QTemporaryDir nastaveni;
+    for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(f, QSettings::UserScope, nastaveni.path());
+    QSettings().clear();
+    Otevri(RostlinyProhlizece());
+    QSplitter *spl = okno->splSeznam;
+    ASSERT_EQ(spl->indexOf(okno->pFoto), 2);
+    int tazeno = 0;
+    VOkne([&] {
+        // Switched off, the strip takes its border with it; switched on, both come back.
+        const QPoint box(6, okno->eFoto->height() / 2);
+        if (okno->eFoto->isChecked()) QTest::mouseClick(okno->eFoto, Qt::LeftButton, {}, box);
+        ASSERT_FALSE(okno->pFoto->isVisible());
+        EXPECT_FALSE(spl->handle(2)->isVisible());
+        QTest::mouseClick(okno->eFoto, Qt::LeftButton, {}, box);
+        ASSERT_TRUE(okno->eFoto->isChecked());
+        ASSERT_TRUE(Cekej([&] { return okno->pFoto->isVisible() && okno->pFoto->height() >= okno->pFoto->minimumHeight(); }))
+            << okno->pFoto->height();
+        EXPECT_GE(okno->pFoto->minimumHeight(), 90);
+        // The border dragged up with the pointer: the strip grows by as much, the list gives it.
+        QSplitterHandle *uchop = spl->handle(2);
+        ASSERT_TRUE(Cekej([&] { return uchop->isVisible(); }));
+        const int foto = okno->pFoto->height(), seznam = okno->DrGrid->height();
+        const QPoint stred = uchop->rect().center();
+        QTest::mousePress(uchop, Qt::LeftButton, {}, stred);
+        QTest::mouseMove(uchop, stred - QPoint(0, 60));
+        QTest::mouseRelease(uchop, Qt::LeftButton, {}, stred - QPoint(0, 60));
+        EXPECT_NEAR(okno->pFoto->height(), foto + 60, 2);
+        EXPECT_NEAR(okno->DrGrid->height(), seznam - 60, 2);
+        tazeno = okno->pFoto->height();
+        // Dragged down past the window's edge the strip keeps the height its photos need.
+        const QPoint dole = uchop->rect().center();
+        QTest::mousePress(uchop, Qt::LeftButton, {}, dole);
+        QTest::mouseMove(uchop, dole + QPoint(0, 400));
+        QTest::mouseRelease(uchop, Qt::LeftButton, {}, dole + QPoint(0, 400));
+        EXPECT_EQ(okno->pFoto->height(), okno->pFoto->minimumHeight());
+        // And back to where the user wanted it.
+        const QPoint zpet = uchop->rect().center();
+        QTest::mousePress(uchop, Qt::LeftButton, {}, zpet);
+        QTest::mouseMove(uchop, zpet - QPoint(0, tazeno - okno->pFoto->height()));
+        QTest::mouseRelease(uchop, Qt::LeftButton, {}, zpet - QPoint(0, tazeno - okno->pFoto->height()));
+        EXPECT_NEAR(okno->pFoto->height(), tazeno, 2);
+        tazeno = okno->pFoto->height();
+    });
+    ASSERT_GT(tazeno, 0);
+    for (int beh = 0; beh < 2; ++beh) {
+        // The next showing, then a browser made anew as in the next run of the program.
+        if (beh == 1) {
+            okno.reset();
+            okno = std::make_unique<TDbfDrevinyForm>(nullptr, db.get(), &poznamky);
+            okno->eFoto->setChecked(true);
+        }
+        VOkne([&] {
+            EXPECT_TRUE(Cekej([&] { return okno->pFoto->isVisible() && std::abs(okno->pFoto->height() - tazeno) <= 2; }))
+                << "showing " << beh << ": " << okno->pFoto->height() << " instead of " << tazeno;
+        });
+    }
+    QSettings().clear();
 }
 
 // A photo the user adds in the record editor shows in the browser's strip as soon as the editor

@@ -109,6 +109,9 @@ TNahledSestavyForm::TNahledSestavyForm(tSestava &sestava, bool podleDpi, double 
         zvetseni);
     Nahled->setZoomMode(QPrintPreviewWidget::CustomZoom);
     NastavZvetseni(z);
+    // Maximized; where no window manager maximizes, the preview still covers the work area, so
+    // that its toolbars show every command.
+    if (const QScreen *s = obr ? obr : screen()) setGeometry(s->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     Nahled->updatePreview();
     AktualizujStranu();

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
+#include <cmath>
 #include <functional>
 
 #include "common/ZaznamDialogu.h"
@@ -445,6 +447,29 @@ TEST_F(SeznamRozvrzeni, EveryCommandHasAVisibleButtonAndTheColumnsShowWhole) {
         const QString nadpis = g->horizontalHeaderItem(i)->text();
         EXPECT_LE(fm.horizontalAdvance(nadpis) + 4, g->columnWidth(i)) << nadpis.toStdString();
     }
+}
+
+// The monitor's scaling changed while the list is open: the columns take their widths at the
+// new density (the widths made for 96 dpi times the new dots per inch / 96), and back.
+TEST_F(SeznamRozvrzeni, ColumnsFollowAChangeOfTheMonitorsDensity) {
+    Pet();
+    TRozvrzeniForm f;
+    f.Nastav(&pr, false);
+    Ukaz(f);
+    QScreen *obrazovka = f.windowHandle()->screen();
+    ASSERT_NE(obrazovka, nullptr);
+    const double dpi = obrazovka->logicalDotsPerInch();
+    QTableWidget *g = f.grRozvrzeni;
+    std::vector<int> predtim;
+    for (int i = 0; i < g->columnCount(); ++i) predtim.push_back(g->columnWidth(i));
+    // The name column (300 px at 96 dpi) is wider than its heading at any density.
+    EXPECT_EQ(predtim[1], int(std::lround(300 * dpi / 96)));
+    emit obrazovka->logicalDotsPerInchChanged(dpi * 1.5);
+    EXPECT_EQ(g->columnWidth(1), int(std::lround(300 * dpi * 1.5 / 96)));
+    EXPECT_EQ(g->columnWidth(5), int(std::lround(120 * dpi * 1.5 / 96)));
+    for (int i = 0; i < g->columnCount(); ++i) EXPECT_GE(g->columnWidth(i), predtim[size_t(i)]) << i;
+    emit obrazovka->logicalDotsPerInchChanged(dpi);
+    for (int i = 0; i < g->columnCount(); ++i) EXPECT_EQ(g->columnWidth(i), predtim[size_t(i)]) << i;
 }
 } // namespace
 
