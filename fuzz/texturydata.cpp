@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the readers of the user's texture definitions "Textury2.dat"
-// (first byte 0 or 4 modulo 4), of the textures that come with pasted elements, lists of
-// used entries one after another as the clipboard hands them over (2 modulo 4), and of the
+// (first byte 0 or 4 modulo 4), of the textures that come with pasted elements and pasted
+// print layouts, lists of used entries one after another as the clipboard hands them over
+// (2 modulo 4), and of the
 // recently used materials "Materialy.dat" (first byte odd).
 #include <QByteArray>
 #include <QString>

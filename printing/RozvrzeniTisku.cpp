@@ -13,6 +13,7 @@
 #include "printing/OblastTisku.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
+#include "project/prikazy/SchrankaPrvku.h"
 
 namespace {
 
@@ -191,10 +192,15 @@ const tViditelnostVrstev *tRozvrzeniTisku::DejViditelneVrstvy() const {
     return ViditelneVrstvyPouzit && ViditelneVrstvy.Count() > 0 ? &ViditelneVrstvy : nullptr;
 }
 
-void tRozvrzeniTisku::KopirujDoSchranky() const {
+void tRozvrzeniTisku::KopirujDoSchranky() {
     TMemoryStream m;
     Put(m);
-    UNI::ZapisStreamDoSchranky(QString::fromLatin1(kFormatSchrankyRozvrzeni), m);
+    // The user textures of the layout's items go along, as with copied elements: pasted into
+    // another project, the items show them and the project saves them.
+    const QByteArray textury = Prvky.Projekt() ? SchrankaPrvku::TexturyPrvku(*Prvky.Projekt(), Prvky) : QByteArray();
+    UNI::tZapisDoSchranky schranka;
+    schranka.Pridej(QString::fromLatin1(kFormatSchrankyRozvrzeni), m.Data());
+    if (!textury.isEmpty()) schranka.Pridej(SchrankaPrvku::FormatTextur(), textury);
 }
 
 bool tRozvrzeniTisku::VlozZeSchranky() {
@@ -202,6 +208,8 @@ bool tRozvrzeniTisku::VlozZeSchranky() {
     if (!UNI::NactiZeSchranky(QString::fromLatin1(kFormatSchrankyRozvrzeni), m)) return false;
     // Clipboard data carry no header: they are read at the program's own version.
     Get(m);
+    // Only a layout read whole takes the textures that came with it, before its items bind them.
+    if (tProjekt *p = Prvky.Projekt()) SchrankaPrvku::PrevezmiTextury(*p);
     return true;
 }
 

@@ -80,7 +80,7 @@ public:
     double DejVyskuMm() const override { return Vyska.Double(); }
     bool ZobrazitHraniceA4() const override { return ZobrazithraniceA4; }
     QString DejNazev() const override { return Nazev; }
-    void KopirujDoSchranky() const;
+    void KopirujDoSchranky();
     // False and nothing changed when the clipboard holds no layout.
     bool VlozZeSchranky();
     void VytvorJedinecnyNazev(const tPrvky *nadrazenePrvky, const QString &aTextKopie);

@@ -70,10 +70,14 @@ std::vector<tObjektHT *> PresunDoSeznamuRychle(tPrvky &t, tPrvky &cil) {
     }
     return nove;
 }
+} // namespace
+
+QString SchrankaPrvku::FormatPrvku() { return QString::fromLatin1(kFormatSchrankyPrvky); }
+QString SchrankaPrvku::FormatTextur() { return QString::fromLatin1(kFormatSchrankyTextury); }
 
 // The user textures the elements show, with their pictures: each list's used entries end
 // with a zero byte, the user's own list first, then the project's.
-QByteArray TexturyPrvku(tProjekt &projekt, tPrvky &prvky) {
+QByteArray SchrankaPrvku::TexturyPrvku(tProjekt &projekt, tPrvky &prvky) {
     tExterniTextury pouzite;
     prvky.DejExterniTextury(&pouzite);
     if (pouzite.Count() == 0) return {};
@@ -86,7 +90,7 @@ QByteArray TexturyPrvku(tProjekt &projekt, tPrvky &prvky) {
 // Textures that came with pasted elements and that neither the user's list nor the project
 // knows become the project's own, so that they show and are saved with it. A damaged entry
 // takes none of them: the elements then show what they can without.
-void PrevezmiTextury(tProjekt &projekt) {
+void SchrankaPrvku::PrevezmiTextury(tProjekt &projekt) {
     const QMimeData *md = QGuiApplication::clipboard()->mimeData();
     const QString format = SchrankaPrvku::FormatTextur();
     if (!md || !md->hasFormat(format) || !projekt.VlastniTextury) return;
@@ -112,11 +116,6 @@ void PrevezmiTextury(tProjekt &projekt) {
         projekt.VlastniTextury->Pridej(std::move(d));
     }
 }
-} // namespace
-
-QString SchrankaPrvku::FormatPrvku() { return QString::fromLatin1(kFormatSchrankyPrvky); }
-QString SchrankaPrvku::FormatTextur() { return QString::fromLatin1(kFormatSchrankyTextury); }
-
 bool SchrankaPrvku::NactiData(TMemoryStream &cil, int64_t maxVelikost) {
     const QMimeData *md = QGuiApplication::clipboard()->mimeData();
     if (!md || !md->hasFormat(FormatPrvku())) return false;
@@ -133,7 +132,7 @@ void tProjekt::CopyToClipboard() {
     if (Vyber.Count() == 0) return;
     TMemoryStream m;
     Vyber.Put(m, false);
-    const QByteArray textury = TexturyPrvku(*this, Vyber);
+    const QByteArray textury = SchrankaPrvku::TexturyPrvku(*this, Vyber);
     UNI::tZapisDoSchranky schranka;
     schranka.Pridej(SchrankaPrvku::FormatPrvku(), m.Data());
     if (!textury.isEmpty()) schranka.Pridej(SchrankaPrvku::FormatTextur(), textury);
@@ -165,7 +164,7 @@ void tProjekt::PasteFromClipboard(IFormularOkna *okno) {
         UNI::ZobrazUpozorneni(e.Zprava());
         return;
     }
-    PrevezmiTextury(*this);
+    SchrankaPrvku::PrevezmiTextury(*this);
     VlozPrvkyZeStreamu(okno, m);
 }
 

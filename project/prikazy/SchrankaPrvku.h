@@ -1,9 +1,12 @@
 #pragma once
 // The clipboard format of plan elements: an element-list stream under our own MIME type.
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
 class TMemoryStream;
+class tProjekt;
+class tPrvky;
 
 namespace SchrankaPrvku {
 // Element data larger than this are refused before they are read.
@@ -13,4 +16,10 @@ QString FormatPrvku();
 // over the limit raise ExHortana with the message for the user.
 bool NactiData(TMemoryStream &cil, int64_t maxVelikost = kMaxVelikostDat);
 QString FormatTextur();
+// The user textures the elements show, with their pictures, as they go on the clipboard
+// beside the elements (under FormatTextur); empty when they show none.
+QByteArray TexturyPrvku(tProjekt &projekt, tPrvky &prvky);
+// Textures on the clipboard that neither the user's list nor the project knows become the
+// project's own; a damaged entry takes none of them.
+void PrevezmiTextury(tProjekt &projekt);
 } // namespace SchrankaPrvku

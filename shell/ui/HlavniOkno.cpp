@@ -1402,7 +1402,7 @@ void THlavniOkno::FileOpen0(const QString &soubor, bool obnova, const QByteArray
         // Windows read from the file are captioned only now that the project's name is settled.
         projekt->POJMENUJOKNA();
         ZaradOkna(projekt);
-        if (!projekt->Okna().empty()) fAktivni = projekt->Okna().front();
+        if (!projekt->Okna().empty()) AktivujPrvniOkno(projekt);
         else ObnovAktivniOkno(predtim);
         projekt->Loading = false;
         if (obnova) {
@@ -1434,6 +1434,30 @@ void THlavniOkno::FileOpen0(const QString &soubor, bool obnova, const QByteArray
         ObnovAktivniOkno(predtim);
         throw;
     }
+}
+
+// An opened project starts in its first window not reduced to an icon: the frame in front (the
+// selected tab), the window commands go to and the toolbars are then all that window's. The
+// frame shown last while the windows were put in place is not necessarily that one.
+void THlavniOkno::AktivujPrvniOkno(tProjekt *projekt) {
+    IFormularOkna *prvni = nullptr;
+    QMdiSubWindow *podokno = nullptr;
+    for (IFormularOkna *o : projekt->Okna()) {
+        auto *w = dynamic_cast<QWidget *>(o);
+        auto *sw = w ? qobject_cast<QMdiSubWindow *>(w->parentWidget()) : nullptr;
+        if (!prvni) {
+            prvni = o;
+            podokno = sw;
+        }
+        if (sw && !sw->isMinimized()) {
+            prvni = o;
+            podokno = sw;
+            break;
+        }
+    }
+    fAktivni = prvni;
+    if (podokno && fMdi->activeSubWindow() != podokno) fMdi->setActiveSubWindow(podokno);
+    if (AktivniOkno() == prvni) UkazStavOkna(prvni);
 }
 
 void THlavniOkno::ObnovAktivniOkno(IFormularOkna *predtim) {

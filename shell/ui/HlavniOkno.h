@@ -232,6 +232,9 @@ private:
     // After an open that failed or brought no window: the window active before, else the one
     // in front, else the first one, becomes the active window again.
     void ObnovAktivniOkno(IFormularOkna *predtim);
+    // After an open: the project's first window not reduced to an icon comes to the front and
+    // becomes the active window.
+    void AktivujPrvniOkno(tProjekt *projekt);
     void AktivovanoPodokno();
     void ZaradOkna(tProjekt *projekt);
     // Wires the layout list's hooks to this window's projects (none: unwires them).

@@ -95,6 +95,7 @@
 #include "plantdb/DrevinyPomocne.h"
 #include "project/SrafovaniVPudorysu.h"
 #include "common/Cekani.h"
+#include "shell/NedavneSoubory.h"
 #include <QComboBox>
 #include <QShortcut>
 #include <QSlider>
@@ -1517,6 +1518,106 @@ TEST_F(HlavniOknoPlan, TheLastWindowIsTheOneInFrontAlsoAfterADialog) {
         EXPECT_EQ(p->MinuleOkno, rozvrzeni->Okno().CisloOkna);
         EXPECT_TRUE(okno->Akce(u"aNahled"_s)->isEnabled());
     }
+    p->Zaviram_Neukladat = true;
+}
+
+// Reopened through the file menu, a project shows one window in front: its tab is the selected
+// one, its toolbars are shown and the toolbar's commands act on it, not on a window behind.
+TEST_F(HlavniOknoPlan, AReopenedProjectWorksInTheWindowItShows) {
+    const tRegistrovano<tKrokRegistrace::Projekt, tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy> zaznamy;  // a whole file
+    tConfig &cfg = ConfigDat::Config();
+    const auto zalozky = cfg.ZalozkyProPrepinaniOken;
+    cfg.ZalozkyProPrepinaniOken = 1;
+    struct tVrat {
+        tConfig &c;
+        decltype(zalozky) z;
+        ~tVrat() { c.ZalozkyProPrepinaniOken = z; }
+    } vrat{cfg, zalozky};
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
+    ASSERT_TRUE(rt);
+    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    TRozvrzeniForm::OtevritOkno(p, rt);
+    okno->UpravMenu();
+    ASSERT_EQ(mdi->viewMode(), QMdiArea::TabbedView);
+    auto *zalozkyOken = mdi->findChild<QTabBar *>();
+    ASSERT_TRUE(zalozkyOken);
+    ASSERT_EQ(zalozkyOken->count(), 2);
+
+    // The item of the menu bar's menu, then those of the menus it opens, clicked in turn.
+    QMenuBar *mb = okno->menuBar();
+    const auto vNabidce = [&](const QString &nabidka, const std::vector<std::function<QAction *(QMenu *)>> &polozky) {
+        QMenu *m = okno->findChild<QMenu *>(nabidka);
+        ASSERT_TRUE(m);
+        QTest::mouseClick(mb, Qt::LeftButton, {}, mb->actionGeometry(m->menuAction()).center());
+        QMenu *otevrena = m;
+        for (const auto &polozka : polozky) {
+            ASSERT_TRUE(QTest::qWaitFor([otevrena] { return otevrena->isVisible(); }));
+            QAction *a = polozka(otevrena);
+            ASSERT_TRUE(a);
+            QTest::mouseClick(otevrena, Qt::LeftButton, {}, otevrena->actionGeometry(a).center());
+            if (a->menu()) otevrena = a->menu();
+        }
+        while (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+    };
+    const auto akce = [this](const char *jmeno) { return [a = okno->Akce(QString::fromLatin1(jmeno))](QMenu *) { return a; }; };
+    const auto podnabidka = [](QMenu *m) { return m->findChild<QMenu *>(u"mZnovuOtevrit"_s)->menuAction(); };
+    const auto prvniSoubor = [](QMenu *m) {
+        for (QAction *a : m->actions())
+            if (!a->isSeparator() && a->isVisible()) return a;
+        return static_cast<QAction *>(nullptr);
+    };
+
+    // The plan's tab is clicked, and the project saved under its name and closed.
+    const int planovy = zalozkyOken->tabText(0) == mdi->subWindowList(QMdiArea::CreationOrder).front()->windowTitle() ? 0 : 1;
+    QTest::mouseClick(zalozkyOken, Qt::LeftButton, {}, zalozkyOken->tabRect(planovy).center());
+    ASSERT_EQ(okno->AktivniOkno(), p->Okna().front());
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(u"zalozky.prj"_s);
+    p->NazevSouboru = soubor;
+    p->ZadalNazevSouboru = true;
+    vNabidce(u"mSoubor"_s, {akce("aUlozit")});
+    ASSERT_EQ(okno->NedavneSoubory().Soubory().value(0), soubor);
+    ASSERT_TRUE(QFile::exists(p->NazevSouboru));
+    ASSERT_FALSE(p->Zmeneno());
+    vNabidce(u"mSoubor"_s, {akce("aZavrit")});
+    Smaz();
+    ASSERT_EQ(okno->PocetProjektu(), 0);
+
+    vNabidce(u"mSoubor"_s, {podnabidka, prvniSoubor});
+    ASSERT_EQ(okno->PocetProjektu(), 1);
+    p = okno->Projekt(0);
+    ASSERT_EQ(p->NazevSouboru, soubor);
+    ASSERT_EQ(p->Okna().size(), 2u);
+    QCoreApplication::processEvents();
+    QMdiSubWindow *vpredu = mdi->activeSubWindow();
+    ASSERT_TRUE(vpredu);
+    auto *ukazane = dynamic_cast<TZobrazeniForm *>(vpredu->widget());
+    ASSERT_TRUE(ukazane);
+    // The first window the project keeps comes to the front, with its tab selected.
+    EXPECT_EQ(static_cast<IFormularOkna *>(ukazane), p->Okna().front());
+    EXPECT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(ukazane));
+    EXPECT_EQ(zalozkyOken->tabText(zalozkyOken->currentIndex()), vpredu->windowTitle());
+    // Its toolbars are shown, those of the other kind are not.
+    const bool plan = ukazane->Okno().Info.fTypOkna == toPudorys;
+    EXPECT_EQ(okno->findChild<QToolBar *>(u"Ikony1"_s)->isVisible(), plan);
+    EXPECT_EQ(okno->findChild<QToolBar *>(u"IkonyRozvrzeniTiskuVlevo"_s)->isVisible(), !plan);
+    // The toolbar's zoom button zooms the window shown, and no other.
+    std::map<TZobrazeniForm *, double> pred;
+    for (IFormularOkna *o : p->Okna())
+        if (auto *f = dynamic_cast<TZobrazeniForm *>(o)) pred[f] = f->Platno().Meritko;
+    auto *meritka = okno->findChild<QToolBar *>(u"Měřítko a vlastnosti"_s);
+    ASSERT_TRUE(meritka);
+    QWidget *zvetsit = meritka->widgetForAction(okno->Akce(u"aZobrazeniZvetsit"_s));
+    ASSERT_TRUE(zvetsit && zvetsit->isVisible() && zvetsit->isEnabled());
+    QTest::mouseClick(zvetsit, Qt::LeftButton);
+    for (const auto &[f, m] : pred)
+        EXPECT_EQ(f->Platno().Meritko != m, f == ukazane) << f->windowTitle().toStdString();
     p->Zaviram_Neukladat = true;
 }
 

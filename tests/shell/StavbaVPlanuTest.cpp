@@ -23,6 +23,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QToolBar>
+#include <QTableWidget>
 #include <map>
 #include <set>
 #include <tuple>
@@ -44,6 +47,8 @@
 #include "elements/structures/Zidky.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "printing/RozvrzeniTisku.h"
+#include "printing/ui/RozvrzeniForm.h"
+#include "printing/ui/SpousteniTisku.h"
 #include "project/DialogyProjektu.h"
 #include "project/KodyPrikazu.h"
 #include "project/Okna.h"
@@ -694,4 +699,59 @@ TEST_F(StavbaVPlanu, UserTexturesOfElementsInALayoutTravelWithTheProject) {
     ASSERT_TRUE(img && !img->isNull());
     // The green, as the library keeps pictures for OpenGL (red and blue swapped).
     EXPECT_EQ(QColor(img->pixel(img->width() / 2, img->height() / 2)), QColor(60, 140, 30));
+
+    // Now the texture is only the project's own. The layout copied in the layout list
+    // ("Kopírovat") and pasted ("Vložit") in another open project's list takes it along: that
+    // project, saved and opened again once the others are closed, still shows it.
+    okno->NovyProjekt();
+    tProjekt *cil = okno->Projekt(okno->PocetProjektu() - 1);
+    ASSERT_TRUE(cil != p && cil != q);
+    // The list of the project's layouts, its first row clicked and the button pressed.
+    const auto vSeznamu = [](tProjekt *kde, QAction *TRozvrzeniForm::*tlacitko) {
+        bool stisknuto = false;
+        QTimer::singleShot(0, [&] {
+            auto *f = qobject_cast<TRozvrzeniForm *>(QApplication::activeModalWidget());
+            if (!f) return;
+            QTableWidget *g = f->grRozvrzeni;
+            if (g->rowCount() > 0)
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(0, 1)).center());
+            for (QToolBar *lista : f->fListy)
+                if (auto *b = qobject_cast<QToolButton *>(lista->widgetForAction(f->*tlacitko));
+                    b && b->isVisible() && b->isEnabled()) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    stisknuto = true;
+                }
+            f->reject();
+        });
+        SpousteniTisku::PRACE_RT(kde);
+        return stisknuto;
+    };
+    ASSERT_TRUE(vSeznamu(q, &TRozvrzeniForm::aSchrankaKopirovat));
+    ASSERT_TRUE(vSeznamu(cil, &TRozvrzeniForm::aSchrankaVlozit));
+    ASSERT_EQ(cil->Rozvrzeni.Count(), 1);
+    const QString vlozeno = dir.filePath(u"Zahrada s vloženým rozvržením.prj"_s);
+    cil->NazevSouboru = vlozeno;
+    cil->ZadalNazevSouboru = true;
+    cil->Uloz(false);
+    for (tProjekt *zdroj : {q, p, cil}) {
+        zdroj->Zaviram_Neukladat = true;
+        okno->NastavAktivniOkno(zdroj->Okna().front());
+        okno->Akce(u"aZavrit"_s)->trigger();
+    }
+    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(okno->PocetProjektu(), 0);
+    ASSERT_EQ(TexturyDat::Textury().DejExtTexturu(uid), nullptr) << "no open project holds the texture any more";
+    okno->FileOpen0(vlozeno, false);
+    tProjekt *znovu = okno->Projekt(okno->PocetProjektu() - 1);
+    ASSERT_EQ(znovu->NazevSouboru, vlozeno);
+    ASSERT_EQ(znovu->Rozvrzeni.Count(), 1);
+    auto *rz = dynamic_cast<tRozvrzeniTisku *>(znovu->Rozvrzeni.GetItem(0));
+    ASSERT_TRUE(rz && rz->Prvky.Count() == 1);
+    auto *cz = dynamic_cast<tCesta *>(rz->Prvky.GetItem(0));
+    ASSERT_NE(cz, nullptr);
+    tTextura *tz = cz->Material->DejTexturu();
+    ASSERT_NE(tz, nullptr) << "the pasted layout's path has lost its texture";
+    const QImage *iz = tz->ImageBmp();
+    ASSERT_TRUE(iz && !iz->isNull());
+    EXPECT_EQ(QColor(iz->pixel(iz->width() / 2, iz->height() / 2)), QColor(60, 140, 30));
 }
