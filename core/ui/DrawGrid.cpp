@@ -128,7 +128,11 @@ void tDrawGrid::paintEvent(QPaintEvent *e) {
             const QRect bunka(x, y, fSirka, fVyska);
             if (!bunka.intersects(oblast)) continue;
             const QModelIndex i = fModel->index(r, c);
+            // Each cell's drawing starts from the same painter: what one cell leaves set
+            // (a brush, a clip, a font) must not show in the next one.
+            p.save();
             KresliBunku(&p, bunka, c, r, vybrane.contains(i), fokus && i == aktualni);
+            p.restore();
             praveX = std::max(praveX, x + fSirka + g);
             leveX = std::min(leveX, x);
         }

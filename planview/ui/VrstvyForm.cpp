@@ -55,6 +55,16 @@ QToolButton *TlacitkoVrstev(QWidget *rodic, QAction *a) {
     auto *b = new QToolButton(rodic);
     b->setDefaultAction(a);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The whole caption: a tool button's own text drops the "..." that says a dialog follows.
+    const auto celyText = [a, b] {
+        QString t = a->text();
+        t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        t.remove(QLatin1Char('&'));
+        t.replace(QStringLiteral("\x01"), QStringLiteral("&&"));
+        if (b->text() != t) b->setText(t);
+    };
+    celyText();
+    QObject::connect(a, &QAction::changed, b, celyText);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // A command the window's mode has no use for is not shown at all (a tool button does not
     // follow its action's visibility on its own).

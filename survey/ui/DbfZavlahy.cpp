@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QItemSelectionModel>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -124,6 +125,8 @@ TDbfZavlahyForm::TDbfZavlahyForm(QWidget *parent) : TVzorBezPaneluForm(parent, t
         auto *a = new QAction(text, this);
         a->setObjectName(QString::fromLatin1(jmeno));
         a->setToolTip(napoveda.isEmpty() ? QString(text).remove(QLatin1Char('&')) : napoveda);
+        // The tool button shows the whole caption, its "..." saying a dialog follows.
+        a->setIconText(QString(text).remove(QLatin1Char('&')));
         lista->addAction(a);
         return a;
     };
@@ -174,6 +177,7 @@ TDbfZavlahyForm::TDbfZavlahyForm(QWidget *parent) : TVzorBezPaneluForm(parent, t
     connect(aOdstranit, &QAction::triggered, this, osetreno([this] { Odstranit(); }));
     connect(aFiltrZrusit, &QAction::triggered, this, [this] { ZrusitFiltr(); });
     connect(grPostrikovace, &QTableWidget::currentCellChanged, this, [this] { AktualizujAkce(); });
+    connect(grPostrikovace, &QTableWidget::itemSelectionChanged, this, [this] { AktualizujAkce(); });
     connect(grPostrikovace, &QTableWidget::cellDoubleClicked, this, [this](int, int) {
         if (Vybira) Potvrdit();
         else aUpravit->trigger();
@@ -342,10 +346,17 @@ tZavlahyDbPostrikovac *TDbfZavlahyForm::AktualniZaznam() const {
     return r >= 0 && r < int(VybranePostrikovace.size()) ? VybranePostrikovace[size_t(r)] : nullptr;
 }
 
+bool TDbfZavlahyForm::VybranyRadek() const {
+    const int r = grPostrikovace->currentRow();
+    return r >= 0 && grPostrikovace->selectionModel()->isRowSelected(r, QModelIndex());
+}
+
 void TDbfZavlahyForm::AktualizujAkce() {
     const bool zaznam = AktualniZaznam() != nullptr;
     for (QAction *a : {aUpravit, aOdstranit, aPridatKopii}) a->setEnabled(zaznam);
-    aOk->setEnabled(zaznam && Vybira);
+    // Picking takes only a row the user chose: the row the grid makes current by itself when
+    // it first takes the focus is not highlighted, and Enter must not take it unseen.
+    aOk->setEnabled(zaznam && Vybira && VybranyRadek());
     bOk->setEnabled(aOk->isEnabled());
     bOk->setVisible(Vybira);
     aFiltrZrusit->setEnabled(!eHledat->text().isEmpty() || !eVyrobce->currentText().isEmpty());
@@ -433,7 +444,7 @@ void TDbfZavlahyForm::Potvrdit() {
         done(ModalniVysledek::mrCancel);
         return;
     }
-    const tZavlahyDbPostrikovac *z = AktualniZaznam();
+    const tZavlahyDbPostrikovac *z = VybranyRadek() ? AktualniZaznam() : nullptr;
     vyb_PostrikovacIndex = -1;
     for (int i = 0; z && i < ZavlahyDb().Count(); ++i)
         if (ZavlahyDb()[i] == z) vyb_PostrikovacIndex = i;

@@ -39,6 +39,8 @@ public:
     void ZrusitFiltr();
     // The record of the grid's current row, or nullptr.
     tZavlahyDbPostrikovac *AktualniZaznam() const;
+    // The current row is also highlighted: chosen by the user, not only made current.
+    bool VybranyRadek() const;
     void PresunNaZaznam(const tZavlahyDbPostrikovac *z);
     // Empties the filters, the search text first, until they show the record.
     void ZobrazVeFiltru(const tZavlahyDbPostrikovac *z);

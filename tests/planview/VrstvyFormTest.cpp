@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -718,5 +719,10 @@ TEST(VrstvyForm, EveryModeShowsItsColumnsWholeAndOnlyItsCommands) {
         EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
         // The command that goes back to the project's visibility is there only for a layout.
         EXPECT_EQ(f.aZobrazeniPodleProjektu->isVisible(), r.viditelnost != nullptr);
+        // Each command button shows its action's whole caption, "..." where a dialog follows.
+        for (QToolButton *b : f.findChildren<QToolButton *>()) {
+            if (!b->defaultAction() || !b->isVisible()) continue;
+            EXPECT_EQ(b->text(), QString(b->defaultAction()->text()).remove(QLatin1Char('&')));
+        }
     }
 }

@@ -202,6 +202,10 @@ TfrMulcovaniFrame::TfrMulcovaniFrame(QWidget *parent) : QWidget(parent) {
     bMulc7 = tlacitko(QStringLiteral("7 cm"), QStringLiteral("Mulč 7 cm"), UNI::KratkyTvarCisla(0.07));
     bMulc10 = tlacitko(QStringLiteral("10 cm"), QStringLiteral("Mulč 10 cm"), UNI::KratkyTvarCisla(0.1));
     eMulcovaniPolomer = NovyEdit(this, "eMulcovaniPolomer");
+    eMulcovaniPolomer->setToolTip(QStringLiteral(
+        "U jednotlivých rostlin je třeba zadat poloměr kruhu, který bude pokrytý mulčováním. Pokud je však "
+        "rostlina umístěna uvnitř skupiny, která má již mulčování nastaveno, pak jednotlivé rostlině mulčování "
+        "nezadávejte - bylo by započítáno dvakrát."));
     eMulcovaniNazevMaterialu = new QComboBox(this);
     eMulcovaniNazevMaterialu->setObjectName(QStringLiteral("eMulcovaniNazevMaterialu"));
     eMulcovaniNazevMaterialu->setEditable(true);
@@ -281,6 +285,8 @@ void TfrMulcovaniFrame::Init(tProjekt *projekt) {
     projekt->DejNazvyMulcovacihoMaterialu(nazvy);
     for (const QString &n : nazvy)
         if (!n.isEmpty() && eMulcovaniNazevMaterialu->findText(n) < 0) eMulcovaniNazevMaterialu->addItem(n, 0);
+    // The project's own names among the fixed ones, one sorted list to look through.
+    MulcovaciMaterialy::SeradNazvy(eMulcovaniNazevMaterialu);
     MinulyMulcovaciMaterial = projekt->MinulyMulcovaciMaterial;
     bPouzitMinulyMaterial->setEnabled(!MinulyMulcovaciMaterial.isEmpty());
 }

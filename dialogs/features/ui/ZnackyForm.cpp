@@ -161,13 +161,19 @@ int SpustDialog(QDialog &d) { return SpousteniDialogu() ? SpousteniDialogu()(d) 
 
 void NakresliZnackuDoObdelniku(QPainter &p, const QRect &r, tZnacka &z, double koef, TColor barva,
                                const tSrafovaniVPudoryseObj *srafovani, uint32_t semeno) {
-    tUlozenaNahoda nahoda;
-    Grafika::NastavStavNahody(semeno);
-    tPlatno kde;
-    PripravPlatno(kde, p, r, 1);
-    kde.UniCanvas->XXPen.SetColor(barva);
-    kde.UniCanvas->Brush.SetColor(barva);
-    z.Zobraz(&kde, 0, 0, koef, true, true, srafovani, true, 0);
+    // A symbol leaves its own pen and brush on the painter: the caller's drawing after it (the
+    // next cell's frame, a highlight) must find the painter as it was.
+    p.save();
+    {
+        tUlozenaNahoda nahoda;
+        Grafika::NastavStavNahody(semeno);
+        tPlatno kde;
+        PripravPlatno(kde, p, r, 1);
+        kde.UniCanvas->XXPen.SetColor(barva);
+        kde.UniCanvas->Brush.SetColor(barva);
+        z.Zobraz(&kde, 0, 0, koef, true, true, srafovani, true, 0);
+    }
+    p.restore();
 }
 
 // ---- kind and description ----
@@ -1498,6 +1504,7 @@ protected:
                                              (h.blue() * 4 + 255 * 6) / 10));
                 }
                 p.setPen(QColor(220, 220, 220));
+                p.setBrush(Qt::NoBrush);
                 p.drawRect(bunka.adjusted(0, 0, -1, -1));
                 if (i < z.Count())
                     NakresliZnackuDoObdelniku(p, bunka, *z[i], std::round(kSirkaBunky * 0.45), Barva::RGB(0, 128, 0), &s, 0);

@@ -1,11 +1,16 @@
 #include "dialogs/features/ui/ZpevnenaPlochaForm.h"
 
 #include <QCheckBox>
+#include <QCollator>
+#include <algorithm>
+#include <vector>
+#include "core/UNIRazeni.h"
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "canvas/textury/Material.h"
@@ -50,6 +55,21 @@ const tMulc kMulce[] = {
 
 void VyplnNazvyMulcovani(QComboBox *combo) {
     for (int i = 0; i < int(std::size(kMulce)); ++i) combo->addItem(QString::fromUtf8(kMulce[i].Nazev), i + 1);
+}
+
+void SeradNazvy(QComboBox *combo) {
+    const QString text = combo->currentText();
+    const QString vybrany = combo->currentIndex() >= 0 ? combo->itemText(combo->currentIndex()) : QString();
+    std::vector<std::pair<QString, QVariant>> polozky;
+    for (int i = 0; i < combo->count(); ++i) polozky.emplace_back(combo->itemText(i), combo->itemData(i));
+    const QCollator &k = UNI::KolatorJazyka(Qt::CaseInsensitive);
+    std::stable_sort(polozky.begin(), polozky.end(),
+                     [&k](const auto &a, const auto &b) { return k.compare(a.first, b.first) < 0; });
+    const QSignalBlocker ticho(combo);
+    combo->clear();
+    for (const auto &[nazev, data] : polozky) combo->addItem(nazev, data);
+    combo->setCurrentIndex(vybrany.isEmpty() ? -1 : combo->findText(vybrany));
+    if (combo->isEditable()) combo->setEditText(text);
 }
 
 bool NastavTexturuMulce(int cislo, tMaterial &material) {
@@ -162,7 +182,7 @@ void TZpevnenaPlochaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
                 eMulcovaniNazevMaterialu->addItem(n);
         MinulyMulcovaciMaterial = p->MinulyMulcovaciMaterial;
     }
-    eMulcovaniNazevMaterialu->model()->sort(0);
+    MulcovaciMaterialy::SeradNazvy(eMulcovaniNazevMaterialu);
 
     const auto dosah = SlouceneHodnoty<tZpevnenaPlocha>(av, [](const tZpevnenaPlocha &z) { return z.Dosah; });
     const auto vyska = SlouceneHodnoty<tZpevnenaPlocha>(av, [](const tZpevnenaPlocha &z) { return z.Vyska; });

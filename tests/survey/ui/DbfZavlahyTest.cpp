@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <functional>
 
 #include "common/ZaznamDialogu.h"
@@ -366,4 +368,44 @@ TEST(SprinklerCatalogueBrowser, KeyboardFilterStepAndAdd) {
     EXPECT_EQ(picker.result(), ModalniVysledek::mrOk);
     ASSERT_GE(picker.vyb_PostrikovacIndex, 0);
     EXPECT_EQ(ZavlahyDb()[picker.vyb_PostrikovacIndex]->fModel, picker.grPostrikovace->item(radek, 2)->text());
+}
+
+// The picker a new sprinkler opens: no model is chosen until the user picks one, though the grid
+// makes its first row current when it takes the focus; Enter takes nothing, a click chooses.
+TEST(SprinklerCatalogueBrowser, PickerOpensWithNoModelChosen) {
+    tKatalogTestu k;
+    k.Pridej(QStringLiteral("Aquaflow"), QStringLiteral("Rotor"));
+    k.Pridej(QStringLiteral("Xrainy"), QStringLiteral("Maxi"));
+    bool zkontrolovano = false;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<TDbfZavlahyForm *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(Cekani::Ukazano(d));
+        // The tool buttons show their whole captions, a dialog following where they say "...".
+        auto *lista = d->findChild<QToolBar *>(QStringLiteral("frPostrikovaceUpravy"));
+        ASSERT_NE(lista, nullptr);
+        for (QAction *a : {d->aPridat, d->aPridatKopii, d->aUpravit}) {
+            auto *b = qobject_cast<QToolButton *>(lista->widgetForAction(a));
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->text(), QString(a->text()).remove(QLatin1Char('&')));
+            EXPECT_TRUE(b->text().endsWith(QStringLiteral("...")));
+            EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()));
+        }
+        // The user tabs to the grid.
+        for (int i = 0; i < 12 && QApplication::focusWidget() != d->grPostrikovace; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), d->grPostrikovace);
+        EXPECT_FALSE(d->bOk->isEnabled());
+        QTest::keyClick(d->grPostrikovace, Qt::Key_Return);
+        EXPECT_TRUE(d->isVisible());
+        const QRect r = d->grPostrikovace->visualItemRect(d->grPostrikovace->item(1, 1));
+        QTest::mouseClick(d->grPostrikovace->viewport(), Qt::LeftButton, {}, r.center());
+        EXPECT_TRUE(d->bOk->isEnabled());
+        zkontrolovano = true;
+        QTest::mouseClick(d->bOk, Qt::LeftButton);
+    });
+    const std::optional<tZavlahyDbPostrikovac> z = TDbfZavlahyForm::VyberPostrikovac(nullptr);
+    EXPECT_TRUE(zkontrolovano);
+    ASSERT_TRUE(z.has_value());
+    EXPECT_EQ(z->fModel, QStringLiteral("Maxi"));
 }

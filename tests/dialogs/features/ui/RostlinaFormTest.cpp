@@ -885,3 +885,48 @@ TEST(RostlinaForm, ZalozkaFotografiiJenProJedenStrom) {
         EXPECT_EQ(f.Pages->isTabVisible(f.Pages->indexOf(f.pFotografie)), pocet == 1);
     }
 }
+
+// The mulch page: the radius field warns about mulch counted twice inside a mulched group,
+// and the material list is one sorted list with the project's own names among the fixed ones.
+TEST(RostlinaForm, MulcovaniNapovedaASerazeneNazvy) {
+    // A Czech user's program, sorting in Czech.
+    struct tCesky {
+        QLocale puvodni;
+        tCesky() { QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic)); }
+        ~tCesky() { QLocale::setDefault(puvodni); }
+    } cesky;
+    tTestovaciDatabanka db;
+    tProjekt projekt;
+    tOkno okno;
+    okno.Projekt = &projekt;
+    for (const char *nazev : {"zemina", "borka", "kůra smrková"}) {
+        auto *jiny = new tRostlina(&projekt);
+        jiny->r.MulcovaniNazevMaterialu = QString::fromUtf8(nazev);
+        projekt.VsechnyPrvky.Add(jiny);
+    }
+    tRostlina strom(nullptr);
+    tVyber v;
+    v.Add(&strom, false);
+    TRostlinaForm f;
+    f.Nastav(&v, &okno, false);
+    f.show();
+    const QString napoveda = f.frMulc->eMulcovaniPolomer->toolTip();
+    EXPECT_TRUE(napoveda.contains(QStringLiteral("bylo by započítáno dvakrát"))) << napoveda.toStdString();
+    EXPECT_TRUE(napoveda.startsWith(QStringLiteral("U jednotlivých rostlin")));
+    QComboBox *nazvy = f.frMulc->eMulcovaniNazevMaterialu;
+    QStringList vSeznamu;
+    for (int i = 0; i < nazvy->count(); ++i) vSeznamu << nazvy->itemText(i);
+    ASSERT_EQ(vSeznamu.size(), 17);
+    for (const char *nazev : {"borka", "kůra smrková", "zemina"})
+        EXPECT_TRUE(vSeznamu.contains(QString::fromUtf8(nazev))) << nazev;
+    // In the user's language: "č" after "c" (kačírek before kamínky), the project's names among
+    // the fixed ones (borka before fólie, zemina last).
+    EXPECT_EQ(vSeznamu.first(), QStringLiteral("borka"));
+    EXPECT_EQ(vSeznamu.last(), QStringLiteral("zemina"));
+    EXPECT_LT(vSeznamu.indexOf(QStringLiteral("kačírek")), vSeznamu.indexOf(QStringLiteral("kamínky")));
+    EXPECT_LT(vSeznamu.indexOf(QStringLiteral("kůra jemná")), vSeznamu.indexOf(QStringLiteral("kůra smrková")));
+    EXPECT_LT(vSeznamu.indexOf(QStringLiteral("sláma")), vSeznamu.indexOf(QStringLiteral("štěpka")));
+    // Nothing chosen by the sorting; a name picked from the list keeps its fill.
+    EXPECT_TRUE(nazvy->currentText().isEmpty());
+    QTest::mouseClick(f.Storno, Qt::LeftButton);
+}

@@ -1221,3 +1221,54 @@ TEST(ZnackyForm, OpenedAgainAsItWasLeft) {
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.vyb_ID, UzivatelskeZnacky()[3]->id);
 }
+
+// Two fractal symbols added through the window: each cell shows its own symbol on white (or on
+// the highlight when current), and the empty cells after them stay white; what one symbol's
+// drawing left on the painter must not fill the next cells.
+TEST(ZnackyForm, EveryCellDrawnOnItsOwnBackground) {
+    tDataZnacek data;
+    TZnackyForm f(nullptr);
+    f.resize(900, 400);
+    f.show();
+    ASSERT_TRUE(Cekani::Ukazano(&f));
+    tOdpovedi o;
+    const auto fraktalni = [] {
+        return std::deque<std::function<int(QDialog &)>>{
+            Typ(&TZnackaVyberTypuForm::rbFraktalni), Popis(QStringLiteral("F")), [](QDialog &d) {
+                auto &ed = dynamic_cast<TZnackaFraktForm &>(d);
+                ed.Potvrd();
+                return ed.result();
+            }};
+    };
+    for (int k = 0; k < 2; ++k) {
+        o.kroky = fraktalni();
+        QTest::mouseClick(f.bPridat, Qt::LeftButton);
+    }
+    ASSERT_EQ(UzivatelskeZnacky().Count(), 2);
+    auto *mrizka = f.findChild<QWidget *>(QStringLiteral("Grid"));
+    ASSERT_NE(mrizka, nullptr);
+    ASSERT_GE(f.PocetSloupcu(), 4);
+    const QImage img = mrizka->grab().toImage();
+    const QColor bila(Qt::white);
+    const auto bunka = [](int i) { return QRect(i * 100, 0, 100, 100); };
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QColor roh = img.pixelColor(bunka(i).topLeft() + QPoint(4, 4));
+        if (i == f.AktIndex())
+            EXPECT_NE(roh, bila);
+        else
+            EXPECT_EQ(roh, bila);
+        // The symbol itself: something other than the background near the middle.
+        const QRect stred = bunka(i).adjusted(30, 30, -30, -30);
+        bool kresba = false;
+        for (int y = stred.top(); y <= stred.bottom() && !kresba; ++y)
+            for (int x = stred.left(); x <= stred.right() && !kresba; ++x) kresba = img.pixelColor(x, y) != roh;
+        EXPECT_TRUE(kresba);
+    }
+    for (int i = 2; i < f.PocetSloupcu(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(img.pixelColor(bunka(i).center()), bila);
+        EXPECT_EQ(img.pixelColor(bunka(i).topLeft() + QPoint(4, 4)), bila);
+    }
+    f.reject();
+}
