@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QPointer>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -958,8 +959,10 @@ void TDbfDrevinyForm::Pridat() {
 
 namespace DatabankaRostlin {
 namespace {
-TDbfDrevinyForm *&OknoDb() {
-    static TDbfDrevinyForm *okno = nullptr;
+// The browser is a child of the main window: when that window goes first, the pointer turns
+// null by itself instead of dangling for the next call or the final clean-up.
+QPointer<TDbfDrevinyForm> &OknoDb() {
+    static QPointer<TDbfDrevinyForm> okno;
     return okno;
 }
 } // namespace
@@ -970,7 +973,7 @@ TDbfDrevinyForm *Okno() {
 }
 
 void Zrus() {
-    delete OknoDb();
+    delete OknoDb().data();
     OknoDb() = nullptr;
 }
 
