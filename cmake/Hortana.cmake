@@ -214,7 +214,7 @@ endfunction()
 # unity batch and breaks in another, or without unity builds, or with another compiler. Each
 # header becomes a unit of its own in the object library <library>_hlavicky, with the
 # library's own flags and precompiled header (so it costs a parse of the header, not of Qt),
-# and a failing one is named by the compiler's error.
+# and a failing one is named by the compiler's error. The compiler only parses these units.
 function(hortana_kontrola_hlavicek lib)
   set(units "")
   foreach(src IN LISTS ARGN)
@@ -231,6 +231,8 @@ function(hortana_kontrola_hlavicek lib)
   set(check ${lib}_hlavicky)
   add_library(${check} OBJECT ${units})
   set_target_properties(${check} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF)
+  # Nothing links these objects: the compiler stops after the checks (cmake/jen-kontrola.sh).
+  set_target_properties(${check} PROPERTIES CXX_COMPILER_LAUNCHER "sh;${PROJECT_SOURCE_DIR}/cmake/jen-kontrola.sh")
   # The library's include folders, definitions and those of everything it links.
   target_link_libraries(${check} PRIVATE ${lib})
   # Headers may include files the library's build generates first (moc output, tables).

@@ -6,9 +6,12 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -241,6 +244,23 @@ void ZapisNoveKresby(const QString &slozka) {
     }
 }
 
+// Copies every file under the folder z (ending in '/') into the folder kam (ending in '/'),
+// subfolders alike, replacing files of the same name and leaving the folder's other files.
+bool KopirujStrom(const QString &z, const QString &kam) {
+    QDirIterator it(z, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString zdroj = it.next();
+        const QString cil = kam + QDir(z).relativeFilePath(zdroj);
+        QDir().mkpath(QFileInfo(cil).path());
+        QFile::remove(cil);
+        if (!QFile::copy(zdroj, cil)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(cil));
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -249,18 +269,27 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "usage: hortana_kresby_ukazka <textures folder>...\n");
         return 2;
     }
+    // The drawings are drawn and compressed once, into a folder of their own, and copied into
+    // every folder asked for: drawing and compressing the raster drawings is most of the work.
+    QTemporaryDir docasna;
+    if (!docasna.isValid()) {
+        std::fprintf(stderr, "cannot create a temporary folder\n");
+        return 1;
+    }
+    const QString zdroj = docasna.path() + QLatin1Char('/');
+    try {
+        ZapisTvary(zdroj);
+        ZapisVd2(zdroj);
+        ZapisNoveKresby(zdroj);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
     for (int i = 1; i < argc; ++i) {
         QString slozka = QString::fromLocal8Bit(argv[i]);
         if (!slozka.endsWith(QLatin1Char('/'))) slozka += QLatin1Char('/');
         QDir().mkpath(slozka);
-        try {
-            ZapisTvary(slozka);
-            ZapisVd2(slozka);
-            ZapisNoveKresby(slozka);
-        } catch (const std::exception &e) {
-            std::fprintf(stderr, "%s\n", e.what());
-            return 1;
-        }
+        if (!KopirujStrom(zdroj, slozka)) return 1;
     }
     return 0;
 }
