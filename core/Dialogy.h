@@ -22,8 +22,13 @@ public:
     virtual bool ZadejText(const QString &titulek, const QString &otazka, QString &text) { return false; }
     // The save dialog: a file name to write, preset with soubor (its folder and name), the
     // filter in the file dialogs' form ("Sešit (*.xlsx)"). True and the chosen path on OK;
-    // implementations that cannot ask answer Cancel.
-    virtual bool UlozitJako(const QString &titulek, const QString &filtr, QString &soubor) { return false; }
+    // implementations that cannot ask answer Cancel. The dialog asks before it lets an
+    // existing file be chosen, unless the caller asks its own question (zeptatSeNaPrepsani
+    // false): a save asks once, never twice, never not at all.
+    virtual bool UlozitJako(const QString &titulek, const QString &filtr, QString &soubor,
+                            bool zeptatSeNaPrepsani = true) {
+        return false;
+    }
     virtual void Pipni() = 0;
     // The hourglass (busy) cursor on or off; calls nest.
     virtual void PresypaciHodiny(bool zapnout) = 0;

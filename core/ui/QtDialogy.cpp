@@ -112,9 +112,11 @@ bool tQtDialogy::ZadejText(const QString &titulek, const QString &otazka, QStrin
     return true;
 }
 
-bool tQtDialogy::UlozitJako(const QString &titulek, const QString &filtr, QString &soubor) {
+bool tQtDialogy::UlozitJako(const QString &titulek, const QString &filtr, QString &soubor, bool zeptatSeNaPrepsani) {
     tSipkaPriCekani sipka;
-    const QString zvoleny = QFileDialog::getSaveFileName(Vlastnik(), titulek, soubor, filtr);
+    const QString zvoleny =
+        QFileDialog::getSaveFileName(Vlastnik(), titulek, soubor, filtr, nullptr,
+                                     zeptatSeNaPrepsani ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
     if (zvoleny.isEmpty()) return false;
     soubor = zvoleny;
     return true;

@@ -16,7 +16,8 @@ public:
     int AnoNeStornoVse(const QString &text) override;
     int Opakovat(const QString &text) override;
     bool ZadejText(const QString &titulek, const QString &otazka, QString &text) override;
-    bool UlozitJako(const QString &titulek, const QString &filtr, QString &soubor) override;
+    bool UlozitJako(const QString &titulek, const QString &filtr, QString &soubor,
+                    bool zeptatSeNaPrepsani = true) override;
     void Pipni() override;
     void PresypaciHodiny(bool zapnout) override;
     void Prubeh(const QString &text) override;

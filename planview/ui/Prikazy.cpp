@@ -1,6 +1,12 @@
 #include "planview/ui/Prikazy.h"
 
+#include "project/SluzbyProjektu.h"
+
 namespace Prikazy {
+void Oznam(const QString &text) {
+    if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) h->ZpravaVeStavu(text);
+}
+
 const tRadekPrikazu *Najdi(tKodPrikazu kod) {
     // A few hundred rows, looked up once per user command: a plain walk is enough.
     for (const auto tema : {Projektu, Zobrazeni, Tisku, Terenu, Sceny3D})

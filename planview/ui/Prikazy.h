@@ -9,6 +9,7 @@
 //   PrikazyNovychPrvku.cpp  new elements, one row of its own table per element kind
 // TZobrazeniForm::ProvedPrikaz finds the row of a code and runs it; a new command is a code
 // in project/KodyPrikazu.h, a row and a function in the file of its theme.
+#include <QString>
 #include <span>
 
 #include "core/SpolecneTypy.h"
@@ -67,6 +68,10 @@ bool NovyPrvekVOkne(tKodPrikazu kod, tTypOkna typ);
 // that act in every window answer true. The main window disables an action whose code
 // would do nothing in the active window.
 bool PusobiVOkne(tKodPrikazu kod, tTypOkna typ, bool maTeren);
+
+// Tells the user in the main window's status line why a command changed nothing, so that an
+// enabled command never seems dead.
+void Oznam(const QString &text);
 
 // Codes that the main window sends and the drawing window deliberately leaves without
 // effect (the command still counts as an operation). A code that gets a row leaves this list.

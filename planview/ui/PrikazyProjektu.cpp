@@ -9,9 +9,7 @@
 #include "project/Vykres.h"
 
 namespace {
-void Oznam(const QString &text) {
-    if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) h->ZpravaVeStavu(text);
-}
+using Prikazy::Oznam;
 
 void PrepocitatCislaAPrekreslit(const tPrikazOkna &k) {
     k.Projekt->PrepocitejCislaRostlin();

@@ -168,8 +168,7 @@ const tRadekPrikazu kPrikazyZobrazeni[] = {
     {pkOdstranitVodiciCary,
      [](const tPrikazOkna &k) {
          if (!VodiciCary::OdstranVodiciCary(k.Projekt, k.Rozvrzeni, &k.Form))
-             if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno())
-                 h->ZpravaVeStavu(QStringLiteral("V okně nejsou žádné vodicí čáry, které by šlo odstranit."));
+             Prikazy::Oznam(QStringLiteral("V okně nejsou žádné vodicí čáry, které by šlo odstranit."));
      },
      false},
     {pkPrichytavatKVodicimCaram, [](const tPrikazOkna &k) { VodiciCary::PrepniPrichytavani(k.Projekt, k.Rozvrzeni); },
@@ -177,8 +176,7 @@ const tRadekPrikazu kPrikazyZobrazeni[] = {
     {pkOtocitVodiciCaru,
      [](const tPrikazOkna &k) {
          if (!VodiciCary::OtocVodiciCaru(k.Projekt, k.Rozvrzeni, &k.Form))
-             if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno())
-                 h->ZpravaVeStavu(QStringLiteral("Není zadána žádná šikmá vodicí čára ani vodicí kružnice, kterou by šlo otočit."));
+             Prikazy::Oznam(QStringLiteral("Není zadána žádná šikmá vodicí čára ani vodicí kružnice, kterou by šlo otočit."));
      },
      false},
 };

@@ -365,10 +365,11 @@ bool tExportPdfUiQt::Nastaveni(const tRozvrzeniTiskuSeznamSerazeny &seznam, tPro
 
 bool tExportPdfUiQt::UlozitJako(QString &soubor) {
     // Through the program's dialogs, as every other "save as", so that the whole export can be
-    // driven from its first dialog to the opened file.
+    // driven from its first dialog to the opened file. The export asks itself before it
+    // replaces a file (with "Yes to all" for several files), so the dialog does not.
     QString s = soubor;
     if (!Dialogy::Aktualni().UlozitJako(QStringLiteral("Export do formátu PDF"),
-                                        QStringLiteral("Soubory Adobe PDF (*.PDF)"), s) ||
+                                        QStringLiteral("Soubory Adobe PDF (*.PDF)"), s, false) ||
         s.isEmpty())
         return false;
     soubor = QFileInfo(s).suffix().isEmpty() ? s + QStringLiteral(".pdf") : s;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <vector>
 
 #include "core/Dialogy.h"
 
@@ -26,6 +27,8 @@ public:
     std::deque<QString> zadaneTexty;
     // Paths chosen in UlozitJako, first in first out; an empty queue answers Cancel.
     std::deque<QString> zvoleneSoubory;
+    // Whether each UlozitJako was to ask before an existing file is chosen.
+    std::vector<bool> dotazNaPrepsani;
 
     void Zprava(const QString &titulek, const QString &text) override { zaznamy.push_back({"Zprava", titulek, text}); }
     int AnoNeStorno(const QString &text) override { return Odpoved("AnoNeStorno", text); }
@@ -38,8 +41,10 @@ public:
         zadaneTexty.pop_front();
         return true;
     }
-    bool UlozitJako(const QString &titulek, const QString &filtr, QString &soubor) override {
+    bool UlozitJako(const QString &titulek, const QString &filtr, QString &soubor,
+                    bool zeptatSeNaPrepsani = true) override {
         zaznamy.push_back({"UlozitJako", titulek, filtr, soubor});
+        dotazNaPrepsani.push_back(zeptatSeNaPrepsani);
         if (zvoleneSoubory.empty()) return false;
         soubor = zvoleneSoubory.front();
         zvoleneSoubory.pop_front();

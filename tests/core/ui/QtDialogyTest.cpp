@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -176,6 +177,34 @@ TEST(QtDialogy, AQuestionWaitsWithTheArrowAndTheHourglassReturns) {
         [&] { d.Zprava("Upozornění", "Hotovo."); });
     EXPECT_EQ(bezHodin, Qt::ArrowCursor);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A save asks once before it replaces a file: the save dialog asks unless its caller asks a
+// question of its own (the PDF export, with "Yes to all" for several files); two questions in a
+// row were the fault.
+TEST(QtDialogy, TheSaveDialogAsksBeforeReplacingUnlessTheCallerAsks) {
+    tQtDialogy d;
+    for (const bool volajiciSePta : {false, true}) {
+        SCOPED_TRACE(volajiciSePta ? "the caller asks" : "the dialog asks");
+        bool videno = false, dialogSePta = false;
+        QTimer t;
+        t.setInterval(10);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto *f = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!f || !f->isVisible()) return;
+            t.stop();
+            videno = true;
+            dialogSePta = !f->testOption(QFileDialog::DontConfirmOverwrite);
+            f->reject();
+        });
+        t.start();
+        QString soubor = QStringLiteral("/tmp/zahrada.pdf");
+        EXPECT_FALSE(d.UlozitJako(QStringLiteral("Export do formátu PDF"), QStringLiteral("Soubory Adobe PDF (*.PDF)"),
+                                  soubor, !volajiciSePta));
+        ASSERT_TRUE(videno);
+        EXPECT_EQ(dialogSePta, !volajiciSePta);
+        EXPECT_EQ(soubor, QStringLiteral("/tmp/zahrada.pdf"));
+    }
 }
 
 TEST(QtDialogy, HourglassNests) {

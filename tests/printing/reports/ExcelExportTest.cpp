@@ -282,6 +282,8 @@ TEST(ExcelExport, AWorkbookNoProgramOpensIsShownByItsPathAndMayBeSavedElsewhere)
         EXPECT_TRUE(zpravy.zaznamy[0].text.contains(QDir::toNativeSeparators(docasny))) << zpravy.zaznamy[0].text.toStdString();
         const bool dotaz = zpravy.zaznamy.size() > 1 && zpravy.zaznamy[1].druh == QStringLiteral("UlozitJako");
         EXPECT_EQ(dotaz, p.otazkaNaCil);
+        // Nothing else asks before the copy replaces a file: the save dialog must.
+        if (dotaz) EXPECT_EQ(zpravy.dotazNaPrepsani, std::vector<bool>{true});
         EXPECT_EQ(QFile::exists(cil), p.ulozeno);
         // The workbook stays where it was written, whole, and the copy is the same workbook.
         ASSERT_TRUE(QFile::exists(docasny));

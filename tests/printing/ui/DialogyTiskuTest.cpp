@@ -927,6 +927,9 @@ TEST(ExportPdfForm, OpenAfterExportTellsWhenNoViewerTookTheFile) {
         ASSERT_FALSE(dialogy.zaznamy.empty());
         EXPECT_TRUE(dialogy.zaznamy.back().text.startsWith(QStringLiteral("Export do .PDF dokončen.")));
         EXPECT_TRUE(dialogy.sPrubehem.isEmpty()) << dialogy.sPrubehem.join(" | ").toStdString();
+        // The export asks its own question before it replaces a file ("Yes to all" for several
+        // files), so its save dialog must not ask one of its own first.
+        EXPECT_EQ(dialogy.dotazNaPrepsani, std::vector<bool>{false});
     }
 }
 
