@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "core/Barva.h"
 #include "core/Verze.h"
+#include "plantdb/DrevinyDat.h"
 #include "plantdb/ZapisBajtu.h"
 
 // Bytes of one element record as a file of the combined version v holds them.
@@ -41,11 +43,32 @@ struct tBajtyPrvku {
         if (v > 6053) b.hod(float(0.5));
         return *this;
     }
-    // A polyline: the head, then one line of the given vertices.
-    tBajtyPrvku &Lomenice(int id, std::initializer_list<std::pair<double, double>> body) {
+    // A polyline: the head, then one line of the given vertices, or two when a second is given
+    // (a path's two edges).
+    tBajtyPrvku &Lomenice(int id, std::initializer_list<std::pair<double, double>> body,
+                          std::initializer_list<std::pair<double, double>> druha = {}) {
         Pudorys(id, 1, 2);
-        b.i16(1).i32(int32_t(body.size())).i32(0xF003).f64(0.1).f64(-0.1);
-        for (const auto &[x, y] : body) b.f64(x).f64(y).u8(0);
+        b.i16(druha.size() ? 2 : 1);
+        for (const auto &cara : {body, druha}) {
+            if (!cara.size()) continue;
+            b.i32(int32_t(cara.size())).i32(0xF003).f64(0.1).f64(-0.1);
+            for (const auto &[x, y] : cara) b.f64(x).f64(y).u8(0);
+        }
+        return *this;
+    }
+    // A line style: thickness 2, palette colour 9 (BGRA from version `od`), later a kind and
+    // its scale.
+    tBajtyPrvku &Cara(int od) {
+        b.u8(2);
+        barva(9, od);
+        if (v >= 6090) b.i32(0).hod(float(1));
+        return *this;
+    }
+    // A material of no kind: nothing but its head.
+    tBajtyPrvku &ZadnyMaterial() {
+        b.u8(0).u8(0);
+        if (v >= 3361) b.u8(1);
+        if (v >= 3631) b.i16(0);
         return *this;
     }
     // A built-in texture 7 at scale 3 turned by 45 degrees.
@@ -126,3 +149,222 @@ struct tBajtyPrvku {
         return *this;
     }
 };
+
+// A whole project file of the combined version v as the program of that version wrote it:
+// every section in its form of that version, empty where it is a list, one layer, the given
+// element records (each its kind code and record) and the plant table naming the given plants
+// (their index in the file, their databank record).
+inline QByteArray SouborProjektu(int v, int pocetPrvku, const QByteArray &prvky,
+                                 const std::vector<std::pair<int, tDrevina>> &rostliny = {}) {
+    tBajtyPrvku z{v, {}};
+    tBajty &b = z.b;
+    b.raw("PRJ\x1A");
+    if (v <= 330) b.u16(v).u8(0);
+    else b.u16(v / 10).u8(v % 10);
+    b.u8(0).u8(0).u8(0);
+    if (v >= 304) z.str(QStringLiteral("C:\\zahrady\\puvodni.prj"));            // 1: the stored name
+    if (v >= 6053) {                                                           // 2: folders, UTF-16
+        b.str(QString());
+        if (v >= 6178) b.str(QString());
+    }
+    if (v >= 6176) z.str(QString());                                           // 3: photo folder
+    // 4: grid.
+    b.u8(1).u8(0).f64(1);
+    z.barva(12, 5082).barva(13, 5082);
+    if (v < 6088) b.u8(0).u8(0);
+    b.u8(5).f64(0).f64(0);
+    if (v >= 278) b.u8(0);
+    if (v >= 330) {
+        z.barva(20, 5082).barva(21, 5082);
+        b.i16(250).i16(450);
+    }
+    if (v >= 6088) b.i16(100).i16(200);
+    if (v >= 4501) b.f64(0);
+    if (v >= 6077) b.u8(0).hod(float(1));
+    // 5: drawing settings.
+    b.i16(80).u8(1).u8(0);
+    if (v >= 3322) b.u8(0);
+    b.i16(15).u8(1).u8(1).f64(0);
+    if (v >= 227) {
+        b.i16(15).i16(6).u8(0).u8(0).u8(1).u8(0).u8(1).u8(1).u8(0).u8(0);
+        if (v >= 3303) b.u8(0);
+        if (v >= 5012) b.u8(0);
+        b.u8(0);
+        if (v >= 3323) {
+            z.barva(1, 5083);
+            b.f64(1);
+        }
+        b.u8(0).u8(0);
+        if (v >= 3332) b.u8(0);
+        z.barva(71, 5083).barva(100, 5083);
+        if (v >= 3331) b.u8(0);
+        z.barva(116, 5083);
+        if (v >= 3331) b.u8(0);
+        b.u8(1).u8(0);
+        if (v >= 228) b.u8(0).u8(0);
+        if (v >= 229) b.u8(0);
+        if (v >= 254) b.f64(50);
+        if (v >= 6046) b.i32(-1);
+        else if (v >= 3354) b.u8(0);
+        if (v >= 4825) b.u8(0);
+        if (v >= 265) b.u8(0);
+        if (v >= 3355) b.i16(0);
+        if (v >= 3501) b.i16(0);
+        if (v >= 3324)
+            for (int i = 0; i < 3; ++i) b.u8(0).u8(0).u8(255);
+        if (v >= 3533)
+            for (int i = 0; i < 40; ++i) b.i16(0);
+        if (v >= 3630) z.ZadnyMaterial().ZadnyMaterial();
+        if (v >= 3662) b.u8(0).i32(0);
+        if (v >= 4035) b.u8(0);  // the project's own textures are not stored with it
+        if (v >= 4112) b.i32(0).u8(0);
+        if (v >= 4502) b.f64(0).f64(0).f64(0);
+        if (v >= 4504) b.u8(0);
+        if (v >= 5022) z.str(QString());
+        if (v >= 5023) b.u8(0);
+    }
+    // 6: ornamental values: the switches and ten line styles.
+    b.u8(0);
+    if (v >= 6223) b.u8(1);
+    for (int i = 0; i < 10; ++i) z.Cara(5089);
+    if (v <= 5086) b.raw(QByteArray(40, '\0'));
+    b.i32(0);                                                                  // 7: last window
+    // 8: one layer.
+    b.i32(1);
+    if (v < 260) {
+        b.shortstr(QStringLiteral("Prvky"), 30).u8(1).u8(0).u8(2).u8(9);
+    } else {
+        z.str(QStringLiteral("Prvky"));
+        b.u8(1).u8(0);
+        if (v >= 6224) b.u8(0);
+        z.Cara(5089);
+        if (v >= 5051) b.i32(0).u8(0);
+    }
+    if (v >= 266) b.i16(0);                                                    // 9: working layer
+    if (v >= 315)                                                              // 10: 7 materials
+        for (int i = 0; i < 7; ++i) z.ZadnyMaterial();
+    b.i32(pocetPrvku).raw(prvky);                                             // 11: the elements
+    if (v >= 222) b.i32(0);                                                    // 12: print layouts
+    if (v >= 224) b.i32(0);                                                    // 13: terrains
+    b.i32(0);                                                                  // 14: windows
+    if (v >= 221) {                                                            // 15, 16: numbers
+        b.i32(0).i32(0);
+        b.u8(1).u8(1).i32(1);
+        if (v < 4651) b.shortstr(QString(), 15).shortstr(QString(), 15);
+        else if (v < 4694) z.str(QString()).str(QString());
+        b.u8(0);
+        if (v >= 6196) b.u8(1);
+        b.u8(1);
+        if (v < 4694) {
+            for (int i = 0; i < 4; ++i) b.u8(0);
+            b.f64(2.5);
+            if (v < 4651) b.shortstr(QStringLiteral("Arial"), 30);
+            else z.str(QStringLiteral("Arial"));
+        }
+        b.u8(0).u8(0).u8(2).u8(1);
+        if (v >= 5033) b.u8(1);
+        b.u8(2).u8(0);
+        if (v >= 6144) b.u8(0);
+        b.u8(0);
+        if (v <= 4650) b.u8(0).u8(0);
+        if (v >= 4651) b.u8(0).u8(1);
+        if (v >= 5032) b.u8(0);
+        if (v >= 5223) b.u8(0);
+        if (v >= 4694) {
+            for (int i = 0; i < 2; ++i) {
+                if (v <= 6144) b.u8(0).u8(0);
+                b.u8(1);
+                z.str(QString());
+                z.barva(0, 5084);
+                b.u8(0).u8(0).u8(0).u8(0);
+                z.barva(0, 5086);
+                b.f64(2.5);
+                z.str(QStringLiteral("Arial"));
+            }
+        }
+        if (v >= 4696) b.i32(0);
+    }
+    if (v >= 4821) {                                                           // 17: tree survey
+        b.u8(0);
+        if (v >= 5236) b.i32(0);
+    }
+    if (v >= 252)                                                              // 18: shadows
+        b.u8(2).u8(0).i16(12).i16(0).i16(50).i16(0).i16(15).i16(0).u8(0).i16(30).i16(2).raw(QByteArray(10, '\0'));
+    if (v >= 4611) b.i32(0);                                                   // 19: guide lines
+    if (v >= 4810) b.u8(1).u8(1).u8(1).u8(1);                                  // 20: snapping
+    if (v >= 225) {                                                            // 21: legend
+        if (v < 4612) b.raw(QByteArray(7, '\0'));
+        b.u8(0).u8(0).u8(2);
+        if (v >= 3304) b.u8(1);
+        if (v >= 3364) b.u8(1);
+        if (v >= 4121) b.u8(1).u8(1).u8(1);
+        if (v >= 6073) b.u8(0);
+        if (v >= 4121) b.u8(0);
+        if (v >= 4673) {
+            b.u8(0).u8(1).u8(1).u8(1);
+            for (int i = 0; i < 9; ++i) b.u8(1);
+            b.u8(2).i32(5).i32(1).f64(20);
+        }
+        if (v >= 4691) b.i32(0);
+        if (v >= 4692) b.i32(0);
+        if (v >= 5030) z.str(QStringLiteral("Arial"));
+    }
+    if (v >= 3581) {                                                           // 22: budget basis
+        b.raw(QByteArray(8, '\0'));
+        if (v >= 4113) b.u8(0);
+        b.i32(0).u8(0);
+    }
+    if (v >= 5098) b.raw(QByteArray(7, '\0')).u32(0xFFD0D0D0u).u32(0xFF000000u).str(QStringLiteral("X"));  // 23
+    if (v >= 5101) b.u8(0).u8(0);                                              // 24: element list
+    if (v >= 3305) {                                                           // 25: DXF underlays
+        if (v > 6196) b.u8(1);
+        b.i32(0);
+    }
+    if (v >= 4504) b.u8(1).i32(0);                                             // 26: map services
+    if (v >= 4881) b.u8(1);                                                    // 27
+    if (v >= 4005) {                                                           // 28: pins
+        for (int i = 0; i < 3; ++i) b.u8(0).u8(0);
+        if (v >= 6192) b.u8(0).i32(0);
+    }
+    if (v >= 4108) {                                                           // 29: irrigation labels
+        b.u8(1).u8(1).u8(0).u8(0);
+        if (v >= 4693) b.u8(0);
+        if (v >= 6105) {
+            b.u8(0);
+            z.Srafovani();
+        }
+        b.u8(1).u8(0).u8(0);
+        z.str(QStringLiteral("Arial"));
+        b.f64(2.5);
+        if (v >= 4109) b.u8(0).i32(0);
+    }
+    if (v >= 4571) z.str(QString());                                           // 30: last mulch
+    if (v >= 237) {                                                            // 31: plant table
+        b.u16(903).i32(int32_t(rostliny.size()));
+        for (const auto &[index, d] : rostliny) {
+            b.i32(index).i16(d.Cislo & 0x7FFF).i16(d.Zadal & 0x7FFF);
+            if (v > 3393) b.raw(QByteArray(reinterpret_cast<const char *>(&d), sizeof d));
+        }
+    }
+    if (v >= 255) b.i32(0);                                                    // 33: category lines
+    if (v >= 277) {                                                            // 34: last axonometry
+        b.f64(0).f64(0).f64(30).f64(30).f64(100);
+        if (v >= 326) b.u8(0).f64(-10).f64(0).f64(10).f64(0).f64(3);
+    }
+    if (v >= 3305) {                                                           // 35: last perspective
+        b.f64(0).f64(0).f64(1.8);
+        if (v >= 3343) b.u8(1);
+        b.f64(0).f64(0).f64(50).f64(60);
+        b.u8(0).i32(50);
+        if (v >= 5096) b.i32(int32_t(0xFFFFFFFFu));
+        else b.u8(0);
+        b.u8(0).u8(0);
+        z.str(QString());
+        b.f64(54.5);
+    }
+    if (v >= 5024) b.u8(0);                                                    // 36
+    if (v >= 4705) b.i32(0).u8(0).u8(0).f64(5);                                // 37 to 39
+    if (v >= 6181) b.hod(float(0.6)).hod(float(0.6));                          // 40
+    if (v >= 3395) b.u8(0);                                                    // 41
+    return b.b;
+}

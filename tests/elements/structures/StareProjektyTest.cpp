@@ -1,7 +1,8 @@
-// Projects saved by earlier versions of the program, read through the project's element list as
-// a project file is read: each element kind whose record changes with the stored version, built
-// byte by byte on both sides of each change, opens with its values and its record is read to
-// its last byte.
+// Projects saved by earlier versions of the program, opened as the user opens them: a whole
+// project file of the version, built byte by byte and holding one element of a kind whose
+// record changes with the stored version, on both sides of each change, is written to disk and
+// read through the project reader the open command uses; the element comes with its values,
+// nothing is asked and the file is read to its last byte.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +37,9 @@
 #include "elements/structures/Stavby.h"
 #include "elements/structures/TrelazHranice.h"
 #include "elements/structures/Zidky.h"
+#include "elements/landscape/PomocneKrajiny.h"
+#include "plantdb/DrevinyGlobalne.h"
+#include "plantdb/DrevinyPomocne.h"
 #include "plantdb/ZapisBajtu.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
@@ -71,7 +75,7 @@ QByteArray ZaznamZahonu(int v) {
 
 QByteArray ZaznamCesty(int v) {
     tBajtyPrvku z{v, {}};
-    z.Lomenice(13, {{0, 0}, {6, 0}, {6, 3}});
+    z.Lomenice(13, {{0, 0}, {6, 0}, {6, 3}}, {{0, 1.2}, {4.8, 1.2}, {4.8, 3}});  // a path drawn by its two edges
     z.b.u8(1).f64(1.2).i32(0).i32(0);
     if (v > 3301) z.b.u8(1).u8(0);
     z.Material();
@@ -641,7 +645,21 @@ template <typename T> T *PrvniPrvek(tProjekt &p) {
 class StareProjektyTest : public ::testing::Test {
 protected:
     tProstredi prostredi;
-    tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::RostlinyProjektu> registrace;
+    // The program's databank, which the file's plant table looks its plants up in: the same
+    // five plants.
+    struct tDatabanka {
+        tSlozka slozka;
+        tDatabanka() {
+            ZapisSoubor(slozka.Soubor(QStringLiteral("Dreviny.dat")), Databanka(ZkusebniRostliny()));
+            DrevinyGlobalne::Otevri(slozka.Cesta(), slozka.Cesta());
+        }
+        ~tDatabanka() { DrevinyGlobalne::Zavri(); }
+    } databanka;
+    // Every record a project file holds is read by the program's own reader of it.
+    tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
+                  tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyDxf, tKrokRegistrace::PodkladyWms,
+                  tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
+        registrace;
 };
 } // namespace
 
@@ -774,6 +792,7 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
              ASSERT_NE(e, nullptr);
              pudorys(*e, v, 1, 2);
              ASSERT_EQ(e->DejPocetBodu(0), 3);
+             EXPECT_EQ(e->DejPocetBodu(1), 3);
              const tCesta n(nullptr);
              EXPECT_TRUE(e->DveStrany);
              EXPECT_DOUBLE_EQ(e->Sirka, 1.2);
@@ -1428,6 +1447,8 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
              if (v > 3352) srafovani(e->Srafovani, v);
          }},
     };
+    const tSlozka slozka;
+    const QString soubor = slozka.Soubor(QStringLiteral("starý projekt.prj"));
     int radku = 0;
     for (const tDruh &d : druhy) {
         std::vector<int> verze;
@@ -1442,22 +1463,23 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
             if (v > 330 && v < 3301) continue;
             SCOPED_TRACE(testing::Message() << d.druh << " of version " << v);
             ++radku;
+            // The file's plant table names the plant the planted kinds hold: the databank's
+            // plant 2.
+            // A fresh file each time: a file cut short and written again is flushed to the disk.
+            QFile::remove(soubor);
+            ZapisSoubor(soubor, SouborProjektu(v, 1, tBajty{}.i16(d.kod).raw(d.zaznam(v)).b, {{2, ZkusebniRostliny()[2]}}));
             tProjekt p;
+            p.NazevSouboru = soubor;
             tZaznamDialogu dialogy;
-            const QByteArray data = tBajty{}.i32(1).i16(d.kod).raw(d.zaznam(v)).b;
-            TMemoryStream m(data);
-            std::vector<const tObjektHT *> dokoncene;
-            {
-                tCtiVerzi cti(v);
-                try {
-                    p.VsechnyPrvky.Get(m, &p, dokoncene);
-                } catch (const ExHortana &e) {
-                    ADD_FAILURE() << e.Zprava().toStdString();
-                    continue;
-                }
+            TOknoSouboru m(soubor);
+            try {
+                p.Get(m, false);
+            } catch (const ExHortana &e) {
+                ADD_FAILURE() << e.Zprava().toStdString();
+                continue;
             }
             EXPECT_EQ(dialogy.Texty(), QStringList());
-            // A record read past or short of its end throws every later element off.
+            // A record read past or short of its end throws every later section off.
             EXPECT_EQ(m.Position(), m.Size());
             // A row that stops early must leave the other kinds checked.
             if (p.VsechnyPrvky.Count() != 1) {
