@@ -144,6 +144,8 @@ using tGluKombinaceProc = void (*)(double coords[3], void *vertexData[4], float 
 using tStrechaPlochaProc = std::function<void(tPlatno *Kde, tmglDynAxyz_D &plocha, bool priznak, const float normala[3])>;
 using tKonvexniCastProc = std::function<void(tPlatno *Kde, int pocet, tBod3D *body, void *data, bool priznak)>;
 using tUsekCaryProc = std::function<void(const tUsekCary &usek, void *data)>;
+// A piece of a line with the terrain triangle it lies over (none beside the terrain).
+using tUsekNaTerenuProc = std::function<void(const tUsekCary &usek, const tTrojuhelnikD3 *pod)>;
 
 namespace D3 {
 
@@ -302,5 +304,9 @@ void RozdelCaruTrojuhelnikem(int pocet, const tBod *body, const double rohy[3][3
 void RozdelCaruPodleTerenu(const tPlatno *Kde, int pocet, const tBod *body, const tUsekCaryProc &proc, void *data);
 // The pieces of the line that no triangle of the terrain covers.
 void RozdelCaruMimoTeren(const tTerenD3 &teren, int pocet, const tBod *body, const tUsekCaryProc &proc, void *data);
+// The pieces of the line over the terrain, each with its triangle, and those beside it, in one
+// walk along the line: a segment is cut only at the triangles its plan box reaches (which the
+// terrain finds in its index), each of them once.
+void RozdelCaruNaTerenu(const tTerenD3 &teren, int pocet, const tBod *body, const tUsekNaTerenuProc &proc);
 
 }  // namespace D3

@@ -321,7 +321,7 @@ bool UsekVTrojuhelniku(const tBod &a, const tBod &b, const double rohy[3][3], do
 }
 } // namespace
 
-void RozdelCaruMimoTeren(const tTerenD3 &teren, int pocet, const tBod *body, const tUsekCaryProc &proc, void *data) {
+void RozdelCaruNaTerenu(const tTerenD3 &teren, int pocet, const tBod *body, const tUsekNaTerenuProc &proc) {
     if (pocet < 2 || !body || !proc) return;
     std::vector<int> pod;
     std::vector<std::pair<double, double>> kryte;
@@ -330,18 +330,23 @@ void RozdelCaruMimoTeren(const tTerenD3 &teren, int pocet, const tBod *body, con
         if (!std::isfinite(a.xx) || !std::isfinite(a.yy) || !std::isfinite(b.xx) || !std::isfinite(b.yy)) continue;
         teren.TrojuhelnikyVObdelniku(std::min(a.xx, b.xx), std::min(a.yy, b.yy), std::max(a.xx, b.xx),
                                   std::max(a.yy, b.yy), pod);
+        const auto usek = [&](double t1, double t2, bool zacatek, bool konec) {
+            return tUsekCary{a.xx + (b.xx - a.xx) * t1, a.yy + (b.yy - a.yy) * t1, a.xx + (b.xx - a.xx) * t2,
+                             a.yy + (b.yy - a.yy) * t2, zacatek, konec};
+        };
         kryte.clear();
         for (int j : pod) {
             double t1 = 0, t2 = 0;
-            if (UsekVTrojuhelniku(a, b, teren.Trojuhelnik(j).BodyCache, t1, t2)) kryte.emplace_back(t1, t2);
+            const tTrojuhelnikD3 &tr = teren.Trojuhelnik(j);
+            if (!UsekVTrojuhelniku(a, b, tr.BodyCache, t1, t2)) continue;
+            kryte.emplace_back(t1, t2);
+            proc(usek(t1, t2, t1 == 0, t2 == 1), &tr);
         }
         std::sort(kryte.begin(), kryte.end());
         double od = 0;
         const auto mezera = [&](double t1, double t2) {
             if (!(t2 - t1 > 1e-9)) return;
-            tUsekCary u{a.xx + (b.xx - a.xx) * t1, a.yy + (b.yy - a.yy) * t1, a.xx + (b.xx - a.xx) * t2,
-                        a.yy + (b.yy - a.yy) * t2, i == 1 && t1 == 0, i == pocet - 1 && t2 == 1};
-            proc(u, data);
+            proc(usek(t1, t2, i == 1 && t1 == 0, i == pocet - 1 && t2 == 1), nullptr);
         };
         for (const auto &k : kryte) {
             mezera(od, k.first);
@@ -351,13 +356,19 @@ void RozdelCaruMimoTeren(const tTerenD3 &teren, int pocet, const tBod *body, con
     }
 }
 
+void RozdelCaruMimoTeren(const tTerenD3 &teren, int pocet, const tBod *body, const tUsekCaryProc &proc, void *data) {
+    if (!proc) return;
+    RozdelCaruNaTerenu(teren, pocet, body, [&](const tUsekCary &u, const tTrojuhelnikD3 *pod) {
+        if (!pod) proc(u, data);
+    });
+}
+
 void RozdelCaruPodleTerenu(const tPlatno *Kde, int pocet, const tBod *body, const tUsekCaryProc &proc, void *data) {
     if (pocet < 2 || !body || !proc) return;
     if (const tTerenD3 *t = AktTeren(Kde)) {
-        for (int i = 0; i < t->PocetTrojuhelniku(); ++i) RozdelCaruTrojuhelnikem(pocet, body, t->Trojuhelnik(i).BodyCache, proc, data);
-        // The pieces beside the terrain follow as well: an element there stands on the plain
+        // The pieces beside the terrain come as well: an element there stands on the plain
         // ground instead of vanishing.
-        RozdelCaruMimoTeren(*t, pocet, body, proc, data);
+        RozdelCaruNaTerenu(*t, pocet, body, [&](const tUsekCary &u, const tTrojuhelnikD3 *) { proc(u, data); });
         return;
     }
     for (int i = 1; i < pocet; ++i) {

@@ -158,23 +158,16 @@ void CaraNaTerenu(tPlatno *kde, const std::vector<tBod> &body, bool uzavrena, do
     if (uzavrena) cesta.push_back(body.back());
     cesta.insert(cesta.end(), body.begin(), body.end());
     glBegin(GL_LINES);
-    for (int i = 0; i < t->PocetTrojuhelniku(); ++i) {
-        const tTrojuhelnikD3 &tr = t->Trojuhelnik(i);
-        if (!(std::abs(tr.Rovina.cc) > 0)) continue;
-        D3::RozdelCaruTrojuhelnikem(int(cesta.size()), cesta.data(), tr.BodyCache,
-                                    [&tr](const tUsekCary &u, void *) {
-                                        glVertex3d(u.x1, VyskaRoviny(tr, u.x1, u.y1) + 0.01, -u.y1);
-                                        glVertex3d(u.x2, VyskaRoviny(tr, u.x2, u.y2) + 0.01, -u.y2);
-                                    },
-                                    nullptr);
-    }
     // Beside the terrain the line lies on the plain ground, as areas do there.
-    D3::RozdelCaruMimoTeren(*t, int(cesta.size()), cesta.data(),
-                            [vyska](const tUsekCary &u, void *) {
-                                glVertex3d(u.x1, vyska, -u.y1);
-                                glVertex3d(u.x2, vyska, -u.y2);
-                            },
-                            nullptr);
+    D3::RozdelCaruNaTerenu(*t, int(cesta.size()), cesta.data(), [vyska](const tUsekCary &u, const tTrojuhelnikD3 *tr) {
+        if (!tr) {
+            glVertex3d(u.x1, vyska, -u.y1);
+            glVertex3d(u.x2, vyska, -u.y2);
+        } else if (std::abs(tr->Rovina.cc) > 0) {
+            glVertex3d(u.x1, VyskaRoviny(*tr, u.x1, u.y1) + 0.01, -u.y1);
+            glVertex3d(u.x2, VyskaRoviny(*tr, u.x2, u.y2) + 0.01, -u.y2);
+        }
+    });
     glEnd();
 }
 
@@ -216,19 +209,13 @@ void VrstvaNaTerenu(tPlatno *kde, const tmglDynAxyz_D &obrys, double zaklad, dou
     b.push_back(b.front());
     const double nad = zaklad + t;
     if (const tTerenD3 *ter = D3::AktTeren(kde)) {
-        for (int i = 0; i < ter->PocetTrojuhelniku(); ++i) {
-            const tTrojuhelnikD3 &tr = ter->Trojuhelnik(i);
-            if (!(std::abs(tr.Rovina.cc) > 0)) continue;
-            D3::RozdelCaruTrojuhelnikem(int(b.size()), b.data(), tr.BodyCache,
-                                        [&](const tUsekCary &u, void *) {
-                                            Stena(kde, u.x1, u.y1, VyskaRoviny(tr, u.x1, u.y1), u.x2, u.y2,
-                                                  VyskaRoviny(tr, u.x2, u.y2), nad);
-                                        },
-                                        nullptr);
-        }
         // Beside the terrain the sides stand on the plain ground.
-        D3::RozdelCaruMimoTeren(*ter, int(b.size()), b.data(),
-                                [&](const tUsekCary &u, void *) { Stena(kde, u.x1, u.y1, 0, u.x2, u.y2, 0, nad); }, nullptr);
+        D3::RozdelCaruNaTerenu(*ter, int(b.size()), b.data(), [&](const tUsekCary &u, const tTrojuhelnikD3 *tr) {
+            if (!tr)
+                Stena(kde, u.x1, u.y1, 0, u.x2, u.y2, 0, nad);
+            else if (std::abs(tr->Rovina.cc) > 0)
+                Stena(kde, u.x1, u.y1, VyskaRoviny(*tr, u.x1, u.y1), u.x2, u.y2, VyskaRoviny(*tr, u.x2, u.y2), nad);
+        });
         return;
     }
     for (size_t i = 1; i < b.size(); ++i) Stena(kde, b[i - 1].xx, b[i - 1].yy, 0, b[i].xx, b[i].yy, 0, nad);
