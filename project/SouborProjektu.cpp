@@ -356,7 +356,10 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
                 tabulkaRostlin = SouborProjektu::TabulkaZeStavajicichIndexu(*this);
             }
             cast = QStringLiteral("vlastní textury");
-            if (Od(4034) && Vykres.VlastniTexturyUlozit) {                                           // 32
+            // The switch is stored from 403.5 on; a file of 403.4 kept the blocks with it
+            // as the switch's default does, whatever the user's defaults for new projects
+            // (which the switch keeps until the file gives one) say.
+            if (Od(4034) && (Vykres.VlastniTexturyUlozit || !Od(4035))) {                           // 32
                 VlastniTextury->Clear();
                 VlastniTextury->GetUsed(s, &VlastniTextury::GlobalniDefinice());
                 VlastniTextury->GetUsed(s, &VlastniTextury::GlobalniDefinice());

@@ -346,6 +346,7 @@ inline QByteArray SouborProjektu(int v, int pocetPrvku, const QByteArray &prvky,
             if (v > 3393) b.raw(QByteArray(reinterpret_cast<const char *>(&d), sizeof d));
         }
     }
+    if (v == 4034) b.u8(0).u8(0);  // 32: no textures of its own, from 403.5 on as the switch says
     if (v >= 255) b.i32(0);                                                    // 33: category lines
     if (v >= 277) {                                                            // 34: last axonometry
         b.f64(0).f64(0).f64(30).f64(30).f64(100);

@@ -15,6 +15,7 @@
 #include "common/ZaznamDialogu.h"
 #include "core/Barva.h"
 #include "core/Chyby.h"
+#include "core/Slozky.h"
 #include "core/Stream.h"
 #include "core/Verze.h"
 #include "elements/landscape/Komunikace.h"
@@ -1490,4 +1491,42 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
         }
     }
     EXPECT_GT(radku, 0);
+}
+
+// A file of 403.4 kept the project's own textures (two blocks, empty here) before the switch that
+// says whether they are kept was stored (403.5): it opens whole whatever the user's defaults for
+// new projects say of that switch, and a file of 403.5 goes by its own switch.
+TEST_F(StareProjektyTest, AFileOfTheVersionBeforeTheTextureSwitchOpensWhateverTheUsersDefault) {
+    const tSlozka data, projekty;
+    const QString predtim = SlozkaDat;
+    struct tZpet {
+        const QString &slozka;
+        ~tZpet() { SlozkaDat = slozka; }
+    } zpet{predtim};
+    SlozkaDat = data.Cesta();
+    const QString soubor = projekty.Soubor(QStringLiteral("zídka.prj"));
+    for (const int v : {4034, 4035}) {
+        for (const bool vychozi : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "version " << v << ", textures kept by default " << vychozi);
+            // The user's defaults for new projects, as the drawing settings save them.
+            tVykres nastaveni;
+            nastaveni.VlastniTexturyUlozit = vychozi;
+            nastaveni.SaveToFile(data.Soubor(tVykres::NazevSouboruVychozichNastaveni()));
+            QFile::remove(soubor);
+            ZapisSoubor(soubor, SouborProjektu(v, 1, tBajty{}.i16(kpZidka).raw(ZaznamZidky(v)).b));
+            tProjekt p;
+            ASSERT_EQ(p.Vykres.VlastniTexturyUlozit, vychozi);
+            p.NazevSouboru = soubor;
+            tZaznamDialogu dialogy;
+            TOknoSouboru m(soubor);
+            EXPECT_NO_THROW(p.Get(m, false));
+            EXPECT_EQ(dialogy.Texty(), QStringList());
+            EXPECT_EQ(m.Position(), m.Size());
+            auto *z = PrvniPrvek<tZidka>(p);
+            ASSERT_NE(z, nullptr);
+            EXPECT_DOUBLE_EQ(z->VyskaNaZacatku, 0.8);
+            // 403.5 stored its switch off.
+            if (v == 4035) EXPECT_FALSE(p.Vykres.VlastniTexturyUlozit);
+        }
+    }
 }
