@@ -1,9 +1,10 @@
 // A plot boundary's line laid on a triangulated terrain in 3D (Plochy3D::CaraNaTerenu: the
-// pieces over the terrain's triangles, and beside the terrain the pieces on the plain ground),
-// against the former drawing of the same line in the same run, which cut it at the triangles
-// only and left out what lies beside the terrain. The boundary is a closed ring of 64 vertices,
-// 120 m across, round a terrain of random points in a 100 m square: its corners reach over the
-// terrain, its sides run beside it.
+// pieces over the terrain's triangles, and beside the terrain the pieces on the plain ground, in
+// one walk that cuts each segment only at the triangles under its box), against two former
+// drawings of the same line in the same run: 1 cut every segment at every triangle and left out
+// what lies beside the terrain; 2 did the same and then found the pieces beside the terrain in a
+// second walk. The boundary is a closed ring of 64 vertices, 120 m across, round a terrain of
+// random points in a 100 m square: its corners reach over the terrain, its sides run beside it.
 // Needs an X server for Mesa's GLX (run under xvfb-run -a); pin it, e.g.
 //   taskset -c 2 xvfb-run -a build/bench/bench_cara_na_terenu
 #include <benchmark/benchmark.h>
@@ -72,9 +73,9 @@ double VyskaRoviny(const tTrojuhelnikD3 &t, double x, double y) {
     return -(t.Rovina.aa * x + t.Rovina.bb * y + t.Rovina.dd) / t.Rovina.cc;
 }
 
-// The drawing before the pieces beside the terrain were added: every segment cut at every
-// triangle, each piece 1 cm above it.
-void CaraNaTerenuPredtim(tPlatno *kde, const std::vector<tBod> &body, bool uzavrena) {
+// The former drawings: every segment cut at every triangle, each piece 1 cm above it; with
+// `vedle` the pieces beside the terrain were found after that in a walk of their own.
+void CaraNaTerenuPredtim(tPlatno *kde, const std::vector<tBod> &body, bool uzavrena, bool vedle) {
     const tTerenD3 *t = D3::AktTeren(kde);
     if (body.size() < 2 || !t) return;
     std::vector<tBod> cesta;
@@ -91,10 +92,17 @@ void CaraNaTerenuPredtim(tPlatno *kde, const std::vector<tBod> &body, bool uzavr
                                     },
                                     nullptr);
     }
+    if (vedle)
+        D3::RozdelCaruMimoTeren(*t, int(cesta.size()), cesta.data(),
+                                [](const tUsekCary &u, void *) {
+                                    glVertex3d(u.x1, 0.004, -u.y1);
+                                    glVertex3d(u.x2, 0.004, -u.y2);
+                                },
+                                nullptr);
     glEnd();
 }
 
-// range(0): the terrain's points; range(1): 0 the program's drawing, 1 the former one.
+// range(0): the terrain's points; range(1): 0 the program's drawing, 1 and 2 the former ones.
 void BM_HraniceNaTerenu(benchmark::State &state) {
     const tRegistrovano<tKrokRegistrace::Teren> registrace;
     tProjekt projekt;
@@ -105,18 +113,18 @@ void BM_HraniceNaTerenu(benchmark::State &state) {
     kde.Co = 1u << zcPovrch;
     kde.AktTeren = static_cast<const tObjektHT *>(teren.get());
     const std::vector<tBod> b = Hranice();
-    const bool predtim = state.range(1) != 0;
+    const int64_t predtim = state.range(1);
     for (auto _ : state) {
         tGlPlochaBench::Pohled(-20, 120, -80, 80, 0);
         glColor3ub(200, 40, 40);
-        if (predtim) CaraNaTerenuPredtim(&kde, b, true);
+        if (predtim) CaraNaTerenuPredtim(&kde, b, true, predtim == 2);
         else Plochy3D::CaraNaTerenu(&kde, b, true, 0.004);
         glFinish();
     }
     state.counters["trojuhelniku"] = double(D3::AktTeren(&kde) ? D3::AktTeren(&kde)->PocetTrojuhelniku() : 0);
 }
 BENCHMARK(BM_HraniceNaTerenu)
-    ->ArgsProduct({{2000, 20000}, {0, 1}})
+    ->ArgsProduct({{2000, 20000}, {0, 1, 2}})
     ->ArgNames({"body", "predtim"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
