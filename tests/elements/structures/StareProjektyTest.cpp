@@ -1452,7 +1452,8 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
     const QString soubor = slozka.Soubor(QStringLiteral("starý projekt.prj"));
     int radku = 0;
     for (const tDruh &d : druhy) {
-        std::vector<int> verze;
+        // Today's version as well: the record as the program writes it now.
+        std::vector<int> verze{kAktualniVerze};
         for (int z : d.zmeny) {
             // A combined version counts tenths after 330: 330 is followed by 3301.
             verze.push_back(z == 3301 ? 330 : z - 1);
