@@ -100,3 +100,48 @@ TEST(TerenD3, TheDrawingReadsTheLowestHeightAndTheSortedTriangles) {
     kde.AktTeren = nullptr;
     EXPECT_EQ(D3::AktTeren(&kde), nullptr);
 }
+
+// A line laid on the terrain comes in pieces over its triangles, each with the triangle under
+// it, and pieces beside it: together they cover each segment once, nothing twice, nothing left.
+TEST(TerenD3, ALineOnTheTerrainComesInPiecesOverItsTrianglesAndBesideIt) {
+    tCtverecD3 t;
+    tPlatno kde;
+    kde.AktTeren = static_cast<const tObjektHT *>(&t.teren);
+    const tTerenD3 *d3 = D3::AktTeren(&kde);
+    ASSERT_NE(d3, nullptr);
+    ASSERT_EQ(d3->PocetTrojuhelniku(), 2);
+    struct tPripad {
+        const char *co;
+        std::vector<tBod> cara;
+        double naTerenu, vedle;  // lengths
+    };
+    const tPripad pripady[] = {
+        {"across the diagonal", {{0.5, 1.5}, {1.5, 0.5}}, std::sqrt(2.0), 0},
+        {"over the left edge", {{-1, 1}, {1, 1}}, 1, 1},
+        {"beside the terrain", {{3, 0}, {4, 1}}, 0, std::sqrt(2.0)},
+        {"out and back in", {{1, 0.5}, {3, 0.5}, {3, 1.5}, {1, 1.5}}, 2, 3},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.co);
+        double naTerenu = 0, vedle = 0;
+        D3::RozdelCaruNaTerenu(*d3, int(c.cara.size()), c.cara.data(), [&](const tUsekCary &u, const tTrojuhelnikD3 *pod) {
+            const double l = std::hypot(u.x2 - u.x1, u.y2 - u.y1);
+            const tBod s{(u.x1 + u.x2) / 2, (u.y1 + u.y2) / 2};
+            const bool vCtverci = s.xx > 0 && s.xx < 2 && s.yy > 0 && s.yy < 2;
+            if (!pod) {
+                vedle += l;
+                EXPECT_FALSE(vCtverci) << s.xx << " " << s.yy;
+                return;
+            }
+            naTerenu += l;
+            // The piece lies over its own triangle: the middle on the side of the diagonal that
+            // the triangle's third corner is on.
+            double treti = 0;
+            for (const auto &r : pod->BodyCache)
+                if (std::abs(r[0] - r[1]) > 1e-9) treti = r[0] - r[1];
+            EXPECT_GE((s.xx - s.yy) * treti, -1e-9) << s.xx << " " << s.yy;
+        });
+        EXPECT_NEAR(naTerenu, c.naTerenu, 1e-9);
+        EXPECT_NEAR(vedle, c.vedle, 1e-9);
+    }
+}
