@@ -5,7 +5,8 @@
 // what lies beside the terrain; 2 did the same and then found the pieces beside the terrain in a
 // second walk. The boundary is a closed ring of 64 vertices, 120 m across, round a terrain of
 // random points in a 100 m square: its corners reach over the terrain, its sides run beside it.
-// Needs an X server for Mesa's GLX (run under xvfb-run -a); pin it, e.g.
+// Needs an X server for Mesa's GLX (run under xvfb-run -a); pin it (the load over the last minute
+// is reported as "zatez"), e.g.
 //   taskset -c 2 xvfb-run -a build/bench/bench_cara_na_terenu
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <cstdio>
 #include <vector>
 
 #include "bench/GlPlocha.h"
@@ -25,6 +27,16 @@
 #include "tests/common/Registrovano.h"
 
 namespace {
+
+// The machine's load over the last minute, reported beside the times.
+double Zatez() {
+    double z = 0;
+    if (FILE *f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &z) != 1) z = 0;
+        std::fclose(f);
+    }
+    return z;
+}
 
 constexpr int kW = 1280, kH = 800;
 
@@ -121,6 +133,7 @@ void BM_HraniceNaTerenu(benchmark::State &state) {
         else Plochy3D::CaraNaTerenu(&kde, b, true, 0.004);
         glFinish();
     }
+    state.counters["zatez"] = Zatez();
     state.counters["trojuhelniku"] = double(D3::AktTeren(&kde) ? D3::AktTeren(&kde)->PocetTrojuhelniku() : 0);
 }
 BENCHMARK(BM_HraniceNaTerenu)

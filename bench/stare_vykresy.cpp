@@ -4,10 +4,12 @@
 // The length conversion is also timed alone on the same stored lengths both ways in the same
 // run: as the readers convert now (ImportInfo::Delka: one multiplication) and as they did
 // before (the stored number times the factor over 10,000).
-// Pin it, e.g.  taskset -c 2 build/bench/bench_stare_vykresy
+// Pin it (the load over the last minute is reported as "zatez"), e.g.
+//   taskset -c 2 build/bench/bench_stare_vykresy
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <cstdio>
 #include <vector>
 
 #include "core/Stream.h"
@@ -18,6 +20,16 @@
 #include "tests/plantdb/ZapisBajtu.h"
 
 namespace {
+
+// The machine's load over the last minute, reported beside the times.
+double Zatez() {
+    double z = 0;
+    if (FILE *f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &z) != 1) z = 0;
+        std::fclose(f);
+    }
+    return z;
+}
 
 constexpr int kPocet = 20000;
 
@@ -79,6 +91,7 @@ void BM_StaryVykresOtevreni(benchmark::State &state) {
         p.Get(m, false);
         prvku = p.VsechnyPrvky.Count();
     }
+    state.counters["zatez"] = Zatez();
     state.counters["prvku"] = prvku;
     state.SetItemsProcessed(state.iterations() * kPocet);
 }
@@ -104,6 +117,7 @@ void BM_StareDelky(benchmark::State &state) {
         benchmark::DoNotOptimize(delky.data());
         benchmark::ClobberMemory();
     }
+    state.counters["zatez"] = Zatez();
     state.SetItemsProcessed(state.iterations() * int64_t(delky.size()));
 }
 BENCHMARK(BM_StareDelky)->Arg(0)->Arg(1)->ArgName("predtim")->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
