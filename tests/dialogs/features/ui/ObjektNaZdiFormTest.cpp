@@ -974,3 +974,68 @@ TEST(WallObjectEditor, CopiedAndCutObjectsKeepTheirUserTextures) {
     }
     EXPECT_TRUE(t.zaznam.zaznamy.empty()) << t.zaznam.Texty().join(u'|').toStdString();
 }
+
+#include <QBuffer>
+#include <QImage>
+
+#include "canvas/textury/TexturyDat.h"
+#include "canvas/textury/VlastniTextury.h"
+
+// A window copied in one project and pasted in another: a texture that only the first project
+// keeps comes along with its picture, so the pasted window's fill shows it in the second
+// project instead of falling back to a plain colour.
+TEST(WallObjectEditor, AWindowPastedIntoAnotherProjectBringsItsProjectTexture) {
+    tZaznamDialogu zaznam;
+    QByteArray png;
+    {
+        QImage obrazek(4, 4, QImage::Format_RGB32);
+        obrazek.fill(Qt::darkYellow);
+        QBuffer b(&png);
+        ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(obrazek.save(&b, "PNG"));
+    }
+    QByteArray uid;
+    {
+        tProjekt a;
+        auto d = std::make_unique<tDefiniceVlastniTextury>();
+        d->Nazev = QStringLiteral("Omítka");
+        d->SirkaM = d->VyskaM = 1;
+        TMemoryStream m(png);
+        d->NahrajObrazek(&m, png.size());
+        uid = d->Uid();
+        ASSERT_FALSE(uid.isEmpty());
+        a.VlastniTextury->Pridej(std::move(d));
+        a.VlastniTextury->DoplnDoTextur();
+        // The building in the project's plan, as the dialog finds it there.
+        tStavba *s = StavbaPetKrat(&a).release();
+        a.VsechnyPrvky.Add(s);
+        tObjektyNaZdi l;
+        TObjektNaZdiForm f;
+        f.Nastav2(s, 0, 0, 2.5, &l);
+        f.show();
+        QTest::mouseClick(f.aNoveOkno, Qt::LeftButton);
+        ASSERT_NE(f.Editor.Aktualni, nullptr);
+        f.Pom.VyplnMaterial.SetTextExt(uid);
+        emit f.frMaterialy[0]->PoZmene();
+        ASSERT_NE(f.Editor.Aktualni->VyplnMaterial.DejTexturu(), nullptr);
+        QTest::mouseClick(f.aKopirovat, Qt::LeftButton);
+    }
+    // The first project is closed: its texture has left the library.
+    ASSERT_EQ(TexturyDat::Textury().DejExtTexturu(uid), nullptr);
+    tProjekt b;
+    tStavba *s = StavbaPetKrat(&b).release();
+    b.VsechnyPrvky.Add(s);
+    tObjektyNaZdi l;
+    TObjektNaZdiForm f;
+    f.Nastav2(s, 0, 0, 2.5, &l);
+    f.show();
+    ASSERT_TRUE(f.aVlozit->isEnabled());
+    QTest::mouseClick(f.aVlozit, Qt::LeftButton);
+    ASSERT_NE(f.Editor.Aktualni, nullptr);
+    const tMaterial &vypln = f.Editor.Aktualni->VyplnMaterial;
+    EXPECT_EQ(vypln.Typ, tmTextExt);
+    EXPECT_EQ(vypln.TextExt, uid);
+    EXPECT_NE(vypln.DejTexturu(), nullptr);
+    EXPECT_NE(b.VlastniTextury->NajdiPodleUid(uid), nullptr);
+    EXPECT_TRUE(zaznam.zaznamy.empty()) << zaznam.Texty().join(u'|').toStdString();
+}
