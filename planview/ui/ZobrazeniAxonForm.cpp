@@ -216,25 +216,28 @@ void TZobrazeniAxonForm::UkazCelouZahradu() {
     if (!std::isfinite(o.x1) || !std::isfinite(o.y1) || !std::isfinite(o.x2) || !std::isfinite(o.y2)) return;
     // The garden's ground corners as the view projects them: their box is what must be seen.
     tParAxonometrieObj &par = *Parametry();
-    double sx1 = HUGE_VAL, sy1 = HUGE_VAL, sx2 = -HUGE_VAL, sy2 = -HUGE_VAL;
-    // The plan keeps no heights: a few metres over the ground stand for the houses and trees.
+    // The ground's box is centred; the plan keeps no heights, so a few metres over the ground
+    // stand for the houses and trees that must fit too.
+    double sx1 = HUGE_VAL, sy1 = HUGE_VAL, sx2 = -HUGE_VAL, sy2 = -HUGE_VAL, horni = -HUGE_VAL;
     for (const double x : {o.x1, o.x2})
-        for (const double y : {o.y1, o.y2})
-            for (const double z : {0.0, 5.0}) {
-                double sx = 0, sy = 0;
-                Scena3D::PrumetAxon(par, x, y, z, sx, sy);
-                sx1 = std::min(sx1, sx), sx2 = std::max(sx2, sx);
-                sy1 = std::min(sy1, sy), sy2 = std::max(sy2, sy);
-            }
+        for (const double y : {o.y1, o.y2}) {
+            double sx = 0, sy = 0, sz = 0;
+            Scena3D::PrumetAxon(par, x, y, 0, sx, sy);
+            sx1 = std::min(sx1, sx), sx2 = std::max(sx2, sx);
+            sy1 = std::min(sy1, sy), sy2 = std::max(sy2, sy);
+            Scena3D::PrumetAxon(par, x, y, 5, sx, sz);
+            horni = std::max(horni, sz);
+        }
     par.StredX = (sx1 + sx2) / 2;
     par.StredY = (sy1 + sy2) / 2;
     par.RezZapnout = false;
+    const double vyska = 2 * std::max(horni - par.StredY, par.StredY - sy1);
     const QSize v = VelikostPlochy();
     const double m = MetruNaPixel();
     if (m > 0 && v.width() > 1 && v.height() > 1) {
-        // A fifth to spare round the box; a small garden keeps the default scale rather than
+        // A tenth to spare round it; a small garden keeps the default scale rather than
         // filling the window with one house.
-        const double potreba = std::max((sx2 - sx1) / v.width(), (sy2 - sy1) / v.height()) * 1.2;
+        const double potreba = std::max((sx2 - sx1) / v.width(), vyska / v.height()) * 1.1;
         if (potreba > m && std::isfinite(potreba))
             NastavMeritko(std::trunc(Okno().Meritko * potreba / m * 1000) / 1000);
     }
