@@ -214,10 +214,10 @@ void TZobrazeniAxonForm::UkazCelouZahradu() {
     tObalka o;
     p->VsechnyPrvky.DejObalkuVsech(o);
     if (!std::isfinite(o.x1) || !std::isfinite(o.y1) || !std::isfinite(o.x2) || !std::isfinite(o.y2)) return;
-    // The garden's ground corners as the view projects them: their box is what must be seen.
+    // The garden's ground corners as the view projects them: their box is centred. The plan
+    // keeps no heights, so a few metres over the ground stand for the houses and trees that
+    // must fit too.
     tParAxonometrieObj &par = *Parametry();
-    // The ground's box is centred; the plan keeps no heights, so a few metres over the ground
-    // stand for the houses and trees that must fit too.
     double sx1 = HUGE_VAL, sy1 = HUGE_VAL, sx2 = -HUGE_VAL, sy2 = -HUGE_VAL, horni = -HUGE_VAL;
     for (const double x : {o.x1, o.x2})
         for (const double y : {o.y1, o.y2}) {
