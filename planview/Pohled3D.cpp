@@ -25,6 +25,12 @@ bool JeVychozi(const tParPerspektiva0Obj &par) {
            par.VyskaDleTerenu == v.VyskaDleTerenu;
 }
 
+bool JeVychozi(const tParAxonometrie0Obj &par) {
+    const tParAxonometrie0Obj v;
+    return par.StredX == v.StredX && par.StredY == v.StredY && par.Otoceni == v.Otoceni &&
+           par.Nadhled() == v.Nadhled() && par.Meritko() == v.Meritko() && par.RezZapnout == v.RezZapnout;
+}
+
 void NaZahradu(tParPerspektiva0Obj &par, const tObalka &zahrada) {
     const double x1 = std::min(zahrada.x1, zahrada.x2), x2 = std::max(zahrada.x1, zahrada.x2);
     const double y1 = std::min(zahrada.y1, zahrada.y2), y2 = std::max(zahrada.y1, zahrada.y2);

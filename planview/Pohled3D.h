@@ -5,6 +5,7 @@
 class tOkno;
 class tProjekt;
 class tParPerspektiva0Obj;
+class tParAxonometrie0Obj;
 struct tObalka;
 
 namespace Pohled3D {
@@ -16,6 +17,8 @@ void PripojTeren(tOkno &okno);
 
 // Whether the parameters are still the untouched defaults (the eye at the plan's origin).
 bool JeVychozi(const tParPerspektiva0Obj &par);
+// The same for an axonometry: centred on the plan's origin at the default scale, turn and tilt.
+bool JeVychozi(const tParAxonometrie0Obj &par);
 
 // The eye of a first look at the garden whose plan extent is `zahrada`: at the eye height of
 // the defaults, south of the garden and outside it, looking north at its middle, far enough

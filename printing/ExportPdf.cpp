@@ -224,7 +224,15 @@ tVysledek Export_Pdf2(tProjekt *pr, const tRozvrzeniTiskuSeznamSerazeny *seznam,
 
     auto hodiny = std::make_unique<tPresypaciHodiny>();
     const size_t pocet = seznam->size();
-    auto prubeh = std::make_unique<tHlaseniOPrubehu>(TextPrubehu(0, pocet));
+    // The progress note shows only while a file is written: a question about a file (replace
+    // it? try again?) stands alone in front of the program, to be read and answered, and the
+    // note comes back once it is answered.
+    std::unique_ptr<tHlaseniOPrubehu> prubeh;
+    const auto ukazPrubeh = [&](size_t hotovo) {
+        const QString text = TextPrubehu(hotovo, pocet);
+        if (prubeh) prubeh->Text(text);
+        else prubeh = std::make_unique<tHlaseniOPrubehu>(text);
+    };
     // The legends and labels show the plant numbers of the project as it is now, as on paper.
     if (pr) {
         pr->PrepocitejCislaRostlin();
@@ -245,6 +253,7 @@ tVysledek Export_Pdf2(tProjekt *pr, const tRozvrzeniTiskuSeznamSerazeny *seznam,
         // Two layouts of one name would write one file twice.
         cesta = VolnyNazev(cesta, pouzite);
         while (!prepsatVse && QFileInfo::exists(cesta)) {
+            prubeh.reset();
             const int odpoved = UNI::DotazAnoNeStornoVse(
                 QStringLiteral("Soubor %1 již existuje. Chcete jej přepsat?").arg(QDir::toNativeSeparators(cesta)));
             if (odpoved == 1) break;
@@ -258,6 +267,7 @@ tVysledek Export_Pdf2(tProjekt *pr, const tRozvrzeniTiskuSeznamSerazeny *seznam,
             if (pr) pr->Slozky.SlozkaExportPdf = slozka;
         }
         const size_t prvniStrana = i;
+        ukazPrubeh(prvniStrana);
         // Written beside the target, page by page, and renamed over it only when complete;
         // a failure or a cancel removes the unfinished file and leaves the old one as it was.
         try {
@@ -266,6 +276,7 @@ tVysledek Export_Pdf2(tProjekt *pr, const tRozvrzeniTiskuSeznamSerazeny *seznam,
                 [&](const QString &docasny) {
                     QFile f(docasny);
                     while (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                        prubeh.reset();
                         const QString zprava =
                             QStringLiteral("Soubor \"%1\" nelze vytvořit: %2")
                                 .arg(QDir::toNativeSeparators(cesta), f.errorString());
@@ -273,10 +284,11 @@ tVysledek Export_Pdf2(tProjekt *pr, const tRozvrzeniTiskuSeznamSerazeny *seznam,
                                 QStringLiteral("Došlo k níže uvedené chybě, chcete pokus opakovat?\r\r%1").arg(zprava)) !=
                             1)
                             throw ExAbort();
+                        ukazPrubeh(prvniStrana);
                     }
                     ZapisPdf(
                         f, pr, stranky, n,
-                        [&](size_t j) { prubeh->Text(TextPrubehu(prvniStrana + j + 1, pocet)); }, &chyby);
+                        [&](size_t j) { ukazPrubeh(prvniStrana + j + 1); }, &chyby);
                     if (!f.flush())
                         throw ExHortana(QStringLiteral("Soubor \"%1\" se nepodařilo zapsat (%2).")
                                             .arg(QDir::toNativeSeparators(cesta), f.errorString()));

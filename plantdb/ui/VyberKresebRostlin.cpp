@@ -147,7 +147,7 @@ TVzhledForm::TVzhledForm(QWidget *owner) : QDialog(owner) {
     dole->addWidget(Zavri);
     v->addLayout(dole);
     AkcePouzit = new QAction(QStringLiteral("Po&užít"), this);
-    AkcePouzit->setShortcut(Qt::Key_Return);
+    AkcePouzit->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     AkceZavrit = new QAction(QStringLiteral("Zavřít"), this);
     AkceZavrit->setShortcut(Qt::Key_Escape);
     AkceVelky = new QAction(QStringLiteral("Zobrazit vzhled rostliny ve větším okně"), this);
@@ -249,7 +249,7 @@ TNoveKresbyVyberForm::TNoveKresbyVyberForm(QWidget *owner) : QDialog(owner) {
     dole->addWidget(Zavri);
     v->addLayout(dole);
     auto *akcePouzit = new QAction(QStringLiteral("Po&užít"), this);
-    akcePouzit->setShortcut(Qt::Key_Return);
+    akcePouzit->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     auto *akceZavrit = new QAction(QStringLiteral("Zavřít"), this);
     Mrizka->setContextMenuPolicy(Qt::ActionsContextMenu);
     Mrizka->addActions({akcePouzit, akceZavrit});

@@ -112,6 +112,8 @@ TPohledyForm::TPohledyForm(QWidget *parent) : QDialog(parent) {
     aZobrazit = AkcePohledu(this, QStringLiteral("Z&obrazit"), QStringLiteral("Zobrazit vybraný pohled"));
     aUpravit = AkcePohledu(this, QStringLiteral("&Upravit"), QStringLiteral("Upravit vlastnosti vybraného pohledu"),
                            QKeySequence(Qt::CTRL | Qt::Key_Return));
+    // The keypad's Enter is a key of its own.
+    aUpravit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     aOdstranit = AkcePohledu(this, QStringLiteral("O&dstranit"), QStringLiteral("Odstranit vybraný pohled"),
                              QKeySequence(Qt::CTRL | Qt::Key_Delete));
     aExportovat = AkcePohledu(this, QStringLiteral("&Exportovat"),

@@ -66,7 +66,11 @@ void NoveOknoAxonometrie(const tPrikazOkna &k) {
     p->Deselect(&k.Form);
     tParAxonometrieObj par;
     if (p->LastAxonDataObj) par.Assign(p->LastAxonDataObj.get());
-    p->VytvorNoveOkno_Axon(&par);
+    const bool vychozi = Pohled3D::JeVychozi(par);
+    IFormularOkna *okno = p->VytvorNoveOkno_Axon(&par);
+    // A project that never had an axonometry opens on its whole garden, not on the plan's
+    // origin (where a garden drawn away from it would lie out of sight).
+    if (auto *axon = dynamic_cast<TZobrazeniAxonForm *>(okno); axon && vychozi) axon->UkazCelouZahradu();
 }
 
 void NoveOknoPerspektiva(const tPrikazOkna &k) {

@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -124,15 +125,18 @@ public:
             const int sirka = fm.horizontalAdvance(text.mid(od, delka));
             p->fillRect(QRect(x0, r.top(), sirka, r.height()), Qt::yellow);
         }
-        p->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        // The row's own text colour, before and after the match alike: on a selected row the
+        // highlighted text's, or the rest of the name would be dark on the dark selection.
+        QColor barva = o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
         if (const QVariant c = index.data(Qt::ForegroundRole); c.isValid() && !(o.state & QStyle::State_Selected))
-            p->setPen(c.value<QColor>());
+            barva = c.value<QColor>();
+        p->setPen(barva);
         p->drawText(r, Qt::AlignVCenter | Qt::AlignLeft, text.left(od));
         if (delka > 0) {
             p->setPen(Qt::black);
             p->drawText(r.adjusted(fm.horizontalAdvance(text.left(od)), 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
                         text.mid(od, delka));
-            p->setPen(o.palette.color(QPalette::Text));
+            p->setPen(barva);
         }
         p->drawText(r.adjusted(fm.horizontalAdvance(text.left(od + delka)), 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
                     text.mid(od + delka));
@@ -140,6 +144,28 @@ public:
 
 private:
     TVrstvyForm *fForm;
+};
+
+// Column 1 shows the word first and the layer's highlight colour as a small square at the
+// cell's right end.
+class tDelegatZobrazeni : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &index) const override {
+        QStyledItemDelegate::initStyleOption(o, index);
+        o->decorationPosition = QStyleOptionViewItem::Right;
+        // The square keeps the layer's colour on the selected row too: the style would tint it
+        // with the selection's colour.
+        if (!o->icon.isNull()) {
+            const QPixmap ctverec = o->icon.pixmap(o->decorationSize);
+            QIcon ikona;
+            ikona.addPixmap(ctverec, QIcon::Normal);
+            ikona.addPixmap(ctverec, QIcon::Selected);
+            o->icon = ikona;
+        }
+    }
 };
 
 int OtazkaVrstev(const QString &text) { return UNI::DotazAnoNeStorno(text); }
@@ -360,6 +386,7 @@ TVrstvyForm::TVrstvyForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     Grid->setObjectName("Grid");
     Grid->setModel(fModel);
     Grid->setItemDelegateForColumn(0, new tDelegatNazvu(this));
+    Grid->setItemDelegateForColumn(1, new tDelegatZobrazeni(this));
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -381,6 +408,8 @@ TVrstvyForm::TVrstvyForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     aPridat = AkceVrstev(this, "aPridat", QStringLiteral("&Přidat..."), QKeySequence(Qt::Key_Insert));
     aPridatKopii = AkceVrstev(this, "aPridatKopii", QStringLiteral("Přidat kopii..."), QKeySequence(Qt::CTRL | Qt::Key_D));
     aUpravit = AkceVrstev(this, "aUpravit", QStringLiteral("&Upravit..."), QKeySequence(Qt::CTRL | Qt::Key_Return));
+    // The keypad's Enter is a key of its own.
+    aUpravit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     aOdstranit = AkceVrstev(this, "aOdstranit", QStringLiteral("Odstran&it"), QKeySequence(Qt::Key_Delete));
     aNastavitPracovni = AkceVrstev(this, "aNastavitPracovni", QStringLiteral("&Nastavit jako pracovní"));
     aZadnaPracovni = AkceVrstev(this, "aZadnaPracovni", QStringLiteral("Žá&dná pracovní vrstva"));

@@ -17,6 +17,7 @@
 #include "canvas/textury/TexturyCache.h"
 #include "core/Chyby.h"
 #include "core/ConfigDat.h"
+#include "core/Obalky.h"
 #include "core/UNIZpravy.h"
 #include "planview/ui/ObsluhaAxonometrie.h"
 #include "planview/ui/OpenGLInfoForm.h"
@@ -200,6 +201,52 @@ void TZobrazeniAxonForm::CentrClick() {
     NastavMeritko(meritko);
     if (Okno().Meritko == -1) Okno().Meritko = meritko;
     TZobrazeniForm::CentrClick();
+}
+
+void TZobrazeniAxonForm::UkazCelouZahradu() {
+    if (!isVisible()) {
+        fCelaZahradaPriUkazani = true;
+        return;
+    }
+    fCelaZahradaPriUkazani = false;
+    tProjekt *p = Okno().Projekt;
+    if (!p || p->VsechnyPrvky.Count() == 0) return;
+    tObalka o;
+    p->VsechnyPrvky.DejObalkuVsech(o);
+    if (!std::isfinite(o.x1) || !std::isfinite(o.y1) || !std::isfinite(o.x2) || !std::isfinite(o.y2)) return;
+    // The garden's ground corners as the view projects them: their box is centred. The plan
+    // keeps no heights, so a few metres over the ground stand for the houses and trees that
+    // must fit too.
+    tParAxonometrieObj &par = *Parametry();
+    double sx1 = HUGE_VAL, sy1 = HUGE_VAL, sx2 = -HUGE_VAL, sy2 = -HUGE_VAL, horni = -HUGE_VAL;
+    for (const double x : {o.x1, o.x2})
+        for (const double y : {o.y1, o.y2}) {
+            double sx = 0, sy = 0, sz = 0;
+            Scena3D::PrumetAxon(par, x, y, 0, sx, sy);
+            sx1 = std::min(sx1, sx), sx2 = std::max(sx2, sx);
+            sy1 = std::min(sy1, sy), sy2 = std::max(sy2, sy);
+            Scena3D::PrumetAxon(par, x, y, 5, sx, sz);
+            horni = std::max(horni, sz);
+        }
+    par.StredX = (sx1 + sx2) / 2;
+    par.StredY = (sy1 + sy2) / 2;
+    par.RezZapnout = false;
+    const double vyska = 2 * std::max(horni - par.StredY, par.StredY - sy1);
+    const QSize v = VelikostPlochy();
+    const double m = MetruNaPixel();
+    if (m > 0 && v.width() > 1 && v.height() > 1) {
+        // A tenth to spare round it; a small garden keeps the default scale rather than
+        // filling the window with one house.
+        const double potreba = std::max((sx2 - sx1) / v.width(), vyska / v.height()) * 1.1;
+        if (potreba > m && std::isfinite(potreba))
+            NastavMeritko(std::trunc(Okno().Meritko * potreba / m * 1000) / 1000);
+    }
+    Prekresli();
+}
+
+void TZobrazeniAxonForm::showEvent(QShowEvent *e) {
+    TZobrazeniForm::showEvent(e);
+    if (fCelaZahradaPriUkazani) UkazCelouZahradu();
 }
 
 void TZobrazeniAxonForm::AxonMouseDown(Qt::MouseButton tlacitko, QPointF bod) {

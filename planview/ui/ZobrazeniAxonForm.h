@@ -49,6 +49,9 @@ public:
     void VyvolejPrekresleni(tCastiObrazu cast) override;
     void PosunZobrazeni(double dx, double dy) override;
     void CentrClick() override;
+    // Centres the view on the whole garden (the envelope of all its elements) at a scale that
+    // shows it whole: now when the window shows, else as it first shows with its size.
+    void UkazCelouZahradu();
 
     void OpenGl_Info();
     const tOpenGlInfo &OpenGlInfo() const { return fOpenGlInfo; }
@@ -75,6 +78,7 @@ public:
     void KresliGl(int sirka, int vyska);
 
 protected:
+    void showEvent(QShowEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
@@ -85,6 +89,8 @@ private:
     tPlocha *fPlocha = nullptr;
     tOpenGlInfo fOpenGlInfo;
     bool fChybaPriKresleni = false;
+    // The whole garden is to be shown when the window first shows with its size.
+    bool fCelaZahradaPriUkazani = false;
     std::unique_ptr<tObsluhaAxon> fObsluhaAxon;
     // Whether the frame of the press was kept for the gesture under way.
     bool fMaSnimek = false;

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,6 +26,7 @@
 
 #include "core/Chyby.h"
 #include "core/ConfigDat.h"
+#include "core/Dialogy.h"
 #include "core/UNIZpravy.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/TiskarnaQt.h"
@@ -386,8 +389,7 @@ void TTiskPudorysuForm::NastavRozliseni(int32_t hodnota) {
 
 void TTiskPudorysuForm::ObnovStranku() {
     fStranka.PouzitRozliseni = CtiRozliseni();
-    xVystup->setText(fTiskarna->outputFormat() == QPrinter::PdfFormat ? fTiskarna->outputFileName()
-                                                                       : fTiskarna->printerName());
+    xVystup->setText(PopisVystupu(*fTiskarna));
     Tisk::NactiInfoOStranceZTiskarny(fStranka, tTiskarnaQt(*fTiskarna));
     const tInfoOStrance &s = fStranka;
     xPlocha->setText(
@@ -509,8 +511,43 @@ bool TTiskPudorysuForm::aTiskExecute() {
                                 .arg(pocet == 1 ? QStringLiteral("stránku")
                                      : pocet >= 2 && pocet <= 4 ? QStringLiteral("stránky")
                                                                 : QStringLiteral("stránek")));
+        // With no printer installed the output is a PDF file, which the user names at each print.
+        const bool doPdf = fTiskarna->outputFormat() == QPrinter::PdfFormat && fTiskarna->outputFileName().isEmpty();
+        if (doPdf) {
+            QString nazev = rt->Nazev.trimmed();
+            nazev.replace(QLatin1Char('/'), QLatin1Char('-'));
+            if (nazev.isEmpty()) nazev = QStringLiteral("Tisk");
+            const QString slozka = projekt && QFileInfo(projekt->NazevSouboru).isAbsolute()
+                                       ? QFileInfo(projekt->NazevSouboru).absolutePath()
+                                       : QDir::homePath();
+            QString soubor = QDir(slozka).filePath(nazev + QStringLiteral(".pdf"));
+            if (!Dialogy::Aktualni().UlozitJako(QStringLiteral("Tisk do souboru PDF"),
+                                                QStringLiteral("Soubory Adobe PDF (*.PDF)"), soubor) ||
+                soubor.isEmpty())
+                throw ExAbort();
+            if (QFileInfo(soubor).suffix().isEmpty()) soubor += QStringLiteral(".pdf");
+            fTiskarna->setOutputFileName(soubor);
+        }
+        // The next print asks for its file again.
+        struct tZpet {
+            QPrinter *t;
+            bool zpet;
+            ~tZpet() {
+                if (!zpet) return;
+                t->setOutputFileName(QString());
+                t->setOutputFormat(QPrinter::PdfFormat);
+            }
+        } zpet{fTiskarna, doPdf};
         rt->VytiskniNove(fStranka, projekt, stranky, *fTiskarna);
     });
+}
+
+QString TTiskPudorysuForm::PopisVystupu(const QPrinter &tiskarna) {
+    if (tiskarna.outputFormat() == QPrinter::PdfFormat) {
+        if (!tiskarna.outputFileName().isEmpty()) return QDir::toNativeSeparators(tiskarna.outputFileName());
+        return QStringLiteral("soubor PDF (tiskárna není nainstalována)");
+    }
+    return tiskarna.printerName().isEmpty() ? QStringLiteral("výchozí tiskárna systému") : tiskarna.printerName();
 }
 
 void TTiskPudorysuForm::aNahledExecute() {

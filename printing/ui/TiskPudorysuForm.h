@@ -53,6 +53,9 @@ public:
 
     const tInfoOStrance &Stranka() const { return fStranka; }
     QPrinter *Tiskarna() const { return fTiskarna; }
+    // What "Výstupní zařízení:" names: the printer, the PDF file, or the PDF file the print
+    // asks for when no printer is installed.
+    static QString PopisVystupu(const QPrinter &tiskarna);
 
     QLabel *xRozvrzeni, *xVelikost, *xMinOkrajeX, *xMinOkrajeY;
     QLabel *xVystup, *xPlocha, *xMinOkrajeTiskarnaX, *xMinOkrajeTiskarnaY, *xPapir, *xRozliseni, *xBitsPerPixel;

@@ -80,6 +80,10 @@ QString SchrankaPrvku::FormatTextur() { return QString::fromLatin1(kFormatSchran
 QByteArray SchrankaPrvku::TexturyPrvku(tProjekt &projekt, tPrvky &prvky) {
     tExterniTextury pouzite;
     prvky.DejExterniTextury(&pouzite);
+    return Textury(projekt, pouzite);
+}
+
+QByteArray SchrankaPrvku::Textury(tProjekt &projekt, tExterniTextury &pouzite) {
     if (pouzite.Count() == 0) return {};
     TMemoryStream m;
     VlastniTextury::GlobalniDefinice().PutUsed(m, pouzite);

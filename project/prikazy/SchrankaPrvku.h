@@ -7,6 +7,7 @@
 class TMemoryStream;
 class tProjekt;
 class tPrvky;
+class tExterniTextury;
 
 namespace SchrankaPrvku {
 // Element data larger than this are refused before they are read.
@@ -19,6 +20,8 @@ QString FormatTextur();
 // The user textures the elements show, with their pictures, as they go on the clipboard
 // beside the elements (under FormatTextur); empty when they show none.
 QByteArray TexturyPrvku(tProjekt &projekt, tPrvky &prvky);
+// The same for the given set of used textures (of objects copied inside a dialog).
+QByteArray Textury(tProjekt &projekt, tExterniTextury &pouzite);
 // Textures on the clipboard that neither the user's list nor the project knows become the
 // project's own; a damaged entry takes none of them.
 void PrevezmiTextury(tProjekt &projekt);

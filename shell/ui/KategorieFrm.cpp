@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -115,6 +116,10 @@ TKategorieForm::TKategorieForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     };
     aUpravit = tlacitko("aUpravit", QStringLiteral("&Upravit..."), QStringLiteral("Upravit barvu a tloušťku čáry"),
                         QKeySequence(Qt::CTRL | Qt::Key_Return));
+    // Ctrl with the keypad's Enter alike (a button takes one key of its own).
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), this), &QShortcut::activated, aUpravit, [this] {
+        if (aUpravit->isEnabled()) aUpravit->click();
+    });
     aNacist = tlacitko("aNacist", QStringLiteral("&Načíst..."), QStringLiteral("Načíst nastavení ze samostatného souboru"),
                        QKeySequence(Qt::CTRL | Qt::Key_O));
     aUlozit = tlacitko("aUlozit", QStringLiteral("U&ložit..."), QStringLiteral("Uložit nastavení do samostatného souboru"),

@@ -463,6 +463,20 @@ TEST_F(Vrstvy_, TheRealWidgets) {
     g->setFocus();
     QTest::keyClick(g, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(pr.Vrstvy[5]->Nazev, QStringLiteral("Trvalky"));
+    // Ctrl with the keypad's Enter alike.
+    bool otevren = false;
+    Ovladej<TVrstvaForm>(
+        [](TVrstvaForm *d) {
+            d->eNazev->setText(QStringLiteral("Trvalky"));
+            d->btnOk->click();
+        },
+        &otevren);
+    pr.Vrstvy[5]->Nazev = QStringLiteral("Trvalé");
+    QApplication::setActiveWindow(&f);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_TRUE(otevren);
+    EXPECT_EQ(pr.Vrstvy[5]->Nazev, QStringLiteral("Trvalky"));
 
     // Drag the last row onto the first.
     const QPoint od = stred(5, 0), kam = stred(0, 0);
@@ -573,6 +587,63 @@ TEST_F(Vrstvy_, EnterInTheSearchOnlyMovesToTheFoundLayer) {
         f.reject();
     }
     EXPECT_EQ(Mnozina(mnozina), (std::vector<int32_t>{1, 2, 4}));
+}
+
+// What the list shows of a found, selected layer with a highlight colour: the rest of the
+// name after the black-on-yellow match in the selection's text colour (not dark on the dark
+// selection), and the colour's small square at the right end of the "Zobrazit" cell.
+TEST_F(Vrstvy_, AFoundSelectedLayerReadsWholeAndItsColourSitsRight) {
+    pr.Vrstvy[4]->BarevneOdliseni = 210;
+    TVrstvyForm f;
+    f.Nastav(&pr, &okno, QString(), nullptr, -1, true, false);
+    f.resize(900, 400);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(Cekani::Aktivni(&f));
+    f.Grid->setFocus();
+    QTest::keyClick(f.Grid, Qt::Key_F4);
+    QTest::keyClicks(f.eHledanyNazevVrstvy, "stro");
+    const int radek = Radek(f, 4);
+    ASSERT_EQ(f.AktualniRadek(), radek);
+    ASSERT_TRUE(f.Grid->selectionModel()->isRowSelected(radek, {}));
+    f.Grid->setFocus();
+    const QImage obraz = f.Grid->viewport()->grab().toImage();
+    const qreal dpr = obraz.devicePixelRatio();
+    const auto bunka = [&](int sloupec) {
+        const QRect r = f.Grid->visualRect(f.fModel->index(radek, sloupec));
+        return QRect(int(r.left() * dpr), int(r.top() * dpr), int(r.width() * dpr), int(r.height() * dpr));
+    };
+    // The match's yellow box and the text after it.
+    const QRect jmeno = bunka(0);
+    int zlutaDo = -1;
+    for (int y = jmeno.top(); y <= jmeno.bottom(); ++y)
+        for (int x = jmeno.left(); x <= jmeno.right(); ++x)
+            if (obraz.pixelColor(x, y) == QColor(Qt::yellow)) zlutaDo = std::max(zlutaDo, x);
+    ASSERT_GT(zlutaDo, jmeno.left());
+    const QColor pozadi = obraz.pixelColor(zlutaDo + 1, jmeno.top() + jmeno.height() / 2 - 1);
+    const int konec = zlutaDo + int(QFontMetrics(f.Grid->font()).horizontalAdvance(QStringLiteral("my")) * dpr);
+    int svetlejsi = 0, tmavsi = 0;
+    for (int y = jmeno.top() + 3; y <= jmeno.bottom() - 3; ++y)
+        for (int x = zlutaDo + 2; x <= std::min(konec, jmeno.right() - 2); ++x) {
+            const int rozdil = obraz.pixelColor(x, y).lightness() - pozadi.lightness();
+            svetlejsi += rozdil > 60;
+            tmavsi += rozdil < -60;
+        }
+    const QPalette pal = f.Grid->palette();
+    const bool svetlyText = pal.color(QPalette::HighlightedText).lightness() > pal.color(QPalette::Highlight).lightness();
+    EXPECT_GT(svetlyText ? svetlejsi : tmavsi, 10) << svetlejsi << " lighter, " << tmavsi << " darker";
+    EXPECT_EQ(svetlyText ? tmavsi : svetlejsi, 0);
+    // The colour square of "Zobrazit" lies in the cell's right half, the word at its left.
+    const QPixmap ctverec = f.fModel->data(f.fModel->index(radek, 1), Qt::DecorationRole).value<QPixmap>();
+    ASSERT_FALSE(ctverec.isNull());
+    const QColor barva = ctverec.toImage().pixelColor(0, 0);
+    const QRect zobrazit = bunka(1);
+    int vlevo = 0, vpravo = 0;
+    for (int y = zobrazit.top(); y <= zobrazit.bottom(); ++y)
+        for (int x = zobrazit.left(); x <= zobrazit.right(); ++x)
+            if (obraz.pixelColor(x, y) == barva) (x < zobrazit.center().x() ? vlevo : vpravo)++;
+    EXPECT_GT(vpravo, 20);
+    EXPECT_EQ(vlevo, 0);
 }
 
 // In the layout's visibility a layer hidden and then discarded with "Storno" deselects

@@ -42,7 +42,10 @@
 #include "core/ui/UNIVstup.h"
 #include "dialogs/zaklad/ui/frNahled.h"
 #include "project/KodyPrvku.h"
+#include "canvas/textury/VlastniTextury.h"
 #include "project/ObjektHT.h"
+#include "project/Projekt.h"
+#include "project/prikazy/SchrankaPrvku.h"
 
 namespace {
 
@@ -798,23 +801,24 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
     });
     connect(aKopirovat, &QPushButton::clicked, this, [this] {
         Akce([this] {
-            if (!Editor.Aktualni) return;
-            TMemoryStream s(tEditorObjektuNaZdi::Zaznam(*Editor.Aktualni));
-            UNI::ZapisStreamDoSchranky(QString::fromLatin1(kFormatSchrankyOkna), s);
+            if (Editor.Aktualni) DoSchranky(*Editor.Aktualni);
         });
     });
     connect(aVyjmout, &QPushButton::clicked, this, [this] {
         Akce([this] {
             if (!Editor.Aktualni) return;
-            TMemoryStream s(tEditorObjektuNaZdi::Zaznam(*Editor.Aktualni));
-            UNI::ZapisStreamDoSchranky(QString::fromLatin1(kFormatSchrankyOkna), s);
+            DoSchranky(*Editor.Aktualni);
             Editor.Odstran(Editor.Aktualni);
         });
     });
     connect(aVlozit, &QPushButton::clicked, this, [this] {
         NovyObjekt([this] {
             TMemoryStream s;
-            if (UNI::NactiZeSchranky(QString::fromLatin1(kFormatSchrankyOkna), s)) Editor.Vloz(s.Data());
+            if (!UNI::NactiZeSchranky(QString::fromLatin1(kFormatSchrankyOkna), s)) return;
+            // The user textures that came with the object (from another project, say) become
+            // this project's, or its surfaces would show a plain default colour.
+            if (tProjekt *p = fPrvek ? fPrvek->DejProjekt() : nullptr) SchrankaPrvku::PrevezmiTextury(*p);
+            Editor.Vloz(s.Data());
         });
     });
     connect(aOdstranitObj, &QPushButton::clicked, this, [this] {
@@ -903,6 +907,17 @@ void TObjektNaZdiForm::VyberStranu(int strana) {
     if (Editor.Aktualni && Editor.Aktualni->Bod != Editor.VybranyBod) Editor.Aktualni = nullptr;
     NastavRozsahStrany();
     ZobrazObjekt();
+}
+
+void TObjektNaZdiForm::DoSchranky(const tObjektNaZdi &o) {
+    // The object's user textures go with it, with their pictures, as with copied elements.
+    tExterniTextury pouzite;
+    o.DejExterniTextury(&pouzite);
+    tProjekt *p = fPrvek ? fPrvek->DejProjekt() : nullptr;
+    const QByteArray textury = p ? SchrankaPrvku::Textury(*p, pouzite) : QByteArray();
+    UNI::tZapisDoSchranky schranka;
+    schranka.Pridej(QString::fromLatin1(kFormatSchrankyOkna), tEditorObjektuNaZdi::Zaznam(o));
+    if (!textury.isEmpty()) schranka.Pridej(SchrankaPrvku::FormatTextur(), textury);
 }
 
 void TObjektNaZdiForm::NastavRozsahStrany() {

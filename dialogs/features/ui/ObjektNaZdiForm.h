@@ -174,6 +174,8 @@ private:
     void VyberStranu(int strana);
     void NastavRozsahStrany();
     void NastavAkce();
+    // The object's record on the clipboard of openings, with the user textures it shows.
+    void DoSchranky(const tObjektNaZdi &o);
     // Runs an action that stores the current object first and shows what went wrong.
     template <class F> void Akce(F f);
     // Akce for the actions that add an object: the new one is shown on the first page with its

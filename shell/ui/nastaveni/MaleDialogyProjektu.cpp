@@ -86,7 +86,9 @@ TSadHodnotyForm::TSadHodnotyForm(QWidget *parent) : TVzorBezPaneluOkForm(parent)
     connect(aUpravit, &QPushButton::clicked, this, [this] { Upravit(); });
     connect(aTovarniNastaveni, &QPushButton::clicked, this, [this] { TovarniNastaveni(); });
     connect(Grid, &QTableWidget::cellDoubleClicked, this, [this] { Upravit(); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this), &QShortcut::activated, this, [this] { Upravit(); });
+    // Ctrl with either Enter: the main keyboard's or the keypad's.
+    for (const int enter : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(Qt::CTRL | enter), this), &QShortcut::activated, this, [this] { Upravit(); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this), &QShortcut::activated, this,
             [this] { TovarniNastaveni(); });
     connect(Grid, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {

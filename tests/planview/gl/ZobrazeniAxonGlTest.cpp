@@ -59,6 +59,7 @@
 #include "printing/PohledyKamery.h"
 #include "planview/ui/ZobrazeniAxonForm.h"
 #include "core/ConfigDat.h"
+#include "elements/structures/Stavby.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "planview/ui/ZobrazeniPerspForm.h"
 #include "project/KodyPrikazu.h"
@@ -373,6 +374,62 @@ TEST(AxonometrieOknoGl, CtrlAOpensAWindowShowingTheScene) {
     EXPECT_EQ(roh, QColor(Barva::Cervena(zeme), Barva::Zelena(zeme), Barva::Modra(zeme)));
     EXPECT_GT(o.f->PocetSnimku(), 0);
     EXPECT_TRUE(o.f->TextStavu().contains(QStringLiteral("(hotovo)"))) << o.f->TextStavu().toStdString();
+}
+
+// A garden drawn away from the plan's origin and wider than the default view: a new
+// axonometric window opens on the whole of it, zoomed out, in its middle.
+TEST(AxonometrieOknoGl, ANewWindowShowsTheWholeGardenInItsMiddle) {
+    tRegistrovano<tKrokRegistrace::OknaPlanu> registrace;
+    tProjekt p;
+    p.Vykres.PodkladTyp = 0;
+    p.Stiny.Akt = false;
+    // Two houses 70 m apart, their middle 10 m west and 20 m north of the origin.
+    for (const tBod &b : {tBod{-45, 20}, tBod{25, 20}}) {
+        auto *s = new tStavba(&p);
+        s->X = b.xx;
+        s->Y = b.yy;
+        const tVrchol obrys[4] = {{-3, -2, 0}, {-3, 2, 0}, {3, 2, 0}, {3, -2, 0}};
+        s->OdstranCary();
+        s->VytvorCaru(4, obrys, 0xF00B);
+        p.VsechnyPrvky.Add(s);
+        s->SetIdPrvku(p.VsechnyPrvky.DejVolneIdPrvku());
+    }
+    std::unique_ptr<TZobrazeniForm> plan(ZobrazeniForm::VytvorOkno(&p));
+    PosliPrikaz(plan.get(), pkNoveOknoAxonometrie);
+    auto *f = dynamic_cast<TZobrazeniAxonForm *>(p.Okna().back());
+    ASSERT_NE(f, nullptr);
+    std::unique_ptr<TZobrazeniAxonForm> zavrit(f);
+    f->setAttribute(Qt::WA_DeleteOnClose, false);
+    f->resize(kSirkaAxon + 19, kVyskaAxon + 18);
+    f->show();
+    ASSERT_TRUE(Cekani::Ukazano(f));
+    QApplication::processEvents();
+    const QImage obraz = ZobrazeniAxonForm::Plocha(f)->grabFramebuffer();
+    ASSERT_FALSE(obraz.isNull());
+    TColor zeme = 0, nebe = 0;
+    p.DejBarvyZemeANebe(false, zeme, nebe);
+    const QColor pozadi(Barva::Cervena(zeme), Barva::Zelena(zeme), Barva::Modra(zeme));
+    int x1 = obraz.width(), y1 = obraz.height(), x2 = -1, y2 = -1, pocet = 0;
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x) {
+            const QColor b = obraz.pixelColor(x, y);
+            if (std::abs(b.red() - pozadi.red()) + std::abs(b.green() - pozadi.green()) +
+                    std::abs(b.blue() - pozadi.blue()) <= 30)
+                continue;
+            ++pocet;
+            x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
+        }
+    p.OdeberOkno(f);
+    ASSERT_GT(pocet, 100) << "the garden is out of sight";
+    // Whole: clear of every edge, both houses in sight across most of the width; in the
+    // middle: the box's centre near the window's.
+    EXPECT_GT(x1, 0);
+    EXPECT_GT(y1, 0);
+    EXPECT_LT(x2, obraz.width() - 1);
+    EXPECT_LT(y2, obraz.height() - 1);
+    EXPECT_GT(double(x2 - x1) / obraz.width(), 0.6);
+    EXPECT_NEAR((x1 + x2) / 2.0, obraz.width() / 2.0, obraz.width() * 0.1);
+    EXPECT_NEAR((y1 + y2) / 2.0, obraz.height() / 2.0, obraz.height() * 0.15);
 }
 
 TEST(AxonometrieOknoGl, KeysTurnAndTilt) {

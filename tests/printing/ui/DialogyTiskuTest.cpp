@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -318,6 +319,50 @@ TEST_F(TiskPudorysu, TypedRangeAndF9PrintOnlyTheChosenSheets) {
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QString obsah = QString::fromLatin1(pdf.readAll());
     EXPECT_EQ(obsah.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 2);
+}
+
+// No printer installed: the output device names the PDF file the print asks for, F9 asks for
+// it (a cancel prints nothing and keeps the dialog) and prints into the named file; the next
+// print asks again.
+TEST_F(TiskPudorysu, WithoutAPrinterThePrintGoesToAPdfTheUserNames) {
+    tZaznamDialogu dialogy;
+    tiskarna.setOutputFileName(QString());
+    tiskarna.setOutputFormat(QPrinter::PdfFormat);
+    ASSERT_TRUE(tiskarna.outputFileName().isEmpty());
+    TTiskPudorysuForm f(nullptr, &tiskarna);
+    f.Nastav(&rt, &pr, false);
+    f.show();
+    ASSERT_TRUE(Cekani::Ukazano(&f));
+    f.activateWindow();
+    ASSERT_TRUE(Cekani::Aktivni(&f));
+    EXPECT_EQ(f.xVystup->text(), QStringLiteral("soubor PDF (tiskárna není nainstalována)"));
+    const QStringList chyby = KontrolaOken::NevejdeSe(&f) + KontrolaOken::OrezaneTexty(&f);
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+    const auto f9 = [&] {
+        QWidget *cil = QApplication::focusWidget() ? QApplication::focusWidget() : &f;
+        QTest::keyClick(cil, Qt::Key_F9);
+    };
+    f9();
+    ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+    EXPECT_EQ(dialogy.zaznamy[0].druh, QStringLiteral("UlozitJako"));
+    EXPECT_EQ(dialogy.zaznamy[0].titulek, QStringLiteral("Tisk do souboru PDF"));
+    // The layout's name proposed.
+    ASSERT_FALSE(rt.Nazev.isEmpty());
+    EXPECT_TRUE(dialogy.zaznamy[0].predvyplneno.endsWith(QLatin1Char('/') + rt.Nazev + QStringLiteral(".pdf")))
+        << dialogy.zaznamy[0].predvyplneno.toStdString();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(QDir(adresar.path()).entryList(QDir::Files).isEmpty());
+    const QString soubor = adresar.filePath(QStringLiteral("plan"));
+    dialogy.zvoleneSoubory.push_back(soubor);
+    f9();
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+    QFile pdf(soubor + QStringLiteral(".pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray obsah = pdf.readAll();
+    EXPECT_TRUE(obsah.startsWith("%PDF-"));
+    EXPECT_EQ(QString::fromLatin1(obsah).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 6);
+    EXPECT_TRUE(tiskarna.outputFileName().isEmpty());
+    EXPECT_EQ(tiskarna.outputFormat(), QPrinter::PdfFormat);
 }
 
 TEST_F(TiskPudorysu, TooManySheetsAreRefused) {
@@ -824,6 +869,8 @@ TEST(ExportPdfForm, FontBoxesShowWhatTheWriterDoesAndJpegQualityFollowsItsBox) {
 #include "core/Prubeh.h"
 #include "core/ui/HlaseniOPrubehu.h"
 #include "core/ui/QtDialogy.h"
+#include <QDir>
+#include <QMessageBox>
 
 namespace {
 
@@ -931,6 +978,91 @@ TEST(ExportPdfForm, OpenAfterExportTellsWhenNoViewerTookTheFile) {
         // files), so its save dialog must not ask one of its own first.
         EXPECT_EQ(dialogy.dotazNaPrepsani, std::vector<bool>{false});
     }
+}
+
+// Several files, each there already: the export asks about each in a real question box that
+// stands alone in front of the program, with no progress note over or under it, and the
+// keyboard's Enter ("Ano") answers it; the note shows again only for the writing.
+TEST(ExportPdfForm, TheReplaceQuestionStandsAloneAndTakesTheKeyboard) {
+    struct tSkutecnaOtazka : tZpravyVedlePrubehu {
+        tQtDialogy skutecne;
+        int AnoNeStornoVse(const QString &text) override {
+            zaznamy.push_back({"AnoNeStornoVse", {}, text});
+            return skutecne.AnoNeStornoVse(text);
+        }
+    } dialogy;
+    IPrubeh *predtim = Prubeh::Nastav(&dialogy.skutecne);
+    struct tZpet {
+        IPrubeh *p;
+        ~tZpet() { Prubeh::Nastav(p); }
+    } zpet{predtim};
+    QTemporaryDir adresar;
+    tProjekt pr;
+    std::vector<std::unique_ptr<tRozvrzeniTisku>> listy;
+    tRozvrzeniTiskuSeznamSerazeny seznam;
+    QStringList soubory;
+    for (const char *nazev : {"A", "B"}) {
+        auto r = std::make_unique<tRozvrzeniTisku>(&pr);
+        r->Nazev = QString::fromLatin1(nazev);
+        r->Sirka = Mm(210);
+        r->Vyska = Mm(297);
+        seznam.push_back(r.get());
+        listy.push_back(std::move(r));
+        soubory << adresar.filePath(QStringLiteral("projekt - %1.pdf").arg(QLatin1String(nazev)));
+        QFile f(soubory.back());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("stary");
+    }
+    dialogy.zvoleneSoubory.push_back(soubory.front());
+    struct tOtazka {
+        QString text;
+        bool aktivni = false, sPrubehem = false;
+    };
+    std::vector<tOtazka> otazky;
+    bool exportovano = false;
+    QTimer hlidac;
+    hlidac.setInterval(5);
+    QObject::connect(&hlidac, &QTimer::timeout, [&] {
+        QWidget *modalni = QApplication::activeModalWidget();
+        if (auto *f = qobject_cast<TExportPdfForm *>(modalni); f && !exportovano) {
+            exportovano = true;
+            QTest::mouseClick(f->btnExport, Qt::LeftButton);
+            return;
+        }
+        auto *box = qobject_cast<QMessageBox *>(modalni);
+        if (!box || !box->isVisible()) return;
+        tOtazka o;
+        o.text = box->text();
+        o.aktivni = QTest::qWaitForWindowActive(box, 2000);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<THlaseniOPrubehuForm *>(w) && w->isVisible()) o.sPrubehem = true;
+        otazky.push_back(o);
+        QWidget *cil = QApplication::focusWidget() && box->isAncestorOf(QApplication::focusWidget())
+                           ? QApplication::focusWidget()
+                           : box;
+        QTest::keyClick(cil, Qt::Key_Return);
+    });
+    hlidac.start();
+    const ExportPdf::tVysledek v = SpousteniTisku::Export_Pdf2(&pr, &seznam, true);
+    hlidac.stop();
+    ASSERT_TRUE(exportovano);
+    EXPECT_TRUE(v.Provedeno);
+    ASSERT_EQ(otazky.size(), 2u);
+    for (size_t i = 0; i < otazky.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(otazky[i].text, QStringLiteral("Soubor %1 již existuje. Chcete jej přepsat?")
+                                      .arg(QDir::toNativeSeparators(soubory[int(i)])));
+        EXPECT_TRUE(otazky[i].aktivni);
+        EXPECT_FALSE(otazky[i].sPrubehem);
+    }
+    // Enter answered "Ano": both files replaced, and the note gone at the end.
+    for (const QString &s : soubory) {
+        QFile f(s);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.read(5), QByteArray("%PDF-")) << s.toStdString();
+    }
+    EXPECT_EQ(dialogy.skutecne.HlaseniOPrubehu(), nullptr);
+    EXPECT_TRUE(dialogy.sPrubehem.isEmpty()) << dialogy.sPrubehem.join(" | ").toStdString();
 }
 
 }  // namespace

@@ -266,6 +266,9 @@ TEST_F(SeznamRozvrzeni, EnterEscapeAndCtrlEnterByMode) {
         {true, Qt::Key_Escape, Qt::NoModifier, ModalniVysledek::mrCancel, -1, 0, false},
         {false, Qt::Key_Return, Qt::ControlModifier, -1, -1, 0, true},
         {false, Qt::Key_Return, Qt::AltModifier, -1, -1, 0, true},
+        // The keypad's Enter alike.
+        {false, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, -1, -1, 0, true},
+        {false, Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier, -1, -1, 0, true},
         // Choose mode does not edit: Ctrl+Enter does nothing.
         {true, Qt::Key_Return, Qt::ControlModifier, -1, -1, 0, false},
     };

@@ -227,6 +227,14 @@ TEST_F(MaleDialogy_, OrnamentalValuesEditAGradeAndTheSecondSwitchFollowsTheFirst
     Klikni(f.aUpravit);
     EXPECT_EQ(upraveno, 7);
     f.show();
+    // Ctrl with the keypad's Enter edits the selected grade as Ctrl+Enter does.
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.Grid->selectRow(9);
+    f.Grid->setFocus();
+    QTest::keyClick(f.Grid, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(upraveno, 9);
+    EXPECT_TRUE(f.isVisible());
     EXPECT_FALSE(f.eZobrazitIProNezadanyStupen->isEnabled());
     Klikni(f.eZobrazit);
     EXPECT_TRUE(f.eZobrazitIProNezadanyStupen->isEnabled());

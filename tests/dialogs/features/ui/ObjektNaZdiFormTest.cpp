@@ -921,3 +921,121 @@ TEST(WallObjectEditor, AnObjectPickedFromAnotherSideBringsThatSidesElevation) {
     EXPECT_EQ(konecStrany(), konecKratke);
     EXPECT_TRUE(zaznam.zaznamy.empty());
 }
+
+// An object with a user texture (and its own scale, turn and colour shifts) on every one of its
+// eleven surfaces, copied and pasted, or cut and pasted, with the dialog's buttons: the pasted
+// object has each surface as the original had it, none back at a default colour.
+TEST(WallObjectEditor, CopiedAndCutObjectsKeepTheirUserTextures) {
+    tOknoEditoru t;
+    ASSERT_NE(t.o, nullptr);
+    ASSERT_EQ(t.f.frMaterialy.size(), 11u);
+    const auto material = [](tObjektNaZdi &o) {
+        return std::vector<tMaterial *>{&o.VyplnMaterial,         &o.RamMaterialVlevo,      &o.RamMaterialVpravo,
+                                        &o.RamMaterialNahore,     &o.RamMaterialDole,       &o.VnitrekMaterialVlevo,
+                                        &o.VnitrekMaterialVpravo, &o.VnitrekMaterialNahore, &o.VnitrekMaterialDole,
+                                        &o.PrickyMaterialVnejsi,  &o.PrickyMaterialVnitrni};
+    };
+    const std::vector<tMaterial *> pom = material(t.f.Pom);
+    for (size_t i = 0; i < pom.size(); ++i) {
+        pom[i]->SetTextExt(QByteArray("vlastni-textura-") + QByteArray::number(qulonglong(i)));
+        pom[i]->SetUpravyTextury(int8_t(i + 1), int16_t(15 * i + 5), int16_t(-20 + int(i)), int8_t(3 - int(i)),
+                                 int8_t(i % 4));
+        emit t.f.frMaterialy[i]->PoZmene();
+    }
+    const std::vector<tMaterial *> puvodni = material(*t.o);
+    for (size_t i = 0; i < puvodni.size(); ++i) ASSERT_EQ(puvodni[i]->Typ, tmTextExt) << i;
+    std::vector<tMaterial> ocekavane;
+    for (const tMaterial *m : puvodni) ocekavane.push_back(*m);
+    const QString nazev = t.o->Nazev;
+    for (QPushButton *kopie : {t.f.aKopirovat, t.f.aVyjmout}) {
+        SCOPED_TRACE(kopie->text().toStdString());
+        t.Vyber(&t.f.Editor.Prac[0]);
+        const int pred = t.f.Editor.Prac.Count();
+        QTest::mouseClick(kopie, Qt::LeftButton);
+        QTest::mouseClick(t.f.aVlozit, Qt::LeftButton);
+        EXPECT_EQ(t.f.Editor.Prac.Count(), kopie == t.f.aKopirovat ? pred + 1 : pred);
+        tObjektNaZdi *vlozeny = t.f.Editor.Aktualni;
+        ASSERT_NE(vlozeny, nullptr);
+        EXPECT_EQ(vlozeny->Nazev, nazev);
+        const std::vector<tMaterial *> m = material(*vlozeny);
+        for (size_t i = 0; i < m.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(m[i]->Typ, tmTextExt);
+            EXPECT_EQ(m[i]->TextExt, ocekavane[i].TextExt);
+            EXPECT_FALSE(m[i]->JeOdlisny(&ocekavane[i]));
+            EXPECT_EQ(m[i]->Meritko, ocekavane[i].Meritko);
+            EXPECT_EQ(m[i]->Natoceni, ocekavane[i].Natoceni);
+            EXPECT_EQ(m[i]->Odstin, ocekavane[i].Odstin);
+            EXPECT_EQ(m[i]->Sytost, ocekavane[i].Sytost);
+            EXPECT_EQ(m[i]->Jas, ocekavane[i].Jas);
+            // And the dialog shows the pasted object's surfaces.
+            EXPECT_FALSE(pom[i]->JeOdlisny(&ocekavane[i]));
+        }
+    }
+    EXPECT_TRUE(t.zaznam.zaznamy.empty()) << t.zaznam.Texty().join(u'|').toStdString();
+}
+
+#include <QBuffer>
+#include <QImage>
+
+#include "canvas/textury/TexturyDat.h"
+#include "canvas/textury/VlastniTextury.h"
+
+// A window copied in one project and pasted in another: a texture that only the first project
+// keeps comes along with its picture, so the pasted window's fill shows it in the second
+// project instead of falling back to a plain colour.
+TEST(WallObjectEditor, AWindowPastedIntoAnotherProjectBringsItsProjectTexture) {
+    tZaznamDialogu zaznam;
+    QByteArray png;
+    {
+        QImage obrazek(4, 4, QImage::Format_RGB32);
+        obrazek.fill(Qt::darkYellow);
+        QBuffer b(&png);
+        ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(obrazek.save(&b, "PNG"));
+    }
+    QByteArray uid;
+    {
+        tProjekt a;
+        auto d = std::make_unique<tDefiniceVlastniTextury>();
+        d->Nazev = QStringLiteral("Omítka");
+        d->SirkaM = d->VyskaM = 1;
+        TMemoryStream m(png);
+        d->NahrajObrazek(&m, png.size());
+        uid = d->Uid();
+        ASSERT_FALSE(uid.isEmpty());
+        a.VlastniTextury->Pridej(std::move(d));
+        a.VlastniTextury->DoplnDoTextur();
+        // The building in the project's plan, as the dialog finds it there.
+        tStavba *s = StavbaPetKrat(&a).release();
+        a.VsechnyPrvky.Add(s);
+        tObjektyNaZdi l;
+        TObjektNaZdiForm f;
+        f.Nastav2(s, 0, 0, 2.5, &l);
+        f.show();
+        QTest::mouseClick(f.aNoveOkno, Qt::LeftButton);
+        ASSERT_NE(f.Editor.Aktualni, nullptr);
+        f.Pom.VyplnMaterial.SetTextExt(uid);
+        emit f.frMaterialy[0]->PoZmene();
+        ASSERT_NE(f.Editor.Aktualni->VyplnMaterial.DejTexturu(), nullptr);
+        QTest::mouseClick(f.aKopirovat, Qt::LeftButton);
+    }
+    // The first project is closed: its texture has left the library.
+    ASSERT_EQ(TexturyDat::Textury().DejExtTexturu(uid), nullptr);
+    tProjekt b;
+    tStavba *s = StavbaPetKrat(&b).release();
+    b.VsechnyPrvky.Add(s);
+    tObjektyNaZdi l;
+    TObjektNaZdiForm f;
+    f.Nastav2(s, 0, 0, 2.5, &l);
+    f.show();
+    ASSERT_TRUE(f.aVlozit->isEnabled());
+    QTest::mouseClick(f.aVlozit, Qt::LeftButton);
+    ASSERT_NE(f.Editor.Aktualni, nullptr);
+    const tMaterial &vypln = f.Editor.Aktualni->VyplnMaterial;
+    EXPECT_EQ(vypln.Typ, tmTextExt);
+    EXPECT_EQ(vypln.TextExt, uid);
+    EXPECT_NE(vypln.DejTexturu(), nullptr);
+    EXPECT_NE(b.VlastniTextury->NajdiPodleUid(uid), nullptr);
+    EXPECT_TRUE(zaznam.zaznamy.empty()) << zaznam.Texty().join(u'|').toStdString();
+}
