@@ -48,7 +48,10 @@
 //            disabled actions and the failures go to nabidky.log. Before a window is answered,
 //            its buttons (on every page) that may open a further window are clicked once per
 //            window class, and what they open is checked and answered alike; the element
-//            properties run with one element of each kind
+//            properties run with one element of each kind. Last, the windows that open only
+//            after a choice made in another (the user symbol editors, the databank record
+//            editor's drawing windows, the quiz's chosen plants) are reached by steering the
+//            windows on the way as a user does (see VedeneKroky)
 // Every run answers the start's switch panel with "Projektovat".
 // The element-list streams and a log of every window the program showed go to the folder
 // HORTANA_E2E_VYSTUP; the exit code is the program's, and a failed step kills the run after
@@ -98,6 +101,7 @@
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -160,6 +164,11 @@
 #include "shell/ui/PrepinaciPanelForm.h"
 #include "shell/ui/UvodniObrazovkaForm.h"
 #include "survey/zkouseni/ui/ZkouseniForm.h"
+#include "dialogs/features/ui/ZnackyForm.h"
+#include "elements/landscape/UzivatelskeZnacky.h"
+#include "plantdb/ui/DrevinyEditor.h"
+#include "plantdb/ui/DrevinyPodDialogy.h"
+#include "plantdb/ui/VyberKresebRostlin.h"
 #include "shell/ui/HlavniOkno.h"
 #include "shell/Akce.h"
 #include "printing/ui/RozvrzeniForm.h"
@@ -381,32 +390,78 @@ void VyzkousejTlacitka(QWidget *okno) {
     --gPruchodHloubka;
 }
 
+// Windows the sweep steers instead of cancelling, to reach what opens only after a choice
+// made in them (a kind chosen with OK, a row picked, an option ticked): each step waits until
+// a window of its class is the modal one on top and does there what a user does. The handler
+// looks at every window first as ever; a window no step waits for is answered as ever.
+struct tKrokVedeni {
+    QString trida;
+    std::function<void(QDialog *)> akce;
+};
+std::deque<tKrokVedeni> gVedeni;
+// While steered steps run, the context menus they open stay open for them.
+bool gVedeniBezi = false;
+// While a steered step closes its window, the question whether to throw its changes away is
+// answered Yes.
+bool gVedeniZahodit = false;
+
+bool PruchodVede(QWidget *m) {
+    auto *d = qobject_cast<QDialog *>(m);
+    if (!d) return false;
+    if (auto *mb = qobject_cast<QMessageBox *>(m); mb && gVedeniZahodit && !mb->property("e2eVedeno").toBool()) {
+        if (QAbstractButton *ano = mb->button(QMessageBox::Yes)) {
+            mb->setProperty("e2eVedeno", true);
+            gPruchodHlaseni << gPruchodAkce + QStringLiteral(" | Ano");
+            QPointer<QAbstractButton> b(ano);
+            QTimer::singleShot(0, mb, [b] {
+                if (b) QTest::mouseClick(b, Qt::LeftButton);
+            });
+            return true;
+        }
+    }
+    if (gVedeni.empty() || gVedeni.front().trida != KontrolaOken::TridaOkna(m)) return false;
+    const std::function<void(QDialog *)> akce = std::move(gVedeni.front().akce);
+    gVedeni.pop_front();
+    QPointer<QDialog> dd(d);
+    QTimer::singleShot(0, d, [dd, akce] {
+        if (dd && dd->isVisible()) akce(dd);
+    });
+    return true;
+}
+
 void ObsluhujDialogy() {
     auto *t = new QTimer(qApp);
     QObject::connect(t, &QTimer::timeout, [] {
         if (PruchodPrikazuObsluhuje()) return;
         if (gPruchod) {
-            // A menu dropped down is closed; a modal window is cancelled as a user presses Esc.
+            // A menu dropped down is closed (but the context menus a steered step opens); a
+            // modal window is cancelled as a user presses Esc.
             if (QWidget *popup = QApplication::activePopupWidget()) {
-                popup->close();
+                if (!gVedeniBezi) popup->close();
                 return;
             }
             QWidget *m = QApplication::activeModalWidget();
-            if (!m || m->property("e2eZrusen").toBool()) return;
-            m->setProperty("e2eZrusen", true);
-            // As a user on the sweep's screen sees it: with its buttons on the screen, and
-            // no mnemonic "&" shown as a character.
-            gPruchodTridy.insert(KontrolaOken::TridaOkna(m));
-            for (const QString &c : KontrolaOken::MimoObrazovku(m) + KontrolaOken::ViditelneAmpersandy(m) +
-                                        KontrolaOken::OrezaneTexty(m))
-                gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + m->windowTitle() + QStringLiteral(": ") + c;
-            QString text = QString::fromLatin1(m->metaObject()->className()) + QStringLiteral(" \"") + m->windowTitle() + QLatin1Char('"');
-            if (auto *mb = qobject_cast<QMessageBox *>(m)) text += QStringLiteral(": ") + mb->text();
-            gPruchodHlaseni << gPruchodAkce + QStringLiteral(" | ") + text;
-            if (auto *d = qobject_cast<QDialog *>(m)) {
+            if (!m) return;
+            const bool novy = !m->property("e2eZrusen").toBool();
+            if (novy) {
+                m->setProperty("e2eZrusen", true);
+                // As a user on the sweep's screen sees it: with its buttons on the screen, and
+                // no mnemonic "&" shown as a character.
+                gPruchodTridy.insert(KontrolaOken::TridaOkna(m));
+                for (const QString &c : KontrolaOken::MimoObrazovku(m) + KontrolaOken::ViditelneAmpersandy(m) +
+                                            KontrolaOken::OrezaneTexty(m))
+                    gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + m->windowTitle() + QStringLiteral(": ") + c;
+                QString text = QString::fromLatin1(m->metaObject()->className()) + QStringLiteral(" \"") + m->windowTitle() + QLatin1Char('"');
+                if (auto *mb = qobject_cast<QMessageBox *>(m)) text += QStringLiteral(": ") + mb->text();
+                gPruchodHlaseni << gPruchodAkce + QStringLiteral(" | ") + text;
                 // Windows the program keeps and shows again are answered again.
-                QObject::connect(d, &QDialog::finished, d, [d] { d->setProperty("e2eZrusen", false); },
-                                 Qt::SingleShotConnection);
+                if (auto *d = qobject_cast<QDialog *>(m))
+                    QObject::connect(d, &QDialog::finished, d, [d] { d->setProperty("e2eZrusen", false); },
+                                     Qt::SingleShotConnection);
+            }
+            // A window a steered step waits for is left to the step.
+            if (PruchodVede(m) || !novy) return;
+            if (auto *d = qobject_cast<QDialog *>(m)) {
                 QPointer<QDialog> dd(d);
                 // Its buttons are tried first, from a turn of its own event loop: the windows
                 // they open come to this handler in their turn.
@@ -2035,15 +2090,7 @@ const QMap<QString, QString> kOknaMimoPruchod{
     {QStringLiteral("TVlozeneObrazkyForm"), QStringLiteral("opens by a click on the picture area of the 3D picture dialog (dialogs/features/ui/VlozenyObrazek3DForm.cpp), drawn with no button or hand pointer the sweep could find")},
     {QStringLiteral("TVrstvyAkcePriMazaniForm"), QStringLiteral("asks what becomes of a deleted layer's elements: opens only on deleting a layer, a button the sweep leaves alone")},
     {QStringLiteral("TVyberEditovanehoForm"), QStringLiteral("asks which kind to edit when the properties of a selection of several kinds are asked for (shell/ui/DialogyPlanu.cpp); the sweep selects one kind at a time")},
-    {QStringLiteral("TVyberTaxonuForm"), QStringLiteral("the plant picker used only where no databank browser is registered (dialogs/features/ui/RostlinaForm.cpp); the program registers the databank browser, which the sweep meets from \"Změnit taxon\"")},
-    {QStringLiteral("TVzhledKvetinyForm"), QStringLiteral("\"Vybrat vzhled\" of the databank's record editor serves perennials only; the editor the sweep opens is the first row's, a woody plant")},
-    {QStringLiteral("TVzhledVelkyForm"), QStringLiteral("opens from the context menu of the record editor's drawing preview (plantdb/ui/DrevinyEditor.cpp), which the sweep does not open")},
-    {QStringLiteral("TZkouseniTaxonyForm"), QStringLiteral("\"Taxony...\" of the plant quiz is enabled only once its hand-chosen plants option is ticked, which the sweep leaves as it is")},
-    {QStringLiteral("TZnackaFraktForm"), QStringLiteral("a user symbol's editor opens for an existing user symbol (the sample data has none) or after the symbol type is chosen with OK, which the sweep answers with Esc")},
-    {QStringLiteral("TZnackaNormForm"), QStringLiteral("a user symbol's editor opens for an existing user symbol (the sample data has none) or after the symbol type is chosen with OK, which the sweep answers with Esc")},
-    {QStringLiteral("TZnackaNormPrvekForm"), QStringLiteral("opens from within a user symbol's editor, which the sweep cannot open (see TZnackaNormForm)")},
-    {QStringLiteral("TZnackaObrazkovaForm"), QStringLiteral("a user symbol's editor opens for an existing user symbol (the sample data has none) or after the symbol type is chosen with OK, which the sweep answers with Esc")},
-    {QStringLiteral("TZnackaPopisForm"), QStringLiteral("the description of a user symbol opens for an existing user symbol (the sample data has none) or after a new symbol's type is chosen with OK, which the sweep answers with Esc")},
+    {QStringLiteral("TVyberTaxonuForm"), QStringLiteral("the plain plant picker, registered with the element dialogs as the fallback where no databank browser is (dialogs/features/ui/RegistraceFormularuPrvku.cpp); the program's start replaces it by the databank browser (plantdb/ui/RegistraceDatabankyRostlin.cpp) before the main window exists, so only test programs without the databank show it; the sweep meets the browser from \"Změnit taxon\"")},
 };
 
 // The main window's floating panels as the user meets them once shown: whole, over the
@@ -2063,6 +2110,188 @@ void ZkontrolujPanely(THlavniOkno &w, const QString &popis) {
                                         .arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y())
                                         .arg(plocha->width()).arg(plocha->height()).arg(plocha->x()).arg(plocha->y());
         if (!panel->autoFillBackground()) gPruchodVzhled << kdo + QStringLiteral("the plan shows through it");
+    }
+}
+
+// The shown, enabled button of the window whose caption reads so.
+QAbstractButton *TlacitkoOkna(QWidget *okno, const QString &text) {
+    for (QAbstractButton *b : okno->findChildren<QAbstractButton *>())
+        if (b->isVisible() && b->isEnabled() && KontrolaOken::BezMnemoniky(b->text()) == text) return b;
+    Selhani(gPruchodAkce + QStringLiteral(": no enabled button \"%1\" in %2").arg(text, KontrolaOken::TridaOkna(okno)));
+}
+
+// A pointer click where a user clicks the control: a check box or a radio button on its box.
+void KlikniVedene(QWidget *w) {
+    OVER(w->isVisible() && w->isEnabled(),
+         gPruchodAkce + QStringLiteral(": %1 is not there to click").arg(KontrolaOken::Popis(w)));
+    const bool box = qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w);
+    QTest::mouseClick(w, Qt::LeftButton, {}, box ? QPoint(4, w->height() / 2) : w->rect().center());
+}
+
+// A right click on the control, as the window system delivers it, and the item of the context
+// menu it drops down clicked once the menu stands on the screen.
+void NabidkaPravym(QWidget *kde, const QString &polozka) {
+    bool vybrano = false;
+    auto *hlidac = new QTimer(qApp);
+    QObject::connect(hlidac, &QTimer::timeout, hlidac, [hlidac, polozka, &vybrano] {
+        auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!m || !m->isVisible() || !m->windowHandle() || !m->windowHandle()->isExposed()) return;
+        hlidac->stop();
+        hlidac->deleteLater();
+        for (QAction *a : m->actions())
+            if (a->isEnabled() && KontrolaOken::BezMnemoniky(a->text()) == polozka) {
+                vybrano = true;
+                QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+                return;
+            }
+        m->close();
+    });
+    hlidac->start(20);
+    QWidget *okno = kde->window();
+    QTest::mouseClick(okno->windowHandle(), Qt::RightButton, {}, kde->mapTo(okno, kde->rect().center()));
+    OVER(vybrano, gPruchodAkce + QStringLiteral(": no enabled item \"%1\" in the context menu of %2").arg(polozka, KontrolaOken::Popis(kde)));
+}
+
+// A steered window closed with its "Storno", a question whether to throw its changes away
+// answered Yes.
+void ZrusVedene(QDialog *d) {
+    gVedeniZahodit = true;
+    KlikniVedene(TlacitkoOkna(d, QStringLiteral("Storno")));
+    gVedeniZahodit = false;
+    OVER(!d->isVisible(), gPruchodAkce + QStringLiteral(": Storno left %1 open").arg(KontrolaOken::TridaOkna(d)));
+}
+
+// The first row of the databank browser's list that holds a woody plant (or a perennial),
+// clicked.
+void KlikniNaRostlinu(TDbfDrevinyForm *db, bool drevina) {
+    const tDreviny *data = db->Db();
+    int sloupec = 0;
+    while (sloupec < db->Model->columnCount() && db->DrGrid->isColumnHidden(sloupec)) ++sloupec;
+    for (int r = 0; data && r < db->Model->rowCount(); ++r) {
+        const int p = db->Model->Rostlina(r);
+        const tDrevina *d = p >= 0 ? data->RStrom_P(p) : nullptr;
+        if (!d || (drevina ? !d->JeDrevina() : !d->JeTrvalka())) continue;
+        const QModelIndex i = db->Model->index(r, sloupec);
+        db->DrGrid->scrollTo(i);
+        QTest::mouseClick(db->DrGrid->viewport(), Qt::LeftButton, {}, db->DrGrid->visualRect(i).center());
+        OVER(db->AktTaxon() == p, gPruchodAkce + QStringLiteral(": a click on row %1 did not pick its plant").arg(r + 1));
+        return;
+    }
+    Selhani(gPruchodAkce + (drevina ? QStringLiteral(": the databank lists no woody plant") : QStringLiteral(": the databank lists no perennial")));
+}
+
+// A command of the main menu whose windows the given steps steer; every step must come.
+void VedenyPrikaz(THlavniOkno &w, const char *akce, std::deque<tKrokVedeni> kroky) {
+    gVedeni = std::move(kroky);
+    gVedeniBezi = true;
+    gPruchodAkce = QStringLiteral("vedeně | ") + QString::fromLatin1(akce);
+    Zapis(QStringLiteral("nabidky_posledni.txt"), gPruchodAkce.toUtf8());
+    VyberZMenu(w, akce);
+    Cekani::Obehni();
+    gVedeniBezi = false;
+    OVER(gVedeni.empty(), gPruchodAkce + QStringLiteral(": the window %1 never came").arg(gVedeni.front().trida));
+}
+
+// The windows that open only after a choice the sweep's Esc never makes, reached as a user
+// reaches them; each is looked at by the sweep's handler like every other.
+// - The user symbol library's "Přidat" with each kind chosen with OK and the description
+//   confirmed: the three editors, their buttons tried; in the drawn symbol's editor a line
+//   drawn by two clicks, confirmed, its row picked and "Nastavit čáru a šrafování..." clicked.
+//   Each editor is cancelled, so the library gains nothing.
+// - The databank browser: a woody plant's record editor, its drawing preview clicked and a
+//   crown shape taken, the preview's context menu showing it in the larger window and
+//   removing it again; a perennial's editor, "Vybrat vlastní vzhled pro 3D" on its 3D page.
+// - The plant quiz with its hand-chosen plants ticked: "Taxony...".
+void VedeneKroky(THlavniOkno &w, const QStringList &jen) {
+    const auto chci = [&jen](const char *akce) { return jen.isEmpty() || jen.contains(QString::fromLatin1(akce)); };
+    if (chci("aUzivatelskeZnacky")) {
+        const int znacek = UzivatelskeZnacky().Count();
+        const tKrokVedeni pridat{QStringLiteral("TZnackyForm"), [](QDialog *d) { KlikniVedene(static_cast<TZnackyForm *>(d)->bPridat); }};
+        const tKrokVedeni popis{QStringLiteral("TZnackaPopisForm"), [](QDialog *d) { KlikniVedene(TlacitkoOkna(d, QStringLiteral("OK"))); }};
+        const auto druh = [](QRadioButton *TZnackaVyberTypuForm::*rb) {
+            return tKrokVedeni{QStringLiteral("TZnackaVyberTypuForm"), [rb](QDialog *d) {
+                                   KlikniVedene(static_cast<TZnackaVyberTypuForm *>(d)->*rb);
+                                   KlikniVedene(TlacitkoOkna(d, QStringLiteral("OK")));
+                               }};
+        };
+        const auto editor = [](const char *trida) {
+            return tKrokVedeni{QString::fromLatin1(trida), [](QDialog *d) {
+                                   VyzkousejTlacitka(d);
+                                   ZrusVedene(d);
+                               }};
+        };
+        const tKrokVedeni kreslena{QStringLiteral("TZnackaNormForm"), [](QDialog *d) {
+                                       auto *ed = static_cast<TZnackaNormForm *>(d);
+                                       VyzkousejTlacitka(ed);
+                                       const QRect r = ed->Nahled->rect();
+                                       QTest::mouseClick(ed->Nahled, Qt::LeftButton, {}, r.center() + QPoint(r.width() / 4, 0));
+                                       QTest::mouseClick(ed->Nahled, Qt::LeftButton, {}, r.center() + QPoint(0, -r.height() / 4));
+                                       KlikniVedene(TlacitkoOkna(ed, QStringLiteral("Potvrdit")));
+                                       OVER(ed->eElementy->topLevelItemCount() == 1,
+                                            gPruchodAkce + QStringLiteral(": two clicks drew %1 elements, not a line").arg(ed->eElementy->topLevelItemCount()));
+                                       QTreeWidgetItem *radek = ed->eElementy->topLevelItem(0);
+                                       QTest::mouseClick(ed->eElementy->viewport(), Qt::LeftButton, {}, ed->eElementy->visualItemRect(radek).center());
+                                       KlikniVedene(TlacitkoOkna(ed, QStringLiteral("Nastavit čáru a šrafování...")));
+                                       ZrusVedene(ed);
+                                   }};
+        VedenyPrikaz(w, "aUzivatelskeZnacky",
+                     {pridat, druh(&TZnackaVyberTypuForm::rbNormalni), popis, kreslena,
+                      pridat, druh(&TZnackaVyberTypuForm::rbFraktalni), popis, editor("TZnackaFraktForm"),
+                      pridat, druh(&TZnackaVyberTypuForm::rbObrazkova), popis, editor("TZnackaObrazkovaForm"),
+                      {QStringLiteral("TZnackyForm"), [](QDialog *d) { KlikniVedene(TlacitkoOkna(d, QStringLiteral("Zavřít"))); }}});
+        OVER(UzivatelskeZnacky().Count() == znacek,
+             QStringLiteral("cancelled symbol editors left %1 symbols in the library, not %2").arg(UzivatelskeZnacky().Count()).arg(znacek));
+    }
+    if (chci("aDatabankaRostlin")) {
+        const auto upravit = [](bool drevina) {
+            return tKrokVedeni{QStringLiteral("TDbfDrevinyForm"), [drevina](QDialog *d) {
+                                   auto *db = static_cast<TDbfDrevinyForm *>(d);
+                                   KlikniNaRostlinu(db, drevina);
+                                   KlikniVedene(db->aUpravit);
+                               }};
+        };
+        VedenyPrikaz(w, "aDatabankaRostlin",
+                     {upravit(true),
+                      {QStringLiteral("TDreviny1Form"), [](QDialog *d) {
+                           auto *ed = static_cast<TDreviny1Form *>(d);
+                           // The shape picker (the next step) takes a crown shape for the preview.
+                           KlikniVedene(ed->pxTvar);
+                           NabidkaPravym(ed->pxTvar, QStringLiteral("Zobrazit kresbu rostliny ve větším okně"));
+                           NabidkaPravym(ed->pxTvar, QStringLiteral("Odstranit kresbu"));
+                           ZrusVedene(ed);
+                       }},
+                      {QStringLiteral("TVzhledForm"), [](QDialog *d) {
+                           auto *f = static_cast<TVzhledForm *>(d);
+                           const QModelIndex i = f->Mrizka->model()->index(0, 0);
+                           QTest::mouseClick(f->Mrizka->viewport(), Qt::LeftButton, {}, f->Mrizka->visualRect(i).center());
+                           KlikniVedene(f->Pouzij);
+                       }},
+                      upravit(false),
+                      {QStringLiteral("TDreviny1Form"), [](QDialog *d) {
+                           auto *ed = static_cast<TDreviny1Form *>(d);
+                           const int stranka = ed->Stranky->indexOf(ed->pgTrvVzhled);
+                           OVER(stranka >= 0 && ed->Stranky->isTabVisible(stranka),
+                                gPruchodAkce + QStringLiteral(": a perennial's record shows no 3D page"));
+                           QTest::mouseClick(ed->Stranky->tabBar(), Qt::LeftButton, {}, ed->Stranky->tabBar()->tabRect(stranka).center());
+                           KlikniVedene(ed->bVybratVzhled);
+                           ZrusVedene(ed);
+                       }},
+                      {QStringLiteral("TDbfDrevinyForm"), [](QDialog *d) { QTest::keyClick(d, Qt::Key_Escape); }}});
+    }
+    if (chci("aPoznavaniRostlin")) {
+        VedenyPrikaz(w, "aPoznavaniRostlin",
+                     {{QStringLiteral("TZkouseniForm"), [](QDialog *d) {
+                          auto *k = static_cast<TZkouseniForm *>(d);
+                          // The page that holds the option, turned to by its tab.
+                          for (int i = 0; i < k->pcStranky->count() && !k->eRucneTaxony->isVisible(); ++i)
+                              if (k->pcStranky->widget(i)->isAncestorOf(k->eRucneTaxony))
+                                  QTest::mouseClick(k->pcStranky->tabBar(), Qt::LeftButton, {}, k->pcStranky->tabBar()->tabRect(i).center());
+                          KlikniVedene(k->eRucneTaxony);
+                          KlikniVedene(TlacitkoOkna(k, QStringLiteral("Taxony...")));
+                          KlikniVedene(k->eRucneTaxony);
+                          OVER(!k->aZadatTaxony->isEnabled(), gPruchodAkce + QStringLiteral(": \"Taxony...\" stays enabled with the option off"));
+                          QTest::keyClick(k, Qt::Key_Escape);
+                      }}});
     }
 }
 
@@ -2396,6 +2625,10 @@ void Nabidky(THlavniOkno &w) {
             w.UpravMenu();
         }
     }
+    QElapsedTimer casVedeni;
+    casVedeni.start();
+    VedeneKroky(w, jen);
+    const qint64 msVedeni = casVedeni.elapsed();
     gPruchod = false;
     delete tiky;
     // Everything the plan shows, selected, cut and taken back through the edit menu: the pane
@@ -2489,8 +2722,8 @@ void Nabidky(THlavniOkno &w) {
     for (const QString &c : chyby) log << QStringLiteral("CHYBA: ") + c;
     Zapis(QStringLiteral("nabidky.log"), (log.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     for (const QString &t : gPruchodTridy) log << QStringLiteral("třída: ") + t;
-    std::printf("menu sweep: %d actions run in %zu windows (%d with a selection) in %lld ms, %d windows answered (%d classes), %d never enabled, %d failures\n",
-                spusteno, okna.size(), sVyberem, static_cast<long long>(cas.elapsed()), int(gPruchodHlaseni.size()),
+    std::printf("menu sweep: %d actions run in %zu windows (%d with a selection) in %lld ms (%lld ms of them in steered windows), %d windows answered (%d classes), %d never enabled, %d failures\n",
+                spusteno, okna.size(), sVyberem, static_cast<long long>(cas.elapsed()), static_cast<long long>(msVedeni), int(gPruchodHlaseni.size()),
                 int(gPruchodTridy.size()), int(nikdy.size()), int(chyby.size()));
     std::fflush(stdout);
     std::_Exit(chyby.isEmpty() ? 0 : 3);
