@@ -89,24 +89,7 @@ void ZmenAPotvrd(QDialog &d) {
 
 // Rows not mended yet, each "window | command: what differs". A listed row is logged; a
 // failure not listed fails the sweep.
-// - Deleting or cutting a terrain point, pasting into a terrain and aligning two terrain
-//   points: the edges the change deleted or made again with the points are not part of the
-//   undo step, so after Undo the terrain lacks edges it had (or keeps ones the command made),
-//   and its file record and the terrain window's list differ.
-const std::set<QString> kNeopraveno{
-    QStringLiteral("terén | aOdstranit: undo does not give back the project"),
-    QStringLiteral("terén | aOdstranit: undo does not give back what the windows show"),
-    QStringLiteral("terén | aVyjmout: undo does not give back the project"),
-    QStringLiteral("terén | aVyjmout: undo does not give back what the windows show"),
-    QStringLiteral("terén | aVlozit: undo does not give back the project"),
-    QStringLiteral("terén | aVlozit: undo does not give back what the windows show"),
-    QStringLiteral("terén | aZarovnatDoleva: undo does not give back the project"),
-    QStringLiteral("terén | aZarovnatDoleva: undo does not give back what the windows show"),
-    QStringLiteral("terén | aZarovnatDoprava: undo does not give back the project"),
-    QStringLiteral("terén | aZarovnatDoprava: undo does not give back what the windows show"),
-    QStringLiteral("terén | aZarovnatVodorovneNaStred: undo does not give back the project"),
-    QStringLiteral("terén | aZarovnatVodorovneNaStred: undo does not give back what the windows show"),
-};
+const std::set<QString> kNeopraveno{};
 
 std::vector<int32_t> Vyber(const tProjekt &p) {
     std::vector<int32_t> ids;
