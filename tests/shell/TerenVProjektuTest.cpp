@@ -261,8 +261,9 @@ TEST_F(TerenVProjektu, PointsTriangulatedDrawnCopiedComparedAndExported) {
     ASSERT_EQ(troj.size(), 4u);
 
     // Edits that delete or make edges and triangles with the points they change, each taken
-    // back with Ctrl+Z and made again with Alt+Backspace: the terrain as the file stores it,
-    // the window's list and what the window draws come back whole.
+    // back with Ctrl+Z and made again with Alt+Backspace: the terrain's elements as the file
+    // stores them, the window's list and what the window draws come back whole (the height
+    // last entered stays, as the entry's own setting).
     {
         // The keys go to the main window the user works in.
         okno->activateWindow();
@@ -287,11 +288,26 @@ TEST_F(TerenVProjektu, PointsTriangulatedDrawnCopiedComparedAndExported) {
                  QTest::mouseMove(pb, zaOkrajem);
                  QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, zaOkrajem);
              }},
+            {"a point clicked into the top triangle", nullptr, {},
+             [&] {
+                 PosliPrikaz(w, pkZadavaniBodu);
+                 // Not joined to the point entered before: that join is a step of its own.
+                 OvladejDialogTerenu<TBodTerenuForm>([](TBodTerenuForm *d) {
+                     d->eVyska->setText(u"2"_s);
+                     d->eAutoPropojit->setChecked(false);
+                     d->OK->click();
+                 });
+                 QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, QPoint(kliky[4].x(), (kliky[0].y() + kliky[4].y()) / 2));
+                 PosliPrikaz(w, pkZadavaniTerenuKonec);
+                 // Back in the main window once the dialog closed.
+                 okno->activateWindow();
+                 EXPECT_TRUE(Cekani::Aktivni(okno.get()));
+             }},
         };
         for (const tUprava &u : upravy) {
             SCOPED_TRACE(u.nazev);
             p->Deselect(w);
-            const QByteArray pred = ProudSeznamu(p->Teren);
+            const QByteArray pred = ProudSeznamu(puvodni->Prvky);
             const int pocetPred = w->Okno().Prvky->Count();
             const QImage obrazPred = Obraz(w);
             if (u.vybrat) {
@@ -302,18 +318,18 @@ TEST_F(TerenVProjektu, PointsTriangulatedDrawnCopiedComparedAndExported) {
             }
             u.proved();
             QCoreApplication::processEvents();
-            const QByteArray po = ProudSeznamu(p->Teren);
+            const QByteArray po = ProudSeznamu(puvodni->Prvky);
             ASSERT_NE(po, pred) << "the edit changed nothing";
             QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
-            EXPECT_EQ(ProudSeznamu(p->Teren), pred);
+            EXPECT_EQ(ProudSeznamu(puvodni->Prvky), pred);
             EXPECT_EQ(w->Okno().Prvky, &puvodni->Prvky);
             EXPECT_EQ(w->Okno().Prvky->Count(), pocetPred);
             p->Deselect(w);
             EXPECT_EQ(Obraz(w), obrazPred);
             QTest::keyClick(pb, Qt::Key_Backspace, Qt::AltModifier);
-            EXPECT_EQ(ProudSeznamu(p->Teren), po);
+            EXPECT_EQ(ProudSeznamu(puvodni->Prvky), po);
             QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
-            ASSERT_EQ(ProudSeznamu(p->Teren), pred);
+            ASSERT_EQ(ProudSeznamu(puvodni->Prvky), pred);
         }
         p->Deselect(w);
         // Undo put copies in the points' stead.
