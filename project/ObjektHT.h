@@ -244,6 +244,10 @@ public:
     // Called once, on the first of such copies, with all copies one undo step swapped into a
     // list: elements that keep one another's addresses find them again here.
     virtual void PoVymeneKopii(const std::vector<tObjektHT *> &) {}
+    // The owner of an element list (a terrain) whose elements an undo step swapped for their
+    // stored copies, every one it changed without cascades: the elements find one another's
+    // addresses again and what is worked out from them is made anew.
+    virtual void PoVymeneObsahu() {}
     // The ids of the elements this one stores a link to (a path's junctions, a junction's
     // paths). Undo puts a copy back as it was stored, without joining it up anew, when every
     // such partner comes back with it or still links back to it.

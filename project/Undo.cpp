@@ -1,5 +1,6 @@
 #include "project/Undo.h"
 
+#include <QByteArrayView>
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
@@ -83,7 +84,69 @@ uint64_t CtiCislo(const std::vector<uint8_t> &d, size_t &i) {
     return v;
 }
 
+// A list's element stream taken whole, with where each element's record starts: elements
+// found in two of them by id are compared byte for byte.
+struct tObrazSeznamu {
+    QByteArray Data;
+    std::vector<int32_t> Ids;
+    std::vector<int64_t> Zacatky;  // one more than the elements: the end of the last
+
+    QByteArrayView Zaznam(size_t i) const {
+        return QByteArrayView(Data.constData() + Zacatky[i], Zacatky[i + 1] - Zacatky[i]);
+    }
+};
+
+tObrazSeznamu VyfotSeznam(const tPrvky &l, const tProjekt *projekt) {
+    tObrazSeznamu o;
+    TMemoryStream s;
+    o.Ids.reserve(size_t(l.Count()));
+    o.Zacatky.reserve(size_t(l.Count()) + 1);
+    for (int i = 0; i < l.Count(); ++i)
+        if (const tObjektHT *p = l.GetItem(i)) {
+            o.Zacatky.push_back(s.Size());
+            o.Ids.push_back(p->IdPrvku());
+            WriteValue<int16_t>(s, int16_t(p->WhoAmI(nullptr, projekt)));
+            p->Put(s);
+        }
+    o.Zacatky.push_back(s.Size());
+    o.Data = std::move(s.Data());
+    return o;
+}
+
+// The places of the ids, or nothing when an id is not a stored one (below 1) or two elements
+// share one: such a list cannot be compared by id.
+bool MistaIdu(const std::vector<int32_t> &ids, std::unordered_map<int32_t, size_t> &mista) {
+    mista.reserve(ids.size());
+    for (size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] < 1 || !mista.emplace(ids[i], i).second) return false;
+    return true;
+}
+
+// The members of the longest rising run (not necessarily adjacent) of the values.
+std::vector<bool> NejdelsiRostouci(const std::vector<size_t> &hodnoty) {
+    std::vector<size_t> konce;        // the index of the smallest end of a run of each length
+    std::vector<ptrdiff_t> predchozi(hodnoty.size(), -1);
+    for (size_t i = 0; i < hodnoty.size(); ++i) {
+        const auto it = std::lower_bound(konce.begin(), konce.end(), hodnoty[i],
+                                         [&](size_t k, size_t v) { return hodnoty[k] < v; });
+        if (it != konce.begin()) predchozi[i] = ptrdiff_t(*std::prev(it));
+        if (it == konce.end())
+            konce.push_back(i);
+        else
+            *it = i;
+    }
+    std::vector<bool> clen(hodnoty.size(), false);
+    for (ptrdiff_t i = konce.empty() ? -1 : ptrdiff_t(konce.back()); i >= 0; i = predchozi[size_t(i)]) clen[size_t(i)] = true;
+    return clen;
+}
+
 } // namespace
+
+struct tUndoZaznamy::tSnimek {
+    const tUndoZaznam *Zaznam = nullptr;
+    const tPrvky *Seznam = nullptr;
+    tObrazSeznamu Pred;
+};
 
 void tKompaktniCisla::Prirad(const std::vector<int32_t> &cisla) {
     fData.clear();
@@ -118,6 +181,8 @@ std::vector<int32_t> tKompaktniCisla::Rozbal() const {
 
 void tUndoZaznamy::Pridej(IFormularOkna *okno, const tPrvky *prvky, bool doplnitId, const tSeznamIDs *jine,
                          tOdebraneKroky *odebrane) {
+    // The step before this one is done.
+    DokonciRozdil();
     auto z = std::make_unique<tUndoZaznam>(fProjekt);
     if (okno) z->InfoOknaObj.Assign(&okno->Okno().Info);
     // Undo gives back the selection of before as well: an operation that selected what it
@@ -155,13 +220,95 @@ void tUndoZaznamy::Pridej(IFormularOkna *okno, const tPrvky *prvky, bool doplnit
     OdstranZbytecne();
     if (odebrane && Count() >= fMaxPocet && !fZaznamy.empty()) odebrane->Nejstarsi = std::move(fZaznamy.front());
     UvolniMisto();
+    // A list whose elements hang on one another is taken whole before the operation changes it.
+    std::shared_ptr<tSnimek> snimek;
+    if (seznam && seznam->Teren()) {
+        snimek = std::make_shared<tSnimek>();
+        snimek->Zaznam = z.get();
+        snimek->Seznam = seznam;
+        snimek->Pred = VyfotSeznam(*seznam, fProjekt);
+    }
     fZaznamy.push_back(std::move(z));
     AktPozice = Count();
+    fSnimek = std::move(snimek);
+}
+
+void tUndoZaznamy::ZahodSnimek(const tUndoZaznam *zaznam) {
+    if (fSnimek && (!zaznam || fSnimek->Zaznam == zaznam)) fSnimek.reset();
+}
+
+void tUndoZaznamy::DokonciRozdil() {
+    if (!fSnimek) return;
+    const std::shared_ptr<tSnimek> snimek = std::move(fSnimek);
+    fSnimek.reset();
+    const auto it = std::find_if(fZaznamy.begin(), fZaznamy.end(), [&](const auto &z) { return z.get() == snimek->Zaznam; });
+    if (it == fZaznamy.end()) return;
+    tUndoZaznam &z = **it;
+    // The list must still be one the project shows or owns (a terrain deleted since leaves
+    // the record as the operation made it).
+    bool znam = false;
+    for (IFormularOkna *o : fProjekt->Okna())
+        if (o && o->Okno().Prvky == snimek->Seznam) znam = true;
+    for (const tPrvky *l : std::initializer_list<const tPrvky *>{&fProjekt->VsechnyPrvky, &fProjekt->Teren})
+        for (int i = 0; !znam && i < l->Count(); ++i)
+            if (tObjektHT *e = l->GetItem(i); e && e->JakoSeznamPrvku() == snimek->Seznam) znam = true;
+    if (!znam) return;
+
+    const tObrazSeznamu &pred = snimek->Pred;
+    const tObrazSeznamu po = VyfotSeznam(*snimek->Seznam, fProjekt);
+    std::unordered_map<int32_t, size_t> mistaPred, mistaPo;
+    if (!MistaIdu(pred.Ids, mistaPred) || !MistaIdu(po.Ids, mistaPo)) return;
+
+    // Changed: gone, new, or with other bytes; and of the elements on both sides unchanged,
+    // those that left their order with the rest.
+    std::vector<bool> zmenenPred(pred.Ids.size(), false), zmenenPo(po.Ids.size(), false);
+    std::vector<size_t> spolecnePred, spolecnePo;
+    for (size_t i = 0; i < pred.Ids.size(); ++i) {
+        const auto j = mistaPo.find(pred.Ids[i]);
+        if (j == mistaPo.end()) {
+            zmenenPred[i] = true;
+        } else if (pred.Zaznam(i) != po.Zaznam(j->second)) {
+            zmenenPred[i] = zmenenPo[j->second] = true;
+        } else {
+            spolecnePred.push_back(i);
+            spolecnePo.push_back(j->second);
+        }
+    }
+    for (size_t j = 0; j < po.Ids.size(); ++j)
+        if (!mistaPred.count(po.Ids[j])) zmenenPo[j] = true;
+    const std::vector<bool> naMiste = NejdelsiRostouci(spolecnePo);
+    for (size_t k = 0; k < spolecnePred.size(); ++k)
+        if (!naMiste[k]) zmenenPred[spolecnePred[k]] = zmenenPo[spolecnePo[k]] = true;
+
+    std::vector<int32_t> ids, mista;
+    TMemoryStream s;
+    WriteValue<int32_t>(s, 0);
+    for (size_t i = 0; i < pred.Ids.size(); ++i)
+        if (zmenenPred[i]) {
+            ids.push_back(pred.Ids[i]);
+            mista.push_back(int32_t(i));
+            const QByteArrayView zaznam = pred.Zaznam(i);
+            s.Write(zaznam.data(), zaznam.size());
+        }
+    tSeznamIDs nove;
+    for (size_t j = 0; j < po.Ids.size(); ++j)
+        if (zmenenPo[j]) nove.Pridej(po.Ids[j]);
+    // Nothing differs: the step was opened after its change, and stays as its operation made it.
+    if (ids.empty() && nove.Count() == 0) return;
+    s.Seek(0, tSeekOrigin::soBeginning);
+    WriteValue<int32_t>(s, int32_t(ids.size()));
+    z.PredOperaci = ids.empty() ? QByteArray() : std::move(s.Data());
+    z.PredOperaci.squeeze();
+    z.IdKopii.Prirad(ids);
+    z.Pozice.Prirad(mista);
+    z.PoOperaci.Assign(&nove);
+    z.Uplny = true;
 }
 
 void tUndoZaznamy::VratOdebrane(const tUndoZaznam *zaznam, tOdebraneKroky &&odebrane) {
     const auto it = std::find_if(fZaznamy.begin(), fZaznamy.end(), [zaznam](const auto &z) { return z.get() == zaznam; });
     if (it == fZaznamy.end()) return;
+    for (auto j = it; j != fZaznamy.end(); ++j) ZahodSnimek(j->get());
     fZaznamy.erase(it, fZaznamy.end());
     if (odebrane.Nejstarsi) fZaznamy.insert(fZaznamy.begin(), std::move(odebrane.Nejstarsi));
     for (auto &z : odebrane.Zpet) fZaznamy.push_back(std::move(z));
@@ -196,21 +343,26 @@ void tUndoZaznamy::DoplnProhozeni(std::function<void()> prohod) {
 
 void tUndoZaznamy::Odstran() {
     if (fZaznamy.empty()) return;
+    ZahodSnimek(fZaznamy.back().get());
     fZaznamy.pop_back();
     AktPozice = std::min(AktPozice, Count());
 }
 
 void tUndoZaznamy::OdstranZbytecne() {
-    if (AktPozice < Count()) fZaznamy.resize(size_t(std::max(0, AktPozice)));
+    if (AktPozice >= Count()) return;
+    for (size_t i = size_t(std::max(0, AktPozice)); i < fZaznamy.size(); ++i) ZahodSnimek(fZaznamy[i].get());
+    fZaznamy.resize(size_t(std::max(0, AktPozice)));
 }
 
 void tUndoZaznamy::UvolniMisto() {
     if (Count() < fMaxPocet || fZaznamy.empty()) return;
+    ZahodSnimek(fZaznamy.front().get());
     fZaznamy.erase(fZaznamy.begin());
     if (AktPozice > 0) --AktPozice;
 }
 
 void tUndoZaznamy::Vymaz() {
+    ZahodSnimek(nullptr);
     fZaznamy.clear();
     AktPozice = 0;
 }
@@ -221,6 +373,7 @@ void tUndoZaznamy::Aplikuj(tUndoZaznam &r, IFormularOkna *okno) {
         UNI::UpozorneniAPrerus(QStringLiteral("Operace, kterou se pokoušíte odvolat, byla provedena v jiném okně (%1). "
                                               "Prosím přepněte se nejprve do tohoto okna.")
                                    .arg(r.InfoOknaObj.DejTypOknaSlovne()));
+    DokonciRozdil();
     struct tNaKonci {
         IFormularOkna *okno;
         ~tNaKonci() {
@@ -316,10 +469,13 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l) {
             if (pozice[k] < 0) continue;
         }
         tObjektHT *p = l.GetItem(pozice[k]);
-        if (p->VymenaKopiiBezKaskady() && vymenaIds.count(odebraneIds[k]))
+        if (r.Uplny) {
+            // Whatever a deletion would take with it is in the record too.
+        } else if (p->VymenaKopiiBezKaskady() && vymenaIds.count(odebraneIds[k])) {
             vymeneno.insert(odebraneIds[k]);
-        else
+        } else {
             p->Changed(chMazani, 0, 0);
+        }
         int i = pozice[k];
         if (i >= l.Count() || l.GetItem(i) != p) i = l.tPrvky::IndexOf(p);
         if (i >= 0) l.SetItem(i, nullptr);
@@ -351,7 +507,9 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l) {
         tObjektHT *p = vracene[k];
         p->SetRodic(&l);
         noveIds.Pridej(p->IdPrvku());
-        if (p->VymenaKopiiBezKaskady() && vymeneno.count(p->IdPrvku())) {
+        if (r.Uplny) {
+            jeVymena[k] = true;
+        } else if (p->VymenaKopiiBezKaskady() && vymeneno.count(p->IdPrvku())) {
             jeVymena[k] = true;
             vymenene.push_back(p);
         } else if (odkazyKopii.count(p->IdPrvku())) {
@@ -360,7 +518,11 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l) {
     }
     // The swapped copies first find their neighbours again, so that the insertions that
     // follow meet no address of an element freed above.
-    if (!vymenene.empty()) vymenene.front()->PoVymeneKopii(vymenene);
+    if (r.Uplny) {
+        if (tObjektHT *vlastnik = l.Teren()) vlastnik->PoVymeneObsahu();
+    } else if (!vymenene.empty()) {
+        vymenene.front()->PoVymeneKopii(vymenene);
+    }
     for (size_t k = 0; k < vracene.size(); ++k)
         if (!jeVymena[k] && !jakBylo[k]) vracene[k]->Changed(chVlozil, 0, 0);
     for (size_t k = 0; k < vracene.size(); ++k) {
@@ -522,6 +684,11 @@ void tTransakceUpravy::Zrus() noexcept {
     for (int i = 0; i < u.Count(); ++i)
         if (u[i] == fZaznam) misto = i;
     bool vraceno = false;
+    // The step's list as it stands now is what it takes back.
+    try {
+        u.DokonciRozdil();
+    } catch (...) {
+    }
     if (misto >= 0) {
         try {
             // Steps completed inside this one are taken back first, newest first.
@@ -529,15 +696,18 @@ void tTransakceUpravy::Zrus() noexcept {
             tUndoZaznam &r = *u[misto];
             // What goes: the copied elements still in the list and every element that was
             // not in it when the step opened; what comes back: the copies, at their places.
-            std::vector<int32_t> pred = fIdyPred;
-            std::sort(pred.begin(), pred.end());
-            tSeznamIDs odebrat;
-            for (int32_t id : fIdyZalohovanych) odebrat.Pridej(id);
-            for (int i = 0; i < fSeznam->Count(); ++i)
-                if (const tObjektHT *e = fSeznam->GetItem(i); e && !std::binary_search(pred.begin(), pred.end(), e->IdPrvku()))
-                    odebrat.Pridej(e->IdPrvku());
-            r.PoOperaci.Assign(&odebrat);
-            if (!fMistaZalohovanych.empty()) r.Pozice.Prirad(fMistaZalohovanych);
+            // A record that holds every difference already says just that.
+            if (!r.Uplny) {
+                std::vector<int32_t> pred = fIdyPred;
+                std::sort(pred.begin(), pred.end());
+                tSeznamIDs odebrat;
+                for (int32_t id : fIdyZalohovanych) odebrat.Pridej(id);
+                for (int i = 0; i < fSeznam->Count(); ++i)
+                    if (const tObjektHT *e = fSeznam->GetItem(i); e && !std::binary_search(pred.begin(), pred.end(), e->IdPrvku()))
+                        odebrat.Pridej(e->IdPrvku());
+                r.PoOperaci.Assign(&odebrat);
+                if (!fMistaZalohovanych.empty()) r.Pozice.Prirad(fMistaZalohovanych);
+            }
             u.Prohod(r, *fSeznam);
             vraceno = true;
         } catch (...) {

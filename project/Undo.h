@@ -69,6 +69,12 @@ public:
     // State outside the window's list that the operation changed too (underlays, terrains):
     // each call swaps it between after and before, like the elements.
     std::function<void()> ProhodDalsi;
+    // The record holds every element of the list that the operation changed, removed or
+    // added, found by comparing the list before and after: the swap takes them out and puts
+    // the copies back just as they stand, with none of the cascades a deletion or an
+    // insertion sets off (a terrain point's edges), and the list's owner then joins its
+    // elements up again.
+    bool Uplny = false;
 };
 
 class tUndoZaznamy {
@@ -100,12 +106,25 @@ public:
     // it pushed out; a record no longer in the list leaves everything as it is.
     void VratOdebrane(const tUndoZaznam *zaznam, tOdebraneKroky &&odebrane);
 
+    // A step in a list whose elements hang on one another (a terrain: its points, the edges
+    // between them, the triangles they close) changes more than the elements the operation
+    // names: deleting a point takes its edges and makes new ones, moving one turns edges
+    // over. Such a list is taken whole when its step opens; DokonciRozdil compares it with
+    // the list as it stands and makes the step hold exactly what differs. It runs once the
+    // step is surely done (a command may finish its change after it committed the step): when
+    // the next step opens, and before undo, redo or a cancelled step swap anything.
+    void DokonciRozdil();
+
     int AktPozice = 0;
 
 private:
+    struct tSnimek;
+    void ZahodSnimek(const tUndoZaznam *zaznam);
+
     int fMaxPocet;
     tProjekt *fProjekt;
     std::vector<std::unique_ptr<tUndoZaznam>> fZaznamy;
+    std::shared_ptr<tSnimek> fSnimek;
 };
 
 // One edit of the project as a whole: the constructor opens the undo step with copies of the

@@ -247,12 +247,22 @@ void tPrvekTerenu::ImportZeStareVerze_Get(TStream &s, tImportInfo &) {
 tTeren *tPrvekTerenu::DejTeren() const { return Rodic() ? dynamic_cast<tTeren *>(Rodic()->Teren()) : nullptr; }
 
 void tPrvekTerenu::PoVymeneKopii(const std::vector<tObjektHT *> &vymenene) {
-    tPrvky *l = Rodic();
-    if (!l) return;
+    tTeren *teren = DejTeren();
+    if (!teren) return;
+    // Swapped edges and triangles leave the neighbours holding freed addresses; swapped
+    // points only move the planes.
+    const bool jenBody = std::all_of(vymenene.begin(), vymenene.end(),
+                                     [](const tObjektHT *p) { return dynamic_cast<const tBodTerenu *>(p); });
+    teren->SpojPoVymene(!jenBody);
+}
+
+void tTeren::PoVymeneObsahu() { SpojPoVymene(true); }
+
+void tTeren::SpojPoVymene(bool sousedi) {
     // Addresses of the points the copies replaced are resolved again; the planes and
     // normals follow the points where they now stand.
-    for (int i = 0; i < l->Count(); ++i) {
-        tObjektHT *p = l->GetItem(i);
+    for (int i = 0; i < Prvky.Count(); ++i) {
+        tObjektHT *p = Prvky.GetItem(i);
         if (auto *h = dynamic_cast<tUseckaTerenu *>(p)) {
             h->DohledejBody();
         } else if (auto *t = dynamic_cast<tTrojuhelnikTerenu *>(p)) {
@@ -261,21 +271,16 @@ void tPrvekTerenu::PoVymeneKopii(const std::vector<tObjektHT *> &vymenene) {
             t->fNormalaPripravena = false;
         }
     }
-    tTeren *teren = DejTeren();
-    if (!teren) return;
-    // Swapped edges and triangles leave the neighbours holding freed addresses. Only those
-    // links are made anew: the edges' neighbour bytes are stored state (a triangulation's
-    // finished bit among them), and undo and redo give them back as they were.
-    const bool jenBody = std::all_of(vymenene.begin(), vymenene.end(),
-                                     [](const tObjektHT *p) { return dynamic_cast<const tBodTerenu *>(p); });
-    if (!jenBody) {
-        std::vector<std::pair<tUseckaTerenu *, uint8_t>> sousedi;
-        for (int i = 0; i < l->Count(); ++i)
-            if (auto *h = dynamic_cast<tUseckaTerenu *>(l->GetItem(i))) sousedi.emplace_back(h, h->Sousedi);
-        teren->SpocitejSousedy();
-        for (const auto &[h, n] : sousedi) h->Sousedi = n;
+    // Only the neighbour links are made anew: the edges' neighbour bytes are stored state (a
+    // triangulation's finished bit among them), and undo and redo give them back as they were.
+    if (sousedi) {
+        std::vector<std::pair<tUseckaTerenu *, uint8_t>> bajty;
+        for (int i = 0; i < Prvky.Count(); ++i)
+            if (auto *h = dynamic_cast<tUseckaTerenu *>(Prvky.GetItem(i))) bajty.emplace_back(h, h->Sousedi);
+        SpocitejSousedy();
+        for (const auto &[h, n] : bajty) h->Sousedi = n;
     }
-    teren->ObnovPoZmeneBodu();
+    ObnovPoZmeneBodu();
 }
 
 void tPrvekTerenu::PrekresliNevybrane() const {

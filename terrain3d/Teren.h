@@ -359,6 +359,10 @@ public:
     // in one pass over the list.
     void Oprav(bool &opraveno, bool &odstranit) override;
     tPrvky *JakoSeznamPrvku() override { return &Prvky; }
+    void PoVymeneObsahu() override;
+    // After undo swapped elements for their copies: edges and triangles find their points
+    // again, with sousedi the neighbour links too, and the derived data is made anew.
+    void SpojPoVymene(bool sousedi);
     // A terrain window shows and edits the terrain's own elements.
     tPrvky *DejPrvkyObsahu() override { return &Prvky; }
     bool ZobrazitPrvkyVykresu() const override { return Zobrazit2D.ZobrazitPrvkyVykresu; }

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <functional>
+#include <typeinfo>
 
 #include "../project/PrikazyPomocne.h"
 #include "common/CtyriBodyTerenu.h"
@@ -232,7 +234,7 @@ TEST_F(TerenVProjektu, PointsTriangulatedDrawnCopiedComparedAndExported) {
         EXPECT_TRUE(nabidnut) << i;
     }
     ASSERT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
-    const auto body = PrvkyTerenu<tBodTerenu>(*puvodni);
+    auto body = PrvkyTerenu<tBodTerenu>(*puvodni);
     ASSERT_EQ(body.size(), 5u);
     for (int i = 0; i < 5; ++i) {
         double x = 0, y = 0;
@@ -257,6 +259,83 @@ TEST_F(TerenVProjektu, PointsTriangulatedDrawnCopiedComparedAndExported) {
     ASSERT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
     const auto troj = PrvkyTerenu<tTrojuhelnikTerenu>(*puvodni);
     ASSERT_EQ(troj.size(), 4u);
+
+    // Edits that delete or make edges and triangles with the points they change, each taken
+    // back with Ctrl+Z and made again with Alt+Backspace: the terrain's elements as the file
+    // stores them, the window's list and what the window draws come back whole (the height
+    // last entered stays, as the entry's own setting).
+    {
+        // The keys go to the main window the user works in.
+        okno->activateWindow();
+        ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+        QWidget *pb = w->PaintBox();
+        const QPoint hranaNahore((kliky[0].x() + kliky[1].x()) / 2, kliky[0].y());
+        const QPoint zaOkrajem(kliky[1].x() + 150, kliky[4].y());
+        struct tUprava {
+            const char *nazev;
+            const std::type_info *vybrat;  // a click first selects one element of this kind there
+            QPoint kde;
+            std::function<void()> proved;
+        };
+        const auto smaz = [&] { QTest::keyClick(pb, Qt::Key_Delete); };
+        const tUprava upravy[] = {
+            {"Delete on the middle point", &typeid(tBodTerenu), kliky[4], smaz},
+            {"Delete on an edge of the rim", &typeid(tUseckaTerenu), hranaNahore, smaz},
+            {"the middle point dragged beyond the rim", &typeid(tBodTerenu), kliky[4],
+             [&] {
+                 QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, kliky[4]);
+                 QTest::mouseMove(pb, (kliky[4] + zaOkrajem) / 2);
+                 QTest::mouseMove(pb, zaOkrajem);
+                 QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, zaOkrajem);
+             }},
+            {"a point clicked into the top triangle", nullptr, {},
+             [&] {
+                 PosliPrikaz(w, pkZadavaniBodu);
+                 // Not joined to the point entered before: that join is a step of its own.
+                 OvladejDialogTerenu<TBodTerenuForm>([](TBodTerenuForm *d) {
+                     d->eVyska->setText(u"2"_s);
+                     d->eAutoPropojit->setChecked(false);
+                     d->OK->click();
+                 });
+                 QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, QPoint(kliky[4].x(), (kliky[0].y() + kliky[4].y()) / 2));
+                 PosliPrikaz(w, pkZadavaniTerenuKonec);
+                 // Back in the main window once the dialog closed.
+                 okno->activateWindow();
+                 EXPECT_TRUE(Cekani::Aktivni(okno.get()));
+             }},
+        };
+        for (const tUprava &u : upravy) {
+            SCOPED_TRACE(u.nazev);
+            p->Deselect(w);
+            const QByteArray pred = ProudSeznamu(puvodni->Prvky);
+            const int pocetPred = w->Okno().Prvky->Count();
+            const QImage obrazPred = Obraz(w);
+            if (u.vybrat) {
+                QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, u.kde);
+                ASSERT_EQ(p->Vyber.Count(), 1);
+                const tObjektHT &vybrany = *p->Vyber.GetItem(0);
+                ASSERT_TRUE(typeid(vybrany) == *u.vybrat) << typeid(vybrany).name();
+            }
+            u.proved();
+            QCoreApplication::processEvents();
+            const QByteArray po = ProudSeznamu(puvodni->Prvky);
+            ASSERT_NE(po, pred) << "the edit changed nothing";
+            QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(ProudSeznamu(puvodni->Prvky), pred);
+            EXPECT_EQ(w->Okno().Prvky, &puvodni->Prvky);
+            EXPECT_EQ(w->Okno().Prvky->Count(), pocetPred);
+            p->Deselect(w);
+            EXPECT_EQ(Obraz(w), obrazPred);
+            QTest::keyClick(pb, Qt::Key_Backspace, Qt::AltModifier);
+            EXPECT_EQ(ProudSeznamu(puvodni->Prvky), po);
+            QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
+            ASSERT_EQ(ProudSeznamu(puvodni->Prvky), pred);
+        }
+        p->Deselect(w);
+        // Undo put copies in the points' stead.
+        body = PrvkyTerenu<tBodTerenu>(*puvodni);
+        ASSERT_EQ(body.size(), 5u);
+    }
 
     // Colours and contours: the transitions fill the triangles, the contours draw over them,
     // and only inside the rectangle.

@@ -5,7 +5,8 @@
 // "Zpět" gives back the project byte for byte as it saves, with the selection and what every
 // window shows as before, and "Opakovat" gives back the project byte for byte as the command
 // left it. A command that changes the project and takes no undo step fails, unless the list
-// below names it with its reason.
+// below names it with its reason. Then one element of every kind in the plan that is joined to
+// others is deleted, and undo and redo must give the project back as well.
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -89,24 +90,7 @@ void ZmenAPotvrd(QDialog &d) {
 
 // Rows not mended yet, each "window | command: what differs". A listed row is logged; a
 // failure not listed fails the sweep.
-// - Deleting or cutting a terrain point, pasting into a terrain and aligning two terrain
-//   points: the edges the change deleted or made again with the points are not part of the
-//   undo step, so after Undo the terrain lacks edges it had (or keeps ones the command made),
-//   and its file record and the terrain window's list differ.
-const std::set<QString> kNeopraveno{
-    QStringLiteral("terén | aOdstranit: undo does not give back the project"),
-    QStringLiteral("terén | aOdstranit: undo does not give back what the windows show"),
-    QStringLiteral("terén | aVyjmout: undo does not give back the project"),
-    QStringLiteral("terén | aVyjmout: undo does not give back what the windows show"),
-    QStringLiteral("terén | aVlozit: undo does not give back the project"),
-    QStringLiteral("terén | aVlozit: undo does not give back what the windows show"),
-    QStringLiteral("terén | aZarovnatDoleva: undo does not give back the project"),
-    QStringLiteral("terén | aZarovnatDoleva: undo does not give back what the windows show"),
-    QStringLiteral("terén | aZarovnatDoprava: undo does not give back the project"),
-    QStringLiteral("terén | aZarovnatDoprava: undo does not give back what the windows show"),
-    QStringLiteral("terén | aZarovnatVodorovneNaStred: undo does not give back the project"),
-    QStringLiteral("terén | aZarovnatVodorovneNaStred: undo does not give back what the windows show"),
-};
+const std::set<QString> kNeopraveno{};
 
 std::vector<int32_t> Vyber(const tProjekt &p) {
     std::vector<int32_t> ids;
@@ -307,6 +291,52 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
         }
         z.Projekt->Deselect(z.Okna[oi].okno);
     }
+    // Elements joined to others (a pipe to its sprinklers, a path to its junctions): deleting
+    // one, of every such kind in the plan, changes its partners too; undo gives all back.
+    int spojenych = 0;
+    QElapsedTimer casSpojenych;
+    casSpojenych.start();
+    {
+        IFormularOkna *plan = z.Okna.front().okno;
+        tPrvky *prvky = plan->Okno().Prvky ? plan->Okno().Prvky : &z.Projekt->VsechnyPrvky;
+        std::set<int32_t> spojene;
+        for (int i = 0; i < prvky->Count(); ++i)
+            if (const tObjektHT *e = prvky->GetItem(i)) {
+                std::vector<int32_t> odkazy;
+                e->DejOdkazy(odkazy);
+                if (odkazy.empty()) continue;
+                spojene.insert(e->IdPrvku());
+                spojene.insert(odkazy.begin(), odkazy.end());
+            }
+        std::map<uint16_t, int32_t> podleDruhu;
+        for (int32_t id : spojene)
+            if (const tObjektHT *e = prvky->NajdiPrvek(id)) podleDruhu.emplace(e->WhoAmI(nullptr, z.Projekt), id);
+        for (const auto &[kod, id] : podleDruhu) {
+            tProjekt *p = z.Projekt;
+            plan = z.Okna.front().okno;
+            prvky = plan->Okno().Prvky ? plan->Okno().Prvky : &p->VsechnyPrvky;
+            tObjektHT *e = prvky->NajdiPrvek(id);
+            if (!e) continue;
+            const QString kde = QStringLiteral("půdorys | aOdstranit of joined element %1 (kind %2)").arg(id).arg(kod);
+            z.Aktivuj(plan);
+            p->Deselect(plan);
+            p->Select(e, plan, true);
+            const QByteArray pred = Obsah(z);
+            z.Spust(QStringLiteral("aOdstranit"));
+            const QByteArray po = Obsah(z);
+            if (po == pred) continue;
+            ++spojenych;
+            z.Spust(QStringLiteral("aUndo"));
+            const QByteArray zpet = Obsah(z);
+            if (zpet != pred) chyby << kde + QStringLiteral(": undo does not give back the project: ") + Rozdil(zpet, pred);
+            z.Spust(QStringLiteral("aRedo"));
+            const QByteArray znovu = Obsah(z);
+            if (znovu != po) chyby << kde + QStringLiteral(": redo does not give back what the command made: ") + Rozdil(znovu, po);
+            z.Spust(QStringLiteral("aUndo"));
+            if (Obsah(z) != pred) ASSERT_TRUE(z.OtevriZnovu());
+        }
+    }
+    std::printf("joined elements deleted and taken back: %d in %lld ms\n", spojenych, static_cast<long long>(casSpojenych.elapsed()));
     for (const QString &k : kNeopraveno)
         if (!videno.count(k)) std::printf("listed as not mended, but passes now: %s\n", qPrintable(k));
     for (const QString &k : zname) std::printf("known, not mended: %s\n", qPrintable(k));
