@@ -463,6 +463,14 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
              return true;
          },
          0, nullptr},
+        {"element's layer: \"Přidat...\" there, then Storno", "aVrstva", true,
+         [&](tZahradaVHlavnimOkne &zz, QDialog &d) {
+             zz.Vnorene = vnorenyOk(QStringLiteral("Nova vrstva"));
+             const bool ok = Klikni(d, QStringLiteral("Přidat..."));
+             zz.Vnorene = {};
+             return Klikni(d, QStringLiteral("Storno")) && ok;
+         },
+         0, nullptr},
         {"line categories: \"Vše černou barvou\"", "aBarvyCary", false,
          [](tZahradaVHlavnimOkne &, QDialog &d) {
              const bool ok = Klikni(d, QStringLiteral("Vše černou barvou"));
@@ -479,6 +487,9 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
                     tZahradaVHlavnimOkne::KlikniOk(d);
                     return ok;
                 }),
+         0, nullptr},
+        {"print layouts: \"Parametry...\" renaming the first", "aRTPrace", false,
+         seznam([](QDialog &d) { return KlikniNaBunku(d, 0, 1) && Klikni(d, QStringLiteral("Parametry...")); }, vnorenyOk(QStringLiteral(" 2"))),
          0, nullptr},
         {"print layouts: a highlight colour", "aRTPrace", false,
          seznam([](QDialog &d) { return KlikniNaBunku(d, 0, 1) && Klikni(d, QStringLiteral("Zvýraznění - červená")); }), 0, nullptr},
