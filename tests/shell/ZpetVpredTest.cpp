@@ -9,6 +9,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -505,12 +507,23 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
              for (int i = 0; pg && i < pg->count(); ++i)
                  if (pg->tabText(i).remove(QLatin1Char('&')) == QStringLiteral("Počítání rostlin")) {
                      QTest::mouseClick(pg->tabBar(), Qt::LeftButton, Qt::NoModifier, pg->tabBar()->tabRect(i).center());
-                     ok = Klikni(d, QStringLiteral("Zapnout zaokrouhlování počtu rostlin"));
-                     // A threshold typed after the one shown, as a new rounding rule.
-                     if (auto *e = d.findChild<QLineEdit *>(QStringLiteral("eZaokrouhlovaniHranice1")); ok && e) {
+                     // Rounding on, from one plant up to tens: the beds and plantings count
+                     // their plants anew.
+                     auto *zapnout = qobject_cast<QCheckBox *>(Tlacitko(d, QStringLiteral("Zapnout zaokrouhlování počtu rostlin")));
+                     ok = zapnout != nullptr;
+                     if (zapnout && !zapnout->isChecked()) QTest::mouseClick(zapnout, Qt::LeftButton, Qt::NoModifier, zapnout->rect().center());
+                     const auto napis = [](QLineEdit *e, const QString &text) {
                          QTest::mouseClick(e, Qt::LeftButton);
-                         QTest::keyClick(e, Qt::Key_End);
-                         QTest::keyClicks(e, QStringLiteral("5"));
+                         QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+                         QTest::keyClicks(e, text);
+                     };
+                     auto *hranice = d.findChild<QLineEdit *>(QStringLiteral("eZaokrouhlovaniHranice1"));
+                     auto *krok = d.findChild<QWidget *>(QStringLiteral("frZaokrouhlovaniHranice1"));
+                     auto *nasobky = krok ? krok->findChild<QComboBox *>(QStringLiteral("eNaNasobky")) : nullptr;
+                     ok = ok && hranice && nasobky && nasobky->lineEdit();
+                     if (ok) {
+                         napis(hranice, QStringLiteral("1"));
+                         napis(nasobky->lineEdit(), QStringLiteral("10"));
                      }
                  }
              tZahradaVHlavnimOkne::KlikniOk(d);
