@@ -301,7 +301,7 @@ public:
     void VrstvaVybrana(IFormularOkna *okno, int16_t vrstva);
     void PresunVybraneDoVrstvy(IFormularOkna *okno, int16_t vrstva, bool vynutitPrekresleni);
     void ZmenVrstvy(IFormularOkna *okno);
-    void ZmenBarvyCary();
+    void ZmenBarvyCary(IFormularOkna *okno);
     // With the window the command runs in, a change the dialog makes is one undo step there.
     void ZmenSadHodnoty(IFormularOkna *okno = nullptr);
     void ZmenOchrannaPasma(IFormularOkna *okno = nullptr);

@@ -107,7 +107,7 @@ const tRadekPrikazu kPrikazyProjektu[] = {
     {pkNastaveniStariRostlin, OtevriNastaveniProjektu, true},
     {pkNastaveniMesice, OtevriNastaveniProjektu, true},
     {pkRastr, [](const tPrikazOkna &k) { k.Projekt->ZmenRastr(&k.Form); k.Form.UKAZ_STAV(); }, true},
-    {pkBarvyCar, [](const tPrikazOkna &k) { k.Projekt->ZmenBarvyCary(); }, true},
+    {pkBarvyCar, [](const tPrikazOkna &k) { k.Projekt->ZmenBarvyCary(&k.Form); }, true},
     {pkSadovnickeHodnoty, [](const tPrikazOkna &k) { k.Projekt->ZmenSadHodnoty(&k.Form); }, true},
     {pkInfoProjektu, [](const tPrikazOkna &k) { k.Projekt->InfoOProjektu(); }, true},
     {pkOznaceniZavlah, [](const tPrikazOkna &k) { k.Projekt->NastavOznaceniZavlah(&k.Form); }, true},

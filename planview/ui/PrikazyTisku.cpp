@@ -122,7 +122,7 @@ void ParametryRozvrzeni(const tPrikazOkna &k) {
 
 void SeznamRozvrzeni(const tPrikazOkna &k) {
     k.Projekt->Deselect(&k.Form);
-    SpousteniTisku::PRACE_RT(k.Projekt);
+    SpousteniTisku::PRACE_RT(k.Projekt, &k.Form);
 }
 
 // A 3D window prints its view as one page, as large as the paper allows at the window's
@@ -222,7 +222,7 @@ const tRadekPrikazu kPrikazyTisku[] = {
     {pkPrehledKveteni, [](const tPrikazOkna &k) { SpousteniPrehledu::ZobrazPrehledKveteni(k.Projekt); }, true},
     {pkSeznamVsechPrvku, [](const tPrikazOkna &k) { SpousteniPrehledu::ZobrazSeznamVsechPrvku(k.Projekt); }, true},
     // The plant list.
-    {pkSeznamRostlin, [](const tPrikazOkna &k) { LegendaProjektu::ZobrazLegendu(k.Projekt); }, true},
+    {pkSeznamRostlin, [](const tPrikazOkna &k) { LegendaProjektu::ZobrazLegendu(k.Projekt, &k.Form); }, true},
     {pkUlozitLegenduTxt, [](const tPrikazOkna &k) { LegendaProjektu::UlozLegendu_Txt(k.Projekt); }, true},
     // The irrigation bill of materials.
     {pkSeznamZavlah, [](const tPrikazOkna &k) { SpousteniPrehledu::SeznamZavlah(k.Projekt); }, true},

@@ -26,14 +26,17 @@
 #include "core/Barva.h"
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
+#include "core/Stream.h"
 #include "core/UNIText.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIOvladani.h"
 #include "dialogs/annotations/ui/NastaveniCary.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/ui/RozvrzeniForm.h"
+#include "project/KrokNastaveni.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
+#include "project/Undo.h"
 
 namespace {
 QColor BarvaZvyrazneni(uint8_t index) {
@@ -536,6 +539,22 @@ void TVrstvyForm::Nastav(tProjekt *aPr, IFormularOkna *aOkno, const QString &dod
         SmiMenit = smiMenit;
         SmiMenitZobrazeni = smiMenit;
         Vybira = smiMenit && vybira;
+        // The project's layers and its working layer, as the file keeps them: each change the
+        // user makes here is one undo step, in the window the dialog was opened from (when
+        // it chooses a layer for the selection, in the plan's).
+        fKrok.reset();
+        if (pr && smiMenit)
+            fKrok = std::make_unique<tKrokNastaveni>(
+                *pr, Okno ? Okno : pr->DejOknoSPudorysem(),
+                [](tProjekt &p, TStream &s) {
+                    p.Vrstvy.Put(s);
+                    WriteValue<int16_t>(s, p.PracovniVrstva);
+                },
+                [](tProjekt &p, TStream &s) {
+                    p.Vrstvy.Get(s);
+                    p.PracovniVrstva = ReadValueStrict<int16_t>(s);
+                },
+                [](tProjekt &p) { p.PrekresliVsechny(false); });
     }
     QString titulek = ViditelnostVrstev ? QStringLiteral("Nastavení viditelnosti vrstev")
                       : Vybira          ? QStringLiteral("Výběr vrstvy")
@@ -638,7 +657,12 @@ void TVrstvyForm::ObnovAkce() {
 void TVrstvyForm::Zmena() {
     MaPrekreslit = true;
     Zmeneno = true;
+    KrokZmeny();
     Obnov();
+}
+
+void TVrstvyForm::KrokZmeny() {
+    if (fKrok && fKrok->Zmeneno()) fKrok->Potvrd();
 }
 
 void TVrstvyForm::PrepniZobrazeni(int radek) {
@@ -705,8 +729,26 @@ void TVrstvyForm::PridatKopii() {
     fNastavitVrstvu = int16_t(cislo);
     Zmeneno = true;
     MaPrekreslit = true;
-    // The copies are one undo step of the plan window, when there is one.
+    // The copies are one undo step of the plan window, when there is one, and the new layer
+    // joins it: undone, the layer goes with its copies.
+    const tUndoZaznam *predtim = pr->UndoZaznamy.AktPozice > 0 ? pr->UndoZaznamy[pr->UndoZaznamy.AktPozice - 1] : nullptr;
     pr->DuplikovatPrvkyVeVrstve(pr->DejOknoSPudorysem(), &pr->VsechnyPrvky, int16_t(cislo), int16_t(zdroj));
+    const tUndoZaznam *ted = pr->UndoZaznamy.AktPozice > 0 ? pr->UndoZaznamy[pr->UndoZaznamy.AktPozice - 1] : nullptr;
+    if (fKrok && ted != predtim && fKrok->Zmeneno()) {
+        // Redone, the copies come back before the layer does: they are given their layer again
+        // once it is there.
+        std::vector<int32_t> kopie;
+        for (int i = 0; i < pr->VsechnyPrvky.Count(); ++i)
+            if (tObjektHT *e = pr->VsechnyPrvky.GetItem(i); e && e->Vrstva == cislo) kopie.push_back(e->IdPrvku());
+        pr->UndoZaznamy.DoplnProhozeni([p = pr, vrstvy = fKrok->Prohozeni(), kopie, cislo]() mutable {
+            vrstvy();
+            if (cislo >= p->Vrstvy.Count()) return;
+            for (int32_t id : kopie)
+                if (tObjektHT *e = p->VsechnyPrvky.NajdiPrvek(id)) e->Vrstva = int16_t(cislo);
+        });
+        fKrok->ZapisZnovu();
+    }
+    KrokZmeny();
     Obnov();
     Grid->setFocus();
 }
@@ -749,6 +791,9 @@ void TVrstvyForm::Odstranit() {
     Zmeneno = true;
     MaPrekreslit = true;
     OperaceVrstev::OdstranVrstvu(*pr, cislo, nahradit, cim, pracovni);
+    // Deleting a layer renumbers the layers of every element and clears the undo history (the
+    // question said so): the layers as they are now are the ones later steps go back to.
+    if (fKrok) fKrok->ZapisZnovu();
     if (pracovni)
         UNI::ZobrazUpozorneni(
             QStringLiteral("Protože jste právě odstranili pracovní vrstvu, není nyní vybrána žádná pracovní vrstva."));
@@ -871,6 +916,7 @@ void TVrstvyForm::ZobrazeniPodleRozvrzeni() {
         }
     }
     MaPrekreslit = true;
+    KrokZmeny();
     Obnov();
 }
 
@@ -941,6 +987,7 @@ void TVrstvyForm::done(int vysledek) {
 void TVrstvyForm::PriZavreni() {
     if (fZavreno || !pr) return;
     fZavreno = true;
+    KrokZmeny();
     if (!MaPrekreslit) return;
     // The layout's set as it stands now: the edited copy after OK, the untouched set after
     // Storno (a hidden layer that was discarded must not deselect anything).

@@ -20,6 +20,7 @@ class QPushButton;
 class QRadioButton;
 class QTableView;
 class QToolButton;
+class tKrokNastaveni;
 class tProjekt;
 class IFormularOkna;
 class TVrstvyForm;
@@ -165,6 +166,8 @@ protected:
 private:
     void ObnovAkce();
     void Zmena();
+    // A change of the layers made: it becomes an undo step of its own.
+    void KrokZmeny();
     void Hledej(int od, int krok);
     QModelIndex fBunkaKliknuti;
     bool fBunkaKliknutiOpustena = false;
@@ -174,6 +177,8 @@ private:
     bool fSkipDrag = false;
     bool fZavreno = false;
     std::unique_ptr<TVrstvaForm> fVrstva;
+    // The layers as the last undo step left them.
+    std::unique_ptr<tKrokNastaveni> fKrok;
 };
 
 namespace VrstvyForm {

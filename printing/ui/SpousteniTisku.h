@@ -17,8 +17,10 @@ QPrinter &Tiskarna();
 // dialog was shown. The selection of the window printed from (none from the list of layouts)
 // is cleared first, as it is before a PDF export.
 bool Tisk_RT(tProjekt *pr, IFormularOkna *okno, tRozvrzeniTisku *rt, bool aRovnouNahled);
-// The list of the project's print layouts (management mode).
-void PRACE_RT(tProjekt *pr);
+// The list of the project's print layouts (management mode); what the list changes in the
+// layouts (their settings, order, highlight, deleted, pasted or new ones) is one undo step in
+// the window given.
+void PRACE_RT(tProjekt *pr, IFormularOkna *okno = nullptr);
 // The PDF export through the program's dialogs.
 ExportPdf::tVysledek Export_Pdf1(tProjekt *pr, tRozvrzeniTisku *rt);
 ExportPdf::tVysledek Export_Pdf2(tProjekt *pr, const tRozvrzeniTiskuSeznamSerazeny *seznam, bool viceSouboru);

@@ -2,6 +2,7 @@
 // project's settings dialogs.
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
@@ -9,6 +10,7 @@
 #include "core/UNIZpravy.h"
 #include "project/DialogyProjektu.h"
 #include "project/KodyPrvku.h"
+#include "project/KrokNastaveni.h"
 #include "project/Projekt.h"
 #include "project/PrvekPudorysu.h"
 #include "project/SrafovaniVPudorysu.h"
@@ -23,60 +25,67 @@ bool OtevriNastaveni(tProjekt *p, tDialogNastaveni druh, tNastaveniDialogu &data
     return d && d->Nastaveni(druh, p, data);
 }
 
-// The records of the project a settings dialog changes, written and read as the file keeps
-// them: before the dialog they are written down, and a change it made becomes one undo step
-// in the window that swaps the records' bytes back and forth.
-class tKrokNastaveni {
-public:
-    using tZapis = std::function<void(tProjekt &, TStream &)>;
-    using tCteni = std::function<void(tProjekt &, TStream &)>;
-    tKrokNastaveni(tProjekt &p, IFormularOkna *okno, tZapis zapis, tCteni cteni, std::function<void(tProjekt &)> poVymene)
-        : fP(p), fOkno(okno), fZapis(std::move(zapis)), fCteni(std::move(cteni)), fPoVymene(std::move(poVymene)) {
-        // A record this build of the program cannot write (a stand-in) gets no step.
-        if (fOkno) fMaPred = Zapis(fPred);
-    }
-    // After OK: the step when the records changed; the project is marked modified either way.
-    void Potvrd() {
-        QByteArray po;
-        if (!fMaPred || !Zapis(po) || po == fPred) {
-            fP.SetZmenenoNastaveni();
-            return;
-        }
-        tTransakceUpravy uprava(fP, fOkno, nullptr, false);
-        fP.UndoZaznamy.DoplnProhozeni([p = &fP, zapis = fZapis, cteni = fCteni, po = fPoVymene, jine = fPred]() mutable {
-            TMemoryStream ted;
-            zapis(*p, ted);
-            TMemoryStream s(jine);
-            cteni(*p, s);
-            jine = ted.Data();
-            p->ZmenilaSeNastaveni();
-            if (po) po(*p);
-        });
-        uprava.Potvrd();
-    }
-
-private:
-    bool Zapis(QByteArray &data) const {
-        try {
-            TMemoryStream s;
-            fZapis(fP, s);
-            data = s.Data();
-            return true;
-        } catch (const ExHortana &) {
-            return false;
-        }
-    }
-    tProjekt &fP;
-    IFormularOkna *fOkno;
-    tZapis fZapis;
-    tCteni fCteni;
-    std::function<void(tProjekt &)> fPoVymene;
-    QByteArray fPred;
-    bool fMaPred = false;
-};
-
 void PrekreslitVse(tProjekt &p) { p.PrekresliVsechny(true); }
 } // namespace
+
+tKrokNastaveni::tKrokNastaveni(tProjekt &p, IFormularOkna *okno, tZapis zapis, tCteni cteni,
+                               std::function<void(tProjekt &)> poVymene)
+    : fP(p), fOkno(okno), fZapis(std::move(zapis)), fCteni(std::move(cteni)), fPoVymene(std::move(poVymene)) {
+    // A record this build of the program cannot write (a stand-in) gets no step.
+    if (fOkno) fMaPred = Zapis(fPred);
+}
+
+bool tKrokNastaveni::Zapis(QByteArray &data) const {
+    try {
+        TMemoryStream s;
+        fZapis(fP, s);
+        data = s.Data();
+        return true;
+    } catch (const ExHortana &) {
+        return false;
+    }
+}
+
+bool tKrokNastaveni::Zmeneno() const {
+    QByteArray po;
+    return fMaPred && Zapis(po) && po != fPred;
+}
+
+void tKrokNastaveni::ZapisZnovu() {
+    if (fOkno) fMaPred = Zapis(fPred);
+}
+
+void tKrokNastaveni::PridejK(tTransakceUpravy &uprava) {
+    if (uprava.Otevrena()) PridejKNejnovejsimu();
+}
+
+std::function<void()> tKrokNastaveni::Prohozeni() const {
+    return [p = &fP, zapis = fZapis, cteni = fCteni, po = fPoVymene, jine = fPred]() mutable {
+        TMemoryStream ted;
+        zapis(*p, ted);
+        TMemoryStream s(jine);
+        cteni(*p, s);
+        jine = ted.Data();
+        p->ZmenilaSeNastaveni();
+        if (po) po(*p);
+    };
+}
+
+void tKrokNastaveni::PridejKNejnovejsimu() {
+    if (!Zmeneno() || fP.UndoZaznamy.Count() == 0) return;
+    fP.UndoZaznamy.DoplnProhozeni(Prohozeni());
+    ZapisZnovu();
+}
+
+void tKrokNastaveni::Potvrd() {
+    if (!Zmeneno()) {
+        fP.SetZmenenoNastaveni();
+        return;
+    }
+    tTransakceUpravy uprava(fP, fOkno, nullptr, false);
+    PridejK(uprava);
+    uprava.Potvrd();
+}
 
 void tProjekt::EDIT(IFormularOkna *okno) {
     if (PrazdnyVyber(*this)) return;
@@ -168,20 +177,23 @@ void tProjekt::VrstvaVybrana(IFormularOkna *okno, int16_t vrstva) {
 void tProjekt::ZmenVrstvy(IFormularOkna *okno) {
     tNastaveniDialogu data;
     data.Okno = okno;
+    // The dialog makes its undo steps itself, one for each change the user makes in it.
     if (!OtevriNastaveni(this, tDialogNastaveni::Vrstvy, data)) return;
     PrekresliVsechny(false);
     SetZmenenoNastaveni();
 }
 
-void tProjekt::ZmenBarvyCary() {
+void tProjekt::ZmenBarvyCary(IFormularOkna *okno) {
     tNastaveniDialogu data;
+    tKrokNastaveni krok(*this, okno, [](tProjekt &p, TStream &s) { p.CaryObj.Put(s); },
+                        [](tProjekt &p, TStream &s) { p.CaryObj.Get(s); }, PrekreslitVse);
     tWhoAmi kdo;
     // The dialog lists the line-style categories: the element's own (a path's 18), not its
     // group in the lists (a path's 3).
     data.Predvolba = Vyber.LastItem() ? (Vyber.LastItem()->WhoAmI(&kdo, this), kdo.KKat) : 0;
     if (!OtevriNastaveni(this, tDialogNastaveni::Kategorie, data)) return;
     PrekresliVsechny(false);
-    SetZmenenoNastaveni();
+    krok.Potvrd();
 }
 
 void tProjekt::ZmenSadHodnoty(IFormularOkna *okno) {
@@ -272,13 +284,24 @@ void tProjekt::ZmenNastaveni(int32_t kodStranky, IFormularOkna *okno) {
         PrekreslitVse);
     if (!OtevriNastaveni(this, tDialogNastaveni::Nastaveni, data)) return;
     // A new rounding rule changes counts, not outlines: the settings' change below is all the
-    // hit boxes need to hear.
-    if (data.AktualizovatPrvky) AktualizujVsechnyPrvky(okno);
+    // hit boxes need to hear. The counts the elements keep change with it, so the elements
+    // are copied into the same undo step as the settings.
+    std::optional<tTransakceUpravy> prvky;
+    if (data.AktualizovatPrvky) {
+        tPrvky *l = okno && okno->Okno().Prvky ? okno->Okno().Prvky : &VsechnyPrvky;
+        if (okno) prvky.emplace(*this, okno, l, true);
+        AktualizujVsechnyPrvky(okno);
+    }
     if (Vykres.OdlisitChybne) ZkontrolujVsechnyPrvky();
     if (IHlavniOkno *h = Hlavni()) h->UpravOvladani(okno);
     PrekresliVsechny(true);
     if (IHlavniOkno *h = Hlavni()) h->ObnovStatus();
-    krok.Potvrd();
+    if (prvky) {
+        krok.PridejK(*prvky);
+        prvky->Potvrd();
+    } else {
+        krok.Potvrd();
+    }
 }
 
 void tProjekt::InfoOProjektu() {

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "CestyBuildu.h"
@@ -79,9 +80,17 @@ public:
         fOdpovidac.setInterval(0);
         QObject::connect(&fOdpovidac, &QTimer::timeout, [this] { Odpovez(); });
         fOdpovidac.start();
+        // A timer does not fire again while its own slot runs: dialogs opened from inside an
+        // answer are seen by a timer of their own.
+        fVnorenyOdpovidac.setInterval(0);
+        QObject::connect(&fVnorenyOdpovidac, &QTimer::timeout, [this] {
+            if (fVOdpovedi) Odpovez();
+        });
+        fVnorenyOdpovidac.start();
     }
     ~tZahradaVHlavnimOkne() {
         fOdpovidac.stop();
+        fVnorenyOdpovidac.stop();
         if (Hlavni) Hlavni->UkonciBezDotazu();
         Hlavni.reset();
         for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -153,6 +162,10 @@ public:
         return nullptr;
     }
 
+    // The answer to a dialog the answered one opens in turn (a question, a nested settings
+    // dialog): true when it answered it.
+    std::function<bool(QDialog &)> Vnorene;
+
     tZaznamDialogu Zpravy;
     QString Soubor;
     std::unique_ptr<THlavniOkno> Hlavni;
@@ -185,9 +198,12 @@ private:
     void Odpovez() {
         auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!d || !d->isVisible() || d == fVOdpovedi) return;
-        // A dialog the answered one opens in turn is cancelled.
+        // A dialog the answered one opens in turn is given to Vnorene, else cancelled.
         if (fVOdpovedi) {
-            d->reject();
+            if (d == fVnorenyVOdpovedi) return;
+            QDialog *vnejsi = std::exchange(fVnorenyVOdpovedi, d);
+            if (!Vnorene || !Vnorene(*d)) d->reject();
+            fVnorenyVOdpovedi = vnejsi;
             return;
         }
         fVOdpovedi = d;
@@ -207,7 +223,9 @@ private:
     IHlavniOknoPlanu *fPredchoziHlavni = nullptr;
     QByteArray fPredchoziPath;
     QTimer fOdpovidac;
+    QTimer fVnorenyOdpovidac;
     std::function<void(QDialog &)> fOdpoved;
     int fOdpovezeno = 0;
     QDialog *fVOdpovedi = nullptr;
+    QDialog *fVnorenyVOdpovedi = nullptr;
 };

@@ -7,16 +7,24 @@
 // left it. A command that changes the project and takes no undo step fails, unless the list
 // below names it with its reason. Then one element of every kind in the plan that is joined to
 // others is deleted, and undo and redo must give the project back as well.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 #include <utility>
@@ -24,6 +32,7 @@
 #include "ZahradaVHlavnimOkne.h"
 #include "project/RozhraniPrvku.h"
 #include "project/SouborProjektu.h"
+#include "planview/ui/VrstvyForm.h"
 #include "project/Undo.h"
 #include "shell/Akce.h"
 
@@ -344,5 +353,297 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
                 "without an undo step; the garden opened again %d times; %lld ms\n",
                 spusteno, z.Okna.size(), zmenilo, zmenene.size(), bezKroku, znovuOtevreno, static_cast<long long>(cas.elapsed()));
     EXPECT_GT(zmenilo, 20);
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+// A visible, enabled button of the window with the caption given (a tool button also by its
+// action's caption), as the user finds it.
+QAbstractButton *Tlacitko(QWidget &kde, const QString &text) {
+    const auto bez = [](QString t) { return t.remove(QLatin1Char('&')); };
+    for (QAbstractButton *b : kde.findChildren<QAbstractButton *>()) {
+        if (!b->isVisible() || !b->isEnabled()) continue;
+        if (bez(b->text()) == text) return b;
+        if (auto *t = qobject_cast<QToolButton *>(b); t && t->defaultAction() && bez(t->defaultAction()->text()) == text) return b;
+    }
+    return nullptr;
+}
+
+bool Klikni(QWidget &kde, const QString &text) {
+    QAbstractButton *b = Tlacitko(kde, text);
+    if (b) QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+    return b != nullptr;
+}
+
+// A click into a cell of the window's table.
+bool KlikniNaBunku(QWidget &kde, int radek, int sloupec) {
+    auto *g = kde.findChild<QTableView *>();
+    if (!g || !g->model() || radek >= g->model()->rowCount() || sloupec >= g->model()->columnCount()) return false;
+    const QModelIndex i = g->model()->index(radek, sloupec);
+    g->scrollTo(i);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(i).center());
+    return true;
+}
+
+// The row of the layer list that shows the layer given.
+int RadekVrstvy(QDialog &d, int vrstva) {
+    auto *f = qobject_cast<TVrstvyForm *>(&d);
+    for (int r = 0; f && f->Polozka(r); ++r)
+        if (f->Polozka(r)->PuvodniCisloVrstvy == vrstva) return r;
+    return -1;
+}
+
+// A layer that holds plan elements, and one element of it.
+std::pair<int, int32_t> VrstvaSPrvky(tProjekt &p) {
+    for (int i = 0; i < p.VsechnyPrvky.Count(); ++i)
+        if (tObjektHT *e = p.VsechnyPrvky.GetItem(i); e && e->Vrstva >= 0 && e->Vrstva < p.Vrstvy.Count())
+            return {e->Vrstva, e->IdPrvku()};
+    return {-1, 0};
+}
+
+} // namespace
+
+// What the user changes inside the project's dialogs and windows, past their first OK: the
+// layer list's buttons and cells with the dialogs they open, moving an element to another
+// layer, the colours of the line categories, the plant list's cells and its properties
+// dialog, the list of print layouts with the parameters dialog it opens, and the project
+// parameters that make every element count its plants again. Each
+// change, then "Zpět" (Ctrl+Z) gives back the project byte for byte, the selection and what
+// the windows show; "Opakovat" (Alt+Backspace) gives back what the change made.
+TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
+    QElapsedTimer cas;
+    cas.start();
+    // The plant list's properties dialog, as the program registers it at its start.
+    tRegistrovano<tKrokRegistrace::NahledySestav> nahledy;
+    tZahradaVHlavnimOkne z;
+    ASSERT_TRUE(z.Otevrena()) << "the sample garden did not open from " << z.Soubor.toStdString();
+    using tOdpoved = std::function<bool(tZahradaVHlavnimOkne &, QDialog &)>;
+    // A nested dialog answered by typing at the end of its first text field, then OK.
+    const auto vnorenyOk = [](const QString &pripis) {
+        return [pripis](QDialog &d) {
+            if (!pripis.isEmpty()) {
+                for (QLineEdit *e : d.findChildren<QLineEdit *>())
+                    if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) {
+                        QTest::mouseClick(e, Qt::LeftButton);
+                        QTest::keyClick(e, Qt::Key_End);
+                        QTest::keyClicks(e, pripis);
+                        break;
+                    }
+            }
+            tZahradaVHlavnimOkne::KlikniOk(d);
+            return true;
+        };
+    };
+    // The layer list: a click into a row, then on a button or cell; the list closes with its
+    // "Zavřít" button.
+    const auto vrstvy = [&](std::function<int(tProjekt &)> vrstva, std::function<bool(QDialog &, int)> zmena,
+                            std::function<bool(QDialog &)> vnoreny = {}) -> tOdpoved {
+        return [=](tZahradaVHlavnimOkne &zz, QDialog &d) {
+            zz.Vnorene = vnoreny;
+            const int r = RadekVrstvy(d, vrstva(*zz.Projekt));
+            const bool ok = r >= 0 && KlikniNaBunku(d, r, 0) && zmena(d, r);
+            zz.Vnorene = {};
+            return Klikni(d, QStringLiteral("Zavřít")) && ok;
+        };
+    };
+    const auto tlacitko = [](const char *text) {
+        return [t = QString::fromUtf8(text)](QDialog &d, int) { return Klikni(d, t); };
+    };
+    const auto bunka = [](int sloupec) { return [sloupec](QDialog &d, int r) { return KlikniNaBunku(d, r, sloupec); }; };
+    const auto sPrvky = [](tProjekt &p) { return VrstvaSPrvky(p).first; };
+    // The layer the sweep adds before a row when the garden has only one.
+    const auto druha = [](tProjekt &p) { return p.Vrstvy.Count() - 1; };
+    const auto vrstvaPrvku = [](tProjekt &p) { return int(p.VsechnyPrvky.NajdiPrvek(VrstvaSPrvky(p).second)->Vrstva); };
+    // The plant list: a change, then its "Zavřít".
+    const auto seznam = [&](std::function<bool(QDialog &)> zmena, std::function<bool(QDialog &)> vnoreny = {}) -> tOdpoved {
+        return [=](tZahradaVHlavnimOkne &zz, QDialog &d) {
+            zz.Vnorene = vnoreny;
+            const bool ok = zmena(d);
+            zz.Vnorene = {};
+            return Klikni(d, QStringLiteral("Zavřít")) && ok;
+        };
+    };
+
+    struct tRadek {
+        const char *popis;
+        const char *akce;
+        bool sPrvkem;          // one element selected
+        tOdpoved odpoved;
+        int otazek;            // questions answered Yes on the way
+        const char *bezKroku;  // by design no undo step: why
+    };
+    const std::vector<tRadek> radky{
+        {"layers: a click into the visibility cell", "aVrstvy", false, vrstvy(druha, bunka(1)), 0, nullptr},
+        {"layers: a click into the lock cell", "aVrstvy", false, vrstvy(druha, bunka(2)), 0, nullptr},
+        {"layers: a click into the sleep cell", "aVrstvy", false, vrstvy(druha, bunka(3)), 0, nullptr},
+        {"layers: \"Přidat...\" with a name typed", "aVrstvy", false, vrstvy(druha, tlacitko("Přidat..."), vnorenyOk(QStringLiteral("Nova vrstva"))), 0,
+         nullptr},
+        {"layers: \"Upravit...\" renaming", "aVrstvy", false, vrstvy(druha, tlacitko("Upravit..."), vnorenyOk(QStringLiteral(" 2"))), 0, nullptr},
+        {"layers: \"Přidat kopii...\" of a layer with elements", "aVrstvy", false,
+         vrstvy(sPrvky, tlacitko("Přidat kopii..."), vnorenyOk({})), 0, nullptr},
+        {"layers: \"Posunout nahoru\"", "aVrstvy", false, vrstvy(druha, tlacitko("Posunout nahoru")), 0, nullptr},
+        {"layers: \"Nastavit jako pracovní\"", "aVrstvy", false, vrstvy(druha, tlacitko("Nastavit jako pracovní")), 0, nullptr},
+        {"layers: \"Žádná pracovní vrstva\"", "aVrstvy", false, vrstvy(druha, tlacitko("Žádná pracovní vrstva")), 0, nullptr},
+        {"layers: \"Odstranit\"", "aVrstvy", false, vrstvy(druha, tlacitko("Odstranit"), vnorenyOk({})), 1,
+         "deleting a layer renumbers the layers of every element and clears the undo history, as its question tells"},
+        {"element's layer: another row chosen", "aVrstva", true,
+         [&](tZahradaVHlavnimOkne &zz, QDialog &d) {
+             const int r = RadekVrstvy(d, vrstvaPrvku(*zz.Projekt));
+             if (r < 0 || !KlikniNaBunku(d, r == 0 ? 1 : 0, 0)) return false;
+             tZahradaVHlavnimOkne::KlikniOk(d);
+             return true;
+         },
+         0, nullptr},
+        {"element's layer: \"Přidat...\" there, then Storno", "aVrstva", true,
+         [&](tZahradaVHlavnimOkne &zz, QDialog &d) {
+             zz.Vnorene = vnorenyOk(QStringLiteral("Nova vrstva"));
+             const bool ok = Klikni(d, QStringLiteral("Přidat..."));
+             zz.Vnorene = {};
+             return Klikni(d, QStringLiteral("Storno")) && ok;
+         },
+         0, nullptr},
+        {"line categories: \"Vše černou barvou\"", "aBarvyCary", false,
+         [](tZahradaVHlavnimOkne &, QDialog &d) {
+             const bool ok = Klikni(d, QStringLiteral("Vše černou barvou"));
+             tZahradaVHlavnimOkne::KlikniOk(d);
+             return ok;
+         },
+         1, nullptr},
+        {"plant list: a click into the photo column", "aSeznamRostlin", false,
+         seznam([](QDialog &d) { return KlikniNaBunku(d, 0, 5); }), 0, nullptr},
+        {"plant list: \"Vlastnosti...\" hiding rows of no plants", "aSeznamRostlin", false,
+         seznam([](QDialog &d) { return Klikni(d, QStringLiteral("Vlastnosti...")); },
+                [](QDialog &d) {
+                    const bool ok = Klikni(d, QStringLiteral("skrýt položky s množstvím 0 ks"));
+                    tZahradaVHlavnimOkne::KlikniOk(d);
+                    return ok;
+                }),
+         0, nullptr},
+        {"print layouts: \"Parametry...\" renaming the first", "aRTPrace", false,
+         seznam([](QDialog &d) { return KlikniNaBunku(d, 0, 1) && Klikni(d, QStringLiteral("Parametry...")); }, vnorenyOk(QStringLiteral(" 2"))),
+         0, nullptr},
+        {"print layouts: a highlight colour", "aRTPrace", false,
+         seznam([](QDialog &d) { return KlikniNaBunku(d, 0, 1) && Klikni(d, QStringLiteral("Zvýraznění - červená")); }), 0, nullptr},
+        {"print layouts: \"Kopírovat\", then \"Vložit\"", "aRTPrace", false,
+         seznam([](QDialog &d) {
+             return KlikniNaBunku(d, 0, 1) && Klikni(d, QStringLiteral("Kopírovat")) && Klikni(d, QStringLiteral("Vložit"));
+         }),
+         0, nullptr},
+        {"project parameters: rounding of plant counts switched, every element counts again", "aNastaveniProjektu", false,
+         [](tZahradaVHlavnimOkne &, QDialog &d) {
+             auto *pg = d.findChild<QTabWidget *>(QStringLiteral("pg"));
+             bool ok = false;
+             for (int i = 0; pg && i < pg->count(); ++i)
+                 if (pg->tabText(i).remove(QLatin1Char('&')) == QStringLiteral("Počítání rostlin")) {
+                     QTest::mouseClick(pg->tabBar(), Qt::LeftButton, Qt::NoModifier, pg->tabBar()->tabRect(i).center());
+                     // Rounding on, from one plant up to tens: the beds and plantings count
+                     // their plants anew.
+                     auto *zapnout = qobject_cast<QCheckBox *>(Tlacitko(d, QStringLiteral("Zapnout zaokrouhlování počtu rostlin")));
+                     ok = zapnout != nullptr;
+                     if (zapnout && !zapnout->isChecked()) QTest::mouseClick(zapnout, Qt::LeftButton, Qt::NoModifier, zapnout->rect().center());
+                     const auto napis = [](QLineEdit *e, const QString &text) {
+                         QTest::mouseClick(e, Qt::LeftButton);
+                         QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+                         QTest::keyClicks(e, text);
+                     };
+                     auto *hranice = d.findChild<QLineEdit *>(QStringLiteral("eZaokrouhlovaniHranice1"));
+                     auto *krok = d.findChild<QWidget *>(QStringLiteral("frZaokrouhlovaniHranice1"));
+                     auto *nasobky = krok ? krok->findChild<QComboBox *>(QStringLiteral("eNaNasobky")) : nullptr;
+                     ok = ok && hranice && nasobky && nasobky->lineEdit();
+                     if (ok) {
+                         napis(hranice, QStringLiteral("1"));
+                         napis(nasobky->lineEdit(), QStringLiteral("10"));
+                     }
+                 }
+             tZahradaVHlavnimOkne::KlikniOk(d);
+             return ok;
+         },
+         0, nullptr},
+    };
+
+    THlavniOkno &w = *z.Hlavni;
+    QStringList chyby;
+    for (const tRadek &r : radky) {
+        const QString kde = QString::fromUtf8(r.popis);
+        if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "change: %s\n", r.popis);
+        tProjekt *p = z.Projekt;
+        IFormularOkna *okno = z.Okna.front().okno;
+        auto *plan = dynamic_cast<TZobrazeniForm *>(okno);
+        ASSERT_TRUE(plan);
+        QWidget *plocha = plan->PaintBox();
+        // The keys go to the plan in the main window, as the user presses them there.
+        const auto klavesa = [&](Qt::Key k, Qt::KeyboardModifier m) {
+            w.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+            QTest::keyClick(plocha, k, m);
+        };
+        z.Aktivuj(okno);
+        p->Deselect(okno);
+        if (r.sPrvkem)
+            if (tObjektHT *e = p->VsechnyPrvky.NajdiPrvek(VrstvaSPrvky(*p).second)) p->Select(e, okno, true);
+        // Two layers at least, the second added as the user adds one.
+        if (p->Vrstvy.Count() < 2) {
+            z.Spust(QStringLiteral("aVrstvy"), [&](QDialog &d) {
+                z.Vnorene = vnorenyOk(QStringLiteral("Vrstva 2"));
+                Klikni(d, QStringLiteral("Přidat..."));
+                z.Vnorene = {};
+                Klikni(d, QStringLiteral("Zavřít"));
+                if (d.isVisible()) d.reject();
+            });
+            ASSERT_GE(p->Vrstvy.Count(), 2) << "a second layer could not be added before " << r.popis;
+            z.Aktivuj(okno);
+        }
+        w.UpravMenu();
+        const QByteArray pred = Obsah(z);
+        const std::vector<int32_t> vyberPred = Vyber(*p);
+        const QStringList obsahPred = CoUkazujiOkna(*p);
+        const int krokuPred = p->UndoZaznamy.AktPozice;
+        const tUndoZaznam *posledniPred = krokuPred > 0 ? p->UndoZaznamy[krokuPred - 1] : nullptr;
+        for (int i = 0; i < r.otazek; ++i) z.Zpravy.odpovedi.push_back(1);
+        bool zmeneno = false;
+        const int dialogu = z.Spust(QString::fromLatin1(r.akce), [&](QDialog &d) {
+            zmeneno = r.odpoved(z, d);
+            // A dialog the answer left open is cancelled, and the row reported.
+            if (d.isVisible()) {
+                zmeneno = false;
+                d.reject();
+            }
+        });
+        z.Zpravy.odpovedi.clear();
+        QCoreApplication::processEvents();
+        if (dialogu != 1 || !zmeneno) {
+            chyby << kde + QStringLiteral(": the change could not be made in the dialog");
+            continue;
+        }
+        const QByteArray po = Obsah(z);
+        if (po == pred) {
+            chyby << kde + QStringLiteral(": did not change the project");
+            continue;
+        }
+        const bool krok = p->UndoZaznamy.AktPozice > krokuPred ||
+                          (p->UndoZaznamy.AktPozice > 0 && p->UndoZaznamy[p->UndoZaznamy.AktPozice - 1] != posledniPred);
+        QStringList vady;
+        if (r.bezKroku) {
+            if (krok) vady << QStringLiteral("takes an undo step, though it is listed as none");
+            else std::printf("no undo step by design: %s: %s\n", r.popis, r.bezKroku);
+        } else if (!krok) {
+            vady << QStringLiteral("changes the project and takes no undo step: ") + Rozdil(po, pred);
+        } else {
+            z.Aktivuj(okno);
+            klavesa(Qt::Key_Z, Qt::ControlModifier);
+            const QByteArray zpet = Obsah(z);
+            if (zpet != pred) vady << QStringLiteral("Ctrl+Z does not give back the project: ") + Rozdil(zpet, pred);
+            if (Vyber(*p) != vyberPred) vady << QStringLiteral("Ctrl+Z does not give back the selection");
+            if (CoUkazujiOkna(*p) != obsahPred) vady << QStringLiteral("Ctrl+Z does not give back what the windows show");
+            klavesa(Qt::Key_Backspace, Qt::AltModifier);
+            const QByteArray znovu = Obsah(z);
+            if (znovu != po) vady << QStringLiteral("Alt+Backspace does not give back what the change made: ") + Rozdil(znovu, po);
+            klavesa(Qt::Key_Z, Qt::ControlModifier);
+        }
+        for (const QString &v : vady) chyby << kde + QStringLiteral(": ") + v;
+        if (!vady.isEmpty() || !krok || Obsah(z) != pred) ASSERT_TRUE(z.OtevriZnovu()) << "the garden did not open again after " << r.popis;
+    }
+    std::printf("changes inside dialogs and windows: %zu rows; %lld ms\n", radky.size(), static_cast<long long>(cas.elapsed()));
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }

@@ -47,6 +47,7 @@
 #include "printing/reports/Legenda.h"
 #include "printing/reports/ui/NahledSestavy.h"
 #include "printing/reports/SeznamRostlinRep.h"
+#include "project/KrokNastaveni.h"
 #include "project/Projekt.h"
 
 namespace {
@@ -116,16 +117,26 @@ tDialogUlozeniLegendy NastavDialogUlozeni(tDialogUlozeniLegendy dialog) {
     return stary;
 }
 
-void ZobrazLegendu(tProjekt *projekt) {
+void ZobrazLegendu(tProjekt *projekt, IFormularOkna *okno) {
     tLegenda *leg = Legenda::DejLegendu(projekt);
     if (!leg) return;
     {
         tPresypaciHodiny hodiny;
         leg->Sestav(projekt);
     }
+    // The settings of the list as the file keeps them: its properties dialog and the photos
+    // left out of the print change them.
+    tKrokNastaveni krok(*projekt, okno,
+                        [](tProjekt &p, TStream &s) {
+                            if (p.Legenda) p.Legenda->Put(s);
+                        },
+                        [](tProjekt &p, TStream &s) {
+                            if (p.Legenda) p.Legenda->Get(s);
+                        });
     TLegendaZobrazForm f(VzorForm::HlavniOkno());
     f.Nastav(projekt, leg, true);
     f.exec();
+    if (krok.Zmeneno()) krok.Potvrd();
 }
 
 void UlozLegendu_Txt(tProjekt *projekt) {

@@ -18,6 +18,7 @@ class tFotka;
 class TfrFotografieRostlinyFrame;
 class QTableWidget;
 class QWidget;
+class IFormularOkna;
 class tLegenda;
 class tProjekt;
 
@@ -28,8 +29,9 @@ using tDialogUlozeniLegendy = std::function<bool(const QString &nazev, const QSt
 
 namespace LegendaProjektu {
 tDialogUlozeniLegendy NastavDialogUlozeni(tDialogUlozeniLegendy dialog);
-// Builds the project's plant list and shows it modally (command 1038).
-void ZobrazLegendu(tProjekt *projekt);
+// Builds the project's plant list and shows it modally (command 1038); what the window
+// changes in the list's settings is one undo step in the window given.
+void ZobrazLegendu(tProjekt *projekt, IFormularOkna *okno = nullptr);
 // Saves the plant list as a text file in the system's 8-bit code page (command 1037).
 void UlozLegendu_Txt(tProjekt *projekt);
 // Builds the list and exports it as a workbook opened in the spreadsheet program.

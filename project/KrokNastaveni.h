@@ -1,0 +1,45 @@
+#pragma once
+// The records of the project a settings dialog or window changes, written and read as the file
+// keeps them: before the dialog they are written down, and a change it made becomes one undo
+// step in the window that swaps the records' bytes back and forth.
+#include <QByteArray>
+#include <functional>
+
+class IFormularOkna;
+class TStream;
+class tProjekt;
+class tTransakceUpravy;
+
+class tKrokNastaveni {
+public:
+    using tZapis = std::function<void(tProjekt &, TStream &)>;
+    using tCteni = std::function<void(tProjekt &, TStream &)>;
+    // Writes the records down as they are now; without a window there is no step to make.
+    tKrokNastaveni(tProjekt &p, IFormularOkna *okno, tZapis zapis, tCteni cteni,
+                   std::function<void(tProjekt &)> poVymene = {});
+    // After OK: the step when the records changed; the project is marked modified either way.
+    void Potvrd();
+    // The same inside a step the caller opened for elements the change touched too: the
+    // records' swap joins that step, which the caller completes.
+    void PridejK(tTransakceUpravy &uprava);
+    // The same joined to the newest step of the undo list (one the change made through a
+    // command of its own, such as copies of elements).
+    void PridejKNejnovejsimu();
+    // The swap of the records between those written down and those of now, for a step the
+    // caller completes with more of its own.
+    std::function<void()> Prohozeni() const;
+    // Whether the records differ from those written down.
+    bool Zmeneno() const;
+    // The records as they are now become those to go back to (after a step of their own).
+    void ZapisZnovu();
+
+private:
+    bool Zapis(QByteArray &data) const;
+    tProjekt &fP;
+    IFormularOkna *fOkno;
+    tZapis fZapis;
+    tCteni fCteni;
+    std::function<void(tProjekt &)> fPoVymene;
+    QByteArray fPred;
+    bool fMaPred = false;
+};
