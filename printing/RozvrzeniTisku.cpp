@@ -192,6 +192,10 @@ const tViditelnostVrstev *tRozvrzeniTisku::DejViditelneVrstvy() const {
     return ViditelneVrstvyPouzit && ViditelneVrstvy.Count() > 0 ? &ViditelneVrstvy : nullptr;
 }
 
+void tRozvrzeniTisku::UkazVrstvu(int16_t vrstva) {
+    if (DejViditelneVrstvy() && vrstva >= 0) ViditelneVrstvy.NastavViditelnost(vrstva, true);
+}
+
 void tRozvrzeniTisku::KopirujDoSchranky() {
     TMemoryStream m;
     Put(m);

@@ -381,10 +381,10 @@ void tUndoZaznamy::Aplikuj(tUndoZaznam &r, IFormularOkna *okno) {
             if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) h->UpravMenu();
         }
     } naKonci{okno};
-    Prohod(r, *w.Prvky);
+    Prohod(r, *w.Prvky, okno->ViditelnostVrstev());
 }
 
-void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l) {
+void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *vid) {
     // The selection goes, and with it the marks the plan draws: an element still marked but
     // out of the list would show as selected while every command passed it by, and one that
     // could no longer be clicked into the selection again.
@@ -528,7 +528,7 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l) {
     for (size_t k = 0; k < vracene.size(); ++k) {
         tObjektHT *p = vracene[k];
         if (!jeVymena[k] && !jakBylo[k]) p->Changed(chPresunBodu, 0, 0);
-        if (!r.MaVyber && p->JeViditelny(fProjekt, nullptr)) {
+        if (!r.MaVyber && p->JeViditelny(fProjekt, vid)) {
             p->Sel = 1;
             fProjekt->Vyber.Add(p, false);
         }
@@ -536,7 +536,7 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l) {
     if (r.MaVyber) {
         const std::vector<int> mistaVyberu = l.NajdiPoradiPrvku(r.Vyber);
         for (int i : mistaVyberu)
-            if (tObjektHT *p = i >= 0 ? l.GetItem(i) : nullptr; p && !p->Sel && p->JeViditelny(fProjekt, nullptr)) {
+            if (tObjektHT *p = i >= 0 ? l.GetItem(i) : nullptr; p && !p->Sel && p->JeViditelny(fProjekt, vid)) {
                 p->Sel = 1;
                 fProjekt->Vyber.Add(p, false);
             }

@@ -14,6 +14,7 @@
 
 class tProjekt;
 class tPrvky;
+class tViditelnostVrstev;
 class tObjektHT;
 class tUndoZaznam;
 
@@ -101,7 +102,9 @@ public:
     // warning and the silent abort.
     void Aplikuj(tUndoZaznam &zaznam, IFormularOkna *okno);
     // The swap itself on the list given, without the window's checks and repaint.
-    void Prohod(tUndoZaznam &zaznam, tPrvky &seznam);
+    // vid: the layers the acting window shows (none: the project's own); what it hides comes back
+    // unselected.
+    void Prohod(tUndoZaznam &zaznam, tPrvky &seznam, const tViditelnostVrstev *vid = nullptr);
     // Takes the record given and every newer one out of the list and puts back what opening
     // it pushed out; a record no longer in the list leaves everything as it is.
     void VratOdebrane(const tUndoZaznam *zaznam, tOdebraneKroky &&odebrane);

@@ -6,8 +6,10 @@
 #include "project/KodyPrikazu.h"
 #include "planview/ui/Prikazy.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "project/CastiObrazu.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
+#include "project/Vrstvy.h"
 
 namespace {
 constexpr uint8_t kVPudorysu = 1, kVRozvrzeni = 2;
@@ -113,6 +115,13 @@ void NovyPrvek(const tPrikazOkna &k) {
     }
     const tNovyPrvek *n = NajdiNovyPrvek(k.Kod);
     if (!n || !NovyPrvekVOkne(k.Kod, k.Typ)) return;
+    // A layout with layers of its own that hides the working layer shows it from now on, on
+    // screen and on paper: what the user draws there would otherwise vanish at once.
+    if (const tViditelnostVrstev *vid = k.Form.ViditelnostVrstev(); vid && !vid->JeViditelna(p->PracovniVrstva))
+        if (auto *rt = dynamic_cast<IRozvrzeniKresleni *>(k.Rozvrzeni)) {
+            rt->UkazVrstvu(p->PracovniVrstva);
+            p->SetZmeneno(true);
+        }
     tDalsiParametryPrvku parametry;
     parametry.VlozitZeSchranky = k.Kod == pkPrvekObrazekZeSchranky || k.Kod == pkPrvekTextZeSchranky;
     if (k.Kod == pkPrvekObrazekZPdf) {

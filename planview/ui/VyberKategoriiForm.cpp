@@ -176,7 +176,9 @@ void TfrVrstvyFrame::ObnovUzel(QTreeWidgetItem *uzel, bool zaskrtnout) {
     const int vrstva = VrstvaUzlu(uzel);
     const tVrstvaObj *v = fProjekt->Vrstvy[vrstva];
     const bool zobrazena = JeZobrazena(vrstva);
-    const bool muze = zobrazena && !v->Zamcena;
+    // In the plan the working layer always shows: its elements can be chosen though its eye
+    // is shut.
+    const bool muze = (zobrazena || (!fViditelnost && vrstva == fProjekt->PracovniVrstva)) && !v->Zamcena;
     uzel->setText(kSloupecNazev, v->Nazev);
     uzel->setData(kSloupecZobrazit, kRoleObrazku, zobrazena ? QStringLiteral("zobrazena") : QStringLiteral("skryta"));
     uzel->setData(kSloupecZamknout, kRoleObrazku, v->Zamcena ? QStringLiteral("zamcena") : QStringLiteral("odemcena"));

@@ -90,8 +90,10 @@ void tProjekt::Select_Viditelne(IFormularOkna *AktOkno) {
 void tProjekt::Select_PracovniVrstvu(IFormularOkna *AktOkno) {
     tPrvky *prvky = PrvkyOkna(AktOkno, &VsechnyPrvky);
     if (!prvky) return;
+    // Only what the window shows: a following Delete must not take what the user cannot see.
+    const tViditelnostVrstev *vid = Viditelnost(AktOkno);
     for (int i = 0; i < prvky->Count(); ++i)
-        if (tObjektHT *e = prvky->GetItem(i); e && e->Vrstva == PracovniVrstva && !e->JeZamceny(this))
+        if (tObjektHT *e = prvky->GetItem(i); e && e->Vrstva == PracovniVrstva && Vybratelny(this, e, vid))
             Select(e, AktOkno, true);
 }
 

@@ -1908,7 +1908,8 @@ void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
     {
         const bool predtim = fVrstvaProgramove;
         fVrstvaProgramove = true;
-        NaplnVrstvy(projekt);
+        // A layout with layers of its own shows its own eyes, not the project's.
+        NaplnVrstvy(projekt, okno ? okno->ViditelnostVrstev() : nullptr);
         UkazVrstvy(projekt);
         fVrstvy->setEnabled((projekt && stav.Typ == 0) || (stav.Okno && stav.Typ == 1));
         fVrstvaProgramove = predtim;
@@ -1969,7 +1970,7 @@ void THlavniOkno::ZrusAktivniProjekt(tProjekt *projekt) {
     }
 }
 
-void THlavniOkno::NaplnVrstvy(tProjekt *projekt) {
+void THlavniOkno::NaplnVrstvy(tProjekt *projekt, const tViditelnostVrstev *vid) {
     const bool predtim = fVrstvaProgramove;
     fVrstvaProgramove = true;
     fVrstvy->clear();
@@ -1980,7 +1981,9 @@ void THlavniOkno::NaplnVrstvy(tProjekt *projekt) {
         serazene.PripravSeznam(projekt->Vrstvy, false);
         for (int i = 0; i < serazene.Count(); ++i) {
             const tVrstvaObj *v = serazene[i].Vrstva;
-            fVrstvy->addItem(BoxVrstev::Text({v->Nazev, v->Vis, v->Zamcena, v->Uspana, int(v->BarevneOdliseni)}),
+            const int cislo = serazene[i].PuvodniCisloVrstvy;
+            const bool vis = vid ? vid->JeViditelna(cislo) : v->Vis;
+            fVrstvy->addItem(BoxVrstev::Text({v->Nazev, vis, v->Zamcena, v->Uspana, int(v->BarevneOdliseni)}),
                              int(serazene[i].PuvodniCisloVrstvy));
             barevne = barevne || v->BarevneOdliseni != 255;
         }

@@ -28,6 +28,7 @@ class QMenu;
 class QTimer;
 class QToolBar;
 class QKeyEvent;
+class tViditelnostVrstev;
 class IFormularOkna;
 class tMyLocationObject;
 class tProjekt;
@@ -124,7 +125,7 @@ public:
     void ObnovStatus(tProjekt *projekt, IFormularOkna *okno);
     QStringList RadkyInformaci() const;
     // The layer box.
-    void NaplnVrstvy(tProjekt *projekt);
+    void NaplnVrstvy(tProjekt *projekt, const tViditelnostVrstev *vid = nullptr);
     void UkazVrstvy(tProjekt *projekt);
     int VybranaVrstva() const;
     QComboBox *BoxVrstev() const { return fVrstvy; }

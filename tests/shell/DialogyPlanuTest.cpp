@@ -537,7 +537,7 @@ TEST_F(DialogyPlanu_, LayerChooserTogglesTheProjectsLayerOnlyWithoutAVisibilityS
 // A layer set with every state: the chooser lists it in the layer list's order (display order,
 // sleeping layers last), greys only the sleeping names, draws shown and locked as pictures, the
 // highlight colour as a square (the column only when some layer has one), and lets only the
-// shown and unlocked layers be ticked.
+// shown (or working) and unlocked layers be ticked.
 TEST_F(DialogyPlanu_, LayerChooserShowsEveryLayerStateInTheListsOrder) {
     struct tVrstva {
         const char *nazev;
@@ -552,6 +552,9 @@ TEST_F(DialogyPlanu_, LayerChooserShowsEveryLayerStateInTheListsOrder) {
         {"Spící", true, false, true, 5, 255},           // 3
         {"Skrytá zamčená", false, true, false, 3, 40},  // 4
         {"Spící skrytá", false, false, true, 4, 255},   // 5
+        // The working layer always shows in the plan: its elements can be chosen though its
+        // eye is shut.
+        {"Pracovní skrytá", false, false, false, 6, 255},  // 6
     };
     struct tRadek {
         int vrstva;
@@ -566,8 +569,11 @@ TEST_F(DialogyPlanu_, LayerChooserShowsEveryLayerStateInTheListsOrder) {
         {4, "skryta", "zamcena", false, false, true},
         {5, "skryta", "odemcena", true, false, false},
         {3, "zobrazena", "odemcena", true, true, false},
+        {6, "skryta", "odemcena", false, true, false},
     };
     p.Vrstvy.Clear();
+    const int16_t pracovni = p.PracovniVrstva;
+    p.PracovniVrstva = 6;
     for (const tVrstva &t : vrstvy) {
         auto v = std::make_unique<tVrstvaObj>();
         v->Nazev = QString::fromUtf8(t.nazev);
@@ -583,10 +589,10 @@ TEST_F(DialogyPlanu_, LayerChooserShowsEveryLayerStateInTheListsOrder) {
     f.resize(400, 300);
     f.show();
     QTreeWidget *s = f.Strom;
-    ASSERT_EQ(s->topLevelItemCount(), 6);
+    ASSERT_EQ(s->topLevelItemCount(), 7);
     EXPECT_FALSE(s->isColumnHidden(TfrVrstvyFrame::kSloupecZvyrazneni));
     EXPECT_EQ(s->headerItem()->toolTip(TfrVrstvyFrame::kSloupecZvyrazneni), QStringLiteral("Zvýraznění"));
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         const tRadek &r = ocekavane[i];
         SCOPED_TRACE(vrstvy[r.vrstva].nazev);
         const QTreeWidgetItem *u = s->topLevelItem(i);
@@ -603,7 +609,8 @@ TEST_F(DialogyPlanu_, LayerChooserShowsEveryLayerStateInTheListsOrder) {
         EXPECT_EQ(bool(u->flags() & Qt::ItemIsUserCheckable), r.muze);
         EXPECT_EQ(u->checkState(0), r.muze ? Qt::Checked : Qt::Unchecked);
     }
-    EXPECT_EQ(f.DejVybraneVrstvy(), (std::vector<int16_t>{0, 3}));
+    EXPECT_EQ(f.DejVybraneVrstvy(), (std::vector<int16_t>{0, 3, 6}));
+    p.PracovniVrstva = pracovni;
 
     // The pictures and the colour squares as painted.
     ASSERT_TRUE(Cekani::Ukazano(&f));

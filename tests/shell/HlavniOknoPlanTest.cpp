@@ -66,6 +66,7 @@
 #include "printing/RozvrzeniTisku.h"
 #include "printing/ui/RozvrzeniForm.h"
 #include "project/DialogyProjektu.h"
+#include "shell/ui/BoxVrstev.h"
 #include "shell/ui/DialogyPlanu.h"
 #include "printing/ui/RozvrzeniTiskuForm.h"
 #include "printing/ui/SpousteniTisku.h"
@@ -2416,9 +2417,11 @@ public:
 // A layout that shows layers of its own: its window's selection, search and picking take
 // what the window shows, not what the project's layers show. Square A stands on a layer the
 // project shows and the layout hides, B and C on one the project hides and the layout shows;
-// all three are the same plant with the same hatching. A following Delete takes what was
-// selected and nothing the user cannot see.
+// all three are the same plant with the same hatching; a flag F stands on B's layer. D stands
+// on the working layer, which the layout hides until the user draws there: what is drawn must
+// not vanish. A following Delete takes what was selected and nothing the user cannot see.
 TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::FormularePrvku> prvky;
     // The program's dialogs behind the commands, as the start-up installs them.
     tDialogyPlanu dialogyPlanu;
     IDialogyProjektu *predchozi = DialogyProjektu::Dialogy();
@@ -2445,19 +2448,28 @@ TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
         const char *nazev;
         double x, y;
         int16_t vrstva;
-    } ctverce[] = {{"A", 40, 50, 0}, {"B", 100, 50, 1}, {"C", 160, 50, 1}};
+        int32_t rostlina;
+    } ctverce[] = {{"A", 40, 50, 0, 5}, {"B", 100, 50, 1, 5}, {"C", 160, 50, 1, 5}, {"D", 70, 90, 2, 6}};
     std::map<const tObjektHT *, QString> jmena;
     for (const auto &c : ctverce) {
         auto *e = new tVybiranyCtverec(p);
         e->X = c.x;
         e->Y = c.y;
         e->Vrstva = c.vrstva;
-        e->Rostlina = 5;
-        e->Srafovani.Typ = tSrafovaniVPudoryseObj::tsPlne;
+        e->Rostlina = c.rostlina;
+        if (c.rostlina == 5) e->Srafovani.Typ = tSrafovaniVPudoryseObj::tsPlne;
         e->SetIdPrvku(rt->Prvky.DejVolneIdPrvku());
         ASSERT_GE(rt->Prvky.Add(e), 0);
         jmena[e] = QString::fromLatin1(c.nazev);
     }
+    // A flag F, a kind of the program's own that undo can copy, on the layer only the layout shows.
+    auto *vlajka = new tPraporek(p);
+    vlajka->X = 130;
+    vlajka->Y = 70;
+    vlajka->Vrstva = 1;
+    vlajka->SetIdPrvku(rt->Prvky.DejVolneIdPrvku());
+    ASSERT_GE(rt->Prvky.Add(vlajka), 0);
+    jmena[vlajka] = u"F"_s;
     TRozvrzeniForm::OtevritOkno(p, rt);
     auto *f = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
     ASSERT_TRUE(f && f->Okno().Info.fTypOkna == toRozvrzeniTisku);
@@ -2469,22 +2481,40 @@ TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
     QCoreApplication::processEvents();
     const auto vybrane = [&] {
         QStringList v;
-        for (int i = 0; i < p->Vyber.Count(); ++i) v << jmena[p->Vyber.GetItem(i)];
+        // An element the user drew in the test is "new".
+        for (int i = 0; i < p->Vyber.Count(); ++i) v << jmena.emplace(p->Vyber.GetItem(i), u"new"_s).first->second;
         v.sort();
         return v.join(QLatin1Char(' '));
     };
-    const auto klikni = [&](double x, double y) {
+    const auto bod = [&](double x, double y) {
         double px = 0, py = 0;
         f->Platno().TransMonXyDouble(x, y, px, py);
-        // The right button picks the element under the pointer.
-        QTest::mouseClick(f->PaintBox(), Qt::RightButton, {}, QPoint(int(std::lround(px)), int(std::lround(py))));
+        return QPoint(int(std::lround(px)), int(std::lround(py)));
     };
+    // The right button picks the element under the pointer.
+    const auto klikni = [&](double x, double y) { QTest::mouseClick(f->PaintBox(), Qt::RightButton, {}, bod(x, y)); };
     const struct {
         const char *prikaz;
         std::function<void()> uzivatel;
         const char *vybrano;
     } pripady[] = {
-        {"select all (Ctrl+Shift+A)", [&] { QTest::keyClick(f->PaintBox(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier); }, "B C"},
+        {"select all (Ctrl+Shift+A)", [&] { QTest::keyClick(f->PaintBox(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier); }, "B C F"},
+        {"select the working layer (Ctrl+Shift+P)",
+         [&] { QTest::keyClick(f->PaintBox(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier); }, ""},
+        {"a click on D", [&] { klikni(70, 90); }, ""},
+        {"a rectangle drawn around all four with the selection tool",
+         [&] {
+             QAction *a = okno->Akce(u"aObsluhaObdelnikovyVyber"_s);
+             ASSERT_TRUE(a);
+             a->trigger();
+             const QPoint od = bod(20, 25), kam = bod(185, 110);
+             ASSERT_TRUE(f->PaintBox()->rect().contains(od) && f->PaintBox()->rect().contains(kam));
+             QTest::mousePress(f->PaintBox(), Qt::LeftButton, {}, od);
+             QTest::mouseMove(f->PaintBox(), (od + kam) / 2);
+             QTest::mouseMove(f->PaintBox(), kam);
+             QTest::mouseRelease(f->PaintBox(), Qt::LeftButton, {}, kam);
+         },
+         "B C F"},
         // On what shows as empty space the click clears the selection.
         {"a click on C, then on A, which the layout hides",
          [&] {
@@ -2515,7 +2545,7 @@ TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
              QTest::keyClick(f->PaintBox(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
              EXPECT_TRUE(nabidnuto.contains(u"(2)"_s)) << qPrintable(nabidnuto);
          },
-         "B C"},
+         "B C F"},
         {"find text (Ctrl+F), the first found",
          [&] {
              QTimer::singleShot(0, [&] {
@@ -2542,6 +2572,48 @@ TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
              a->trigger();
          },
          "B C"},
+        // A circle placed as the menu places it (OK in its dialog) lands on the working layer,
+        // which the layout shows from then on: select all takes it, and D with it.
+        {"Prvky → Kružnice, OK, then select all",
+         [&] {
+             QTimer::singleShot(0, [&] {
+                 QWidget *d = QApplication::activeModalWidget();
+                 auto *ok = d ? d->findChild<QPushButton *>(u"OK"_s) : nullptr;
+                 if (!ok) {
+                     ADD_FAILURE() << "no property dialog";
+                     if (d) d->close();
+                     return;
+                 }
+                 QTest::mouseClick(ok, Qt::LeftButton);
+             });
+             QAction *a = okno->Akce(u"aPrvekKresleniKruznice"_s);
+             ASSERT_TRUE(a);
+             a->trigger();
+             ASSERT_EQ(rt->Prvky.Count(), 6);
+             EXPECT_EQ(rt->Prvky.LastItem()->Vrstva, p->PracovniVrstva);
+             okno->activateWindow();
+             ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+             p->Deselect(f);
+             QTest::keyClick(f->PaintBox(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+         },
+         "B C D F new"},
+        // Undo and redo bring back selected what the layout shows, though the project hides
+        // its layer: undo first selects what it brings back, after a redo what was selected.
+        {"Delete on the flag F, Ctrl+Z, Alt+Backspace, Ctrl+Z",
+         [&] {
+             klikni(130, 70);
+             const int pocet = rt->Prvky.Count();
+             QTest::keyClick(f->PaintBox(), Qt::Key_Delete);
+             ASSERT_EQ(rt->Prvky.Count(), pocet - 1);
+             QTest::keyClick(f->PaintBox(), Qt::Key_Z, Qt::ControlModifier);
+             ASSERT_EQ(rt->Prvky.Count(), pocet);
+             EXPECT_EQ(vybrane(), u"F"_s);
+             QTest::keyClick(f->PaintBox(), Qt::Key_Backspace, Qt::AltModifier);
+             ASSERT_EQ(rt->Prvky.Count(), pocet - 1);
+             QTest::keyClick(f->PaintBox(), Qt::Key_Z, Qt::ControlModifier);
+             ASSERT_EQ(rt->Prvky.Count(), pocet);
+         },
+         "F"},
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.prikaz);
@@ -2555,7 +2627,15 @@ TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
     }
     okno->activateWindow();
     ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    // Delete after select all takes B and C and leaves A, which the user does not see here.
+    // The layer box shows the layout's eyes: layer 0 hidden, layer 1 shown, and the working
+    // layer 2 since the circle was drawn.
+    QComboBox *box = okno->BoxVrstev();
+    for (const auto &[vrstva, vidi] : {std::pair{0, false}, std::pair{1, true}, std::pair{2, true}}) {
+        const int i = box->findData(vrstva);
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(BoxVrstev::Rozloz(box->itemText(i)).Viditelna, vidi) << vrstva;
+    }
+    // Delete after select all takes what shows and leaves A, which the user does not see here.
     p->Deselect(f);
     QTest::keyClick(f->PaintBox(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(f->PaintBox(), Qt::Key_Delete);

@@ -166,13 +166,6 @@ void TKvetinaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
             B.Srafovani.Kombinuj(A.Srafovani, p->Srafovani);
         }
         NastavUdajeRostliny(A.r, B.r);
-        // The tree's size panel goes with differing taxa (their growth curves differ), but a
-        // flower's height is a plain number that several flowers can be given at once.
-        eRozmery->setEnabled(true);
-        eRozmery->setVisible(true);
-        // A perennial has no crown outline of its own.
-        eVlastniTvar->setEnabled(false);
-        pTvar->hide();
         NastavSpolecne(A.NadTerenem, B.NadTerenem, 0, 0, A.Srafovani, B.Srafovani);
         frKoty->eKotaZarovnani->setCurrentIndex(-1);
         eBarvaKvetu->SetBarvaBgra(A.BarvaKvetuBgra == B.BarvaKvetuBgra ? A.BarvaKvetuBgra : 0);
@@ -233,4 +226,11 @@ void TKvetinaForm::OKClick() {
             frSrafovani->ZapisNastaveniDoPrvku(&p->Srafovani);
             p->PripravBBox2D();
         });
+}
+
+void TKvetinaForm::PovolPodleTaxonu() {
+    eRozmery->setEnabled(true);
+    eRozmery->setVisible(true);
+    eVlastniTvar->setEnabled(false);
+    pTvar->hide();
 }

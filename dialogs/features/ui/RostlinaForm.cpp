@@ -682,10 +682,8 @@ void TRostlinaForm::NastavSpolecne(double nadTerenemA, double nadTerenemB, uint8
 void TRostlinaForm::NastavUdajeRostliny(const tRostlinaObj &A, const tRostlinaObj &B) {
     const bool vice = v && v->Count() > 1;
     const bool stejnyTaxon = A.Rost == B.Rost;
-    eRozmery->setEnabled(stejnyTaxon);
-    eRozmery->setVisible(stejnyTaxon);
-    eVlastniTvar->setEnabled(stejnyTaxon);
-    pTvar->setVisible(stejnyTaxon);
+    fJedenTaxon = stejnyTaxon;
+    PovolPodleTaxonu();
     RostlinaPracovni->Rost = stejnyTaxon && A.Rost >= 0 ? A.Rost : -1;
     RostlinaPracovni->Tvar = B.Tvar;
     ZobrazTaxon();
@@ -938,6 +936,13 @@ bool TRostlinaForm::KontrolaDuplicityInvKodu() {
     return odpoved == 0;
 }
 
+void TRostlinaForm::PovolPodleTaxonu() {
+    eRozmery->setEnabled(fJedenTaxon);
+    eRozmery->setVisible(fJedenTaxon);
+    eVlastniTvar->setEnabled(fJedenTaxon);
+    pTvar->setVisible(fJedenTaxon);
+}
+
 bool TRostlinaForm::VyberTaxon() {
     const tVyberTaxonu &f = VyberTaxonuFunkce();
     const bool trvalky = VybiraTrvalky();
@@ -950,6 +955,9 @@ bool TRostlinaForm::VyberTaxon() {
         vybrana = VyberTaxonuOknem(this, Databanka(), RostlinaPracovni->Rost, trvalky, !trvalky);
     if (vybrana >= 0) {
         RostlinaPracovni->Rost = int16_t(vybrana);
+        // Every edited plant takes the one taxon picked.
+        fJedenTaxon = true;
+        PovolPodleTaxonu();
         ZobrazTaxon();
         ZmenaVeku();
         if (MaDr) PoVyberuTaxonu();

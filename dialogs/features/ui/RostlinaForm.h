@@ -162,6 +162,11 @@ public:
     bool KontrolaDuplicityInvKodu();
     // The taxon picker; true when a plant was chosen.
     bool VyberTaxon();
+    // The size panel and the crown outline work only where every edited plant has one taxon
+    // (their growth curves and outlines differ): set from that state after the fill and after
+    // a taxon pick alike.
+    virtual void PovolPodleTaxonu();
+    bool fJedenTaxon = true;
     // The picker offers perennials (flowers, beds) instead of trees and shrubs.
     virtual bool VybiraTrvalky() const { return false; }
 

@@ -218,10 +218,6 @@ void TZahonForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
             B.Srafovani.Kombinuj(A.Srafovani, p->Srafovani);
         }
         NastavUdajeRostliny(A.r, B.r);
-        eVlastniTvar->setEnabled(false);
-        pTvar->hide();
-        eRozmery->setEnabled(true);
-        eRozmery->setVisible(true);
         eVyska->setText(SpolecneCisloZahonu(A.r.Vyska == B.r.Vyska, A.r.Vyska / 100.0));
         RostlinaPracovni->Rost = A.r.Rost == B.r.Rost && A.r.Rost >= 0 ? A.r.Rost : -2;
         ZobrazTaxon();
@@ -390,4 +386,11 @@ void TZahonForm::OKClick() {
             frSrafovani->ZapisNastaveniDoPrvku(&p->Srafovani);
             p->Changed(chVlastnosti, 0, 0);
         });
+}
+
+void TZahonForm::PovolPodleTaxonu() {
+    eRozmery->setEnabled(true);
+    eRozmery->setVisible(true);
+    eVlastniTvar->setEnabled(false);
+    pTvar->hide();
 }

@@ -16,6 +16,9 @@ public:
     explicit TZahonForm(QWidget *parent = nullptr);
     void Nastav(tVyber *av, tOkno *aOkno, bool aNovy) override;
     bool VybiraTrvalky() const override { return true; }
+    // A perennial's height is a plain number that several can be given at once, whatever
+    // their taxa; a perennial has no crown outline of its own.
+    void PovolPodleTaxonu() override;
     void ZobrazTaxon() override;
     void PoVyberuTaxonu() override;
     // A new bed keeps its place when the picker is cancelled, only without a perennial.

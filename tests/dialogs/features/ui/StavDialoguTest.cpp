@@ -4,7 +4,9 @@
 // leader pinned on and off, the sprinkler with each nozzle kind taken from the catalogue.
 #include <QCheckBox>
 #include <QTabWidget>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -19,7 +21,14 @@
 #include "dialogs/features/ui/VysadbyForm.h"
 #include "dialogs/features/ui/ZahonForm.h"
 #include "dialogs/features/ui/ZavlahyForm.h"
+#include "dialogs/features/ui/ZpevnenaPlochaForm.h"
 #include "dialogs/features/ui/frKoty.h"
+#include "canvas/textury/Material.h"
+#include "canvas/textury/TexturyDat.h"
+#include "canvas/ui/MaterialVyber.h"
+#include "canvas/ui/frMaterial.h"
+#include "core/ui/DrawGrid.h"
+#include "elements/landscape/Komunikace.h"
 #include "elements/landscape/Kvetina.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/Zahon.h"
@@ -52,6 +61,10 @@ struct tDatabanka {
         d.Cha.Vek = 80;
         DrevinyDat::VychoziRust(d.Cha.Rust);
         db->WStrom(0, d);
+        // A second taxon, for a pick that changes it.
+        tDrevina buk = Drevina(2, 0, QStringLiteral("Fagus sylvatica"), QStringLiteral("buk lesní"));
+        buk.Cha = d.Cha;
+        db->WStrom(1, buk);
         predchozi = RostlinyVProjektu::Vychozi().Databanka;
         RostlinyVProjektu::Vychozi().Databanka = db.get();
     }
@@ -169,4 +182,149 @@ TEST(StavDialogu, SprinklerPageFollowsTheNozzleKindTakenFromTheCatalogue) {
         f.reject();
     }
     TZavlahaPostrikovacForm::VyberZKatalogu() = puvodni;
+}
+
+namespace {
+// What of a plant dialog hangs on its taxa: the size panel and the crown outline.
+QString StavTaxonu(const TRostlinaForm &f) {
+    return QStringLiteral("sizes enabled %1, shown %2; own outline enabled %3, shown %4")
+        .arg(f.eRozmery->isEnabled())
+        .arg(!f.eRozmery->isHidden())
+        .arg(f.eVlastniTvar->isEnabled())
+        .arg(!f.pTvar->isHidden());
+}
+
+// A plant dialog of the given kind on two plants of the given taxa.
+template <typename P, typename F> QString PoTaxonu(int16_t a, int16_t b, bool vybrat) {
+    tProjekt projekt;
+    tOkno okno;
+    okno.Projekt = &projekt;
+    P p1(nullptr), p2(nullptr);
+    p1.r.Rost = a;
+    p2.r.Rost = b;
+    tVyber v;
+    v.Add(&p1, false);
+    v.Add(&p2, false);
+    F f;
+    f.Nastav(&v, &okno, false);
+    f.show();
+    QCoreApplication::processEvents();
+    if (vybrat) QTest::mouseClick(f.bTaxon, Qt::LeftButton);
+    const QString stav = StavTaxonu(f);
+    f.reject();
+    return stav;
+}
+} // namespace
+
+namespace {
+// The material dialog started on a texture (or a colour), then given a recently used colour
+// (or texture) by a click on its cell, and the same dialog where the user clicks that kind.
+std::pair<QString, QString> PoDruhuMaterialu(bool naBarvu) {
+    tMaterial textura, barva;
+    textura.SetTextInt(4);
+    barva.SetBarvaBgra(0xFF00FF00u, 3, 0);
+    Material::PouziteMaterialy().Clear();
+    Material::PouziteMaterialy().PridejPouzity(naBarvu ? &barva : &textura);
+    const auto stav = [&](bool zMinulych) {
+        tMaterial m;
+        m.Assign(naBarvu ? &textura : &barva);
+        TMaterialVyberForm d;
+        d.Nastav(&m);
+        d.resize(1000, 700);
+        d.show();
+        EXPECT_TRUE(Cekani::Ukazano(&d));
+        TfrMaterialFrame *f = d.MatFrame;
+        if (zMinulych) {
+            QTest::mouseClick(f->grMinule->viewport(), Qt::LeftButton, {}, f->grMinule->CellRect(0, 0).center());
+            QCoreApplication::processEvents();
+        } else {
+            Klepni(naBarvu ? f->MatBarva : f->MatTextInt);
+        }
+        EXPECT_TRUE((naBarvu ? f->MatBarva : f->MatTextInt)->isChecked());
+        QString s;
+        const std::pair<const char *, QWidget *> ovladace[] = {
+            {"colours", f->MatBarva},      {"standard", f->MatTextInt},    {"own", f->MatTextExt},
+            {"colour panel", f->pBarvy},   {"standard panel", f->pTextInt}, {"own panel", f->pTextExt},
+            {"adjustments", f->pUpresneni}, {"web", f->btnWeb},              {"maker", f->btnVyrobce}};
+        for (const auto &[nazev, w] : ovladace)
+            s += QStringLiteral("%1: shown %2, enabled %3; ").arg(QLatin1String(nazev)).arg(!w->isHidden()).arg(w->isEnabled());
+        d.reject();
+        return s;
+    };
+    std::pair<QString, QString> v{stav(true), stav(false)};
+    Material::PouziteMaterialy().Clear();
+    return v;
+}
+} // namespace
+
+// A choice made for the user (a taxon picked in the picker, a name taken by a button) leaves
+// the controls that hang on it as the same choice made by the user's own click does.
+TEST(StavDialogu, ControlsFollowAPickAsAfterTheUsersOwnChoice) {
+    tDatabanka databanka;
+    tZaznamDialogu zaznam;
+    // The picker returns the second taxon.
+    const auto predchozi = TRostlinaForm::NastavVyberTaxonu([](QWidget *, const tDreviny *, int) { return 1; });
+    const struct {
+        const char *pripad;
+        // The state after the pick made for the user, then after the user's own choice.
+        std::function<std::pair<QString, QString>()> stavy;
+    } pripady[] = {
+        // Two trees of different taxa given one: as a dialog opened on trees of that taxon.
+        {"tree: \"Změnit taxon\" on two taxa",
+         [] { return std::pair{PoTaxonu<tRostlina, TRostlinaForm>(0, 1, true), PoTaxonu<tRostlina, TRostlinaForm>(1, 1, false)}; }},
+        {"flower: \"Změnit taxon\" on two taxa",
+         [] { return std::pair{PoTaxonu<tKvetina, TKvetinaForm>(0, 1, true), PoTaxonu<tKvetina, TKvetinaForm>(1, 1, false)}; }},
+        // The mulch name taken by the "same as last time" button, and the same name picked
+        // from the list with the pointer: the same surface and the same controls.
+        {"paved area: the last mulch name",
+         [] {
+             const auto stav = [](bool tlacitkem) {
+                 tProjekt projekt;
+                 tOkno okno;
+                 okno.Projekt = &projekt;
+                 tZpevnenaPlocha z(&projekt);
+                 z.Mulcovani = true;
+                 tVyber v(&projekt);
+                 v.Add(&z, false);
+                 TZpevnenaPlochaForm f;
+                 QComboBox *c = f.eMulcovaniNazevMaterialu;
+                 EXPECT_GT(c->count(), 1);
+                 const QString nazev = c->itemText(c->count() - 1);
+                 projekt.MinulyMulcovaciMaterial = nazev;
+                 f.Nastav(&v, &okno, false);
+                 f.show();
+                 EXPECT_TRUE(Cekani::Ukazano(&f));
+                 if (tlacitkem) {
+                     QTest::mouseClick(f.aPouzitMinuleMulcovani, Qt::LeftButton);
+                 } else {
+                     c->showPopup();
+                     QAbstractItemView *seznam = c->view();
+                     const QModelIndex i = seznam->model()->index(c->findText(nazev), 0);
+                     seznam->scrollTo(i);
+                     QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualRect(i).center());
+                 }
+                 EXPECT_EQ(c->currentText(), nazev);
+                 const QString s = QStringLiteral("name %1; surface kind %2, texture %3; controls %4 %5 %6")
+                                       .arg(c->currentText())
+                                       .arg(int(f.Material->Typ))
+                                       .arg(f.Material->TextInt)
+                                       .arg(c->isEnabled())
+                                       .arg(f.aTexturaMulcovani->isEnabled())
+                                       .arg(f.aPouzitMinuleMulcovani->isEnabled());
+                 f.reject();
+                 return s;
+             };
+             return std::pair{stav(true), stav(false)};
+         }},
+        // A recently used material taken with a click on its cell, and its kind clicked by the
+        // user: the same kind's panels and buttons, from a texture and from a colour alike.
+        {"material: a recent colour over a texture", [] { return PoDruhuMaterialu(true); }},
+        {"material: a recent texture over a colour", [] { return PoDruhuMaterialu(false); }},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.pripad);
+        const auto [poVolbe, poKliknuti] = c.stavy();
+        EXPECT_EQ(poVolbe, poKliknuti);
+    }
+    TRostlinaForm::NastavVyberTaxonu(predchozi);
 }
