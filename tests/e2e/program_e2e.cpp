@@ -402,11 +402,19 @@ void VyzkousejTlacitka(QWidget *okno) {
 }
 
 // The windows only the start shows (the recovery of autosaved copies, the welcome screen), as
-// the sweep looks at its windows, on the smallest screen it serves: what keeps them from fitting
-// 1280 x 800 with their buttons, a mnemonic "&" shown, a text cut. The run fails on the first
-// such window, naming what is wrong.
-void ZkontrolujOknoStartu(QWidget *m) {
-    const QStringList chyby = KontrolaOken::NevejdeSe(m) + KontrolaOken::ViditelneAmpersandy(m) + KontrolaOken::OrezaneTexty(m);
+// the menu sweep looks at its windows: off the screen, a mnemonic "&" shown, a text cut. A window
+// sized by its contents (poObsahu: the recovery dialog) is also measured as it would open on the
+// smallest screen the program serves, 1280 x 800, whatever screen this run has; the welcome
+// screen sizes itself to its screen, and the sweep meets it on one of 1280 x 800. The run fails
+// on the first such window, naming what is wrong.
+void ZkontrolujOknoStartu(QWidget *m, bool poObsahu) {
+    QStringList chyby = KontrolaOken::MimoObrazovku(m) + KontrolaOken::ViditelneAmpersandy(m) + KontrolaOken::OrezaneTexty(m);
+    if (poObsahu) {
+        const QSize bylo = m->size();
+        m->setAttribute(Qt::WA_Resized, false);
+        chyby += KontrolaOken::NevejdeSe(m);
+        m->resize(bylo);
+    }
     Zaznam(QStringLiteral("zkontrolováno: ") + KontrolaOken::TridaOkna(m));
     if (!chyby.isEmpty())
         Selhani(KontrolaOken::TridaOkna(m) + QStringLiteral(" \"") + m->windowTitle() + QStringLiteral("\": ") + chyby.join(QStringLiteral("; ")));
@@ -625,7 +633,7 @@ void ObsluhujDialogy() {
         if (auto *uvod = qobject_cast<TUvodniObrazovkaForm *>(m)) {
             // The samples it offers are noted and the first one is opened.
             m->setProperty("e2e", true);
-            ZkontrolujOknoStartu(m);
+            ZkontrolujOknoStartu(m, false);
             Zaznam(QStringLiteral("okno: ") + m->windowTitle());
             for (const tUvodniObrazovkaUkazka &u : uvod->SeznamUkazek()) Zaznam(QStringLiteral("ukázka: ") + u.Soubor + QStringLiteral(" | ") + u.Popis);
             if (uvod->TlacitkaUkazek.empty()) Selhani(QStringLiteral("the welcome screen offers no sample"));
@@ -661,7 +669,7 @@ void ObsluhujDialogy() {
         if (auto *obnova = qobject_cast<TAutoLoadForm *>(m)) {
             // The copies it lists are noted; the scenario decides between going on and Storno.
             m->setProperty("e2e", true);
-            ZkontrolujOknoStartu(m);
+            ZkontrolujOknoStartu(m, true);
             Zaznam(QStringLiteral("okno: ") + m->windowTitle() + QStringLiteral(" | ") + obnova->lSlozka->text());
             for (int i = 0; i < obnova->Seznam->count(); ++i) Zaznam(QStringLiteral("kopie: ") + obnova->Seznam->item(i)->text());
             QPushButton *b = qEnvironmentVariable("HORTANA_E2E") == u"obnova_storno" ? obnova->bStorno : obnova->bPokracovat;
