@@ -48,7 +48,10 @@
 //            disabled actions and the failures go to nabidky.log. Before a window is answered,
 //            its buttons (on every page) that may open a further window are clicked once per
 //            window class, and what they open is checked and answered alike; the element
-//            properties run with one element of each kind
+//            properties run with one element of each kind. Afterwards the windows no action
+//            opens alone are reached as a user reaches them (OknaPoPruchodu), file dialogs
+//            checked with their folder's rows; every window class of the sources must have
+//            been met, or be named with why not
 // Every run answers the start's switch panel with "Projektovat".
 // The element-list streams and a log of every window the program showed go to the folder
 // HORTANA_E2E_VYSTUP; the exit code is the program's, and a failed step kills the run after
