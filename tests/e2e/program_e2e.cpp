@@ -423,6 +423,24 @@ void ZkontrolujOknoStartu(QWidget *m, bool poObsahu) {
         Selhani(KontrolaOken::TridaOkna(m) + QStringLiteral(" \"") + m->windowTitle() + QStringLiteral("\": ") + chyby.join(QStringLiteral("; ")));
 }
 
+// A file dialog once it shows its folder's rows, which come from a thread after it opens, and
+// has laid them out: false when the folder holds subfolders or files its filter lets through
+// and none is shown.
+bool CekejNaRadkySlozky(QFileDialog *d) {
+    auto *strom = d->findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!strom) return true;
+    QStringList filtr;
+    static const QRegularExpression vzory(QStringLiteral("\\(([^)]*)\\)"));
+    if (const auto z = vzory.match(d->selectedNameFilter()); z.hasMatch())
+        filtr = z.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QDir slozka(d->directory().absolutePath());
+    const bool neprazdna = !slozka.entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty() ||
+                           !slozka.entryList(filtr, QDir::Files).isEmpty();
+    if (neprazdna) Cekani::Dockej([strom] { return strom->model() && strom->model()->rowCount(strom->rootIndex()) > 0; });
+    Cekani::Obehni();
+    return !neprazdna || strom->model()->rowCount(strom->rootIndex()) > 0;
+}
+
 void ObsluhujDialogy() {
     auto *t = new QTimer(qApp);
     QObject::connect(t, &QTimer::timeout, [] {
@@ -436,6 +454,8 @@ void ObsluhujDialogy() {
             QWidget *m = QApplication::activeModalWidget();
             if (!m || m->property("e2eZrusen").toBool()) return;
             m->setProperty("e2eZrusen", true);
+            // A file dialog is read once its folder's rows are in.
+            if (auto *fd = qobject_cast<QFileDialog *>(m)) CekejNaRadkySlozky(fd);
             // As a user on the sweep's screen sees it: with its buttons on the screen, and
             // no mnemonic "&" shown as a character.
             gPruchodTridy.insert(KontrolaOken::TridaOkna(m));
@@ -2148,17 +2168,7 @@ void SouborovyDialogVKroku(QFileDialog *d) {
     if (!strom) {
         gKrok->chyby << gKrok->popis + QStringLiteral(": the file dialog has no detail view");
     } else {
-        // Rows to wait for: the folder's subfolders or files the dialog's filter lets through.
-        QStringList filtr;
-        static const QRegularExpression vzory(QStringLiteral("\\(([^)]*)\\)"));
-        if (const auto z = vzory.match(d->selectedNameFilter()); z.hasMatch())
-            filtr = z.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        const bool neprazdna = !QDir(d->directory().absolutePath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty() ||
-                               !QDir(d->directory().absolutePath()).entryList(filtr, QDir::Files).isEmpty();
-        if (neprazdna)
-            Cekani::Dockej([strom] { return strom->model() && strom->model()->rowCount(strom->rootIndex()) > 0; });
-        Cekani::Obehni();
-        if (neprazdna && strom->model()->rowCount(strom->rootIndex()) == 0)
+        if (!CekejNaRadkySlozky(d))
             gKrok->chyby << gKrok->popis + QStringLiteral(": the file dialog shows no row of ") + d->directory().absolutePath();
         ZkontrolujVKroku(d);
     }
