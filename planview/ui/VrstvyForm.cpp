@@ -572,7 +572,9 @@ void TVrstvyForm::Nastav(tProjekt *aPr, IFormularOkna *aOkno, const QString &dod
     const int potreba = radky * (Grid->verticalHeader()->defaultSectionSize() + 1) + (height() - Grid->height()) + 5;
     if (height() < potreba) {
         int nejvic = potreba;
-        if (const QScreen *s = screen()) nejvic = std::min(potreba, s->availableGeometry().height() - 20);
+        // Within the screen with the title bar the desktop adds over it.
+        if (const QScreen *s = screen())
+            nejvic = std::min(potreba, s->availableGeometry().height() - std::max(frameGeometry().height() - height(), 40));
         resize(width(), nejvic);
     }
 }

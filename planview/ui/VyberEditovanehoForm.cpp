@@ -28,7 +28,9 @@ void TVyberEditovanehoForm::showEvent(QShowEvent *e) {
         const int ma = Seznam->viewport()->height();
         if (ma < potreba) {
             int vyska = height() + potreba - ma;
-            if (QScreen *s = screen()) vyska = qMin(vyska, s->availableGeometry().height());
+            // Within the screen with the title bar the desktop adds over it.
+            if (QScreen *s = screen())
+                vyska = qMin(vyska, s->availableGeometry().height() - qMax(frameGeometry().height() - height(), 40));
             resize(width(), vyska);
         }
     }

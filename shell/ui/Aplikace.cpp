@@ -6,12 +6,16 @@
 
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
+#include "core/ui/SouboroveDialogy.h"
 #include "shell/Jazyky.h"
 #include "shell/ZaznamHlaseni.h"
 
 using namespace Qt::StringLiterals;
 
-THortanaAplikace::THortanaAplikace(int &argc, char **argv) : QApplication(argc, argv) { NactiPrekladyQt(this); }
+THortanaAplikace::THortanaAplikace(int &argc, char **argv) : QApplication(argc, argv) {
+    NactiPrekladyQt(this);
+    SouboroveDialogy::UpravujVsechny(this);
+}
 
 QTranslator *THortanaAplikace::NactiPrekladProgramu(QObject *vlastnik) {
     // The language the user chose for this program, when its translation is still there.

@@ -72,6 +72,15 @@ TFotoaparatForm::TFotoaparatForm(QWidget *aOwner, const QString &aRegistryPathFo
     pxNahled = new tNahledFotoaparatu(this, MinulySnimekBitmap);
     pxNahled->setObjectName(QStringLiteral("pxNahled"));
     l->addWidget(pxNahled, 1);
+    lBezKamery = new QLabel(QStringLiteral("V počítači nebyla nalezena žádná kamera. Připojte kameru nebo fotoaparát "
+                                           "a otevřete toto okno znovu."),
+                            this);
+    lBezKamery->setObjectName(QStringLiteral("lBezKamery"));
+    lBezKamery->setAlignment(Qt::AlignCenter);
+    lBezKamery->setWordWrap(true);
+    lBezKamery->setMargin(12);
+    lBezKamery->hide();
+    l->addWidget(lBezKamery);
 
     pNastaveni = new QWidget(this);
     pNastaveni->setObjectName(QStringLiteral("pNastaveni"));
@@ -123,6 +132,8 @@ TFotoaparatForm::TFotoaparatForm(QWidget *aOwner, const QString &aRegistryPathFo
 
     fZarizeni.PopulateList(fKamera->Source());
     for (int i = 0; i < fZarizeni.Count(); ++i) eZarizeni->addItem(fZarizeni[i].sUniqueName);
+    // Without a camera the preview would stay blank with nothing to say why.
+    lBezKamery->setVisible(fZarizeni.Count() == 0);
     int vybrane = 0;
     if (!VychoziZarizeni.isEmpty() && fZarizeni.Count() > 0)
         vybrane = std::max(0, fZarizeni.FindDeviceBySymbolicLink(VychoziZarizeni));

@@ -39,6 +39,8 @@ public:
     QImage PorizenaFotografie;
 
     QWidget *pxNahled;
+    // Shown instead of a blank preview when the computer offers no camera.
+    QLabel *lBezKamery;
     QWidget *pNastaveni;
     QWidget *pDolni;
     QComboBox *eZarizeni;

@@ -132,8 +132,6 @@ inline QStringList OrezaneTexty(QWidget *okno) {
     const auto chyba = [&](const QWidget *w, const QString &co, const QString &text) {
         chyby << Popis(w) + QStringLiteral(" (") + co + QStringLiteral("): ") + text.simplified();
     };
-    // The system's file dialog is Qt's own window, not ours to lay out.
-    if (qobject_cast<QFileDialog *>(okno)) return chyby;
     if (okno->layout()) okno->layout()->activate();
     for (QWidget *w : okno->findChildren<QWidget *>()) {
         if (!w->isVisibleTo(okno) || w->width() <= 0 || w->height() <= 0) continue;

@@ -29,6 +29,8 @@ case "${k[0]}" in *" - Zahrada.!prj") ;; *) fail "the copy is not named after th
 
 HORTANA_E2E=obnova timeout -k 5 60 "$exe" -D "$home/sample-data/" || fail "the recovering run ended with $?"
 grep -q "^okno: Obnova souborů automatického ukládání" "$home/out/dialogy.log" || fail "no recovery dialog"
+# Looked at as the menu sweep looks at its windows (it counts this class as met here).
+grep -q "^zkontrolováno: TAutoLoadForm$" "$home/out/dialogy.log" || fail "the recovery dialog was not checked for fit and whole texts"
 grep -qF "kopie: ${k[0]} * (" "$home/out/dialogy.log" || fail "the recovery dialog does not list ${k[0]}"
 grep -q "^okno: .*Chcete nyní všechny označené soubory (celkem 1) načíst?" "$home/out/dialogy.log" ||
   fail "the dialog did not ask before opening"

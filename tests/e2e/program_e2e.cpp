@@ -51,7 +51,10 @@
 //            properties run with one element of each kind. Last, the windows that open only
 //            after a choice made in another (the user symbol editors, the databank record
 //            editor's drawing windows, the quiz's chosen plants) are reached by steering the
-//            windows on the way as a user does (see VedeneKroky)
+//            windows on the way as a user does (see VedeneKroky).
+//            Afterwards the windows no action opens alone are reached as a user reaches them
+//            (OknaPoPruchodu), file dialogs checked with their folder's rows; every window
+//            class of the sources must have been met, or be named with why not
 // Every run answers the start's switch panel with "Projektovat".
 // The element-list streams and a log of every window the program showed go to the folder
 // HORTANA_E2E_VYSTUP; the exit code is the program's, and a failed step kills the run after
@@ -175,6 +178,23 @@
 #include "project/KodyPrvku.h"
 #include "terrain3d/Teren.h"
 #include "tests/common/KontrolaPdf.h"
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
+#include "canvas/textury/TexturyDat.h"
+#include "canvas/ui/frMaterial.h"
+#include "canvas/ui/frMaterialUkazka.h"
+#include "canvas/ui/InformaceOVyrobci.h"
+#include "canvas/ui/MaterialVyber.h"
+#include "canvas/ui/ProhlizecObrazku.h"
+#include "canvas/ui/TexturaVlastni.h"
+#include "dialogs/features/ui/frFotografieKPrvku.h"
+#include "planview/ui/VrstvyForm.h"
+#include "project/Vrstvy.h"
+#include "planview/ui/VyberEditovanehoForm.h"
+#include "shell/ui/nastaveni/MaleDialogyProjektu.h"
+#include "shell/ui/nastaveni/NastaveniForm.h"
+#include "survey/ui/Fotoaparat.h"
 #include "tests/common/Cekani.h"
 
 int HortanaMain(int argc, char **argv);
@@ -240,6 +260,9 @@ bool gPruchodBezi = false;
 int gPruchodTiku = 0;
 int gPruchodEsc = 0;
 constexpr int kPruchodTikuDoEsc = 400;
+// A step after the sweep answers its windows itself: the usual answers below wait, but for a
+// file dialog the step has looked at and handed over ("e2ePredano"), which gets its name typed.
+bool gKrokObsluhuje = false;
 // The building's dialog opened by a right click goes on with F8 to the wall-object editor,
 // where "Okno" adds a window.
 bool gOknoDoStavby = false;
@@ -429,6 +452,43 @@ bool PruchodVede(QWidget *m) {
     return true;
 }
 
+// The windows only the start shows (the recovery of autosaved copies, the welcome screen), as
+// the menu sweep looks at its windows: off the screen, a mnemonic "&" shown, a text cut. A window
+// sized by its contents (poObsahu: the recovery dialog) is also measured as it would open on the
+// smallest screen the program serves, 1280 x 800, whatever screen this run has; the welcome
+// screen sizes itself to its screen, and the sweep meets it on one of 1280 x 800. The run fails
+// on the first such window, naming what is wrong.
+void ZkontrolujOknoStartu(QWidget *m, bool poObsahu) {
+    QStringList chyby = KontrolaOken::MimoObrazovku(m) + KontrolaOken::ViditelneAmpersandy(m) + KontrolaOken::OrezaneTexty(m);
+    if (poObsahu) {
+        const QSize bylo = m->size();
+        m->setAttribute(Qt::WA_Resized, false);
+        chyby += KontrolaOken::NevejdeSe(m);
+        m->resize(bylo);
+    }
+    Zaznam(QStringLiteral("zkontrolováno: ") + KontrolaOken::TridaOkna(m));
+    if (!chyby.isEmpty())
+        Selhani(KontrolaOken::TridaOkna(m) + QStringLiteral(" \"") + m->windowTitle() + QStringLiteral("\": ") + chyby.join(QStringLiteral("; ")));
+}
+
+// A file dialog once it shows its folder's rows, which come from a thread after it opens, and
+// has laid them out: false when the folder holds subfolders or files its filter lets through
+// and none is shown.
+bool CekejNaRadkySlozky(QFileDialog *d) {
+    auto *strom = d->findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!strom) return true;
+    QStringList filtr;
+    static const QRegularExpression vzory(QStringLiteral("\\(([^)]*)\\)"));
+    if (const auto z = vzory.match(d->selectedNameFilter()); z.hasMatch())
+        filtr = z.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QDir slozka(d->directory().absolutePath());
+    const bool neprazdna = !slozka.entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty() ||
+                           !slozka.entryList(filtr, QDir::Files).isEmpty();
+    if (neprazdna) Cekani::Dockej([strom] { return strom->model() && strom->model()->rowCount(strom->rootIndex()) > 0; });
+    Cekani::Obehni();
+    return !neprazdna || strom->model()->rowCount(strom->rootIndex()) > 0;
+}
+
 void ObsluhujDialogy() {
     auto *t = new QTimer(qApp);
     QObject::connect(t, &QTimer::timeout, [] {
@@ -445,6 +505,8 @@ void ObsluhujDialogy() {
             const bool novy = !m->property("e2eZrusen").toBool();
             if (novy) {
                 m->setProperty("e2eZrusen", true);
+                // A file dialog is read once its folder's rows are in.
+                if (auto *fd = qobject_cast<QFileDialog *>(m)) CekejNaRadkySlozky(fd);
                 // As a user on the sweep's screen sees it: with its buttons on the screen, and
                 // no mnemonic "&" shown as a character.
                 gPruchodTridy.insert(KontrolaOken::TridaOkna(m));
@@ -481,6 +543,7 @@ void ObsluhujDialogy() {
         }
         QWidget *m = QApplication::activeModalWidget();
         if (!m) return;
+        if (gKrokObsluhuje && !m->property("e2ePredano").toBool()) return;
         if (auto *fd = qobject_cast<QFileDialog *>(m)) {
             auto *jmeno = fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             if (!jmeno) Selhani(QStringLiteral("the file dialog has no name field"));
@@ -648,6 +711,7 @@ void ObsluhujDialogy() {
         if (auto *uvod = qobject_cast<TUvodniObrazovkaForm *>(m)) {
             // The samples it offers are noted and the first one is opened.
             m->setProperty("e2e", true);
+            ZkontrolujOknoStartu(m, false);
             Zaznam(QStringLiteral("okno: ") + m->windowTitle());
             for (const tUvodniObrazovkaUkazka &u : uvod->SeznamUkazek()) Zaznam(QStringLiteral("ukázka: ") + u.Soubor + QStringLiteral(" | ") + u.Popis);
             if (uvod->TlacitkaUkazek.empty()) Selhani(QStringLiteral("the welcome screen offers no sample"));
@@ -683,6 +747,7 @@ void ObsluhujDialogy() {
         if (auto *obnova = qobject_cast<TAutoLoadForm *>(m)) {
             // The copies it lists are noted; the scenario decides between going on and Storno.
             m->setProperty("e2e", true);
+            ZkontrolujOknoStartu(m, true);
             Zaznam(QStringLiteral("okno: ") + m->windowTitle() + QStringLiteral(" | ") + obnova->lSlozka->text());
             for (int i = 0; i < obnova->Seznam->count(); ++i) Zaznam(QStringLiteral("kopie: ") + obnova->Seznam->item(i)->text());
             QPushButton *b = qEnvironmentVariable("HORTANA_E2E") == u"obnova_storno" ? obnova->bStorno : obnova->bPokracovat;
@@ -2080,18 +2145,356 @@ void UkazkovaZahrada(THlavniOkno &w) {
 // sample garden. (A window met here is checked by the sweep; those below by their own tests
 // where they have one.)
 const QMap<QString, QString> kOknaMimoPruchod{
-    {QStringLiteral("TAutoLoadForm"), QStringLiteral("shown only while the program starts with autosaved copies (shell/ui/HlavniOknoStart.cpp), before the sweep begins; e2e_obnova drives it")},
-    {QStringLiteral("TFotoaparatForm"), QStringLiteral("\"Vyfotit...\" of an element first asks for the element's survey code, which no element of the sample garden has (the sweep meets that message), and takes its picture from a camera this computer lacks")},
-    {QStringLiteral("TInformaceOVyrobci_DitonForm"), QStringLiteral("the material picker's \"Informace o výrobci\" waits for a maker's texture picked in its grid of pictures, which the sweep does not click; the sample garden uses no Diton texture (the Herold and Saternus pages are met through their DXF elements)")},
-    {QStringLiteral("TPoznamkyKProjektuForm"), QStringLiteral("shown only as a project opens whose notes are set to show then (tProjekt::ZkusZobrazitPoznamky), before the sweep begins; the sample garden has no such notes")},
-    {QStringLiteral("TProhlizecObrazkuForm"), QStringLiteral("opens by a click on a photo of an element's photo page or of a plant's photo strip; the sample data holds no photo file")},
-    {QStringLiteral("TTexturaVlastniForm"), QStringLiteral("opens from the own-textures panel of the material picker, shown only once the user switches the material to an own texture (a radio button, which the sweep leaves as it is)")},
-    {QStringLiteral("TUvodniObrazovkaForm"), QStringLiteral("shown only while the program starts (shell/ui/HlavniOknoUvod.cpp), before the sweep begins; e2e_ukazka drives it")},
-    {QStringLiteral("TVlozeneObrazkyForm"), QStringLiteral("opens by a click on the picture area of the 3D picture dialog (dialogs/features/ui/VlozenyObrazek3DForm.cpp), drawn with no button or hand pointer the sweep could find")},
-    {QStringLiteral("TVrstvyAkcePriMazaniForm"), QStringLiteral("asks what becomes of a deleted layer's elements: opens only on deleting a layer, a button the sweep leaves alone")},
-    {QStringLiteral("TVyberEditovanehoForm"), QStringLiteral("asks which kind to edit when the properties of a selection of several kinds are asked for (shell/ui/DialogyPlanu.cpp); the sweep selects one kind at a time")},
     {QStringLiteral("TVyberTaxonuForm"), QStringLiteral("the plain plant picker, registered with the element dialogs as the fallback where no databank browser is (dialogs/features/ui/RegistraceFormularuPrvku.cpp); the program's start replaces it by the databank browser (plantdb/ui/RegistraceDatabankyRostlin.cpp) before the main window exists, so only test programs without the databank show it; the sweep meets the browser from \"Změnit taxon\"")},
 };
+
+// Window classes only the start shows, met with the same checks by another scenario of this
+// program, which fails when the window does not fit or shows a text cut (ZkontrolujOknoStartu).
+const QMap<QString, QString> kOknaJinychScenaru{
+    {QStringLiteral("TAutoLoadForm"), QStringLiteral("obnova")},
+};
+
+// ---- Windows reached after the sweep, each as a user reaches it ----
+// A step names what the user did; the windows it expects are watched for (Ocekavej) before the
+// command that opens them, since a modal window runs its own event loop inside that command.
+struct tKrokPoPruchodu {
+    QString popis;
+    QStringList chyby;
+    struct tCekani {
+        QString co;
+        std::shared_ptr<bool> prislo;
+        QPointer<QTimer> hlidac;
+    };
+    std::vector<tCekani> cekani;
+};
+tKrokPoPruchodu *gKrok = nullptr;
+
+// A window of a step looked at as the sweep looks at its windows, and counted with them.
+void ZkontrolujVKroku(QWidget *o) {
+    gPruchodTridy.insert(KontrolaOken::TridaOkna(o));
+    for (const QString &c : KontrolaOken::MimoObrazovku(o) + KontrolaOken::ViditelneAmpersandy(o) + KontrolaOken::OrezaneTexty(o))
+        gKrok->chyby << gKrok->popis + QStringLiteral(" | ") + o->windowTitle() + QStringLiteral(": ") + c;
+}
+
+// Once a window of kind T stands on the screen (the modal one on top, or one shown beside the
+// main window) and `pripraven` holds for it, `v` runs in it, from the event loop it runs.
+template <class T>
+void Ocekavej(const QString &co, std::function<void(T *)> v, std::function<bool(T *)> pripraven = {}) {
+    auto prislo = std::make_shared<bool>(false);
+    auto *t = new QTimer(qApp);
+    gKrok->cekani.push_back({co, prislo, t});
+    QObject::connect(t, &QTimer::timeout, t, [t, v, pripraven, prislo] {
+        T *o = nullptr;
+        if (QWidget *m = QApplication::activeModalWidget()) o = dynamic_cast<T *>(m);
+        else
+            for (QWidget *k : QApplication::topLevelWidgets())
+                if (auto *x = dynamic_cast<T *>(k); x && x->isVisible()) o = x;
+        if (!o || !o->isVisible() || o->property("e2eKrok").toBool() || (pripraven && !pripraven(o))) return;
+        o->setProperty("e2eKrok", true);
+        t->stop();
+        t->deleteLater();
+        *prislo = true;
+        Cekani::Ukazano(o);
+        Cekani::Obehni();
+        v(o);
+    });
+    t->start(10);
+}
+
+// A window closed as the user closes it: Esc, or its close box where Esc does nothing.
+void ZavriVKroku(QWidget *o) {
+    QPointer<QWidget> p(o);
+    QTest::keyClick(o, Qt::Key_Escape);
+    if (p && p->isVisible()) p->close();
+}
+
+// A file dialog looked at once it shows the folder's rows (they come from a thread), then left
+// to the usual answer, which types gJmenoProUlozeni.
+void SouborovyDialogVKroku(QFileDialog *d) {
+    auto *strom = d->findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!strom) {
+        gKrok->chyby << gKrok->popis + QStringLiteral(": the file dialog has no detail view");
+    } else {
+        if (!CekejNaRadkySlozky(d))
+            gKrok->chyby << gKrok->popis + QStringLiteral(": the file dialog shows no row of ") + d->directory().absolutePath();
+        ZkontrolujVKroku(d);
+    }
+    d->setProperty("e2ePredano", true);
+}
+
+void ZacniKrok(tKrokPoPruchodu &k, const QString &popis) {
+    k.popis = popis;
+    gKrok = &k;
+    gKrokObsluhuje = true;
+}
+
+// The step's windows that never came are its failures; their watchers go.
+void DokonciKrok() {
+    Cekani::Dockej([] {
+        return std::all_of(gKrok->cekani.begin(), gKrok->cekani.end(), [](const auto &c) { return *c.prislo || !c.hlidac; });
+    });
+    for (auto &c : gKrok->cekani) {
+        if (!*c.prislo) gKrok->chyby << gKrok->popis + QStringLiteral(": no window ") + c.co;
+        delete c.hlidac.data();
+    }
+    gKrok->cekani.clear();
+    gKrokObsluhuje = false;
+}
+
+// A tab of a tab widget turned by a click on it.
+void KlikniNaKartu(QTabWidget *tw, QWidget *stranka) {
+    const int i = tw->indexOf(stranka);
+    QTest::mouseClick(tw->tabBar(), Qt::LeftButton, {}, tw->tabBar()->tabRect(i).center());
+}
+
+// Text typed into a field the user clicks first.
+void NapisDo(QWidget *pole, const QString &text) {
+    QTest::mouseClick(pole, Qt::LeftButton, {}, QPoint(6, pole->height() / 2));
+    if (!pole->hasFocus()) pole->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(pole, text);
+}
+
+// The windows the menu sweep cannot open alone, reached afterwards as a user reaches them: the
+// kind chooser of a selection of several kinds, the layers dialog's question on deleting a
+// layer that holds elements (answered Storno), the welcome screen from the file menu, a plant's
+// photo added from a file and shown, the camera, a paving maker's page from the material
+// picker, an own texture added, and a new project's notes shown as it is opened again. File
+// dialogs on the way are looked at with the rows of their folder. Each window is checked as
+// the sweep checks its windows; what is wrong comes back.
+QStringList OknaPoPruchodu(THlavniOkno &w, tProjekt *p, TZobrazeniForm *plan) {
+    QStringList chyby;
+    tKrokPoPruchodu k;
+    const auto aktivujPlan = [&] {
+        w.NastavAktivniOkno(plan);
+        plan->Ukaz(false);
+        p->Deselect(plan);
+        w.UpravMenu();
+    };
+    // A photo, made now: the sample data holds none.
+    const QString fotka = Vystup(QStringLiteral("fotka.jpg"));
+    {
+        QImage obrazek(160, 120, QImage::Format_RGB32);
+        obrazek.fill(QColor(90, 140, 60));
+        OVER(obrazek.save(fotka, "JPG"), QStringLiteral("no photo could be written"));
+    }
+
+    // Everything selected, its properties asked for: the program asks which kind to edit.
+    aktivujPlan();
+    ZacniKrok(k, QStringLiteral("vybrat vše, vlastnosti"));
+    VyberZMenu(w, "aVybratVse");
+    Ocekavej<TVyberEditovanehoForm>(QStringLiteral("TVyberEditovanehoForm"), [](TVyberEditovanehoForm *f) {
+        ZkontrolujVKroku(f);
+        ZavriVKroku(f);
+    });
+    VyberZMenu(w, "aUpravitVlastnosti");
+    DokonciKrok();
+
+    // A layer that holds elements, clicked in the layers dialog and deleted with Delete: Yes to
+    // the question, Storno to what becomes of its elements; the layers stay as they were.
+    aktivujPlan();
+    ZacniKrok(k, QStringLiteral("vrstvy, Delete"));
+    // (The sample garden keeps all its elements in its one layer, which cannot be deleted: a
+    // second layer holds one of them first, as a project might.)
+    if (p->Vrstvy.Count() < 2) {
+        auto v = std::make_unique<tVrstvaObj>();
+        v->Nazev = QStringLiteral("Cesty");
+        p->Vrstvy.Add(std::move(v));
+    }
+    if (p->VsechnyPrvky.PocetPrvkuVeVrstve(1) == 0 && p->VsechnyPrvky.Count() > 0) p->VsechnyPrvky.GetItem(0)->Vrstva = int16_t(1);
+    const int vrstev = p->Vrstvy.Count();
+    Ocekavej<TVrstvyForm>(QStringLiteral("TVrstvyForm"), [](TVrstvyForm *f) {
+        QAbstractItemModel *m = f->Grid->model();
+        int radek = -1;
+        for (int r = 0; r < m->rowCount() && radek < 0; ++r)
+            if (const tRazeniVrstvaObj *v = f->Polozka(r); v && v->PuvodniCisloVrstvy != 0 && m->data(m->index(r, 4)).toInt() > 0)
+                radek = r;
+        if (radek < 0) {
+            gKrok->chyby << gKrok->popis + QStringLiteral(": no layer but the first holds elements");
+            ZavriVKroku(f);
+            return;
+        }
+        const QModelIndex bunka = m->index(radek, m->columnCount() - 1);
+        f->Grid->scrollTo(bunka);
+        QTest::mouseClick(f->Grid->viewport(), Qt::LeftButton, {}, f->Grid->visualRect(bunka).center());
+        Ocekavej<QMessageBox>(QStringLiteral("the question before deleting a layer"), [](QMessageBox *mb) {
+            QAbstractButton *ano = mb->button(QMessageBox::Yes);
+            if (!ano) {
+                gKrok->chyby << gKrok->popis + QStringLiteral(": the question has no Yes: ") + mb->text();
+                ZavriVKroku(mb);
+                return;
+            }
+            QTest::mouseClick(ano, Qt::LeftButton);
+        });
+        Ocekavej<TVrstvyAkcePriMazaniForm>(QStringLiteral("TVrstvyAkcePriMazaniForm"), [](TVrstvyAkcePriMazaniForm *a) {
+            ZkontrolujVKroku(a);
+            QTest::mouseClick(a->btnStorno, Qt::LeftButton);
+        });
+        QTest::keyClick(f->Grid, Qt::Key_Delete);
+        ZavriVKroku(f);
+    });
+    VyberZMenu(w, "aVrstvy");
+    DokonciKrok();
+    if (p->Vrstvy.Count() != vrstev) chyby << QStringLiteral("layers: Storno to the deleted layer's elements still deleted it");
+
+    // The welcome screen from the file menu, closed with Esc: the project stays.
+    ZacniKrok(k, QStringLiteral("Otevřít ukázkový projekt..."));
+    const int projektu = w.PocetProjektu();
+    Ocekavej<TUvodniObrazovkaForm>(QStringLiteral("TUvodniObrazovkaForm"), [](TUvodniObrazovkaForm *f) {
+        ZkontrolujVKroku(f);
+        ZavriVKroku(f);
+    });
+    VyberZMenu(w, "aOtevritUkazku");
+    DokonciKrok();
+    if (w.PocetProjektu() != projektu || w.AktivniProjekt() != p) chyby << QStringLiteral("the welcome screen closed with Esc changed the projects");
+
+    // A plant's dialog: its survey code typed, a photo added from a file, the photo clicked
+    // (the viewer), "Vyfotit..." (the camera, on this computer without one); Storno.
+    aktivujPlan();
+    tObjektHT *rostlina = nullptr;
+    for (int i = 0; i < p->VsechnyPrvky.Count() && !rostlina; ++i)
+        if (tObjektHT *e = p->VsechnyPrvky.GetItem(i); e && e->DejFotografieKPrvkuSeznam() && plan->Okno().Prvky->IndexOf(e) >= 0)
+            rostlina = e;
+    if (!rostlina) {
+        chyby << QStringLiteral("the sample garden's plan shows no plant that keeps photos");
+    } else {
+        ZacniKrok(k, QStringLiteral("rostlina, fotografie"));
+        p->Select(rostlina, plan, true);
+        w.UpravMenu();
+        gJmenoProUlozeni = fotka;
+        Ocekavej<TRostlinaForm>(QStringLiteral("TRostlinaForm"), [](TRostlinaForm *f) {
+            KlikniNaKartu(f->Pages, f->pInventarizace1);
+            f->eInvKod->selectAll();
+            NapisDo(f->eInvKod, QStringLiteral("E2E-1"));
+            KlikniNaKartu(f->Pages, f->pFotografie);
+            TfrFotografieKPrvkuFrame *fr = f->frFotografie;
+            const int pred = fr->eFotky->topLevelItemCount();
+            Ocekavej<QFileDialog>(QStringLiteral("the photo's file dialog"), [](QFileDialog *d) { SouborovyDialogVKroku(d); });
+            QTest::mouseClick(fr->aPridatZeSouboru, Qt::LeftButton);
+            Cekani::Dockej([fr, pred] { return fr->eFotky->topLevelItemCount() > pred; });
+            if (fr->eFotky->topLevelItemCount() <= pred) {
+                gKrok->chyby << gKrok->popis + QStringLiteral(": the photo from the file was not added");
+            } else {
+                Ocekavej<TProhlizecObrazkuForm>(QStringLiteral("TProhlizecObrazkuForm"), [](TProhlizecObrazkuForm *v) {
+                    ZkontrolujVKroku(v);
+                    ZavriVKroku(v);
+                });
+                QTreeWidget *t = fr->eFotky;
+                const QModelIndex foto = t->model()->index(t->topLevelItemCount() - 1, 0);
+                t->scrollTo(foto);
+                QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(foto).center());
+            }
+            if (fr->aPridatZFotoaparatu->isEnabled()) {
+                Ocekavej<TFotoaparatForm>(QStringLiteral("TFotoaparatForm"), [](TFotoaparatForm *c) {
+                    ZkontrolujVKroku(c);
+                    ZavriVKroku(c);
+                });
+                QTest::mouseClick(fr->aPridatZFotoaparatu, Qt::LeftButton);
+            } else {
+                gKrok->chyby << gKrok->popis + QStringLiteral(": \"Vyfotit...\" is disabled");
+            }
+            QTest::mouseClick(f->Storno, Qt::LeftButton);
+        });
+        VyberZMenu(w, "aUpravitVlastnosti");
+        DokonciKrok();
+        p->Deselect(plan);
+    }
+
+    // A new project's settings: the ground's summer material picked among the standard
+    // textures, a paving maker's texture clicked and its maker's page shown; an own texture
+    // added from the photo (its dialog seen, Storno); the notes typed, OK. Saved under a new
+    // name, closed, opened again: its notes come up.
+    {
+        const QString projekt = QFileInfo(qEnvironmentVariable("HORTANA_E2E_SOUBOR")).absolutePath() + QStringLiteral("/Poznamky.prj");
+        QString ditonKategorie;
+        tTextury &textury = TexturyDat::Textury();
+        for (int id = 0; id < textury.Count() && ditonKategorie.isEmpty(); ++id)
+            if (const tTextura *t = textury.Najdi(id); t && t->ID().Umisteni == tTexturaId::kVestavena && t->Vyrobce() == QStringLiteral("DITON"))
+                ditonKategorie = t->Kategorie();
+        OVER(!ditonKategorie.isEmpty(), QStringLiteral("no paving maker's texture among the standard ones"));
+        ZacniKrok(k, QStringLiteral("nový projekt, nastavení"));
+        VyberZMenu(w, "aNovyProjekt");
+        tProjekt *novy = w.AktivniProjekt();
+        OVER(novy && novy != p, QStringLiteral("no new project"));
+        gJmenoProUlozeni = fotka;
+        Ocekavej<TNastaveniForm>(QStringLiteral("TNastaveniForm"), [ditonKategorie](TNastaveniForm *f) {
+            KlikniNaKartu(f->pg, f->pgObloha);
+            if (!f->MatLeto->btnMaterial->isEnabled())
+                QTest::mouseClick(f->eZemeTyp1, Qt::LeftButton, {}, QPoint(4, f->eZemeTyp1->height() / 2));
+            Ocekavej<TMaterialVyberForm>(QStringLiteral("TMaterialVyberForm"), [ditonKategorie](TMaterialVyberForm *m) {
+                TfrMaterialFrame *fr = m->MatFrame;
+                QTest::mouseClick(fr->MatTextInt, Qt::LeftButton, {}, QPoint(4, fr->MatTextInt->height() / 2));
+                const QList<QTreeWidgetItem *> kat = fr->eKategorieInt->findItems(ditonKategorie, Qt::MatchExactly);
+                if (kat.isEmpty()) {
+                    gKrok->chyby << gKrok->popis + QStringLiteral(": the standard textures offer no category ") + ditonKategorie;
+                } else {
+                    fr->eKategorieInt->scrollToItem(kat.front());
+                    QTest::mouseClick(fr->eKategorieInt->viewport(), Qt::LeftButton, {}, fr->eKategorieInt->visualItemRect(kat.front()).center());
+                    QAbstractItemModel *g = fr->GridTextInt->model();
+                    for (int r = 0; g && r < g->rowCount() && fr->VybranaTexturaVyrobce != QStringLiteral("DITON"); ++r)
+                        for (int c = 0; c < g->columnCount() && fr->VybranaTexturaVyrobce != QStringLiteral("DITON"); ++c) {
+                            if (!fr->TexturaVBunce(false, c, r)) continue;
+                            fr->GridTextInt->scrollTo(g->index(r, c));
+                            QTest::mouseClick(fr->GridTextInt->viewport(), Qt::LeftButton, {}, fr->GridTextInt->visualRect(g->index(r, c)).center());
+                        }
+                    if (fr->VybranaTexturaVyrobce != QStringLiteral("DITON") || !fr->btnVyrobce->isEnabled()) {
+                        gKrok->chyby << gKrok->popis + QStringLiteral(": no paving maker's texture could be clicked in ") + ditonKategorie;
+                    } else {
+                        Ocekavej<TInformaceOVyrobci_DitonForm>(QStringLiteral("TInformaceOVyrobci_DitonForm"), [](TInformaceOVyrobci_DitonForm *i) {
+                            ZkontrolujVKroku(i);
+                            ZavriVKroku(i);
+                        });
+                        QTest::mouseClick(fr->btnVyrobce, Qt::LeftButton);
+                    }
+                }
+                // The own textures: "Přidat" asks for the picture first, then shows its dialog.
+                QTest::mouseClick(fr->MatTextExt, Qt::LeftButton, {}, QPoint(4, fr->MatTextExt->height() / 2));
+                Ocekavej<QFileDialog>(QStringLiteral("the own texture's file dialog"), [](QFileDialog *d) { SouborovyDialogVKroku(d); });
+                Ocekavej<TTexturaVlastniForm>(
+                    QStringLiteral("TTexturaVlastniForm"),
+                    [](TTexturaVlastniForm *t) {
+                        ZkontrolujVKroku(t);
+                        QTest::mouseClick(t->btnStorno, Qt::LeftButton);
+                    },
+                    [](TTexturaVlastniForm *t) { return !t->eSoubor->text().isEmpty(); });
+                QTest::mouseClick(fr->btnPridat, Qt::LeftButton);
+                Cekani::Dockej([] { return !dynamic_cast<TTexturaVlastniForm *>(QApplication::activeModalWidget()); });
+                QTest::mouseClick(m->btnStorno, Qt::LeftButton);
+            });
+            QTest::mouseClick(f->MatLeto->btnMaterial, Qt::LeftButton);
+            KlikniNaKartu(f->pg, f->pgPoznamky);
+            if (!f->ePoznamkyZobrazitPoOtevreni->isChecked())
+                QTest::mouseClick(f->ePoznamkyZobrazitPoOtevreni, Qt::LeftButton, {}, QPoint(4, f->ePoznamkyZobrazitPoOtevreni->height() / 2));
+            NapisDo(f->ePoznamky, QStringLiteral("Zalevat jen rano."));
+            QTest::mouseClick(f->btnOk, Qt::LeftButton);
+        });
+        VyberZMenu(w, "aNastaveniProjektu");
+        DokonciKrok();
+        OVER(novy->Vykres.Poznamky == QStringLiteral("Zalevat jen rano."), QStringLiteral("the notes typed were not kept: ") + novy->Vykres.Poznamky);
+
+        ZacniKrok(k, QStringLiteral("Uložit jako..."));
+        gJmenoProUlozeni = projekt;
+        Ocekavej<QFileDialog>(QStringLiteral("the save dialog"), [](QFileDialog *d) { SouborovyDialogVKroku(d); });
+        VyberZMenu(w, "aUlozitJako");
+        Cekani::Dockej([novy] { return !novy->Zmeneno(); });
+        DokonciKrok();
+        OVER(QFileInfo::exists(projekt), QStringLiteral("the project with notes was not saved"));
+        VyberZMenu(w, "aZavrit");
+        OVER(Cekani::Dockej([&] { return w.PocetProjektu() == projektu; }), QStringLiteral("the project with notes did not close"));
+
+        ZacniKrok(k, QStringLiteral("Otevřít..."));
+        Ocekavej<QFileDialog>(QStringLiteral("the open dialog"), [](QFileDialog *d) { SouborovyDialogVKroku(d); });
+        Ocekavej<TPoznamkyKProjektuForm>(QStringLiteral("TPoznamkyKProjektuForm"), [](TPoznamkyKProjektuForm *f) {
+            ZkontrolujVKroku(f);
+            if (!f->ePoznamky->toPlainText().contains(QStringLiteral("Zalevat jen rano.")))
+                gKrok->chyby << gKrok->popis + QStringLiteral(": the notes show ") + f->ePoznamky->toPlainText();
+            f->close();
+        });
+        VyberZMenu(w, "aOtevrit");
+        DokonciKrok();
+    }
+    gKrok = nullptr;
+    return chyby + k.chyby;
+}
 
 // The main window's floating panels as the user meets them once shown: whole, over the
 // plan only (never over the menu bar or the toolbars, whose boxes they would hide), on a
@@ -2661,6 +3064,13 @@ void Nabidky(THlavniOkno &w) {
                          .arg(pred.value(3), pred.value(5), po.value(3), po.value(5));
         p->Deselect(okna.front().okno);
     }
+    if (jen.isEmpty()) {
+        QElapsedTimer dalsi;
+        dalsi.start();
+        chyby << OknaPoPruchodu(w, p, plan);
+        std::printf("windows after the sweep: %lld ms\n", static_cast<long long>(dalsi.elapsed()));
+        std::fflush(stdout);
+    }
     // The main window with every window of the sweep, as they stand at its end.
     for (const QString &c : KontrolaOken::ViditelneAmpersandy(&w)) chyby << QStringLiteral("main window: ") + c;
     // Its panes, each as a window of its own.
@@ -2678,13 +3088,15 @@ void Nabidky(THlavniOkno &w) {
         const QMap<QString, QString> tridy = KontrolaOken::TridyOkenZeZdroju(QStringLiteral(HORTANA_SOURCE_DIR));
         if (tridy.size() < 100) chyby << QStringLiteral("only %1 window classes found in the sources").arg(tridy.size());
         for (auto i = tridy.cbegin(); i != tridy.cend(); ++i)
-            if (!gPruchodTridy.count(i.key()) && !kOknaMimoPruchod.contains(i.key()))
+            if (!gPruchodTridy.count(i.key()) && !kOknaMimoPruchod.contains(i.key()) && !kOknaJinychScenaru.contains(i.key()))
                 chyby << QStringLiteral("window never opened by the sweep nor listed with a reason: %1 (%2)").arg(i.key(), i.value());
         for (auto i = kOknaMimoPruchod.cbegin(); i != kOknaMimoPruchod.cend(); ++i) {
             if (!tridy.contains(i.key())) chyby << QStringLiteral("listed window class no longer in the sources: ") + i.key();
             // (One met in some runs only stays listed; the log says when it was met.)
             else if (gPruchodTridy.count(i.key())) gPruchodHlaseni << QStringLiteral("listed, but met this time: ") + i.key();
         }
+        for (auto i = kOknaJinychScenaru.cbegin(); i != kOknaJinychScenaru.cend(); ++i)
+            if (!tridy.contains(i.key())) chyby << QStringLiteral("window class checked by another scenario no longer in the sources: ") + i.key();
     }
     for (const QString &c : gPruchodVzhled) chyby << c;
     for (const QString &h : gPruchodHlaseni) {

@@ -2,6 +2,7 @@
 // no row and Escape, and a window that grows for a long list.
 #include "planview/ui/VyberEditovanehoForm.h"
 #include "common/Cekani.h"
+#include "common/KontrolaOken.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -90,4 +91,15 @@ TEST(VyberEditovaneho, LongKindNamesAreShownWhole) {
     }
     EXPECT_LE(f.frameGeometry().width(), 1280);
     EXPECT_LE(f.frameGeometry().height(), 800);
+}
+
+// A selection of more kinds than the screen has rows for: the window grows to the screen's
+// height less the title bar the desktop puts over it, and scrolls the rest.
+TEST(VyberEditovaneho, ManyKindsStayWithinTheScreenWithTheTitleBar) {
+    TVyberEditovanehoForm f;
+    for (int i = 0; i < 80; ++i) f.PridejDruh(QStringLiteral("Druh %1 (1)").arg(i, 2, 10, QLatin1Char('0')), i + 1);
+    f.show();
+    ASSERT_TRUE(Cekani::Ukazano(&f));
+    EXPECT_EQ(KontrolaOken::MimoObrazovku(&f), QStringList());
+    EXPECT_GT(f.height(), f.screen()->availableGeometry().height() / 2);
 }

@@ -261,6 +261,8 @@ void TVlozeneObrazkyForm::OKClick() {
 TfrVlozenyObrazekFrame::TfrVlozenyObrazekFrame(QWidget *parent) : QFrame(parent) {
     setFrameShape(QFrame::StyledPanel);
     setToolTip(QStringLiteral("Kliknutím můžete vybrat jiný obrázek"));
+    // The picture is the picker's only way in: the pointer shows that it can be clicked.
+    setCursor(Qt::PointingHandCursor);
     setMinimumSize(120, 120);
 }
 

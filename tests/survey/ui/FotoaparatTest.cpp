@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "common/FalesnaKamera.h"
+#include "common/KontrolaOken.h"
 #include "survey/camera/CameraCapture.h"
 #include "survey/ui/Fotoaparat.h"
 
@@ -68,6 +69,8 @@ TEST_F(Fotoaparat, DevicesAndResolutionLines) {
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Fotografie"));
     EXPECT_EQ(PolozkyComba(f.eZarizeni), (QStringList{QStringLiteral("Cam (1)"), QStringLiteral("Cam (2)")}));
     EXPECT_EQ(f.eZarizeni->currentIndex(), 0);
+    // With cameras, no word of their absence.
+    EXPECT_FALSE(f.lBezKamery->isVisibleTo(&f));
     ASSERT_NE(kamery.Posledni(), nullptr);
     EXPECT_EQ(kamery.Posledni()->Otevrene(), QStringLiteral("usb-1"));
     // The 15 fps format is left out; 29.97 fps shows as 30.
@@ -131,6 +134,11 @@ TEST_F(Fotoaparat, NoCamera) {
     EXPECT_EQ(f.eRozliseni->count(), 0);
     EXPECT_FALSE(f.aOk->isEnabled());
     f.show();
+    // The window says why it shows no picture, in words read whole.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_TRUE(f.lBezKamery->isVisible());
+    EXPECT_TRUE(f.lBezKamery->text().contains(QStringLiteral("kamera")));
+    EXPECT_EQ(KontrolaOken::OrezaneTexty(&f), QStringList());
     QTest::keyClick(&f, Qt::Key_F9);
     EXPECT_TRUE(f.isVisible());
     QTest::keyClick(&f, Qt::Key_Escape);

@@ -1,0 +1,89 @@
+#include "core/ui/SouboroveDialogy.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QListView>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTimer>
+#include <QTreeView>
+
+namespace {
+
+// The dialog as wide as its columns need, never wider than the screen it stands on.
+void Rozsir(QFileDialog *d) {
+    auto *strom = d->findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!strom || !strom->isVisibleTo(d)) return;
+    QHeaderView *h = strom->header();
+    const QAbstractItemView *pohled = strom;
+    int potreba = 0;
+    for (int s = 0; s < h->count(); ++s)
+        if (!h->isSectionHidden(s)) potreba += std::max(h->sectionSizeHint(s), pohled->sizeHintForColumn(s));
+    const int chybi = potreba - strom->viewport()->width();
+    if (chybi <= 0) return;
+    int sirka = d->width() + chybi;
+    if (const QScreen *s = d->screen()) sirka = std::min(sirka, s->availableGeometry().width());
+    if (sirka > d->width()) d->resize(sirka, d->height());
+}
+
+class tUpravaDialogu : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() == QEvent::Show)
+            if (auto *d = qobject_cast<QFileDialog *>(o)) SouboroveDialogy::Uprav(d);
+        return QObject::eventFilter(o, e);
+    }
+};
+
+// The places on the left (the home folder, the computer) as wide as their names: Qt gives
+// them a fixed share that cuts a longer folder name.
+void RozsirMista(QFileDialog *d) {
+    auto *mista = d->findChild<QListView *>(QStringLiteral("sidebar"));
+    auto *delic = d->findChild<QSplitter *>(QStringLiteral("splitter"));
+    if (!mista || !delic || delic->count() < 2 || delic->indexOf(mista) != 0) return;
+    const QAbstractItemView *pohled = mista;
+    const int potreba = pohled->sizeHintForColumn(0) + 2 * mista->frameWidth() + 8 +
+                        (mista->verticalScrollBar()->isVisibleTo(mista) ? mista->verticalScrollBar()->width() : 0);
+    QList<int> sirky = delic->sizes();
+    if (sirky.size() < 2 || sirky[0] >= potreba) return;
+    sirky[1] = std::max(0, sirky[1] - (potreba - sirky[0]));
+    sirky[0] = potreba;
+    delic->setSizes(sirky);
+}
+
+} // namespace
+
+void SouboroveDialogy::Uprav(QFileDialog *d) {
+    RozsirMista(d);
+    auto *strom = d->findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!strom) return;
+    QHeaderView *h = strom->header();
+    if (h->count() == 0) return;
+    // A former session's widths (Qt keeps them in its settings) give way too.
+    h->setStretchLastSection(false);
+    h->setSectionResizeMode(QHeaderView::ResizeToContents);
+    h->setSectionResizeMode(0, QHeaderView::Stretch);
+    if (!d->property("hortanaSloupce").toBool()) {
+        d->setProperty("hortanaSloupce", true);
+        // The rows come from a thread after the dialog is shown, folder by folder.
+        if (auto *m = qobject_cast<QFileSystemModel *>(strom->model()))
+            QObject::connect(m, &QFileSystemModel::directoryLoaded, d, [d = QPointer<QFileDialog>(d)] {
+                // The header takes the new rows' widths on its next turn.
+                QTimer::singleShot(0, d, [d] {
+                    if (d && d->isVisible()) Rozsir(d);
+                    if (d && d->isVisible()) RozsirMista(d);
+                });
+            });
+    }
+    Rozsir(d);
+}
+
+void SouboroveDialogy::UpravujVsechny(QApplication *a) { a->installEventFilter(new tUpravaDialogu(a)); }
