@@ -1,5 +1,6 @@
 #include "planview/Pohled3D.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "planview/ui/NovyPrvekUmisteni.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -959,6 +960,8 @@ tObjektHT *PridejNovyPrvek(tOkno &okno, tObjektHT *prvek, bool sDialogem, tDalsi
         if (veStreduPohledu) NaList(okno, prvek, x0, y0);
         p->SetZmeneno(true);
         p->BACKUP_DOPLNJEDEN(prvek);
+        // Put at the view centre and selected, it now waits for the click that places it.
+        if (veStreduPohledu && vybrat) PametujNovy(*p, *prvek);
     };
     if (!sDialogem) {
         hotovo();

@@ -9,12 +9,14 @@
 #include <QMenu>
 #include <QCursor>
 #include <cmath>
+#include <utility>
 
 #include "canvas/PlatnoDat.h"
 #include "core/Chyby.h"
 #include "core/ConfigDat.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/Kurzory.h"
+#include "planview/ui/NovyPrvekUmisteni.h"
 #include "planview/ui/Obsluha.h"
 #include "project/PodkladyDxf.h"
 #include "project/Projekt.h"
@@ -285,9 +287,12 @@ void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, Qt::MouseButton
             // The right button turns a move into a rotation; a move already made is a step of
             // its own, and the rotation opens the next one when it moves.
             if (t.Uprava) {
-                t.Uprava->Potvrd();
+                // The move that placed a new element belongs to the step that created it.
+                if (ZobrazeniForm::NovyKUmisteni().Umistuje && t.Pohnul) t.Uprava->Zahod();
+                else t.Uprava->Potvrd();
                 t.Uprava.reset();
             }
+            if (t.Pohnul) ZobrazeniForm::ZapomenNovy();
             t.Tahne = taOtaci;
             t.Pohnul = false;
             t.MinulyShift = shift;
@@ -336,6 +341,8 @@ void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, Qt::MouseButton
     switch (DejTypAkce(shift, x, y, cara, prvek, vrchol)) {
     case aPresun: {
         t.Tahne = taTahne;
+        // A new element still at the view centre: this move places it.
+        ZobrazeniForm::NovyKUmisteni().Umistuje = ZobrazeniForm::CekaNaUmisteni(*p);
         tObjektHT *prvni = p->Vyber.FirstItem();
         const bool zaBodVlozeni = p->Vyber.Count() <= 1 && prvni && (prvni->Param() & parBodVlozeni);
         double ux = zaBodVlozeni ? prvni->GetX() : x, uy = zaBodVlozeni ? prvni->GetY() : y;
@@ -517,6 +524,13 @@ void TZobrazeniForm::UkonciTazeni() {
     tTazeni &t = TazeniGlobal();
     if (t.Tahne == taNic || t.Zdroj != &fOkno) return;
     if (t.Pohnul) {
+        if (t.Tahne == taTahne && ZobrazeniForm::NovyKUmisteni().Umistuje) {
+            // Placing a new element is part of creating it: the move leaves no step of its
+            // own, and one undo takes the placed element away.
+            if (t.Uprava) t.Uprava->Zahod();
+            t.Uprava.reset();
+            ZobrazeniForm::ZapomenNovy();
+        }
         switch (t.Tahne) {
         case taTahne: t.PresunDokoncen(); break;
         case taOtaci: t.OtaceniDokonceno(); break;
@@ -529,6 +543,7 @@ void TZobrazeniForm::UkonciTazeni() {
         if (t.Uprava) t.Uprava->Zahod();
         if (t.Prvek) t.Prvek->Changed(chPresunBodu, 0, 0);
     }
+    ZobrazeniForm::NovyKUmisteni().Umistuje = false;
     // A step still open here belongs to a drag that did not end normally: it goes back.
     t.Uprava.reset();
     t.Tahne = taNic;
@@ -562,14 +577,34 @@ void TZobrazeniForm::DokonciUseckuTerenu() {
     }
 }
 
+namespace {
+// The edge that joins a point just entered to the one before goes into the point's own undo
+// step: one undo takes the point back with its join.
+tObjektHT *PridejDoKrokuBodu(tOkno &okno, tObjektHT *prvek) {
+    tProjekt *p = okno.Projekt;
+    tPrvky *seznam = okno.Prvky ? okno.Prvky : &p->VsechnyPrvky;
+    prvek->SetIdPrvku(seznam->DejVolneIdPrvku());
+    seznam->Add(prvek);
+    prvek->Changed(chNovy, 0, 0);
+    okno.VyvolejPrekresleni(coPrvkyNevybrane);
+    p->SetZmeneno(true);
+    p->BACKUP_DOPLNJEDEN(prvek);
+    return prvek;
+}
+// Set while a point entry joins its point to the one before.
+bool gUseckaDoKrokuBodu = false;
+} // namespace
+
 tUseckaTerenu *TZobrazeniForm::PridejUseckuTerenu(tTeren &teren, tBodTerenu *a, tBodTerenu *b, bool oblouk) {
+    const bool doKrokuBodu = std::exchange(gUseckaDoKrokuBodu, false);
     auto *u = new tUseckaTerenu(fOkno.Projekt);
     u->b1 = a->IdPrvku();
     u->b2 = b->IdPrvku();
     u->Vyhladit = oblouk;
     tObjektHT *vlozena = nullptr;
     try {
-        vlozena = ZobrazeniForm::PridejNovyPrvek(fOkno, u, false, nullptr, true, false);
+        vlozena = doKrokuBodu ? PridejDoKrokuBodu(fOkno, u)
+                              : ZobrazeniForm::PridejNovyPrvek(fOkno, u, false, nullptr, true, false);
     } catch (const ExHortana &) {
         // An edge that could not be inserted is dropped without a word: the user simply
         // sees no edge and may draw it again.
@@ -602,6 +637,7 @@ void TZobrazeniForm::ZadejBodTerenu(tTeren &teren, double x, double y) {
         auto *minuly = i >= 0 ? dynamic_cast<tBodTerenu *>(teren.Prvky.GetItem(i)) : nullptr;
         // The first point of a run has nothing to join; a join that cannot be made beeps.
         if (minuly && teren.MuzeUsecku(minuly, bod)) {
+            gUseckaDoKrokuBodu = true;
             if (PridejUseckuTerenu(teren, minuly, bod, teren.AutoPropojitVyhladit))
                 VyvolejPrekresleni(coPrvkyNevybrane);
         } else if (minuly) {

@@ -168,8 +168,8 @@ TEST_F(TerenOkna_, ZadavaniBoduSAutomatickymPropojenim) {
         EXPECT_EQ(T.projekt.CisloPosledniOperace, operace + 2);
         const auto hrany = T.Vsechny<tUseckaTerenu>();
         ASSERT_EQ(int(hrany.size()), c.hran);
-        // Every inserted element is its own undo step.
-        EXPECT_EQ(T.projekt.UndoZaznamy.Count(), 2 + c.hran);
+        // Each click is one undo step, the edge that joined its point included.
+        EXPECT_EQ(T.projekt.UndoZaznamy.Count(), 2);
         // A connection that cannot be made is announced by a beep.
         EXPECT_EQ(PocetPipnuti(), c.propojit && !c.hran ? 1 : 0);
         if (c.hran) {

@@ -2004,6 +2004,129 @@ void HlavniOknoPlan::UmistiKruzniciVedleVybraneho(uint8_t dalsiOkna) {
     Smaz();
 }
 
+// A new element comes at the view centre; the click or the drag that puts it where it belongs
+// is part of making it: one Ctrl+Z takes the placed element away, Alt+Backspace brings it back
+// where it was put, and a later move of it is a step of its own.
+TEST_F(HlavniOknoPlan, ANewElementPlacedByAClickOrADragGoesWithOneUndo) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::FormularePrvku> prvky;
+    const int8_t staryNastroj = ConfigDat::Config().LevePudorys;
+    ConfigDat::Config().LevePudorys = 3;
+    struct tVratNastroj {
+        int8_t n;
+        ~tVratNastroj() { ConfigDat::Config().LevePudorys = n; }
+    } vrat{staryNastroj};
+    okno->resize(1280, 800);
+    okno->show();
+    okno->activateWindow();
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
+    ASSERT_TRUE(plan);
+    QWidget *pb = plan->PaintBox();
+    const auto px = [plan](double x, double y) {
+        double sx, sy;
+        plan->Platno().TransMonXyDouble(x, y, sx, sy);
+        return QPoint(int(std::lround(sx)), int(std::lround(sy)));
+    };
+    const auto najdi = [p](int32_t id) -> tObjektHT * {
+        for (int i = 0; i < p->VsechnyPrvky.Count(); ++i)
+            if (tObjektHT *e = p->VsechnyPrvky.GetItem(i); e && e->IdPrvku() == id) return e;
+        return nullptr;
+    };
+    // The toolbar buttons of element kinds; those that stand on an insertion point go to a
+    // click away from them at once, the others are dragged.
+    enum tGesto { Klik, Tah };
+    struct tDruh {
+        const char *akce;
+        bool klikem;
+    };
+    const tDruh druhy[] = {{"aDrevina", true},  {"aLavicka", true},
+                           {"aLampa", true},    {"aPrvekKresleniKruznice", false},
+                           {"aKamen", false},   {"aPrvekVolnyText", false}};
+    for (const tDruh &druh : druhy)
+        for (const tGesto gesto : {Klik, Tah}) {
+            if (gesto == Klik && !druh.klikem) continue;
+            const char *nazev = druh.akce;
+            SCOPED_TRACE(std::string(nazev) + (gesto == Klik ? " placed by a click" : " placed by a drag"));
+            const int pocet = p->VsechnyPrvky.Count();
+            bool dialog = false;
+            QTimer::singleShot(0, [&] {
+                QWidget *d = QApplication::activeModalWidget();
+                auto *ok = d ? d->findChild<QPushButton *>(u"OK"_s) : nullptr;
+                if (!ok) {
+                    if (d) d->close();
+                    return;
+                }
+                dialog = true;
+                QTest::mouseClick(ok, Qt::LeftButton);
+            });
+            QAction *a = okno->Akce(QString::fromLatin1(nazev));
+            ASSERT_NE(a, nullptr);
+            a->trigger();
+            ASSERT_TRUE(dialog);
+            ASSERT_EQ(p->VsechnyPrvky.Count(), pocet + 1);
+            ASSERT_EQ(p->Vyber.Count(), 1);
+            // Back in the main window once the dialog closed.
+            okno->activateWindow();
+            ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+            tObjektHT *novy = p->Vyber.FirstItem();
+            const int32_t id = novy->IdPrvku();
+            const double x0 = novy->GetX(), y0 = novy->GetY();
+            // A quarter of the view away, left and down of the centre.
+            const QPoint odkud = px(x0, y0);
+            const QPoint kam = odkud + QPoint(-pb->width() / 4, pb->height() / 4);
+            ASSERT_TRUE(pb->rect().contains(odkud) && pb->rect().contains(kam));
+            // One without an insertion point is taken beside its reference point, which may be
+            // a vertex of its own (a circle's centre).
+            const QPoint vedle = druh.klikem ? QPoint() : QPoint(15, 0);
+            const auto presun = [&](const QPoint &z, const QPoint &na) {
+                if (gesto == Klik) {
+                    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, na);
+                    return;
+                }
+                QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, z + vedle);
+                QTest::mouseMove(pb, (z + na) / 2 + vedle);
+                QTest::mouseMove(pb, na + vedle);
+                QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, na + vedle);
+            };
+            presun(odkud, kam);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(najdi(id), novy);
+            const double x1 = novy->GetX(), y1 = novy->GetY();
+            ASSERT_EQ(px(x1, y1), kam) << "the element was not put where the pointer put it";
+
+            // One Ctrl+Z: the element is gone, not back at the centre.
+            QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(p->VsechnyPrvky.Count(), pocet);
+            EXPECT_EQ(najdi(id), nullptr);
+            // Alt+Backspace: it comes back where it was put.
+            QTest::keyClick(pb, Qt::Key_Backspace, Qt::AltModifier);
+            tObjektHT *zpet = najdi(id);
+            ASSERT_NE(zpet, nullptr);
+            EXPECT_DOUBLE_EQ(zpet->GetX(), x1);
+            EXPECT_DOUBLE_EQ(zpet->GetY(), y1);
+
+            // Moved once more, that is a step of its own: Ctrl+Z puts it back where it was placed.
+            ASSERT_EQ(p->Vyber.Count(), 1);
+            ASSERT_EQ(p->Vyber.FirstItem(), zpet);
+            presun(kam, odkud);
+            EXPECT_EQ(px(zpet->GetX(), zpet->GetY()), odkud);
+            QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
+            tObjektHT *poPresunu = najdi(id);
+            ASSERT_NE(poPresunu, nullptr);
+            EXPECT_DOUBLE_EQ(poPresunu->GetX(), x1);
+            EXPECT_DOUBLE_EQ(poPresunu->GetY(), y1);
+            // The next Ctrl+Z takes it away, and the plan is as before the row.
+            QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(p->VsechnyPrvky.Count(), pocet);
+            p->Deselect(plan);
+        }
+    p->Zaviram_Neukladat = true;
+    okno->Akce(u"aZavrit"_s)->trigger();
+    Smaz();
+}
+
 TEST_F(HlavniOknoPlan, PastingIntoAnotherKindOfWindowLeavesOutWhatItMayNotHold) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> prvky;
     okno->resize(1280, 800);

@@ -215,12 +215,20 @@ TEST_F(TerenVProjektu, PointsTriangulatedDrawnCopiedComparedAndExported) {
     EXPECT_EQ(puvodni->Nazev, u"Puvodni"_s);
     EXPECT_TRUE(w->windowTitle().endsWith(u" - terén Puvodni"_s)) << qPrintable(w->windowTitle());
     Maximalizuj(w);
-    ASSERT_GT(w->PaintBox()->height(), 300);
+    // Every point clicked below, and every pixel read, lies inside the paint box the window
+    // has, whatever size the main window leaves it.
+    const QSize rozmer = w->PaintBox()->size();
+    ASSERT_GT(rozmer.width(), 400);
+    ASSERT_GT(rozmer.height(), 200);
+    const int vlevo = rozmer.width() / 8, vpravo = rozmer.width() / 2;
+    const int nahore = rozmer.height() / 6, dole = rozmer.height() * 5 / 6;
 
     // Clicks add points: a rectangle and its middle, each height typed into "Bod terénu";
     // the points join the one before, so that the triangulation has its first edge.
     PosliPrikaz(w, pkZadavaniBodu);
-    const QPoint kliky[] = {{150, 100}, {550, 100}, {550, 400}, {150, 400}, {350, 250}};
+    const QPoint kliky[] = {{vlevo, nahore}, {vpravo, nahore}, {vpravo, dole}, {vlevo, dole},
+                            {(vlevo + vpravo) / 2, (nahore + dole) / 2}};
+    for (const QPoint &k : kliky) ASSERT_TRUE(QRect(QPoint(), rozmer).contains(k)) << k.x() << "," << k.y();
     const int vysky[] = {0, 1, 2, 1, 3};
     for (int i = 0; i < 5; ++i) {
         bool nabidnut = false;
@@ -244,6 +252,20 @@ TEST_F(TerenVProjektu, PointsTriangulatedDrawnCopiedComparedAndExported) {
         EXPECT_EQ(body[size_t(i)]->Z.Hodnota(), vysky[i]) << i;
     }
     EXPECT_EQ(PrvkyTerenu<tUseckaTerenu>(*puvodni).size(), 4u);
+    // A point and the edge that joined it to the one before are one click, and one Ctrl+Z
+    // takes both back; Alt+Backspace brings both again.
+    {
+        okno->activateWindow();
+        ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+        const QByteArray sBodem = ProudSeznamu(puvodni->Prvky);
+        QTest::keyClick(w->PaintBox(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(PrvkyTerenu<tBodTerenu>(*puvodni).size(), 4u);
+        EXPECT_EQ(PrvkyTerenu<tUseckaTerenu>(*puvodni).size(), 3u);
+        QTest::keyClick(w->PaintBox(), Qt::Key_Backspace, Qt::AltModifier);
+        ASSERT_EQ(ProudSeznamu(puvodni->Prvky), sBodem);
+        body = PrvkyTerenu<tBodTerenu>(*puvodni);
+        ASSERT_EQ(body.size(), 5u);
+    }
     // With the entry ended, a click on a point selects it.
     PosliPrikaz(w, pkZadavaniTerenuKonec);
     p->Deselect(w);
@@ -270,7 +292,7 @@ TEST_F(TerenVProjektu, PointsTriangulatedDrawnCopiedComparedAndExported) {
         ASSERT_TRUE(Cekani::Aktivni(okno.get()));
         QWidget *pb = w->PaintBox();
         const QPoint hranaNahore((kliky[0].x() + kliky[1].x()) / 2, kliky[0].y());
-        const QPoint zaOkrajem(kliky[1].x() + 150, kliky[4].y());
+        const QPoint zaOkrajem((kliky[1].x() + rozmer.width()) / 2, kliky[4].y());
         struct tUprava {
             const char *nazev;
             const std::type_info *vybrat;  // a click first selects one element of this kind there
@@ -351,12 +373,16 @@ TEST_F(TerenVProjektu, PointsTriangulatedDrawnCopiedComparedAndExported) {
         for (int x = 0; x < sVrstevnicemi.width(); ++x)
             if (sVrstevnicemi.pixel(x, y) != bezVrstevnic.pixel(x, y)) vrstevnice |= QRect(x, y, 1, 1);
     ASSERT_FALSE(vrstevnice.isEmpty()) << "no contour is drawn";
-    EXPECT_TRUE(QRect(QPoint(150, 100), QPoint(550, 400)).adjusted(-3, -3, 3, 3).contains(vrstevnice));
-    // The centroid of the lower triangle (the middle and the two lower corners) is coloured.
-    const QPoint teziste((150 + 550 + 350) / 3, (400 + 400 + 250) / 3);
+    EXPECT_TRUE(QRect(kliky[0], kliky[2]).adjusted(-3, -3, 3, 3).contains(vrstevnice));
+    // The centroid of the lower triangle (the middle and the two lower corners) is coloured;
+    // the background shows left of and above the rectangle.
+    const QPoint teziste = (kliky[2] + kliky[3] + kliky[4]) / 3;
+    const QPoint pozadi = kliky[0] / 2;
+    ASSERT_TRUE(bezVrstevnic.rect().contains(teziste)) << teziste.x() << "," << teziste.y();
+    ASSERT_TRUE(bezVrstevnic.rect().contains(pozadi));
     const QRgb barva = bezVrstevnic.pixel(teziste);
     EXPECT_NE(barva, qRgb(255, 255, 255));
-    EXPECT_NE(barva, bezVrstevnic.pixel(20, 20)) << "the triangle has the background's colour";
+    EXPECT_NE(barva, bezVrstevnic.pixel(pozadi)) << "the triangle has the background's colour";
 
     // 1036: the terrain dialog with its band editor; a new contour step takes effect on OK.
     QString titulekPasu;

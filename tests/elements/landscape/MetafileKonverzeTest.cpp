@@ -51,6 +51,8 @@ TEST(MetafileUtil, HandBuiltMetafileRenderedAndEncodedSmaller) {
     EXPECT_FALSE(PrectiHlavicku(emf.left(40), h));
     const QImage img = MetafileNaBitmapu(emf, 300, 150);
     ASSERT_FALSE(img.isNull());
+    // Every pixel read below lies inside the picture.
+    ASSERT_EQ(img.size(), QSize(300, 150));
     EXPECT_EQ(qGray(img.pixel(150, 75)), 0);      // inside the rectangle
     EXPECT_EQ(qGray(img.pixel(10, 10)), 255);     // outside it: white
     EXPECT_EQ(qGray(img.pixel(290, 140)), 255);

@@ -967,8 +967,8 @@ TEST(InsertedPicture, MetafilesBecomeRastersOrStayWithTheirElement) {
         EXPECT_TRUE(o.VlozenyObrazek.UlozitDoProjektu());
         QImage img;
         ASSERT_TRUE(img.loadFromData(o.VlozenyObrazek.Data()));
-        EXPECT_EQ(img.width(), 1181);  // 100 mm at 300 dpi
-        EXPECT_EQ(img.height(), 591);
+        // 100 mm at 300 dpi; every pixel read below lies inside it.
+        ASSERT_EQ(img.size(), QSize(1181, 591));
         EXPECT_LT(qGray(img.pixel(590, 295)), 40);   // the rectangle
         EXPECT_GT(qGray(img.pixel(50, 50)), 215);    // around it
         // Drawn now as any picture.

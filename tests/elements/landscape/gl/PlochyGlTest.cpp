@@ -244,6 +244,9 @@ TEST(AreasGl, PavedAreaTextureStaysWithTheArea) {
         return s.Obraz();
     };
     const QImage a = obraz(0, 0), b = obraz(0.37, -0.21);
+    // Every pixel read below lies inside both pictures.
+    ASSERT_EQ(a.size(), QSize(kStrana, kStrana));
+    ASSERT_EQ(b.size(), a.size());
     int obeBarvy[2] = {0, 0}, jine = 0, ruzne = 0;
     for (int py = -90; py < 90; ++py)
         for (int px = -90; px < 90; ++px) {

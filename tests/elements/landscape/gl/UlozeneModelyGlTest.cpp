@@ -500,6 +500,9 @@ TEST(KeptFacesGl, PlainColourTilesAreKeptAsTheirColoursWithoutATextureOrInTheCol
         EXPECT_FALSE(glIsEnabled(GL_TEXTURE_COORD_ARRAY));
         EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
         const QImage uchovany = obraz();
+        // Every pixel read below lies inside both pictures.
+        ASSERT_EQ(uchovany.size(), QSize(kSirkaUm, kVyskaUm));
+        ASSERT_EQ(cerstvy.size(), uchovany.size());
         EXPECT_LT(RuznychPixeluUm(uchovany, cerstvy), kSirkaUm * kVyskaUm / 500);
         // Inside each quad the very colour, not one rounded differently.
         EXPECT_EQ(uchovany.pixelColor(175, 80), cerstvy.pixelColor(175, 80));
