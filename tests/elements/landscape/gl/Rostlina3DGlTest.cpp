@@ -1356,7 +1356,7 @@ constexpr tPravidloDruhu kPravidla[] = {
     {"tKamen", true, false},
     {"tPlot", true, false, paNic, paRovina},
     {"tPalisada", true, false, paTeren, paRovina},
-    {"tPodezdenyPlot", true, false},
+    {"tPodezdenyPlot", true, false, paNic, paRovina},
     {"tZidka", true, false},
     {"tObloukProRostliny", true, false},
     {"tTrelaz", true, false, paTeren, paRovina},
