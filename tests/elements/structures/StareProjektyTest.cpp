@@ -705,10 +705,12 @@ QByteArray ZaznamObrazku3D(int v) {
     return z.b.b;
 }
 
-QByteArray ZaznamHerold(int v) {
+// A maker's playground item: the maker's id, the product code, not printed in the plan, shown in
+// 3D, later its impact area shown.
+QByteArray ZaznamVyrobku(int v, const QString &vyrobce) {
     tBajtyPrvku z{v, {}};
     z.Pudorys(64, 1, 1);
-    z.str(QStringLiteral("Herold")).str(QStringLiteral("HX-12 Věž"));
+    z.str(vyrobce).str(QStringLiteral("HX-12 Věž"));
     z.b.u8(0).u8(1);
     if (v > 6103) z.b.u8(2);
     return z.b.b;
@@ -820,6 +822,19 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
         std::vector<int> v;
         for (const auto &c : casti) v.insert(v.end(), c.begin(), c.end());
         return v;
+    };
+    // A maker's playground item of the class given (by a null pointer to it): its ids and switches.
+    const auto vyrobek = [&](auto *trida, const QString &vyrobce) {
+        return [&, vyrobce](tProjekt &p, int v) {
+            auto *e = PrvniPrvek<std::remove_pointer_t<decltype(trida)>>(p);
+            ASSERT_NE(e, nullptr);
+            pudorys(*e, v, 1, 1);
+            EXPECT_EQ(e->IdVyrobce, vyrobce);
+            EXPECT_EQ(e->IdVyrobku, QStringLiteral("HX-12 Věž"));
+            EXPECT_FALSE(e->TisknoutVPudorysu);
+            EXPECT_TRUE(e->Zobrazit3D);
+            EXPECT_EQ(e->DopadovaPlocha, v > 6103 ? 2 : 0);
+        };
     };
     const std::vector<tDruh> druhy{
         {"tree", kpRostlina, ZaznamStromu,
@@ -1629,17 +1644,12 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
              EXPECT_DOUBLE_EQ(e->NadZemi, 0.3);
              EXPECT_EQ(e->ObrazekInterniId, 4);
          }},
-        {"Herold playground item", kpVlozenyPrvekDxf_Herold, ZaznamHerold, spoj({hlava, {6104}}),
-         [&](tProjekt &p, int v) {
-             auto *e = PrvniPrvek<tVlozenyPrvekDxf_Herold>(p);
-             ASSERT_NE(e, nullptr);
-             pudorys(*e, v, 1, 1);
-             EXPECT_EQ(e->IdVyrobce, QStringLiteral("Herold"));
-             EXPECT_EQ(e->IdVyrobku, QStringLiteral("HX-12 Věž"));
-             EXPECT_FALSE(e->TisknoutVPudorysu);
-             EXPECT_TRUE(e->Zobrazit3D);
-             EXPECT_EQ(e->DopadovaPlocha, v > 6103 ? 2 : 0);
-         }},
+        {"Herold playground item", kpVlozenyPrvekDxf_Herold,
+         [](int v) { return ZaznamVyrobku(v, QStringLiteral("Herold")); }, spoj({hlava, {6104}}),
+         vyrobek(static_cast<tVlozenyPrvekDxf_Herold *>(nullptr), QStringLiteral("Herold"))},
+        {"Saternus playground item", kpVlozenyPrvekDxf_Saternus,
+         [](int v) { return ZaznamVyrobku(v, QStringLiteral("Saternus")); }, spoj({hlava, {6104}}),
+         vyrobek(static_cast<tVlozenyPrvekDxf_Saternus *>(nullptr), QStringLiteral("Saternus"))},
     };
     const tSlozka slozka;
     const QString soubor = slozka.Soubor(QStringLiteral("starý projekt.prj"));
