@@ -248,6 +248,18 @@ void tZidka::Zobraz_GL(tPlatno *kde) {
         for (size_t i = 0; i < v.size(); ++i)
             vrsek[i] = h0 + (h1 - h0) * (s.back() > 0 ? std::clamp(s[i] / s.back(), 0.0, 1.0) : 0.0);
     }
+    // The foot of each block: the terrain's lowest height, and the plain ground where a corner
+    // lies beside the terrain (a wall there stands on it rather than floating).
+    std::vector<double> paty(v.size(), std::numeric_limits<double>::quiet_NaN());
+    if (const tTerenD3 *t = D3::AktTeren(kde)) {
+        const double minZ = t->MinZ();
+        for (size_t i = 0; i + 1 < v.size(); ++i) {
+            double pata = minZ;
+            for (const tVrchol *r : {&levy[i], &levy[i + 1], &pravy[i + 1], &pravy[i]})
+                pata = std::min(pata, Plochy3D::VyskaZeme(t, X + r->xx, Y + r->yy));
+            paty[i] = pata;
+        }
+    }
     D3::NastavRezimBarev(kde, 2, false);
     glPushMatrix();
     glTranslated(X, 0, -Y);
@@ -259,7 +271,7 @@ void tZidka::Zobraz_GL(tPlatno *kde) {
     for (size_t i = 0; i + 1 < n; ++i)
         D3::VykresliBlokSHrebenem(kde, bod(levy[i]), bod(levy[i + 1]), bod(pravy[i + 1]), bod(pravy[i]), 0,
                                   VyskaNaZacatku, vrsek[i], vrsek[i + 1], iL, iP, Sirka, true, true, i == 0,
-                                  i + 2 == n, false, -1, -1, -1, true);
+                                  i + 2 == n, false, -1, -1, -1, true, paty[i]);
     D3::ZapniTextury(false);
     double vL = iL, vP = iP;
     D3::UpravOdsazeniHrebene(Sirka, vL, vP, true, true);
@@ -267,7 +279,7 @@ void tZidka::Zobraz_GL(tPlatno *kde) {
     for (size_t i = 0; i + 1 < n; ++i)
         D3::VykresliBlokSHrebenem(kde, bod(levy[i]), bod(levy[i + 1]), bod(pravy[i + 1]), bod(pravy[i]), 0,
                                   VyskaNaZacatku, vrsek[i], vrsek[i + 1], vL, vP, Sirka, false, false, false, false,
-                                  true, -1, -1, -1, true);
+                                  true, -1, -1, -1, true, paty[i]);
     D3::ZapniTextury(false);
     glDisable(GL_ALPHA_TEST);
     glPopMatrix();

@@ -1357,7 +1357,7 @@ constexpr tPravidloDruhu kPravidla[] = {
     {"tPlot", true, false, paNic, paRovina},
     {"tPalisada", true, false, paTeren, paRovina},
     {"tPodezdenyPlot", true, false, paNic, paRovina},
-    {"tZidka", true, false},
+    {"tZidka", true, false, paNic, paRovina},
     {"tObloukProRostliny", true, false},
     {"tTrelaz", true, false, paTeren, paRovina},
     {"tCesta", true, false},
@@ -1592,9 +1592,9 @@ TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
                     const double zaOkr = Spodek(zBoku, pozadi.rgb(), sloupec(0.4), kW, kZem, kM);
                     for (const auto &[pata, spodek, strana] : {std::tuple{pravidlo.naTerenu, naTer, "on the terrain"},
                                                                 std::tuple{pravidlo.zaOkrajem, zaOkr, "past the edge"}}) {
-                        if (pata == paNic || std::isnan(spodek)) continue;
+                        if (pata == paNic) continue;
                         const double cil = pata == paTeren ? kTeren : 0.0;
-                        EXPECT_NEAR(spodek, cil, 3 / kM) << "its foot " << strana << " floats or is buried";
+                        EXPECT_NEAR(spodek, cil, 3 / kM) << "its foot " << strana << " floats or is buried (NaN: nothing stands there)";
                     }
                     vykresleni += 2;
                 }
