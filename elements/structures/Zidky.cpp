@@ -252,13 +252,12 @@ void tZidka::Zobraz_GL(tPlatno *kde) {
     // lies beside the terrain (a wall there stands on it rather than floating).
     std::vector<double> paty(v.size(), std::numeric_limits<double>::quiet_NaN());
     if (const tTerenD3 *t = D3::AktTeren(kde)) {
-        const double minZ = t->MinZ();
-        for (size_t i = 0; i + 1 < v.size(); ++i) {
-            double pata = minZ;
-            for (const tVrchol *r : {&levy[i], &levy[i + 1], &pravy[i + 1], &pravy[i]})
-                pata = std::min(pata, Plochy3D::VyskaZeme(t, X + r->xx, Y + r->yy));
-            paty[i] = pata;
-        }
+        // Each side point is looked up once: a curved wall is cut into many short blocks.
+        std::vector<double> zem(v.size(), t->MinZ());
+        for (size_t i = 0; i < v.size(); ++i)
+            for (const tVrchol *r : {&levy[i], &pravy[i]})
+                zem[i] = std::min(zem[i], Plochy3D::VyskaZeme(t, X + r->xx, Y + r->yy));
+        for (size_t i = 0; i + 1 < v.size(); ++i) paty[i] = std::min(zem[i], zem[i + 1]);
     }
     D3::NastavRezimBarev(kde, 2, false);
     glPushMatrix();
