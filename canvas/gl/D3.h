@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 // OpenGL drawing shared by every 3D picture: the surface format, projecting points, the
 // renderer description, the colour modes that turn a view grey or pale, texture switches
 // and planes, built-in pattern textures (this file's first part); the fixed set of solids
@@ -279,11 +280,14 @@ void VykresliHranol(const tPlatno *Kde, tBod P1, tBod P2, tBod P3, tBod P4, doub
                     double dole23, double tloustka14, double tloustka23, bool strana34, bool strana12, bool konec14,
                     bool konec23, bool horni, bool dolni, bool texturovany);
 // The insets actually used by VykresliBlokSHrebenem (a sliver of ridge always remains).
+// VykresliBlokSHrebenem's foot lies at `pata`, or when that is NaN at the active terrain's lowest
+// height (0 without a terrain).
 void UpravOdsazeniHrebene(double sirka, double &odsazeni34, double &odsazeni12, bool obeStrany, bool konce);
 void VykresliBlokSHrebenem(const tPlatno *Kde, tBod P1, tBod P2, tBod P3, tBod P4, double otoceni,
                            double vyskaSvahu, double hreben14, double hreben23, double odsazeni34, double odsazeni12,
                            double sirka, bool svah12, bool svah34, bool konec14, bool konec23, bool horni,
-                           int32_t barvaHorni, int32_t barvaSvahu, int32_t barvaKonce, bool texturovany);
+                           int32_t barvaHorni, int32_t barvaSvahu, int32_t barvaKonce, bool texturovany,
+                           double pata = std::numeric_limits<double>::quiet_NaN());
 
 // ---- Roofs, convex split and draping
 void VytvorStrechuZKostry(tPlatno *Kde, int pocet, const tBod3D *body, double zakladna, double sklonStupne,

@@ -550,11 +550,13 @@ void UpravOdsazeniHrebene(double sirka, double &odsazeni34, double &odsazeni12, 
 void VykresliBlokSHrebenem(const tPlatno *Kde, tBod P1, tBod P2, tBod P3, tBod P4, double otoceni,
                            double vyskaSvahu, double hreben14, double hreben23, double odsazeni34, double odsazeni12,
                            double sirka, bool svah12, bool svah34, bool konec14, bool konec23, bool horni,
-                           int32_t barvaHorni, int32_t barvaSvahu, int32_t barvaKonce, bool texturovany) {
+                           int32_t barvaHorni, int32_t barvaSvahu, int32_t barvaKonce, bool texturovany,
+                           double pata) {
     if (otoceni != 0)
         for (tBod *p : {&P1, &P2, &P3, &P4}) Vzorce::OtocVektor(p->xx, p->yy, otoceni);
     double zakladna = 0;
-    if (const tTerenD3 *t = AktTeren(Kde)) zakladna = t->MinZ();
+    if (!std::isnan(pata)) zakladna = pata;
+    else if (const tTerenD3 *t = AktTeren(Kde)) zakladna = t->MinZ();
     UpravOdsazeniHrebene(sirka, odsazeni34, odsazeni12, svah12 && svah34, konec14 || konec23);
     if (!(sirka > 0)) return;
     double V[8][3];

@@ -248,6 +248,17 @@ void tZidka::Zobraz_GL(tPlatno *kde) {
         for (size_t i = 0; i < v.size(); ++i)
             vrsek[i] = h0 + (h1 - h0) * (s.back() > 0 ? std::clamp(s[i] / s.back(), 0.0, 1.0) : 0.0);
     }
+    // The foot of each block: the terrain's lowest height, and the plain ground where a corner
+    // lies beside the terrain (a wall there stands on it rather than floating).
+    std::vector<double> paty(v.size(), std::numeric_limits<double>::quiet_NaN());
+    if (const tTerenD3 *t = D3::AktTeren(kde)) {
+        // Each side point is looked up once: a curved wall is cut into many short blocks.
+        std::vector<double> zem(v.size(), t->MinZ());
+        for (size_t i = 0; i < v.size(); ++i)
+            for (const tVrchol *r : {&levy[i], &pravy[i]})
+                zem[i] = std::min(zem[i], Plochy3D::VyskaZeme(t, X + r->xx, Y + r->yy));
+        for (size_t i = 0; i + 1 < v.size(); ++i) paty[i] = std::min(zem[i], zem[i + 1]);
+    }
     D3::NastavRezimBarev(kde, 2, false);
     glPushMatrix();
     glTranslated(X, 0, -Y);
@@ -259,7 +270,7 @@ void tZidka::Zobraz_GL(tPlatno *kde) {
     for (size_t i = 0; i + 1 < n; ++i)
         D3::VykresliBlokSHrebenem(kde, bod(levy[i]), bod(levy[i + 1]), bod(pravy[i + 1]), bod(pravy[i]), 0,
                                   VyskaNaZacatku, vrsek[i], vrsek[i + 1], iL, iP, Sirka, true, true, i == 0,
-                                  i + 2 == n, false, -1, -1, -1, true);
+                                  i + 2 == n, false, -1, -1, -1, true, paty[i]);
     D3::ZapniTextury(false);
     double vL = iL, vP = iP;
     D3::UpravOdsazeniHrebene(Sirka, vL, vP, true, true);
@@ -267,7 +278,7 @@ void tZidka::Zobraz_GL(tPlatno *kde) {
     for (size_t i = 0; i + 1 < n; ++i)
         D3::VykresliBlokSHrebenem(kde, bod(levy[i]), bod(levy[i + 1]), bod(pravy[i + 1]), bod(pravy[i]), 0,
                                   VyskaNaZacatku, vrsek[i], vrsek[i + 1], vL, vP, Sirka, false, false, false, false,
-                                  true, -1, -1, -1, true);
+                                  true, -1, -1, -1, true, paty[i]);
     D3::ZapniTextury(false);
     glDisable(GL_ALPHA_TEST);
     glPopMatrix();
@@ -720,6 +731,7 @@ void tPodezdenyPlot::Zobraz_GL(tPlatno *kde) {
     struct tUsek3D {
         tUsekPodezdivky u;
         double b0, b1;  // base levels at the ends
+        double p0, p1;  // the footing's bottom at the ends
     };
     struct tSloupek3D {
         std::array<tBod, 4> roh;
@@ -731,13 +743,17 @@ void tPodezdenyPlot::Zobraz_GL(tPlatno *kde) {
         kde, X, Y, 0,
         [&](const tUsekPodezdivky &u) {
             // The heights at the stretch's ends: level at their mean, or along the slope.
-            double b0 = 0, b1 = 0;
+            double b0 = 0, b1 = 0, p0 = 0, p1 = 0;
             if (teren) {
                 const bool ok0 = vyska(u.Osa[0].xx, u.Osa[0].yy, b0), ok1 = vyska(u.Osa[1].xx, u.Osa[1].yy, b1);
                 if (Sikmo && !(ok0 && ok1)) return;
+                // The footing reaches the terrain's lowest level, and the plain ground where an
+                // end stands beside the terrain: a wall there must not float.
+                p0 = std::min(paticka, b0);
+                p1 = std::min(paticka, b1);
                 if (!Sikmo) b0 = b1 = ok0 && ok1 ? (b0 + b1) / 2 : ok0 ? b0 : ok1 ? b1 : paticka;
             }
-            useky.push_back({u, b0, b1});
+            useky.push_back({u, b0, b1, p0, p1});
         },
         [&](const tSloupekPodezdivky &p) {
             const double cx = (p.Roh[0].xx + p.Roh[2].xx) / 2, cy = (p.Roh[0].yy + p.Roh[2].yy) / 2;
@@ -761,12 +777,12 @@ void tPodezdenyPlot::Zobraz_GL(tPlatno *kde) {
     if (!sloupky.empty()) {
         MaterialSloupku.mglPriprav(kde);
         for (const tSloupek3D &p : sloupky)
-            boky(p, dvaMaterialy ? p.h0 + VyskaPodezdivky : teren ? paticka : p.h0, p.h0 + VyskaSloupku);
+            boky(p, dvaMaterialy ? p.h0 + VyskaPodezdivky : teren ? std::min(paticka, p.h0) : p.h0, p.h0 + VyskaSloupku);
         davka.Vykresli(kde);
         konecMaterialu();
         if (dvaMaterialy) {
             MaterialZdi.mglPriprav(kde);
-            for (const tSloupek3D &p : sloupky) boky(p, teren ? paticka : p.h0, p.h0 + VyskaPodezdivky);
+            for (const tSloupek3D &p : sloupky) boky(p, teren ? std::min(paticka, p.h0) : p.h0, p.h0 + VyskaPodezdivky);
             davka.Vykresli(kde);
             konecMaterialu();
         }
@@ -791,7 +807,7 @@ void tPodezdenyPlot::Zobraz_GL(tPlatno *kde) {
         for (const tUsek3D &s : useky) {
             const auto &r = s.u.Roh;
             const double v0 = s.b0 + VyskaPodezdivky, v1 = s.b1 + VyskaPodezdivky;
-            const double d0 = teren ? paticka : s.b0, d1 = teren ? paticka : s.b1;
+            const double d0 = teren ? s.p0 : s.b0, d1 = teren ? s.p1 : s.b1;
             davka.Svisla(r[0], r[1], d0, d1, v0, v1, 1);
             davka.Svisla(r[2], r[3], d1, d0, v1, v0, 1);
             davka.Svisla(r[3], r[0], d0, d0, v0, v0, 1);

@@ -24,6 +24,9 @@
 #include "elements/landscape/KotaVykresu.h"
 #include "elements/landscape/Kresleni.h"
 #include "elements/landscape/Kvetina.h"
+#include "elements/landscape/ObloukProRostliny.h"
+#include "elements/landscape/Obrazek3D.h"
+#include "elements/landscape/SrafovaniSvahu.h"
 #include "elements/landscape/ObrazekVProjektu.h"
 #include "elements/landscape/PopisovePole.h"
 #include "elements/landscape/PrvekRostlina.h"
@@ -38,6 +41,7 @@
 #include "elements/structures/Stavby.h"
 #include "elements/structures/TrelazHranice.h"
 #include "elements/structures/Zidky.h"
+#include "exchange/dxf/VlozenyPrvekDxf.h"
 #include "elements/landscape/PomocneKrajiny.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/DrevinyPomocne.h"
@@ -637,6 +641,81 @@ QByteArray ZaznamPotoka(int v) {
     return z.b.b;
 }
 
+QByteArray ZaznamLampy(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(56, 1, 1);
+    z.b.u8(0).f64(3.2).f64(0.45).u8(0);  // a street lamp without the cover over its foot
+    return z.b.b;
+}
+
+QByteArray ZaznamKolotoce(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(57, 1, 1);
+    z.b.f64(2.4).f64(0.35).u8(12).i16(9);
+    return z.b.b;
+}
+
+QByteArray ZaznamSlunecniku(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(58, 1, 1);
+    z.b.f64(2.6).f64(2.8).f64(25).i16(6).f64(0.2);
+    z.Material();
+    z.b.f64(0.07);
+    z.Material();
+    z.b.f64(0.09).f64(0.7).u8(1);
+    z.Material();
+    return z.b.b;
+}
+
+QByteArray ZaznamPraporku(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(59, 1, 1);
+    z.b.f64(2.7).f64(0.02).f64(0.35).f64(0.55);
+    z.Material().Material();
+    z.b.f64(0.4);
+    return z.b.b;
+}
+
+QByteArray ZaznamPergoly(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(60, {{0, 0}, {3, 0}, {3, 2}, {0, 2}});
+    z.b.f64(2.2).u8(5).u8(11);
+    return z.b.b;
+}
+
+QByteArray ZaznamObloukuProRostliny(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(61, 1, 1);
+    z.b.f64(1.4).f64(0.5).f64(1.6).f64(0.7).f64(0.02).f64(0.01).f64(0.006).i32(3).f64(0.25).f64(0.35);
+    z.Material().Material().Material();
+    return z.b.b;
+}
+
+QByteArray ZaznamSrafovaniSvahu(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(62, {{0, 0}, {5, 0}}, {{0, 2}, {5, 2}});  // the upper and the lower edge
+    z.b.f64(80).f64(3.5).f64(30).f64(1.5).f64(1.25).u8(0).u8(1);
+    return z.b.b;
+}
+
+QByteArray ZaznamObrazku3D(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(63, 1, 1);
+    z.b.f64(1.9).f64(1.1).u8(0).u8(0).u8(0).f64(35).f64(0.3).i32(4);
+    return z.b.b;
+}
+
+// A maker's playground item: the maker's id, the product code, not printed in the plan, shown in
+// 3D, later its impact area shown.
+QByteArray ZaznamVyrobku(int v, const QString &vyrobce) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(64, 1, 1);
+    z.str(vyrobce).str(QStringLiteral("HX-12 Věž"));
+    z.b.u8(0).u8(1);
+    if (v > 6103) z.b.u8(2);
+    return z.b.b;
+}
+
 template <typename T> T *PrvniPrvek(tProjekt &p) {
     for (int i = 0; i < p.VsechnyPrvky.Count(); ++i)
         if (auto *e = dynamic_cast<T *>(p.VsechnyPrvky[i])) return e;
@@ -743,6 +822,19 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
         std::vector<int> v;
         for (const auto &c : casti) v.insert(v.end(), c.begin(), c.end());
         return v;
+    };
+    // A maker's playground item of the class given (by a null pointer to it): its ids and switches.
+    const auto vyrobek = [&](auto *trida, const QString &vyrobce) {
+        return [&, vyrobce](tProjekt &p, int v) {
+            auto *e = PrvniPrvek<std::remove_pointer_t<decltype(trida)>>(p);
+            ASSERT_NE(e, nullptr);
+            pudorys(*e, v, 1, 1);
+            EXPECT_EQ(e->IdVyrobce, vyrobce);
+            EXPECT_EQ(e->IdVyrobku, QStringLiteral("HX-12 Věž"));
+            EXPECT_FALSE(e->TisknoutVPudorysu);
+            EXPECT_TRUE(e->Zobrazit3D);
+            EXPECT_EQ(e->DopadovaPlocha, v > 6103 ? 2 : 0);
+        };
     };
     const std::vector<tDruh> druhy{
         {"tree", kpRostlina, ZaznamStromu,
@@ -1447,6 +1539,117 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
              else EXPECT_EQ(e->Material->TextInt, 2);  // older streams take the water texture
              if (v > 3352) srafovani(e->Srafovani, v);
          }},
+        {"lamp", kpLampa, ZaznamLampy, hlava,
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tLampa>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             EXPECT_EQ(e->Typ, 0);
+             EXPECT_DOUBLE_EQ(e->Vyska, 3.2);
+             EXPECT_DOUBLE_EQ(e->Prumer, 0.45);
+             EXPECT_FALSE(e->Spodek);
+         }},
+        {"carousel", kpKolotoc, ZaznamKolotoce, hlava,
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tKolotoc>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             EXPECT_DOUBLE_EQ(e->Prumer, 2.4);
+             EXPECT_DOUBLE_EQ(e->vyska, 0.35);
+             EXPECT_EQ(e->barva, 12);
+             EXPECT_EQ(e->PocetStran, 9);
+         }},
+        {"parasol", kpSlunecnik, ZaznamSlunecniku, spoj({hlava, {3361, 3631}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tSlunecnik>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             EXPECT_DOUBLE_EQ(e->Vyska, 2.6);
+             EXPECT_DOUBLE_EQ(e->Prumer, 2.8);
+             EXPECT_DOUBLE_EQ(e->SklonStrechy, 25);
+             EXPECT_EQ(e->PocetStran, 6);
+             EXPECT_DOUBLE_EQ(e->VyskaVolanu, 0.2);
+             EXPECT_DOUBLE_EQ(e->PrumerSloupku, 0.07);
+             EXPECT_DOUBLE_EQ(e->VyskaPodstavce, 0.09);
+             EXPECT_DOUBLE_EQ(e->PrumerPodstavce, 0.7);
+             EXPECT_TRUE(e->KulatyPodstavec);
+             for (const tMaterial *m : {&e->MaterialSlunecniku, &e->MaterialSloupku, &e->MaterialPodstavce})
+                 material(*m, v);
+         }},
+        {"flag", kpPraporek, ZaznamPraporku, spoj({hlava, {3361, 3631}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tPraporek>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             EXPECT_DOUBLE_EQ(e->VyskaTyce, 2.7);
+             EXPECT_DOUBLE_EQ(e->PrumerTyce, 0.02);
+             EXPECT_DOUBLE_EQ(e->VyskaPraporku, 0.35);
+             EXPECT_DOUBLE_EQ(e->SirkaPraporku, 0.55);
+             material(e->MaterialTyce, v);
+             material(e->MaterialPraporku, v);
+             EXPECT_DOUBLE_EQ(e->NadZemi, 0.4);
+         }},
+        {"pergola", kpPergola, ZaznamPergoly, hlava,
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tPergola>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             ASSERT_EQ(e->DejPocetBodu(0), 4);
+             EXPECT_DOUBLE_EQ(e->DejBodCary(0, 2).v.xx, 3);
+             EXPECT_DOUBLE_EQ(e->Vyska, 2.2);
+             EXPECT_EQ(e->BarvaStrechy, 5);
+             EXPECT_EQ(e->BarvaKonstrukce, 11);
+         }},
+        {"plant arch", kpObloukProRostliny, ZaznamObloukuProRostliny, spoj({hlava, {3361, 3631}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tObloukProRostliny>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             EXPECT_DOUBLE_EQ(e->Sirka, 1.4);
+             EXPECT_DOUBLE_EQ(e->Hloubka, 0.5);
+             EXPECT_DOUBLE_EQ(e->VyskaStran, 1.6);
+             EXPECT_DOUBLE_EQ(e->VyskaOblouku, 0.7);
+             EXPECT_DOUBLE_EQ(e->PrumerVodorovnychPricek, 0.006);
+             EXPECT_EQ(e->PocetVnitrnichTrubek, 3);
+             EXPECT_DOUBLE_EQ(e->VzdalenostPricek, 0.35);
+             for (const tMaterial *m : {&e->MaterialKrajnichTrubek, &e->MaterialVnitrnichTrubek, &e->MaterialPricek})
+                 material(*m, v);
+         }},
+        {"slope hatching", kpSrafovaniSvahu, ZaznamSrafovaniSvahu, hlava,
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tSrafovaniSvahu>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             ASSERT_EQ(e->DejPocetCar(), 2);
+             EXPECT_DOUBLE_EQ(e->DejBodCary(1, 1).v.yy, 2);
+             EXPECT_DOUBLE_EQ(e->DlouheSrafyProcent, 80);
+             EXPECT_DOUBLE_EQ(e->DlouheSrafyMaxDelka, 3.5);
+             EXPECT_DOUBLE_EQ(e->KratkeSrafyProcent, 30);
+             EXPECT_DOUBLE_EQ(e->KratkeSrafyMaxDelka, 1.5);
+             EXPECT_DOUBLE_EQ(e->RozestupDlouhychSraf, 1.25);
+             EXPECT_FALSE(e->ZobrazitHorniKrivku);
+             EXPECT_TRUE(e->ZobrazitDolniKrivku);
+         }},
+        {"3D picture", kpVlozenyObrazek3D, ZaznamObrazku3D, hlava,
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tVlozenyObrazek3D>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             EXPECT_DOUBLE_EQ(e->Vyska, 1.9);
+             EXPECT_DOUBLE_EQ(e->Sirka, 1.1);
+             EXPECT_FALSE(e->ZachovatProporce);
+             EXPECT_FALSE(e->PotlacitPudorysPriTisku);
+             EXPECT_FALSE(e->OtacetKPozorovateli);
+             EXPECT_DOUBLE_EQ(e->NezobrazovatPresOdklon, 35);
+             EXPECT_DOUBLE_EQ(e->NadZemi, 0.3);
+             EXPECT_EQ(e->ObrazekInterniId, 4);
+         }},
+        {"Herold playground item", kpVlozenyPrvekDxf_Herold,
+         [](int v) { return ZaznamVyrobku(v, QStringLiteral("Herold")); }, spoj({hlava, {6104}}),
+         vyrobek(static_cast<tVlozenyPrvekDxf_Herold *>(nullptr), QStringLiteral("Herold"))},
+        {"Saternus playground item", kpVlozenyPrvekDxf_Saternus,
+         [](int v) { return ZaznamVyrobku(v, QStringLiteral("Saternus")); }, spoj({hlava, {6104}}),
+         vyrobek(static_cast<tVlozenyPrvekDxf_Saternus *>(nullptr), QStringLiteral("Saternus"))},
     };
     const tSlozka slozka;
     const QString soubor = slozka.Soubor(QStringLiteral("starý projekt.prj"));

@@ -527,6 +527,8 @@ TEST_F(StareVykresyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionThat
         {"bench", 130, Lavicka(130), lavicka(true)},
         {"row planting", 129, RadovaVysadba(129), rada(0)},
         {"row planting", 130, RadovaVysadba(130), rada(0)},
+        {"row planting", 152, RadovaVysadba(152), rada(0)},
+        {"row planting", 153, RadovaVysadba(153), rada(0)},
         {"row planting", 210, RadovaVysadba(210), rada(4)},
         {"utility network", 200, IngSite(200, false), site(false)},
         {"utility network", 210, IngSite(210, true), site(true)},

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "common/GlPlocha.h"
@@ -41,6 +42,7 @@
 #include <QDir>
 #include "plantdb/Vdf2.h"
 #include "project/Par3D.h"
+#include "project/PrvekPudorysu.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 #include "project/VyskaTerenu.h"
@@ -1328,29 +1330,90 @@ private:
 // fences, walls, arches, trellises and areas stand on the plain ground beside the terrain, a
 // footbridge or stairs rest an end there, the walled structures stand at their own base height
 // on the terrain and beside it alike; a deciduous single flower is gone in winter.
+// Where a kind's foot is, seen from the side more than 0.4 m from the edge on each side of it:
+// on the terrain's height, on the plain ground (height 0), or not checked (a flat area, a pole
+// too thin to show, a crown overhanging, a field of a fence sloping between a post on the
+// terrain and one beside it, a kind at its own base height).
+enum tPata : uint8_t { paNic, paTeren, paRovina };
 struct tPravidloDruhu {
     const char *trida;
     bool naRovine;     // may stand at height 0 beyond the terrain
     bool zimouNeni;    // not drawn in winter
+    tPata naTerenu = paNic, zaOkrajem = paNic;
 };
 constexpr tPravidloDruhu kPravidla[] = {
-    {"tKos", true, false},          {"tLampa", true, false},     {"tLavicka", true, false},
-    {"tKolotoc", true, false},      {"tHoupacka", true, false},  {"tProlezacka", true, false},
-    {"tSlunecnik", true, false},    {"tSusak", true, false},     {"tPraporek", true, false},
-    {"tKamen", true, false},        {"tPlot", true, false},      {"tPalisada", true, false},
-    {"tPodezdenyPlot", true, false}, {"tZidka", true, false},    {"tObloukProRostliny", true, false},
-    {"tTrelaz", true, false},       {"tCesta", true, false},     {"tPotok", true, false},
-    {"tKrizovatka", true, false},   {"tZpevnenaPlocha", true, false}, {"tJezirko", true, false},
-    {"tMustek", true, false},       {"tSchody", true, false},    {"tStavba", true, false},
-    {"tAltan", true, false},        {"tPergola", true, false},   {"tJinaStavba", true, false},
-    {"tBazen", true, false},        {"tKasna", true, false},     {"tPiskoviste", true, false},
+    {"tKos", true, false},
+    {"tLampa", true, false},
+    // A bench straddling the edge stands whole at the terrain's height at its point.
+    {"tLavicka", true, false, paTeren, paTeren},
+    {"tKolotoc", true, false},
+    {"tHoupacka", true, false},
+    // A climbing frame stands on its lowest foot: beside the terrain, the plain ground.
+    {"tProlezacka", true, false, paRovina, paRovina},
+    {"tSlunecnik", true, false},
+    {"tSusak", true, false},
+    {"tPraporek", true, false},
+    {"tKamen", true, false},
+    {"tPlot", true, false, paNic, paRovina},
+    {"tPalisada", true, false, paTeren, paRovina},
+    {"tPodezdenyPlot", true, false, paNic, paRovina},
+    {"tZidka", true, false, paNic, paRovina},
+    {"tObloukProRostliny", true, false},
+    {"tTrelaz", true, false, paTeren, paRovina},
+    {"tCesta", true, false},
+    {"tPotok", true, false},
+    {"tKrizovatka", true, false},
+    {"tZpevnenaPlocha", true, false},
+    {"tJezirko", true, false},
+    {"tMustek", true, false, paNic, paRovina},
+    // Solid stairs reach down to the terrain's lowest height.
+    {"tSchody", true, false, paRovina, paRovina},
+    {"tStavba", true, false, paTeren, paTeren},
+    // The posts of a gazebo and of a pergola stand on the ground under each of them.
+    {"tAltan", true, false, paTeren, paRovina},
+    {"tPergola", true, false, paTeren, paRovina},
+    {"tJinaStavba", true, false},
+    {"tBazen", true, false},
+    {"tKasna", true, false},
+    {"tPiskoviste", true, false},
     {"tKvetina", false, true},
+    {"tZahon", false, false, paTeren, paNic},
+    {"tRadovaVysadba", false, false, paTeren, paNic},
+    {"tSkupina", false, false, paTeren, paNic},
+};
+// The kinds that draw nothing in 3D: texts, dimensions, symbols, lines drawn in the plan,
+// irrigation, the views, frames and layouts of printing, the terrain's own parts, underlays, a
+// junction alone (it joins paths), a plot boundary (a line only when the settings ask), the
+// maker's items and the 3D picture without their catalogue and picture, the slope hatching.
+constexpr const char *kBez3D[] = {
+    "tPopisovePole", "tSeverka", "tKrizovatka", "tIngSite", "tVolnyText", "tPohledPerspektiva", "tMeritko",
+    "tHranice", "tPohledAxonometrie", "tMerickaPrimka", "tKotaVykresu", "tObrazekVProjektu",
+    "tZavlahaPostrikovac", "tZavlahaPotrubi", "tZavlahaSpojka", "tVlozenyObrazek3D", "tPrurezTerenem",
+    "tPrurezTerenemVTisku", "tRuianParcela", "tVlozenyPrvekDxf_Saternus", "tVlozenyPodkladShp", "tKresleniUsecka",
+    "tKresleniKruznice", "tKresleniKrivka", "tVlozenyPrvekDxf_Herold", "tKresleniKruhovyOblouk",
+    "tSrafovaniSvahu", "tRamecNepravidelny", "tPohledVTisku", "tTeren", "tRozvrzeniTisku", "tOblastTiskuVTisku",
+    "tRamec", "tBodTerenu", "tUseckaTerenu", "tTrojuhelnikTerenu",
 };
 tPravidloDruhu PravidloDruhu(const char *trida) {
     for (const tPravidloDruhu &p : kPravidla)
         if (std::string_view(p.trida) == trida) return p;
-    return {trida, false, false};
+    return {trida, false, false, paNic, paNic};
 }
+
+// The ways plants may be drawn in 3D: the fast shaded drawing (high quality off), and with high
+// quality on each style the drawing settings offer for single plants and plantings.
+struct tZpusob {
+    const char *nazev;
+    bool kvalitne;
+    tKresleniRostlin kresleni;
+};
+constexpr tZpusob kZpusoby[] = {
+    {"fast", false, kr_NoveKresby},
+    {"shaded", true, kr_Stinovane},
+    {"old drawings", true, kr_StareKresby},
+    {"3D models", true, kr_3dModely},
+    {"new drawings", true, kr_NoveKresby},
+};
 
 // Pixels other than the background within the columns [x1, x2) and rows [y1, y2).
 int Popredi(const QImage &o, QRgb pozadi, int x1, int x2, int y1, int y2) {
@@ -1363,14 +1426,26 @@ int Popredi(const QImage &o, QRgb pozadi, int x1, int x2, int y1, int y2) {
     }
     return n;
 }
+
+// The height of the lowest pixel drawn in the columns [x1, x2) of a side view whose ground
+// (height 0) is the row `zem` at `m` pixels a metre; NaN when nothing is drawn there.
+double Spodek(const QImage &o, QRgb pozadi, int x1, int x2, int zem, double m) {
+    for (int y = 0; y < o.height(); ++y)
+        if (Popredi(o, pozadi, x1, x2, y, y + 1) > 0) return (y - zem) / m;
+    return std::nan("");
+}
 } // namespace
 
 // Every element kind of the kind table that draws in 3D, in its new shape with the middle of its
 // plan box just inside the terrain's edge (the terrain 1 m high up to plan x 0), in each month:
 // it never vanishes (seen from above), and nothing of it stands at height 0 past the edge (seen
 // from the side) unless the README sets the kind down on the plain ground there. A kind draws in
-// 3D when it shows anything in June wholly on the terrain. A kind with plants is swept with a
-// shrub capped at 1.5 m and with a perennial flowering in June, 1 m high, each where it draws.
+// 3D when it shows anything in June wholly on the terrain; a kind not listed as drawing nothing
+// must. Its foot stands on the terrain on the terrain's side and on the plain ground past the
+// edge as the kind's rule says: a fence floating or buried fails. A kind whose new shape runs
+// north to south is turned to cross the edge. A kind with plants is swept with a shrub capped at
+// 1.5 m and with a perennial flowering in June, 1 m high, each where it draws, in each way plants
+// may be drawn in 3D.
 TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk,
                         tKrokRegistrace::Teren, tKrokRegistrace::PodkladyShp,
@@ -1453,6 +1528,13 @@ TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
             if (rostliny->Vyska == 0) rostliny->Vyska = 100;
         }
         e->PripravObalku();
+        // A kind whose new shape runs north to south is turned to run across the edge: else
+        // nothing of it would lie on either side of the edge to be seen.
+        if (auto *pp = dynamic_cast<tPrvekPudorysu *>(e.get());
+            pp && std::abs(e->Obalka.x2 - e->Obalka.x1) < std::abs(e->Obalka.y2 - e->Obalka.y1)) {
+            pp->Uhel += M_PI / 2;
+            e->PripravObalku();
+        }
         const double sx = (e->Obalka.x1 + e->Obalka.x2) / 2, sy = (e->Obalka.y1 + e->Obalka.y2) / 2;
         const double sirka = std::abs(e->Obalka.x2 - e->Obalka.x1);
         // Wholly on the terrain, and with the middle of its box 5 cm inside the edge (a point
@@ -1461,45 +1543,69 @@ TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
         const double x0 = e->GetX() - sx, y0 = e->GetY() - sy;
         const tPravidloDruhu pravidlo = PravidloDruhu(d.Trida);
         bool ve3d = false;
-        // A kind with plants is swept with the shrub and with the perennial, each where it draws.
-        for (const int rostlina : rostliny ? std::vector<int>{0, 1} : std::vector<int>{-1}) {
-            SCOPED_TRACE(testing::Message() << "plant " << rostlina);
-            if (rostliny) rostliny->Rost = int16_t(rostlina);
-            // Whether it draws in 3D at all: anything in June wholly on the terrain.
-            projekt.Vykres.AktMesic = 6;
-            e->Move(x0 + naTerenu, y0);
-            try {
-                if (videt(naTerenu) == 0) continue;
-            } catch (...) {
-                ADD_FAILURE() << "drawing failed";
-                continue;
-            }
-            ve3d = true;
-            e->Move(x0 + uOkraje, y0);
-            for (int mesic = 1; mesic <= 12; ++mesic) {
-                SCOPED_TRACE(testing::Message() << "month " << mesic);
-                projekt.Vykres.AktMesic = int16_t(mesic);
-                const QImage zBoku = nakresli(*e, true, 0).convertToFormat(QImage::Format_RGB32);
-                const int pixelu = Popredi(zBoku, pozadi.rgb(), 0, kW, 0, kH) +
-                                   Popredi(nakresli(*e, false, 0), pozadi.rgb(), 0, kW, 0, kH);
-                if (pravidlo.zimouNeni && projekt.JeZima())
-                    EXPECT_EQ(pixelu, 0) << "drawn in winter";
-                else
-                    EXPECT_GT(pixelu, 0) << "vanished";
-                // Past the edge nothing from 1 m below the ground up to 10 cm below the terrain.
-                int nejnizsi = kH, nejvyssi = -1;
-                for (int y = radek(-1); y < radek(kTeren - 0.1); ++y)
-                    if (Popredi(zBoku, pozadi.rgb(), sloupec(0.1), kW, y, y + 1) > 0) {
-                        nejnizsi = std::min(nejnizsi, y);
-                        nejvyssi = std::max(nejvyssi, y);
+        // A kind with plants is swept in each way the user may have plants drawn in 3D.
+        for (const tZpusob &zpusob : rostliny ? std::vector<tZpusob>(std::begin(kZpusoby), std::end(kZpusoby))
+                                              : std::vector<tZpusob>{kZpusoby[0]}) {
+            SCOPED_TRACE(zpusob.nazev);
+            projekt.Vykres.NLQ_D3 = zpusob.kvalitne;
+            projekt.Vykres.KreslitSolitery = projekt.Vykres.KreslitSkupiny = zpusob.kresleni;
+            // A kind with plants is swept with the shrub and with the perennial, each where it draws.
+            for (const int rostlina : rostliny ? std::vector<int>{0, 1} : std::vector<int>{-1}) {
+                SCOPED_TRACE(testing::Message() << "plant " << rostlina);
+                if (rostliny) rostliny->Rost = int16_t(rostlina);
+                // Whether it draws in 3D at all: anything in June wholly on the terrain.
+                projekt.Vykres.AktMesic = 6;
+                e->Move(x0 + naTerenu, y0);
+                try {
+                    if (videt(naTerenu) == 0) continue;
+                } catch (...) {
+                    ADD_FAILURE() << "drawing failed";
+                    continue;
+                }
+                ve3d = true;
+                e->Move(x0 + uOkraje, y0);
+                for (int mesic = 1; mesic <= 12; ++mesic) {
+                    SCOPED_TRACE(testing::Message() << "month " << mesic);
+                    projekt.Vykres.AktMesic = int16_t(mesic);
+                    const QImage zBoku = nakresli(*e, true, 0).convertToFormat(QImage::Format_RGB32);
+                    const int pixelu = Popredi(zBoku, pozadi.rgb(), 0, kW, 0, kH) +
+                                       Popredi(nakresli(*e, false, 0), pozadi.rgb(), 0, kW, 0, kH);
+                    if (pravidlo.zimouNeni && projekt.JeZima())
+                        EXPECT_EQ(pixelu, 0) << "drawn in winter";
+                    else
+                        EXPECT_GT(pixelu, 0) << "vanished";
+                    // Past the edge nothing from 1 m below the ground up to 10 cm below the terrain.
+                    int nejnizsi = kH, nejvyssi = -1;
+                    for (int y = radek(-1); y < radek(kTeren - 0.1); ++y)
+                        if (Popredi(zBoku, pozadi.rgb(), sloupec(0.1), kW, y, y + 1) > 0) {
+                            nejnizsi = std::min(nejnizsi, y);
+                            nejvyssi = std::max(nejvyssi, y);
+                        }
+                    if (!pravidlo.naRovine)
+                        EXPECT_LT(nejvyssi, 0) << "stands past the terrain's edge from " << (nejnizsi - kZem) / kM
+                                               << " m to " << (nejvyssi + 1 - kZem) / kM << " m";
+                    // Where its foot is on each side of the edge (seen from the side): on the
+                    // terrain's side it stands on the terrain; past the edge a kind that follows the
+                    // ground stands on the plain ground, one standing at a single point or at its
+                    // own base keeps that height there too.
+                    const double naTer = Spodek(zBoku, pozadi.rgb(), 0, sloupec(-0.4), kZem, kM);
+                    const double zaOkr = Spodek(zBoku, pozadi.rgb(), sloupec(0.4), kW, kZem, kM);
+                    for (const auto &[pata, spodek, strana] : {std::tuple{pravidlo.naTerenu, naTer, "on the terrain"},
+                                                                std::tuple{pravidlo.zaOkrajem, zaOkr, "past the edge"}}) {
+                        if (pata == paNic) continue;
+                        const double cil = pata == paTeren ? kTeren : 0.0;
+                        EXPECT_NEAR(spodek, cil, 3 / kM) << "its foot " << strana << " floats or is buried (NaN: nothing stands there)";
                     }
-                if (!pravidlo.naRovine)
-                    EXPECT_LT(nejvyssi, 0) << "stands past the terrain's edge from " << (nejnizsi - kZem) / kM
-                                           << " m to " << (nejvyssi + 1 - kZem) / kM << " m";
-                vykresleni += 2;
+                    vykresleni += 2;
+                }
             }
         }
         (ve3d ? ve3D : bez3D) << d.Trida;
+        const bool maBytBez3D = std::any_of(std::begin(kBez3D), std::end(kBez3D),
+                                            [&](const char *t) { return std::string_view(t) == d.Trida; });
+        if (ve3d == maBytBez3D)
+            ADD_FAILURE() << d.Trida << (ve3d ? " draws in 3D, though listed as drawing nothing"
+                                              : " draws nothing in June wholly on the terrain");
     }
     projekt.Teren.Remove(&vysky);
     std::cout << "drawn in 3D: " << ve3D.join(' ').toStdString() << "\nnot in 3D: " << bez3D.join(' ').toStdString()
