@@ -161,7 +161,7 @@ void TiskOkna(const tPrikazOkna &k) {
 void ExportPdfRozvrzeni(const tPrikazOkna &k) {
     if (!k.JeRozvrzeni) return;
     k.Projekt->Deselect(&k.Form);
-    if (k.RozvrzeniTisku) SpousteniTisku::Export_Pdf1(k.Projekt, k.RozvrzeniTisku);
+    if (k.RozvrzeniTisku) SpousteniTisku::Export_Pdf1(k.Projekt, k.RozvrzeniTisku, &k.Form);
 }
 
 void PrvkyVykresuVRozvrzeni(const tPrikazOkna &k) {

@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -31,23 +32,6 @@ QPrinter &Tiskarna() {
         qAddPostRoutine([] { gTiskarna.reset(); });
     }
     return *gTiskarna;
-}
-
-bool Tisk_RT(tProjekt *pr, IFormularOkna *okno, tRozvrzeniTisku *rt, bool aRovnouNahled) {
-    if (pr && okno) pr->Deselect(okno);
-    if (!rt) return false;
-    if (rt->Prvky.Count() == 0) {
-        UNI::ZobrazUpozorneni(QStringLiteral("Rozvržení tisku je prázdné - není co tisknout.\r\rPřidejte prosím nejprve "
-                                             "jednotlivé oblasti tisku příkazem Rozvržení tisku, Přidat oblast tisku."));
-        return false;
-    }
-    TTiskPudorysuForm f(nullptr, &Tiskarna());
-    {
-        tPresypaciHodiny hodiny;
-        f.Nastav(rt, pr, aRovnouNahled);
-    }
-    f.exec();
-    return true;
 }
 
 namespace {
@@ -109,32 +93,68 @@ void NastavRozvrzeni(tProjekt &p, const tRozvrzeniProjektu &cil) {
     p.POJMENUJOKNA();
     p.VyvolejPrekresleniVsech(coPozadi);
 }
+// The project's layouts written down before a dialog that may change them; after it, what
+// changed becomes one undo step in the window given (none without a window, or when the window
+// is gone).
+class tKrokRozvrzeni {
+public:
+    explicit tKrokRozvrzeni(tProjekt &p) : fP(p), fPred(ZaznamyRozvrzeni(p)) {}
+    void Potvrd(IFormularOkna *okno) const {
+        if (!okno || std::find(fP.Okna().begin(), fP.Okna().end(), okno) == fP.Okna().end()) return;
+        if (ZaznamyRozvrzeni(fP) == fPred) return;
+        tTransakceUpravy uprava(fP, okno, nullptr, false);
+        fP.UndoZaznamy.DoplnProhozeni([p = &fP, jine = fPred]() mutable {
+            tRozvrzeniProjektu ted = ZaznamyRozvrzeni(*p);
+            NastavRozvrzeni(*p, jine);
+            jine = std::move(ted);
+        });
+        uprava.Potvrd();
+    }
+
+private:
+    tProjekt &fP;
+    tRozvrzeniProjektu fPred;
+};
 } // namespace
+
+bool Tisk_RT(tProjekt *pr, IFormularOkna *okno, tRozvrzeniTisku *rt, bool aRovnouNahled) {
+    if (pr && okno) pr->Deselect(okno);
+    if (!rt) return false;
+    if (rt->Prvky.Count() == 0) {
+        UNI::ZobrazUpozorneni(QStringLiteral("Rozvržení tisku je prázdné - není co tisknout.\r\rPřidejte prosím nejprve "
+                                             "jednotlivé oblasti tisku příkazem Rozvržení tisku, Přidat oblast tisku."));
+        return false;
+    }
+    // "Upravit parametry..." inside changes the layout: one undo step of the window printed from.
+    const std::optional<tKrokRozvrzeni> krok = pr && okno ? std::optional<tKrokRozvrzeni>(std::in_place, *pr) : std::nullopt;
+    TTiskPudorysuForm f(nullptr, &Tiskarna());
+    {
+        tPresypaciHodiny hodiny;
+        f.Nastav(rt, pr, aRovnouNahled);
+    }
+    f.exec();
+    if (krok) krok->Potvrd(okno);
+    return true;
+}
 
 void PRACE_RT(tProjekt *pr, IFormularOkna *okno) {
     if (!pr) return;
-    const tRozvrzeniProjektu pred = ZaznamyRozvrzeni(*pr);
+    const tKrokRozvrzeni krok(*pr);
     TRozvrzeniForm f;
     {
         tPresypaciHodiny hodiny;
         f.Nastav(pr, false);
     }
     f.exec();
-    if (!okno || std::find(pr->Okna().begin(), pr->Okna().end(), okno) == pr->Okna().end()) return;
-    tRozvrzeniProjektu po = ZaznamyRozvrzeni(*pr);
-    if (po == pred) return;
-    tTransakceUpravy uprava(*pr, okno, nullptr, false);
-    pr->UndoZaznamy.DoplnProhozeni([p = pr, jine = pred]() mutable {
-        tRozvrzeniProjektu ted = ZaznamyRozvrzeni(*p);
-        NastavRozvrzeni(*p, jine);
-        jine = std::move(ted);
-    });
-    uprava.Potvrd();
+    krok.Potvrd(okno);
 }
 
-ExportPdf::tVysledek Export_Pdf1(tProjekt *pr, tRozvrzeniTisku *rt) {
+ExportPdf::tVysledek Export_Pdf1(tProjekt *pr, tRozvrzeniTisku *rt, IFormularOkna *okno) {
+    const std::optional<tKrokRozvrzeni> krok = pr && okno ? std::optional<tKrokRozvrzeni>(std::in_place, *pr) : std::nullopt;
     tExportPdfUiQt ui;
-    return ExportPdf::Export_Pdf1(pr, rt, ui);
+    const ExportPdf::tVysledek v = ExportPdf::Export_Pdf1(pr, rt, ui);
+    if (krok) krok->Potvrd(okno);
+    return v;
 }
 
 ExportPdf::tVysledek Export_Pdf2(tProjekt *pr, const tRozvrzeniTiskuSeznamSerazeny *seznam, bool viceSouboru) {

@@ -4,10 +4,12 @@
 #include <set>
 
 #include "core/ConfigDat.h"
+#include "core/Stream.h"
 #include "core/UNIRazeni.h"
 #include "core/UNIZpravy.h"
 #include "project/DialogyProjektu.h"
 #include "project/KodyPrvku.h"
+#include "project/KrokNastaveni.h"
 #include "project/ObjektHT.h"
 #include "project/Projekt.h"
 #include "project/SrafovaniVPudorysu.h"
@@ -151,7 +153,23 @@ void tProjekt::Select_PodleKategorie(IFormularOkna *AktOkno) {
     Vyber.DejSeznamKategoriiPrvku(&vybrane, this, true, vid, true);
     for (const auto &[kod, pocet] : vybrane) data.VybraneDruhy.insert(kod);
     IDialogyProjektu *d = DialogyProjektu::Dialogy();
-    if (!d || !d->VyberKategorii(data)) return;
+    if (!d) return;
+    // The dialog's layer list shows and locks the project's layers: those clicks are one undo
+    // step in the window, whether the dialog then selects or is cancelled.
+    tKrokNastaveni krok(
+        *this, AktOkno,
+        [](tProjekt &p, TStream &s) {
+            p.Vrstvy.Put(s);
+            WriteValue<int16_t>(s, p.PracovniVrstva);
+        },
+        [](tProjekt &p, TStream &s) {
+            p.Vrstvy.Get(s);
+            p.PracovniVrstva = ReadValueStrict<int16_t>(s);
+        },
+        [](tProjekt &p) { p.PrekresliVsechny(false); });
+    const bool vybrat = d->VyberKategorii(data);
+    if (krok.Zmeneno()) krok.Potvrd();
+    if (!vybrat) return;
     bool nasel = false;
     for (int i = 0; i < prvky->Count(); ++i) {
         tObjektHT *e = prvky->GetItem(i);

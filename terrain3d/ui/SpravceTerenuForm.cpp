@@ -1,6 +1,7 @@
 #include "terrain3d/ui/SpravceTerenuForm.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include "core/UNIZpravy.h"
 #include "core/ui/Popisek.h"
 #include "core/ui/UNIVstup.h"
+#include "project/KrokNastaveni.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/SluzbyProjektu.h"
@@ -99,9 +101,39 @@ int16_t VychoziPoSmazani(int16_t vychozi, int smazany) {
 
 bool Otevri(tProjekt *projekt, IFormularOkna *okno, QWidget *rodic) {
     if (!projekt) return false;
+    // The active and the initial terrain the user picks here are one undo step in the window;
+    // the terrains themselves (a new one, one deleted) are left to their own commands, so the
+    // step is taken only when the list of terrains stayed as it was.
+    const auto terenu = [projekt] {
+        std::vector<int32_t> ids;
+        for (int i = 0; i < projekt->Teren.Count(); ++i)
+            if (const tObjektHT *t = projekt->Teren.GetItem(i)) ids.push_back(t->IdPrvku());
+        return ids;
+    };
+    const std::vector<int32_t> terenyPred = terenu();
+    tKrokNastaveni krok(
+        *projekt, okno,
+        [](tProjekt &p, TStream &s) {
+            WriteValue<int16_t>(s, p.Vykres.AktTerenIndex);
+            WriteValue<int16_t>(s, p.Vykres.VychoziTerenIndex);
+        },
+        [](tProjekt &p, TStream &s) {
+            p.Vykres.AktTerenIndex = ReadValueStrict<int16_t>(s);
+            p.Vykres.VychoziTerenIndex = ReadValueStrict<int16_t>(s);
+        },
+        [](tProjekt &p) {
+            for (IFormularOkna *o : p.Okna())
+                if (o) {
+                    o->Inicializace();
+                    o->PostavTitulek();
+                }
+            p.PrekresliVsechny(false);
+        });
     TTerenCfgForm f(rodic);
     f.NASTAV(projekt, okno);
-    return f.exec() == QDialog::Accepted;
+    const bool ok = f.exec() == QDialog::Accepted;
+    if (terenu() == terenyPred && krok.Zmeneno()) krok.Potvrd();
+    return ok;
 }
 
 } // namespace SpravceTerenu

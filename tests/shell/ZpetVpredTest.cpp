@@ -14,11 +14,14 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QHeaderView>
+#include <QTreeWidget>
 #include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -386,6 +389,22 @@ bool KlikniNaBunku(QWidget &kde, int radek, int sloupec) {
     return true;
 }
 
+// A click into the column of the first row of the window's layer tree whose header tells
+// the user what it does (its tool tip).
+bool KlikniDoStromu(QWidget &kde, const QString &sloupec) {
+    auto *t = kde.findChild<QTreeWidget *>();
+    if (!t || t->topLevelItemCount() == 0) return false;
+    for (int c = 0; c < t->columnCount(); ++c)
+        if (t->headerItem()->toolTip(c) == sloupec && !t->isColumnHidden(c)) {
+            QTreeWidgetItem *u = t->topLevelItem(0);
+            t->scrollToItem(u);
+            const QPoint bod(t->header()->sectionViewportPosition(c) + t->header()->sectionSize(c) / 2, t->visualItemRect(u).center().y());
+            QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, bod);
+            return true;
+        }
+    return false;
+}
+
 // The row of the layer list that shows the layer given.
 int RadekVrstvy(QDialog &d, int vrstva) {
     auto *f = qobject_cast<TVrstvyForm *>(&d);
@@ -405,9 +424,12 @@ std::pair<int, int32_t> VrstvaSPrvky(tProjekt &p) {
 } // namespace
 
 // What the user changes inside the project's dialogs and windows, past their first OK: the
-// layer list's buttons and cells with the dialogs they open, moving an element to another
+// layer list's buttons, cells and keys with the dialogs they open, moving an element to another
 // layer, the colours of the line categories, the plant list's cells and its properties
-// dialog, the list of print layouts with the parameters dialog it opens, and the project
+// dialog, the list of print layouts with the parameters dialog it opens, that dialog opened
+// from the print and PDF export dialogs of a layout's window, the layers shown and locked in
+// the dialog that selects by category, the active and initial terrain of the terrain manager,
+// and the project
 // parameters that make every element count its plants again. Each
 // change, then "Zpět" (Ctrl+Z) gives back the project byte for byte, the selection and what
 // the windows show; "Opakovat" (Alt+Backspace) gives back what the change made.
@@ -472,11 +494,26 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
         tOdpoved odpoved;
         int otazek;            // questions answered Yes on the way
         const char *bezKroku;  // by design no undo step: why
+        size_t okno = 0;       // the window it runs in: the plan, or the first layout's
+        bool dvaTereny = false; // needs two terrains to choose between
     };
     const std::vector<tRadek> radky{
         {"layers: a click into the visibility cell", "aVrstvy", false, vrstvy(druha, bunka(1)), 0, nullptr},
         {"layers: a click into the lock cell", "aVrstvy", false, vrstvy(druha, bunka(2)), 0, nullptr},
         {"layers: a click into the sleep cell", "aVrstvy", false, vrstvy(druha, bunka(3)), 0, nullptr},
+        {"layers: Ctrl+1 on the list, a red highlight", "aVrstvy", false,
+         vrstvy(druha,
+                [](QDialog &d, int) {
+                    // The key goes where the user's click into the row left the focus, in the
+                    // dialog in front.
+                    d.activateWindow();
+                    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &d; })) return false;
+                    auto *g = d.findChild<QTableView *>();
+                    if (!g || !g->hasFocus()) return false;
+                    QTest::keyClick(g, Qt::Key_1, Qt::ControlModifier);
+                    return true;
+                }),
+         0, nullptr},
         {"layers: \"Přidat...\" with a name typed", "aVrstvy", false, vrstvy(druha, tlacitko("Přidat..."), vnorenyOk(QStringLiteral("Nova vrstva"))), 0,
          nullptr},
         {"layers: \"Upravit...\" renaming", "aVrstvy", false, vrstvy(druha, tlacitko("Upravit..."), vnorenyOk(QStringLiteral(" 2"))), 0, nullptr},
@@ -530,6 +567,52 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
              return KlikniNaBunku(d, 0, 1) && Klikni(d, QStringLiteral("Kopírovat")) && Klikni(d, QStringLiteral("Vložit"));
          }),
          0, nullptr},
+        {"select by category: a click into a layer's visibility, then Storno", "aVybratPodleKategorie", false,
+         [](tZahradaVHlavnimOkne &, QDialog &d) {
+             const bool ok = KlikniDoStromu(d, QStringLiteral("Zobrazit"));
+             return Klikni(d, QStringLiteral("Storno")) && ok;
+         },
+         0, nullptr},
+        {"select by category: a click into a layer's lock, then Storno", "aVybratPodleKategorie", false,
+         [](tZahradaVHlavnimOkne &, QDialog &d) {
+             const bool ok = KlikniDoStromu(d, QStringLiteral("Zamknout"));
+             return Klikni(d, QStringLiteral("Storno")) && ok;
+         },
+         0, nullptr},
+        {"terrain manager: another terrain made active, then \"Zavřít\"", "aTeren", false,
+         [](tZahradaVHlavnimOkne &, QDialog &d) {
+             auto *l = d.findChild<QListWidget *>();
+             if (!l || l->count() < 2) return false;
+             // The row that is not checked now.
+             int jiny = -1;
+             for (int i = 0; i < l->count(); ++i)
+                 if (l->item(i)->checkState() != Qt::Checked) jiny = i;
+             if (jiny < 0) return false;
+             QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, l->visualItemRect(l->item(jiny)).center());
+             const bool ok = Klikni(d, QStringLiteral("Nastavit jako aktivní")) && l->item(jiny)->checkState() == Qt::Checked;
+             return Klikni(d, QStringLiteral("Zavřít")) && ok;
+         },
+         0, nullptr, 0, true},
+        {"terrain manager: another initial terrain chosen by its keys, then \"Zavřít\"", "aTeren", false,
+         [](tZahradaVHlavnimOkne &, QDialog &d) {
+             auto *c = d.findChild<QComboBox *>();
+             if (!c || c->count() < 2) return false;
+             const int pred = c->currentIndex();
+             d.activateWindow();
+             if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &d; })) return false;
+             QTest::keyClick(&d, Qt::Key_V, Qt::AltModifier);
+             const bool zamereno = c->hasFocus();
+             if (zamereno) QTest::keyClick(c, pred == 0 ? Qt::Key_End : Qt::Key_Home);
+             const bool ok = zamereno && c->currentIndex() != pred;
+             return Klikni(d, QStringLiteral("Zavřít")) && ok;
+         },
+         0, nullptr, 0, true},
+        {"print dialog of a layout: \"Upravit parametry...\" renaming it", "aTisk", false,
+         seznam([](QDialog &d) { return Klikni(d, QStringLiteral("Upravit parametry...")); }, vnorenyOk(QStringLiteral(" 2"))), 0,
+         nullptr, 1},
+        {"PDF export of a layout: \"Upravit parametry...\" renaming it", "aExportPdf", false,
+         seznam([](QDialog &d) { return Klikni(d, QStringLiteral("Upravit parametry...")); }, vnorenyOk(QStringLiteral(" 2"))), 0,
+         nullptr, 1},
         {"project parameters: rounding of plant counts switched, every element counts again", "aNastaveniProjektu", false,
          [](tZahradaVHlavnimOkne &, QDialog &d) {
              auto *pg = d.findChild<QTabWidget *>(QStringLiteral("pg"));
@@ -568,7 +651,8 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
         const QString kde = QString::fromUtf8(r.popis);
         if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "change: %s\n", r.popis);
         tProjekt *p = z.Projekt;
-        IFormularOkna *okno = z.Okna.front().okno;
+        ASSERT_LT(r.okno, z.Okna.size()) << "the garden has no window for " << r.popis;
+        IFormularOkna *okno = z.Okna[r.okno].okno;
         auto *plan = dynamic_cast<TZobrazeniForm *>(okno);
         ASSERT_TRUE(plan);
         QWidget *plocha = plan->PaintBox();
@@ -592,6 +676,31 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
                 if (d.isVisible()) d.reject();
             });
             ASSERT_GE(p->Vrstvy.Count(), 2) << "a second layer could not be added before " << r.popis;
+            z.Aktivuj(okno);
+        }
+        // A second terrain, added as the user adds one through the terrain manager.
+        if (r.dvaTereny && p->Teren.Count() < 2) {
+            z.Spust(QStringLiteral("aTeren"), [&](QDialog &d) {
+                // Its name, and the altitude of "zero" the new terrain asks for when the
+                // project has none yet.
+                z.Vnorene = [](QDialog &n) {
+                    auto *jmeno = n.findChild<QLineEdit *>(QStringLiteral("eNazev"));
+                    auto *nula = n.findChild<QLineEdit *>(QStringLiteral("eNadmorskaVyskaNuly"));
+                    if (!jmeno || !nula) return false;
+                    for (auto [e, text] : {std::pair{jmeno, QStringLiteral(" 2")}, std::pair{nula, QStringLiteral("250")}}) {
+                        QTest::mouseClick(e, Qt::LeftButton);
+                        QTest::keyClick(e, Qt::Key_End);
+                        if (e == nula && !e->text().isEmpty()) continue;
+                        QTest::keyClicks(e, text);
+                    }
+                    tZahradaVHlavnimOkne::KlikniOk(n);
+                    return true;
+                };
+                Klikni(d, QStringLiteral("Nový model terénu"));
+                z.Vnorene = {};
+                if (d.isVisible()) Klikni(d, QStringLiteral("Zavřít"));
+            });
+            ASSERT_GE(p->Teren.Count(), 2) << "a second terrain could not be added before " << r.popis;
             z.Aktivuj(okno);
         }
         w.UpravMenu();
