@@ -274,6 +274,64 @@ int ZnovuSeSmisenymVyberem(tZahradaVHlavnimOkne &z, const std::map<size_t, std::
     return spusteno;
 }
 
+// Commands run in the plan on one element of a named kind each, where the sweep's first
+// selection is of another kind: a band or pipe turned round takes what its ends are attached
+// to along (an end's number changes, the area, junction or node keeps the other), and a
+// pond's outline, which the pond keeps clockwise itself, is not turned at all.
+struct tRadekDruhu {
+    const char *druh;
+    const char *akce;
+};
+const tRadekDruhu kPoDruzich[] = {
+    {"tJezirko", "aPrvekObraceniCary"},
+    {"tPotok", "aPrvekObraceniCary"},
+    {"tCesta", "aPrvekObraceniCary"},
+    {"tZavlahaPotrubi", "aPrvekObraceniCary"},
+};
+
+int PoDruzich(tZahradaVHlavnimOkne &z, QStringList &chyby) {
+    int spusteno = 0;
+    for (const tRadekDruhu &r : kPoDruzich) {
+        IFormularOkna *okno = z.Okna.front().okno;
+        tPrvky *prvky = okno->Okno().Prvky;
+        tObjektHT *prvek = nullptr;
+        for (int i = 0; prvky && i < prvky->Count() && !prvek; ++i)
+            if (tObjektHT *e = prvky->GetItem(i)) {
+                const tDruhPrvku *d = KodyPrvku::NajdiDruh(int16_t(e->WhoAmI(nullptr, z.Projekt)));
+                if (d && qstrcmp(d->Trida, r.druh) == 0) prvek = e;
+            }
+        const QString kde = z.Okna.front().nazev + QStringLiteral(" | ") + QLatin1String(r.akce) + QStringLiteral(" (1 × ") +
+                            QLatin1String(r.druh) + QLatin1Char(')');
+        if (!prvek) {
+            chyby << kde + QStringLiteral(": the garden has no such element");
+            continue;
+        }
+        ++spusteno;
+        z.Aktivuj(okno);
+        z.Projekt->Deselect(okno);
+        z.Projekt->Select(prvek, okno, true);
+        const QByteArray pred = Obsah(z);
+        const int krokuPred = z.Projekt->UndoZaznamy.AktPozice;
+        z.Spust(QLatin1String(r.akce));
+        const QByteArray po = Obsah(z);
+        if (po == pred) continue;
+        if (z.Projekt->UndoZaznamy.AktPozice == krokuPred) {
+            chyby << kde + QStringLiteral(": changes the project and takes no undo step");
+            if (!z.OtevriZnovu()) return spusteno;
+            continue;
+        }
+        z.Spust(QStringLiteral("aUndo"));
+        if (const QByteArray zpet = Obsah(z); zpet != pred)
+            chyby << kde + QStringLiteral(": undo does not give back the project: ") + Rozdil(zpet, pred);
+        z.Spust(QStringLiteral("aRedo"));
+        if (const QByteArray znovu = Obsah(z); znovu != po)
+            chyby << kde + QStringLiteral(": redo does not give back what the command made: ") + Rozdil(znovu, po);
+        z.Spust(QStringLiteral("aUndo"));
+        if (Obsah(z) != pred && !z.OtevriZnovu()) return spusteno;
+    }
+    return spusteno;
+}
+
 } // namespace
 
 TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
@@ -414,6 +472,9 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
     const int smisenych = ZnovuSeSmisenymVyberem(z, zmenenaVOkne, chyby, zname);
     std::printf("the same with one element of each kind selected: %d commands, %lld ms\n", smisenych,
                 static_cast<long long>(cas.elapsed() - doSmisenych));
+    const qint64 doDruhu = cas.elapsed();
+    const int poDruzich = PoDruzich(z, chyby);
+    std::printf("the same on one element of a named kind: %d commands, %lld ms\n", poDruzich, static_cast<long long>(cas.elapsed() - doDruhu));
     for (const QString &k : kNeopraveno)
         if (!videno.count(k)) std::printf("listed as not mended, but passes now: %s\n", qPrintable(k));
     for (const QString &k : zname) std::printf("known, not mended: %s\n", qPrintable(k));
