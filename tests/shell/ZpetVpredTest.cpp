@@ -75,6 +75,7 @@ const std::set<QString> kSeZmenou{
     QStringLiteral("aRastr"),
     QStringLiteral("aZavlahyOznaceni"),
     QStringLiteral("aOchrannaPasma"),
+    QStringLiteral("aSrafovaniPodleBarvyKvetu"),
 };
 
 void ZmenAPotvrd(QDialog &d) {
@@ -94,7 +95,10 @@ void ZmenAPotvrd(QDialog &d) {
 //   points: the edges the change deleted or made again with the points are not part of the
 //   undo step, so after Undo the terrain lacks edges it had (or keeps ones the command made),
 //   and its file record and the terrain window's list differ.
+// - Hatching by flower colour: the opacity and white share the dialog proposes next time are
+//   saved with the project but are not part of the undo step.
 const std::set<QString> kNeopraveno{
+    QStringLiteral("půdorys | aSrafovaniPodleBarvyKvetu: undo does not give back the project"),
     QStringLiteral("terén | aOdstranit: undo does not give back the project"),
     QStringLiteral("terén | aOdstranit: undo does not give back what the windows show"),
     QStringLiteral("terén | aVyjmout: undo does not give back the project"),
@@ -177,7 +181,9 @@ QString Rozdil(const QByteArray &a, const QByteArray &b) {
 // Rows of the mixed selections not mended yet:
 // - A new layout made with elements selected: the command clears the selection before its
 //   undo step takes it, so Undo leaves nothing selected.
+// - Hatching by flower colour, as in the sweep's own rows.
 const std::set<QString> kNeopravenoSmisene{
+    QStringLiteral("půdorys | aSrafovaniPodleBarvyKvetu: undo does not give back the project"),
     QStringLiteral("půdorys | aRTNove: undo does not give back the selection"),
     QStringLiteral("rozvržení Výkres zahrady | aRTNove: undo does not give back the selection"),
 };
