@@ -413,6 +413,10 @@ void tLomenice::OptimalizujStred() {
     }
 }
 
+bool tLomenice::CaruLzeObratit(int16_t cara) const {
+    return cara >= 0 && cara < DejPocetCar() && !(DejTypCary(cara) & tcNeotacet);
+}
+
 void tLomenice::OpravSmer() {
     if (fCary.empty() || !(fCary[0].tCary & tcUzavrena)) return;
     if (!PlochaJeZaporna()) return;

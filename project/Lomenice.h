@@ -186,6 +186,10 @@ public:
     // clockwise again, or turned round by the user): a kind that keeps things by side number
     // follows its sides to their new numbers.
     virtual void PoObraceniCary(int16_t /*cara*/) {}
+    // Whether the user's "turn the line round" turns line cara: not a line marked never to
+    // turn, nor one the element would turn back itself as soon as it is read again (an undo
+    // step or the saved project).
+    virtual bool CaruLzeObratit(int16_t cara) const;
 
 protected:
     // The most derived class that may finish itself right after its record: one that adds

@@ -240,6 +240,24 @@ void tKomunikace0::Precisluj(int32_t stare, int32_t nove) {
         if (k == stare) k = nove;
 }
 
+void tKomunikace0::PoObraceniCary(int16_t cara) {
+    // With two sides the ends change numbers once both sides turned, and the side that was
+    // the left one now runs on the right.
+    if (cara != (DveStrany ? 1 : 0)) return;
+    if (DveStrany && fCary.size() >= 2) std::swap(fCary[0], fCary[1]);
+    const int32_t bylo[2] = {kr[0], kr[1]};
+    for (int k = 0; k < 2; ++k) {
+        if (auto *kri = Najdi<tKrizovatka>(this, bylo[k])) kri->OdpojCestu(IdPrvku(), k, this, false);
+        else if (auto *plo = Najdi<tPlocha0>(this, bylo[k])) plo->ODPOJCESTU(IdPrvku(), k, this, false);
+        kr[k] = 0;
+    }
+    std::swap(Neprichytavat[0], Neprichytavat[1]);
+    for (int k = 0; k < 2; ++k) {
+        if (auto *kri = Najdi<tKrizovatka>(this, bylo[k])) kri->PripojCestu(IdPrvku(), 1 - k, this, true);
+        else if (auto *plo = Najdi<tPlocha0>(this, bylo[k])) plo->PRIPOJCESTU(IdPrvku(), 1 - k, this, true);
+    }
+}
+
 void tKomunikace0::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
     tLomenice::ImportZeStareVerze_Get(s, info);
     kr[0] = ReadValueStrict<int16_t>(s);

@@ -63,6 +63,8 @@ public:
     void Changed(tTypZmeny zmena, double dx, double dy) override;
     void Precisluj(int32_t stare, int32_t nove) override;
     void DejOdkazy(std::vector<int32_t> &ids) const override;
+    // Turned round, the band's ends swap numbers: what each end is attached to goes with it.
+    void PoObraceniCary(int16_t cara) override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     void ImportZeStareVerze_Get2(TStream &s, tImportInfo &info) override;
     void ImportZeStareVerze_Loading() override { ZrusMrtvaNapojeni(); }
@@ -206,6 +208,9 @@ public:
     void Changed(tTypZmeny zmena, double dx, double dy) override;
     void Precisluj(int32_t stare, int32_t nove) override;
     void DejOdkazy(std::vector<int32_t> &ids) const override;
+    // The area keeps its closed outline clockwise itself, and the lines after it are pieces
+    // built from the outline and the mouths: none of them is the user's to turn.
+    bool CaruLzeObratit(int16_t cara) const override;
     void ImportZeStareVerze_Get(TStream &s, tImportInfo &info) override;
     void ImportZeStareVerze_Get2(TStream &s, tImportInfo &info) override;
     void ImportZeStareVerze_Loading() override { PROPOCTI(); }

@@ -140,6 +140,12 @@ tObrysPresny tPlocha0::DejPouziteCary(double ax, double ay, double uhel, bool je
 
 double tPlocha0::SpocitejPlochu() { return PresneMereni::Plocha(DejPouziteCary(0, 0, 0, false)); }
 
+bool tPlocha0::CaruLzeObratit(int16_t cara) const {
+    if (cara != 0 || !tLomenice::CaruLzeObratit(cara) || fCary.empty()) return false;
+    const int32_t t = fCary[0].tCary;
+    return !((t & tcUzavrena) && (t & (tcObrys | tcOtacetSmer)) == (tcObrys | tcOtacetSmer));
+}
+
 bool tPlocha0::PlochaJeZaporna() { return PresneMereni::PlochaZaporna(DejPouziteCary(0, 0, 0, false)); }
 
 double tPlocha0::SpocitejDelku(bool) {

@@ -780,6 +780,18 @@ bool tZavlahaPotrubi0::PripojKNapojovanemuPrvku(int konec, const tZavlahaNapojov
 
 tZavlahaNapojovanyPrvek0 *tZavlahaPotrubi0::DejUzel(int konec) const { return UzelPodleId(this, Propojeni[konec]); }
 
+void tZavlahaPotrubi0::PoObraceniCary(int16_t cara) {
+    if (cara != 0) return;
+    tZavlahaNapojovanyPrvek0 *uzly[2] = {DejUzel(0), DejUzel(1)};
+    for (int k = 0; k < 2; ++k) {
+        if (uzly[k]) uzly[k]->OdpojPotrubi(IdPrvku(), k, false, this);
+        Propojeni[k] = 0;
+    }
+    std::swap(Neprichytavat[0], Neprichytavat[1]);
+    for (int k = 0; k < 2; ++k)
+        if (uzly[k]) uzly[k]->PripojPotrubi(IdPrvku(), 1 - k, true, this);
+}
+
 std::vector<tVrchol> tZavlahaPotrubi0::DejUpraveneVrcholy(double du, double dx, double dy) const {
     std::vector<tVrchol> v;
     if (fCary.empty() || fCary[0].Vrcholy.empty()) return v;

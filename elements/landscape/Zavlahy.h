@@ -164,6 +164,8 @@ public:
     void PripravBBox2D() override;
     ISekceZavlah *JakoSekceZavlah() override { return this; }
     QString DejNazevSekce() const override { return Sekce; }
+    // Turned round, the pipe's ends swap numbers: the node at each end goes with it.
+    void PoObraceniCary(int16_t cara) override;
 
     tBod DejRelSouradniceKonce(int konec) const;
     tBod DejAbsSouradniceKonce(int konec) const;

@@ -196,7 +196,7 @@ void tProjekt::PretoceniPrvku(IFormularOkna *okno) {
         if (!e) continue;
         if (e == bp) e->AktivujBod(bc, bb, w, false);
         for (int16_t c = 0; c < e->DejPocetCar(); ++c) {
-            if (e->DejTypCary(c) & tcNeotacet) continue;
+            if (!e->CaruLzeObratit(c)) continue;
             const int32_t n = e->DejPocetBodu(c);
             tVrchol *v = e->DejUkazatelNaVrcholy(c);
             if (v && n >= 2) {
@@ -209,7 +209,7 @@ void tProjekt::PretoceniPrvku(IFormularOkna *okno) {
         // own line turned. A line that keeps its direction keeps the number too, even when
         // other lines of the element turned.
         if (e == bp && bc >= 0 && bc < e->DejPocetCar())
-            e->AktivujBod(bc, (e->DejTypCary(bc) & tcNeotacet) ? bb : e->DejPocetBodu(bc) - 1 - bb, w, true);
+            e->AktivujBod(bc, e->CaruLzeObratit(bc) ? e->DejPocetBodu(bc) - 1 - bb : bb, w, true);
     }
     if (obraceno == 0)
         return NicKeZmene(uprava, QStringLiteral("Vybrané prvky nemají žádnou čáru, kterou by šlo obrátit."));

@@ -1,7 +1,8 @@
 // Every command of the main window that changes the sample garden, run as its menu item runs
 // it in the garden's plan, layout and terrain windows (with no selection, else the first
-// selection of one or two elements of a kind that enables it), its dialogs answered with OK
-// (a few after a change typed into them):
+// selection of one or two elements of a kind that enables it; those that changed the project
+// once more with one element of each kind selected), its dialogs answered with OK (a few
+// after a change typed into them):
 // "Zpět" gives back the project byte for byte as it saves, with the selection and what every
 // window shows as before, and "Opakovat" gives back the project byte for byte as the command
 // left it. A command that changes the project and takes no undo step fails, unless the list
@@ -87,6 +88,7 @@ const std::set<QString> kSeZmenou{
     QStringLiteral("aRastr"),
     QStringLiteral("aZavlahyOznaceni"),
     QStringLiteral("aOchrannaPasma"),
+    QStringLiteral("aSrafovaniPodleBarvyKvetu"),
 };
 
 void ZmenAPotvrd(QDialog &d) {
@@ -102,7 +104,11 @@ void ZmenAPotvrd(QDialog &d) {
 
 // Rows not mended yet, each "window | command: what differs". A listed row is logged; a
 // failure not listed fails the sweep.
-const std::set<QString> kNeopraveno{};
+// - Hatching by flower colour: the opacity and white share the dialog proposes next time are
+//   saved with the project but are not part of the undo step.
+const std::set<QString> kNeopraveno{
+    QStringLiteral("půdorys | aSrafovaniPodleBarvyKvetu: undo does not give back the project"),
+};
 
 std::vector<int32_t> Vyber(const tProjekt &p) {
     std::vector<int32_t> ids;
@@ -169,6 +175,166 @@ QString Rozdil(const QByteArray &a, const QByteArray &b) {
     return QStringLiteral("%1 bytes against %2, first difference at byte %3").arg(a.size()).arg(b.size()).arg(i);
 }
 
+// Rows of the mixed selections not mended yet:
+// - A new layout made with elements selected: the command clears the selection before its
+//   undo step takes it, so Undo leaves nothing selected.
+// - Hatching by flower colour, as in the sweep's own rows.
+const std::set<QString> kNeopravenoSmisene{
+    QStringLiteral("půdorys | aSrafovaniPodleBarvyKvetu: undo does not give back the project"),
+    QStringLiteral("půdorys | aRTNove: undo does not give back the selection"),
+    QStringLiteral("rozvržení Výkres zahrady | aRTNove: undo does not give back the selection"),
+};
+
+// The commands that changed the project in a window run once more there with one element of
+// each kind the window shows selected together: a command over a mixed selection reaches
+// kinds and paths (lines of every kind turned at once, alignment of unlike elements) the
+// first selection that enables it never does. Returns the number of commands run.
+int ZnovuSeSmisenymVyberem(tZahradaVHlavnimOkne &z, const std::map<size_t, std::vector<QString>> &zmenenaVOkne,
+                           QStringList &chyby, QStringList &zname) {
+    THlavniOkno &w = *z.Hlavni;
+    int spusteno = 0;
+    for (const auto &[oi, nazvy] : zmenenaVOkne) {
+        // A terrain's points and edges hang together (an edge goes with its points): its
+        // mixed selections are the terrain rows' own.
+        if (z.Okna[oi].okno->Okno().Info.fTypOkna == toTeren) continue;
+        std::vector<int32_t> ids;
+        {
+            std::set<uint16_t> druhy;
+            tPrvky *prvky = z.Okna[oi].okno->Okno().Prvky;
+            for (int i = 0; prvky && i < prvky->Count(); ++i)
+                if (tObjektHT *e = prvky->GetItem(i); e && druhy.insert(e->WhoAmI(nullptr, z.Projekt)).second)
+                    ids.push_back(e->IdPrvku());
+        }
+        if (ids.size() < 2) continue;
+        for (const QString &nazev : nazvy) {
+            IFormularOkna *okno = z.Okna[oi].okno;
+            tProjekt *p = z.Projekt;
+            z.Aktivuj(okno);
+            p->Deselect(okno);
+            for (int32_t id : ids)
+                if (tObjektHT *e = okno->Okno().Prvky->NajdiPrvek(id)) p->Select(e, okno, true);
+            w.UpravMenu();
+            QAction *a = w.Akce(nazev);
+            if (!a || !a->isEnabled()) continue;
+            const QString radek = z.Okna[oi].nazev + QStringLiteral(" | ") + nazev;
+            const QString kde = radek + QStringLiteral(" (one of each kind)");
+            ++spusteno;
+            if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "command: %s\n", qPrintable(kde));
+            std::set<QWidget *> predTim;
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (t->isVisible()) predTim.insert(t);
+            const std::vector<IFormularOkna *> oknaPred = p->Okna();
+            const QByteArray pred = Obsah(z);
+            const std::vector<int32_t> vyberPred = Vyber(*p);
+            const QStringList obsahPred = CoUkazujiOkna(*p);
+            const int krokuPred = p->UndoZaznamy.AktPozice;
+            if (kSeZmenou.count(nazev)) z.Spust(nazev, ZmenAPotvrd);
+            else z.Spust(nazev);
+            if (a->isCheckable() && a->isEnabled()) z.Spust(nazev);
+            if (auto *ow = dynamic_cast<QWidget *>(okno); ow && ow->isVisible()) QTest::keyClick(ow, Qt::Key_Escape);
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (t->isVisible() && !predTim.count(t) && t != &w && !qobject_cast<QMenu *>(t)) t->close();
+            for (IFormularOkna *n : std::vector<IFormularOkna *>(p->Okna()))
+                if (std::find(oknaPred.begin(), oknaPred.end(), n) == oknaPred.end())
+                    if (auto *nw = dynamic_cast<QWidget *>(n)) {
+                        if (auto *sw = qobject_cast<QMdiSubWindow *>(nw->parentWidget())) sw->close();
+                        else nw->close();
+                    }
+            QCoreApplication::processEvents();
+            const QByteArray po = Obsah(z);
+            if (qEnvironmentVariableIsSet("ZPET_LADIT"))
+                std::fprintf(stderr, "  %lld bytes, then %lld; undo steps %d, then %d\n", static_cast<long long>(pred.size()),
+                             static_cast<long long>(po.size()), krokuPred, p->UndoZaznamy.AktPozice);
+            if (po == pred) continue;
+            QStringList vady;
+            const bool krok = p->UndoZaznamy.AktPozice > krokuPred;
+            if (!krok) {
+                if (!kBezKroku.count(nazev)) vady << QStringLiteral("changes the project and takes no undo step: ") + Rozdil(po, pred);
+            } else {
+                z.Aktivuj(okno);
+                z.Spust(QStringLiteral("aUndo"));
+                const QByteArray zpet = Obsah(z);
+                if (zpet != pred) vady << QStringLiteral("undo does not give back the project: ") + Rozdil(zpet, pred);
+                if (Vyber(*p) != vyberPred) vady << QStringLiteral("undo does not give back the selection");
+                if (p->Okna() != oknaPred || CoUkazujiOkna(*p) != obsahPred) vady << QStringLiteral("undo does not give back what the windows show");
+                z.Spust(QStringLiteral("aRedo"));
+                const QByteArray znovu = Obsah(z);
+                if (znovu != po) vady << QStringLiteral("redo does not give back what the command made: ") + Rozdil(znovu, po);
+                z.Spust(QStringLiteral("aUndo"));
+            }
+            for (const QString &v : vady) {
+                const QString klic = radek + QStringLiteral(": ") + v.section(QLatin1Char(':'), 0, 0);
+                (kNeopravenoSmisene.count(klic) ? zname : chyby) << kde + QStringLiteral(": ") + v;
+            }
+            if (!vady.isEmpty() || !krok || Obsah(z) != pred)
+                if (!z.OtevriZnovu()) {
+                    chyby << QStringLiteral("the garden did not open again after ") + kde;
+                    return spusteno;
+                }
+        }
+        z.Projekt->Deselect(z.Okna[oi].okno);
+    }
+    return spusteno;
+}
+
+// Commands run in the plan on one element of a named kind each, where the sweep's first
+// selection is of another kind: a band or pipe turned round takes what its ends are attached
+// to along (an end's number changes, the area, junction or node keeps the other), and a
+// pond's outline, which the pond keeps clockwise itself, is not turned at all.
+struct tRadekDruhu {
+    const char *druh;
+    const char *akce;
+};
+const tRadekDruhu kPoDruzich[] = {
+    {"tJezirko", "aPrvekObraceniCary"},
+    {"tPotok", "aPrvekObraceniCary"},
+    {"tCesta", "aPrvekObraceniCary"},
+    {"tZavlahaPotrubi", "aPrvekObraceniCary"},
+};
+
+int PoDruzich(tZahradaVHlavnimOkne &z, QStringList &chyby) {
+    int spusteno = 0;
+    for (const tRadekDruhu &r : kPoDruzich) {
+        IFormularOkna *okno = z.Okna.front().okno;
+        tPrvky *prvky = okno->Okno().Prvky;
+        tObjektHT *prvek = nullptr;
+        for (int i = 0; prvky && i < prvky->Count() && !prvek; ++i)
+            if (tObjektHT *e = prvky->GetItem(i)) {
+                const tDruhPrvku *d = KodyPrvku::NajdiDruh(int16_t(e->WhoAmI(nullptr, z.Projekt)));
+                if (d && qstrcmp(d->Trida, r.druh) == 0) prvek = e;
+            }
+        const QString kde = z.Okna.front().nazev + QStringLiteral(" | ") + QLatin1String(r.akce) + QStringLiteral(" (1 × ") +
+                            QLatin1String(r.druh) + QLatin1Char(')');
+        if (!prvek) {
+            chyby << kde + QStringLiteral(": the garden has no such element");
+            continue;
+        }
+        ++spusteno;
+        z.Aktivuj(okno);
+        z.Projekt->Deselect(okno);
+        z.Projekt->Select(prvek, okno, true);
+        const QByteArray pred = Obsah(z);
+        const int krokuPred = z.Projekt->UndoZaznamy.AktPozice;
+        z.Spust(QLatin1String(r.akce));
+        const QByteArray po = Obsah(z);
+        if (po == pred) continue;
+        if (z.Projekt->UndoZaznamy.AktPozice == krokuPred) {
+            chyby << kde + QStringLiteral(": changes the project and takes no undo step");
+            if (!z.OtevriZnovu()) return spusteno;
+            continue;
+        }
+        z.Spust(QStringLiteral("aUndo"));
+        if (const QByteArray zpet = Obsah(z); zpet != pred)
+            chyby << kde + QStringLiteral(": undo does not give back the project: ") + Rozdil(zpet, pred);
+        z.Spust(QStringLiteral("aRedo"));
+        if (const QByteArray znovu = Obsah(z); znovu != po)
+            chyby << kde + QStringLiteral(": redo does not give back what the command made: ") + Rozdil(znovu, po);
+        z.Spust(QStringLiteral("aUndo"));
+        if (Obsah(z) != pred && !z.OtevriZnovu()) return spusteno;
+    }
+    return spusteno;
+}
+
 } // namespace
 
 TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
@@ -181,6 +347,7 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
     std::set<QString> videno;
     int spusteno = 0, zmenilo = 0, bezKroku = 0, znovuOtevreno = 0;
     std::set<QString> zmenene;
+    std::map<size_t, std::vector<QString>> zmenenaVOkne;
 
     for (size_t oi = 0; oi < z.Okna.size(); ++oi) {
         const QString nazevOkna = z.Okna[oi].nazev;
@@ -265,6 +432,7 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
             if (po == pred) continue;
             ++zmenilo;
             zmenene.insert(nazev);
+            zmenenaVOkne[oi].push_back(nazev);
             if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "  changed the project\n");
             QStringList vady;
             const bool krok = p->UndoZaznamy.AktPozice > krokuPred ||
@@ -349,6 +517,13 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
         }
     }
     std::printf("joined elements deleted and taken back: %d in %lld ms\n", spojenych, static_cast<long long>(casSpojenych.elapsed()));
+    const qint64 doSmisenych = cas.elapsed();
+    const int smisenych = ZnovuSeSmisenymVyberem(z, zmenenaVOkne, chyby, zname);
+    std::printf("the same with one element of each kind selected: %d commands, %lld ms\n", smisenych,
+                static_cast<long long>(cas.elapsed() - doSmisenych));
+    const qint64 doDruhu = cas.elapsed();
+    const int poDruzich = PoDruzich(z, chyby);
+    std::printf("the same on one element of a named kind: %d commands, %lld ms\n", poDruzich, static_cast<long long>(cas.elapsed() - doDruhu));
     for (const QString &k : kNeopraveno)
         if (!videno.count(k)) std::printf("listed as not mended, but passes now: %s\n", qPrintable(k));
     for (const QString &k : zname) std::printf("known, not mended: %s\n", qPrintable(k));
