@@ -40,6 +40,10 @@ tRozvrzeniTisku *NajdiRozvrzeni(tProjekt &p, int32_t id) {
 void NoveRozvrzeni(const tPrikazOkna &k) {
     tProjekt *p = k.Projekt;
     IFormularOkna *okno = &k.Form;
+    // The selection goes as the new layout opens; undo gives it back.
+    std::vector<int32_t> vybrane;
+    for (int i = 0; i < p->Vyber.Count(); ++i)
+        if (const tObjektHT *e = p->Vyber.GetItem(i)) vybrane.push_back(e->IdPrvku());
     p->Deselect(okno);
     const int pred = p->Rozvrzeni.Count();
     p->VytvorNoveOkno_RT(nullptr);
@@ -57,6 +61,7 @@ void NoveRozvrzeni(const tPrikazOkna &k) {
     stav->id = p->Rozvrzeni.GetItem(pred)->IdPrvku();
     stav->misto = pred;
     tTransakceUpravy uprava(*p, okno, nullptr, false);
+    if (p->UndoZaznamy.Count() > 0) p->UndoZaznamy[p->UndoZaznamy.Count() - 1]->Vyber = std::move(vybrane);
     p->UndoZaznamy.DoplnProhozeni([p, stav] {
         if (!stav->venku) {
             tRozvrzeniTisku *rt = NajdiRozvrzeni(*p, stav->id);

@@ -362,6 +362,7 @@ void tProjekt::SrafovaniPodleBarvyKvetu(IFormularOkna *okno) {
         IDialogyProjektu *d = DialogyProjektu::Dialogy();
         if (!d || !d->SrafovaniPodleBarvyKvetu(this, spolecna, kryti, bile)) return;
     }
+    const float krytiPred = MinuleSrafovaniPodleBarvyKvetuKryti, bilePred = MinuleSrafovaniPodleBarvyKvetuPomerBile;
     MinuleSrafovaniPodleBarvyKvetuKryti = kryti;
     MinuleSrafovaniPodleBarvyKvetuPomerBile = bile;
     struct tNakonec {
@@ -386,5 +387,11 @@ void tProjekt::SrafovaniPodleBarvyKvetu(IFormularOkna *okno) {
         }
         s->NastavPlnouBarvu(smes, std::clamp(kryti, 0.0f, 1.0f));
     }
+    // The values the dialog proposes next time are saved with the project: undo and redo
+    // swap them with the hatchings they were used for.
+    UndoZaznamy.DoplnProhozeni([this, k = krytiPred, b = bilePred]() mutable {
+        std::swap(MinuleSrafovaniPodleBarvyKvetuKryti, k);
+        std::swap(MinuleSrafovaniPodleBarvyKvetuPomerBile, b);
+    });
     uprava.Potvrd();
 }

@@ -104,11 +104,7 @@ void ZmenAPotvrd(QDialog &d) {
 
 // Rows not mended yet, each "window | command: what differs". A listed row is logged; a
 // failure not listed fails the sweep.
-// - Hatching by flower colour: the opacity and white share the dialog proposes next time are
-//   saved with the project but are not part of the undo step.
-const std::set<QString> kNeopraveno{
-    QStringLiteral("půdorys | aSrafovaniPodleBarvyKvetu: undo does not give back the project"),
-};
+const std::set<QString> kNeopraveno{};
 
 std::vector<int32_t> Vyber(const tProjekt &p) {
     std::vector<int32_t> ids;
@@ -175,15 +171,8 @@ QString Rozdil(const QByteArray &a, const QByteArray &b) {
     return QStringLiteral("%1 bytes against %2, first difference at byte %3").arg(a.size()).arg(b.size()).arg(i);
 }
 
-// Rows of the mixed selections not mended yet:
-// - A new layout made with elements selected: the command clears the selection before its
-//   undo step takes it, so Undo leaves nothing selected.
-// - Hatching by flower colour, as in the sweep's own rows.
-const std::set<QString> kNeopravenoSmisene{
-    QStringLiteral("půdorys | aSrafovaniPodleBarvyKvetu: undo does not give back the project"),
-    QStringLiteral("půdorys | aRTNove: undo does not give back the selection"),
-    QStringLiteral("rozvržení Výkres zahrady | aRTNove: undo does not give back the selection"),
-};
+// Rows of the mixed selections not mended yet.
+const std::set<QString> kNeopravenoSmisene{};
 
 // The commands that changed the project in a window run once more there with one element of
 // each kind the window shows selected together: a command over a mixed selection reaches
