@@ -17,6 +17,7 @@
 #include "project/Lomenice.h"
 #include "project/Projekt.h"
 #include "project/SrafovaniVPudorysu.h"
+#include "project/StrazPrvku.h"
 #include "project/prikazy/PomuckyPrikazu.h"
 
 using namespace PomuckyPrikazu;
@@ -454,16 +455,28 @@ void tProjekt::ZmenOtoceniSraf(IFormularOkna *okno) {
 void tProjekt::Delete(IFormularOkna *okno, const tPrvky *v) {
     if (!v) return;
     tPrvky *l = okno && okno->Okno().Prvky ? okno->Okno().Prvky : &VsechnyPrvky;
-    const std::vector<tObjektHT *> prvky = Polozky(*v);
-    for (auto it = prvky.rbegin(); it != prvky.rend(); ++it) {
+    // Deleting one element may free others of the selection with it (a terrain point takes its
+    // edges and their triangles along): those are skipped, and only what is still alive leaves
+    // the lists and is freed here.
+    tStrazPrvku straz(Polozky(*v));
+    tStrazPrvku aktivni({BodPrvek});
+    const std::vector<tObjektHT *> vsechny = straz.Zive();
+    for (auto it = vsechny.rbegin(); it != vsechny.rend(); ++it) {
         tObjektHT *e = *it;
-        e->Changed(chMazani, 0, 0);
+        if (!straz.Zije(e)) continue;
         if (BodPrvek == e) {
             BodPrvek = nullptr;
             BodCara = -1;
             BodBod = -1;
         }
+        e->Changed(chMazani, 0, 0);
     }
+    if (BodPrvek && !aktivni.Zije(BodPrvek)) {
+        BodPrvek = nullptr;
+        BodCara = -1;
+        BodBod = -1;
+    }
+    const std::vector<tObjektHT *> prvky = straz.Zive();
     // One pass over each list, however many elements go.
     l->OdeberHromadne(prvky);
     Vyber.OdeberHromadne(prvky);
