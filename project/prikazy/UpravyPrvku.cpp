@@ -1,6 +1,7 @@
 // The commands that change the shape or the properties of the selected elements or of the
 // active vertex. Every one that changes something takes one undo step first and marks the
 // project modified.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -371,6 +372,8 @@ void tProjekt::EditUhel(IFormularOkna *okno) {
     }
     if (!Dialogy::Aktualni().ZadejText(QStringLiteral("Úhel natočení prvků"), QStringLiteral("Zadejte úhel [°]:"), text))
         return;
+    // Elements of differing angles open with an empty field: left empty, each keeps its own.
+    if (text.trimmed().isEmpty()) return;
     double stupne = 0;
     try {
         stupne = Vzorce::VyhodnotVyraz(text);
@@ -383,6 +386,8 @@ void tProjekt::EditUhel(IFormularOkna *okno) {
         return;
     }
     const double uhel = Vzorce::NormalizujUhelRad(stupne * std::numbers::pi / 180);
+    // Every element at that angle already: no undo step and no modified project.
+    if (std::all_of(v.begin(), v.end(), [uhel](const tObjektHT *e) { return e->GetU() == uhel; })) return;
     auto nakonec = PrekresliNakonec(okno);
     tTransakceUpravy uprava(*this, okno, &Vyber, true);
     for (tObjektHT *e : v) {

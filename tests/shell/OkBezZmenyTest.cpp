@@ -4,7 +4,8 @@
 // kind alone, then several of it with differing values (the garden's own and copies whose
 // numbers the dialog itself was given other values), then three whose first two differ in
 // their last digits only; and everything a window shows at once. The terrain's own dialog and a terrain point whose coordinates
-// need more digits than a short form shows are rows of their own.
+// need more digits than a short form shows are rows of their own, and so are the commands whose
+// own dialog takes one value for the whole selection (angle, move, turn, resize, line, layer, text).
 // On the same program start, the state of each dialog's controls: every element dialog (on a
 // mixed selection, and on a copy before and after the user set its boxes, radio buttons and
 // lists to other values and OK kept them) and ten settings dialogs, each box, radio button and
@@ -34,6 +35,8 @@
 #include <set>
 
 #include "ZahradaVHlavnimOkne.h"
+#include "core/Dialogy.h"
+#include "core/ui/QtDialogy.h"
 #include "project/KodyPrvku.h"
 #include "terrain3d/Teren.h"
 
@@ -497,6 +500,32 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
         if (dialogy < 1) chyby << nazev + QStringLiteral(": no dialog opened");
         if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
         p->Deselect(o.okno);
+    }
+
+    // The commands that take one value for every selected element in a dialog of their own,
+    // on everything the plan shows (differing angles, lines, layers): OK left alone keeps each
+    // element's own value. Their questions are the real ones for this block.
+    {
+        tQtDialogy skutecne;
+        tDialogy *zaznam = Dialogy::Nastav(&skutecne);
+        const auto &plan = z.Okna.front();
+        for (const char *akce : {"aPrvekUhel", "aPosunPrvku", "aOtoceniPrvku", "aZmenaVelikostiPrvku", "aBarvaCara", "aVrstva",
+                                 "aTextKPrvkum"}) {
+            ++vyberu;
+            z.Aktivuj(plan.okno);
+            p->Deselect(plan.okno);
+            tPrvky *s = plan.okno->Okno().Prvky;
+            for (int i = 0; i < s->Count(); ++i)
+                if (tObjektHT *e = s->GetItem(i)) p->Select(e, plan.okno, true);
+            const QByteArray pred = z.Ulozeno();
+            const int dialogy = z.Spust(QString::fromLatin1(akce));
+            const QByteArray po = z.Ulozeno();
+            const QString nazev = plan.nazev + QStringLiteral(", everything selected, ") + QString::fromLatin1(akce);
+            if (dialogy < 1) chyby << nazev + QStringLiteral(": no dialog opened");
+            if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
+            p->Deselect(plan.okno);
+        }
+        Dialogy::Nastav(zaznam);
     }
 
     // The terrain's properties keep a font this computer lacks: OK does not put one of its own
