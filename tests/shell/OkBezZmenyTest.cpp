@@ -598,6 +598,42 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
         if (otevreno == 0) stavy << QString::fromLatin1(akce) + QStringLiteral(": no dialog opened");
         else ++stavDialogu, ++stavVyberu;
     }
+    // A kind without a property dialog (a cadastral parcel): alone, "Vlastnosti prvku..." says
+    // so instead of doing nothing; with another kind, that kind's dialog opens without a choice.
+    {
+        const auto &plan = z.Okna.front();
+        tPrvky *s = plan.okno->Okno().Prvky;
+        tObjektHT *jiny = nullptr;
+        for (int i = 0; !jiny && i < s->Count(); ++i)
+            if (const tDruhPrvku *druh = KodyPrvku::NajdiDruh(int16_t(s->GetItem(i)->WhoAmI(nullptr, p))); druh && druh->Formular)
+                jiny = s->GetItem(i);
+        tObjektHT *parcela = VytvorPrvekPodleKodu(kpRuianParcela, p);
+        ASSERT_TRUE(parcela && jiny);
+        parcela->SetIdPrvku(s->DejVolneIdPrvku());
+        s->Add(parcela);
+        const struct {
+            const char *nazev;
+            std::vector<tObjektHT *> prvky;
+            int dialogu;
+            bool zprava;
+        } radky[] = {{"the parcel alone", {parcela}, 0, true}, {"the parcel and another kind", {parcela, jiny}, 1, false}};
+        for (const auto &r : radky) {
+            z.Aktivuj(plan.okno);
+            p->Deselect(plan.okno);
+            for (tObjektHT *e : r.prvky) p->Select(e, plan.okno, true);
+            z.Zpravy.zaznamy.clear();
+            const int otevreno = z.Spust(QStringLiteral("aUpravitVlastnosti"), [](QDialog &d) { d.reject(); });
+            const QString nazev = QStringLiteral("properties of ") + QString::fromLatin1(r.nazev);
+            if (otevreno != r.dialogu) chyby << nazev + QStringLiteral(": %1 dialogs opened").arg(otevreno);
+            const bool zprava = z.Zpravy.zaznamy.size() == 1 && z.Zpravy.zaznamy[0].text.startsWith(QStringLiteral("Parcela z RÚIAN nemá"));
+            if (zprava != r.zprava || (!r.zprava && !z.Zpravy.zaznamy.empty()))
+                chyby << nazev + QStringLiteral(": messages ") + z.Zpravy.Texty().join(QLatin1Char('|'));
+        }
+        p->Deselect(plan.okno);
+        s->Remove(parcela);
+        delete parcela;
+    }
+
     stavDialogu += dialogu;
     std::printf("Dialog state: %d dialogs, %d selections, %d controls clicked away and back in %lld ms\n", stavDialogu, stavVyberu,
                 stavOvladacu, static_cast<long long>(stavCas));
