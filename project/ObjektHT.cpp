@@ -10,6 +10,7 @@
 #include "project/Prichytavani.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "project/StrazPrvku.h"
 #include "project/Vrstvy.h"
 
 namespace {
@@ -44,7 +45,32 @@ tObjektHT::tObjektHT(tProjekt *projekt) {
     }
 }
 
-tObjektHT::~tObjektHT() = default;
+tObjektHT::~tObjektHT() { tStrazPrvku::Uvolneno(this); }
+
+namespace {
+thread_local tStrazPrvku *gStraze = nullptr;
+}
+
+tStrazPrvku::tStrazPrvku(std::vector<tObjektHT *> prvky) : fPrvky(std::move(prvky)), fPredchozi(gStraze) {
+    for (tObjektHT *p : fPrvky)
+        if (p) fZive.insert(p);
+    gStraze = this;
+}
+
+// Guards live on the stack: they end in the reverse order of their start.
+tStrazPrvku::~tStrazPrvku() { gStraze = fPredchozi; }
+
+void tStrazPrvku::Uvolneno(const tObjektHT *prvek) {
+    for (tStrazPrvku *s = gStraze; s; s = s->fPredchozi) s->fZive.erase(prvek);
+}
+
+std::vector<tObjektHT *> tStrazPrvku::Zive() const {
+    std::vector<tObjektHT *> zive;
+    zive.reserve(fPrvky.size());
+    for (tObjektHT *p : fPrvky)
+        if (p && fZive.count(p)) zive.push_back(p);
+    return zive;
+}
 
 void tObjektHT::Put(TStream &s) const {
     WriteValue<int32_t>(s, fIdPrvku);

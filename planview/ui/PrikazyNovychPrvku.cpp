@@ -1,6 +1,11 @@
 // New elements: each code of the new-element range creates one element kind, in the windows
 // its row allows, at the view centre with its property dialog. A new element kind that the
 // menus offer is one code in project/KodyPrikazu.h and one row here.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+
 #include "core/UNIZpravy.h"
 #include "elements/landscape/VolnyText.h"
 #include "project/KodyPrikazu.h"
@@ -98,6 +103,17 @@ constexpr tNovyPrvek kNovePrvky[] = {
 // that asks for one creates nothing.
 std::shared_ptr<void> NactiStrankuZPdf(double &, double &) { return nullptr; }
 
+// A bitmap or an enhanced metafile, the two kinds of picture the picture's dialog takes from
+// the clipboard.
+bool ObrazekVeSchrance() {
+    const QClipboard *schranka = QGuiApplication::clipboard();
+    const QMimeData *data = schranka ? schranka->mimeData() : nullptr;
+    if (!data) return false;
+    for (const char *f : {"image/emf", "image/x-emf"})
+        if (data->hasFormat(QLatin1String(f)) && !data->data(QLatin1String(f)).isEmpty()) return true;
+    return data->hasImage() && !qvariant_cast<QImage>(data->imageData()).isNull();
+}
+
 const tNovyPrvek *NajdiNovyPrvek(tKodPrikazu prikaz) {
     for (const tNovyPrvek &n : kNovePrvky)
         if (n.Prikaz == prikaz) return &n;
@@ -115,6 +131,12 @@ void NovyPrvek(const tPrikazOkna &k) {
     }
     const tNovyPrvek *n = NajdiNovyPrvek(k.Kod);
     if (!n || !NovyPrvekVOkne(k.Kod, k.Typ)) return;
+    // A picture from the clipboard needs one there: else the user would get an empty picture
+    // of the default size.
+    if (k.Kod == pkPrvekObrazekZeSchranky && !ObrazekVeSchrance()) {
+        UNI::ZobrazUpozorneni(QStringLiteral("Ve schránce není žádný obrázek, který by bylo možné vložit."));
+        return;
+    }
     // A layout with layers of its own that hides the working layer shows it from now on, on
     // screen and on paper: what the user draws there would otherwise vanish at once.
     if (const tViditelnostVrstev *vid = k.Form.ViditelnostVrstev(); vid && !vid->JeViditelna(p->PracovniVrstva))

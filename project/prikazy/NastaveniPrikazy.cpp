@@ -87,10 +87,28 @@ void tKrokNastaveni::Potvrd() {
     uprava.Potvrd();
 }
 
+namespace {
+QString BezVlastnosti(uint16_t kod) {
+    return QStringLiteral("%1 nemá žádné vlastnosti, které by bylo možné upravit.").arg(ElementTypeName(int16_t(kod)));
+}
+} // namespace
+
 void tProjekt::EDIT(IFormularOkna *okno) {
     if (PrazdnyVyber(*this)) return;
+    // Kinds without a property dialog (a cadastral parcel) are not offered: choosing one would
+    // open nothing.
     tSeznamKategoriiPrvku pocty;
-    for (tObjektHT *e : Polozky(Vyber)) ++pocty[e->WhoAmI(nullptr, this)];
+    uint16_t bezFormulare = 0;
+    for (tObjektHT *e : Polozky(Vyber)) {
+        const uint16_t k = e->WhoAmI(nullptr, this);
+        const tDruhPrvku *druh = KodyPrvku::NajdiDruh(int16_t(k));
+        if (druh && !druh->Formular) bezFormulare = k;
+        else ++pocty[k];
+    }
+    if (pocty.empty()) {
+        UNI::ZobrazUpozorneni(BezVlastnosti(bezFormulare));
+        return;
+    }
     IDialogyProjektu *d = DialogyProjektu::Dialogy();
     if (!d) return;
     uint16_t kod = pocty.PrvniKategorie();
@@ -106,6 +124,7 @@ void tProjekt::EDIT(IFormularOkna *okno) {
     const int vysledek = d->VlastnostiPrvku(kod, pracovni, okno);
     if (vysledek != 1) {
         uprava.Zahod();
+        if (vysledek < 0) UNI::ZobrazUpozorneni(BezVlastnosti(kod));
         return;
     }
     uprava.DoplnZKopii();

@@ -51,6 +51,7 @@ void tProjekt::PosunPrvku(IFormularOkna *okno) {
         if (!d || !d->PosunPrvku(this, Vyber, data)) return;
     }
     if (!std::isfinite(data.PosunX) || !std::isfinite(data.PosunY)) return;
+    if (data.PosunX == 0 && data.PosunY == 0) return;
     tNakonec nakonec([okno] {
         if (okno) okno->VyvolejPrekresleni(coPozadi);
     });
@@ -84,6 +85,9 @@ void tProjekt::OtoceniPrvku(IFormularOkna *okno) {
         if (!d || !d->OtoceniPrvku(this, Vyber, data)) return;
     }
     if (!std::isfinite(data.UhelStupnu) || !std::isfinite(data.StredX) || !std::isfinite(data.StredY)) return;
+    // A turn by whole turns leaves everything where it is: no undo step, no rounding of every
+    // coordinate through sine and cosine.
+    if (std::fmod(data.UhelStupnu, 360) == 0) return;
     tNakonec nakonec([okno] {
         if (okno) okno->VyvolejPrekresleni(coPrvkyVybrane);
     });
@@ -115,6 +119,7 @@ void tProjekt::ZmenaVelikostiPrvku(IFormularOkna *okno) {
     const double k = data.Koeficient;
     // A factor of zero would collapse everything and divide the underlays' divisor by zero.
     if (!std::isfinite(k) || k == 0) return;
+    if (k == 1) return;
     tNakonec nakonec([okno] {
         if (okno) okno->VyvolejPrekresleni(coPrvkyVybrane);
     });

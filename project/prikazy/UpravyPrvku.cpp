@@ -1,6 +1,7 @@
 // The commands that change the shape or the properties of the selected elements or of the
 // active vertex. Every one that changes something takes one undo step first and marks the
 // project modified.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -17,6 +18,7 @@
 #include "project/Lomenice.h"
 #include "project/Projekt.h"
 #include "project/SrafovaniVPudorysu.h"
+#include "project/StrazPrvku.h"
 #include "project/prikazy/PomuckyPrikazu.h"
 
 using namespace PomuckyPrikazu;
@@ -370,6 +372,8 @@ void tProjekt::EditUhel(IFormularOkna *okno) {
     }
     if (!Dialogy::Aktualni().ZadejText(QStringLiteral("Úhel natočení prvků"), QStringLiteral("Zadejte úhel [°]:"), text))
         return;
+    // Elements of differing angles open with an empty field: left empty, each keeps its own.
+    if (text.trimmed().isEmpty()) return;
     double stupne = 0;
     try {
         stupne = Vzorce::VyhodnotVyraz(text);
@@ -382,6 +386,8 @@ void tProjekt::EditUhel(IFormularOkna *okno) {
         return;
     }
     const double uhel = Vzorce::NormalizujUhelRad(stupne * std::numbers::pi / 180);
+    // Every element at that angle already: no undo step and no modified project.
+    if (std::all_of(v.begin(), v.end(), [uhel](const tObjektHT *e) { return e->GetU() == uhel; })) return;
     auto nakonec = PrekresliNakonec(okno);
     tTransakceUpravy uprava(*this, okno, &Vyber, true);
     for (tObjektHT *e : v) {
@@ -454,16 +460,28 @@ void tProjekt::ZmenOtoceniSraf(IFormularOkna *okno) {
 void tProjekt::Delete(IFormularOkna *okno, const tPrvky *v) {
     if (!v) return;
     tPrvky *l = okno && okno->Okno().Prvky ? okno->Okno().Prvky : &VsechnyPrvky;
-    const std::vector<tObjektHT *> prvky = Polozky(*v);
-    for (auto it = prvky.rbegin(); it != prvky.rend(); ++it) {
+    // Deleting one element may free others of the selection with it (a terrain point takes its
+    // edges and their triangles along): those are skipped, and only what is still alive leaves
+    // the lists and is freed here.
+    tStrazPrvku straz(Polozky(*v));
+    tStrazPrvku aktivni({BodPrvek});
+    const std::vector<tObjektHT *> vsechny = straz.Zive();
+    for (auto it = vsechny.rbegin(); it != vsechny.rend(); ++it) {
         tObjektHT *e = *it;
-        e->Changed(chMazani, 0, 0);
+        if (!straz.Zije(e)) continue;
         if (BodPrvek == e) {
             BodPrvek = nullptr;
             BodCara = -1;
             BodBod = -1;
         }
+        e->Changed(chMazani, 0, 0);
     }
+    if (BodPrvek && !aktivni.Zije(BodPrvek)) {
+        BodPrvek = nullptr;
+        BodCara = -1;
+        BodBod = -1;
+    }
+    const std::vector<tObjektHT *> prvky = straz.Zive();
     // One pass over each list, however many elements go.
     l->OdeberHromadne(prvky);
     Vyber.OdeberHromadne(prvky);

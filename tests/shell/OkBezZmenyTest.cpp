@@ -4,7 +4,8 @@
 // kind alone, then several of it with differing values (the garden's own and copies whose
 // numbers the dialog itself was given other values), then three whose first two differ in
 // their last digits only; and everything a window shows at once. The terrain's own dialog and a terrain point whose coordinates
-// need more digits than a short form shows are rows of their own.
+// need more digits than a short form shows are rows of their own, and so are the commands whose
+// own dialog takes one value for the whole selection (angle, move, turn, resize, line, layer, text).
 // On the same program start, the state of each dialog's controls: every element dialog (on a
 // mixed selection, and on a copy before and after the user set its boxes, radio buttons and
 // lists to other values and OK kept them) and ten settings dialogs, each box, radio button and
@@ -34,6 +35,8 @@
 #include <set>
 
 #include "ZahradaVHlavnimOkne.h"
+#include "core/Dialogy.h"
+#include "core/ui/QtDialogy.h"
 #include "project/KodyPrvku.h"
 #include "terrain3d/Teren.h"
 
@@ -499,6 +502,32 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
         p->Deselect(o.okno);
     }
 
+    // The commands that take one value for every selected element in a dialog of their own,
+    // on everything the plan shows (differing angles, lines, layers): OK left alone keeps each
+    // element's own value. Their questions are the real ones for this block.
+    {
+        tQtDialogy skutecne;
+        tDialogy *zaznam = Dialogy::Nastav(&skutecne);
+        const auto &plan = z.Okna.front();
+        for (const char *akce : {"aPrvekUhel", "aPosunPrvku", "aOtoceniPrvku", "aZmenaVelikostiPrvku", "aBarvaCara", "aVrstva",
+                                 "aTextKPrvkum"}) {
+            ++vyberu;
+            z.Aktivuj(plan.okno);
+            p->Deselect(plan.okno);
+            tPrvky *s = plan.okno->Okno().Prvky;
+            for (int i = 0; i < s->Count(); ++i)
+                if (tObjektHT *e = s->GetItem(i)) p->Select(e, plan.okno, true);
+            const QByteArray pred = z.Ulozeno();
+            const int dialogy = z.Spust(QString::fromLatin1(akce));
+            const QByteArray po = z.Ulozeno();
+            const QString nazev = plan.nazev + QStringLiteral(", everything selected, ") + QString::fromLatin1(akce);
+            if (dialogy < 1) chyby << nazev + QStringLiteral(": no dialog opened");
+            if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
+            p->Deselect(plan.okno);
+        }
+        Dialogy::Nastav(zaznam);
+    }
+
     // The terrain's properties keep a font this computer lacks: OK does not put one of its own
     // in its place.
     if (p->Teren.Count() > 0)
@@ -569,6 +598,42 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
         if (otevreno == 0) stavy << QString::fromLatin1(akce) + QStringLiteral(": no dialog opened");
         else ++stavDialogu, ++stavVyberu;
     }
+    // A kind without a property dialog (a cadastral parcel): alone, "Vlastnosti prvku..." says
+    // so instead of doing nothing; with another kind, that kind's dialog opens without a choice.
+    {
+        const auto &plan = z.Okna.front();
+        tPrvky *s = plan.okno->Okno().Prvky;
+        tObjektHT *jiny = nullptr;
+        for (int i = 0; !jiny && i < s->Count(); ++i)
+            if (const tDruhPrvku *druh = KodyPrvku::NajdiDruh(int16_t(s->GetItem(i)->WhoAmI(nullptr, p))); druh && druh->Formular)
+                jiny = s->GetItem(i);
+        tObjektHT *parcela = VytvorPrvekPodleKodu(kpRuianParcela, p);
+        ASSERT_TRUE(parcela && jiny);
+        parcela->SetIdPrvku(s->DejVolneIdPrvku());
+        s->Add(parcela);
+        const struct {
+            const char *nazev;
+            std::vector<tObjektHT *> prvky;
+            int dialogu;
+            bool zprava;
+        } radky[] = {{"the parcel alone", {parcela}, 0, true}, {"the parcel and another kind", {parcela, jiny}, 1, false}};
+        for (const auto &r : radky) {
+            z.Aktivuj(plan.okno);
+            p->Deselect(plan.okno);
+            for (tObjektHT *e : r.prvky) p->Select(e, plan.okno, true);
+            z.Zpravy.zaznamy.clear();
+            const int otevreno = z.Spust(QStringLiteral("aUpravitVlastnosti"), [](QDialog &d) { d.reject(); });
+            const QString nazev = QStringLiteral("properties of ") + QString::fromLatin1(r.nazev);
+            if (otevreno != r.dialogu) chyby << nazev + QStringLiteral(": %1 dialogs opened").arg(otevreno);
+            const bool zprava = z.Zpravy.zaznamy.size() == 1 && z.Zpravy.zaznamy[0].text.startsWith(QStringLiteral("Parcela z RÚIAN nemá"));
+            if (zprava != r.zprava || (!r.zprava && !z.Zpravy.zaznamy.empty()))
+                chyby << nazev + QStringLiteral(": messages ") + z.Zpravy.Texty().join(QLatin1Char('|'));
+        }
+        p->Deselect(plan.okno);
+        s->Remove(parcela);
+        delete parcela;
+    }
+
     stavDialogu += dialogu;
     std::printf("Dialog state: %d dialogs, %d selections, %d controls clicked away and back in %lld ms\n", stavDialogu, stavVyberu,
                 stavOvladacu, static_cast<long long>(stavCas));

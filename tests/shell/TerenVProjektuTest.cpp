@@ -150,6 +150,8 @@ protected:
         return f->PaintBox()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
+    void SmisenyVyberSmazanAVyjmut();
+
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
                         tKrokRegistrace::FormularePrvku, tKrokRegistrace::OknaPlanu, tKrokRegistrace::RostlinyProjektu>
         registrace;
@@ -167,6 +169,80 @@ protected:
 };
 
 } // namespace
+
+// Deleting or cutting a selection that holds terrain points with their edges and triangles in
+// the terrain window: a point takes its edges and their triangles along, and what it took is
+// neither touched nor freed again; one undo brings the whole selection back.
+void TerenVProjektu::SmisenyVyberSmazanAVyjmut() {
+    // The project shown, with its terrain of four points, five edges and two triangles.
+    tProjekt *p = okno->Projekt(0);
+    ASSERT_TRUE(p && p->Teren.Count() > 0);
+    auto *teren = dynamic_cast<tTeren *>(p->Teren.GetItem(0));
+    ASSERT_NE(teren, nullptr);
+    ASSERT_EQ(PrvkyTerenu<tTrojuhelnikTerenu>(*teren).size(), 2u);
+
+    // F7, the terrain in the list, "Otevřít pro úpravy".
+    OvladejDialogTerenu<TTerenCfgForm>([](TTerenCfgForm *d) {
+        d->eSeznam->setCurrentRow(0);
+        QTest::mouseClick(d->aUpravit, Qt::LeftButton);
+    });
+    QAction *f7 = okno->Akce(u"aTeren"_s);
+    ASSERT_NE(f7, nullptr);
+    f7->trigger();
+    ASSERT_EQ(OknaTerenu(p).size(), 1u);
+    TZobrazeniForm *w = OknaTerenu(p).front();
+    ASSERT_EQ(w->TerenOkna(), teren);
+    const QByteArray pred = ProudSeznamu(teren->Prvky);
+    const int pocet = teren->Prvky.Count();
+
+    // The first point with everything it carries: its three edges and both triangles.
+    const auto bodSeVsim = [&] {
+        const auto body = PrvkyTerenu<tBodTerenu>(*teren);
+        p->Select(body[0], w, true);
+        for (tUseckaTerenu *h : PrvkyTerenu<tUseckaTerenu>(*teren))
+            if (h->b1 == body[0]->IdPrvku() || h->b2 == body[0]->IdPrvku()) p->Select(h, w, true);
+        for (tTrojuhelnikTerenu *t : PrvkyTerenu<tTrojuhelnikTerenu>(*teren)) p->Select(t, w, true);
+    };
+    // Two points with the edge between them, the triangles on it and the edges of those.
+    const auto dvaBodySHranou = [&] {
+        p->Deselect(w);
+        for (tObjektHT *e : PrvkyTerenu<tObjektHT>(*teren))
+            if (!(dynamic_cast<tBodTerenu *>(e) && (static_cast<tBodTerenu *>(e)->X > 2))) p->Select(e, w, true);
+    };
+    struct tPripad {
+        const char *nazev;
+        std::function<void()> vyber;
+        int klavesa;
+        Qt::KeyboardModifiers modifikatory;
+        int zbyvaBodu;
+    };
+    const tPripad pripady[] = {
+        {"everything, Ctrl+Shift+A, Delete",
+         [&] { QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier); }, Qt::Key_Delete, Qt::NoModifier, 0},
+        {"everything, Ctrl+Shift+A, Ctrl+X",
+         [&] { QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier); }, Qt::Key_X, Qt::ControlModifier, 0},
+        {"a point with its edges and triangles, Delete", bodSeVsim, Qt::Key_Delete, Qt::NoModifier, 3},
+        {"a point with its edges and triangles, Shift+Del", bodSeVsim, Qt::Key_Delete, Qt::ShiftModifier, 3},
+        {"the left points with every edge and triangle, Delete", dvaBodySHranou, Qt::Key_Delete, Qt::NoModifier, 2},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        p->Deselect(w);
+        c.vyber();
+        const int vybrano = p->Vyber.Count();
+        ASSERT_GT(vybrano, 1);
+        QTest::keyClick(w, Qt::Key(c.klavesa), c.modifikatory);
+        EXPECT_EQ(int(PrvkyTerenu<tBodTerenu>(*teren).size()), c.zbyvaBodu);
+        EXPECT_LE(teren->Prvky.Count(), pocet - vybrano);
+        EXPECT_EQ(p->Vyber.Count(), 0);
+        // The window paints what is left.
+        EXPECT_FALSE(Obraz(w).isNull());
+        QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(ProudSeznamu(teren->Prvky), pred);
+    }
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+    p->Zaviram_Neukladat = true;
+}
 
 TEST_F(TerenVProjektu, PointsTriangulatedDrawnCopiedComparedAndExported) {
     okno->NovyProjekt();
@@ -612,4 +688,7 @@ TEST_F(TerenVProjektu, MoveRotateAndResizeTakeTheTerrainAlongWhenTicked) {
         e = p->VsechnyPrvky.GetItem(0);  // undo put a copy in its place
         ASSERT_TRUE(e);
     }
+    // On the same program start: a terrain's points deleted and cut with their edges and
+    // triangles in its own window.
+    SmisenyVyberSmazanAVyjmut();
 }

@@ -618,8 +618,6 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
     connect(eInvKod, &QLineEdit::textChanged, this, [this] { ZobrazDuplicituInvKodu(); });
     connect(eVlastniTvar, &QCheckBox::clicked, this, [this] {
         fVlastniTvarZmenen = true;
-        if (eVlastniTvar->isChecked() && RostlinaPracovni->Tvar.Pocet < 2 && MaDr)
-            RostlinaPracovni->Tvar = dr.Cha.Koruna;
         PovolTvar();
     });
 }
@@ -780,17 +778,27 @@ TRostlinaForm::tEditorTvaru TRostlinaForm::NastavEditorTvaru(tEditorTvaru editor
     return stary;
 }
 
+const tTvar *TRostlinaForm::ZobrazenyTvar() const {
+    // A grey box counts as checked to Qt, but it says only that the elements differ.
+    if (eVlastniTvar->checkState() != Qt::Checked) return nullptr;
+    if (RostlinaPracovni->Tvar.Pocet > 1) return &RostlinaPracovni->Tvar;
+    // No outline of one's own (none yet, or several differing ones): the taxon's crown is
+    // where a new one starts.
+    return MaDr && dr.Cha.Koruna.Pocet > 1 ? &dr.Cha.Koruna : nullptr;
+}
+
+// The one place the outline's button and picture follow the box, after the fill and after
+// every click alike.
 void TRostlinaForm::PovolTvar() {
-    const bool tvar = eVlastniTvar->isChecked() && RostlinaPracovni->Tvar.Pocet > 1;
-    bUpravitTvar->setEnabled(tvar && bool(EditorTvaruFunkce()));
+    bUpravitTvar->setEnabled(ZobrazenyTvar() && bool(EditorTvaruFunkce()));
     pxTvar->update();
 }
 
 void TRostlinaForm::UpravitTvar() {
     const tEditorTvaru &editor = EditorTvaruFunkce();
     if (!editor || !bUpravitTvar->isEnabled()) return;
-    tTvar tvar = RostlinaPracovni->Tvar;
     const tTvar vychozi = MaDr ? dr.Cha.Koruna : tTvar{};
+    tTvar tvar = *ZobrazenyTvar();
     if (!editor(this, tvar, vychozi, MaDr ? dr.Cha.Sirka : 0, MaDr ? dr.Cha.Vyska : 0)) return;
     RostlinaPracovni->Tvar = tvar;
     eVlastniTvar->setCheckState(Qt::Checked);
@@ -802,9 +810,9 @@ bool TRostlinaForm::eventFilter(QObject *o, QEvent *e) {
     if (o == pxTvar && e->type() == QEvent::Paint) {
         QPainter p(pxTvar);
         p.fillRect(pxTvar->rect(), Qt::white);
-        if (eVlastniTvar->isChecked() && RostlinaPracovni->Tvar.Pocet > 1) {
+        if (const tTvar *tvar = ZobrazenyTvar()) {
             tPlatnoOknaPainter platno(p);
-            DrevinyDat::NakresliTvarKoruny(RostlinaPracovni->Tvar, 2, 2, pxTvar->width() - 3, pxTvar->height() - 3,
+            DrevinyDat::NakresliTvarKoruny(*tvar, 2, 2, pxTvar->width() - 3, pxTvar->height() - 3,
                                            &platno, 3, 2);
         }
         return true;
@@ -1130,6 +1138,8 @@ void TRostlinaForm::ZapisUdajeRostliny(tRostlinaObj &p, const tRostlinaObj &c) {
         if (RostlinaPracovni->Tvar.Pocet != 0) p.Tvar = RostlinaPracovni->Tvar;
         UNI::CheckBoxDoBitu(reinterpret_cast<uint32_t &>(p.Par), eVlastniTvar, rpVlastniTvar, false);
         if (!(p.Par & rpVlastniTvar)) p.Tvar = tTvar{};
+        // Ticked on an element without an outline of its own: the taxon's crown becomes it.
+        else if (p.Tvar.Pocet < 2 && MaDr && p.Rost == RostlinaPracovni->Rost) p.Tvar = dr.Cha.Koruna;
         if (p.Tvar.Pocet == 0) p.Par &= ~rpVlastniTvar;
     }
     if (Vyplneno(eKacet)) p.Kacet = c.Kacet;

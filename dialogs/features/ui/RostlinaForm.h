@@ -215,6 +215,8 @@ public:
         std::function<bool(QWidget *rodic, tTvar &tvar, const tTvar &vychozi, int sirkaCm, int vyskaCm)>;
     static tEditorTvaru NastavEditorTvaru(tEditorTvaru editor);
     void UpravitTvar();
+    // The outline the box stands for: the working one, else the taxon's crown; none unticked.
+    const tTvar *ZobrazenyTvar() const;
     void PovolTvar();
     QCheckBox *eNeuvadetMnozstvi;
     TZnackaRostlinyFrame *frZnacka;

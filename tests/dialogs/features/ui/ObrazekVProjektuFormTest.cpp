@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <cmath>
+#include <functional>
 #include <QSlider>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -125,17 +126,38 @@ TEST(ObrazekVProjektuForm, BrightnessPastedPictureAndWrittenValues) {
     EXPECT_TRUE(zaznam.zaznamy.empty());
 }
 
+// The picture's commands as the menu gives them: "Vložit obrázek ze schránky" takes the
+// clipboard's picture, and with none there says so and makes nothing.
 TEST(ObrazekVProjektuForm, MadeThroughItsCommands) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::FormularePrvku> registrace;
-    for (const tKodPrikazu prikaz : {pkPrvekObrazekVProjektu, pkPrvekObrazekZeSchranky}) {
-        SCOPED_TRACE(int(prikaz));
+    QImage obrazek(30, 10, QImage::Format_RGB32);
+    obrazek.fill(Qt::darkGreen);
+    struct tPripad {
+        const char *nazev;
+        tKodPrikazu prikaz;
+        std::function<void(QClipboard *)> schranka;
+        bool prvek;       // a dialog opens and OK makes the picture
+        int sirkaPx;      // the picture's width in pixels, 0 when none
+    };
+    const tPripad pripady[] = {
+        {"new picture, empty clipboard", pkPrvekObrazekVProjektu, [](QClipboard *c) { c->clear(); }, true, 0},
+        {"from the clipboard, a bitmap there", pkPrvekObrazekZeSchranky, [&](QClipboard *c) { c->setImage(obrazek); }, true, 30},
+        {"from the clipboard, nothing there", pkPrvekObrazekZeSchranky, [](QClipboard *c) { c->clear(); }, false, 0},
+        {"from the clipboard, text only", pkPrvekObrazekZeSchranky, [](QClipboard *c) { c->setText(QStringLiteral("Lípa")); }, false, 0},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tZaznamDialogu zaznam;
+        c.schranka(QGuiApplication::clipboard());
         tProjekt projekt;
         TZobrazeniForm okno;
         okno.NastavProjekt(&projekt, 1);
         projekt.PridejOkno(&okno);
         okno.resize(420, 320);
         int otevreno = 0;
+        bool hotovo = false;
         std::function<void()> odpovez = [&] {
+            if (hotovo) return;
             auto *f = dynamic_cast<TObrazekVProjektuForm *>(QApplication::activeModalWidget());
             if (!f) {
                 QTimer::singleShot(0, odpovez);
@@ -145,10 +167,24 @@ TEST(ObrazekVProjektuForm, MadeThroughItsCommands) {
             f->OK->click();
         };
         QTimer::singleShot(0, odpovez);
-        PosliPrikaz(&okno, prikaz);
-        EXPECT_EQ(otevreno, 1);
-        ASSERT_EQ(projekt.VsechnyPrvky.Count(), 1);
-        EXPECT_EQ(projekt.VsechnyPrvky.GetItem(0)->WhoAmI(nullptr, nullptr), uint16_t(kpObrazekVProjektu));
+        PosliPrikaz(&okno, c.prikaz);
+        hotovo = true;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(otevreno, c.prvek ? 1 : 0);
+        ASSERT_EQ(projekt.VsechnyPrvky.Count(), c.prvek ? 1 : 0);
+        if (c.prvek) {
+            auto *o = dynamic_cast<tObrazekVProjektu *>(projekt.VsechnyPrvky.GetItem(0));
+            ASSERT_NE(o, nullptr);
+            if (c.sirkaPx > 0) {
+                EXPECT_EQ(o->VlozenyObrazek.TypVlozenehoObrazku(), tvoRastr);
+                EXPECT_EQ(QImage::fromData(o->VlozenyObrazek.Data()).width(), c.sirkaPx);
+            }
+            EXPECT_TRUE(zaznam.zaznamy.empty()) << zaznam.Texty().join(u'|').toStdString();
+        } else {
+            ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+            EXPECT_TRUE(zaznam.zaznamy[0].text.contains(QStringLiteral("Ve schránce není žádný obrázek")))
+                << zaznam.zaznamy[0].text.toStdString();
+        }
         projekt.Vyber.Clear();
         projekt.OdeberOkno(&okno);
     }

@@ -44,6 +44,7 @@ struct tDatabankaVysadeb {
             d.Cha.Vyska = 300;
             d.Cha.Sirka = 200;
             DrevinyDat::VychoziRust(d.Cha.Rust);
+            DrevinyDat::VychoziTvarKoruny(d.Cha.Koruna);
             db->WStrom(i, d);
         }
         predchozi = RostlinyVProjektu::Vychozi().Databanka;
@@ -375,4 +376,68 @@ TEST(RadovaVysadbaForm, TypVysadbyPodNazvy) {
     const auto y = [&](QWidget *w) { return w->mapTo(&f, QPoint(0, 0)).y(); };
     EXPECT_LT(y(f.eLat), y(f.eCes));
     EXPECT_LT(y(f.eCes), y(f.eTypVysadby));
+}
+
+// "Vlastní tvar" over several plantings of one taxon whose outlines or boxes differ: the
+// "Upravit tvar" button follows the box the same way after the fill and after the user clicked
+// the box round to the same state, and OK left alone keeps every planting's own outline.
+template <typename T, typename F> void TvarVysadeb(const char *druh) {
+    SCOPED_TRACE(druh);
+    tDatabankaVysadeb db;
+    tZaznamDialogu zaznam;
+    int volani = 0;
+    const auto predchozi = TRostlinaForm::NastavEditorTvaru([&](QWidget *, tTvar &, const tTvar &, int, int) {
+        ++volani;
+        return false;
+    });
+    const tTvar vlastni[2] = {{3, {10, 50, 90, 0, 0}, {0, 100, 0, 0, 0}}, {4, {0, 30, 60, 90, 0}, {10, 90, 90, 10, 0}}};
+    struct tPripad {
+        const char *nazev;
+        bool zaskrtnuto[2];
+        Qt::CheckState stav;  // what the fill shows
+    };
+    const tPripad pripady[] = {
+        {"both ticked, differing outlines", {true, true}, Qt::Checked},
+        {"one ticked", {true, false}, Qt::PartiallyChecked},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        Sestava<T> s(2);
+        for (int i = 0; i < 2; ++i) {
+            s.p[i]->r.Tvar = vlastni[i];
+            if (c.zaskrtnuto[i]) s.p[i]->r.Par |= rpVlastniTvar;
+        }
+        {
+            F f;
+            f.Nastav(&s.v, nullptr, false);
+            f.show();
+            ASSERT_EQ(f.eVlastniTvar->checkState(), c.stav);
+            const bool poVyplneni = f.bUpravitTvar->isEnabled();
+            // Ticked, the outline can be edited (from the taxon's crown where they differ).
+            EXPECT_EQ(poVyplneni, c.stav == Qt::Checked);
+            for (int k = 0; k < 3; ++k)
+                QTest::mouseClick(f.eVlastniTvar, Qt::LeftButton, Qt::NoModifier, QPoint(8, f.eVlastniTvar->height() / 2));
+            ASSERT_EQ(f.eVlastniTvar->checkState(), c.stav);
+            EXPECT_EQ(f.bUpravitTvar->isEnabled(), poVyplneni);
+            QTest::mouseClick(f.Storno, Qt::LeftButton);
+        }
+        F f;
+        f.Nastav(&s.v, nullptr, false);
+        f.show();
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(s.p[i]->r.Tvar.Pocet, vlastni[i].Pocet);
+            EXPECT_EQ(s.p[i]->r.Tvar.x[1], vlastni[i].x[1]);
+            EXPECT_EQ((s.p[i]->r.Par & rpVlastniTvar) != 0, c.zaskrtnuto[i]);
+        }
+    }
+    EXPECT_EQ(volani, 0);
+    TRostlinaForm::NastavEditorTvaru(predchozi);
+}
+
+TEST(Vysadby, UpravitTvarFollowsTheBoxAfterFillAndClicks) {
+    TvarVysadeb<tSkupina, TSkupinaForm>("Skupinová výsadba");
+    TvarVysadeb<tRadovaVysadba, TRadovaVysadbaForm>("Řadová výsadba");
 }
