@@ -13,6 +13,7 @@
 #include "project/ObjektHT.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
+#include "project/SluzbyProjektu.h"
 #include "project/Undo.h"
 
 namespace {
@@ -566,6 +567,14 @@ bool OtocVodiciCaru(tProjekt *projekt, tObjektHT *rozvrzeni, IFormularOkna *okno
             const tBod P = ZjistiAktualniPozici(projekt);
             QByteArray pred = Zaznam(*seznam);
             c->NastavDruhyBod(P.xx, P.yy);
+            if (Zaznam(*seznam) == pred) {
+                // The current point is the line's own base point: it gives no direction. No
+                // empty undo step and no unsaved change; the user learns why nothing turned.
+                if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno())
+                    h->ZpravaVeStavu(QStringLiteral("Šikmou vodicí čáru nelze otočit k jejímu vlastnímu středu: vyberte prvek "
+                                                    "nebo bod, ke kterému se má otočit."));
+                return true;
+            }
             KrokZmeny(projekt, okno, rozvrzeni, std::move(pred));
             if (projekt) {
                 projekt->SetZmeneno(true);

@@ -1,12 +1,15 @@
 // The command sweep of the scripted user: in one window kind of the sample garden (the
 // variable HORTANA_E2E_OKNO: pudorys, rozvrzeni, teren, axonometrie or perspektiva), every
 // command the user can give there is run: the actions of the main window's table, the items
-// of the menu bar's menus that are not in the table, and the window's context menu. Each runs
+// of the menu bar's menus that are not in the table, the window's and the main window's keys
+// (pressed where the focus is), the toolbar's layer box and tool button, and the window's
+// context menu. Each runs
 // with no selection when that enables it, else with one element of the first kind that
 // enables it, and again with two elements of a kind where that enables it. A command must be
 // disabled, or show something (a dialog, a window, a message, a drop-down menu), or change
 // the project, the view, the program's state, the clipboard or a file. Every dialog it opens
-// is answered once with Storno, which must leave the project's elements as they were, and
+// is answered once with Storno, which must leave the saved project (less the windows' own
+// records) byte for byte as it was, and
 // once with OK; a change is undone before the next command. An enabled command that does
 // nothing fails, named with its window and selection. The log (prikazy_<okno>.log) lists
 // every run with what it showed and changed.
@@ -40,6 +43,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
+#include <QComboBox>
+#include <QAbstractItemView>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +63,7 @@
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "project/SouborProjektu.h"
 #include "shell/Akce.h"
 #include "shell/ui/HlavniOkno.h"
 #include "terrain3d/Teren.h"
@@ -164,6 +171,35 @@ QByteArray Seznamy(const tProjekt &p) {
     p.Teren.Put(m);
     p.Rozvrzeni.Put(m);
     return QByteArray(m.Memory(), int(m.Size()));
+}
+
+// The project as it saves, less its windows' own records (where each frame sits, the scale,
+// the part of the garden shown: how the user looks, which a cancelled dialog may leave moved)
+// and the number of the window active last: layers, settings, numbering and every other
+// record a cancelled dialog must leave alone.
+QByteArray Ulozeny(tProjekt &p) {
+    const int32_t minule = std::exchange(p.MinuleOkno, 0);
+    TMemoryStream m;
+    p.Put(m);
+    p.MinuleOkno = minule;
+    QByteArray b(m.Memory(), int(m.Size()));
+    const tTvurceOken &t = SouborProjektu::TvurceOken();
+    TMemoryStream s;
+    WriteValue<int32_t>(s, int32_t(p.Okna().size()));
+    for (IFormularOkna *o : p.Okna()) {
+        WriteValue<int16_t>(s, t.Kod(o));
+        t.Put(o, s);
+    }
+    const QByteArray okna(s.Memory(), int(s.Size()));
+    if (const qsizetype i = b.indexOf(okna); i >= 0) b.remove(i, okna.size());
+    return b;
+}
+
+// Where two saves first differ, for the failure's text.
+QString Rozdil(const QByteArray &a, const QByteArray &b) {
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    return QStringLiteral("%1 bytes against %2, first difference at byte %3").arg(a.size()).arg(b.size()).arg(i);
 }
 
 // Everything a command may change, each part named: the project as saved (with its windows,
@@ -326,6 +362,10 @@ void PruchodPrikazu(THlavniOkno &w) {
             if (v.size() > 1) dva.push_back({QString::fromStdString(d), v});
         }
     }
+    // A key or toolbar widget runs through a stand-in action; the action of the same command
+    // (where it has one) says whether it applies and is the toggle taken back.
+    std::map<QAction *, std::function<QAction *()>> ridiciAkce;
+    std::vector<std::pair<QAction *, std::function<bool()>>> povoleniZastupcu;
     const auto vyber = [&](const std::vector<int32_t> &ids) {
         p->Deselect(okno);
         int vybrano = 0;
@@ -338,6 +378,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                         break;
                     }
         w.UpravMenu();
+        for (const auto &[z, povolen] : povoleniZastupcu) z->setEnabled(povolen());
         return vybrano == int(ids.size());
     };
 
@@ -363,14 +404,19 @@ void PruchodPrikazu(THlavniOkno &w) {
             if (Seznamy(*p) != pocatek) chyby << pripravaPro + QStringLiteral(": undo does not take back what the sweep prepared");
         }
     };
+    // A key or toolbar widget runs through a stand-in action; the action of the same command
+    // (where it has one) says whether it applies and is the toggle taken back.
     const auto spust = [&](QAction *a, const QString &nazev, const QString &vyberPopis, const std::vector<int32_t> &ids) {
         prikazu.insert(nazev);
+        QAction *t = ridiciAkce.count(a) ? ridiciAkce.at(a)() : a;
+        if (!t) t = a;
         for (const tOdpoved odpoved : {tOdpoved::Storno, tOdpoved::Ok}) {
             if (!aktivuj() || !vyber(ids)) return;
             const QByteArray pocatek = Seznamy(*p);
             if (priprava) {
                 priprava();
                 w.UpravMenu();
+                for (const auto &[z, povolen] : povoleniZastupcu) z->setEnabled(povolen());
             }
             if (!a->isEnabled()) return vratPripravu(pocatek);
             const QString popis = QStringLiteral("%1 | %2 | %3%4")
@@ -378,9 +424,9 @@ void PruchodPrikazu(THlavniOkno &w) {
             std::set<QWidget *> predTim;
             for (QWidget *t : QApplication::topLevelWidgets())
                 if (t->isVisible()) predTim.insert(t);
-            const QByteArray seznamy = Seznamy(*p);
+            const QByteArray seznamy = Seznamy(*p), ulozeny = Ulozeny(*p);
             const auto pred = Otisk(w, p, okno);
-            const bool zaskrtnuto = a->isChecked();
+            const bool zaskrtnuto = t->isChecked();
             g.videno.clear();
             g.odpoved = odpoved;
             g.tiku = 0;
@@ -422,13 +468,13 @@ void PruchodPrikazu(THlavniOkno &w) {
                 selhani(popis + QStringLiteral(": the project or its window is gone"));
             const auto po = Otisk(w, p, okno);
             const QString zmeny = Zmeny(pred, po);
-            const bool zmena = !zmeny.isEmpty() || a->isChecked() != zaskrtnuto;
+            const bool zmena = !zmeny.isEmpty() || t->isChecked() != zaskrtnuto;
             ++behu;
             const QStringList videno = g.videno;
             log << popis + QStringLiteral(" | ") + (videno.isEmpty() ? QStringLiteral("-") : videno.join(QStringLiteral("; "))) +
                        QStringLiteral(" | změna: ") + (zmena ? (zmeny.isEmpty() ? QStringLiteral("zaškrtnutí") : zmeny) : QStringLiteral("-"));
             // The choice already made among options that exclude each other stays as it is.
-            const bool zvoleno = (zaskrtnuto && a->actionGroup() && a->actionGroup()->isExclusive()) ||
+            const bool zvoleno = (zaskrtnuto && t->actionGroup() && t->actionGroup()->isExclusive()) ||
                                  // "Překreslit" draws again what the window shows, as it is.
                                  nazev == u"aPrekreslit";
             if (odpoved == tOdpoved::Storno && videno.isEmpty() && !zmena && !zvoleno) {
@@ -439,10 +485,12 @@ void PruchodPrikazu(THlavniOkno &w) {
                     chyby << popis + QStringLiteral(": enabled and does nothing");
                 }
             }
-            if (odpoved == tOdpoved::Storno && !videno.isEmpty() && Seznamy(*p) != seznamy)
-                chyby << popis + QStringLiteral(": answered with Storno, yet the elements changed (%1)").arg(videno.join(QStringLiteral("; ")));
+            if (odpoved == tOdpoved::Storno && !videno.isEmpty())
+                if (const QByteArray po = Ulozeny(*p); po != ulozeny)
+                    chyby << popis + QStringLiteral(": answered with Storno, yet the saved project changed (%1; %2)")
+                                         .arg(videno.join(QStringLiteral("; ")), Rozdil(ulozeny, po));
             // Taken back: a toggle by its second click, an edit by Undo.
-            if (a->isCheckable() && a->isChecked() != zaskrtnuto && aktivuj()) a->trigger();
+            if (t->isCheckable() && t->isChecked() != zaskrtnuto && aktivuj()) t->trigger();
             if (Seznamy(*p) != seznamy && aktivuj()) {
                 // As the user finds it in the opened menu: enabled by the step just made.
                 w.UpravMenu();
@@ -492,6 +540,113 @@ void PruchodPrikazu(THlavniOkno &w) {
         for (const QString &n : nazvy) projdi(w.Nabidka(n), QStringLiteral("nabídka ") + n);
     }
     const int zTabulky = int(prikazy.size());
+    // (prikazy grows below by the keys and the toolbar's widgets)
+    // The window's and the main window's keys, pressed where the focus is, in the window kinds
+    // they serve (p plan, l print layout, t terrain, a axonometric, v perspective), each with
+    // the action of the same command that says in which selection it applies (none: always).
+    const QChar pismenoDruhu = druh == u"pudorys" ? u'p' : druh == u"rozvrzeni" ? u'l' : druh == u"teren" ? u't'
+                               : druh == u"axonometrie" ? u'a' : u'v';
+    const bool zobrazeni = dynamic_cast<TZobrazeniForm *>(okno) != nullptr;
+    const char *const pohledy = druh == u"pudorys" ? "aPohledyPudorys" : druh == u"teren" ? "aPohledyTeren"
+                                : druh == u"rozvrzeni" ? "aPohledyRozvrzeni" : "aPohledy3D";
+    const struct {
+        const char *popis;
+        int klavesa;
+        Qt::KeyboardModifiers mod;
+        const char *druhy;  // the window kinds; "*" every kind with a drawing area
+        const char *akce;   // the action of the same command, or nullptr
+    } klavesy[] = {
+        {"P", Qt::Key_P, {}, "p", "aVynutitPresun"},
+        {"B", Qt::Key_B, {}, "p", "aVynutitPresunBodu"},
+        {"B", Qt::Key_B, {}, "t", "aTerenBod"},
+        {"I", Qt::Key_I, {}, "p", "aVynutitPridaniBodu"},
+        {"R", Qt::Key_R, {}, "pt", "aRastrPosunPocatku"},
+        {"T", Qt::Key_T, {}, "pt", "aRastrZmenaUhlu"},
+        {"S", Qt::Key_S, {}, "pl", "aPrvekSrafovaniPodleHrany"},
+        {"Shift+S", Qt::Key_S, Qt::ShiftModifier, "pl", "aPrvekSrafovaniOtocit"},
+        {"D", Qt::Key_D, {}, "plt", "aVodiciCaryD"},
+        {"X", Qt::Key_X, {}, "plt", "aVodiciCaryX"},
+        {"Y", Qt::Key_Y, {}, "plt", "aVodiciCaryY"},
+        {"U", Qt::Key_U, {}, "plt", "aVodiciCaryU"},
+        {"V", Qt::Key_V, {}, "plt", "aVodiciCaryV"},
+        {"N", Qt::Key_N, {}, "plt", "aVodiciCaryNic"},
+        {"G", Qt::Key_G, {}, "pt", "aGpsPresunoutPrvek"},
+        {"H", Qt::Key_H, {}, "t", "aTerenUseckaHrana"},
+        {"O", Qt::Key_O, {}, "t", "aTerenUseckaOblouk"},
+        {"Left", Qt::Key_Left, {}, "*", nullptr},
+        {"Right", Qt::Key_Right, {}, "*", nullptr},
+        {"Up", Qt::Key_Up, {}, "*", nullptr},
+        {"Down", Qt::Key_Down, {}, "*", nullptr},
+        {"Shift+Left", Qt::Key_Left, Qt::ShiftModifier, "*", nullptr},
+        {"Home", Qt::Key_Home, {}, "*", nullptr},
+        {"End", Qt::Key_End, {}, "*", nullptr},
+        {"F5", Qt::Key_F5, {}, "*", nullptr},
+        {"F4", Qt::Key_F4, {}, "pltav", pohledy},
+        {"F8", Qt::Key_F8, {}, "pltav", "aNastaveni3D"},
+        // In a 3D window F9 closes it, as "Zavřít okno" does: not run here.
+        {"F9", Qt::Key_F9, {}, "plt", "a3DOn"},
+        {"Num+", Qt::Key_Plus, Qt::KeypadModifier, "pltav", "aPridatRok"},
+        {"Num-", Qt::Key_Minus, Qt::KeypadModifier, "pltav", "aUbratRok"},
+        {"Ctrl+Num+", Qt::Key_Plus, Qt::KeypadModifier | Qt::ControlModifier, "pltav", "aPridatMesic"},
+        {"Ctrl+Num-", Qt::Key_Minus, Qt::KeypadModifier | Qt::ControlModifier, "pltav", "aUbratMesic"},
+    };
+    for (const auto &k : klavesy) {
+        const QString druhy = QString::fromLatin1(k.druhy);
+        if (druhy == u"*" ? !zobrazeni : !druhy.contains(pismenoDruhu)) continue;
+        QAction *ridici = k.akce ? w.Akce(QString::fromLatin1(k.akce)) : nullptr;
+        if (k.akce && !ridici) selhani(QStringLiteral("no action %1 for the key %2").arg(QString::fromLatin1(k.akce), QString::fromLatin1(k.popis)));
+        auto *z = new QAction(&w);
+        const int klavesa = k.klavesa;
+        const Qt::KeyboardModifiers mod = k.mod;
+        QObject::connect(z, &QAction::triggered, z, [&w, klavesa, mod] {
+            // Where the keyboard's focus is, as the user types.
+            // A closed dialog hands the focus back to the main window on a desktop; the virtual
+            // screen has no window manager to do it.
+            if (!QApplication::activeWindow()) QApplication::setActiveWindow(&w);
+            QWidget *cil = QApplication::focusWidget();
+            QTest::keyClick(cil ? cil : static_cast<QWidget *>(&w), Qt::Key(klavesa), mod);
+        });
+        povoleniZastupcu.push_back({z, [ridici] { return !ridici || ridici->isEnabled(); }});
+        if (ridici) ridiciAkce[z] = [ridici] { return ridici; };
+        prikazy.push_back({QStringLiteral("klávesa ") + QString::fromLatin1(k.popis), z});
+    }
+    // The toolbar's own widgets: the layer box (another layer chosen from its list, as the user
+    // clicks it open and picks the next row) and the main part of the tool button, which
+    // repeats the window's tool.
+    if (auto *box = w.findChild<QComboBox *>(QStringLiteral("eVrstvy"))) {
+        auto *z = new QAction(&w);
+        QObject::connect(z, &QAction::triggered, z, [box] {
+            // The list the user opens is the box's own popup: the sweep leaves it open.
+            const bool vAkci = std::exchange(g.vAkci, false);
+            QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+            QWidget *seznam = box->view();
+            QTest::keyClick(seznam, box->currentIndex() + 1 < box->count() ? Qt::Key_Down : Qt::Key_Up);
+            QTest::keyClick(seznam, Qt::Key_Return);
+            g.vAkci = vAkci;
+        });
+        povoleniZastupcu.push_back({z, [box] { return box->isVisible() && box->isEnabled() && box->count() > 1; }});
+        log << QStringLiteral("seznam vrstev: %1 řádků, %2").arg(box->count()).arg(box->isVisible() ? QStringLiteral("viditelný") : QStringLiteral("skrytý"));
+        prikazy.push_back({QStringLiteral("panel → vrstva ze seznamu eVrstvy"), z});
+    } else {
+        selhani(QStringLiteral("the toolbar has no layer box eVrstvy"));
+    }
+    if (auto *obsluha = w.findChild<QToolButton *>(QStringLiteral("tbObsluha"))) {
+        auto *z = new QAction(&w);
+        QObject::connect(z, &QAction::triggered, z, [obsluha] {
+            // The main part, left of the arrow that opens its menu.
+            QTest::mouseClick(obsluha, Qt::LeftButton, {}, QPoint(obsluha->height() / 3, obsluha->height() / 2));
+        });
+        povoleniZastupcu.push_back({z, [obsluha] { return obsluha->isVisible() && obsluha->isEnabled(); }});
+        // It repeats the tool already chosen in its menu: that choice stays as it is.
+        ridiciAkce[z] = [&w]() -> QAction * {
+            for (auto it = w.VsechnyAkce().cbegin(); it != w.VsechnyAkce().cend(); ++it)
+                if (it.key().startsWith(QStringLiteral("aObsluha")) && it.value()->isChecked()) return it.value();
+            return nullptr;
+        };
+        prikazy.push_back({QStringLiteral("panel → hlavní část tlačítka tbObsluha"), z});
+    } else {
+        selhani(QStringLiteral("the toolbar has no button tbObsluha"));
+    }
     // Which selection enables a command first: each selection made once, in order.
     std::map<QAction *, std::vector<const std::pair<QString, std::vector<int32_t>> *>> vyberyPrikazu;
     for (const auto *seznam : {&jeden, &dva})
@@ -590,12 +745,12 @@ void PruchodPrikazu(THlavniOkno &w) {
     for (const QString &k : kNeopraveno)
         if (k.startsWith(druh + QStringLiteral(" | ")) && !neopraveno.count(k))
             log << QStringLiteral("ZNOVU: ") + k + QStringLiteral(": listed as doing nothing, but it did something (or was disabled): take it off the list");
-    const QString souhrn = QStringLiteral("%1: %2 commands (%3 of the table and menus, %4 of the context menu), %5 disabled in every "
+    const QString souhrn = QStringLiteral("%1: %2 commands (%3 of the table and menus, %13 keys and toolbar widgets, %4 of the context menu), %5 disabled in every "
                                           "selection; %6 runs (%7 selections: none, %8 single kinds, %9 pairs), %10 answered "
                                           "again with OK, in %11 ms, %12 failures")
                                .arg(druh).arg(prikazu.size() + zakazanych).arg(zTabulky).arg(zNabidky).arg(zakazanych)
                                .arg(behu).arg(1 + jeden.size() + dva.size()).arg(jeden.size()).arg(dva.size()).arg(dialogu)
-                               .arg(cas.elapsed()).arg(chyby.size());
+                               .arg(cas.elapsed()).arg(chyby.size()).arg(int(prikazy.size()) - zTabulky);
     log.prepend(souhrn);
     for (const QString &c : chyby) log << QStringLiteral("CHYBA: ") + c;
     std::printf("%s\n", qPrintable(souhrn));

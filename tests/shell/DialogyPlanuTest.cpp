@@ -46,6 +46,16 @@
 #include "project/Vrstvy.h"
 #include "shell/ui/DialogyPlanu.h"
 #include "common/Cekani.h"
+#include "exchange/dxf/Dxf.h"
+#include "exchange/dxf/DxfList.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
+#include <QRegularExpression>
 
 namespace {
 const QString kChybneCislo = QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.");
@@ -1188,6 +1198,16 @@ TEST_F(DialogyPlanu_, KindSelectionListsTheKindsInCzechAlphabeticalOrder) {
 // --- every dialog a command asks for -------------------------------------------------------------
 
 namespace {
+// The window's own class, as its code names it (a dialog without a meta-object of its own
+// would give its base's name).
+QString TridaOkna(QWidget *w) {
+    int stav = 0;
+    char *jmeno = abi::__cxa_demangle(typeid(*w).name(), nullptr, nullptr, &stav);
+    QString r = QString::fromLatin1(stav == 0 && jmeno ? jmeno : typeid(*w).name());
+    std::free(jmeno);
+    return r.remove(QStringLiteral("(anonymous namespace)::"));
+}
+
 // What a call showed: the class of the modal window it waited on (answered at once with its
 // Storno) or of a window it left open (closed); empty when it showed nothing.
 QString OknoVolani(const std::function<void()> &volani) {
@@ -1200,7 +1220,7 @@ QString OknoVolani(const std::function<void()> &volani) {
     QObject::connect(&hlidac, &QTimer::timeout, [&] {
         QWidget *m = QApplication::activeModalWidget();
         if (!m) return;
-        if (videno.isEmpty()) videno = QString::fromLatin1(m->metaObject()->className());
+        if (videno.isEmpty()) videno = TridaOkna(m);
         if (auto *d = qobject_cast<QDialog *>(m)) d->reject();
         else m->close();
     });
@@ -1209,7 +1229,7 @@ QString OknoVolani(const std::function<void()> &volani) {
     hlidac.stop();
     for (QWidget *t : QApplication::topLevelWidgets())
         if (t->isVisible() && !pred.count(t)) {
-            if (videno.isEmpty()) videno = QString::fromLatin1(t->metaObject()->className());
+            if (videno.isEmpty()) videno = TridaOkna(t);
             t->close();
         }
     // A window that frees itself on closing goes now, before the project it shows.
@@ -1221,7 +1241,9 @@ QString OknoVolani(const std::function<void()> &volani) {
 // The project's commands ask the installed dialog service for their dialogs; a member the
 // program's service leaves at the interface's default answers Cancel without showing anything,
 // and the command the user chose silently does nothing. Every member (and every settings
-// dialog) a command asks for must open a window of the program's own.
+// dialog) a command asks for must open its own dialog: an error box in its place is no
+// dialog. The rows are checked against the interface as its header declares it, so that a
+// new member (or settings kind) without a row fails here.
 TEST_F(DialogyPlanu_, EveryDialogACommandAsksForOpensAWindow) {
     Vyber({{1, 1}, {4, 2}});
     const auto stary = KodyPrvku::RegistrujFormular(kpMerickaPrimka, [] { return new TPosunForm(); });
@@ -1236,101 +1258,150 @@ TEST_F(DialogyPlanu_, EveryDialogACommandAsksForOpensAWindow) {
             dialogy.Nastaveni(druh, &p, data);
         };
     };
+    // An attached drawing for the drawing's own dialog.
+    if (!dynamic_cast<tDxfList *>(p.PripojeneDXF.get())) p.PripojeneDXF = std::make_unique<tDxfList>();
+    auto *podklady = dynamic_cast<tDxfList *>(p.PripojeneDXF.get());
+    ASSERT_NE(podklady, nullptr);
+    podklady->Add(new tDxf());
     const struct {
         const char *clen;
+        const char *trida;  // the class of the dialog the member shows
         std::function<void()> volani;
     } radky[] = {
-        {"VyberEditovaneho",
+        {"VyberEditovaneho", "TVyberEditovanehoForm",
          [this] {
              uint16_t kod = 0;
              dialogy.VyberEditovaneho(nullptr, {{QStringLiteral("Strom (1)"), kpRostlina}, {QStringLiteral("Cesta (1)"), kpCesta}}, kod);
          }},
-        {"VlastnostiPrvku",
+        {"VlastnostiPrvku", "TPosunForm",
          [this] {
              tPrvky pracovni(&p);
              pracovni.Add(p.Vyber.GetItem(0), false);
              dialogy.VlastnostiPrvku(kpMerickaPrimka, pracovni, nullptr);
          }},
-        {"NastaveniCary",
+        {"NastaveniCary", "TNastaveniCaryForm",
          [this] {
              tCaraBgra cara;
              dialogy.NastaveniCary(cara);
          }},
-        {"VyberVrstvy",
+        {"VyberVrstvy", "TVrstvyForm",
          [this] {
              int16_t vrstva = -1;
              dialogy.VyberVrstvy(&p, vrstva);
          }},
-        {"MnohoUhelnik",
+        {"MnohoUhelnik", "TMnohoUhelnikForm",
          [this] {
              tMnohoUhelnikData data;
              dialogy.MnohoUhelnik(&p, data);
          }},
-        {"ZmenaVelikostiProcent",
+        {"ZmenaVelikostiProcent", "TZmenaVelikostiForm",
          [this] {
              double procent = 100;
              dialogy.ZmenaVelikostiProcent(procent);
          }},
-        {"VyberKategorii",
+        {"VyberKategorii", "TVyberKategoriiPrvkuForm",
          [this] {
              tVyberKategoriiData data;
              data.Projekt = &p;
              data.Radky = {{QStringLiteral("Strom (1)"), kpRostlina}};
              dialogy.VyberKategorii(data);
          }},
-        {"PosunPrvku",
+        {"PosunPrvku", "TPosunPrvkuForm",
          [this] {
              tPosunPrvkuData data;
              dialogy.PosunPrvku(&p, p.Vyber, data);
          }},
-        {"OtoceniPrvku",
+        {"OtoceniPrvku", "TOtoceniPrvkuForm",
          [this] {
              tOtoceniPrvkuData data;
              dialogy.OtoceniPrvku(&p, p.Vyber, data);
          }},
-        {"ZmenaVelikostiPrvku",
+        {"ZmenaVelikostiPrvku", "TZmenaVelikostiPrvkuForm",
          [this] {
              tZmenaVelikostiPrvkuData data;
              dialogy.ZmenaVelikostiPrvku(&p, p.Vyber, data);
          }},
-        {"ZarovnaniPrvkuVRozvrzeni",
+        {"ZarovnaniPrvkuVRozvrzeni", "TZarovnaniPrvkuForm",
          [this] {
              tZarovnaniVRozvrzeniData data;
              dialogy.ZarovnaniPrvkuVRozvrzeni(&p, data);
          }},
-        {"NajitText",
+        {"NajitText", "TNajitTextForm",
          [this] {
              tNajitTextData data;
              dialogy.NajitText(data);
          }},
-        {"TextKPrvkum",
+        {"TextKPrvkum", "TTextKPrvkumForm",
          [this] {
              tTextKPrvkumData data;
              dialogy.TextKPrvkum(data);
          }},
-        {"SrafovaniPodleBarvyKvetu",
+        {"SrafovaniPodleBarvyKvetu", "TSrafovaniPodleBarvyKvetuForm",
          [this] {
              float kryti = 0.6f, bile = 0.6f;
              dialogy.SrafovaniPodleBarvyKvetu(&p, 0, kryti, bile);
          }},
-        {"Nastaveni: Vrstvy", nastaveni(tDialogNastaveni::Vrstvy)},
-        {"Nastaveni: Kategorie", nastaveni(tDialogNastaveni::Kategorie)},
-        {"Nastaveni: SadHodnoty", nastaveni(tDialogNastaveni::SadHodnoty)},
-        {"Nastaveni: OchrannaPasma", nastaveni(tDialogNastaveni::OchrannaPasma)},
-        {"Nastaveni: Rastr", nastaveni(tDialogNastaveni::Rastr)},
-        {"Nastaveni: Cislovani", nastaveni(tDialogNastaveni::Cislovani)},
-        {"Nastaveni: OznaceniZavlah", nastaveni(tDialogNastaveni::OznaceniZavlah)},
-        {"Nastaveni: Nastaveni", nastaveni(tDialogNastaveni::Nastaveni)},
-        {"Nastaveni: InfoOProjektu", nastaveni(tDialogNastaveni::InfoOProjektu)},
-        {"Nastaveni: Poznamky", nastaveni(tDialogNastaveni::Poznamky)},
-        {"Nastaveni: RozvrzeniTisku", nastaveni(tDialogNastaveni::RozvrzeniTisku, &rt)},
-        {"Nastaveni: Perspektiva", nastaveni(tDialogNastaveni::Perspektiva, nullptr, &perspektiva)},
-        {"Nastaveni: Axonometrie", nastaveni(tDialogNastaveni::Axonometrie, nullptr, &axonometrie)},
-        {"VyberSouborPodkladuDxf", [this] { dialogy.VyberSouborPodkladuDxf(&p); }},
-        {"VyberPodkladDxf", [this] { dialogy.VyberPodkladDxf(&p, {QStringLiteral("a.dxf"), QStringLiteral("b.dxf")}); }},
+        {"Nastaveni: Vrstvy", "TVrstvyForm", nastaveni(tDialogNastaveni::Vrstvy)},
+        {"Nastaveni: Kategorie", "TKategorieForm", nastaveni(tDialogNastaveni::Kategorie)},
+        {"Nastaveni: SadHodnoty", "TSadHodnotyForm", nastaveni(tDialogNastaveni::SadHodnoty)},
+        {"Nastaveni: OchrannaPasma", "TOchrannaPasmaForm", nastaveni(tDialogNastaveni::OchrannaPasma)},
+        {"Nastaveni: Rastr", "TRastrForm", nastaveni(tDialogNastaveni::Rastr)},
+        {"Nastaveni: Cislovani", "TCislovaniRostlinForm", nastaveni(tDialogNastaveni::Cislovani)},
+        {"Nastaveni: OznaceniZavlah", "TZavlahyOznaceniForm", nastaveni(tDialogNastaveni::OznaceniZavlah)},
+        {"Nastaveni: Nastaveni", "TNastaveniForm", nastaveni(tDialogNastaveni::Nastaveni)},
+        {"Nastaveni: InfoOProjektu", "TInfoOProjektuForm", nastaveni(tDialogNastaveni::InfoOProjektu)},
+        {"Nastaveni: Poznamky", "TPoznamkyKProjektuForm", nastaveni(tDialogNastaveni::Poznamky)},
+        {"Nastaveni: RozvrzeniTisku", "TRozvrzeniTiskuForm", nastaveni(tDialogNastaveni::RozvrzeniTisku, &rt)},
+        {"Nastaveni: Perspektiva", "TPohledPerspektivaForm", nastaveni(tDialogNastaveni::Perspektiva, nullptr, &perspektiva)},
+        {"Nastaveni: Axonometrie", "TPohledAxonometrieForm", nastaveni(tDialogNastaveni::Axonometrie, nullptr, &axonometrie)},
+        // The file to attach is picked in the desktop's file dialog, the drawing among several
+        // in a list to choose from.
+        {"VyberSouborPodkladuDxf", "QFileDialog", [this] { dialogy.VyberSouborPodkladuDxf(&p); }},
+        {"VyberPodkladDxf", "QInputDialog", [this] { dialogy.VyberPodkladDxf(&p, {QStringLiteral("a.dxf"), QStringLiteral("b.dxf")}); }},
+        {"PodkladDxf", "TPodkladDxfForm", [this] { dialogy.PodkladDxf(&p, 0, false); }},
     };
-    for (const auto &r : radky)
-        EXPECT_FALSE(OknoVolani(r.volani).isEmpty())
-            << r.clen << ": the program's dialog service shows nothing (the interface's default Cancel)";
+    for (const auto &r : radky) {
+        const QString videno = OknoVolani(r.volani);
+        EXPECT_FALSE(videno.isEmpty()) << r.clen << ": the program's dialog service shows nothing (the interface's default Cancel)";
+        EXPECT_EQ(videno.toStdString(), r.trida) << r.clen << ": shows another window than its own dialog";
+    }
+    // The settings kinds no command asks for: the service offers no dialog for them. One that
+    // gains a dialog (or a command) gets a row above.
+    const tDialogNastaveni kNikdoNechce[] = {tDialogNastaveni::PrizpusobRT, tDialogNastaveni::Teren, tDialogNastaveni::Pohledy,
+                                             tDialogNastaveni::Stiny, tDialogNastaveni::SpravceTerenu};
+    for (const tDialogNastaveni d : kNikdoNechce)
+        EXPECT_TRUE(OknoVolani(nastaveni(d)).isEmpty()) << "settings kind " << int(d) << " shows a dialog: give it a row";
+
+    // Every member and settings kind of the interface, read from its header, has its row.
+    QFile hlavicka(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../project/DialogyProjektu.h")));
+    ASSERT_TRUE(hlavicka.open(QIODevice::ReadOnly)) << hlavicka.fileName().toStdString();
+    const QString text = QString::fromUtf8(hlavicka.readAll());
+    std::set<QString> maRadek;
+    for (const auto &r : radky) maRadek.insert(QString::fromLatin1(r.clen));
+    const qsizetype zacatek = text.indexOf(QStringLiteral("class IDialogyProjektu"));
+    ASSERT_GE(zacatek, 0);
+    int clenu = 0;
+    QRegularExpression virtualni(QStringLiteral(R"(virtual\s+[^;{()]*?\b(\w+)\s*\()"));
+    for (auto it = virtualni.globalMatch(text, zacatek); it.hasNext();) {
+        const QString clen = it.next().captured(1);
+        if (clen == u"IDialogyProjektu") continue;  // its destructor
+        ++clenu;
+        if (clen == u"Nastaveni") continue;  // a row per settings kind, below
+        EXPECT_TRUE(maRadek.count(clen)) << clen.toStdString() << ": a member of the dialog service without a row";
+    }
+    EXPECT_GT(clenu, 10) << "the header's members were not found";
+    const QRegularExpressionMatch vycet =
+        QRegularExpression(QStringLiteral(R"(enum class tDialogNastaveni[^{]*\{([^}]*)\})")).match(text);
+    ASSERT_TRUE(vycet.hasMatch());
+    int druhu = 0;
+    for (auto it = QRegularExpression(QStringLiteral(R"(^\s*(\w+)\s*,)"), QRegularExpression::MultilineOption).globalMatch(vycet.captured(1));
+         it.hasNext();) {
+        const QString druh = it.next().captured(1);
+        ++druhu;
+        // The kinds are numbered in the order the header lists them.
+        const bool nikdo = std::find(std::begin(kNikdoNechce), std::end(kNikdoNechce), tDialogNastaveni(druhu - 1)) != std::end(kNikdoNechce);
+        EXPECT_TRUE(maRadek.count(QStringLiteral("Nastaveni: ") + druh) || nikdo) << druh.toStdString() << ": a settings kind without a row";
+    }
+    EXPECT_EQ(druhu, int(tDialogNastaveni::SpravceTerenu) + 1) << "the settings kinds were not all read from the header";
     KodyPrvku::RegistrujFormular(kpMerickaPrimka, stary);
 }
