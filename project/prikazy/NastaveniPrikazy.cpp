@@ -363,6 +363,8 @@ int tProjekt::ZkontrolujVsechnyPrvky() {
 void tProjekt::SrafovaniPodleBarvyKvetu(IFormularOkna *okno) {
     if (PrazdnyVyber(*this)) return;
     float kryti = MinuleSrafovaniPodleBarvyKvetuKryti, bile = MinuleSrafovaniPodleBarvyKvetuPomerBile;
+    // The dialog keeps what it was answered with as the next proposal itself.
+    const float krytiPred = kryti, bilePred = bile;
     // The colour proposed is the one the selected elements share: the first flowering colour,
     // or none as soon as another element flowers in a different one.
     TAlphaColor spolecna = 0;
@@ -381,7 +383,6 @@ void tProjekt::SrafovaniPodleBarvyKvetu(IFormularOkna *okno) {
         IDialogyProjektu *d = DialogyProjektu::Dialogy();
         if (!d || !d->SrafovaniPodleBarvyKvetu(this, spolecna, kryti, bile)) return;
     }
-    const float krytiPred = MinuleSrafovaniPodleBarvyKvetuKryti, bilePred = MinuleSrafovaniPodleBarvyKvetuPomerBile;
     MinuleSrafovaniPodleBarvyKvetuKryti = kryti;
     MinuleSrafovaniPodleBarvyKvetuPomerBile = bile;
     struct tNakonec {

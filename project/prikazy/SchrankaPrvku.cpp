@@ -151,9 +151,9 @@ void tProjekt::CutToClipboard(IFormularOkna *okno) {
     for (int i = 0; i < Vyber.Count(); ++i)
         if (tObjektHT *e = Vyber.GetItem(i); e && !e->OchranaProtiKopirovani()) vyjmute.Add(e, false);
     if (vyjmute.Count() == 0) return;
-    // The undo step keeps the whole selection: what stays may still go with what is cut (a
-    // terrain point takes its edges and triangles along), and undo gives it back too.
-    tTransakceUpravy uprava(*this, okno, &Vyber, false);
+    // What may not be copied stays in the list, so the step keeps only what is cut; what goes
+    // along with it (a terrain point's edges and triangles) the terrain window's step keeps.
+    tTransakceUpravy uprava(*this, okno, &vyjmute, false);
     Delete(okno, &vyjmute);
     uprava.Potvrd();
 }
