@@ -43,3 +43,7 @@ private:
     QByteArray fPred;
     bool fMaPred = false;
 };
+
+// The step over the project's layers and its working layer, every window drawn again after a
+// swap.
+tKrokNastaveni KrokVrstev(tProjekt &p, IFormularOkna *okno);

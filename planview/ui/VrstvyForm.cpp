@@ -544,17 +544,7 @@ void TVrstvyForm::Nastav(tProjekt *aPr, IFormularOkna *aOkno, const QString &dod
         // it chooses a layer for the selection, in the plan's).
         fKrok.reset();
         if (pr && smiMenit)
-            fKrok = std::make_unique<tKrokNastaveni>(
-                *pr, Okno ? Okno : pr->DejOknoSPudorysem(),
-                [](tProjekt &p, TStream &s) {
-                    p.Vrstvy.Put(s);
-                    WriteValue<int16_t>(s, p.PracovniVrstva);
-                },
-                [](tProjekt &p, TStream &s) {
-                    p.Vrstvy.Get(s);
-                    p.PracovniVrstva = ReadValueStrict<int16_t>(s);
-                },
-                [](tProjekt &p) { p.PrekresliVsechny(false); });
+            fKrok = std::make_unique<tKrokNastaveni>(KrokVrstev(*pr, Okno ? Okno : pr->DejOknoSPudorysem()));
     }
     QString titulek = ViditelnostVrstev ? QStringLiteral("Nastavení viditelnosti vrstev")
                       : Vybira          ? QStringLiteral("Výběr vrstvy")

@@ -28,6 +28,20 @@ bool OtevriNastaveni(tProjekt *p, tDialogNastaveni druh, tNastaveniDialogu &data
 void PrekreslitVse(tProjekt &p) { p.PrekresliVsechny(true); }
 } // namespace
 
+tKrokNastaveni KrokVrstev(tProjekt &p, IFormularOkna *okno) {
+    return tKrokNastaveni(
+        p, okno,
+        [](tProjekt &q, TStream &s) {
+            q.Vrstvy.Put(s);
+            WriteValue<int16_t>(s, q.PracovniVrstva);
+        },
+        [](tProjekt &q, TStream &s) {
+            q.Vrstvy.Get(s);
+            q.PracovniVrstva = ReadValueStrict<int16_t>(s);
+        },
+        [](tProjekt &q) { q.PrekresliVsechny(false); });
+}
+
 tKrokNastaveni::tKrokNastaveni(tProjekt &p, IFormularOkna *okno, tZapis zapis, tCteni cteni,
                                std::function<void(tProjekt &)> poVymene)
     : fP(p), fOkno(okno), fZapis(std::move(zapis)), fCteni(std::move(cteni)), fPoVymene(std::move(poVymene)) {

@@ -156,17 +156,7 @@ void tProjekt::Select_PodleKategorie(IFormularOkna *AktOkno) {
     if (!d) return;
     // The dialog's layer list shows and locks the project's layers: those clicks are one undo
     // step in the window, whether the dialog then selects or is cancelled.
-    tKrokNastaveni krok(
-        *this, AktOkno,
-        [](tProjekt &p, TStream &s) {
-            p.Vrstvy.Put(s);
-            WriteValue<int16_t>(s, p.PracovniVrstva);
-        },
-        [](tProjekt &p, TStream &s) {
-            p.Vrstvy.Get(s);
-            p.PracovniVrstva = ReadValueStrict<int16_t>(s);
-        },
-        [](tProjekt &p) { p.PrekresliVsechny(false); });
+    tKrokNastaveni krok = KrokVrstev(*this, AktOkno);
     const bool vybrat = d->VyberKategorii(data);
     if (krok.Zmeneno()) krok.Potvrd();
     if (!vybrat) return;
