@@ -14,6 +14,7 @@
 // nothing fails, named with its window and selection. The log (prikazy_<okno>.log) lists
 // every run with what it showed and changed.
 #include "tests/e2e/PruchodPrikazu.h"
+#include "tests/common/UlozenyProjekt.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -173,34 +174,10 @@ QByteArray Seznamy(const tProjekt &p) {
     return QByteArray(m.Memory(), int(m.Size()));
 }
 
-// The project as it saves, less its windows' own records (where each frame sits, the scale,
-// the part of the garden shown: how the user looks, which a cancelled dialog may leave moved)
-// and the number of the window active last: layers, settings, numbering and every other
-// record a cancelled dialog must leave alone.
-QByteArray Ulozeny(tProjekt &p) {
-    const int32_t minule = std::exchange(p.MinuleOkno, 0);
-    TMemoryStream m;
-    p.Put(m);
-    p.MinuleOkno = minule;
-    QByteArray b(m.Memory(), int(m.Size()));
-    const tTvurceOken &t = SouborProjektu::TvurceOken();
-    TMemoryStream s;
-    WriteValue<int32_t>(s, int32_t(p.Okna().size()));
-    for (IFormularOkna *o : p.Okna()) {
-        WriteValue<int16_t>(s, t.Kod(o));
-        t.Put(o, s);
-    }
-    const QByteArray okna(s.Memory(), int(s.Size()));
-    if (const qsizetype i = b.indexOf(okna); i >= 0) b.remove(i, okna.size());
-    return b;
-}
-
-// Where two saves first differ, for the failure's text.
-QString Rozdil(const QByteArray &a, const QByteArray &b) {
-    qsizetype i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-    return QStringLiteral("%1 bytes against %2, first difference at byte %3").arg(a.size()).arg(b.size()).arg(i);
-}
+// The project as it saves, less its windows' own records and the number of the window
+// active last: what a cancelled dialog must leave alone.
+QByteArray Ulozeny(tProjekt &p) { return UlozenyProjekt::BezOken(p); }
+using UlozenyProjekt::Rozdil;
 
 // Everything a command may change, each part named: the project as saved (with its windows,
 // their scales, places and 3D views), the program's checks, toolbars, panes and windows, the

@@ -34,6 +34,7 @@
 #include <utility>
 
 #include "ZahradaVHlavnimOkne.h"
+#include "common/UlozenyProjekt.h"
 #include "project/RozhraniPrvku.h"
 #include "project/SouborProjektu.h"
 #include "planview/ui/VrstvyForm.h"
@@ -149,27 +150,8 @@ QStringList CoUkazujiOkna(tProjekt &p) {
 // are how the user looks at the garden, which no undo step moves (what each window shows is
 // compared on its own). The records are written as the project writes them and cut out; the
 // number of the window active last is left at zero for the same reason.
-QByteArray Obsah(const tZahradaVHlavnimOkne &z) {
-    const int32_t minule = std::exchange(z.Projekt->MinuleOkno, 0);
-    QByteArray b = z.Ulozeno();
-    z.Projekt->MinuleOkno = minule;
-    const tTvurceOken &t = SouborProjektu::TvurceOken();
-    TMemoryStream s;
-    WriteValue<int32_t>(s, int32_t(z.Projekt->Okna().size()));
-    for (IFormularOkna *o : z.Projekt->Okna()) {
-        WriteValue<int16_t>(s, t.Kod(o));
-        t.Put(o, s);
-    }
-    const QByteArray okna = s.Data();
-    if (const qsizetype i = b.indexOf(okna); i >= 0) b.remove(i, okna.size());
-    return b;
-}
-
-QString Rozdil(const QByteArray &a, const QByteArray &b) {
-    qsizetype i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-    return QStringLiteral("%1 bytes against %2, first difference at byte %3").arg(a.size()).arg(b.size()).arg(i);
-}
+QByteArray Obsah(const tZahradaVHlavnimOkne &z) { return UlozenyProjekt::BezOken(*z.Projekt); }
+using UlozenyProjekt::Rozdil;
 
 // Rows of the mixed selections not mended yet.
 const std::set<QString> kNeopravenoSmisene{};
