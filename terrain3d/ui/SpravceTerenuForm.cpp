@@ -17,6 +17,7 @@
 
 #include "core/Dialogy.h"
 #include "core/Stream.h"
+#include "core/UNI.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/Popisek.h"
 #include "core/ui/UNIVstup.h"
@@ -101,9 +102,10 @@ int16_t VychoziPoSmazani(int16_t vychozi, int smazany) {
 
 bool Otevri(tProjekt *projekt, IFormularOkna *okno, QWidget *rodic) {
     if (!projekt) return false;
-    // The active and the initial terrain the user picks here are one undo step in the window;
-    // the terrains themselves (a new one, one deleted) are left to their own commands, so the
-    // step is taken only when the list of terrains stayed as it was.
+    // The active and the initial terrain the user picks here and the names given to terrains
+    // are one undo step in the window; the terrains themselves (a new one, one deleted) are
+    // left to their own commands, so the step is taken only when the list of terrains stayed
+    // as it was.
     const auto terenu = [projekt] {
         std::vector<int32_t> ids;
         for (int i = 0; i < projekt->Teren.Count(); ++i)
@@ -116,10 +118,22 @@ bool Otevri(tProjekt *projekt, IFormularOkna *okno, QWidget *rodic) {
         [](tProjekt &p, TStream &s) {
             WriteValue<int16_t>(s, p.Vykres.AktTerenIndex);
             WriteValue<int16_t>(s, p.Vykres.VychoziTerenIndex);
+            WriteValue<int32_t>(s, p.Teren.Count());
+            for (int i = 0; i < p.Teren.Count(); ++i) {
+                const auto *t = dynamic_cast<const tTeren *>(p.Teren.GetItem(i));
+                UNI::ZapisString(s, t ? t->Nazev : QString());
+            }
         },
         [](tProjekt &p, TStream &s) {
             p.Vykres.AktTerenIndex = ReadValueStrict<int16_t>(s);
             p.Vykres.VychoziTerenIndex = ReadValueStrict<int16_t>(s);
+            const int32_t n = ReadValueStrict<int32_t>(s);
+            std::vector<QString> nazvy;
+            for (int32_t i = 0; i < n; ++i) nazvy.push_back(UNI::NactiString(s, false));
+            // The step is made only over the same list of terrains, so the names go back in order.
+            if (n != p.Teren.Count()) return;
+            for (int i = 0; i < n; ++i)
+                if (auto *t = dynamic_cast<tTeren *>(p.Teren.GetItem(i))) t->Nazev = nazvy[size_t(i)];
         },
         [](tProjekt &p) {
             for (IFormularOkna *o : p.Okna())

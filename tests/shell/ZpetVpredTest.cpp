@@ -753,6 +753,19 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
              return Klikni(d, QStringLiteral("Zavřít")) && ok;
          },
          0, nullptr, 0, true},
+        {"terrain manager: a terrain renamed by \"Přejmenovat\", then \"Zavřít\"", "aTeren", false,
+         [](tZahradaVHlavnimOkne &zz, QDialog &d) {
+             auto *l = d.findChild<QListWidget *>();
+             if (!l || l->count() < 1) return false;
+             QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, l->visualItemRect(l->item(0)).center());
+             // The new name, typed into the question the button asks.
+             const QString nazev = l->item(0)->text() + QStringLiteral(" přejmenovaný");
+             zz.Zpravy.zadaneTexty.push_back(nazev);
+             const bool ok = Klikni(d, QStringLiteral("Přejmenovat")) && l->item(0)->text() == nazev;
+             zz.Zpravy.zadaneTexty.clear();
+             return Klikni(d, QStringLiteral("Zavřít")) && ok;
+         },
+         0, nullptr, 0, true},
         {"print dialog of a layout: \"Upravit parametry...\" renaming it", "aTisk", false,
          seznam([](QDialog &d) { return Klikni(d, QStringLiteral("Upravit parametry...")); }, vnorenyOk(QStringLiteral(" 2"))), 0,
          nullptr, 1},
