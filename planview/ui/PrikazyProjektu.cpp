@@ -7,9 +7,30 @@
 #include "project/Projekt.h"
 #include "project/SluzbyProjektu.h"
 #include "project/Vykres.h"
+#include "project/Vrstvy.h"
 
 namespace {
 using Prikazy::Oznam;
+
+// A layout with layers of its own shows the layers of what was pasted or duplicated there:
+// the elements keep their layers, and one the layout hides would vanish at once.
+void UkazVrstvyVlozenych(const tPrikazOkna &k) {
+    auto *rt = dynamic_cast<IRozvrzeniKresleni *>(k.Rozvrzeni);
+    if (!rt) return;
+    bool zmena = false;
+    for (int i = 0; i < k.Projekt->Vyber.Count(); ++i) {
+        const tObjektHT *e = k.Projekt->Vyber.GetItem(i);
+        const tViditelnostVrstev *vid = k.Form.ViditelnostVrstev();
+        if (!e || !vid) continue;
+        const int16_t vrstva = e->PlatnaVrstva(k.Projekt);
+        if (vid->JeViditelna(vrstva)) continue;
+        rt->UkazVrstvu(vrstva);
+        zmena = true;
+    }
+    if (!zmena) return;
+    k.Projekt->SetZmeneno(true);
+    k.Projekt->PrekresliVsechny(false);
+}
 
 void PrepocitatCislaAPrekreslit(const tPrikazOkna &k) {
     k.Projekt->PrepocitejCislaRostlin();
@@ -151,8 +172,8 @@ const tRadekPrikazu kPrikazyProjektu[] = {
     {pkOdstranit, [](const tPrikazOkna &k) { k.Projekt->ZrusPrvky(&k.Form, &k.Projekt->Vyber); }, true},
     {pkKopirovat, [](const tPrikazOkna &k) { if (!k.Je3D) k.Projekt->CopyToClipboard(); }, true},
     {pkVyjmout, [](const tPrikazOkna &k) { if (!k.Je3D) k.Projekt->CutToClipboard(&k.Form); }, true},
-    {pkVlozit, [](const tPrikazOkna &k) { if (!k.Je3D) k.Projekt->PasteFromClipboard(&k.Form); }, true},
-    {pkDuplikovat, [](const tPrikazOkna &k) { if (!k.Je3D) k.Projekt->Duplikovat(&k.Form); }, true},
+    {pkVlozit, [](const tPrikazOkna &k) { if (!k.Je3D) { k.Projekt->PasteFromClipboard(&k.Form); UkazVrstvyVlozenych(k); } }, true},
+    {pkDuplikovat, [](const tPrikazOkna &k) { if (!k.Je3D) { k.Projekt->Duplikovat(&k.Form); UkazVrstvyVlozenych(k); } }, true},
     {pkDoPopredi, [](const tPrikazOkna &k) { k.Projekt->PrenestDoPopredi(&k.Form); }, true},
     {pkDoPozadi, [](const tPrikazOkna &k) { k.Projekt->PrenestDoPozadi(&k.Form); }, true},
     {pkBarvaCaryPrvku, [](const tPrikazOkna &k) { k.Projekt->EditBarvaCara(&k.Form); }, true},

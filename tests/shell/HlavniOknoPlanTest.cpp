@@ -2558,6 +2558,8 @@ TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
     ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
+    auto *plan = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
+    ASSERT_TRUE(plan && plan->Okno().Prvky);
     while (p->Vrstvy.Count() < 3) p->Vrstvy.Add(std::make_unique<tVrstvaObj>());
     p->Vrstvy[1]->Vis = false;
     p->PracovniVrstva = 2;
@@ -2593,6 +2595,13 @@ TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
     vlajka->SetIdPrvku(rt->Prvky.DejVolneIdPrvku());
     ASSERT_GE(rt->Prvky.Add(vlajka), 0);
     jmena[vlajka] = u"F"_s;
+    // A flag P in the plan, on the working layer, which the layout hides until something lands there.
+    auto *vlajkaVPlanu = new tPraporek(p);
+    vlajkaVPlanu->X = 50;
+    vlajkaVPlanu->Y = 50;
+    vlajkaVPlanu->Vrstva = 2;
+    vlajkaVPlanu->SetIdPrvku(plan->Okno().Prvky->DejVolneIdPrvku());
+    ASSERT_GE(plan->Okno().Prvky->Add(vlajkaVPlanu), 0);
     TRozvrzeniForm::OtevritOkno(p, rt);
     auto *f = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
     ASSERT_TRUE(f && f->Okno().Info.fTypOkna == toRozvrzeniTisku);
@@ -2695,6 +2704,30 @@ TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
              a->trigger();
          },
          "B C"},
+        // Pasted elements keep their layers: the layout shows the layer of what lands there.
+        {"Ctrl+C on a flag in the plan, Ctrl+V in the layout, select all, Ctrl+Z",
+         [&] {
+             ASSERT_FALSE(rt->ViditelneVrstvy.JeViditelna(2));
+             KlikniNaOkno(mdi, qobject_cast<QMdiSubWindow *>(plan->parentWidget()));
+             ASSERT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(plan));
+             p->Deselect(plan);
+             QTest::keyClick(plan->PaintBox(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+             ASSERT_EQ(p->Vyber.Count(), 1);
+             QTest::keyClick(plan->PaintBox(), Qt::Key_C, Qt::ControlModifier);
+             KlikniNaOkno(mdi, qobject_cast<QMdiSubWindow *>(f->parentWidget()));
+             ASSERT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(f));
+             const int pocet = rt->Prvky.Count();
+             QTest::keyClick(f->PaintBox(), Qt::Key_V, Qt::ControlModifier);
+             ASSERT_EQ(rt->Prvky.Count(), pocet + 1);
+             EXPECT_TRUE(rt->ViditelneVrstvy.JeViditelna(2));
+             p->Deselect(f);
+             QTest::keyClick(f->PaintBox(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+             EXPECT_EQ(vybrane(), u"B C D F new"_s);
+             QTest::keyClick(f->PaintBox(), Qt::Key_Z, Qt::ControlModifier);
+             EXPECT_EQ(rt->Prvky.Count(), pocet);
+             p->Deselect(f);
+         },
+         ""},
         // A circle placed as the menu places it (OK in its dialog) lands on the working layer,
         // which the layout shows from then on: select all takes it, and D with it.
         {"Prvky → Kružnice, OK, then select all",
