@@ -336,8 +336,10 @@ void THlavniOkno::VytvorAkce() {
             // The light and the dark background exclude each other.
             skupina(u"pozadi"_s)->addAction(a);
         } else if (QString::fromLatin1(p.Seznam) == u"alObsluha"_s) {
+            // One left-button tool per window: choosing the tool already chosen (from the menu
+            // or the toolbar button) keeps it chosen.
             a->setCheckable(true);
-            if (nazev != u"aObsluhaObdelnikovyVyber"_s) skupina(u"obsluha"_s)->addAction(a);
+            skupina(u"obsluha"_s)->addAction(a);
         } else if (nazev == u"aTerenBod"_s || nazev == u"aTerenUseckaHrana"_s || nazev == u"aTerenUseckaOblouk"_s) {
             // One entry mode at a time; a second click ends the mode (its "else" code).
             skupina(u"teren"_s)->addAction(a);
