@@ -34,6 +34,7 @@
 #include <utility>
 
 #include "ZahradaVHlavnimOkne.h"
+#include "common/Cekani.h"
 #include "common/UlozenyProjekt.h"
 #include "project/RozhraniPrvku.h"
 #include "project/SouborProjektu.h"
@@ -818,7 +819,7 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
         // The keys go to the plan in the main window, as the user presses them there.
         const auto klavesa = [&](Qt::Key k, Qt::KeyboardModifier m) {
             w.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+            EXPECT_TRUE(Cekani::Aktivni(&w));
             QTest::keyClick(plocha, k, m);
         };
         z.Aktivuj(okno);

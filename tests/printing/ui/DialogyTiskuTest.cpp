@@ -1033,7 +1033,7 @@ TEST(ExportPdfForm, TheReplaceQuestionStandsAloneAndTakesTheKeyboard) {
         if (!box || !box->isVisible()) return;
         tOtazka o;
         o.text = box->text();
-        o.aktivni = QTest::qWaitForWindowActive(box, 2000);
+        o.aktivni = Cekani::Aktivni(box);
         for (QWidget *w : QApplication::topLevelWidgets())
             if (qobject_cast<THlaseniOPrubehuForm *>(w) && w->isVisible()) o.sPrubehem = true;
         otazky.push_back(o);

@@ -229,7 +229,7 @@ TEST_F(MaleDialogy_, OrnamentalValuesEditAGradeAndTheSecondSwitchFollowsTheFirst
     f.show();
     // Ctrl with the keypad's Enter edits the selected grade as Ctrl+Enter does.
     f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(Cekani::Aktivni(&f));
     f.Grid->selectRow(9);
     f.Grid->setFocus();
     QTest::keyClick(f.Grid, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);

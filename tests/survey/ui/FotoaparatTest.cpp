@@ -12,6 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/Cekani.h"
 #include "common/FalesnaKamera.h"
 #include "common/KontrolaOken.h"
 #include "survey/camera/CameraCapture.h"
@@ -135,7 +136,7 @@ TEST_F(Fotoaparat, NoCamera) {
     EXPECT_FALSE(f.aOk->isEnabled());
     f.show();
     // The window says why it shows no picture, in words read whole.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     EXPECT_TRUE(f.lBezKamery->isVisible());
     EXPECT_TRUE(f.lBezKamery->text().contains(QStringLiteral("kamera")));
     EXPECT_EQ(KontrolaOken::OrezaneTexty(&f), QStringList());
