@@ -455,7 +455,8 @@ TEST_F(Vrstvy_, TheRealWidgets) {
 
     // Rename through "Upravit..." (Ctrl+Enter).
     Ovladej<TVrstvaForm>([](TVrstvaForm *d) {
-        d->eNazev->setText(QStringLiteral("Trvalky"));
+        d->eNazev->selectAll();
+        QTest::keyClicks(d->eNazev, QStringLiteral("Trvalky"));
         d->btnOk->click();
     });
     // A modal dialog that closed took the activation with it.
@@ -467,7 +468,8 @@ TEST_F(Vrstvy_, TheRealWidgets) {
     bool otevren = false;
     Ovladej<TVrstvaForm>(
         [](TVrstvaForm *d) {
-            d->eNazev->setText(QStringLiteral("Trvalky"));
+            d->eNazev->selectAll();
+        QTest::keyClicks(d->eNazev, QStringLiteral("Trvalky"));
             d->btnOk->click();
         },
         &otevren);

@@ -391,7 +391,8 @@ TEST_F(TerenVProjektu, PointsTriangulatedDrawnCopiedComparedAndExported) {
                  PosliPrikaz(w, pkZadavaniBodu);
                  // Not joined to the point entered before: that join is a step of its own.
                  OvladejDialogTerenu<TBodTerenuForm>([](TBodTerenuForm *d) {
-                     d->eVyska->setText(u"2"_s);
+                     d->eVyska->selectAll();
+                     QTest::keyClicks(d->eVyska, u"2"_s);
                      d->eAutoPropojit->setChecked(false);
                      d->OK->click();
                  });
