@@ -3,6 +3,10 @@
 # The server picks a free display number itself (-displayfd) and names it only once it accepts
 # connections, so tests started at the same moment never race for one number and need no lock
 # between them: the OpenGL and scripted-user tests run side by side.
+# A display number the server got may still be unusable to a client: on a machine that shares
+# its network namespace with another X server, the abstract socket of that number belongs to the
+# other server, and clients reach it first. So a client connection is tried before the command
+# runs; a server that takes none is kept running (it holds its number) and another is started.
 set -u
 server_args=(-screen 0 1280x1024x24)
 while [ $# -gt 0 ]; do
@@ -16,19 +20,35 @@ done
 if [ $# -eq 0 ]; then echo "usage: xvfb.sh [-a] [-s \"server args\"] command..." >&2; exit 2; fi
 
 dir=$(mktemp -d)
-server=""
+servers=()
 cleanup() {
-  if [ -n "$server" ]; then kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; fi
+  local s
+  for s in "${servers[@]}"; do kill "$s" 2>/dev/null; wait "$s" 2>/dev/null; done
   rm -rf "$dir"
 }
 trap cleanup EXIT
 trap 'exit 143' TERM INT
-mkfifo "$dir/display"
-Xvfb -displayfd 3 -nolisten tcp "${server_args[@]}" 3>"$dir/display" >"$dir/log" 2>&1 &
-server=$!
-if ! read -r -t 60 display <"$dir/display" || [ -z "$display" ]; then
-  echo "xvfb.sh: the X server did not start:" >&2
-  cat "$dir/log" >&2
-  exit 1
-fi
+display=""
+for attempt in 1 2 3 4 5; do
+  mkfifo "$dir/display$attempt"
+  Xvfb -displayfd 3 -nolisten tcp "${server_args[@]}" 3>"$dir/display$attempt" >"$dir/log$attempt" 2>&1 &
+  servers+=("$!")
+  if ! read -r -t 60 display <"$dir/display$attempt" || [ -z "$display" ]; then
+    echo "xvfb.sh: the X server did not start:" >&2
+    cat "$dir/log$attempt" >&2
+    exit 1
+  fi
+  if timeout 20 xdpyinfo -display ":$display" >/dev/null 2>&1; then break; fi
+  echo "xvfb.sh: display :$display took no client connection, another server is started:" >&2
+  cat "$dir/log$attempt" >&2
+  display=""
+done
+if [ -z "$display" ]; then echo "xvfb.sh: no X server took a client connection" >&2; exit 1; fi
 DISPLAY=":$display" "$@"
+rc=$?
+# A failure because the server itself went away is told as such, with the server's own words.
+if [ "$rc" != 0 ] && ! kill -0 "${servers[-1]}" 2>/dev/null; then
+  echo "xvfb.sh: the X server of display :$display ended while the command ran:" >&2
+  cat "$dir/log$attempt" >&2
+fi
+exit "$rc"
