@@ -192,8 +192,8 @@ const tViditelnostVrstev *tRozvrzeniTisku::DejViditelneVrstvy() const {
     return ViditelneVrstvyPouzit && ViditelneVrstvy.Count() > 0 ? &ViditelneVrstvy : nullptr;
 }
 
-void tRozvrzeniTisku::UkazVrstvu(int16_t vrstva) {
-    if (DejViditelneVrstvy() && vrstva >= 0) ViditelneVrstvy.NastavViditelnost(vrstva, true);
+void tRozvrzeniTisku::UkazVrstvu(int16_t vrstva, bool ukazat) {
+    if (vrstva >= 0 && (DejViditelneVrstvy() || !ukazat)) ViditelneVrstvy.NastavViditelnost(vrstva, ukazat);
 }
 
 void tRozvrzeniTisku::KopirujDoSchranky() {

@@ -75,7 +75,7 @@ public:
     // The layout's own layer visibility when it uses one that holds a layer, else nullptr
     // (the project's visibility applies). The layout window draws by it, as the print does.
     const tViditelnostVrstev *DejViditelneVrstvy() const override;
-    void UkazVrstvu(int16_t vrstva) override;
+    void UkazVrstvu(int16_t vrstva, bool ukazat = true) override;
     // The sheet as the layout window draws it, and the name its caption and copies carry.
     double DejSirkuMm() const override { return Sirka.Double(); }
     double DejVyskuMm() const override { return Vyska.Double(); }

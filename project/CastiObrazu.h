@@ -28,8 +28,9 @@ public:
     virtual bool ZobrazitHraniceA4() const = 0;
     // The layers the layout shows (none: the project's own).
     virtual const tViditelnostVrstev *DejViditelneVrstvy() const { return nullptr; }
-    // Adds a layer to those the layout shows (nothing when it shows the project's own).
-    virtual void UkazVrstvu(int16_t) {}
+    // Adds a layer to those the layout shows (nothing when it shows the project's own), or
+    // with ukazat false takes it away again.
+    virtual void UkazVrstvu(int16_t, bool = true) {}
 };
 
 // A window form with a mouse tool offers its feedback here.

@@ -341,6 +341,10 @@ void tUndoZaznamy::DoplnProhozeni(std::function<void()> prohod) {
     if (!fZaznamy.empty()) fZaznamy.back()->ProhodDalsi = std::move(prohod);
 }
 
+void tUndoZaznamy::DoplnProhozeniViditelnosti(std::function<void()> prohod) {
+    if (!fZaznamy.empty()) fZaznamy.back()->ProhodViditelnost = std::move(prohod);
+}
+
 void tUndoZaznamy::Odstran() {
     if (fZaznamy.empty()) return;
     ZahodSnimek(fZaznamy.back().get());
@@ -525,6 +529,7 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
     }
     for (size_t k = 0; k < vracene.size(); ++k)
         if (!jeVymena[k] && !jakBylo[k]) vracene[k]->Changed(chVlozil, 0, 0);
+    if (r.ProhodViditelnost) r.ProhodViditelnost();
     for (size_t k = 0; k < vracene.size(); ++k) {
         tObjektHT *p = vracene[k];
         if (!jeVymena[k] && !jakBylo[k]) p->Changed(chPresunBodu, 0, 0);

@@ -70,6 +70,10 @@ public:
     // State outside the window's list that the operation changed too (underlays, terrains):
     // each call swaps it between after and before, like the elements.
     std::function<void()> ProhodDalsi;
+    // State that decides what the window shows (the layers a layout shows), swapped like
+    // ProhodDalsi but before the selection comes back: what the step brings back is selected
+    // as the window shows it.
+    std::function<void()> ProhodViditelnost;
     // The record holds every element of the list that the operation changed, removed or
     // added, found by comparing the list before and after: the swap takes them out and puts
     // the copies back just as they stand, with none of the cascades a deletion or an
@@ -94,6 +98,8 @@ public:
     void DoplnPoOperaciPrvek(const tObjektHT *prvek);
     // Gives the newest record the swap of the state outside the window's list.
     void DoplnProhozeni(std::function<void()> prohod);
+    // Gives the newest record the swap of what the window shows.
+    void DoplnProhozeniViditelnosti(std::function<void()> prohod);
     void Odstran();
     void OdstranZbytecne();
     void UvolniMisto();

@@ -69,6 +69,18 @@ bool NovyPrvekVOkne(tKodPrikazu kod, tTypOkna typ);
 // would do nothing in the active window.
 bool PusobiVOkne(tKodPrikazu kod, tTypOkna typ, bool maTeren);
 
+// Where the undo list stands before a command, to tell afterwards whether it took a step.
+struct tKrokPred {
+    int Pozice = 0;
+    const void *Posledni = nullptr;  // the record the position follows
+};
+tKrokPred KrokPred(const tProjekt &p);
+// A layout with layers of its own shows the layers of what a command left selected there
+// (what it drew, pasted or duplicated): the elements keep their layers, and one the layout
+// hides would vanish at once. The layers come on within the command's own undo step, so that
+// undo hides them again with the elements; without a step of its own nothing changes.
+void UkazVrstvyVybranych(const tPrikazOkna &k, const tKrokPred &pred);
+
 // Tells the user in the main window's status line why a command changed nothing, so that an
 // enabled command never seems dead.
 void Oznam(const QString &text);

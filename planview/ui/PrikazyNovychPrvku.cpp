@@ -137,13 +137,6 @@ void NovyPrvek(const tPrikazOkna &k) {
         UNI::ZobrazUpozorneni(QStringLiteral("Ve schránce není žádný obrázek, který by bylo možné vložit."));
         return;
     }
-    // A layout with layers of its own that hides the working layer shows it from now on, on
-    // screen and on paper: what the user draws there would otherwise vanish at once.
-    if (const tViditelnostVrstev *vid = k.Form.ViditelnostVrstev(); vid && !vid->JeViditelna(p->PracovniVrstva))
-        if (auto *rt = dynamic_cast<IRozvrzeniKresleni *>(k.Rozvrzeni)) {
-            rt->UkazVrstvu(p->PracovniVrstva);
-            p->SetZmeneno(true);
-        }
     tDalsiParametryPrvku parametry;
     parametry.VlozitZeSchranky = k.Kod == pkPrvekObrazekZeSchranky || k.Kod == pkPrvekTextZeSchranky;
     if (k.Kod == pkPrvekObrazekZPdf) {
@@ -162,12 +155,17 @@ void NovyPrvek(const tPrikazOkna &k) {
             parametry.NenastavovatSouradnice = !text->Text.isEmpty();
         }
     }
+    const tKrokPred pred = KrokPred(*p);
     ZobrazeniForm::PridejNovyPrvek(k.Okno, prvek, true,
                                    parametry.VlozitZeSchranky || parametry.NenastavovatSouradnice ||
                                            parametry.TmpObject
                                        ? &parametry
                                        : nullptr,
                                    true, true);
+    // A layout with layers of its own that hides the working layer shows it from now on, on
+    // screen and on paper, as part of the new element's step: what the user draws there
+    // would otherwise vanish at once. A dialog cancelled leaves the layout as it was.
+    UkazVrstvyVybranych(k, pred);
 }
 
 bool MaNovyPrvek(tKodPrikazu kod) { return NajdiNovyPrvek(kod) != nullptr; }

@@ -1,36 +1,21 @@
 // Project edits: selection, element shapes and alignment, layers, plant numbers and their
 // labels, settings, the clipboard, undo and saving.
 #include "planview/ui/Prikazy.h"
+
+#include <algorithm>
+#include <vector>
+
 #include "planview/ui/ZobrazeniForm.h"
 #include "core/UNIZpravy.h"
 #include "project/CastiObrazu.h"
 #include "project/Projekt.h"
 #include "project/SluzbyProjektu.h"
+#include "project/Undo.h"
 #include "project/Vykres.h"
 #include "project/Vrstvy.h"
 
 namespace {
 using Prikazy::Oznam;
-
-// A layout with layers of its own shows the layers of what was pasted or duplicated there:
-// the elements keep their layers, and one the layout hides would vanish at once.
-void UkazVrstvyVlozenych(const tPrikazOkna &k) {
-    auto *rt = dynamic_cast<IRozvrzeniKresleni *>(k.Rozvrzeni);
-    if (!rt) return;
-    bool zmena = false;
-    for (int i = 0; i < k.Projekt->Vyber.Count(); ++i) {
-        const tObjektHT *e = k.Projekt->Vyber.GetItem(i);
-        const tViditelnostVrstev *vid = k.Form.ViditelnostVrstev();
-        if (!e || !vid) continue;
-        const int16_t vrstva = e->PlatnaVrstva(k.Projekt);
-        if (vid->JeViditelna(vrstva)) continue;
-        rt->UkazVrstvu(vrstva);
-        zmena = true;
-    }
-    if (!zmena) return;
-    k.Projekt->SetZmeneno(true);
-    k.Projekt->PrekresliVsechny(false);
-}
 
 void PrepocitatCislaAPrekreslit(const tPrikazOkna &k) {
     k.Projekt->PrepocitejCislaRostlin();
@@ -172,8 +157,14 @@ const tRadekPrikazu kPrikazyProjektu[] = {
     {pkOdstranit, [](const tPrikazOkna &k) { k.Projekt->ZrusPrvky(&k.Form, &k.Projekt->Vyber); }, true},
     {pkKopirovat, [](const tPrikazOkna &k) { if (!k.Je3D) k.Projekt->CopyToClipboard(); }, true},
     {pkVyjmout, [](const tPrikazOkna &k) { if (!k.Je3D) k.Projekt->CutToClipboard(&k.Form); }, true},
-    {pkVlozit, [](const tPrikazOkna &k) { if (!k.Je3D) { k.Projekt->PasteFromClipboard(&k.Form); UkazVrstvyVlozenych(k); } }, true},
-    {pkDuplikovat, [](const tPrikazOkna &k) { if (!k.Je3D) { k.Projekt->Duplikovat(&k.Form); UkazVrstvyVlozenych(k); } }, true},
+    {pkVlozit, [](const tPrikazOkna &k) { if (!k.Je3D) {
+        const Prikazy::tKrokPred pred = Prikazy::KrokPred(*k.Projekt);
+        k.Projekt->PasteFromClipboard(&k.Form);
+        Prikazy::UkazVrstvyVybranych(k, pred); } }, true},
+    {pkDuplikovat, [](const tPrikazOkna &k) { if (!k.Je3D) {
+        const Prikazy::tKrokPred pred = Prikazy::KrokPred(*k.Projekt);
+        k.Projekt->Duplikovat(&k.Form);
+        Prikazy::UkazVrstvyVybranych(k, pred); } }, true},
     {pkDoPopredi, [](const tPrikazOkna &k) { k.Projekt->PrenestDoPopredi(&k.Form); }, true},
     {pkDoPozadi, [](const tPrikazOkna &k) { k.Projekt->PrenestDoPozadi(&k.Form); }, true},
     {pkBarvaCaryPrvku, [](const tPrikazOkna &k) { k.Projekt->EditBarvaCara(&k.Form); }, true},
@@ -255,3 +246,37 @@ const tRadekPrikazu kPrikazyProjektu[] = {
 } // namespace
 
 std::span<const tRadekPrikazu> Prikazy::Projektu() { return kPrikazyProjektu; }
+
+Prikazy::tKrokPred Prikazy::KrokPred(const tProjekt &p) {
+    const tUndoZaznamy &u = p.UndoZaznamy;
+    return {u.AktPozice, u.AktPozice > 0 ? u[u.AktPozice - 1] : nullptr};
+}
+
+void Prikazy::UkazVrstvyVybranych(const tPrikazOkna &k, const tKrokPred &pred) {
+    tProjekt *p = k.Projekt;
+    const tViditelnostVrstev *vid = k.Form.ViditelnostVrstev();
+    if (!p || !vid || !k.Rozvrzeni || !dynamic_cast<IRozvrzeniKresleni *>(k.Rozvrzeni)) return;
+    tUndoZaznamy &u = p->UndoZaznamy;
+    if (u.AktPozice <= 0 || (u.AktPozice <= pred.Pozice && u[u.AktPozice - 1] == pred.Posledni)) return;
+    std::vector<int16_t> vrstvy;
+    for (int i = 0; i < p->Vyber.Count(); ++i)
+        if (const tObjektHT *e = p->Vyber.GetItem(i)) {
+            const int16_t v = e->PlatnaVrstva(p);
+            if (v >= 0 && !vid->JeViditelna(v) && std::find(vrstvy.begin(), vrstvy.end(), v) == vrstvy.end())
+                vrstvy.push_back(v);
+        }
+    if (vrstvy.empty()) return;
+    // The layout is found by its id at each swap: an undo of another step may have put a new
+    // object in its place.
+    const auto ukaz = [p, id = k.Rozvrzeni->IdPrvku(), vrstvy](bool ukazat) {
+        if (auto *rt = dynamic_cast<IRozvrzeniKresleni *>(p->Rozvrzeni.NajdiPrvek(id)))
+            for (int16_t v : vrstvy) rt->UkazVrstvu(v, ukazat);
+        p->PrekresliVsechny(false);
+    };
+    ukaz(true);
+    u.DoplnProhozeniViditelnosti([ukaz, ukazano = true]() mutable {
+        ukazano = !ukazano;
+        ukaz(ukazano);
+    });
+    p->SetZmeneno(true);
+}

@@ -18,6 +18,9 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -520,9 +523,24 @@ QAbstractButton *Tlacitko(QWidget &kde, const QString &text) {
     return nullptr;
 }
 
+// Where the user clicks a button: a check box or radio button takes a click only on its box
+// and caption, which the middle of a wide one misses.
+QPoint Stred(QAbstractButton *b) {
+    if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b)) {
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        o.icon = b->icon();
+        o.iconSize = b->iconSize();
+        const bool box = qobject_cast<QCheckBox *>(b) != nullptr;
+        return b->style()->subElementRect(box ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect, &o, b).center();
+    }
+    return b->rect().center();
+}
+
 bool Klikni(QWidget &kde, const QString &text) {
     QAbstractButton *b = Tlacitko(kde, text);
-    if (b) QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+    if (b) QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, Stred(b));
     return b != nullptr;
 }
 
@@ -643,6 +661,7 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
         const char *bezKroku;  // by design no undo step: why
         size_t okno = 0;       // the window it runs in: the plan, or the first layout's
         bool dvaTereny = false; // needs two terrains to choose between
+        bool meniPrvky = false; // changes elements of the plan as well
     };
     const std::vector<tRadek> radky{
         {"layers: a click into the visibility cell", "aVrstvy", false, vrstvy(druha, bunka(1)), 0, nullptr},
@@ -784,7 +803,8 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
                      // their plants anew.
                      auto *zapnout = qobject_cast<QCheckBox *>(Tlacitko(d, QStringLiteral("Zapnout zaokrouhlování počtu rostlin")));
                      ok = zapnout != nullptr;
-                     if (zapnout && !zapnout->isChecked()) QTest::mouseClick(zapnout, Qt::LeftButton, Qt::NoModifier, zapnout->rect().center());
+                     if (zapnout && !zapnout->isChecked()) QTest::mouseClick(zapnout, Qt::LeftButton, Qt::NoModifier, Stred(zapnout));
+                     ok = ok && zapnout->isChecked();
                      const auto napis = [](QLineEdit *e, const QString &text) {
                          QTest::mouseClick(e, Qt::LeftButton);
                          QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
@@ -802,10 +822,21 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
              tZahradaVHlavnimOkne::KlikniOk(d);
              return ok;
          },
-         0, nullptr},
+         0, nullptr, 0, false, true},
     };
 
     THlavniOkno &w = *z.Hlavni;
+    // Two layers at least, the second added as the user adds one.
+    const auto dveVrstvy = [&] {
+        if (z.Projekt->Vrstvy.Count() >= 2) return;
+        z.Spust(QStringLiteral("aVrstvy"), [&](QDialog &d) {
+            z.Vnorene = vnorenyOk(QStringLiteral("Vrstva 2"));
+            Klikni(d, QStringLiteral("Přidat..."));
+            z.Vnorene = {};
+            Klikni(d, QStringLiteral("Zavřít"));
+            if (d.isVisible()) d.reject();
+        });
+    };
     QStringList chyby;
     for (const tRadek &r : radky) {
         const QString kde = QString::fromUtf8(r.popis);
@@ -826,18 +857,9 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
         p->Deselect(okno);
         if (r.sPrvkem)
             if (tObjektHT *e = p->VsechnyPrvky.NajdiPrvek(VrstvaSPrvky(*p).second)) p->Select(e, okno, true);
-        // Two layers at least, the second added as the user adds one.
-        if (p->Vrstvy.Count() < 2) {
-            z.Spust(QStringLiteral("aVrstvy"), [&](QDialog &d) {
-                z.Vnorene = vnorenyOk(QStringLiteral("Vrstva 2"));
-                Klikni(d, QStringLiteral("Přidat..."));
-                z.Vnorene = {};
-                Klikni(d, QStringLiteral("Zavřít"));
-                if (d.isVisible()) d.reject();
-            });
-            ASSERT_GE(p->Vrstvy.Count(), 2) << "a second layer could not be added before " << r.popis;
-            z.Aktivuj(okno);
-        }
+        dveVrstvy();
+        ASSERT_GE(p->Vrstvy.Count(), 2) << "a second layer could not be added before " << r.popis;
+        z.Aktivuj(okno);
         // A second terrain, added as the user adds one through the terrain manager.
         if (r.dvaTereny && p->Teren.Count() < 2) {
             z.Spust(QStringLiteral("aTeren"), [&](QDialog &d) {
@@ -869,6 +891,12 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
         const QStringList obsahPred = CoUkazujiOkna(*p);
         const int krokuPred = p->UndoZaznamy.AktPozice;
         const tUndoZaznam *posledniPred = krokuPred > 0 ? p->UndoZaznamy[krokuPred - 1] : nullptr;
+        const auto prvkyPlanu = [&] {
+            TMemoryStream m;
+            p->VsechnyPrvky.Put(m);
+            return m.Data();
+        };
+        const QByteArray prvkyPred = prvkyPlanu();
         for (int i = 0; i < r.otazek; ++i) z.Zpravy.odpovedi.push_back(1);
         bool zmeneno = false;
         const int dialogu = z.Spust(QString::fromLatin1(r.akce), [&](QDialog &d) {
@@ -893,6 +921,9 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
         const bool krok = p->UndoZaznamy.AktPozice > krokuPred ||
                           (p->UndoZaznamy.AktPozice > 0 && p->UndoZaznamy[p->UndoZaznamy.AktPozice - 1] != posledniPred);
         QStringList vady;
+        // A change meant to reach the elements that leaves them as they were tests nothing of
+        // how their change is taken back.
+        if (r.meniPrvky && prvkyPlanu() == prvkyPred) vady << QStringLiteral("the elements of the plan did not change");
         if (r.bezKroku) {
             if (krok) vady << QStringLiteral("takes an undo step, though it is listed as none");
             else std::printf("no undo step by design: %s: %s\n", r.popis, r.bezKroku);
@@ -914,5 +945,119 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
         if (!vady.isEmpty() || !krok || Obsah(z) != pred) ASSERT_TRUE(z.OtevriZnovu()) << "the garden did not open again after " << r.popis;
     }
     std::printf("changes inside dialogs and windows: %zu rows; %lld ms\n", radky.size(), static_cast<long long>(cas.elapsed()));
+
+    // The first layout shows layers of its own and hides the working layer, which holds a
+    // plan element: what the user draws or pastes there lands on a layer the layout hides, and
+    // the layout shows that layer from then on, in the same undo step. Ctrl+Z in the layout's
+    // window gives back the project byte for byte (the layout's layers with it), the selection
+    // and what the windows show, Alt+Backspace what the command made; a dialog cancelled
+    // changes nothing.
+    struct tRadekRozvrzeni {
+        const char *popis;
+        std::function<bool()> priprava;  // before the command (none: nothing)
+        std::function<bool()> prikaz;    // run in the layout's window: false when it could not be run
+        bool meni;                        // whether it adds an element
+    };
+    // The layout's window, its drawing area, and a real key pressed there.
+    const auto rozvrzeni = [&] { return dynamic_cast<TZobrazeniForm *>(z.Okna[1].okno); };
+    const auto klavesaV = [&](TZobrazeniForm *f, Qt::Key k, Qt::KeyboardModifier m) {
+        w.activateWindow();
+        EXPECT_TRUE(Cekani::Aktivni(&w));
+        QTest::keyClick(f->PaintBox(), k, m);
+    };
+    const auto kruznice = [&](bool ok) {
+        const int dialogu = z.Spust(QStringLiteral("aPrvekKresleniKruznice"), [&](QDialog &d) {
+            if (ok) tZahradaVHlavnimOkne::KlikniOk(d);
+            else if (!Klikni(d, QStringLiteral("Storno"))) d.reject();
+        });
+        return dialogu == 1;
+    };
+    const std::vector<tRadekRozvrzeni> vRozvrzeni{
+        {"layout | Prvky → Kružnice, OK, a click places it", {},
+         [&] {
+             if (!kruznice(true)) return false;
+             QWidget *plocha = rozvrzeni()->PaintBox();
+             QTest::mouseClick(plocha, Qt::LeftButton, Qt::NoModifier, plocha->rect().center() + QPoint(40, 30));
+             return true;
+         },
+         true},
+        {"layout | Prvky → Kružnice, Storno", {}, [&] { return kruznice(false); }, false},
+        {"layout | Ctrl+C on a plan element of the working layer, Ctrl+V in the layout",
+         [&] {
+             IFormularOkna *plan = z.Okna[0].okno;
+             tProjekt *p = z.Projekt;
+             tObjektHT *e = p->VsechnyPrvky.NajdiPrvek(VrstvaSPrvky(*p).second);
+             if (!e) return false;
+             z.Aktivuj(plan);
+             p->Deselect(plan);
+             p->Select(e, plan, true);
+             klavesaV(dynamic_cast<TZobrazeniForm *>(plan), Qt::Key_C, Qt::ControlModifier);
+             z.Aktivuj(z.Okna[1].okno);
+             p->Deselect(z.Okna[1].okno);
+             return true;
+         },
+         [&] {
+             klavesaV(rozvrzeni(), Qt::Key_V, Qt::ControlModifier);
+             return true;
+         },
+         true},
+    };
+    QElapsedTimer casRozvrzeni;
+    casRozvrzeni.start();
+    for (const tRadekRozvrzeni &r : vRozvrzeni) {
+        const QString kde = QString::fromUtf8(r.popis);
+        ASSERT_GT(z.Okna.size(), size_t(1)) << "the garden has no layout";
+        dveVrstvy();
+        tProjekt *p = z.Projekt;
+        ASSERT_GE(p->Vrstvy.Count(), 2);
+        TZobrazeniForm *f = rozvrzeni();
+        auto *rt = f ? dynamic_cast<tRozvrzeniTisku *>(f->Okno().Info.fRozvrzeniTisku_RT) : nullptr;
+        ASSERT_TRUE(rt);
+        // The layout's own layers: every one but the working layer.
+        const int16_t pracovni = int16_t(VrstvaSPrvky(*p).first);
+        ASSERT_GE(pracovni, 0);
+        p->PracovniVrstva = pracovni;
+        rt->ViditelneVrstvyPouzit = true;
+        rt->ViditelneVrstvy.Clear();
+        for (int i = 0; i < p->Vrstvy.Count(); ++i)
+            if (i != pracovni) rt->ViditelneVrstvy.NastavViditelnost(i, true);
+        z.Aktivuj(f);
+        p->Deselect(f);
+        if (r.priprava && !r.priprava()) {
+            chyby << kde + QStringLiteral(": could not be prepared");
+            continue;
+        }
+        w.UpravMenu();
+        const QByteArray pred = Obsah(z);
+        const std::vector<int32_t> vyberPred = Vyber(*p);
+        const QStringList obsahPred = CoUkazujiOkna(*p);
+        if (!r.prikaz()) {
+            chyby << kde + QStringLiteral(": the command could not be run");
+            continue;
+        }
+        QCoreApplication::processEvents();
+        const QByteArray po = Obsah(z);
+        QStringList vady;
+        if (!r.meni) {
+            if (po != pred) vady << QStringLiteral("changes the project though nothing was made: ") + Rozdil(po, pred);
+        } else if (po == pred) {
+            vady << QStringLiteral("did not change the project");
+        } else {
+            if (!rt->ViditelneVrstvy.JeViditelna(pracovni)) vady << QStringLiteral("the layout does not show what was made there");
+            klavesaV(f, Qt::Key_Z, Qt::ControlModifier);
+            const QByteArray zpet = Obsah(z);
+            if (zpet != pred) vady << QStringLiteral("Ctrl+Z does not give back the project: ") + Rozdil(zpet, pred);
+            if (Vyber(*p) != vyberPred) vady << QStringLiteral("Ctrl+Z does not give back the selection");
+            if (CoUkazujiOkna(*p) != obsahPred) vady << QStringLiteral("Ctrl+Z does not give back what the windows show");
+            klavesaV(f, Qt::Key_Backspace, Qt::AltModifier);
+            const QByteArray znovu = Obsah(z);
+            if (znovu != po) vady << QStringLiteral("Alt+Backspace does not give back what the command made: ") + Rozdil(znovu, po);
+            klavesaV(f, Qt::Key_Z, Qt::ControlModifier);
+        }
+        for (const QString &v : vady) chyby << kde + QStringLiteral(": ") + v;
+        if (!vady.isEmpty() || Obsah(z) != pred) ASSERT_TRUE(z.OtevriZnovu()) << "the garden did not open again after " << r.popis;
+    }
+    std::printf("drawn and pasted in a layout that hides the working layer: %zu rows; %lld ms\n", vRozvrzeni.size(),
+                static_cast<long long>(casRozvrzeni.elapsed()));
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }
