@@ -1037,6 +1037,7 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
         }
         QCoreApplication::processEvents();
         const QByteArray po = Obsah(z);
+        const std::vector<int32_t> vyberPo = Vyber(*p);
         QStringList vady;
         if (!r.meni) {
             if (po != pred) vady << QStringLiteral("changes the project though nothing was made: ") + Rozdil(po, pred);
@@ -1052,6 +1053,8 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
             klavesaV(f, Qt::Key_Backspace, Qt::AltModifier);
             const QByteArray znovu = Obsah(z);
             if (znovu != po) vady << QStringLiteral("Alt+Backspace does not give back what the command made: ") + Rozdil(znovu, po);
+            // What comes back is selected as the command left it: the layout shows it again.
+            if (Vyber(*p) != vyberPo) vady << QStringLiteral("Alt+Backspace does not give back the selection");
             klavesaV(f, Qt::Key_Z, Qt::ControlModifier);
         }
         for (const QString &v : vady) chyby << kde + QStringLiteral(": ") + v;
