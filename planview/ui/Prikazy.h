@@ -76,9 +76,9 @@ struct tKrokPred {
 };
 tKrokPred KrokPred(const tProjekt &p);
 // A layout with layers of its own shows the layers of what a command left selected there
-// (what it drew, pasted or duplicated): the elements keep their layers, and one the layout
-// hides would vanish at once. The layers come on within the command's own undo step, so that
-// undo hides them again with the elements; without a step of its own nothing changes.
+// (what it drew, pasted, duplicated or labelled): the elements keep their layers, and one the
+// layout hides would vanish at once. The layers come on within the command's own undo step,
+// so that undo hides them again with the elements; without a step of its own nothing changes.
 void UkazVrstvyVybranych(const tPrikazOkna &k, const tKrokPred &pred);
 
 // Tells the user in the main window's status line why a command changed nothing, so that an

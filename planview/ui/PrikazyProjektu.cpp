@@ -172,7 +172,10 @@ const tRadekPrikazu kPrikazyProjektu[] = {
     {pkPosunPrvku, [](const tPrikazOkna &k) { k.Projekt->PosunPrvku(&k.Form); }, true},
     {pkZmenaVelikostiPrvku, [](const tPrikazOkna &k) { k.Projekt->ZmenaVelikostiPrvku(&k.Form); }, true},
     {pkOtoceniPrvku, [](const tPrikazOkna &k) { k.Projekt->OtoceniPrvku(&k.Form); }, true},
-    {pkTextKPrvkum, [](const tPrikazOkna &k) { k.Projekt->TextKPrvkum(&k.Form); }, true},
+    {pkTextKPrvkum, [](const tPrikazOkna &k) {
+        const Prikazy::tKrokPred pred = Prikazy::KrokPred(*k.Projekt);
+        k.Projekt->TextKPrvkum(&k.Form);
+        Prikazy::UkazVrstvyVybranych(k, pred); }, true},
     {pkGpsPresunoutPrvek, [](const tPrikazOkna &k) { k.Projekt->PresunPrvekDleGps(&k.Form); }, true},
     {pkZarovnatDoleva,
      [](const tPrikazOkna &k) { k.Projekt->ZarovnaniPrvkuNavzajem(&k.Form, zzZarovnaniDoleva); }, true},

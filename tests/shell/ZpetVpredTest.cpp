@@ -594,10 +594,10 @@ std::pair<int, int32_t> VrstvaSPrvky(tProjekt &p) {
 // dialog, the list of print layouts with the parameters dialog it opens, that dialog opened
 // from the print and PDF export dialogs of a layout's window, the layers shown and locked in
 // the dialog that selects by category, the active and initial terrain of the terrain manager,
-// and the project
-// parameters that make every element count its plants again. Each
-// change, then "Zpět" (Ctrl+Z) gives back the project byte for byte, the selection and what
-// the windows show; "Opakovat" (Alt+Backspace) gives back what the change made.
+// the project parameters that make every element count its plants again, and what is drawn,
+// labelled and pasted in a layout that hides the layer it lands on. Each change, then "Zpět"
+// (Ctrl+Z) gives back the project byte for byte, the selection and what the windows show;
+// "Opakovat" (Alt+Backspace) gives back what the change made.
 TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
     QElapsedTimer cas;
     cas.start();
@@ -954,6 +954,7 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
     // changes nothing.
     struct tRadekRozvrzeni {
         const char *popis;
+        std::function<int16_t(tProjekt &)> vrstva;  // the layer the layout hides, the working layer
         std::function<bool()> priprava;  // before the command (none: nothing)
         std::function<bool()> prikaz;    // run in the layout's window: false when it could not be run
         bool meni;                        // whether it adds an element
@@ -972,8 +973,11 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
         });
         return dialogu == 1;
     };
+    // A layer of no plan element, and the layer of the plan element the paste copies.
+    const auto posledni = [](tProjekt &p) { return int16_t(p.Vrstvy.Count() - 1); };
+    const auto vrstvaPrvkuPlanu = [](tProjekt &p) { return int16_t(VrstvaSPrvky(p).first); };
     const std::vector<tRadekRozvrzeni> vRozvrzeni{
-        {"layout | Prvky → Kružnice, OK, a click places it", {},
+        {"layout | Prvky → Kružnice, OK, a click places it", posledni, {},
          [&] {
              if (!kruznice(true)) return false;
              QWidget *plocha = rozvrzeni()->PaintBox();
@@ -981,8 +985,31 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
              return true;
          },
          true},
-        {"layout | Prvky → Kružnice, Storno", {}, [&] { return kruznice(false); }, false},
-        {"layout | Ctrl+C on a plan element of the working layer, Ctrl+V in the layout",
+        {"layout | Prvky → Kružnice, Storno", posledni, {}, [&] { return kruznice(false); }, false},
+        {"layout | an item selected, \"Text k prvkům\" with a text typed, OK", posledni,
+         [&] {
+             // An item the layout shows.
+             TZobrazeniForm *f = rozvrzeni();
+             auto *rt = dynamic_cast<tRozvrzeniTisku *>(f->Okno().Info.fRozvrzeniTisku_RT);
+             for (int i = 0; i < rt->Prvky.Count(); ++i)
+                 if (tObjektHT *e = rt->Prvky.GetItem(i); e && e->JeViditelny(z.Projekt, f->ViditelnostVrstev())) {
+                     z.Projekt->Select(e, f, true);
+                     return true;
+                 }
+             return false;
+         },
+         [&] {
+             return z.Spust(QStringLiteral("aTextKPrvkum"), [](QDialog &d) {
+                        auto *text = d.findChild<QLineEdit *>(QStringLiteral("eText"));
+                        if (text) {
+                            QTest::mouseClick(text, Qt::LeftButton);
+                            QTest::keyClicks(text, QStringLiteral("Popis"));
+                        }
+                        tZahradaVHlavnimOkne::KlikniOk(d);
+                    }) == 1;
+         },
+         true},
+        {"layout | Ctrl+C on a plan element of the working layer, Ctrl+V in the layout", vrstvaPrvkuPlanu,
          [&] {
              IFormularOkna *plan = z.Okna[0].okno;
              tProjekt *p = z.Projekt;
@@ -1014,7 +1041,7 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
         auto *rt = f ? dynamic_cast<tRozvrzeniTisku *>(f->Okno().Info.fRozvrzeniTisku_RT) : nullptr;
         ASSERT_TRUE(rt);
         // The layout's own layers: every one but the working layer.
-        const int16_t pracovni = int16_t(VrstvaSPrvky(*p).first);
+        const int16_t pracovni = r.vrstva(*p);
         ASSERT_GE(pracovni, 0);
         p->PracovniVrstva = pracovni;
         rt->ViditelneVrstvyPouzit = true;
