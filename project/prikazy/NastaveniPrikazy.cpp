@@ -174,7 +174,10 @@ void tProjekt::PresunVybraneDoVrstvy(IFormularOkna *okno, int16_t vrstva, bool v
     if (vrstva >= 0)
         for (tObjektHT *e : v)
             if (dynamic_cast<tPrvekPudorysu *>(e)) e->Vrstva = vrstva;
-    if (vrstva >= 0 && !Vrstvy[vrstva]->Vis) {
+    // Hidden where the user looks: a layout with layers of its own hides what its set leaves
+    // out, whatever the project's layers show.
+    const tViditelnostVrstev *vid = okno ? okno->ViditelnostVrstev() : nullptr;
+    if (vrstva >= 0 && (vid ? !vid->JeViditelna(vrstva) : !Vrstvy[vrstva]->Vis)) {
         for (tObjektHT *e : v)
             if (dynamic_cast<tPrvekPudorysu *>(e)) e->Sel = 0;
         Vyber.Clear();

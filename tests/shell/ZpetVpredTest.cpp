@@ -957,7 +957,8 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
         std::function<int16_t(tProjekt &)> vrstva;  // the layer the layout hides, the working layer
         std::function<bool()> priprava;  // before the command (none: nothing)
         std::function<bool()> prikaz;    // run in the layout's window: false when it could not be run
-        bool meni;                        // whether it adds an element
+        bool meni;                        // whether it changes the project
+        bool ukazuje = true;              // whether what it changed shows on the hidden layer
     };
     // The layout's window, its drawing area, and a real key pressed there.
     const auto rozvrzeni = [&] { return dynamic_cast<TZobrazeniForm *>(z.Okna[1].okno); };
@@ -976,6 +977,21 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
     // A layer of no plan element, and the layer of the plan element the paste copies.
     const auto posledni = [](tProjekt &p) { return int16_t(p.Vrstvy.Count() - 1); };
     const auto vrstvaPrvkuPlanu = [](tProjekt &p) { return int16_t(VrstvaSPrvky(p).first); };
+    // A placed element the layout shows by its layer (not one every layer shows, as a print
+    // area), selected there.
+    const auto vyberViditelnou = [&] {
+        TZobrazeniForm *f = rozvrzeni();
+        auto *rt = dynamic_cast<tRozvrzeniTisku *>(f->Okno().Info.fRozvrzeniTisku_RT);
+        const tViditelnostVrstev zadna;
+        for (int i = 0; i < rt->Prvky.Count(); ++i)
+            if (tObjektHT *e = rt->Prvky.GetItem(i); dynamic_cast<tPrvekPudorysu *>(e) &&
+                                                     e->JeViditelny(z.Projekt, f->ViditelnostVrstev()) &&
+                                                     !e->JeViditelny(z.Projekt, &zadna)) {
+                z.Projekt->Select(e, f, true);
+                return true;
+            }
+        return false;
+    };
     const std::vector<tRadekRozvrzeni> vRozvrzeni{
         {"layout | Prvky → Kružnice, OK, a click places it", posledni, {},
          [&] {
@@ -986,18 +1002,7 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
          },
          true},
         {"layout | Prvky → Kružnice, Storno", posledni, {}, [&] { return kruznice(false); }, false},
-        {"layout | an item selected, \"Text k prvkům\" with a text typed, OK", posledni,
-         [&] {
-             // An item the layout shows.
-             TZobrazeniForm *f = rozvrzeni();
-             auto *rt = dynamic_cast<tRozvrzeniTisku *>(f->Okno().Info.fRozvrzeniTisku_RT);
-             for (int i = 0; i < rt->Prvky.Count(); ++i)
-                 if (tObjektHT *e = rt->Prvky.GetItem(i); e && e->JeViditelny(z.Projekt, f->ViditelnostVrstev())) {
-                     z.Projekt->Select(e, f, true);
-                     return true;
-                 }
-             return false;
-         },
+        {"layout | an item selected, \"Text k prvkům\" with a text typed, OK", posledni, vyberViditelnou,
          [&] {
              return z.Spust(QStringLiteral("aTextKPrvkum"), [](QDialog &d) {
                         auto *text = d.findChild<QLineEdit *>(QStringLiteral("eText"));
@@ -1009,6 +1014,17 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
                     }) == 1;
          },
          true},
+        // Moved where the layout does not show it, the item leaves the selection: a command
+        // that follows would act on what the user cannot see.
+        {"layout | an item selected, Ctrl+W, the layer the layout hides chosen, OK", posledni, vyberViditelnou,
+         [&] {
+             return z.Spust(QStringLiteral("aVrstva"), [&](QDialog &d) {
+                        const int radek = RadekVrstvy(d, z.Projekt->Vrstvy.Count() - 1);
+                        if (radek >= 0) KlikniNaBunku(d, radek, 0);
+                        tZahradaVHlavnimOkne::KlikniOk(d);
+                    }) == 1;
+         },
+         true, false},
         {"layout | Ctrl+C on a plan element of the working layer, Ctrl+V in the layout", vrstvaPrvkuPlanu,
          [&] {
              IFormularOkna *plan = z.Okna[0].okno;
@@ -1066,12 +1082,19 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
         const QByteArray po = Obsah(z);
         const std::vector<int32_t> vyberPo = Vyber(*p);
         QStringList vady;
+        for (int i = 0; i < p->Vyber.Count(); ++i)
+            if (const tObjektHT *e = p->Vyber.GetItem(i); e && !e->JeViditelny(p, f->ViditelnostVrstev())) {
+                vady << QStringLiteral("the selection holds what the layout hides");
+                break;
+            }
         if (!r.meni) {
             if (po != pred) vady << QStringLiteral("changes the project though nothing was made: ") + Rozdil(po, pred);
         } else if (po == pred) {
             vady << QStringLiteral("did not change the project");
         } else {
-            if (!rt->ViditelneVrstvy.JeViditelna(pracovni)) vady << QStringLiteral("the layout does not show what was made there");
+            if (r.ukazuje != rt->ViditelneVrstvy.JeViditelna(pracovni))
+                vady << (r.ukazuje ? QStringLiteral("the layout does not show what was made there")
+                                   : QStringLiteral("the layout shows a layer it hid"));
             klavesaV(f, Qt::Key_Z, Qt::ControlModifier);
             const QByteArray zpet = Obsah(z);
             if (zpet != pred) vady << QStringLiteral("Ctrl+Z does not give back the project: ") + Rozdil(zpet, pred);
