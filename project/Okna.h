@@ -119,6 +119,9 @@ public:
     double Meritko = 100;
     tPlatno *Platno = nullptr;        // the drawing context (owned by the form)
     tInfoOknaObj Info;
+    // Where the window's next "find text" starts in its list: each window goes on through
+    // its own list, a search begun in another window starts at that window's top.
+    int32_t HledatTextOdPrvku = 0;
 };
 
 // The project's window forms, in order; the list does not own them.

@@ -429,6 +429,7 @@ public:
     tSpendlikyProjektu Spendliky;
     double OznacilX = 0;
     double OznacilY = 0;
+    // Where a text search without a window continues (a window keeps its own place).
     int32_t HledatTextOdPrvku = 0;
     tNajitTextData HledatText;
     tTypAkce VynutitTypAkce = aNic;

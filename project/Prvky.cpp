@@ -16,6 +16,7 @@
 #include "core/Verze.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
+#include "project/CastiObrazu.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 #include "project/Vrstvy.h"
@@ -769,14 +770,20 @@ bool tPrvky::NajdiNejblizsi(int prvni, bool jenViditelne, const tObjektHT *refer
     return nalezeno;
 }
 
+const tViditelnostVrstev *tPrvky::ViditelnostVrstev() const {
+    const auto *rt = dynamic_cast<const IRozvrzeniKresleni *>(fRozvrzeniTisku);
+    return rt ? rt->DejViditelneVrstvy() : nullptr;
+}
+
 bool tPrvky::NajdiNejblizsiWho(uint16_t kod, int prvni, double &vzdalenost, int &pozice, const tProjekt *projekt,
                                double limit, double x, double y) const {
     double nejlepsi = 10 * limit;
     bool nalezeno = false;
+    const tViditelnostVrstev *vid = ViditelnostVrstev();
     for (int i = std::max(prvni, 0); i < Count(); ++i) {
         tObjektHT *p = fPolozky[size_t(i)];
         if (!p || p->WhoAmI(nullptr, projekt) != kod) continue;
-        if (projekt && !p->JeViditelny(projekt, nullptr)) continue;
+        if (projekt && !p->JeViditelny(projekt, vid)) continue;
         const double d = p->HowFar(x, y);
         if (d < nejlepsi && d < limit) {
             nejlepsi = d;

@@ -82,6 +82,9 @@ public:
     tProjekt *Projekt() const { return fProjekt; }
     tObjektHT *Teren() const { return fTeren; }
     tObjektHT *RozvrzeniTisku() const { return fRozvrzeniTisku; }
+    // The layers the list is shown with: its print layout's own when the layout has them,
+    // else none (the project's). What joins to what follows what the user sees there.
+    const tViditelnostVrstev *ViditelnostVrstev() const;
     int Count() const { return int(fPolozky.size()); }
     tObjektHT *FirstItem() const { return fPolozky.empty() ? nullptr : fPolozky.front(); }
     tObjektHT *LastItem() const { return fPolozky.empty() ? nullptr : fPolozky.back(); }
@@ -184,6 +187,7 @@ public:
     bool NajdiNejblizsi(int prvni, bool jenViditelne, const tObjektHT *referencni, double &vzdalenost,
                         int &pozice, const tProjekt *projekt, bool jenOdemcene, const tViditelnostVrstev *vid,
                         double limit, double x, double y) const;
+    // With a project, only the elements the list shows (its own layer visibility, if any).
     bool NajdiNejblizsiWho(uint16_t kod, int prvni, double &vzdalenost, int &pozice, const tProjekt *projekt,
                            double limit, double x, double y) const;
     bool NAJDINEJBLIZSISUB(int prvni, int &pozice, bool jenEditovatelne, int32_t &bod, int16_t &cara,

@@ -227,9 +227,10 @@ void tKrizovatka::Changed(tTypZmeny zmena, double dx, double dy) {
         if (zmena != chMazani && zmena != chZacinaMenit && Rodic()) {
             const tProjekt *projekt = DejProjekt();
             tPrvky &seznam = *Rodic();
+            const tViditelnostVrstev *vid = seznam.ViditelnostVrstev();
             for (int i = 0; i < seznam.Count(); ++i) {
                 auto *c = dynamic_cast<tCesta *>(seznam[i]);
-                if (!c || (projekt && !c->JeViditelny(projekt, nullptr))) continue;
+                if (!c || (projekt && !c->JeViditelny(projekt, vid))) continue;
                 for (int kon = 0; kon < 2; ++kon)
                     if (c->kr[kon] == 0 && c->PripojitKeKrizovatce(kon, this)) {
                         PripojCestu(c->IdPrvku(), kon, c, false);

@@ -288,9 +288,10 @@ void tPlocha0::Changed(tTypZmeny zmena, double dx, double dy) {
         if (zmena != chMazani && zmena != chZacinaMenit && Rodic()) {
             const tProjekt *projekt = DejProjekt();
             tPrvky &seznam = *Rodic();
+            const tViditelnostVrstev *vid = seznam.ViditelnostVrstev();
             for (int i = 0; i < seznam.Count(); ++i) {
                 auto *k = dynamic_cast<tKomunikace0 *>(seznam[i]);
-                if (!k || !SmiPripojit(k) || (projekt && !k->JeViditelny(projekt, nullptr))) continue;
+                if (!k || !SmiPripojit(k) || (projekt && !k->JeViditelny(projekt, vid))) continue;
                 for (int kon = 0; kon < 2; ++kon)
                     if (k->kr[kon] == 0 && k->PripojitKPlose(kon, this)) PRIPOJCESTU(k->IdPrvku(), kon, k, false);
             }

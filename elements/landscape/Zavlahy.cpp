@@ -291,9 +291,10 @@ void tZavlahaNapojovanyPrvek0::Changed(tTypZmeny zmena, double dx, double dy) {
     }
     if (zmena != chMazani && zmena != chZacinaMenit) {
         const tProjekt *projekt = DejProjekt();
+        const tViditelnostVrstev *vid = seznam->ViditelnostVrstev();
         for (int i = 0; i < seznam->Count(); ++i) {
             auto *t = dynamic_cast<tZavlahaPotrubi0 *>(seznam->GetItem(i));
-            if (!t || (projekt && !t->JeViditelny(projekt, nullptr))) continue;
+            if (!t || (projekt && !t->JeViditelny(projekt, vid))) continue;
             for (int k = 0; k < 2; ++k)
                 if (t->Propojeni[k] < 1 && t->PripojKNapojovanemuPrvku(k, this)) {
                     PripojPotrubi(t->IdPrvku(), k, false, t);

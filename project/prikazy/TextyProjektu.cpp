@@ -16,6 +16,8 @@ void tProjekt::NajitText(IFormularOkna *Okno, const tPrvky *Prvky) {
     HledatText = data;
     HledatText.PripravNaHledani();
     const tViditelnostVrstev *vid = Okno ? Okno->ViditelnostVrstev() : nullptr;
+    // The place is an index into this window's list: another window's would skip or repeat.
+    int32_t &odPrvku = Okno ? Okno->Okno().HledatTextOdPrvku : HledatTextOdPrvku;
     Deselect(Okno);
     if (!Prvky) return;
     const auto hledej = [&](int od) {
@@ -23,19 +25,19 @@ void tProjekt::NajitText(IFormularOkna *Okno, const tPrvky *Prvky) {
             tObjektHT *e = Prvky->GetItem(i);
             if (!e || !e->JeViditelny(this, vid) || e->JeZamceny(this) || !e->VyhovujeHledani(HledatText)) continue;
             Select(e, Okno, true);
-            HledatTextOdPrvku = i + 1;
+            odPrvku = i + 1;
             if (Okno) Okno->UkazVybranePrvky();
             return true;
         }
         return false;
     };
-    if (hledej(HledatTextOdPrvku)) return;
+    if (hledej(odPrvku)) return;
     const QString nenalezen = QStringLiteral("Hledaný text '%1' nebyl nalezen.").arg(HledatText.HledanyText);
-    if (HledatTextOdPrvku == 0) {
+    if (odPrvku == 0) {
         UNI::ZobrazUpozorneni(nenalezen);
         return;
     }
-    HledatTextOdPrvku = 0;
+    odPrvku = 0;
     if (UNI::DotazAnoNeStorno(QStringLiteral("Hledaný text '%1' již nebyl nalezen. Hledat od znovu od začátku?")
                                   .arg(HledatText.HledanyText)) != 1)
         return;

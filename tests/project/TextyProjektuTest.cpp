@@ -48,7 +48,7 @@ TEST_F(TextyProjektu, FindTwiceThenTheRestartQuestion) {
     p.NajitText(&okno, &p.VsechnyPrvky);
     EXPECT_EQ(p.Vyber.Count(), 1);
     EXPECT_TRUE(prvni->Sel);
-    EXPECT_EQ(p.HledatTextOdPrvku, 2);
+    EXPECT_EQ(okno.Okno().HledatTextOdPrvku, 2);
     EXPECT_EQ(okno.ukazVybrane, 1);
     p.NajitText(&okno, &p.VsechnyPrvky);
     EXPECT_TRUE(druhy->Sel && !prvni->Sel);
@@ -64,7 +64,7 @@ TEST_F(TextyProjektu, FindTwiceThenTheRestartQuestion) {
     zpravy.zaznamy.clear();
     zpravy.odpovedi = {0};
     p.NajitText(&okno, &p.VsechnyPrvky);
-    EXPECT_EQ(p.HledatTextOdPrvku, 0);
+    EXPECT_EQ(okno.Okno().HledatTextOdPrvku, 0);
     EXPECT_EQ(p.Vyber.Count(), 0);
 }
 

@@ -45,7 +45,9 @@
 #include "canvas/ui/MaterialVyber.h"
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
+#include "elements/landscape/Komunikace.h"
 #include "elements/landscape/ZahradniPrvky.h"
+#include "elements/landscape/Zavlahy.h"
 #include "common/TestovaciPrvek.h"
 #include "common/ZaznamDialogu.h"
 #include "plantdb/ui/AdresareFotek.h"
@@ -2678,20 +2680,46 @@ TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
              EXPECT_TRUE(nabidnuto.contains(u"(2)"_s)) << qPrintable(nabidnuto);
          },
          "B C F"},
-        {"find text (Ctrl+F), the first found",
+        // The search goes on in the window it was made in: a search in the plan leaves the
+        // layout's first search to start at the layout's top.
+        {"find text (Ctrl+F) in the plan, then in the layout: the layout's first found",
          [&] {
-             QTimer::singleShot(0, [&] {
-                 auto *d = dynamic_cast<TNajitTextForm *>(QApplication::activeModalWidget());
-                 if (!d) {
-                     ADD_FAILURE() << "no find dialog: "
-                                   << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->metaObject()->className() : "none");
-                     if (QWidget *w = QApplication::activeModalWidget()) w->close();
-                     return;
-                 }
-                 QTest::keyClicks(d->eNajit, "dub");
-                 QTest::mouseClick(d->aNajitDalsi, Qt::LeftButton);
-             });
-             QTest::keyClick(f->PaintBox(), Qt::Key_F, Qt::ControlModifier);
+             const auto najdi = [&](TZobrazeniForm *w) {
+                 QTimer::singleShot(0, [&] {
+                     auto *d = dynamic_cast<TNajitTextForm *>(QApplication::activeModalWidget());
+                     if (!d) {
+                         ADD_FAILURE() << "no find dialog: "
+                                       << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->metaObject()->className() : "none");
+                         if (QWidget *m = QApplication::activeModalWidget()) m->close();
+                         return;
+                     }
+                     // The text of the last search stands selected: typing replaces it.
+                     QTest::keyClicks(d->eNajit, "dub");
+                     QTest::mouseClick(d->aNajitDalsi, Qt::LeftButton);
+                 });
+                 QTest::keyClick(w->PaintBox(), Qt::Key_F, Qt::ControlModifier);
+             };
+             dialogy.zaznamy.clear();
+             // A square in the plan after the flag P, found there.
+             auto *ctverec = new tVybiranyCtverec(p);
+             ctverec->X = 20;
+             ctverec->Y = 20;
+             ctverec->Vrstva = 2;
+             ctverec->SetIdPrvku(plan->Okno().Prvky->DejVolneIdPrvku());
+             ASSERT_GE(plan->Okno().Prvky->Add(ctverec), 0);
+             KlikniNaOkno(mdi, qobject_cast<QMdiSubWindow *>(plan->parentWidget()));
+             ASSERT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(plan));
+             najdi(plan);
+             EXPECT_EQ(p->Vyber.Count() == 1 ? p->Vyber.GetItem(0) : nullptr, ctverec);
+             p->Deselect(plan);
+             okno->activateWindow();
+             ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+             KlikniNaOkno(mdi, qobject_cast<QMdiSubWindow *>(f->parentWidget()));
+             ASSERT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(f));
+             najdi(f);
+             plan->Okno().Prvky->Remove(ctverec);
+             delete ctverec;
+             EXPECT_TRUE(dialogy.Texty().isEmpty()) << qPrintable(dialogy.Texty().join(u'|'));
          },
          "B"},
         {"same hatching after a click on C",
@@ -2798,6 +2826,107 @@ TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
     QStringList zbyva;
     for (int i = 0; i < rt->Prvky.Count(); ++i) zbyva << jmena[rt->Prvky.GetItem(i)];
     EXPECT_EQ(zbyva, QStringList{u"A"_s});
+
+    // Ends join what the layout shows and pass over what it hides, whatever the project shows:
+    // a path C and a pipe T on layer 1 with junctions and sprinklers on layer 1 (named ..1)
+    // and on layer 0 (..0), and a junction K2 that the user moves up to C's free end.
+    const auto pridej = [&](auto *e, double x, double y, int16_t vrstva, const char *nazev) {
+        e->X = x;
+        e->Y = y;
+        e->Vrstva = vrstva;
+        e->SetIdPrvku(rt->Prvky.DejVolneIdPrvku());
+        EXPECT_GE(rt->Prvky.Add(e), 0);
+        jmena[e] = QString::fromLatin1(nazev);
+        return e;
+    };
+    const auto cara = [](auto *e, double x1, double y1, double x2, double y2) {
+        const tVrchol v[2] = {{x1, y1, 0}, {x2, y2, 0}};
+        e->OdstranCary();
+        e->VytvorCaru(2, v, 0xF003);
+        e->Changed(chPresunBodu, 0, 0);
+    };
+    auto *cesta = pridej(new tCesta(p), 0, 0, 1, "C");
+    cesta->Sirka = 4;
+    cara(cesta, -300, -60, -240, -60);
+    auto *k1 = pridej(new tKrizovatka(p), -175, -60, 1, "K1");
+    auto *k0 = pridej(new tKrizovatka(p), -175, -120, 0, "K0");
+    auto *k2 = pridej(new tKrizovatka(p), -400, 100, 1, "K2");
+    auto *potrubi = pridej(new tZavlahaPotrubi(p), 0, 0, 1, "T");
+    cara(potrubi, -100, 100, -60, 100);
+    pridej(new tZavlahaPostrikovac(p), 0, 100, 1, "S1");
+    pridej(new tZavlahaPostrikovac(p), 60, 40, 0, "S0");
+    for (tKrizovatka *k : {k0, k1, k2}) k->Dosah = 40;
+    // The view back where the test set it: the searches above scrolled it.
+    f->Okno().Platno->PosunX = 0;
+    f->Okno().Platno->PosunY = 0;
+    f->PrepocitejPlatno(true);
+    QCoreApplication::processEvents();
+    const auto odkud = [&](tLomenice *e, int konec) {
+        const tBod b = e->DejAbsBodCary(0, konec ? e->DejPocetBodu(0) - 1 : 0);
+        return bod(b.xx, b.yy);
+    };
+    // A pointer drag with the left button, over the way in a few steps.
+    const auto tahni = [&](QPoint od, QPoint kam) {
+        ASSERT_TRUE(f->PaintBox()->rect().contains(od) && f->PaintBox()->rect().contains(kam));
+        QTest::mousePress(f->PaintBox(), Qt::LeftButton, {}, od);
+        for (int i = 1; i <= 4; ++i) QTest::mouseMove(f->PaintBox(), od + (kam - od) * i / 4);
+        QTest::mouseRelease(f->PaintBox(), Qt::LeftButton, {}, kam);
+    };
+    // The end is dropped 25 units short of the junction: nearer than its reach, farther than
+    // snapping pulls (which would put the end on the junction's own point).
+    ASSERT_GT((bod(-175, -60) - bod(-200, -60)).manhattanLength(),
+              2 * std::max(ConfigDat::Config().VodiciCaryVzdalenostPrichyceniPx, 1));
+    const auto napojeno = [&](int32_t id) { return id > 0 && rt->Prvky.NajdiPrvek(id) ? jmena[rt->Prvky.NajdiPrvek(id)] : u"-"_s; };
+    const struct {
+        const char *tah;
+        std::function<void()> uzivatel;
+        std::function<QString()> vysledek;
+        const char *ocekavano;
+    } spojeni[] = {
+        {"C's end dragged up to the junction K1 the layout shows",
+         [&] {
+             klikni(-270, -60);
+             tahni(odkud(cesta, 1), bod(-200, -60));
+         },
+         [&] { return napojeno(cesta->kr[1]); }, "K1"},
+        {"C's end dragged up to the junction K0 the layout hides",
+         [&] {
+             klikni(-270, -60);
+             tahni(odkud(cesta, 1), bod(-200, -120));
+         },
+         [&] { return napojeno(cesta->kr[1]); }, "-"},
+        {"the junction K2 dragged up to C's free end",
+         [&] {
+             klikni(-400, 100);
+             tahni(bod(-400, 100), bod(-325, -60));
+         },
+         [&] { return napojeno(cesta->kr[0]); }, "K2"},
+        {"T's end dropped on the sprinkler S1 the layout shows",
+         [&] {
+             klikni(-80, 100);
+             tahni(odkud(potrubi, 1), bod(0, 100));
+         },
+         [&] { return napojeno(potrubi->Propojeni[1]); }, "S1"},
+        {"T's end dropped on the sprinkler S0 the layout hides",
+         [&] {
+             klikni(-80, 100);
+             tahni(odkud(potrubi, 1), bod(60, 40));
+         },
+         [&] { return napojeno(potrubi->Propojeni[1]); }, "-"},
+        {"the sprinkler S1 dragged onto T's free end",
+         [&] {
+             klikni(0, 100);
+             tahni(bod(0, 100), odkud(potrubi, 0));
+         },
+         [&] { return napojeno(potrubi->Propojeni[0]); }, "S1"},
+    };
+    for (const auto &c : spojeni) {
+        SCOPED_TRACE(c.tah);
+        p->Deselect(f);
+        c.uzivatel();
+        EXPECT_EQ(c.vysledek().toStdString(), c.ocekavano);
+    }
+    p->Deselect(f);
     p->Zaviram_Neukladat = true;
 }
 
