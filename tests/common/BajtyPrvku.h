@@ -13,6 +13,7 @@
 #include "core/Verze.h"
 #include "plantdb/DrevinyDat.h"
 #include "plantdb/ZapisBajtu.h"
+#include "project/Vykres.h"
 
 // Bytes of one element record as a file of the combined version v holds them.
 struct tBajtyPrvku {
@@ -256,46 +257,47 @@ inline QByteArray SouborProjektu(int v, int pocetPrvku, const QByteArray &prvky,
     if (v >= 6088) b.i16(100).i16(200);
     if (v >= 4501) b.f64(15);
     if (v >= 6077) b.u8(1).hod(float(0.6));
-    // 5: drawing settings: plants aged 17 years, north at 12.5 degrees, 21 September.
+    // 5: drawing settings: plants aged 17 years, north at 12.5 degrees, 21 September, and from
+    // the version that brings it each later switch the other way than a new project's.
     b.i16(85).u8(1).u8(0);
-    if (v >= 3322) b.u8(0);
+    if (v >= 3322) b.u8(1);
     b.i16(17).u8(1).u8(1).f64(12.5);
     if (v >= 227) {
         b.i16(21).i16(9).u8(0).u8(0).u8(1).u8(0).u8(1).u8(1).u8(0).u8(0);
-        if (v >= 3303) b.u8(0);
-        if (v >= 5012) b.u8(0);
+        if (v >= 3303) b.u8(1);
+        if (v >= 5012) b.u8(1);
         b.u8(0);
         if (v >= 3323) {
             z.barva(1, 5083);
-            b.f64(1);
+            b.f64(1.5);
         }
         b.u8(0).u8(0);
-        if (v >= 3332) b.u8(0);
+        if (v >= 3332) b.u8(1);
         z.barva(71, 5083).barva(100, 5083);
         if (v >= 3331) b.u8(0);
         z.barva(116, 5083);
-        if (v >= 3331) b.u8(0);
+        if (v >= 3331) b.u8(1);
         b.u8(1).u8(0);
-        if (v >= 228) b.u8(0).u8(0);
+        if (v >= 228) b.u8(1).u8(0);
         if (v >= 229) b.u8(0);
-        if (v >= 254) b.f64(50);
-        if (v >= 6046) b.i32(-1);
+        if (v >= 254) b.f64(75);
+        if (v >= 6046) b.i32(3);
         else if (v >= 3354) b.u8(0);
         if (v >= 4825) b.u8(0);
-        if (v >= 265) b.u8(0);
+        if (v >= 265) b.u8(1);
         if (v >= 3355) b.i16(0);
         if (v >= 3501) b.i16(0);
         if (v >= 3324)
             for (int i = 0; i < 3; ++i) b.u8(0).u8(0).u8(255);
         if (v >= 3533)
-            for (int i = 0; i < 40; ++i) b.i16(0);
+            for (int i = 1; i <= 40; ++i) b.i16(i);
         if (v >= 3630) z.ZadnyMaterial().ZadnyMaterial();
         if (v >= 3662) b.u8(0).i32(0);
         if (v >= 4035) b.u8(0);  // the project's own textures are not stored with it
         if (v >= 4112) b.i32(0).u8(0);
-        if (v >= 4502) b.f64(0).f64(0).f64(0);
-        if (v >= 4504) b.u8(0);
-        if (v >= 5022) z.str(QString());
+        if (v >= 4502) b.f64(49.2).f64(16.6).f64(310);
+        if (v >= 4504) b.u8(souWgs84);
+        if (v >= 5022) z.str(QStringLiteral("Poznámka k projektu"));
         if (v >= 5023) b.u8(0);
     }
     // 6: ornamental values: the switches and ten line styles.

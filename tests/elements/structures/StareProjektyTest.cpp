@@ -1108,6 +1108,26 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
         EXPECT_EQ(k.AktMesic, od(v, 227, int16_t(9), n.Vykres.AktMesic));
         EXPECT_EQ(k.BarvaObrysu3DBgra, od(v, 3323, Barva::PaletaBgra[1], n.Vykres.BarvaObrysu3DBgra));
         EXPECT_EQ(k.PodkladZimaBarvaBgra, od(v, 227, Barva::PaletaBgra[100], n.Vykres.PodkladZimaBarvaBgra));
+        const tVykres &m = n.Vykres;
+        EXPECT_EQ(k.SkupinyJednoduse, od(v, 3322, true, m.SkupinyJednoduse));
+        EXPECT_EQ(k.PrubehTerenuVrst, od(v, 3303, true, m.PrubehTerenuVrst));
+        EXPECT_EQ(k.PrubehTerenuBody, od(v, 5012, true, m.PrubehTerenuBody));
+        EXPECT_DOUBLE_EQ(k.TloustkaObrysu3D, od(v, 3323, 1.5, m.TloustkaObrysu3D));
+        EXPECT_EQ(k.PodkladTyp, od(v, 3332, uint8_t(1), m.PodkladTyp));
+        EXPECT_EQ(k.OblohaTyp, od(v, 3331, uint8_t(0), m.OblohaTyp));
+        EXPECT_EQ(k.OblohaNebe, od(v, 3331, uint8_t(1), m.OblohaNebe));
+        // Older files kept the switch of textures in colour without using it.
+        EXPECT_EQ(k.TexturyBarvou, od(v, 3323, true, m.TexturyBarvou));
+        EXPECT_EQ(k.NLQ_D3, od(v, 229, false, m.NLQ_D3));
+        EXPECT_DOUBLE_EQ(k.SilneCaryNepouzivatPod, od(v, 254, 75.0, m.SilneCaryNepouzivatPod));
+        EXPECT_EQ(k.ZobrazeneSrafovaniXXX, v >= 6046 ? 3 : v >= 3354 ? -1 : m.ZobrazeneSrafovaniXXX);
+        EXPECT_EQ(k.ZobrazitBezpecnostniZony, od(v, 4825, false, m.ZobrazitBezpecnostniZony));
+        EXPECT_EQ(k.Teren3D, od(v, 265, true, m.Teren3D));
+        EXPECT_EQ(k.StdZnacky[39], od(v, 3533, int16_t(40), m.StdZnacky[39]));
+        EXPECT_DOUBLE_EQ(k.GpsPoziceDelka, od(v, 4502, 16.6, m.GpsPoziceDelka));
+        EXPECT_EQ(k.FormatSouradnic, od(v, 4504, souWgs84, m.FormatSouradnic));
+        EXPECT_EQ(k.Poznamky, od(v, 5022, QStringLiteral("Poznámka k projektu"), m.Poznamky));
+        EXPECT_EQ(k.PoznamkyZobrazitPoOtevreni, od(v, 5023, false, m.PoznamkyZobrazitPoOtevreni));
     };
 
     struct tDruh {
@@ -2089,7 +2109,9 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
         {"print area in a layout", kpOblastTiskuVTisku, ZaznamOblastiTisku,
          spoj({hlava, {306, 3502, 4610, 5078, 5221, 5237, 6015, 6151, 6251},
                {256, 270, 4602, 4611, 5079, 6089, 6171, 6172},
-               {227, 228, 229, 260, 266, 278, 330, 3322, 3323, 4501, 5051, 5082, 5083, 6077, 6088, 6224}}),
+               {227, 228, 229, 254, 260, 265, 266, 278, 330, 3303, 3322, 3323, 3324, 3331, 3332, 3354, 3355, 3501,
+                3533, 3630, 3662, 4035, 4112, 4501, 4502, 4504, 4825, 5012, 5022, 5023, 5051, 5082, 5083, 6046,
+                6077, 6088, 6224}}),
          [&](tProjekt &p, int v) {
              const tRozvrzeniTisku nove(nullptr);
              const tOblastTiskuVTisku nova(nullptr);
@@ -2228,7 +2250,7 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
              // drawing.
              EXPECT_DOUBLE_EQ(t->MinZ, -2);
              EXPECT_DOUBLE_EQ(t->MaxZ, 3.5);
-             EXPECT_DOUBLE_EQ(p.Vykres.NadmorskaVyskaNuly, v <= 6141 ? 245 : tVykres{}.NadmorskaVyskaNuly);
+             EXPECT_DOUBLE_EQ(p.Vykres.NadmorskaVyskaNuly, v <= 6141 ? 245 : 310);
              EXPECT_DOUBLE_EQ(t->LastZ, od(v, 263, 1.25, n.LastZ));
              EXPECT_DOUBLE_EQ(t->KrokVrstevnic, 0.25);
              if (v >= 264) {
