@@ -2292,9 +2292,9 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
              }
              ASSERT_EQ(body.size(), 3u);
              ASSERT_EQ(usecky.size(), 3u);
-             // Files of version 2.40 and before kept no corners of a triangle: such a triangle is
-             // dropped, its points and edges stay.
-             ASSERT_EQ(troj.size(), v > 240 ? 1u : 0u);
+             // Files of version 2.40 and before kept no corners of a triangle: the edges close
+             // it again.
+             ASSERT_EQ(troj.size(), 1u);
              EXPECT_EQ(body[2]->IdPrvku(), 93);
              EXPECT_EQ(body[2]->CisloBodu, v > 6142 ? 13 : 0);
              EXPECT_DOUBLE_EQ(body[1]->X, 10);
@@ -2308,7 +2308,10 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
              EXPECT_EQ(usecky[1]->b2, 93);
              EXPECT_EQ(usecky[0]->Vyhladit, v > 4630);
              EXPECT_FALSE(usecky[1]->Vyhladit);
-             if (v > 240) EXPECT_EQ(troj[0]->Body[2], 93);
+             std::array<int32_t, 3> rohy = troj[0]->Body;
+             std::sort(rohy.begin(), rohy.end());
+             EXPECT_EQ(rohy, (std::array<int32_t, 3>{91, 92, 93}));
+             if (v > 240) EXPECT_EQ(troj[0]->IdPrvku(), 97);
          },
          tMisto::Teren, {kpBodTerenu, kpUseckaTerenu, kpTrojuhelnikTerenu}},
     };
