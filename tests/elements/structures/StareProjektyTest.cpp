@@ -1066,8 +1066,9 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
 
     // What every file holds besides its element: the layers, the working layer, the grid and
     // the drawing settings, each with values other than a new project's.
+    const tProjekt novy;
     const auto projekt = [&](const tProjekt &p, int v) {
-        const tProjekt n;
+        const tProjekt &n = novy;
         ASSERT_EQ(p.Vrstvy.Count(), int(std::size(VrstvyProjektu)));
         for (int i = 0; i < p.Vrstvy.Count(); ++i) {
             SCOPED_TRACE(testing::Message() << "layer " << i);
