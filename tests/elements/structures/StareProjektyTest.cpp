@@ -1,8 +1,10 @@
 // Projects saved by earlier versions of the program, opened as the user opens them: a whole
-// project file of the version, built byte by byte and holding one element of a kind whose
-// record changes with the stored version, on both sides of each change, is written to disk and
-// read through the project reader the open command uses; the element comes with its values,
-// nothing is asked and the file is read to its last byte.
+// project file of the version, built byte by byte and holding one element of a kind (in the
+// plan, in a print layout or a terrain) on both sides of each version that changes its record,
+// with layers, grid and drawing settings other than a new project's, is written to disk and
+// read through the project reader the open command uses; the element and the project's
+// settings come with their values, nothing is asked and the file is read to its last byte.
+// Every kind the program registers has its row.
 #include <gtest/gtest.h>
 
 #include <algorithm>
