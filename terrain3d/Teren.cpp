@@ -1318,6 +1318,7 @@ void tTeren::Get(TStream &s) {
     }
     if (v > 6011) ReadValuesStrict(s, TloustkaVrstevnicZakladni, TloustkaVrstevnicZvyraznena, ZvyrazneniVrstevnicPo);
     Prvky.Get(s);
+    TrojuhelnikyBezRohu = v <= 240;
     if (v < 264) BarvyListy = VychoziBarvyListy();
     ZjistiMeze();
 }
@@ -1371,6 +1372,12 @@ void tTeren::Oprav(bool &opraveno, bool &odstranit) {
             b->Oprav(zmena, pryc);
             if (zmena) opraveno = true;
         }
+    // The triangles of a file that kept no corners are gone by now; the edges close them again
+    // as they do while the user joins the points, so the surface shows as it was drawn.
+    if (TrojuhelnikyBezRohu) {
+        TrojuhelnikyBezRohu = false;
+        if (DoplnVsechnyTrojuhelniky()) opraveno = true;
+    }
 }
 
 double tTeren::DejNulovyBod() const {

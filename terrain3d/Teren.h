@@ -496,6 +496,9 @@ public:
     // then taken from the first terrain once the project has been read, as old files kept
     // it nowhere else. Cleared once taken, so nothing later overwrites the user's value.
     bool StaryNulovyBodNacten = false;
+    // Set when the terrain came from a file of version 2.40 or before, whose triangles keep
+    // no corners: the repair after reading builds them again from the edges.
+    bool TrojuhelnikyBezRohu = false;
     tTrojuhelnikySerazene TrojuhelnikySerazene;
     std::array<TColor, 256> TexturaTerenu{}, PaletaVykopu{}, TexturaVykopu{};
     tGradient GradientVysek, GradientVykopu;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/Verze.h"
 #include "plantdb/DrevinyDat.h"
 #include "plantdb/ZapisBajtu.h"
+#include "project/Vykres.h"
 
 // Bytes of one element record as a file of the combined version v holds them.
 struct tBajtyPrvku {
@@ -148,6 +150,78 @@ struct tBajtyPrvku {
         if (v > 6176) b.i32(0);  // no photographs
         return *this;
     }
+    // The view data of a plan view or of the last perspective: its centre, height and turn,
+    // fog, mode and photograph.
+    tBajtyPrvku &DataPerspektivy(double x, double y) {
+        b.f64(x).f64(y).f64(1.8);
+        if (v >= 3343) b.u8(1);
+        b.f64(0).f64(0).f64(50).f64(60);
+        b.u8(0).i32(50);
+        if (v >= 5096) b.i32(int32_t(0xFFFFFFFFu));
+        else b.u8(0);
+        if (v >= 330) {
+            b.u8(0).u8(0);
+            str(QString());
+            b.f64(54.5);
+        }
+        return *this;
+    }
+    // The view data of an axonometry: centre, turn, elevation, scale, later its cut.
+    tBajtyPrvku &DataAxonometrie(double x, double y, double nadhled) {
+        b.f64(x).f64(y).f64(30).f64(nadhled).f64(100);
+        if (v >= 326) b.u8(0).f64(-10).f64(0).f64(10).f64(0).f64(3);
+        return *this;
+    }
+    // A print layout named "Výkres A3", 420 by 297 mm, with palette colours 3, 4 and 5, margins
+    // of 7 to 10 mm, its own visible layers 1 and 3 (from 460.2), no guide lines and the given
+    // items (each its kind code and record); order 5, marked, colour coding 214 where stored.
+    tBajtyPrvku &Rozvrzeni(int id, int pocetPrvku, const QByteArray &prvky) {
+        Pudorys(id, 0, 0);
+        str(QStringLiteral("Výkres A3"));
+        b.hod(int64_t(4200000)).hod(int64_t(2970000));
+        b.u8(0);
+        barva(3, 5079);
+        b.u8(1);
+        barva(4, 5079);
+        if (v >= 270) b.u8(0);
+        for (int i = 7; i <= 10; ++i) b.hod(int64_t(i * 10000));
+        b.u8(1).u8(2).hod(int64_t(40000)).hod(int64_t(60000)).u8(0);
+        barva(5, 5079);
+        b.u8(1);
+        if (v >= 256) b.u8(0);
+        if (v >= 4602) b.u8(1).i32(2).i32(1).i32(3);
+        if (v >= 4611) b.i32(0);
+        b.i32(pocetPrvku).raw(prvky);
+        if (v >= 6171) b.i32(5);
+        if (v >= 6172) b.u8(1);
+        if (v >= 6089) b.u8(214);
+        return *this;
+    }
+};
+
+// The layers of every whole project file: the first plain, the others each with a value
+// other than a new layer's (hidden, locked, asleep, their style, order and colour coding).
+struct tVrstvaVSouboru {
+    const char *Nazev;
+    bool Viditelna, Zamcena, Uspana;
+    uint8_t Tloustka, Barva;
+    int32_t TypCary, Poradi;
+    uint8_t Odliseni;
+};
+inline constexpr tVrstvaVSouboru VrstvyProjektu[] = {
+    {"Prvky", true, false, false, 2, 9, 0, 0, 255},
+    {"Stromy", false, false, false, 4, 12, 3, 2, 1},
+    {"Cesty", true, true, false, 5, 14, 0, 1, 255},
+    {"Popisy", true, false, true, 6, 16, 2, 3, 4},
+};
+
+// The sections of a project file that SouborProjektu writes empty unless given: print layouts
+// and terrains, each a count and the records (kind code and record each).
+struct tCastiSouboru {
+    int PocetRozvrzeni = 0;
+    QByteArray Rozvrzeni;
+    int PocetTerenu = 0;
+    QByteArray Tereny;
 };
 
 // A whole project file of the combined version v as the program of that version wrote it:
@@ -155,7 +229,8 @@ struct tBajtyPrvku {
 // element records (each its kind code and record) and the plant table naming the given plants
 // (their index in the file, their databank record).
 inline QByteArray SouborProjektu(int v, int pocetPrvku, const QByteArray &prvky,
-                                 const std::vector<std::pair<int, tDrevina>> &rostliny = {}) {
+                                 const std::vector<std::pair<int, tDrevina>> &rostliny = {},
+                                 const tCastiSouboru &casti = {}) {
     tBajtyPrvku z{v, {}};
     tBajty &b = z.b;
     b.raw("PRJ\x1A");
@@ -168,59 +243,61 @@ inline QByteArray SouborProjektu(int v, int pocetPrvku, const QByteArray &prvky,
         if (v >= 6178) b.str(QString());
     }
     if (v >= 6176) z.str(QString());                                           // 3: photo folder
-    // 4: grid.
-    b.u8(1).u8(0).f64(1);
+    // 4: grid: shown, not snapping, 2.5 m shifted by 0.3 and -0.4, later sizes told apart, its
+    // print colours and dots, its lines, turned by 15 degrees, in front at opacity 0.6.
+    b.u8(1).u8(0).f64(2.5);
     z.barva(12, 5082).barva(13, 5082);
     if (v < 6088) b.u8(0).u8(0);
-    b.u8(5).f64(0).f64(0);
-    if (v >= 278) b.u8(0);
+    b.u8(5).f64(0.3).f64(-0.4);
+    if (v >= 278) b.u8(1);
     if (v >= 330) {
         z.barva(20, 5082).barva(21, 5082);
         b.i16(250).i16(450);
     }
     if (v >= 6088) b.i16(100).i16(200);
-    if (v >= 4501) b.f64(0);
-    if (v >= 6077) b.u8(0).hod(float(1));
-    // 5: drawing settings.
-    b.i16(80).u8(1).u8(0);
-    if (v >= 3322) b.u8(0);
-    b.i16(15).u8(1).u8(1).f64(0);
+    if (v >= 4501) b.f64(15);
+    if (v >= 6077) b.u8(1).hod(float(0.6));
+    // 5: drawing settings: plants aged 17 years, north at 12.5 degrees, 21 September, and from
+    // the version that brings it each later switch the other way than a new project's.
+    b.i16(85).u8(1).u8(0);
+    if (v >= 3322) b.u8(1);
+    b.i16(17).u8(1).u8(1).f64(12.5);
     if (v >= 227) {
-        b.i16(15).i16(6).u8(0).u8(0).u8(1).u8(0).u8(1).u8(1).u8(0).u8(0);
-        if (v >= 3303) b.u8(0);
-        if (v >= 5012) b.u8(0);
+        b.i16(21).i16(9).u8(0).u8(0).u8(1).u8(0).u8(1).u8(1).u8(0).u8(0);
+        if (v >= 3303) b.u8(1);
+        if (v >= 5012) b.u8(1);
         b.u8(0);
         if (v >= 3323) {
             z.barva(1, 5083);
-            b.f64(1);
+            b.f64(1.5);
         }
         b.u8(0).u8(0);
-        if (v >= 3332) b.u8(0);
+        if (v >= 3332) b.u8(1);
         z.barva(71, 5083).barva(100, 5083);
         if (v >= 3331) b.u8(0);
         z.barva(116, 5083);
-        if (v >= 3331) b.u8(0);
+        if (v >= 3331) b.u8(1);
         b.u8(1).u8(0);
-        if (v >= 228) b.u8(0).u8(0);
+        if (v >= 228) b.u8(1).u8(0);
         if (v >= 229) b.u8(0);
-        if (v >= 254) b.f64(50);
-        if (v >= 6046) b.i32(-1);
+        if (v >= 254) b.f64(75);
+        if (v >= 6046) b.i32(3);
         else if (v >= 3354) b.u8(0);
         if (v >= 4825) b.u8(0);
-        if (v >= 265) b.u8(0);
+        if (v >= 265) b.u8(1);
         if (v >= 3355) b.i16(0);
         if (v >= 3501) b.i16(0);
         if (v >= 3324)
             for (int i = 0; i < 3; ++i) b.u8(0).u8(0).u8(255);
         if (v >= 3533)
-            for (int i = 0; i < 40; ++i) b.i16(0);
+            for (int i = 1; i <= 40; ++i) b.i16(i);
         if (v >= 3630) z.ZadnyMaterial().ZadnyMaterial();
         if (v >= 3662) b.u8(0).i32(0);
         if (v >= 4035) b.u8(0);  // the project's own textures are not stored with it
         if (v >= 4112) b.i32(0).u8(0);
-        if (v >= 4502) b.f64(0).f64(0).f64(0);
-        if (v >= 4504) b.u8(0);
-        if (v >= 5022) z.str(QString());
+        if (v >= 4502) b.f64(49.2).f64(16.6).f64(310);
+        if (v >= 4504) b.u8(souWgs84);
+        if (v >= 5022) z.str(QStringLiteral("Poznámka k projektu"));
         if (v >= 5023) b.u8(0);
     }
     // 6: ornamental values: the switches and ten line styles.
@@ -229,23 +306,27 @@ inline QByteArray SouborProjektu(int v, int pocetPrvku, const QByteArray &prvky,
     for (int i = 0; i < 10; ++i) z.Cara(5089);
     if (v <= 5086) b.raw(QByteArray(40, '\0'));
     b.i32(0);                                                                  // 7: last window
-    // 8: one layer.
-    b.i32(1);
-    if (v < 260) {
-        b.shortstr(QStringLiteral("Prvky"), 30).u8(1).u8(0).u8(2).u8(9);
-    } else {
-        z.str(QStringLiteral("Prvky"));
-        b.u8(1).u8(0);
-        if (v >= 6224) b.u8(0);
-        z.Cara(5089);
-        if (v >= 5051) b.i32(0).u8(0);
+    // 8: four layers (VrstvyProjektu), 9: the working layer 2.
+    b.i32(int32_t(std::size(VrstvyProjektu)));
+    for (const tVrstvaVSouboru &l : VrstvyProjektu) {
+        if (v < 260) {
+            b.shortstr(QString::fromUtf8(l.Nazev), 30).u8(l.Viditelna).u8(l.Zamcena).u8(l.Tloustka).u8(l.Barva);
+            continue;
+        }
+        z.str(QString::fromUtf8(l.Nazev));
+        b.u8(l.Viditelna).u8(l.Zamcena);
+        if (v >= 6224) b.u8(l.Uspana);
+        b.u8(l.Tloustka);
+        z.barva(l.Barva, 5089);
+        if (v >= 6090) b.i32(l.TypCary).hod(float(1.5));
+        if (v >= 5051) b.i32(l.Poradi).u8(l.Odliseni);
     }
-    if (v >= 266) b.i16(0);                                                    // 9: working layer
+    if (v >= 266) b.i16(2);
     if (v >= 315)                                                              // 10: 7 materials
         for (int i = 0; i < 7; ++i) z.ZadnyMaterial();
     b.i32(pocetPrvku).raw(prvky);                                             // 11: the elements
-    if (v >= 222) b.i32(0);                                                    // 12: print layouts
-    if (v >= 224) b.i32(0);                                                    // 13: terrains
+    if (v >= 222) b.i32(casti.PocetRozvrzeni).raw(casti.Rozvrzeni);           // 12: print layouts
+    if (v >= 224) b.i32(casti.PocetTerenu).raw(casti.Tereny);                  // 13: terrains
     b.i32(0);                                                                  // 14: windows
     if (v >= 221) {                                                            // 15, 16: numbers
         b.i32(0).i32(0);
@@ -348,21 +429,8 @@ inline QByteArray SouborProjektu(int v, int pocetPrvku, const QByteArray &prvky,
     }
     if (v == 4034) b.u8(0).u8(0);  // 32: no textures of its own, from 403.5 on as the switch says
     if (v >= 255) b.i32(0);                                                    // 33: category lines
-    if (v >= 277) {                                                            // 34: last axonometry
-        b.f64(0).f64(0).f64(30).f64(30).f64(100);
-        if (v >= 326) b.u8(0).f64(-10).f64(0).f64(10).f64(0).f64(3);
-    }
-    if (v >= 3305) {                                                           // 35: last perspective
-        b.f64(0).f64(0).f64(1.8);
-        if (v >= 3343) b.u8(1);
-        b.f64(0).f64(0).f64(50).f64(60);
-        b.u8(0).i32(50);
-        if (v >= 5096) b.i32(int32_t(0xFFFFFFFFu));
-        else b.u8(0);
-        b.u8(0).u8(0);
-        z.str(QString());
-        b.f64(54.5);
-    }
+    if (v >= 277) z.DataAxonometrie(0, 0, 30);                                // 34: last axonometry
+    if (v >= 3305) z.DataPerspektivy(0, 0);                                    // 35: last perspective
     if (v >= 5024) b.u8(0);                                                    // 36
     if (v >= 4705) b.i32(0).u8(0).u8(0).f64(5);                                // 37 to 39
     if (v >= 6181) b.hod(float(0.6)).hod(float(0.6));                          // 40

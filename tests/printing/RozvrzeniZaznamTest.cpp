@@ -478,22 +478,6 @@ TEST(RozvrzeniPoradi, SortsByOrderAndByName) {
 TEST_F(RozvrzeniZaznam, LayoutsOfEveryEarlierVersionOpenWithTheirAreaAndValues) {
     const auto zaznam = [](int v) {
         tBajtyPrvku z{v, {}};
-        z.Pudorys(61, 0, 0);
-        z.str(QStringLiteral("Výkres A3"));
-        z.b.hod(int64_t(4200000)).hod(int64_t(2970000));  // 420 by 297 mm
-        z.b.u8(0);
-        z.barva(3, 5079);
-        z.b.u8(1);
-        z.barva(4, 5079);
-        if (v >= 270) z.b.u8(0);
-        for (int i = 7; i <= 10; ++i) z.b.hod(int64_t(i * 10000));
-        z.b.u8(1).u8(2).hod(int64_t(40000)).hod(int64_t(60000)).u8(0);
-        z.barva(5, 5079);
-        z.b.u8(1);
-        if (v >= 256) z.b.u8(0);
-        if (v >= 4602) z.b.u8(1).i32(1).i32(3);
-        if (v >= 4611) z.b.i32(0);
-        z.b.i32(1).i16(kpOblastTiskuVTisku);
         // The plan area: scale 250, frame 7, its colour, what it prints, its own layers.
         z.Pudorys(62, -40, 30);
         if (v >= 5221) z.b.u8(1);
@@ -509,10 +493,9 @@ TEST_F(RozvrzeniZaznam, LayoutsOfEveryEarlierVersionOpenWithTheirAreaAndValues) 
         if (v >= 5237) z.b.u8(0);
         if (v >= 6015) z.b.u32(0x80FFFFFFu);
         if (v >= 6251) z.b.u8(1).i32(2);
-        if (v >= 6171) z.b.i32(5);
-        if (v >= 6172) z.b.u8(1);
-        if (v >= 6089) z.b.u8(214);
-        return z.b.b;
+        tBajtyPrvku rt{v, {}};
+        rt.Rozvrzeni(61, 1, tBajty{}.i16(kpOblastTiskuVTisku).raw(z.b.b).b);
+        return rt.b.b;
     };
     const std::vector<int> zmeny{256, 269, 270, 306, 3502, 3611, 4602, 4610, 4611, 4900, 5078, 5079, 5089,
                                  5221, 5237, 6004, 6015, 6054, 6089, 6090, 6151, 6171, 6172, 6251};
@@ -549,6 +532,12 @@ TEST_F(RozvrzeniZaznam, LayoutsOfEveryEarlierVersionOpenWithTheirAreaAndValues) 
             EXPECT_TRUE(rt->AzKeKrajum);
             EXPECT_EQ(rt->ZobrazitPrvkyVykresu, v >= 256 ? false : nove.ZobrazitPrvkyVykresu);
             EXPECT_EQ(rt->ViditelneVrstvyPouzit, v >= 4602);
+            // The layers the layout shows: their numbers as stored.
+            ASSERT_EQ(rt->ViditelneVrstvy.Count(), v >= 4602 ? 2 : 0);
+            if (v >= 4602) {
+                EXPECT_EQ(rt->ViditelneVrstvy.Items(0), 1);
+                EXPECT_EQ(rt->ViditelneVrstvy.Items(1), 3);
+            }
             EXPECT_EQ(rt->Poradi, v >= 6171 ? 5 : nove.Poradi);
             EXPECT_EQ(rt->Oznaceno, v >= 6172);
             EXPECT_EQ(rt->BarevneOdliseni, v >= 6089 ? 214 : nove.BarevneOdliseni);
@@ -566,6 +555,11 @@ TEST_F(RozvrzeniZaznam, LayoutsOfEveryEarlierVersionOpenWithTheirAreaAndValues) 
             EXPECT_EQ(o->TisknoutDxf, v >= 6151 ? false : nova.TisknoutDxf);
             EXPECT_EQ(o->Obsah, v >= 3502 ? 2 : nova.Obsah);
             EXPECT_EQ(o->ViditelneVrstvyPouzit, v >= 5221);
+            ASSERT_EQ(o->ViditelneVrstvy.Count(), v >= 5221 ? 2 : 0);
+            if (v >= 5221) {
+                EXPECT_EQ(o->ViditelneVrstvy.Items(0), 1);
+                EXPECT_EQ(o->ViditelneVrstvy.Items(1), 4);
+            }
             EXPECT_EQ(o->TisknoutCislovaniRostlin, v >= 5237 ? false : nova.TisknoutCislovaniRostlin);
             EXPECT_EQ(o->PozadiBarvaBgra, v >= 6015 ? 0x80FFFFFFu : nova.PozadiBarvaBgra);
             EXPECT_EQ(o->TisknoutSrafovaniVlastni, v >= 6251);

@@ -1,13 +1,16 @@
 // Projects saved by earlier versions of the program, opened as the user opens them: a whole
-// project file of the version, built byte by byte and holding one element of a kind whose
-// record changes with the stored version, on both sides of each change, is written to disk and
-// read through the project reader the open command uses; the element comes with its values,
-// nothing is asked and the file is read to its last byte.
+// project file of the version, built byte by byte and holding one element of a kind (in the
+// plan, in a print layout or a terrain) on both sides of each version that changes its record,
+// with layers, grid and drawing settings other than a new project's, is written to disk and
+// read through the project reader the open command uses; the element and the project's
+// settings come with their values, nothing is asked and the file is read to its last byte.
+// Every kind the program registers has its row.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <type_traits>
 
 #include "common/BajtyPrvku.h"
@@ -42,6 +45,16 @@
 #include "elements/structures/TrelazHranice.h"
 #include "elements/structures/Zidky.h"
 #include "exchange/dxf/VlozenyPrvekDxf.h"
+#include "exchange/geodesy/MerickaPrimka.h"
+#include "exchange/geodesy/RuianParcela.h"
+#include "exchange/shapefile/VlozenyPodkladShp.h"
+#include "exchange/webcache/PripojenaMapa.h"
+#include "printing/OblastTisku.h"
+#include "printing/PohledyKamery.h"
+#include "printing/RozvrzeniTisku.h"
+#include "printing/reports/VlozenaLegenda.h"
+#include "terrain3d/PrurezTerenem.h"
+#include "terrain3d/Teren.h"
 #include "elements/landscape/PomocneKrajiny.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/DrevinyPomocne.h"
@@ -716,9 +729,254 @@ QByteArray ZaznamVyrobku(int v, const QString &vyrobce) {
     return z.b.b;
 }
 
+QByteArray ZaznamMerickePrimky(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(65, 1, 1);
+    z.b.f64(12).f64(5);
+    z.str(QStringLiteral("MP 1"));
+    z.b.u8(0);
+    z.str(QStringLiteral("Arial"));
+    z.b.f64(0.45).u8(3).u8(1);
+    if (v > 6012) z.b.i16(4);
+    z.b.i32(2);
+    for (int i = 1; i <= 2; ++i) {
+        z.str(QStringLiteral("bod %1").arg(i));
+        z.b.f64(i * 1.5).f64(-i * 0.5);
+    }
+    return z.b.b;
+}
+
+QByteArray ZaznamParcely(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(66, {{0, 0}, {9, 0}, {9, 7}, {0, 7}});
+    return z.b.b;
+}
+
+QByteArray ZaznamPodkladuShp(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(67, 1, 1);
+    z.str(QStringLiteral("sítě.shp")).str(QStringLiteral("vodovod"));
+    z.b.u8(0).u8(1).f64(10).f64(-20).f64(0.5).f64(15);
+    z.barva(22, 5074).barva(23, 5074);
+    z.b.u8(2).i32(9).f64(0.75).u8(1);
+    return z.b.b;
+}
+
+QByteArray ZaznamPripojeneMapy(int v) {
+    tBajtyPrvku z{v, {}};
+    z.b.f64(3).f64(4).f64(120).f64(80);
+    z.str(QStringLiteral("mapa.pcx")).str(QStringLiteral("katastr"));
+    z.b.f64(500).f64(150).u16(300).u16(200).i32(1200).i32(800).u8(8).u8(1).u8(0);
+    if (v >= 5090) z.b.u32(Barva::PaletaBgra[24]);
+    else z.b.u8(24);
+    if (v >= 3381) z.b.u8(0);
+    z.b.u8(0);
+    return z.b.b;
+}
+
+// A camera view of the plan: its name, its place in the list and its view data.
+QByteArray ZaznamPohledu(int v, bool perspektiva) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(perspektiva ? 68 : 69, 1, 1);
+    z.str(perspektiva ? QStringLiteral("Od domu") : QStringLiteral("Shora"));
+    if (v >= 4704) z.b.i32(3);
+    if (perspektiva) z.DataPerspektivy(6, 7);
+    else z.DataAxonometrie(6, 7, 40);
+    z.b.f64(4.5);
+    return z.b.b;
+}
+
+QByteArray ZaznamPrurezu(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(70, {{0, 0}, {8, 0}});
+    z.str(QStringLiteral("A"));
+    if (v >= 4671) {
+        z.str(QStringLiteral("Arial"));
+        z.b.f64(2.2);
+    }
+    return z.b.b;
+}
+
+QByteArray ZaznamRamce(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(71, 1, 1);
+    z.str(QStringLiteral("Výřez 1"));
+    z.b.f64(30).f64(20);
+    return z.b.b;
+}
+
+QByteArray ZaznamNepravidelnehoRamce(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(72, {{0, 0}, {6, 0}, {6, 5}});
+    z.str(QStringLiteral("Výřez 2"));
+    return z.b.b;
+}
+
+// A layout holding the one item given (its kind code and record).
+QByteArray VRozvrzeni(int v, int16_t kod, const QByteArray &zaznam) {
+    tBajtyPrvku z{v, {}};
+    z.Rozvrzeni(80, 1, tBajty{}.i16(kod).raw(zaznam).b);
+    return z.b.b;
+}
+
+// The print area of a layout: scale 250, frame 7, its colour, what it prints, its own visible
+// layers 1 and 4.
+QByteArray ZaznamOblastiTisku(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(73, -40, 30);
+    if (v >= 5221) z.b.u8(1);
+    z.b.f64(250);
+    if (v >= 5221) z.b.f64(120).f64(80);
+    z.b.i32(7);
+    z.barva(6, 5078);
+    if (v >= 306) z.b.u8(0);
+    if (v >= 4610) z.b.u8(0);
+    if (v >= 6151) z.b.u8(0);
+    if (v >= 3502) z.b.u8(2);
+    if (v >= 5221) z.b.u8(1).i32(2).i32(1).i32(4);
+    if (v >= 5237) z.b.u8(0);
+    if (v >= 6015) z.b.u32(0x80FFFFFFu);
+    if (v >= 6251) z.b.u8(1).i32(2);
+    return VRozvrzeni(v, kpOblastTiskuVTisku, z.b.b);
+}
+
+QByteArray ZaznamPohleduVTisku(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(74, 1, 1);
+    z.b.i32(68).u8(0).u8(1).u8(1).f64(160).f64(90);
+    if (v >= 4591) z.b.i16(7);
+    return VRozvrzeni(v, kpPohledVTisku, z.b.b);
+}
+
+// A plant legend of two parts and six columns.
+QByteArray ZaznamLegendy(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Pudorys(75, 1, 1);
+    z.b.i32(2);
+    for (int i = 1; i <= 2; ++i) z.b.f64(100 * i).f64(10 * i).f64(5 * i);
+    z.str(QStringLiteral("Arial"));
+    z.b.f64(3.5).f64(110);
+    z.str(QStringLiteral("Rostliny")).str(QStringLiteral("Tahoma"));
+    z.b.f64(7).f64(3);
+    if (v >= 6001) z.b.u32(0xFFFFFFFFu).u32(0xFF102030u).f64(2);
+    else z.b.u8(1);
+    z.b.u8(1).i32(6);
+    for (int i = 1; i <= 6; ++i) z.b.f64(10 + i);
+    for (int i = 1; i <= 6; ++i) z.str(QStringLiteral("sloupec %1").arg(i));
+    for (int i = 1; i <= 6; ++i) z.b.u8(1);
+    for (int i = 1; i <= 6; ++i) z.b.u8(i % 2);
+    for (int i = 1; i <= 6; ++i) z.b.i32(7 - i);
+    z.b.u8(1).u8(1).i32(7);
+    for (int i = 0; i < 7; ++i) z.b.u8(i != 2);
+    z.b.u8(0).u8(1).u8(0).u8(1);
+    z.str(QStringLiteral("ks"));
+    if (v >= 6074) z.b.u8(0);
+    return VRozvrzeni(v, kpVlozenaLegenda, z.b.b);
+}
+
+QByteArray ZaznamPrurezuVTisku(int v) {
+    tBajtyPrvku z{v, {}};
+    z.Lomenice(76, {{0, 0}, {1, 0}});
+    z.b.i32(70);
+    if (v <= 6004) z.b.raw(QByteArray(12, '\0'));
+    z.b.f64(140).f64(60);
+    if (v >= 6007) z.b.u32(0xFFEEEEEEu).u32(0xFF223344u).f64(1.5).u8(0);
+    if (v >= 6006) {
+        z.b.f64(4).u8(1).u8(1).f64(500).u8(0).f64(100);
+        z.str(QStringLiteral("Arial"));
+        z.b.f64(2.4);
+        if (v > 6007) z.b.u32(0xFF0000FFu);
+        z.b.u8(1).u8(0);
+        if (v > 6007) {
+            z.str(QStringLiteral("Řez *"));
+            z.b.f64(5);
+        }
+        if (v > 6008) z.b.u8(2);
+        for (int i = 1; i <= 5; ++i) z.str(QStringLiteral("popis %1").arg(i));
+        z.b.u8(1).f64(0.4).u32(0xFF00FF00u);
+        if (v > 6007) z.b.u32(0xFF00FFFFu);
+        for (int i = 0; i < 6; ++i) z.b.u8(i % 2);
+    }
+    return VRozvrzeni(v, kpPrurezTerenemVTisku, z.b.b);
+}
+
+// A terrain of three points joined by three edges into one triangle.
+QByteArray ZaznamTerenu(int v) {
+    tBajtyPrvku z{v, {}};
+    const auto objekt = [&](int id) {
+        z.b.i32(id).i16(0);
+        if (v <= 6003) z.b.u8(0);
+    };
+    objekt(90);
+    z.str(QStringLiteral("Svah"));
+    z.b.f64(-2).f64(3);
+    if (v <= 6141) z.b.f64(245);
+    if (v > 262) z.b.f64(-2.5).f64(3.5).f64(1.25);
+    z.b.f64(0.25).f64(2);
+    for (int i = 0; i < 8; ++i) z.b.u8(i < 3 ? 127 * i : 0).u8(10 + i).u8(20 + i).u8(30 + i).u8(0);
+    if (v > 258) {
+        z.b.u8(0);
+        z.barva(30, 5091).barva(31, 5091);
+    }
+    // The display switches in 2D, then in 3D: every one the other way than its default.
+    for (int k = 0; k < (v > 327 ? 2 : 1); ++k) {
+        if (v > 258) z.b.u8(0).u8(k).u8(1 - k).u8(1).u8(k);
+        if (v > 266) z.b.u8(1).u8(1 - k);
+        if (v > 3500) z.b.u8(1);
+        if (v >= 4621) z.b.u8(0).u8(1).u8(1);
+    }
+    if (v > 267) {
+        z.barva(32, 5091);
+        if (v >= 6012) z.barva(33, 5091);
+        z.barva(34, 5091).barva(35, 5091).barva(36, 5091);
+    }
+    if (v > 3502) {
+        z.barva(37, 5091).barva(38, 5091).barva(39, 5091);
+        z.b.f64(0.125);
+    }
+    if (v > 4621) {
+        z.str(QStringLiteral("Tahoma"));
+        z.b.f64(1.5).u8(1).u8(0).u8(0).u8(0).u8(0);
+        z.str(QStringLiteral("Verdana"));
+        z.b.f64(1.75).u8(0).u8(1).u8(0).u8(0).u8(0);
+    }
+    if (v > 6011) z.b.u8(4).u8(7).i32(5);
+    z.b.i32(7);
+    const double body[3][3] = {{0, 0, 1.5}, {10, 0, 2.5}, {0, 8, 3.5}};
+    for (int i = 0; i < 3; ++i) {
+        z.b.i16(kpBodTerenu);
+        objekt(91 + i);
+        if (v > 6142) z.b.i32(11 + i);
+        z.b.f64(body[i][0]).f64(body[i][1]).f64(body[i][2]).u8(i == 2);
+        z.b.i32(2).i32(94 + i).i32(94 + (i + 2) % 3);
+        if (v > 4502) z.str(QStringLiteral("bod %1").arg(i + 1));
+    }
+    for (int i = 0; i < 3; ++i) {
+        z.b.i16(kpUseckaTerenu);
+        objekt(94 + i);
+        z.b.i32(91 + i).i32(91 + (i + 1) % 3).u8(1);
+        if (v > 4630) z.b.u8(i == 0);
+    }
+    z.b.i16(kpTrojuhelnikTerenu);
+    objekt(97);
+    if (v > 240) z.b.i32(91).i32(92).i32(93);
+    return z.b.b;
+}
+
+enum class tMisto { Plan, Rozvrzeni, Teren };
+
 template <typename T> T *PrvniPrvek(tProjekt &p) {
     for (int i = 0; i < p.VsechnyPrvky.Count(); ++i)
         if (auto *e = dynamic_cast<T *>(p.VsechnyPrvky[i])) return e;
+    return nullptr;
+}
+
+// The first item of the kind in the project's first print layout.
+template <typename T> T *PrvniVRozvrzeni(tProjekt &p) {
+    auto *rt = p.Rozvrzeni.Count() ? dynamic_cast<tRozvrzeniTisku *>(p.Rozvrzeni[0]) : nullptr;
+    if (!rt) return nullptr;
+    for (int i = 0; i < rt->Prvky.Count(); ++i)
+        if (auto *e = dynamic_cast<T *>(rt->Prvky[i])) return e;
     return nullptr;
 }
 
@@ -737,7 +995,8 @@ protected:
     } databanka;
     // Every record a project file holds is read by the program's own reader of it.
     tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
-                  tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyDxf, tKrokRegistrace::PodkladyWms,
+                  tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyShp, tKrokRegistrace::Geodezie,
+                  tKrokRegistrace::PodkladyDxf, tKrokRegistrace::PodkladyWms,
                   tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
         registrace;
 };
@@ -807,6 +1066,73 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
         EXPECT_EQ(r.KotaVzdyDovnitr, od(v, 6194, true, n.KotaVzdyDovnitr));
     };
 
+    // What every file holds besides its element: the layers, the working layer, the grid and
+    // the drawing settings, each with values other than a new project's.
+    const tProjekt novy;
+    const auto projekt = [&](const tProjekt &p, int v) {
+        const tProjekt &n = novy;
+        ASSERT_EQ(p.Vrstvy.Count(), int(std::size(VrstvyProjektu)));
+        for (int i = 0; i < p.Vrstvy.Count(); ++i) {
+            SCOPED_TRACE(testing::Message() << "layer " << i);
+            const tVrstvaVSouboru &l = VrstvyProjektu[i];
+            const tVrstvaObj &r = *p.Vrstvy[i];
+            EXPECT_EQ(r.Nazev, QString::fromUtf8(l.Nazev));
+            EXPECT_EQ(r.Vis, l.Viditelna);
+            EXPECT_EQ(r.Zamcena, l.Zamcena);
+            EXPECT_EQ(r.Uspana, v >= 6224 && l.Uspana);
+            EXPECT_EQ(r.CaraBgra.Tloustka, l.Tloustka);
+            EXPECT_EQ(r.CaraBgra.BarvaBgra, Barva::PaletaBgra[l.Barva]);
+            if (v >= 6090) EXPECT_EQ(r.CaraBgra.TypCary, l.TypCary);
+            EXPECT_EQ(r.Poradi, v >= 5051 ? l.Poradi : 0);
+            if (v >= 5051) EXPECT_EQ(r.BarevneOdliseni, l.Odliseni);
+        }
+        EXPECT_EQ(p.PracovniVrstva, od(v, 266, int16_t(2), n.PracovniVrstva));
+        const tRastrObj &g = p.Rastr;
+        EXPECT_EQ(g.Zobr, 1);
+        EXPECT_FALSE(g.Prichyt);
+        EXPECT_DOUBLE_EQ(g.Velikost, 2.5);
+        EXPECT_EQ(g.BarvaBgra, Barva::PaletaBgra[12]);
+        EXPECT_EQ(g.Barva2Bgra, Barva::PaletaBgra[13]);
+        EXPECT_EQ(g.Odlisit, 5);
+        EXPECT_DOUBLE_EQ(g.PlusX, 0.3);
+        EXPECT_DOUBLE_EQ(g.PlusY, -0.4);
+        EXPECT_EQ(g.OdlisitVelikosti, od(v, 278, true, n.Rastr.OdlisitVelikosti));
+        EXPECT_EQ(g.TiskBarva2Bgra, od(v, 330, Barva::PaletaBgra[21], n.Rastr.TiskBarva2Bgra));
+        EXPECT_EQ(g.TiskPrumerTecek2, od(v, 330, int16_t(450), n.Rastr.TiskPrumerTecek2));
+        EXPECT_EQ(g.TiskTloustkaCary2Mikron, od(v, 6088, int16_t(200), n.Rastr.TiskTloustkaCary2Mikron));
+        EXPECT_DOUBLE_EQ(g.OtoceniStupne, od(v, 4501, 15.0, n.Rastr.OtoceniStupne));
+        EXPECT_EQ(g.ZobrazitVPopredi, od(v, 6077, true, n.Rastr.ZobrazitVPopredi));
+        EXPECT_FLOAT_EQ(g.Kryti, od(v, 6077, 0.6f, n.Rastr.Kryti));
+        const tVykres &k = p.Vykres;
+        EXPECT_EQ(k.PomVelikost, 85);
+        EXPECT_EQ(k.Stari, 17);
+        EXPECT_DOUBLE_EQ(k.Sever, 12.5);
+        EXPECT_EQ(k.AktDen, od(v, 227, int16_t(21), n.Vykres.AktDen));
+        EXPECT_EQ(k.AktMesic, od(v, 227, int16_t(9), n.Vykres.AktMesic));
+        EXPECT_EQ(k.BarvaObrysu3DBgra, od(v, 3323, Barva::PaletaBgra[1], n.Vykres.BarvaObrysu3DBgra));
+        EXPECT_EQ(k.PodkladZimaBarvaBgra, od(v, 227, Barva::PaletaBgra[100], n.Vykres.PodkladZimaBarvaBgra));
+        const tVykres &m = n.Vykres;
+        EXPECT_EQ(k.SkupinyJednoduse, od(v, 3322, true, m.SkupinyJednoduse));
+        EXPECT_EQ(k.PrubehTerenuVrst, od(v, 3303, true, m.PrubehTerenuVrst));
+        EXPECT_EQ(k.PrubehTerenuBody, od(v, 5012, true, m.PrubehTerenuBody));
+        EXPECT_DOUBLE_EQ(k.TloustkaObrysu3D, od(v, 3323, 1.5, m.TloustkaObrysu3D));
+        EXPECT_EQ(k.PodkladTyp, od(v, 3332, uint8_t(1), m.PodkladTyp));
+        EXPECT_EQ(k.OblohaTyp, od(v, 3331, uint8_t(0), m.OblohaTyp));
+        EXPECT_EQ(k.OblohaNebe, od(v, 3331, uint8_t(1), m.OblohaNebe));
+        // Older files kept the switch of textures in colour without using it.
+        EXPECT_EQ(k.TexturyBarvou, od(v, 3323, true, m.TexturyBarvou));
+        EXPECT_EQ(k.NLQ_D3, od(v, 229, false, m.NLQ_D3));
+        EXPECT_DOUBLE_EQ(k.SilneCaryNepouzivatPod, od(v, 254, 75.0, m.SilneCaryNepouzivatPod));
+        EXPECT_EQ(k.ZobrazeneSrafovaniXXX, v >= 6046 ? 3 : v >= 3354 ? -1 : m.ZobrazeneSrafovaniXXX);
+        EXPECT_EQ(k.ZobrazitBezpecnostniZony, od(v, 4825, false, m.ZobrazitBezpecnostniZony));
+        EXPECT_EQ(k.Teren3D, od(v, 265, true, m.Teren3D));
+        EXPECT_EQ(k.StdZnacky[39], od(v, 3533, int16_t(40), m.StdZnacky[39]));
+        EXPECT_DOUBLE_EQ(k.GpsPoziceDelka, od(v, 4502, 16.6, m.GpsPoziceDelka));
+        EXPECT_EQ(k.FormatSouradnic, od(v, 4504, souWgs84, m.FormatSouradnic));
+        EXPECT_EQ(k.Poznamky, od(v, 5022, QStringLiteral("Poznámka k projektu"), m.Poznamky));
+        EXPECT_EQ(k.PoznamkyZobrazitPoOtevreni, od(v, 5023, false, m.PoznamkyZobrazitPoOtevreni));
+    };
+
     struct tDruh {
         const char *druh;
         int kod;
@@ -814,6 +1140,14 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
         // The versions whose record differs from the one before: each is read with the one before.
         std::vector<int> zmeny;
         std::function<void(tProjekt &, int)> over;
+        // Where the file holds the record: the plan's element list, a print layout (the record
+        // is the layout's, holding the kind's item) or the terrains.
+        tMisto misto = tMisto::Plan;
+        // The kinds the record holds besides its own.
+        std::vector<int16_t> dalsiKody = {};
+        // An element the project drops as it opens (its record is read whole, the rest of the
+        // file after it, and its values are those the element list reads).
+        bool odstranenPriOtevreni = false;
     };
     // The changes of the plan element's head, of a material and of a hatching.
     const std::vector<int> hlava{269, 3611, 4900, 5089, 6004, 6054, 6090};
@@ -1650,7 +1984,360 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
         {"Saternus playground item", kpVlozenyPrvekDxf_Saternus,
          [](int v) { return ZaznamVyrobku(v, QStringLiteral("Saternus")); }, spoj({hlava, {6104}}),
          vyrobek(static_cast<tVlozenyPrvekDxf_Saternus *>(nullptr), QStringLiteral("Saternus"))},
+        {"measuring line", kpMerickaPrimka, ZaznamMerickePrimky, spoj({hlava, {6013}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tMerickaPrimka>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             EXPECT_DOUBLE_EQ(e->KonecX, 12);
+             EXPECT_DOUBLE_EQ(e->KonecY, 5);
+             EXPECT_EQ(e->Nazev, QStringLiteral("MP 1"));
+             EXPECT_FALSE(e->Polarni);
+             EXPECT_EQ(e->Pismo, QStringLiteral("Arial"));
+             EXPECT_DOUBLE_EQ(e->VelikostPisma, 0.45);
+             EXPECT_EQ(e->CaraHlavni, 3);
+             EXPECT_EQ(e->CaraVedlejsi, 1);
+             EXPECT_EQ(e->PocetDesetinnychMist, v > 6012 ? 4 : 2);
+             ASSERT_EQ(e->PocetBoduMerickePrimky(), 2);
+             EXPECT_EQ(e->DejBodMerickePrimky(1)->Poznamka, QStringLiteral("bod 2"));
+             EXPECT_DOUBLE_EQ(e->DejBodMerickePrimky(1)->Y, -1);
+         }},
+        {"cadastral parcel", kpRuianParcela, ZaznamParcely, hlava,
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tRuianParcela>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             ASSERT_EQ(e->DejPocetBodu(0), 4);
+             EXPECT_DOUBLE_EQ(e->DejBodCary(0, 2).v.yy, 7);
+         }},
+        {"SHP underlay", kpVlozenyPodkladShp, ZaznamPodkladuShp, spoj({hlava, {5074}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tVlozenyPodkladShp>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             EXPECT_EQ(e->Soubor, QStringLiteral("sítě.shp"));
+             EXPECT_EQ(e->PoznamkaKPodkladu, QStringLiteral("vodovod"));
+             EXPECT_FALSE(e->Zobrazit2D);
+             EXPECT_TRUE(e->Zobrazit3D);
+             EXPECT_DOUBLE_EQ(e->PosunY, -20);
+             EXPECT_DOUBLE_EQ(e->Rotace, 15);
+             EXPECT_EQ(e->Barva2DBgra, Barva::PaletaBgra[22]);
+             EXPECT_EQ(e->Barva3DBgra, Barva::PaletaBgra[23]);
+             EXPECT_EQ(e->SymbolBodu, 2);
+             EXPECT_EQ(e->SymbolBodu2DVelikostPx, 9);
+             EXPECT_DOUBLE_EQ(e->SymbolBodu3DVelikostM, 0.75);
+             EXPECT_EQ(e->KodovaniZnakuVDbf, 1);
+         }},
+        {"attached map", kpPripojenaMapa, ZaznamPripojeneMapy, {3381, 4900, 5090},
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tPripojenaMapa>(p);
+             ASSERT_NE(e, nullptr);
+             EXPECT_DOUBLE_EQ(e->x, 3);
+             EXPECT_DOUBLE_EQ(e->Vyska, 80);
+             EXPECT_EQ(e->Soubor, QStringLiteral("mapa.pcx"));
+             EXPECT_EQ(e->Komentar, QStringLiteral("katastr"));
+             EXPECT_DOUBLE_EQ(e->Meritko, 500);
+             EXPECT_DOUBLE_EQ(e->Zoom, 150);
+             EXPECT_EQ(e->xDPI, 300);
+             EXPECT_EQ(e->yTotal, 800);
+             EXPECT_EQ(e->BituNaPixel, 8);
+             EXPECT_FALSE(e->Zobrazit);  // a map is never shown as it is read
+             // Before version 3.38.1 maps were always drawn inverted in palette colour 1.
+             EXPECT_EQ(e->Inverze, v < 3381);
+             EXPECT_EQ(e->BarvaBgra, Barva::PaletaBgra[v < 3381 ? 1 : 24]);
+             EXPECT_EQ(e->PruhlednaCerna, v < 3381 ? tPripojenaMapa(nullptr).PruhlednaCerna : false);
+             EXPECT_EQ(e->Typ, 0);
+         },
+         tMisto::Plan, {}, true},
+        {"perspective view", kpPohledPerspektiva, [](int v) { return ZaznamPohledu(v, true); },
+         spoj({hlava, {330, 3343, 4704, 5096}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tPohledPerspektiva>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             EXPECT_EQ(e->Jmeno, QStringLiteral("Od domu"));
+             EXPECT_EQ(e->PoradiVSeznamu, v >= 4704 ? 3 : 0);
+             EXPECT_DOUBLE_EQ(e->DataPohledu->StredX, 6);
+             EXPECT_DOUBLE_EQ(e->DataPohledu->StredY, 7);
+             EXPECT_EQ(e->DataPohledu->VyskaDleTerenu, v >= 3343);
+             EXPECT_DOUBLE_EQ(e->DataPohledu->Horizont(), 50);
+             EXPECT_DOUBLE_EQ(e->DataPohledu->ZornyUhel(), 60);
+             EXPECT_EQ(e->DataPohledu->MlhaObj->Hustota, 50);
+             EXPECT_EQ(e->DataPohledu->MlhaObj->BarvaBgra, v >= 5096 ? 0xFFFFFFFFu : Barva::PaletaBgra[0]);
+             EXPECT_DOUBLE_EQ(e->DelkaSipky, 4.5);
+         }},
+        {"axonometric view", kpPohledAxonometrie, [](int v) { return ZaznamPohledu(v, false); },
+         spoj({hlava, {326, 4704}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tPohledAxonometrie>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             EXPECT_EQ(e->Jmeno, QStringLiteral("Shora"));
+             EXPECT_EQ(e->PoradiVSeznamu, v >= 4704 ? 3 : 0);
+             EXPECT_DOUBLE_EQ(e->DataPohledu->StredY, 7);
+             EXPECT_DOUBLE_EQ(e->DataPohledu->Nadhled(), 40);
+             EXPECT_DOUBLE_EQ(e->DataPohledu->RezDelka, 3);
+             EXPECT_DOUBLE_EQ(e->DelkaSipky, 4.5);
+         }},
+        {"terrain section", kpPrurezTerenem, ZaznamPrurezu, spoj({hlava, {4671}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tPrurezTerenem>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             const tPrurezTerenem n(nullptr);
+             EXPECT_EQ(e->Oznaceni, QStringLiteral("A"));
+             EXPECT_EQ(e->Pismo, od(v, 4671, QStringLiteral("Arial"), n.Pismo));
+             EXPECT_DOUBLE_EQ(e->VelikostPisma, od(v, 4671, 2.2, n.VelikostPisma));
+         }},
+        {"frame", kpRamec, ZaznamRamce, hlava,
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tRamec>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             EXPECT_EQ(e->Nazev, QStringLiteral("Výřez 1"));
+             EXPECT_DOUBLE_EQ(e->Sirka, 30);
+             EXPECT_DOUBLE_EQ(e->Vyska, 20);
+         }},
+        {"irregular frame", kpRamecNepravidelny, ZaznamNepravidelnehoRamce, hlava,
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniPrvek<tRamecNepravidelny>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             EXPECT_EQ(e->Nazev, QStringLiteral("Výřez 2"));
+             ASSERT_EQ(e->DejPocetBodu(0), 3);
+         }},
+        // The layout with its plan area, on both sides of the changes of either record and of
+        // the project's own records (the layers, the grid, the drawing settings) that every
+        // file holds.
+        {"print area in a layout", kpOblastTiskuVTisku, ZaznamOblastiTisku,
+         spoj({hlava, {306, 3502, 4610, 5078, 5221, 5237, 6015, 6151, 6251},
+               {256, 270, 4602, 4611, 5079, 6089, 6171, 6172},
+               {227, 228, 229, 254, 260, 265, 266, 278, 330, 3303, 3322, 3323, 3324, 3331, 3332, 3354, 3355, 3501,
+                3533, 3630, 3662, 4035, 4112, 4501, 4502, 4504, 4825, 5012, 5022, 5023, 5051, 5082, 5083, 6046,
+                6077, 6088, 6224}}),
+         [&](tProjekt &p, int v) {
+             const tRozvrzeniTisku nove(nullptr);
+             const tOblastTiskuVTisku nova(nullptr);
+             auto *rt = dynamic_cast<tRozvrzeniTisku *>(p.Rozvrzeni[0]);
+             ASSERT_NE(rt, nullptr);
+             pudorys(*rt, v, 0, 0);
+             EXPECT_EQ(rt->Nazev, QStringLiteral("Výkres A3"));
+             EXPECT_EQ(rt->Sirka, Currency::ZCelych(420));
+             EXPECT_FALSE(rt->TisknoutRamecek);
+             EXPECT_EQ(rt->RamecekBarvaBgra, Barva::PaletaBgra[3]);
+             EXPECT_EQ(rt->HraniceA4BarvaBgra, Barva::PaletaBgra[4]);
+             EXPECT_EQ(rt->ZobrazithraniceA4, v >= 270 ? false : nove.ZobrazithraniceA4);
+             EXPECT_EQ(rt->MinPravy, Currency::ZCelych(10));
+             EXPECT_EQ(rt->PresahY, Currency::ZCelych(6));
+             EXPECT_EQ(rt->PresahZnackyBarvaBgra, Barva::PaletaBgra[5]);
+             EXPECT_EQ(rt->ZobrazitPrvkyVykresu, v >= 256 ? false : nove.ZobrazitPrvkyVykresu);
+             // The layout's own visible layers: their numbers.
+             EXPECT_EQ(rt->ViditelneVrstvyPouzit, v >= 4602);
+             if (v >= 4602) {
+                 ASSERT_EQ(rt->ViditelneVrstvy.Count(), 2);
+                 EXPECT_EQ(rt->ViditelneVrstvy.Items(0), 1);
+                 EXPECT_EQ(rt->ViditelneVrstvy.Items(1), 3);
+             }
+             EXPECT_EQ(rt->Poradi, v >= 6171 ? 5 : nove.Poradi);
+             EXPECT_EQ(rt->Oznaceno, v >= 6172);
+             EXPECT_EQ(rt->BarevneOdliseni, v >= 6089 ? 214 : nove.BarevneOdliseni);
+             auto *o = PrvniVRozvrzeni<tOblastTiskuVTisku>(p);
+             ASSERT_NE(o, nullptr);
+             pudorys(*o, v, -40, 30);
+             EXPECT_DOUBLE_EQ(o->Meritko, 250);
+             EXPECT_EQ(o->TypMeritka, v >= 5221 ? tTypMeritka(1) : nova.TypMeritka);
+             EXPECT_DOUBLE_EQ(o->VyskaMm, v >= 5221 ? 80 : nova.VyskaMm);
+             EXPECT_EQ(o->CisloRamce, 7);
+             EXPECT_EQ(o->BarvaRameckuBgra, Barva::PaletaBgra[6]);
+             EXPECT_EQ(o->TisknoutRastr, v >= 306 ? false : nova.TisknoutRastr);
+             EXPECT_EQ(o->TisknoutWms, v >= 4610 ? false : nova.TisknoutWms);
+             EXPECT_EQ(o->TisknoutDxf, v >= 6151 ? false : nova.TisknoutDxf);
+             EXPECT_EQ(o->Obsah, v >= 3502 ? 2 : nova.Obsah);
+             EXPECT_EQ(o->ViditelneVrstvyPouzit, v >= 5221);
+             if (v >= 5221) {
+                 ASSERT_EQ(o->ViditelneVrstvy.Count(), 2);
+                 EXPECT_EQ(o->ViditelneVrstvy.Items(0), 1);
+                 EXPECT_EQ(o->ViditelneVrstvy.Items(1), 4);
+             }
+             EXPECT_EQ(o->TisknoutCislovaniRostlin, v >= 5237 ? false : nova.TisknoutCislovaniRostlin);
+             EXPECT_EQ(o->PozadiBarvaBgra, v >= 6015 ? 0x80FFFFFFu : nova.PozadiBarvaBgra);
+             EXPECT_EQ(o->TisknoutSrafovani, v >= 6251 ? 2 : nova.TisknoutSrafovani);
+         },
+         tMisto::Rozvrzeni, {kpRozvrzeniTisku}},
+        {"3D view in a layout", kpPohledVTisku, ZaznamPohleduVTisku, spoj({hlava, {4591}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniVRozvrzeni<tPohledVTisku>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             EXPECT_EQ(e->CisloPohledu, 68);
+             EXPECT_FALSE(e->Ramecek);
+             EXPECT_TRUE(e->TisknoutBezPozadi);
+             EXPECT_TRUE(e->DodrzetMeritkoAxon);
+             EXPECT_DOUBLE_EQ(e->Sirka, 160);
+             EXPECT_DOUBLE_EQ(e->Vyska, 90);
+             EXPECT_EQ(e->VlastniMesic, v >= 4591 ? 7 : 0);
+         },
+         tMisto::Rozvrzeni},
+        {"plant legend in a layout", kpVlozenaLegenda, ZaznamLegendy, spoj({hlava, {6001, 6074}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniVRozvrzeni<tVlozenaLegenda>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 1);
+             const tVlozenaLegenda n(nullptr);
+             ASSERT_EQ(e->Casti.size(), 2u);
+             EXPECT_DOUBLE_EQ(e->Casti[1].Vyska, 200);
+             EXPECT_DOUBLE_EQ(e->Casti[1].PoziceY, 10);
+             EXPECT_EQ(e->PolozkyPismo, QStringLiteral("Arial"));
+             EXPECT_DOUBLE_EQ(e->PolozkyRadkovaniProcent, 110);
+             EXPECT_EQ(e->HlavniNadpisText, QStringLiteral("Rostliny"));
+             EXPECT_EQ(e->HlavniNadpisPismo, QStringLiteral("Tahoma"));
+             EXPECT_DOUBLE_EQ(e->HlavniNadpisMezeraPod, 3);
+             EXPECT_EQ(e->PozadiBarvaBgra, 0xFFFFFFFFu);
+             EXPECT_EQ(e->VnejsiOkrajBarvaBgra, v >= 6001 ? 0xFF102030u : 0u);
+             EXPECT_DOUBLE_EQ(e->VnejsiOkrajSirka, od(v, 6001, 2.0, n.VnejsiOkrajSirka));
+             EXPECT_EQ(e->Natoceni, 1);
+             EXPECT_DOUBLE_EQ(e->SirkySloupcu[5], 16);
+             EXPECT_EQ(e->NadpisySloupcu[2], QStringLiteral("sloupec 3"));
+             EXPECT_EQ(e->PovoleneSloupce, (std::array<bool, 6>{true, false, true, false, true, false}));
+             EXPECT_EQ(e->PoradiSloupcu, (std::array<int32_t, 6>{6, 5, 4, 3, 2, 1}));
+             EXPECT_EQ(e->RostlinyVLegende, tRostlinyVLegende(1));
+             EXPECT_TRUE(e->ZahrnoutIVykacene);
+             EXPECT_FALSE(e->ZahrnoutKategorie[2]);
+             EXPECT_TRUE(e->ZahrnoutKategorie[3]);
+             EXPECT_FALSE(e->TisknoutNazvyKategorii);
+             EXPECT_TRUE(e->TisknoutRamecky);
+             EXPECT_FALSE(e->TisknoutNadpisySloupcu);
+             EXPECT_EQ(e->ZkratkaKusu, QStringLiteral("ks"));
+             EXPECT_EQ(e->PotlacitNulove, od(v, 6074, false, n.PotlacitNulove));
+         },
+         tMisto::Rozvrzeni},
+        {"terrain section in a layout", kpPrurezTerenemVTisku, ZaznamPrurezuVTisku,
+         spoj({hlava, {6005, 6006, 6007, 6008, 6009}}),
+         [&](tProjekt &p, int v) {
+             auto *e = PrvniVRozvrzeni<tPrurezTerenemVTisku>(p);
+             ASSERT_NE(e, nullptr);
+             pudorys(*e, v, 1, 2);
+             const tPrurezTerenemVTisku n(nullptr);
+             EXPECT_EQ(e->CisloPrurezuTerenem, 70);
+             EXPECT_DOUBLE_EQ(e->Sirka, 140);
+             EXPECT_DOUBLE_EQ(e->Vyska, 60);
+             EXPECT_EQ(e->PozadiBarvaBgra, od(v, 6007, 0xFFEEEEEEu, n.PozadiBarvaBgra));
+             EXPECT_DOUBLE_EQ(e->VnejsiOkrajSirka, od(v, 6007, 1.5, n.VnejsiOkrajSirka));
+             EXPECT_EQ(e->Ramecek, od(v, 6007, false, n.Ramecek));
+             const tTerenPrurezParametryZobrazeni &r = e->Parametry, &d = n.Parametry;
+             EXPECT_DOUBLE_EQ(r.VnitrniOkraj, od(v, 6006, 4.0, d.VnitrniOkraj));
+             EXPECT_DOUBLE_EQ(r.MeritkoDelka, od(v, 6006, 500.0, d.MeritkoDelka));
+             EXPECT_DOUBLE_EQ(r.VelikostPisma, od(v, 6006, 2.4, d.VelikostPisma));
+             EXPECT_EQ(r.BarvaPismaBgra, od(v, 6008, 0xFF0000FFu, d.BarvaPismaBgra));
+             EXPECT_EQ(r.Nadpis, od(v, 6008, QStringLiteral("Řez *"), d.Nadpis));
+             EXPECT_EQ(r.NadpisZarovnani, od(v, 6009, uint8_t(2), d.NadpisZarovnani));
+             EXPECT_EQ(r.PopisSklonVProcentech, od(v, 6006, QStringLiteral("popis 5"), d.PopisSklonVProcentech));
+             EXPECT_EQ(r.HlavniCaraBarvaBgra, od(v, 6006, 0xFF00FF00u, d.HlavniCaraBarvaBgra));
+             EXPECT_EQ(r.OstatniCaryBarvaBgra, od(v, 6008, 0xFF00FFFFu, d.OstatniCaryBarvaBgra));
+             EXPECT_EQ(r.ZobrazitDelkyUseku, od(v, 6006, true, d.ZobrazitDelkyUseku));
+             EXPECT_EQ(r.ZobrazitVyskuNaKoncich, od(v, 6006, false, d.ZobrazitVyskuNaKoncich));
+         },
+         tMisto::Rozvrzeni},
+        {"terrain", kpTeren, ZaznamTerenu,
+         {241, 259, 263, 264, 267, 268, 328, 3501, 3503, 4503, 4621, 4622, 4631, 4900, 5091, 6004, 6012, 6142, 6143},
+         [&](tProjekt &p, int v) {
+             ASSERT_EQ(p.Teren.Count(), 1);
+             auto *t = dynamic_cast<tTeren *>(p.Teren[0]);
+             ASSERT_NE(t, nullptr);
+             const tTeren n(nullptr);
+             EXPECT_EQ(t->IdPrvku(), 90);
+             EXPECT_EQ(t->Nazev, QStringLiteral("Svah"));
+             EXPECT_DOUBLE_EQ(t->ChceMinZ, -2);
+             EXPECT_DOUBLE_EQ(t->ChceMaxZ, 3);
+             // The range widens to the points; the zero's altitude of older files goes to the
+             // drawing.
+             EXPECT_DOUBLE_EQ(t->MinZ, -2);
+             EXPECT_DOUBLE_EQ(t->MaxZ, 3.5);
+             EXPECT_DOUBLE_EQ(p.Vykres.NadmorskaVyskaNuly, v <= 6141 ? 245 : 310);
+             EXPECT_DOUBLE_EQ(t->LastZ, od(v, 263, 1.25, n.LastZ));
+             EXPECT_DOUBLE_EQ(t->KrokVrstevnic, 0.25);
+             if (v >= 264) {
+                 EXPECT_EQ(t->BarvyListy[1].Index, 127);
+                 EXPECT_EQ(t->BarvyListy[2].B, 32);
+             } else {
+                 EXPECT_EQ(t->BarvyListy[1].Index, VychoziBarvyListy()[1].Index);
+             }
+             EXPECT_EQ(t->PrvkyPrevadetBarvy, od(v, 259, false, n.PrvkyPrevadetBarvy));
+             EXPECT_EQ(t->PrvkyBarvaNejsvetlejsiBgra, od(v, 259, Barva::PaletaBgra[31], n.PrvkyBarvaNejsvetlejsiBgra));
+             EXPECT_EQ(t->Zobrazit2D.ZobrazitPrvkyVykresu, od(v, 259, false, n.Zobrazit2D.ZobrazitPrvkyVykresu));
+             EXPECT_EQ(t->Zobrazit2D.ZobrazitBody, od(v, 259, false, n.Zobrazit2D.ZobrazitBody));
+             EXPECT_EQ(t->Zobrazit2D.ZobrazitMrizku, od(v, 267, true, n.Zobrazit2D.ZobrazitMrizku));
+             EXPECT_EQ(t->Zobrazit2D.ZobrazitVykopy, od(v, 3501, true, n.Zobrazit2D.ZobrazitVykopy));
+             EXPECT_EQ(t->Zobrazit2D.ZobrazitPoznamkuBodu, od(v, 4621, true, n.Zobrazit2D.ZobrazitPoznamkuBodu));
+             EXPECT_EQ(t->Zobrazit3D.ZobrazitBody, od(v, 328, true, n.Zobrazit3D.ZobrazitBody));
+             EXPECT_EQ(t->Zobrazit3D.ZobrazitMrizku, od(v, 328, false, n.Zobrazit3D.ZobrazitMrizku));
+             EXPECT_EQ(t->BarvaVrstevniceBgra, od(v, 268, Barva::PaletaBgra[32], n.BarvaVrstevniceBgra));
+             EXPECT_EQ(t->BarvaVrstevniceZvyraznenaBgra,
+                       v >= 6012 ? Barva::PaletaBgra[33] : v >= 268 ? Barva::PaletaBgra[32] : n.BarvaVrstevniceZvyraznenaBgra);
+             EXPECT_EQ(t->BarvaDulUsecky3DBgra, od(v, 268, Barva::PaletaBgra[36], n.BarvaDulUsecky3DBgra));
+             EXPECT_EQ(t->BarvaTerenBezeZmenyBgra, od(v, 3503, Barva::PaletaBgra[39], n.BarvaTerenBezeZmenyBgra));
+             EXPECT_DOUBLE_EQ(t->KrokCarVykopu, od(v, 3503, 0.125, n.KrokCarVykopu));
+             EXPECT_EQ(t->VyskyPismo, od(v, 4622, QStringLiteral("Tahoma"), n.VyskyPismo));
+             EXPECT_EQ(t->VyskyTucne, od(v, 4622, true, n.VyskyTucne));
+             EXPECT_DOUBLE_EQ(t->PoznamkyVelikost, od(v, 4622, 1.75, n.PoznamkyVelikost));
+             EXPECT_EQ(t->PoznamkyKurziva, od(v, 4622, true, n.PoznamkyKurziva));
+             EXPECT_EQ(t->TloustkaVrstevnicZvyraznena, od(v, 6012, uint8_t(7), n.TloustkaVrstevnicZvyraznena));
+             EXPECT_EQ(t->ZvyrazneniVrstevnicPo, od(v, 6012, 5, n.ZvyrazneniVrstevnicPo));
+             // Its points, edges and triangle.
+             std::vector<tBodTerenu *> body;
+             std::vector<tUseckaTerenu *> usecky;
+             std::vector<tTrojuhelnikTerenu *> troj;
+             for (int i = 0; i < t->Prvky.Count(); ++i) {
+                 tObjektHT *e = t->Prvky[i];
+                 if (auto *b = dynamic_cast<tBodTerenu *>(e)) body.push_back(b);
+                 if (auto *u = dynamic_cast<tUseckaTerenu *>(e)) usecky.push_back(u);
+                 if (auto *r = dynamic_cast<tTrojuhelnikTerenu *>(e)) troj.push_back(r);
+             }
+             ASSERT_EQ(body.size(), 3u);
+             ASSERT_EQ(usecky.size(), 3u);
+             // Files of version 2.40 and before kept no corners of a triangle: the edges close
+             // it again.
+             ASSERT_EQ(troj.size(), 1u);
+             EXPECT_EQ(body[2]->IdPrvku(), 93);
+             EXPECT_EQ(body[2]->CisloBodu, v > 6142 ? 13 : 0);
+             EXPECT_DOUBLE_EQ(body[1]->X, 10);
+             EXPECT_DOUBLE_EQ(body[2]->Y, 8);
+             EXPECT_DOUBLE_EQ(body[2]->Z, 3.5);
+             EXPECT_TRUE(body[2]->Pomocny);
+             EXPECT_FALSE(body[0]->Pomocny);
+             EXPECT_EQ(body[0]->SeznamHran.Count(), 2);
+             EXPECT_EQ(body[1]->Poznamka, v > 4502 ? QStringLiteral("bod 2") : QString());
+             EXPECT_EQ(usecky[1]->b1, 92);
+             EXPECT_EQ(usecky[1]->b2, 93);
+             EXPECT_EQ(usecky[0]->Vyhladit, v > 4630);
+             EXPECT_FALSE(usecky[1]->Vyhladit);
+             std::array<int32_t, 3> rohy = troj[0]->Body;
+             std::sort(rohy.begin(), rohy.end());
+             EXPECT_EQ(rohy, (std::array<int32_t, 3>{91, 92, 93}));
+             if (v > 240) EXPECT_EQ(troj[0]->IdPrvku(), 97);
+         },
+         tMisto::Teren, {kpBodTerenu, kpUseckaTerenu, kpTrojuhelnikTerenu}},
     };
+    // Every kind the program registers has its row: the kind table of the code, each entry
+    // with the constructor its subsystem registered.
+    {
+        std::set<int> sRadkem;
+        for (const tDruh &d : druhy) {
+            sRadkem.insert(d.kod);
+            sRadkem.insert(d.dalsiKody.begin(), d.dalsiKody.end());
+        }
+        int pocet = 0;
+        const tDruhPrvku *tabulka = KodyPrvku::Tabulka(pocet);
+        QStringList bezKonstruktoru, bezRadku;
+        for (int i = 0; i < pocet; ++i) {
+            const QString druh = QStringLiteral("%1 (%2, %3)").arg(QString::fromUtf8(tabulka[i].Nazev),
+                                                                   QString::fromUtf8(tabulka[i].Trida)).arg(tabulka[i].Kod);
+            if (!KodyPrvku::NajdiKonstruktor(tabulka[i].Kod)) bezKonstruktoru << druh;
+            if (!sRadkem.count(tabulka[i].Kod)) bezRadku << druh;
+        }
+        EXPECT_EQ(bezKonstruktoru, QStringList()) << "kinds whose registration this test does not install";
+        EXPECT_EQ(bezRadku, QStringList()) << "registered kinds without a row";
+    }
     const tSlozka slozka;
     const QString soubor = slozka.Soubor(QStringLiteral("starý projekt.prj"));
     int radku = 0;
@@ -1672,7 +2359,13 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
             // plant 2.
             // A fresh file each time: a file cut short and written again is flushed to the disk.
             QFile::remove(soubor);
-            ZapisSoubor(soubor, SouborProjektu(v, 1, tBajty{}.i16(d.kod).raw(d.zaznam(v)).b, {{2, ZkusebniRostliny()[2]}}));
+            const QByteArray zaznam = d.zaznam(v);
+            tCastiSouboru casti;
+            if (d.misto == tMisto::Rozvrzeni) casti = {1, tBajty{}.i16(kpRozvrzeniTisku).raw(zaznam).b, 0, {}};
+            if (d.misto == tMisto::Teren) casti = {0, {}, 1, tBajty{}.i16(d.kod).raw(zaznam).b};
+            const bool vPlanu = d.misto == tMisto::Plan;
+            ZapisSoubor(soubor, SouborProjektu(v, vPlanu ? 1 : 0, vPlanu ? tBajty{}.i16(d.kod).raw(zaznam).b : QByteArray(),
+                                               {{2, ZkusebniRostliny()[2]}}, casti));
             tProjekt p;
             p.NazevSouboru = soubor;
             tZaznamDialogu dialogy;
@@ -1687,10 +2380,25 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
             // A record read past or short of its end throws every later section off.
             EXPECT_EQ(m.Position(), m.Size());
             // A row that stops early must leave the other kinds checked.
-            if (p.VsechnyPrvky.Count() != 1) {
-                ADD_FAILURE() << p.VsechnyPrvky.Count() << " elements read";
+            const int vPlanuCteno = p.VsechnyPrvky.Count(), rozvrzeni = p.Rozvrzeni.Count(), tereny = p.Teren.Count();
+            if (d.odstranenPriOtevreni) {
+                EXPECT_EQ(vPlanuCteno, 0);
+                tProjekt q;
+                TMemoryStream seznam(tBajty{}.i32(1).i16(d.kod).raw(zaznam).b);
+                {
+                    tCtiVerzi cti(v);
+                    q.VsechnyPrvky.Get(seznam);
+                }
+                EXPECT_EQ(seznam.Position(), seznam.Size());
+                d.over(q, v);
                 continue;
             }
+            if (vPlanuCteno != (vPlanu ? 1 : 0) || rozvrzeni != (d.misto == tMisto::Rozvrzeni ? 1 : 0) ||
+                tereny != (d.misto == tMisto::Teren ? 1 : 0)) {
+                ADD_FAILURE() << vPlanuCteno << " elements, " << rozvrzeni << " layouts, " << tereny << " terrains read";
+                continue;
+            }
+            projekt(p, v);
             d.over(p, v);
         }
     }
