@@ -263,7 +263,9 @@ int ZnovuSeSmisenymVyberem(tZahradaVHlavnimOkne &z, const std::map<size_t, std::
 // Commands run in the plan on one element of a named kind each, where the sweep's first
 // selection is of another kind: a band or pipe turned round takes what its ends are attached
 // to along (an end's number changes, the area, junction or node keeps the other), and a
-// pond's outline, which the pond keeps clockwise itself, is not turned at all.
+// pond's outline, which the pond keeps clockwise itself, is not turned at all. The grid goes to
+// the selected element, away from the plan's origin (where a mixed selection's last element
+// may lie): its origin moved and its angle turned.
 struct tRadekDruhu {
     const char *druh;
     const char *akce;
@@ -273,6 +275,8 @@ const tRadekDruhu kPoDruzich[] = {
     {"tPotok", "aPrvekObraceniCary"},
     {"tCesta", "aPrvekObraceniCary"},
     {"tZavlahaPotrubi", "aPrvekObraceniCary"},
+    {"tRostlina", "aRastrPosunPocatku"},
+    {"tRostlina", "aRastrZmenaUhlu"},
 };
 
 int PoDruzich(tZahradaVHlavnimOkne &z, QStringList &chyby) {
