@@ -17,7 +17,8 @@ public:
     // Writes the records down as they are now; without a window there is no step to make.
     tKrokNastaveni(tProjekt &p, IFormularOkna *okno, tZapis zapis, tCteni cteni,
                    std::function<void(tProjekt &)> poVymene = {});
-    // After OK: the step when the records changed; the project is marked modified either way.
+    // After OK: the step when the records changed, and the project marked modified; records
+    // left as they were change nothing.
     void Potvrd();
     // The same inside a step the caller opened for elements the change touched too: the
     // records' swap joins that step, which the caller completes.
@@ -30,6 +31,8 @@ public:
     std::function<void()> Prohozeni() const;
     // Whether the records differ from those written down.
     bool Zmeneno() const;
+    // Whether the records were written down and are the same now.
+    bool BezeZmeny() const;
     // The records as they are now become those to go back to (after a step of their own).
     void ZapisZnovu();
 

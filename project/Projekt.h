@@ -271,6 +271,13 @@ public:
     void PreklopitVodorovne(IFormularOkna *okno);
     void PreklopitSvisle(IFormularOkna *okno);
     void VratitVychoziTvar(IFormularOkna *okno);
+    // Whether the shape commands above would change the selection, tested as each of them
+    // tests it: the menu offers a command only where it acts. The mirror and the default
+    // shape are tried on copies of the elements.
+    bool LzeZmenitBody(uint8_t NovyTyp) const;
+    bool LzeObratitCaru() const;
+    bool PreklopeniZmeni(bool vodorovne);
+    bool LzeVratitVychoziTvar();
     void MnohoUhelnik(IFormularOkna *okno);
     void ZmenVelikostPrvku(IFormularOkna *okno);
     void PrenestZmenitPoradi(IFormularOkna *okno, int NovaPozice);

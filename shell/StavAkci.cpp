@@ -46,9 +46,12 @@ tStavAkci Spocitej(const tStavOkna &s, bool panelCislovaniZaskrtnut, bool gpsZas
     // single element without one (a tree) would stay as it is.
     Nastav(v, {"aPrvekVymazatBod", "aPrvekBodOblouk", "aPrvekBodVrchol", "aPrvekNuzky"},
            S && typ({0, 1}) && s.AktivniVrchol);
-    Nastav(v, {"aPrvekOblouky", "aPrvekVrcholy", "aPrvekObraceniCary", "aPrvekVratitVychoziTvar"},
-           S && typ({0, 1}) && s.VybranoSCarami);
-    Nastav(v, {"aPrvekPreklopitVodorovne", "aPrvekPreklopitSvisle"}, typ({0, 1}) && (S2 || (S && s.VybranoSCarami)));
+    Nastav(v, {"aPrvekOblouky"}, S && typ({0, 1}) && s.LzeOblouky);
+    Nastav(v, {"aPrvekVrcholy"}, S && typ({0, 1}) && s.LzeVrcholy);
+    Nastav(v, {"aPrvekObraceniCary"}, S && typ({0, 1}) && s.LzeObratitCaru);
+    Nastav(v, {"aPrvekVratitVychoziTvar"}, S && typ({0, 1}) && s.LzeVychoziTvar);
+    Nastav(v, {"aPrvekPreklopitVodorovne"}, S && typ({0, 1}) && s.LzePreklopitVodorovne);
+    Nastav(v, {"aPrvekPreklopitSvisle"}, S && typ({0, 1}) && s.LzePreklopitSvisle);
     Nastav(v, {"aPrvekSrafovaniOtocit"}, S && typ({0, 1}) && s.VybranoNejakeSrafovani);
     Nastav(v, {"aPrvekSrafovaniPodleHrany"}, S && typ({0, 1}) && s.VybranoSrafovani);
     Nastav(v, {"aVynutitPresun", "aVynutitPresunBodu", "aVynutitPridaniBodu"}, S && W && typ({0, 1}));

@@ -21,6 +21,14 @@ struct tStavOkna {
     bool PrvniPrvekPudorysu = true;  // the first selected element is a placed one (has a line style)
     bool NejakyPrvekPudorysu = true; // a selected element is a placed one (lies in a layer)
     bool VybranoSCarami = false;  // a selected element has lines of vertices (a shape to edit)
+    // What the shape commands would change in the selection (each as the command itself
+    // tests it, so that a command is offered only where it acts):
+    bool LzeObratitCaru = false;  // a line that can be turned round
+    bool LzeOblouky = false;      // a vertex that can become an arc
+    bool LzeVrcholy = false;      // an arc vertex that can become a corner
+    bool LzePreklopitVodorovne = false; // the selection changes when mirrored left to right
+    bool LzePreklopitSvisle = false;    // ... top to bottom
+    bool LzeVychoziTvar = false;  // an element with a default shape of its own
     bool VybranoNejakeSrafovani = false; // a selected element has a hatching
     bool MuzeZpet = false;        // the project has a step to undo
     bool MuzeOpakovat = false;    // ... and one to redo

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "planview/ui/ZobrazeniForm.h"
+#include "core/Stream.h"
 #include "core/UNIZpravy.h"
+#include "project/KrokNastaveni.h"
 #include "project/CastiObrazu.h"
 #include "project/Projekt.h"
 #include "project/SluzbyProjektu.h"
@@ -98,8 +100,11 @@ void NastavFormatSouradnic(const tPrikazOkna &k) {
     else if (k.Projekt->Vykres.FormatSouradnic != f) {
         // The format is saved with the project: a switch must not be lost by closing without
         // the question to save.
+        tKrokNastaveni krok(*k.Projekt, &k.Form, [](tProjekt &p, TStream &s) { p.Vykres.Put(s); },
+                            [](tProjekt &p, TStream &s) { p.Vykres.Get(s); },
+                            [](tProjekt &p) { p.PrekresliVsechny(false); });
         k.Projekt->Vykres.FormatSouradnic = f;
-        k.Projekt->SetZmenenoNastaveni();
+        krok.Potvrd();
     }
 }
 

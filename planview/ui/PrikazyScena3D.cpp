@@ -10,7 +10,9 @@
 #include "planview/ui/ZobrazeniAxonForm.h"
 #include "planview/ui/ZobrazeniPerspForm.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "core/Stream.h"
 #include "project/DialogyProjektu.h"
+#include "project/KrokNastaveni.h"
 #include "project/ObjektHT.h"
 #include "project/Par3D.h"
 #include "project/Projekt.h"
@@ -36,9 +38,23 @@ void InfoOpenGl(const tPrikazOkna &k) {
 // The shadows dialog; the 3D windows show the new sun whatever the answer (the dialog stopped
 // a running animation).
 void Stiny(const tPrikazOkna &k) {
+    // The sun's settings and the day they are for are saved with the project: a change is one
+    // undo step, OK on the dialog left alone none.
+    tKrokNastaveni krok(
+        *k.Projekt, &k.Form,
+        [](tProjekt &p, TStream &s) {
+            WriteValue(s, p.Stiny);
+            WriteValues(s, p.Vykres.AktDen, p.Vykres.AktMesic);
+        },
+        [](tProjekt &p, TStream &s) {
+            p.Stiny = ReadValueStrict<tStiny>(s);
+            p.Vykres.AktDen = ReadValueStrict<int16_t>(s);
+            p.Vykres.AktMesic = ReadValueStrict<int16_t>(s);
+        },
+        [](tProjekt &p) { p.PrekresliVsechny3D(false); });
     TStinyForm f(&k.Form);
     f.Nastav(k.Projekt);
-    if (f.exec() == QDialog::Accepted) k.Projekt->SetZmenenoNastaveni();
+    if (f.exec() == QDialog::Accepted) krok.Potvrd();
     k.Projekt->PrekresliVsechny3D(false);
 }
 

@@ -1,5 +1,6 @@
 // The terrain: its display switches in the terrain and 3D windows, the entry mode, the kind
 // of the selected edges and the commands that act on the whole terrain a window shows.
+#include "core/Stream.h"
 #include "planview/ui/Prikazy.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/Projekt.h"
@@ -110,7 +111,16 @@ void CelyTeren(const tPrikazOkna &k) {
 // "Vlastnosti modelace terénu" for the window's terrain; OK repaints the whole picture.
 void VlastnostiTerenu(const tPrikazOkna &k) {
     tTeren *teren = k.Form.TerenOkna();
-    if (!teren || !TerenForm::Otevri(teren, &k.Form)) return;
+    if (!teren) return;
+    const auto ulozeny = [teren] {
+        TMemoryStream m;
+        teren->Put(m);
+        return m.Data();
+    };
+    const QByteArray pred = ulozeny();
+    if (!TerenForm::Otevri(teren, &k.Form)) return;
+    // OK on the values as they were leaves nothing to save.
+    if (ulozeny() == pred) return;
     k.Form.VyvolejPrekresleni(coPozadi);
     k.Projekt->SetZmeneno(true);
     // The terrain may have a new name: its windows' captions show it.

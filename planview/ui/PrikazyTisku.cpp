@@ -4,6 +4,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "core/Stream.h"
 #include "core/Dialogy.h"
 #include "core/UNIZpravy.h"
 #include "planview/ui/Prikazy.h"
@@ -103,9 +104,16 @@ void ParametryRozvrzeni(const tPrikazOkna &k) {
     tProjekt *p = k.Projekt;
     const int32_t id = k.RozvrzeniTisku->IdPrvku();
     std::shared_ptr<tRozvrzeniTisku> jine = NastaveniRozvrzeni(p, *k.RozvrzeniTisku);
+    const auto ulozene = [rt = k.RozvrzeniTisku] {
+        TMemoryStream m;
+        rt->Put(m);
+        return m.Data();
+    };
+    const QByteArray pred = ulozene();
     TRozvrzeniTiskuForm d(&k.Form);
     d.Nastav2(k.RozvrzeniTisku, p, false);
-    if (d.exec() == ModalniVysledek::mrOk) {
+    // OK on the parameters as they were: no empty step for Ctrl+Z and nothing to save.
+    if (d.exec() == ModalniVysledek::mrOk && ulozene() != pred) {
         // One undo step: each swap gives the layout the other settings and its windows their
         // caption and sheet again.
         tTransakceUpravy uprava(*p, &k.Form, nullptr, false);

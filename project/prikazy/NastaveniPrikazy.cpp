@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
@@ -26,6 +27,18 @@ bool OtevriNastaveni(tProjekt *p, tDialogNastaveni druh, tNastaveniDialogu &data
 }
 
 void PrekreslitVse(tProjekt &p) { p.PrekresliVsechny(true); }
+
+// The elements as the file keeps them, one after another.
+std::vector<QByteArray> Otisky(const tPrvky &prvky) {
+    std::vector<QByteArray> r;
+    r.reserve(size_t(prvky.Count()));
+    for (int i = 0; i < prvky.Count(); ++i) {
+        TMemoryStream m;
+        if (const tObjektHT *e = prvky.GetItem(i)) e->Put(m);
+        r.emplace_back(m.Memory(), int(m.Size()));
+    }
+    return r;
+}
 } // namespace
 
 tKrokNastaveni KrokVrstev(tProjekt &p, IFormularOkna *okno) {
@@ -91,7 +104,18 @@ void tKrokNastaveni::PridejKNejnovejsimu() {
     ZapisZnovu();
 }
 
+bool tKrokNastaveni::BezeZmeny() const {
+    QByteArray po;
+    return fMaPred && Zapis(po) && po == fPred;
+}
+
 void tKrokNastaveni::Potvrd() {
+    // OK on a dialog left alone: nothing to save, nothing to undo. Records that could not be
+    // written down (no window, a stand-in) are taken as changed.
+    if (BezeZmeny()) {
+        fP.ZmenilaSeNastaveni();
+        return;
+    }
     if (!Zmeneno()) {
         fP.SetZmenenoNastaveni();
         return;
@@ -135,10 +159,17 @@ void tProjekt::EDIT(IFormularOkna *okno) {
     for (tObjektHT *e : Polozky(Vyber))
         if (e->WhoAmI(nullptr, this) == kod) pracovni.Add(e, false);
     tTransakceUpravy uprava(*this, okno, &pracovni, false);
+    const std::vector<QByteArray> pred = Otisky(pracovni);
+    const int zmenenoPred = fZmenenoVOperaci;
     const int vysledek = d->VlastnostiPrvku(kod, pracovni, okno);
     if (vysledek != 1) {
         uprava.Zahod();
         if (vysledek < 0) UNI::ZobrazUpozorneni(BezVlastnosti(kod));
+        return;
+    }
+    // OK on values left as they were: no empty step for Ctrl+Z and nothing to save.
+    if (zmenenoPred == fZmenenoVOperaci && Otisky(pracovni) == pred) {
+        uprava.Zahod();
         return;
     }
     uprava.DoplnZKopii();
@@ -162,7 +193,13 @@ void tProjekt::EditBarvaCara(IFormularOkna *okno) {
     }
     tPresypaciHodiny hodiny;
     uprava.DoplnZKopii();
+    const std::vector<QByteArray> pred = Otisky(Vyber);
     for (tPrvekPudorysu *p : prvky) p->CaraBgra.NastavPodleVzoru(cara);
+    // A style left as each element had it: no empty step for Ctrl+Z and nothing to save.
+    if (Otisky(Vyber) == pred) {
+        uprava.Zahod();
+        return;
+    }
     // The new style is seen at once.
     uprava.Potvrd(coPrvkyNevybrane);
 }
@@ -171,9 +208,20 @@ void tProjekt::PresunVybraneDoVrstvy(IFormularOkna *okno, int16_t vrstva, bool v
     if (vrstva >= Vrstvy.Count()) return;
     tTransakceUpravy uprava(*this, okno, &Vyber, true);
     const std::vector<tObjektHT *> v = Polozky(Vyber);
+    std::set<const tObjektHT *> zVrstvy; // those that leave another layer
     if (vrstva >= 0)
         for (tObjektHT *e : v)
-            if (dynamic_cast<tPrvekPudorysu *>(e)) e->Vrstva = vrstva;
+            if (dynamic_cast<tPrvekPudorysu *>(e) && e->Vrstva != vrstva) {
+                zVrstvy.insert(e);
+                e->Vrstva = vrstva;
+            }
+    // Every element in that layer already (or no layer chosen for a mixed selection): the
+    // selection stays, and no empty step is left for Ctrl+Z.
+    if (zVrstvy.empty()) {
+        uprava.Zahod();
+        if (vynutitPrekresleni) PrekresliVsechny(false);
+        return;
+    }
     // Hidden where the user looks: a layout with layers of its own hides what its set leaves
     // out, whatever the project's layers show.
     const tViditelnostVrstev *vid = okno ? okno->ViditelnostVrstev() : nullptr;

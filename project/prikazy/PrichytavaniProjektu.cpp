@@ -3,7 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/Stream.h"
 #include "core/Vzorce.h"
+#include "project/KrokNastaveni.h"
 #include "project/Projekt.h"
 #include "project/RozhraniPrvku.h"
 #include "project/VodiciCary.h"
@@ -83,7 +85,11 @@ void tProjekt::PrichytavatObloukPrepni(IFormularOkna *) { Prichytavani.SetPrichy
 void tProjekt::PrichytavatCaruPrepni(IFormularOkna *) { Prichytavani.SetPrichytavatCaru(!Prichytavani.PrichytavatCaru()); }
 
 void tProjekt::PosunRastr(IFormularOkna *okno, bool PosunoutPocatek) {
-    (void)okno;
+    // The grid is saved with the project: its move is one undo step, as the same change made
+    // in the grid's dialog.
+    tKrokNastaveni krok(*this, okno, [](tProjekt &p, TStream &s) { p.Rastr.Put(s); },
+                        [](tProjekt &p, TStream &s) { p.Rastr.Get(s); },
+                        [](tProjekt &p) { p.PrekresliVsechny(true); });
     double x = 0, y = 0;
     tObjektHT *prvek = nullptr;
     const bool ma = DejSouradniceAktivnihoBodu(x, y, prvek);
@@ -94,5 +100,5 @@ void tProjekt::PosunRastr(IFormularOkna *okno, bool PosunoutPocatek) {
         Rastr.OtoceniStupne = ma ? Vzorce::UhelVektoru(x - Rastr.PlusX, y - Rastr.PlusY) * 180 / std::numbers::pi : 0;
     }
     PrekresliVsechny(true);
-    SetZmenenoNastaveni();
+    krok.Potvrd();
 }

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <functional>
 #include <numbers>
+#include <typeinfo>
 
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
@@ -264,6 +267,66 @@ void tProjekt::VratitVychoziTvar(IFormularOkna *okno) {
     }
     if (Otisky(v) == pred) return NicKeZmene(uprava, QStringLiteral("Vybrané prvky již mají svůj výchozí tvar."));
     uprava.Potvrd();
+}
+
+bool tProjekt::LzeZmenitBody(uint8_t NovyTyp) const {
+    for (int i = 0; i < Vyber.Count(); ++i) {
+        const tObjektHT *e = Vyber.GetItem(i);
+        if (!dynamic_cast<const tPrvekPudorysu *>(e) || !(e->Param() & parMaCary)) continue;
+        for (int16_t c = 0; c < e->DejPocetCar(); ++c) {
+            if (!PovolujeDruh(e->DejTypCary(c), NovyTyp)) continue;
+            for (int32_t b = 0; b < e->DejPocetBodu(c); ++b)
+                if (e->DejBodCary(c, b).v.zp != NovyTyp) return true;
+        }
+    }
+    return false;
+}
+
+bool tProjekt::LzeObratitCaru() const {
+    for (int i = 0; i < Vyber.Count(); ++i) {
+        auto *e = dynamic_cast<tLomenice *>(Vyber.GetItem(i));
+        if (!e) continue;
+        for (int16_t c = 0; c < e->DejPocetCar(); ++c)
+            if (e->CaruLzeObratit(c) && e->DejPocetBodu(c) >= 2) return true;
+    }
+    return false;
+}
+
+namespace {
+// Whether the change makes the element save otherwise, tried on a copy of it.
+bool ZmeniKopii(tProjekt &p, const tObjektHT &e, const std::function<void(tObjektHT &)> &zmena) {
+    std::unique_ptr<tObjektHT> kopie;
+    try {
+        kopie.reset(VytvorPrvekPodleKodu(int16_t(e.WhoAmI(nullptr, &p)), &p));
+    } catch (const ExHortana &) {
+    }
+    // A kind made otherwise than the registry makes it (a stand-in) is not tried.
+    if (!kopie) return false;
+    if (const tObjektHT &k = *kopie; typeid(k) != typeid(e)) return false;
+    kopie->Assign(&e);
+    const std::vector<QByteArray> pred = Otisky({kopie.get()});
+    zmena(*kopie);
+    return Otisky({kopie.get()}) != pred;
+}
+} // namespace
+
+bool tProjekt::PreklopeniZmeni(bool vodorovne) {
+    // Several elements move about their common centre.
+    if (Vyber.Count() > 1) return true;
+    tObjektHT *e = Vyber.Count() == 1 ? Vyber.GetItem(0) : nullptr;
+    if (!e) return false;
+    const double x = e->GetX(), y = e->GetY();
+    return ZmeniKopii(*this, *e, [&](tObjektHT &k) {
+        if (vodorovne) k.PreklopPrvekVodorovne(x, y);
+        else k.PreklopPrvekSvisle(x, y);
+    });
+}
+
+bool tProjekt::LzeVratitVychoziTvar() {
+    for (int i = 0; i < Vyber.Count(); ++i)
+        if (tObjektHT *e = Vyber.GetItem(i); e && (e->Param() & parMaCary))
+            if (ZmeniKopii(*this, *e, [](tObjektHT &k) { k.VratitVychoziTvar(); })) return true;
+    return false;
 }
 
 void tProjekt::MnohoUhelnik(IFormularOkna *okno) {

@@ -1656,6 +1656,15 @@ tStavOkna THlavniOkno::StavOkna(IFormularOkna *okno) const {
                     s.VybranoSCarami = s.VybranoSCarami || (e->Param() & parMaCary);
                     s.VybranoNejakeSrafovani = s.VybranoNejakeSrafovani || e->DejSrafovani();
                 }
+            if (s.VybranoSCarami || s.Vybrano > 1) {
+                tProjekt &pr = *o.Projekt;
+                s.LzeObratitCaru = pr.LzeObratitCaru();
+                s.LzeOblouky = pr.LzeZmenitBody(1);
+                s.LzeVrcholy = pr.LzeZmenitBody(0);
+                s.LzePreklopitVodorovne = pr.PreklopeniZmeni(true);
+                s.LzePreklopitSvisle = pr.PreklopeniZmeni(false);
+                s.LzeVychoziTvar = pr.LzeVratitVychoziTvar();
+            }
             // The hatch is asked first: it is cheap, the blossom colour looks into the plant data.
             for (int i = 0; i < s.Vybrano && !s.VybranoKveteni; ++i)
                 if (tObjektHT *e = o.Projekt->Vyber.GetItem(i); e && e->DejSrafovani())

@@ -20,6 +20,8 @@
 #include "common/TestovaciPrvek.h"
 #include "common/ZaznamDialogu.h"
 #include "planview/ui/Prikazy.h"
+#include "project/KodyPrvku.h"
+#include "project/Lomenice.h"
 #include "project/RozhraniPrvku.h"
 #include "shell/Akce.h"
 #include "shell/Prom.h"
@@ -31,6 +33,24 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A line of vertices whose default shape is a square, registered under its kind's code while
+// a test runs (the shape commands try their change on a copy of it).
+class tTvarTestu : public tLomenice {
+public:
+    using tLomenice::tLomenice;
+    uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return kpKresleniKrivka; }
+    void VratitVychoziTvar() override {
+        const tVrchol ctverec[4] = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
+        OdstranCary();
+        VytvorCaru(4, ctverec, tcObrys | tcMenitVelikost | tcBodObycejny | tcBodKrivky);
+    }
+    void NakresliJinak() {
+        const tVrchol tvar[3] = {{0, 0, 0}, {2, 1, 1}, {3, 0, 0}};
+        OdstranCary();
+        VytvorCaru(3, tvar, tcObrys | tcMenitVelikost | tcBodObycejny | tcBodKrivky);
+    }
+};
 
 class HlavniOknoAkce : public ::testing::Test {
 protected:
@@ -70,6 +90,15 @@ protected:
             if (tvar) prvky.back()->Parametry |= parMaCary;
             p->Vyber.Add(prvky.back().get(), false);
         }
+        // The commands that change a shape are offered only where they would change it: the
+        // selection is a line of vertices, partly arcs, turned from its default shape.
+        if (tvar)
+            for (int i = 0; i < vybrano; ++i) {
+                auto *e = new tTvarTestu(p);
+                e->NakresliJinak();
+                tvary.emplace_back(e);
+                p->Vyber.Add(e, false);
+            }
         if (tvar && vybrano > 0) p->BodPrvek = p->Vyber.FirstItem();
         formulare.push_back(std::make_unique<tZaznamovyFormular>(p, tTypOkna(typ)));
         tZaznamovyFormular *f = formulare.back().get();
@@ -98,12 +127,18 @@ protected:
     int zaznamy[2] = {};
     tStitky stitky{&zaznamy[0]};
     IUdajeRostliny *fPredchoziStitky = RozhraniPrvku::NastavUdajeRostliny(&stitky);
-    ~HlavniOknoAkce() override { RozhraniPrvku::NastavUdajeRostliny(fPredchoziStitky); }
+    ~HlavniOknoAkce() override {
+        RozhraniPrvku::NastavUdajeRostliny(fPredchoziStitky);
+        KodyPrvku::RegistrujKonstruktor(kpKresleniKrivka, fPredchoziTvar);
+    }
 
     tZaznamDialogu dialogy;
     std::vector<std::unique_ptr<tTestovaciPrvek>> prvky;
+    std::vector<std::unique_ptr<tObjektHT>> tvary;
     std::vector<std::unique_ptr<tZaznamovyFormular>> formulare;
     std::unique_ptr<THlavniOkno> okno;
+    KodyPrvku::tKonstruktor fPredchoziTvar =
+        KodyPrvku::RegistrujKonstruktor(kpKresleniKrivka, [](tProjekt *p) -> tObjektHT * { return new tTvarTestu(p); });
 };
 
 using tPrikazy = std::vector<std::pair<int32_t, intptr_t>>;
@@ -132,6 +167,8 @@ bool NajdiStav(const tPopisAkce &pa, int &typ, int &vybrano, bool &rostlina, boo
             s.MaTeren = s.Teren3D = t0;
             s.MuzeZpet = s.MuzeOpakovat = true;
             s.AktivniVrchol = s.VybranoSCarami = s.VybranoNejakeSrafovani = v > 0;
+            s.LzeObratitCaru = s.LzeOblouky = s.LzeVrcholy = s.LzePreklopitVodorovne = s.LzePreklopitSvisle =
+                s.LzeVychoziTvar = v > 0;
             // Planted elements: the first with a leader label, the second with one the
             // program places.
             s.KotaVynesena = r0 && v > 0;

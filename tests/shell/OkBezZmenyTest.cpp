@@ -1,11 +1,13 @@
 // Every element dialog of the kind registry, opened by "Vlastnosti prvku..." on the sample
 // garden in the window that shows its kind (the plan, a layout, the terrain) and closed by a
-// click on OK without touching anything: the project saves byte for byte as before. Each
-// kind alone, then several of it with differing values (the garden's own and copies whose
-// numbers the dialog itself was given other values), then three whose first two differ in
+// click on OK without touching anything: the project saves byte for byte as before, takes no
+// undo step and is not marked modified. Each kind alone, then several of it with differing
+// values (the garden's own and copies whose numbers, lists, check boxes, radio buttons and
+// texts the dialog itself was given other values; in the terrain a point's), then three whose first two differ in
 // their last digits only; and everything a window shows at once. The terrain's own dialog and a terrain point whose coordinates
 // need more digits than a short form shows are rows of their own, and so are the commands whose
-// own dialog takes one value for the whole selection (angle, move, turn, resize, line, layer, text).
+// own dialog takes one value for the whole selection (angle, move, turn, resize, line, layer, text),
+// and the settings dialogs left alone.
 // On the same program start, the state of each dialog's controls: every element dialog (on a
 // mixed selection, and on a copy before and after the user set its boxes, radio buttons and
 // lists to other values and OK kept them) and ten settings dialogs, each box, radio button and
@@ -35,6 +37,7 @@
 #include <set>
 
 #include "ZahradaVHlavnimOkne.h"
+#include "common/UlozenyProjekt.h"
 #include "core/Dialogy.h"
 #include "core/ui/QtDialogy.h"
 #include "project/KodyPrvku.h"
@@ -74,17 +77,37 @@ bool CeleCislo(const QString &text) {
 
 // Types into every number field the dialog shows the value zmena gives for the one shown
 // (whole numbers stay whole), as a user does: a click into the field, Ctrl+A, the digits.
-// With volby, every list of choices the dialog shows takes its next entry (the Down key).
+// With volby, every list of choices the dialog shows takes its next entry (the Down key), every
+// check box is clicked, every group of radio buttons takes another one, and every text field
+// that holds no number gets " b" typed at its end.
 // A field OK refuses (it takes the focus) gets its text back until OK is taken.
 void NapisJineHodnoty(QDialog &d, const std::function<double(double, bool)> &zmena, bool volby) {
     std::map<QLineEdit *, QString> puvodni;
-    if (volby)
+    if (volby) {
         for (QComboBox *c : d.findChildren<QComboBox *>())
             if (c->isVisible() && c->isEnabled() && !c->isEditable() && c->count() > 1 && c->currentIndex() >= 0 &&
                 c->currentIndex() + 1 < c->count()) {
                 c->setFocus(Qt::MouseFocusReason);
                 QTest::keyClick(c, Qt::Key_Down);
             }
+        for (QCheckBox *c : d.findChildren<QCheckBox *>())
+            if (c->isVisible() && c->isEnabled()) QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(8, c->height() / 2));
+        std::set<QWidget *> skupiny;
+        for (QRadioButton *r : d.findChildren<QRadioButton *>())
+            if (r->isVisible() && r->isEnabled() && !r->isChecked() && skupiny.insert(r->parentWidget()).second)
+                QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(8, r->height() / 2));
+        for (QLineEdit *e : d.findChildren<QLineEdit *>()) {
+            if (!e->isVisible() || !e->isEnabled() || e->isReadOnly() || e->text().isEmpty()) continue;
+            if (qobject_cast<QAbstractSpinBox *>(e->parentWidget()) || qobject_cast<QComboBox *>(e->parentWidget())) continue;
+            bool cislo = false;
+            QLocale().toDouble(e->text(), &cislo);
+            if (cislo) continue;
+            puvodni[e] = e->text();
+            QTest::mouseClick(e, Qt::LeftButton);
+            QTest::keyClick(e, Qt::Key_End);
+            QTest::keyClicks(e, QStringLiteral(" b"));
+        }
+    }
     for (QLineEdit *e : d.findChildren<QLineEdit *>()) {
         if (!e->isVisible() || !e->isEnabled() || e->isReadOnly()) continue;
         if (qobject_cast<QAbstractSpinBox *>(e->parentWidget())) continue;
@@ -400,9 +423,9 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             return z.Spust(QStringLiteral("aUpravitVlastnosti"), std::move(odpoved)) > 0;
         };
         // A copy of the element beside it, whose numbers its dialog gives the values zmena
-        // makes of them. The garden's terrain keeps its points: a copy would be a new point
-        // of its triangulation.
-        const bool kopie = okno->Okno().Info.fTer == nullptr;
+        // makes of them. In the terrain only a point is copied, far from the others: an edge
+        // hangs on its two points.
+        const bool kopie = okno->Okno().Info.fTer == nullptr || dynamic_cast<tBodTerenu *>(zahrady.front());
         double odsun = 0;
         const auto kopiePrvku = [&](tObjektHT *vzor, const std::function<double(double, bool)> &zmena, bool volby) -> tObjektHT * {
             if (!kopie) return nullptr;
@@ -437,6 +460,9 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             if (radek.prvky.size() < 2 && radek.nazev != QStringLiteral("alone")) continue;
             ++vyberu;
             const QByteArray pred = z.Ulozeno();
+            // As after a save: OK on nothing changed must not ask for another.
+            p->SetZmeneno(false);
+            const int krokuPred = p->UndoZaznamy.AktPozice, pocetKrokuPred = p->UndoZaznamy.Count();
             z.Zpravy.zaznamy.clear();
             bool zavreno = true;
             const bool otevren = vlastnosti(radek.prvky, [&](QDialog &d) {
@@ -449,6 +475,9 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
                 chyby << nazev + QStringLiteral(": OK refused the untouched dialog ") + z.Zpravy.Texty().join(QLatin1Char('|'));
             const QByteArray po = z.Ulozeno();
             if (po != pred && !normalizace && !neopraveno) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
+            if (po == pred && (p->UndoZaznamy.AktPozice != krokuPred || p->UndoZaznamy.Count() != pocetKrokuPred))
+                chyby << nazev + QStringLiteral(": OK took an empty undo step");
+            if (po == pred && p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
             zmenilSe = zmenilSe || po != pred;
         }
         // The controls' state after the dialog's own fill, on the mixed selection (on the kind
@@ -494,11 +523,16 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
         for (int i = 0; i < s->Count(); ++i)
             if (tObjektHT *e = s->GetItem(i)) p->Select(e, o.okno, true);
         const QByteArray pred = z.Ulozeno();
+        p->SetZmeneno(false);
+        const int krokuPred = p->UndoZaznamy.AktPozice, pocetKrokuPred = p->UndoZaznamy.Count();
         const int dialogy = z.Spust(QStringLiteral("aUpravitVlastnosti"));
         const QByteArray po = z.Ulozeno();
         const QString nazev = o.nazev + QStringLiteral(", everything selected");
         if (dialogy < 1) chyby << nazev + QStringLiteral(": no dialog opened");
         if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
+        else if (p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
+        if (po == pred && (p->UndoZaznamy.AktPozice != krokuPred || p->UndoZaznamy.Count() != pocetKrokuPred))
+            chyby << nazev + QStringLiteral(": OK took an empty undo step");
         p->Deselect(o.okno);
     }
 
@@ -518,14 +552,57 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             for (int i = 0; i < s->Count(); ++i)
                 if (tObjektHT *e = s->GetItem(i)) p->Select(e, plan.okno, true);
             const QByteArray pred = z.Ulozeno();
+            p->SetZmeneno(false);
+            const int krokuPred = p->UndoZaznamy.AktPozice, pocetKrokuPred = p->UndoZaznamy.Count();
             const int dialogy = z.Spust(QString::fromLatin1(akce));
             const QByteArray po = z.Ulozeno();
             const QString nazev = plan.nazev + QStringLiteral(", everything selected, ") + QString::fromLatin1(akce);
             if (dialogy < 1) chyby << nazev + QStringLiteral(": no dialog opened");
             if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
+            else if (p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
+            if (po == pred && (p->UndoZaznamy.AktPozice != krokuPred || p->UndoZaznamy.Count() != pocetKrokuPred))
+                chyby << nazev + QStringLiteral(": OK took an empty undo step");
             p->Deselect(plan.okno);
         }
         Dialogy::Nastav(zaznam);
+    }
+
+    // The settings dialogs closed with OK untouched, each in the first window that offers it:
+    // nothing to save (the project not marked modified, as after a save) and no undo step.
+    // Not mended yet, with what changes; a listed dialog must still change the project.
+    const std::map<QString, const char *> kNastaveniNeopraveno{
+        {QStringLiteral("aCislovani"), "OK works the plants' numbers out again: the sample garden saves 540 bytes more"},
+    };
+    for (const char *akce : {"aStiny", "aRastr", "aBarvyCary", "aSadovnickeHodnoty", "aNastaveniProjektu", "aCislovani",
+                             "aZavlahyOznaceni", "aOchrannaPasma", "aTerenNastavitVlastnosti", "aRTUpravitParametry"}) {
+        const bool neopraveno = kNastaveniNeopraveno.count(QString::fromLatin1(akce)) > 0;
+        bool otevren = false;
+        for (const auto &o : z.Okna) {
+            z.Aktivuj(o.okno);
+            p->Deselect(o.okno);
+            p->SetZmeneno(false);
+            // The windows' frames, which the dialog's toolbars and panels may move, are how the
+            // user looks at the garden: the project less their records.
+            const QByteArray pred = UlozenyProjekt::BezOken(*p);
+            const int krokuPred = p->UndoZaznamy.AktPozice, pocetKrokuPred = p->UndoZaznamy.Count();
+            if (z.Spust(QString::fromLatin1(akce)) == 0) continue;
+            otevren = true;
+            ++vyberu;
+            const QString nazev = o.nazev + QStringLiteral(", ") + QString::fromLatin1(akce) + QStringLiteral(" left alone");
+            const QByteArray po = UlozenyProjekt::BezOken(*p);
+            if (neopraveno) {
+                if (po == pred) chyby << nazev + QStringLiteral(": listed as not mended, but OK left alone no longer changes it");
+                else std::printf("known, not mended: %s\n", qPrintable(nazev));
+            } else if (po != pred) {
+                chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
+            } else if (p->Zmeneno()) {
+                chyby << nazev + QStringLiteral(": OK marked the project modified");
+            }
+            if (po == pred && (p->UndoZaznamy.AktPozice != krokuPred || p->UndoZaznamy.Count() != pocetKrokuPred))
+                chyby << nazev + QStringLiteral(": OK took an empty undo step");
+            break;
+        }
+        if (!otevren) chyby << QString::fromLatin1(akce) + QStringLiteral(": no window opened its dialog");
     }
 
     // The terrain's properties keep a font this computer lacks: OK does not put one of its own

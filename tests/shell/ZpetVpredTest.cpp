@@ -6,7 +6,9 @@
 // "Zpět" gives back the project byte for byte as it saves, with the selection and what every
 // window shows as before, and "Opakovat" gives back the project byte for byte as the command
 // left it. A command that changes the project and takes no undo step fails, unless the list
-// below names it with its reason. Then one element of every kind in the plan that is joined to
+// below names it with its reason, and so does one that changes nothing and takes an empty
+// step. The commands that changed nothing with nothing selected and opened no dialog run once
+// more with elements selected (one of each kind, in the terrain one element). Then one element of every kind in the plan that is joined to
 // others is deleted, and undo and redo must give the project back as well.
 #include <QAbstractButton>
 #include <QAction>
@@ -164,23 +166,25 @@ const std::set<QString> kNeopravenoSmisene{};
 // each kind the window shows selected together: a command over a mixed selection reaches
 // kinds and paths (lines of every kind turned at once, alignment of unlike elements) the
 // first selection that enables it never does. Returns the number of commands run.
+// With terenJednim, the terrain window takes part with one element selected (its first).
 int ZnovuSeSmisenymVyberem(tZahradaVHlavnimOkne &z, const std::map<size_t, std::vector<QString>> &zmenenaVOkne,
-                           QStringList &chyby, QStringList &zname) {
+                           QStringList &chyby, QStringList &zname, bool terenJednim = false) {
     THlavniOkno &w = *z.Hlavni;
     int spusteno = 0;
     for (const auto &[oi, nazvy] : zmenenaVOkne) {
         // A terrain's points and edges hang together (an edge goes with its points): its
         // mixed selections are the terrain rows' own.
-        if (z.Okna[oi].okno->Okno().Info.fTypOkna == toTeren) continue;
+        const bool teren = z.Okna[oi].okno->Okno().Info.fTypOkna == toTeren;
+        if (teren && !terenJednim) continue;
         std::vector<int32_t> ids;
         {
             std::set<uint16_t> druhy;
             tPrvky *prvky = z.Okna[oi].okno->Okno().Prvky;
-            for (int i = 0; prvky && i < prvky->Count(); ++i)
+            for (int i = 0; prvky && i < prvky->Count() && !(teren && !ids.empty()); ++i)
                 if (tObjektHT *e = prvky->GetItem(i); e && druhy.insert(e->WhoAmI(nullptr, z.Projekt)).second)
                     ids.push_back(e->IdPrvku());
         }
-        if (ids.size() < 2) continue;
+        if (ids.size() < (teren ? 1u : 2u)) continue;
         for (const QString &nazev : nazvy) {
             IFormularOkna *okno = z.Okna[oi].okno;
             tProjekt *p = z.Projekt;
@@ -192,7 +196,7 @@ int ZnovuSeSmisenymVyberem(tZahradaVHlavnimOkne &z, const std::map<size_t, std::
             QAction *a = w.Akce(nazev);
             if (!a || !a->isEnabled()) continue;
             const QString radek = z.Okna[oi].nazev + QStringLiteral(" | ") + nazev;
-            const QString kde = radek + QStringLiteral(" (one of each kind)");
+            const QString kde = radek + (teren ? QStringLiteral(" (one element)") : QStringLiteral(" (one of each kind)"));
             ++spusteno;
             if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "command: %s\n", qPrintable(kde));
             std::set<QWidget *> predTim;
@@ -203,6 +207,7 @@ int ZnovuSeSmisenymVyberem(tZahradaVHlavnimOkne &z, const std::map<size_t, std::
             const std::vector<int32_t> vyberPred = Vyber(*p);
             const QStringList obsahPred = CoUkazujiOkna(*p);
             const int krokuPred = p->UndoZaznamy.AktPozice;
+            const tUndoZaznam *posledniPred = krokuPred > 0 ? p->UndoZaznamy[krokuPred - 1] : nullptr;
             if (kSeZmenou.count(nazev)) z.Spust(nazev, ZmenAPotvrd);
             else z.Spust(nazev);
             if (a->isCheckable() && a->isEnabled()) z.Spust(nazev);
@@ -220,7 +225,13 @@ int ZnovuSeSmisenymVyberem(tZahradaVHlavnimOkne &z, const std::map<size_t, std::
             if (qEnvironmentVariableIsSet("ZPET_LADIT"))
                 std::fprintf(stderr, "  %lld bytes, then %lld; undo steps %d, then %d\n", static_cast<long long>(pred.size()),
                              static_cast<long long>(po.size()), krokuPred, p->UndoZaznamy.AktPozice);
-            if (po == pred) continue;
+            if (po == pred) {
+                // Ctrl+Z would then do nothing visible and use the step up.
+                if (p->UndoZaznamy.AktPozice > krokuPred ||
+                    (p->UndoZaznamy.AktPozice > 0 && p->UndoZaznamy[p->UndoZaznamy.AktPozice - 1] != posledniPred))
+                    chyby << kde + QStringLiteral(": changes nothing and takes an empty undo step");
+                continue;
+            }
             QStringList vady;
             const bool krok = p->UndoZaznamy.AktPozice > krokuPred;
             if (!krok) {
@@ -255,7 +266,9 @@ int ZnovuSeSmisenymVyberem(tZahradaVHlavnimOkne &z, const std::map<size_t, std::
 // Commands run in the plan on one element of a named kind each, where the sweep's first
 // selection is of another kind: a band or pipe turned round takes what its ends are attached
 // to along (an end's number changes, the area, junction or node keeps the other), and a
-// pond's outline, which the pond keeps clockwise itself, is not turned at all.
+// pond's outline, which the pond keeps clockwise itself, is not turned at all. The grid goes to
+// the selected element, away from the plan's origin (where a mixed selection's last element
+// may lie): its origin moved and its angle turned.
 struct tRadekDruhu {
     const char *druh;
     const char *akce;
@@ -265,6 +278,8 @@ const tRadekDruhu kPoDruzich[] = {
     {"tPotok", "aPrvekObraceniCary"},
     {"tCesta", "aPrvekObraceniCary"},
     {"tZavlahaPotrubi", "aPrvekObraceniCary"},
+    {"tRostlina", "aRastrPosunPocatku"},
+    {"tRostlina", "aRastrZmenaUhlu"},
 };
 
 int PoDruzich(tZahradaVHlavnimOkne &z, QStringList &chyby) {
@@ -310,6 +325,47 @@ int PoDruzich(tZahradaVHlavnimOkne &z, QStringList &chyby) {
     return spusteno;
 }
 
+// The shape commands are offered only where they act: on one element of each kind the plan
+// shows, a command the menu enables changes the project (and undo gives it back); one that
+// would only say why nothing changed is not enabled. Returns the number of commands run.
+int TvarJenKdePusobi(tZahradaVHlavnimOkne &z, QStringList &chyby) {
+    int spusteno = 0;
+    IFormularOkna *okno = z.Okna.front().okno;
+    std::vector<std::pair<QString, int32_t>> druhy;
+    {
+        std::set<uint16_t> videne;
+        tPrvky *prvky = okno->Okno().Prvky;
+        for (int i = 0; prvky && i < prvky->Count(); ++i)
+            if (tObjektHT *e = prvky->GetItem(i); e && videne.insert(e->WhoAmI(nullptr, z.Projekt)).second) {
+                const tDruhPrvku *d = KodyPrvku::NajdiDruh(int16_t(e->WhoAmI(nullptr, z.Projekt)));
+                druhy.push_back({d ? QString::fromUtf8(d->Trida) : QString::number(e->WhoAmI(nullptr, z.Projekt)), e->IdPrvku()});
+            }
+    }
+    for (const auto &[druh, id] : druhy)
+        for (const char *akce : {"aPrvekObraceniCary", "aPrvekOblouky", "aPrvekVrcholy", "aPrvekPreklopitVodorovne",
+                                 "aPrvekPreklopitSvisle", "aPrvekVratitVychoziTvar"}) {
+            okno = z.Okna.front().okno;
+            tObjektHT *e = okno->Okno().Prvky->NajdiPrvek(id);
+            if (!e) continue;
+            z.Aktivuj(okno);
+            z.Projekt->Deselect(okno);
+            z.Projekt->Select(e, okno, true);
+            z.Hlavni->UpravMenu();
+            QAction *a = z.Hlavni->Akce(QString::fromLatin1(akce));
+            if (!a || !a->isEnabled()) continue;
+            ++spusteno;
+            const QByteArray pred = Obsah(z);
+            z.Spust(QString::fromLatin1(akce));
+            if (Obsah(z) == pred) {
+                chyby << QStringLiteral("půdorys | %1 (1 × %2): enabled, but changes nothing").arg(QLatin1String(akce), druh);
+                continue;
+            }
+            z.Spust(QStringLiteral("aUndo"));
+            if (Obsah(z) != pred && !z.OtevriZnovu()) return spusteno;
+        }
+    return spusteno;
+}
+
 } // namespace
 
 TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
@@ -322,7 +378,7 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
     std::set<QString> videno;
     int spusteno = 0, zmenilo = 0, bezKroku = 0, znovuOtevreno = 0;
     std::set<QString> zmenene;
-    std::map<size_t, std::vector<QString>> zmenenaVOkne;
+    std::map<size_t, std::vector<QString>> zmenenaVOkne, bezVyberu;
 
     for (size_t oi = 0; oi < z.Okna.size(); ++oi) {
         const QString nazevOkna = z.Okna[oi].nazev;
@@ -360,10 +416,12 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
             QAction *a = w.Akce(nazev);
             if (!a || kVynechat.count(nazev)) continue;
             const QString *vyberAkce = nullptr;
+            bool nicVybrano = false;
             for (const auto &[popisVyberu, ids] : vybery) {
                 vyber(ids);
                 if (a->isEnabled()) {
                     vyberAkce = &popisVyberu;
+                    nicVybrano = ids.empty();
                     break;
                 }
             }
@@ -383,8 +441,7 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
             const QStringList obsahPred = CoUkazujiOkna(*p);
             const int krokuPred = p->UndoZaznamy.AktPozice;
             const tUndoZaznam *posledniPred = krokuPred > 0 ? p->UndoZaznamy[krokuPred - 1] : nullptr;
-            if (kSeZmenou.count(nazev)) z.Spust(nazev, ZmenAPotvrd);
-            else z.Spust(nazev);
+            const int dialogu = kSeZmenou.count(nazev) ? z.Spust(nazev, ZmenAPotvrd) : z.Spust(nazev);
             // A toggle goes back to where it was; a tool waiting for clicks ends.
             if (a->isCheckable() && a->isEnabled()) z.Spust(nazev);
             if (auto *ow = dynamic_cast<QWidget *>(okno); ow && ow->isVisible()) QTest::keyClick(ow, Qt::Key_Escape);
@@ -404,14 +461,28 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
             if (qEnvironmentVariableIsSet("ZPET_LADIT"))
                 std::fprintf(stderr, "  %lld bytes, then %lld; undo steps %d, then %d\n", static_cast<long long>(pred.size()),
                              static_cast<long long>(po.size()), krokuPred, p->UndoZaznamy.AktPozice);
-            if (po == pred) continue;
+            const bool krok = p->UndoZaznamy.AktPozice > krokuPred ||
+                              (p->UndoZaznamy.AktPozice > 0 && p->UndoZaznamy[p->UndoZaznamy.AktPozice - 1] != posledniPred);
+            if (po == pred) {
+                // An empty step: Ctrl+Z would do nothing visible and use it up.
+                if (krok) {
+                    const QString v = QStringLiteral("changes nothing and takes an empty undo step");
+                    videno.insert(radek + QStringLiteral(": ") + v);
+                    (kNeopraveno.count(radek + QStringLiteral(": ") + v) ? zname : chyby) << kde + QStringLiteral(": ") + v;
+                    ++znovuOtevreno;
+                    ASSERT_TRUE(z.OtevriZnovu()) << "the garden did not open again after " << kde.toStdString();
+                } else if (nicVybrano && dialogu == 0) {
+                    // Run with nothing selected, the command may have needed a selection to
+                    // act on: it runs once more with elements selected.
+                    bezVyberu[oi].push_back(nazev);
+                }
+                continue;
+            }
             ++zmenilo;
             zmenene.insert(nazev);
             zmenenaVOkne[oi].push_back(nazev);
             if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "  changed the project\n");
             QStringList vady;
-            const bool krok = p->UndoZaznamy.AktPozice > krokuPred ||
-                              (p->UndoZaznamy.AktPozice > 0 && p->UndoZaznamy[p->UndoZaznamy.AktPozice - 1] != posledniPred);
             if (!krok) {
                 if (kBezKroku.count(nazev)) ++bezKroku;
                 else vady << QStringLiteral("changes the project and takes no undo step: ") + Rozdil(po, pred);
@@ -496,6 +567,14 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
     const int smisenych = ZnovuSeSmisenymVyberem(z, zmenenaVOkne, chyby, zname);
     std::printf("the same with one element of each kind selected: %d commands, %lld ms\n", smisenych,
                 static_cast<long long>(cas.elapsed() - doSmisenych));
+    const qint64 doBezVyberu = cas.elapsed();
+    const int sVyberem = ZnovuSeSmisenymVyberem(z, bezVyberu, chyby, zname, true);
+    std::printf("the commands that changed nothing with nothing selected, with elements selected: %d commands, %lld ms\n",
+                sVyberem, static_cast<long long>(cas.elapsed() - doBezVyberu));
+    const qint64 doTvaru = cas.elapsed();
+    const int tvaru = TvarJenKdePusobi(z, chyby);
+    std::printf("the shape commands on one element of each kind: %d run, %lld ms\n", tvaru,
+                static_cast<long long>(cas.elapsed() - doTvaru));
     const qint64 doDruhu = cas.elapsed();
     const int poDruzich = PoDruzich(z, chyby);
     std::printf("the same on one element of a named kind: %d commands, %lld ms\n", poDruzich, static_cast<long long>(cas.elapsed() - doDruhu));
