@@ -430,13 +430,12 @@ void TPohledyForm::Zobrazit() {
 
 void TPohledyForm::Odstranit() {
     tPohled *v = Vybrany();
-    if (!v || !fProjekt) return;
+    IFormularOkna *okno = OknoPohledu();
+    if (!v || !fProjekt || !okno) return;
     if (UNI::DotazAnoNeStorno(QStringLiteral("Opravdu chcete odstranit pohled \"%1\"?").arg(v->Jmeno)) != 1) return;
     const int radek = int(std::find(fSeznam.begin(), fSeznam.end(), v) - fSeznam.begin());
     fSeznam.erase(fSeznam.begin() + radek);
     if (fLastNahled == v) fLastNahled = nullptr;
-    IFormularOkna *okno = OknoPohledu();
-    if (!okno) return;
     fProjekt->Deselect(okno);
     fProjekt->Select(v, okno, true);
     fProjekt->ZrusPrvky(okno, &fProjekt->Vyber);
