@@ -71,7 +71,13 @@ tOkno::tOkno() = default;
 tOkno::~tOkno() = default;
 
 bool tOkno::JeDruheOknoStejne(const tInfoOknaObj *jine) const {
-    if (!jine || jine->fTypOkna != Info.fTypOkna) return false;
+    if (!jine) return false;
+    // The plan and the 3D windows show one list, the plan's elements: a step taken in a 3D
+    // window (its views dialog stores and deletes views) is the plan's to undo, since undo is
+    // at hand in the plan, not in the 3D windows, which may be closed by then.
+    const auto seznamPudorysu = [](tTypOkna t) { return t == toPudorys || t == toAxonometrie || t == toPerspektiva; };
+    if (seznamPudorysu(jine->fTypOkna) && seznamPudorysu(Info.fTypOkna)) return true;
+    if (jine->fTypOkna != Info.fTypOkna) return false;
     if (Info.fTypOkna == toRozvrzeniTisku) return jine->fRozvrzeniTiskuId == Info.fRozvrzeniTiskuId;
     if (Info.fTypOkna == toTeren) return jine->fTerId == Info.fTerId;
     return true;

@@ -707,6 +707,26 @@ void tUseckaTerenu::PripravObalku() {
     Obalka.ZvetsiOBod(Bod2->X, Bod2->Y);
 }
 
+void tUseckaTerenu::DejSouradnicePrvku(const IVystupSouradnic *okno, QStringList *cil) {
+    if (!okno || !okno->DejProjekt() || !cil) return;
+    DohledejBody();
+    if (!Bod1 || !Bod2) return;
+    double x, y, z;
+    okno->PrevedNaVystup((Bod1->X + Bod2->X) / 2, (Bod1->Y + Bod2->Y) / 2, x, y, z);
+    ZapisSouradniceNaVystup(*cil, x, y, z);
+}
+
+void tUseckaTerenu::DejSouradniceHranicPrvku(const IVystupSouradnic *okno, QStringList *cil) {
+    if (!okno || !okno->DejProjekt() || !cil) return;
+    DohledejBody();
+    for (const tBodTerenu *b : {Bod1, Bod2}) {
+        if (!b) continue;
+        double x, y, z;
+        okno->PrevedNaVystup(b->X, b->Y, x, y, z);
+        ZapisSouradniceNaVystup(*cil, x, y, z);
+    }
+}
+
 void tUseckaTerenu::Oprav(bool &opraveno, bool &odstranit) {
     DohledejBody();
     odstranit = !Bod1 || !Bod2;

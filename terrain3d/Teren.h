@@ -152,6 +152,10 @@ public:
     void ImportZeStareVerze_Loading() override { DohledejBody(); }
     void PripravObalku() override;
     void Oprav(bool &opraveno, bool &odstranit) override;
+    // The edge has no position of its own: it lies between its points. Its coordinates are
+    // its middle, its boundary its two points.
+    void DejSouradnicePrvku(const IVystupSouradnic *okno, QStringList *cil) override;
+    void DejSouradniceHranicPrvku(const IVystupSouradnic *okno, QStringList *cil) override;
 
     void DohledejBody();
     bool JsemToJa(int32_t p, int32_t q) const { return (b1 == p && b2 == q) || (b1 == q && b2 == p); }

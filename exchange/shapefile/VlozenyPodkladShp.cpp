@@ -238,6 +238,29 @@ void tVlozenyPodkladShp::PripravObalku() {
     Obalka = fEsriShp->DejObalku(par.get());
 }
 
+void tVlozenyPodkladShp::DejSouradnicePrvku(const IVystupSouradnic *okno, QStringList *cil) {
+    if (!okno || !okno->DejProjekt() || !cil) return;
+    tObalka o;
+    bool ma = false;
+    const int16_t car = DejPocetCar();
+    for (int16_t c = 0; c < car; ++c)
+        for (int32_t b = 0, n = DejPocetBodu(c); b < n; ++b) {
+            const tVrchol v = DejBodCary(c, b).v;
+            if (!ma) o.NastavPrazdnouObalku(v.xx, v.yy);
+            else o.ZvetsiOBod(v.xx, v.yy);
+            ma = true;
+        }
+    // A file that is not there or holds no points draws nothing: the origin its shift
+    // refers to is all there is.
+    if (!ma) {
+        tPrvekPudorysu::DejSouradnicePrvku(okno, cil);
+        return;
+    }
+    double x, y, z;
+    okno->PrevedNaVystup((o.x1 + o.x2) / 2, (o.y1 + o.y2) / 2, x, y, z);
+    ZapisSouradniceNaVystup(*cil, x, y, z);
+}
+
 void tVlozenyPodkladShp::PrichytKPrvku(const tPrichytavani *volby, const tBod &bod, tBod &prichyceny,
                                        double &minimum, int32_t &druhCile) {
     if (Zobrazit2D) tPrvekPudorysu::PrichytKPrvku(volby, bod, prichyceny, minimum, druhCile);

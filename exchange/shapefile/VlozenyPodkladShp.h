@@ -30,6 +30,9 @@ public:
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     int32_t Param() const override { return 21; }
     void PripravObalku() override;
+    // Where the underlay lies: the middle of what it draws. Its position stays at the origin,
+    // since the shift and the turn place the file's shapes.
+    void DejSouradnicePrvku(const IVystupSouradnic *okno, QStringList *cil) override;
     void PrichytKPrvku(const tPrichytavani *volby, const tBod &bod, tBod &prichyceny, double &minimum,
                        int32_t &druhCile) override;
 

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "core/ConfigDat.h"
 #include "core/Dialogy.h"
@@ -282,6 +283,15 @@ void TPohledyForm::NastavAktPersp(const tParPerspektiva0Obj *aPersp) {
     AktualizujAkce();
 }
 
+IFormularOkna *TPohledyForm::OknoPohledu() const {
+    if (!fProjekt) return fOkno;
+    const auto maPohledy = [this](IFormularOkna *o) { return o && o->Okno().Prvky == &fProjekt->VsechnyPrvky; };
+    if (maPohledy(fOkno)) return fOkno;
+    for (IFormularOkna *o : fProjekt->Okna())
+        if (maPohledy(o)) return o;
+    return nullptr;
+}
+
 void TPohledyForm::SetridSeznam() {
     std::stable_sort(fSeznam.begin(), fSeznam.end(), [](const tPohled *a, const tPohled *b) {
         if (a->PoradiVSeznamu != b->PoradiVSeznamu) return a->PoradiVSeznamu < b->PoradiVSeznamu;
@@ -302,7 +312,7 @@ void TPohledyForm::Precisluj() {
     }
     tPrvky puvodni(fProjekt);
     for (const size_t i : zmenene) puvodni.Add(fSeznam[i], false);
-    tTransakceUpravy uprava(*fProjekt, fOkno, &puvodni, true);
+    tTransakceUpravy uprava(*fProjekt, OknoPohledu(), &puvodni, true);
     for (const size_t i : zmenene) fSeznam[i]->PoradiVSeznamu = int32_t(i);
     uprava.Potvrd();
     fProjekt->EndOp();
@@ -420,14 +430,15 @@ void TPohledyForm::Zobrazit() {
 
 void TPohledyForm::Odstranit() {
     tPohled *v = Vybrany();
-    if (!v || !fProjekt) return;
+    IFormularOkna *okno = OknoPohledu();
+    if (!v || !fProjekt || !okno) return;
     if (UNI::DotazAnoNeStorno(QStringLiteral("Opravdu chcete odstranit pohled \"%1\"?").arg(v->Jmeno)) != 1) return;
     const int radek = int(std::find(fSeznam.begin(), fSeznam.end(), v) - fSeznam.begin());
     fSeznam.erase(fSeznam.begin() + radek);
     if (fLastNahled == v) fLastNahled = nullptr;
-    fProjekt->Deselect(fOkno);
-    fProjekt->Select(v, fOkno, true);
-    fProjekt->ZrusPrvky(fOkno, &fProjekt->Vyber);
+    fProjekt->Deselect(okno);
+    fProjekt->Select(v, okno, true);
+    fProjekt->ZrusPrvky(okno, &fProjekt->Vyber);
     Zmenil = true;
     NaplnGrid();
     if (!fSeznam.empty()) Grid->selectRow(std::min(radek, int(fSeznam.size()) - 1));
@@ -438,14 +449,22 @@ void TPohledyForm::Odstranit() {
 
 void TPohledyForm::Upravit() {
     tPohled *v = Vybrany();
-    if (!v || !fProjekt || !fOkno) return;
+    IFormularOkna *okno = OknoPohledu();
+    if (!v || !fProjekt || !okno) return;
     std::unique_ptr<QDialog> dialog(VytvorFormularPrvku(int16_t(v->WhoAmI(nullptr, fProjekt))));
     auto *vec = dynamic_cast<TVecForm *>(dialog.get());
     if (!vec) return;
     tVyber jeden(fProjekt);
     jeden.Add(v, false);
-    vec->Nastav(&jeden, &fOkno->Okno(), false);
-    if (vec->exec() != ModalniVysledek::mrOk) return;
+    vec->Nastav(&jeden, &okno->Okno(), false);
+    // What the dialog writes into the view is one undo step; a cancelled dialog wrote nothing.
+    tTransakceUpravy uprava(*fProjekt, okno, v);
+    if (vec->exec() != ModalniVysledek::mrOk) {
+        uprava.Zahod();
+        return;
+    }
+    uprava.Potvrd();
+    fProjekt->EndOp();
     Zmenil = true;
     NaplnGrid();
     VyberPohled(v);
@@ -461,12 +480,18 @@ void TPohledyForm::Zmenit() {
     if (UNI::DotazAnoNeStorno(QStringLiteral(
             "Opravdu chcete změnit označený pohled - nastavit mu parametry podle aktuálního zobrazení?")) != 1)
         return;
-    if (fProjekt) fProjekt->Deselect(fOkno);
+    if (fProjekt) fProjekt->Deselect(OknoPohledu());
+    // The view's stored parameters change (and the element moves to the eye it now stands
+    // for): one undo step, which also marks the project changed.
+    std::optional<tTransakceUpravy> uprava;
+    if (fProjekt) uprava.emplace(*fProjekt, OknoPohledu(), v);
     if (axon) axon->DataPohledu->Assign(fAktAxon.get());
     else persp->DataPohledu->Assign(fAktPersp.get());
     v->Changed(chVlastnosti, 0, 0);
-    // The view's stored parameters changed: the project must be saved to keep them.
-    if (fProjekt) fProjekt->SetZmeneno(true);
+    if (uprava) {
+        uprava->Potvrd();
+        fProjekt->EndOp();
+    }
     fNahledObnovit = true;
     fTimer->start();
 }

@@ -18,6 +18,7 @@ class QProgressBar;
 class QTableWidget;
 class QTimer;
 class QToolButton;
+class IFormularOkna;
 class TZobrazeniForm;
 class tParAxonometrie0Obj;
 class tParPerspektiva0Obj;
@@ -80,6 +81,10 @@ private:
     void NovyAktualni(bool aPerspektiva);
     void NovyVPlanu(tKodPrikazu aKod);
     void ZmenaNahledu();
+    // The window whose list holds the views, which their changes are steps of: the calling
+    // window when it shows the plan's elements (a plan or a 3D window), else a window of the
+    // project that does (a terrain window shows its terrain's points and edges).
+    IFormularOkna *OknoPohledu() const;
 
     tProjekt *fProjekt = nullptr;
     TZobrazeniForm *fOkno = nullptr;

@@ -43,6 +43,10 @@
 #include "elements/landscape/VolnyText.h"
 #include "elements/landscape/Zavlahy.h"
 #include "common/Cekani.h"
+#include "common/CtyriBodyTerenu.h"
+#include "exchange/shapefile/VlozenyPodkladShp.h"
+#include "terrain3d/Teren.h"
+#include "../exchange/shapefile/ShpBajty.h"
 
 namespace {
 constexpr int32_t kPlnaCara = tcBodObycejny | tcBodKrivky | tcEditovatelna;
@@ -1032,6 +1036,117 @@ TEST_F(PrikazyOkna, SelectedCoordinatesGoToTheClipboard) {
     PosliPrikaz(okno, pkKopirovatSouradnicePrvku);
     QLocale::setDefault(puvodni);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("742345,125\t-1043210,5\t0\r\n"));
+    p.Deselect(okno);
+
+    // Elements that lie elsewhere than their position copy where the window shows them, each
+    // selected by a click on a line of its own in the window that shows it: a shapefile
+    // underlay, placed by its shift and turn, the middle of what it draws; a terrain edge, in
+    // its terrain window, its middle at the terrain's height there.
+    QTemporaryDir slozka;
+    const auto zapisShp = [&](const QString &nazev, const std::vector<ShpBajty::tXY> &body) {
+        double x1 = body[0].x, y1 = body[0].y, x2 = x1, y2 = y1;
+        for (const ShpBajty::tXY &b : body)
+            x1 = std::min(x1, b.x), y1 = std::min(y1, b.y), x2 = std::max(x2, b.x), y2 = std::max(y2, b.y);
+        const QByteArray zaznam = ShpBajty::Zaznam(1, ShpBajty::Casti(3, {0}, body, {x1, y1, x2, y2}));
+        QFile f(slozka.filePath(nazev));
+        f.open(QIODevice::WriteOnly);
+        f.write(ShpBajty::Hlavicka(3, {x1, y1, x2, y2}, int32_t((100 + zaznam.size()) / 2)) + zaznam);
+        return f.fileName();
+    };
+    const auto podklad = [&](const QString &soubor, double posunX, double posunY, double rotace) {
+        auto *u = new tVlozenyPodkladShp(&p);
+        u->Soubor = soubor;
+        u->PosunX = posunX;
+        u->PosunY = posunY;
+        u->Rotace = rotace;
+        u->SetIdPrvku(p.VsechnyPrvky.DejVolneIdPrvku());
+        p.VsechnyPrvky.Add(u);
+        return u;
+    };
+    // The file's points lie far off, as a national grid gives them; the shift brings them into
+    // a free part of the plan (-3..-1, -3..-2).
+    const QString cary = zapisShp(QStringLiteral("cary.shp"), {{742997, 1043997}, {742999, 1043997}, {742999, 1043998}});
+    tVlozenyPodkladShp *posunuty = podklad(cary, 743000, 1044000, 0);
+    // Turned, elsewhere in the plan: where it lies is read from the points it draws.
+    const QString dalsi = zapisShp(QStringLiteral("dalsi.shp"), {{100, 200}, {102, 200}, {102, 201}});
+    tVlozenyPodkladShp *otoceny = podklad(dalsi, 100 - 1, 200 - 1, 30);
+    const auto stredCar = [](tObjektHT *e) {
+        double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+        for (int16_t c = 0; c < e->DejPocetCar(); ++c)
+            for (int32_t b = 0; b < e->DejPocetBodu(c); ++b) {
+                const tBod v = e->DejAbsBodCary(c, b);
+                x1 = std::min(x1, v.xx), y1 = std::min(y1, v.yy), x2 = std::max(x2, v.xx), y2 = std::max(y2, v.yy);
+            }
+        return tBod{(x1 + x2) / 2, (y1 + y2) / 2};
+    };
+    // A terrain of four points at heights 2 and 3, with its own window.
+    auto teren = std::make_unique<tTeren>(&p);
+    teren->SetIdPrvku(p.Teren.DejVolneIdPrvku());
+    const double xyz[4][3] = {{2, -3, 2}, {4, -3, 2}, {4, -1, 3}, {2, -1, 3}};
+    SpojCtyriBodyTerenu(&p, *teren, xyz);
+    tTeren *ter = teren.get();
+    ASSERT_GE(p.Teren.Add(teren.release()), 0);
+    TZobrazeniForm *terenOkno = NoveOkno(toPudorys);
+    terenOkno->NastavOkno_Teren(ter, &ter->Prvky, ter->IdPrvku());
+    tObjektHT *hrana = nullptr;
+    for (int i = 0; i < ter->Prvky.Count() && !hrana; ++i)
+        if (auto *u = dynamic_cast<tUseckaTerenu *>(ter->Prvky.GetItem(i))) {
+            u->DohledejBody();
+            if (u->Bod1 && u->Bod2 && u->Bod1->X == 2 && u->Bod2->X == 4 && u->Bod2->Y == -3) hrana = u;
+        }
+    ASSERT_NE(hrana, nullptr);
+    const struct {
+        const char *nazev;
+        TZobrazeniForm *okno;
+        tObjektHT *prvek;
+        tBod klik;  // a point on one of its lines
+        tBod kde;   // where it lies
+        double z;
+        const char *hranice;  // the boundary's text, where it is not the element's lines
+    } pripady[] = {
+        {"a shifted shapefile underlay", okno, posunuty, {-2, -3}, {-2, -2.5}, 0, nullptr},
+        {"a shifted and turned shapefile underlay", okno, otoceny, otoceny->DejAbsBodCary(0, 1), stredCar(otoceny), 0,
+         nullptr},
+        // Its boundary is its two points.
+        {"a terrain edge in its terrain window", terenOkno, hrana, {3, -3}, {3, -3}, 2, "2\t-3\t2\r\n4\t-3\t2\r\n"},
+    };
+    // The selection tool, within the pick distances of the program's settings.
+    tConfig &cfg = ConfigDat::Config();
+    const int32_t tazeni = std::exchange(cfg.TazeniLimit, 3);
+    const double vzdalenost = std::exchange(cfg.VzdalenostProVyberPrvkuPx, 8.0);
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        c.okno->NastavMeritko(100);
+        PosliPrikaz(c.okno, pkNastrojVyber);
+        c.okno->show();
+        ASSERT_TRUE(Cekani::Ukazano(c.okno));
+        // The first paint settles the view the pixels are computed from.
+        QWidget *pb = c.okno->PaintBox();
+        pb->repaint();
+        QCoreApplication::processEvents();
+        double px, py;
+        c.okno->Platno().TransMonXyDouble(c.klik.xx, c.klik.yy, px, py);
+        const QPoint bod(int(std::lround(px)), int(std::lround(py)));
+        ASSERT_TRUE(pb->rect().contains(bod)) << px << ", " << py;
+        QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, bod);
+        ASSERT_EQ(p.Vyber.Count(), 1);
+        ASSERT_EQ(p.Vyber.GetItem(0), c.prvek);
+        QGuiApplication::clipboard()->setText(QStringLiteral("před"));
+        PosliPrikaz(c.okno, pkKopirovatSouradnicePrvku);
+        const QStringList cisla = QGuiApplication::clipboard()->text().trimmed().split(QLatin1Char('\t'));
+        ASSERT_EQ(cisla.size(), 3) << QGuiApplication::clipboard()->text().toStdString();
+        EXPECT_NEAR(cisla[0].toDouble(), c.kde.xx, 1e-3);
+        EXPECT_NEAR(cisla[1].toDouble(), c.kde.yy, 1e-3);
+        EXPECT_NEAR(cisla[2].toDouble(), c.z, 1e-3);
+        if (c.hranice) {
+            PosliPrikaz(c.okno, pkKopirovatSouradniceHranic);
+            EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.hranice);
+        }
+        p.Deselect(c.okno);
+        c.okno->hide();
+    }
+    cfg.TazeniLimit = tazeni;
+    cfg.VzdalenostProVyberPrvkuPx = vzdalenost;
     ConfigDat::Config().DesMistaSouradnic = desMist;
 }
 

@@ -442,6 +442,19 @@ TEST(Okna, WindowInformation) {
     EXPECT_TRUE(o.JeDruheOknoStejne(&druhe));
     druhe.fTypOkna = toTeren;
     EXPECT_FALSE(o.JeDruheOknoStejne(&druhe));
+    // The plan and the 3D windows show the same elements: their steps are one another's.
+    const struct {
+        tTypOkna okno, krok;
+        bool stejne;
+    } typy[] = {{toPudorys, toAxonometrie, true},  {toPudorys, toPerspektiva, true},
+                {toAxonometrie, toPudorys, true},  {toPerspektiva, toAxonometrie, true},
+                {toTeren, toAxonometrie, false},   {toRozvrzeniTisku, toPerspektiva, false},
+                {toAxonometrie, toTeren, false}};
+    for (const auto &t : typy) {
+        o.Info.fTypOkna = t.okno;
+        druhe.fTypOkna = t.krok;
+        EXPECT_EQ(o.JeDruheOknoStejne(&druhe), t.stejne) << t.okno << " " << t.krok;
+    }
     o.VyvolejPrekresleni(coPozadi);  // no form: nothing
 }
 
