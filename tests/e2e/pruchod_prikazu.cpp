@@ -287,8 +287,10 @@ QString PopisFokusu() {
     if (!f) return QStringLiteral("no widget (active window: %1)")
                      .arg(QApplication::activeWindow() ? Popis(QApplication::activeWindow()) : QStringLiteral("none"));
     QString t = QString::fromLatin1(f->metaObject()->className()) + QLatin1Char(' ') + f->objectName();
-    for (QWidget *r = f->parentWidget(); r; r = r->parentWidget())
-        if (auto *o = dynamic_cast<IFormularOkna *>(r)) return t + QStringLiteral(" in the window \"") + r->windowTitle() + QLatin1Char('"');
+    for (QWidget *r = f; r; r = r->parentWidget()) {
+        if (dynamic_cast<IFormularOkna *>(r)) return t + QStringLiteral(" in the window \"") + r->windowTitle() + QLatin1Char('"');
+        if (r != f) t += QStringLiteral(" in ") + QString::fromLatin1(r->metaObject()->className()) + QLatin1Char(' ') + r->objectName();
+    }
     return t;
 }
 
