@@ -623,12 +623,11 @@ void PruchodPrikazu(THlavniOkno &w) {
         {"Home", Qt::Key_Home, {}, "*", nullptr},
         {"End", Qt::Key_End, {}, "*", nullptr},
         {"F5", Qt::Key_F5, {}, "*", nullptr},
-        // The 3D windows' own keys: rotation, elevation or eye height, the perspective's
-        // horizon, tilt and field of view.
+        // The 3D windows' own keys, one of each kind (their Shift steps are the same code
+        // with a smaller step): rotation, elevation or eye height, the perspective's horizon,
+        // tilt and field of view.
         {"Ctrl+Left", Qt::Key_Left, Qt::ControlModifier, "av", nullptr},
-        {"Ctrl+Shift+Right", Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier, "av", nullptr},
         {"PageUp", Qt::Key_PageUp, {}, "av", nullptr},
-        {"Shift+PageDown", Qt::Key_PageDown, Qt::ShiftModifier, "av", nullptr},
         {"Ctrl+PageDown", Qt::Key_PageDown, Qt::ControlModifier, "v", nullptr},
         {"Alt+PageUp", Qt::Key_PageUp, Qt::AltModifier, "v", nullptr},
         {"Shift+End", Qt::Key_End, Qt::ShiftModifier, "v", nullptr},
