@@ -2,8 +2,10 @@
 // variable HORTANA_E2E_OKNO: pudorys, rozvrzeni, teren, axonometrie or perspektiva), every
 // command the user can give there is run: the actions of the main window's table, the items
 // of the menu bar's menus that are not in the table, the window's and the main window's keys
-// (pressed where the focus is), the toolbar's layer box and tool button, and the window's
-// context menu. Each runs
+// (pressed where the focus is, which must be in the window), the toolbar's layer box and tool
+// button, and the window's context menu. The window is turned to as the user turns to it: its
+// row of the Window menu is clicked whenever another window is active or the keyboard's focus
+// is elsewhere. Each runs
 // with no selection when that enables it, else with one element of the first kind that
 // enables it, and again with two elements of a kind where that enables it. A command must be
 // disabled, or show something (a dialog, a window, a message, a drop-down menu), or change
@@ -33,6 +35,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -249,6 +252,48 @@ QString Zmeny(const std::map<QString, QByteArray> &a, const std::map<QString, QB
     return z.join(QLatin1Char(','));
 }
 
+// The window chosen as the user chooses it: the menu bar's "Okno" opened by a click and the
+// window's row clicked (the rows follow the frame's shown windows in the order they were made).
+bool ZvolVMenuOkno(THlavniOkno &w, QWidget *okno) {
+    auto *sw = okno ? qobject_cast<QMdiSubWindow *>(okno->parentWidget()) : nullptr;
+    QMenuBar *lista = w.menuBar();
+    auto *m = lista->findChild<QMenu *>(QStringLiteral("mOkno"));
+    if (!sw || !sw->mdiArea() || !m) return false;
+    int poradi = -1, i = 0;
+    for (QMdiSubWindow *s : sw->mdiArea()->subWindowList(QMdiArea::CreationOrder)) {
+        if (!s->widget() || s->isHidden()) continue;
+        if (s == sw) poradi = i;
+        ++i;
+    }
+    if (poradi < 0) return false;
+    QTest::mouseClick(lista, Qt::LeftButton, {}, lista->actionGeometry(m->menuAction()).center());
+    if (!QTest::qWaitFor([m] { return m->isVisible(); })) return false;
+    QAction *radek = nullptr;
+    i = 0;
+    for (QAction *a : m->actions())
+        if (a->property("oknoMenu").toBool() && !a->isSeparator() && i++ == poradi) radek = a;
+    if (!radek) {
+        m->close();
+        return false;
+    }
+    QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(radek).center());
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// Where the keyboard's focus is, for the message of a sweep whose keys would go astray.
+QString PopisFokusu() {
+    QWidget *f = QApplication::focusWidget();
+    if (!f) return QStringLiteral("no widget (active window: %1)")
+                     .arg(QApplication::activeWindow() ? Popis(QApplication::activeWindow()) : QStringLiteral("none"));
+    QString t = QString::fromLatin1(f->metaObject()->className()) + QLatin1Char(' ') + f->objectName();
+    for (QWidget *r = f; r; r = r->parentWidget()) {
+        if (dynamic_cast<IFormularOkna *>(r)) return t + QStringLiteral(" in the window \"") + r->windowTitle() + QLatin1Char('"');
+        if (r != f) t += QStringLiteral(" in ") + QString::fromLatin1(r->metaObject()->className()) + QLatin1Char(' ') + r->objectName();
+    }
+    return t;
+}
+
 THlavniOkno *HlavniOkno() {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *h = qobject_cast<THlavniOkno *>(w)) return h;
@@ -318,9 +363,29 @@ void PruchodPrikazu(THlavniOkno &w) {
     }
     if (!okno || okno == (druh == u"pudorys" ? nullptr : plan)) selhani(QStringLiteral("no window of the kind ") + druh);
     const std::set<IFormularOkna *> nasiOkna(p->Okna().begin(), p->Okna().end());
+    QWidget *const oknoW = dynamic_cast<QWidget *>(okno);
+    const auto fokusVOkne = [oknoW] {
+        QWidget *f = QApplication::focusWidget();
+        return oknoW && f && (f == oknoW || oknoW->isAncestorOf(f));
+    };
+    // A window the program opens takes the keyboard with it.
+    QCoreApplication::processEvents();
+    if (!QApplication::activeWindow()) QApplication::setActiveWindow(&w);
+    if (!fokusVOkne())
+        selhani(QStringLiteral("the keyboard's focus is not in the %1 window just opened, but in %2").arg(druh, PopisFokusu()));
+    // The window is made active as the user makes it: when another one is active, or the
+    // keyboard's focus is elsewhere (a command left it in another window or pane), its row of
+    // the Window menu is chosen.
+    int volebOkna = 0;
     const auto aktivuj = [&] {
-        w.NastavAktivniOkno(okno);
-        okno->Ukaz(false);
+        // A closed dialog hands the focus back to the main window on a desktop; the virtual
+        // screen has no window manager to do it.
+        if (!QApplication::activeWindow()) QApplication::setActiveWindow(&w);
+        if (w.AktivniOkno() != okno || !fokusVOkne()) {
+            ++volebOkna;
+            log << QStringLiteral("okno zvoleno v nabídce Okno: %1").arg(w.AktivniOkno() != okno ? QStringLiteral("aktivní bylo jiné") : QStringLiteral("fokus v ") + PopisFokusu());
+            if (!ZvolVMenuOkno(w, oknoW)) return false;
+        }
         return w.AktivniOkno() == okno;
     };
 
@@ -558,6 +623,14 @@ void PruchodPrikazu(THlavniOkno &w) {
         {"Home", Qt::Key_Home, {}, "*", nullptr},
         {"End", Qt::Key_End, {}, "*", nullptr},
         {"F5", Qt::Key_F5, {}, "*", nullptr},
+        // The 3D windows' own keys, one of each kind (their Shift steps are the same code
+        // with a smaller step): rotation, elevation or eye height, the perspective's horizon,
+        // tilt and field of view.
+        {"Ctrl+Left", Qt::Key_Left, Qt::ControlModifier, "av", nullptr},
+        {"PageUp", Qt::Key_PageUp, {}, "av", nullptr},
+        {"Ctrl+PageDown", Qt::Key_PageDown, Qt::ControlModifier, "v", nullptr},
+        {"Alt+PageUp", Qt::Key_PageUp, Qt::AltModifier, "v", nullptr},
+        {"Shift+End", Qt::Key_End, Qt::ShiftModifier, "v", nullptr},
         {"F4", Qt::Key_F4, {}, "pltav", pohledy},
         {"F8", Qt::Key_F8, {}, "pltav", "aNastaveni3D"},
         // In a 3D window F9 closes it, as "Zavřít okno" does: not run here.
@@ -575,13 +648,15 @@ void PruchodPrikazu(THlavniOkno &w) {
         auto *z = new QAction(&w);
         const int klavesa = k.klavesa;
         const Qt::KeyboardModifiers mod = k.mod;
-        QObject::connect(z, &QAction::triggered, z, [&w, klavesa, mod] {
-            // Where the keyboard's focus is, as the user types.
-            // A closed dialog hands the focus back to the main window on a desktop; the virtual
-            // screen has no window manager to do it.
-            if (!QApplication::activeWindow()) QApplication::setActiveWindow(&w);
-            QWidget *cil = QApplication::focusWidget();
-            QTest::keyClick(cil ? cil : static_cast<QWidget *>(&w), Qt::Key(klavesa), mod);
+        const QString popisKlavesy = QString::fromLatin1(k.popis);
+        QObject::connect(z, &QAction::triggered, z, [&, klavesa, mod, popisKlavesy] {
+            // Where the keyboard's focus is, as the user types: in the window chosen, else the
+            // key would prove nothing about it.
+            if (!fokusVOkne())
+                selhani(QStringLiteral("the keyboard's focus is not in the %1 window chosen in the Window menu, but in %2: "
+                                       "the key %3 would go there")
+                            .arg(druh, PopisFokusu(), popisKlavesy));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(klavesa), mod);
         });
         povoleniZastupcu.push_back({z, [ridici] { return !ridici || ridici->isEnabled(); }});
         if (ridici) ridiciAkce[z] = [ridici] { return ridici; };
@@ -724,10 +799,10 @@ void PruchodPrikazu(THlavniOkno &w) {
             log << QStringLiteral("ZNOVU: ") + k + QStringLiteral(": listed as doing nothing, but it did something (or was disabled): take it off the list");
     const QString souhrn = QStringLiteral("%1: %2 commands (%3 of the table and menus, %13 keys and toolbar widgets, %4 of the context menu), %5 disabled in every "
                                           "selection; %6 runs (%7 selections: none, %8 single kinds, %9 pairs), %10 answered "
-                                          "again with OK, in %11 ms, %12 failures")
+                                          "again with OK, in %11 ms, %12 failures; the window chosen %14 times in the Window menu")
                                .arg(druh).arg(prikazu.size() + zakazanych).arg(zTabulky).arg(zNabidky).arg(zakazanych)
                                .arg(behu).arg(1 + jeden.size() + dva.size()).arg(jeden.size()).arg(dva.size()).arg(dialogu)
-                               .arg(cas.elapsed()).arg(chyby.size()).arg(int(prikazy.size()) - zTabulky);
+                               .arg(cas.elapsed()).arg(chyby.size()).arg(int(prikazy.size()) - zTabulky).arg(volebOkna);
     log.prepend(souhrn);
     for (const QString &c : chyby) log << QStringLiteral("CHYBA: ") + c;
     std::printf("%s\n", qPrintable(souhrn));

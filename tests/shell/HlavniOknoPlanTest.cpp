@@ -3333,3 +3333,82 @@ TEST_F(HlavniOknoPlan, NoCommandHasTwoButtonsAmongTheShownToolbars) {
     }
     p->Zaviram_Neukladat = true;
 }
+
+// Whichever way the user turns to a window (it opens, its row of the Window menu is clicked, its
+// tab is clicked, Ctrl+Tab, the window in front is closed), the keys typed next go to it: Home
+// enlarges that window's view and no other's.
+TEST_F(HlavniOknoPlan, EveryWayOfTurningToAWindowTakesTheKeyboardWithIt) {
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
+    ASSERT_TRUE(rt);
+    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    const auto formulare = [&] {
+        std::vector<TZobrazeniForm *> v;
+        for (QMdiSubWindow *sw : mdi->subWindowList(QMdiArea::CreationOrder))
+            if (TZobrazeniForm *f = Formular(sw)) v.push_back(f);
+        return v;
+    };
+    // Home typed where the keyboard's focus is: only the window turned to zooms in.
+    const auto klavesaDojde = [&](TZobrazeniForm *cil, const char *jak) {
+        SCOPED_TRACE(jak);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(cil);
+        EXPECT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(cil));
+        std::map<TZobrazeniForm *, double> pred;
+        for (TZobrazeniForm *f : formulare()) pred[f] = f->Okno().Meritko;
+        QWidget *fokus = QApplication::focusWidget();
+        ASSERT_TRUE(fokus) << "no widget has the keyboard";
+        QTest::keyClick(fokus, Qt::Key_Home);
+        for (TZobrazeniForm *f : formulare())
+            EXPECT_EQ(f->Okno().Meritko != pred[f], f == cil)
+                << qPrintable(f->windowTitle()) << ", the keyboard in " << fokus->metaObject()->className();
+    };
+    klavesaDojde(Formular(mdi->subWindowList().front()), "the new project's plan");
+    okno->Akce(u"aNoveOknoPudorys"_s)->trigger();
+    ASSERT_EQ(mdi->subWindowList().size(), 2);
+    klavesaDojde(Formular(mdi->subWindowList(QMdiArea::CreationOrder).back()), "a second plan window opened");
+    TRozvrzeniForm::OtevritOkno(p, rt);
+    ASSERT_EQ(mdi->subWindowList().size(), 3);
+    const auto podokna = mdi->subWindowList(QMdiArea::CreationOrder);
+    klavesaDojde(Formular(podokna[2]), "the layout window opened");
+
+    // A window's row of the Window menu, the menu opened from the menu bar.
+    QMenuBar *lista = okno->menuBar();
+    auto *m = lista->findChild<QMenu *>(u"mOkno"_s);
+    ASSERT_TRUE(m);
+    const auto zvolVMenu = [&](int cislo) {
+        QTest::mouseClick(lista, Qt::LeftButton, {}, lista->actionGeometry(m->menuAction()).center());
+        ASSERT_TRUE(Cekani::Dockej([m] { return m->isVisible(); }));
+        QAction *radek = nullptr;
+        int i = 0;
+        for (QAction *a : m->actions())
+            if (a->property("oknoMenu").toBool() && !a->isSeparator() && i++ == cislo) radek = a;
+        ASSERT_TRUE(radek);
+        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(radek).center());
+    };
+    zvolVMenu(0);
+    klavesaDojde(Formular(podokna[0]), "the Window menu");
+    KlikniNaOkno(mdi, podokna[1]);
+    klavesaDojde(Formular(podokna[1]), "its tab or frame clicked");
+
+    // Ctrl+Tab (Ctrl held, Tab pressed, both let go) steps to the window used before.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_NE(mdi->activeSubWindow(), podokna[1]);
+    if (mdi->activeSubWindow()) klavesaDojde(Formular(mdi->activeSubWindow()), "Ctrl+Tab");
+
+    // The window in front closed: the one that comes to the front has the keyboard.
+    KlikniNaOkno(mdi, podokna[2]);
+    klavesaDojde(Formular(podokna[2]), "the layout's tab or frame clicked");
+    p->SetZmeneno(false);
+    ASSERT_TRUE(podokna[2]->close());
+    Smaz();
+    ASSERT_TRUE(mdi->activeSubWindow());
+    klavesaDojde(Formular(mdi->activeSubWindow()), "the window in front closed");
+    p->Zaviram_Neukladat = true;
+}
