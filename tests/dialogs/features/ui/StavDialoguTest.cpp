@@ -7,12 +7,14 @@
 #include <QTabWidget>
 #include <iostream>
 #include <map>
+#include <set>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -20,6 +22,8 @@
 #include "common/PrvekSDialogem.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
+#include "dialogs/zaklad/ui/VecForm.h"
+#include "project/KodyPrvku.h"
 #include "dialogs/features/ui/NullableComboboxUtil.h"
 #include "dialogs/features/ui/KvetinaForm.h"
 #include "dialogs/features/ui/RostlinaForm.h"
@@ -399,6 +403,15 @@ void VyberVSeznamu(QComboBox *c, int index) {
 }
 } // namespace
 
+namespace {
+// The control of a dialog at a path (as Cesta names it).
+QWidget *NaCeste(QWidget *d, const QString &cesta) {
+    for (QWidget *w : d->findChildren<QWidget *>())
+        if (Cesta(w, d) == cesta) return w;
+    return nullptr;
+}
+} // namespace
+
 // Every element dialog of the kind-code factory, opened on a new element of its kind: for each
 // list box and each group of radio buttons the user can reach, the user picks every other value
 // and then the value the dialog filled in, with the pointer; the controls and pages that hang
@@ -414,6 +427,14 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
     const tDruhPrvku *tabulka = KodyPrvku::Tabulka(pocet);
     QStringList chyby;
     int dialogu = 0, voleb = 0, zavislych = 0;
+    // The picks that enable or show other controls, to be stored and filled in again.
+    struct tUlozit {
+        int16_t kod;
+        QString cesta;
+        int hodnota;
+    };
+    std::vector<tUlozit> ulozit;
+    std::set<QString> ramce;
     for (int k = 0; k < pocet; ++k) {
         tPrvekSDialogem p(tabulka[k].Kod);
         if (!p.prvek || !p.dialog) continue;
@@ -429,11 +450,27 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
             const int puvodni = c->currentIndex();
             // Every other value (at most five of a long list), then the filled one.
             const int krok = std::max(1, c->count() / 5);
+            // Each other state a pick leaves is stored once (by its first value); a list of a frame
+            // shared by several dialogs (a label's frame), in the first of them only: one code
+            // fills it in them all.
+            // The plant dialogs share their base's controls in the same way.
+            QString ramec;
+            for (QWidget *w = c; w && w != d && ramec.isEmpty(); w = w->parentWidget())
+                if (QLatin1String(w->metaObject()->className()).startsWith(QLatin1String("Tfr")))
+                    ramec = QLatin1String(w->metaObject()->className());
+            if (ramec.isEmpty() && d->inherits("TRostlinaForm")) ramec = QStringLiteral("TRostlinaForm");
             bool zmena = false;
+            std::vector<std::map<QString, QString>> stavy{poVyplneni};
             for (int i = 0; i < c->count(); i += krok)
                 if (i != puvodni) {
                     VyberVSeznamu(c, i);
-                    zmena = zmena || StavOvladacu(d) != poVyplneni;
+                    auto stav = StavOvladacu(d);
+                    if (std::find(stavy.begin(), stavy.end(), stav) == stavy.end() &&
+                        (ramec.isEmpty() || ramce.insert(ramec + Cesta(c, d) + QString::number(i)).second)) {
+                        zmena = true;
+                        ulozit.push_back({tabulka[k].Kod, Cesta(c, d), i});
+                        stavy.push_back(std::move(stav));
+                    }
                 }
             zavislych += zmena;
             VyberVSeznamu(c, puvodni);
@@ -464,11 +501,44 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
         }
         d->reject();
     }
+    // Such a pick stored with OK: the dialog opened again on the element fills that value in and
+    // shows what hangs on it as the user's pick did.
+    int ulozenych = 0;
+    for (const tUlozit &u : ulozit) {
+        tPrvekSDialogem p(u.kod);
+        QDialog *d = p.dialog.get();
+        d->show();
+        ASSERT_TRUE(Cekani::Ukazano(d));
+        auto *c = qobject_cast<QComboBox *>(NaCeste(d, u.cesta));
+        if (!c) continue;
+        UkazStranku(c, d);
+        VyberVSeznamu(c, u.hodnota);
+        const auto poVolbe = StavOvladacu(d);
+        QTest::mouseClick(p.f->OK, Qt::LeftButton);
+        if (d->result() != QDialog::Accepted) continue;  // a value the dialog does not take alone
+        std::unique_ptr<QDialog> znovu(VytvorFormularPrvku(u.kod));
+        auto *f = dynamic_cast<TVecForm *>(znovu.get());
+        ASSERT_TRUE(f);
+        f->Nastav(&p.vyber, nullptr, false);
+        f->show();
+        ASSERT_TRUE(Cekani::Ukazano(f));
+        // A list that keeps no value of the element (a choice of a template) is left out.
+        if (auto *c2 = qobject_cast<QComboBox *>(NaCeste(f, u.cesta)); c2 && c2->currentIndex() == u.hodnota) {
+            ++ulozenych;
+            if (const QString r = Rozdil(StavOvladacu(f), poVolbe); !r.isEmpty())
+                chyby << QStringLiteral("%1 stored with list %2 at %3:\n%4")
+                             .arg(QString::fromUtf8(KodyPrvku::NajdiDruh(u.kod) ? KodyPrvku::NajdiDruh(u.kod)->Trida : ""), u.cesta)
+                             .arg(u.hodnota)
+                             .arg(r);
+        }
+        f->reject();
+    }
     std::cout << dialogu << " dialogs, " << voleb << " lists and radio groups, " << zavislych
-              << " with controls hanging on them\n";
+              << " with controls hanging on them, " << ulozenych << " such picks stored\n";
     EXPECT_GE(dialogu, 40);
     // The picks reach the dialogs' handlers: many lists and groups enable or show other controls.
     EXPECT_GE(zavislych, 10);
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
     TRostlinaForm::NastavVyberTaxonu(predchozi);
 }
+
