@@ -179,7 +179,8 @@ bool PridejPlochuNaTeren_GL(const tPlatno *Kde, const tTerenD3 &teren, const tmg
     return false;
 }
 
-void PridejPlochuMimoTeren_GL(const tPlatno *Kde, const tTerenD3 &teren, const tmglDynAxyz_D &Co, double PosunY) {
+void PridejPlochuMimoTeren_GL(const tPlatno *Kde, const tTerenD3 &teren, const tmglDynAxyz_D &Co, double PosunY,
+                              const std::vector<const tmglDynAxyz_D *> &Otvory) {
     if (Co.PocetBodu() < 3 || !std::isfinite(PosunY) || !(OrientaceObrysuD3(Co) < 0)) return;
     const tDoubleRect r = Co.DejObalkuXZ();
     std::vector<int> pod;
@@ -192,6 +193,14 @@ void PridejPlochuMimoTeren_GL(const tPlatno *Kde, const tTerenD3 &teren, const t
     for (int i = 0; i < Co.PocetBodu(); ++i) rovny.PridejBod({Co[i].x, PosunY, Co[i].z});
     std::vector<tmglDynAxyz_D> trojuhelniky(pod.size());
     std::vector<const tmglDynAxyz_D *> dalsi{&rovny};
+    // A hole runs against the contour: once round it leaves 1 there, which is not filled.
+    std::vector<tmglDynAxyz_D> diry(Otvory.size());
+    for (size_t k = 0; k < Otvory.size(); ++k) {
+        if (!Otvory[k] || Otvory[k]->PocetBodu() < 3) continue;
+        diry[k].NegovatY = false;
+        for (int i = 0; i < Otvory[k]->PocetBodu(); ++i) diry[k].PridejBod({(*Otvory[k])[i].x, PosunY, (*Otvory[k])[i].z});
+        dalsi.push_back(&diry[k]);
+    }
     for (size_t k = 0; k < pod.size(); ++k) {
         const auto &b = teren.Trojuhelnik(pod[k]).BodyCache;
         const double smysl = (b[1][0] - b[2][0]) * (b[0][1] - b[2][1]) - (b[0][0] - b[2][0]) * (b[1][1] - b[2][1]);

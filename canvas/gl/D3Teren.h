@@ -20,10 +20,11 @@ namespace D3 {
 bool PridejPlochuNaTeren_GL(const tPlatno *Kde, const tTerenD3 &teren, const tmglDynAxyz_D &Co,
                             const std::vector<const tmglDynAxyz_D *> &Otvory, double PosunY);
 
-// The part of the same area (contour as above, without holes) that no triangle of the terrain
+// The part of the same area (contour and holes as above) that no triangle of the terrain
 // covers, flat at the height PosunY over the plain ground: an area beside the terrain stands
 // there instead of vanishing.
-void PridejPlochuMimoTeren_GL(const tPlatno *Kde, const tTerenD3 &teren, const tmglDynAxyz_D &Co, double PosunY);
+void PridejPlochuMimoTeren_GL(const tPlatno *Kde, const tTerenD3 &teren, const tmglDynAxyz_D &Co, double PosunY,
+                              const std::vector<const tmglDynAxyz_D *> &Otvory = {});
 
 // The same for an outer contour of PocetBodu plan points (x, y, height).
 bool PridejPlochuNaTeren_GL_2(const tPlatno *Kde, const tTerenD3 &teren, const tBod3D *Co, int PocetBodu,

@@ -686,11 +686,10 @@ void tHoupacka::Zobraz_GL(tPlatno *kde) {
     D3::VykresliKvadr(kde, true, -0.01, -0.75 * B, -0.01, 0.75 * B, 0.01, 0.75 * B, 0.01, -0.75 * B, H, H, H, Uhel,
                       -1, -1, Barva, 2, false, 0, true);
     glPopAttrib();
-    // The post rises from the terrain's lowest height, or from the plain ground where the
-    // seesaw stands beside a raised terrain (from the terrain's lowest height it hung down
-    // from above the beam there).
-    const tTerenD3 *teren = D3::AktTeren(kde);
-    const double pata = teren ? std::min(teren->MinZ(), Tr.Vyska) : 0;
+    // The post rises from the ground under it: from the terrain's lowest height it reached
+    // down through a slope to the foot of the hill, and beside a raised terrain it hung down
+    // from above the beam.
+    const double pata = Tr.Vyska;
     D3::VykresliKvadr(kde, true, -0.01, -0.01, -0.01, 0.01, 0.01, 0.01, 0.01, -0.01, pata, H, H, Uhel, -1, Barva, -1,
                       60, false, 0, false);
 }

@@ -315,7 +315,11 @@ void PlochaStavby(tPlatno *kde, const std::vector<tBod> &obrys, double h, const 
         diry.push_back(&vnitrni);
     }
     if (naTerenu) {
-        if (const tTerenD3 *t = D3::AktTeren(kde)) D3::PridejPlochuNaTeren_GL(kde, *t, vnejsi, diry, 0);
+        // Beside the terrain the area lies flat on the plain ground rather than vanishing there.
+        if (const tTerenD3 *t = D3::AktTeren(kde)) {
+            D3::PridejPlochuNaTeren_GL(kde, *t, vnejsi, diry, 0);
+            D3::PridejPlochuMimoTeren_GL(kde, *t, vnejsi, 0, diry);
+        }
         return;
     }
     const float nahoru[3] = {0, 1, 0};

@@ -3,18 +3,27 @@
 // after the user's own click: each plant dialog (tree, row, group, flower, bed) with its label
 // leader pinned on and off, the sprinkler with each nozzle kind taken from the catalogue.
 #include <QCheckBox>
+#include <QTabBar>
 #include <QTabWidget>
+#include <iostream>
+#include <map>
+#include <set>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "common/PrvekSDialogem.h"
+#include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
+#include "dialogs/zaklad/ui/VecForm.h"
+#include "project/KodyPrvku.h"
 #include "dialogs/features/ui/NullableComboboxUtil.h"
 #include "dialogs/features/ui/KvetinaForm.h"
 #include "dialogs/features/ui/RostlinaForm.h"
@@ -328,3 +337,208 @@ TEST(StavDialogu, ControlsFollowAPickAsAfterTheUsersOwnChoice) {
     }
     TRostlinaForm::NastavVyberTaxonu(predchozi);
 }
+
+namespace {
+// What of a dialog hangs on its values: which named controls are enabled and hidden, and the
+// page each stack of pages shows (the page of tabs is the user's own and is left out), by name.
+// A control without a name goes by its path: its parent's name or path, its class and its place
+// among its parent's children of that class.
+QString Cesta(QWidget *w, QWidget *d) {
+    if (w == d) return {};
+    if (!w->objectName().isEmpty()) return w->objectName();
+    QWidget *rodic = w->parentWidget();
+    int n = 0;
+    for (QObject *o : rodic->children()) {
+        if (o == w) break;
+        n += o->metaObject() == w->metaObject();
+    }
+    return QStringLiteral("%1/%2#%3").arg(Cesta(rodic, d), QLatin1String(w->metaObject()->className())).arg(n);
+}
+
+std::map<QString, QString> StavOvladacu(QWidget *d) {
+    std::map<QString, QString> s;
+    for (QWidget *w : d->findChildren<QWidget *>()) {
+        if (w->objectName().startsWith(QLatin1String("qt_")) || w->isWindow()) continue;
+        const QString jmeno = Cesta(w, d);
+        if (jmeno.contains(QLatin1String("qt_"))) continue;
+        QString r = QStringLiteral("enabled %1, shown %2").arg(w->isEnabled()).arg(!w->isHidden());
+        if (auto *st = qobject_cast<QStackedWidget *>(w); st && !qobject_cast<QTabWidget *>(w->parentWidget()))
+            r += QStringLiteral(", page %1").arg(st->currentIndex());
+        s[jmeno] += r + QLatin1Char(';');
+    }
+    return s;
+}
+
+// The controls whose state differs (those made only later, a page's lazily built controls,
+// are left out).
+QString Rozdil(const std::map<QString, QString> &a, const std::map<QString, QString> &b) {
+    QStringList r;
+    for (const auto &[jmeno, stav] : a)
+        if (const auto i = b.find(jmeno); i != b.end() && i->second != stav)
+            r << QStringLiteral("%1: after fill %2 / after the user's pick %3").arg(jmeno, stav, i->second);
+    return r.join(QLatin1Char('\n'));
+}
+
+// The user turns to the page of tabs a control lies on, with a click on its tab.
+void UkazStranku(QWidget *w, QWidget *dialog) {
+    std::vector<std::pair<QTabWidget *, int>> cesta;
+    for (QWidget *p = w; p && p != dialog; p = p->parentWidget())
+        if (auto *t = qobject_cast<QTabWidget *>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+            if (const int i = t->indexOf(p); i >= 0) cesta.emplace_back(t, i);
+    for (auto it = cesta.rbegin(); it != cesta.rend(); ++it) {
+        QTabBar *listy = it->first->tabBar();
+        if (it->first->currentIndex() != it->second)
+            QTest::mouseClick(listy, Qt::LeftButton, {}, listy->tabRect(it->second).center());
+    }
+}
+
+// The user picks the item of a list box from its drop-down list with the pointer.
+void VyberVSeznamu(QComboBox *c, int index) {
+    c->showPopup();
+    QAbstractItemView *seznam = c->view();
+    const QModelIndex i = seznam->model()->index(index, c->modelColumn(), c->rootModelIndex());
+    seznam->scrollTo(i);
+    QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualRect(i).center());
+    if (c->view()->isVisible()) c->hidePopup();
+}
+} // namespace
+
+namespace {
+// The control of a dialog at a path (as Cesta names it).
+QWidget *NaCeste(QWidget *d, const QString &cesta) {
+    for (QWidget *w : d->findChildren<QWidget *>())
+        if (Cesta(w, d) == cesta) return w;
+    return nullptr;
+}
+} // namespace
+
+// Every element dialog of the kind-code factory, opened on a new element of its kind: for each
+// list box and each group of radio buttons the user can reach, the user picks every other value
+// and then the value the dialog filled in, with the pointer; the controls and pages that hang
+// on it are then as the dialog's own fill left them. A dialog that sets a value without
+// enabling or showing what hangs on it fails, and so does one whose handlers leave a control
+// enabled or a page shown that the fill did not.
+TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
+    tZaznamDialogu zpravy;
+    tDatabanka databanka;
+    const auto predchozi = TRostlinaForm::NastavVyberTaxonu([](QWidget *, const tDreviny *, int) { return 0; });
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::FormularePrvku> registrace;
+    int pocet = 0;
+    const tDruhPrvku *tabulka = KodyPrvku::Tabulka(pocet);
+    QStringList chyby;
+    int dialogu = 0, voleb = 0, zavislych = 0;
+    // The picks that enable or show other controls, to be stored and filled in again.
+    struct tUlozit {
+        int16_t kod;
+        QString cesta;
+        int hodnota;
+    };
+    std::vector<tUlozit> ulozit;
+    std::set<QString> ramce;
+    for (int k = 0; k < pocet; ++k) {
+        tPrvekSDialogem p(tabulka[k].Kod);
+        if (!p.prvek || !p.dialog) continue;
+        QDialog *d = p.dialog.get();
+        d->show();
+        ASSERT_TRUE(Cekani::Ukazano(d)) << tabulka[k].Trida;
+        ++dialogu;
+        const auto poVyplneni = StavOvladacu(d);
+        const QString trida = QString::fromUtf8(tabulka[k].Trida);
+        for (QComboBox *c : d->findChildren<QComboBox *>()) {
+            UkazStranku(c, d);
+            if (!c->isVisible() || !c->isEnabled() || c->count() < 2) continue;
+            const int puvodni = c->currentIndex();
+            // Every other value (at most five of a long list), then the filled one.
+            const int krok = std::max(1, c->count() / 5);
+            // Each other state a pick leaves is stored once (by its first value); a list of a frame
+            // shared by several dialogs (a label's frame), in the first of them only: one code
+            // fills it in them all.
+            // The plant dialogs share their base's controls in the same way.
+            QString ramec;
+            for (QWidget *w = c; w && w != d && ramec.isEmpty(); w = w->parentWidget())
+                if (QLatin1String(w->metaObject()->className()).startsWith(QLatin1String("Tfr")))
+                    ramec = QLatin1String(w->metaObject()->className());
+            if (ramec.isEmpty() && d->inherits("TRostlinaForm")) ramec = QStringLiteral("TRostlinaForm");
+            bool zmena = false;
+            std::vector<std::map<QString, QString>> stavy{poVyplneni};
+            for (int i = 0; i < c->count(); i += krok)
+                if (i != puvodni) {
+                    VyberVSeznamu(c, i);
+                    auto stav = StavOvladacu(d);
+                    if (std::find(stavy.begin(), stavy.end(), stav) == stavy.end() &&
+                        (ramec.isEmpty() || ramce.insert(ramec + Cesta(c, d) + QString::number(i)).second)) {
+                        zmena = true;
+                        ulozit.push_back({tabulka[k].Kod, Cesta(c, d), i});
+                        stavy.push_back(std::move(stav));
+                    }
+                }
+            zavislych += zmena;
+            VyberVSeznamu(c, puvodni);
+            ++voleb;
+            if (c->currentIndex() != puvodni) continue;  // a pick that opens a list of its own
+            if (const QString r = Rozdil(poVyplneni, StavOvladacu(d)); !r.isEmpty())
+                chyby << QStringLiteral("%1, list %2:\n%3").arg(trida, Cesta(c, d), r);
+        }
+        for (QRadioButton *b : d->findChildren<QRadioButton *>()) {
+            if (!b->isChecked()) continue;
+            UkazStranku(b, d);
+            if (!b->isVisible() || !b->isEnabled()) continue;
+            QList<QRadioButton *> skupina;
+            for (QRadioButton *o : b->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+                if (o != b && o->isVisible() && o->isEnabled()) skupina << o;
+            if (skupina.isEmpty()) continue;
+            bool zmena = false;
+            for (QRadioButton *o : skupina) {
+                Klepni(o);
+                zmena = zmena || StavOvladacu(d) != poVyplneni;
+            }
+            zavislych += zmena;
+            Klepni(b);
+            ++voleb;
+            if (!b->isChecked()) continue;
+            if (const QString r = Rozdil(poVyplneni, StavOvladacu(d)); !r.isEmpty())
+                chyby << QStringLiteral("%1, radio button %2:\n%3").arg(trida, Cesta(b, d), r);
+        }
+        d->reject();
+    }
+    // Such a pick stored with OK: the dialog opened again on the element fills that value in and
+    // shows what hangs on it as the user's pick did.
+    int ulozenych = 0;
+    for (const tUlozit &u : ulozit) {
+        tPrvekSDialogem p(u.kod);
+        QDialog *d = p.dialog.get();
+        d->show();
+        ASSERT_TRUE(Cekani::Ukazano(d));
+        auto *c = qobject_cast<QComboBox *>(NaCeste(d, u.cesta));
+        if (!c) continue;
+        UkazStranku(c, d);
+        VyberVSeznamu(c, u.hodnota);
+        const auto poVolbe = StavOvladacu(d);
+        QTest::mouseClick(p.f->OK, Qt::LeftButton);
+        if (d->result() != QDialog::Accepted) continue;  // a value the dialog does not take alone
+        std::unique_ptr<QDialog> znovu(VytvorFormularPrvku(u.kod));
+        auto *f = dynamic_cast<TVecForm *>(znovu.get());
+        ASSERT_TRUE(f);
+        f->Nastav(&p.vyber, nullptr, false);
+        f->show();
+        ASSERT_TRUE(Cekani::Ukazano(f));
+        // A list that keeps no value of the element (a choice of a template) is left out.
+        if (auto *c2 = qobject_cast<QComboBox *>(NaCeste(f, u.cesta)); c2 && c2->currentIndex() == u.hodnota) {
+            ++ulozenych;
+            if (const QString r = Rozdil(StavOvladacu(f), poVolbe); !r.isEmpty())
+                chyby << QStringLiteral("%1 stored with list %2 at %3:\n%4")
+                             .arg(QString::fromUtf8(KodyPrvku::NajdiDruh(u.kod) ? KodyPrvku::NajdiDruh(u.kod)->Trida : ""), u.cesta)
+                             .arg(u.hodnota)
+                             .arg(r);
+        }
+        f->reject();
+    }
+    std::cout << dialogu << " dialogs, " << voleb << " lists and radio groups, " << zavislych
+              << " with controls hanging on them, " << ulozenych << " such picks stored\n";
+    EXPECT_GE(dialogu, 40);
+    // The picks reach the dialogs' handlers: many lists and groups enable or show other controls.
+    EXPECT_GE(zavislych, 10);
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+    TRostlinaForm::NastavVyberTaxonu(predchozi);
+}
+

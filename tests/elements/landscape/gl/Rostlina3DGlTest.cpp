@@ -34,6 +34,7 @@
 #include "elements/landscape/Vysadby.h"
 #include "elements/landscape/Zahon.h"
 #include "elements/structures/TrelazHranice.h"
+#include "elements/structures/Zidky.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyPomocne.h"
 #include "plantdb/KresbyPomocne.h"
@@ -1024,11 +1025,17 @@ private:
 // The drawing reads this terrain while it stands, and the previous source comes back after.
 struct tTerenSceny {
     tTerenSceny(tPlatno &kde, const tTerenD3 *teren)
-        : fPuvodni(D3::VymenZdrojTerenu([teren](const void *) { return teren; })) {
+        : fPuvodni(D3::VymenZdrojTerenu([teren](const void *) { return teren; })), fKde(kde),
+          fPuvodniTeren(kde.AktTeren) {
         kde.AktTeren = teren;
     }
-    ~tTerenSceny() { D3::VymenZdrojTerenu(fPuvodni); }
+    ~tTerenSceny() {
+        D3::VymenZdrojTerenu(fPuvodni);
+        fKde.AktTeren = fPuvodniTeren;
+    }
     std::function<const tTerenD3 *(const void *)> fPuvodni;
+    tPlatno &fKde;
+    decltype(tPlatno::AktTeren) fPuvodniTeren;
 };
 
 bool JeBarvaBgra(const QColor &c, TAlphaColor bgra) {
@@ -1305,7 +1312,8 @@ TEST(Rostlina3DGl, FlowerBedPlantsInEveryMonthStandOnlyOnTheTerrain) {
 }
 
 namespace {
-// The project's terrain for height queries: `vyska` metres high up to plan x 0, no ground beyond.
+// The project's terrain for height queries: `vyska` metres high at plan x 0, rising `Sklon` a
+// metre toward it, no ground beyond.
 class tTerenDoOkraje : public tObjektHT, public IVyskaTerenu {
 public:
     explicit tTerenDoOkraje(double vyska) : tObjektHT(nullptr), fVyska(vyska) {}
@@ -1315,12 +1323,13 @@ public:
     uint16_t WhoAmI(tWhoAmi *, const tProjekt *) const override { return kpTeren; }
     double ZjistiVyskuVBode(int32_t *, bool &chyba, double x, double) const override {
         chyba = x > 0;
-        return chyba ? 0 : fVyska;
+        return chyba ? 0 : fVyska + Sklon * x;
     }
     double ZjistiSklonVBode(int32_t *, bool &chyba, double x, double) const override {
         chyba = x > 0;
-        return 0;
+        return chyba ? 0 : Sklon;
     }
+    double Sklon = 0;
 
 private:
     double fVyska;
@@ -1340,31 +1349,40 @@ struct tPravidloDruhu {
     bool naRovine;     // may stand at height 0 beyond the terrain
     bool zimouNeni;    // not drawn in winter
     tPata naTerenu = paNic, zaOkrajem = paNic;
+    // Stands whole at the ground's height at its insertion point, wherever its parts reach: its
+    // lowest pixel is that height, on the flat terrain and on the sloped one alike.
+    bool naBode = false;
+    // Wholly on the flat terrain its lowest pixel is the terrain's height (false: a flat area,
+    // seen edge on from the side, or a kind at its own base height).
+    bool stojiNaTerenu = true;
+    // Leaves out what lies past the edge (plants): only what is more than 0.5 m inside the
+    // terrain is compared with the element drawn wholly on it.
+    bool vynechava = false;
 };
 constexpr tPravidloDruhu kPravidla[] = {
-    {"tKos", true, false},
-    {"tLampa", true, false},
-    // A bench straddling the edge stands whole at the terrain's height at its point.
+    {"tKos", true, false, paNic, paNic, true},
+    {"tLampa", true, false, paNic, paNic, true},
+    // A bench straddling the edge stands whole at the terrain's height at its point; on a slope
+    // its legs reach into the terrain, so that none floats on the downhill side.
     {"tLavicka", true, false, paTeren, paTeren},
-    {"tKolotoc", true, false},
-    {"tHoupacka", true, false},
+    {"tKolotoc", true, false, paNic, paNic, true},
+    {"tHoupacka", true, false, paNic, paNic, true},
     // A climbing frame stands on its lowest foot: beside the terrain, the plain ground.
     {"tProlezacka", true, false, paRovina, paRovina},
-    {"tSlunecnik", true, false},
-    {"tSusak", true, false},
-    {"tPraporek", true, false},
-    {"tKamen", true, false},
+    {"tSlunecnik", true, false, paNic, paNic, true},
+    {"tSusak", true, false, paNic, paNic, true},
+    {"tPraporek", true, false, paNic, paNic, true},
+    {"tKamen", true, false, paNic, paNic, true},
     {"tPlot", true, false, paNic, paRovina},
     {"tPalisada", true, false, paTeren, paRovina},
     {"tPodezdenyPlot", true, false, paNic, paRovina},
     {"tZidka", true, false, paNic, paRovina},
-    {"tObloukProRostliny", true, false},
+    {"tObloukProRostliny", true, false, paNic, paNic, true},
     {"tTrelaz", true, false, paTeren, paRovina},
-    {"tCesta", true, false},
-    {"tPotok", true, false},
-    {"tKrizovatka", true, false},
-    {"tZpevnenaPlocha", true, false},
-    {"tJezirko", true, false},
+    {"tCesta", true, false, paNic, paNic, false, false},
+    {"tPotok", true, false, paNic, paNic, false, false},
+    {"tZpevnenaPlocha", true, false, paNic, paNic, false, false},
+    {"tJezirko", true, false, paNic, paNic, false, false},
     {"tMustek", true, false, paNic, paRovina},
     // Solid stairs reach down to the terrain's lowest height.
     {"tSchody", true, false, paRovina, paRovina},
@@ -1372,14 +1390,14 @@ constexpr tPravidloDruhu kPravidla[] = {
     // The posts of a gazebo and of a pergola stand on the ground under each of them.
     {"tAltan", true, false, paTeren, paRovina},
     {"tPergola", true, false, paTeren, paRovina},
-    {"tJinaStavba", true, false},
-    {"tBazen", true, false},
-    {"tKasna", true, false},
-    {"tPiskoviste", true, false},
-    {"tKvetina", false, true},
-    {"tZahon", false, false, paTeren, paNic},
-    {"tRadovaVysadba", false, false, paTeren, paNic},
-    {"tSkupina", false, false, paTeren, paNic},
+    {"tJinaStavba", true, false, paNic, paNic, false, false},
+    {"tBazen", true, false, paNic, paNic, false, false},
+    {"tKasna", true, false, paNic, paNic, false, false},
+    {"tPiskoviste", true, false, paNic, paNic, false, false},
+    {"tKvetina", false, true, paNic, paNic, true},
+    {"tZahon", false, false, paTeren, paNic, false, true, true},
+    {"tRadovaVysadba", false, false, paTeren, paNic, false, true, true},
+    {"tSkupina", false, false, paTeren, paNic, false, true, true},
 };
 // The kinds that draw nothing in 3D: texts, dimensions, symbols, lines drawn in the plan,
 // irrigation, the views, frames and layouts of printing, the terrain's own parts, underlays, a
@@ -1436,16 +1454,20 @@ double Spodek(const QImage &o, QRgb pozadi, int x1, int x2, int zem, double m) {
 }
 } // namespace
 
-// Every element kind of the kind table that draws in 3D, in its new shape with the middle of its
-// plan box just inside the terrain's edge (the terrain 1 m high up to plan x 0), in each month:
-// it never vanishes (seen from above), and nothing of it stands at height 0 past the edge (seen
-// from the side) unless the README sets the kind down on the plain ground there. A kind draws in
-// 3D when it shows anything in June wholly on the terrain; a kind not listed as drawing nothing
-// must. Its foot stands on the terrain on the terrain's side and on the plain ground past the
-// edge as the kind's rule says: a fence floating or buried fails. A kind whose new shape runs
-// north to south is turned to cross the edge. A kind with plants is swept with a shrub capped at
-// 1.5 m and with a perennial flowering in June, 1 m high, each where it draws, in each way plants
-// may be drawn in 3D.
+// Every element kind of the kind table that draws in 3D, in its new shape, wholly on the terrain
+// and with the middle of its plan box just inside the terrain's edge, in each month, on a flat
+// terrain 1 m high up to plan x 0 and (in June) on one rising to that edge 1 m in 4 m:
+// - at the edge it shows at least most of what it shows wholly on the terrain in that month (a
+//   kind whose part past the edge went missing fails), and nothing of it stands at height 0 past
+//   the edge (seen from the side) unless the README sets the kind down on the plain ground there;
+// - its foot stands where the kind's rule says: on the terrain on the terrain's side and on the
+//   plain ground past the edge, at the ground's height at its insertion point for a kind standing
+//   at one point (on the slope too: a post reaching down below the ground there fails), on the
+//   terrain's height wholly on the flat terrain. A fence floating or buried fails.
+// A kind draws in 3D when it shows anything in June wholly on the terrain; a kind not listed as
+// drawing nothing must. A kind whose new shape runs north to south is turned to cross the edge.
+// A kind with plants is swept with a shrub capped at 1.5 m and with a perennial flowering in
+// June, 1 m high, each where it draws, in each way plants may be drawn in 3D.
 TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk,
                         tKrokRegistrace::Teren, tKrokRegistrace::PodkladyShp,
@@ -1464,7 +1486,15 @@ TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
     tProjekt projekt;
     projekt.Vykres.NLQ_D3 = false;
     constexpr double kTeren = 1.0;
-    const tSikmyTeren teren(-40, -40, 0, 40, kTeren, 0);
+    // The terrains: flat, and rising toward the edge (its lowest height far below the edge's).
+    struct tTerenZkousky {
+        const char *nazev;
+        double sklon;
+        std::vector<int> mesice;
+    };
+    const tTerenZkousky terenyZkousky[] = {{"flat terrain", 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+                                           {"sloped terrain", 0.25, {6}}};
+    const tSikmyTeren rovny(-40, -40, 0, 40, kTeren, 0), sikmy(-40, -40, 0, 40, kTeren, 0.25);
     tTerenDoOkraje vysky(kTeren);
     projekt.Teren.Add(&vysky);
     projekt.Vykres.AktTerenIndex = 0;
@@ -1474,16 +1504,19 @@ TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
     kde.Co = (1u << zc3D) | (1u << zcPovrch);
     kde.Perspektiva = false;
     kde.Par3D = &par;
-    const tTerenSceny t(kde, &teren);
+    const tTerenSceny t(kde, &rovny);
+    // The ground's height at plan x on the terrain tried.
+    double sklon = 0;
+    const auto zeme = [&](double x) { return x <= 0 ? kTeren + sklon * x : 0.0; };
 
-    // 40 pixels a metre; from the side the ground (height 0) is pixel row 60, plan x 0 the middle
-    // column; from above plan (0, 0) is the middle.
+    // 40 pixels a metre; from the side the height `dole` is pixel row 60, plan x `stred` the
+    // middle column; from above plan (stred, 0) is the middle.
     constexpr int kW = 480, kH = 270, kZem = 60;
     constexpr double kM = 40;
     const QColor pozadi(255, 0, 255);
+    const QRgb p = pozadi.rgb();
     tGlPlocha plocha(kW, kH, pozadi);
-    tObjektHT *aktualni = nullptr;
-    const auto nakresli = [&](tObjektHT &e, bool zBoku, double stred) {
+    const auto nakresli = [&](tObjektHT &e, bool zBoku, double stred, double dole) {
         plocha.Vymaz();
         if (zBoku) {
             tGlPlocha::ZBoku();
@@ -1492,19 +1525,12 @@ TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
             tGlPlocha::ZShora();
         }
         glScaled(kM, kM, kM);
-        glTranslated(-stred, 0, 0);
+        glTranslated(-stred, -dole, 0);
         e.Zobraz_GL(&kde);
-        return plocha.Obraz();
+        return plocha.Obraz().convertToFormat(QImage::Format_RGB32);
     };
     const auto sloupec = [&](double x) { return int(std::floor(kW / 2.0 + x * kM)); };
     const auto radek = [&](double h) { return int(std::floor(kZem + h * kM)); };
-    // Pixels of the element from above and from the side: flat parts show from above, upright
-    // thin ones (a fence, a flag) from the side.
-    const auto videt = [&](double stred) {
-        tObjektHT &e = *aktualni;
-        return Popredi(nakresli(e, false, stred), pozadi.rgb(), 0, kW, 0, kH) +
-               Popredi(nakresli(e, true, stred), pozadi.rgb(), 0, kW, 0, kH);
-    };
 
     int pocet = 0;
     const tDruhPrvku *tabulka = KodyPrvku::Tabulka(pocet);
@@ -1515,7 +1541,6 @@ TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
         if (!KodyPrvku::NajdiKonstruktor(d.Kod)) continue;
         SCOPED_TRACE(d.Trida);
         std::unique_ptr<tObjektHT> e(VytvorPrvekPodleKodu(d.Kod, &projekt));
-        aktualni = e.get();
         tRostlinaObj *rostliny = nullptr;
         int32_t n = 0;
         e->DejRostlinu(rostliny, n);
@@ -1527,6 +1552,9 @@ TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
             rostliny->MulcovaniTloustka = 0;
             if (rostliny->Vyska == 0) rostliny->Vyska = 100;
         }
+        // A low wall's top over a terrain lies at its own heights in the terrain's height system:
+        // 1 m above this terrain, as the user would set it there.
+        if (auto *z = dynamic_cast<tZidka *>(e.get())) z->Base = z->BaseNaKonci = kTeren + 1;
         e->PripravObalku();
         // A kind whose new shape runs north to south is turned to run across the edge: else
         // nothing of it would lie on either side of the edge to be seen.
@@ -1538,8 +1566,9 @@ TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
         const double sx = (e->Obalka.x1 + e->Obalka.x2) / 2, sy = (e->Obalka.y1 + e->Obalka.y2) / 2;
         const double sirka = std::abs(e->Obalka.x2 - e->Obalka.x1);
         // Wholly on the terrain, and with the middle of its box 5 cm inside the edge (a point
-        // element stands on the terrain).
-        const double naTerenu = -sirka / 2 - 8, uOkraje = -0.05;
+        // element stands on the terrain). Wholly on the terrain it is drawn where it is drawn at
+        // the edge, its ground's height at its middle where the edge's is.
+        const double naTerenu = -sirka / 2 - 8, uOkraje = -0.0625;
         const double x0 = e->GetX() - sx, y0 = e->GetY() - sy;
         const tPravidloDruhu pravidlo = PravidloDruhu(d.Trida);
         bool ve3d = false;
@@ -1553,50 +1582,97 @@ TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
             for (const int rostlina : rostliny ? std::vector<int>{0, 1} : std::vector<int>{-1}) {
                 SCOPED_TRACE(testing::Message() << "plant " << rostlina);
                 if (rostliny) rostliny->Rost = int16_t(rostlina);
-                // Whether it draws in 3D at all: anything in June wholly on the terrain.
+                // Whether it draws in 3D at all: anything in June wholly on the flat terrain.
                 projekt.Vykres.AktMesic = 6;
+                sklon = vysky.Sklon = 0;
                 e->Move(x0 + naTerenu, y0);
                 try {
-                    if (videt(naTerenu) == 0) continue;
+                    if (Popredi(nakresli(*e, false, naTerenu, 0), p, 0, kW, 0, kH) +
+                            Popredi(nakresli(*e, true, naTerenu, 0), p, 0, kW, 0, kH) ==
+                        0)
+                        continue;
                 } catch (...) {
                     ADD_FAILURE() << "drawing failed";
                     continue;
                 }
                 ve3d = true;
-                e->Move(x0 + uOkraje, y0);
-                for (int mesic = 1; mesic <= 12; ++mesic) {
-                    SCOPED_TRACE(testing::Message() << "month " << mesic);
-                    projekt.Vykres.AktMesic = int16_t(mesic);
-                    const QImage zBoku = nakresli(*e, true, 0).convertToFormat(QImage::Format_RGB32);
-                    const int pixelu = Popredi(zBoku, pozadi.rgb(), 0, kW, 0, kH) +
-                                       Popredi(nakresli(*e, false, 0), pozadi.rgb(), 0, kW, 0, kH);
-                    if (pravidlo.zimouNeni && projekt.JeZima())
-                        EXPECT_EQ(pixelu, 0) << "drawn in winter";
-                    else
-                        EXPECT_GT(pixelu, 0) << "vanished";
-                    // Past the edge nothing from 1 m below the ground up to 10 cm below the terrain.
-                    int nejnizsi = kH, nejvyssi = -1;
-                    for (int y = radek(-1); y < radek(kTeren - 0.1); ++y)
-                        if (Popredi(zBoku, pozadi.rgb(), sloupec(0.1), kW, y, y + 1) > 0) {
-                            nejnizsi = std::min(nejnizsi, y);
-                            nejvyssi = std::max(nejvyssi, y);
+                for (const tTerenZkousky &tz : terenyZkousky) {
+                    SCOPED_TRACE(tz.nazev);
+                    sklon = vysky.Sklon = tz.sklon;
+                    const tTerenSceny ts(kde, tz.sklon == 0 ? &rovny : &sikmy);
+                    // Wholly on the terrain: drawn shifted so that its box's middle and the
+                    // ground's height there fall where they fall at the edge.
+                    const double posun = naTerenu - uOkraje, dole = zeme(naTerenu) - zeme(uOkraje);
+                    for (const int mesic : tz.mesice) {
+                        SCOPED_TRACE(testing::Message() << "month " << mesic);
+                        projekt.Vykres.AktMesic = int16_t(mesic);
+                        e->Move(x0 + naTerenu, y0);
+                        const double bodNaTerenu = e->GetX();
+                        const QImage naTerenuShora = nakresli(*e, false, posun, 0);
+                        const QImage naTerenuZBoku = nakresli(*e, true, posun, dole);
+                        e->Move(x0 + uOkraje, y0);
+                        const double bodUOkraje = e->GetX();
+                        const QImage shora = nakresli(*e, false, 0, 0), zBoku = nakresli(*e, true, 0, 0);
+                        vykresleni += 4;
+                        // What shows: from above and from the side (flat parts show from above,
+                        // upright thin ones, a fence, a flag, from the side).
+                        // On the slope it shows otherwise from the side wholly on the terrain:
+                        // there only the view from above is compared.
+                        const int po = pravidlo.vynechava ? sloupec(-0.5) : kW;
+                        const int naTerenuShoraPixelu = Popredi(naTerenuShora, p, 0, po, 0, kH);
+                        const int naTerenuPixelu =
+                            naTerenuShoraPixelu + (tz.sklon == 0 ? Popredi(naTerenuZBoku, p, 0, po, 0, kH) : 0);
+                        const int uOkrajePixelu =
+                            Popredi(shora, p, 0, po, 0, kH) + (tz.sklon == 0 ? Popredi(zBoku, p, 0, po, 0, kH) : 0);
+                        if (pravidlo.zimouNeni && projekt.JeZima()) {
+                            EXPECT_EQ(naTerenuPixelu + uOkrajePixelu, 0) << "drawn in winter";
+                        } else {
+                            EXPECT_GT(Popredi(naTerenuShora, p, 0, kW, 0, kH) + Popredi(naTerenuZBoku, p, 0, kW, 0, kH), 0)
+                                << "vanished wholly on the terrain";
+                            // A few pixels of slack for a bed's few small plants.
+                            EXPECT_GE(uOkrajePixelu, 0.8 * naTerenuPixelu - 5)
+                                << "at the edge it shows " << uOkrajePixelu << " pixels, wholly on the terrain "
+                                << naTerenuPixelu << ": part of it vanished";
                         }
-                    if (!pravidlo.naRovine)
-                        EXPECT_LT(nejvyssi, 0) << "stands past the terrain's edge from " << (nejnizsi - kZem) / kM
-                                               << " m to " << (nejvyssi + 1 - kZem) / kM << " m";
-                    // Where its foot is on each side of the edge (seen from the side): on the
-                    // terrain's side it stands on the terrain; past the edge a kind that follows the
-                    // ground stands on the plain ground, one standing at a single point or at its
-                    // own base keeps that height there too.
-                    const double naTer = Spodek(zBoku, pozadi.rgb(), 0, sloupec(-0.4), kZem, kM);
-                    const double zaOkr = Spodek(zBoku, pozadi.rgb(), sloupec(0.4), kW, kZem, kM);
-                    for (const auto &[pata, spodek, strana] : {std::tuple{pravidlo.naTerenu, naTer, "on the terrain"},
-                                                                std::tuple{pravidlo.zaOkrajem, zaOkr, "past the edge"}}) {
-                        if (pata == paNic) continue;
-                        const double cil = pata == paTeren ? kTeren : 0.0;
-                        EXPECT_NEAR(spodek, cil, 3 / kM) << "its foot " << strana << " floats or is buried (NaN: nothing stands there)";
+                        // Past the edge nothing from 1 m below the ground up to 10 cm below the
+                        // terrain's edge.
+                        int nejnizsi = kH, nejvyssi = -1;
+                        for (int y = radek(-1); y < radek(kTeren - 0.1); ++y)
+                            if (Popredi(zBoku, p, sloupec(0.1), kW, y, y + 1) > 0) {
+                                nejnizsi = std::min(nejnizsi, y);
+                                nejvyssi = std::max(nejvyssi, y);
+                            }
+                        if (!pravidlo.naRovine)
+                            EXPECT_LT(nejvyssi, 0) << "stands past the terrain's edge from " << (nejnizsi - kZem) / kM
+                                                   << " m to " << (nejvyssi + 1 - kZem) / kM << " m";
+                        const double celyNaTerenu = Spodek(naTerenuZBoku, p, 0, kW, kZem, kM) + dole;
+                        const double celyUOkraje = Spodek(zBoku, p, 0, kW, kZem, kM);
+                        // A kind standing at one point: at the ground's height there.
+                        if (pravidlo.naBode && !(pravidlo.zimouNeni && projekt.JeZima())) {
+                            EXPECT_NEAR(celyNaTerenu, zeme(bodNaTerenu), 3 / kM)
+                                << "wholly on the terrain it floats or reaches below the ground";
+                            EXPECT_NEAR(celyUOkraje, zeme(bodUOkraje), 3 / kM)
+                                << "at the edge it floats or reaches below the ground";
+                        }
+                        if (tz.sklon != 0) continue;
+                        if (pravidlo.stojiNaTerenu && !(pravidlo.zimouNeni && projekt.JeZima()))
+                            EXPECT_NEAR(celyNaTerenu, kTeren, 3 / kM)
+                                << "wholly on the terrain its foot floats or is buried";
+                        // Where its foot is on each side of the edge (seen from the side): on the
+                        // terrain's side it stands on the terrain; past the edge a kind that
+                        // follows the ground stands on the plain ground, one standing at a single
+                        // point or at its own base keeps that height there too.
+                        const double naTer = Spodek(zBoku, p, 0, sloupec(-0.4), kZem, kM);
+                        const double zaOkr = Spodek(zBoku, p, sloupec(0.4), kW, kZem, kM);
+                        for (const auto &[pata, spodek, strana] :
+                             {std::tuple{pravidlo.naTerenu, naTer, "on the terrain"},
+                              std::tuple{pravidlo.zaOkrajem, zaOkr, "past the edge"}}) {
+                            if (pata == paNic) continue;
+                            const double cil = pata == paTeren ? kTeren : 0.0;
+                            EXPECT_NEAR(spodek, cil, 3 / kM)
+                                << "its foot " << strana << " floats or is buried (NaN: nothing stands there)";
+                        }
                     }
-                    vykresleni += 2;
                 }
             }
         }
