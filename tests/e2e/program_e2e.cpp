@@ -87,6 +87,8 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
+#include <QImage>
 #include <map>
 #include <set>
 #include <typeinfo>
@@ -471,6 +473,46 @@ void ZkontrolujOknoStartu(QWidget *m, bool poObsahu) {
         Selhani(KontrolaOken::TridaOkna(m) + QStringLiteral(" \"") + m->windowTitle() + QStringLiteral("\": ") + chyby.join(QStringLiteral("; ")));
 }
 
+// What the user sees of the plan behind the start's switch panel, read from the X server's
+// pixels: the plan window painted as it paints itself, never a hole left unpainted. An empty
+// plan shows its working area's colour, a garden its drawing over it (an unpainted window is
+// black, which is the factory colour of the plan's dark working area: so a garden must show
+// more than that one colour). The pixels the panel and the other windows cover are left out.
+void ZkontrolujPlanZaPanelem(QWidget *panel) {
+    THlavniOkno *h = Okno();
+    auto *plan = h ? dynamic_cast<TZobrazeniForm *>(h->AktivniOkno()) : nullptr;
+    OVER(plan && plan->Okno().Projekt, QStringLiteral("no plan window behind the switch panel"));
+    const QWidget *plocha = plan->PaintBox();
+    const QRect oblast(plocha->mapToGlobal(QPoint(0, 0)), plocha->size());
+    QList<QRect> zakryto;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != h && w->isVisible()) zakryto << w->frameGeometry();
+    const QRgb pozadi = ConfigDat::Config().DejBarevneSchema(plan->Okno().Info.fTypOkna).BarvaPlochyBgra | 0xFF000000u;
+    const bool prazdny = plan->Okno().Projekt->VsechnyPrvky.Count() == 0;
+    int vsech = 0, jinych = 0;
+    const bool ok = Cekani::Dockej([&] {
+        const QImage obraz = panel->screen()->grabWindow(0).toImage();
+        const qreal dpr = obraz.devicePixelRatio();
+        vsech = jinych = 0;
+        for (int y = oblast.top(); y <= oblast.bottom(); y += 3)
+            for (int x = oblast.left(); x <= oblast.right(); x += 3) {
+                if (std::any_of(zakryto.begin(), zakryto.end(), [x, y](const QRect &r) { return r.contains(x, y); })) continue;
+                const QPoint bod(int(x * dpr), int(y * dpr));
+                if (!obraz.rect().contains(bod)) continue;
+                ++vsech;
+                if ((obraz.pixel(bod) | 0xFF000000u) != pozadi) ++jinych;
+            }
+        return vsech > 0 && (prazdny ? jinych == 0 : jinych * 50 > vsech);
+    }, 30000);
+    std::printf("behind the switch panel: %s plan, %d of %d pixels other than its working area %s\n",
+                prazdny ? "empty" : "drawn", jinych, vsech, qPrintable(QColor(pozadi).name()));
+    OVER(ok, QStringLiteral("behind the switch panel the %1 plan shows %2 of %3 pixels other than its working area %4")
+                 .arg(prazdny ? QStringLiteral("empty") : QStringLiteral("drawn"))
+                 .arg(jinych)
+                 .arg(vsech)
+                 .arg(QColor(pozadi).name()));
+}
+
 // A file dialog once it shows its folder's rows, which come from a thread after it opens, and
 // has laid them out: false when the folder holds subfolders or files its filter lets through
 // and none is shown.
@@ -724,6 +766,7 @@ void ObsluhujDialogy() {
             // the quiz ("Učit se"), which must come back to the panel; every run then designs.
             m->setProperty("e2e", true);
             Zaznam(QStringLiteral("okno: ") + m->windowTitle());
+            ZkontrolujPlanZaPanelem(panel);
             if (!panel->bUcitSe->isEnabled() || !panel->bZkouset->isEnabled())
                 Selhani(QStringLiteral("the switch panel does not offer the plant quiz"));
             static bool videlKviz = false;
