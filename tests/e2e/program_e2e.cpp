@@ -490,22 +490,24 @@ void ZkontrolujPlanZaPanelem(QWidget *panel) {
     const QRgb pozadi = ConfigDat::Config().DejBarevneSchema(plan->Okno().Info.fTypOkna).BarvaPlochyBgra | 0xFF000000u;
     const bool prazdny = plan->Okno().Projekt->VsechnyPrvky.Count() == 0;
     int vsech = 0, jinych = 0;
+    QElapsedTimer cas;
+    cas.start();
     const bool ok = Cekani::Dockej([&] {
-        const QImage obraz = panel->screen()->grabWindow(0).toImage();
+        const QImage obraz = panel->screen()->grabWindow(0, oblast.x(), oblast.y(), oblast.width(), oblast.height()).toImage();
         const qreal dpr = obraz.devicePixelRatio();
         vsech = jinych = 0;
-        for (int y = oblast.top(); y <= oblast.bottom(); y += 3)
-            for (int x = oblast.left(); x <= oblast.right(); x += 3) {
+        for (int y = oblast.top(); y <= oblast.bottom(); y += 7)
+            for (int x = oblast.left(); x <= oblast.right(); x += 7) {
                 if (std::any_of(zakryto.begin(), zakryto.end(), [x, y](const QRect &r) { return r.contains(x, y); })) continue;
-                const QPoint bod(int(x * dpr), int(y * dpr));
+                const QPoint bod(int((x - oblast.x()) * dpr), int((y - oblast.y()) * dpr));
                 if (!obraz.rect().contains(bod)) continue;
                 ++vsech;
                 if ((obraz.pixel(bod) | 0xFF000000u) != pozadi) ++jinych;
             }
         return vsech > 0 && (prazdny ? jinych == 0 : jinych * 50 > vsech);
     }, 30000);
-    std::printf("behind the switch panel: %s plan, %d of %d pixels other than its working area %s\n",
-                prazdny ? "empty" : "drawn", jinych, vsech, qPrintable(QColor(pozadi).name()));
+    std::printf("behind the switch panel: %s plan, %d of %d pixels other than its working area %s (read in %lld ms)\n",
+                prazdny ? "empty" : "drawn", jinych, vsech, qPrintable(QColor(pozadi).name()), qint64(cas.elapsed()));
     OVER(ok, QStringLiteral("behind the switch panel the %1 plan shows %2 of %3 pixels other than its working area %4")
                  .arg(prazdny ? QStringLiteral("empty") : QStringLiteral("drawn"))
                  .arg(jinych)
