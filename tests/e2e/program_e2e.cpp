@@ -87,6 +87,7 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPainter>
 #include <QScreen>
 #include <QImage>
 #include <map>
@@ -477,7 +478,8 @@ void ZkontrolujOknoStartu(QWidget *m, bool poObsahu) {
 // pixels: the plan window painted as it paints itself, never a hole left unpainted. An empty
 // plan shows its working area's colour, a garden its drawing over it (an unpainted window is
 // black, which is the factory colour of the plan's dark working area: so a garden must show
-// more than that one colour). The pixels the panel and the other windows cover are left out.
+// more than that one colour, however little of the view it covers). The pixels the panel and
+// the other windows cover are left out.
 void ZkontrolujPlanZaPanelem(QWidget *panel) {
     THlavniOkno *h = Okno();
     auto *plan = h ? dynamic_cast<TZobrazeniForm *>(h->AktivniOkno()) : nullptr;
@@ -493,18 +495,23 @@ void ZkontrolujPlanZaPanelem(QWidget *panel) {
     QElapsedTimer cas;
     cas.start();
     const bool ok = Cekani::Dockej([&] {
-        const QImage obraz = panel->screen()->grabWindow(0, oblast.x(), oblast.y(), oblast.width(), oblast.height()).toImage();
-        const qreal dpr = obraz.devicePixelRatio();
-        vsech = jinych = 0;
-        for (int y = oblast.top(); y <= oblast.bottom(); y += 7)
-            for (int x = oblast.left(); x <= oblast.right(); x += 7) {
-                if (std::any_of(zakryto.begin(), zakryto.end(), [x, y](const QRect &r) { return r.contains(x, y); })) continue;
-                const QPoint bod(int((x - oblast.x()) * dpr), int((y - oblast.y()) * dpr));
-                if (!obraz.rect().contains(bod)) continue;
-                ++vsech;
-                if ((obraz.pixel(bod) | 0xFF000000u) != pozadi) ++jinych;
-            }
-        return vsech > 0 && (prazdny ? jinych == 0 : jinych * 50 > vsech);
+        QImage obraz = panel->screen()->grabWindow(0, oblast.x(), oblast.y(), oblast.width(), oblast.height())
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+        // Every pixel counts (a small garden may cover a few of them); the covered ones are
+        // painted over in the working area's colour.
+        {
+            QPainter p(&obraz);
+            for (const QRect &r : zakryto) p.fillRect(r.translated(-oblast.topLeft()), QColor(pozadi));
+        }
+        vsech = int(obraz.width()) * obraz.height();
+        jinych = 0;
+        for (int y = 0; y < obraz.height(); ++y) {
+            const QRgb *radek = reinterpret_cast<const QRgb *>(obraz.constScanLine(y));
+            for (int x = 0; x < obraz.width(); ++x)
+                if ((radek[x] | 0xFF000000u) != pozadi) ++jinych;
+        }
+        return vsech > 0 && (prazdny ? jinych == 0 : jinych > 0);
     }, 30000);
     std::printf("behind the switch panel: %s plan, %d of %d pixels other than its working area %s (read in %lld ms)\n",
                 prazdny ? "empty" : "drawn", jinych, vsech, qPrintable(QColor(pozadi).name()), qint64(cas.elapsed()));
