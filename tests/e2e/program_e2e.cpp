@@ -87,6 +87,9 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPainter>
+#include <QScreen>
+#include <QImage>
 #include <map>
 #include <set>
 #include <typeinfo>
@@ -471,6 +474,54 @@ void ZkontrolujOknoStartu(QWidget *m, bool poObsahu) {
         Selhani(KontrolaOken::TridaOkna(m) + QStringLiteral(" \"") + m->windowTitle() + QStringLiteral("\": ") + chyby.join(QStringLiteral("; ")));
 }
 
+// What the user sees of the plan behind the start's switch panel, read from the X server's
+// pixels: the plan window painted as it paints itself, never a hole left unpainted. An empty
+// plan shows its working area's colour, a garden its drawing over it (an unpainted window is
+// black, which is the factory colour of the plan's dark working area: so a garden must show
+// more than that one colour, however little of the view it covers). The pixels the panel and
+// the other windows cover are left out.
+void ZkontrolujPlanZaPanelem(QWidget *panel) {
+    THlavniOkno *h = Okno();
+    auto *plan = h ? dynamic_cast<TZobrazeniForm *>(h->AktivniOkno()) : nullptr;
+    OVER(plan && plan->Okno().Projekt, QStringLiteral("no plan window behind the switch panel"));
+    const QWidget *plocha = plan->PaintBox();
+    const QRect oblast(plocha->mapToGlobal(QPoint(0, 0)), plocha->size());
+    QList<QRect> zakryto;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != h && w->isVisible()) zakryto << w->frameGeometry();
+    const QRgb pozadi = ConfigDat::Config().DejBarevneSchema(plan->Okno().Info.fTypOkna).BarvaPlochyBgra | 0xFF000000u;
+    const bool prazdny = plan->Okno().Projekt->VsechnyPrvky.Count() == 0;
+    int vsech = 0, jinych = 0;
+    QElapsedTimer cas;
+    cas.start();
+    const bool ok = Cekani::Dockej([&] {
+        QImage obraz = panel->screen()->grabWindow(0, oblast.x(), oblast.y(), oblast.width(), oblast.height())
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+        // Every pixel counts (a small garden may cover a few of them); the covered ones are
+        // painted over in the working area's colour.
+        {
+            QPainter p(&obraz);
+            for (const QRect &r : zakryto) p.fillRect(r.translated(-oblast.topLeft()), QColor(pozadi));
+        }
+        vsech = int(obraz.width()) * obraz.height();
+        jinych = 0;
+        for (int y = 0; y < obraz.height(); ++y) {
+            const QRgb *radek = reinterpret_cast<const QRgb *>(obraz.constScanLine(y));
+            for (int x = 0; x < obraz.width(); ++x)
+                if ((radek[x] | 0xFF000000u) != pozadi) ++jinych;
+        }
+        return vsech > 0 && (prazdny ? jinych == 0 : jinych > 0);
+    }, 30000);
+    std::printf("behind the switch panel: %s plan, %d of %d pixels other than its working area %s (read in %lld ms)\n",
+                prazdny ? "empty" : "drawn", jinych, vsech, qPrintable(QColor(pozadi).name()), qint64(cas.elapsed()));
+    OVER(ok, QStringLiteral("behind the switch panel the %1 plan shows %2 of %3 pixels other than its working area %4")
+                 .arg(prazdny ? QStringLiteral("empty") : QStringLiteral("drawn"))
+                 .arg(jinych)
+                 .arg(vsech)
+                 .arg(QColor(pozadi).name()));
+}
+
 // A file dialog once it shows its folder's rows, which come from a thread after it opens, and
 // has laid them out: false when the folder holds subfolders or files its filter lets through
 // and none is shown.
@@ -724,6 +775,7 @@ void ObsluhujDialogy() {
             // the quiz ("Učit se"), which must come back to the panel; every run then designs.
             m->setProperty("e2e", true);
             Zaznam(QStringLiteral("okno: ") + m->windowTitle());
+            ZkontrolujPlanZaPanelem(panel);
             if (!panel->bUcitSe->isEnabled() || !panel->bZkouset->isEnabled())
                 Selhani(QStringLiteral("the switch panel does not offer the plant quiz"));
             static bool videlKviz = false;

@@ -85,11 +85,18 @@ void Zkontroluj(QWidget *okno, const QString &jmeno, QStringList &chyby) {
 }
 
 // Every modal window that opens while it lives is checked and then cancelled, as a user
-// looks at it and presses Esc.
+// looks at it and presses Esc. A window a command leaves open beside the plan (the project's
+// notes) is closed when it goes, as the user closes it: left on the screen it would lie over
+// the windows of the cases that follow.
 struct tHlidacOken {
     QStringList chyby;
     QStringList videno;
     QTimer casovac;
+    QList<QWidget *> predtim = QApplication::topLevelWidgets();
+    ~tHlidacOken() {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !predtim.contains(w)) w->close();
+    }
     tHlidacOken() {
         casovac.setInterval(5);
         QObject::connect(&casovac, &QTimer::timeout, [this] {

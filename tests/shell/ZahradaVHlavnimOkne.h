@@ -23,6 +23,7 @@
 #include "CestyBuildu.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
+#include "core/Slozky.h"
 #include "core/Stream.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/DrevinyProjektu.h"
@@ -70,6 +71,11 @@ public:
         }
         fPredchoziPath = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(fSlozka.filePath(QStringLiteral("bin"))) + ':' + fPredchoziPath);
+        // The copies the autosave timer writes while a sweep runs go to the fixture's folder,
+        // not into the folder the tests were started from, where they would stay behind.
+        fPredchoziAutoSave = SlozkaAutoSave;
+        SlozkaAutoSave = fSlozka.filePath(QStringLiteral("Autosave")) + QLatin1Char('/');
+        QDir().mkpath(SlozkaAutoSave);
         // The sweeps save the garden under a name of their own.
         Soubor = fSlozka.filePath(QStringLiteral("Ukazka.prj"));
         fPuvodni = data + QStringLiteral("Ukazka.prj");
@@ -99,6 +105,7 @@ public:
         SluzbyProjektu::NastavDreviny(fPredchoziDreviny);
         DrevinyGlobalne::Zavri();
         qputenv("PATH", fPredchoziPath);
+        SlozkaAutoSave = fPredchoziAutoSave;
     }
     tZahradaVHlavnimOkne(const tZahradaVHlavnimOkne &) = delete;
     tZahradaVHlavnimOkne &operator=(const tZahradaVHlavnimOkne &) = delete;
@@ -222,6 +229,7 @@ private:
     IDialogyProjektu *fPredchoziDialogy = nullptr;
     IHlavniOknoPlanu *fPredchoziHlavni = nullptr;
     QByteArray fPredchoziPath;
+    QString fPredchoziAutoSave;
     QTimer fOdpovidac;
     QTimer fVnorenyOdpovidac;
     std::function<void(QDialog &)> fOdpoved;
