@@ -55,6 +55,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <set>
 #include <typeinfo>
 
@@ -280,6 +281,25 @@ QStringList NactiNeopravene() {
     return r;
 }
 
+
+// A stand-in action that clicks a widget of the main window with the pointer, enabled while
+// the widget is shown and enabled (and, for a label, shows a text unless iPrazdny).
+QAction *KlepnutiNa(THlavniOkno &w, QWidget *cil, std::vector<std::pair<QAction *, std::function<bool()>>> &povoleni,
+                    bool iPrazdny) {
+    auto *z = new QAction(&w);
+    QPointer<QWidget> c(cil);
+    QObject::connect(z, &QAction::triggered, z, [c] {
+        if (!c) return;
+        // The main part of a button with an arrow: left of the arrow.
+        const QPoint bod = qobject_cast<QToolButton *>(c) ? QPoint(c->height() / 3, c->height() / 2) : c->rect().center();
+        QTest::mouseClick(c, Qt::LeftButton, {}, bod);
+    });
+    povoleni.push_back({z, [c, iPrazdny] {
+                            auto *l = qobject_cast<QLabel *>(c.data());
+                            return c && c->isVisible() && c->isEnabled() && (iPrazdny || !l || !l->text().isEmpty());
+                        }});
+    return z;
+}
 
 } // namespace
 
@@ -630,6 +650,30 @@ void PruchodPrikazu(THlavniOkno &w) {
         prikazy.push_back({QStringLiteral("panel → hlavní část tlačítka tbObsluha"), z});
     } else {
         selhani(QStringLiteral("the toolbar has no button tbObsluha"));
+    }
+    // The status bar's panes and the information pane's layer row, clicked with the pointer
+    // (the panes open their dialogs, "Změněn" saves), and the main parts of the side toolbars'
+    // buttons whose action follows the window kind; in the plan, where every pane has its value.
+    if (druh == u"pudorys") {
+        for (const char *n : {"Meritko", "Rastr", "Cas", "Stari", "Mesic", "Zmeneno"})
+            if (auto *l = w.statusBar()->findChild<QLabel *>(QString::fromLatin1(n)))
+                // An empty pane (a value the window kind has not) offers nothing to click; the
+                // empty "Změněn" pane still saves.
+                prikazy.push_back({QStringLiteral("stavový řádek → ") + QString::fromLatin1(n),
+                                   KlepnutiNa(w, l, povoleniZastupcu, n == std::string_view("Zmeneno"))});
+            else
+                selhani(QStringLiteral("the status bar has no pane ") + QString::fromLatin1(n));
+        if (auto *l = w.findChild<QLabel *>(QStringLiteral("eVrstva")))
+            prikazy.push_back({QStringLiteral("informace → řádek vrstvy eVrstva"), KlepnutiNa(w, l, povoleniZastupcu, false)});
+        else
+            selhani(QStringLiteral("the information pane has no layer row eVrstva"));
+        for (const char *n : {"tbKoty", "tbOblast", "tbPohledy"}) {
+            auto *b = w.findChild<QToolButton *>(QString::fromLatin1(n));
+            if (!b) selhani(QStringLiteral("the toolbar has no button ") + QString::fromLatin1(n));
+            QAction *z = KlepnutiNa(w, b, povoleniZastupcu, true);
+            ridiciAkce[z] = [b] { return b->defaultAction(); };
+            prikazy.push_back({QStringLiteral("panel → hlavní část tlačítka ") + QString::fromLatin1(n), z});
+        }
     }
     // Where each command is enabled: with no selection, with one element of each kind alone,
     // with two of a kind, with several kinds mixed. Each selection made once.
