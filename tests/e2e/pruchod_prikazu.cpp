@@ -3,18 +3,20 @@
 // command the user can give there is run: the actions of the main window's table, the items
 // of the menu bar's menus that are not in the table, the window's and the main window's keys
 // (pressed where the focus is, which must be in the window), the toolbar's layer box and tool
-// button, and the window's context menu. The window is turned to as the user turns to it: its
-// row of the Window menu is clicked whenever another window is active or the keyboard's focus
-// is elsewhere. Each runs
-// with no selection when that enables it, else with one element of the first kind that
-// enables it, and again with two elements of a kind where that enables it. A command must be
-// disabled, or show something (a dialog, a window, a message, a drop-down menu), or change
-// the project, the view, the program's state, the clipboard or a file. Every dialog it opens
-// is answered once with Storno, which must leave the saved project (less the windows' own
-// records) byte for byte as it was, and
-// once with OK; a change is undone before the next command. An enabled command that does
-// nothing fails, named with its window and selection. The log (prikazy_<okno>.log) lists
-// every run with what it showed and changed.
+// button, and the window's context menu the right button opens on an empty spot. The window is
+// turned to as the user turns to it: its row of the Window menu is clicked whenever another
+// window is active or the keyboard's focus is elsewhere. A command enabled with no selection
+// runs so (a key or a toolbar widget once more with one selection, the next in turn); any
+// other runs with each kind alone that enables it (where many kinds do, with the first and
+// one more in turn), with two elements of a kind and with one element of every kind mixed.
+// A command must be disabled, or show something (a dialog, a window, a message, a drop-down
+// menu), or change the project, the view, the program's state, the clipboard or a file; the
+// modified flag alone is no change. Every dialog it opens is answered with Storno, which
+// must leave the saved project (less the windows' own records) byte for byte as it was, and
+// (for the first kind, the pair, the mixed selection and no selection) with OK; a change is
+// undone before the next command. An enabled command that does nothing fails, named with its
+// window and selection. The log (prikazy_<okno>.log) lists every run with what it showed and
+// changed.
 #include "tests/e2e/PruchodPrikazu.h"
 #include "tests/common/UlozenyProjekt.h"
 
@@ -56,6 +58,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <set>
 #include <typeinfo>
 
@@ -208,7 +211,10 @@ std::map<QString, QByteArray> Otisk(THlavniOkno &w, tProjekt *p, IFormularOkna *
     {
         QDataStream s(&b, QIODevice::WriteOnly);
         s << w.RadkyInformaci();
-        for (QLabel *l : w.statusBar()->findChildren<QLabel *>()) s << l->text();
+        // The "Změněn" pane is not an effect of its own: a command that only sets the project's
+        // modified flag does nothing the user can use.
+        for (QLabel *l : w.statusBar()->findChildren<QLabel *>())
+            if (l->objectName() != u"Zmeneno") s << l->text();
         if (auto *f = dynamic_cast<TZobrazeniForm *>(o)) {
             s << int(f->PaintBox()->cursor().shape()) << f->Okno().Meritko;
             double x = 0, y = 0;
@@ -318,6 +324,26 @@ QStringList NactiNeopravene() {
     for (const QString &radek : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         if (!radek.startsWith(QLatin1Char('#'))) r << radek.trimmed();
     return r;
+}
+
+
+// A stand-in action that clicks a widget of the main window with the pointer, enabled while
+// the widget is shown and enabled (and, for a label, shows a text unless iPrazdny).
+QAction *KlepnutiNa(THlavniOkno &w, QWidget *cil, std::vector<std::pair<QAction *, std::function<bool()>>> &povoleni,
+                    bool iPrazdny) {
+    auto *z = new QAction(&w);
+    QPointer<QWidget> c(cil);
+    QObject::connect(z, &QAction::triggered, z, [c] {
+        if (!c) return;
+        // The main part of a button with an arrow: left of the arrow.
+        const QPoint bod = qobject_cast<QToolButton *>(c) ? QPoint(c->height() / 3, c->height() / 2) : c->rect().center();
+        QTest::mouseClick(c, Qt::LeftButton, {}, bod);
+    });
+    povoleni.push_back({z, [c, iPrazdny] {
+                            auto *l = qobject_cast<QLabel *>(c.data());
+                            return c && c->isVisible() && c->isEnabled() && (iPrazdny || !l || !l->text().isEmpty());
+                        }});
+    return z;
 }
 
 } // namespace
@@ -448,7 +474,8 @@ void PruchodPrikazu(THlavniOkno &w) {
     };
     // A key or toolbar widget runs through a stand-in action; the action of the same command
     // (where it has one) says whether it applies and is the toggle taken back.
-    const auto spust = [&](QAction *a, const QString &nazev, const QString &vyberPopis, const std::vector<int32_t> &ids) {
+    // okTaky: what it opens is answered with OK as well (else only cancelled).
+    const auto spust = [&](QAction *a, const QString &nazev, const QString &vyberPopis, const std::vector<int32_t> &ids, bool okTaky) {
         prikazu.insert(nazev);
         QAction *t = ridiciAkce.count(a) ? ridiciAkce.at(a)() : a;
         if (!t) t = a;
@@ -540,7 +567,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                 QCoreApplication::processEvents();
             }
             vratPripravu(pocatek);
-            if (videno.isEmpty()) return;  // nothing to answer with OK
+            if (videno.isEmpty() || !okTaky) return;  // nothing to answer with OK
             ++dialogu;
         }
     };
@@ -699,28 +726,77 @@ void PruchodPrikazu(THlavniOkno &w) {
     } else {
         selhani(QStringLiteral("the toolbar has no button tbObsluha"));
     }
-    // Which selection enables a command first: each selection made once, in order.
-    std::map<QAction *, std::vector<const std::pair<QString, std::vector<int32_t>> *>> vyberyPrikazu;
-    for (const auto *seznam : {&jeden, &dva})
+    // The status bar's panes and the information pane's layer row, clicked with the pointer
+    // (the panes open their dialogs, "Změněn" saves), and the main parts of the side toolbars'
+    // buttons whose action follows the window kind; in the plan, where every pane has its value.
+    if (druh == u"pudorys") {
+        for (const char *n : {"Meritko", "Rastr", "Cas", "Stari", "Mesic", "Zmeneno"})
+            if (auto *l = w.statusBar()->findChild<QLabel *>(QString::fromLatin1(n)))
+                // An empty pane (a value the window kind has not) offers nothing to click; the
+                // empty "Změněn" pane still saves.
+                prikazy.push_back({QStringLiteral("stavový řádek → ") + QString::fromLatin1(n),
+                                   KlepnutiNa(w, l, povoleniZastupcu, n == std::string_view("Zmeneno"))});
+            else
+                selhani(QStringLiteral("the status bar has no pane ") + QString::fromLatin1(n));
+        if (auto *l = w.findChild<QLabel *>(QStringLiteral("eVrstva")))
+            prikazy.push_back({QStringLiteral("informace → řádek vrstvy eVrstva"), KlepnutiNa(w, l, povoleniZastupcu, false)});
+        else
+            selhani(QStringLiteral("the information pane has no layer row eVrstva"));
+        for (const char *n : {"tbKoty", "tbOblast", "tbPohledy"}) {
+            auto *b = w.findChild<QToolButton *>(QString::fromLatin1(n));
+            if (!b) selhani(QStringLiteral("the toolbar has no button ") + QString::fromLatin1(n));
+            QAction *z = KlepnutiNa(w, b, povoleniZastupcu, true);
+            ridiciAkce[z] = [b] { return b->defaultAction(); };
+            prikazy.push_back({QStringLiteral("panel → hlavní část tlačítka ") + QString::fromLatin1(n), z});
+        }
+    }
+    // Where each command is enabled: with no selection, with one element of each kind alone,
+    // with two of a kind, with several kinds mixed. Each selection made once.
+    std::vector<std::pair<QString, std::vector<int32_t>>> smisene;
+    if (jeden.size() > 1) {
+        // One element of every kind.
+        std::vector<int32_t> vse;
+        for (const auto &v : jeden) vse.push_back(v.second.front());
+        smisene.push_back({QStringLiteral("smíšený výběr %1 druhů").arg(vse.size()), vse});
+    }
+    std::map<QAction *, std::vector<const std::pair<QString, std::vector<int32_t>> *>> jednotlive, dvojice, smisenePrikazu;
+    for (const auto &[seznam, cil] : {std::pair{&jeden, &jednotlive}, std::pair{&dva, &dvojice}, std::pair{&smisene, &smisenePrikazu}})
         for (const auto &v : *seznam) {
             if (!aktivuj() || !vyber(v.second)) continue;
             for (const auto &[nazev, a] : prikazy)
-                if (a->isEnabled()) {
-                    auto &vv = vyberyPrikazu[a];
-                    // The first single kind and the first pair.
-                    if (vv.empty() || (seznam == &dva && vv.back()->second.size() == 1)) vv.push_back(&v);
-                }
+                if (a->isEnabled()) (*cil)[a].push_back(&v);
         }
+    // A key or a widget enabled with no selection meets one selection as well, in turn over
+    // the selections, so that every kind is met by them. (The table's actions say by their
+    // own state where a selection changes them.)
+    std::vector<const std::pair<QString, std::vector<int32_t>> *> vsechnyVybery;
+    for (const auto *seznam : {&jeden, &smisene, &dva})
+        for (const auto &v : *seznam) vsechnyVybery.push_back(&v);
+    size_t naRade = 0, naRadeDruh = 0;
+    constexpr size_t kDruhuKazdy = 4, kDalsichDruhu = 1;
     int zakazanych = 0;
     for (const auto &[nazev, a] : prikazy) {
         if (!aktivuj()) selhani(QStringLiteral("the window cannot be made active before ") + nazev);
         vyber({});
+        const auto popisVyberu = [](const std::pair<QString, std::vector<int32_t>> &v) {
+            return v.first.startsWith(QStringLiteral("smíšený")) ? v.first : QStringLiteral("%1× %2").arg(v.second.size()).arg(v.first);
+        };
         if (a->isEnabled()) {
-            spust(a, nazev, QStringLiteral("bez výběru"), {});
+            spust(a, nazev, QStringLiteral("bez výběru"), {}, true);
+            const bool zastupce = std::any_of(povoleniZastupcu.begin(), povoleniZastupcu.end(), [c = a](const auto &z) { return z.first == c; });
+            // One selection it is enabled in, the next in turn.
+            for (size_t i = 0; zastupce && i < vsechnyVybery.size(); ++i) {
+                const auto *v = vsechnyVybery[(naRade + i) % vsechnyVybery.size()];
+                if (!aktivuj() || !vyber(v->second) || !a->isEnabled()) continue;
+                naRade = (naRade + i + 1) % vsechnyVybery.size();
+                spust(a, nazev, popisVyberu(*v), v->second, false);
+                break;
+            }
+            vyber({});
             continue;
         }
-        const auto it = vyberyPrikazu.find(a);
-        if (it == vyberyPrikazu.end()) {
+        const auto it = jednotlive.find(a);
+        if (it == jednotlive.end() && !dvojice.count(a) && !smisenePrikazu.count(a)) {
             // Disabled with every plain selection: with one element whose first vertex the user
             // clicked (the vertex commands), or a plant whose number label is first drawn out on
             // a leader (the label options); in the windows that edit shapes and plants.
@@ -753,7 +829,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                 const bool povolen = a->isEnabled();
                 vratPripravu(pocatek);
                 if (povolen) {
-                    spust(a, nazev, QStringLiteral("1× %1, připraveno").arg(v.first), v.second);
+                    spust(a, nazev, QStringLiteral("1× %1, připraveno").arg(v.first), v.second, true);
                     spusten = true;
                 }
                 priprava = nullptr;
@@ -764,18 +840,47 @@ void PruchodPrikazu(THlavniOkno &w) {
             if (!spusten) ++zakazanych;
             continue;
         }
-        for (const auto *v : it->second) spust(a, nazev, QStringLiteral("%1× %2").arg(v->second.size()).arg(v->first), v->second);
+        // Each kind alone that enables it where that is a few kinds (the commands of a sort
+        // of element); a command more kinds enable runs with the first and one more in turn,
+        // so that the commands of that sort meet every kind. What it opens is answered with
+        // OK for the first kind, cancelled for the others.
+        if (it != jednotlive.end()) {
+            const auto &kinds = it->second;
+            std::vector<const std::pair<QString, std::vector<int32_t>> *> spustit{kinds.front()};
+            if (kinds.size() <= kDruhuKazdy) {
+                spustit = kinds;
+            } else {
+                for (size_t i = 1; i <= kDalsichDruhu; ++i) spustit.push_back(kinds[1 + (naRadeDruh + i) % (kinds.size() - 1)]);
+                naRadeDruh += kDalsichDruhu;
+            }
+            bool prvni = true;
+            for (const auto *v : spustit) {
+                spust(a, nazev, popisVyberu(*v), v->second, prvni);
+                prvni = false;
+            }
+        }
+        // The first pair of a kind and the mixed selections that enable it, with OK as well.
+        if (dvojice.count(a)) spust(a, nazev, popisVyberu(*dvojice.at(a).front()), dvojice.at(a).front()->second, true);
+        if (smisenePrikazu.count(a))
+            for (const auto *v : smisenePrikazu.at(a)) spust(a, nazev, popisVyberu(*v), v->second, v == smisenePrikazu.at(a).front());
         vyber({});
     }
-    // The window's context menu as the menu key opens it (a window kind without one shows
-    // none), each of its items.
+    // The window's context menu as the right button opens it on an empty spot of its drawing
+    // area with nothing selected (a window kind without one shows none), each of its items.
     int zNabidky = 0;
     if (auto *f = dynamic_cast<TZobrazeniForm *>(okno)) {
         aktivuj();
         QWidget *plocha = f->PaintBox();
-        QContextMenuEvent klavesa(QContextMenuEvent::Keyboard, plocha->rect().center(), plocha->mapToGlobal(plocha->rect().center()));
-        QApplication::sendEvent(plocha, &klavesa);
-        QPointer<QMenu> m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QPointer<QMenu> m;
+        // A spot near a corner: one with an element under it selects that element instead.
+        const QRect r = plocha->rect().adjusted(4, 4, -4, -4);
+        for (const QPoint &bod : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), r.center()}) {
+            vyber({});
+            QTest::mouseClick(plocha, Qt::RightButton, {}, bod);
+            m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (m) break;
+        }
+        vyber({});
         std::vector<std::pair<QString, QAction *>> polozky;
         if (m) {
             for (QAction *a : m->actions())
@@ -783,11 +888,13 @@ void PruchodPrikazu(THlavniOkno &w) {
             // Closed without a choice; the actions stay alive for the runs below.
             m->setAttribute(Qt::WA_DeleteOnClose, false);
             m->hide();
+        } else if (druh == u"pudorys") {
+            selhani(QStringLiteral("the right button on an empty spot of the plan opened no menu"));
         }
         log << QStringLiteral("místní nabídka: %1 položek").arg(polozky.size());
         for (const auto &[nazev, a] : polozky) {
             ++zNabidky;
-            spust(a, nazev, QStringLiteral("bez výběru"), {});
+            spust(a, nazev, QStringLiteral("bez výběru"), {}, true);
         }
         if (m) m->deleteLater();
     }
@@ -798,10 +905,10 @@ void PruchodPrikazu(THlavniOkno &w) {
         if (k.startsWith(druh + QStringLiteral(" | ")) && !neopraveno.count(k))
             log << QStringLiteral("ZNOVU: ") + k + QStringLiteral(": listed as doing nothing, but it did something (or was disabled): take it off the list");
     const QString souhrn = QStringLiteral("%1: %2 commands (%3 of the table and menus, %13 keys and toolbar widgets, %4 of the context menu), %5 disabled in every "
-                                          "selection; %6 runs (%7 selections: none, %8 single kinds, %9 pairs), %10 answered "
+                                          "selection; %6 runs (%7 selections: none, %8 single kinds, %9 pairs and mixed), %10 answered "
                                           "again with OK, in %11 ms, %12 failures; the window chosen %14 times in the Window menu")
                                .arg(druh).arg(prikazu.size() + zakazanych).arg(zTabulky).arg(zNabidky).arg(zakazanych)
-                               .arg(behu).arg(1 + jeden.size() + dva.size()).arg(jeden.size()).arg(dva.size()).arg(dialogu)
+                               .arg(behu).arg(1 + jeden.size() + dva.size() + smisene.size()).arg(jeden.size()).arg(dva.size() + smisene.size()).arg(dialogu)
                                .arg(cas.elapsed()).arg(chyby.size()).arg(int(prikazy.size()) - zTabulky).arg(volebOkna);
     log.prepend(souhrn);
     for (const QString &c : chyby) log << QStringLiteral("CHYBA: ") + c;
