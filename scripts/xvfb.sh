@@ -3,10 +3,12 @@
 # The server picks a free display number itself (-displayfd) and names it only once it accepts
 # connections, so tests started at the same moment never race for one number and need no lock
 # between them: the OpenGL and scripted-user tests run side by side.
-# A display number the server got may still be unusable to a client: on a machine that shares
-# its network namespace with another X server, the abstract socket of that number belongs to the
-# other server, and clients reach it first. So a client connection is tried before the command
-# runs; a server that takes none is kept running (it holds its number) and another is started.
+# The server never resets (-noreset). By default an X server resets whenever its last client
+# leaves, and the reset drops every connection that has not finished its handshake yet: a
+# program starting while a test's xwininfo or xdotool poll (or the check below) ends gets
+# "could not connect to display" now and then, the more often the busier the machine.
+# A client connection is tried before the command runs, so that a server that takes none is
+# told as such; it is kept running (it holds its number) and another is started.
 set -u
 server_args=(-screen 0 1280x1024x24)
 while [ $# -gt 0 ]; do
@@ -31,7 +33,7 @@ trap 'exit 143' TERM INT
 display=""
 for attempt in 1 2 3 4 5; do
   mkfifo "$dir/display$attempt"
-  Xvfb -displayfd 3 -nolisten tcp "${server_args[@]}" 3>"$dir/display$attempt" >"$dir/log$attempt" 2>&1 &
+  Xvfb -displayfd 3 -nolisten tcp -noreset "${server_args[@]}" 3>"$dir/display$attempt" >"$dir/log$attempt" 2>&1 &
   servers+=("$!")
   if ! read -r -t 60 display <"$dir/display$attempt" || [ -z "$display" ]; then
     echo "xvfb.sh: the X server did not start:" >&2

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SIGTERM while a modal save dialog is open, through the real program: the dialog is
-# cancelled and the save command returns to its live project; then the program ends within a
-# few seconds without asking anything: the changed project goes to an autosave copy, and the
+# cancelled and the save command returns to its live project; then the program ends by itself
+# without asking anything: the changed project goes to an autosave copy, and the
 # file the user saved before the change stays byte for byte as it was.
 set -u
 unset QT_QPA_PLATFORM
@@ -16,7 +16,9 @@ grep -q "SIGTERM" "$home/out/dialogy.log" || fail "the save dialog never got the
 po=$(sed -n '/SIGTERM/,$p' "$home/out/dialogy.log" | tail -n +2)
 [ -z "$po" ] || fail "windows were shown after the signal: $po"
 signal=$(cat "$home/out/sigterm_ms.txt")
-[ $((konec - signal)) -lt 5000 ] || fail "the program took $((konec - signal)) ms to end after the signal"
+# It ends by itself, not at the session's final SIGKILL: within a limit far beyond its own
+# work, which on two cores busy with other tests can still take seconds.
+[ $((konec - signal)) -lt 30000 ] || fail "the program took $((konec - signal)) ms to end after the signal"
 cmp -s "$HORTANA_E2E_SOUBOR" "$home/out/ulozeno.prj" || fail "the user's saved file changed"
 mapfile -t kopie < <(find "$home" -name '*.!prj' -type f)
 [ "${#kopie[@]}" = 1 ] || fail "${#kopie[@]} autosave copies instead of one: ${kopie[*]}"

@@ -27,6 +27,7 @@
 #include <QSlider>
 #include <QTableView>
 #include <QTest>
+#include <QPointer>
 #include <QTimer>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -1143,23 +1144,32 @@ TEST_F(DatabankaRostlinTest, PageUpAndTheMenuCommandsStepToTheNeighbouringPlants
 
     // Page Up on the first plant closes the editor and opens no other.
     bool znovu = false;
-    tRidicEditoru prvni(1, [](TDreviny1Form *e, int) {
+    QPointer<TDreviny1Form> prvniEditor;
+    bool stisknuto = false;
+    tRidicEditoru prvni(1, [&](TDreviny1Form *e, int) {
+        prvniEditor = e;
         QTest::mouseClick(e->zVyska, Qt::LeftButton);
         QTest::keyClick(e->zVyska, Qt::Key_PageUp);
+        stisknuto = true;
     });
+    // An editor shown once Page Up was pressed (another one, or the first left open) would wait
+    // for the user: this closes it and says so. It looks at every turn of the event loop, the
+    // first editor's, however long that editor took to open.
+    QTimer hlidka;
+    QObject::connect(&hlidka, &QTimer::timeout, [&] {
+        auto *e = qobject_cast<TDreviny1Form *>(QApplication::activeModalWidget());
+        if (!e || !e->isVisible() || !prvniEditor || (e == prvniEditor && !stisknuto)) return;
+        znovu = true;
+        e->done(QDialog::Rejected);
+    });
+    hlidka.start(10);
     VOkne([&] {
         okno->NastavAktRadek(1);
         prvni.Spust();
-        // An editor opened again would wait for the user: this closes it and says so.
-        QTimer::singleShot(1000, okno.get(), [&znovu] {
-            if (auto *e = qobject_cast<TDreviny1Form *>(QApplication::activeModalWidget())) {
-                znovu = true;
-                e->done(QDialog::Rejected);
-            }
-        });
         QTest::mouseClick(okno->aUpravit, Qt::LeftButton);
         EXPECT_EQ(okno->AktRadek(), 1);
     });
+    hlidka.stop();
     EXPECT_EQ(prvni.kroku, 1);
     EXPECT_FALSE(znovu);
 }

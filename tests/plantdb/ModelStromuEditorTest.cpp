@@ -555,18 +555,18 @@ TEST(ModelStromuEditor, PreviewTurnsButNotWhileTheUserHoldsIt) {
     ASSERT_NE(nahled, nullptr);
     f->tmOtocNahled->start();
     QSignalSpy tik(f->tmOtocNahled, &QTimer::timeout);
-    ASSERT_TRUE(tik.wait());
+    ASSERT_TRUE(tik.wait(Cekani::kMez));
     const double pred = f->NahledOtoceni;
-    ASSERT_TRUE(tik.wait());
+    ASSERT_TRUE(tik.wait(Cekani::kMez));
     EXPECT_GT(f->NahledOtoceni, pred);
     const QPoint stred = nahled->rect().center();
     QTest::mousePress(nahled, Qt::RightButton, {}, stred);
     const double drzeno = f->NahledOtoceni;
-    ASSERT_TRUE(tik.wait());
-    ASSERT_TRUE(tik.wait());
+    ASSERT_TRUE(tik.wait(Cekani::kMez));
+    ASSERT_TRUE(tik.wait(Cekani::kMez));
     EXPECT_EQ(f->NahledOtoceni, drzeno);
     QTest::mouseRelease(nahled, Qt::RightButton, {}, stred);
-    ASSERT_TRUE(tik.wait());
+    ASSERT_TRUE(tik.wait(Cekani::kMez));
     EXPECT_GT(f->NahledOtoceni, drzeno);
     f->tmOtocNahled->stop();
 }

@@ -1560,7 +1560,7 @@ TEST_F(HlavniOknoPlan, AReopenedProjectWorksInTheWindowItShows) {
         QTest::mouseClick(mb, Qt::LeftButton, {}, mb->actionGeometry(m->menuAction()).center());
         QMenu *otevrena = m;
         for (const auto &polozka : polozky) {
-            ASSERT_TRUE(QTest::qWaitFor([otevrena] { return otevrena->isVisible(); }));
+            ASSERT_TRUE(Cekani::Dockej([otevrena] { return otevrena->isVisible(); }));
             QAction *a = polozka(otevrena);
             ASSERT_TRUE(a);
             QTest::mouseClick(otevrena, Qt::LeftButton, {}, otevrena->actionGeometry(a).center());

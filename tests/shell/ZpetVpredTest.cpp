@@ -752,7 +752,7 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
                     // The key goes where the user's click into the row left the focus, in the
                     // dialog in front.
                     d.activateWindow();
-                    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &d; })) return false;
+                    if (!Cekani::Dockej([&] { return QApplication::activeWindow() == &d; })) return false;
                     auto *g = d.findChild<QTableView *>();
                     if (!g || !g->hasFocus()) return false;
                     QTest::keyClick(g, Qt::Key_1, Qt::ControlModifier);
@@ -844,7 +844,7 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
              if (!c || c->count() < 2) return false;
              const int pred = c->currentIndex();
              d.activateWindow();
-             if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &d; })) return false;
+             if (!Cekani::Dockej([&] { return QApplication::activeWindow() == &d; })) return false;
              QTest::keyClick(&d, Qt::Key_V, Qt::AltModifier);
              const bool zamereno = c->hasFocus();
              if (zamereno) QTest::keyClick(c, pred == 0 ? Qt::Key_End : Qt::Key_Home);

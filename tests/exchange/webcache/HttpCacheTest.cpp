@@ -292,16 +292,17 @@ TEST_F(HttpCache, TheProxyOfTheSettingsTakes3128WhereItsPortIsNoNumber) {
 }
 
 TEST_F(HttpCache, AQueueHoldsAtMostEightDownloadsOfAServerInFlight) {
-    // Held long enough for all eight connections to reach the server on a loaded machine.
+    // The first answers are held until eight requests are at the server together, however
+    // slowly a loaded machine lets them come; the later ones a while each.
     zdrzeni = 150;
+    server->DrzetDoPoctu = 8;
     for (int i = 0; i < 20; ++i) cache->ZajistiStazeniDoCache(Server(), u"drzena%1"_s.arg(i), 30, 30, HttpcAutomaticky);
     tHttpCacheFrontaServeru *f = cache->Fronty().Fronta(Server());
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->PocetBezicich(), 8);
     ASSERT_TRUE(Cekej([&] { return !cache->Fronty().MaNezpracovanePozadavky(); }));
     EXPECT_EQ(server->Radky.size(), 20);
-    EXPECT_LE(server->MaxDrzeno, 8);
-    EXPECT_GE(server->MaxDrzeno, 4);
+    EXPECT_EQ(server->MaxDrzeno, 8);
     for (int i = 0; i < 20; ++i) {
         QString adresa;
         TMemoryStream m;

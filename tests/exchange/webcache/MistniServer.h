@@ -9,6 +9,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 struct tMistniOdpoved {
     int Status = 200;
@@ -36,6 +37,10 @@ public:
 
     QList<QByteArray> Radky;  // the request lines in the order they came
     int Drzeno = 0, MaxDrzeno = 0;
+    // Above 0: answers to be held back wait until this many are held at once, then all go
+    // (and the ones after them after their own delay): held together however slowly the
+    // machine lets the requests come.
+    int DrzetDoPoctu = 0;
 
 protected:
     void incomingConnection(qintptr d) override {
@@ -72,12 +77,24 @@ private:
                                "\r\nContent-Type: application/octet-stream\r\n\r\n" + o.Telo;
                 ps->write(a);
             };
-            if (o.ZdrzeniMs > 0) QTimer::singleShot(o.ZdrzeniMs, this, odpovez);
-            else odpovez();
+            if (o.ZdrzeniMs > 0 && DrzetDoPoctu > 0) {
+                fDrzene.push_back(odpovez);
+                if (Drzeno >= DrzetDoPoctu) {
+                    DrzetDoPoctu = 0;
+                    const std::vector<std::function<void()>> uvolnit = std::move(fDrzene);
+                    fDrzene.clear();
+                    for (const auto &f : uvolnit) f();
+                }
+            } else if (o.ZdrzeniMs > 0) {
+                QTimer::singleShot(o.ZdrzeniMs, this, odpovez);
+            } else {
+                odpovez();
+            }
         }
     }
 
     tObsluha fObsluha;
     bool fPoslouchaNaPortu = false;
     QHash<QTcpSocket *, QByteArray> fBuffery;
+    std::vector<std::function<void()>> fDrzene;
 };
