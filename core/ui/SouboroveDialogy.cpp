@@ -1,6 +1,7 @@
 #include "core/ui/SouboroveDialogy.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -61,7 +62,25 @@ void RozsirMista(QFileDialog *d) {
 
 } // namespace
 
+// The chosen file type read whole: the list is as wide as its longest type (the dialog widens
+// for it within its screen); types whose patterns no screen could show give only their names.
+void CelyTypSouboru(QFileDialog *d) {
+    auto *typ = d->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    if (!typ || d->property("hortanaTyp").toBool()) return;
+    d->setProperty("hortanaTyp", true);
+    const int obrazovka = d->screen() ? d->screen()->availableGeometry().width() : 1280;
+    int nejdelsi = 0;
+    for (int i = 0; i < typ->count(); ++i) nejdelsi = std::max(nejdelsi, typ->fontMetrics().horizontalAdvance(typ->itemText(i)));
+    if (nejdelsi > obrazovka / 2 && !d->testOption(QFileDialog::HideNameFilterDetails)) {
+        const QString vybrany = d->selectedNameFilter();
+        d->setOption(QFileDialog::HideNameFilterDetails, true);
+        d->selectNameFilter(vybrany);
+    }
+    typ->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+}
+
 void SouboroveDialogy::Uprav(QFileDialog *d) {
+    CelyTypSouboru(d);
     RozsirMista(d);
     auto *strom = d->findChild<QTreeView *>(QStringLiteral("treeView"));
     if (!strom) return;
