@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -69,14 +71,22 @@ void CelyTypSouboru(QFileDialog *d) {
     if (!typ || d->property("hortanaTyp").toBool()) return;
     d->setProperty("hortanaTyp", true);
     const int obrazovka = d->screen() ? d->screen()->availableGeometry().width() : 1280;
-    int nejdelsi = 0;
-    for (int i = 0; i < typ->count(); ++i) nejdelsi = std::max(nejdelsi, typ->fontMetrics().horizontalAdvance(typ->itemText(i)));
-    if (nejdelsi > obrazovka / 2 && !d->testOption(QFileDialog::HideNameFilterDetails)) {
+    const auto nejdelsi = [typ] {
+        int w = 0;
+        for (int i = 0; i < typ->count(); ++i) w = std::max(w, typ->fontMetrics().horizontalAdvance(typ->itemText(i)));
+        return w;
+    };
+    if (nejdelsi() > obrazovka / 2 && !d->testOption(QFileDialog::HideNameFilterDetails)) {
         const QString vybrany = d->selectedNameFilter();
         d->setOption(QFileDialog::HideNameFilterDetails, true);
         d->selectNameFilter(vybrany);
     }
-    typ->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // The list as wide as its longest type, as the style draws a list of that width.
+    QStyleOptionComboBox o;
+    o.initFrom(typ);
+    const QSize s = typ->style()->sizeFromContents(QStyle::CT_ComboBox, &o,
+                                                   QSize(nejdelsi() + 6, typ->fontMetrics().height()), typ);
+    typ->setMinimumWidth(std::min(s.width(), obrazovka - 200));
 }
 
 void SouboroveDialogy::Uprav(QFileDialog *d) {
