@@ -679,9 +679,11 @@ TEST(OknaNaObrazovce, TheTextCheckFindsCutHeadingsTabsToolbarsColumnsAndHiddenCo
             if (mistoMa) {
                 EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
             } else {
-                ASSERT_FALSE(chyby.isEmpty());
-                EXPECT_TRUE(chyby.front().startsWith(QString::fromLatin1(p.jmeno) + QLatin1Char(' ')))
-                    << chyby.join(QLatin1Char('\n')).toStdString();
+                // Every case is tried, also after one that fails.
+                EXPECT_FALSE(chyby.isEmpty());
+                if (!chyby.isEmpty())
+                    EXPECT_TRUE(chyby.front().startsWith(QString::fromLatin1(p.jmeno) + QLatin1Char(' ')))
+                        << chyby.join(QLatin1Char('\n')).toStdString();
             }
         }
 }
