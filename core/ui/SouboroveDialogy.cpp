@@ -1,6 +1,9 @@
 #include "core/ui/SouboroveDialogy.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -61,7 +64,33 @@ void RozsirMista(QFileDialog *d) {
 
 } // namespace
 
+// The chosen file type read whole: the list is as wide as its longest type (the dialog widens
+// for it within its screen); types whose patterns no screen could show give only their names.
+void CelyTypSouboru(QFileDialog *d) {
+    auto *typ = d->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    if (!typ || d->property("hortanaTyp").toBool()) return;
+    d->setProperty("hortanaTyp", true);
+    const int obrazovka = d->screen() ? d->screen()->availableGeometry().width() : 1280;
+    const auto nejdelsi = [typ] {
+        int w = 0;
+        for (int i = 0; i < typ->count(); ++i) w = std::max(w, typ->fontMetrics().horizontalAdvance(typ->itemText(i)));
+        return w;
+    };
+    if (nejdelsi() > obrazovka / 2 && !d->testOption(QFileDialog::HideNameFilterDetails)) {
+        const QString vybrany = d->selectedNameFilter();
+        d->setOption(QFileDialog::HideNameFilterDetails, true);
+        d->selectNameFilter(vybrany);
+    }
+    // The list as wide as its longest type, as the style draws a list of that width.
+    QStyleOptionComboBox o;
+    o.initFrom(typ);
+    const QSize s = typ->style()->sizeFromContents(QStyle::CT_ComboBox, &o,
+                                                   QSize(nejdelsi() + 6, typ->fontMetrics().height()), typ);
+    typ->setMinimumWidth(std::min(s.width(), obrazovka - 200));
+}
+
 void SouboroveDialogy::Uprav(QFileDialog *d) {
+    CelyTypSouboru(d);
     RozsirMista(d);
     auto *strom = d->findChild<QTreeView *>(QStringLiteral("treeView"));
     if (!strom) return;

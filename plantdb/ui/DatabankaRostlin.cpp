@@ -1,4 +1,5 @@
 #include "plantdb/ui/DatabankaRostlin.h"
+#include "core/ui/SirkySloupcu.h"
 
 #include <utility>
 
@@ -399,13 +400,14 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget *parent, tDreviny *db, tVlastniUdajeORo
     DrGrid->verticalHeader()->setDefaultSectionSize(18);
     DrGrid->setWordWrap(false);
     int sirkaSloupcu = 0;
+    std::vector<int> sloupceNazvu;
     {
         QHeaderView *h = DrGrid->horizontalHeader();
         const QFontMetrics fh(h->font()), fb(DrGrid->font());
         const int okraj = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 8;
         for (int i = 0; i < tModelDatabanky::kSloupcu; ++i) {
             if (!kVzorySloupcuDb[i]) {
-                h->setSectionResizeMode(i, QHeaderView::Stretch);
+                sloupceNazvu.push_back(i);
                 sirkaSloupcu += kSirkaNazvuDb;
                 continue;
             }
@@ -416,6 +418,9 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget *parent, tDreviny *db, tVlastniUdajeORo
             sirkaSloupcu += text + okraj;
         }
     }
+    // The names share the room the other columns leave; a long one (a cultivar's, the user's
+    // own plant's) is not cut: the list scrolls sideways to it.
+    UNI::SloupceNazvuNaMisto(DrGrid, sloupceNazvu, std::vector<int>(sloupceNazvu.size(), kSirkaNazvuDb));
 
     pPoznamky = new QWidget(pHlavni);
     auto *lp = new QVBoxLayout(pPoznamky);

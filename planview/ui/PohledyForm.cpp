@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -23,6 +24,7 @@
 #include "core/ConfigDat.h"
 #include "core/Dialogy.h"
 #include "core/UNIZpravy.h"
+#include "core/ui/SirkySloupcu.h"
 #include "core/ui/VzorForm.h"
 #include "dialogs/zaklad/ui/VecForm.h"
 #include "planview/ui/PohledyExport.h"
@@ -148,7 +150,8 @@ TPohledyForm::TPohledyForm(QWidget *parent) : QDialog(parent) {
     // The number and the kind ("Persp.", "Axon.") as wide as their texts: fixed narrow
     // columns cut them.
     for (int c : {0, 1}) Grid->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    Grid->horizontalHeader()->setStretchLastSection(true);
+    // The view's name takes the room left, and a long one is shown whole.
+    UNI::SloupceNazvuNaMisto(Grid, {2}, {0});
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -267,6 +270,12 @@ void TPohledyForm::Nastav(tProjekt *aProjekt, TZobrazeniForm *aOkno, bool aSmiPr
     SetridSeznam();
     NaplnGrid();
     AktualizujAkce();
+    // As wide as the longest view name needs, within the screen.
+    if (layout()) layout()->activate();
+    if (const int sirka = width() - Grid->width() + UNI::SirkaNaObsah(Grid); width() < sirka) {
+        const QScreen *s = screen();
+        resize(s ? std::max(width(), std::min(sirka, s->availableGeometry().width() - 20)) : sirka, height());
+    }
 }
 
 void TPohledyForm::NastavAktAxon(const tParAxonometrie0Obj *aAxon) {

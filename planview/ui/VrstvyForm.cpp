@@ -1,5 +1,7 @@
 #include "planview/ui/VrstvyForm.h"
 
+#include "core/ui/SirkySloupcu.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -277,6 +279,8 @@ TVrstvyAkcePriMazaniForm::TVrstvyAkcePriMazaniForm(QWidget *parent) : TVzorBezPa
     auto *f = new QFormLayout;
     eOdstranovana = new QLabel(pHlavni);
     eOdstranovana->setObjectName("eOdstranovana");
+    // The layer's name is the user's own: a long one breaks into lines.
+    eOdstranovana->setWordWrap(true);
     f->addRow(QStringLiteral("Odstraňovaná vrstva:"), eOdstranovana);
     fHlavniLayout->addLayout(f);
     eOdstranit = new QRadioButton(QStringLiteral("prvky o&dstranit"), pHlavni);
@@ -394,9 +398,10 @@ TVrstvyForm::TVrstvyForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->verticalHeader()->hide();
-    // The name takes what the others, each as wide as its heading or values, leave.
+    // The name takes what the others, each as wide as its heading or values, leave, and a
+    // long name is shown whole.
     Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    UNI::SloupceNazvuNaMisto(Grid, {0}, {0});
     Grid->setContextMenuPolicy(Qt::ActionsContextMenu);
     Grid->viewport()->installEventFilter(this);
     Grid->installEventFilter(this);
@@ -557,6 +562,12 @@ void TVrstvyForm::Nastav(tProjekt *aPr, IFormularOkna *aOkno, const QString &dod
     btnZavrit->setVisible(definice);
     pPracovni->setVisible(!ViditelnostVrstev);
     Obnov();
+    // As wide as the longest layer name needs, within the screen.
+    if (layout()) layout()->activate();
+    if (const int sirka = width() - Grid->width() + UNI::SirkaNaObsah(Grid); width() < sirka) {
+        const QScreen *s = screen();
+        resize(s ? std::max(width(), std::min(sirka, s->availableGeometry().width() - 20)) : sirka, height());
+    }
     // As high as the rows need, within the screen.
     const int radky = std::max(2, SeznamVrstev.Count() + 1);
     const int potreba = radky * (Grid->verticalHeader()->defaultSectionSize() + 1) + (height() - Grid->height()) + 5;

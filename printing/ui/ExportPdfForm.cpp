@@ -77,6 +77,9 @@ TExportPdfForm::TExportPdfForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
     QFont tucne = eRozvrzeni->font();
     tucne.setBold(true);
     eRozvrzeni->setFont(tucne);
+    // The layout's name is the user's own and may be long: it breaks into lines rather than
+    // widening the dialog past the screen.
+    eRozvrzeni->setWordWrap(true);
     eVelikost = new QLabel(gVybraneRozvrzeni);
     eMinOkrajeX = new QLabel(gVybraneRozvrzeni);
     eMinOkrajeY = new QLabel(gVybraneRozvrzeni);

@@ -1,5 +1,7 @@
 #include "printing/ui/RozvrzeniForm.h"
 
+#include "core/ui/SirkySloupcu.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -153,6 +155,9 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
     grRozvrzeni->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grRozvrzeni->verticalHeader()->setDefaultSectionSize(18);
     NastavSirkySloupcu(logicalDpiX());
+    // The layout's name takes the room the other columns leave, and is never cut: a long
+    // name is shown whole, scrolled to where the window cannot hold it.
+    UNI::SloupceNazvuNaMisto(grRozvrzeni, {1}, {300});
     fHlavniLayout->addWidget(grRozvrzeni, 1);
     auto *pozn = new QLabel(QStringLiteral("Standardní formát nezohledňuje vlastnosti Vaší tiskárny - jedná se o formát, "
                                            "na který by se rozvržení tisku s požadovanými minimálními okraji mohlo "
@@ -392,18 +397,16 @@ void TRozvrzeniForm::ZvetsiProObsah() {
     if (layout()) layout()->activate();
     const QScreen *obrazovka = parentWidget() ? parentWidget()->screen() : screen();
     const QRect prace = obrazovka ? obrazovka->availableGeometry() : QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    int sloupce = 0;
-    for (int i = 0; i < grRozvrzeni->columnCount(); ++i) sloupce += grRozvrzeni->columnWidth(i);
     const int ramecek = 2 * grRozvrzeni->frameWidth();
     const int radky = grRozvrzeni->horizontalHeader()->sizeHint().height() +
                       grRozvrzeni->rowCount() * grRozvrzeni->verticalHeader()->defaultSectionSize() + ramecek;
-    int sirka = width() - grRozvrzeni->width() + sloupce + ramecek;
+    // The columns whole, the name's as wide as the longest name (with room for a vertical
+    // scroll bar, which a long list takes).
+    int sirka = width() - grRozvrzeni->width() + UNI::SirkaNaObsah(grRozvrzeni);
     int vyska = height() - grRozvrzeni->height() + radky + 5;
-    // What the work area cannot give is scrolled: the scroll bar of the other direction then
-    // takes its own room.
-    const int posuvnikV = grRozvrzeni->verticalScrollBar()->sizeHint().width();
+    // What the work area cannot give is scrolled: the horizontal scroll bar then takes its
+    // own room.
     const int posuvnikH = grRozvrzeni->horizontalScrollBar()->sizeHint().height();
-    if (vyska > prace.height() - 20) sirka += posuvnikV;
     if (sirka > prace.width() - 20) vyska += posuvnikH;
     sirka = std::max(width(), std::min(sirka, prace.width() - 20));
     vyska = std::max(height(), std::min(vyska, prace.height() - 20));
@@ -583,6 +586,7 @@ void TRozvrzeniForm::NastavSirkySloupcu(double dpi) {
     for (int i = 0; i < 7; ++i)
         grRozvrzeni->setColumnWidth(i, std::max(int(std::lround(sirky[i] * k)),
                                                 fm.horizontalAdvance(grRozvrzeni->horizontalHeaderItem(i)->text()) + okraje));
+    UNI::SloupceNazvuPriDpi(grRozvrzeni, dpi);
 }
 
 void TRozvrzeniForm::showEvent(QShowEvent *e) {

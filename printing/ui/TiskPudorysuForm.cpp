@@ -152,6 +152,9 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget *parent, QPrinter *tiskarna) : TVzo
     auto *gRozvrzeni = new QGroupBox(QStringLiteral("Vybrané rozvržení tisku:"), pHlavni);
     auto *f1 = new QFormLayout(gRozvrzeni);
     f1->addRow(QStringLiteral("Název:"), xRozvrzeni = tucny(new QLabel(gRozvrzeni)));
+    // The layout's name is the user's own and may be long: it breaks into lines rather than
+    // widening the dialog past the screen.
+    xRozvrzeni->setWordWrap(true);
     f1->addRow(QStringLiteral("Velikost čistého formátu:"), xVelikost = new QLabel(gRozvrzeni));
     f1->addRow(QStringLiteral("Minimální okraje:"), xMinOkrajeX = new QLabel(gRozvrzeni));
     f1->addRow(QString(), xMinOkrajeY = new QLabel(gRozvrzeni));

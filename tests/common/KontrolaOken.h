@@ -5,6 +5,7 @@
 // button and cell shows its text whole, and whether the window with its buttons fits a screen.
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
 #include <QCheckBox>
@@ -22,6 +23,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QStyleOptionComboBox>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QScreen>
@@ -40,6 +44,8 @@
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
+#include <vector>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <typeinfo>
@@ -122,11 +128,13 @@ inline int SirkaTextu(const QFontMetrics &fm, const QString &text) {
     return w;
 }
 
-// Every label, button and list or table cell of the window, as it is laid out now, whose text
-// does not fit where it is drawn: cut at its edge, elided with "...", or (a wrapped label)
-// taller than the room it was given, so that it runs into what lies below. Each as
-// "where: text". Only what the user can see is looked at: controls shown, cells of rows and
-// columns shown (the first 200 rows: the texts of a long list come from data).
+// Every label, button, group's title, drop-down list's choice, read-only field and list, table
+// or tree cell of the window, as it is laid out now, whose text does not fit where it is drawn:
+// cut at its edge, elided with "...", or (a wrapped label) taller than the room it was given,
+// so that it runs into what lies below. Each as "where: text". Only what the user can see is
+// looked at: controls shown, cells of rows and columns shown (also rows scrolled out of view
+// and the rows of a tree's expanded branches). A field the user types into scrolls its text,
+// as every editor does: only one that just shows a value (read-only) has to show it whole.
 inline QStringList OrezaneTexty(QWidget *okno) {
     QStringList chyby;
     const auto chyba = [&](const QWidget *w, const QString &co, const QString &text) {
@@ -192,6 +200,38 @@ inline QStringList OrezaneTexty(QWidget *okno) {
                 continue;
             }
             if (potreba > b->width() + 1) chyba(b, QStringLiteral("tlačítko o %1 px užší").arg(potreba - b->width()), t);
+        } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
+            // The title is drawn on the frame's top edge and cut at the group's right edge.
+            if (g->title().isEmpty()) continue;
+            const QString t = BezMnemoniky(g->title());
+            int potreba = g->fontMetrics().horizontalAdvance(t) + 12;
+            if (g->isCheckable()) potreba += g->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, g) + 4;
+            if (potreba > g->width() + 1) chyba(g, QStringLiteral("titulek skupiny o %1 px užší").arg(potreba - g->width()), t);
+        } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+            // The choice shown in a drop-down list (the typed one of an editable list scrolls).
+            if (c->isEditable() || c->currentText().isEmpty()) continue;
+            QStyleOptionComboBox o;
+            o.initFrom(c);
+            o.editable = false;
+            o.frame = c->hasFrame();
+            o.currentText = c->currentText();
+            o.currentIcon = c->itemIcon(c->currentIndex());
+            o.iconSize = c->iconSize();
+            const QRect pole = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
+            int potreba = SirkaTextu(c->fontMetrics(), o.currentText) + 2;
+            if (!o.currentIcon.isNull()) potreba += o.iconSize.width() + 4;
+            if (potreba > pole.width() + 1)
+                chyba(c, QStringLiteral("vybraná položka o %1 px užší").arg(potreba - pole.width()), o.currentText);
+        } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            if (!e->isReadOnly() || e->text().isEmpty() || e->echoMode() != QLineEdit::Normal) continue;
+            // Inside a spin box or an editable drop-down list the field is the user's to type in.
+            if (qobject_cast<QComboBox *>(e->parentWidget()) || qobject_cast<QAbstractSpinBox *>(e->parentWidget())) continue;
+            const QMargins m = e->textMargins();
+            const int ramecek = e->hasFrame() ? 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+            // Qt keeps 2 px on either side of the text inside the frame.
+            const int potreba = e->fontMetrics().horizontalAdvance(e->text()) + ramecek + 4 + m.left() + m.right();
+            if (potreba > e->width() + 1)
+                chyba(e, QStringLiteral("pole jen ke čtení o %1 px užší").arg(potreba - e->width()), e->text());
         } else if (auto *h = qobject_cast<QHeaderView *>(w)) {
             // A column's caption is elided in its section like a cell.
             const QAbstractItemModel *m = h->model();
@@ -245,12 +285,14 @@ inline QStringList OrezaneTexty(QWidget *okno) {
             if (!m) continue;
             // A table's column lies behind its scroll bar while a screen of 1280 px would have
             // room for them all: the window opens too narrow for it. (A table wider than any
-            // screen scrolls.)
+            // screen scrolls; so does one wider than the narrower screen the window stands on,
+            // which a window sized to its contents keeps within.)
+            const int obrazovka = okno->screen() ? std::min(1280, okno->screen()->availableGeometry().width()) : 1280;
             const QHeaderView *zahlavi = qobject_cast<QTableView *>(v)  ? qobject_cast<QTableView *>(v)->horizontalHeader()
                                          : qobject_cast<QTreeView *>(v) ? qobject_cast<QTreeView *>(v)->header()
                                                                         : nullptr;
             if (zahlavi && v->horizontalScrollBar()->isVisibleTo(v) && m->rowCount() > 0 &&
-                zahlavi->length() + okno->width() - v->viewport()->width() <= 1280) {
+                zahlavi->length() + okno->width() - v->viewport()->width() <= obrazovka) {
                 QStringList schovane;
                 for (int c = 0; c < m->columnCount(); ++c) {
                     const QRect r = v->visualRect(m->index(0, c));
@@ -274,30 +316,37 @@ inline QStringList OrezaneTexty(QWidget *okno) {
             auto *tabulka = qobject_cast<QTableView *>(v);
             auto *strom = qobject_cast<QTreeView *>(v);
             auto *seznam = qobject_cast<QListView *>(v);
-            for (int r = 0; r < std::min(m->rowCount(), 200); ++r) {
-                if ((tabulka && tabulka->isRowHidden(r)) || (strom && strom->isRowHidden(r, QModelIndex())) ||
-                    (seznam && seznam->isRowHidden(r)))
-                    continue;
-                for (int c = 0; c < m->columnCount(); ++c) {
-                    if ((tabulka && tabulka->isColumnHidden(c)) || (strom && strom->isColumnHidden(c))) continue;
-                    const QModelIndex i = m->index(r, c);
-                    const QString t = i.data(Qt::DisplayRole).toString();
-                    const QRect rect = v->visualRect(i);
-                    if (t.isEmpty() || rect.width() <= 0) continue;
-                    QFont pismo = v->font();
-                    if (const QVariant f = i.data(Qt::FontRole); f.canConvert<QFont>()) pismo = f.value<QFont>();
-                    int potreba = SirkaTextu(QFontMetrics(pismo), t) + okrajTextu;
-                    if (i.data(Qt::DecorationRole).isValid()) potreba += v->iconSize().isValid() ? v->iconSize().width() + 4 : 20;
-                    if (i.data(Qt::CheckStateRole).isValid())
-                        potreba += v->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, v) + 4;
-                    // Elided in its cell, or running past the view's right edge: a list lays
-                    // each row as wide as its text, so a name longer than the list is cut
-                    // there; a table's cell is cut there only when it cannot be scrolled to.
-                    const bool zuzeno = !seznam && potreba > rect.width() + 1;
-                    const bool posuvne = !seznam && v->horizontalScrollBar()->isVisibleTo(v);
-                    const bool zaOkrajem = !posuvne && rect.left() < sirkaPohledu &&
-                                           rect.left() + std::min(potreba, rect.width()) > sirkaPohledu + 1;
-                    if (zuzeno || zaOkrajem) chyba(v, QStringLiteral("buňka %1,%2").arg(r).arg(c), t);
+            // Every row, those of a tree's expanded branches too.
+            std::vector<QModelIndex> vetve{v->rootIndex()};
+            while (!vetve.empty()) {
+                const QModelIndex rodic = vetve.back();
+                vetve.pop_back();
+                for (int r = 0; r < m->rowCount(rodic); ++r) {
+                    if ((tabulka && tabulka->isRowHidden(r)) || (strom && strom->isRowHidden(r, rodic)) ||
+                        (seznam && seznam->isRowHidden(r)))
+                        continue;
+                    if (strom && strom->isExpanded(m->index(r, 0, rodic))) vetve.push_back(m->index(r, 0, rodic));
+                    for (int c = 0; c < m->columnCount(rodic); ++c) {
+                        if ((tabulka && tabulka->isColumnHidden(c)) || (strom && strom->isColumnHidden(c))) continue;
+                        const QModelIndex i = m->index(r, c, rodic);
+                        const QString t = i.data(Qt::DisplayRole).toString();
+                        const QRect rect = v->visualRect(i);
+                        if (t.isEmpty() || rect.width() <= 0) continue;
+                        QFont pismo = v->font();
+                        if (const QVariant f = i.data(Qt::FontRole); f.canConvert<QFont>()) pismo = f.value<QFont>();
+                        int potreba = SirkaTextu(QFontMetrics(pismo), t) + okrajTextu;
+                        if (i.data(Qt::DecorationRole).isValid()) potreba += v->iconSize().isValid() ? v->iconSize().width() + 4 : 20;
+                        if (i.data(Qt::CheckStateRole).isValid())
+                            potreba += v->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, v) + 4;
+                        // Elided in its cell, or running past the view's right edge: a list lays
+                        // each row as wide as its text, so a name longer than the list is cut
+                        // there; a table's cell is cut there only when it cannot be scrolled to.
+                        const bool zuzeno = !seznam && potreba > rect.width() + 1;
+                        const bool posuvne = !seznam && v->horizontalScrollBar()->isVisibleTo(v);
+                        const bool zaOkrajem = !posuvne && rect.left() < sirkaPohledu &&
+                                               rect.left() + std::min(potreba, rect.width()) > sirkaPohledu + 1;
+                        if (zuzeno || zaOkrajem) chyba(v, QStringLiteral("buňka %1,%2").arg(r).arg(c), t);
+                    }
                 }
             }
         }
@@ -371,9 +420,54 @@ inline QStringList MimoObrazovku(QWidget *okno) {
     return chyby;
 }
 
+// Calls f on the window as it is, then on every page of its tab widgets and stacked pages
+// that the user can turn to (one inside another page is reached through the pages that hold
+// it), as the user turns them: a tab widget turns through its tabs, so that the program hears
+// of it. f gets the page's name. The window is left on the pages it had.
+inline void KazdaStranka(QWidget *okno, const std::function<void(const QString &strana)> &f) {
+    const QList<QStackedWidget *> stosy = okno->findChildren<QStackedWidget *>();
+    const auto otoc = [](QStackedWidget *s, int i) {
+        if (auto *karty = qobject_cast<QTabWidget *>(s->parentWidget())) karty->setCurrentIndex(i);
+        else s->setCurrentIndex(i);
+    };
+    std::vector<std::pair<QStackedWidget *, int>> puvodni;
+    for (QStackedWidget *s : stosy) puvodni.push_back({s, s->currentIndex()});
+    // Each stack is turned from the pages the window opened on.
+    const auto vrat = [&] {
+        for (auto i = puvodni.rbegin(); i != puvodni.rend(); ++i) otoc(i->first, i->second);
+    };
+    f(QString());
+    for (QStackedWidget *s : stosy) {
+        vrat();
+        auto *karty = qobject_cast<QTabWidget *>(s->parentWidget());
+        for (int i = 0; i < s->count(); ++i) {
+            for (QWidget *w = s; w && w != okno; w = w->parentWidget())
+                if (auto *rodic = qobject_cast<QStackedWidget *>(w->parentWidget()); rodic && rodic->indexOf(w) >= 0)
+                    otoc(rodic, rodic->indexOf(w));
+            if (karty && (!karty->isTabEnabled(i) || !karty->isTabVisible(i))) continue;
+            otoc(s, i);
+            if (!s->isVisibleTo(okno)) break;
+            f(karty ? BezMnemoniky(karty->tabText(i)) : QStringLiteral("%1 %2").arg(Popis(s)).arg(i + 1));
+        }
+    }
+    vrat();
+}
+
+// OrezaneTexty on every page of the window's tabs and stacked pages, each failure of a page
+// other than the one the window opened on led by the page's name.
+inline QStringList OrezaneTextyNaStrankach(QWidget *okno) {
+    QStringList chyby;
+    KazdaStranka(okno, [&](const QString &strana) {
+        for (const QString &c : OrezaneTexty(okno)) chyby << (strana.isEmpty() ? c : strana + QStringLiteral(" / ") + c);
+    });
+    chyby.removeDuplicates();
+    return chyby;
+}
+
 // What the user cannot read whole on the window at the size it opens with: a caption of a
 // label, check box, radio button, push button or group narrower than its text, or a control
-// its own parents cut off. Every page of a tab widget is looked at, as the user turns them.
+// its own parents cut off. Every page of its tab widgets and stacked pages is looked at, as
+// the user turns them.
 // Unlike OrezaneTexty, which reads a window as it is laid out now (cells and wrapped labels
 // too), this one sizes the window as Qt opens it first.
 inline QStringList UrizleTexty(QWidget *okno, QSize obrazovka = {1280, 800}) {
@@ -421,17 +515,7 @@ inline QStringList UrizleTexty(QWidget *okno, QSize obrazovka = {1280, 800}) {
                 chyby << QStringLiteral("%1 \"%2\" is cut off by its window").arg(Popis(w), text);
         }
     };
-    prohledej();
-    for (QTabWidget *t : okno->findChildren<QTabWidget *>()) {
-        if (!t->isVisibleTo(okno)) continue;
-        const int byla = t->currentIndex();
-        for (int i = 0; i < t->count(); ++i) {
-            if (i == byla || !t->isTabEnabled(i) || !t->isTabVisible(i)) continue;
-            t->setCurrentIndex(i);
-            prohledej();
-        }
-        t->setCurrentIndex(byla);
-    }
+    KazdaStranka(okno, [&](const QString &) { prohledej(); });
     chyby.removeDuplicates();
     return chyby;
 }

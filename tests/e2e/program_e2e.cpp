@@ -389,7 +389,7 @@ void VyzkousejTlacitka(QWidget *okno) {
                 if (t->isVisible() && !predTim.count(t) && !qobject_cast<QMenu *>(t) && t != o && !t->isModal()) {
                     gPruchodTridy.insert(KontrolaOken::TridaOkna(t));
                     for (const QString &c : KontrolaOken::MimoObrazovku(t) + KontrolaOken::ViditelneAmpersandy(t) +
-                                                KontrolaOken::OrezaneTexty(t))
+                                                KontrolaOken::OrezaneTextyNaStrankach(t))
                         gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + t->windowTitle() + QStringLiteral(": ") + c;
                     VyzkousejTlacitka(t);
                     t->close();
@@ -558,11 +558,12 @@ void ObsluhujDialogy() {
                 m->setProperty("e2eZrusen", true);
                 // A file dialog is read once its folder's rows are in.
                 if (auto *fd = qobject_cast<QFileDialog *>(m)) CekejNaRadkySlozky(fd);
-                // As a user on the sweep's screen sees it: with its buttons on the screen, and
-                // no mnemonic "&" shown as a character.
+                // As a user on the sweep's screen sees it: with its buttons on the screen, no
+                // mnemonic "&" shown as a character and every text whole, on every page of its
+                // tabs and stacked pages.
                 gPruchodTridy.insert(KontrolaOken::TridaOkna(m));
                 for (const QString &c : KontrolaOken::MimoObrazovku(m) + KontrolaOken::ViditelneAmpersandy(m) +
-                                            KontrolaOken::OrezaneTexty(m))
+                                            KontrolaOken::OrezaneTextyNaStrankach(m))
                     gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + m->windowTitle() + QStringLiteral(": ") + c;
                 QString text = QString::fromLatin1(m->metaObject()->className()) + QStringLiteral(" \"") + m->windowTitle() + QLatin1Char('"');
                 if (auto *mb = qobject_cast<QMessageBox *>(m)) text += QStringLiteral(": ") + mb->text();
@@ -2876,7 +2877,7 @@ void Nabidky(THlavniOkno &w) {
                 if (!qobject_cast<QMenu *>(t)) gPruchodTridy.insert(KontrolaOken::TridaOkna(t));
                 if (!qobject_cast<QMenu *>(t)) {
                     for (const QString &c : KontrolaOken::MimoObrazovku(t) + KontrolaOken::ViditelneAmpersandy(t) +
-                                                KontrolaOken::OrezaneTexty(t))
+                                                KontrolaOken::OrezaneTextyNaStrankach(t))
                         gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + t->windowTitle() + QStringLiteral(": ") + c;
                     VyzkousejTlacitka(t);
                 }

@@ -10,6 +10,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QTreeWidget>
+#include <QStackedWidget>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QVBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -56,6 +60,17 @@
 #include "shell/ui/nastaveni/ConfigForm.h"
 #include "terrain3d/ui/StinyForm.h"
 #include "common/Cekani.h"
+#include "elements/landscape/PrvekRostlina.h"
+#include "planview/ui/PohledyForm.h"
+#include "planview/ui/VrstvyForm.h"
+#include "printing/PohledyKamery.h"
+#include "plantdb/Dreviny.h"
+#include "plantdb/DrevinyDat.h"
+#include "plantdb/DrevinyGlobalne.h"
+#include "printing/ui/TiskPudorysuForm.h"
+#include "terrain3d/Teren.h"
+#include "terrain3d/ui/SpravceTerenuForm.h"
+#include "terrain3d/ui/TerenForm.h"
 
 namespace {
 
@@ -66,7 +81,8 @@ using Registrace = tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace:
                                  tKrokRegistrace::PodkladyDxf, tKrokRegistrace::PodkladyWms, tKrokRegistrace::OknaPlanu,
                                  tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>;
 
-// Both checks of one window, its failures named by the window.
+// Both checks of one window on every page of its tabs and stacked pages, as the user turns
+// them, its failures named by the window (and the page).
 void Zkontroluj(QWidget *okno, const QString &jmeno, QStringList &chyby) {
     const QSize s = KontrolaOken::VelikostPriZobrazeni(okno, {1280, 800});
     std::printf("%s: %d x %d\n", qPrintable(jmeno), s.width(), s.height());
@@ -75,9 +91,18 @@ void Zkontroluj(QWidget *okno, const QString &jmeno, QStringList &chyby) {
         okno->resize(s);
         okno->grab().save(QDir(slozka).filePath(jmeno + QStringLiteral(".png")));
     }
-    for (const QString &c : KontrolaOken::NevejdeSe(okno)) chyby << jmeno + QStringLiteral(": ") + c;
     for (const QString &c : KontrolaOken::ViditelneAmpersandy(okno)) chyby << jmeno + QStringLiteral(": ") + c;
-    for (const QString &c : KontrolaOken::OrezaneTexty(okno)) chyby << jmeno + QStringLiteral(": ") + c;
+    QStringList naStrankach;
+    KontrolaOken::KazdaStranka(okno, [&](const QString &strana) {
+        const QString kde = strana.isEmpty() ? jmeno : jmeno + QStringLiteral(" / ") + strana;
+        // The window's size is that of its largest page: it is told once; a page's own buttons
+        // are looked at on it.
+        QStringList nevejde = KontrolaOken::NevejdeSe(okno);
+        if (!strana.isEmpty()) nevejde = nevejde.filter(QStringLiteral("lies outside"));
+        for (const QString &c : nevejde + KontrolaOken::OrezaneTexty(okno)) naStrankach << kde + QStringLiteral(": ") + c;
+    });
+    naStrankach.removeDuplicates();
+    chyby << naStrankach;
     // A smallest size set below what the controls need lets the user cut them.
     if (okno->minimumWidth() > 0 && okno->minimumSizeHint().isValid() && okno->minimumWidth() < okno->minimumSizeHint().width())
         chyby << jmeno + QStringLiteral(": can be narrowed to %1 px, its controls need %2 px")
@@ -299,18 +324,159 @@ TEST(OknaNaObrazovce, WindowsOnTheSampleGardenFitAndShowTheirTextsWhole) {
         std::unique_ptr<QWidget> okno = r.otevri();
         okno->show();
         Zkontroluj(okno.get(), QString::fromUtf8(r.nazev), chyby);
-        // Every page of its tabs, as the user turns them.
-        for (QTabWidget *t : okno->findChildren<QTabWidget *>()) {
-            if (!t->isVisibleTo(okno.get())) continue;
-            for (int i = 0; i < t->count(); ++i) {
-                if (!t->isTabEnabled(i) || !t->isTabVisible(i)) continue;
-                t->setCurrentIndex(i);
-                for (const QString &c : KontrolaOken::OrezaneTexty(okno.get()))
-                    chyby << QString::fromUtf8(r.nazev) + QStringLiteral(" / ") + t->tabText(i) + QStringLiteral(": ") + c;
-            }
-        }
         okno->hide();
     }
+    chyby.removeDuplicates();
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+}
+
+// The user's own names are long where the work needs them: a layout, a layer, a terrain, a
+// plant and the project's file named at length. Every window and dialog that shows them,
+// opened on the sample garden, still fits 1280 × 800 and shows them whole on every page.
+TEST(OknaNaObrazovce, WindowsShowingLongNamesTheUserGaveFitAndShowThemWhole) {
+    tZaznamDialogu zpravy;
+    Registrace registrace;
+    tUkazkovaZahrada zahrada;
+    ASSERT_TRUE(zahrada.Projekt) << "the built sample garden could not be read";
+    tProjekt *p = zahrada.Projekt.get();
+    const QString dlouhy = QStringLiteral("Osazovací plán předzahrádky u severní fasády domu - varianta B (schváleno investorem 12. 3.)");
+    // The layout shown first.
+    tRozvrzeniTiskuSeznamSerazeny rozvrzeni;
+    rozvrzeni.NaplnZ(p->Rozvrzeni);
+    ASSERT_FALSE(rozvrzeni.empty());
+    tRozvrzeniTisku *rt = rozvrzeni.front();
+    rt->Nazev = dlouhy;
+    // The working layer.
+    ASSERT_GT(p->Vrstvy.Count(), p->PracovniVrstva);
+    p->Vrstvy[p->PracovniVrstva]->Nazev = dlouhy;
+    // A terrain (the garden's own, or one the user made).
+    if (p->Teren.Count() == 0) {
+        auto *t = new tTeren(p);
+        t->SetIdPrvku(p->Teren.DejVolneIdPrvku());
+        p->Teren.Add(t);
+    }
+    auto *teren = dynamic_cast<tTeren *>(p->Teren[0]);
+    ASSERT_TRUE(teren);
+    teren->Nazev = dlouhy;
+    // A plant of the garden under the longest names its record holds, and a planted one of it.
+    tRostlina *rostlina = nullptr;
+    for (int i = 0; i < p->VsechnyPrvky.Count() && !rostlina; ++i) rostlina = dynamic_cast<tRostlina *>(p->VsechnyPrvky[i]);
+    ASSERT_TRUE(rostlina);
+    const auto *vlastni = dynamic_cast<const tRostlinyProjektu *>(p->DrevinyMale.get());
+    auto *zaznam = const_cast<tDrevina *>(DrevinyGlobalne::Databanka()->RStrom_P(rostlina->r.Rost, vlastni));
+    ASSERT_TRUE(zaznam);
+    const int delkaNazvu = int(sizeof(zaznam->Lat_Win1250)) - 1;
+    DrevinyDat::NastavLatinskyNazev(*zaznam, dlouhy.left(delkaNazvu));
+    DrevinyDat::NastavNarodniNazev(*zaznam, dlouhy.right(delkaNazvu));
+    ASSERT_EQ(DrevinyDat::DejLatinskyNazev(*zaznam), dlouhy.left(delkaNazvu));
+    // A view.
+    tPohled *pohled = nullptr;
+    for (int i = 0; i < p->VsechnyPrvky.Count() && !pohled; ++i) pohled = dynamic_cast<tPohled *>(p->VsechnyPrvky[i]);
+    ASSERT_TRUE(pohled);
+    pohled->Jmeno = dlouhy;
+    // The project's file.
+    const QString soubor = p->NazevSouboru;
+    p->NazevSouboru = QFileInfo(soubor).absolutePath() + QLatin1Char('/') + dlouhy + QStringLiteral(".prj");
+
+    QStringList chyby;
+    {
+        tHlidacOken hlidac;
+        tDialogyPlanu dialogy;
+        for (int d = int(tDialogNastaveni::Vrstvy); d <= int(tDialogNastaveni::SpravceTerenu); ++d) {
+            tNastaveniDialogu data;
+            data.Objekt = rt;
+            dialogy.Nastaveni(tDialogNastaveni(d), p, data);
+        }
+        chyby << hlidac.chyby;
+    }
+    struct tRadek {
+        const char *nazev;
+        std::function<std::unique_ptr<QWidget>()> otevri;
+    };
+    const tRadek radky[] = {
+        {"Export do PDF",
+         [&] {
+             auto f = std::make_unique<TExportPdfForm>();
+             f->Nastav(rozvrzeni, p, false);
+             return std::unique_ptr<QWidget>(std::move(f));
+         }},
+        {"Tisk rozvržení tisku",
+         [&] {
+             auto f = std::make_unique<TTiskPudorysuForm>();
+             f->Nastav(rt, p, false);
+             return std::unique_ptr<QWidget>(std::move(f));
+         }},
+        {"Rozvržení tisku (seznam)",
+         [&] {
+             auto f = std::make_unique<TRozvrzeniForm>();
+             f->Nastav(p, false);
+             return std::unique_ptr<QWidget>(std::move(f));
+         }},
+        {"Rozvržení tisku (parametry)",
+         [&] {
+             auto f = std::make_unique<TRozvrzeniTiskuForm>();
+             f->Nastav2(rt, p, false);
+             return std::unique_ptr<QWidget>(std::move(f));
+         }},
+        {"Vrstva",
+         [&] {
+             auto f = std::make_unique<TVrstvaForm>();
+             f->Nastav(p->Vrstvy[p->PracovniVrstva]);
+             return std::unique_ptr<QWidget>(std::move(f));
+         }},
+        {"Odstranění vrstvy",
+         [&] {
+             auto f = std::make_unique<TVrstvyAkcePriMazaniForm>();
+             f->Nastav(p, p->PracovniVrstva);
+             return std::unique_ptr<QWidget>(std::move(f));
+         }},
+        {"Správce modelací terénu",
+         [&] {
+             auto f = std::make_unique<TTerenCfgForm>();
+             f->NASTAV(p, nullptr);
+             return std::unique_ptr<QWidget>(std::move(f));
+         }},
+        {"Vlastnosti modelace terénu",
+         [&] {
+             auto f = std::make_unique<TTerenForm>();
+             f->Nastav2(teren, false);
+             return std::unique_ptr<QWidget>(std::move(f));
+         }},
+        {"Pohledy",
+         [&] {
+             auto f = std::make_unique<TPohledyForm>();
+             f->Nastav(p, nullptr, false);
+             return std::unique_ptr<QWidget>(std::move(f));
+         }},
+        {"Seznam rostlin",
+         [&] {
+             auto f = std::make_unique<TLegendaZobrazForm>();
+             f->Nastav(p, Legenda::DejLegendu(p), true);
+             return std::unique_ptr<QWidget>(std::move(f));
+         }},
+        {"Databanka rostlin", [] { return std::unique_ptr<QWidget>(std::make_unique<TDbfDrevinyForm>()); }},
+    };
+    for (const tRadek &r : radky) {
+        std::unique_ptr<QWidget> okno = r.otevri();
+        okno->show();
+        Zkontroluj(okno.get(), QString::fromUtf8(r.nazev), chyby);
+        okno->hide();
+    }
+    {
+        // The planted one's own dialog.
+        tVyber vyber{p};
+        vyber.Add(rostlina, false);
+        std::unique_ptr<QDialog> d(VytvorFormularPrvku(kpRostlina));
+        auto *f = dynamic_cast<TVecForm *>(d.get());
+        ASSERT_TRUE(f);
+        f->Nastav(&vyber, nullptr, false);
+        f->show();
+        Zkontroluj(f, f->windowTitle(), chyby);
+        f->reject();
+        d.reset();
+        vyber.Clear();
+    }
+    p->NazevSouboru = soubor;
     chyby.removeDuplicates();
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }
@@ -399,8 +565,10 @@ TEST(OknaNaObrazovce, TheTextCheckFindsCutLabelsButtonsAndCells) {
 }
 
 // The text check finds a heading cut in its section, tabs behind the tab bar's arrows, commands
-// behind a toolbar's "»", columns behind a scroll bar, a short list that scrolls and a button of
-// a hidden command; the same controls given room (or shown as they should be) pass.
+// behind a toolbar's "»", columns behind a scroll bar, a short list that scrolls, a button of
+// a hidden command, a group's title, the choice of a drop-down list and a read-only field cut
+// by a fixed width, a cut cell in a tree's branch and one far down a long table; the same
+// controls given room (or shown as they should be) pass.
 TEST(OknaNaObrazovce, TheTextCheckFindsCutHeadingsTabsToolbarsColumnsAndHiddenCommands) {
     const QString dlouhy = QStringLiteral("Průtok sekce [m³/hod.]");
     struct tPripad {
@@ -459,6 +627,51 @@ TEST(OknaNaObrazovce, TheTextCheckFindsCutHeadingsTabsToolbarsColumnsAndHiddenCo
              b->setToolButtonStyle(Qt::ToolButtonTextOnly);
              return b;
          }},
+        {"skupina",
+         [&](QWidget *r, bool mistoMa) {
+             auto *g = new QGroupBox(dlouhy, r);
+             g->setObjectName(QStringLiteral("skupina"));
+             new QVBoxLayout(g);
+             if (!mistoMa) g->setFixedWidth(60);
+             return g;
+         }},
+        {"vyber",
+         [&](QWidget *r, bool mistoMa) {
+             auto *c = new QComboBox(r);
+             c->setObjectName(QStringLiteral("vyber"));
+             c->addItems({QStringLiteral("A"), dlouhy});
+             c->setCurrentIndex(1);
+             if (!mistoMa) c->setFixedWidth(90);
+             return c;
+         }},
+        {"pole",
+         [&](QWidget *r, bool mistoMa) {
+             auto *e = new QLineEdit(dlouhy, r);
+             e->setObjectName(QStringLiteral("pole"));
+             e->setReadOnly(true);
+             if (!mistoMa) e->setFixedWidth(90);
+             return e;
+         }},
+        {"vetev",
+         [&](QWidget *r, bool mistoMa) {
+             auto *t = new QTreeWidget(r);
+             t->setObjectName(QStringLiteral("vetev"));
+             t->setHeaderHidden(true);
+             auto *koren = new QTreeWidgetItem(t, {QStringLiteral("Sekce")});
+             new QTreeWidgetItem(koren, {dlouhy + QLatin1Char(' ') + dlouhy + QLatin1Char(' ') + dlouhy});
+             t->expandAll();
+             return t;
+         }},
+        {"dlouha",
+         [&](QWidget *r, bool mistoMa) {
+             auto *t = new QTableWidget(250, 1, r);
+             t->setObjectName(QStringLiteral("dlouha"));
+             for (int i = 0; i < 250; ++i) t->setItem(i, 0, new QTableWidgetItem(QStringLiteral("%1").arg(i)));
+             t->setItem(240, 0, new QTableWidgetItem(dlouhy));
+             t->setColumnWidth(0, 60);
+             if (mistoMa) t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+             return t;
+         }},
     };
     for (const tPripad &p : pripady)
         for (const bool mistoMa : {true, false}) {
@@ -473,11 +686,56 @@ TEST(OknaNaObrazovce, TheTextCheckFindsCutHeadingsTabsToolbarsColumnsAndHiddenCo
             if (mistoMa) {
                 EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
             } else {
-                ASSERT_FALSE(chyby.isEmpty());
-                EXPECT_TRUE(chyby.front().startsWith(QString::fromLatin1(p.jmeno) + QLatin1Char(' ')))
-                    << chyby.join(QLatin1Char('\n')).toStdString();
+                // Every case is tried, also after one that fails.
+                EXPECT_FALSE(chyby.isEmpty());
+                if (!chyby.isEmpty())
+                    EXPECT_TRUE(chyby.front().startsWith(QString::fromLatin1(p.jmeno) + QLatin1Char(' ')))
+                        << chyby.join(QLatin1Char('\n')).toStdString();
             }
         }
+}
+
+// The checks turn every page the user can turn to: a label cut on the second tab, on a page of
+// a stack inside a tab's page and on a stacked page turned by a choice is found, named by its
+// page, while the window is left on the pages it had; a disabled tab is not turned to.
+TEST(OknaNaObrazovce, TheChecksTurnEveryTabAndStackedPage) {
+    const QString dlouhy = QStringLiteral("Zahradní architektura a krajinářské úpravy veřejných prostranství");
+    QDialog d;
+    auto *l = new QVBoxLayout(&d);
+    auto *karty = new QTabWidget(&d);
+    l->addWidget(karty);
+    const auto uzky = [&](QWidget *rodic, const char *jmeno) {
+        auto *s = new QWidget(rodic);
+        auto *popisek = new QLabel(dlouhy, s);
+        popisek->setObjectName(QString::fromLatin1(jmeno));
+        popisek->setGeometry(0, 0, 80, 20);
+        return s;
+    };
+    karty->addTab(new QWidget(karty), QStringLiteral("První"));
+    karty->addTab(uzky(karty, "naDruhe"), QStringLiteral("Druhá"));
+    auto *stos = new QStackedWidget(karty);
+    stos->addWidget(new QWidget(stos));
+    stos->addWidget(uzky(stos, "veStosu"));
+    karty->addTab(stos, QStringLiteral("Třetí"));
+    karty->addTab(uzky(karty, "zakazana"), QStringLiteral("Zakázaná"));
+    karty->setTabEnabled(3, false);
+    auto *volba = new QStackedWidget(&d);
+    volba->addWidget(new QWidget(volba));
+    volba->addWidget(uzky(volba, "volbou"));
+    l->addWidget(volba);
+    d.resize(600, 400);
+    d.show();
+    ASSERT_TRUE(Cekani::Ukazano(&d));
+    EXPECT_TRUE(KontrolaOken::OrezaneTexty(&d).isEmpty());
+    QStringList kde;
+    for (const QString &c : KontrolaOken::OrezaneTextyNaStrankach(&d)) kde << c.section(QStringLiteral(" ("), 0, 0);
+    kde.sort();
+    EXPECT_EQ(kde, (QStringList{QStringLiteral("Druhá / naDruhe"), QStringLiteral("QStackedWidget 2 / veStosu"),
+                                QStringLiteral("QStackedWidget 2 / volbou")}))
+        << kde.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(karty->currentIndex(), 0);
+    EXPECT_EQ(stos->currentIndex(), 0);
+    EXPECT_EQ(volba->currentIndex(), 0);
 }
 
 // The about box shows a long configuration folder whole, broken after its slashes, within a

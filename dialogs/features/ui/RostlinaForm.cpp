@@ -391,6 +391,10 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
     bTaxon->setToolTip(QStringLiteral("Změnit taxon"));
     eLat = new QLabel(pObecne);
     eCes = new QLabel(pObecne);
+    // The plant's names (a cultivar's, the user's own plant's) may be long: they break into
+    // lines rather than widening the dialog.
+    eLat->setWordWrap(true);
+    eCes->setWordWrap(true);
     fObecne->addRow(bTaxon, eLat);
     fObecne->addRow(QString(), eCes);
     ePlanovana = NovyCheck(QStringLiteral("&Nová výsadba"), pObecne, "ePlanovana");

@@ -839,6 +839,7 @@ TZnackaNormPrvekForm::TZnackaNormPrvekForm(QWidget *parent) : QDialog(parent) {
     auto *h = new QHBoxLayout;
     h->addWidget(new QLabel(QStringLiteral("Součást značky:"), this));
     eElement = new QLabel(this);
+    eElement->setWordWrap(true);
     h->addWidget(eElement, 1);
     l->addLayout(h);
     // A group of two choices, the second with a colour swatch that may hold no colour.

@@ -229,6 +229,9 @@ TInfoOProjektuForm::TInfoOProjektuForm(QWidget *parent) : TVzorBezPaneluForm(par
     // still the path itself.
     lCesta->setWordWrap(true);
     lCesta->setMaximumWidth(640);
+    // So does a long name the user gave the file.
+    lNazevSouboru->setWordWrap(true);
+    lNazevSouboru->setMaximumWidth(640);
     fHlavniLayout->addLayout(g);
 }
 

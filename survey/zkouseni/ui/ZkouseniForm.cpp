@@ -233,6 +233,10 @@ TZkouseniForm::TZkouseniForm(QWidget *aOwner, std::shared_ptr<const IRostlinyZko
     QFont tucne = lVedecky->font();
     tucne.setBold(true);
     lVedecky->setFont(tucne);
+    // A long name (a cultivar's, the user's own plant's) breaks into lines rather than
+    // widening the window.
+    lVedecky->setWordWrap(true);
+    lNarodni->setWordWrap(true);
     lna->addWidget(lVedecky);
     lna->addWidget(lNarodni);
     vpravo->addWidget(pNazvy);
@@ -252,6 +256,8 @@ TZkouseniForm::TZkouseniForm(QWidget *aOwner, std::shared_ptr<const IRostlinyZko
     auto *lvy = new QFormLayout(pVysledky);
     lOtazka = new QLabel(pVysledky);
     lOdpoved = new QLabel(pVysledky);
+    lOtazka->setWordWrap(true);
+    lOdpoved->setWordWrap(true);
     lUspesnost = new QLabel(pVysledky);
     lVysledekObtiznost = new QLabel(pVysledky);
     lVysledekPocet = new QLabel(pVysledky);

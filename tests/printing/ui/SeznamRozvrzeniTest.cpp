@@ -453,7 +453,8 @@ TEST_F(SeznamRozvrzeni, EveryCommandHasAVisibleButtonAndTheColumnsShowWhole) {
 }
 
 // The monitor's scaling changed while the list is open: the columns take their widths at the
-// new density (the widths made for 96 dpi times the new dots per inch / 96), and back.
+// new density (the widths made for 96 dpi times the new dots per inch / 96), and back; the
+// name's column takes what room the others leave, never less than its own width.
 TEST_F(SeznamRozvrzeni, ColumnsFollowAChangeOfTheMonitorsDensity) {
     Pet();
     TRozvrzeniForm f;
@@ -466,9 +467,15 @@ TEST_F(SeznamRozvrzeni, ColumnsFollowAChangeOfTheMonitorsDensity) {
     std::vector<int> predtim;
     for (int i = 0; i < g->columnCount(); ++i) predtim.push_back(g->columnWidth(i));
     // The name column (300 px at 96 dpi) is wider than its heading at any density.
-    EXPECT_EQ(predtim[1], int(std::lround(300 * dpi / 96)));
+    const auto volno = [g] {
+        int ostatni = 0;
+        for (int i = 0; i < g->columnCount(); ++i)
+            if (i != 1) ostatni += g->columnWidth(i);
+        return g->viewport()->width() - ostatni;
+    };
+    EXPECT_EQ(predtim[1], std::max<int>(std::lround(300 * dpi / 96), volno()));
     emit obrazovka->logicalDotsPerInchChanged(dpi * 1.5);
-    EXPECT_EQ(g->columnWidth(1), int(std::lround(300 * dpi * 1.5 / 96)));
+    EXPECT_EQ(g->columnWidth(1), std::max<int>(std::lround(300 * dpi * 1.5 / 96), volno()));
     EXPECT_EQ(g->columnWidth(5), int(std::lround(120 * dpi * 1.5 / 96)));
     for (int i = 0; i < g->columnCount(); ++i) EXPECT_GE(g->columnWidth(i), predtim[size_t(i)]) << i;
     emit obrazovka->logicalDotsPerInchChanged(dpi);
