@@ -370,7 +370,9 @@ int TvarJenKdePusobi(tZahradaVHlavnimOkne &z, QStringList &chyby) {
     // for byte.
     int vrcholu = 0;
     QStringList bezVrcholu;
-    for (const auto &[druh, id] : druhy)
+    for (const auto &[druh, id] : druhy) {
+        // The element is shown whole once; Ctrl+Z leaves the view where it was.
+        bool ukazano = false;
         for (const char *akce : {"aPrvekBodOblouk", "aPrvekBodVrchol", "aPrvekVymazatBod", "aPrvekNuzky"}) {
             okno = z.Okna.front().okno;
             tProjekt *p = z.Projekt;
@@ -381,7 +383,8 @@ int TvarJenKdePusobi(tZahradaVHlavnimOkne &z, QStringList &chyby) {
             z.Aktivuj(okno);
             p->Deselect(okno);
             p->Select(e, okno, true);
-            z.Spust(QStringLiteral("aZobrazitVybrane"));
+            if (!ukazano) z.Spust(QStringLiteral("aZobrazitVybrane"));
+            ukazano = true;
             const int32_t bod = e->DejPocetBodu(0) / 2;
             const tBod v = e->DejAbsBodCary(0, bod);
             double px = 0, py = 0;
@@ -395,7 +398,7 @@ int TvarJenKdePusobi(tZahradaVHlavnimOkne &z, QStringList &chyby) {
             QCoreApplication::processEvents();
             if (Obsah(z) != predKliknutim) {
                 chyby << nazev + QStringLiteral(": the click on the vertex changed the project");
-                if (!z.OtevriZnovu()) return spusteno;
+                if (ukazano = false; !z.OtevriZnovu()) return spusteno;
                 continue;
             }
             if (p->BodPrvek != e || p->BodCara != 0 || p->BodBod != bod) {
@@ -417,7 +420,7 @@ int TvarJenKdePusobi(tZahradaVHlavnimOkne &z, QStringList &chyby) {
             }
             if (p->UndoZaznamy.AktPozice != krokuPred + 1) {
                 chyby << nazev + QStringLiteral(": changes the project without one undo step");
-                if (!z.OtevriZnovu()) return spusteno;
+                if (ukazano = false; !z.OtevriZnovu()) return spusteno;
                 continue;
             }
             z.Spust(QStringLiteral("aUndo"));
@@ -427,8 +430,9 @@ int TvarJenKdePusobi(tZahradaVHlavnimOkne &z, QStringList &chyby) {
             if (const QByteArray znovu = Obsah(z); znovu != po)
                 chyby << nazev + QStringLiteral(": redo does not give back what the command made: ") + Rozdil(znovu, po);
             z.Spust(QStringLiteral("aUndo"));
-            if (Obsah(z) != pred && !z.OtevriZnovu()) return spusteno;
+            if (Obsah(z) != pred && (ukazano = false, !z.OtevriZnovu())) return spusteno;
         }
+    }
     std::printf("the active-vertex commands: %d vertices made active by a click; kinds whose middle vertex a click does not "
                 "make active: %s\n",
                 vrcholu, qPrintable(bezVrcholu.join(QStringLiteral(", "))));
