@@ -44,8 +44,11 @@ tStavAkci Spocitej(const tStavOkna &s, bool panelCislovaniZaskrtnut, bool gpsZas
     // The shape commands need what they change: the active vertex, a shape of vertices, a
     // hatching. Mirroring moves several elements about their centre, or mirrors a shape; a
     // single element without one (a tree) would stay as it is.
-    Nastav(v, {"aPrvekVymazatBod", "aPrvekBodOblouk", "aPrvekBodVrchol", "aPrvekNuzky"},
-           S && typ({0, 1}) && s.AktivniVrchol);
+    const bool vrchol = S && typ({0, 1}) && s.AktivniVrchol;
+    Nastav(v, {"aPrvekVymazatBod"}, vrchol && s.LzeOdstranitBod);
+    Nastav(v, {"aPrvekBodOblouk"}, vrchol && s.LzeBodOblouk);
+    Nastav(v, {"aPrvekBodVrchol"}, vrchol && s.LzeBodVrchol);
+    Nastav(v, {"aPrvekNuzky"}, vrchol && s.LzeRozdelit);
     Nastav(v, {"aPrvekOblouky"}, S && typ({0, 1}) && s.LzeOblouky);
     Nastav(v, {"aPrvekVrcholy"}, S && typ({0, 1}) && s.LzeVrcholy);
     Nastav(v, {"aPrvekObraceniCary"}, S && typ({0, 1}) && s.LzeObratitCaru);

@@ -29,6 +29,11 @@ struct tStavOkna {
     bool LzePreklopitVodorovne = false; // the selection changes when mirrored left to right
     bool LzePreklopitSvisle = false;    // ... top to bottom
     bool LzeVychoziTvar = false;  // an element with a default shape of its own
+    // What the commands on the active vertex would change, as each command tests it:
+    bool LzeBodOblouk = false;    // the vertex can become an arc
+    bool LzeBodVrchol = false;    // ... a corner
+    bool LzeOdstranitBod = false; // the vertex can be removed
+    bool LzeRozdelit = false;     // the element can be split at the vertex
     bool VybranoNejakeSrafovani = false; // a selected element has a hatching
     bool MuzeZpet = false;        // the project has a step to undo
     bool MuzeOpakovat = false;    // ... and one to redo

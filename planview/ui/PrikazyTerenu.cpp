@@ -1,8 +1,12 @@
 // The terrain: its display switches in the terrain and 3D windows, the entry mode, the kind
 // of the selected edges and the commands that act on the whole terrain a window shows.
+#include <type_traits>
+
 #include "core/Stream.h"
+#include "core/UNI.h"
 #include "planview/ui/Prikazy.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "project/KrokNastaveni.h"
 #include "project/Projekt.h"
 #include "project/SluzbyProjektu.h"
 #include "project/Vykres.h"
@@ -108,22 +112,70 @@ void CelyTeren(const tPrikazOkna &k) {
     if (tTeren *teren = k.Form.TerenOkna()) (teren->*prikaz)(&k.Okno);
 }
 
-// "Vlastnosti modelace terénu" for the window's terrain; OK repaints the whole picture.
+// The terrain's own settings, which its properties dialog edits (all it keeps but its points
+// and edges), each given to f as a reference.
+template <class F>
+void PoleTerenu(tTeren &t, F &&f) {
+    f(t.Nazev);
+    f(t.ChceMinZ), f(t.ChceMaxZ), f(t.MinZ), f(t.MaxZ), f(t.LastZ), f(t.KrokVrstevnic), f(t.KrokMrizky);
+    for (tBarvaListy &b : t.BarvyListy) f(b.Index), f(b.R), f(b.G), f(b.B), f(b.Rezerva);
+    f(t.PrvkyPrevadetBarvy), f(t.PrvkyBarvaNejtmavsiBgra), f(t.PrvkyBarvaNejsvetlejsiBgra);
+    f(t.BarvaVrstevniceBgra), f(t.BarvaVrstevniceZvyraznenaBgra), f(t.BarvaMrizkaBgra), f(t.BarvaUsecky3DBgra);
+    f(t.BarvaDulUsecky3DBgra), f(t.BarvaOdkopBgra), f(t.BarvaNasypBgra), f(t.BarvaTerenBezeZmenyBgra);
+    f(t.KrokCarVykopu);
+    f(t.VyskyPismo), f(t.VyskyVelikost), f(t.VyskyTucne), f(t.VyskyKurziva), f(t.VyskyPodtrzene);
+    f(t.VyskySkrtnute), f(t.VyskyVsechnaVelka);
+    f(t.PoznamkyPismo), f(t.PoznamkyVelikost), f(t.PoznamkyTucne), f(t.PoznamkyKurziva), f(t.PoznamkyPodtrzene);
+    f(t.PoznamkySkrtnute), f(t.PoznamkyVsechnaVelka);
+    f(t.TloustkaVrstevnicZakladni), f(t.TloustkaVrstevnicZvyraznena), f(t.ZvyrazneniVrstevnicPo);
+}
+
+tTeren *TerenSId(tProjekt &p, int32_t id) {
+    for (int i = 0; i < p.Teren.Count(); ++i)
+        if (auto *t = dynamic_cast<tTeren *>(p.Teren.GetItem(i)); t && t->IdPrvku() == id) return t;
+    return nullptr;
+}
+
+// "Vlastnosti modelace terénu" for the window's terrain; OK repaints the whole picture. A
+// change is one undo step in the window; OK on the values as they were leaves nothing to save.
 void VlastnostiTerenu(const tPrikazOkna &k) {
     tTeren *teren = k.Form.TerenOkna();
     if (!teren) return;
-    const auto ulozeny = [teren] {
-        TMemoryStream m;
-        teren->Put(m);
-        return m.Data();
-    };
-    const QByteArray pred = ulozeny();
+    // The terrain is found by its id when the step is taken back: by then it may be another
+    // object that a later step brought back.
+    const int32_t id = teren->IdPrvku();
+    tKrokNastaveni krok(
+        *k.Projekt, &k.Form,
+        [id](tProjekt &p, TStream &s) {
+            tTeren *t = TerenSId(p, id);
+            WriteValue<uint8_t>(s, t ? 1 : 0);
+            if (t)
+                PoleTerenu(*t, [&s](auto &v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, QString>) UNI::ZapisString(s, v);
+                    else if constexpr (std::is_same_v<T, bool>) WriteValue<uint8_t>(s, v ? 1 : 0);
+                    else WriteValue<T>(s, v);
+                });
+        },
+        [id](tProjekt &p, TStream &s) {
+            tTeren *t = ReadValueStrict<uint8_t>(s) ? TerenSId(p, id) : nullptr;
+            if (t)
+                PoleTerenu(*t, [&s](auto &v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, QString>) v = UNI::NactiString(s, false);
+                    else if constexpr (std::is_same_v<T, bool>) v = ReadValueStrict<uint8_t>(s) != 0;
+                    else v = ReadValueStrict<T>(s);
+                });
+        },
+        [](tProjekt &p) {
+            // A new name shows in its windows' captions.
+            p.POJMENUJOKNA();
+            p.PrekresliVsechny(true);
+        });
     if (!TerenForm::Otevri(teren, &k.Form)) return;
-    // OK on the values as they were leaves nothing to save.
-    if (ulozeny() == pred) return;
+    if (krok.BezeZmeny()) return;
     k.Form.VyvolejPrekresleni(coPozadi);
-    k.Projekt->SetZmeneno(true);
-    // The terrain may have a new name: its windows' captions show it.
+    krok.Potvrd();
     k.Projekt->POJMENUJOKNA();
     k.Projekt->EndOp();
 }

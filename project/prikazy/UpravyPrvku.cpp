@@ -22,6 +22,7 @@
 #include "project/Projekt.h"
 #include "project/SrafovaniVPudorysu.h"
 #include "project/StrazPrvku.h"
+#include "project/UpravyBodu.h"
 #include "project/prikazy/PomuckyPrikazu.h"
 
 using namespace PomuckyPrikazu;
@@ -66,20 +67,112 @@ void NicKeZmene(tTransakceUpravy &uprava, const QString &proc) {
 }
 } // namespace
 
+namespace {
+// Whether the element saves otherwise after the change, tried on a copy of it read from its
+// record (every line and vertex as the element keeps them); a kind made otherwise than the
+// registry makes it (a stand-in) is not tried.
+bool ZmeniZaznam(tProjekt &p, const tObjektHT &e, const std::function<void(tObjektHT &)> &zmena) {
+    std::unique_ptr<tObjektHT> kopie;
+    try {
+        kopie.reset(VytvorPrvekPodleKodu(int16_t(e.WhoAmI(nullptr, &p)), &p));
+        if (!kopie) return false;
+        if (const tObjektHT &k = *kopie; typeid(k) != typeid(e)) return false;
+        TMemoryStream m;
+        e.Put(m);
+        m.SetPosition(0);
+        kopie->Get(m);
+    } catch (const ExHortana &) {
+        return false;
+    }
+    const std::vector<QByteArray> pred = Otisky({kopie.get()});
+    zmena(*kopie);
+    return Otisky({kopie.get()}) != pred;
+}
+
+// The beep an element gives when it refuses a change is the user's answer to a command, not
+// to a test of whether the command would act.
+class tBezPipnuti : public tDialogy {
+public:
+    tBezPipnuti() : fPuvodni(Dialogy::Nastav(this)) {}
+    ~tBezPipnuti() override { Dialogy::Nastav(fPuvodni); }
+    tBezPipnuti(const tBezPipnuti &) = delete;
+    tBezPipnuti &operator=(const tBezPipnuti &) = delete;
+    void Zprava(const QString &t, const QString &text) override { Puvodni().Zprava(t, text); }
+    int AnoNeStorno(const QString &text) override { return Puvodni().AnoNeStorno(text); }
+    int AnoNeStornoVse(const QString &text) override { return Puvodni().AnoNeStornoVse(text); }
+    int Opakovat(const QString &text) override { return Puvodni().Opakovat(text); }
+    void Pipni() override {}
+    void PresypaciHodiny(bool zapnout) override { Puvodni().PresypaciHodiny(zapnout); }
+
+private:
+    tDialogy &Puvodni() const { return fPuvodni ? *fPuvodni : Dialogy::Aktualni(); }
+    tDialogy *fPuvodni;
+};
+
+// The active vertex of an element with lines, where it is one of its vertices.
+tObjektHT *AktivniVrchol(const tProjekt &p) {
+    tObjektHT *e = p.BodPrvek;
+    if (!e || !(e->Param() & parMaCary)) return nullptr;
+    if (p.BodCara < 0 || p.BodCara >= e->DejPocetCar() || p.BodBod < 0 || p.BodBod >= e->DejPocetBodu(p.BodCara))
+        return nullptr;
+    return e;
+}
+
+// Why the active vertex cannot become of the kind given; empty when it can.
+QString ProcNelzeZmenitBod(tProjekt &p, uint8_t novyTyp) {
+    tObjektHT *e = AktivniVrchol(p);
+    if (!e) return QStringLiteral("není označen žádný vrchol.");
+    if (!PovolujeDruh(e->DejTypCary(p.BodCara), novyTyp)) return QStringLiteral("čára prvku takový vrchol nepřipouští.");
+    tVrchol v = e->DejBodCary(p.BodCara, p.BodBod).v;
+    if (v.zp == novyTyp) return QStringLiteral("už takový je.");
+    // An element that keeps its vertices' kinds to itself (a text's frame) would not change.
+    v.zp = novyTyp;
+    const int16_t c = p.BodCara;
+    const int32_t b = p.BodBod;
+    if (!ZmeniZaznam(p, *e, [&](tObjektHT &k) { k.ZmenBodCary(c, b, 0, v); }))
+        return QStringLiteral("prvek tento vrchol nemění.");
+    return {};
+}
+} // namespace
+
+bool UpravyBodu::LzeZmenitBod(tProjekt &p, uint8_t novyTyp) { return ProcNelzeZmenitBod(p, novyTyp).isEmpty(); }
+
+bool UpravyBodu::LzeOdstranitBod(tProjekt &p) {
+    tObjektHT *e = AktivniVrchol(p);
+    if (!e) return false;
+    const tBezPipnuti ticho;
+    bool odstranen = false;
+    const int16_t c = p.BodCara;
+    const int32_t b = p.BodBod;
+    const bool zmeni = ZmeniZaznam(p, *e, [&](tObjektHT &k) {
+        int16_t novaCara = -1;
+        int32_t novyBod = -1;
+        k.OdstranBod(c, b, novaCara, novyBod);
+        odstranen = novaCara >= 0;
+    });
+    return zmeni && odstranen;
+}
+
+bool UpravyBodu::LzeRozdelit(const tProjekt &p) {
+    auto *e = dynamic_cast<const tLomenice *>(p.BodPrvek);
+    if (!e || !(e->Param() & parMaCary) || e->DejPocetCar() != 1) return false;
+    const tLomenaCara &cara = e->Cara(0);
+    const int32_t k = p.BodBod, n = cara.PocetVrcholu();
+    // Each part keeps one segment at least: the vertex of the split goes with neither.
+    return p.BodCara == 0 && !(cara.tCary & tcUzavrena) && k >= 2 && n >= k + 3;
+}
+
 void tProjekt::ZmenBod(IFormularOkna *okno, uint8_t NovyTyp) {
-    tObjektHT *e = BodPrvek;
+    tObjektHT *e = AktivniVrchol(*this);
     if (!e) return;
     // Nothing changes in these cases, so no undo step is left behind either; the note says why.
-    const auto nelze = [NovyTyp](const QString &proc) {
+    if (const QString proc = ProcNelzeZmenitBod(*this, NovyTyp); !proc.isEmpty()) {
         if (IHlavniOkno *h = Hlavni())
             h->ZpravaVeStavu((NovyTyp == 1 ? QStringLiteral("Vrchol nelze změnit na oblouk: ")
                                            : QStringLiteral("Vrchol nelze změnit na roh: ")) + proc);
-    };
-    if (!(e->Param() & parMaCary)) return;
-    if (BodCara < 0 || BodCara >= e->DejPocetCar() || BodBod < 0 || BodBod >= e->DejPocetBodu(BodCara)) return;
-    if (!PovolujeDruh(e->DejTypCary(BodCara), NovyTyp)) return nelze(QStringLiteral("čára prvku takový vrchol nepřipouští."));
+        return;
+    }
     tVrchol v = e->DejBodCary(BodCara, BodBod).v;
-    if (v.zp == NovyTyp) return nelze(QStringLiteral("už takový je."));
     tTransakceUpravy uprava(*this, okno, e);
     v.zp = NovyTyp;
     e->ZmenBodCary(BodCara, BodBod, 0, v);
@@ -147,11 +240,10 @@ void tProjekt::RozdeleniPrvku(IFormularOkna *okno) {
                                             "ve vrcholu, od kterého zbude na každé straně alespoň jeden úsek."));
     };
     if (!BodPrvek || !okno || !okno->Okno().Prvky) return;
+    if (!UpravyBodu::LzeRozdelit(*this)) return nelze();
     auto *e = dynamic_cast<tLomenice *>(BodPrvek);
-    if (!e || !(e->Param() & parMaCary) || e->DejPocetCar() != 1) return nelze();
     const tLomenaCara &cara = e->Cara(0);
     const int32_t k = BodBod, n = cara.PocetVrcholu();
-    if (BodCara != 0 || (cara.tCary & tcUzavrena) || k < 2 || n < k + 3) return nelze();
     tPrvky &l = *okno->Okno().Prvky;
     const int32_t tCary = cara.tCary;
     const std::vector<tVrchol> vrcholy(cara.Vrcholy.begin(), cara.Vrcholy.end());

@@ -85,6 +85,7 @@
 #include "project/Projekt.h"
 #include "project/PrvekPudorysu.h"
 #include "project/SouborProjektu.h"
+#include "project/UpravyBodu.h"
 #include "project/VodiciCary.h"
 #include "project/Vrstvy.h"
 #include "shell/Akce.h"
@@ -1647,6 +1648,13 @@ tStavOkna THlavniOkno::StavOkna(IFormularOkna *okno) const {
             if (tObjektHT *prvni = s.Vybrano > 0 ? o.Projekt->Vyber.FirstItem() : nullptr)
                 s.VybranoSrafovani = prvni->DejSrafovani() != nullptr;
             s.AktivniVrchol = o.Projekt->BodPrvek && (o.Projekt->BodPrvek->Param() & parMaCary);
+            if (s.AktivniVrchol && s.Vybrano > 0) {
+                tProjekt &pr = *o.Projekt;
+                s.LzeBodOblouk = UpravyBodu::LzeZmenitBod(pr, 1);
+                s.LzeBodVrchol = UpravyBodu::LzeZmenitBod(pr, 0);
+                s.LzeOdstranitBod = UpravyBodu::LzeOdstranitBod(pr);
+                s.LzeRozdelit = UpravyBodu::LzeRozdelit(pr);
+            }
             s.PrvniPrvekPudorysu = dynamic_cast<tPrvekPudorysu *>(o.Projekt->Vyber.FirstItem()) != nullptr;
             s.NejakyPrvekPudorysu = false;
             for (int i = 0; i < s.Vybrano && !s.NejakyPrvekPudorysu; ++i)

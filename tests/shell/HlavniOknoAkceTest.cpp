@@ -46,9 +46,11 @@ public:
         VytvorCaru(4, ctverec, tcObrys | tcMenitVelikost | tcBodObycejny | tcBodKrivky);
     }
     void NakresliJinak() {
-        const tVrchol tvar[3] = {{0, 0, 0}, {2, 1, 1}, {3, 0, 0}};
+        // An open line, corners and arcs in turn past its second vertex: split at vertex 2 each
+        // part keeps a segment.
+        const tVrchol tvar[6] = {{0, 0, 0}, {2, 1, 1}, {3, 0, 0}, {4, 1, 1}, {5, 0, 0}, {6, 1, 0}};
         OdstranCary();
-        VytvorCaru(3, tvar, tcObrys | tcMenitVelikost | tcBodObycejny | tcBodKrivky);
+        VytvorCaru(6, tvar, tcObrys | tcMenitVelikost | tcBodObycejny | tcBodKrivky);
     }
 };
 
@@ -98,8 +100,14 @@ protected:
                 e->NakresliJinak();
                 tvary.emplace_back(e);
                 p->Vyber.Add(e, false);
+                // The active vertex: a corner (2), or an arc (3) for the command that makes
+                // a corner of it.
+                if (i == 0) {
+                    p->BodPrvek = e;
+                    p->BodCara = 0;
+                    p->BodBod = bodTvaru;
+                }
             }
-        if (tvar && vybrano > 0) p->BodPrvek = p->Vyber.FirstItem();
         formulare.push_back(std::make_unique<tZaznamovyFormular>(p, tTypOkna(typ)));
         tZaznamovyFormular *f = formulare.back().get();
         // A print layout window with a layout (the align action needs one).
@@ -137,6 +145,7 @@ protected:
     std::vector<std::unique_ptr<tObjektHT>> tvary;
     std::vector<std::unique_ptr<tZaznamovyFormular>> formulare;
     std::unique_ptr<THlavniOkno> okno;
+    int32_t bodTvaru = 2;
     KodyPrvku::tKonstruktor fPredchoziTvar =
         KodyPrvku::RegistrujKonstruktor(kpKresleniKrivka, [](tProjekt *p) -> tObjektHT * { return new tTvarTestu(p); });
 };
@@ -168,7 +177,7 @@ bool NajdiStav(const tPopisAkce &pa, int &typ, int &vybrano, bool &rostlina, boo
             s.MuzeZpet = s.MuzeOpakovat = true;
             s.AktivniVrchol = s.VybranoSCarami = s.VybranoNejakeSrafovani = v > 0;
             s.LzeObratitCaru = s.LzeOblouky = s.LzeVrcholy = s.LzePreklopitVodorovne = s.LzePreklopitSvisle =
-                s.LzeVychoziTvar = v > 0;
+                s.LzeVychoziTvar = s.LzeBodOblouk = s.LzeBodVrchol = s.LzeOdstranitBod = s.LzeRozdelit = v > 0;
             // Planted elements: the first with a leader label, the second with one the
             // program places.
             s.KotaVynesena = r0 && v > 0;
@@ -201,6 +210,7 @@ TEST_F(HlavniOknoAkce, EveryCodeSendingActionSendsItsCodeToTheActiveWindow) {
         int typ = 0, vybrano = 0;
         bool rostlina = false, teren = false;
         ASSERT_TRUE(NajdiStav(p, typ, vybrano, rostlina, teren));
+        bodTvaru = nazev == u"aPrvekBodVrchol"_s ? 3 : 2;
         tZaznamovyFormular *f = Okno(typ, vybrano, rostlina, teren, nazev == u"aUndo"_s || nazev == u"aRedo"_s,
                                      nazev.startsWith(u"aPrvek"_s));
         QAction *a = okno->Akce(nazev);

@@ -569,9 +569,12 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
 
     // The settings dialogs closed with OK untouched, each in the first window that offers it:
     // nothing to save (the project not marked modified, as after a save) and no undo step.
-    // Not mended yet, with what changes; a listed dialog must still change the project.
+    // A deliberate normalisation, with its reason; a listed dialog must still change the project.
     const std::map<QString, const char *> kNastaveniNeopraveno{
-        {QStringLiteral("aCislovani"), "OK works the plants' numbers out again: the sample garden saves 540 bytes more"},
+        {QStringLiteral("aCislovani"),
+         "OK stores the label style of each of the twelve plant categories, also of one whose \"Povolit\" is off (that "
+         "category keeps using the base style): the sample garden, which keeps none, saves the twelve, 540 bytes more, and "
+         "a second OK changes nothing; the plants' numbers stay as they were"},
     };
     for (const char *akce : {"aStiny", "aRastr", "aBarvyCary", "aSadovnickeHodnoty", "aNastaveniProjektu", "aCislovani",
                              "aZavlahyOznaceni", "aOchrannaPasma", "aTerenNastavitVlastnosti", "aRTUpravitParametry"}) {
@@ -591,8 +594,15 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             const QString nazev = o.nazev + QStringLiteral(", ") + QString::fromLatin1(akce) + QStringLiteral(" left alone");
             const QByteArray po = UlozenyProjekt::BezOken(*p);
             if (neopraveno) {
-                if (po == pred) chyby << nazev + QStringLiteral(": listed as not mended, but OK left alone no longer changes it");
-                else std::printf("known, not mended: %s\n", qPrintable(nazev));
+                if (po == pred) {
+                    chyby << nazev + QStringLiteral(": listed as a normalisation, but OK left alone no longer changes it");
+                } else {
+                    std::printf("deliberate normalisation: %s: %s\n", qPrintable(nazev), kNastaveniNeopraveno.at(QString::fromLatin1(akce)));
+                    // Normalised once, the project stays as it is at the next OK.
+                    z.Spust(QString::fromLatin1(akce));
+                    if (const QByteArray znovu = UlozenyProjekt::BezOken(*p); znovu != po)
+                        chyby << nazev + QStringLiteral(": a second OK changed the project again, ") + Rozdil(po, znovu);
+                }
             } else if (po != pred) {
                 chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
             } else if (p->Zmeneno()) {

@@ -32,6 +32,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -363,6 +364,79 @@ int TvarJenKdePusobi(tZahradaVHlavnimOkne &z, QStringList &chyby) {
             z.Spust(QStringLiteral("aUndo"));
             if (Obsah(z) != pred && !z.OtevriZnovu()) return spusteno;
         }
+    // The commands on the active vertex: the element selected and shown whole (F3), a click of
+    // the real pointer on its middle vertex of its first line makes that vertex the active one;
+    // each command is then offered only where it acts, and what it does undoes and redoes byte
+    // for byte.
+    int vrcholu = 0;
+    QStringList bezVrcholu;
+    for (const auto &[druh, id] : druhy) {
+        // The element is shown whole once; Ctrl+Z leaves the view where it was.
+        bool ukazano = false;
+        for (const char *akce : {"aPrvekBodOblouk", "aPrvekBodVrchol", "aPrvekVymazatBod", "aPrvekNuzky"}) {
+            okno = z.Okna.front().okno;
+            tProjekt *p = z.Projekt;
+            tObjektHT *e = okno->Okno().Prvky->NajdiPrvek(id);
+            if (!e || !(e->Param() & parMaCary) || e->DejPocetCar() < 1 || e->DejPocetBodu(0) < 1) continue;
+            auto *plan = dynamic_cast<TZobrazeniForm *>(okno);
+            if (!plan) continue;
+            z.Aktivuj(okno);
+            p->Deselect(okno);
+            p->Select(e, okno, true);
+            if (!ukazano) z.Spust(QStringLiteral("aZobrazitVybrane"));
+            ukazano = true;
+            const int32_t bod = e->DejPocetBodu(0) / 2;
+            const tBod v = e->DejAbsBodCary(0, bod);
+            double px = 0, py = 0;
+            plan->Platno().TransMonXyDouble(v.xx, v.yy, px, py);
+            const QPoint kde(int(std::lround(px)), int(std::lround(py)));
+            const QString nazev = QStringLiteral("půdorys | %1 (1 × %2, vertex %3 active)").arg(QLatin1String(akce), druh).arg(bod);
+            const QByteArray predKliknutim = Obsah(z);
+            QWidget *plocha = plan->PaintBox();
+            QTest::mousePress(plocha, Qt::LeftButton, Qt::NoModifier, kde);
+            QTest::mouseRelease(plocha, Qt::LeftButton, Qt::NoModifier, kde);
+            QCoreApplication::processEvents();
+            if (Obsah(z) != predKliknutim) {
+                chyby << nazev + QStringLiteral(": the click on the vertex changed the project");
+                if (ukazano = false; !z.OtevriZnovu()) return spusteno;
+                continue;
+            }
+            if (p->BodPrvek != e || p->BodCara != 0 || p->BodBod != bod) {
+                if (!bezVrcholu.contains(druh)) bezVrcholu << druh;
+                continue;
+            }
+            ++vrcholu;
+            z.Hlavni->UpravMenu();
+            QAction *a = z.Hlavni->Akce(QString::fromLatin1(akce));
+            if (!a || !a->isEnabled()) continue;
+            ++spusteno;
+            const QByteArray pred = Obsah(z);
+            const int krokuPred = p->UndoZaznamy.AktPozice;
+            z.Spust(QString::fromLatin1(akce));
+            const QByteArray po = Obsah(z);
+            if (po == pred) {
+                chyby << nazev + QStringLiteral(": enabled, but changes nothing");
+                continue;
+            }
+            if (p->UndoZaznamy.AktPozice != krokuPred + 1) {
+                chyby << nazev + QStringLiteral(": changes the project without one undo step");
+                if (ukazano = false; !z.OtevriZnovu()) return spusteno;
+                continue;
+            }
+            z.Spust(QStringLiteral("aUndo"));
+            if (const QByteArray zpet = Obsah(z); zpet != pred)
+                chyby << nazev + QStringLiteral(": undo does not give back the project: ") + Rozdil(zpet, pred);
+            z.Spust(QStringLiteral("aRedo"));
+            if (const QByteArray znovu = Obsah(z); znovu != po)
+                chyby << nazev + QStringLiteral(": redo does not give back what the command made: ") + Rozdil(znovu, po);
+            z.Spust(QStringLiteral("aUndo"));
+            if (Obsah(z) != pred && (ukazano = false, !z.OtevriZnovu())) return spusteno;
+        }
+    }
+    std::printf("the active-vertex commands: %d vertices made active by a click; kinds whose middle vertex a click does not "
+                "make active: %s\n",
+                vrcholu, qPrintable(bezVrcholu.join(QStringLiteral(", "))));
+    if (vrcholu == 0) chyby << QStringLiteral("no click made a vertex active");
     return spusteno;
 }
 
@@ -741,6 +815,7 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
         size_t okno = 0;       // the window it runs in: the plan, or the first layout's
         bool dvaTereny = false; // needs two terrains to choose between
         bool meniPrvky = false; // changes elements of the plan as well
+        bool vTerenu = false;   // runs in the terrain's window instead
     };
     const std::vector<tRadek> radky{
         {"layers: a click into the visibility cell", "aVrstvy", false, vrstvy(druha, bunka(1)), 0, nullptr},
@@ -902,6 +977,18 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
              return ok;
          },
          0, nullptr, 0, false, true},
+        {"terrain properties: the contour step typed and \"Převádět barvy prvků\" clicked, OK", "aTerenNastavitVlastnosti", false,
+         [](tZahradaVHlavnimOkne &, QDialog &d) {
+             auto *krok = d.findChild<QLineEdit *>(QStringLiteral("eKrokVrstevnic"));
+             if (!krok) return false;
+             QTest::mouseClick(krok, Qt::LeftButton);
+             QTest::keyClick(krok, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(krok, QStringLiteral("2"));
+             const bool ok = Klikni(d, QStringLiteral("Převádět barvy prvků"));
+             tZahradaVHlavnimOkne::KlikniOk(d);
+             return ok;
+         },
+         0, nullptr, 0, false, false, true},
     };
 
     THlavniOkno &w = *z.Hlavni;
@@ -922,7 +1009,9 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
         if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "change: %s\n", r.popis);
         tProjekt *p = z.Projekt;
         ASSERT_LT(r.okno, z.Okna.size()) << "the garden has no window for " << r.popis;
-        IFormularOkna *okno = z.Okna[r.okno].okno;
+        // The terrain's window is the last of the garden's.
+        IFormularOkna *okno = r.vTerenu ? z.Okna.back().okno : z.Okna[r.okno].okno;
+        ASSERT_TRUE(!r.vTerenu || okno->Okno().Info.fTypOkna == toTeren) << "the garden has no terrain window for " << r.popis;
         auto *plan = dynamic_cast<TZobrazeniForm *>(okno);
         ASSERT_TRUE(plan);
         QWidget *plocha = plan->PaintBox();
