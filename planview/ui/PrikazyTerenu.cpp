@@ -89,11 +89,26 @@ void ZadavaniTerenu(const tPrikazOkna &k) {
 void DruhUsecekTerenu(const tPrikazOkna &k) {
     tProjekt *p = k.Projekt;
     if (p->Vyber.Count() == 0) return;
+    const bool oble = k.Kod == pkUseckyTerenuOble;
+    // Only segments of the other kind change; with none the key says why and leaves no empty
+    // step for Ctrl+Z (points or triangles alone, or segments of that kind already).
+    bool usecky = false, zmena = false;
+    for (int i = 0; i < p->Vyber.Count(); ++i)
+        if (auto *u = dynamic_cast<tUseckaTerenu *>(p->Vyber.GetItem(i))) {
+            usecky = true;
+            zmena = zmena || u->Vyhladit != oble;
+        }
+    if (!zmena) {
+        Prikazy::Oznam(!usecky ? QStringLiteral("Ve výběru není žádná spojovací úsečka, jejíž druh by šlo změnit.")
+                               : oble ? QStringLiteral("Vybrané spojovací úsečky už jsou oblé.")
+                                      : QStringLiteral("Vybrané spojovací úsečky už jsou hranami."));
+        return;
+    }
     p->Backup(&k.Form, &p->Vyber, true);
     try {
         for (int i = 0; i < p->Vyber.Count(); ++i)
-            if (auto *u = dynamic_cast<tUseckaTerenu *>(p->Vyber.GetItem(i))) {
-                u->Vyhladit = k.Kod == pkUseckyTerenuOble;
+            if (auto *u = dynamic_cast<tUseckaTerenu *>(p->Vyber.GetItem(i)); u && u->Vyhladit != oble) {
+                u->Vyhladit = oble;
                 u->Changed(chVlastnosti, 0, 0);
             }
     } catch (...) {
