@@ -2033,11 +2033,13 @@ void PridejMalyTeren(tProjekt *p) {
 }
 
 // Actions no window enables, because what they need does not exist on this computer: the
-// help viewer, and a position from a GPS receiver. Any other action that stays disabled in
-// every window and with every kind of element selected is a fault.
+// help viewer, and a position from a GPS receiver; and splitting a line at its active vertex,
+// which needs an open line of five vertices or more that the sample garden does not hold. Any
+// other action that stays disabled in every window and with every kind of element selected is
+// a fault.
 const QStringList kVzdyZakazane{
     QStringLiteral("aNapovedaObsah"), QStringLiteral("aNapovedaRejstrik"), QStringLiteral("aNapovedaJakPouzivat"),
-    QStringLiteral("aGpsMojePozice"), QStringLiteral("aGpsPresunoutPrvek"),
+    QStringLiteral("aGpsMojePozice"), QStringLiteral("aGpsPresunoutPrvek"), QStringLiteral("aPrvekNuzky"),
 };
 
 // Actions that may sit nowhere a user clicks or types: those that end the program or close
@@ -3055,6 +3057,13 @@ void Nabidky(THlavniOkno &w) {
                 if ((e->Param() & parMaCary) && e->DejPocetCar() > 0 && e->DejPocetBodu(0) > 0) {
                     e->AktivujBod(0, 0, &o.okno->Okno(), true);
                     priprava = QStringLiteral("vrchol");
+                    w.UpravMenu();
+                    // Splitting needs a vertex inside the line: the middle one, where the
+                    // first does not enable the command.
+                    if (!a->isEnabled() && e->DejPocetBodu(0) > 2) {
+                        e->AktivujBod(0, e->DejPocetBodu(0) / 2, &o.okno->Okno(), true);
+                        priprava = QStringLiteral("prostřední vrchol");
+                    }
                 }
                 w.UpravMenu();
                 const QByteArray predPripravou = SeznamyProjektu(*p);
