@@ -235,6 +235,15 @@ public:
     virtual ISekceZavlah *JakoSekceZavlah() { return nullptr; }
     // The object's own element list when it holds one (a terrain), else nullptr.
     virtual tPrvky *JakoSeznamPrvku() { return nullptr; }
+    // Where the element stands when a command needs one point of it (the grid's origin moved
+    // or turned to the selection): its insertion point, or for an element without one of its
+    // own (a terrain edge or triangle, which lie between their points) the middle of what it
+    // joins. False when it has no such point.
+    virtual bool DejStredPrvku(double &x, double &y) {
+        x = GetX();
+        y = GetY();
+        return true;
+    }
 
     // Undo and redo put an element's stored copy (same id) in the element's stead. An element
     // that others find by its id and that cascades on deletion says so here: the swap then

@@ -38,8 +38,10 @@ tStavAkci Spocitej(const tStavOkna &s, bool panelCislovaniZaskrtnut, bool gpsZas
     Nastav(v, {"aSeznamRostlinTxt"}, W);
     Nastav(v, {"aPripojitPodkladShp"}, W && T == 0);
     Nastav(v, {"aVlozit"}, W && s.SchrankaPrvky);
-    Nastav(v, {"aOdstranit", "aVyjmout", "aKopirovat", "aDuplikovat", "aVybratNic", "aZobrazitVybrane"},
-           S && typ({0, 1, 2}));
+    Nastav(v, {"aOdstranit", "aVybratNic", "aZobrazitVybrane"}, S && typ({0, 1, 2}));
+    // Terrain edges and triangles never go to the clipboard (they follow their points): with
+    // only such elements selected, copying, cutting and duplicating would do nothing.
+    Nastav(v, {"aVyjmout", "aKopirovat", "aDuplikovat"}, S && typ({0, 1, 2}) && s.NejakyKopirovatelny);
     Nastav(v, {"aVybratStejneRostliny", "aTextKPrvkum", "aPravidelnyTvar", "aPrvekZmenaVelikosti"}, S && typ({0, 1}));
     // The shape commands need what they change: the active vertex, a shape of vertices, a
     // hatching. Mirroring moves several elements about their centre, or mirrors a shape; a

@@ -20,6 +20,7 @@ struct tStavOkna {
     bool AktivniVrchol = false;   // an element's vertex is the active point
     bool PrvniPrvekPudorysu = true;  // the first selected element is a placed one (has a line style)
     bool NejakyPrvekPudorysu = true; // a selected element is a placed one (lies in a layer)
+    bool NejakyKopirovatelny = true; // a selected element goes to the clipboard when copied
     bool VybranoSCarami = false;  // a selected element has lines of vertices (a shape to edit)
     // What the shape commands would change in the selection (each as the command itself
     // tests it, so that a command is offered only where it acts):

@@ -727,6 +727,14 @@ void tUseckaTerenu::DejSouradniceHranicPrvku(const IVystupSouradnic *okno, QStri
     }
 }
 
+bool tUseckaTerenu::DejStredPrvku(double &x, double &y) {
+    DohledejBody();
+    if (!Bod1 || !Bod2) return false;
+    x = (Bod1->X + Bod2->X) / 2;
+    y = (Bod1->Y + Bod2->Y) / 2;
+    return true;
+}
+
 void tUseckaTerenu::Oprav(bool &opraveno, bool &odstranit) {
     DohledejBody();
     odstranit = !Bod1 || !Bod2;
@@ -984,6 +992,31 @@ void tTrojuhelnikTerenu::PripravObalku() {
     Obalka.NastavPrazdnouObalku(Bodyp[0]->X, Bodyp[0]->Y);
     Obalka.ZvetsiOBod(Bodyp[1]->X, Bodyp[1]->Y);
     Obalka.ZvetsiOBod(Bodyp[2]->X, Bodyp[2]->Y);
+}
+
+bool tTrojuhelnikTerenu::DejStredPrvku(double &x, double &y) {
+    if (!DohledejBody()) return false;
+    x = (Bodyp[0]->X + Bodyp[1]->X + Bodyp[2]->X) / 3;
+    y = (Bodyp[0]->Y + Bodyp[1]->Y + Bodyp[2]->Y) / 3;
+    return true;
+}
+
+void tTrojuhelnikTerenu::DejSouradnicePrvku(const IVystupSouradnic *okno, QStringList *cil) {
+    if (!okno || !okno->DejProjekt() || !cil) return;
+    double sx, sy;
+    if (!DejStredPrvku(sx, sy)) return;
+    double x, y, z;
+    okno->PrevedNaVystup(sx, sy, x, y, z);
+    ZapisSouradniceNaVystup(*cil, x, y, z);
+}
+
+void tTrojuhelnikTerenu::DejSouradniceHranicPrvku(const IVystupSouradnic *okno, QStringList *cil) {
+    if (!okno || !okno->DejProjekt() || !cil || !DohledejBody()) return;
+    for (const tBodTerenu *b : Bodyp) {
+        double x, y, z;
+        okno->PrevedNaVystup(b->X, b->Y, x, y, z);
+        ZapisSouradniceNaVystup(*cil, x, y, z);
+    }
 }
 
 void tTrojuhelnikTerenu::Oprav(bool &opraveno, bool &odstranit) {

@@ -156,6 +156,7 @@ public:
     // its middle, its boundary its two points.
     void DejSouradnicePrvku(const IVystupSouradnic *okno, QStringList *cil) override;
     void DejSouradniceHranicPrvku(const IVystupSouradnic *okno, QStringList *cil) override;
+    bool DejStredPrvku(double &x, double &y) override;
 
     void DohledejBody();
     bool JsemToJa(int32_t p, int32_t q) const { return (b1 == p && b2 == q) || (b1 == q && b2 == p); }
@@ -234,6 +235,11 @@ public:
     void ImportZeStareVerze_Loading() override { DohledejBody(); }
     void PripravObalku() override;
     void Oprav(bool &opraveno, bool &odstranit) override;
+    // The triangle has no position of its own: its coordinates are its centroid, its
+    // boundary its three corners.
+    void DejSouradnicePrvku(const IVystupSouradnic *okno, QStringList *cil) override;
+    void DejSouradniceHranicPrvku(const IVystupSouradnic *okno, QStringList *cil) override;
+    bool DejStredPrvku(double &x, double &y) override;
 
     // Appends each contour segment of the triangle (the terrain's step) as two points at the
     // level's height.

@@ -158,7 +158,7 @@ void tProjekt::ZarovnaniPrvkuNavzajem(IFormularOkna *okno, tZpusobZarovnani aZpu
     });
     for (tObjektHT *e : v) e->PripravObalku();
     const tObalka &r = v.front()->Obalka;
-    int posunuto = 0;
+    int posunuto = 0, nepohyblivych = 0;
     for (size_t i = 1; i < v.size(); ++i) {
         tObjektHT *e = v[i];
         const tObalka &o = e->Obalka;
@@ -174,17 +174,23 @@ void tProjekt::ZarovnaniPrvkuNavzajem(IFormularOkna *okno, tZpusobZarovnani aZpu
         case zzZarovnaniSvisleNaStred: d = ((o.y1 + o.y2) - (r.y1 + r.y2)) / 2, osaX = false; break;
         }
         if (std::abs(d) <= 1e-6) continue;
+        const double x = e->GetX(), y = e->GetY();
         if (osaX)
-            e->Move(e->GetX() - d, e->GetY());
+            e->Move(x - d, y);
         else
-            e->Move(e->GetX(), e->GetY() - d);
-        ++posunuto;
+            e->Move(x, y - d);
+        // Terrain edges and triangles lie between their points, underlays stay where they lie.
+        if (e->GetX() == x && e->GetY() == y) ++nepohyblivych;
+        else ++posunuto;
     }
-    // Elements already in line: no empty undo step, and the user learns why nothing moved.
+    // Nothing moved: no empty undo step, and the user learns why.
     if (posunuto == 0) {
         uprava.Zahod();
         if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno())
-            h->ZpravaVeStavu(QStringLiteral("Vybrané prvky již jsou takto zarovnány."));
+            h->ZpravaVeStavu(nepohyblivych > 0
+                                 ? QStringLiteral("Vybrané prvky nelze zarovnat: hrany a trojúhelníky terénu se "
+                                                  "posouvají jen se svými body, podklady zůstávají na místě.")
+                                 : QStringLiteral("Vybrané prvky již jsou takto zarovnány."));
         return;
     }
     uprava.Potvrd();

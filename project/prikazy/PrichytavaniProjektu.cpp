@@ -71,9 +71,10 @@ bool tProjekt::DejSouradniceAktivnihoBodu(double &x, double &y, tObjektHT *&Prve
         return true;
     }
     Prvek = Vyber.LastItem();
-    if (!Prvek) return false;
-    x = Prvek->GetX();
-    y = Prvek->GetY();
+    if (!Prvek || !Prvek->DejStredPrvku(x, y)) {
+        Prvek = nullptr;
+        return false;
+    }
     return true;
 }
 

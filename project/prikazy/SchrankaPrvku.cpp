@@ -133,7 +133,12 @@ bool SchrankaPrvku::NactiData(TMemoryStream &cil, int64_t maxVelikost) {
 }
 
 void tProjekt::CopyToClipboard() {
-    if (Vyber.Count() == 0) return;
+    // Only protected elements (terrain edges and triangles) selected: the clipboard keeps what
+    // it holds rather than an empty list.
+    bool nejaky = false;
+    for (int i = 0; i < Vyber.Count() && !nejaky; ++i)
+        if (tObjektHT *e = Vyber.GetItem(i)) nejaky = !e->OchranaProtiKopirovani();
+    if (!nejaky) return;
     TMemoryStream m;
     Vyber.Put(m, false);
     const QByteArray textury = SchrankaPrvku::TexturyPrvku(*this, Vyber);
@@ -213,11 +218,12 @@ void tProjekt::Duplikovat(IFormularOkna *okno) {
     tPrvky &l = *okno->Okno().Prvky;
     TMemoryStream m;
     Vyber.Put(m, false);
-    Deselect(okno);
     m.SetPosition(0);
     tDocasnySeznam t(&l);
     t.Get(m);
-    if (t.Count() == 0) return;  // only protected elements were selected
+    // Only protected elements were selected: they stay selected, nothing is made.
+    if (t.Count() == 0) return;
+    Deselect(okno);
     tTransakceUpravy uprava(*this, okno, nullptr, false);
     PrecislujDoSeznamu(t, l);
     const std::vector<tObjektHT *> nove = PresunDoSeznamuRychle(t, l);

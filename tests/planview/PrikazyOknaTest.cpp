@@ -1147,6 +1147,27 @@ TEST_F(PrikazyOkna, SelectedCoordinatesGoToTheClipboard) {
     }
     cfg.TazeniLimit = tazeni;
     cfg.VzdalenostProVyberPrvkuPx = vzdalenost;
+    // A terrain triangle (no click picks one; it comes with a selection of the whole terrain)
+    // copies as its centroid at the terrain's height there, its boundary as its three corners.
+    for (int i = 0; i < ter->Prvky.Count(); ++i)
+        if (auto *t = dynamic_cast<tTrojuhelnikTerenu *>(ter->Prvky.GetItem(i));
+            t && t->ObsahujeVrchol(ter->Prvky.GetItem(0)->IdPrvku()) && t->ObsahujeVrchol(ter->Prvky.GetItem(1)->IdPrvku())) {
+            p.Select(t, terenOkno, true);
+            break;
+        }
+    ASSERT_EQ(p.Vyber.Count(), 1);
+    PosliPrikaz(terenOkno, pkKopirovatSouradnicePrvku);
+    const QStringList cisla = QGuiApplication::clipboard()->text().trimmed().split(QLatin1Char('\t'));
+    ASSERT_EQ(cisla.size(), 3) << QGuiApplication::clipboard()->text().toStdString();
+    // The corners (2, -3, 2), (4, -3, 2), (4, -1, 3).
+    EXPECT_NEAR(cisla[0].toDouble(), 10.0 / 3, 1e-3);
+    EXPECT_NEAR(cisla[1].toDouble(), -7.0 / 3, 1e-3);
+    EXPECT_NEAR(cisla[2].toDouble(), 7.0 / 3, 1e-3);
+    PosliPrikaz(terenOkno, pkKopirovatSouradniceHranic);
+    QStringList rohy = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    rohy.sort();
+    EXPECT_EQ(rohy.join(QLatin1Char('|')).toStdString(), "2\t-3\t2|4\t-1\t3|4\t-3\t2");
+    p.Deselect(terenOkno);
     ConfigDat::Config().DesMistaSouradnic = desMist;
 }
 

@@ -9,6 +9,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QMimeData>
+#include <QLabel>
+#include <QPointer>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -27,6 +31,8 @@
 
 #include "../project/PrikazyPomocne.h"
 #include "common/CtyriBodyTerenu.h"
+#include "common/UlozenyProjekt.h"
+#include "core/FormatySchranky.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
@@ -45,6 +51,7 @@
 #include "project/Vykres.h"
 #include "shell/ui/DialogyPlanu.h"
 #include "shell/ui/HlavniOkno.h"
+#include "shell/ui/MizejiciHlaseni.h"
 #include "terrain3d/PrurezTerenem.h"
 #include "terrain3d/Teren.h"
 #include "terrain3d/ui/BodTerenuForm.h"
@@ -151,6 +158,7 @@ protected:
     }
 
     void SmisenyVyberSmazanAVyjmut();
+    void SchrankaZarovnaniARastrVOkneTerenu();
 
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
                         tKrokRegistrace::FormularePrvku, tKrokRegistrace::OknaPlanu, tKrokRegistrace::RostlinyProjektu>
@@ -242,6 +250,153 @@ void TerenVProjektu::SmisenyVyberSmazanAVyjmut() {
     }
     EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
     p->Zaviram_Neukladat = true;
+}
+
+// The clipboard, the alignments and the grid's keys in the terrain window, with the keys
+// and the menu's commands: edges and triangles never reach the clipboard (copy, cut and
+// duplicate are not offered for them alone); a copied point pastes where it was with its
+// height, as one step that undo takes back byte for byte; an alignment moves the points and
+// says why when only edges and triangles would have to move; R puts the grid's origin in the
+// middle of a selected edge or triangle.
+void TerenVProjektu::SchrankaZarovnaniARastrVOkneTerenu() {
+    tProjekt *p = okno->Projekt(0);
+    ASSERT_TRUE(p && p->Teren.Count() > 0);
+    auto *teren = dynamic_cast<tTeren *>(p->Teren.GetItem(0));
+    ASSERT_NE(teren, nullptr);
+    ASSERT_EQ(OknaTerenu(p).size(), 1u);
+    TZobrazeniForm *w = OknaTerenu(p).front();
+    QClipboard *schranka = QGuiApplication::clipboard();
+    // Undo puts stored copies in the elements' stead: the elements are looked up each time.
+    const auto bod = [&](int i) { return PrvkyTerenu<tBodTerenu>(*teren).at(size_t(i)); };
+    const auto hrana = [&](int i, int j) -> tUseckaTerenu * {
+        const int32_t a = bod(i)->IdPrvku(), b = bod(j)->IdPrvku();
+        for (tUseckaTerenu *h : PrvkyTerenu<tUseckaTerenu>(*teren))
+            if ((h->b1 == a && h->b2 == b) || (h->b1 == b && h->b2 == a)) return h;
+        return nullptr;
+    };
+    const auto trojuhelnik = [&](int i) { return PrvkyTerenu<tTrojuhelnikTerenu>(*teren).at(size_t(i)); };
+    const auto vyber = [&](std::initializer_list<tObjektHT *> prvky) {
+        p->Deselect(w);
+        for (tObjektHT *e : prvky) p->Select(e, w, true);
+        okno->UpravMenu();
+    };
+    const auto ulozeny = [&] { return UlozenyProjekt::BezOken(*p); };
+    ASSERT_EQ(PrvkyTerenu<tBodTerenu>(*teren).size(), 4u);
+    ASSERT_NE(hrana(0, 2), nullptr);
+    const QByteArray pred = ulozeny();
+
+    // A triangle or an edge alone: nothing to copy. Ctrl+C and Ctrl+X leave the clipboard's
+    // text and the terrain alone; deleting is still offered.
+    struct tNeKopirovat {
+        const char *popis;
+        std::function<tObjektHT *()> prvek;
+    };
+    for (const tNeKopirovat &c : {tNeKopirovat{"a triangle", [&]() -> tObjektHT * { return trojuhelnik(0); }},
+                                  tNeKopirovat{"an edge", [&]() -> tObjektHT * { return hrana(0, 2); }}}) {
+        SCOPED_TRACE(c.popis);
+        schranka->setText(u"text uživatele"_s);
+        vyber({c.prvek()});
+        for (const char *a : {"aKopirovat", "aVyjmout", "aDuplikovat"})
+            EXPECT_FALSE(okno->Akce(QString::fromLatin1(a))->isEnabled()) << a;
+        EXPECT_TRUE(okno->Akce(u"aOdstranit"_s)->isEnabled());
+        QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(schranka->text(), u"text uživatele"_s);
+        EXPECT_FALSE(schranka->mimeData()->hasFormat(QString::fromLatin1(kFormatSchrankyPrvky)));
+        EXPECT_EQ(ulozeny(), pred);
+        EXPECT_EQ(p->Vyber.Count(), 1);
+    }
+
+    // A point with a triangle: Ctrl+C copies the point, Ctrl+V pastes it where it was, with its
+    // height, selected; Ctrl+Z gives the project back byte for byte, redo the pasted point.
+    {
+        const double x = bod(2)->X, y = bod(2)->Y, z = bod(2)->Z;
+        vyber({bod(2), trojuhelnik(0)});
+        EXPECT_TRUE(okno->Akce(u"aKopirovat"_s)->isEnabled());
+        QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+        ASSERT_TRUE(schranka->mimeData()->hasFormat(QString::fromLatin1(kFormatSchrankyPrvky)));
+        okno->UpravMenu();
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        const auto body = PrvkyTerenu<tBodTerenu>(*teren);
+        ASSERT_EQ(body.size(), 5u);
+        ASSERT_EQ(p->Vyber.Count(), 1);
+        auto *novy = dynamic_cast<tBodTerenu *>(p->Vyber.GetItem(0));
+        ASSERT_NE(novy, nullptr);
+        EXPECT_EQ(std::count(body.begin(), body.end(), novy), 1);
+        EXPECT_EQ(novy->X, x);
+        EXPECT_EQ(novy->Y, y);
+        EXPECT_EQ(novy->Z, z);
+        const QByteArray poVlozeni = ulozeny();
+        QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(ulozeny(), pred) << UlozenyProjekt::Rozdil(ulozeny(), pred).toStdString();
+        okno->Akce(u"aRedo"_s)->trigger();
+        EXPECT_EQ(ulozeny(), poVlozeni);
+        QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(ulozeny(), pred);
+    }
+
+    // Alignments. The edge from (0, 0) to (0, 2) first: the point (4, 0) goes to its middle
+    // height, one step that undo takes back. A point first: the edge and the triangle after it
+    // cannot move, the user is told so and no step is taken.
+    {
+        vyber({hrana(3, 0), bod(1)});
+        const int kroku = p->UndoZaznamy.AktPozice;
+        okno->Akce(u"aZarovnatSvisleNaStred"_s)->trigger();
+        EXPECT_EQ(bod(1)->X, 4);
+        EXPECT_EQ(bod(1)->Y, 1);
+        EXPECT_EQ(p->UndoZaznamy.AktPozice, kroku + 1);
+        QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(ulozeny(), pred) << UlozenyProjekt::Rozdil(ulozeny(), pred).toStdString();
+        for (const char *a : {"aZarovnatDoleva", "aZarovnatDoprava", "aZarovnatVodorovneNaStred", "aZarovnatNahoru",
+                              "aZarovnatDolu", "aZarovnatSvisleNaStred"}) {
+            SCOPED_TRACE(a);
+            vyber({bod(1), hrana(0, 2), trojuhelnik(1)});
+            if (TMizejiciHlaseniForm *n = okno->Poznamka()) n->close();
+            const int pred2 = p->UndoZaznamy.AktPozice;
+            QAction *akce = okno->Akce(QString::fromLatin1(a));
+            ASSERT_TRUE(akce->isEnabled());
+            akce->trigger();
+            EXPECT_EQ(ulozeny(), pred);
+            EXPECT_EQ(p->UndoZaznamy.AktPozice, pred2);
+            QPointer<TMizejiciHlaseniForm> poznamka = okno->Poznamka();
+            if (!poznamka) {
+                ADD_FAILURE() << "no note says why nothing moved";
+                QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);  // an empty step taken, if any
+                continue;
+            }
+            EXPECT_TRUE(poznamka->isVisible());
+            // Why nothing moved: the edge and the triangle cannot, or (where their side meets
+            // the point's) they already line up. To the left they would have to move.
+            const QString text = poznamka->eText->text();
+            EXPECT_TRUE(text.startsWith(u"Vybrané prvky"_s)) << text.toStdString();
+            if (qstrcmp(a, "aZarovnatDoleva") == 0) EXPECT_TRUE(text.contains(u"nelze zarovnat"_s)) << text.toStdString();
+        }
+    }
+
+    // R: the grid's origin to the middle of the edge from (0, 0) to (4, 2), then to the
+    // centroid of a triangle; Ctrl+Z puts it back.
+    {
+        struct tRastr {
+            const char *popis;
+            std::function<tObjektHT *()> prvek;
+            double x, y;
+        };
+        const tTrojuhelnikTerenu *t = trojuhelnik(0);
+        ASSERT_TRUE(const_cast<tTrojuhelnikTerenu *>(t)->DohledejBody());
+        double tx = 0, ty = 0;
+        for (const tBodTerenu *b : t->Bodyp) tx += b->X / 3, ty += b->Y / 3;
+        for (const tRastr &c : {tRastr{"an edge", [&]() -> tObjektHT * { return hrana(0, 2); }, 2, 1},
+                                tRastr{"a triangle", [&]() -> tObjektHT * { return trojuhelnik(0); }, tx, ty}}) {
+            SCOPED_TRACE(c.popis);
+            vyber({c.prvek()});
+            QTest::keyClick(w, Qt::Key_R);
+            EXPECT_NEAR(p->Rastr.PlusX, c.x, 1e-12);
+            EXPECT_NEAR(p->Rastr.PlusY, c.y, 1e-12);
+            QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(ulozeny(), pred);
+        }
+    }
+    p->Deselect(w);
 }
 
 TEST_F(TerenVProjektu, PointsTriangulatedDrawnCopiedComparedAndExported) {
@@ -692,4 +847,5 @@ TEST_F(TerenVProjektu, MoveRotateAndResizeTakeTheTerrainAlongWhenTicked) {
     // On the same program start: a terrain's points deleted and cut with their edges and
     // triangles in its own window.
     SmisenyVyberSmazanAVyjmut();
+    SchrankaZarovnaniARastrVOkneTerenu();
 }
