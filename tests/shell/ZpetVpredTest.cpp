@@ -109,10 +109,10 @@ void ZmenAPotvrd(QDialog &d) {
 // Rows not mended yet, each "window | command: what differs". A listed row is logged; a
 // failure not listed fails the sweep.
 const std::set<QString> kNeopraveno{
-    // A new utility network drawn where it puts a plant in its protection zone marks the plant
-    // faulty outside the step (with faulty elements marked): redo leaves the plant unmarked.
-    // The date commands, undone now, no longer reopen the garden before this row, and the
-    // network lands where the windows' earlier views put it.
+    // Where the pointer left by the rows before puts the new utility network, the command
+    // leaves a plant marked as placed in its protection zone, a mark the step does not record:
+    // the network redone marks it no more. The garden reopened after the date commands hid it
+    // until these became undo steps (it shows as well with them left out of the sweep).
     QStringLiteral("půdorys | aPrvekInzenyrskeSite: redo does not give back what the command made"),
 };
 
