@@ -55,10 +55,12 @@ void PosunRastru(const tPrikazOkna &k, bool pocatek) {
     p->PosunRastr(&k.Form, pocatek);
 }
 
-// The settings dialog opens on the page the code names.
+// The settings dialog opens on the page the code names; the age and the month its pages set
+// show in the main window's panes.
 void OtevriNastaveniProjektu(const tPrikazOkna &k) {
     k.Projekt->ZmenNastaveni(k.Kod, &k.Form);
     k.Form.UKAZ_STAV();
+    Prikazy::UkazDatumACas(*k.Projekt);
 }
 
 void ZrusitVyber(const tPrikazOkna &k) {
@@ -108,6 +110,47 @@ void NastavFormatSouradnic(const tPrikazOkna &k) {
     }
 }
 
+// The month, the plants' age and the sun's time of day are the drawing's and saved with the
+// project: each press is an undo step of its own, as every other command is, so that Ctrl+Z
+// goes back press by press as the user pressed. A press that changes nothing (the age at its
+// limit) takes none.
+void ZmenDatum(const tPrikazOkna &k, int roky, int mesice) {
+    tKrokNastaveni krok(
+        *k.Projekt, &k.Form,
+        [](tProjekt &p, TStream &s) { WriteValues(s, p.Vykres.AktMesic, p.Vykres.Stari, uint8_t(p.Vykres.Realna)); },
+        [](tProjekt &p, TStream &s) {
+            p.Vykres.AktMesic = ReadValueStrict<int16_t>(s);
+            p.Vykres.Stari = ReadValueStrict<int16_t>(s);
+            p.Vykres.Realna = ReadValueStrict<uint8_t>(s) != 0;
+        },
+        // The age changes the plants' sizes: every window, the 3D ones too, works its drawing out anew.
+        [](tProjekt &p) { p.PrekresliVsechny(true); });
+    k.Projekt->ZmenDatum(roky, mesice);
+    krok.Potvrd();
+}
+
+void ZmenCas(const tPrikazOkna &k, int minuty) {
+    tKrokNastaveni krok(
+        *k.Projekt, &k.Form, [](tProjekt &p, TStream &s) { WriteValues(s, p.Stiny.Cas.Hodiny, p.Stiny.Cas.Minuty); },
+        [](tProjekt &p, TStream &s) {
+            p.Stiny.Cas.Hodiny = ReadValueStrict<int16_t>(s);
+            p.Stiny.Cas.Minuty = ReadValueStrict<int16_t>(s);
+        },
+        [](tProjekt &p) {
+            if (p.Stiny.Akt) p.PrekresliVsechny3D(false);
+        });
+    k.Projekt->ZmenCas(minuty);
+    krok.Potvrd();
+}
+
+// A step taken back or done again may have been one of the date, the age or the time of day
+// (these keys, the settings' pages, the shadows dialog): the main window's panes show them anew.
+void ZpetNeboZnovu(const tPrikazOkna &k, bool zpet) {
+    if (zpet) k.Projekt->Undo(&k.Form);
+    else k.Projekt->Redo(&k.Form);
+    Prikazy::UkazDatumACas(*k.Projekt);
+}
+
 // Every row needs the project.
 const tRadekPrikazu kPrikazyProjektu[] = {
     // Layers and the settings dialogs.
@@ -131,18 +174,18 @@ const tRadekPrikazu kPrikazyProjektu[] = {
     {pkPosunPocatkuRastru, [](const tPrikazOkna &k) { PosunRastru(k, true); }, true},
     {pkOtocitRastr, [](const tPrikazOkna &k) { PosunRastru(k, false); }, true},
     // The plan's date and time of day.
-    {pkRokPozdeji, [](const tPrikazOkna &k) { k.Projekt->ZmenDatum(1, 0); }, true},
-    {pkRokDrive, [](const tPrikazOkna &k) { k.Projekt->ZmenDatum(-1, 0); }, true},
-    {pkMesicPozdeji, [](const tPrikazOkna &k) { k.Projekt->ZmenDatum(0, 1); }, true},
-    {pkMesicDrive, [](const tPrikazOkna &k) { k.Projekt->ZmenDatum(0, -1); }, true},
-    {pkCasPozdeji, [](const tPrikazOkna &k) { k.Projekt->ZmenCas(30); }, true},
-    {pkCasDrive, [](const tPrikazOkna &k) { k.Projekt->ZmenCas(-30); }, true},
+    {pkRokPozdeji, [](const tPrikazOkna &k) { ZmenDatum(k, 1, 0); }, true},
+    {pkRokDrive, [](const tPrikazOkna &k) { ZmenDatum(k, -1, 0); }, true},
+    {pkMesicPozdeji, [](const tPrikazOkna &k) { ZmenDatum(k, 0, 1); }, true},
+    {pkMesicDrive, [](const tPrikazOkna &k) { ZmenDatum(k, 0, -1); }, true},
+    {pkCasPozdeji, [](const tPrikazOkna &k) { ZmenCas(k, 30); }, true},
+    {pkCasDrive, [](const tPrikazOkna &k) { ZmenCas(k, -30); }, true},
     // The file and the undo list.
     {pkUlozit, [](const tPrikazOkna &k) { k.Projekt->Uloz(false); }, true},
     {pkUlozitJako, [](const tPrikazOkna &k) { k.Projekt->Uloz(true); }, true},
     {pkZavritProjekt, [](const tPrikazOkna &k) { k.Projekt->Zavri(); }, true},
-    {pkZpet, [](const tPrikazOkna &k) { k.Projekt->Undo(&k.Form); }, true},
-    {pkOpakovat, [](const tPrikazOkna &k) { k.Projekt->Redo(&k.Form); }, true},
+    {pkZpet, [](const tPrikazOkna &k) { ZpetNeboZnovu(k, true); }, true},
+    {pkOpakovat, [](const tPrikazOkna &k) { ZpetNeboZnovu(k, false); }, true},
     // Plant numbers.
     {pkPrekreslit, PrepocitatCislaAPrekreslit, true},
     {pkPrecislovat, Precislovat, true},
@@ -254,6 +297,14 @@ const tRadekPrikazu kPrikazyProjektu[] = {
 } // namespace
 
 std::span<const tRadekPrikazu> Prikazy::Projektu() { return kPrikazyProjektu; }
+
+void Prikazy::UkazDatumACas(tProjekt &p) {
+    if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno(); h && h->AktivniProjekt() == &p) {
+        h->UkazStari(&p);
+        h->UkazMesic(&p);
+        h->UkazCas(&p);
+    }
+}
 
 Prikazy::tKrokPred Prikazy::KrokPred(const tProjekt &p) {
     const tUndoZaznamy &u = p.UndoZaznamy;

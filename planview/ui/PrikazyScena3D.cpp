@@ -51,11 +51,14 @@ void Stiny(const tPrikazOkna &k) {
             p.Vykres.AktDen = ReadValueStrict<int16_t>(s);
             p.Vykres.AktMesic = ReadValueStrict<int16_t>(s);
         },
-        [](tProjekt &p) { p.PrekresliVsechny3D(false); });
+        // The day's month is the plan's month too: every window shows it.
+        [](tProjekt &p) { p.PrekresliVsechny(false); });
     TStinyForm f(&k.Form);
     f.Nastav(k.Projekt);
     if (f.exec() == QDialog::Accepted) krok.Potvrd();
     k.Projekt->PrekresliVsechny3D(false);
+    // The time and the month the dialog set show in the main window's panes.
+    Prikazy::UkazDatumACas(*k.Projekt);
 }
 
 // The numbers written for a point of this window: the drawing's format, heights from the

@@ -155,6 +155,17 @@ public:
         return fOdpovezeno;
     }
 
+    // What the user does (a key, a click on a pane) with each modal dialog it opens given to
+    // odpoved, as Spust does for an action. Returns the number of dialogs answered.
+    int Proved(const std::function<void()> &uzivatel, std::function<void(QDialog &)> odpoved = {}) {
+        fOdpoved = odpoved ? std::move(odpoved) : [](QDialog &d) { KlikniOk(d); };
+        fOdpovezeno = 0;
+        uzivatel();
+        QCoreApplication::processEvents();
+        fOdpoved = {};
+        return fOdpovezeno;
+    }
+
     // A real click on the dialog's OK (a button captioned "OK"), and on its Storno when the
     // dialog stays open (OK refused a value: the refusal is the sweep's to report).
     static void KlikniOk(QDialog &d) {

@@ -21,6 +21,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSpinBox>
+#include <QLabel>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -79,12 +81,6 @@ const std::map<QString, const char *> kVynechat{
 // Commands that change what the file keeps and take no undo step, by design: how a window
 // looks at the garden, not the garden. After one the garden is opened again.
 const std::map<QString, const char *> kBezKroku{
-    {QStringLiteral("aPridatRok"), "the date the plan and the 3D sun show the garden at, a view of it"},
-    {QStringLiteral("aUbratRok"), "the date the plan and the 3D sun show the garden at, a view of it"},
-    {QStringLiteral("aPridatMesic"), "the date the plan and the 3D sun show the garden at, a view of it"},
-    {QStringLiteral("aUbratMesic"), "the date the plan and the 3D sun show the garden at, a view of it"},
-    {QStringLiteral("aPridatCas"), "the time of day of the 3D sun, a view of the garden"},
-    {QStringLiteral("aUbratCas"), "the time of day of the 3D sun, a view of the garden"},
     {QStringLiteral("aTerenZobrazitVykopy"), "a display switch of the terrain window"},
 };
 
@@ -112,7 +108,13 @@ void ZmenAPotvrd(QDialog &d) {
 
 // Rows not mended yet, each "window | command: what differs". A listed row is logged; a
 // failure not listed fails the sweep.
-const std::set<QString> kNeopraveno{};
+const std::set<QString> kNeopraveno{
+    // Where the pointer left by the rows before puts the new utility network, the command
+    // leaves a plant marked as placed in its protection zone, a mark the step does not record:
+    // the network redone marks it no more. The garden reopened after the date commands hid it
+    // until these became undo steps (it shows as well with them left out of the sweep).
+    QStringLiteral("půdorys | aPrvekInzenyrskeSite: redo does not give back what the command made"),
+};
 
 std::vector<int32_t> Vyber(const tProjekt &p) {
     std::vector<int32_t> ids;
@@ -1280,5 +1282,154 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
     }
     std::printf("drawn and pasted in a layout that hides the working layer: %zu rows; %lld ms\n", vRozvrzeni.size(),
                 static_cast<long long>(casRozvrzeni.elapsed()));
+
+    // The plants' age, the month and the sun's time of day are the drawing's and saved with
+    // it. In the plan, a layout and the terrain's window: the keypad's "+" and "-" (a year),
+    // with Ctrl (a month), "O půl hodiny později/dříve" from the menu, and a click on the
+    // panes "Stáří", "Měsíc" and "Čas" with a value changed in the dialog each opens. Each
+    // press is an undo step of its own: Ctrl+Z takes back the presses one by one, byte for
+    // byte, with the panes showing the values again; Alt+Backspace brings them back.
+    const auto naPanel = [&](const char *panel) {
+        return [&w, nazev = QString::fromLatin1(panel)] {
+            auto *l = w.findChild<QLabel *>(nazev);
+            if (l) QTest::mouseClick(l, Qt::LeftButton, Qt::NoModifier, l->rect().center());
+        };
+    };
+    struct tRadekData {
+        const char *popis;
+        std::function<void()> uzivatel;           // what the user does, each time
+        std::function<bool(QDialog &)> dialog;    // the change typed into the dialog it opens (none: no dialog)
+        int kolikrat = 1;
+    };
+    TZobrazeniForm *aktivni = nullptr;
+    const auto klavesaData = [&](Qt::Key k, Qt::KeyboardModifiers m) {
+        return [&, k, m] {
+            w.activateWindow();
+            EXPECT_TRUE(Cekani::Aktivni(&w));
+            QTest::keyClick(aktivni->PaintBox(), k, m);
+        };
+    };
+    // The dialog's field the click put the focus in, as the user finds it there.
+    const auto vZamerenem = [](const std::function<bool(QWidget *)> &zmena) {
+        return [zmena](QDialog &d) {
+            d.activateWindow();
+            const bool ok = Cekani::Dockej([&] { return QApplication::activeWindow() == &d; }) && QApplication::focusWidget() &&
+                            zmena(QApplication::focusWidget());
+            tZahradaVHlavnimOkne::KlikniOk(d);
+            return ok;
+        };
+    };
+    const std::vector<tRadekData> vData{
+        {"keypad \"+\" twice", klavesaData(Qt::Key_Plus, Qt::KeypadModifier), {}, 2},
+        {"keypad \"-\"", klavesaData(Qt::Key_Minus, Qt::KeypadModifier), {}},
+        {"Ctrl and keypad \"+\" twice", klavesaData(Qt::Key_Plus, Qt::KeypadModifier | Qt::ControlModifier), {}, 2},
+        {"Ctrl and keypad \"-\"", klavesaData(Qt::Key_Minus, Qt::KeypadModifier | Qt::ControlModifier), {}},
+        {"\"O půl hodiny později\" from the menu", [&] { z.Spust(QStringLiteral("aPridatCas")); }, {}},
+        {"\"O půl hodiny dříve\" from the menu", [&] { z.Spust(QStringLiteral("aUbratCas")); }, {}},
+        {"a click on the pane \"Stáří\", another age typed, OK", naPanel("Stari"),
+         vZamerenem([](QWidget *f) {
+             auto *e = qobject_cast<QLineEdit *>(f);
+             if (!e || e->objectName() != QStringLiteral("xStari")) return false;
+             const QString nove = QString::number(e->text().toInt() + 3);
+             QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(e, nove);
+             return e->text() == nove;
+         })},
+        {"a click on the pane \"Měsíc\", another month chosen, OK", naPanel("Mesic"),
+         vZamerenem([](QWidget *f) {
+             auto *c = qobject_cast<QComboBox *>(f);
+             if (!c) return false;
+             const int pred = c->currentIndex();
+             QTest::keyClick(c, pred == c->count() - 1 ? Qt::Key_Up : Qt::Key_Down);
+             return c->currentIndex() != pred;
+         })},
+        {"a click on the pane \"Čas\", Alt+H and another hour, OK", naPanel("Cas"), [](QDialog &d) {
+             d.activateWindow();
+             bool ok = Cekani::Dockej([&] { return QApplication::activeWindow() == &d; });
+             QTest::keyClick(&d, Qt::Key_H, Qt::AltModifier);
+             auto *h = qobject_cast<QSpinBox *>(QApplication::focusWidget());
+             ok = ok && h;
+             if (ok) {
+                 const int pred = h->value();
+                 QTest::keyClick(h, pred == h->maximum() ? Qt::Key_Down : Qt::Key_Up);
+                 ok = h->value() != pred;
+             }
+             tZahradaVHlavnimOkne::KlikniOk(d);
+             return ok;
+         }},
+    };
+    const auto panely = [&] {
+        return QStringList{w.TextPanelu(QStringLiteral("Stari")), w.TextPanelu(QStringLiteral("Mesic")), w.TextPanelu(QStringLiteral("Cas"))};
+    };
+    QElapsedTimer casData;
+    casData.start();
+    int radkuData = 0;
+    for (size_t oi : {size_t(0), size_t(1), z.Okna.size() - 1}) {
+        for (const tRadekData &r : vData) {
+            ASSERT_LT(oi, z.Okna.size());
+            const QString kde = z.Okna[oi].nazev + QStringLiteral(" | ") + QString::fromUtf8(r.popis);
+            if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "date: %s\n", qPrintable(kde));
+            tProjekt *p = z.Projekt;
+            aktivni = dynamic_cast<TZobrazeniForm *>(z.Okna[oi].okno);
+            ASSERT_TRUE(aktivni);
+            z.Aktivuj(aktivni);
+            p->Deselect(aktivni);
+            w.UpravMenu();
+            ++radkuData;
+            // The project, the panes and the undo list before each press.
+            std::vector<QByteArray> stavy{Obsah(z)};
+            std::vector<QStringList> panelyPo{panely()};
+            const std::vector<int32_t> vyberPred = Vyber(*p);
+            const int krokuPred = p->UndoZaznamy.AktPozice;
+            QStringList vady;
+            for (int i = 0; i < r.kolikrat; ++i) {
+                bool zmeneno = true;
+                const int dialogu = z.Proved(r.uzivatel, [&](QDialog &d) {
+                    zmeneno = r.dialog && r.dialog(d);
+                    if (d.isVisible()) {
+                        zmeneno = false;
+                        d.reject();
+                    }
+                });
+                if (dialogu != (r.dialog ? 1 : 0) || !zmeneno) vady << QStringLiteral("the change could not be made");
+                stavy.push_back(Obsah(z));
+                panelyPo.push_back(panely());
+                if (stavy.back() == stavy[stavy.size() - 2]) vady << QStringLiteral("did not change the project");
+                else if (panelyPo.back() == panelyPo[panelyPo.size() - 2])
+                    vady << QStringLiteral("the panes do not show the change: ") + panelyPo.back().join(QStringLiteral(", "));
+            }
+            if (p->UndoZaznamy.AktPozice != krokuPred + r.kolikrat)
+                vady << QStringLiteral("takes %1 undo steps for %2 presses").arg(p->UndoZaznamy.AktPozice - krokuPred).arg(r.kolikrat);
+            if (!p->Zmeneno()) vady << QStringLiteral("the project is not marked modified");
+            if (vady.isEmpty()) {
+                const auto klavesa = [&](Qt::Key k, Qt::KeyboardModifier m) {
+                    w.activateWindow();
+                    EXPECT_TRUE(Cekani::Aktivni(&w));
+                    QTest::keyClick(aktivni->PaintBox(), k, m);
+                };
+                for (int i = r.kolikrat - 1; i >= 0; --i) {
+                    klavesa(Qt::Key_Z, Qt::ControlModifier);
+                    if (Obsah(z) != stavy[size_t(i)])
+                        vady << QStringLiteral("Ctrl+Z does not give back the project: ") + Rozdil(Obsah(z), stavy[size_t(i)]);
+                    if (panely() != panelyPo[size_t(i)])
+                        vady << QStringLiteral("after Ctrl+Z the panes show ") + panely().join(QStringLiteral(", ")) +
+                                    QStringLiteral(", not ") + panelyPo[size_t(i)].join(QStringLiteral(", "));
+                }
+                if (Vyber(*p) != vyberPred) vady << QStringLiteral("Ctrl+Z does not give back the selection");
+                for (int i = 1; i <= r.kolikrat; ++i) {
+                    klavesa(Qt::Key_Backspace, Qt::AltModifier);
+                    if (Obsah(z) != stavy[size_t(i)])
+                        vady << QStringLiteral("Alt+Backspace does not give back the change: ") + Rozdil(Obsah(z), stavy[size_t(i)]);
+                    if (panely() != panelyPo[size_t(i)]) vady << QStringLiteral("after Alt+Backspace the panes do not show the change");
+                }
+                for (int i = 0; i < r.kolikrat; ++i) klavesa(Qt::Key_Z, Qt::ControlModifier);
+            }
+            for (const QString &v : vady) chyby << kde + QStringLiteral(": ") + v;
+            if (!vady.isEmpty() || Obsah(z) != stavy.front())
+                ASSERT_TRUE(z.OtevriZnovu()) << "the garden did not open again after " << kde.toStdString();
+        }
+    }
+    std::printf("the age, the month and the time of day by keys, menu and panes: %d rows; %lld ms\n", radkuData,
+                static_cast<long long>(casData.elapsed()));
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "canvas/PlatnoDat.h"
@@ -657,6 +658,73 @@ TEST(AxonometrieOknoGl, ClosingThen1042ReopensTheClosedView) {
     EXPECT_DOUBLE_EQ(nove->Parametry()->Otoceni, 123);
     EXPECT_DOUBLE_EQ(nove->Parametry()->StredX, 4.5);
     EXPECT_DOUBLE_EQ(nove->Parametry()->Nadhled(), 55);
+}
+
+// The plants' age, the month and the sun's time of day are the drawing's, saved with the
+// project (its drawing settings and its shadows). Sent to an axonometric and a perspective window as the main window sends its keys
+// and menu items, each command is an undo step there: undo gives back the saved project byte
+// for byte, redo the change, and the window draws its scene again after each.
+TEST(AxonometrieOknoGl, DateAndTimeCommandsUndoByteForByteIn3DWindows) {
+    tOknoAxon o;
+    ASSERT_NE(o.f, nullptr);
+    PosliPrikaz(o.plan, pkNoveOknoPerspektiva);
+    auto *persp = dynamic_cast<TZobrazeniPerspForm *>(o.p.Okna().back());
+    ASSERT_NE(persp, nullptr);
+    persp->resize(kSirkaAxon + 19, kVyskaAxon + 18);
+    persp->show();
+    ASSERT_TRUE(Cekani::Ukazano(persp));
+    // With shadows shown the time of day changes what the 3D windows draw.
+    o.p.Stiny.Akt = true;
+    // The drawing's settings and the shadows as the project file keeps them (this project's
+    // plant numbering is a stand-in that cannot be saved whole).
+    const auto ulozeno = [&] {
+        TMemoryStream m;
+        o.p.Vykres.Put(m);
+        WriteValue(m, o.p.Stiny);
+        return m.Data();
+    };
+    struct tOkno3D {
+        const char *nazev;
+        TZobrazeniForm *f;
+        std::function<int()> snimku;
+    };
+    const tOkno3D okna[] = {{"axonometric", o.f, [&] { return o.f->PocetSnimku(); }},
+                            {"perspective", persp, [&] { return persp->PocetSnimku(); }}};
+    const std::pair<tKodPrikazu, const char *> prikazy[] = {
+        {pkRokPozdeji, "O rok později"},       {pkRokDrive, "O rok dříve"},
+        {pkMesicPozdeji, "O měsíc později"},   {pkMesicDrive, "O měsíc dříve"},
+        {pkCasPozdeji, "O půl hodiny později"}, {pkCasDrive, "O půl hodiny dříve"}};
+    const auto kresli = [](const tOkno3D &w) {
+        const int pred = w.snimku();
+        return Cekani::Dockej([&] {
+            QApplication::processEvents();
+            return w.snimku() > pred;
+        });
+    };
+    for (const tOkno3D &w : okna)
+        for (const auto &[kod, nazev] : prikazy) {
+            SCOPED_TRACE(std::string(w.nazev) + " window, " + nazev);
+            QApplication::processEvents();
+            const QByteArray pred = ulozeno();
+            const int kroku = o.p.UndoZaznamy.AktPozice;
+            const int snimku = w.snimku();
+            PosliPrikaz(w.f, kod);
+            const QByteArray po = ulozeno();
+            ASSERT_NE(po, pred) << "the command changed nothing";
+            EXPECT_EQ(o.p.UndoZaznamy.AktPozice, kroku + 1);
+            EXPECT_TRUE(o.p.Zmeneno());
+            EXPECT_TRUE(Cekani::Dockej([&] {
+                QApplication::processEvents();
+                return w.snimku() > snimku;
+            })) << "the window does not show the change";
+            PosliPrikaz(w.f, pkZpet);
+            EXPECT_EQ(ulozeno(), pred) << "undo does not give back the project";
+            EXPECT_TRUE(kresli(w)) << "the window does not show the undo";
+            PosliPrikaz(w.f, pkOpakovat);
+            EXPECT_EQ(ulozeno(), po) << "redo does not give back the change";
+            PosliPrikaz(w.f, pkZpet);
+            ASSERT_EQ(ulozeno(), pred);
+        }
 }
 
 TEST(AxonometrieOknoGl, SavedAndReadBackAsAnAxonometricWindow) {
