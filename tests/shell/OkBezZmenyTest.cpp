@@ -47,6 +47,8 @@
 #include "dialogs/features/ui/ObjektNaZdiForm.h"
 #include "dialogs/annotations/ui/VyberSrafovani.h"
 #include "canvas/ui/frMaterialUkazka.h"
+#include "core/ui/Barva.h"
+#include "printing/ui/RozvrzeniTiskuForm.h"
 #include "project/KodyPrvku.h"
 #include "terrain3d/Teren.h"
 #include "terrain3d/ui/TerenDialogy.h"
@@ -262,6 +264,27 @@ void ZmenOvladace(QDialog &d) {
         }
     }
     QCoreApplication::processEvents();
+}
+
+// Every button of the dialog that opens a dialog of its own on a value (a material, a hatch,
+// a colour swatch, the terrain's colour bands, a layout's colours), clicked by the user in
+// turn; returns the number of clicks.
+int KlikniNaVnorene(QDialog &d) {
+    QList<QPointer<QWidget>> tlacitka;
+    for (TfrMaterialUkazkaFrame *f : d.findChildren<TfrMaterialUkazkaFrame *>()) tlacitka << f->btnMaterial;
+    for (TfrSrafovaniFrame *f : d.findChildren<TfrSrafovaniFrame *>()) tlacitka << f->aUpravit;
+    for (tBarva *b : d.findChildren<tBarva *>()) tlacitka << b;
+    if (auto *b = d.findChild<QPushButton *>(QStringLiteral("aBarvyVysek"))) tlacitka << b;
+    if (auto *r = qobject_cast<TRozvrzeniTiskuForm *>(&d)) tlacitka << r->eRamecekBarva << r->eHraniceA4Barva << r->ePresahZnackyBarva;
+    int kliknuto = 0;
+    for (const QPointer<QWidget> &b : tlacitka) {
+        if (!b || !d.isVisible()) continue;
+        UkazStranku(b);
+        if (!b->isVisible() || !b->isEnabled()) continue;
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        ++kliknuto;
+    }
+    return kliknuto;
 }
 
 int ZkusOvladace(QDialog &d, const QString &kde, QStringList &chyby) {
@@ -498,7 +521,8 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
                     sObjektyNaZdi.push_back({kde, okno, radek.prvky.front()});
                 // A kind whose dialog opens a material or a hatch dialog of its own: those on the
                 // mixed selection (the kind alone where it has no copies).
-                if (radek.prvky.size() == 1 && (d.findChild<TfrMaterialUkazkaFrame *>() || d.findChild<TfrSrafovaniFrame *>()))
+                if (radek.prvky.size() == 1 &&
+                    (d.findChild<TfrMaterialUkazkaFrame *>() || d.findChild<TfrSrafovaniFrame *>() || d.findChild<tBarva *>()))
                     sVnorenymi.push_back({kde, okno, jiny ? vsechny : radek.prvky});
                 tZahradaVHlavnimOkne::KlikniOk(d);
                 zavreno = d.result() == QDialog::Accepted;
@@ -605,12 +629,13 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
     }
     if (sObjektyNaZdi.empty()) chyby << QStringLiteral("no element of the garden has a dialog of the objects in its walls");
 
-    // The material and hatch dialogs an element dialog opens ("Materiál...", "Upravit..."), each
+    // The material, hatch and colour dialogs an element dialog opens ("Materiál...", "Upravit...",
+    // a click on a colour swatch), each
     // closed with OK untouched, then the element dialog: the project as it was.
     int vnorenych = 0;
     for (const tSVnorenymi &s : sVnorenymi) {
         const QString nazev = s.kde + (s.prvky.size() > 1 ? QStringLiteral(", %1 with differing values").arg(s.prvky.size()) : QStringLiteral(", alone")) +
-                              QStringLiteral(", its material and hatch dialogs");
+                              QStringLiteral(", its material, hatch and colour dialogs");
         ++vyberu;
         z.Aktivuj(s.okno);
         p->Deselect(s.okno);
@@ -618,7 +643,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
         const QByteArray pred = z.Ulozeno();
         p->SetZmeneno(false);
         const int krokuPred = p->UndoZaznamy.AktPozice, pocetKrokuPred = p->UndoZaznamy.Count();
-        int otevreno = 0;
+        int otevreno = 0, kliknuto = 0;
         QStringList odmitnute;
         z.Vnorene = [&](QDialog &v) {
             ++otevreno;
@@ -627,20 +652,13 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             return true;
         };
         z.Spust(QStringLiteral("aUpravitVlastnosti"), [&](QDialog &d) {
-            QList<QPointer<QPushButton>> tlacitka;
-            for (TfrMaterialUkazkaFrame *f : d.findChildren<TfrMaterialUkazkaFrame *>()) tlacitka << f->btnMaterial;
-            for (TfrSrafovaniFrame *f : d.findChildren<TfrSrafovaniFrame *>()) tlacitka << f->aUpravit;
-            for (const QPointer<QPushButton> &b : tlacitka) {
-                if (!b || !d.isVisible()) continue;
-                UkazStranku(b);
-                if (b->isVisible() && b->isEnabled()) QTest::mouseClick(b, Qt::LeftButton);
-            }
+            kliknuto += KlikniNaVnorene(d);
             tZahradaVHlavnimOkne::KlikniOk(d);
         });
         z.Vnorene = {};
         vnorenych += otevreno;
         const QByteArray po = z.Ulozeno();
-        if (otevreno == 0) chyby << nazev + QStringLiteral(": no dialog opened");
+        if (otevreno != kliknuto) chyby << nazev + QStringLiteral(": %1 clicks opened %2 dialogs").arg(kliknuto).arg(otevreno);
         if (!odmitnute.isEmpty()) chyby << nazev + QStringLiteral(": OK refused the untouched ") + odmitnute.join(QStringLiteral(", "));
         if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
         else if (p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
@@ -777,6 +795,76 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             break;
         }
         if (!otevren) chyby << QString::fromLatin1(akce) + QStringLiteral(": no window opened its dialog");
+    }
+
+    // The dialogs a settings dialog opens on its values (colour swatches, the terrain's colour
+    // bands, a layout's colours), each closed with OK untouched, then the settings dialog: the
+    // project as it was.
+    // A swatch that stands for a choice not in effect (the colour of a grid not shown, of a sky
+    // drawn from a picture, the ground's material while it is one colour) selects that choice
+    // when its value is confirmed, in sight in the dialog before its OK: listed with the reason;
+    // a listed dialog must still change.
+    const std::map<QString, const char *> kVnoreneVolby{
+        {QStringLiteral("aRastr"),
+         "the grid's colour confirmed while the grid is not shown turns on \"zobrazovat tečky\" (with a size of 1 where it was 0), "
+         "as a changed colour does: the user sets a colour of the grid to see it"},
+        {QStringLiteral("aNastaveniProjektu"),
+         "the ground's summer or winter material confirmed while the ground is one colour turns on the ground's texture, and the "
+         "sky's colour confirmed while the sky is a picture turns on the sky of one colour, as changed ones do"},
+    };
+    for (const char *akce : {"aStiny", "aRastr", "aNastaveniProjektu", "aZavlahyOznaceni", "aOchrannaPasma",
+                             "aTerenNastavitVlastnosti", "aRTUpravitParametry"}) {
+        const auto volba = kVnoreneVolby.find(QString::fromLatin1(akce));
+        for (const auto &o : z.Okna) {
+            z.Aktivuj(o.okno);
+            p->Deselect(o.okno);
+            p->SetZmeneno(false);
+            const QByteArray pred = UlozenyProjekt::BezOken(*p);
+            const int krokuPred = p->UndoZaznamy.AktPozice, pocetKrokuPred = p->UndoZaznamy.Count();
+            int otevreno = 0, kliknuto = 0;
+            QStringList odmitnute;
+            z.Vnorene = [&](QDialog &v) {
+                ++otevreno;
+                tZahradaVHlavnimOkne::KlikniOk(v);
+                if (v.result() != QDialog::Accepted) odmitnute << v.windowTitle();
+                return true;
+            };
+            const int dialogy = z.Spust(QString::fromLatin1(akce), [&](QDialog &d) {
+                kliknuto += KlikniNaVnorene(d);
+                tZahradaVHlavnimOkne::KlikniOk(d);
+            });
+            z.Vnorene = {};
+            if (dialogy == 0) continue;
+            ++vyberu;
+            dialogu += otevreno;
+            const QString nazev = o.nazev + QStringLiteral(", ") + QString::fromLatin1(akce) + QStringLiteral(", its colour dialogs left alone");
+            const QByteArray po = UlozenyProjekt::BezOken(*p);
+            if (otevreno != kliknuto) chyby << nazev + QStringLiteral(": %1 clicks opened %2 dialogs").arg(kliknuto).arg(otevreno);
+            if (!odmitnute.isEmpty()) chyby << nazev + QStringLiteral(": OK refused the untouched ") + odmitnute.join(QStringLiteral(", "));
+            if (volba != kVnoreneVolby.end()) {
+                if (po == pred) chyby << nazev + QStringLiteral(": listed as selecting a choice, but it no longer changes the project");
+                else std::printf("a confirmed colour selects its choice: %s: %s\n", qPrintable(nazev), volba->second);
+                // The choice made, the next round of confirmed colours changes nothing more.
+                const QByteArray zvolena = UlozenyProjekt::BezOken(*p);
+                z.Vnorene = [](QDialog &v) {
+                    tZahradaVHlavnimOkne::KlikniOk(v);
+                    return true;
+                };
+                z.Spust(QString::fromLatin1(akce), [](QDialog &d) {
+                    KlikniNaVnorene(d);
+                    tZahradaVHlavnimOkne::KlikniOk(d);
+                });
+                z.Vnorene = {};
+                if (const QByteArray znovu = UlozenyProjekt::BezOken(*p); znovu != zvolena)
+                    chyby << nazev + QStringLiteral(": a second round changed the project again, ") + Rozdil(zvolena, znovu);
+                break;
+            }
+            if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
+            else if (p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
+            if (po == pred && (p->UndoZaznamy.AktPozice != krokuPred || p->UndoZaznamy.Count() != pocetKrokuPred))
+                chyby << nazev + QStringLiteral(": OK took an empty undo step");
+            break;
+        }
     }
 
     // The terrain's properties keep a font this computer lacks: OK does not put one of its own
