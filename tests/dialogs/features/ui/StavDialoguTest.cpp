@@ -1,7 +1,8 @@
 // A dialog whose value is set for the user (a pinned value of the last new element, a model
 // taken from a catalogue) shows the controls and the page that hang on that value exactly as
 // after the user's own click: each plant dialog (tree, row, group, flower, bed) with its label
-// leader pinned on and off, the sprinkler with each nozzle kind taken from the catalogue.
+// leader pinned on and off and each of its other pins (no leader line, no underline, the
+// alignment) pinned to each value, the sprinkler with each nozzle kind taken from the catalogue.
 #include <QCheckBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -64,6 +65,7 @@
 #include <QListWidget>
 
 namespace {
+void VyberVSeznamu(QComboBox *c, int index);
 // A databank of one tree, for the taxon a new element asks for.
 struct tDatabanka {
     tSlozka slozka;
@@ -164,6 +166,76 @@ TEST(StavDialogu, LeaderControlsFollowAPinnedValueAsAfterTheUsersClick) {
             EXPECT_EQ(poSpendliku.bezVynaseci, pripnuto);
             f.reject();
         }
+    // The label's other pins (no leader line, no underline, the alignment), each pinned to a
+    // value while the leader is shown: every control of the label stands after the pinned fill
+    // as after the user's own pick of that value, a click on a box away and back or the
+    // alignment picked from the list.
+    const auto stavStitku = [](const TfrKotyFrame &k) {
+        QString s;
+        for (const QWidget *w : k.findChildren<QWidget *>())
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+                s += QStringLiteral("%1 %2 %3; ").arg(w->objectName()).arg(w->isEnabled()).arg(!w->isHidden());
+        return s + QStringLiteral("actions %1 %2").arg(Povoleni(k).bezPodtrzeni).arg(Povoleni(k).zarovnani);
+    };
+    const struct {
+        const char *spendlik;
+        std::function<tSpendlik *(tSpendlikyProjektu &)> pin;
+        std::function<QWidget *(TfrKotyFrame &)> ovladac;
+    } spendliky[] = {
+        {"no leader line", [](tSpendlikyProjektu &s) { return s.KotaBezVynaseci.get(); }, [](TfrKotyFrame &k) { return k.eKotaBezVynaseci; }},
+        {"no underline", [](tSpendlikyProjektu &s) { return s.KotaBezPodtrzeni.get(); }, [](TfrKotyFrame &k) { return k.eKotaBezPodtrzeni; }},
+        {"alignment", [](tSpendlikyProjektu &s) { return s.KotaZarovnani.get(); }, [](TfrKotyFrame &k) { return k.eKotaZarovnani; }},
+    };
+    int pinu = 0, dialogu = 0;
+    for (const auto &d : dialogy)
+        for (const auto &sp : spendliky)
+            for (const int hodnota : {1, 0}) {
+                SCOPED_TRACE(testing::Message() << d.dialog << ", " << sp.spendlik << " pinned to " << hodnota);
+                tProjekt projekt;
+                tOkno okno;
+                okno.Projekt = &projekt;
+                tSpendlik *pin = sp.pin(projekt.Spendliky);
+                pin->Zapnuty = true;
+                if (auto *c = dynamic_cast<tSpendlikCheckbox *>(pin)) c->PosledniStav = hodnota != 0;
+                if (auto *c = dynamic_cast<tSpendlikCombobox *>(pin)) c->PosledniIndex = hodnota;
+                tNovyPrvek n = d.novy(true);
+                tVyber v;
+                v.Add(n.prvek.get(), false);
+                TRostlinaForm &f = *n.formular;
+                f.Nastav(&v, &okno, true);
+                f.show();
+                QCoreApplication::processEvents();
+                TfrKotyFrame &k = *f.frKoty;
+                QWidget *o = sp.ovladac(k);
+                // A kind whose label has no alignment (a flower, a bed) offers no such pin.
+                if (o == k.eKotaZarovnani && k.BezZarovnani) {
+                    f.reject();
+                    continue;
+                }
+                ++dialogu;
+                for (QWidget *w = &k; w; w = w->parentWidget())
+                    if (const int i = f.Pages->indexOf(w); i >= 0) f.Pages->setCurrentIndex(i);
+                if (!o->isVisible() || !o->isEnabled()) {
+                    ADD_FAILURE() << "the pinned control is out of the user's reach";
+                    f.reject();
+                    continue;
+                }
+                ++pinu;
+                const QString poSpendliku = stavStitku(k);
+                if (auto *b = qobject_cast<QCheckBox *>(o)) {
+                    EXPECT_EQ(b->isChecked(), hodnota != 0);
+                    for (int i = 0; i < 2; ++i) Klepni(b);
+                } else if (auto *c = qobject_cast<QComboBox *>(o)) {
+                    EXPECT_EQ(c->currentIndex(), hodnota);
+                    VyberVSeznamu(c, hodnota == 0 ? 1 : 0);
+                    VyberVSeznamu(c, hodnota);
+                    EXPECT_EQ(c->currentIndex(), hodnota);
+                }
+                EXPECT_EQ(poSpendliku, stavStitku(k));
+                f.reject();
+            }
+    EXPECT_EQ(pinu, dialogu);
+    EXPECT_GE(pinu, 20);
     TRostlinaForm::NastavVyberTaxonu(predchozi);
 }
 
