@@ -7,10 +7,13 @@
 // their last digits only; and everything a window shows at once. The terrain's own dialog and a terrain point whose coordinates
 // need more digits than a short form shows are rows of their own, and so are the commands whose
 // own dialog takes one value for the whole selection (angle, move, turn, resize, line, layer, text),
-// and the settings dialogs left alone.
+// the terrain's commands over all its points (height change, turn, move), the objects in a
+// building's walls (opened from its dialog, a window picked in their list), and the settings
+// dialogs left alone.
 // On the same program start, the state of each dialog's controls: every element dialog (on a
 // mixed selection, and on a copy before and after the user set its boxes, radio buttons and
-// lists to other values and OK kept them) and ten settings dialogs, each box, radio button and
+// lists to other values and OK kept them), the objects in a building's walls alike, and ten
+// settings dialogs, each box, radio button and
 // list clicked away from its value and back with a real pointer or key; what the others show
 // (greyed or not, shown or hidden, which page) must be what the dialog's own fill gave them,
 // and a dialog opened again after the user's changes shows the values and the state the
@@ -28,6 +31,7 @@
 #include <QToolBar>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -40,8 +44,14 @@
 #include "common/UlozenyProjekt.h"
 #include "core/Dialogy.h"
 #include "core/ui/QtDialogy.h"
+#include "dialogs/features/ui/ObjektNaZdiForm.h"
+#include "dialogs/annotations/ui/VyberSrafovani.h"
+#include "canvas/ui/frMaterialUkazka.h"
+#include "core/ui/Barva.h"
+#include "printing/ui/RozvrzeniTiskuForm.h"
 #include "project/KodyPrvku.h"
 #include "terrain3d/Teren.h"
+#include "terrain3d/ui/TerenDialogy.h"
 
 namespace {
 
@@ -61,6 +71,7 @@ const std::vector<tNormalizace> kNeopraveno{};
 // Controls the dialog keeps no value of the element for (by object name), with the reason.
 const std::vector<tNormalizace> kJenVDialogu{
     {"eSvazat", "ties the sizes to the growth curve while the user types them"},
+    {"eObjektyJenTato", "narrows the list of a building's wall objects to the side shown; the building keeps no such choice"},
 };
 
 QString Rozdil(const QByteArray &pred, const QByteArray &po) {
@@ -255,6 +266,27 @@ void ZmenOvladace(QDialog &d) {
     QCoreApplication::processEvents();
 }
 
+// Every button of the dialog that opens a dialog of its own on a value (a material, a hatch,
+// a colour swatch, the terrain's colour bands, a layout's colours), clicked by the user in
+// turn; returns the number of clicks.
+int KlikniNaVnorene(QDialog &d) {
+    QList<QPointer<QWidget>> tlacitka;
+    for (TfrMaterialUkazkaFrame *f : d.findChildren<TfrMaterialUkazkaFrame *>()) tlacitka << f->btnMaterial;
+    for (TfrSrafovaniFrame *f : d.findChildren<TfrSrafovaniFrame *>()) tlacitka << f->aUpravit;
+    for (tBarva *b : d.findChildren<tBarva *>()) tlacitka << b;
+    if (auto *b = d.findChild<QPushButton *>(QStringLiteral("aBarvyVysek"))) tlacitka << b;
+    if (auto *r = qobject_cast<TRozvrzeniTiskuForm *>(&d)) tlacitka << r->eRamecekBarva << r->eHraniceA4Barva << r->ePresahZnackyBarva;
+    int kliknuto = 0;
+    for (const QPointer<QWidget> &b : tlacitka) {
+        if (!b || !d.isVisible()) continue;
+        UkazStranku(b);
+        if (!b->isVisible() || !b->isEnabled()) continue;
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        ++kliknuto;
+    }
+    return kliknuto;
+}
+
 int ZkusOvladace(QDialog &d, const QString &kde, QStringList &chyby) {
     int zkouseno = 0;
     const auto zkus = [&](QWidget *ovladac, const std::function<void()> &tam, const std::function<void()> &zpet) {
@@ -315,10 +347,16 @@ int ZmenAOtevriZnovu(const QString &kde, const std::function<bool(const std::fun
     int pocet = 0;
     std::map<QString, QString> poKliknuti;
     std::map<QString, int> hodnotyPoKliknuti;
+    // An unnamed page of a stack goes by its place in the stack: the stack raises the page it
+    // shows, which moves it among its parent's children.
     const auto klic = [](const QWidget *w) {
         QString k;
-        for (const QWidget *x = w; x && !x->isWindow(); x = x->parentWidget())
-            k = QString::fromLatin1(x->metaObject()->className()) + QLatin1Char(':') + x->objectName() + QLatin1Char('/') + k;
+        for (const QWidget *x = w; x && !x->isWindow(); x = x->parentWidget()) {
+            QString jmeno = x->objectName();
+            if (const auto *z = qobject_cast<const QStackedWidget *>(x->parentWidget()); z && jmeno.isEmpty())
+                jmeno = QStringLiteral("#%1").arg(z->indexOf(const_cast<QWidget *>(x)));
+            k = QString::fromLatin1(x->metaObject()->className()) + QLatin1Char(':') + jmeno + QLatin1Char('/') + k;
+        }
         return k;
     };
     const auto podleKlice = [&](const QDialog &d, auto &stav, auto &hodnoty) {
@@ -380,6 +418,18 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
     int dialogu = 0, vyberu = 0, otevrenych = 0;
     int stavDialogu = 0, stavVyberu = 0, stavOvladacu = 0;
     qint64 stavCas = 0;
+    struct tSObjekty {
+        QString kde;
+        IFormularOkna *okno;
+        tObjektHT *prvek;
+    };
+    std::vector<tSObjekty> sObjektyNaZdi;
+    struct tSVnorenymi {
+        QString kde;
+        IFormularOkna *okno;
+        std::vector<tObjektHT *> prvky;
+    };
+    std::vector<tSVnorenymi> sVnorenymi;
 
     // The kinds with a dialog, by the window whose list shows them.
     int pocet = 0;
@@ -466,6 +516,14 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             z.Zpravy.zaznamy.clear();
             bool zavreno = true;
             const bool otevren = vlastnosti(radek.prvky, [&](QDialog &d) {
+                // A kind whose dialog opens the objects in its walls: that dialog has rows of its own.
+                if (radek.prvky.size() == 1 && d.findChild<QPushButton *>(QStringLiteral("aOkna")))
+                    sObjektyNaZdi.push_back({kde, okno, radek.prvky.front()});
+                // A kind whose dialog opens a material or a hatch dialog of its own: those on the
+                // mixed selection (the kind alone where it has no copies).
+                if (radek.prvky.size() == 1 &&
+                    (d.findChild<TfrMaterialUkazkaFrame *>() || d.findChild<TfrSrafovaniFrame *>() || d.findChild<tBarva *>()))
+                    sVnorenymi.push_back({kde, okno, jiny ? vsechny : radek.prvky});
                 tZahradaVHlavnimOkne::KlikniOk(d);
                 zavreno = d.result() == QDialog::Accepted;
             });
@@ -512,6 +570,104 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
         p->Deselect(okno);
     }
 
+    // The objects in a building's walls ("Nastavení oken, dveří apod." of its dialog), the first
+    // of them picked in the list by the user: the nested dialog and its element's dialog closed
+    // with OK untouched keep the project; then the state of its controls, before and after the
+    // user's clicks kept by both OKs.
+    for (const tSObjekty &s : sObjektyNaZdi) {
+        const QString nazev = s.kde + QStringLiteral(", the objects in its walls");
+        ++dialogu;
+        ++vyberu;
+        // The element's dialog, its button of the wall objects clicked, the nested dialog given
+        // to odpoved (the user's first click picks its first object), both closed by OK.
+        const auto objekty = [&](const std::function<void(QDialog &)> &odpoved) {
+            z.Aktivuj(s.okno);
+            p->Deselect(s.okno);
+            p->Select(s.prvek, s.okno, true);
+            bool otevren = false;
+            z.Vnorene = [&](QDialog &v) {
+                auto *f = qobject_cast<TObjektNaZdiForm *>(&v);
+                if (!f) return false;
+                otevren = true;
+                if (QListWidget *l = f->eObjekty; l->count() > 0)
+                    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
+                odpoved(v);
+                if (v.isVisible()) v.reject();
+                return true;
+            };
+            z.Spust(QStringLiteral("aUpravitVlastnosti"), [&](QDialog &d) {
+                if (auto *b = d.findChild<QPushButton *>(QStringLiteral("aOkna"))) {
+                    UkazStranku(b);
+                    if (b->isVisible() && b->isEnabled()) QTest::mouseClick(b, Qt::LeftButton);
+                }
+                tZahradaVHlavnimOkne::KlikniOk(d);
+            });
+            z.Vnorene = {};
+            return otevren;
+        };
+        // A wall without objects gets a window first, added with a click on "Nové okno".
+        objekty([](QDialog &v) {
+            auto &f = static_cast<TObjektNaZdiForm &>(v);
+            if (f.eObjekty->count() == 0 && f.aNoveOkno->isEnabled()) QTest::mouseClick(f.aNoveOkno, Qt::LeftButton);
+            tZahradaVHlavnimOkne::KlikniOk(v);
+        });
+        const QByteArray pred = z.Ulozeno();
+        p->SetZmeneno(false);
+        const int krokuPred = p->UndoZaznamy.AktPozice, pocetKrokuPred = p->UndoZaznamy.Count();
+        if (!objekty([](QDialog &v) { tZahradaVHlavnimOkne::KlikniOk(v); })) chyby << nazev + QStringLiteral(": no dialog opened");
+        const QByteArray po = z.Ulozeno();
+        if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
+        else if (p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
+        if (po == pred && (p->UndoZaznamy.AktPozice != krokuPred || p->UndoZaznamy.Count() != pocetKrokuPred))
+            chyby << nazev + QStringLiteral(": OK took an empty undo step");
+        const auto casStavu = cas.elapsed();
+        ++stavDialogu;
+        ++stavVyberu;
+        stavOvladacu += ZmenAOtevriZnovu(nazev, objekty, stavy);
+        stavCas += cas.elapsed() - casStavu;
+        p->Deselect(s.okno);
+    }
+    if (sObjektyNaZdi.empty()) chyby << QStringLiteral("no element of the garden has a dialog of the objects in its walls");
+
+    // The material, hatch and colour dialogs an element dialog opens ("Materiál...", "Upravit...",
+    // a click on a colour swatch), each
+    // closed with OK untouched, then the element dialog: the project as it was.
+    int vnorenych = 0;
+    for (const tSVnorenymi &s : sVnorenymi) {
+        const QString nazev = s.kde + (s.prvky.size() > 1 ? QStringLiteral(", %1 with differing values").arg(s.prvky.size()) : QStringLiteral(", alone")) +
+                              QStringLiteral(", its material, hatch and colour dialogs");
+        ++vyberu;
+        z.Aktivuj(s.okno);
+        p->Deselect(s.okno);
+        for (tObjektHT *e : s.prvky) p->Select(e, s.okno, true);
+        const QByteArray pred = z.Ulozeno();
+        p->SetZmeneno(false);
+        const int krokuPred = p->UndoZaznamy.AktPozice, pocetKrokuPred = p->UndoZaznamy.Count();
+        int otevreno = 0, kliknuto = 0;
+        QStringList odmitnute;
+        z.Vnorene = [&](QDialog &v) {
+            ++otevreno;
+            tZahradaVHlavnimOkne::KlikniOk(v);
+            if (v.result() != QDialog::Accepted) odmitnute << v.windowTitle();
+            return true;
+        };
+        z.Spust(QStringLiteral("aUpravitVlastnosti"), [&](QDialog &d) {
+            kliknuto += KlikniNaVnorene(d);
+            tZahradaVHlavnimOkne::KlikniOk(d);
+        });
+        z.Vnorene = {};
+        vnorenych += otevreno;
+        const QByteArray po = z.Ulozeno();
+        if (otevreno != kliknuto) chyby << nazev + QStringLiteral(": %1 clicks opened %2 dialogs").arg(kliknuto).arg(otevreno);
+        if (!odmitnute.isEmpty()) chyby << nazev + QStringLiteral(": OK refused the untouched ") + odmitnute.join(QStringLiteral(", "));
+        if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
+        else if (p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
+        if (po == pred && (p->UndoZaznamy.AktPozice != krokuPred || p->UndoZaznamy.Count() != pocetKrokuPred))
+            chyby << nazev + QStringLiteral(": OK took an empty undo step");
+        p->Deselect(s.okno);
+    }
+    dialogu += vnorenych;
+
     // Everything a window shows selected: the kind to edit is chosen first (the first offered),
     // then its dialog closed with OK.
     for (const auto &o : z.Okna) {
@@ -542,6 +698,9 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
     {
         tQtDialogy skutecne;
         tDialogy *zaznam = Dialogy::Nastav(&skutecne);
+        // The terrain's commands ask through the program's own terrain dialogs.
+        tQtTerenDialogy terenDialogy;
+        ITerenDialogy *predchoziTerenDialogy = TerenDialogy::Nastav(&terenDialogy);
         const auto &plan = z.Okna.front();
         for (const char *akce : {"aPrvekUhel", "aPosunPrvku", "aOtoceniPrvku", "aZmenaVelikostiPrvku", "aBarvaCara", "aVrstva",
                                  "aTextKPrvkum"}) {
@@ -564,6 +723,29 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
                 chyby << nazev + QStringLiteral(": OK took an empty undo step");
             p->Deselect(plan.okno);
         }
+        // The terrain's commands over all its points (a height change, a turn, a move) proposing
+        // no change: OK left alone leaves the terrain as it was.
+        for (const auto &o : z.Okna) {
+            if (!o.okno->Okno().Info.fTer) continue;
+            for (const char *akce : {"aTerenHromadnaZmenaVysky", "aTerenOtocitCely", "aTerenPosunoutCely"}) {
+                ++vyberu;
+                z.Aktivuj(o.okno);
+                p->Deselect(o.okno);
+                const QByteArray pred = z.Ulozeno();
+                p->SetZmeneno(false);
+                const int krokuPred = p->UndoZaznamy.AktPozice, pocetKrokuPred = p->UndoZaznamy.Count();
+                const int dialogy = z.Spust(QString::fromLatin1(akce));
+                const QByteArray po = z.Ulozeno();
+                const QString nazev = o.nazev + QStringLiteral(", ") + QString::fromLatin1(akce);
+                if (dialogy < 1) chyby << nazev + QStringLiteral(": no dialog opened");
+                if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
+                else if (p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
+                if (po == pred && (p->UndoZaznamy.AktPozice != krokuPred || p->UndoZaznamy.Count() != pocetKrokuPred))
+                    chyby << nazev + QStringLiteral(": OK took an empty undo step");
+            }
+            break;
+        }
+        TerenDialogy::Nastav(predchoziTerenDialogy);
         Dialogy::Nastav(zaznam);
     }
 
@@ -613,6 +795,76 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             break;
         }
         if (!otevren) chyby << QString::fromLatin1(akce) + QStringLiteral(": no window opened its dialog");
+    }
+
+    // The dialogs a settings dialog opens on its values (colour swatches, the terrain's colour
+    // bands, a layout's colours), each closed with OK untouched, then the settings dialog: the
+    // project as it was.
+    // A swatch that stands for a choice not in effect (the colour of a grid not shown, of a sky
+    // drawn from a picture, the ground's material while it is one colour) selects that choice
+    // when its value is confirmed, in sight in the dialog before its OK: listed with the reason;
+    // a listed dialog must still change.
+    const std::map<QString, const char *> kVnoreneVolby{
+        {QStringLiteral("aRastr"),
+         "the grid's colour confirmed while the grid is not shown turns on \"zobrazovat tečky\" (with a size of 1 where it was 0), "
+         "as a changed colour does: the user sets a colour of the grid to see it"},
+        {QStringLiteral("aNastaveniProjektu"),
+         "the ground's summer or winter material confirmed while the ground is one colour turns on the ground's texture, and the "
+         "sky's colour confirmed while the sky is a picture turns on the sky of one colour, as changed ones do"},
+    };
+    for (const char *akce : {"aStiny", "aRastr", "aNastaveniProjektu", "aZavlahyOznaceni", "aOchrannaPasma",
+                             "aTerenNastavitVlastnosti", "aRTUpravitParametry"}) {
+        const auto volba = kVnoreneVolby.find(QString::fromLatin1(akce));
+        for (const auto &o : z.Okna) {
+            z.Aktivuj(o.okno);
+            p->Deselect(o.okno);
+            p->SetZmeneno(false);
+            const QByteArray pred = UlozenyProjekt::BezOken(*p);
+            const int krokuPred = p->UndoZaznamy.AktPozice, pocetKrokuPred = p->UndoZaznamy.Count();
+            int otevreno = 0, kliknuto = 0;
+            QStringList odmitnute;
+            z.Vnorene = [&](QDialog &v) {
+                ++otevreno;
+                tZahradaVHlavnimOkne::KlikniOk(v);
+                if (v.result() != QDialog::Accepted) odmitnute << v.windowTitle();
+                return true;
+            };
+            const int dialogy = z.Spust(QString::fromLatin1(akce), [&](QDialog &d) {
+                kliknuto += KlikniNaVnorene(d);
+                tZahradaVHlavnimOkne::KlikniOk(d);
+            });
+            z.Vnorene = {};
+            if (dialogy == 0) continue;
+            ++vyberu;
+            dialogu += otevreno;
+            const QString nazev = o.nazev + QStringLiteral(", ") + QString::fromLatin1(akce) + QStringLiteral(", its colour dialogs left alone");
+            const QByteArray po = UlozenyProjekt::BezOken(*p);
+            if (otevreno != kliknuto) chyby << nazev + QStringLiteral(": %1 clicks opened %2 dialogs").arg(kliknuto).arg(otevreno);
+            if (!odmitnute.isEmpty()) chyby << nazev + QStringLiteral(": OK refused the untouched ") + odmitnute.join(QStringLiteral(", "));
+            if (volba != kVnoreneVolby.end()) {
+                if (po == pred) chyby << nazev + QStringLiteral(": listed as selecting a choice, but it no longer changes the project");
+                else std::printf("a confirmed colour selects its choice: %s: %s\n", qPrintable(nazev), volba->second);
+                // The choice made, the next round of confirmed colours changes nothing more.
+                const QByteArray zvolena = UlozenyProjekt::BezOken(*p);
+                z.Vnorene = [](QDialog &v) {
+                    tZahradaVHlavnimOkne::KlikniOk(v);
+                    return true;
+                };
+                z.Spust(QString::fromLatin1(akce), [](QDialog &d) {
+                    KlikniNaVnorene(d);
+                    tZahradaVHlavnimOkne::KlikniOk(d);
+                });
+                z.Vnorene = {};
+                if (const QByteArray znovu = UlozenyProjekt::BezOken(*p); znovu != zvolena)
+                    chyby << nazev + QStringLiteral(": a second round changed the project again, ") + Rozdil(zvolena, znovu);
+                break;
+            }
+            if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
+            else if (p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
+            if (po == pred && (p->UndoZaznamy.AktPozice != krokuPred || p->UndoZaznamy.Count() != pocetKrokuPred))
+                chyby << nazev + QStringLiteral(": OK took an empty undo step");
+            break;
+        }
     }
 
     // The terrain's properties keep a font this computer lacks: OK does not put one of its own

@@ -493,6 +493,7 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
     eObjekty->setObjectName(QStringLiteral("eObjekty"));
     eObjektyInfo = new QLabel(gSeznam);
     eObjektyJenTato = new QCheckBox(QStringLiteral("Jen tato strana"), gSeznam);
+    eObjektyJenTato->setObjectName(QStringLiteral("eObjektyJenTato"));
     eObjektyJenTato->setChecked(true);
     lSeznam->addWidget(eObjekty);
     auto *lInfo = new QHBoxLayout;

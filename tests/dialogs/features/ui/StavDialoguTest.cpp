@@ -1,7 +1,8 @@
 // A dialog whose value is set for the user (a pinned value of the last new element, a model
 // taken from a catalogue) shows the controls and the page that hang on that value exactly as
 // after the user's own click: each plant dialog (tree, row, group, flower, bed) with its label
-// leader pinned on and off, the sprinkler with each nozzle kind taken from the catalogue.
+// leader pinned on and off and each of its other pins (no leader line, no underline, the
+// alignment) pinned to each value, the sprinkler with each nozzle kind taken from the catalogue.
 #include <QCheckBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -54,8 +55,17 @@
 #include "project/Prvky.h"
 #include "survey/ZavlahyDb.h"
 #include "common/Cekani.h"
+#include "dialogs/features/ui/ObjektNaZdiForm.h"
+#include "elements/structures/ObjektyNaZdi.h"
+#include "elements/structures/Stavby.h"
+#include "printing/RozvrzeniTisku.h"
+#include "printing/ui/RozvrzeniTiskuForm.h"
+#include "terrain3d/Teren.h"
+#include "terrain3d/ui/TerenForm.h"
+#include <QListWidget>
 
 namespace {
+void VyberVSeznamu(QComboBox *c, int index);
 // A databank of one tree, for the taxon a new element asks for.
 struct tDatabanka {
     tSlozka slozka;
@@ -156,6 +166,76 @@ TEST(StavDialogu, LeaderControlsFollowAPinnedValueAsAfterTheUsersClick) {
             EXPECT_EQ(poSpendliku.bezVynaseci, pripnuto);
             f.reject();
         }
+    // The label's other pins (no leader line, no underline, the alignment), each pinned to a
+    // value while the leader is shown: every control of the label stands after the pinned fill
+    // as after the user's own pick of that value, a click on a box away and back or the
+    // alignment picked from the list.
+    const auto stavStitku = [](const TfrKotyFrame &k) {
+        QString s;
+        for (const QWidget *w : k.findChildren<QWidget *>())
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+                s += QStringLiteral("%1 %2 %3; ").arg(w->objectName()).arg(w->isEnabled()).arg(!w->isHidden());
+        return s + QStringLiteral("actions %1 %2").arg(Povoleni(k).bezPodtrzeni).arg(Povoleni(k).zarovnani);
+    };
+    const struct {
+        const char *spendlik;
+        std::function<tSpendlik *(tSpendlikyProjektu &)> pin;
+        std::function<QWidget *(TfrKotyFrame &)> ovladac;
+    } spendliky[] = {
+        {"no leader line", [](tSpendlikyProjektu &s) { return s.KotaBezVynaseci.get(); }, [](TfrKotyFrame &k) { return k.eKotaBezVynaseci; }},
+        {"no underline", [](tSpendlikyProjektu &s) { return s.KotaBezPodtrzeni.get(); }, [](TfrKotyFrame &k) { return k.eKotaBezPodtrzeni; }},
+        {"alignment", [](tSpendlikyProjektu &s) { return s.KotaZarovnani.get(); }, [](TfrKotyFrame &k) { return k.eKotaZarovnani; }},
+    };
+    int pinu = 0, dialogu = 0;
+    for (const auto &d : dialogy)
+        for (const auto &sp : spendliky)
+            for (const int hodnota : {1, 0}) {
+                SCOPED_TRACE(testing::Message() << d.dialog << ", " << sp.spendlik << " pinned to " << hodnota);
+                tProjekt projekt;
+                tOkno okno;
+                okno.Projekt = &projekt;
+                tSpendlik *pin = sp.pin(projekt.Spendliky);
+                pin->Zapnuty = true;
+                if (auto *c = dynamic_cast<tSpendlikCheckbox *>(pin)) c->PosledniStav = hodnota != 0;
+                if (auto *c = dynamic_cast<tSpendlikCombobox *>(pin)) c->PosledniIndex = hodnota;
+                tNovyPrvek n = d.novy(true);
+                tVyber v;
+                v.Add(n.prvek.get(), false);
+                TRostlinaForm &f = *n.formular;
+                f.Nastav(&v, &okno, true);
+                f.show();
+                QCoreApplication::processEvents();
+                TfrKotyFrame &k = *f.frKoty;
+                QWidget *o = sp.ovladac(k);
+                // A kind whose label has no alignment (a flower, a bed) offers no such pin.
+                if (o == k.eKotaZarovnani && k.BezZarovnani) {
+                    f.reject();
+                    continue;
+                }
+                ++dialogu;
+                for (QWidget *w = &k; w; w = w->parentWidget())
+                    if (const int i = f.Pages->indexOf(w); i >= 0) f.Pages->setCurrentIndex(i);
+                if (!o->isVisible() || !o->isEnabled()) {
+                    ADD_FAILURE() << "the pinned control is out of the user's reach";
+                    f.reject();
+                    continue;
+                }
+                ++pinu;
+                const QString poSpendliku = stavStitku(k);
+                if (auto *b = qobject_cast<QCheckBox *>(o)) {
+                    EXPECT_EQ(b->isChecked(), hodnota != 0);
+                    for (int i = 0; i < 2; ++i) Klepni(b);
+                } else if (auto *c = qobject_cast<QComboBox *>(o)) {
+                    EXPECT_EQ(c->currentIndex(), hodnota);
+                    VyberVSeznamu(c, hodnota == 0 ? 1 : 0);
+                    VyberVSeznamu(c, hodnota);
+                    EXPECT_EQ(c->currentIndex(), hodnota);
+                }
+                EXPECT_EQ(poSpendliku, stavStitku(k));
+                f.reject();
+            }
+    EXPECT_EQ(pinu, dialogu);
+    EXPECT_GE(pinu, 20);
     TRostlinaForm::NastavVyberTaxonu(predchozi);
 }
 
@@ -412,38 +492,164 @@ QWidget *NaCeste(QWidget *d, const QString &cesta) {
 }
 } // namespace
 
-// Every element dialog of the kind-code factory, opened on a new element of its kind: for each
-// list box and each group of radio buttons the user can reach, the user picks every other value
-// and then the value the dialog filled in, with the pointer; the controls and pages that hang
-// on it are then as the dialog's own fill left them. A dialog that sets a value without
-// enabling or showing what hangs on it fails, and so does one whose handlers leave a control
-// enabled or a page shown that the fill did not.
+namespace {
+// A dialog the sweep walks, made and filled on data of its own; after its OK, made and filled
+// again on what that OK kept.
+struct tOtevreny {
+    std::shared_ptr<void> data;
+    std::unique_ptr<QDialog> dialog;
+    std::function<std::unique_ptr<QDialog>()> znovu;
+};
+struct tZdroj {
+    QString nazev;
+    std::function<std::unique_ptr<tOtevreny>()> otevri;
+    // What the user does first in the dialog shown (picks the object to edit); may be empty.
+    std::function<void(QDialog &)> nejdriv;
+};
+
+// A 5 × 5 m building with a window on its first side, for the dialog of the objects in its walls.
+struct tStavbaSOknem {
+    tProjekt projekt;
+    tStavba stavba{&projekt};
+    tObjektyNaZdi objekty;
+    tStavbaSOknem() {
+        const tVrchol v[4] = {{-2.5, -2.5, 0}, {-2.5, 2.5, 0}, {2.5, 2.5, 0}, {2.5, -2.5, 0}};
+        stavba.OdstranCary();
+        stavba.VytvorCaru(4, v, 0xF00B);
+        auto o = std::make_unique<tObjektNaZdi>();
+        tEditorObjektuNaZdi::NastavOkno(*o);
+        objekty.Pridej(std::move(o), 0);
+    }
+    std::unique_ptr<QDialog> Dialog() {
+        auto f = std::make_unique<TObjektNaZdiForm>();
+        f->Nastav2(&stavba, 0, 0, 2.5, &objekty);
+        return f;
+    }
+};
+
+// The dialogs that edit what an element or a window holds besides the kind-code factory's: the
+// layout's parameters, the terrain's properties and the objects in a building's walls.
+std::vector<tZdroj> DalsiDialogy() {
+    std::vector<tZdroj> z;
+    z.push_back({QStringLiteral("layout parameters (TRozvrzeniTiskuForm)"), [] {
+        struct tData {
+            tProjekt projekt;
+            tRozvrzeniTisku rt{&projekt};
+        };
+        auto d = std::make_shared<tData>();
+        auto o = std::make_unique<tOtevreny>();
+        const auto dialog = [d] {
+            auto f = std::make_unique<TRozvrzeniTiskuForm>();
+            f->Nastav2(&d->rt, &d->projekt, false);
+            return std::unique_ptr<QDialog>(std::move(f));
+        };
+        o->data = d;
+        o->dialog = dialog();
+        o->znovu = dialog;
+        return o;
+    }, {}});
+    z.push_back({QStringLiteral("terrain properties (TTerenForm)"), [] {
+        struct tData {
+            tProjekt projekt;
+            tTeren teren{&projekt};
+        };
+        auto d = std::make_shared<tData>();
+        auto o = std::make_unique<tOtevreny>();
+        const auto dialog = [d] {
+            auto f = std::make_unique<TTerenForm>();
+            f->Nastav2(&d->teren, false);
+            return std::unique_ptr<QDialog>(std::move(f));
+        };
+        o->data = d;
+        o->dialog = dialog();
+        o->znovu = dialog;
+        return o;
+    }, {}});
+    z.push_back({QStringLiteral("objects in a building's walls (TObjektNaZdiForm)"), [] {
+        auto d = std::make_shared<tStavbaSOknem>();
+        auto o = std::make_unique<tOtevreny>();
+        o->data = d;
+        o->dialog = d->Dialog();
+        o->znovu = [d] { return d->Dialog(); };
+        return o;
+    }, [](QDialog &d) {
+        // The user clicks the window in the list of the side's objects.
+        auto *f = static_cast<TObjektNaZdiForm *>(&d);
+        if (f->eObjekty->count() > 0) {
+            QListWidget *l = f->eObjekty;
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
+        }
+    }});
+    return z;
+}
+
+// The dialog's OK button, as the user finds it.
+QPushButton *TlacitkoOk(QDialog *d) {
+    for (QPushButton *b : d->findChildren<QPushButton *>())
+        if (b->isVisible() && b->isEnabled() && b->text().remove(QLatin1Char('&')) == QLatin1String("OK")) return b;
+    return nullptr;
+}
+} // namespace
+
+// Every element dialog of the kind-code factory (the terrain's point and edge among them),
+// opened on a new element of its kind, and the dialogs of a layout's parameters, the terrain's
+// properties and the objects in a building's walls: for each list box and each group of radio
+// buttons the user can reach, the user picks every other value and then the value the dialog
+// filled in, with the pointer; the controls and pages that hang on it are then as the dialog's
+// own fill left them. A dialog that sets a value without enabling or showing what hangs on it
+// fails, and so does one whose handlers leave a control enabled or a page shown that the fill
+// did not.
 TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
     tZaznamDialogu zpravy;
     tDatabanka databanka;
     const auto predchozi = TRostlinaForm::NastavVyberTaxonu([](QWidget *, const tDreviny *, int) { return 0; });
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::FormularePrvku> registrace;
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Teren,
+                        tKrokRegistrace::FormularePrvku, tKrokRegistrace::OknaPlanu>
+        registrace;
     int pocet = 0;
     const tDruhPrvku *tabulka = KodyPrvku::Tabulka(pocet);
+    // The kinds' dialogs, each on a new element of its kind, then the others.
+    std::vector<tZdroj> zdroje;
+    for (int k = 0; k < pocet; ++k) {
+        const int16_t kod = tabulka[k].Kod;
+        if (!KodyPrvku::NajdiKonstruktor(kod)) continue;
+        zdroje.push_back({QString::fromUtf8(tabulka[k].Trida), [kod]() -> std::unique_ptr<tOtevreny> {
+            auto p = std::make_shared<tPrvekSDialogem>(kod);
+            if (!p->prvek || !p->dialog) return nullptr;
+            auto o = std::make_unique<tOtevreny>();
+            o->dialog = std::move(p->dialog);
+            o->data = p;
+            o->znovu = [kod, p] {
+                std::unique_ptr<QDialog> d(VytvorFormularPrvku(kod));
+                if (auto *f = dynamic_cast<TVecForm *>(d.get())) f->Nastav(&p->vyber, nullptr, false);
+                return d;
+            };
+            return o;
+        }, {}});
+    }
+    for (tZdroj &z : DalsiDialogy()) zdroje.push_back(std::move(z));
     QStringList chyby;
     int dialogu = 0, voleb = 0, zavislych = 0;
     // The picks that enable or show other controls, to be stored and filled in again.
     struct tUlozit {
-        int16_t kod;
+        size_t zdroj;
         QString cesta;
         int hodnota;
     };
     std::vector<tUlozit> ulozit;
     std::set<QString> ramce;
-    for (int k = 0; k < pocet; ++k) {
-        tPrvekSDialogem p(tabulka[k].Kod);
-        if (!p.prvek || !p.dialog) continue;
-        QDialog *d = p.dialog.get();
+    QStringList otevrene;
+    for (size_t z = 0; z < zdroje.size(); ++z) {
+        std::unique_ptr<tOtevreny> o = zdroje[z].otevri();
+        if (!o) continue;
+        QDialog *d = o->dialog.get();
+        const QString &trida = zdroje[z].nazev;
         d->show();
-        ASSERT_TRUE(Cekani::Ukazano(d)) << tabulka[k].Trida;
+        ASSERT_TRUE(Cekani::Ukazano(d)) << trida.toStdString();
+        if (zdroje[z].nejdriv) zdroje[z].nejdriv(*d);
         ++dialogu;
+        otevrene << trida;
         const auto poVyplneni = StavOvladacu(d);
-        const QString trida = QString::fromUtf8(tabulka[k].Trida);
         for (QComboBox *c : d->findChildren<QComboBox *>()) {
             UkazStranku(c, d);
             if (!c->isVisible() || !c->isEnabled() || c->count() < 2) continue;
@@ -468,7 +674,7 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
                     if (std::find(stavy.begin(), stavy.end(), stav) == stavy.end() &&
                         (ramec.isEmpty() || ramce.insert(ramec + Cesta(c, d) + QString::number(i)).second)) {
                         zmena = true;
-                        ulozit.push_back({tabulka[k].Kod, Cesta(c, d), i});
+                        ulozit.push_back({z, Cesta(c, d), i});
                         stavy.push_back(std::move(stav));
                     }
                 }
@@ -501,44 +707,49 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
         }
         d->reject();
     }
-    // Such a pick stored with OK: the dialog opened again on the element fills that value in and
-    // shows what hangs on it as the user's pick did.
+    // Such a pick stored with OK: the dialog opened again on what it kept fills that value in
+    // and shows what hangs on it as the user's pick did.
     int ulozenych = 0;
     for (const tUlozit &u : ulozit) {
-        tPrvekSDialogem p(u.kod);
-        QDialog *d = p.dialog.get();
+        const tZdroj &zdroj = zdroje[u.zdroj];
+        std::unique_ptr<tOtevreny> o = zdroj.otevri();
+        QDialog *d = o->dialog.get();
         d->show();
         ASSERT_TRUE(Cekani::Ukazano(d));
+        if (zdroj.nejdriv) zdroj.nejdriv(*d);
         auto *c = qobject_cast<QComboBox *>(NaCeste(d, u.cesta));
         if (!c) continue;
         UkazStranku(c, d);
         VyberVSeznamu(c, u.hodnota);
         const auto poVolbe = StavOvladacu(d);
-        QTest::mouseClick(p.f->OK, Qt::LeftButton);
-        if (d->result() != QDialog::Accepted) continue;  // a value the dialog does not take alone
-        std::unique_ptr<QDialog> znovu(VytvorFormularPrvku(u.kod));
-        auto *f = dynamic_cast<TVecForm *>(znovu.get());
-        ASSERT_TRUE(f);
-        f->Nastav(&p.vyber, nullptr, false);
+        if (QPushButton *ok = TlacitkoOk(d)) QTest::mouseClick(ok, Qt::LeftButton);
+        if (d->result() != QDialog::Accepted) {  // a value the dialog does not take alone
+            d->reject();
+            continue;
+        }
+        std::unique_ptr<QDialog> znovu = o->znovu();
+        ASSERT_TRUE(znovu) << zdroj.nazev.toStdString();
+        QDialog *f = znovu.get();
         f->show();
         ASSERT_TRUE(Cekani::Ukazano(f));
+        if (zdroj.nejdriv) zdroj.nejdriv(*f);
         // A list that keeps no value of the element (a choice of a template) is left out.
         if (auto *c2 = qobject_cast<QComboBox *>(NaCeste(f, u.cesta)); c2 && c2->currentIndex() == u.hodnota) {
             ++ulozenych;
             if (const QString r = Rozdil(StavOvladacu(f), poVolbe); !r.isEmpty())
-                chyby << QStringLiteral("%1 stored with list %2 at %3:\n%4")
-                             .arg(QString::fromUtf8(KodyPrvku::NajdiDruh(u.kod) ? KodyPrvku::NajdiDruh(u.kod)->Trida : ""), u.cesta)
-                             .arg(u.hodnota)
-                             .arg(r);
+                chyby << QStringLiteral("%1 stored with list %2 at %3:\n%4").arg(zdroj.nazev, u.cesta).arg(u.hodnota).arg(r);
         }
         f->reject();
     }
     std::cout << dialogu << " dialogs, " << voleb << " lists and radio groups, " << zavislych
               << " with controls hanging on them, " << ulozenych << " such picks stored\n";
     EXPECT_GE(dialogu, 40);
+    // The terrain's point and edge, the layout, the terrain and the walls are among them.
+    for (const char *nazev : {"tBodTerenu", "tUseckaTerenu", "TRozvrzeniTiskuForm", "TTerenForm", "TObjektNaZdiForm"})
+        EXPECT_TRUE(std::any_of(otevrene.begin(), otevrene.end(), [&](const QString &n) { return n.contains(QLatin1String(nazev)); }))
+            << nazev;
     // The picks reach the dialogs' handlers: many lists and groups enable or show other controls.
     EXPECT_GE(zavislych, 10);
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
     TRostlinaForm::NastavVyberTaxonu(predchozi);
 }
-
