@@ -14,9 +14,11 @@
 // modified flag alone is no change. Every dialog it opens is answered with Storno, which
 // must leave the saved project (less the windows' own records) byte for byte as it was, and
 // (for the first kind, the pair, the mixed selection and no selection) with OK; a change is
-// undone before the next command. An enabled command that does nothing fails, named with its
-// window and selection. The log (prikazy_<okno>.log) lists every run with what it showed and
-// changed.
+// undone before the next command, where the user undoes it (in the plan after a 3D window):
+// Undo must give back the saved project byte for byte and Redo what the command left, and a
+// change of the saved project without an undo step fails too. An enabled command that does
+// nothing fails, named with its window and selection. The log (prikazy_<okno>.log) lists
+// every run with what it showed and changed.
 #include "tests/e2e/PruchodPrikazu.h"
 #include "tests/common/UlozenyProjekt.h"
 
