@@ -482,6 +482,10 @@ void PruchodPrikazu(THlavniOkno &w) {
     QWidget *const planW = dynamic_cast<QWidget *>(plan);
     const QStringList kZpetNeopraveno = NactiNeopravene("ZPET_NEOPRAVENO");
     std::set<QString> zpetNeopraveno;
+    // In a 3D window each command's step is undone and redone once: the turn to the plan and
+    // back draws the 3D view again, and the same command's other selections are the plan's
+    // sweep's to undo; their changes stay, as they did before Undo was checked.
+    std::set<QString> zpet3D;
     int zpetKroku = 0, zpetBezKroku = 0;
     qint64 zpetMs = 0;
     const auto krokZpet = [&](const char *akce) {
@@ -623,7 +627,7 @@ void PruchodPrikazu(THlavniOkno &w) {
             const bool krok = p->UndoZaznamy.AktPozice != krokuPred;
             const bool mozna = krok || po.at(QStringLiteral("projekt")) != pred.at(QStringLiteral("projekt")) || p->Zmeneno() != zmenenoPred;
             const QByteArray poPrikazu = mozna ? Ulozeny(*p) : ulozeny;
-            if (krok) zpetAZnovu(popis, nazev, krokuPred, ulozeny, poPrikazu);
+            if (krok && (!ve3D || zpet3D.insert(nazev).second)) zpetAZnovu(popis, nazev, krokuPred, ulozeny, poPrikazu);
             if (t->isCheckable() && aktivuj() && (w.UpravMenu(), t->isChecked() != zaskrtnuto)) t->trigger();
             if (!krok && poPrikazu != ulozeny)
                 if (const QByteArray ted = Ulozeny(*p); ted != ulozeny) {
