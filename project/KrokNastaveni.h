@@ -50,3 +50,7 @@ private:
 // The step over the project's layers and its working layer, every window drawn again after a
 // swap.
 tKrokNastaveni KrokVrstev(tProjekt &p, IFormularOkna *okno);
+
+// The step over the plant numbering: its settings with the numbers given by hand and those
+// worked out, every window drawn again after a swap.
+tKrokNastaveni KrokCislovani(tProjekt &p, IFormularOkna *okno);

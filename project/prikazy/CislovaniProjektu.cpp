@@ -8,6 +8,7 @@
 
 #include "core/UNIRazeni.h"
 #include "core/Vzorce.h"
+#include "project/KrokNastaveni.h"
 #include "project/Projekt.h"
 #include "project/PrvekPudorysu.h"
 #include "project/SluzbyProjektu.h"
@@ -244,6 +245,8 @@ void tProjekt::PrvekRucneZadatCislo(IFormularOkna *AktOkno) {
     if (!AktOkno || Vyber.Count() == 0 || !Vyber.LastItem()) return;
     const int32_t rost = Vyber.LastItem()->DejRostlinu();
     if (rost < 0) return;
+    // The number given by hand and the numbering it switches on are one undo step.
+    tKrokNastaveni krok = KrokCislovani(*this, AktOkno);
     if (!CislaVlastni.RucniPridaniNovePolozky(this, rost)) return;
     if (tCislovaniRostlinZaklad *c = DejCislovani()) {
         tNastaveniCislovani n = c->Nastaveni();
@@ -251,8 +254,8 @@ void tProjekt::PrvekRucneZadatCislo(IFormularOkna *AktOkno) {
         n.VlastniCislovani = true;
         c->NastavNastaveni(n);
     }
-    SetZmeneno(true);
     PrepocitejCislaRostlin();
+    krok.Potvrd();
     PrekresliVsechny(false);
 }
 

@@ -55,6 +55,22 @@ tKrokNastaveni KrokVrstev(tProjekt &p, IFormularOkna *okno) {
         [](tProjekt &q) { q.PrekresliVsechny(false); });
 }
 
+tKrokNastaveni KrokCislovani(tProjekt &p, IFormularOkna *okno) {
+    return tKrokNastaveni(
+        p, okno,
+        [](tProjekt &q, TStream &s) {
+            q.CislaVlastni.Put(s);
+            q.Cisla.Put(s);
+            q.Cislovani->Put(s);
+        },
+        [](tProjekt &q, TStream &s) {
+            q.CislaVlastni.Get(s);
+            q.Cisla.Get(s);
+            q.Cislovani->Get(s);
+        },
+        PrekreslitVse);
+}
+
 tKrokNastaveni::tKrokNastaveni(tProjekt &p, IFormularOkna *okno, tZapis zapis, tCteni cteni,
                                std::function<void(tProjekt &)> poVymene)
     : fP(p), fOkno(okno), fZapis(std::move(zapis)), fCteni(std::move(cteni)), fPoVymene(std::move(poVymene)) {
@@ -318,20 +334,7 @@ void tProjekt::ZmenRastr(IFormularOkna *okno) {
 
 void tProjekt::NastavCislovani(IFormularOkna *okno) {
     tNastaveniDialogu data;
-    // The numbering's settings with the numbers given by hand and those worked out.
-    tKrokNastaveni krok(
-        *this, okno,
-        [](tProjekt &p, TStream &s) {
-            p.CislaVlastni.Put(s);
-            p.Cisla.Put(s);
-            p.Cislovani->Put(s);
-        },
-        [](tProjekt &p, TStream &s) {
-            p.CislaVlastni.Get(s);
-            p.Cisla.Get(s);
-            p.Cislovani->Get(s);
-        },
-        PrekreslitVse);
+    tKrokNastaveni krok = KrokCislovani(*this, okno);
     if (!OtevriNastaveni(this, tDialogNastaveni::Cislovani, data)) return;
     // The hourglass for the redrawing only: while the dialog waits for the user it is no work.
     tPresypaciHodiny hodiny;

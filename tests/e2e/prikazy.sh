@@ -11,7 +11,7 @@ mkdir -p "$home/bin" "$home/tmp"
 printf '#!/bin/sh\necho "$1" >>"%s"\n' "$home/out/otevreno.log" >"$home/bin/xdg-open"
 chmod +x "$home/bin/xdg-open"
 export PATH="$home/bin:$PATH" TMPDIR="$home/tmp"
-PRIKAZY_NEOPRAVENO="$(dirname "$0")/prikazy_neopraveno.txt" HORTANA_E2E=prikazy HORTANA_E2E_OKNO="$3" timeout -k 5 ${PRIKAZY_LIMIT:-200} "$exe" -D "$home/sample-data/" "$home/sample-data/Ukazka.prj"
+PRIKAZY_NEOPRAVENO="$(dirname "$0")/prikazy_neopraveno.txt" ZPET_NEOPRAVENO="$(dirname "$0")/zpet_neopraveno.txt" HORTANA_E2E=prikazy HORTANA_E2E_OKNO="$3" timeout -k 5 ${PRIKAZY_LIMIT:-200} "$exe" -D "$home/sample-data/" "$home/sample-data/Ukazka.prj"
 rc=$?
 [ -f "$home/out/prikazy_$3.log" ] && cat "$home/out/prikazy_$3.log"
 [ $rc = 0 ] || fail "the command sweep in the window kind $3 ended with $rc"

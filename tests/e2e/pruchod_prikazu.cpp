@@ -14,9 +14,11 @@
 // modified flag alone is no change. Every dialog it opens is answered with Storno, which
 // must leave the saved project (less the windows' own records) byte for byte as it was, and
 // (for the first kind, the pair, the mixed selection and no selection) with OK; a change is
-// undone before the next command. An enabled command that does nothing fails, named with its
-// window and selection. The log (prikazy_<okno>.log) lists every run with what it showed and
-// changed.
+// undone before the next command, where the user undoes it (in the plan after a 3D window):
+// Undo must give back the saved project byte for byte and Redo what the command left, and a
+// change of the saved project without an undo step fails too. An enabled command that does
+// nothing fails, named with its window and selection. The log (prikazy_<okno>.log) lists
+// every run with what it showed and changed.
 #include "tests/e2e/PruchodPrikazu.h"
 #include "tests/common/UlozenyProjekt.h"
 
@@ -317,9 +319,9 @@ THlavniOkno *HlavniOkno() {
 // Commands found enabled and doing nothing that are not mended yet, "window kind | command"
 // a line of the file PRIKAZY_NEOPRAVENO names: each is logged as a known fault, a new one
 // fails the sweep, and a listed one that now does something is logged to be taken off.
-QStringList NactiNeopravene() {
+QStringList NactiNeopravene(const char *promenna = "PRIKAZY_NEOPRAVENO") {
     QStringList r;
-    QFile f(qEnvironmentVariable("PRIKAZY_NEOPRAVENO"));
+    QFile f(qEnvironmentVariable(promenna));
     if (!f.open(QIODevice::ReadOnly)) return r;
     for (const QString &radek : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         if (!radek.startsWith(QLatin1Char('#'))) r << radek.trimmed();
@@ -472,6 +474,65 @@ void PruchodPrikazu(THlavniOkno &w) {
             if (Seznamy(*p) != pocatek) chyby << pripravaPro + QStringLiteral(": undo does not take back what the sweep prepared");
         }
     };
+    // Undo and Redo as the user finds them after a command: in its window, or, after a command
+    // in a 3D window (which offers neither), in the plan, whose steps those are. Each must give
+    // back the saved project byte for byte; a command known not to is listed, "window kind |
+    // command" a line, in the file ZPET_NEOPRAVENO names.
+    const bool ve3D = druh == u"axonometrie" || druh == u"perspektiva";
+    QWidget *const planW = dynamic_cast<QWidget *>(plan);
+    const QStringList kZpetNeopraveno = NactiNeopravene("ZPET_NEOPRAVENO");
+    std::set<QString> zpetNeopraveno;
+    // In a 3D window each command's step is undone and redone once: the turn to the plan and
+    // back draws the 3D view again, and the same command's other selections are the plan's
+    // sweep's to undo; their changes stay, as they did before Undo was checked.
+    std::set<QString> zpet3D;
+    int zpetKroku = 0, zpetBezKroku = 0;
+    qint64 zpetMs = 0;
+    const auto krokZpet = [&](const char *akce) {
+        if (ve3D ? w.AktivniOkno() != plan && !ZvolVMenuOkno(w, planW) : !aktivuj()) return false;
+        w.UpravMenu();
+        QAction *z = w.Akce(QString::fromLatin1(akce));
+        if (!z || !z->isEnabled()) return false;
+        // The step is done when the action returns; the windows draw it once, after the last.
+        z->trigger();
+        return true;
+    };
+    const auto vadaZpet = [&](const QString &popis, const QString &nazev, const QString &vada) {
+        const QString k = druh + QStringLiteral(" | ") + nazev;
+        if (kZpetNeopraveno.contains(k)) {
+            zpetNeopraveno.insert(k);
+            log << QStringLiteral("ZNÁMÁ CHYBA: ") + popis + QStringLiteral(": ") + vada;
+        } else {
+            chyby << popis + QStringLiteral(": ") + vada;
+        }
+    };
+    // After a command that took an undo step (krokuPred: the undo position before it): Undo
+    // gives back the saved project as it was (ulozeny), Redo as the command left it (poPrikazu),
+    // and Undo once more leaves it as it was for the next run. A command that itself went a
+    // step back (Undo) is taken back by Redo.
+    const auto zpetAZnovu = [&](const QString &popis, const QString &nazev, int krokuPred, const QByteArray &ulozeny,
+                                const QByteArray &poPrikazu) {
+        QElapsedTimer c;
+        c.start();
+        const bool zpetPrikazem = p->UndoZaznamy.AktPozice < krokuPred;
+        ++zpetKroku;
+        if (!krokZpet(zpetPrikazem ? "aRedo" : "aUndo")) {
+            vadaZpet(popis, nazev, zpetPrikazem ? QStringLiteral("went a step back, and Redo is not offered after it")
+                                                : QStringLiteral("took an undo step, and Undo is not offered after it"));
+        } else if (const QByteArray zpet = Ulozeny(*p); zpet != ulozeny) {
+            vadaZpet(popis, nazev, QStringLiteral("%1 does not give back the saved project (%2)")
+                                       .arg(zpetPrikazem ? QStringLiteral("Redo") : QStringLiteral("Undo"), Rozdil(ulozeny, zpet)));
+        } else if (!zpetPrikazem && poPrikazu == ulozeny) {
+            vadaZpet(popis, nazev, QStringLiteral("changed nothing the project saves, yet took an undo step (Ctrl+Z would seem to do nothing)"));
+        } else if (!zpetPrikazem) {
+            if (!krokZpet("aRedo")) vadaZpet(popis, nazev, QStringLiteral("Redo is not offered after Undo"));
+            else if (const QByteArray znovu = Ulozeny(*p); znovu != poPrikazu)
+                vadaZpet(popis, nazev, QStringLiteral("Redo does not give back what the command left (%1)").arg(Rozdil(poPrikazu, znovu)));
+            krokZpet("aUndo");
+        }
+        QCoreApplication::processEvents();
+        zpetMs += c.elapsed();
+    };
     // A key or toolbar widget runs through a stand-in action; the action of the same command
     // (where it has one) says whether it applies and is the toggle taken back.
     // okTaky: what it opens is answered with OK as well (else only cancelled).
@@ -493,7 +554,9 @@ void PruchodPrikazu(THlavniOkno &w) {
             std::set<QWidget *> predTim;
             for (QWidget *t : QApplication::topLevelWidgets())
                 if (t->isVisible()) predTim.insert(t);
-            const QByteArray seznamy = Seznamy(*p), ulozeny = Ulozeny(*p);
+            const QByteArray ulozeny = Ulozeny(*p);
+            const int krokuPred = p->UndoZaznamy.AktPozice;
+            const bool zmenenoPred = p->Zmeneno();
             const auto pred = Otisk(w, p, okno);
             const bool zaskrtnuto = t->isChecked();
             g.videno.clear();
@@ -558,14 +621,19 @@ void PruchodPrikazu(THlavniOkno &w) {
                 if (const QByteArray po = Ulozeny(*p); po != ulozeny)
                     chyby << popis + QStringLiteral(": answered with Storno, yet the saved project changed (%1; %2)")
                                          .arg(videno.join(QStringLiteral("; ")), Rozdil(ulozeny, po));
-            // Taken back: a toggle by its second click, an edit by Undo.
-            if (t->isCheckable() && t->isChecked() != zaskrtnuto && aktivuj()) t->trigger();
-            if (Seznamy(*p) != seznamy && aktivuj()) {
-                // As the user finds it in the opened menu: enabled by the step just made.
-                w.UpravMenu();
-                w.ProvedAkci(QStringLiteral("aUndo"));
-                QCoreApplication::processEvents();
-            }
+            // Taken back: an edit by Undo (and checked with Redo), a toggle by its second click.
+            // The saved project is written once more only where something may have changed
+            // it: a step taken or gone back, the project's bytes or its modified flag changed.
+            const bool krok = p->UndoZaznamy.AktPozice != krokuPred;
+            const bool mozna = krok || po.at(QStringLiteral("projekt")) != pred.at(QStringLiteral("projekt")) || p->Zmeneno() != zmenenoPred;
+            const QByteArray poPrikazu = mozna ? Ulozeny(*p) : ulozeny;
+            if (krok && (!ve3D || zpet3D.insert(nazev).second)) zpetAZnovu(popis, nazev, krokuPred, ulozeny, poPrikazu);
+            if (t->isCheckable() && aktivuj() && (w.UpravMenu(), t->isChecked() != zaskrtnuto)) t->trigger();
+            if (!krok && poPrikazu != ulozeny)
+                if (const QByteArray ted = Ulozeny(*p); ted != ulozeny) {
+                    ++zpetBezKroku;
+                    vadaZpet(popis, nazev, QStringLiteral("changed the saved project and took no undo step (%1)").arg(Rozdil(ulozeny, ted)));
+                }
             vratPripravu(pocatek);
             if (videno.isEmpty() || !okTaky) return;  // nothing to answer with OK
             ++dialogu;
@@ -904,6 +972,12 @@ void PruchodPrikazu(THlavniOkno &w) {
     for (const QString &k : kNeopraveno)
         if (k.startsWith(druh + QStringLiteral(" | ")) && !neopraveno.count(k))
             log << QStringLiteral("ZNOVU: ") + k + QStringLiteral(": listed as doing nothing, but it did something (or was disabled): take it off the list");
+    for (const QString &k : kZpetNeopraveno)
+        if (k.startsWith(druh + QStringLiteral(" | ")) && !zpetNeopraveno.count(k))
+            log << QStringLiteral("ZNOVU: ") + k + QStringLiteral(": listed as not given back by Undo, but it was: take it off the list");
+    log.prepend(QStringLiteral("%1: %2 undo steps undone and redone (%3 ms of it), %4 changes of the saved project without one")
+                    .arg(druh).arg(zpetKroku).arg(zpetMs).arg(zpetBezKroku));
+    std::printf("%s\n", qPrintable(log.front()));
     const QString souhrn = QStringLiteral("%1: %2 commands (%3 of the table and menus, %13 keys and toolbar widgets, %4 of the context menu), %5 disabled in every "
                                           "selection; %6 runs (%7 selections: none, %8 single kinds, %9 pairs and mixed), %10 answered "
                                           "again with OK, in %11 ms, %12 failures; the window chosen %14 times in the Window menu")

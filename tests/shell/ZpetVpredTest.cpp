@@ -271,10 +271,12 @@ int ZnovuSeSmisenymVyberem(tZahradaVHlavnimOkne &z, const std::map<size_t, std::
 // to along (an end's number changes, the area, junction or node keeps the other), and a
 // pond's outline, which the pond keeps clockwise itself, is not turned at all. The grid goes to
 // the selected element, away from the plan's origin (where a mixed selection's last element
-// may lie): its origin moved and its angle turned.
+// may lie): its origin moved and its angle turned. A number given by hand to a plant that has
+// none yet (the sweep's first plant has one already, and the command only says so).
 struct tRadekDruhu {
     const char *druh;
     const char *akce;
+    const char *text = nullptr;  // typed into the question the command asks; it must change the project
 };
 const tRadekDruhu kPoDruzich[] = {
     {"tJezirko", "aPrvekObraceniCary"},
@@ -283,6 +285,7 @@ const tRadekDruhu kPoDruzich[] = {
     {"tZavlahaPotrubi", "aPrvekObraceniCary"},
     {"tRostlina", "aRastrPosunPocatku"},
     {"tRostlina", "aRastrZmenaUhlu"},
+    {"tKvetina", "aRucneZadatCislo", "90"},
 };
 
 int PoDruzich(tZahradaVHlavnimOkne &z, QStringList &chyby) {
@@ -308,8 +311,11 @@ int PoDruzich(tZahradaVHlavnimOkne &z, QStringList &chyby) {
         z.Projekt->Select(prvek, okno, true);
         const QByteArray pred = Obsah(z);
         const int krokuPred = z.Projekt->UndoZaznamy.AktPozice;
+        if (r.text) z.Zpravy.zadaneTexty.push_back(QString::fromLatin1(r.text));
         z.Spust(QLatin1String(r.akce));
+        z.Zpravy.zadaneTexty.clear();
         const QByteArray po = Obsah(z);
+        if (po == pred && r.text) chyby << kde + QStringLiteral(": the text typed changed nothing");
         if (po == pred) continue;
         if (z.Projekt->UndoZaznamy.AktPozice == krokuPred) {
             chyby << kde + QStringLiteral(": changes the project and takes no undo step");
