@@ -155,6 +155,17 @@ public:
         return fOdpovezeno;
     }
 
+    // Does what the user does (a click, a key) and hands each modal dialog it opens to
+    // odpoved as Spust does (by default cancelled). Returns the number of dialogs answered.
+    int Proved(const std::function<void()> &co, std::function<void(QDialog &)> odpoved = {}) {
+        fOdpoved = odpoved ? std::move(odpoved) : [](QDialog &d) { d.reject(); };
+        fOdpovezeno = 0;
+        co();
+        QCoreApplication::processEvents();
+        fOdpoved = {};
+        return fOdpovezeno;
+    }
+
     // A real click on the dialog's OK (a button captioned "OK"), and on its Storno when the
     // dialog stays open (OK refused a value: the refusal is the sweep's to report).
     static void KlikniOk(QDialog &d) {
