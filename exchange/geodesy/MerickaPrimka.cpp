@@ -226,9 +226,17 @@ void tMerickaPrimka::PridejBod(double x, double y, int16_t &nCara, int32_t &nBod
 
 void tMerickaPrimka::OdstranBod(int16_t cara, int32_t bod, int16_t &nCara, int32_t &nBod) {
     if (cara != 1) return;
+    // Line -1 says that nothing was removed, so only a point that is not there gives it. The
+    // point after the removed one takes its place; removing the last one makes the new last
+    // point active (none when no point is left), and the removal stays one undo step.
+    if (bod < 0 || bod >= int32_t(fBody.size())) {
+        nCara = -1;
+        nBod = bod;
+        return;
+    }
     OdstranBodMerickePrimky(bod);
-    nCara = bod >= 0 && bod < int32_t(fBody.size()) ? 1 : -1;
-    nBod = bod;
+    nCara = 1;
+    nBod = std::min(bod, int32_t(fBody.size()) - 1);
 }
 
 bool tMerickaPrimka::ZmenilBod(tPlatno *, int16_t cara, int32_t bod) {

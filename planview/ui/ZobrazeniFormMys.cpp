@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QCursor>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -267,6 +268,17 @@ void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, Qt::MouseButton
             if (p->NajdiNejblizsi(x, y, fLimity.LimitVyberu, 0, true, ViditelnostVrstev(), true, i, fOkno.Prvky, d2,
                                   od)) {
                 tObjektHT *e = fOkno.Prvky->GetItem(i);
+                // Elements drawn over one another (a palisade on the plot's boundary, a plant
+                // on a bed or in a frame that is hit all over) lie as near as the screen can
+                // tell: the list's first would win, and the right button on the element
+                // selected alone would select the other one instead of opening its
+                // properties. Within a pixel of the nearest, the one selected is the one
+                // pointed at.
+                const double pixel = fPlatno->fKX != 0 ? 1 / std::fabs(fPlatno->fKX) : 0;
+                if (tObjektHT *s = p->Vyber.Count() == 1 ? p->Vyber.FirstItem() : nullptr;
+                    !ctrl && s && s != e && fOkno.Prvky->IndexOf(s) >= 0 && s->JeViditelny(p, ViditelnostVrstev()) &&
+                    !s->JeZamceny(p) && std::sqrt(std::max(s->HowFar(x, y), 0.0)) <= std::sqrt(std::max(d2, 0.0)) + pixel)
+                    e = s;
                 p->OznacilX = x;
                 p->OznacilY = y;
                 if (!ctrl && p->Vyber.Count() == 1 && p->Vyber.FirstItem() == e) {

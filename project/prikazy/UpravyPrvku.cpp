@@ -147,8 +147,9 @@ bool UpravyBodu::LzeOdstranitBod(tProjekt &p) {
     const bool zmeni = ZmeniZaznam(p, *e, [&](tObjektHT &k) {
         int16_t novaCara = -1;
         int32_t novyBod = -1;
+        const int32_t pocet = k.DejPocetBodu(c);
         k.OdstranBod(c, b, novaCara, novyBod);
-        odstranen = novaCara >= 0;
+        odstranen = novaCara >= 0 || k.DejPocetBodu(c) < pocet;
     });
     return zmeni && odstranen;
 }
@@ -219,8 +220,11 @@ void tProjekt::VYMAZBOD(IFormularOkna *okno) {
     e->AktivujBod(c, b, w, false);
     int16_t novaCara = -1;
     int32_t novyBod = -1;
+    // What the line lost tells whether a vertex went, not only the vertex the element names
+    // to be active next: a removal must always stay one step for Ctrl+Z.
+    const int32_t pocet = e->DejPocetBodu(c);
     e->OdstranBod(c, b, novaCara, novyBod);
-    if (novaCara < 0) {
+    if (novaCara < 0 && e->DejPocetBodu(c) >= pocet) {
         // The line is too short to lose a vertex (the element has beeped): the vertex stays
         // active and no empty step is left for Ctrl+Z.
         e->AktivujBod(c, b, w, true);

@@ -179,6 +179,7 @@
 #include "shell/Akce.h"
 #include "printing/ui/RozvrzeniForm.h"
 #include "project/KodyPrvku.h"
+#include "project/Lomenice.h"
 #include "terrain3d/Teren.h"
 #include "tests/common/KontrolaPdf.h"
 #include <QFileSystemModel>
@@ -2033,13 +2034,11 @@ void PridejMalyTeren(tProjekt *p) {
 }
 
 // Actions no window enables, because what they need does not exist on this computer: the
-// help viewer, and a position from a GPS receiver; and splitting a line at its active vertex,
-// which needs an open line of five vertices or more that the sample garden does not hold. Any
-// other action that stays disabled in every window and with every kind of element selected is
-// a fault.
+// help viewer, and a position from a GPS receiver. Any other action that stays disabled in
+// every window and with every kind of element selected is a fault.
 const QStringList kVzdyZakazane{
     QStringLiteral("aNapovedaObsah"), QStringLiteral("aNapovedaRejstrik"), QStringLiteral("aNapovedaJakPouzivat"),
-    QStringLiteral("aGpsMojePozice"), QStringLiteral("aGpsPresunoutPrvek"), QStringLiteral("aPrvekNuzky"),
+    QStringLiteral("aGpsMojePozice"), QStringLiteral("aGpsPresunoutPrvek"),
 };
 
 // Actions that may sit nowhere a user clicks or types: those that end the program or close
@@ -3067,6 +3066,45 @@ void Nabidky(THlavniOkno &w) {
                 }
                 w.UpravMenu();
                 const QByteArray predPripravou = SeznamyProjektu(*p);
+                // Splitting needs an open line of five vertices or more, which the garden has
+                // not: the user shows the line (F3), adds vertices as the plan offers it (key
+                // I, then a click in the middle of the line's first segment, each an undo step
+                // of its own) and clicks its third vertex.
+                int pridanychVrcholu = 0;
+                auto *plan = dynamic_cast<TZobrazeniForm *>(o.okno);
+                if (!a->isEnabled() && nazev == QStringLiteral("aPrvekNuzky") && plan && o.okno->Okno().Info.fTypOkna == toPudorys &&
+                    e->DejPocetCar() == 1 && !(e->DejTypCary(0) & tcUzavrena) && e->DejPocetBodu(0) >= 2 &&
+                    dynamic_cast<tLomenice *>(e)) {
+                    w.ProvedAkci(QStringLiteral("aZobrazitVybrane"));
+                    Cekani::Obehni();
+                    while (e->DejPocetBodu(0) < 5 && pridanychVrcholu < 4) {
+                        const int bodu = e->DejPocetBodu(0);
+                        QTest::keyClick(plan, Qt::Key_I);
+                        const tBod b0 = e->DejAbsBodCary(0, 0), b1 = e->DejAbsBodCary(0, 1);
+                        const QPoint kde = Pixel(*plan, (b0.xx + b1.xx) / 2, (b0.yy + b1.yy) / 2);
+                        QTest::mousePress(plan->PaintBox(), Qt::LeftButton, {}, kde);
+                        QTest::mouseRelease(plan->PaintBox(), Qt::LeftButton, {}, kde, 30);
+                        Cekani::Obehni();
+                        if (e->DejPocetBodu(0) != bodu + 1) {
+                            chyby << nazev + QStringLiteral(": key I and a click on the line of %1 added no vertex (%2 before, %3 after)")
+                                                 .arg(QString::fromStdString(druh)).arg(bodu).arg(e->DejPocetBodu(0));
+                            break;
+                        }
+                        ++pridanychVrcholu;
+                    }
+                    if (e->DejPocetBodu(0) >= 5) {
+                        const tBod v = e->DejAbsBodCary(0, 2);
+                        const QPoint kde = Pixel(*plan, v.xx, v.yy);
+                        QTest::mousePress(plan->PaintBox(), Qt::LeftButton, {}, kde);
+                        QTest::mouseRelease(plan->PaintBox(), Qt::LeftButton, {}, kde, 30);
+                        Cekani::Obehni();
+                        if (p->BodPrvek != e || p->BodCara != 0 || p->BodBod != 2)
+                            chyby << nazev + QStringLiteral(": a click on the third vertex of %1 does not make it the active one")
+                                                 .arg(QString::fromStdString(druh));
+                        priprava = QStringLiteral("%1 vrcholy přidané klávesou I, třetí vrchol").arg(pridanychVrcholu);
+                    }
+                    w.UpravMenu();
+                }
                 QAction *vynest = w.Akce(QStringLiteral("aCislovaniRostlinKotaVynesenaSCarami"));
                 if (!a->isEnabled() && nazev.startsWith(QStringLiteral("aCislovaniRostlin")) && vynest && vynest->isEnabled()) {
                     vynest->trigger();
@@ -3079,10 +3117,14 @@ void Nabidky(THlavniOkno &w) {
                     spust(o, a, o.nazev + QStringLiteral(" (výběr: 1×%1, %2) | ").arg(QString::fromStdString(druh), priprava) + nazev);
                 }
                 if (SeznamyProjektu(*p) != predPripravou && aktivuj(o)) {
-                    w.UpravMenu();
-                    w.ProvedAkci(QStringLiteral("aUndo"));
+                    // One step for the leader label, one for each vertex added.
+                    for (int i = 0; i < std::max(pridanychVrcholu, 1); ++i) {
+                        w.UpravMenu();
+                        w.ProvedAkci(QStringLiteral("aUndo"));
+                    }
                     if (SeznamyProjektu(*p) != predPripravou)
-                        chyby << nazev + QStringLiteral(": undo does not take back the leader label made for it");
+                        chyby << nazev + (pridanychVrcholu ? QStringLiteral(": undo does not take back the vertices added for it")
+                                                           : QStringLiteral(": undo does not take back the leader label made for it"));
                 }
             }
             // The selection may have gone with an undone element: it is made anew each time.

@@ -23,6 +23,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -38,9 +39,11 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <cstring>
 #include <set>
 
 #include "ZahradaVHlavnimOkne.h"
+#include "common/Cekani.h"
 #include "common/UlozenyProjekt.h"
 #include "core/Dialogy.h"
 #include "core/ui/QtDialogy.h"
@@ -982,5 +985,166 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
                 dialogu, vyberu, static_cast<long long>(cas.elapsed() - stavCas), otevrenych, qPrintable(bezPrvku.join(QStringLiteral(", "))));
     EXPECT_TRUE(bezPrvku.isEmpty()) << "kinds with a dialog the sample garden lacks: " << bezPrvku.join(QStringLiteral(", ")).toStdString();
     EXPECT_GT(dialogu, 30);
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+}
+
+// The right button on the element selected alone opens its properties, clicked where the user
+// sees it: on the pixels its selection marks in the plan and in each layout's window (those
+// that differ from the picture with nothing selected). Elements drawn over one another (a
+// palisade on the plot's boundary, a frame on the sheet's edge) must give the selected one,
+// not the first of the list. One element of each kind a window shows, a few of its marked
+// pixels spread over it; a kind fails when none of them opens a dialog with it still the only
+// one selected.
+TEST(OkBezZmeny, TheRightButtonOnTheElementSelectedAloneOpensItsProperties) {
+    QElapsedTimer cas;
+    cas.start();
+    tZahradaVHlavnimOkne z;
+    ASSERT_TRUE(z.Otevrena()) << "the sample garden did not open from " << z.Soubor.toStdString();
+    tProjekt *p = z.Projekt;
+    QStringList chyby, mimoPohled, neoznacene, bezOznaceni;
+    int druhu = 0, kliknuti = 0;
+    for (const auto &o : z.Okna) {
+        auto *f = dynamic_cast<TZobrazeniForm *>(o.okno);
+        const tTypOkna typ = o.okno->Okno().Info.fTypOkna;
+        if (!f || (typ != toPudorys && typ != toRozvrzeniTisku)) continue;
+        tPrvky *prvky = o.okno->Okno().Prvky;
+        ASSERT_TRUE(prvky);
+        QWidget *pb = f->PaintBox();
+        const auto obraz = [&] {
+            // The information pane comes and goes with the selection: the frame lays the
+            // window out anew first.
+            Cekani::Obehni();
+            f->Prekresli();
+            pb->repaint();
+            QCoreApplication::processEvents();
+            return pb->grab().toImage();
+        };
+        // The first element of each kind the user can select there.
+        std::map<uint16_t, int32_t> druhy;
+        for (int i = 0; i < prvky->Count(); ++i)
+            if (tObjektHT *e = prvky->GetItem(i); e && e->JeViditelny(p, f->ViditelnostVrstev()) && !e->JeZamceny(p))
+                druhy.emplace(e->WhoAmI(nullptr, p), e->IdPrvku());
+        z.Aktivuj(o.okno);
+        // A window the fixture opened behind the plan keeps the frame's smallest size offscreen;
+        // its tab shows it filling the frame, as the user sees it.
+        if (auto *sw = qobject_cast<QMdiSubWindow *>(f->parentWidget()); sw && pb->height() < 200) sw->showMaximized();
+        ASSERT_TRUE(Cekani::Dockej([&] {
+            QCoreApplication::processEvents();
+            return pb->isVisible() && pb->width() > 200 && pb->height() > 200;
+        }, 3000)) << o.nazev.toStdString() << ": the drawing area is " << pb->width() << " x " << pb->height();
+        // The first press into the window brings the information pane and makes the window
+        // smaller: the user's first click there (the middle button, which with nothing
+        // selected only pans) comes before the pictures are taken.
+        p->Deselect(o.okno);
+        QTest::mouseClick(pb, Qt::MiddleButton, Qt::NoModifier, pb->rect().center());
+        p->Deselect(o.okno);
+        QImage nic = obraz();
+        for (const auto &[kod, id] : druhy) {
+            tObjektHT *e = prvky->NajdiPrvek(id);
+            ASSERT_TRUE(e);
+            const QString kde = o.nazev + QStringLiteral(" | kind %1").arg(kod);
+            const auto vyber = [&] {
+                z.Aktivuj(o.okno);
+                p->Deselect(o.okno);
+                p->Select(e, o.okno, true);
+            };
+            vyber();
+            QImage s = obraz();
+            if (s.size() != nic.size()) {
+                p->Deselect(o.okno);
+                nic = obraz();
+                vyber();
+                s = obraz();
+            }
+            std::vector<QPoint> oznacene;
+            const auto porovnej = [&] {
+                oznacene.clear();
+                if (s.size() != nic.size() || s.format() != nic.format() || s.depth() != 32) return;
+                const size_t radek = size_t(s.width()) * sizeof(QRgb);
+                for (int y = 0; y < s.height(); ++y) {
+                    const auto *a = reinterpret_cast<const QRgb *>(s.constScanLine(y));
+                    const auto *b = reinterpret_cast<const QRgb *>(nic.constScanLine(y));
+                    if (std::memcmp(a, b, radek) == 0) continue;
+                    for (int x = 0; x < s.width(); ++x)
+                        if (a[x] != b[x]) oznacene.push_back(QPoint(x * pb->width() / s.width(), y * pb->height() / s.height()));
+                }
+            };
+            porovnej();
+            if (oznacene.empty()) {
+                // Off the view: the user shows it first (F3), and the picture without it is
+                // taken again at that view.
+                z.Spust(QStringLiteral("aZobrazitVybrane"));
+                p->Deselect(o.okno);
+                nic = obraz();
+                vyber();
+                s = obraz();
+                porovnej();
+                mimoPohled << kde;
+            }
+            ++druhu;
+            // The middle of what is marked, the element's insertion point (a plant, a
+            // sprinkler, a symbol is clicked in its middle), then marked pixels spread over it
+            // in the order they are met. Where selecting marks nothing, its insertion point and
+            // the middle of its first segment.
+            std::vector<QPoint> body;
+            const auto pixel = [&](double x, double y) {
+                double a = 0, b = 0;
+                f->Platno().TransMonXyDouble(x, y, a, b);
+                return QPoint(int(std::lround(a)), int(std::lround(b)));
+            };
+            body.push_back(pixel(e->GetX(), e->GetY()));
+            if (oznacene.empty()) {
+                neoznacene << kde;
+                if ((e->Param() & parMaCary) && e->DejPocetCar() > 0 && e->DejPocetBodu(0) > 1) {
+                    const tBod a = e->DejAbsBodCary(0, 0), b = e->DejAbsBodCary(0, 1);
+                    body.push_back(pixel((a.xx + b.xx) / 2, (a.yy + b.yy) / 2));
+                }
+            } else {
+                double sx = 0, sy = 0;
+                for (const QPoint &b : oznacene) {
+                    sx += b.x();
+                    sy += b.y();
+                }
+                body.insert(body.begin(), QPoint(int(std::lround(sx / double(oznacene.size()))), int(std::lround(sy / double(oznacene.size())))));
+                for (int i = 1; i < 16; i += 2) body.push_back(oznacene[size_t(double(i) / 16 * double(oznacene.size()))]);
+            }
+            bool otevreno = false;
+            QStringList zkousky;
+            for (const QPoint &bod : body) {
+                vyber();
+                ++kliknuti;
+                if (!pb->rect().contains(bod)) continue;
+                z.Zpravy.zaznamy.clear();
+                // A dialog, or the message a kind shows instead (a parcel from the cadastre
+                // says what it lacks).
+                const int dialogu = z.Proved([&] { QTest::mouseClick(pb, Qt::RightButton, Qt::NoModifier, bod); }) +
+                                    int(z.Zpravy.zaznamy.size());
+                const bool stale = p->Vyber.Count() == 1 && p->Vyber.FirstItem() == prvky->NajdiPrvek(id);
+                if (dialogu > 0 && stale) {
+                    otevreno = true;
+                    break;
+                }
+                zkousky << QStringLiteral("(%1, %2): %3 dialogs, %4 selected%5")
+                               .arg(bod.x()).arg(bod.y()).arg(dialogu).arg(p->Vyber.Count())
+                               .arg(p->Vyber.Count() == 1 ? QStringLiteral(" (kind %1)").arg(p->Vyber.FirstItem()->WhoAmI(nullptr, p))
+                                                          : QString());
+                e = prvky->NajdiPrvek(id);
+                ASSERT_TRUE(e) << "the right button took away " << kde.toStdString();
+            }
+            // An element its selection does not mark (the shapefile underlay's link draws its
+            // lines only) is not seen where the user would click it: noted, not failed.
+            if (!otevreno && oznacene.empty()) bezOznaceni << kde;
+            else if (!otevreno)
+                chyby << kde + QStringLiteral(": the right button on its marked pixels opens nothing: ") + zkousky.join(QStringLiteral("; "));
+            ASSERT_TRUE(prvky->NajdiPrvek(id)) << "the right button took away " << kde.toStdString();
+        }
+        p->Deselect(o.okno);
+    }
+    std::printf("the right button on the element selected alone: %d kinds, %d clicks, shown by F3 first: %s; selecting marks "
+                "no pixel: %s (of them not opened at its insertion point or first segment: %s); %lld ms\n",
+                druhu, kliknuti, qPrintable(mimoPohled.join(QStringLiteral(", "))), qPrintable(neoznacene.join(QStringLiteral(", "))),
+                qPrintable(bezOznaceni.join(QStringLiteral(", "))),
+                static_cast<long long>(cas.elapsed()));
+    EXPECT_GE(druhu, 20) << "too few kinds met";
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }

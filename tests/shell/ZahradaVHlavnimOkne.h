@@ -155,12 +155,12 @@ public:
         return fOdpovezeno;
     }
 
-    // What the user does (a key, a click on a pane) with each modal dialog it opens given to
-    // odpoved, as Spust does for an action. Returns the number of dialogs answered.
-    int Proved(const std::function<void()> &uzivatel, std::function<void(QDialog &)> odpoved = {}) {
-        fOdpoved = odpoved ? std::move(odpoved) : [](QDialog &d) { KlikniOk(d); };
+    // Does what the user does (a click, a key) and hands each modal dialog it opens to
+    // odpoved as Spust does (by default cancelled). Returns the number of dialogs answered.
+    int Proved(const std::function<void()> &co, std::function<void(QDialog &)> odpoved = {}) {
+        fOdpoved = odpoved ? std::move(odpoved) : [](QDialog &d) { d.reject(); };
         fOdpovezeno = 0;
-        uzivatel();
+        co();
         QCoreApplication::processEvents();
         fOdpoved = {};
         return fOdpovezeno;

@@ -44,6 +44,7 @@
 #include "ZahradaVHlavnimOkne.h"
 #include "common/Cekani.h"
 #include "common/UlozenyProjekt.h"
+#include "project/KodyPrvku.h"
 #include "project/RozhraniPrvku.h"
 #include "project/SouborProjektu.h"
 #include "planview/ui/VrstvyForm.h"
@@ -1437,5 +1438,70 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
     }
     std::printf("the age, the month and the time of day by keys, menu and panes: %d rows; %lld ms\n", radkuData,
                 static_cast<long long>(casData.elapsed()));
+    // The surveyed points of the measuring line: the line selected and shown whole (F3), two
+    // points are added by clicks beside it; then the last point, clicked, goes with the key E,
+    // and so does the one left after it (the list empties). Each removal is one step: Ctrl+Z
+    // gives back the project byte for byte, Alt+Backspace what the key made.
+    {
+        tProjekt *p = z.Projekt;
+        auto *plan = dynamic_cast<TZobrazeniForm *>(z.Okna.front().okno);
+        ASSERT_TRUE(plan);
+        QWidget *plocha = plan->PaintBox();
+        const auto px = [&](double x, double y) {
+            double a = 0, b = 0;
+            plan->Platno().TransMonXyDouble(x, y, a, b);
+            return QPoint(int(std::lround(a)), int(std::lround(b)));
+        };
+        const auto klik = [&](QPoint kde) {
+            QTest::mousePress(plocha, Qt::LeftButton, Qt::NoModifier, kde);
+            QTest::mouseRelease(plocha, Qt::LeftButton, Qt::NoModifier, kde, 30);
+            QCoreApplication::processEvents();
+        };
+        tObjektHT *primka = nullptr;
+        for (int i = 0; i < p->VsechnyPrvky.Count() && !primka; ++i)
+            if (tObjektHT *e = p->VsechnyPrvky.GetItem(i); e && e->WhoAmI(nullptr, p) == kpMerickaPrimka) primka = e;
+        ASSERT_TRUE(primka) << "the garden has no measuring line";
+        ASSERT_EQ(primka->DejPocetBodu(1), 0) << "the garden's measuring line holds surveyed points already";
+        const int32_t idPrimky = primka->IdPrvku();
+        z.Aktivuj(plan);
+        p->Deselect(plan);
+        p->Select(primka, plan, true);
+        z.Spust(QStringLiteral("aZobrazitVybrane"));
+        const tBod a0 = primka->DejAbsBodCary(0, 0), a1 = primka->DejAbsBodCary(0, 1);
+        // Beside the line, a fifth of its length aside, at two fifths and three fifths of it.
+        const double dx = a1.xx - a0.xx, dy = a1.yy - a0.yy;
+        for (double t : {0.4, 0.6}) klik(px(a0.xx + t * dx + 0.2 * dy, a0.yy + t * dy - 0.2 * dx));
+        ASSERT_EQ(primka->DejPocetBodu(1), 2) << "two clicks beside the selected measuring line did not add two points";
+        for (int bodu = 2; bodu > 0; --bodu) {
+            const QString kde = QStringLiteral("measuring line, key E on its last surveyed point of %1").arg(bodu);
+            const tBod b = primka->DejAbsBodCary(1, bodu - 1);
+            klik(px(b.xx, b.yy));
+            if (p->BodPrvek != primka || p->BodCara != 1 || p->BodBod != bodu - 1) {
+                chyby << kde + QStringLiteral(": a click on the point does not make it the active one");
+                break;
+            }
+            const QByteArray pred = Obsah(z);
+            const int krokuPred = p->UndoZaznamy.AktPozice;
+            klavesaV(plan, Qt::Key_E, Qt::NoModifier);
+            const QByteArray po = Obsah(z);
+            if (primka->DejPocetBodu(1) != bodu - 1) {
+                chyby << kde + QStringLiteral(": the point was not removed");
+                break;
+            }
+            if (p->UndoZaznamy.AktPozice != krokuPred + 1) {
+                chyby << kde + QStringLiteral(": the removal took no undo step");
+                break;
+            }
+            klavesaV(plan, Qt::Key_Z, Qt::ControlModifier);
+            if (const QByteArray zpet = Obsah(z); zpet != pred)
+                chyby << kde + QStringLiteral(": Ctrl+Z does not give back the project: ") + Rozdil(zpet, pred);
+            klavesaV(plan, Qt::Key_Backspace, Qt::AltModifier);
+            if (const QByteArray znovu = Obsah(z); znovu != po)
+                chyby << kde + QStringLiteral(": Alt+Backspace does not give back what the key made: ") + Rozdil(znovu, po);
+            // The undo step gave back new objects in place of the line.
+            primka = p->VsechnyPrvky.NajdiPrvek(idPrimky);
+            ASSERT_TRUE(primka);
+        }
+    }
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }

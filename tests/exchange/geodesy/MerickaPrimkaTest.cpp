@@ -132,8 +132,14 @@ TEST(MerickaPrimka, PridaniOdebraniAAktivniBod) {
     EXPECT_EQ(bod, 1);
     EXPECT_EQ(m.DejBodMerickePrimky(1)->X, -1);
     EXPECT_EQ(m.DejBodMerickePrimky(1)->Y, 7);
+    // The last point removed: the new last one becomes the active point (line -1 would say
+    // that nothing was removed, and the removal would leave no undo step).
     m.OdstranBod(1, 2, cara, bod);
-    EXPECT_EQ(cara, -1);  // index 2 is gone now
+    EXPECT_EQ(cara, 1);
+    EXPECT_EQ(bod, 1);
+    EXPECT_EQ(m.PocetBoduMerickePrimky(), 2);
+    m.OdstranBod(1, 2, cara, bod);  // no point 2 now: nothing removed
+    EXPECT_EQ(cara, -1);
     EXPECT_EQ(m.PocetBoduMerickePrimky(), 2);
     m.OdstranBod(1, 0, cara, bod);
     EXPECT_EQ(cara, 1);
