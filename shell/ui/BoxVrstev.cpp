@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QTimer>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
 #include <algorithm>
@@ -190,7 +191,11 @@ void TBoxVrstev::showPopup() {
 
 void TBoxVrstev::hidePopup() {
     QComboBox::hidePopup();
-    if (PriSbaleni) PriSbaleni();
+    // The list closes before the row chosen by Enter is taken: the close-up's own work (which
+    // hands the keyboard back to the window) waits for that choice, or it would be lost.
+    QTimer::singleShot(0, this, [this] {
+        if (PriSbaleni) PriSbaleni();
+    });
 }
 
 void TBoxVrstev::paintEvent(QPaintEvent *) {

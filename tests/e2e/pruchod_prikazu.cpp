@@ -2,7 +2,10 @@
 // variable HORTANA_E2E_OKNO: pudorys, rozvrzeni, teren, axonometrie or perspektiva), every
 // command the user can give there is run: the actions of the main window's table, the items
 // of the menu bar's menus that are not in the table, the window's and the main window's keys
-// (pressed where the focus is, which must be in the window), the toolbar's layer box and tool
+// (pressed where the focus is, which must be in the window; an action of the table with a
+// shortcut is run by pressing it, and its keys are pressed again with the focus where a click
+// on a pane leaves it), the toolbar's layer box (on a second layer the sweep adds in the
+// layers dialog) and tool
 // button, and the window's context menu the right button opens on an empty spot. The window is
 // turned to as the user turns to it: its row of the Window menu is clicked whenever another
 // window is active or the keyboard's focus is elsewhere. A command enabled with no selection
@@ -47,6 +50,10 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QLineEdit>
+#include <QShortcutEvent>
+#include <QSignalSpy>
+#include <QTabBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -533,6 +540,10 @@ void PruchodPrikazu(THlavniOkno &w) {
         QCoreApplication::processEvents();
         zpetMs += c.elapsed();
     };
+    // The keys the window or the main window takes first in this window kind (the table of
+    // keys below): an action with such a shortcut is run there by its key, not by its shortcut.
+    QList<QKeySequence> klavesyOkna;
+    int stisknutychZkratek = 0;
     // A key or toolbar widget runs through a stand-in action; the action of the same command
     // (where it has one) says whether it applies and is the toggle taken back.
     // okTaky: what it opens is answered with OK as well (else only cancelled).
@@ -563,7 +574,24 @@ void PruchodPrikazu(THlavniOkno &w) {
             g.odpoved = odpoved;
             g.tiku = 0;
             g.vAkci = true;
-            a->trigger();
+            // An action of the program's table that has a shortcut is run by its key, pressed
+            // where the keyboard's focus is after the user turned to the window (the OK run
+            // presses its second key where it has one); it must reach the action.
+            const QList<QKeySequence> zkratky = w.Akce(nazev) == a ? a->shortcuts() : QList<QKeySequence>{};
+            const QKeySequence zkratka = zkratky.value(odpoved == tOdpoved::Ok && zkratky.size() > 1 ? 1 : 0);
+            if (!zkratka.isEmpty() && !klavesyOkna.contains(zkratka) && QApplication::focusWidget()) {
+                ++stisknutychZkratek;
+                QSignalSpy spusteno(a, &QAction::triggered);
+                const QString kde = PopisFokusu();
+                QTest::keySequence(QApplication::focusWidget(), zkratka);
+                if (spusteno.isEmpty()) {
+                    chyby << popis + QStringLiteral(": the key %1 did not reach the action (focus in %2)")
+                                         .arg(zkratka.toString(QKeySequence::PortableText), kde);
+                    a->trigger();
+                }
+            } else {
+                a->trigger();
+            }
             // What stays open after it returned is answered the same way.
             for (int i = 0; i < 20; ++i) {
                 QWidget *m = QApplication::activeModalWidget();
@@ -640,6 +668,39 @@ void PruchodPrikazu(THlavniOkno &w) {
         }
     };
 
+    // A second layer, added as the user adds it in the layers dialog (Ins, the name typed, OK
+    // and OK), so that the toolbar's layer box has another layer to move the selection to.
+    QElapsedTimer casVrstvy;
+    casVrstvy.start();
+    w.UpravMenu();
+    if (QAction *av = w.Akce(QStringLiteral("aVrstvy")); av && av->isEnabled() && p->Vrstvy.Count() < 2 && aktivuj()) {
+        QTimer::singleShot(0, &w, [] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!d) return;
+            QApplication::setActiveWindow(d);
+            QTimer::singleShot(0, d, [] {
+                auto *v = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                auto *n = v ? v->findChild<QLineEdit *>(QStringLiteral("eNazev")) : nullptr;
+                if (!n) {
+                    if (v) v->reject();
+                    return;
+                }
+                QApplication::setActiveWindow(v);
+                QTest::mouseClick(n, Qt::LeftButton, {}, n->rect().center());
+                QTest::keyClicks(n, QStringLiteral("Druha vrstva"));
+                if (QAbstractButton *b = TlacitkoOk(v)) QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+                if (v->isVisible()) v->reject();
+            });
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Insert);
+            if (QAbstractButton *b = TlacitkoOk(d)) QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+            if (d->isVisible()) d->reject();
+        });
+        av->trigger();
+        QCoreApplication::processEvents();
+        if (p->Vrstvy.Count() < 2) selhani(QStringLiteral("no second layer could be added in the layers dialog"));
+        log << QStringLiteral("druhá vrstva přidána v dialogu Vrstvy (%1 ms)").arg(casVrstvy.elapsed());
+    }
+
     // The commands: the table's actions, the menus' own items, the window's context menu.
     const QStringList vynechat{QStringLiteral("aKonec"), QStringLiteral("aZavrit"), QStringLiteral("aNovyProjekt"),
                                QStringLiteral("aOtevritUkazku"), QStringLiteral("a3DOff")};
@@ -715,6 +776,14 @@ void PruchodPrikazu(THlavniOkno &w) {
         {"Up", Qt::Key_Up, {}, "*", nullptr},
         {"Down", Qt::Key_Down, {}, "*", nullptr},
         {"Shift+Left", Qt::Key_Left, Qt::ShiftModifier, "*", nullptr},
+        {"Shift+Right", Qt::Key_Right, Qt::ShiftModifier, "*", nullptr},
+        {"Shift+Up", Qt::Key_Up, Qt::ShiftModifier, "*", nullptr},
+        {"Shift+Down", Qt::Key_Down, Qt::ShiftModifier, "*", nullptr},
+        // The vertex keys, with a vertex the user clicked; Esc clears the selection.
+        {"Q", Qt::Key_Q, {}, "pl", "aPrvekBodOblouk"},
+        {"W", Qt::Key_W, {}, "pl", "aPrvekBodVrchol"},
+        {"E", Qt::Key_E, {}, "pl", "aPrvekVymazatBod"},
+        {"Esc", Qt::Key_Escape, {}, "*", "aVybratNic"},
         {"Home", Qt::Key_Home, {}, "*", nullptr},
         {"End", Qt::Key_End, {}, "*", nullptr},
         {"F5", Qt::Key_F5, {}, "*", nullptr},
@@ -740,6 +809,7 @@ void PruchodPrikazu(THlavniOkno &w) {
         if (druhy == u"*" ? !zobrazeni : !druhy.contains(pismenoDruhu)) continue;
         QAction *ridici = k.akce ? w.Akce(QString::fromLatin1(k.akce)) : nullptr;
         if (k.akce && !ridici) selhani(QStringLiteral("no action %1 for the key %2").arg(QString::fromLatin1(k.akce), QString::fromLatin1(k.popis)));
+        klavesyOkna << QKeySequence(k.klavesa | k.mod);
         auto *z = new QAction(&w);
         const int klavesa = k.klavesa;
         const Qt::KeyboardModifiers mod = k.mod;
@@ -870,7 +940,8 @@ void PruchodPrikazu(THlavniOkno &w) {
             // a leader (the label options); in the windows that edit shapes and plants.
             static const QStringList kVrcholove{QStringLiteral("aPrvekVymazatBod"), QStringLiteral("aPrvekBodOblouk"),
                                                 QStringLiteral("aPrvekBodVrchol"), QStringLiteral("aPrvekNuzky")};
-            const bool vrcholovy = kVrcholove.contains(nazev), stitkovy = nazev.startsWith(QStringLiteral("aCislovaniRostlin"));
+            const bool vrcholovy = kVrcholove.contains(nazev) || nazev == u"klávesa Q" || nazev == u"klávesa W" || nazev == u"klávesa E",
+                       stitkovy = nazev.startsWith(QStringLiteral("aCislovaniRostlin"));
             bool spusten = false;
             pripravaPro = nazev;
             for (const auto &v : (druh == u"pudorys" || druh == u"rozvrzeni") && (vrcholovy || stitkovy) ? jeden : decltype(jeden){}) {
@@ -894,6 +965,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                 const QByteArray pocatek = Seznamy(*p);
                 priprava();
                 w.UpravMenu();
+                for (const auto &[z, povolen] : povoleniZastupcu) z->setEnabled(povolen());
                 const bool povolen = a->isEnabled();
                 vratPripravu(pocatek);
                 if (povolen) {
@@ -966,6 +1038,77 @@ void PruchodPrikazu(THlavniOkno &w) {
         }
         if (m) m->deleteLater();
     }
+    // The shortcuts with the keyboard's focus where the user's click left it in a pane: the
+    // layer box (its list opened by the click and closed by Esc), the information pane, the
+    // window's tab. Every enabled action with a shortcut (with no selection and with the mixed
+    // one) must get its key; the key is caught at the action, so nothing runs.
+    int zkratekVPanelech = 0;
+    QElapsedTimer casPanelu;
+    casPanelu.start();
+    {
+        struct tZachyt : QObject {
+            QAction *dostala = nullptr;
+            bool nejasna = false;
+            bool eventFilter(QObject *o, QEvent *e) override {
+                if (e->type() != QEvent::Shortcut) return false;
+                dostala = qobject_cast<QAction *>(o);
+                nejasna = static_cast<QShortcutEvent *>(e)->isAmbiguous();
+                return true;
+            }
+        } zachyt;
+        std::vector<QAction *> sZkratkou;
+        for (const tPopisAkce &pa : Akce::Vsechny())
+            if (QAction *a = w.Akce(QString::fromLatin1(pa.Nazev)); a && !a->shortcuts().isEmpty()) {
+                a->installEventFilter(&zachyt);
+                sZkratkou.push_back(a);
+            }
+        std::vector<std::pair<QString, std::function<void()>>> panely;
+        if (auto *box = w.findChild<QComboBox *>(QStringLiteral("eVrstvy")); box && box->isVisible() && box->isEnabled())
+            panely.push_back({QStringLiteral("seznam vrstev"), [box] {
+                                  QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+                                  if (QTest::qWaitFor([box] { return box->view()->isVisible(); }, 1000)) QTest::keyClick(box->view(), Qt::Key_Escape);
+                              }});
+        if (auto *l = w.findChild<QLabel *>(QStringLiteral("lInfo1")); l && l->isVisible())
+            panely.push_back({QStringLiteral("panel informací"), [l] { QTest::mouseClick(l, Qt::LeftButton, {}, l->rect().center()); }});
+        for (QTabBar *tb : w.findChildren<QTabBar *>())
+            if (tb->isVisible() && tb->count() > 0 && oknoW && qobject_cast<QMdiArea *>(tb->parentWidget()))
+                for (int i = 0; i < tb->count(); ++i)
+                    if (tb->tabText(i) == oknoW->windowTitle())
+                        panely.push_back({QStringLiteral("záložka okna"), [tb, i] { QTest::mouseClick(tb, Qt::LeftButton, {}, tb->tabRect(i).center()); }});
+        g.odpoved = tOdpoved::Storno;
+        for (const auto &[panel, klepni] : panely) {
+            if (!aktivuj()) continue;
+            vyber({});
+            klepni();
+            QCoreApplication::processEvents();
+            const QString kde = PopisFokusu();
+            log << QStringLiteral("fokus po kliknutí na %1: %2").arg(panel, kde);
+            for (const auto *v : {static_cast<const std::vector<int32_t> *>(nullptr), smisene.empty() ? nullptr : static_cast<const std::vector<int32_t> *>(&smisene.front().second)}) {
+                vyber(v ? *v : std::vector<int32_t>{});
+                for (QAction *a : sZkratkou) {
+                    if (!a->isEnabled()) continue;
+                    for (const QKeySequence &k : a->shortcuts()) {
+                        if (klavesyOkna.contains(k) || !QApplication::focusWidget()) continue;
+                        zachyt.dostala = nullptr;
+                        g.vAkci = true;
+                        QTest::keySequence(QApplication::focusWidget(), k);
+                        g.vAkci = false;
+                        ++zkratekVPanelech;
+                        if (zachyt.dostala != a || zachyt.nejasna)
+                            chyby << QStringLiteral("%1 | focus in %2 after a click on the %3 | %4 | %5: %6")
+                                         .arg(druh, kde, panel, v ? QStringLiteral("smíšený výběr") : QStringLiteral("bez výběru"),
+                                              k.toString(QKeySequence::PortableText), a->objectName())
+                                  + (zachyt.nejasna ? QStringLiteral(": the key is ambiguous, no action runs")
+                                                    : QStringLiteral(": the key did not reach the action (reached %1)")
+                                                          .arg(zachyt.dostala ? zachyt.dostala->objectName() : QStringLiteral("none")));
+                    }
+                }
+            }
+        }
+        for (QAction *a : sZkratkou) a->removeEventFilter(&zachyt);
+        vyber({});
+    }
+    log << QStringLiteral("zkratky: %1 stisknuto v okně, %2 v panelech (%3 ms)").arg(stisknutychZkratek).arg(zkratekVPanelech).arg(casPanelu.elapsed());
     ticker->stop();
     g.obsluhuje = false;
     // A row of the list below that no longer does nothing is taken off it.
