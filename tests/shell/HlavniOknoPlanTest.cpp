@@ -2856,6 +2856,26 @@ TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
     pridej(new tZavlahaPostrikovac(p), 0, 100, 1, "S1");
     pridej(new tZavlahaPostrikovac(p), 60, 40, 0, "S0");
     for (tKrizovatka *k : {k0, k1, k2}) k->Dosah = 40;
+    // A paved area Z between a path C1 on layer 1 and a path C0 on layer 0 coming from the
+    // other side, and a pond J beside a stream P on layer 1: the areas are moved up to the
+    // free ends, which join what the layout shows.
+    const auto ctvercova = [](tPlocha0 *e) {
+        const tVrchol v[4] = {{-20, -20, 0}, {-20, 20, 0}, {20, 20, 0}, {20, -20, 0}};
+        e->OdstranCary();
+        e->VytvorCaru(4, v, 0xF00B);
+        e->Dosah = 10;
+        return e;
+    };
+    auto *c1 = pridej(new tCesta(p), 0, 0, 1, "C1");
+    auto *c0 = pridej(new tCesta(p), 0, 0, 0, "C0");
+    auto *potok = pridej(new tPotok(p), 0, 0, 1, "P");
+    for (tKomunikace0 *k : {static_cast<tKomunikace0 *>(c1), static_cast<tKomunikace0 *>(c0), static_cast<tKomunikace0 *>(potok)})
+        k->Sirka = 4;
+    cara(c1, -300, 40, -240, 40);
+    cara(c0, -120, 40, -160, 40);
+    cara(potok, -300, -10, -250, -10);
+    ctvercova(pridej(new tZpevnenaPlocha(p), -200, 40, 1, "Z"));
+    ctvercova(pridej(new tJezirko(p), -190, -10, 1, "J"));
     // The view back where the test set it: the searches above scrolled it.
     f->Okno().Platno->PosunX = 0;
     f->Okno().Platno->PosunY = 0;
@@ -2919,6 +2939,25 @@ TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
              tahni(bod(0, 100), odkud(potrubi, 0));
          },
          [&] { return napojeno(potrubi->Propojeni[0]); }, "S1"},
+        // An area is taken by its outline: pressed inside, it would get a new vertex.
+        {"the paved area Z moved up to the free end of C1, which the layout shows",
+         [&] {
+             klikni(-200, 60);
+             tahni(bod(-200, 60), bod(-212, 60));
+         },
+         [&] { return napojeno(c1->kr[1]); }, "Z"},
+        {"the paved area Z moved on up to the free end of C0, which the layout hides",
+         [&] {
+             klikni(-212, 60);
+             tahni(bod(-212, 60), bod(-188, 60));
+         },
+         [&] { return napojeno(c0->kr[1]); }, "-"},
+        {"the pond J moved up to the free end of the stream P, which the layout shows",
+         [&] {
+             klikni(-190, -30);
+             tahni(bod(-190, -30), bod(-222, -30));
+         },
+         [&] { return napojeno(potok->kr[1]); }, "J"},
     };
     for (const auto &c : spojeni) {
         SCOPED_TRACE(c.tah);
