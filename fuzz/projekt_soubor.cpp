@@ -2,18 +2,26 @@
 // one ("PR" 0x1A), answering Yes to every question so that the reading goes as far as the
 // bytes allow; what was read must write again. A polyline kind, the free text, a terrain
 // and a terrain point are registered so that element records of either format reach an element reader;
-// the web map backgrounds and the attached map are the program's own.
+// the web map backgrounds and the attached map are the program's own. The windows of the file
+// read their records as the plan window's form reads them (without its widgets), so that a file
+// with windows is read on past them.
 #include <QByteArray>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
 #include "core/Stream.h"
+#include "canvas/PlatnoDat.h"
 #include "elements/landscape/VolnyText.h"
 #include "exchange/webcache/RegistracePodkladuWms.h"
 #include "project/KodyPrvku.h"
+#include "planview/PohledOkna.h"
 #include "project/Lomenice.h"
+#include "project/Okna.h"
 #include "project/Projekt.h"
+#include "project/SouborProjektu.h"
 
 namespace {
 class tVzdyAno : public tDialogy {
@@ -46,7 +54,52 @@ private:
     tPrvky fPrvky;
 };
 
+class tFuzzOkno : public IFormularOkna {
+public:
+    tFuzzOkno(tProjekt *p, int16_t kod) : Kod(kod) {
+        fOkno.Projekt = p;
+        fOkno.Okno = this;
+        fOkno.Platno = &Platno;
+        p->PridejOkno(this);
+    }
+    tOkno &Okno() override { return fOkno; }
+    void VyvolejPrekresleni(tCastiObrazu) override {}
+    void PrepocitejPlatno(bool) override {}
+    void Prekresli() override {}
+    void Uvolni() override {
+        if (fOkno.Projekt) fOkno.Projekt->OdeberOkno(this);
+        fOkno.Projekt = nullptr;
+    }
+    const int16_t Kod;
+    tPlatno Platno;
+    PohledOkna::tStavOkna Stav;
+
+private:
+    tOkno fOkno;
+};
+
+// The windows of the input being read; freed after its project.
+std::vector<std::unique_ptr<tFuzzOkno>> gOkna;
+
 bool Registruj() {
+    tTvurceOken t;
+    t.Kod = [](IFormularOkna *o) { return static_cast<tFuzzOkno *>(o)->Kod; };
+    t.Put = [](IFormularOkna *o, TStream &s) {
+        auto *f = static_cast<tFuzzOkno *>(o);
+        PohledOkna::PutOkno(f->Okno(), f->Platno, f->Stav, s);
+    };
+    t.Get = [](tProjekt *p, int16_t kod, TStream &s) -> IFormularOkna * {
+        gOkna.push_back(std::make_unique<tFuzzOkno>(p, kod));
+        tFuzzOkno &f = *gOkna.back();
+        try {
+            PohledOkna::GetOkno(f.Okno(), f.Platno, f.Stav, s);
+        } catch (...) {
+            f.Uvolni();
+            throw;
+        }
+        return &f;
+    };
+    SouborProjektu::RegistrujTvurceOken(std::move(t));
     for (int16_t kod : {int16_t(kpCesta), int16_t(kpKasna), int16_t(kpBazen),
                         int16_t(kpBodTerenu), int16_t(kpKresleniKrivka)})
         KodyPrvku::RegistrujKonstruktor(kod, [kod](tProjekt *p) { return new tFuzzLomenice(p, uint16_t(kod)); });
@@ -63,6 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static const bool nastaveno = (Dialogy::Nastav(&ano), Registruj());
     (void)nastaveno;
     TReadOnlyMemoryStream s(data, int64_t(size));
+    struct tUvolni {
+        ~tUvolni() { gOkna.clear(); }
+    } uvolni;
     tProjekt p;
     p.NazevSouboru = QStringLiteral("/tmp/Zahrada.prj");
     try {

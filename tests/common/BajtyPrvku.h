@@ -152,13 +152,16 @@ struct tBajtyPrvku {
     }
     // The view data of a plan view or of the last perspective: its centre, height and turn,
     // fog, mode and photograph.
-    tBajtyPrvku &DataPerspektivy(double x, double y) {
+    // A window's own record (okno) held no fog before 330.
+    tBajtyPrvku &DataPerspektivy(double x, double y, bool okno = false) {
         b.f64(x).f64(y).f64(1.8);
         if (v >= 3343) b.u8(1);
         b.f64(0).f64(0).f64(50).f64(60);
-        b.u8(0).i32(50);
-        if (v >= 5096) b.i32(int32_t(0xFFFFFFFFu));
-        else b.u8(0);
+        if (!okno || v >= 330) {
+            b.u8(0).i32(50);
+            if (v >= 5096) b.i32(int32_t(0xFFFFFFFFu));
+            else b.u8(0);
+        }
         if (v >= 330) {
             b.u8(0).u8(0);
             str(QString());
@@ -166,10 +169,11 @@ struct tBajtyPrvku {
         }
         return *this;
     }
-    // The view data of an axonometry: centre, turn, elevation, scale, later its cut.
-    tBajtyPrvku &DataAxonometrie(double x, double y, double nadhled) {
+    // The view data of an axonometry: centre, turn, elevation, scale, later its cut (in a
+    // window's own record (okno) from 330 on).
+    tBajtyPrvku &DataAxonometrie(double x, double y, double nadhled, bool okno = false) {
         b.f64(x).f64(y).f64(30).f64(nadhled).f64(100);
-        if (v >= 326) b.u8(0).f64(-10).f64(0).f64(10).f64(0).f64(3);
+        if (v >= (okno ? 330 : 326)) b.u8(0).f64(-10).f64(0).f64(10).f64(0).f64(3);
         return *this;
     }
     // A print layout named "Výkres A3", 420 by 297 mm, with palette colours 3, 4 and 5, margins
@@ -215,13 +219,15 @@ inline constexpr tVrstvaVSouboru VrstvyProjektu[] = {
     {"Popisy", true, false, true, 6, 16, 2, 3, 4},
 };
 
-// The sections of a project file that SouborProjektu writes empty unless given: print layouts
-// and terrains, each a count and the records (kind code and record each).
+// The sections of a project file that SouborProjektu writes empty unless given: print layouts,
+// terrains and the open windows, each a count and the records (kind code and record each).
 struct tCastiSouboru {
     int PocetRozvrzeni = 0;
     QByteArray Rozvrzeni;
     int PocetTerenu = 0;
     QByteArray Tereny;
+    int PocetOken = 0;
+    QByteArray Okna;
 };
 
 // A whole project file of the combined version v as the program of that version wrote it:
@@ -327,7 +333,7 @@ inline QByteArray SouborProjektu(int v, int pocetPrvku, const QByteArray &prvky,
     b.i32(pocetPrvku).raw(prvky);                                             // 11: the elements
     if (v >= 222) b.i32(casti.PocetRozvrzeni).raw(casti.Rozvrzeni);           // 12: print layouts
     if (v >= 224) b.i32(casti.PocetTerenu).raw(casti.Tereny);                  // 13: terrains
-    b.i32(0);                                                                  // 14: windows
+    b.i32(casti.PocetOken).raw(casti.Okna);                                    // 14: windows
     if (v >= 221) {                                                            // 15, 16: numbers
         b.i32(0).i32(0);
         b.u8(1).u8(1).i32(1);

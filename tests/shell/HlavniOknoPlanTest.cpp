@@ -1446,50 +1446,101 @@ TEST_F(HlavniOknoPlan, AMinimizedWindowIsNoLongerTheActiveOne) {
     p->Zaviram_Neukladat = true;
 }
 
-// Where the user left each window's frame, and whether it was an icon or maximised, is what a
-// saved project brings back when it is opened again.
+// Where the user left each window's frame, whether it was an icon or maximised, and what it
+// showed (a plan window or a print layout's, zoomed and scrolled by the keys) is what a project
+// saved through the save command brings back when it is opened again.
 TEST_F(HlavniOknoPlan, WindowsReopenWhereAndAsTheyWereSaved) {
     const tRegistrovano<tKrokRegistrace::Projekt, tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy> zaznamy;  // a whole file
     tConfig &cfg = ConfigDat::Config();
     const auto zalozky = cfg.ZalozkyProPrepinaniOken;
     cfg.ZalozkyProPrepinaniOken = 0;  // windows side by side, each in its own frame
+    struct tVrat {
+        tConfig &c;
+        decltype(zalozky) z;
+        ~tVrat() { c.ZalozkyProPrepinaniOken = z; }
+    } vrat{cfg, zalozky};
     okno->resize(1280, 800);
     okno->show();
-    ASSERT_TRUE(Cekani::Ukazano(okno.get()));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
     okno->UkazOkno(p->VytvorNoveOkno_Pudorys());
+    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
+    ASSERT_TRUE(rt);
+    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    TRozvrzeniForm::OtevritOkno(p, rt);
     okno->UpravMenu();
     ASSERT_EQ(mdi->viewMode(), QMdiArea::SubWindowView);
-    ASSERT_EQ(mdi->subWindowList().size(), 2);
-    QMdiSubWindow *prvni = mdi->subWindowList().front(), *druhe = mdi->subWindowList().back();
-    prvni->showNormal();
-    prvni->setGeometry(30, 40, 420, 310);
-    druhe->showMinimized();
-    const QRect meze = prvni->geometry();
-    TMemoryStream m;
-    p->Put(m);
+    const auto podokna = mdi->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(podokna.size(), 3);
+    // Each window as the user leaves it: the first zoomed out twice (End) and scrolled right
+    // three times, the second zoomed in (Home), scrolled up and then reduced to an icon, the
+    // layout's zoomed in twice.
+    const struct {
+        std::vector<int> klavesy;
+        tTypOkna typ;
+    } uzivatel[] = {
+        {{Qt::Key_End, Qt::Key_End, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}, toPudorys},
+        {{Qt::Key_Home, Qt::Key_Up, Qt::Key_Up}, toPudorys},
+        {{Qt::Key_Home, Qt::Key_Home}, toRozvrzeniTisku},
+    };
+    struct tPohled {
+        double meritko, x, y;
+    };
+    std::vector<tPohled> pohledy;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        TZobrazeniForm *f = Formular(podokna[i]);
+        ASSERT_TRUE(f);
+        ASSERT_EQ(f->Okno().Info.fTypOkna, uzivatel[i].typ);
+        podokna[i]->showNormal();
+        KlikniNaOkno(mdi, podokna[i]);
+        ASSERT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(f));
+        const tPohled pred{f->Okno().Meritko, f->Platno().PosunX, f->Platno().PosunY};
+        for (int k : uzivatel[i].klavesy) QTest::keyClick(f->PaintBox(), Qt::Key(k));
+        pohledy.push_back({f->Okno().Meritko, f->Platno().PosunX, f->Platno().PosunY});
+        // The keys did change the view: else the reopened one could match by chance.
+        EXPECT_NE(pohledy.back().meritko, pred.meritko);
+        if (i < 2) EXPECT_TRUE(pohledy.back().x != pred.x || pohledy.back().y != pred.y);
+    }
+    podokna[0]->setGeometry(30, 40, 420, 310);
+    podokna[2]->setGeometry(480, 40, 500, 360);
+    podokna[1]->showMinimized();
+    const QRect meze[] = {podokna[0]->geometry(), QRect(), podokna[2]->geometry()};
     QTemporaryDir dir;
     const QString soubor = dir.filePath(u"okna.prj"_s);
-    {
-        QFile f(soubor);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(m.Memory(), m.Size());
-    }
-    p->SetZmeneno(false);
+    p->NazevSouboru = soubor;
+    p->ZadalNazevSouboru = true;
+    okno->Akce(u"aUlozit"_s)->trigger();
+    ASSERT_TRUE(QFile::exists(soubor));
+    ASSERT_FALSE(p->Zmeneno());
     okno->ProvedAkci(u"aZavrit"_s);
     Smaz();
     ASSERT_EQ(okno->PocetProjektu(), 0);
     okno->FileOpen0(soubor, false);
     ASSERT_EQ(okno->PocetProjektu(), 1);
-    const auto podokna = mdi->subWindowList(QMdiArea::CreationOrder);
-    ASSERT_EQ(podokna.size(), 2);
-    EXPECT_EQ(podokna.front()->geometry(), meze);
-    EXPECT_FALSE(podokna.front()->isMinimized());
-    EXPECT_FALSE(podokna.front()->isMaximized());
-    EXPECT_TRUE(podokna.back()->isMinimized());
-    okno->Projekt(0)->Zaviram_Neukladat = true;
-    cfg.ZalozkyProPrepinaniOken = zalozky;
+    p = okno->Projekt(0);
+    const auto znovu = mdi->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(znovu.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        TZobrazeniForm *f = Formular(znovu[i]);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->Okno().Info.fTypOkna, uzivatel[i].typ);
+        EXPECT_DOUBLE_EQ(f->Okno().Meritko, pohledy[i].meritko);
+        EXPECT_DOUBLE_EQ(f->Platno().PosunX, pohledy[i].x);
+        EXPECT_DOUBLE_EQ(f->Platno().PosunY, pohledy[i].y);
+        EXPECT_EQ(znovu[i]->isMinimized(), i == 1);
+        EXPECT_FALSE(znovu[i]->isMaximized());
+        if (i != 1) EXPECT_EQ(znovu[i]->geometry(), meze[i]);
+    }
+    // The layout's window shows the reopened layout's own items.
+    ASSERT_EQ(p->Rozvrzeni.Count(), 1);
+    auto *rt2 = dynamic_cast<tRozvrzeniTisku *>(p->Rozvrzeni.GetItem(0));
+    ASSERT_TRUE(rt2);
+    EXPECT_EQ(Formular(znovu[2])->Okno().Prvky, &rt2->Prvky);
+    p->Zaviram_Neukladat = true;
 }
 
 // The project's last window (kept in its file) and the actions follow the window the user
@@ -2856,6 +2907,26 @@ TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
     pridej(new tZavlahaPostrikovac(p), 0, 100, 1, "S1");
     pridej(new tZavlahaPostrikovac(p), 60, 40, 0, "S0");
     for (tKrizovatka *k : {k0, k1, k2}) k->Dosah = 40;
+    // A paved area Z between a path C1 on layer 1 and a path C0 on layer 0 coming from the
+    // other side, and a pond J beside a stream P on layer 1: the areas are moved up to the
+    // free ends, which join what the layout shows.
+    const auto ctvercova = [](tPlocha0 *e) {
+        const tVrchol v[4] = {{-20, -20, 0}, {-20, 20, 0}, {20, 20, 0}, {20, -20, 0}};
+        e->OdstranCary();
+        e->VytvorCaru(4, v, 0xF00B);
+        e->Dosah = 10;
+        return e;
+    };
+    auto *c1 = pridej(new tCesta(p), 0, 0, 1, "C1");
+    auto *c0 = pridej(new tCesta(p), 0, 0, 0, "C0");
+    auto *potok = pridej(new tPotok(p), 0, 0, 1, "P");
+    for (tKomunikace0 *k : {static_cast<tKomunikace0 *>(c1), static_cast<tKomunikace0 *>(c0), static_cast<tKomunikace0 *>(potok)})
+        k->Sirka = 4;
+    cara(c1, -300, 40, -240, 40);
+    cara(c0, -120, 40, -160, 40);
+    cara(potok, -300, -10, -250, -10);
+    ctvercova(pridej(new tZpevnenaPlocha(p), -200, 40, 1, "Z"));
+    ctvercova(pridej(new tJezirko(p), -190, -10, 1, "J"));
     // The view back where the test set it: the searches above scrolled it.
     f->Okno().Platno->PosunX = 0;
     f->Okno().Platno->PosunY = 0;
@@ -2919,6 +2990,25 @@ TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
              tahni(bod(0, 100), odkud(potrubi, 0));
          },
          [&] { return napojeno(potrubi->Propojeni[0]); }, "S1"},
+        // An area is taken by its outline: pressed inside, it would get a new vertex.
+        {"the paved area Z moved up to the free end of C1, which the layout shows",
+         [&] {
+             klikni(-200, 60);
+             tahni(bod(-200, 60), bod(-212, 60));
+         },
+         [&] { return napojeno(c1->kr[1]); }, "Z"},
+        {"the paved area Z moved on up to the free end of C0, which the layout hides",
+         [&] {
+             klikni(-212, 60);
+             tahni(bod(-212, 60), bod(-188, 60));
+         },
+         [&] { return napojeno(c0->kr[1]); }, "-"},
+        {"the pond J moved up to the free end of the stream P, which the layout shows",
+         [&] {
+             klikni(-190, -30);
+             tahni(bod(-190, -30), bod(-222, -30));
+         },
+         [&] { return napojeno(potok->kr[1]); }, "J"},
     };
     for (const auto &c : spojeni) {
         SCOPED_TRACE(c.tah);

@@ -2,8 +2,9 @@
 // project file of the version, built byte by byte and holding one element of a kind (in the
 // plan, in a print layout or a terrain) on both sides of each version that changes its record,
 // with layers, grid and drawing settings other than a new project's, is written to disk and
-// read through the project reader the open command uses; the element and the project's
-// settings come with their values, nothing is asked and the file is read to its last byte.
+// read through the project reader the open command uses; the element, the project's settings
+// and the windows the file was saved with come with their values, nothing is asked and the file
+// is read to its last byte.
 // Every kind the program registers has its row.
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <type_traits>
 
 #include "common/BajtyPrvku.h"
+#include "common/CteneOkna.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Barva.h"
@@ -60,6 +62,7 @@
 #include "plantdb/DrevinyPomocne.h"
 #include "plantdb/ZapisBajtu.h"
 #include "project/KodyPrvku.h"
+#include "project/Par3D.h"
 #include "project/Projekt.h"
 
 namespace {
@@ -980,8 +983,49 @@ template <typename T> T *PrvniVRozvrzeni(tProjekt &p) {
     return nullptr;
 }
 
+// The windows of a file of version v as that version stored them: a plan window maximised, a
+// print layout's and a terrain's window (layout 77, terrain 78) from the versions that have
+// them, an axonometric window reduced to an icon and a perspective window from the versions
+// that store their views. Each entry its kind code and the window's own record.
+struct tOknoVSouboru {
+    int od;
+    tTypOkna typ;
+    double meritko, posunX, posunY;
+    uint16_t stav;
+    QRect meze;
+};
+constexpr tOknoVSouboru kOknaVSouboru[] = {
+    {0, toPudorys, 250, 12.5, -7.25, 2, {30, 40, 420, 310}},
+    {222, toRozvrzeniTisku, 0.5, 3, 4, 0, {50, 60, 500, 400}},
+    {224, toTeren, 200, -1, 2, 0, {70, 80, 300, 200}},
+    {277, toAxonometrie, 150, 0, 0, 1, {90, 100, 320, 240}},
+    {300, toPerspektiva, 100, 0, 0, 0, {110, 120, 640, 480}},
+};
+int32_t IdOknaVSouboru(tTypOkna typ) { return typ == toRozvrzeniTisku ? 77 : typ == toTeren ? 78 : 0; }
+
+tCastiSouboru OknaSouboru(int v, tCastiSouboru casti) {
+    tBajtyPrvku z{v, {}};
+    int cislo = 0;
+    for (const tOknoVSouboru &o : kOknaVSouboru) {
+        if (v < o.od) continue;
+        ++cislo;
+        z.b.i16(tCteniOken::Kod(o.typ)).i32(cislo).f64(o.meritko).u8(o.typ).i32(((o.typ + 1) << 12) | IdOknaVSouboru(o.typ));
+        if (o.typ == toRozvrzeniTisku || o.typ == toTeren) z.b.u32(uint32_t(IdOknaVSouboru(o.typ)));
+        if (o.typ == toAxonometrie) z.DataAxonometrie(4.5, -2, 55, true);
+        if (o.typ == toPerspektiva && v >= 322) z.DataPerspektivy(3, 7, true);
+        z.b.f64(o.posunX).f64(o.posunY).u16(o.stav);
+        z.b.i32(o.meze.left()).i32(o.meze.top()).i32(o.meze.width()).i32(o.meze.height());
+        if (v > 222 && v <= 5010) z.b.i32(5).i32(6);  // a field these versions kept
+    }
+    casti.PocetOken = cislo;
+    casti.Okna = z.b.b;
+    return casti;
+}
+
 class StareProjektyTest : public ::testing::Test {
 protected:
+    // The windows of each file, read as the plan window reads them.
+    tCteniOken cteniOken;
     tProstredi prostredi;
     // The program's databank, which the file's plant table looks its plants up in: the same
     // five plants.
@@ -2344,7 +2388,10 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
     for (const tDruh &d : druhy) {
         // Today's version as well: the record as the program writes it now.
         std::vector<int> verze{kAktualniVerze};
-        for (int z : d.zmeny) {
+        std::vector<int> zmeny = d.zmeny;
+        // The first row also stands on both sides of each version that changed the windows.
+        if (&d == &druhy.front()) zmeny.insert(zmeny.end(), {222, 224, 277, 300, 322, 330, 5011});
+        for (int z : zmeny) {
             // A combined version counts tenths after 330: 330 is followed by 3301.
             verze.push_back(z == 3301 ? 330 : z - 1);
             verze.push_back(z);
@@ -2363,6 +2410,8 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
             tCastiSouboru casti;
             if (d.misto == tMisto::Rozvrzeni) casti = {1, tBajty{}.i16(kpRozvrzeniTisku).raw(zaznam).b, 0, {}};
             if (d.misto == tMisto::Teren) casti = {0, {}, 1, tBajty{}.i16(d.kod).raw(zaznam).b};
+            casti = OknaSouboru(v, casti);
+            cteniOken.Formulare.clear();
             const bool vPlanu = d.misto == tMisto::Plan;
             ZapisSoubor(soubor, SouborProjektu(v, vPlanu ? 1 : 0, vPlanu ? tBajty{}.i16(d.kod).raw(zaznam).b : QByteArray(),
                                                {{2, ZkusebniRostliny()[2]}}, casti));
@@ -2379,6 +2428,40 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
             EXPECT_EQ(dialogy.Texty(), QStringList());
             // A record read past or short of its end throws every later section off.
             EXPECT_EQ(m.Position(), m.Size());
+            // Every window the file holds comes back with its kind, view, state and frame.
+            std::vector<const tOknoVSouboru *> okna;
+            for (const tOknoVSouboru &o : kOknaVSouboru)
+                if (v >= o.od) okna.push_back(&o);
+            EXPECT_EQ(p.Okna().size(), okna.size());
+            for (size_t i = 0; i < std::min(okna.size(), p.Okna().size()); ++i) {
+                SCOPED_TRACE(testing::Message() << "window " << i + 1);
+                const tOknoVSouboru &c = *okna[i];
+                auto *f = dynamic_cast<tCtenyFormular *>(p.Okna()[i]);
+                ASSERT_NE(f, nullptr);
+                const tOkno &o = f->Okno();
+                EXPECT_EQ(f->Kod, tCteniOken::Kod(c.typ));
+                EXPECT_EQ(o.CisloOkna, int32_t(i + 1));
+                EXPECT_EQ(o.Info.fTypOkna, c.typ);
+                EXPECT_DOUBLE_EQ(o.Meritko, c.meritko);
+                EXPECT_DOUBLE_EQ(f->Platno.PosunX, c.posunX);
+                EXPECT_DOUBLE_EQ(f->Platno.PosunY, c.posunY);
+                EXPECT_EQ(f->Stav.Stav, c.stav);
+                EXPECT_EQ(f->Stav.Meze, c.meze);
+                if (c.typ == toRozvrzeniTisku) EXPECT_EQ(o.Info.fRozvrzeniTiskuId, 77);
+                if (c.typ == toTeren) EXPECT_EQ(o.Info.fTerId, 78);
+                if (c.typ == toAxonometrie) {
+                    ASSERT_NE(o.Info.fAxonometrie_ParAxonObj, nullptr);
+                    EXPECT_DOUBLE_EQ(o.Info.fAxonometrie_ParAxonObj->StredX, 4.5);
+                    EXPECT_DOUBLE_EQ(o.Info.fAxonometrie_ParAxonObj->StredY, -2);
+                    EXPECT_DOUBLE_EQ(o.Info.fAxonometrie_ParAxonObj->Nadhled(), 55);
+                }
+                if (c.typ == toPerspektiva) {
+                    // Versions before 322 kept no view with the window: it opens at the default one.
+                    ASSERT_NE(o.Info.fPerspektiva_ParPerspObj, nullptr);
+                    EXPECT_DOUBLE_EQ(o.Info.fPerspektiva_ParPerspObj->StredX, v >= 322 ? 3 : 0);
+                    EXPECT_DOUBLE_EQ(o.Info.fPerspektiva_ParPerspObj->StredY, v >= 322 ? 7 : 0);
+                }
+            }
             // A row that stops early must leave the other kinds checked.
             const int vPlanuCteno = p.VsechnyPrvky.Count(), rozvrzeni = p.Rozvrzeni.Count(), tereny = p.Teren.Count();
             if (d.odstranenPriOtevreni) {
