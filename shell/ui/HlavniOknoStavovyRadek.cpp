@@ -19,6 +19,7 @@
 #include "project/KodyPrvku.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
+#include "project/PrvekPudorysu.h"
 #include "project/Vrstvy.h"
 #include "shell/ui/HlavniOkno.h"
 #include "terrain3d/Teren.h"
@@ -185,7 +186,9 @@ void THlavniOkno::ObnovStatus(tProjekt *projekt, IFormularOkna *okno) {
         };
         info1 = velke(kdo.Info1);
         info2 = velke(kdo.Info2);
-        if (posledni->Vrstva >= 0 && posledni->Vrstva < projekt->Vrstvy.Count())
+        // Only a placed plan element names its layer: the pane is where the user moves the
+        // selection to another layer, and a terrain point or edge has none to move between.
+        if (dynamic_cast<tPrvekPudorysu *>(posledni) && posledni->Vrstva >= 0 && posledni->Vrstva < projekt->Vrstvy.Count())
             vrstva = projekt->Vrstvy.NazevVrstvy(posledni->Vrstva);
         // The category's name is that of the finer (line-style) category: the coarse group
         // only tells new plantings from existing ones and would name a path a conifer.

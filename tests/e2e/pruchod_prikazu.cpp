@@ -865,9 +865,11 @@ void PruchodPrikazu(THlavniOkno &w) {
         selhani(QStringLiteral("the toolbar has no button tbObsluha"));
     }
     // The status bar's panes and the information pane's layer row, clicked with the pointer
-    // (the panes open their dialogs, "Změněn" saves), and the main parts of the side toolbars'
-    // buttons whose action follows the window kind; in the plan, where every pane has its value.
-    if (druh == u"pudorys") {
+    // (the panes open their dialogs, "Změněn" saves; a pane that shows a value must answer its
+    // click, one the window kind has no value for stays empty); in the plan, the layout and the
+    // terrain. (The 3D windows send the same commands; their dialogs over a 3D window would
+    // cost each of their sweeps some 2 s more.)
+    if (druh == u"pudorys" || druh == u"rozvrzeni" || druh == u"teren") {
         for (const char *n : {"Meritko", "Rastr", "Cas", "Stari", "Mesic", "Zmeneno"})
             if (auto *l = w.statusBar()->findChild<QLabel *>(QString::fromLatin1(n)))
                 // An empty pane (a value the window kind has not) offers nothing to click; the
@@ -880,6 +882,10 @@ void PruchodPrikazu(THlavniOkno &w) {
             prikazy.push_back({QStringLiteral("informace → řádek vrstvy eVrstva"), KlepnutiNa(w, l, povoleniZastupcu, false)});
         else
             selhani(QStringLiteral("the information pane has no layer row eVrstva"));
+    }
+    // The main parts of the side toolbars' buttons whose action follows the window kind; in
+    // the plan.
+    if (druh == u"pudorys") {
         for (const char *n : {"tbKoty", "tbOblast", "tbPohledy"}) {
             auto *b = w.findChild<QToolButton *>(QString::fromLatin1(n));
             if (!b) selhani(QStringLiteral("the toolbar has no button ") + QString::fromLatin1(n));

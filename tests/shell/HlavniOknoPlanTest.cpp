@@ -98,6 +98,7 @@
 #include "plantdb/DrevinyPomocne.h"
 #include "project/SrafovaniVPudorysu.h"
 #include "common/Cekani.h"
+#include "common/UlozenyProjekt.h"
 #include "shell/NedavneSoubory.h"
 #include <QComboBox>
 #include <QShortcut>
@@ -795,6 +796,122 @@ TEST_F(HlavniOknoPlan, GuideLinesOfALayoutWindowBelongToTheLayout) {
     QTest::keyClick(f, Qt::Key_N);
     EXPECT_EQ(listu->Count(), 0);
     EXPECT_EQ(radek(pred, 20), radek(obraz(), 20));
+}
+
+// The guide-line keys of a layout window as the saved file sees them: a key whose dialog is
+// cancelled, or that finds nothing to change, leaves the file and its modified mark alone; a
+// key that changes the layout's lines is one undo step, whose Undo (Ctrl+Z) gives the saved
+// project back byte for byte.
+TEST_F(HlavniOknoPlan, GuideLineKeysChangeTheFileOnlyWithOneUndoStepInALayoutAndInThePlan) {
+    const tRegistrovano<tKrokRegistrace::Projekt, tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy> zaznamy;  // a whole file
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
+    ASSERT_TRUE(rt);
+    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
+    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    okno->resize(1280, 800);
+    okno->show();
+    TRozvrzeniForm::OtevritOkno(p, rt);
+    auto *plan = dynamic_cast<TZobrazeniForm *>(p->Okna().front());
+    auto *f = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
+    ASSERT_TRUE(f && f->Okno().Info.fTypOkna == toRozvrzeniTisku);
+    ASSERT_TRUE(Cekani::Ukazano(f));
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+    tVodiciCary *listu = rt->DejVodiciCary();
+    ASSERT_TRUE(listu);
+    // The file as saved, without the windows' own records.
+    const auto ulozeny = [p] { return UlozenyProjekt::BezOken(*p); };
+    // A key pressed in the window; the line's dialog (when one opens) answered by the user:
+    // the base point's X typed in, then OK, or Storno.
+    const auto klavesa = [&](Qt::Key k, bool ok, const char *stredX) {
+        bool dialog = false;
+        QTimer::singleShot(0, [&] {
+            auto *d = dynamic_cast<TVodiciCaraForm *>(QApplication::activeModalWidget());
+            if (!d) return;
+            dialog = true;
+            if (stredX) {
+                QTest::mouseClick(d->eStredX, Qt::LeftButton);
+                QTest::keyClick(d->eStredX, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(d->eStredX, stredX);
+            }
+            QTest::mouseClick(ok ? d->btnOk : d->btnStorno, Qt::LeftButton);
+        });
+        QTest::keyClick(f->PaintBox(), k);
+        QCoreApplication::processEvents();
+        return dialog;
+    };
+    const auto zpet = [&] {
+        // A closed dialog hands the keyboard back to the main window on a desktop; the
+        // virtual screen has no window manager to do it.
+        if (!QApplication::activeWindow()) QApplication::setActiveWindow(okno.get());
+        QTest::keyClick(f->PaintBox(), Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    };
+    // The same in the layout window and then in the plan, whose lines are the project's.
+    const auto klavesy = [&] {
+        p->SetZmeneno(false);
+        const QByteArray prazdny = ulozeny();
+        const int kroku = p->UndoZaznamy.AktPozice;
+        // Cancelled dialogs, and N and V with no lines: nothing changes, nothing is marked.
+        for (Qt::Key k : {Qt::Key_D, Qt::Key_X, Qt::Key_Y, Qt::Key_U}) {
+            SCOPED_TRACE(QKeySequence(k).toString().toStdString());
+            EXPECT_TRUE(klavesa(k, false, nullptr));
+            EXPECT_EQ(ulozeny(), prazdny);
+            EXPECT_FALSE(p->Zmeneno());
+            EXPECT_EQ(p->UndoZaznamy.AktPozice, kroku);
+        }
+        for (Qt::Key k : {Qt::Key_N, Qt::Key_V}) {
+            SCOPED_TRACE(QKeySequence(k).toString().toStdString());
+            EXPECT_FALSE(klavesa(k, true, nullptr));
+            EXPECT_EQ(ulozeny(), prazdny);
+            EXPECT_FALSE(p->Zmeneno());
+            EXPECT_EQ(p->UndoZaznamy.AktPozice, kroku);
+        }
+        // Each line added with OK: the file changes, one undo step, Undo gives the file back.
+        for (Qt::Key k : {Qt::Key_D, Qt::Key_X, Qt::Key_Y, Qt::Key_U}) {
+            SCOPED_TRACE(QKeySequence(k).toString().toStdString());
+            const QByteArray pred = ulozeny();
+            const int kroky = p->UndoZaznamy.AktPozice;
+            EXPECT_TRUE(klavesa(k, true, "10"));
+            EXPECT_NE(ulozeny(), pred);
+            EXPECT_TRUE(p->Zmeneno());
+            EXPECT_EQ(p->UndoZaznamy.AktPozice, kroky + 1);
+            zpet();
+            EXPECT_EQ(ulozeny(), pred) << UlozenyProjekt::Rozdil(pred, ulozeny()).toStdString();
+            // Kept for the next keys: the line added once more.
+            EXPECT_TRUE(klavesa(k, true, "10"));
+        }
+        ASSERT_EQ(listu->Count(), 4);
+        // V turns the newest oblique line or circle towards the current position (nothing
+        // selected: the origin), N takes every line away; each Undo gives the lines back as
+        // they were saved.
+        for (Qt::Key k : {Qt::Key_V, Qt::Key_N}) {
+            SCOPED_TRACE(QKeySequence(k).toString().toStdString());
+            const QByteArray pred = ulozeny();
+            const int kroky = p->UndoZaznamy.AktPozice;
+            p->SetZmeneno(false);
+            EXPECT_FALSE(klavesa(k, true, nullptr));
+            EXPECT_NE(ulozeny(), pred);
+            EXPECT_TRUE(p->Zmeneno());
+            EXPECT_EQ(p->UndoZaznamy.AktPozice, kroky + 1);
+            zpet();
+            EXPECT_EQ(ulozeny(), pred) << UlozenyProjekt::Rozdil(pred, ulozeny()).toStdString();
+        }
+        EXPECT_EQ(listu->Count(), 4);
+    };
+    klavesy();
+    EXPECT_EQ(VodiciCary::DejProjektu(p)->Count(), 0);
+    ASSERT_TRUE(plan && plan != f);
+    auto *sw = qobject_cast<QMdiSubWindow *>(plan->parentWidget());
+    ASSERT_TRUE(sw && sw->mdiArea());
+    sw->mdiArea()->setActiveSubWindow(sw);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(okno->AktivniOkno(), plan);
+    f = plan;
+    listu = VodiciCary::DejProjektu(p);
+    klavesy();
+    EXPECT_EQ(rt->DejVodiciCary()->Count(), 4);
 }
 
 TEST_F(HlavniOknoPlan, APrintAreaAddedToALayoutLandsInsideTheSheet) {

@@ -553,6 +553,8 @@ TEST_F(HlavniOknoStavy, SelectedTerrainElementsDescribeThemselves) {
         const QStringList radky = okno->RadkyInformaci();
         EXPECT_EQ(radky.value(0), c.radek1);
         EXPECT_EQ(radky.value(1), c.radek2);
+        // No layer row: a terrain element has no layer the row's click could change.
+        EXPECT_EQ(radky.value(2).toStdString(), "");
         for (const char *jmeno : {"lInfo1", "lInfo2"}) {
             auto *l = okno->findChild<QLabel *>(QString::fromLatin1(jmeno));
             ASSERT_NE(l, nullptr);
