@@ -1,28 +1,25 @@
 // The windows of the sample garden in the main window's frame as the user meets them: F5 in
 // each kind of window, with tabs and without, the window menu's arrangements clicked with the
 // pointer, and new windows opened by their keys after an arrangement. No window is ever left a
-// bare title bar, and the frame is never left half among tabs. The 3D windows need OpenGL.
+// bare title bar, and the frame is never left half among tabs. A layout item pasted onto its
+// original shows selected. The 3D windows need the OpenGL windows of the X server, which this
+// program's platform choice gives.
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <gtest/gtest.h>
+#include <functional>
 #include <set>
 
 #include "common/Cekani.h"
 #include "core/ConfigDat.h"
+#include "printing/PohledyKamery.h"
 #include "shell/ZahradaVHlavnimOkne.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The 3D windows' OpenGL surfaces need a platform with OpenGL windows: the X server the test
-// runs under (set before the test program makes its application).
-const bool kPlatformaX = [] {
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    return true;
-}();
 
 // Each frame shown (not an icon) large enough to work in, its window shown in it: at least
 // 300 × 200 px, or the share of the area that an arrangement side by side gives each of many
@@ -44,7 +41,7 @@ std::string MaleRamce(QMdiArea *mdi) {
     return r.join(u", "_s).toStdString();
 }
 
-std::string Stav(QMdiArea *mdi) {
+std::string StavRamcu(QMdiArea *mdi) {
     QStringList r;
     for (QMdiSubWindow *sw : mdi->subWindowList())
         if (sw->isVisible())
@@ -97,7 +94,7 @@ bool ZvolVMenuOkno(THlavniOkno &w, QWidget *okno) {
 
 } // namespace
 
-TEST(OknaVRamciGl, F5ArrangementsAndNewWindowsLeaveEveryWindowUsable) {
+TEST(OknaVRamciGl, F5ArrangementsAndNewWindowsLeaveEveryWindowUsableAndPastedLayoutItemsShowSelected) {
     const bool zalozky = ConfigDat::Config().ZalozkyProPrepinaniOken;
     ConfigDat::Config().ZalozkyProPrepinaniOken = true;
     tZahradaVHlavnimOkne z;
@@ -132,12 +129,12 @@ TEST(OknaVRamciGl, F5ArrangementsAndNewWindowsLeaveEveryWindowUsable) {
         QWidget *f = formular();
         ASSERT_TRUE(f);
         QTest::keyClick(f, k, m);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return z.Projekt->Okna().size() == pred + 1; })) << Stav(mdi);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return z.Projekt->Okna().size() == pred + 1; })) << StavRamcu(mdi);
         auto *nove = dynamic_cast<QWidget *>(z.Projekt->Okna().back());
         ASSERT_TRUE(nove);
         EXPECT_TRUE(QTest::qWaitFor([&] { return nove->isVisible(); }));
         EXPECT_EQ(w.AktivniOkno(), z.Projekt->Okna().back());
-        EXPECT_EQ(MaleRamce(mdi), "") << Stav(mdi);
+        EXPECT_EQ(MaleRamce(mdi), "") << StavRamcu(mdi);
     };
     for (const auto &n : nova) otevri(n.okno, n.klavesa, n.modifikatory);
 
@@ -156,17 +153,17 @@ TEST(OknaVRamciGl, F5ArrangementsAndNewWindowsLeaveEveryWindowUsable) {
             const bool bylMaximalni = sw->isMaximized();
             QTest::keyClick(formular(), Qt::Key_F5);
             QCoreApplication::processEvents();
-            EXPECT_EQ(sw->isMaximized(), !bylMaximalni) << Stav(mdi);
-            EXPECT_EQ(MaleRamce(mdi), "") << Stav(mdi);
+            EXPECT_EQ(sw->isMaximized(), !bylMaximalni) << StavRamcu(mdi);
+            EXPECT_EQ(MaleRamce(mdi), "") << StavRamcu(mdi);
             if (bylMaximalni) {
-                EXPECT_EQ(mdi->viewMode(), QMdiArea::SubWindowView) << Stav(mdi);
-                for (QMdiSubWindow *jine : mdi->subWindowList()) EXPECT_FALSE(jine->isMaximized()) << Stav(mdi);
+                EXPECT_EQ(mdi->viewMode(), QMdiArea::SubWindowView) << StavRamcu(mdi);
+                for (QMdiSubWindow *jine : mdi->subWindowList()) EXPECT_FALSE(jine->isMaximized()) << StavRamcu(mdi);
             }
             QTest::keyClick(formular(), Qt::Key_F5);
             QCoreApplication::processEvents();
-            EXPECT_EQ(sw->isMaximized(), bylMaximalni) << Stav(mdi);
-            EXPECT_EQ(mdi->viewMode() == QMdiArea::TabbedView, sezalozkami && bylMaximalni) << Stav(mdi);
-            EXPECT_EQ(MaleRamce(mdi), "") << Stav(mdi);
+            EXPECT_EQ(sw->isMaximized(), bylMaximalni) << StavRamcu(mdi);
+            EXPECT_EQ(mdi->viewMode() == QMdiArea::TabbedView, sezalozkami && bylMaximalni) << StavRamcu(mdi);
+            EXPECT_EQ(MaleRamce(mdi), "") << StavRamcu(mdi);
         }
         EXPECT_EQ(druhy.size(), jenDruh >= 0 ? 1u : 5u);
     };
@@ -180,9 +177,9 @@ TEST(OknaVRamciGl, F5ArrangementsAndNewWindowsLeaveEveryWindowUsable) {
     } usporadani[] = {{u"DlazdiceSvisle"_s, toAxonometrie}, {u"DlazdiceVodorovne"_s, toPerspektiva}, {u"Kaskada"_s, toTeren}};
     for (const auto &u : usporadani) {
         SCOPED_TRACE(u.usporadani.toStdString());
-        ASSERT_TRUE(KlikniVMenuOkno(w, u.usporadani)) << Stav(mdi);
+        ASSERT_TRUE(KlikniVMenuOkno(w, u.usporadani)) << StavRamcu(mdi);
         EXPECT_EQ(mdi->viewMode(), QMdiArea::SubWindowView);
-        EXPECT_EQ(MaleRamce(mdi), "") << Stav(mdi);
+        EXPECT_EQ(MaleRamce(mdi), "") << StavRamcu(mdi);
         if (u.usporadani == u"DlazdiceSvisle")
             for (const auto &n : nova)
                 if (n.klavesa == Qt::Key_N || n.klavesa == Qt::Key_T) otevri(n.okno, n.klavesa, n.modifikatory);
@@ -195,7 +192,74 @@ TEST(OknaVRamciGl, F5ArrangementsAndNewWindowsLeaveEveryWindowUsable) {
     EXPECT_EQ(mdi->viewMode(), QMdiArea::SubWindowView);
     f5VeVsech("bez záložek", false, toRozvrzeniTisku);
 
+    // In the garden's layout its 3D view, picked by a click on its frame, copied and pasted with
+    // Ctrl+C, Ctrl+V: the copy lies on the original, as a paste in the plan does, and shows
+    // selected (pale) over it as the item alone did when picked.
+    const auto obraz = [&](TZobrazeniForm *f, const QRect &r) {
+        return f->PaintBox()->grab().toImage().copy(r).convertToFormat(QImage::Format_RGB32);
+    };
+    const auto rozdil = [](const QImage &a, const QImage &b) {
+        int n = 0;
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    };
+    const struct {
+        const char *polozka;
+        std::function<bool(tObjektHT *)> druh;
+        std::function<QSizeF(tObjektHT *)> velikost;  // layout millimetres
+    } polozky[] = {
+        {"3D pohled", [](tObjektHT *e) { return dynamic_cast<tPohledVTisku *>(e) != nullptr; },
+         [](tObjektHT *e) { auto *p = static_cast<tPohledVTisku *>(e); return QSizeF(p->Sirka, p->Vyska); }},
+    };
+    for (const auto &pol : polozky) {
+        SCOPED_TRACE(pol.polozka);
+        TZobrazeniForm *f = nullptr;
+        tObjektHT *prvek = nullptr;
+        for (const auto &o : z.Okna)
+            if (o.okno->Okno().Info.fTypOkna == toRozvrzeniTisku && o.okno->Okno().Prvky)
+                for (int i = 0; i < o.okno->Okno().Prvky->Count() && !prvek; ++i)
+                    if (tObjektHT *e = o.okno->Okno().Prvky->GetItem(i); e && pol.druh(e)) {
+                        prvek = e;
+                        f = dynamic_cast<TZobrazeniForm *>(o.okno);
+                    }
+        ASSERT_TRUE(prvek && f);
+        ASSERT_TRUE(ZvolVMenuOkno(w, f));
+        if (!qobject_cast<QMdiSubWindow *>(f->parentWidget())->isMaximized()) QTest::keyClick(f, Qt::Key_F5);
+        QCoreApplication::processEvents();
+        const auto bod = [&](double x, double y) {
+            double px = 0, py = 0;
+            f->Platno().TransMonXyDouble(x, y, px, py);
+            return QPoint(int(std::lround(px)), int(std::lround(py)));
+        };
+        f->PaintBox()->grab();
+        const QSizeF v = pol.velikost(prvek);
+        // The inside of the item's frame, as the window shows it.
+        const QRect uvnitr = QRect(bod(prvek->GetX(), prvek->GetY()), bod(prvek->GetX() + v.width(), prvek->GetY() - v.height()))
+                                 .normalized()
+                                 .adjusted(3, 3, -3, -3)
+                                 .intersected(f->PaintBox()->rect());
+        ASSERT_GT(uvnitr.width() * uvnitr.height(), 1000);
+        const QImage nevybrany = obraz(f, uvnitr);
+        QTest::mouseClick(f->PaintBox(), Qt::RightButton, {}, bod(prvek->GetX(), prvek->GetY() - v.height() / 2));
+        ASSERT_EQ(z.Projekt->Vyber.Count(), 1);
+        ASSERT_EQ(z.Projekt->Vyber.GetItem(0), prvek);
+        const QImage vybrany = obraz(f, uvnitr);
+        ASSERT_GT(rozdil(vybrany, nevybrany), 100);
+        QTest::keyClick(f->PaintBox(), Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(f->PaintBox(), Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(z.Projekt->Vyber.Count(), 1);
+        tObjektHT *kopie = z.Projekt->Vyber.GetItem(0);
+        ASSERT_TRUE(kopie && kopie != prvek && pol.druh(kopie));
+        EXPECT_FALSE(prvek->Sel);
+        EXPECT_EQ(kopie->GetX(), prvek->GetX());
+        EXPECT_EQ(kopie->GetY(), prvek->GetY());
+        EXPECT_EQ(rozdil(obraz(f, uvnitr), vybrany), 0);
+    }
+
     z.Projekt->Zaviram_Neukladat = true;
     ConfigDat::Config().ZalozkyProPrepinaniOken = zalozky;
 }
+
 
