@@ -601,7 +601,16 @@ void tPohledVTisku::Zobraz(tPlatno *kde, double ax, double ay, double au) {
             if (Nahled.isNull()) PripravNahled(projekt, vrstvy);
             if (!Nahled.isNull()) {
                 const float kryti = kde->UniCanvas->Opacity();
-                if (Sel) kde->UniCanvas->SetOpacity(kryti * 0.5f);
+                if (Sel) {
+                    // Selected, the picture shows pale as on the white sheet, also over another
+                    // view beneath it (a pasted copy lies on its original).
+                    tUniCanvas &c = *kde->UniCanvas;
+                    c.Brush.SetColor(0xFFFFFF);
+                    c.Brush.SetStyle(bsSolid);
+                    c.FillRectangle(ax, ay, ax + Sirka, ay - Vyska);
+                    c.Brush.SetStyle(bsClear);
+                    c.SetOpacity(kryti * 0.5f);
+                }
                 kde->UniCanvas->DrawBitmap(Nahled, ax, ay, Sirka, Vyska, 0);
                 kde->UniCanvas->SetOpacity(kryti);
             }

@@ -426,6 +426,8 @@ void TZobrazeniForm::ZavriOkno() {
 }
 
 void TZobrazeniForm::ZmenVelikostOkna() {
+    // In the main window the frame is what is maximised, and the frame area knows the tabs.
+    if (gHlavniOkno && gHlavniOkno->ZmenVelikostOkna(this)) return;
     if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) showNormal();
     else showMaximized();
 }
@@ -480,7 +482,8 @@ void TZobrazeniForm::Get(TStream &s) {
     // The frame takes the stored bounds now; the state (maximised, an icon) is applied when
     // the main window shows the frame (PrevezmiUlozenyStav).
     QWidget *ramec = qobject_cast<QMdiSubWindow *>(parentWidget()) ? parentWidget() : this;
-    if (fStavPriCteni.Stav != 2 && fStavPriCteni.Meze.isValid()) ramec->setGeometry(fStavPriCteni.Meze);
+    fMaUlozeneMeze = fStavPriCteni.Stav != 2 && fStavPriCteni.Meze.isValid();
+    if (fMaUlozeneMeze) ramec->setGeometry(fStavPriCteni.Meze);
     fStavKPouziti = fStavPriCteni.Stav;
     PrepocitejPlatno(false);
     NastavPosuvnikyPodlePosunuti();

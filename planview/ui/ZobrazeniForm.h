@@ -46,6 +46,8 @@ public:
     virtual void UkazPoznamku(QWidget *nad, const QString &text) {}
     // Brings the actions into line with this window.
     virtual void NastavOvladaciPrvky(TZobrazeniForm *okno) {}
+    // Maximises the window's frame or gives it back its normal size; false leaves it to the form.
+    virtual bool ZmenVelikostOkna(TZobrazeniForm *okno) { return false; }
     // The layer chosen in the layer box, or -1 when none is chosen.
     virtual int16_t VybranaVrstva() const { return -1; }
     // Whether the floating GPS panel shows (key G moves the selection to the position then).
@@ -84,6 +86,8 @@ public:
     // The state read with the window (0 normal, 1 an icon, 2 maximised), given once: the
     // main window applies it to the frame when it first shows it.
     int PrevezmiUlozenyStav() { return std::exchange(fStavKPouziti, 0); }
+    // Whether the window was read from a file with the bounds it had there.
+    bool MaUlozeneMeze() const { return fMaUlozeneMeze; }
     // The grid pane's text for a grid step in plan units.
     static QString TextRastru(double krok);
     int NovaObsluha() const { return fNovaObsluha; }
@@ -225,6 +229,7 @@ private:
     int fPocetPreruseni = 0;
     PohledOkna::tStavOkna fStavPriCteni;
     int fStavKPouziti = 0;  // the state read from the file, until the window is first shown
+    bool fMaUlozeneMeze = false;  // the frame took the bounds read from the file
     std::unique_ptr<tObsluha> fObsluha;
     int fNovaObsluha = 0;
     QTimer *fCasovacObsluhy = nullptr;

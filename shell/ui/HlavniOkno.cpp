@@ -191,6 +191,7 @@ public:
     void NastavOvladaciPrvky(TZobrazeniForm *okno) override {
         fH->NastavOvladaciPrvky(static_cast<IFormularOkna *>(okno));
     }
+    bool ZmenVelikostOkna(TZobrazeniForm *okno) override { return fH->ZmenVelikostOkna(okno); }
     // The layer chosen in the layer box, for the window's layer command.
     int16_t VybranaVrstva() const override { return int16_t(fH->VybranaVrstva()); }
     bool PanelGpsViditelny() const override { return fH->fPanelGps && fH->fPanelGps->isVisible(); }
@@ -1206,9 +1207,21 @@ void THlavniOkno::ZaradOkna(tProjekt *projekt) {
             w->show();
             // A window read from a file comes back maximised or as an icon as it was saved.
             const int stav = dynamic_cast<TZobrazeniForm *>(o) ? dynamic_cast<TZobrazeniForm *>(o)->PrevezmiUlozenyStav() : 0;
+            // A new window has no size of its own. Among tabs the frame area maximises it as
+            // it does every window; beside a maximised window it is maximised as well; else it
+            // opens as the next of a cascade.
+            const bool novy = !dynamic_cast<TZobrazeniForm *>(o) || !dynamic_cast<TZobrazeniForm *>(o)->MaUlozeneMeze();
+            const QMdiSubWindow *aktivni = fMdi->activeSubWindow();
+            const bool mezeZalozkami = fMdi->viewMode() == QMdiArea::TabbedView;
             if (stav == 2) sw->showMaximized();
             else if (stav == 1) sw->showMinimized();
-            else sw->show();
+            else if (novy && !mezeZalozkami && aktivni && aktivni->isMaximized()) {
+                sw->show();
+                sw->showMaximized();
+            } else {
+                if (!mezeZalozkami) DejPouzitelnouVelikost(sw, novy);
+                sw->show();
+            }
         }
     }
 }
@@ -1221,7 +1234,60 @@ void THlavniOkno::PridejOknoVykresu(TZobrazeniForm *okno) {
     sw->hide();
 }
 
+void THlavniOkno::DejPouzitelnouVelikost(QMdiSubWindow *sw, bool vzdy) {
+    const QRect plocha = fMdi->viewport()->rect();
+    if (plocha.isEmpty()) return;
+    if (!vzdy && sw->width() >= std::min(300, plocha.width()) && sw->height() >= std::min(200, plocha.height())) return;
+    int pocet = 0;
+    for (const QMdiSubWindow *jine : fMdi->subWindowList())
+        if (jine != sw && jine->isVisible() && !jine->isMinimized()) ++pocet;
+    const QList<QRect> mista = RozlozeniOken(tUsporadaniOken::Kaskada, plocha, pocet + 1,
+                                             style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fMdi));
+    if (!mista.isEmpty()) sw->setGeometry(mista.last());
+}
+
+bool THlavniOkno::ZmenVelikostOkna(TZobrazeniForm *okno) {
+    auto *sw = okno ? qobject_cast<QMdiSubWindow *>(okno->parentWidget()) : nullptr;
+    if (!sw || sw->mdiArea() != fMdi) return false;
+    if (sw->isMaximized() || sw->isMinimized()) {
+        // Among tabs each window fills the area: one of normal size leaves them, and the others
+        // with it, as the window menu's arrangements do; none stays a bare title bar.
+        if (fMdi->viewMode() == QMdiArea::TabbedView) {
+            fMdi->setViewMode(QMdiArea::SubWindowView);
+            for (QMdiSubWindow *jine : fMdi->subWindowList())
+                if (jine != sw && jine->isVisible() && jine->isMaximized()) {
+                    jine->showNormal();
+                    DejPouzitelnouVelikost(jine);
+                }
+        }
+        sw->showNormal();
+        DejPouzitelnouVelikost(sw);
+        fMdi->setActiveSubWindow(sw);
+        sw->raise();
+    } else {
+        // Maximised again: where tabs are set, every window goes back among them.
+        if (fZalozkyPouzite > 0 && fMdi->viewMode() != QMdiArea::TabbedView) {
+            fMdi->setViewMode(QMdiArea::TabbedView);
+            OmezZalozkyOken();
+            fMdi->setActiveSubWindow(sw);
+        }
+        sw->showMaximized();
+    }
+    return true;
+}
+
 void THlavniOkno::SledujMinimalizaci(QMdiSubWindow *sw) {
+    // A frame given back its normal size gets the size it had before it was maximised; one
+    // maximised before it ever had a size of its own (among tabs, a window the frame area
+    // maximised as it opened) would be left a bare title bar: it takes a place of a cascade.
+    // The frame area changes states in steps (among tabs it restores one window as it maximises
+    // the next): the size is looked at once the change is over.
+    connect(sw, &QMdiSubWindow::windowStateChanged, this, [this, sw](Qt::WindowStates, Qt::WindowStates nove) {
+        if (nove & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
+        QTimer::singleShot(0, sw, [this, sw] {
+            if (sw->isVisible() && !sw->isMaximized() && !sw->isMinimized()) DejPouzitelnouVelikost(sw);
+        });
+    });
     // A window reduced to an icon is put aside: the next window not reduced becomes the
     // active one (title, window menu, panes and actions follow it); with none left, none is.
     connect(sw, &QMdiSubWindow::windowStateChanged, this, [this, sw](Qt::WindowStates, Qt::WindowStates nove) {

@@ -181,6 +181,10 @@ public:
     // when its project shows it); its subwindow goes with it.
     void PridejOknoVykresu(TZobrazeniForm *okno);
     void OdeberOknoVykresu(TZobrazeniForm *okno);
+    // F5 in a plan window: a maximised window (every window among tabs is) becomes a window of
+    // its own normal size, the others with it leaving the tabs; a normal one is maximised,
+    // back among the tabs when they are set. False when the form has no frame here.
+    bool ZmenVelikostOkna(TZobrazeniForm *okno);
     // A self-closing note over the widget (drawing errors); the note while it shows, for tests.
     void UkazPoznamku(QWidget *nad, const QString &text);
     TMizejiciHlaseniForm *Poznamka() const;
@@ -277,6 +281,9 @@ private:
     IFormularOkna *fInfoOkno = nullptr;
     // The windows an arrangement moves, in their order, with their new places.
     std::vector<std::pair<QMdiSubWindow *, QRect>> MistaOken(tUsporadaniOken druh) const;
+    // A frame too small to show its content (a frame never sized shows only its title bar),
+    // or any frame with vzdy, takes the next place of a cascade.
+    void DejPouzitelnouVelikost(QMdiSubWindow *sw, bool vzdy = false);
     QPointer<TMizejiciHlaseniForm> fPoznamka;
     std::unique_ptr<tRecentFiles> fNedavne;
     std::vector<tAutoLoadPolozka> fAutoLoaded;

@@ -260,6 +260,18 @@ std::map<QString, QByteArray> Otisk(THlavniOkno &w, tProjekt *p, IFormularOkna *
     return r;
 }
 
+// The frames shown (not as icons) too small to work in, named: a changed frame counts as an
+// effect only while the window in it stays usable (at least 60 × 40 px, less than a tiling of
+// the sweep's windows gives each), not reduced to a bare title bar.
+QString MaleRamce(THlavniOkno &w) {
+    QStringList r;
+    for (QMdiSubWindow *sw : w.findChildren<QMdiSubWindow *>())
+        if (sw->isVisible() && !sw->isMinimized() &&
+            (!sw->widget() || !sw->widget()->isVisible() || sw->widget()->width() < 60 || sw->widget()->height() < 40))
+            r << QStringLiteral("%1 %2×%3").arg(sw->windowTitle()).arg(sw->width()).arg(sw->height());
+    return r.join(QStringLiteral(", "));
+}
+
 QString Zmeny(const std::map<QString, QByteArray> &a, const std::map<QString, QByteArray> &b) {
     QStringList z;
     for (const auto &[k, v] : a)
@@ -627,6 +639,8 @@ void PruchodPrikazu(THlavniOkno &w) {
             if (!otevren || std::find(p->Okna().begin(), p->Okna().end(), okno) == p->Okna().end())
                 selhani(popis + QStringLiteral(": the project or its window is gone"));
             const auto po = Otisk(w, p, okno);
+            if (const QString male = MaleRamce(w); !male.isEmpty())
+                chyby << popis + QStringLiteral(": leaves a window too small to use (%1)").arg(male);
             const QString zmeny = Zmeny(pred, po);
             const bool zmena = !zmeny.isEmpty() || t->isChecked() != zaskrtnuto;
             ++behu;

@@ -165,6 +165,9 @@ public:
         fOdpoved = {};
         return fOdpovezeno;
     }
+    // How the modal dialogs opened by the user's own keys and clicks (not through Spust) are
+    // answered from now on; without it they are cancelled.
+    void Odpovidej(std::function<void(QDialog &)> odpoved) { fOdpoved = std::move(odpoved); }
 
     // A real click on the dialog's OK (a button captioned "OK"), and on its Storno when the
     // dialog stays open (OK refused a value: the refusal is the sweep's to report).

@@ -1,0 +1,265 @@
+// The windows of the sample garden in the main window's frame as the user meets them: F5 in
+// each kind of window, with tabs and without, the window menu's arrangements clicked with the
+// pointer, and new windows opened by their keys after an arrangement. No window is ever left a
+// bare title bar, and the frame is never left half among tabs. A layout item pasted onto its
+// original shows selected. The 3D windows need the OpenGL windows of the X server, which this
+// program's platform choice gives.
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+#include <functional>
+#include <set>
+
+#include "common/Cekani.h"
+#include "core/ConfigDat.h"
+#include "printing/PohledyKamery.h"
+#include "shell/ZahradaVHlavnimOkne.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Each frame shown (not an icon) large enough to work in, its window shown in it: at least
+// 300 × 200 px, or the share of the area that an arrangement side by side gives each of many
+// windows. Returns the frames that are not, named.
+std::string MaleRamce(QMdiArea *mdi) {
+    QList<QMdiSubWindow *> okna;
+    for (QMdiSubWindow *sw : mdi->subWindowList())
+        if (sw->isVisible() && !sw->isMinimized()) okna << sw;
+    const QSize v = mdi->viewport()->size();
+    const int n = std::max(1, int(okna.size()));
+    const int sirka = std::min(300, v.width() / n), vyska = std::min(200, v.height() / n);
+    QStringList r;
+    for (QMdiSubWindow *sw : okna) {
+        QWidget *obsah = sw->widget();
+        if (sw->width() < sirka || sw->height() < vyska || !obsah || !obsah->isVisible() ||
+            obsah->height() < vyska / 2 || obsah->width() < sirka / 2)
+            r << u"%1 %2×%3"_s.arg(sw->windowTitle()).arg(sw->width()).arg(sw->height());
+    }
+    return r.join(u", "_s).toStdString();
+}
+
+std::string StavRamcu(QMdiArea *mdi) {
+    QStringList r;
+    for (QMdiSubWindow *sw : mdi->subWindowList())
+        if (sw->isVisible())
+            r << u"%1%2"_s.arg(sw->windowTitle(), sw->isMaximized() ? u" (max)"_s : sw->isMinimized() ? u" (ikona)"_s : QString());
+    return ((mdi->viewMode() == QMdiArea::TabbedView ? u"záložky: "_s : u"okna: "_s) + r.join(u", "_s)).toStdString();
+}
+
+// The window menu opened by a click on the menu bar and its item clicked.
+bool KlikniVMenuOkno(THlavniOkno &w, const QString &polozka) {
+    QMenuBar *lista = w.menuBar();
+    auto *m = lista->findChild<QMenu *>(u"mOkno"_s);
+    if (!m) return false;
+    QTest::mouseClick(lista, Qt::LeftButton, {}, lista->actionGeometry(m->menuAction()).center());
+    if (!QTest::qWaitFor([m] { return m->isVisible(); })) return false;
+    for (QAction *a : m->actions())
+        if (a->objectName() == polozka && a->isEnabled()) {
+            QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+            QCoreApplication::processEvents();
+            return !m->isVisible();
+        }
+    m->close();
+    return false;
+}
+
+// The window chosen as the user chooses it: its row of the window menu clicked (the rows
+// follow the frame's shown windows in the order they were made).
+bool ZvolVMenuOkno(THlavniOkno &w, QWidget *okno) {
+    auto *sw = okno ? qobject_cast<QMdiSubWindow *>(okno->parentWidget()) : nullptr;
+    QMenuBar *lista = w.menuBar();
+    auto *m = lista->findChild<QMenu *>(u"mOkno"_s);
+    if (!sw || !m) return false;
+    int poradi = -1, i = 0;
+    for (QMdiSubWindow *s : sw->mdiArea()->subWindowList(QMdiArea::CreationOrder)) {
+        if (!s->widget() || s->isHidden()) continue;
+        if (s == sw) poradi = i;
+        ++i;
+    }
+    QTest::mouseClick(lista, Qt::LeftButton, {}, lista->actionGeometry(m->menuAction()).center());
+    if (poradi < 0 || !QTest::qWaitFor([m] { return m->isVisible(); })) return false;
+    i = 0;
+    for (QAction *a : m->actions())
+        if (a->property("oknoMenu").toBool() && !a->isSeparator() && i++ == poradi) {
+            QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+            QCoreApplication::processEvents();
+            return w.AktivniOkno() == dynamic_cast<IFormularOkna *>(okno);
+        }
+    m->close();
+    return false;
+}
+
+} // namespace
+
+TEST(OknaVRamciGl, F5ArrangementsAndNewWindowsLeaveEveryWindowUsableAndPastedLayoutItemsShowSelected) {
+    const bool zalozky = ConfigDat::Config().ZalozkyProPrepinaniOken;
+    ConfigDat::Config().ZalozkyProPrepinaniOken = true;
+    tZahradaVHlavnimOkne z;
+    ASSERT_TRUE(z.Otevrena());
+    THlavniOkno &w = *z.Hlavni;
+    ASSERT_TRUE(Cekani::Aktivni(&w));
+    auto *mdi = w.findChild<QMdiArea *>();
+    ASSERT_TRUE(mdi);
+    ASSERT_TRUE(z.Aktivuj(z.Okna.front().okno));
+    w.UpravMenu();
+    ASSERT_EQ(mdi->viewMode(), QMdiArea::TabbedView);
+    // The new layout's dialog is answered with OK.
+    z.Odpovidej([](QDialog &d) { tZahradaVHlavnimOkne::KlikniOk(d); });
+
+    const auto formular = [&] { return dynamic_cast<QWidget *>(w.AktivniOkno()); };
+    // A window opened by its key in the window the user works in.
+    const struct {
+        const char *okno;
+        Qt::Key klavesa;
+        Qt::KeyboardModifiers modifikatory;
+    } nova[] = {
+        {"axonometrie (Ctrl+A)", Qt::Key_A, Qt::ControlModifier},
+        {"perspektiva (Ctrl+P)", Qt::Key_P, Qt::ControlModifier},
+        {"půdorys (Ctrl+Shift+N)", Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier},
+        {"rozvržení (Ctrl+Shift+T)", Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier},
+    };
+    // Each from the garden's plan, where all four are at hand.
+    const auto otevri = [&](const char *okno, Qt::Key k, Qt::KeyboardModifiers m) {
+        SCOPED_TRACE(okno);
+        const size_t pred = z.Projekt->Okna().size();
+        ASSERT_TRUE(ZvolVMenuOkno(w, dynamic_cast<QWidget *>(z.Okna.front().okno)));
+        QWidget *f = formular();
+        ASSERT_TRUE(f);
+        QTest::keyClick(f, k, m);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return z.Projekt->Okna().size() == pred + 1; })) << StavRamcu(mdi);
+        auto *nove = dynamic_cast<QWidget *>(z.Projekt->Okna().back());
+        ASSERT_TRUE(nove);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return nove->isVisible(); }));
+        EXPECT_EQ(w.AktivniOkno(), z.Projekt->Okna().back());
+        EXPECT_EQ(MaleRamce(mdi), "") << StavRamcu(mdi);
+    };
+    for (const auto &n : nova) otevri(n.okno, n.klavesa, n.modifikatory);
+
+    // F5 twice in one window of each kind asked for (all when none is named): out of the
+    // maximised state (out of the tabs, with the others), then maximised again (among the tabs
+    // where they are set); or the other way round.
+    const auto f5VeVsech = [&](const char *kde, bool sezalozkami, int jenDruh = -1) {
+        std::set<int> druhy;
+        for (IFormularOkna *o : std::vector<IFormularOkna *>(z.Projekt->Okna())) {
+            if (jenDruh >= 0 && int(o->Okno().Info.fTypOkna) != jenDruh) continue;
+            if (!druhy.insert(int(o->Okno().Info.fTypOkna)).second) continue;
+            SCOPED_TRACE(std::string(kde) + ": " + dynamic_cast<QWidget *>(o)->windowTitle().toStdString());
+            ASSERT_TRUE(ZvolVMenuOkno(w, dynamic_cast<QWidget *>(o)));
+            auto *sw = qobject_cast<QMdiSubWindow *>(dynamic_cast<QWidget *>(o)->parentWidget());
+            ASSERT_TRUE(sw);
+            const bool bylMaximalni = sw->isMaximized();
+            QTest::keyClick(formular(), Qt::Key_F5);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(sw->isMaximized(), !bylMaximalni) << StavRamcu(mdi);
+            EXPECT_EQ(MaleRamce(mdi), "") << StavRamcu(mdi);
+            if (bylMaximalni) {
+                EXPECT_EQ(mdi->viewMode(), QMdiArea::SubWindowView) << StavRamcu(mdi);
+                for (QMdiSubWindow *jine : mdi->subWindowList()) EXPECT_FALSE(jine->isMaximized()) << StavRamcu(mdi);
+            }
+            QTest::keyClick(formular(), Qt::Key_F5);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(sw->isMaximized(), bylMaximalni) << StavRamcu(mdi);
+            EXPECT_EQ(mdi->viewMode() == QMdiArea::TabbedView, sezalozkami && bylMaximalni) << StavRamcu(mdi);
+            EXPECT_EQ(MaleRamce(mdi), "") << StavRamcu(mdi);
+        }
+        EXPECT_EQ(druhy.size(), jenDruh >= 0 ? 1u : 5u);
+    };
+    f5VeVsech("záložky", true);
+
+    // Each arrangement of the window menu, then F5 in a window of another kind after each;
+    // after a tiling new windows by their keys.
+    const struct {
+        QString usporadani;
+        tTypOkna druh;
+    } usporadani[] = {{u"DlazdiceSvisle"_s, toAxonometrie}, {u"DlazdiceVodorovne"_s, toPerspektiva}, {u"Kaskada"_s, toTeren}};
+    for (const auto &u : usporadani) {
+        SCOPED_TRACE(u.usporadani.toStdString());
+        ASSERT_TRUE(KlikniVMenuOkno(w, u.usporadani)) << StavRamcu(mdi);
+        EXPECT_EQ(mdi->viewMode(), QMdiArea::SubWindowView);
+        EXPECT_EQ(MaleRamce(mdi), "") << StavRamcu(mdi);
+        if (u.usporadani == u"DlazdiceSvisle")
+            for (const auto &n : nova)
+                if (n.klavesa == Qt::Key_N || n.klavesa == Qt::Key_T) otevri(n.okno, n.klavesa, n.modifikatory);
+        f5VeVsech(u.usporadani.toLatin1().constData(), true, u.druh);
+    }
+
+    // Without tabs, from tabs turned off while the windows are maximised.
+    ConfigDat::Config().ZalozkyProPrepinaniOken = false;
+    w.UpravMenu();
+    EXPECT_EQ(mdi->viewMode(), QMdiArea::SubWindowView);
+    f5VeVsech("bez záložek", false, toRozvrzeniTisku);
+
+    // In the garden's layout its 3D view, picked by a click on its frame, copied and pasted with
+    // Ctrl+C, Ctrl+V: the copy lies on the original, as a paste in the plan does, and shows
+    // selected (pale) over it as the item alone did when picked.
+    const auto obraz = [&](TZobrazeniForm *f, const QRect &r) {
+        return f->PaintBox()->grab().toImage().copy(r).convertToFormat(QImage::Format_RGB32);
+    };
+    const auto rozdil = [](const QImage &a, const QImage &b) {
+        int n = 0;
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    };
+    const struct {
+        const char *polozka;
+        std::function<bool(tObjektHT *)> druh;
+        std::function<QSizeF(tObjektHT *)> velikost;  // layout millimetres
+    } polozky[] = {
+        {"3D pohled", [](tObjektHT *e) { return dynamic_cast<tPohledVTisku *>(e) != nullptr; },
+         [](tObjektHT *e) { auto *p = static_cast<tPohledVTisku *>(e); return QSizeF(p->Sirka, p->Vyska); }},
+    };
+    for (const auto &pol : polozky) {
+        SCOPED_TRACE(pol.polozka);
+        TZobrazeniForm *f = nullptr;
+        tObjektHT *prvek = nullptr;
+        for (const auto &o : z.Okna)
+            if (o.okno->Okno().Info.fTypOkna == toRozvrzeniTisku && o.okno->Okno().Prvky)
+                for (int i = 0; i < o.okno->Okno().Prvky->Count() && !prvek; ++i)
+                    if (tObjektHT *e = o.okno->Okno().Prvky->GetItem(i); e && pol.druh(e)) {
+                        prvek = e;
+                        f = dynamic_cast<TZobrazeniForm *>(o.okno);
+                    }
+        ASSERT_TRUE(prvek && f);
+        ASSERT_TRUE(ZvolVMenuOkno(w, f));
+        if (!qobject_cast<QMdiSubWindow *>(f->parentWidget())->isMaximized()) QTest::keyClick(f, Qt::Key_F5);
+        QCoreApplication::processEvents();
+        const auto bod = [&](double x, double y) {
+            double px = 0, py = 0;
+            f->Platno().TransMonXyDouble(x, y, px, py);
+            return QPoint(int(std::lround(px)), int(std::lround(py)));
+        };
+        f->PaintBox()->grab();
+        const QSizeF v = pol.velikost(prvek);
+        // The inside of the item's frame, as the window shows it.
+        const QRect uvnitr = QRect(bod(prvek->GetX(), prvek->GetY()), bod(prvek->GetX() + v.width(), prvek->GetY() - v.height()))
+                                 .normalized()
+                                 .adjusted(3, 3, -3, -3)
+                                 .intersected(f->PaintBox()->rect());
+        ASSERT_GT(uvnitr.width() * uvnitr.height(), 1000);
+        const QImage nevybrany = obraz(f, uvnitr);
+        QTest::mouseClick(f->PaintBox(), Qt::RightButton, {}, bod(prvek->GetX(), prvek->GetY() - v.height() / 2));
+        ASSERT_EQ(z.Projekt->Vyber.Count(), 1);
+        ASSERT_EQ(z.Projekt->Vyber.GetItem(0), prvek);
+        const QImage vybrany = obraz(f, uvnitr);
+        ASSERT_GT(rozdil(vybrany, nevybrany), 100);
+        QTest::keyClick(f->PaintBox(), Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(f->PaintBox(), Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(z.Projekt->Vyber.Count(), 1);
+        tObjektHT *kopie = z.Projekt->Vyber.GetItem(0);
+        ASSERT_TRUE(kopie && kopie != prvek && pol.druh(kopie));
+        EXPECT_FALSE(prvek->Sel);
+        EXPECT_EQ(kopie->GetX(), prvek->GetX());
+        EXPECT_EQ(kopie->GetY(), prvek->GetY());
+        EXPECT_EQ(rozdil(obraz(f, uvnitr), vybrany), 0);
+    }
+
+    z.Projekt->Zaviram_Neukladat = true;
+    ConfigDat::Config().ZalozkyProPrepinaniOken = zalozky;
+}
+
+
