@@ -749,7 +749,8 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
             if (znovu != po) chyby << kde + QStringLiteral(": redo does not give back what the command made: ") + Rozdil(znovu, po);
             if (oznacena() != znackaPo) chyby << kde + QStringLiteral(": redo does not give back the plant's mark");
         };
-        QByteArray pred = Obsah(z);
+        const QByteArray puvodni = Obsah(z);
+        QByteArray pred = puvodni;
         z.Spust(QStringLiteral("aPrvekInzenyrskeSite"));
         EXPECT_TRUE(oznacena()) << "the new network did not mark the plant under it";
         zpetAZnovu(QStringLiteral("půdorys | aPrvekInzenyrskeSite over plant %1").arg(idRostliny), pred);
@@ -771,7 +772,9 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
         z.Spust(QStringLiteral("aOdstranit"));
         EXPECT_FALSE(oznacena()) << "deleting the network left the plant marked";
         zpetAZnovu(QStringLiteral("půdorys | aOdstranit of the new network over plant %1").arg(idRostliny), pred);
-        ASSERT_TRUE(z.OtevriZnovu());
+        // The garden as it was: the three steps taken back.
+        for (int i = 0; i < 3; ++i) z.Spust(QStringLiteral("aUndo"));
+        if (Obsah(z) != puvodni) ASSERT_TRUE(z.OtevriZnovu());
         std::printf("a network over a plant made, moved and deleted: %lld ms\n", static_cast<long long>(casSite.elapsed()));
     }
     const qint64 doSmisenych = cas.elapsed();
