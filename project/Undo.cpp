@@ -1,6 +1,7 @@
 #include "project/Undo.h"
 
 #include <QByteArrayView>
+#include <QtEndian>
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
@@ -12,6 +13,20 @@
 #include "project/ObjektHT.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "project/ZnackaUmisteni.h"
+
+namespace {
+ZnackaUmisteni::tPristup &Znacky() {
+    static ZnackaUmisteni::tPristup z;
+    return z;
+}
+} // namespace
+
+ZnackaUmisteni::tPristup ZnackaUmisteni::Registruj(tPristup pristup) {
+    tPristup stary = std::move(Znacky());
+    Znacky() = std::move(pristup);
+    return stary;
+}
 
 namespace {
 // Empties the selection with the elements' own marks; an active vertex on a deselected
@@ -145,7 +160,16 @@ std::vector<bool> NejdelsiRostouci(const std::vector<size_t> &hodnoty) {
 struct tUndoZaznamy::tSnimek {
     const tUndoZaznam *Zaznam = nullptr;
     const tPrvky *Seznam = nullptr;
+    // A terrain's list, taken whole.
+    bool Cely = false;
     tObrazSeznamu Pred;
+    // The plan's elements that carry a protection-zone mark: id, place in the list and mark.
+    struct tZnacka {
+        int32_t Id;
+        int32_t Misto;
+        bool Nastavena;
+    };
+    std::vector<tZnacka> Znacky;
 };
 
 void tKompaktniCisla::Prirad(const std::vector<int32_t> &cisla) {
@@ -226,7 +250,21 @@ void tUndoZaznamy::Pridej(IFormularOkna *okno, const tPrvky *prvky, bool doplnit
         snimek = std::make_shared<tSnimek>();
         snimek->Zaznam = z.get();
         snimek->Seznam = seznam;
+        snimek->Cely = true;
         snimek->Pred = VyfotSeznam(*seznam, fProjekt);
+    } else if (seznam == &fProjekt->VsechnyPrvky && Znacky().Cti) {
+        // A change of a utility network marks and unmarks plants it never names: their marks
+        // are taken now and the plants whose mark the operation changed join the step.
+        std::vector<tSnimek::tZnacka> znacky;
+        for (int i = 0; i < seznam->Count(); ++i)
+            if (const tObjektHT *e = seznam->GetItem(i))
+                if (const int m = Znacky().Cti(*e); m >= 0) znacky.push_back({e->IdPrvku(), i, m > 0});
+        if (!znacky.empty()) {
+            snimek = std::make_shared<tSnimek>();
+            snimek->Zaznam = z.get();
+            snimek->Seznam = seznam;
+            snimek->Znacky = std::move(znacky);
+        }
     }
     fZaznamy.push_back(std::move(z));
     AktPozice = Count();
@@ -253,6 +291,56 @@ void tUndoZaznamy::DokonciRozdil() {
         for (int i = 0; !znam && i < l->Count(); ++i)
             if (tObjektHT *e = l->GetItem(i); e && e->JakoSeznamPrvku() == snimek->Seznam) znam = true;
     if (!znam) return;
+    if (!snimek->Cely) {
+        // The plants whose mark changed and that the step holds no copy of join it: a copy
+        // with the mark as it was, taken back and brought again like the rest.
+        const ZnackaUmisteni::tPristup &pristup = Znacky();
+        std::vector<int32_t> ids = z.IdKopii.Rozbal(), mista = z.Pozice.Rozbal();
+        const std::unordered_set<int32_t> maKopii(ids.begin(), ids.end());
+        std::unordered_map<int32_t, const tSnimek::tZnacka *> pred;
+        pred.reserve(snimek->Znacky.size());
+        for (const tSnimek::tZnacka &m : snimek->Znacky) pred.emplace(m.Id, &m);
+        std::vector<tObjektHT *> zmenene;
+        std::vector<int32_t> mistaZmenenych;
+        const tPrvky &l = *snimek->Seznam;
+        for (int i = 0; i < l.Count(); ++i)
+            if (tObjektHT *e = l.GetItem(i)) {
+                const auto it = pred.find(e->IdPrvku());
+                if (it == pred.end() || maKopii.count(e->IdPrvku())) continue;
+                const int m = pristup.Cti(*e);
+                if (m >= 0 && (m > 0) != it->second->Nastavena) {
+                    zmenene.push_back(e);
+                    mistaZmenenych.push_back(it->second->Misto);
+                }
+            }
+        if (zmenene.empty() || !pristup.Nastav) return;
+        for (tObjektHT *e : zmenene) pristup.Nastav(*e, pristup.Cti(*e) == 0);
+        QByteArray kopie;
+        try {
+            kopie = ZapisPrvky(std::vector<const tObjektHT *>(zmenene.begin(), zmenene.end()), fProjekt);
+        } catch (...) {
+            for (tObjektHT *e : zmenene) pristup.Nastav(*e, pristup.Cti(*e) == 0);
+            throw;
+        }
+        for (tObjektHT *e : zmenene) pristup.Nastav(*e, pristup.Cti(*e) == 0);
+        if (z.PredOperaci.size() < 4) {
+            z.PredOperaci = kopie;
+        } else {
+            const int32_t pocet = qFromLittleEndian<int32_t>(z.PredOperaci.constData()) + int32_t(zmenene.size());
+            z.PredOperaci.append(kopie.constData() + 4, kopie.size() - 4);
+            qToLittleEndian<int32_t>(pocet, z.PredOperaci.data());
+        }
+        z.PredOperaci.squeeze();
+        mista.resize(ids.size(), -1);
+        for (size_t k = 0; k < zmenene.size(); ++k) {
+            ids.push_back(zmenene[k]->IdPrvku());
+            mista.push_back(mistaZmenenych[k]);
+            z.PoOperaci.Pridej(zmenene[k]->IdPrvku());
+        }
+        z.IdKopii.Prirad(ids);
+        z.Pozice.Prirad(mista);
+        return;
+    }
 
     const tObrazSeznamu &pred = snimek->Pred;
     const tObrazSeznamu po = VyfotSeznam(*snimek->Seznam, fProjekt);
@@ -393,6 +481,15 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
     // out of the list would show as selected while every command passed it by, and one that
     // could no longer be clicked into the selection again.
     OdznacVyber(*fProjekt);
+
+    // The protection-zone marks of the plants the record does not hold: a network taken away
+    // or brought back checks every plant again, but the record holds every plant whose mark
+    // its operation changed, so the others keep theirs whatever the cascades below say.
+    std::unordered_map<int32_t, bool> znacky;
+    if (!r.Uplny && Znacky().Cti && Znacky().Nastav)
+        for (int i = 0; i < l.Count(); ++i)
+            if (const tObjektHT *e = l.GetItem(i))
+                if (const int m = Znacky().Cti(*e); m >= 0) znacky.emplace(e->IdPrvku(), m > 0);
 
     // The elements the record takes away, in the order of its ids, with their places.
     const std::vector<int32_t> &ids = r.PoOperaci.Ids();
@@ -549,6 +646,15 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
     // Undo and redo alternate: the next swap, a redo, selects what it brings back, and the
     // undo after it the selection of before again.
     r.MaVyber = !r.MaVyber;
+
+    if (!znacky.empty()) {
+        std::unordered_set<int32_t> vracenaIds;
+        for (const tObjektHT *p : vracene) vracenaIds.insert(p->IdPrvku());
+        for (int i = 0; i < l.Count(); ++i)
+            if (tObjektHT *e = l.GetItem(i); e && !vracenaIds.count(e->IdPrvku()))
+                if (const auto it = znacky.find(e->IdPrvku()); it != znacky.end())
+                    if (const int m = Znacky().Cti(*e); m >= 0 && (m > 0) != it->second) Znacky().Nastav(*e, it->second);
+    }
 
     // The record now holds what was taken away, so the next application swaps back.
     r.IdKopii.Prirad(IdyPoNacteni(odebraneIds, dalsi, fProjekt));
@@ -707,11 +813,20 @@ void tTransakceUpravy::Zrus() noexcept {
                 std::sort(pred.begin(), pred.end());
                 tSeznamIDs odebrat;
                 for (int32_t id : fIdyZalohovanych) odebrat.Pridej(id);
+                // Plants whose protection-zone mark the step changed were copied after the
+                // elements it named: they go and come back from their copies too.
+                const std::vector<int32_t> kopie = r.IdKopii.Rozbal();
+                for (size_t k = fIdyZalohovanych.size(); k < kopie.size(); ++k) odebrat.Pridej(kopie[k]);
                 for (int i = 0; i < fSeznam->Count(); ++i)
                     if (const tObjektHT *e = fSeznam->GetItem(i); e && !std::binary_search(pred.begin(), pred.end(), e->IdPrvku()))
                         odebrat.Pridej(e->IdPrvku());
                 r.PoOperaci.Assign(&odebrat);
-                if (!fMistaZalohovanych.empty()) r.Pozice.Prirad(fMistaZalohovanych);
+                if (!fMistaZalohovanych.empty()) {
+                    std::vector<int32_t> mista = fMistaZalohovanych;
+                    const std::vector<int32_t> vsechna = r.Pozice.Rozbal();
+                    for (size_t k = mista.size(); k < vsechna.size(); ++k) mista.push_back(vsechna[k]);
+                    r.Pozice.Prirad(mista);
+                }
             }
             u.Prohod(r, *fSeznam);
             vraceno = true;

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -44,6 +45,7 @@
 #include "ZahradaVHlavnimOkne.h"
 #include "common/Cekani.h"
 #include "common/UlozenyProjekt.h"
+#include "elements/landscape/PrvekRostlina.h"
 #include "project/KodyPrvku.h"
 #include "project/RozhraniPrvku.h"
 #include "project/SouborProjektu.h"
@@ -107,15 +109,80 @@ void ZmenAPotvrd(QDialog &d) {
     tZahradaVHlavnimOkne::KlikniOk(d);
 }
 
+// Commands whose dialog is answered with a value changed as the user changes it: the first
+// field that takes typing gets its number one higher (a text field "2" more at its end),
+// else the first check box is clicked, the first list of choices moves one item down or the
+// first number box one step up; then OK. Each must change the project, or the row proves
+// nothing. (An element's layer and the line categories are answered with a change, each its
+// own way, by the test of changes inside dialogs.)
+const std::set<QString> kSeZmenouHodnoty{
+    QStringLiteral("aUpravitVlastnosti"), QStringLiteral("aPrvekUhel"),           QStringLiteral("aPosunPrvku"),
+    QStringLiteral("aOtoceniPrvku"),      QStringLiteral("aZmenaVelikostiPrvku"), QStringLiteral("aBarvaCara"),
+    QStringLiteral("aTextKPrvkum"),       QStringLiteral("aStiny"),               QStringLiteral("aCislovani"),
+    QStringLiteral("aSadovnickeHodnoty"), QStringLiteral("aTerenNastavitVlastnosti"),
+};
+
+// A change that leaves the selection as it is: one terrain point turned or resized about the
+// selection's centre, itself, stays where it was (and takes no undo step).
+bool ZmenaBezUcinku(const QString &nazev, const QString &vyber) {
+    return (nazev == QStringLiteral("aOtoceniPrvku") || nazev == QStringLiteral("aZmenaVelikostiPrvku")) &&
+           vyber == QStringLiteral("1 × tBodTerenu");
+}
+
+void ZmenHodnotuAPotvrd(QDialog &d) {
+    const auto vidi = [](QWidget *w) { return w->isVisible() && w->isEnabled(); };
+    bool zmeneno = false;
+    for (QLineEdit *e : d.findChildren<QLineEdit *>()) {
+        if (!vidi(e) || e->isReadOnly() || qobject_cast<QSpinBox *>(e->parentWidget()) ||
+            qobject_cast<QComboBox *>(e->parentWidget()))
+            continue;
+        QString t = e->text().trimmed();
+        const bool carka = t.contains(QLatin1Char(','));
+        bool cislo = false;
+        const double h = QLocale::c().toDouble(QString(t).replace(QLatin1Char(','), QLatin1Char('.')), &cislo);
+        e->setFocus();
+        if (cislo) {
+            QString nova = QLocale::c().toString(h + 1, 'g', 12);
+            if (carka) nova.replace(QLatin1Char('.'), QLatin1Char(','));
+            e->selectAll();
+            QTest::keyClicks(e, nova);
+        } else {
+            QTest::keyClick(e, Qt::Key_End);
+            QTest::keyClicks(e, QStringLiteral("2"));
+        }
+        zmeneno = true;
+        break;
+    }
+    for (QCheckBox *c : d.findChildren<QCheckBox *>())
+        if (!zmeneno && vidi(c)) {
+            c->setFocus();
+            QTest::keyClick(c, Qt::Key_Space);
+            zmeneno = true;
+        }
+    for (QComboBox *c : d.findChildren<QComboBox *>())
+        if (!zmeneno && vidi(c) && c->count() > 1) {
+            c->setFocus();
+            QTest::keyClick(c, c->currentIndex() + 1 < c->count() ? Qt::Key_Down : Qt::Key_Up);
+            zmeneno = true;
+        }
+    for (QSpinBox *c : d.findChildren<QSpinBox *>())
+        if (!zmeneno && vidi(c)) {
+            c->setFocus();
+            QTest::keyClick(c, c->value() < c->maximum() ? Qt::Key_Up : Qt::Key_Down);
+            zmeneno = true;
+        }
+    for (QListWidget *l : d.findChildren<QListWidget *>())
+        if (!zmeneno && vidi(l) && l->count() > 1) {
+            const int jiny = l->currentRow() + 1 < l->count() ? l->currentRow() + 1 : 0;
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, l->visualItemRect(l->item(jiny)).center());
+            zmeneno = true;
+        }
+    tZahradaVHlavnimOkne::KlikniOk(d);
+}
+
 // Rows not mended yet, each "window | command: what differs". A listed row is logged; a
 // failure not listed fails the sweep.
-const std::set<QString> kNeopraveno{
-    // Where the pointer left by the rows before puts the new utility network, the command
-    // leaves a plant marked as placed in its protection zone, a mark the step does not record:
-    // the network redone marks it no more. The garden reopened after the date commands hid it
-    // until these became undo steps (it shows as well with them left out of the sweep).
-    QStringLiteral("půdorys | aPrvekInzenyrskeSite: redo does not give back what the command made"),
-};
+const std::set<QString> kNeopraveno{};
 
 std::vector<int32_t> Vyber(const tProjekt &p) {
     std::vector<int32_t> ids;
@@ -212,8 +279,9 @@ int ZnovuSeSmisenymVyberem(tZahradaVHlavnimOkne &z, const std::map<size_t, std::
             const QStringList obsahPred = CoUkazujiOkna(*p);
             const int krokuPred = p->UndoZaznamy.AktPozice;
             const tUndoZaznam *posledniPred = krokuPred > 0 ? p->UndoZaznamy[krokuPred - 1] : nullptr;
-            if (kSeZmenou.count(nazev)) z.Spust(nazev, ZmenAPotvrd);
-            else z.Spust(nazev);
+            const int dialogu = kSeZmenou.count(nazev)          ? z.Spust(nazev, ZmenAPotvrd)
+                                : kSeZmenouHodnoty.count(nazev) ? z.Spust(nazev, ZmenHodnotuAPotvrd)
+                                                                : z.Spust(nazev);
             if (a->isCheckable() && a->isEnabled()) z.Spust(nazev);
             if (auto *ow = dynamic_cast<QWidget *>(okno); ow && ow->isVisible()) QTest::keyClick(ow, Qt::Key_Escape);
             for (QWidget *t : QApplication::topLevelWidgets())
@@ -229,6 +297,8 @@ int ZnovuSeSmisenymVyberem(tZahradaVHlavnimOkne &z, const std::map<size_t, std::
             if (qEnvironmentVariableIsSet("ZPET_LADIT"))
                 std::fprintf(stderr, "  %lld bytes, then %lld; undo steps %d, then %d\n", static_cast<long long>(pred.size()),
                              static_cast<long long>(po.size()), krokuPred, p->UndoZaznamy.AktPozice);
+            if (po == pred && dialogu > 0 && kSeZmenouHodnoty.count(nazev))
+                chyby << kde + QStringLiteral(": its dialog answered with a change changes nothing");
             if (po == pred) {
                 // Ctrl+Z would then do nothing visible and use the step up.
                 if (p->UndoZaznamy.AktPozice > krokuPred ||
@@ -524,7 +594,9 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
             const QStringList obsahPred = CoUkazujiOkna(*p);
             const int krokuPred = p->UndoZaznamy.AktPozice;
             const tUndoZaznam *posledniPred = krokuPred > 0 ? p->UndoZaznamy[krokuPred - 1] : nullptr;
-            const int dialogu = kSeZmenou.count(nazev) ? z.Spust(nazev, ZmenAPotvrd) : z.Spust(nazev);
+            const int dialogu = kSeZmenou.count(nazev)          ? z.Spust(nazev, ZmenAPotvrd)
+                                : kSeZmenouHodnoty.count(nazev) ? z.Spust(nazev, ZmenHodnotuAPotvrd)
+                                                                : z.Spust(nazev);
             // A toggle goes back to where it was; a tool waiting for clicks ends.
             if (a->isCheckable() && a->isEnabled()) z.Spust(nazev);
             if (auto *ow = dynamic_cast<QWidget *>(okno); ow && ow->isVisible()) QTest::keyClick(ow, Qt::Key_Escape);
@@ -546,6 +618,8 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
                              static_cast<long long>(po.size()), krokuPred, p->UndoZaznamy.AktPozice);
             const bool krok = p->UndoZaznamy.AktPozice > krokuPred ||
                               (p->UndoZaznamy.AktPozice > 0 && p->UndoZaznamy[p->UndoZaznamy.AktPozice - 1] != posledniPred);
+            if (po == pred && dialogu > 0 && kSeZmenouHodnoty.count(nazev) && !ZmenaBezUcinku(nazev, *vyberAkce))
+                chyby << kde + QStringLiteral(": its dialog answered with a change changes nothing");
             if (po == pred) {
                 // An empty step: Ctrl+Z would do nothing visible and use it up.
                 if (krok) {
@@ -646,6 +720,70 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
         }
     }
     std::printf("joined elements deleted and taken back: %d in %lld ms\n", spojenych, static_cast<long long>(casSpojenych.elapsed()));
+    // A utility network laid over a plant the protection zones check marks that plant, one
+    // its step never names; deleting the network and moving it mark and unmark it again.
+    // Each undoes and redoes byte for byte, the plant's mark with it.
+    {
+        QElapsedTimer casSite;
+        casSite.start();
+        tProjekt *p = z.Projekt;
+        IFormularOkna *plan = z.Okna.front().okno;
+        tPrvky *prvky = plan->Okno().Prvky ? plan->Okno().Prvky : &p->VsechnyPrvky;
+        tRostlina *rostlina = nullptr;
+        for (int i = 0; i < prvky->Count() && !rostlina; ++i)
+            if (auto *r = dynamic_cast<tRostlina *>(prvky->GetItem(i)); r && (r->r.Par & rpKontrolovat) && !(r->r.Par & rpChybneUmisteni))
+                rostlina = r;
+        ASSERT_NE(rostlina, nullptr) << "the sample garden has no unmarked plant the protection zones check";
+        const int32_t idRostliny = rostlina->IdPrvku();
+        const auto oznacena = [&] {
+            auto *r = dynamic_cast<tRostlina *>(prvky->NajdiPrvek(idRostliny));
+            return r && (r->r.Par & rpChybneUmisteni);
+        };
+        // The view is centred on the plant, where the new network is laid.
+        z.Aktivuj(plan);
+        p->Deselect(plan);
+        p->Select(rostlina, plan, true);
+        z.Spust(QStringLiteral("aZobrazitVybrane"));
+        p->Deselect(plan);
+        const auto zpetAZnovu = [&](const QString &kde, const QByteArray &pred) {
+            const QByteArray po = Obsah(z);
+            const bool znackaPo = oznacena();
+            z.Spust(QStringLiteral("aUndo"));
+            const QByteArray zpet = Obsah(z);
+            if (zpet != pred) chyby << kde + QStringLiteral(": undo does not give back the project: ") + Rozdil(zpet, pred);
+            z.Spust(QStringLiteral("aRedo"));
+            const QByteArray znovu = Obsah(z);
+            if (znovu != po) chyby << kde + QStringLiteral(": redo does not give back what the command made: ") + Rozdil(znovu, po);
+            if (oznacena() != znackaPo) chyby << kde + QStringLiteral(": redo does not give back the plant's mark");
+        };
+        const QByteArray puvodni = Obsah(z);
+        QByteArray pred = puvodni;
+        z.Spust(QStringLiteral("aPrvekInzenyrskeSite"));
+        EXPECT_TRUE(oznacena()) << "the new network did not mark the plant under it";
+        zpetAZnovu(QStringLiteral("půdorys | aPrvekInzenyrskeSite over plant %1").arg(idRostliny), pred);
+        // The network is selected as it was made: moved a little, the plant stays in its zone.
+        pred = Obsah(z);
+        z.Spust(QStringLiteral("aPosunPrvku"), [](QDialog &d) {
+            for (QLineEdit *e : d.findChildren<QLineEdit *>())
+                if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) {
+                    e->setFocus();
+                    e->selectAll();
+                    QTest::keyClicks(e, QStringLiteral("1"));
+                    break;
+                }
+            tZahradaVHlavnimOkne::KlikniOk(d);
+        });
+        if (Obsah(z) == pred) chyby << QStringLiteral("půdorys | aPosunPrvku of the new network: changed nothing");
+        else zpetAZnovu(QStringLiteral("půdorys | aPosunPrvku of the new network over plant %1").arg(idRostliny), pred);
+        pred = Obsah(z);
+        z.Spust(QStringLiteral("aOdstranit"));
+        EXPECT_FALSE(oznacena()) << "deleting the network left the plant marked";
+        zpetAZnovu(QStringLiteral("půdorys | aOdstranit of the new network over plant %1").arg(idRostliny), pred);
+        // The garden as it was: the three steps taken back.
+        for (int i = 0; i < 3; ++i) z.Spust(QStringLiteral("aUndo"));
+        if (Obsah(z) != puvodni) ASSERT_TRUE(z.OtevriZnovu());
+        std::printf("a network over a plant made, moved and deleted: %lld ms\n", static_cast<long long>(casSite.elapsed()));
+    }
     const qint64 doSmisenych = cas.elapsed();
     const int smisenych = ZnovuSeSmisenymVyberem(z, zmenenaVOkne, chyby, zname);
     std::printf("the same with one element of each kind selected: %d commands, %lld ms\n", smisenych,
