@@ -273,13 +273,7 @@ void tTeren::SpojPoVymene(bool sousedi) {
     }
     // Only the neighbour links are made anew: the edges' neighbour bytes are stored state (a
     // triangulation's finished bit among them), and undo and redo give them back as they were.
-    if (sousedi) {
-        std::vector<std::pair<tUseckaTerenu *, uint8_t>> bajty;
-        for (int i = 0; i < Prvky.Count(); ++i)
-            if (auto *h = dynamic_cast<tUseckaTerenu *>(Prvky.GetItem(i))) bajty.emplace_back(h, h->Sousedi);
-        SpocitejSousedy();
-        for (const auto &[h, n] : bajty) h->Sousedi = n;
-    }
+    if (sousedi) SpocitejSousedy(false);
     ObnovPoZmeneBodu();
 }
 
@@ -875,6 +869,7 @@ void tUseckaTerenu::SpocitejSousedy() {
         t->fUseckyTrojuhelnika.PridejUsecku(this);
     }
     if (Sousedi == 1 && ProtiSmeru(SousedniTrojuhelniky[0], b1, b2)) Sousedi |= 4;
+    SousediVeScene = Sousedi;
 }
 
 tTrojuhelnikTerenu *tUseckaTerenu::DejDruhySousedniTrojuhelnik(const tTrojuhelnikTerenu *t) const {
@@ -1473,7 +1468,7 @@ bool tTeren::ZjistiMeze() {
     return zmena;
 }
 
-void tTeren::SpocitejSousedy() {
+void tTeren::SpocitejSousedy(bool ulozit) {
     // Triangles by their sides, in list order, so that every edge finds its first two
     // triangles without walking the list.
     struct tStrana {
@@ -1500,17 +1495,19 @@ void tTeren::SpocitejSousedy() {
         }
     for (int i = 0; i < Prvky.Count(); ++i)
         if (auto *u = dynamic_cast<tUseckaTerenu *>(Prvky.GetItem(i))) {
-            u->Sousedi = 0;
+            u->SousediVeScene = 0;
             u->SousedniTrojuhelniky = {};
             const auto it = strany.find(klic(u->b1, u->b2));
-            if (it == strany.end() || u->b1 == u->b2) continue;
-            const int n = std::min(it->second.n, 2);
-            for (int j = 0; j < n; ++j) {
-                u->SousedniTrojuhelniky[size_t(j)] = it->second.t[j];
-                it->second.t[j]->fUseckyTrojuhelnika.PridejUsecku(u);
+            if (it != strany.end() && u->b1 != u->b2) {
+                const int n = std::min(it->second.n, 2);
+                for (int j = 0; j < n; ++j) {
+                    u->SousedniTrojuhelniky[size_t(j)] = it->second.t[j];
+                    it->second.t[j]->fUseckyTrojuhelnika.PridejUsecku(u);
+                }
+                u->SousediVeScene = uint8_t(n);
+                if (n == 1 && ProtiSmeru(it->second.t[0], u->b1, u->b2)) u->SousediVeScene |= 4;
             }
-            u->Sousedi = uint8_t(n);
-            if (n == 1 && ProtiSmeru(it->second.t[0], u->b1, u->b2)) u->Sousedi |= 4;
+            if (ulozit) u->Sousedi = u->SousediVeScene;
         }
     static std::atomic<uint64_t> pocitani{0};
     fCisloSousedu = ++pocitani;
@@ -1522,7 +1519,7 @@ void tTeren::SpocitejSousedy() {
 void tTeren::SpocitejSousedyPriZmene() {
     const tZmenySeznamu &z = Prvky.Zmeny();
     if (fCisloSousedu != 0 && fSousedeCislo == z.Cislo() && fSousedeOkamzik == z.Ted()) return;
-    SpocitejSousedy();
+    SpocitejSousedy(false);
 }
 
 void tTeren::SeradTrojuhelniky() {

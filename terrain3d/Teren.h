@@ -178,6 +178,9 @@ public:
     tBodTerenu *Bod1 = nullptr, *Bod2 = nullptr;
     bool Vyhladit = false;
     uint8_t Sousedi = 0;
+    // The neighbours as the 3D drawing last counted them; never stored, so that drawing the
+    // terrain leaves the stored neighbour byte (the triangulation's state) as the file has it.
+    uint8_t SousediVeScene = 0;
     std::array<tTrojuhelnikTerenu *, 2> SousedniTrojuhelniky{};
 
     // Completion with an index of the existing triangles (nullptr: the list is searched).
@@ -400,9 +403,11 @@ public:
     bool ZjistiMeze();
 
     // --- neighbours and the sorted triangles
-    void SpocitejSousedy();
-    // As above only when the list recorded a change since the last count: the 3D drawing asks
-    // before every frame.
+    // With ulozit, the edges' stored neighbour bytes take the count too; without, only what
+    // the drawing reads (the links and each edge's SousediVeScene).
+    void SpocitejSousedy(bool ulozit = true);
+    // As above, storing nothing, only when the list recorded a change since the last count:
+    // the 3D drawing asks before every frame.
     void SpocitejSousedyPriZmene();
     // Moves on with every count of the neighbours: the smooth corners' normals follow them.
     uint64_t CisloSousedu() const { return fCisloSousedu; }
@@ -479,6 +484,11 @@ public:
     bool PrvkyPrevadetBarvy = true;
     TAlphaColor PrvkyBarvaNejtmavsiBgra, PrvkyBarvaNejsvetlejsiBgra;
     tTerenZobrazit Zobrazit2D, Zobrazit3D;
+    // Colour transitions and cut and fill colour the same triangles, one at a time: the switch
+    // that turning the other one on put off, per record, so that turning that one off again
+    // gives the user's choice back. Run-time only (nullptr: none put off).
+    bool tTerenZobrazit::*OdsunutoZobrazit2D = nullptr;
+    bool tTerenZobrazit::*OdsunutoZobrazit3D = nullptr;
     TAlphaColor BarvaVrstevniceBgra, BarvaVrstevniceZvyraznenaBgra, BarvaMrizkaBgra, BarvaUsecky3DBgra,
         BarvaDulUsecky3DBgra, BarvaOdkopBgra, BarvaNasypBgra, BarvaTerenBezeZmenyBgra;
     double KrokCarVykopu = 0.05;

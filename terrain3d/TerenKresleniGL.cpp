@@ -378,7 +378,7 @@ void tTrojuhelnikTerenu::Zobraz_GL(tPlatno *Kde) {
 // ---------------------------------------------------------------------------- one edge
 
 void tUseckaTerenu::Zobraz_GL(tPlatno *Kde) {
-    if (!KresliTelesa(Kde) || (Sousedi & 3) != 1) return;
+    if (!KresliTelesa(Kde) || (SousediVeScene & 3) != 1) return;
     const tTeren *t = DejTeren();
     if (!t) return;
     if (!Bod1 || !Bod2) DohledejBody();
@@ -386,7 +386,7 @@ void tUseckaTerenu::Zobraz_GL(tPlatno *Kde) {
     if (Bod1->Z == t->MinZ && Bod2->Z == t->MinZ) return;
     // Walk the edge with its triangle on the left: the wall then faces outward.
     const tBodTerenu *p = Bod1, *q = Bod2;
-    if (Sousedi & 4) std::swap(p, q);
+    if (SousediVeScene & 4) std::swap(p, q);
     const double dno = t->MinZ - kPodDnem;
     const tVratBarvu barva;
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);

@@ -53,9 +53,22 @@ void ZobrazeniTerenu(const tPrikazOkna &k) {
         if (k.Kod == r.Vypnout || k.Kod == r.Vypnout + 1) z = &r;
     tTerenZobrazit &zobrazit = k.Typ == toTeren ? teren->Zobrazit2D : teren->Zobrazit3D;
     const bool zapnout = k.Kod == z->Vypnout + 1;
-    // Colour transitions and cut and fill colour the same triangles: one at a time.
-    if (zapnout && z->Priznak == &tTerenZobrazit::ZobrazitPrechody) zobrazit.ZobrazitVykopy = false;
-    if (zapnout && z->Priznak == &tTerenZobrazit::ZobrazitVykopy) zobrazit.ZobrazitPrechody = false;
+    // Colour transitions and cut and fill colour the same triangles: one at a time. Turning one
+    // on puts the other off; turning it off again brings the other back as the user had it.
+    const bool prechody = z->Priznak == &tTerenZobrazit::ZobrazitPrechody;
+    if (prechody || z->Priznak == &tTerenZobrazit::ZobrazitVykopy) {
+        bool tTerenZobrazit::*const druhy = prechody ? &tTerenZobrazit::ZobrazitVykopy : &tTerenZobrazit::ZobrazitPrechody;
+        bool tTerenZobrazit::*&odsunuto = k.Typ == toTeren ? teren->OdsunutoZobrazit2D : teren->OdsunutoZobrazit3D;
+        if (zapnout && !(zobrazit.*(z->Priznak))) {
+            odsunuto = zobrazit.*druhy ? druhy : nullptr;
+            zobrazit.*druhy = false;
+        } else if (zapnout) {
+            zobrazit.*druhy = false;
+        } else if (zobrazit.*(z->Priznak)) {
+            if (odsunuto == druhy) zobrazit.*druhy = true;
+            odsunuto = nullptr;
+        }
+    }
     zobrazit.*(z->Priznak) = zapnout;
     OvladaciPrvkyPodleTerenu(k);
     k.Form.VyvolejPrekresleni(z->Od);

@@ -482,6 +482,32 @@ TEST_F(TerenOkna_, PrepinaceZobrazeniTerenu) {
     fOkno->ProvedPrikaz(pkTerenPrechodyZapnout, 0);
     EXPECT_TRUE(t.Zobrazit2D.ZobrazitPrechody);
     EXPECT_FALSE(t.Zobrazit2D.ZobrazitVykopy);
+    // Switching one off again gives the other back as the user had it: a toggle pair leaves
+    // the display, which the project saves, as it was.
+    for (const bool prechody : {true, false}) {
+        SCOPED_TRACE(prechody);
+        fOkno->ProvedPrikaz(prechody ? pkTerenPrechodyZapnout : pkTerenPrechodyVypnout, 0);
+        fOkno->ProvedPrikaz(pkTerenVykopyZapnout, 0);
+        EXPECT_FALSE(t.Zobrazit2D.ZobrazitPrechody);
+        fOkno->ProvedPrikaz(pkTerenVykopyVypnout, 0);
+        EXPECT_EQ(t.Zobrazit2D.ZobrazitPrechody, prechody);
+        EXPECT_FALSE(t.Zobrazit2D.ZobrazitVykopy);
+    }
+    fOkno->ProvedPrikaz(pkTerenVykopyZapnout, 0);
+    fOkno->ProvedPrikaz(pkTerenPrechodyZapnout, 0);
+    fOkno->ProvedPrikaz(pkTerenPrechodyVypnout, 0);
+    EXPECT_TRUE(t.Zobrazit2D.ZobrazitVykopy);
+    EXPECT_FALSE(t.Zobrazit2D.ZobrazitPrechody);
+    // What the user switched in between stays: transitions put off by cut and fill, then
+    // switched on and off again by hand, stay off when cut and fill goes.
+    fOkno->ProvedPrikaz(pkTerenPrechodyZapnout, 0);
+    fOkno->ProvedPrikaz(pkTerenVykopyZapnout, 0);
+    fOkno->ProvedPrikaz(pkTerenPrechodyZapnout, 0);
+    fOkno->ProvedPrikaz(pkTerenPrechodyVypnout, 0);
+    EXPECT_TRUE(t.Zobrazit2D.ZobrazitVykopy);
+    fOkno->ProvedPrikaz(pkTerenVykopyVypnout, 0);
+    EXPECT_FALSE(t.Zobrazit2D.ZobrazitPrechody);
+    fOkno->ProvedPrikaz(pkTerenPrechodyZapnout, 0);
     // A plan window has no terrain of its own: nothing changes.
     const tTerenZobrazit pred2D = t.Zobrazit2D, pred3D = t.Zobrazit3D;
     Okno(false);

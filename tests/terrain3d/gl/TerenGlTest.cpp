@@ -198,6 +198,27 @@ TEST(TerenGl, WallsStandOnlyAtTheBoundaryFacingOut) {
     }
 }
 
+// The 3D view counts each edge's neighbours to stand the walls, yet the stored neighbour byte
+// (a triangulation's state, cleared in some files) stays as the file has it: showing the
+// terrain changes nothing the project saves.
+TEST(TerenGl, TheScenePassStandsTheWallsAndStoresNothing) {
+    tCtyriTrojuhelniky t;
+    tObraz o(&t.projekt);
+    t.teren->Zobrazit3D.ZobrazitVykopy = true;
+    for (tUseckaTerenu *u : t.Vsechny<tUseckaTerenu>()) u->Sousedi = 0;
+    // An edit since the last count: the scene pass counts again.
+    t.A->Move(t.A->X, t.A->Y);
+    t.A->Changed(chPresun, 0, 0);
+    glLoadIdentity();
+    glRotated(-45, 1, 0, 0);
+    glRotated(90, 1, 0, 0);
+    bool prerusil = false;
+    TerenKresleniGL::KresliVeScene(&o.kde, t.teren.get(), nullptr, prerusil);
+    const QImage px = o.Pixely();
+    EXPECT_TRUE(JeBarvaSten(px.pixelColor(int(8 * kPx / 10), int(0.4 / std::sqrt(2.0) * kPx / 10))));
+    for (tUseckaTerenu *u : t.Vsechny<tUseckaTerenu>()) EXPECT_EQ(u->Sousedi, 0) << u->b1 << "-" << u->b2;
+}
+
 TEST(TerenGl, ASectionShowsItsCutFace) {
     tCtyriTrojuhelniky t;
     tObraz o(&t.projekt);
