@@ -45,6 +45,7 @@ void tBarva::NastavBarvuPanelu(TColor c) {
 
 void tBarva::SetBarva(uint8_t index) {
     fNastavilBgra = false;
+    Ruzne = false;
     if (index == fBarva) return;
     fBarva = index;
     fBarvaBgra = Barva::ColorNaBgra(Barva::Paleta[index]);
@@ -54,6 +55,7 @@ void tBarva::SetBarva(uint8_t index) {
 
 void tBarva::SetBarvaBgra(TAlphaColor barva) {
     fNastavilBgra = true;
+    Ruzne = false;
     if (barva == fBarvaBgra) {
         update();
         return;
@@ -75,6 +77,8 @@ void tBarva::Vyber() {
         TAlphaColor c = fBarvaBgra;
         if (f.VyberBarvuBgra(c, fSmiBezBarvy) == 1) {
             const bool stejna = c == fBarvaBgra;
+            if (stejna && Ruzne) return;
+            Ruzne = false;
             SetBarvaBgra(c);
             fBarva = c == 0 ? Barva::kIndexBezBarvy : Barva::NejblizsiBarvaPalety(Barva::BgraNaColor(c));
             Zmenil = true;
@@ -86,6 +90,8 @@ void tBarva::Vyber() {
         uint8_t c = fBarva;
         if (f.VyberBarvu(c, fSmiBezBarvy) == 1) {
             const bool stejna = c == fBarva;
+            if (stejna && Ruzne) return;
+            Ruzne = false;
             SetBarva(c);
             fBarvaBgra = Barva::PaletaBgra[c];
             Zmenil = true;

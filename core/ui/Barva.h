@@ -35,6 +35,10 @@ public:
     void Vyber();
 
     bool Zmenil = false;
+    // The swatch stands for colours that differ among the edited elements (it shows the
+    // placeholder it was given; set after it): the picker confirmed on that placeholder
+    // chooses nothing. Setting a colour clears it.
+    bool Ruzne = false;
 
 signals:
     void OnChange(tBarva *odesilatel);

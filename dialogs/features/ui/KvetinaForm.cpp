@@ -169,7 +169,9 @@ void TKvetinaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
         NastavSpolecne(A.NadTerenem, B.NadTerenem, 0, 0, A.Srafovani, B.Srafovani);
         frKoty->eKotaZarovnani->setCurrentIndex(-1);
         eBarvaKvetu->SetBarvaBgra(A.BarvaKvetuBgra == B.BarvaKvetuBgra ? A.BarvaKvetuBgra : 0);
+        eBarvaKvetu->Ruzne = A.BarvaKvetuBgra != B.BarvaKvetuBgra;
         eBarvaListu->SetBarvaBgra(A.BarvaListuBgra == B.BarvaListuBgra ? A.BarvaListuBgra : 0);
+        eBarvaListu->Ruzne = A.BarvaListuBgra != B.BarvaListuBgra;
         UNI::SpolecnaHodnotaCheckBox(eStalezeleny, A.Stalezeleny != 0, B.Stalezeleny != 0);
         UNI::NastavAllowGrayed({eStalezeleny}, av->Count() > 1);
         ePrumerRostliny->setText(SpolecneCisloKvetiny(A.PrumerRostliny == B.PrumerRostliny, A.PrumerRostliny));

@@ -460,6 +460,7 @@ void TPopisovePoleForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     const auto barva = [&](tBarva *b, auto pole) {
         const auto h = SlouceneHodnoty<T>(av, pole);
         b->SetBarvaBgra(h.first == h.second ? h.first : 0);
+        b->Ruzne = h.first != h.second;
         b->Zmenil = false;
     };
     barva(ePozadiBarva, [](const T &a) { return a.PozadiBarvaBgra; });

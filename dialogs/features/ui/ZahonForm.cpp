@@ -231,11 +231,13 @@ void TZahonForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
         frJednotliveRostliny->SetHodnota(A.JednotliveRostliny == B.JednotliveRostliny ? A.JednotliveRostliny : -1);
         for (size_t k = 0; k < 2; ++k) {
             eListy[k]->SetBarvaBgra(A.BarvyListuBgra[k] == B.BarvyListuBgra[k] ? A.BarvyListuBgra[k] : 0);
+            eListy[k]->Ruzne = A.BarvyListuBgra[k] != B.BarvyListuBgra[k];
             eListyV[k]->setValue(A.ListyV[k]);
             eListyV[k]->setVisible(A.ListyV[k] == B.ListyV[k]);
         }
         for (size_t k = 0; k < 5; ++k) {
             eKvety[k]->SetBarvaBgra(A.BarvyKvetuBgra[k] == B.BarvyKvetuBgra[k] ? A.BarvyKvetuBgra[k] : 0);
+            eKvety[k]->Ruzne = A.BarvyKvetuBgra[k] != B.BarvyKvetuBgra[k];
             eKvetyV[k]->setValue(A.KvetyV[k]);
             eKvetyV[k]->setVisible(A.KvetyV[k] == B.KvetyV[k]);
         }

@@ -78,7 +78,9 @@ void TfrCislovaniUPrvkuFrame::Nastav(const tCislovaniRostlinUPrvku *A, const tCi
     eOznaceni->setText(a.fOznaceni == b.fOznaceni ? a.fOznaceni : QString());
     ePismo->setEditText(a.fPismo == b.fPismo ? a.fPismo : QString());
     eBarvaPisma->SetBarvaBgra(a.fBarvaPismaBgra == b.fBarvaPismaBgra ? a.fBarvaPismaBgra : 0);
+    eBarvaPisma->Ruzne = a.fBarvaPismaBgra != b.fBarvaPismaBgra;
     eBarvaCary->SetBarvaBgra(a.fBarvaCaryBgra == b.fBarvaCaryBgra ? a.fBarvaCaryBgra : 0);
+    eBarvaCary->Ruzne = a.fBarvaCaryBgra != b.fBarvaCaryBgra;
     eBarvaPisma->Zmenil = false;
     eBarvaCary->Zmenil = false;
     const std::pair<QComboBox *, std::pair<tNullableBoolean, tNullableBoolean>> styly[] = {

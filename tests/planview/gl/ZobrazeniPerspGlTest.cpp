@@ -1396,6 +1396,31 @@ TEST(PerspektivaGl, F8EditsTheWindowsViewWithinItsLimits) {
     ASSERT_NE(o.f, nullptr);
     tDialogyPlanu dialogy;
     IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&dialogy);
+    // F8 closed with OK on the view left as it was: the window's view (as the project saves it)
+    // and scale as before, the project not marked modified and no undo step.
+    {
+        const auto ulozeno = [&] {
+            TMemoryStream m;
+            o.f->Parametry()->Put(m);
+            return m.Data() + QByteArray::number(o.f->Okno().Meritko);
+        };
+        const QByteArray pred = ulozeno();
+        o.p.SetZmeneno(false);
+        const int kroku = o.p.UndoZaznamy.Count();
+        bool nedotceny = false;
+        QTimer::singleShot(0, [&] {
+            auto *d = qobject_cast<TPohledPerspektivaForm *>(QApplication::activeModalWidget());
+            if (!d) return;
+            nedotceny = true;
+            QTest::mouseClick(d->OK, Qt::LeftButton);
+            if (d->isVisible()) d->reject();
+        });
+        PosliPrikaz(o.f, pkNastaveni3D);
+        ASSERT_TRUE(nedotceny) << "no view dialog";
+        EXPECT_EQ(ulozeno(), pred);
+        EXPECT_FALSE(o.p.Zmeneno());
+        EXPECT_EQ(o.p.UndoZaznamy.Count(), kroku);
+    }
     bool videl = false;
     QTimer::singleShot(0, [&] {
         auto *d = qobject_cast<TPohledPerspektivaForm *>(QApplication::activeModalWidget());
