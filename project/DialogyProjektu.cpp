@@ -3,6 +3,8 @@
 #include "project/Okna.h"
 #include "project/RozhraniPrvku.h"
 
+#include <QtGlobal>
+
 namespace {
 IDialogyProjektu *gDialogy = nullptr;
 IUdajeRostliny *gUdajeRostliny = nullptr;
@@ -16,6 +18,11 @@ template <typename T> T *Vymen(T *&kde, T *novy) {
     return stary;
 }
 } // namespace
+
+void IDialogyProjektu::Neodpovezeno(const char *clen, int druh) {
+    if (druh >= 0) qWarning("IDialogyProjektu::%s(%d) has no dialog: answered Cancel", clen, druh);
+    else qWarning("IDialogyProjektu::%s has no dialog: answered Cancel", clen);
+}
 
 IDialogyProjektu *DialogyProjektu::Dialogy() { return gDialogy; }
 IDialogyProjektu *DialogyProjektu::Nastav(IDialogyProjektu *dialogy) { return Vymen(gDialogy, dialogy); }

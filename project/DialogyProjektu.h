@@ -4,7 +4,8 @@
 // foundation, the main window); one object implementing IDialogyProjektu is installed at
 // start-up. Every call shows its dialog modally and returns true for OK; the data go in and
 // out through the structures below. A dialog that the installed object does not offer
-// answers Cancel, and without an installed object every dialog answers Cancel.
+// answers Cancel with a warning naming the member ("IDialogyProjektu::... has no dialog"),
+// and without an installed object every dialog answers Cancel.
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -121,49 +122,59 @@ public:
 
     // "Výběr prvků pro úpravu": one row per kind; true with the chosen kind.
     virtual bool VyberEditovaneho(IFormularOkna *okno, const std::vector<tRadekDruhu> &radky, uint16_t &kod) {
+        Neodpovezeno("VyberEditovaneho");
         return false;
     }
     // The property dialog of a kind over the working list. -1: the kind has no dialog,
     // 0: cancelled, 1: OK.
-    virtual int VlastnostiPrvku(uint16_t kod, tPrvky &prvky, IFormularOkna *okno) { return -1; }
+    virtual int VlastnostiPrvku(uint16_t kod, tPrvky &prvky, IFormularOkna *okno) { Neodpovezeno("VlastnostiPrvku"); return -1; }
     // "Tloušťka, barva a typ čáry"; each field may stay at its keep value.
-    virtual bool NastaveniCary(tCaraBgra &cara) { return false; }
+    virtual bool NastaveniCary(tCaraBgra &cara) { Neodpovezeno("NastaveniCary"); return false; }
     // "Vrstvy" in its choosing mode; vrstva in: the common layer or -1, out: the chosen one.
-    virtual bool VyberVrstvy(tProjekt *projekt, int16_t &vrstva) { return false; }
+    virtual bool VyberVrstvy(tProjekt *projekt, int16_t &vrstva) { Neodpovezeno("VyberVrstvy"); return false; }
     // "Pravidelný tvar prvku".
-    virtual bool MnohoUhelnik(tProjekt *projekt, tMnohoUhelnikData &data) { return false; }
+    virtual bool MnohoUhelnik(tProjekt *projekt, tMnohoUhelnikData &data) { Neodpovezeno("MnohoUhelnik"); return false; }
     // "Změna velikosti vybraných prvků": a percentage.
-    virtual bool ZmenaVelikostiProcent(double &procent) { return false; }
+    virtual bool ZmenaVelikostiProcent(double &procent) { Neodpovezeno("ZmenaVelikostiProcent"); return false; }
     // "Výběr prvků podle kategorie".
-    virtual bool VyberKategorii(tVyberKategoriiData &data) { return false; }
+    virtual bool VyberKategorii(tVyberKategoriiData &data) { Neodpovezeno("VyberKategorii"); return false; }
     // "Posun prvků", "Otočení prvků", "Změna velikosti prvků", "Zarovnání prvku v rozvržení tisku".
-    virtual bool PosunPrvku(tProjekt *projekt, const tVyber &vyber, tPosunPrvkuData &data) { return false; }
-    virtual bool OtoceniPrvku(tProjekt *projekt, const tVyber &vyber, tOtoceniPrvkuData &data) { return false; }
+    virtual bool PosunPrvku(tProjekt *projekt, const tVyber &vyber, tPosunPrvkuData &data) { Neodpovezeno("PosunPrvku"); return false; }
+    virtual bool OtoceniPrvku(tProjekt *projekt, const tVyber &vyber, tOtoceniPrvkuData &data) { Neodpovezeno("OtoceniPrvku"); return false; }
     virtual bool ZmenaVelikostiPrvku(tProjekt *projekt, const tVyber &vyber, tZmenaVelikostiPrvkuData &data) {
+        Neodpovezeno("ZmenaVelikostiPrvku");
         return false;
     }
-    virtual bool ZarovnaniPrvkuVRozvrzeni(tProjekt *projekt, tZarovnaniVRozvrzeniData &data) { return false; }
+    virtual bool ZarovnaniPrvkuVRozvrzeni(tProjekt *projekt, tZarovnaniVRozvrzeniData &data) { Neodpovezeno("ZarovnaniPrvkuVRozvrzeni"); return false; }
     // "Najít text" over a copy of the project's search settings.
-    virtual bool NajitText(tNajitTextData &data) { return false; }
+    virtual bool NajitText(tNajitTextData &data) { Neodpovezeno("NajitText"); return false; }
     // "Text k označeným prvkům".
-    virtual bool TextKPrvkum(tTextKPrvkumData &data) { return false; }
+    virtual bool TextKPrvkum(tTextKPrvkumData &data) { Neodpovezeno("TextKPrvkum"); return false; }
     // "Šrafování podle barvy kvetení": opacity and share of white; the flowering colour the
     // selected elements share (0 when none or they differ) colours the dialog's sample.
     virtual bool SrafovaniPodleBarvyKvetu(tProjekt *projekt, TAlphaColor barva, float &kryti, float &pomerBile) {
+        Neodpovezeno("SrafovaniPodleBarvyKvetu");
         return false;
     }
     // A settings dialog of the project.
-    virtual bool Nastaveni(tDialogNastaveni druh, tProjekt *projekt, tNastaveniDialogu &data) { return false; }
+    virtual bool Nastaveni(tDialogNastaveni druh, tProjekt *projekt, tNastaveniDialogu &data) { Neodpovezeno("Nastaveni", int(druh)); return false; }
     // The DXF file the user picks to attach to the project; empty when cancelled.
-    virtual QString VyberSouborPodkladuDxf(tProjekt *projekt) { return {}; }
+    virtual QString VyberSouborPodkladuDxf(tProjekt *projekt) { Neodpovezeno("VyberSouborPodkladuDxf"); return {}; }
     // Which of the attached drawings (named in order) the user means; -1 when cancelled.
-    virtual int VyberPodkladDxf(tProjekt *projekt, const QStringList &nazvy) { return -1; }
+    virtual int VyberPodkladDxf(tProjekt *projekt, const QStringList &nazvy) { Neodpovezeno("VyberPodkladDxf"); return -1; }
     // The dialog of the project's attached drawing number index: its shift, divisor,
     // rotation, 2D and 3D display, colours, front or back and its visible layers. A new
     // drawing (just attached) offers no "Odpojit": cancelling it attaches nothing.
     virtual tVysledekPodkladuDxf PodkladDxf(tProjekt *projekt, int index, bool novy) {
+        Neodpovezeno("PodkladDxf");
         return tVysledekPodkladuDxf::Zrusit;
     }
+
+protected:
+    // A member the installed object does not implement answers Cancel; a command that reaches
+    // it would silently do nothing, so the answer is reported with the member's name ("druh":
+    // the settings dialog's kind, -1 where none).
+    static void Neodpovezeno(const char *clen, int druh = -1);
 };
 
 namespace DialogyProjektu {

@@ -9,6 +9,7 @@
 #include "core/Slozky.h"
 #include "dialogs/annotations/ui/NastaveniCary.h"
 #include "dialogs/features/ui/PohledKameryForm.h"
+#include "core/UNIZpravy.h"
 #include "dialogs/features/ui/SrafovaniPodleBarvyKvetu.h"
 #include "dialogs/zaklad/ui/VecForm.h"
 #include "exchange/dxf/DxfList.h"
@@ -197,10 +198,15 @@ bool tDialogyPlanu::Nastaveni(tDialogNastaveni druh, tProjekt *projekt, tNastave
         return Ok(f);
     }
     default: {
-        // The project's settings and information dialogs; the others are not offered here
-        // yet and answer Storno.
+        // The project's settings and information dialogs. A kind the program has no dialog
+        // for answers Storno, but not silently: the user learns the command did nothing.
         bool nabizi = false;
-        return DialogyNastaveni::Otevri(druh, projekt, data, nabizi);
+        const bool ok = DialogyNastaveni::Otevri(druh, projekt, data, nabizi);
+        if (!nabizi) {
+            Neodpovezeno("Nastaveni", int(druh));
+            UNI::ZobrazUpozorneni(QStringLiteral("Tento dialog program nenabízí; příkaz nic nezměnil."));
+        }
+        return ok;
     }
     }
 }

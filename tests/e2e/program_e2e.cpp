@@ -3228,6 +3228,7 @@ void Nabidky(THlavniOkno &w) {
                 chyby << QStringLiteral("in no menu, toolbar, button, pane or key: ") + nazev;
         }
     }
+    for (const QString &n : VezmiNeodpovezeneDialogy()) chyby << QStringLiteral("a dialog the program has not got: ") + n;
     QStringList log;
     log << QStringLiteral("spuštěno %1 akcí v %2 oknech (%3 s výběrem, %4 položek mimo tabulku akcí) za %5 ms")
                .arg(spusteno).arg(okna.size()).arg(sVyberem).arg(polozekMenu).arg(cas.elapsed());
@@ -3311,6 +3312,7 @@ void Spust() {
         t->stop();
         t->deleteLater();
         const QString scenar = qEnvironmentVariable("HORTANA_E2E");
+        VezmiNeodpovezeneDialogy();  // starts watching for dialogs the program has not got
         OVER(Cekani::Ukazano(w), QStringLiteral("the main window is not on the screen"));
         Cekani::Obehni();
         // The first rock of the session, before the scenario draws anything: its shape seed
@@ -3340,6 +3342,26 @@ void Spust() {
 }
 
 } // namespace
+
+// A dialog the program has not got answers Cancel with a warning naming the member of the
+// dialog service: noted with the command the menu sweep runs (the command sweep names its
+// own command when it takes the notes), and a failure of either sweep.
+namespace {
+QStringList gNeodpovezene;
+QtMessageHandler gPredchoziObsluha = nullptr;
+void ObsluhaZprav(QtMsgType typ, const QMessageLogContext &kontext, const QString &zprava) {
+    if (zprava.startsWith(QStringLiteral("IDialogyProjektu::")) && zprava.contains(QStringLiteral("has no dialog")))
+        gNeodpovezene << (gPruchodAkce.isEmpty() ? zprava : gPruchodAkce + QStringLiteral(": ") + zprava);
+    if (gPredchoziObsluha) gPredchoziObsluha(typ, kontext, zprava);
+}
+} // namespace
+
+QStringList VezmiNeodpovezeneDialogy() {
+    if (!gPredchoziObsluha) gPredchoziObsluha = qInstallMessageHandler(ObsluhaZprav);
+    QStringList r;
+    r.swap(gNeodpovezene);
+    return r;
+}
 
 Q_COREAPP_STARTUP_FUNCTION(Spust)
 

@@ -645,6 +645,8 @@ void PruchodPrikazu(THlavniOkno &w) {
             const bool zmena = !zmeny.isEmpty() || t->isChecked() != zaskrtnuto;
             ++behu;
             const QStringList videno = g.videno;
+            // A dialog the program has not got answered Cancel behind the user's back.
+            for (const QString &n : VezmiNeodpovezeneDialogy()) chyby << popis + QStringLiteral(": a dialog the program has not got: ") + n;
             log << popis + QStringLiteral(" | ") + (videno.isEmpty() ? QStringLiteral("-") : videno.join(QStringLiteral("; "))) +
                        QStringLiteral(" | změna: ") + (zmena ? (zmeny.isEmpty() ? QStringLiteral("zaškrtnutí") : zmeny) : QStringLiteral("-"));
             // The choice already made among options that exclude each other stays as it is.

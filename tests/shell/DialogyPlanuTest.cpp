@@ -1369,8 +1369,30 @@ TEST_F(DialogyPlanu_, EveryDialogACommandAsksForOpensAWindow) {
     // gains a dialog (or a command) gets a row above.
     const tDialogNastaveni kNikdoNechce[] = {tDialogNastaveni::PrizpusobRT, tDialogNastaveni::Teren, tDialogNastaveni::Pohledy,
                                              tDialogNastaveni::Stiny, tDialogNastaveni::SpravceTerenu};
-    for (const tDialogNastaveni d : kNikdoNechce)
+    // Should a command ever reach one, it does not act as a silent Storno: the user is told,
+    // and a warning names the member, which the command sweeps fail on.
+    static QStringList varovani;
+    varovani.clear();
+    const QtMessageHandler predchozi = qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext &, const QString &z) {
+        if (typ == QtWarningMsg) varovani << z;
+    });
+    for (const tDialogNastaveni d : kNikdoNechce) {
+        zpravy.zaznamy.clear();
+        varovani.clear();
         EXPECT_TRUE(OknoVolani(nastaveni(d)).isEmpty()) << "settings kind " << int(d) << " shows a dialog: give it a row";
+        ASSERT_EQ(zpravy.zaznamy.size(), 1u) << "settings kind " << int(d) << ": the user is not told that nothing happened";
+        EXPECT_EQ(zpravy.zaznamy[0].text, QStringLiteral("Tento dialog program nenabízí; příkaz nic nezměnil."));
+        EXPECT_TRUE(varovani.contains(QStringLiteral("IDialogyProjektu::Nastaveni(%1) has no dialog: answered Cancel").arg(int(d))))
+            << "settings kind " << int(d) << ": no warning names the member: " << varovani.join(u'|').toStdString();
+    }
+    // The interface's own default answer warns too: a service that leaves a member out.
+    struct tBezClenu : IDialogyProjektu {} bez;
+    varovani.clear();
+    double procent = 100;
+    EXPECT_FALSE(bez.ZmenaVelikostiProcent(procent));
+    EXPECT_TRUE(varovani.contains(QStringLiteral("IDialogyProjektu::ZmenaVelikostiProcent has no dialog: answered Cancel")))
+        << varovani.join(u'|').toStdString();
+    qInstallMessageHandler(predchozi);
 
     // Every member and settings kind of the interface, read from its header, has its row.
     QFile hlavicka(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../project/DialogyProjektu.h")));
