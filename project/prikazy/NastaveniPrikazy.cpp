@@ -267,8 +267,13 @@ void tProjekt::EditVrstva(IFormularOkna *okno) {
 
 void tProjekt::VrstvaVybrana(IFormularOkna *okno, int16_t vrstva) {
     if (Vyber.Count() == 0) {
+        // The working layer is saved with the project: picking it is an undo step, as it is
+        // in the layers dialog.
+        if (vrstva < 0 || vrstva == PracovniVrstva) return;
+        tKrokNastaveni krok = KrokVrstev(*this, okno);
         PracovniVrstva = vrstva;
         PrekresliVsechny(false);
+        krok.Potvrd();
     } else if (vrstva >= 0) {
         PresunVybraneDoVrstvy(okno, vrstva, false);
     }

@@ -81,9 +81,13 @@ TEST_F(SchrankaPrvku_, ProtectedElementsAreLeftOut) {
     tTestOdkaz *a = PridejLomenici(zdroj.p, Rada(3));
     a->chraneny = true;
     zdroj.p.Select(a, &zdroj.okno, true);
+    // Nothing of the selection may go to the clipboard: it keeps what the user put there
+    // before, rather than an empty list.
+    QGuiApplication::clipboard()->setText(QStringLiteral("dříve zkopírovaný text"));
     zdroj.p.CopyToClipboard();
-    const QByteArray data = QGuiApplication::clipboard()->mimeData()->data(SchrankaPrvku::FormatPrvku());
-    EXPECT_EQ(data, QByteArray(B().i32(0)));
+    ASSERT_TRUE(QGuiApplication::clipboard()->mimeData());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("dříve zkopírovaný text"));
+    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat(SchrankaPrvku::FormatPrvku()));
     cil.p.PasteFromClipboard(&cil.okno);
     EXPECT_EQ(cil.p.VsechnyPrvky.Count(), 1);
     EXPECT_EQ(cil.p.UndoZaznamy.Count(), 0);
@@ -166,6 +170,9 @@ TEST_F(SchrankaPrvku_, CutRemovesTheSelectionAsOneUndoStep) {
 // Cutting deletes only what went to the clipboard: an element protected from copying stays in
 // the plan and selected; with nothing but protected elements selected no step is taken.
 TEST_F(SchrankaPrvku_, CutLeavesWhatMayNotBeCopied) {
+    const auto zkopirovanoPred = [](const std::vector<bool> &chranene) {
+        return int(std::count(chranene.begin(), chranene.end(), false));
+    };
     struct {
         const char *popis;
         std::vector<bool> chranene;  // of the three selected elements
@@ -186,14 +193,18 @@ TEST_F(SchrankaPrvku_, CutLeavesWhatMayNotBeCopied) {
             prvky.push_back(e);
         }
         const QByteArray pred = ProudSeznamu(t.p.VsechnyPrvky);
+        // What the clipboard held before (text of another program): a cut that takes
+        // nothing leaves it there.
+        QGuiApplication::clipboard()->setText(QStringLiteral("dříve zkopírovaný text"));
         t.p.CutToClipboard(&t.okno);
         EXPECT_EQ(t.p.VsechnyPrvky.Count(), c.zbyva);
+        if (zkopirovanoPred(c.chranene) == 0) EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("dříve zkopírovaný text"));
         for (size_t i = 0; i < prvky.size(); ++i)
             if (c.chranene[i]) {
                 EXPECT_GE(t.p.VsechnyPrvky.IndexOf(prvky[i]), 0) << i;
                 EXPECT_NE(prvky[i]->Sel, 0) << i;
             }
-        const int zkopirovano = int(std::count(c.chranene.begin(), c.chranene.end(), false));
+        const int zkopirovano = zkopirovanoPred(c.chranene);
         EXPECT_EQ(t.p.UndoZaznamy.Count(), zkopirovano > 0 ? 1 : 0);
         // The clipboard holds exactly what was removed.
         tProjektSOknem cil(0);

@@ -485,7 +485,17 @@ TEST_F(UpravyPrvku, MovingIntoAHiddenLayerEmptiesTheSelection) {
     EXPECT_EQ(p.Vyber.Count(), 0);
     EXPECT_EQ(a->Sel, 0);
     EXPECT_EQ(okno.prekresleniCele, 1);
-    // With nothing selected the layer box sets the working layer.
+    // With nothing selected the layer box sets the working layer, saved with the project:
+    // one undo step, which gives the former working layer back.
+    const int16_t pracovniPred = p.PracovniVrstva;
+    ASSERT_NE(pracovniPred, 1);
+    const int krokuPred = p.UndoZaznamy.Count();
     p.VrstvaVybrana(&okno, 1);
     EXPECT_EQ(p.PracovniVrstva, 1);
+    EXPECT_EQ(p.UndoZaznamy.Count(), krokuPred + 1);
+    p.Undo(&okno);
+    EXPECT_EQ(p.PracovniVrstva, pracovniPred);
+    // The layer that already works takes no step.
+    p.VrstvaVybrana(&okno, pracovniPred);
+    EXPECT_EQ(p.UndoZaznamy.AktPozice, krokuPred);
 }
