@@ -477,7 +477,15 @@ double tOblastTiskuVTisku::HowFar(double ax, double ay) {
     DejParametry(r, sm, vm, m, w, h);
     const std::vector<tBod> obrys = DejObrysVRozvrzeni(r, true, X, Y, w, h, sm, vm);
     if (obrys.empty()) return 1e30;
-    const double d = CtverecVzdalenostiOdObrysu(ax, ay, obrys);
+    double d = CtverecVzdalenostiOdObrysu(ax, ay, obrys);
+    // Selected with an automatic scale, the area shows the box its frame is fitted into, with
+    // handles to resize it: a click on that box is a click on the area.
+    if (Sel && TypMeritka != tmZadane) {
+        std::vector<tBod> box{{X, Y}, {X + SirkaMm, Y}, {X + SirkaMm, Y - VyskaMm}, {X, Y - VyskaMm}};
+        if (Uhel != 0)
+            for (tBod &b : box) b = Otoc(b, X, Y, Uhel);
+        d = std::min(d, CtverecVzdalenostiOdObrysu(ax, ay, box));
+    }
     return d;
 }
 

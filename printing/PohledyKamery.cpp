@@ -517,7 +517,15 @@ void tPohledVTisku::PripravNahled(tProjekt *projekt, const tViditelnostVrstev *V
     const int h = std::max(1, int(std::lround(Vyska * 512 / vetsi)));
     QImage n(w, h, QImage::Format_RGB32);
     n.fill(Qt::white);
-    Pohled->Exportuj(projekt, n, TisknoutBezPozadi, DodrzetMeritkoAxon, Sirka, ViditelnostVrstev);
+    // A picture that cannot be rendered leaves the frame alone: it must not stop the items
+    // drawn after this one.
+    try {
+        Pohled->Exportuj(projekt, n, TisknoutBezPozadi, DodrzetMeritkoAxon, Sirka, ViditelnostVrstev);
+    } catch (...) {
+        fNahledSelhal = OtisPohledu();
+        return;
+    }
+    fNahledSelhal.clear();
     Nahled = n;
     fNahledPohledu = OtisPohledu();
 }
@@ -598,7 +606,8 @@ void tPohledVTisku::Zobraz(tPlatno *kde, double ax, double ay, double au) {
             // A camera view edited since (its dialog, its arrow dragged in the plan) is
             // rendered again: the picture follows the view without "Aktualizovat 3D pohledy".
             if (!Nahled.isNull() && OtisPohledu() != fNahledPohledu) ZrusNahled();
-            if (Nahled.isNull()) PripravNahled(projekt, vrstvy);
+            if (Nahled.isNull() && (fNahledSelhal.isEmpty() || fNahledSelhal != OtisPohledu()))
+                PripravNahled(projekt, vrstvy);
             if (!Nahled.isNull()) {
                 const float kryti = kde->UniCanvas->Opacity();
                 if (Sel) {
@@ -642,7 +651,7 @@ void tPohledVTisku::Zobraz(tPlatno *kde, double ax, double ay, double au) {
         }
     }
     UniBarvaBgra(kde, 56, nullptr, 0);
-    if (Sel || Ramecek || !Pohled) {
+    if (Sel || Ramecek || !Pohled || (!kde->Tisk && Nahled.isNull())) {
         kde->UniCanvas->Brush.SetStyle(bsClear);
         const tBod body[5] = {{ax, ay}, {ax + Sirka, ay}, {ax + Sirka, ay - Vyska}, {ax, ay - Vyska}, {ax, ay}};
         kde->UniCanvas->PolyLine(body, 5);

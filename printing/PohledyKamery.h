@@ -136,6 +136,9 @@ private:
     // The view's record as it stands; the screen picture keeps the one it was rendered from.
     QByteArray OtisPohledu() const;
     QByteArray fNahledPohledu;
+    // The view whose picture could not be rendered (no 3D output here): not tried again at
+    // every repaint until the view changes.
+    QByteArray fNahledSelhal;
     // On a page going to a printer: the view rendered at the printer's pixel size straight
     // onto the page. False when the canvas is not a printer's page.
     bool VytiskniNaTiskarnu(tPlatno *kde, tProjekt *projekt, double ax, double ay, const tViditelnostVrstev *vrstvy);

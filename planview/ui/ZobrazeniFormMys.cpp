@@ -279,6 +279,18 @@ void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, Qt::MouseButton
                     !ctrl && s && s != e && fOkno.Prvky->IndexOf(s) >= 0 && s->JeViditelny(p, ViditelnostVrstev()) &&
                     !s->JeZamceny(p) && std::sqrt(std::max(s->HowFar(x, y), 0.0)) <= std::sqrt(std::max(d2, 0.0)) + pixel)
                     e = s;
+                // A handle of the element selected alone is that element, also where its
+                // handle lies off what it draws (a legend's height reaches below its last row).
+                if (tObjektHT *s = p->Vyber.Count() == 1 ? p->Vyber.FirstItem() : nullptr;
+                    !ctrl && s && s != e && fOkno.Prvky->IndexOf(s) >= 0 && (s->Param() & parMaCary)) {
+                    const double r = fPlatno->ZakladniVelikostSymbolu;
+                    for (int16_t cara = 0; cara < s->DejPocetCar() && e != s; ++cara)
+                        for (int32_t bod = 0, n = s->DejPocetBodu(cara); bod < n; ++bod)
+                            if (const tBod b = s->DejAbsBodCary(cara, bod); std::fabs(b.xx - x) <= r && std::fabs(b.yy - y) <= r) {
+                                e = s;
+                                break;
+                            }
+                }
                 p->OznacilX = x;
                 p->OznacilY = y;
                 if (!ctrl && p->Vyber.Count() == 1 && p->Vyber.FirstItem() == e) {

@@ -1222,8 +1222,12 @@ TEST(OkBezZmeny, TheRightButtonOnTheElementSelectedAloneOpensItsProperties) {
                 e = prvky->NajdiPrvek(id);
                 ASSERT_TRUE(e) << "the right button took away " << kde.toStdString();
             }
-            // An element its selection does not mark (the shapefile underlay's link draws its
-            // lines only) is not seen where the user would click it: noted, not failed.
+            // Selecting an element must show on screen. Not yet in the plan: the shapefile
+            // underlay whose file the garden's copy does not find draws nothing at all, and the
+            // 3D picture's mark was not looked into; they are noted, not failed.
+            const bool znamyBezOznaceni =
+                typ == toPudorys && (kod == kpVlozenyPodkladShp || kod == kpVlozenyObrazek3D);
+            if (oznacene.empty() && !znamyBezOznaceni) chyby << kde + QStringLiteral(": selecting it marks no pixel");
             if (!otevreno && oznacene.empty()) bezOznaceni << kde;
             else if (!otevreno)
                 chyby << kde + QStringLiteral(": the right button on its marked pixels opens nothing: ") + zkousky.join(QStringLiteral("; "));
