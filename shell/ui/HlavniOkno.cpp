@@ -1282,8 +1282,11 @@ void THlavniOkno::SledujMinimalizaci(QMdiSubWindow *sw) {
     // maximised as it opened) would be left a bare title bar: it takes a place of a cascade.
     // The frame area changes states in steps (among tabs it restores one window as it maximises
     // the next): the size is looked at once the change is over.
-    connect(sw, &QMdiSubWindow::windowStateChanged, this, [this, sw](Qt::WindowStates, Qt::WindowStates nove) {
-        if (nove & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
+    // Only a frame leaving the maximised or minimised state: activation changes the state too,
+    // and a window the user made small on purpose stays so when clicked.
+    connect(sw, &QMdiSubWindow::windowStateChanged, this, [this, sw](Qt::WindowStates stare, Qt::WindowStates nove) {
+        constexpr Qt::WindowStates kVelikost = Qt::WindowMinimized | Qt::WindowMaximized;
+        if (!(stare & kVelikost) || (nove & kVelikost)) return;
         QTimer::singleShot(0, sw, [this, sw] {
             if (sw->isVisible() && !sw->isMaximized() && !sw->isMinimized()) DejPouzitelnouVelikost(sw);
         });

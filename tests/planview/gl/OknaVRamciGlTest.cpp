@@ -186,6 +186,27 @@ TEST(OknaVRamciGl, F5ArrangementsAndNewWindowsLeaveEveryWindowUsableAndPastedLay
         f5VeVsech(u.usporadani.toLatin1().constData(), true, u.druh);
     }
 
+    // A window the user made smaller than a cascade place (its frame's corner dragged in) stays
+    // so when another window is chosen and it is chosen again: choosing changes the frame's
+    // state too, yet gives it no new size.
+    {
+        std::vector<QMdiSubWindow *> ramce;
+        for (QMdiSubWindow *r : mdi->subWindowList())
+            if (r->isVisible() && !r->isMaximized() && !r->isMinimized()) ramce.push_back(r);
+        ASSERT_GE(ramce.size(), 2u) << StavRamcu(mdi);
+        QMdiSubWindow *maly = ramce.front();
+        ASSERT_TRUE(ZvolVMenuOkno(w, maly->widget()));
+        maly->resize(180, 120);
+        QCoreApplication::processEvents();
+        const QRect mala = maly->geometry();
+        ASSERT_TRUE(ZvolVMenuOkno(w, ramce.back()->widget()));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(ZvolVMenuOkno(w, maly->widget()));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(maly->geometry(), mala) << StavRamcu(mdi);
+    }
+
     // Without tabs, from tabs turned off while the windows are maximised.
     ConfigDat::Config().ZalozkyProPrepinaniOken = false;
     w.UpravMenu();
