@@ -746,11 +746,13 @@ void PohledyKamery::UlozObrazek(const QImage &obraz, const QString &soubor, int 
 }
 
 int PohledyKamery::ZrusNahledy3DPohledu(const tPrvky &prvky) {
-    int zruseno = 0;
+    int pohledu = 0;
     for (int i = 0; i < prvky.Count(); ++i)
-        if (auto *v = dynamic_cast<tPohledVTisku *>(prvky.GetItem(i)); v && !v->Nahled.isNull()) {
+        if (auto *v = dynamic_cast<tPohledVTisku *>(prvky.GetItem(i))) {
+            // A view without a picture is dropped too: its failure is forgotten and it is tried
+            // again, which is what the user asks for when the garden was mended.
             v->ZrusNahled();
-            ++zruseno;
+            ++pohledu;
         }
-    return zruseno;
+    return pohledu;
 }

@@ -114,8 +114,13 @@ public:
     int32_t Param() const override { return 20; }
     void Changed(tTypZmeny zmena, double dx, double dy) override;
     void PripravObalku() override;
-    // The cached screen picture is dropped: the view, its size or the 3D content changed.
-    void ZrusNahled() { Nahled = QImage(); }
+    // The cached screen picture is dropped: the view, its size or the 3D content changed. A
+    // picture that could not be rendered is tried again at the next drawing: what stopped it
+    // may be gone (an element deleted, a texture found, the OpenGL context free again).
+    void ZrusNahled() {
+        Nahled = QImage();
+        fNahledSelhal.clear();
+    }
     // The screen picture: its longer side 512 pixels; none without a view or a size.
     void PripravNahled(tProjekt *projekt, const tViditelnostVrstev *ViditelnostVrstev);
 
@@ -151,7 +156,8 @@ namespace PohledyKamery {
 // Writes a rendered view as a PNG or JPEG picture (by the file's suffix) through the safe
 // replace: a failed write leaves an existing picture whole. Raises ExHortana with the reason.
 void UlozObrazek(const QImage &obraz, const QString &soubor, int kvalitaJpeg = 90);
-// Drops the cached screen pictures of the 3D views in a layout's element list, so that each is
-// rendered afresh when next drawn. Returns how many views held one.
+// Drops the cached screen pictures of the 3D views in a layout's element list, and the marks of
+// those that failed, so that each is rendered afresh when next drawn. Returns how many 3D views
+// the list holds.
 int ZrusNahledy3DPohledu(const tPrvky &prvky);
 } // namespace PohledyKamery

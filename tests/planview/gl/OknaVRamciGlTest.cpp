@@ -9,10 +9,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <functional>
 #include <set>
+#include <stdexcept>
 
 #include "common/Cekani.h"
+#include "common/TestovaciPrvek.h"
 #include "core/ConfigDat.h"
 #include "printing/PohledyKamery.h"
 #include "shell/ZahradaVHlavnimOkne.h"
@@ -284,3 +287,112 @@ TEST(OknaVRamciGl, F5ArrangementsAndNewWindowsLeaveEveryWindowUsableAndPastedLay
 }
 
 
+
+namespace {
+// A garden element whose 3D drawing fails while Vadny holds: a layout's 3D view that shows the
+// garden cannot render its picture.
+class tVadnyVe3D : public tTestovaciPrvek {
+public:
+    using tTestovaciPrvek::tTestovaciPrvek;
+    void Zobraz_GL(tPlatno *) override {
+        if (Vadny) throw std::runtime_error("prvek nelze nakreslit");
+    }
+    bool Vadny = true;
+};
+} // namespace
+
+// A 3D view of a layout whose picture could not be rendered shows its frame and is not tried
+// again at every repaint; "Aktualizovat 3D pohledy" tries it again, and so does opening the
+// layout's window again, and the picture comes back once the garden draws.
+TEST(OknaVRamciGl, AViewThatFailedToRenderIsTriedAgainByTheRefreshCommandAndByReopeningTheLayout) {
+    tZahradaVHlavnimOkne z;
+    ASSERT_TRUE(z.Otevrena());
+    THlavniOkno &w = *z.Hlavni;
+    ASSERT_TRUE(Cekani::Aktivni(&w));
+    TZobrazeniForm *f = nullptr;
+    tPohledVTisku *pohled = nullptr;
+    tRozvrzeniTisku *rt = nullptr;
+    for (const auto &o : z.Okna)
+        if (o.okno->Okno().Info.fTypOkna == toRozvrzeniTisku && o.okno->Okno().Prvky)
+            for (int i = 0; i < o.okno->Okno().Prvky->Count() && !pohled; ++i)
+                if ((pohled = dynamic_cast<tPohledVTisku *>(o.okno->Okno().Prvky->GetItem(i)))) {
+                    f = dynamic_cast<TZobrazeniForm *>(o.okno);
+                    rt = dynamic_cast<tRozvrzeniTisku *>(o.okno->Okno().Info.fRozvrzeniTisku_RT);
+                }
+    ASSERT_TRUE(pohled && f && rt) << "the sample garden's layout holds no 3D view";
+    const auto vpredu = [&] {
+        ASSERT_TRUE(ZvolVMenuOkno(w, f));
+        if (!qobject_cast<QMdiSubWindow *>(f->parentWidget())->isMaximized()) QTest::keyClick(f, Qt::Key_F5);
+        QCoreApplication::processEvents();
+    };
+    vpredu();
+    const auto bod = [&](double x, double y) {
+        double px = 0, py = 0;
+        f->Platno().TransMonXyDouble(x, y, px, py);
+        return QPoint(int(std::lround(px)), int(std::lround(py)));
+    };
+    // The inside of the item's frame as the window shows it after a paint, brought to one size
+    // (a window opened again may show the sheet at another zoom).
+    const auto uvnitr = [&] {
+        f->PaintBox()->grab();
+        const QRect r = QRect(bod(pohled->X, pohled->Y), bod(pohled->X + pohled->Sirka, pohled->Y - pohled->Vyska))
+                            .normalized()
+                            .adjusted(3, 3, -3, -3)
+                            .intersected(f->PaintBox()->rect());
+        if (r.width() * r.height() < 1000) return QImage();
+        return f->PaintBox()->grab().toImage().copy(r).scaled(160, 120, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    // The share of the pixels that differ.
+    const auto rozdil = [](const QImage &a, const QImage &b) {
+        if (a.size() != b.size() || a.isNull()) return 1.0;
+        qint64 n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                n += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 40;
+            }
+        return double(n) / (double(a.width()) * a.height());
+    };
+    const QImage sObrazem = uvnitr();
+    ASSERT_FALSE(sObrazem.isNull()) << "the 3D view is not in the window";
+    auto *vadny = new tVadnyVe3D(z.Projekt);
+    z.Projekt->VsechnyPrvky.Add(vadny);
+    // Refreshed with the failing element in the garden: the frame alone.
+    z.Spust(QStringLiteral("aRTAktualizovat3DPohledy"));
+    const QImage ramecek = uvnitr();
+    ASSERT_GT(rozdil(ramecek, sObrazem), 0.3) << "the picture stayed although it could not be rendered";
+
+    const struct {
+        const char *jak;
+        std::function<void()> znovu;
+    } cesty[] = {
+        {"Aktualizovat 3D pohledy", [&] { z.Spust(QStringLiteral("aRTAktualizovat3DPohledy")); }},
+        {"the layout's window closed and opened again", [&] {
+             ASSERT_TRUE(f->close());
+             for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+             TRozvrzeniForm::OtevritOkno(z.Projekt, rt);
+             f = dynamic_cast<TZobrazeniForm *>(w.AktivniOkno());
+             ASSERT_TRUE(f && f->Okno().Info.fRozvrzeniTisku_RT == rt);
+             vpredu();
+         }},
+    };
+    for (const auto &c : cesty) {
+        SCOPED_TRACE(c.jak);
+        vadny->Vadny = true;
+        z.Spust(QStringLiteral("aRTAktualizovat3DPohledy"));
+        EXPECT_LT(rozdil(uvnitr(), ramecek), 0.01);
+        // The garden draws again; a repaint alone does not try the failed picture again.
+        vadny->Vadny = false;
+        f->Prekresli();
+        EXPECT_LT(rozdil(uvnitr(), ramecek), 0.01);
+        c.znovu();
+        // The picture is back, as it was before the failure.
+        const QImage po = uvnitr();
+        EXPECT_LT(rozdil(po, sObrazem), 0.02);
+        EXPECT_GT(rozdil(po, ramecek), 0.3);
+    }
+    z.Projekt->VsechnyPrvky.Remove(vadny);
+    delete vadny;
+    z.Projekt->Zaviram_Neukladat = true;
+}
