@@ -162,6 +162,25 @@ void tPrvekPudorysu::Zobraz(tPlatno *kde, double ax, double ay, double au) {
         for (int32_t bod = 0, n = DejPocetBodu(cara); bod < n; ++bod) ZobrazBodCary(kde, cara, bod, ax, ay, au);
 }
 
+void tPrvekPudorysu::ZobrazUchopBodu(tPlatno *kde, double x, double y) {
+    if (!kde || !kde->UniCanvas || !std::isfinite(x) || !std::isfinite(y)) return;
+    tUniCanvas &c = *kde->UniCanvas;
+    struct tVyhlazovani {
+        tUniCanvas &c;
+        bool predtim;
+        ~tVyhlazovani() { c.VyhlazovaniNastavit(predtim); }
+    } vyhlazovani{c, c.VyhlazovaniVypnout()};
+    const double f = kde->MatOkno && kde->dpiX > 0 ? kde->dpiX / 96.0 : 1.0;
+    c.XXPen.SetWidth(float(f));
+    c.XXPen.SetStyle(psSolid);
+    c.Brush.SetStyle(bsClear);
+    c.XXPen.SetColor(kde->Body);
+    // A context that sets no handle size (a picture's) gets the default one of 5 pixels.
+    const double r = kde->ZakladniVelikostSymbolu > 0 ? kde->ZakladniVelikostSymbolu : std::abs(kde->TransPrjDouble(5));
+    c.Ellipse(x - r, y - r, x + r, y + r);
+    c.Ellipse(x - 0.6 * r, y - 0.6 * r, x + 0.6 * r, y + 0.6 * r);
+}
+
 void tPrvekPudorysu::NakresliStdCaru(tPlatno *kde, int16_t cara, double ax, double ay, double au) {
     if (!kde || !kde->UniCanvas || cara < 0 || cara >= DejPocetCar()) return;
     const int32_t n = DejPocetBodu(cara);

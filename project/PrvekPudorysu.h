@@ -34,6 +34,9 @@ public:
     void Select(tPlatno *kde, bool vybrat) override;
     // Draws one line of the element as a closed outline.
     void NakresliStdCaru(tPlatno *kde, int16_t cara, double ax, double ay, double au);
+    // The handle of a single plan point (x, y) drawn as a line's first vertex is: for an element
+    // whose own drawing may show nothing (no size, no content) yet must show selected.
+    static void ZobrazUchopBodu(tPlatno *kde, double x, double y);
 
     double X = 0;
     double Y = 0;

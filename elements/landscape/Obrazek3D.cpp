@@ -162,7 +162,12 @@ void tVlozenyObrazek3D::Zobraz(tPlatno *kde, double ax, double ay, double au) {
             }
         }
     }
-    if (Sel) tPrvekPudorysu::Zobraz(kde, ax, ay, au);
+    // Selected, it shows the handle of its position: a picture not yet given a size draws no
+    // symbol, and the user must still see what he selected and where.
+    if (Sel) {
+        tPrvekPudorysu::Zobraz(kde, ax, ay, au);
+        ZobrazUchopBodu(kde, ax, ay);
+    }
 }
 
 void tVlozenyObrazek3D::PripravBBox2D() {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <cmath>
 
 #include "canvas/PlatnoDat.h"
 #include "core/Barva.h"
@@ -163,14 +164,36 @@ std::unique_ptr<tEsriZobrazeni> tVlozenyPodkladShp::PripravEsriZobrazeni() const
     return p;
 }
 
+double tVlozenyPodkladShp::PolomerZastupce(const tPlatno *kde) {
+    const double r = kde ? std::abs(kde->ZakladniVelikostSymbolu) : 0;
+    return 3 * (std::isfinite(r) && r > 0 ? r : std::abs(kde ? kde->TransPrjDouble(5) : 0.0));
+}
+
+void tVlozenyPodkladShp::NakresliZastupce(tPlatno *kde) {
+    // On paper a missing file leaves nothing: the mark is for the one who edits the plan.
+    if (kde->Tisk) return;
+    const double r = PolomerZastupce(kde);
+    if (!std::isfinite(PosunX) || !std::isfinite(PosunY) || !std::isfinite(r) || r <= 0) return;
+    tUniCanvas &c = *kde->UniCanvas;
+    // A crossed-out square where the file's origin would lie: the underlay is there and can be
+    // selected, its file is not.
+    c.Rectangle(PosunX - r, PosunY - r, PosunX + r, PosunY + r);
+    c.Line(PosunX - r, PosunY - r, PosunX + r, PosunY + r);
+    c.Line(PosunX - r, PosunY + r, PosunX + r, PosunY - r);
+    if (Sel) ZobrazUchopBodu(kde, PosunX, PosunY);
+}
+
 void tVlozenyPodkladShp::Zobraz(tPlatno *kde, double, double, double) {
     if (!kde || !kde->UniCanvas || !Zobrazit2D) return;
     if (GeodataSkryta(kde->Projekt)) return;
-    if (!ZajistiNacteniPodkladu()) return;
     kde->UniCanvas->Brush.SetStyle(bsClear);
     tCaraBgra vynucena = CaraBgra;
     vynucena.BarvaBgra = Barva2DBgra == 0 ? 0xFF000000u : Barva2DBgra;
     UniBarvaBgra(kde, 75, &vynucena, 0);
+    if (!ZajistiNacteniPodkladu()) {
+        NakresliZastupce(kde);
+        return;
+    }
     auto par = PripravEsriZobrazeni();
     bool prerusil = false;
     fEsriShp->Zobraz(kde, par.get(), 0, 0, 0, nullptr, prerusil);
@@ -189,7 +212,11 @@ void tVlozenyPodkladShp::Zobraz_GL(tPlatno *kde) {
 }
 
 double tVlozenyPodkladShp::HowFar(double ax, double ay) {
-    if (!Zobrazit2D || !ZajistiNacteniPodkladu()) return 1e20;
+    if (!Zobrazit2D) return 1e20;
+    // Without its file the underlay is picked at its mark, as a point element is.
+    if (!ZajistiNacteniPodkladu())
+        return std::isfinite(PosunX) && std::isfinite(PosunY) ? (ax - PosunX) * (ax - PosunX) + (ay - PosunY) * (ay - PosunY)
+                                                               : 1e20;
     return fEsriShp->HowFar(PosunX, PosunY, PosunZ, Rotace, ax, ay);
 }
 
@@ -231,7 +258,9 @@ uint16_t tVlozenyPodkladShp::WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const
 
 void tVlozenyPodkladShp::PripravObalku() {
     if (!ZajistiNacteniPodkladu()) {
+        // The mark of a missing file: "show selected" finds it there.
         tPrvekPudorysu::PripravObalku();
+        if (std::isfinite(PosunX) && std::isfinite(PosunY)) Obalka.NastavPrazdnouObalku(PosunX, PosunY);
         return;
     }
     auto par = PripravEsriZobrazeni();

@@ -63,6 +63,11 @@ public:
     uint8_t KodovaniZnakuVDbf = 0;
 
 private:
+    // A file that cannot be read (moved, deleted, never chosen) still leaves a mark in the
+    // plan at the underlay's origin, in the element's pen, so that it can be seen, selected
+    // and mended. PolomerZastupce: its half side in plan units.
+    void NakresliZastupce(tPlatno *kde);
+    static double PolomerZastupce(const tPlatno *kde);
     mutable std::unique_ptr<tEsriShp> fEsriShp;
     mutable bool fChybaPriNacitaniPodkladu = false;
     mutable int fPocetNacteni = 0;

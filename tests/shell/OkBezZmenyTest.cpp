@@ -1222,12 +1222,9 @@ TEST(OkBezZmeny, TheRightButtonOnTheElementSelectedAloneOpensItsProperties) {
                 e = prvky->NajdiPrvek(id);
                 ASSERT_TRUE(e) << "the right button took away " << kde.toStdString();
             }
-            // Selecting an element must show on screen. Not yet in the plan: the shapefile
-            // underlay whose file the garden's copy does not find draws nothing at all, and the
-            // 3D picture's mark was not looked into; they are noted, not failed.
-            const bool znamyBezOznaceni =
-                typ == toPudorys && (kod == kpVlozenyPodkladShp || kod == kpVlozenyObrazek3D);
-            if (oznacene.empty() && !znamyBezOznaceni) chyby << kde + QStringLiteral(": selecting it marks no pixel");
+            // Selecting an element must show on screen: also the shapefile underlay whose file
+            // the garden's copy does not find, and the 3D picture not yet given a size.
+            if (oznacene.empty()) chyby << kde + QStringLiteral(": selecting it marks no pixel");
             if (!otevreno && oznacene.empty()) bezOznaceni << kde;
             else if (!otevreno)
                 chyby << kde + QStringLiteral(": the right button on its marked pixels opens nothing: ") + zkousky.join(QStringLiteral("; "));

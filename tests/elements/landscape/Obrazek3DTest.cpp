@@ -63,6 +63,7 @@ TEST(Picture3D, PlanSymbolForEachOrientationAndNoneInPrint) {
         double sirka;
         bool kPozorovateli, tisk, potlacit;
         size_t elips, car, hrotu;
+        bool vybrany = false;
     };
     const tPripad pripady[] = {
         {"turning: dot and dashed circle", 1.2, true, false, true, 2, 0, 0},
@@ -70,6 +71,10 @@ TEST(Picture3D, PlanSymbolForEachOrientationAndNoneInPrint) {
         {"printed: left out", 1.2, true, true, true, 0, 0, 0},
         {"printed when asked to", 1.2, false, true, false, 1, 2, 1},
         {"no width: nothing", 0, false, false, true, 0, 0, 0},
+        // Selected, the handle of its position (two circles) shows what was selected and where,
+        // also before the picture has a size.
+        {"no width, selected: its handle", 0, false, false, true, 2, 0, 0, true},
+        {"turning, selected: dot, circle and handle", 1.2, true, false, true, 4, 0, 0, true},
     };
     for (const tPripad &c : pripady) {
         SCOPED_TRACE(c.nazev);
@@ -77,6 +82,7 @@ TEST(Picture3D, PlanSymbolForEachOrientationAndNoneInPrint) {
         o.Sirka = c.sirka;
         o.OtacetKPozorovateli = c.kPozorovateli;
         o.PotlacitPudorysPriTisku = c.potlacit;
+        o.Sel = c.vybrany;
         tKontext k(10);
         k.kde.Tisk = c.tisk;
         o.Zobraz(&k.kde, 0, 0, 0);
@@ -84,7 +90,18 @@ TEST(Picture3D, PlanSymbolForEachOrientationAndNoneInPrint) {
         EXPECT_EQ(elipsy.size(), c.elips);
         EXPECT_EQ(k.canvas->Druhu(QStringLiteral("Line")).size(), c.car);
         EXPECT_EQ(k.canvas->Druhu(QStringLiteral("PolyLine")).size(), c.hrotu);
-        if (c.elips == 2) {
+        if (c.vybrany) {
+            // The handle's circles about the position, in the handles' colour.
+            ASSERT_GE(elipsy.size(), 2u);
+            for (size_t i = elipsy.size() - 2; i < elipsy.size(); ++i) {
+                ASSERT_EQ(elipsy[i].Body.size(), 2u);
+                const tBod a = k.Plan(elipsy[i].Body[0]), b = k.Plan(elipsy[i].Body[1]);
+                EXPECT_NEAR((a.xx + b.xx) / 2, 0, 1e-9);
+                EXPECT_NEAR((a.yy + b.yy) / 2, 0, 1e-9);
+                EXPECT_GT(std::fabs(b.xx - a.xx), 0);
+                EXPECT_EQ(elipsy[i].StylStetce, bsClear);
+            }
+        } else if (c.elips == 2) {
             EXPECT_EQ(elipsy[1].StylPera, psDash);
             EXPECT_EQ(elipsy[1].StylStetce, bsClear);
         }

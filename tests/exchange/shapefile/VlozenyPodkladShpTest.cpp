@@ -109,14 +109,45 @@ TEST(VlozenyPodkladShp, BarvyPredVerzi5074) {
 TEST(VlozenyPodkladShp, NacitaniNaPozadaniBezOpakovaniChyby) {
     QTemporaryDir dir;
     tVlozenyPodkladShp p(nullptr);
-    // No file name: nothing drawn, no lines, the distance 1e20, flags 0x800.
+    // No file name: no shapes, no lines, flags 0x800; a crossed-out square where the file's
+    // origin would lie, picked there as a point element is, and on paper nothing.
     tPlatno platno;
     tZaznamovyCanvas *c = NastavZaznamovePlatno(platno);
+    p.PosunX = 3;
+    p.PosunY = -2;
     p.Zobraz(&platno, 0, 0, 0);
-    EXPECT_TRUE(c->Zaznamy().empty());
+    EXPECT_TRUE(c->Druhu(QStringLiteral("Point")).empty());
+    const auto cary = c->Druhu(QStringLiteral("Line"));
+    ASSERT_EQ(cary.size(), 2u);
+    // Its two diagonals cross where the shift puts the origin, the same point as with the
+    // file there.
+    for (const auto &z : cary) ASSERT_EQ(z.Body.size(), 2u);
+    const QPointF stred = (cary[0].Body[0] + cary[0].Body[1]) / 2;
+    EXPECT_EQ((cary[1].Body[0] + cary[1].Body[1]) / 2, stred);
+    EXPECT_NE(cary[0].Body[0], cary[0].Body[1]);
+    double sx = 0, sy = 0;
+    platno.TransMonXyDouble(3, -2, sx, sy);
+    EXPECT_NEAR(stred.x(), sx, 1e-6);
+    EXPECT_NEAR(stred.y(), sy, 1e-6);
     EXPECT_EQ(p.DejPocetCar(), 0);
     EXPECT_EQ(p.DejTypCary(0), 0x800);
-    EXPECT_EQ(p.HowFar(0, 0), 1e20);
+    EXPECT_EQ(p.HowFar(3, -2), 0);
+    EXPECT_EQ(p.HowFar(6, 2), 25);
+    p.PripravObalku();
+    EXPECT_EQ(p.Obalka.x1, 3);
+    EXPECT_EQ(p.Obalka.y2, -2);
+    // Selected, the mark shows the handle of its point.
+    p.Sel = true;
+    c->Vymaz();
+    p.Zobraz(&platno, 0, 0, 0);
+    EXPECT_EQ(c->Druhu(QStringLiteral("Ellipse")).size(), 2u);
+    p.Sel = false;
+    c->Vymaz();
+    platno.Tisk = true;
+    p.Zobraz(&platno, 0, 0, 0);
+    EXPECT_TRUE(c->Zaznamy().empty());
+    platno.Tisk = false;
+    p.PosunX = p.PosunY = 0;
     EXPECT_EQ(p.PocetNacteni(), 0);
     // A file that fails to load is read once, not on every paint.
     p.Soubor = dir.filePath(QStringLiteral("neni.shp"));
@@ -129,10 +160,12 @@ TEST(VlozenyPodkladShp, NacitaniNaPozadaniBezOpakovaniChyby) {
     // A damaged file behaves the same.
     p.Soubor = ZapisShp(dir, Hlavicka(1) + Zaznam(1, Bod(1, 1)).left(15), "spatny.shp");
     p.OdstranNactenyPodklad();
+    c->Vymaz();
     p.Zobraz(&platno, 0, 0, 0);
     p.HowFar(0, 0);
     EXPECT_EQ(p.PocetNacteni(), 2);
-    EXPECT_TRUE(c->Zaznamy().empty());
+    EXPECT_TRUE(c->Druhu(QStringLiteral("Point")).empty());
+    EXPECT_EQ(c->Druhu(QStringLiteral("Line")).size(), 2u);
     // A valid file is loaded by the next use after OdstranNactenyPodklad.
     p.Soubor = ZapisShp(dir, DvaBody());
     p.OdstranNactenyPodklad();
