@@ -113,7 +113,11 @@ bool tMaterial::JeOdlisny(const tMaterial *j) const {
 }
 
 void tMaterial::Kombinuj(const tMaterial *j) {
-    if (JeOdlisny(j)) Typ = tmNezadany;
+    // A user texture's hue, saturation and brightness shifts are drawn and stored although the
+    // comparison leaves them out: elements that differ only in them share no material, or a
+    // dialog closed untouched would give the first one's shifts to all.
+    const bool jineUpravy = j && Typ == tmTextExt && (Odstin != j->Odstin || Sytost != j->Sytost || Jas != j->Jas);
+    if (jineUpravy || JeOdlisny(j)) Typ = tmNezadany;
 }
 
 bool tMaterial::JeTextura() const { return Typ == tmTextInt || Typ == tmTextExt || (Typ == tmBarva && Srafy > 1); }

@@ -77,7 +77,9 @@ void tBarva::Vyber() {
         TAlphaColor c = fBarvaBgra;
         if (f.VyberBarvuBgra(c, fSmiBezBarvy) == 1) {
             const bool stejna = c == fBarvaBgra;
-            if (stejna && Ruzne) return;
+            // The placeholder of differing colours may open the picker on another colour
+            // (black where no colour is not allowed): OK on that one chooses nothing either.
+            if (Ruzne && (stejna || c == f.NabidnutaBgra)) return;
             Ruzne = false;
             SetBarvaBgra(c);
             fBarva = c == 0 ? Barva::kIndexBezBarvy : Barva::NejblizsiBarvaPalety(Barva::BgraNaColor(c));
@@ -90,7 +92,7 @@ void tBarva::Vyber() {
         uint8_t c = fBarva;
         if (f.VyberBarvu(c, fSmiBezBarvy) == 1) {
             const bool stejna = c == fBarva;
-            if (stejna && Ruzne) return;
+            if (Ruzne && (stejna || c == f.NabidnutyIndex)) return;
             Ruzne = false;
             SetBarva(c);
             fBarvaBgra = Barva::PaletaBgra[c];

@@ -609,6 +609,7 @@ void TVyberBarvyForm::PripravVyberBarvu(uint8_t *kam, bool smiBezBarvy) {
     int c, r;
     if (BunkaPalety(AktBarva, g, c, r)) g->Vyber(c, r);
     Programove = false;
+    NabidnutyIndex = VyslednyIndex();
 }
 
 void TVyberBarvyForm::PripravVyberBarvuBgra(TAlphaColor *kam, bool smiBezBarvy) {
@@ -632,6 +633,7 @@ void TVyberBarvyForm::PripravVyberBarvuBgra(TAlphaColor *kam, bool smiBezBarvy) 
     }
     Programove = false;
     UkazPanel();
+    NabidnutaBgra = VyslednaBgra();
 }
 
 void TVyberBarvyForm::PripravVyberBarvuRgb(TColor *kam, bool smiBezBarvy) {
@@ -695,10 +697,18 @@ bool TVyberBarvyForm::eventFilter(QObject *o, QEvent *e) {
     return QDialog::eventFilter(o, e);
 }
 
+uint8_t TVyberBarvyForm::VyslednyIndex() const {
+    return xBezBarvy->isChecked() && SmiBezBarvy ? Barva::kIndexBezBarvy : uint8_t(std::clamp(AktBarva, 0, 247));
+}
+
+TAlphaColor TVyberBarvyForm::VyslednaBgra() const {
+    return xBezBarvy->isChecked() && SmiBezBarvy ? 0 : Barva::ColorNaBgra(DejRgb());
+}
+
 void TVyberBarvyForm::OKClick() {
     const bool bez = xBezBarvy->isChecked() && SmiBezBarvy;
     if (Kam) {
-        const uint8_t v = bez ? Barva::kIndexBezBarvy : uint8_t(std::clamp(AktBarva, 0, 247));
+        const uint8_t v = VyslednyIndex();
         *Kam = v;
         PouziteBarvy().PridejBarvuPalety(v);
     } else if (KamRgb) {
@@ -706,7 +716,7 @@ void TVyberBarvyForm::OKClick() {
         *KamRgb = v;
         PouziteBarvy().PridejBarvuRgb(v);
     } else if (KamBgra) {
-        const TAlphaColor v = bez ? 0 : Barva::ColorNaBgra(DejRgb());
+        const TAlphaColor v = VyslednaBgra();
         *KamBgra = v;
         PouziteBarvy().PridejBarvu(v);
     }

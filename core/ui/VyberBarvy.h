@@ -95,8 +95,16 @@ public:
     void PripravVyberBarvu(uint8_t *kam, bool smiBezBarvy);
     void PripravVyberBarvuBgra(TAlphaColor *kam, bool smiBezBarvy);
     void PripravVyberBarvuRgb(TColor *kam, bool smiBezBarvy);
+    // What OK untouched gives in palette and full-colour mode: the colour the picker opened on,
+    // which may differ from the one it was given (no colour where none is allowed opens on an
+    // entry the user can see), so that a caller can tell the user's pick from a mere OK.
+    uint8_t NabidnutyIndex = 0;
+    TAlphaColor NabidnutaBgra = 0;
 
     void reject() override;
+    // The value OK writes now in palette and in full-colour mode.
+    uint8_t VyslednyIndex() const;
+    TAlphaColor VyslednaBgra() const;
 
     // The current colour as the RGB sliders hold it.
     TColor DejRgb() const;

@@ -128,7 +128,13 @@ TEST(Material, PorovnaniAPruhlednost) {
     b.SetTextExt("uid");
     EXPECT_FALSE(a.JeOdlisny(&b));  // the HSV shifts of user textures are not compared
     EXPECT_TRUE(a.JeOdlisny(nullptr));
+    // Merged over several elements, differing shifts leave no shared material: a dialog would
+    // otherwise write the first one's to all.
     tMaterial c = a;
+    c.Kombinuj(&b);
+    EXPECT_EQ(c.Typ, tmNezadany);
+    c = a;
+    b.Odstin = a.Odstin;
     c.Kombinuj(&b);
     EXPECT_EQ(c.Typ, tmTextExt);
     b.SetTextExt("jine");

@@ -691,7 +691,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
     // all of them as the one the swatch shows when its own dialog is confirmed untouched: not
     // mended yet. A listed kind must still change, so that the list hides nothing the sweep
     // would catch.
-    const std::set<QString> kVnoreneNeopraveno{QStringLiteral("tKolotoc"), QStringLiteral("tHoupacka"), QStringLiteral("tProlezacka"), QStringLiteral("tPlot"), QStringLiteral("tZahon"), QStringLiteral("tPohledPerspektiva"), QStringLiteral("tPergola"), QStringLiteral("tPodezdenyPlot"), QStringLiteral("tSusak"), QStringLiteral("tPrurezTerenemVTisku"), QStringLiteral("tVlozenyPodkladShp")};
+    const std::set<QString> kVnoreneNeopraveno{QStringLiteral("tPohledPerspektiva"), QStringLiteral("tPrurezTerenemVTisku"), QStringLiteral("tVlozenyPodkladShp")};
     int vnorenych = 0;
     for (const tSVnorenymi &s : sVnorenymi) {
         const QString nazev = s.kde + (s.prvky.size() > 1 ? QStringLiteral(", %1 with differing values").arg(s.prvky.size()) : QStringLiteral(", alone")) +

@@ -1,6 +1,6 @@
 // The rock, dryer, parasol and flag dialogs: numbers kept within their limits when written,
 // the rock's track bars that write only once they show a value, and the dryer's wire colour
-// kept where the dryers differ.
+// and its user texture's shifts kept where the dryers differ.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ZaznamDialogu.h"
+#include "canvas/textury/Material.h"
 #include "core/ui/Barva.h"
 #include "core/ui/TrackBar.h"
 #include "dialogs/features/ui/DoplnkyZahradyForm.h"
@@ -178,4 +179,36 @@ TEST(SusakForm, DifferingWireColoursKept) {
     f.eBarvaDratu->SetBarvaBgra(cervena);
     f.OK->click();
     EXPECT_EQ(d.p[1]->BarvaDratuBgra, cervena);
+}
+
+// Dryers of one user texture shifted to other hues, saturations or brightnesses: the dialog
+// closed with OK untouched keeps each one's shifts.
+TEST(SusakForm, UserTextureShiftsThatDifferKept) {
+    struct tPripad {
+        const char *nazev;
+        void (*nastav)(tMaterial &, int);
+        int (*cti)(const tMaterial &);
+    };
+    const tPripad pripady[] = {
+        {"hue", [](tMaterial &m, int v) { m.Odstin = int16_t(v); }, [](const tMaterial &m) { return int(m.Odstin); }},
+        {"saturation", [](tMaterial &m, int v) { m.Sytost = int8_t(v); }, [](const tMaterial &m) { return int(m.Sytost); }},
+        {"brightness", [](tMaterial &m, int v) { m.Jas = int8_t(v); }, [](const tMaterial &m) { return int(m.Jas); }},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tVybraneDoplnky<tSusak> d(2);
+        for (int i = 0; i < 2; ++i) {
+            d.p[size_t(i)]->Material.SetTextExt("vlastni");
+            c.nastav(d.p[size_t(i)]->Material, 10 + 20 * i);
+        }
+        TSusakForm f;
+        f.Nastav(&d.v, nullptr, false);
+        f.show();
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(d.p[size_t(i)]->Material.Typ, tmTextExt);
+            EXPECT_EQ(c.cti(d.p[size_t(i)]->Material), 10 + 20 * i);
+        }
+    }
 }

@@ -1,7 +1,8 @@
 // The dialogs of lamps, litter bins, benches and carousels: a bench placed through its command
 // with its length typed, blank entries that write 0, the round bin's length, and the
 // carousel's side count brought into range; every garden feature's command places its element
-// through its own dialog.
+// through its own dialog; a colour swatch over elements of differing colours, its picker
+// confirmed with or without a pick.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <optional>
 
 #include "CestyBuildu.h"
@@ -22,10 +24,15 @@
 #include "core/ui/DrawGrid.h"
 #include "core/ui/VyberBarvy.h"
 #include "core/ui/VzorForm.h"
+#include "dialogs/features/ui/DoplnkyZahradyForm.h"
+#include "dialogs/features/ui/OploceniForm.h"
+#include "dialogs/features/ui/StavbyForm.h"
 #include "dialogs/features/ui/ZahradniPrvkyForm.h"
 #include "dialogs/zaklad/ui/VecForm.h"
 #include "exchange/dxf/DxfKatalog.h"
 #include "elements/landscape/ZahradniPrvky.h"
+#include "elements/structures/Oploceni.h"
+#include "elements/structures/Stavby.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/KodyPrikazu.h"
 #include "project/KodyPrvku.h"
@@ -229,6 +236,102 @@ TEST(HoupackaForm, ColourPickedInTheDialogSurvivesSavingAndOpening) {
     ASSERT_NE(zpet, nullptr);
     EXPECT_EQ(zpet->Barva, kZvolena);
     EXPECT_DOUBLE_EQ(zpet->GetX(), 2);
+}
+
+// A swatch standing for colours that differ among the edited elements, in palette and in full
+// colour, where no colour is not allowed (the picker opens on a colour of its own): its picker
+// confirmed without a pick keeps each element's own colour and the saved project byte for byte;
+// a palette entry clicked in the picker is given to every element.
+TEST(BarvaRuznychPrvku, PickerConfirmedUntouchedKeepsEachColourAClickedOneGoesToAll) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Projekt,
+                        tKrokRegistrace::PodkladyDxf, tKrokRegistrace::PodkladyWms, tKrokRegistrace::RostlinyProjektu,
+                        tKrokRegistrace::Sestavy>
+        registrace;
+    tZaznamDialogu dialogy;
+    constexpr uint8_t kKliknuta = 9;
+    const uint8_t kPaleta[2] = {3, 5};
+    const TAlphaColor kBgra[2] = {0xFF112233, 0xFF445566};
+    const uint32_t kKliknutaBgra = Barva::ColorNaBgra(Barva::Paleta[kKliknuta]);
+    struct tRadek {
+        const char *nazev;
+        // The i-th of two elements, its colour its own.
+        std::function<tObjektHT *(tProjekt *, int)> novy;
+        std::function<std::unique_ptr<TVecForm>()> dialog;
+        std::function<tBarva *(TVecForm &)> vzorek;
+        std::function<uint32_t(const tObjektHT *)> barva;
+        uint32_t kliknuta;
+    };
+    const auto radek = [&]<class T, class F>(const char *nazev, auto pole, auto vzorek, bool bgra) {
+        return tRadek{nazev,
+                      [=](tProjekt *p, int i) {
+                          auto *e = new T(p);
+                          if constexpr (std::is_same_v<std::remove_reference_t<decltype(e->*pole)>, uint8_t>) e->*pole = kPaleta[i];
+                          else e->*pole = kBgra[i];
+                          return e;
+                      },
+                      [] { return std::make_unique<F>(); },
+                      [=](TVecForm &f) { return static_cast<F &>(f).*vzorek; },
+                      [=](const tObjektHT *o) { return uint32_t(static_cast<const T *>(o)->*pole); },
+                      bgra ? kKliknutaBgra : kKliknuta};
+    };
+    const tRadek radky[] = {
+        radek.operator()<tKolotoc, TKolotocForm>("carousel", &tKolotoc::barva, &TKolotocForm::eBarva, false),
+        radek.operator()<tHoupacka, THoupackaForm>("seesaw", &tHoupacka::Barva, &THoupackaForm::eBarva, false),
+        radek.operator()<tProlezacka, TProlezackaForm>("climbing frame", &tProlezacka::BarvaBgra, &TProlezackaForm::eBarva, true),
+        radek.operator()<tSusak, TSusakForm>("clothes dryer", &tSusak::BarvaDratuBgra, &TSusakForm::eBarvaDratu, true),
+        radek.operator()<tPergola, TPergolaForm>("pergola", &tPergola::BarvaKonstrukce, &TPergolaForm::eBarvaKonstrukce, false),
+        radek.operator()<tPlot, TPlotForm>("fence", &tPlot::BarvaSloupku, &TPlotForm::eBarvaSloupku, false),
+    };
+    for (const tRadek &r : radky) {
+        for (const bool klikne : {false, true}) {
+            SCOPED_TRACE(std::string(r.nazev) + (klikne ? ", a palette entry clicked" : ", confirmed untouched"));
+            tProjekt projekt;
+            tVyber v(&projekt);
+            tObjektHT *prvky[2];
+            for (int i = 0; i < 2; ++i) {
+                prvky[i] = r.novy(&projekt, i);
+                projekt.VsechnyPrvky.Add(prvky[i]);
+                prvky[i]->SetIdPrvku(projekt.VsechnyPrvky.DejVolneIdPrvku());
+                v.Add(prvky[i], false);
+            }
+            const auto ulozeno = [&] {
+                TMemoryStream m;
+                projekt.Put(m);
+                return m.Data();
+            };
+            const QByteArray pred = ulozeno();
+            {
+                std::unique_ptr<TVecForm> f = r.dialog();
+                f->Nastav(&v, nullptr, false);
+                f->show();
+                tBarva *vzorek = r.vzorek(*f);
+                bool videnVyber = false;
+                QTimer::singleShot(0, [&] {
+                    auto *vyber = qobject_cast<TVyberBarvyForm *>(QApplication::activeModalWidget());
+                    if (!vyber) return;
+                    videnVyber = true;
+                    tDrawGrid *g = nullptr;
+                    int c = 0, rd = 0;
+                    if (klikne && vyber->BunkaPalety(kKliknuta, g, c, rd))
+                        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(c, rd).center());
+                    QTest::mouseClick(vyber->btnOk, Qt::LeftButton);
+                });
+                QTest::mouseClick(vzorek, Qt::LeftButton, {}, vzorek->rect().center());
+                EXPECT_TRUE(videnVyber);
+                QTest::mouseClick(f->OK, Qt::LeftButton);
+                EXPECT_EQ(f->result(), ModalniVysledek::mrOk);
+            }
+            v.Clear();
+            if (klikne) {
+                for (tObjektHT *e : prvky) EXPECT_EQ(r.barva(e), r.kliknuta);
+                EXPECT_TRUE(ulozeno() != pred);
+            } else {
+                EXPECT_NE(r.barva(prvky[0]), r.barva(prvky[1]));
+                EXPECT_TRUE(ulozeno() == pred) << "the saved project changed";
+            }
+        }
+    }
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join('|').toStdString();
 }
 
 // The toolbar's and menus' commands of the garden features: each opens its element's own
