@@ -8,6 +8,7 @@
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
 #include "core/Stream.h"
+#include "core/UNI.h"
 #include "core/UNIZpravy.h"
 #include "project/DialogyProjektu.h"
 #include "project/KodyPrvku.h"
@@ -38,6 +39,11 @@ std::vector<QByteArray> Otisky(const tPrvky &prvky) {
         r.emplace_back(m.Memory(), int(m.Size()));
     }
     return r;
+}
+QByteArray OtiskVykresu(tProjekt &p) {
+    TMemoryStream m;
+    p.Vykres.Put(m);
+    return m.Data();
 }
 } // namespace
 
@@ -175,6 +181,24 @@ void tProjekt::EDIT(IFormularOkna *okno) {
     for (tObjektHT *e : Polozky(Vyber))
         if (e->WhoAmI(nullptr, this) == kod) pracovni.Add(e, false);
     tTransakceUpravy uprava(*this, okno, &pracovni, false);
+    // Some dialogs set a value of the whole drawing too (a north arrow's dialog turns the
+    // project's north): it belongs to the same step as the elements, so that one Ctrl+Z takes
+    // both back and the project is marked changed even when no element changed. The mulch
+    // material last used, which a bed's or plant's dialog remembers for the next one, goes
+    // back with the elements as well.
+    tKrokNastaveni vykres(
+        *this, okno,
+        [](tProjekt &p, TStream &s) {
+            p.Vykres.Put(s);
+            UNI::ZapisString(s, p.MinulyMulcovaciMaterial);
+        },
+        [](tProjekt &p, TStream &s) {
+            p.Vykres.Get(s);
+            p.MinulyMulcovaciMaterial = UNI::NactiString(s, false);
+        },
+        PrekreslitVse);
+    const QByteArray vykresPred = OtiskVykresu(*this);
+    const QString mulcovaniPred = MinulyMulcovaciMaterial;
     const std::vector<QByteArray> pred = Otisky(pracovni);
     const int zmenenoPred = fZmenenoVOperaci;
     const int vysledek = d->VlastnostiPrvku(kod, pracovni, okno);
@@ -184,12 +208,18 @@ void tProjekt::EDIT(IFormularOkna *okno) {
         return;
     }
     // OK on values left as they were: no empty step for Ctrl+Z and nothing to save.
-    if (zmenenoPred == fZmenenoVOperaci && Otisky(pracovni) == pred) {
+    const bool vykresZmenen = OtiskVykresu(*this) != vykresPred;
+    if (zmenenoPred == fZmenenoVOperaci && Otisky(pracovni) == pred && !vykresZmenen) {
+        // Nothing was used either: the project saves as before.
+        MinulyMulcovaciMaterial = mulcovaniPred;
         uprava.Zahod();
         return;
     }
     uprava.DoplnZKopii();
+    vykres.PridejK(uprava);
     uprava.Potvrd(coPrvkyVybrane);
+    // Extents that follow the drawing's settings are stale after such a change.
+    if (vykresZmenen) ZmenilaSeNastaveni();
     if (IHlavniOkno *h = Hlavni()) h->ObnovStatus();
 }
 
