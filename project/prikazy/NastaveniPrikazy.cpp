@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "canvas/textury/Material.h"
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
 #include "core/Stream.h"
@@ -59,6 +60,28 @@ tKrokNastaveni KrokVrstev(tProjekt &p, IFormularOkna *okno) {
             q.PracovniVrstva = ReadValueStrict<int16_t>(s);
         },
         [](tProjekt &q) { q.PrekresliVsechny(false); });
+}
+
+tKrokNastaveni KrokDialoguPrvku(tProjekt &p, IFormularOkna *okno) {
+    return tKrokNastaveni(
+        p, okno,
+        [](tProjekt &q, TStream &s) {
+            q.Vykres.Put(s);
+            UNI::ZapisString(s, q.MinulyMulcovaciMaterial);
+            for (const auto &m : {q.Cesta_Material.get(), q.Zidka_MaterialZidky.get(), q.Zidka_MaterialVrsku.get(),
+                                  q.Podezdeny_MaterialZdi.get(), q.Podezdeny_VrsekZdi.get(),
+                                  q.Podezdeny_MaterialSloupku.get(), q.Podezdeny_VrsekSloupku.get()})
+                if (m) m->Put(s);
+        },
+        [](tProjekt &q, TStream &s) {
+            q.Vykres.Get(s);
+            q.MinulyMulcovaciMaterial = UNI::NactiString(s, false);
+            for (const auto &m : {q.Cesta_Material.get(), q.Zidka_MaterialZidky.get(), q.Zidka_MaterialVrsku.get(),
+                                  q.Podezdeny_MaterialZdi.get(), q.Podezdeny_VrsekZdi.get(),
+                                  q.Podezdeny_MaterialSloupku.get(), q.Podezdeny_VrsekSloupku.get()})
+                if (m) m->Get(s);
+        },
+        PrekreslitVse);
 }
 
 tKrokNastaveni KrokCislovani(tProjekt &p, IFormularOkna *okno) {
@@ -183,20 +206,8 @@ void tProjekt::EDIT(IFormularOkna *okno) {
     tTransakceUpravy uprava(*this, okno, &pracovni, false);
     // Some dialogs set a value of the whole drawing too (a north arrow's dialog turns the
     // project's north): it belongs to the same step as the elements, so that one Ctrl+Z takes
-    // both back and the project is marked changed even when no element changed. The mulch
-    // material last used, which a bed's or plant's dialog remembers for the next one, goes
-    // back with the elements as well.
-    tKrokNastaveni vykres(
-        *this, okno,
-        [](tProjekt &p, TStream &s) {
-            p.Vykres.Put(s);
-            UNI::ZapisString(s, p.MinulyMulcovaciMaterial);
-        },
-        [](tProjekt &p, TStream &s) {
-            p.Vykres.Get(s);
-            p.MinulyMulcovaciMaterial = UNI::NactiString(s, false);
-        },
-        PrekreslitVse);
+    // both back and the project is marked changed even when no element changed.
+    tKrokNastaveni vykres = KrokDialoguPrvku(*this, okno);
     const QByteArray vykresPred = OtiskVykresu(*this);
     const QString mulcovaniPred = MinulyMulcovaciMaterial;
     const std::vector<QByteArray> pred = Otisky(pracovni);

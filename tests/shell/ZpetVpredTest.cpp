@@ -1175,6 +1175,8 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
         // The north is the drawing's, not the arrow's: the arrows turn with it.
         {"north arrow: \"Úhel [°]\" typed, OK", "aUpravitVlastnosti", false, prepisAOk("eUhel", QStringLiteral("45")), 0,
          nullptr, 0, false, false, false, prvekDruhu(kpSeverka)},
+        {"new north arrow: \"Úhel [°]\" typed, OK", "aVlozitSeverku", false, prepisAOk("eUhel", QStringLiteral("45")), 0,
+         nullptr, 0, false, false, false, {}, true},
         // The material a bed's dialog remembers for the next mulched area goes back with it.
         {"firm area: mulching on and a material name typed, OK", "aUpravitVlastnosti", false,
          [](tZahradaVHlavnimOkne &, QDialog &d) {
