@@ -51,6 +51,11 @@ private:
 // swap.
 tKrokNastaveni KrokVrstev(tProjekt &p, IFormularOkna *okno);
 
+// The step over what an element's dialog may set besides the elements: the drawing's settings
+// (the north) and what the project remembers for the next element (the mulch material last
+// used, the materials of a new path, wall and fence), every window drawn again after a swap.
+tKrokNastaveni KrokDialoguPrvku(tProjekt &p, IFormularOkna *okno);
+
 // The step over the plant numbering: its settings with the numbers given by hand and those
 // worked out, every window drawn again after a swap.
 tKrokNastaveni KrokCislovani(tProjekt &p, IFormularOkna *okno);

@@ -21,6 +21,7 @@
 #include "printing/ui/SpousteniPrehledu.h"
 #include "printing/ui/SpousteniTisku.h"
 #include "core/Stream.h"
+#include "project/KrokNastaveni.h"
 #include "project/Projekt.h"
 #include "project/Undo.h"
 
@@ -201,6 +202,25 @@ void AktualizujNahledy(const tPrikazOkna &k) {
     if (h) h->ZpravaVeStavu(QStringLiteral("3D pohledy rozvržení se vykreslí znovu (%1).").arg(pohledu));
 }
 
+// An overview window keeps what the user chose in it (what it lists, in which order) with the
+// project: a changed choice is saved with it and taken back by Ctrl+Z, a window closed with the
+// choices as they were changes nothing.
+void Prehled(const tPrikazOkna &k, bool (*otevri)(tProjekt *)) {
+    tKrokNastaveni krok(
+        *k.Projekt, &k.Form,
+        [](tProjekt &p, TStream &s) {
+            p.InventarizaceNastaveni.Put(s);
+            p.PrehledKveteni.Put(s);
+            p.SeznamPrvku.Put(s);
+        },
+        [](tProjekt &p, TStream &s) {
+            p.InventarizaceNastaveni.Get(s);
+            p.PrehledKveteni.Get(s);
+            p.SeznamPrvku.Get(s);
+        });
+    if (otevri(k.Projekt)) krok.Potvrd();
+}
+
 const tRadekPrikazu kPrikazyTisku[] = {
     {pkAktualizovat3DPohledy, AktualizujNahledy, true},
     {pkNoveRozvrzeni, NoveRozvrzeni, true},
@@ -231,9 +251,9 @@ const tRadekPrikazu kPrikazyTisku[] = {
      true},
     {pkExportPdf, ExportPdfRozvrzeni, true},
     // The overview windows that their folders register.
-    {pkInventarizace, [](const tPrikazOkna &k) { SpousteniPrehledu::InventarizaceZobraz(k.Projekt); }, true},
-    {pkPrehledKveteni, [](const tPrikazOkna &k) { SpousteniPrehledu::ZobrazPrehledKveteni(k.Projekt); }, true},
-    {pkSeznamVsechPrvku, [](const tPrikazOkna &k) { SpousteniPrehledu::ZobrazSeznamVsechPrvku(k.Projekt); }, true},
+    {pkInventarizace, [](const tPrikazOkna &k) { Prehled(k, SpousteniPrehledu::InventarizaceZobraz); }, true},
+    {pkPrehledKveteni, [](const tPrikazOkna &k) { Prehled(k, SpousteniPrehledu::ZobrazPrehledKveteni); }, true},
+    {pkSeznamVsechPrvku, [](const tPrikazOkna &k) { Prehled(k, SpousteniPrehledu::ZobrazSeznamVsechPrvku); }, true},
     // The plant list.
     {pkSeznamRostlin, [](const tPrikazOkna &k) { LegendaProjektu::ZobrazLegendu(k.Projekt, &k.Form); }, true},
     {pkUlozitLegenduTxt, [](const tPrikazOkna &k) { LegendaProjektu::UlozLegendu_Txt(k.Projekt); }, true},

@@ -32,6 +32,7 @@
 #include "exchange/geodesy/Souradnice.h"
 #include "project/ObjektHT.h"
 #include "project/CastiObrazu.h"
+#include "project/KrokNastaveni.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "project/RozhraniPrvku.h"
@@ -979,6 +980,9 @@ tObjektHT *PridejNovyPrvek(tOkno &okno, tObjektHT *prvek, bool sDialogem, tDalsi
     }
     tVyber docasny(p);
     docasny.Add(prvek, false);
+    // The dialog of a new element may set the project's north or what the project remembers
+    // for the next element: Ctrl+Z takes that back with the element.
+    tKrokNastaveni nastaveni = KrokDialoguPrvku(*p, okno.Okno);
     int vysledek = QDialog::Rejected;
     try {
         vec->Nastav(&docasny, &okno, true);
@@ -997,6 +1001,7 @@ tObjektHT *PridejNovyPrvek(tOkno &okno, tObjektHT *prvek, bool sDialogem, tDalsi
         return nullptr;
     }
     hotovo();
+    nastaveni.PridejKNejnovejsimu();
     okno.VyvolejPrekresleni(coPrvkyVybrane);
     return prvek;
 }

@@ -5,9 +5,11 @@
 #include <optional>
 #include <set>
 
+#include "canvas/textury/Material.h"
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
 #include "core/Stream.h"
+#include "core/UNI.h"
 #include "core/UNIZpravy.h"
 #include "project/DialogyProjektu.h"
 #include "project/KodyPrvku.h"
@@ -39,6 +41,11 @@ std::vector<QByteArray> Otisky(const tPrvky &prvky) {
     }
     return r;
 }
+QByteArray OtiskVykresu(tProjekt &p) {
+    TMemoryStream m;
+    p.Vykres.Put(m);
+    return m.Data();
+}
 } // namespace
 
 tKrokNastaveni KrokVrstev(tProjekt &p, IFormularOkna *okno) {
@@ -53,6 +60,28 @@ tKrokNastaveni KrokVrstev(tProjekt &p, IFormularOkna *okno) {
             q.PracovniVrstva = ReadValueStrict<int16_t>(s);
         },
         [](tProjekt &q) { q.PrekresliVsechny(false); });
+}
+
+tKrokNastaveni KrokDialoguPrvku(tProjekt &p, IFormularOkna *okno) {
+    return tKrokNastaveni(
+        p, okno,
+        [](tProjekt &q, TStream &s) {
+            q.Vykres.Put(s);
+            UNI::ZapisString(s, q.MinulyMulcovaciMaterial);
+            for (const auto &m : {q.Cesta_Material.get(), q.Zidka_MaterialZidky.get(), q.Zidka_MaterialVrsku.get(),
+                                  q.Podezdeny_MaterialZdi.get(), q.Podezdeny_VrsekZdi.get(),
+                                  q.Podezdeny_MaterialSloupku.get(), q.Podezdeny_VrsekSloupku.get()})
+                if (m) m->Put(s);
+        },
+        [](tProjekt &q, TStream &s) {
+            q.Vykres.Get(s);
+            q.MinulyMulcovaciMaterial = UNI::NactiString(s, false);
+            for (const auto &m : {q.Cesta_Material.get(), q.Zidka_MaterialZidky.get(), q.Zidka_MaterialVrsku.get(),
+                                  q.Podezdeny_MaterialZdi.get(), q.Podezdeny_VrsekZdi.get(),
+                                  q.Podezdeny_MaterialSloupku.get(), q.Podezdeny_VrsekSloupku.get()})
+                if (m) m->Get(s);
+        },
+        PrekreslitVse);
 }
 
 tKrokNastaveni KrokCislovani(tProjekt &p, IFormularOkna *okno) {
@@ -175,6 +204,12 @@ void tProjekt::EDIT(IFormularOkna *okno) {
     for (tObjektHT *e : Polozky(Vyber))
         if (e->WhoAmI(nullptr, this) == kod) pracovni.Add(e, false);
     tTransakceUpravy uprava(*this, okno, &pracovni, false);
+    // Some dialogs set a value of the whole drawing too (a north arrow's dialog turns the
+    // project's north): it belongs to the same step as the elements, so that one Ctrl+Z takes
+    // both back and the project is marked changed even when no element changed.
+    tKrokNastaveni vykres = KrokDialoguPrvku(*this, okno);
+    const QByteArray vykresPred = OtiskVykresu(*this);
+    const QString mulcovaniPred = MinulyMulcovaciMaterial;
     const std::vector<QByteArray> pred = Otisky(pracovni);
     const int zmenenoPred = fZmenenoVOperaci;
     const int vysledek = d->VlastnostiPrvku(kod, pracovni, okno);
@@ -184,12 +219,18 @@ void tProjekt::EDIT(IFormularOkna *okno) {
         return;
     }
     // OK on values left as they were: no empty step for Ctrl+Z and nothing to save.
-    if (zmenenoPred == fZmenenoVOperaci && Otisky(pracovni) == pred) {
+    const bool vykresZmenen = OtiskVykresu(*this) != vykresPred;
+    if (zmenenoPred == fZmenenoVOperaci && Otisky(pracovni) == pred && !vykresZmenen) {
+        // Nothing was used either: the project saves as before.
+        MinulyMulcovaciMaterial = mulcovaniPred;
         uprava.Zahod();
         return;
     }
     uprava.DoplnZKopii();
+    vykres.PridejK(uprava);
     uprava.Potvrd(coPrvkyVybrane);
+    // Extents that follow the drawing's settings are stale after such a change.
+    if (vykresZmenen) ZmenilaSeNastaveni();
     if (IHlavniOkno *h = Hlavni()) h->ObnovStatus();
 }
 

@@ -895,7 +895,10 @@ std::pair<int, int32_t> VrstvaSPrvky(tProjekt &p) {
 // from the print and PDF export dialogs of a layout's window, the layers shown and locked in
 // the dialog that selects by category, the active and initial terrain of the terrain manager,
 // the project parameters that make every element count its plants again, and what is drawn,
-// labelled and pasted in a layout that hides the layer it lands on. Each change, then "Zpět"
+// labelled and pasted in a layout that hides the layer it lands on, the project's north typed
+// into a north arrow's dialog and the choices of the overview windows (these on the garden as
+// it opens: the status bar must show it changed, and closing it must offer to save). Each
+// change, then "Zpět"
 // (Ctrl+Z) gives back the project byte for byte, the selection and what the windows show;
 // "Opakovat" (Alt+Backspace) gives back what the change made.
 TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
@@ -963,6 +966,39 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
         bool dvaTereny = false; // needs two terrains to choose between
         bool meniPrvky = false; // changes elements of the plan as well
         bool vTerenu = false;   // runs in the terrain's window instead
+        // The element selected instead (an element dialog's row): the change must also mark
+        // the project changed in the status bar, and closing it must offer to save.
+        std::function<tObjektHT *(tProjekt &)> prvek = {};
+        // Starts on the garden as it opens, with the same checks (the element's row does too).
+        bool cerstva = false;
+    };
+    // A box or radio button of a window clicked, then the button that closes it.
+    const auto klikniAZavri = [](const char *volba, const char *zavrit) {
+        return [v = QString::fromUtf8(volba), c = QString::fromUtf8(zavrit)](tZahradaVHlavnimOkne &, QDialog &d) {
+            const bool ok = Klikni(d, v);
+            return Klikni(d, c) && ok;
+        };
+    };
+    // The first element of a kind in the plan.
+    const auto prvekDruhu = [](uint16_t kod) {
+        return [kod](tProjekt &p) -> tObjektHT * {
+            for (int i = 0; i < p.VsechnyPrvky.Count(); ++i)
+                if (tObjektHT *e = p.VsechnyPrvky.GetItem(i); e && e->WhoAmI(nullptr, &p) == kod) return e;
+            return nullptr;
+        };
+    };
+    // A field of an element dialog retyped as the user does: a click, Ctrl+A, the characters.
+    const auto prepisAOk = [](const char *pole, const QString &text) {
+        return [pole, text](tZahradaVHlavnimOkne &, QDialog &d) {
+            auto *e = d.findChild<QLineEdit *>(QString::fromLatin1(pole));
+            if (!e || !e->isVisible()) return false;
+            QTest::mouseClick(e, Qt::LeftButton);
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(e, text);
+            const bool ok = e->text() == text;
+            tZahradaVHlavnimOkne::KlikniOk(d);
+            return ok;
+        };
     };
     const std::vector<tRadek> radky{
         {"layers: a click into the visibility cell", "aVrstvy", false, vrstvy(druha, bunka(1)), 0, nullptr},
@@ -1136,6 +1172,33 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
              return ok;
          },
          0, nullptr, 0, false, false, true},
+        // The north is the drawing's, not the arrow's: the arrows turn with it.
+        {"north arrow: \"Úhel [°]\" typed, OK", "aUpravitVlastnosti", false, prepisAOk("eUhel", QStringLiteral("45")), 0,
+         nullptr, 0, false, false, false, prvekDruhu(kpSeverka)},
+        {"new north arrow: \"Úhel [°]\" typed, OK", "aVlozitSeverku", false, prepisAOk("eUhel", QStringLiteral("45")), 0,
+         nullptr, 0, false, false, false, {}, true},
+        // The material a bed's dialog remembers for the next mulched area goes back with it.
+        {"firm area: mulching on and a material name typed, OK", "aUpravitVlastnosti", false,
+         [](tZahradaVHlavnimOkne &, QDialog &d) {
+             auto *mulcovani = qobject_cast<QCheckBox *>(Tlacitko(d, QStringLiteral("Použít zpevněnou plochu pro mulčování")));
+             if (!mulcovani) return false;
+             if (!mulcovani->isChecked()) QTest::mouseClick(mulcovani, Qt::LeftButton, Qt::NoModifier, Stred(mulcovani));
+             auto *c = d.findChild<QComboBox *>(QStringLiteral("eMulcovaniNazevMaterialu"));
+             if (!mulcovani->isChecked() || !c || !c->isEnabled() || !c->lineEdit()) return false;
+             QTest::mouseClick(c->lineEdit(), Qt::LeftButton);
+             QTest::keyClick(c->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(c->lineEdit(), QStringLiteral("Kura nova"));
+             tZahradaVHlavnimOkne::KlikniOk(d);
+             return true;
+         },
+         0, nullptr, 0, false, false, false, prvekDruhu(kpZpevnenaPlocha)},
+        // The overview windows keep the user's choices with the project.
+        {"element list: \"podle polohy\" clicked, OK", "aSeznamVsechPrvku", false,
+         klikniAZavri("podle polohy (shora dolů, zleva doprava)", "OK"), 0, nullptr, 0, false, false, false, {}, true},
+        {"flowering overview: \"Číslo/zkratku rostliny\" clicked, OK", "aPrehledKveteni", false,
+         klikniAZavri("Číslo/zkratku rostliny", "OK"), 0, nullptr, 0, false, false, false, {}, true},
+        {"inventory: \"Včetně nových výsadeb\" clicked, \"Zavřít\"", "aInventarizaceZobraz", false,
+         klikniAZavri("Včetně nových výsadeb", "Zavřít"), 0, nullptr, 0, false, false, false, {}, true},
     };
 
     THlavniOkno &w = *z.Hlavni;
@@ -1154,6 +1217,16 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
     for (const tRadek &r : radky) {
         const QString kde = QString::fromUtf8(r.popis);
         if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "change: %s\n", r.popis);
+        // An element dialog's row starts on the garden as it opens: nothing to undo, not
+        // marked changed, so that what the change itself marks shows.
+        const bool cerstva = r.prvek || r.cerstva;
+        if (cerstva) {
+            ASSERT_TRUE(z.OtevriZnovu()) << "the garden did not open again before " << r.popis;
+            // The windows the sweep opened on it are the project's too: saved, it is as the
+            // user has it after a save.
+            z.Aktivuj(z.Okna.front().okno);
+            z.Spust(QStringLiteral("aUlozit"));
+        }
         tProjekt *p = z.Projekt;
         ASSERT_LT(r.okno, z.Okna.size()) << "the garden has no window for " << r.popis;
         // The terrain's window is the last of the garden's.
@@ -1172,8 +1245,15 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
         p->Deselect(okno);
         if (r.sPrvkem)
             if (tObjektHT *e = p->VsechnyPrvky.NajdiPrvek(VrstvaSPrvky(*p).second)) p->Select(e, okno, true);
-        dveVrstvy();
-        ASSERT_GE(p->Vrstvy.Count(), 2) << "a second layer could not be added before " << r.popis;
+        if (r.prvek) {
+            tObjektHT *e = r.prvek(*p);
+            ASSERT_TRUE(e) << "the garden has no element for " << r.popis;
+            p->Select(e, okno, true);
+        }
+        if (!cerstva) {
+            dveVrstvy();
+            ASSERT_GE(p->Vrstvy.Count(), 2) << "a second layer could not be added before " << r.popis;
+        }
         z.Aktivuj(okno);
         // A second terrain, added as the user adds one through the terrain manager.
         if (r.dvaTereny && p->Teren.Count() < 2) {
@@ -1212,6 +1292,7 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
             return m.Data();
         };
         const QByteArray prvkyPred = prvkyPlanu();
+        const QString zmenenoPred = w.TextPanelu(QStringLiteral("Zmeneno"));
         for (int i = 0; i < r.otazek; ++i) z.Zpravy.odpovedi.push_back(1);
         bool zmeneno = false;
         const int dialogu = z.Spust(QString::fromLatin1(r.akce), [&](QDialog &d) {
@@ -1236,6 +1317,30 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
         const bool krok = p->UndoZaznamy.AktPozice > krokuPred ||
                           (p->UndoZaznamy.AktPozice > 0 && p->UndoZaznamy[p->UndoZaznamy.AktPozice - 1] != posledniPred);
         QStringList vady;
+        if (cerstva && (krokuPred != 0 || !zmenenoPred.isEmpty()))
+            vady << QStringLiteral("the garden did not start unchanged with nothing to undo (%1 steps, status \"%2\")").arg(krokuPred).arg(zmenenoPred);
+        if (cerstva && w.TextPanelu(QStringLiteral("Zmeneno")) != QStringLiteral("Změněn"))
+            vady << QStringLiteral("the status bar does not show the project changed");
+        // Closing the project now asks whether to save it; Storno keeps it open.
+        if (cerstva) {
+            z.Zpravy.zaznamy.clear();
+            z.Zpravy.odpovedi.push_back(-1);
+            z.Spust(QStringLiteral("aZavrit"));
+            z.Zpravy.odpovedi.clear();
+            bool dotaz = false;
+            for (const auto &zz : z.Zpravy.zaznamy)
+                dotaz = dotaz || (zz.druh == QStringLiteral("AnoNeStorno") && zz.text.contains(QStringLiteral("není uložen")));
+            if (!dotaz) vady << QStringLiteral("closing the project does not offer to save the change");
+            if (w.AktivniProjekt() != p) {
+                for (const QString &v : vady) chyby << kde + QStringLiteral(": ") + v;
+                chyby << kde + QStringLiteral(": Storno on closing did not keep the project open");
+                // Closed without a question: nothing of it is left to close again.
+                if (w.PocetProjektu() == 0) z.Projekt = nullptr;
+                ASSERT_TRUE(z.OtevriZnovu()) << "the garden did not open again after " << r.popis;
+                continue;
+            }
+            z.Aktivuj(okno);
+        }
         // A change meant to reach the elements that leaves them as they were tests nothing of
         // how their change is taken back.
         if (r.meniPrvky && prvkyPlanu() == prvkyPred) vady << QStringLiteral("the elements of the plan did not change");
