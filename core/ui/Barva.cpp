@@ -76,8 +76,10 @@ void tBarva::Vyber() {
     if (fNastavilBgra) {
         TAlphaColor c = fBarvaBgra;
         if (f.VyberBarvuBgra(c, fSmiBezBarvy) == 1) {
+            // Standing for differing colours, the swatch takes only a colour the user chose; the
+            // picker proposes its own colour for the placeholder (black where none is allowed).
+            if (Ruzne && !f.Vybrano) return;
             const bool stejna = c == fBarvaBgra;
-            if (stejna && Ruzne) return;
             Ruzne = false;
             SetBarvaBgra(c);
             fBarva = c == 0 ? Barva::kIndexBezBarvy : Barva::NejblizsiBarvaPalety(Barva::BgraNaColor(c));
@@ -89,8 +91,8 @@ void tBarva::Vyber() {
     } else {
         uint8_t c = fBarva;
         if (f.VyberBarvu(c, fSmiBezBarvy) == 1) {
+            if (Ruzne && !f.Vybrano) return;
             const bool stejna = c == fBarva;
-            if (stejna && Ruzne) return;
             Ruzne = false;
             SetBarva(c);
             fBarvaBgra = Barva::PaletaBgra[c];

@@ -129,7 +129,14 @@ void SpolecnyTextComboBox(QComboBox *combo, const QString &t1, const QString &t2
 }
 
 void SpolecnaBarva(tBarva *swatch, TAlphaColor b1, TAlphaColor b2) {
-    if (swatch) swatch->SetBarvaBgra(b1 == b2 ? b1 : 0);
+    SpolecnaBarva(swatch, b1 == b2 ? std::optional<TAlphaColor>(b1) : std::nullopt);
+}
+
+void SpolecnaBarva(tBarva *swatch, std::optional<TAlphaColor> spolecna) {
+    if (!swatch) return;
+    swatch->SetBarvaBgra(spolecna.value_or(0));
+    swatch->Ruzne = !spolecna;
+    swatch->Zmenil = false;
 }
 
 void TrackBarBezHodnoty(tTrackBar *bar) {

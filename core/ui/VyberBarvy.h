@@ -139,6 +139,10 @@ public:
     tVyberBarvyKomponenta KompSvislyVyber = vbkHue;
     bool Programove = false;
     bool Pripraveno = false;
+    // The user chose a colour since the picker opened (a cell, a slider, a number, a recent
+    // colour, one of the two choices clicked), even the one it opened on. A caller standing for
+    // several differing colours proposes a placeholder: only a choice may replace them all.
+    bool Vybrano = false;
 
 protected:
     void showEvent(QShowEvent *e) override;
