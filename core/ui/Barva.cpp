@@ -76,10 +76,10 @@ void tBarva::Vyber() {
     if (fNastavilBgra) {
         TAlphaColor c = fBarvaBgra;
         if (f.VyberBarvuBgra(c, fSmiBezBarvy) == 1) {
+            // Standing for differing colours, the swatch takes only a colour the user chose; the
+            // picker proposes its own colour for the placeholder (black where none is allowed).
+            if (Ruzne && !f.Vybrano) return;
             const bool stejna = c == fBarvaBgra;
-            // The placeholder of differing colours may open the picker on another colour
-            // (black where no colour is not allowed): OK on that one chooses nothing either.
-            if (Ruzne && (stejna || c == f.NabidnutaBgra)) return;
             Ruzne = false;
             SetBarvaBgra(c);
             fBarva = c == 0 ? Barva::kIndexBezBarvy : Barva::NejblizsiBarvaPalety(Barva::BgraNaColor(c));
@@ -91,8 +91,8 @@ void tBarva::Vyber() {
     } else {
         uint8_t c = fBarva;
         if (f.VyberBarvu(c, fSmiBezBarvy) == 1) {
+            if (Ruzne && !f.Vybrano) return;
             const bool stejna = c == fBarva;
-            if (Ruzne && (stejna || c == f.NabidnutyIndex)) return;
             Ruzne = false;
             SetBarva(c);
             fBarvaBgra = Barva::PaletaBgra[c];

@@ -36,8 +36,9 @@ public:
 
     bool Zmenil = false;
     // The swatch stands for colours that differ among the edited elements (it shows the
-    // placeholder it was given; set after it): the picker confirmed on that placeholder
-    // chooses nothing. Setting a colour clears it.
+    // placeholder it was given; set after it, UNI::SpolecnaBarva does both): the picker
+    // confirmed without a choice keeps them, a colour chosen (the placeholder too) is the new
+    // colour of all. Setting a colour clears it.
     bool Ruzne = false;
 
 signals:

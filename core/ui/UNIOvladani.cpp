@@ -129,7 +129,21 @@ void SpolecnyTextComboBox(QComboBox *combo, const QString &t1, const QString &t2
 }
 
 void SpolecnaBarva(tBarva *swatch, TAlphaColor b1, TAlphaColor b2) {
-    if (swatch) swatch->SetBarvaBgra(b1 == b2 ? b1 : 0);
+    SpolecnaBarva(swatch, b1 == b2 ? std::optional<TAlphaColor>(b1) : std::nullopt);
+}
+
+void SpolecnaBarva(tBarva *swatch, std::optional<TAlphaColor> spolecna) {
+    if (!swatch) return;
+    swatch->SetBarvaBgra(spolecna.value_or(0));
+    swatch->Ruzne = !spolecna;
+    swatch->Zmenil = false;
+}
+
+void SpolecnaBarvaPalety(tBarva *swatch, uint8_t b1, uint8_t b2) {
+    if (!swatch) return;
+    swatch->SetBarva(b1 == b2 ? b1 : Barva::kIndexBezBarvy);
+    swatch->Ruzne = b1 != b2;
+    swatch->Zmenil = false;
 }
 
 void TrackBarBezHodnoty(tTrackBar *bar) {

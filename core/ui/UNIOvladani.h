@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "core/Barva.h"
 
@@ -41,7 +42,13 @@ void SpolecneCisloEdit(QLineEdit *edit, double h1, double h2);
 void SpolecneCisloComboBox(QComboBox *combo, double h1, double h2);
 void SpolecnyTextEdit(QLineEdit *edit, const QString &t1, const QString &t2);
 void SpolecnyTextComboBox(QComboBox *combo, const QString &t1, const QString &t2);
+// The swatch shows the colour the elements share, else no colour and stands for their
+// differing colours (the picker confirmed without a choice keeps each its own); nothing picked
+// yet. The second form takes the shared colour, none where they differ.
 void SpolecnaBarva(tBarva *swatch, TAlphaColor b1, TAlphaColor b2);
+void SpolecnaBarva(tBarva *swatch, std::optional<TAlphaColor> spolecna);
+// The same for a swatch of palette entries: no colour shown where the entries differ.
+void SpolecnaBarvaPalety(tBarva *swatch, uint8_t b1, uint8_t b2);
 void TrackBarBezHodnoty(tTrackBar *bar);
 void NastavTrackBar(tTrackBar *bar, int pozice);
 

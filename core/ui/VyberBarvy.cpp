@@ -411,6 +411,10 @@ TVyberBarvyForm::TVyberBarvyForm(QWidget *parent) : QDialog(parent) {
     connect(xBezBarvy, &QRadioButton::toggled, this, [this](bool zapnuto) {
         if (zapnuto && !Programove && Pripraveno) ZvolPaletu(Barva::kIndexBezBarvy);
     });
+    // A click on the choice already made changes nothing the picker shows, but it is the
+    // user's choice (no colour for elements whose colours differ).
+    for (QRadioButton *r : {xVybranaBarva, xBezBarvy})
+        connect(r, &QRadioButton::clicked, this, [this] { Vybrano = Vybrano || Pripraveno; });
     // A double click on either radio button is OK (Qt has no signal for it).
     for (QRadioButton *r : {xVybranaBarva, xBezBarvy}) r->installEventFilter(this);
     connect(eBarva, &QSpinBox::valueChanged, this, [this](int hodnota) {
@@ -506,6 +510,7 @@ void TVyberBarvyForm::UkazPanel() {
 }
 
 void TVyberBarvyForm::ZvolPaletu(int index) {
+    Vybrano = Vybrano || Pripraveno;
     const bool p = Programove;
     Programove = true;
     AktBarva = index;
@@ -526,6 +531,8 @@ void TVyberBarvyForm::ZvolPaletu(int index) {
 }
 
 void TVyberBarvyForm::AplikujVolnouBarvu() {
+    // Also the preparation's own call, before the picker is shown: that is no choice.
+    Vybrano = Vybrano || Pripraveno;
     const bool p = Programove;
     Programove = true;
     AktBarva = Barva::NejblizsiBarvaPalety(DejRgb());
@@ -586,6 +593,7 @@ void TVyberBarvyForm::VymazMista() {
 
 void TVyberBarvyForm::PripravVyberBarvu(uint8_t *kam, bool smiBezBarvy) {
     VymazMista();
+    Vybrano = false;
     Kam = kam;
     SmiRgb = false;
     SmiBezBarvy = smiBezBarvy;
@@ -609,11 +617,11 @@ void TVyberBarvyForm::PripravVyberBarvu(uint8_t *kam, bool smiBezBarvy) {
     int c, r;
     if (BunkaPalety(AktBarva, g, c, r)) g->Vyber(c, r);
     Programove = false;
-    NabidnutyIndex = VyslednyIndex();
 }
 
 void TVyberBarvyForm::PripravVyberBarvuBgra(TAlphaColor *kam, bool smiBezBarvy) {
     VymazMista();
+    Vybrano = false;
     KamBgra = kam;
     SmiRgb = true;
     SmiBezBarvy = smiBezBarvy;
@@ -633,11 +641,11 @@ void TVyberBarvyForm::PripravVyberBarvuBgra(TAlphaColor *kam, bool smiBezBarvy) 
     }
     Programove = false;
     UkazPanel();
-    NabidnutaBgra = VyslednaBgra();
 }
 
 void TVyberBarvyForm::PripravVyberBarvuRgb(TColor *kam, bool smiBezBarvy) {
     VymazMista();
+    Vybrano = false;
     KamRgb = kam;
     SmiRgb = true;
     SmiBezBarvy = smiBezBarvy;

@@ -95,11 +95,6 @@ public:
     void PripravVyberBarvu(uint8_t *kam, bool smiBezBarvy);
     void PripravVyberBarvuBgra(TAlphaColor *kam, bool smiBezBarvy);
     void PripravVyberBarvuRgb(TColor *kam, bool smiBezBarvy);
-    // What OK untouched gives in palette and full-colour mode: the colour the picker opened on,
-    // which may differ from the one it was given (no colour where none is allowed opens on an
-    // entry the user can see), so that a caller can tell the user's pick from a mere OK.
-    uint8_t NabidnutyIndex = 0;
-    TAlphaColor NabidnutaBgra = 0;
 
     void reject() override;
     // The value OK writes now in palette and in full-colour mode.
@@ -147,6 +142,10 @@ public:
     tVyberBarvyKomponenta KompSvislyVyber = vbkHue;
     bool Programove = false;
     bool Pripraveno = false;
+    // The user chose a colour since the picker opened (a cell, a slider, a number, a recent
+    // colour, one of the two choices clicked), even the one it opened on. A caller standing for
+    // several differing colours proposes a placeholder: only a choice may replace them all.
+    bool Vybrano = false;
 
 protected:
     void showEvent(QShowEvent *e) override;

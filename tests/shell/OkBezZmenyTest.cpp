@@ -691,7 +691,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
     // all of them as the one the swatch shows when its own dialog is confirmed untouched: not
     // mended yet. A listed kind must still change, so that the list hides nothing the sweep
     // would catch.
-    const std::set<QString> kVnoreneNeopraveno{QStringLiteral("tPohledPerspektiva"), QStringLiteral("tPrurezTerenemVTisku"), QStringLiteral("tVlozenyPodkladShp")};
+    const std::set<QString> kVnoreneNeopraveno{};
     int vnorenych = 0;
     for (const tSVnorenymi &s : sVnorenymi) {
         const QString nazev = s.kde + (s.prvky.size() > 1 ? QStringLiteral(", %1 with differing values").arg(s.prvky.size()) : QStringLiteral(", alone")) +
@@ -732,6 +732,10 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
         p->Deselect(s.okno);
     }
     dialogu += vnorenych;
+    // The mixed selections by their elements' numbers, for the colours picked on purpose below.
+    std::map<const tSVnorenymi *, std::vector<int32_t>> cislaVnorenych;
+    for (const tSVnorenymi &s : sVnorenymi)
+        for (tObjektHT *e : s.prvky) cislaVnorenych[&s].push_back(e->IdPrvku());
 
     // Everything a window shows selected: the kind to edit is chosen first, each kind the list
     // offers in turn (picked with a click), then its dialog closed with OK.
@@ -1066,6 +1070,89 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
         s->Remove(parcela);
         delete parcela;
     }
+
+    // A colour the user picks on purpose for elements whose colours differ is theirs, also when
+    // it is the one the swatch shows for "they differ" (black, or no colour where the swatch
+    // allows none): a click on that colour in the picker, OK, OK. The saved project must be the
+    // one the same pick gives on each element alone; Undo takes both back.
+    const struct {
+        const char *trida, *barva;
+    } kVybranaBarva[] = {
+        {"tKvetina", "eBarvaKvetu"},       {"tPohledPerspektiva", "eMlhaBarva"},  {"tPrurezTerenemVTisku", "ePozadiBarva"},
+        {"tPrurezTerenemVTisku", "eHlavniCaraBarvaBgra"}, {"tVlozenyPodkladShp", "eBarva2D"}, {"tSusak", "eBarvaDratu"},
+        {"tZahon", "eListy0"},             {"tZahon", "eKvety0"},
+    };
+    int vybranychBarev = 0;
+    const auto casBarev = cas.elapsed();
+    for (const auto &radek : kVybranaBarva)
+        for (const tSVnorenymi &s : sVnorenymi) {
+            if (s.prvky.size() < 2 || s.kde.section(QLatin1Char('('), -1).chopped(1) != QLatin1String(radek.trida)) continue;
+            ++vybranychBarev;
+            const QString nazev = s.kde + QStringLiteral(", %1 whose colours differ, ").arg(s.prvky.size()) + QLatin1String(radek.barva);
+            // By their numbers: Undo gives the elements back as new objects.
+            const std::vector<int32_t> &cisla = cislaVnorenych[&s];
+            // The swatch clicked in the element dialog, its picker given the placeholder
+            // colour with a click, both closed with OK; ukazovala tells whether the swatch
+            // showed the placeholder before the click.
+            const auto vyber = [&](const std::vector<int32_t> &prvky, bool *ukazovala) {
+                z.Aktivuj(s.okno);
+                p->Deselect(s.okno);
+                for (int32_t c : prvky)
+                    if (tObjektHT *e = s.okno->Okno().Prvky->NajdiPrvek(c)) p->Select(e, s.okno, true);
+                bool vybrano = false;
+                z.Vnorene = [&](QDialog &v) {
+                    auto *f = qobject_cast<TVyberBarvyForm *>(&v);
+                    if (!f) return false;
+                    if (f->SmiBezBarvy) {
+                        QTest::mouseClick(f->xBezBarvy, Qt::LeftButton, {}, QPoint(8, f->xBezBarvy->height() / 2));
+                    } else {
+                        tDrawGrid *g = f->DrawGridZakladni;
+                        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(0, 0)).center());
+                    }
+                    QTest::mouseClick(f->btnOk, Qt::LeftButton);
+                    vybrano = v.result() == QDialog::Accepted;
+                    if (v.isVisible()) v.reject();
+                    return true;
+                };
+                z.Spust(QStringLiteral("aUpravitVlastnosti"), [&](QDialog &d) {
+                    if (auto *b = d.findChild<tBarva *>(QLatin1String(radek.barva))) {
+                        UkazStranku(b);
+                        if (ukazovala) *ukazovala = b->BezBarvy();
+                        if (b->isVisible() && b->isEnabled()) QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+                    }
+                    tZahradaVHlavnimOkne::KlikniOk(d);
+                });
+                z.Vnorene = {};
+                return vybrano;
+            };
+            // The window the dialogs open in is saved with the project: active before too.
+            z.Aktivuj(s.okno);
+            const QByteArray pred = z.Ulozeno();
+            // Undo as often as dialogs were closed, each one step, until the garden is back (the
+            // list of steps is full by now: its position no longer counts them).
+            const auto zpet = [&](size_t kroku) {
+                for (size_t i = 0; i < kroku && z.Ulozeno() != pred; ++i) z.Spust(QStringLiteral("aUndo"));
+            };
+            bool ukazovala = false;
+            if (!vyber(cisla, &ukazovala)) {
+                chyby << nazev + QStringLiteral(": no colour picked");
+                continue;
+            }
+            if (!ukazovala) chyby << nazev + QStringLiteral(": the swatch did not show that the colours differ");
+            const QByteArray vsem = z.Ulozeno();
+            zpet(1);
+            if (z.Ulozeno() != pred) chyby << nazev + QStringLiteral(": Undo did not take the picked colour back");
+            for (int32_t c : cisla) vyber({c}, nullptr);
+            const QByteArray kazdemu = z.Ulozeno();
+            zpet(s.prvky.size());
+            if (z.Ulozeno() != pred) chyby << nazev + QStringLiteral(": Undo did not take the colours picked one by one back");
+            if (kazdemu == pred) chyby << nazev + QStringLiteral(": picked on each element alone, the colour changed nothing");
+            else if (vsem != kazdemu)
+                chyby << nazev + QStringLiteral(": the colour picked for all of them is not what it gives each alone, ") + Rozdil(kazdemu, vsem);
+            p->Deselect(s.okno);
+        }
+    std::printf("a colour picked on purpose: %d selections in %lld ms\n", vybranychBarev, static_cast<long long>(cas.elapsed() - casBarev));
+    if (vybranychBarev < int(std::size(kVybranaBarva))) chyby << QStringLiteral("a colour picked on purpose: %1 of %2 rows met their elements").arg(vybranychBarev).arg(std::size(kVybranaBarva));
 
     stavDialogu += dialogu;
     std::printf("Dialog state: %d dialogs, %d selections, %d controls clicked away and back in %lld ms\n", stavDialogu, stavVyberu,

@@ -562,8 +562,7 @@ void TVyberSrafovaniForm::Nastav(const tSrafovaniVPudoryseObj *aPuvodni, const t
     VyberSrafuPodleJmena(fNazevSrafy);
     eUhel->setText(UNI::StejnaCisla(a.UhelSrafDeg, b.UhelSrafDeg) ? TextUhlu(a.UhelSrafDeg) : QString());
     UNI::SpolecnaHodnotaCheckBox(eVlastniBarva, a.VlastniBarva, b.VlastniBarva);
-    eBarva->SetBarvaBgra(a.BarvaBgra == b.BarvaBgra ? a.BarvaBgra : 0);
-    eBarva->Ruzne = a.BarvaBgra != b.BarvaBgra;
+    UNI::SpolecnaBarva(eBarva, a.BarvaBgra, b.BarvaBgra);
     if (a.BarvaBgra == b.BarvaBgra) frKryti->PripravPosuvnik(Barva::BgraNaColor(a.BarvaBgra));
     eMeritko->setEditText(a.Meritko == b.Meritko ? QLocale().toString(a.Meritko, 'g', 15) : QString());
     frTloustkaCary->Nastav(a.Cara == b.Cara ? a.Cara : -1, 100);
@@ -571,8 +570,7 @@ void TVyberSrafovaniForm::Nastav(const tSrafovaniVPudoryseObj *aPuvodni, const t
     else frKryti->SetHodnotaZadana(false);
     UNI::SpolecnaHodnotaCheckBox(ePodlozeniPouzit, a.PodlozeniPouzit, b.PodlozeniPouzit);
     UNI::SpolecnaHodnotaCheckBox(ePodlozeniVlastniBarva, a.PodlozeniVlastniBarva, b.PodlozeniVlastniBarva);
-    ePodlozeniBarva->SetBarvaBgra(a.PodlozeniBarvaBgra == b.PodlozeniBarvaBgra ? a.PodlozeniBarvaBgra : 0);
-    ePodlozeniBarva->Ruzne = a.PodlozeniBarvaBgra != b.PodlozeniBarvaBgra;
+    UNI::SpolecnaBarva(ePodlozeniBarva, a.PodlozeniBarvaBgra, b.PodlozeniBarvaBgra);
     if (a.PodlozeniBarvaBgra == b.PodlozeniBarvaBgra)
         frPodlozeniKryti->PripravPosuvnik(Barva::BgraNaColor(a.PodlozeniBarvaBgra));
     if (StejneKryti(a.PodlozeniKryti, b.PodlozeniKryti))

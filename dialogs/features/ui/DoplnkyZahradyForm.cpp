@@ -277,7 +277,6 @@ void TSusakForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     DzCislo<T>(av, ePocetDratu, &T::PocetDratu);
     const auto b = SlouceneHodnoty<T>(av, [](const T &t) { return t.BarvaDratuBgra; });
     UNI::SpolecnaBarva(eBarvaDratu, b.first, b.second);
-    eBarvaDratu->Ruzne = b.first != b.second;
     PV::Material(av, &T::Material, *mMaterial);
     Mat->Nastav(mMaterial.get());
 }

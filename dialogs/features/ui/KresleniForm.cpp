@@ -84,9 +84,7 @@ template <class T> void TKresleniForm::Nastav3D(tVyber *av) {
     UNI::NastavAllowGrayed({eZobrazitVe3D}, av->Count() > 1);
     const auto barva = SlouceneHodnoty<T>(av, [](const T &a) { return a.Barva3DBgra; });
     // Different colours show none; the swatch writes only once the user has picked in it.
-    eBarva3D->SetBarvaBgra(barva.first == barva.second ? barva.first : 0);
-    eBarva3D->Ruzne = barva.first != barva.second;
-    eBarva3D->Zmenil = false;
+    UNI::SpolecnaBarva(eBarva3D, barva.first, barva.second);
 }
 
 template <class T> void TKresleniForm::Zapis3D(T &cil) const {

@@ -168,10 +168,8 @@ void TKvetinaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
         NastavUdajeRostliny(A.r, B.r);
         NastavSpolecne(A.NadTerenem, B.NadTerenem, 0, 0, A.Srafovani, B.Srafovani);
         frKoty->eKotaZarovnani->setCurrentIndex(-1);
-        eBarvaKvetu->SetBarvaBgra(A.BarvaKvetuBgra == B.BarvaKvetuBgra ? A.BarvaKvetuBgra : 0);
-        eBarvaKvetu->Ruzne = A.BarvaKvetuBgra != B.BarvaKvetuBgra;
-        eBarvaListu->SetBarvaBgra(A.BarvaListuBgra == B.BarvaListuBgra ? A.BarvaListuBgra : 0);
-        eBarvaListu->Ruzne = A.BarvaListuBgra != B.BarvaListuBgra;
+        UNI::SpolecnaBarva(eBarvaKvetu, A.BarvaKvetuBgra, B.BarvaKvetuBgra);
+        UNI::SpolecnaBarva(eBarvaListu, A.BarvaListuBgra, B.BarvaListuBgra);
         UNI::SpolecnaHodnotaCheckBox(eStalezeleny, A.Stalezeleny != 0, B.Stalezeleny != 0);
         UNI::NastavAllowGrayed({eStalezeleny}, av->Count() > 1);
         ePrumerRostliny->setText(SpolecneCisloKvetiny(A.PrumerRostliny == B.PrumerRostliny, A.PrumerRostliny));
@@ -221,8 +219,10 @@ void TKvetinaForm::OKClick() {
             if (!p) return;
             if (!eNadTerenem->text().isEmpty()) p->NadTerenem = fNadTerenem;
             ZapisUdajeRostliny(p->r, c);
-            if (eBarvaKvetu->GetBarvaBgra() != 0) p->BarvaKvetuBgra = eBarvaKvetu->GetBarvaBgra();
-            if (eBarvaListu->GetBarvaBgra() != 0) p->BarvaListuBgra = eBarvaListu->GetBarvaBgra();
+            // No colour is a choice too; only a swatch still standing for differing colours
+            // keeps each flower's own.
+            if (!eBarvaKvetu->Ruzne) p->BarvaKvetuBgra = eBarvaKvetu->GetBarvaBgra();
+            if (!eBarvaListu->Ruzne) p->BarvaListuBgra = eBarvaListu->GetBarvaBgra();
             if (eStalezeleny->checkState() != Qt::PartiallyChecked) p->Stalezeleny = eStalezeleny->isChecked() ? 1 : 0;
             if (!ePrumerRostliny->text().isEmpty()) p->PrumerRostliny = fPrumer;
             frSrafovani->ZapisNastaveniDoPrvku(&p->Srafovani);

@@ -400,12 +400,9 @@ void THraniceForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     fJmenoPuvodni = eJmeno->text();
     const auto m = SlouceneHodnoty<tHranice>(av, [](const tHranice &h) { return h.BarvaMonitorBgra; });
     const auto t = SlouceneHodnoty<tHranice>(av, [](const tHranice &h) { return h.BarvaTiskarnaBgra; });
-    eMonitor->SetBarvaBgra(m.first == m.second ? m.first : 0);
-    eMonitor->Ruzne = m.first != m.second;
-    eTiskarna->SetBarvaBgra(t.first == t.second ? t.first : 0);
-    eTiskarna->Ruzne = t.first != t.second;
     // Only what the user picks is written.
-    eMonitor->Zmenil = eTiskarna->Zmenil = false;
+    UNI::SpolecnaBarva(eMonitor, m.first, m.second);
+    UNI::SpolecnaBarva(eTiskarna, t.first, t.second);
     PV::Srafovani(av, &tHranice::Srafovani, frSrafovani);
 }
 

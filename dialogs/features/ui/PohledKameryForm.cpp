@@ -241,7 +241,6 @@ void TfrPerspektivaFrame::Nastav(const tParPerspektiva0Obj &a, const tParPerspek
         UNI::TrackBarBezHodnoty(eMlhaHustota);
     ObnovHustotu();
     UNI::SpolecnaBarva(eMlhaBarva, a.MlhaObj->BarvaBgra, b.MlhaObj->BarvaBgra);
-    eMlhaBarva->Zmenil = false;
     eFotografieSoubor->setText(a.Fotografie->Soubor == b.Fotografie->Soubor ? a.Fotografie->Soubor : QString());
     UNI::SpolecnaHodnotaCheckBox(eFotografieZapnuta, a.Fotografie->Zapnuta, b.Fotografie->Zapnuta);
     SpolecneCisloKamery(eFotografieZornyUhel, a.Fotografie->ZornyUhel, b.Fotografie->ZornyUhel);

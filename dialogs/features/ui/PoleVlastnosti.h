@@ -89,8 +89,7 @@ inline void NadTerenem(tVyber *v, QLineEdit *e) { Cislo<tPrvekPudorysu>(v, e, &t
 
 template <class T> void Paleta(tVyber *v, tBarva *b, uint8_t T::*pole) {
     const auto h = SlouceneHodnoty<T>(v, [pole](const T &t) { return t.*pole; });
-    b->SetBarva(h.first == h.second ? h.first : Barva::kIndexBezBarvy);
-    b->Ruzne = h.first != h.second;
+    UNI::SpolecnaBarvaPalety(b, h.first, h.second);
 }
 
 template <class T> void Zaskrtnuti(tVyber *v, QCheckBox *box, bool T::*pole) {

@@ -459,9 +459,7 @@ void TPopisovePoleForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     UNI::SpolecnyTextComboBox(ePismo, pismo.first, pismo.second);
     const auto barva = [&](tBarva *b, auto pole) {
         const auto h = SlouceneHodnoty<T>(av, pole);
-        b->SetBarvaBgra(h.first == h.second ? h.first : 0);
-        b->Ruzne = h.first != h.second;
-        b->Zmenil = false;
+        UNI::SpolecnaBarva(b, h.first, h.second);
     };
     barva(ePozadiBarva, [](const T &a) { return a.PozadiBarvaBgra; });
     barva(eVnejsiOkrajBarva, [](const T &a) { return a.VnejsiOkrajBarvaBgra; });

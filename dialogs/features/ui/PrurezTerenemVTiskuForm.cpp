@@ -271,7 +271,6 @@ void tPrurezTerenemVTiskuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     const auto barva = [&](tBarva *b, auto pole) {
         const auto h = hodnoty(pole);
         UNI::SpolecnaBarva(b, h.first, h.second);
-        b->Zmenil = false;
     };
     const auto zaskrtnuti = [&](QCheckBox *b, auto pole) {
         const auto h = hodnoty(pole);

@@ -376,9 +376,7 @@ void TTextForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     const auto velZnacky = SlouceneHodnoty<T>(av, [](const T &t) { return t.VelikostZnacky; });
     eVelikostZnacky->setText(velZnacky.first == velZnacky.second ? Pevne(velZnacky.first, 2) : QString());
     const auto pozadi = SlouceneHodnoty<T>(av, [](const T &t) { return t.PozadiBarvaBgra; });
-    ePozadiBarva->SetBarvaBgra(pozadi.first == pozadi.second ? pozadi.first : 0);
-    ePozadiBarva->Ruzne = pozadi.first != pozadi.second;
-    ePozadiBarva->Zmenil = false;
+    UNI::SpolecnaBarva(ePozadiBarva, pozadi.first, pozadi.second);
     const auto text = SlouceneHodnoty<T>(av, [](const T &t) { return t.Text; });
     eText->setPlainText(text.first == text.second ? text.first : QString());
     Rotace->NastavUhel(UhelZEditu());

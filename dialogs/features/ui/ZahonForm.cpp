@@ -230,14 +230,12 @@ void TZahonForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
         UNI::NastavAllowGrayed({eStalezeleny, eTrojspon, ePokryv}, av->Count() > 1);
         frJednotliveRostliny->SetHodnota(A.JednotliveRostliny == B.JednotliveRostliny ? A.JednotliveRostliny : -1);
         for (size_t k = 0; k < 2; ++k) {
-            eListy[k]->SetBarvaBgra(A.BarvyListuBgra[k] == B.BarvyListuBgra[k] ? A.BarvyListuBgra[k] : 0);
-            eListy[k]->Ruzne = A.BarvyListuBgra[k] != B.BarvyListuBgra[k];
+            UNI::SpolecnaBarva(eListy[k], A.BarvyListuBgra[k], B.BarvyListuBgra[k]);
             eListyV[k]->setValue(A.ListyV[k]);
             eListyV[k]->setVisible(A.ListyV[k] == B.ListyV[k]);
         }
         for (size_t k = 0; k < 5; ++k) {
-            eKvety[k]->SetBarvaBgra(A.BarvyKvetuBgra[k] == B.BarvyKvetuBgra[k] ? A.BarvyKvetuBgra[k] : 0);
-            eKvety[k]->Ruzne = A.BarvyKvetuBgra[k] != B.BarvyKvetuBgra[k];
+            UNI::SpolecnaBarva(eKvety[k], A.BarvyKvetuBgra[k], B.BarvyKvetuBgra[k]);
             eKvetyV[k]->setValue(A.KvetyV[k]);
             eKvetyV[k]->setVisible(A.KvetyV[k] == B.KvetyV[k]);
         }
@@ -378,11 +376,11 @@ void TZahonForm::OKClick() {
             if (eNeuvadetMnozstvi->checkState() != Qt::PartiallyChecked)
                 p->r.NeuvadetMnozstvi = eNeuvadetMnozstvi->isChecked();
             for (size_t k = 0; k < 2; ++k) {
-                if (eListy[k]->GetBarvaBgra() != 0) p->BarvyListuBgra[k] = eListy[k]->GetBarvaBgra();
+                if (!eListy[k]->Ruzne) p->BarvyListuBgra[k] = eListy[k]->GetBarvaBgra();
                 if (!eListyV[k]->isHidden()) p->ListyV[k] = uint8_t(eListyV[k]->value());
             }
             for (size_t k = 0; k < 5; ++k) {
-                if (eKvety[k]->GetBarvaBgra() != 0) p->BarvyKvetuBgra[k] = eKvety[k]->GetBarvaBgra();
+                if (!eKvety[k]->Ruzne) p->BarvyKvetuBgra[k] = eKvety[k]->GetBarvaBgra();
                 if (!eKvetyV[k]->isHidden()) p->KvetyV[k] = uint8_t(eKvetyV[k]->value());
             }
             frSrafovani->ZapisNastaveniDoPrvku(&p->Srafovani);

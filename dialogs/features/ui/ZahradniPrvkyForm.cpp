@@ -294,8 +294,7 @@ void TKolotocForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     ZpCislo<T>(av, eVyska, [](const T &a) { return a.vyska; });
     ZpCislo<T>(av, ePocetStran, [](const T &a) { return a.PocetStran; });
     const auto b = SlouceneHodnoty<T>(av, [](const T &a) { return a.barva; });
-    eBarva->SetBarva(b.first == b.second ? b.first : Barva::kIndexBezBarvy);
-    eBarva->Ruzne = b.first != b.second;
+    UNI::SpolecnaBarvaPalety(eBarva, b.first, b.second);
 }
 
 void TKolotocForm::OKClick() {
@@ -329,8 +328,7 @@ void THoupackaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     using T = tHoupacka;
     ZpCislo<T>(av, eDelka, [](const T &a) { return a.Delka; });
     const auto b = SlouceneHodnoty<T>(av, [](const T &a) { return a.Barva; });
-    eBarva->SetBarva(b.first == b.second ? b.first : Barva::kIndexBezBarvy);
-    eBarva->Ruzne = b.first != b.second;
+    UNI::SpolecnaBarvaPalety(eBarva, b.first, b.second);
 }
 
 void THoupackaForm::OKClick() {
@@ -359,8 +357,7 @@ void TProlezackaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     ZpCislo<T>(av, eDelka, [](const T &a) { return a.Delka; });
     ZpCislo<T>(av, eVyska, [](const T &a) { return a.Vyska; });
     const auto b = SlouceneHodnoty<T>(av, [](const T &a) { return a.BarvaBgra; });
-    eBarva->SetBarvaBgra(b.first == b.second ? b.first : 0);
-    eBarva->Ruzne = b.first != b.second;
+    UNI::SpolecnaBarva(eBarva, b.first, b.second);
 }
 
 void TProlezackaForm::OKClick() {

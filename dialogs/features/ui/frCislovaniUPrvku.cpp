@@ -77,12 +77,8 @@ void TfrCislovaniUPrvkuFrame::Nastav(const tCislovaniRostlinUPrvku *A, const tCi
     UNI::SpolecnaHodnotaCheckBox(eZapnuto, a.fZapnuto, b.fZapnuto);
     eOznaceni->setText(a.fOznaceni == b.fOznaceni ? a.fOznaceni : QString());
     ePismo->setEditText(a.fPismo == b.fPismo ? a.fPismo : QString());
-    eBarvaPisma->SetBarvaBgra(a.fBarvaPismaBgra == b.fBarvaPismaBgra ? a.fBarvaPismaBgra : 0);
-    eBarvaPisma->Ruzne = a.fBarvaPismaBgra != b.fBarvaPismaBgra;
-    eBarvaCary->SetBarvaBgra(a.fBarvaCaryBgra == b.fBarvaCaryBgra ? a.fBarvaCaryBgra : 0);
-    eBarvaCary->Ruzne = a.fBarvaCaryBgra != b.fBarvaCaryBgra;
-    eBarvaPisma->Zmenil = false;
-    eBarvaCary->Zmenil = false;
+    UNI::SpolecnaBarva(eBarvaPisma, a.fBarvaPismaBgra, b.fBarvaPismaBgra);
+    UNI::SpolecnaBarva(eBarvaCary, a.fBarvaCaryBgra, b.fBarvaCaryBgra);
     const std::pair<QComboBox *, std::pair<tNullableBoolean, tNullableBoolean>> styly[] = {
         {eTucne, {a.fTucne, b.fTucne}},
         {eKurziva, {a.fKurziva, b.fKurziva}},

@@ -17,11 +17,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "canvas/PlatnoDat.h"
 #include "core/Dialogy.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/Barva.h"
+#include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
 #include "exchange/geodesy/Souradnice.h"
 #include "exchange/shapefile/EsriDbf.h"
@@ -341,11 +343,12 @@ void TVlozenyPodkladShpForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
         };
         zaskrtni(eZobrazit2D, [](tVlozenyPodkladShp *p) { return p->Zobrazit2D; });
         zaskrtni(eZobrazit3D, [](tVlozenyPodkladShp *p) { return p->Zobrazit3D; });
-        TAlphaColor barva = 0;
-        eBarva2D->SetBarvaBgra(SpolecnaHodnota(prvky, [](tVlozenyPodkladShp *p) { return p->Barva2DBgra; }, barva)
-                                   ? barva : 0);
-        eBarva3D->SetBarvaBgra(SpolecnaHodnota(prvky, [](tVlozenyPodkladShp *p) { return p->Barva3DBgra; }, barva)
-                                   ? barva : 0);
+        const auto barva = [&](tBarva *b, TAlphaColor (*dej)(tVlozenyPodkladShp *)) {
+            TAlphaColor h = 0;
+            UNI::SpolecnaBarva(b, SpolecnaHodnota(prvky, dej, h) ? std::optional<TAlphaColor>(h) : std::nullopt);
+        };
+        barva(eBarva2D, [](tVlozenyPodkladShp *p) { return p->Barva2DBgra; });
+        barva(eBarva3D, [](tVlozenyPodkladShp *p) { return p->Barva3DBgra; });
         uint8_t b = 0;
         frSymbolBodu->SetHodnota(
             SpolecnaHodnota(prvky, [](tVlozenyPodkladShp *p) { return p->SymbolBodu; }, b) ? int(b) : -1);

@@ -18,6 +18,7 @@
 #include "core/PouziteBarvyUtil.h"
 #include "core/ui/Barva.h"
 #include "core/ui/DrawGrid.h"
+#include "core/ui/UNIOvladani.h"
 #include "common/KontrolaOken.h"
 #include "common/Cekani.h"
 
@@ -420,4 +421,71 @@ TEST(BarvaSwatch, DoubleClickOnNoColourConfirms) {
     EXPECT_TRUE(sachovnice);
     PouziteBarvy() = zaloha;
   }
+}
+
+// A swatch filled from elements whose colours differ: the picker confirmed as it opened keeps
+// them (the swatch still stands for them, nothing to write), Escape too; any choice the user
+// makes there, also the black or the no colour the swatch shows for "they differ", is the new
+// colour of all.
+TEST(BarvaSwatch, StandingForDifferingColoursTakesOnlyAChoice) {
+    tPouziteBarvy zaloha = PouziteBarvy();
+    PouziteBarvy().clear();
+    PouziteBarvy().PridejBarvu(0xFF336699u);
+    const auto bunka = [](tDrawGrid *g, int index, TVyberBarvyForm &f) {
+        int c, r;
+        EXPECT_TRUE(f.BunkaPalety(index, g, c, r));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(c, r).center());
+    };
+    const struct {
+        const char *nazev;
+        bool smiBezBarvy;
+        std::function<void(TVyberBarvyForm &)> kroky;
+        bool zmenil;
+        TAlphaColor barva;
+    } pripady[] = {
+        {"OK as it opened", false, [](TVyberBarvyForm &f) { QTest::mouseClick(f.btnOk, Qt::LeftButton); }, false, 0},
+        {"OK as it opened, no colour allowed", true, [](TVyberBarvyForm &f) { QTest::mouseClick(f.btnOk, Qt::LeftButton); }, false, 0},
+        {"Escape after a cell", false, [&](TVyberBarvyForm &f) { bunka(f.DrawGridZakladni, 12, f); QTest::keyClick(&f, Qt::Key_Escape); }, false, 0},
+        {"the black cell it opened on", false, [&](TVyberBarvyForm &f) { bunka(f.DrawGridZakladni, 0, f); QTest::mouseClick(f.btnOk, Qt::LeftButton); }, true, 0xFF000000u},
+        {"no colour, already checked, clicked", true, [](TVyberBarvyForm &f) {
+             EXPECT_TRUE(f.xBezBarvy->isChecked());
+             QTest::mouseClick(f.xBezBarvy, Qt::LeftButton, {}, QPoint(8, f.xBezBarvy->height() / 2));
+             QTest::mouseClick(f.btnOk, Qt::LeftButton);
+         }, true, 0},
+        {"red typed", false, [](TVyberBarvyForm &f) {
+             Napis(f.Hodnota[vbkRed], QStringLiteral("200"));
+             QTest::mouseClick(f.btnOk, Qt::LeftButton);
+         }, true, Barva::ColorNaBgra(Barva::RGB(200, 0, 0))},
+        {"a recent colour", false, [](TVyberBarvyForm &f) {
+             tDrawGrid *g = f.DrawGridNedavnoPouzite;
+             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(0, 0).center());
+             QTest::mouseClick(f.btnOk, Qt::LeftButton);
+         }, true, 0xFF336699u},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        QWidget okno;
+        auto *l = new QVBoxLayout(&okno);
+        auto *s = new tBarva(&okno, QStringLiteral("&Barva"));
+        l->addWidget(s);
+        s->PrepniDoBgra();
+        s->SetSmiBezBarvy(p.smiBezBarvy);
+        UNI::SpolecnaBarva(s, 0xFF102030u, 0xFF405060u);
+        okno.show();
+        ASSERT_TRUE(Cekani::Ukazano(&okno));
+        int zmeny = 0;
+        QObject::connect(s, &tBarva::OnChange, [&] { ++zmeny; });
+        bool probehlo = false;
+        VPickeru(p.kroky, probehlo);
+        QTest::mouseClick(s, Qt::LeftButton);
+        ASSERT_TRUE(probehlo);
+        EXPECT_EQ(s->Zmenil, p.zmenil);
+        EXPECT_EQ(s->Ruzne, !p.zmenil);
+        EXPECT_EQ(zmeny > 0, p.zmenil);
+        EXPECT_EQ(s->GetBarvaBgra(), p.barva);
+        // PouziteBarvy may have taken the colour: the recent colours stay as the table expects.
+        PouziteBarvy().clear();
+        PouziteBarvy().PridejBarvu(0xFF336699u);
+    }
+    PouziteBarvy() = zaloha;
 }
