@@ -8,7 +8,8 @@
 // the user turns to the plan, where Ctrl+Z gives back the project byte for byte as it saves,
 // with the selection and what every window shows as before, and Alt+Backspace the project as
 // the command left it. A change of the saved project without an undo step fails, and so does
-// a step that changes nothing. The 3D windows need the OpenGL windows of the X server.
+// a step that changes nothing. The camera moved by the windows' keys changes the view the file
+// keeps and takes no step. The 3D windows need the OpenGL windows of the X server.
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -414,5 +415,41 @@ TEST(ZpetVpred3DGl, CommandsInTheThreeDWindowsUndoAndRedoByteForByteInThePlan) {
         }
     std::printf("the age, the month and the time of day from the 3D windows: %d rows; %lld ms; the whole sweep %lld ms\n",
                 radkuData, static_cast<long long>(casData.elapsed()), static_cast<long long>(cas.elapsed()));
+
+    // The camera moved by the window's keys (turned, tilted, raised; the perspective's horizon,
+    // slope and field of view): the window's record in the file keeps the new view, but a view
+    // is how the user looks at the garden, not the garden. It takes no undo step (Ctrl+Z in the
+    // plan must take back the user's last edit, not a look around) and leaves the rest of the
+    // project byte for byte as it was.
+    const struct {
+        const char *popis;
+        Qt::Key klavesa;
+        Qt::KeyboardModifiers mod;
+        bool jenPerspektiva;
+    } kKamera[] = {
+        {"Ctrl+Left", Qt::Key_Left, Qt::ControlModifier, false},
+        {"PageUp", Qt::Key_PageUp, {}, false},
+        {"Ctrl+PageDown", Qt::Key_PageDown, Qt::ControlModifier, true},
+        {"Alt+PageUp", Qt::Key_PageUp, Qt::AltModifier, true},
+        {"Shift+End", Qt::Key_End, Qt::ShiftModifier, true},
+    };
+    int radkuKamery = 0;
+    for (size_t oi = 0; oi < okna3D.size(); ++oi)
+        for (const auto &k : kKamera) {
+            if (k.jenPerspektiva && okna3D[oi].typ != toPerspektiva) continue;
+            const QString kde = okna3D[oi].nazev + u" | the key "_s + QString::fromLatin1(k.popis);
+            tProjekt *p = z.Projekt;
+            aktivni = okna3D[oi].okno;
+            z.Aktivuj(aktivni);
+            ++radkuKamery;
+            const QByteArray pred = Obsah(z), celyPred = z.Ulozeno();
+            const int krokuPred = p->UndoZaznamy.AktPozice;
+            klavesaV3D(k.klavesa, k.mod)();
+            QCoreApplication::processEvents();
+            if (z.Ulozeno() == celyPred) chyby << kde + u": the view the file keeps did not change"_s;
+            if (const QByteArray po = Obsah(z); po != pred) chyby << kde + u": changes the garden, not the view: "_s + Rozdil(po, pred);
+            if (p->UndoZaznamy.AktPozice != krokuPred) chyby << kde + u": a look around takes an undo step"_s;
+        }
+    std::printf("the camera keys of the 3D windows: %d rows\n", radkuKamery);
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
 }
