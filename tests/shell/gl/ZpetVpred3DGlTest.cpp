@@ -8,8 +8,8 @@
 // the user turns to the plan, where Ctrl+Z gives back the project byte for byte as it saves,
 // with the selection and what every window shows as before, and Alt+Backspace the project as
 // the command left it. A change of the saved project without an undo step fails, and so does
-// a step that changes nothing. The camera moved by the windows' keys changes the view the file
-// keeps and takes no step. The 3D windows need the OpenGL windows of the X server.
+// a step that changes nothing. The camera moved by the windows' keys or their view's dialog (F8)
+// changes the view the file keeps and takes no step. The 3D windows need the OpenGL windows of the X server.
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -450,6 +450,22 @@ TEST(ZpetVpred3DGl, CommandsInTheThreeDWindowsUndoAndRedoByteForByteInThePlan) {
             if (const QByteArray po = Obsah(z); po != pred) chyby << kde + u": changes the garden, not the view: "_s + Rozdil(po, pred);
             if (p->UndoZaznamy.AktPozice != krokuPred) chyby << kde + u": a look around takes an undo step"_s;
         }
-    std::printf("the camera keys of the 3D windows: %d rows\n", radkuKamery);
+    // The view's own dialog (F8), a value changed in it and OK: the same, a view.
+    for (size_t oi = 0; oi < okna3D.size(); ++oi) {
+        const QString kde = okna3D[oi].nazev + u" | F8, a value changed, OK"_s;
+        tProjekt *p = z.Projekt;
+        aktivni = okna3D[oi].okno;
+        z.Aktivuj(aktivni);
+        ++radkuKamery;
+        const QByteArray pred = Obsah(z), celyPred = z.Ulozeno();
+        const int krokuPred = p->UndoZaznamy.AktPozice;
+        const int dialogu = z.Proved(klavesaV3D(Qt::Key_F8, {}), ZmenHodnotuAPotvrd);
+        if (dialogu != 1) chyby << kde + u": F8 opened %1 dialogs"_s.arg(dialogu);
+        else if (z.Ulozeno() == celyPred) chyby << kde + u": the view the file keeps did not change"_s;
+        if (const QByteArray po = Obsah(z); po != pred) chyby << kde + u": changes the garden, not the view: "_s + Rozdil(po, pred);
+        if (p->UndoZaznamy.AktPozice != krokuPred) chyby << kde + u": a change of the view takes an undo step"_s;
+    }
+    std::printf("the camera keys and the view's dialog of the 3D windows: %d rows; the whole sweep %lld ms\n", radkuKamery,
+                static_cast<long long>(cas.elapsed()));
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
 }
