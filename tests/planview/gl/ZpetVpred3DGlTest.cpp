@@ -41,7 +41,7 @@ using namespace ZmenyVDialozich;
 namespace {
 
 // The 3D windows draw through the X server's OpenGL windows: the offscreen platform has none.
-const bool kPlatformaX = [] {
+const bool kPlatformaXZpet3D = [] {
     qputenv("QT_QPA_PLATFORM", "xcb");
     return true;
 }();
@@ -50,7 +50,7 @@ const bool kPlatformaX = [] {
 // the window the sweep works in, are the sweep's own Undo and Redo, open another 3D window
 // (the sweep's own are opened as the user opens them), or hand the user over to a program
 // outside (help, a GPS position this computer has not got).
-const std::map<QString, const char *> kVynechat{
+const std::map<QString, const char *> kVynechat3D{
     {u"aKonec"_s, "ends the session"},
     {u"aZavrit"_s, "closes the project"},
     {u"aNovyProjekt"_s, "replaces the active project"},
@@ -72,9 +72,9 @@ const std::map<QString, const char *> kVynechat{
 // The menus whose commands edit the project: the element's, the editing and the project's (the
 // date's are the rows of the date below). The views, files, data and tools reach nothing a 3D
 // window adds to what the plan's sweep and the command sweep do with them there.
-const std::set<QString> kUpravy{u"Prvek"_s, u"Upravy"_s, u"Projekt"_s};
+const std::set<QString> kUpravy3D{u"Prvek"_s, u"Upravy"_s, u"Projekt"_s};
 
-std::vector<int32_t> Vyber(const tProjekt &p) {
+std::vector<int32_t> Vyber3D(const tProjekt &p) {
     std::vector<int32_t> ids;
     for (int i = 0; i < p.Vyber.Count(); ++i)
         if (const tObjektHT *e = p.Vyber.GetItem(i)) ids.push_back(e->IdPrvku());
@@ -84,7 +84,7 @@ std::vector<int32_t> Vyber(const tProjekt &p) {
 
 // What every window of the project shows: its kind and the ids of the elements of its list in
 // their order.
-QStringList CoUkazujiOkna(tProjekt &p) {
+QStringList CoUkazujiOkna3D(tProjekt &p) {
     QStringList okna;
     for (IFormularOkna *f : p.Okna()) {
         const tOkno &o = f->Okno();
@@ -96,11 +96,11 @@ QStringList CoUkazujiOkna(tProjekt &p) {
     return okna;
 }
 
-QByteArray Obsah(const tZahradaVHlavnimOkne &z) { return UlozenyProjekt::BezOken(*z.Projekt); }
+QByteArray Obsah3D(const tZahradaVHlavnimOkne &z) { return UlozenyProjekt::BezOken(*z.Projekt); }
 using UlozenyProjekt::Rozdil;
 
 // Files are only looked at and the printer is not used: those dialogs are cancelled.
-bool JenStorno(QDialog &d) {
+bool JenStorno3D(QDialog &d) {
     const QByteArray trida = d.metaObject()->className();
     return qobject_cast<QFileDialog *>(&d) || trida.contains("Print") || trida.contains("PageSetup");
 }
@@ -171,13 +171,13 @@ TEST(ZpetVpred3DGl, CommandsInTheThreeDWindowsUndoAndRedoByteForByteInThePlan) {
         for (QWidget *t : QApplication::topLevelWidgets())
             if (t->isVisible()) predTim.insert(t);
         const std::vector<IFormularOkna *> oknaPred = p->Okna();
-        const QByteArray pred = Obsah(z);
-        const std::vector<int32_t> vyberPred = Vyber(*p);
-        const QStringList obsahPred = CoUkazujiOkna(*p);
+        const QByteArray pred = Obsah3D(z);
+        const std::vector<int32_t> vyberPred = Vyber3D(*p);
+        const QStringList obsahPred = CoUkazujiOkna3D(*p);
         const int krokuPred = p->UndoZaznamy.AktPozice;
         const tUndoZaznam *posledniPred = krokuPred > 0 ? p->UndoZaznamy[krokuPred - 1] : nullptr;
         const auto odpoved = [&](QDialog &d) {
-            if (JenStorno(d)) d.reject();
+            if (JenStorno3D(d)) d.reject();
             else if (kSeZmenou.count(nazev)) ZmenAPotvrd(d);
             else if (kSeZmenouHodnoty.count(nazev)) ZmenHodnotuAPotvrd(d);
             else tZahradaVHlavnimOkne::KlikniOk(d);
@@ -203,7 +203,7 @@ TEST(ZpetVpred3DGl, CommandsInTheThreeDWindowsUndoAndRedoByteForByteInThePlan) {
             if (!otevriZnovu()) chyby << u"the garden did not open again after "_s + kde;
             return false;
         }
-        const QByteArray po = Obsah(z);
+        const QByteArray po = Obsah3D(z);
         const bool krok = p->UndoZaznamy.AktPozice > krokuPred ||
                           (p->UndoZaznamy.AktPozice > 0 && p->UndoZaznamy[p->UndoZaznamy.AktPozice - 1] != posledniPred);
         if (po == pred && dialogu > 0 && kSeZmenouHodnoty.count(nazev))
@@ -222,16 +222,16 @@ TEST(ZpetVpred3DGl, CommandsInTheThreeDWindowsUndoAndRedoByteForByteInThePlan) {
             vady << u"changes the project and takes no undo step: "_s + Rozdil(po, pred);
         } else {
             zpet();
-            if (const QByteArray b = Obsah(z); b != pred) vady << u"Ctrl+Z in the plan does not give back the project: "_s + Rozdil(b, pred);
-            if (Vyber(*p) != vyberPred) vady << u"Ctrl+Z in the plan does not give back the selection"_s;
-            if (p->Okna() != oknaPred || CoUkazujiOkna(*p) != obsahPred) vady << u"Ctrl+Z in the plan does not give back what the windows show"_s;
+            if (const QByteArray b = Obsah3D(z); b != pred) vady << u"Ctrl+Z in the plan does not give back the project: "_s + Rozdil(b, pred);
+            if (Vyber3D(*p) != vyberPred) vady << u"Ctrl+Z in the plan does not give back the selection"_s;
+            if (p->Okna() != oknaPred || CoUkazujiOkna3D(*p) != obsahPred) vady << u"Ctrl+Z in the plan does not give back what the windows show"_s;
             znovu();
-            if (const QByteArray b = Obsah(z); b != po)
+            if (const QByteArray b = Obsah3D(z); b != po)
                 vady << u"Alt+Backspace in the plan does not give back what the command made: "_s + Rozdil(b, po);
             zpet();
         }
         for (const QString &v : vady) chyby << kde + u": "_s + v;
-        if (!vady.isEmpty() || Obsah(z) != pred) {
+        if (!vady.isEmpty() || Obsah3D(z) != pred) {
             ++znovuOtevreno;
             if (!otevriZnovu()) chyby << u"the garden did not open again after "_s + kde;
         }
@@ -271,7 +271,7 @@ TEST(ZpetVpred3DGl, CommandsInTheThreeDWindowsUndoAndRedoByteForByteInThePlan) {
         zmenene.clear();
         for (const tPopisAkce &popis : Akce::Vsechny()) {
             const QString nazev = QString::fromLatin1(popis.Nazev);
-            if (kVynechat.count(nazev) || !w.Akce(nazev) || !kUpravy.count(popis.Kategorie)) continue;
+            if (kVynechat3D.count(nazev) || !w.Akce(nazev) || !kUpravy3D.count(popis.Kategorie)) continue;
             if (oi > 0 && std::find(zmenenaPred.begin(), zmenenaPred.end(), nazev) == zmenenaPred.end()) continue;
             IFormularOkna *okno = okna3D[oi].okno;
             for (const auto &[popisVyberu, ids] : vybery) {
@@ -372,7 +372,7 @@ TEST(ZpetVpred3DGl, CommandsInTheThreeDWindowsUndoAndRedoByteForByteInThePlan) {
             p->Deselect(aktivni);
             w.UpravMenu();
             ++radkuData;
-            std::vector<QByteArray> stavy{Obsah(z)};
+            std::vector<QByteArray> stavy{Obsah3D(z)};
             std::vector<QStringList> panelyPo{panely()};
             const int krokuPred = p->UndoZaznamy.AktPozice;
             QStringList vady;
@@ -387,7 +387,7 @@ TEST(ZpetVpred3DGl, CommandsInTheThreeDWindowsUndoAndRedoByteForByteInThePlan) {
                     }
                 });
                 if (dialogu != (r.dialog ? 1 : 0) || !zmeneno) vady << u"the change could not be made"_s;
-                stavy.push_back(Obsah(z));
+                stavy.push_back(Obsah3D(z));
                 panelyPo.push_back(panely());
                 if (stavy.back() == stavy[stavy.size() - 2]) vady << u"did not change the project"_s;
                 else if (panelyPo.back() == panelyPo[panelyPo.size() - 2]) vady << u"the panes do not show the change"_s;
@@ -397,21 +397,21 @@ TEST(ZpetVpred3DGl, CommandsInTheThreeDWindowsUndoAndRedoByteForByteInThePlan) {
             if (vady.isEmpty()) {
                 for (int i = r.kolikrat - 1; i >= 0; --i) {
                     zpet();
-                    if (Obsah(z) != stavy[size_t(i)])
-                        vady << u"Ctrl+Z in the plan does not give back the project: "_s + Rozdil(Obsah(z), stavy[size_t(i)]);
+                    if (Obsah3D(z) != stavy[size_t(i)])
+                        vady << u"Ctrl+Z in the plan does not give back the project: "_s + Rozdil(Obsah3D(z), stavy[size_t(i)]);
                     if (panely() != panelyPo[size_t(i)])
                         vady << u"after Ctrl+Z the panes show "_s + panely().join(u", "_s) + u", not "_s + panelyPo[size_t(i)].join(u", "_s);
                 }
                 for (int i = 1; i <= r.kolikrat; ++i) {
                     znovu();
-                    if (Obsah(z) != stavy[size_t(i)])
-                        vady << u"Alt+Backspace in the plan does not give back the change: "_s + Rozdil(Obsah(z), stavy[size_t(i)]);
+                    if (Obsah3D(z) != stavy[size_t(i)])
+                        vady << u"Alt+Backspace in the plan does not give back the change: "_s + Rozdil(Obsah3D(z), stavy[size_t(i)]);
                     if (panely() != panelyPo[size_t(i)]) vady << u"after Alt+Backspace the panes do not show the change"_s;
                 }
                 for (int i = 0; i < r.kolikrat; ++i) zpet();
             }
             for (const QString &v : vady) chyby << kde + u": "_s + v;
-            if (!vady.isEmpty() || Obsah(z) != stavy.front()) ASSERT_TRUE(otevriZnovu()) << kde.toStdString();
+            if (!vady.isEmpty() || Obsah3D(z) != stavy.front()) ASSERT_TRUE(otevriZnovu()) << kde.toStdString();
         }
     std::printf("the age, the month and the time of day from the 3D windows: %d rows; %lld ms; the whole sweep %lld ms\n",
                 radkuData, static_cast<long long>(casData.elapsed()), static_cast<long long>(cas.elapsed()));
@@ -442,12 +442,12 @@ TEST(ZpetVpred3DGl, CommandsInTheThreeDWindowsUndoAndRedoByteForByteInThePlan) {
             aktivni = okna3D[oi].okno;
             z.Aktivuj(aktivni);
             ++radkuKamery;
-            const QByteArray pred = Obsah(z), celyPred = z.Ulozeno();
+            const QByteArray pred = Obsah3D(z), celyPred = z.Ulozeno();
             const int krokuPred = p->UndoZaznamy.AktPozice;
             klavesaV3D(k.klavesa, k.mod)();
             QCoreApplication::processEvents();
             if (z.Ulozeno() == celyPred) chyby << kde + u": the view the file keeps did not change"_s;
-            if (const QByteArray po = Obsah(z); po != pred) chyby << kde + u": changes the garden, not the view: "_s + Rozdil(po, pred);
+            if (const QByteArray po = Obsah3D(z); po != pred) chyby << kde + u": changes the garden, not the view: "_s + Rozdil(po, pred);
             if (p->UndoZaznamy.AktPozice != krokuPred) chyby << kde + u": a look around takes an undo step"_s;
         }
     // The view's own dialog (F8), a value changed in it and OK: the same, a view.
@@ -457,12 +457,12 @@ TEST(ZpetVpred3DGl, CommandsInTheThreeDWindowsUndoAndRedoByteForByteInThePlan) {
         aktivni = okna3D[oi].okno;
         z.Aktivuj(aktivni);
         ++radkuKamery;
-        const QByteArray pred = Obsah(z), celyPred = z.Ulozeno();
+        const QByteArray pred = Obsah3D(z), celyPred = z.Ulozeno();
         const int krokuPred = p->UndoZaznamy.AktPozice;
         const int dialogu = z.Proved(klavesaV3D(Qt::Key_F8, {}), ZmenHodnotuAPotvrd);
         if (dialogu != 1) chyby << kde + u": F8 opened %1 dialogs"_s.arg(dialogu);
         else if (z.Ulozeno() == celyPred) chyby << kde + u": the view the file keeps did not change"_s;
-        if (const QByteArray po = Obsah(z); po != pred) chyby << kde + u": changes the garden, not the view: "_s + Rozdil(po, pred);
+        if (const QByteArray po = Obsah3D(z); po != pred) chyby << kde + u": changes the garden, not the view: "_s + Rozdil(po, pred);
         if (p->UndoZaznamy.AktPozice != krokuPred) chyby << kde + u": a change of the view takes an undo step"_s;
     }
     std::printf("the camera keys and the view's dialog of the 3D windows: %d rows; the whole sweep %lld ms\n", radkuKamery,
