@@ -1,7 +1,7 @@
 // The commands of the element, editing and project menus, run as their menu items run them in
 // an axonometric window of the sample garden (with no selection, else the first kind alone that
-// enables them, kinds with a property dialog first; those that changed the project once more
-// with one element of each kind selected) and those that changed it once more in a perspective
+// enables them, kinds with a property dialog first; those that changed the selected elements
+// once more with one element of each kind selected) and those that changed it once more in a perspective
 // window, their dialogs answered with OK (with a change typed into those that left untouched
 // change nothing); and the plants' age, the month and the time of day changed from both
 // windows by their keys, the menu and the main window's panes. The 3D windows offer no Undo:
@@ -269,6 +269,7 @@ TEST(ZpetVpred3DGl, CommandsInTheThreeDWindowsUndoAndRedoByteForByteInThePlan) {
         // is another.
         const std::vector<QString> zmenenaPred = zmenene;
         zmenene.clear();
+        std::vector<QString> naVyberu;
         for (const tPopisAkce &popis : Akce::Vsechny()) {
             const QString nazev = QString::fromLatin1(popis.Nazev);
             if (kVynechat3D.count(nazev) || !w.Akce(nazev) || !kUpravy3D.count(popis.Kategorie)) continue;
@@ -281,13 +282,16 @@ TEST(ZpetVpred3DGl, CommandsInTheThreeDWindowsUndoAndRedoByteForByteInThePlan) {
                     if (tObjektHT *e = okno->Okno().Prvky ? okno->Okno().Prvky->NajdiPrvek(id) : nullptr) z.Projekt->Select(e, okno, true);
                 w.UpravMenu();
                 if (!w.Akce(nazev)->isEnabled()) continue;
-                if (radek(oi, nazev, ids, okna3D[oi].nazev + u" | "_s + nazev + u" ("_s + popisVyberu + u')'))
+                if (radek(oi, nazev, ids, okna3D[oi].nazev + u" | "_s + nazev + u" ("_s + popisVyberu + u')')) {
                     zmenene.push_back(nazev);
+                    if (!ids.empty()) naVyberu.push_back(nazev);
+                }
                 break;
             }
         }
-        // Those that changed the project once more with one element of each kind selected.
-        for (const QString &nazev : oi == 0 ? zmenene : std::vector<QString>{}) {
+        // Those that changed the selected elements once more with one element of each kind
+        // selected (a command of the whole project acts the same whatever is selected).
+        for (const QString &nazev : oi == 0 ? naVyberu : std::vector<QString>{}) {
             smisenych += radek(oi, nazev, smiseny, okna3D[oi].nazev + u" | "_s + nazev + u" (one of each kind)"_s) ? 1 : 0;
             if (!z.Otevrena()) break;
         }
