@@ -1,15 +1,16 @@
 // The commands of the element, editing and project menus, run as their menu items run them in
-// an axonometric window of the sample garden (with no selection, else the first kind alone that
-// enables them, kinds with a property dialog first; those that changed the selected elements
-// once more with one element of each kind selected) and those that changed it once more in a perspective
-// window, their dialogs answered with OK (with a change typed into those that left untouched
-// change nothing); and the plants' age, the month and the time of day changed from both
-// windows by their keys, the menu and the main window's panes. The 3D windows offer no Undo:
-// the user turns to the plan, where Ctrl+Z gives back the project byte for byte as it saves,
-// with the selection and what every window shows as before, and Alt+Backspace the project as
-// the command left it. A change of the saved project without an undo step fails, and so does
-// a step that changes nothing. The camera moved by the windows' keys or their view's dialog (F8)
-// changes the view the file keeps and takes no step. The 3D windows need the OpenGL windows of the X server.
+// an axonometric window of the sample garden (with no selection, else the first kind alone
+// that enables them, kinds with a property dialog first, else one element of each kind; those
+// that changed the selected elements once more with one element of each kind selected) and
+// those that changed the project once more in a perspective window, their dialogs answered
+// with OK (with a change typed into those that left untouched change nothing); and the plants'
+// age, the month and the time of day changed from both windows by their keys, the menu and the
+// main window's panes. The 3D windows offer no Undo: the user turns to the plan, where Ctrl+Z
+// gives back the project byte for byte as it saves, with the selection and what every window
+// shows as before, and Alt+Backspace the project as the command left it. A change of the
+// saved project without an undo step fails, and so does a step that changes nothing. The
+// camera moved by the windows' keys or their view's dialog (F8) changes the view the file
+// keeps and takes no step. The 3D windows need the OpenGL windows of the X server.
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -263,6 +264,8 @@ TEST(ZpetVpred3DGl, CommandsInTheThreeDWindowsUndoAndRedoByteForByteInThePlan) {
                 }
             vybery.insert(vybery.end(), bezDialogu.begin(), bezDialogu.end());
         }
+        // Last, for the commands that need several elements (alignment): one of each kind.
+        vybery.push_back({u"one of each kind"_s, smiseny});
         ASSERT_GT(smiseny.size(), 2u) << okna3D[oi].nazev.toStdString() << ": the 3D window shows too few kinds";
         // The perspective runs the commands that changed the project in the axonometric
         // window, with their first selection: the code behind them is the same, the window
@@ -284,7 +287,7 @@ TEST(ZpetVpred3DGl, CommandsInTheThreeDWindowsUndoAndRedoByteForByteInThePlan) {
                 if (!w.Akce(nazev)->isEnabled()) continue;
                 if (radek(oi, nazev, ids, okna3D[oi].nazev + u" | "_s + nazev + u" ("_s + popisVyberu + u')')) {
                     zmenene.push_back(nazev);
-                    if (!ids.empty()) naVyberu.push_back(nazev);
+                    if (!ids.empty() && ids != smiseny) naVyberu.push_back(nazev);
                 }
                 break;
             }
