@@ -1168,9 +1168,9 @@ void PruchodPrikazu(THlavniOkno &w) {
             log << QStringLiteral("ZNOVU: ") + k + QStringLiteral(": listed as not given back by Undo, but it was: take it off the list");
     log.prepend(QStringLiteral("%1: %2 undo steps undone and redone (%3 ms of it), %4 changes of the saved project without one")
                     .arg(druh).arg(zpetKroku).arg(zpetMs).arg(zpetBezKroku));
+    std::printf("%s\n", qPrintable(log.front()));
     log.prepend(QStringLiteral("%1: %2 element and settings dialogs confirmed with OK untouched, %3 of them changed the saved project")
                     .arg(druh).arg(okDialoguHodnot).arg(okNezmenenych));
-    std::printf("%s\n", qPrintable(log.front()));
     std::printf("%s\n", qPrintable(log.front()));
     const QString souhrn = QStringLiteral("%1: %2 commands (%3 of the table and menus, %13 keys and toolbar widgets, %4 of the context menu), %5 disabled in every "
                                           "selection; %6 runs (%7 selections: none, %8 single kinds, %9 pairs and mixed), %10 answered "
