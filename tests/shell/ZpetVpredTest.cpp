@@ -71,7 +71,8 @@ const std::map<QString, const char *> kVynechat{
     {QStringLiteral("a3DOff"), "closes the window it runs in"},
     // Opens the 3D window of the garden: offscreen, Qt reports "QOpenGLWidget is not supported
     // on this platform" and its own backing store then crashes flushing that window (inside
-    // QPlatformBackingStore::rhiFlush). The 3D windows are the OpenGL tests' under an X server.
+    // QPlatformBackingStore::rhiFlush). The commands in the 3D windows are undone and redone by
+    // the OpenGL test ZpetVpred3DGl under an X server.
     {QStringLiteral("a3DOn"), "opens a 3D window, which the offscreen platform cannot flush without OpenGL"},
     {QStringLiteral("aUndo"), "the sweep's own step back"},
     {QStringLiteral("aRedo"), "the sweep's own step forward"},
