@@ -474,7 +474,13 @@ void TCislovaniRostlinForm::NactiNastaveni(tCislovaniRostlin &n) {
     frNove->ZiskejData(&n.CislovaniNove);
     tCislovaniRostlinUpresneni upresneni;
     upresneni.Assign(n.CislovaniUpresneni);
-    for (TfrCislovaniFrame *f : frKategorie) f->ZiskejDataProUpresneni(upresneni);
+    // A category without a style of its own that stays off keeps having none: the drawing
+    // treats a style turned off as no style, and OK on the dialog left as it was must not
+    // write twelve such styles into the project (and take an undo step that seems to do
+    // nothing). A style the category had is kept, on or off, for when it is turned on again.
+    for (int i = 0; i < 12; ++i)
+        if (frKategorie[i]->eZapnuto->isChecked() || upresneni.DejCislovaniProKategorii(kKategorie[i]))
+            frKategorie[i]->ZiskejDataProUpresneni(upresneni);
     n.CislovaniUpresneni.Assign(upresneni);
     n.VlastniCislovani = eVlastniCislovani->isChecked();
     n.PovolitZobrazeni = ePovolitZobrazeni->isChecked();

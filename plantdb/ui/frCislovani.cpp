@@ -137,6 +137,7 @@ void TfrCislovaniFrame::NastavData(const tCislovaniRostlinUpresneni0 *aZdroj, bo
         styl.Vynuluj(fStavajici, false);
         aPovolitZapnuti = false;
     }
+    fZapnutoDat = styl.fZapnuto;
     eZapnuto->setChecked((styl.fZapnuto || fVzdyZapnuto) && aPovolitZapnuti);
     eOznaceni->setText(styl.fOznaceni);
     eBarvaPisma->SetBarvaBgra(styl.fBarvaPismaBgra);
@@ -154,7 +155,10 @@ void TfrCislovaniFrame::ZiskejData(tCislovaniRostlinUpresneni0 *aCil) const {
     if (!aCil) return;
     // The height first: a wrong one leaves the target untouched.
     const double vyska = UNI::NactiDesetinneCisloAUprav(eVelikostPisma, true);
-    aCil->fZapnuto = eZapnuto->isChecked();
+    // The general styles are always on whatever their switch says (the drawing never asks it):
+    // they give back the switch they came with, so that OK on the dialog left untouched
+    // changes nothing the project saves.
+    aCil->fZapnuto = fVzdyZapnuto ? fZapnutoDat : eZapnuto->isChecked();
     aCil->fOznaceni = eOznaceni->text();
     aCil->fBarvaPismaBgra = eBarvaPisma->GetBarvaBgra();
     aCil->fBarvaCaryBgra = eBarvaCary->GetBarvaBgra();

@@ -39,6 +39,8 @@ public:
 
     bool fSmiMenitZapnuti = false;
     bool fVzdyZapnuto = false;
+    // The switch the style came with: a style that is always on keeps it as it was.
+    bool fZapnutoDat = false;
     bool fStavajici = false;
     int16_t fKategorie = -1;
 

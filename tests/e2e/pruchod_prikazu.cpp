@@ -16,7 +16,8 @@
 // menu), or change the project, the view, the program's state, the clipboard or a file; the
 // modified flag alone is no change. Every dialog it opens is answered with Storno, which
 // must leave the saved project (less the windows' own records) byte for byte as it was, and
-// (for the first kind, the pair, the mixed selection and no selection) with OK; a change is
+// (for the first kind, the pair, the mixed selection and no selection) with OK, which on an
+// element or settings dialog left untouched must leave the saved project as it was; a change is
 // undone before the next command, where the user undoes it (in the plan after a 3D window):
 // Undo must give back the saved project byte for byte and Redo what the command left, and a
 // change of the saved project without an undo step fails too. An enabled command that does
@@ -367,6 +368,21 @@ QAction *KlepnutiNa(THlavniOkno &w, QWidget *cil, std::vector<std::pair<QAction 
     return z;
 }
 
+// The element and settings dialogs: each shows the values of what it edits (the selection's,
+// the project's, the view's), so that OK on it left untouched must leave the saved project byte
+// for byte as it was, with one element selected, a pair or a mixed selection of differing
+// values. (The dialogs of an action, such as a move or a text to add, do their work on OK.)
+const std::set<QString> kDialogyHodnot{
+    QStringLiteral("aUpravitVlastnosti"), QStringLiteral("aPrvekUhel"),         QStringLiteral("aBarvaCara"),
+    QStringLiteral("aVrstva"),            QStringLiteral("aRTUpravitParametry"), QStringLiteral("aStiny"),
+    QStringLiteral("aRastr"),             QStringLiteral("aBarvyCary"),          QStringLiteral("aSadovnickeHodnoty"),
+    QStringLiteral("aCislovani"),         QStringLiteral("aVrstvy"),             QStringLiteral("aNastaveniProjektu"),
+    QStringLiteral("aZavlahyOznaceni"),   QStringLiteral("aOchrannaPasma"),      QStringLiteral("aInfoProjektu"),
+    QStringLiteral("aTerenNastavitVlastnosti"), QStringLiteral("aNastaveni3D"), QStringLiteral("aUpravitPodkladDxf"),
+};
+// Changes such a dialog makes on OK by design, "command" and the reason.
+const std::map<QString, const char *> kNormalizaceOk{};
+
 } // namespace
 
 bool PruchodPrikazuObsluhuje() { return g.obsluhuje; }
@@ -506,6 +522,7 @@ void PruchodPrikazu(THlavniOkno &w) {
     // sweep's to undo; their changes stay, as they did before Undo was checked.
     std::set<QString> zpet3D;
     int zpetKroku = 0, zpetBezKroku = 0;
+    int okDialoguHodnot = 0, okNezmenenych = 0;
     qint64 zpetMs = 0;
     const auto krokZpet = [&](const char *akce) {
         if (ve3D ? w.AktivniOkno() != plan && !ZvolVMenuOkno(w, planW) : !aktivuj()) return false;
@@ -671,6 +688,15 @@ void PruchodPrikazu(THlavniOkno &w) {
             const bool krok = p->UndoZaznamy.AktPozice != krokuPred;
             const bool mozna = krok || po.at(QStringLiteral("projekt")) != pred.at(QStringLiteral("projekt")) || p->Zmeneno() != zmenenoPred;
             const QByteArray poPrikazu = mozna ? Ulozeny(*p) : ulozeny;
+            // OK on an element or settings dialog left untouched changes nothing the project saves.
+            if (odpoved == tOdpoved::Ok && !videno.isEmpty() && poPrikazu != ulozeny &&
+                (kDialogyHodnot.count(nazev) || kDialogyHodnot.count(t->objectName())) &&
+                !kNormalizaceOk.count(kDialogyHodnot.count(nazev) ? nazev : t->objectName())) {
+                ++okNezmenenych;
+                chyby << popis + QStringLiteral(": OK on its dialog left untouched changed the saved project (%1)").arg(Rozdil(ulozeny, poPrikazu));
+            }
+            if (odpoved == tOdpoved::Ok && !videno.isEmpty() && (kDialogyHodnot.count(nazev) || kDialogyHodnot.count(t->objectName())))
+                ++okDialoguHodnot;
             if (krok && (!ve3D || zpet3D.insert(nazev).second)) zpetAZnovu(popis, nazev, krokuPred, ulozeny, poPrikazu);
             if (t->isCheckable() && aktivuj() && (w.UpravMenu(), t->isChecked() != zaskrtnuto)) t->trigger();
             if (!krok && poPrikazu != ulozeny)
@@ -1142,6 +1168,9 @@ void PruchodPrikazu(THlavniOkno &w) {
             log << QStringLiteral("ZNOVU: ") + k + QStringLiteral(": listed as not given back by Undo, but it was: take it off the list");
     log.prepend(QStringLiteral("%1: %2 undo steps undone and redone (%3 ms of it), %4 changes of the saved project without one")
                     .arg(druh).arg(zpetKroku).arg(zpetMs).arg(zpetBezKroku));
+    std::printf("%s\n", qPrintable(log.front()));
+    log.prepend(QStringLiteral("%1: %2 element and settings dialogs confirmed with OK untouched, %3 of them changed the saved project")
+                    .arg(druh).arg(okDialoguHodnot).arg(okNezmenenych));
     std::printf("%s\n", qPrintable(log.front()));
     const QString souhrn = QStringLiteral("%1: %2 commands (%3 of the table and menus, %13 keys and toolbar widgets, %4 of the context menu), %5 disabled in every "
                                           "selection; %6 runs (%7 selections: none, %8 single kinds, %9 pairs and mixed), %10 answered "

@@ -841,12 +841,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
     // The settings dialogs closed with OK untouched, each in the first window that offers it:
     // nothing to save (the project not marked modified, as after a save) and no undo step.
     // A deliberate normalisation, with its reason; a listed dialog must still change the project.
-    const std::map<QString, const char *> kNastaveniNeopraveno{
-        {QStringLiteral("aCislovani"),
-         "OK stores the label style of each of the twelve plant categories, also of one whose \"Povolit\" is off (that "
-         "category keeps using the base style): the sample garden, which keeps none, saves the twelve, 540 bytes more, and "
-         "a second OK changes nothing; the plants' numbers stay as they were"},
-    };
+    const std::map<QString, const char *> kNastaveniNeopraveno{};
     // The project's information and the views' list (F4) close as their user does, with OK
     // where they have one, else with Escape ("Zavřít"). The project's notes are edited on a page
     // of "aNastaveniProjektu"; the window that shows them after opening only reads them.

@@ -43,6 +43,7 @@
 #include <utility>
 
 #include "ZahradaVHlavnimOkne.h"
+#include "ZmenyVDialozich.h"
 #include "common/Cekani.h"
 #include "common/UlozenyProjekt.h"
 #include "elements/landscape/PrvekRostlina.h"
@@ -54,6 +55,8 @@
 #include "shell/Akce.h"
 
 namespace {
+
+using namespace ZmenyVDialozich;
 
 // Commands left out, with the reason: they end the session, close or replace the project or
 // the window the sweep works in, are the undo sweep's own tools, open a 3D window (their
@@ -68,7 +71,8 @@ const std::map<QString, const char *> kVynechat{
     {QStringLiteral("a3DOff"), "closes the window it runs in"},
     // Opens the 3D window of the garden: offscreen, Qt reports "QOpenGLWidget is not supported
     // on this platform" and its own backing store then crashes flushing that window (inside
-    // QPlatformBackingStore::rhiFlush). The 3D windows are the OpenGL tests' under an X server.
+    // QPlatformBackingStore::rhiFlush). The commands in the 3D windows are undone and redone by
+    // the OpenGL test ZpetVpred3DGl under an X server.
     {QStringLiteral("a3DOn"), "opens a 3D window, which the offscreen platform cannot flush without OpenGL"},
     {QStringLiteral("aUndo"), "the sweep's own step back"},
     {QStringLiteral("aRedo"), "the sweep's own step forward"},
@@ -87,97 +91,11 @@ const std::map<QString, const char *> kBezKroku{
     {QStringLiteral("aTerenZobrazitVykopy"), "a display switch of the terrain window"},
 };
 
-// Commands whose dialog, left untouched, changes nothing: their dialog is answered with a
-// change, typed at the end of its first text field, and OK.
-const std::set<QString> kSeZmenou{
-    QStringLiteral("aRTUpravitParametry"),
-    QStringLiteral("aNastaveniProjektu"),
-    QStringLiteral("aRastr"),
-    QStringLiteral("aZavlahyOznaceni"),
-    QStringLiteral("aOchrannaPasma"),
-    QStringLiteral("aSrafovaniPodleBarvyKvetu"),
-};
-
-void ZmenAPotvrd(QDialog &d) {
-    for (QLineEdit *e : d.findChildren<QLineEdit *>())
-        if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) {
-            e->setFocus();
-            QTest::keyClick(e, Qt::Key_End);
-            QTest::keyClicks(e, QStringLiteral(" 2"));
-            break;
-        }
-    tZahradaVHlavnimOkne::KlikniOk(d);
-}
-
-// Commands whose dialog is answered with a value changed as the user changes it: the first
-// field that takes typing gets its number one higher (a text field "2" more at its end),
-// else the first check box is clicked, the first list of choices moves one item down or the
-// first number box one step up; then OK. Each must change the project, or the row proves
-// nothing. (An element's layer and the line categories are answered with a change, each its
-// own way, by the test of changes inside dialogs.)
-const std::set<QString> kSeZmenouHodnoty{
-    QStringLiteral("aUpravitVlastnosti"), QStringLiteral("aPrvekUhel"),           QStringLiteral("aPosunPrvku"),
-    QStringLiteral("aOtoceniPrvku"),      QStringLiteral("aZmenaVelikostiPrvku"), QStringLiteral("aBarvaCara"),
-    QStringLiteral("aTextKPrvkum"),       QStringLiteral("aStiny"),               QStringLiteral("aCislovani"),
-    QStringLiteral("aSadovnickeHodnoty"), QStringLiteral("aTerenNastavitVlastnosti"),
-};
-
 // A change that leaves the selection as it is: one terrain point turned or resized about the
 // selection's centre, itself, stays where it was (and takes no undo step).
 bool ZmenaBezUcinku(const QString &nazev, const QString &vyber) {
     return (nazev == QStringLiteral("aOtoceniPrvku") || nazev == QStringLiteral("aZmenaVelikostiPrvku")) &&
            vyber == QStringLiteral("1 × tBodTerenu");
-}
-
-void ZmenHodnotuAPotvrd(QDialog &d) {
-    const auto vidi = [](QWidget *w) { return w->isVisible() && w->isEnabled(); };
-    bool zmeneno = false;
-    for (QLineEdit *e : d.findChildren<QLineEdit *>()) {
-        if (!vidi(e) || e->isReadOnly() || qobject_cast<QSpinBox *>(e->parentWidget()) ||
-            qobject_cast<QComboBox *>(e->parentWidget()))
-            continue;
-        QString t = e->text().trimmed();
-        const bool carka = t.contains(QLatin1Char(','));
-        bool cislo = false;
-        const double h = QLocale::c().toDouble(QString(t).replace(QLatin1Char(','), QLatin1Char('.')), &cislo);
-        e->setFocus();
-        if (cislo) {
-            QString nova = QLocale::c().toString(h + 1, 'g', 12);
-            if (carka) nova.replace(QLatin1Char('.'), QLatin1Char(','));
-            e->selectAll();
-            QTest::keyClicks(e, nova);
-        } else {
-            QTest::keyClick(e, Qt::Key_End);
-            QTest::keyClicks(e, QStringLiteral("2"));
-        }
-        zmeneno = true;
-        break;
-    }
-    for (QCheckBox *c : d.findChildren<QCheckBox *>())
-        if (!zmeneno && vidi(c)) {
-            c->setFocus();
-            QTest::keyClick(c, Qt::Key_Space);
-            zmeneno = true;
-        }
-    for (QComboBox *c : d.findChildren<QComboBox *>())
-        if (!zmeneno && vidi(c) && c->count() > 1) {
-            c->setFocus();
-            QTest::keyClick(c, c->currentIndex() + 1 < c->count() ? Qt::Key_Down : Qt::Key_Up);
-            zmeneno = true;
-        }
-    for (QSpinBox *c : d.findChildren<QSpinBox *>())
-        if (!zmeneno && vidi(c)) {
-            c->setFocus();
-            QTest::keyClick(c, c->value() < c->maximum() ? Qt::Key_Up : Qt::Key_Down);
-            zmeneno = true;
-        }
-    for (QListWidget *l : d.findChildren<QListWidget *>())
-        if (!zmeneno && vidi(l) && l->count() > 1) {
-            const int jiny = l->currentRow() + 1 < l->count() ? l->currentRow() + 1 : 0;
-            QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, l->visualItemRect(l->item(jiny)).center());
-            zmeneno = true;
-        }
-    tZahradaVHlavnimOkne::KlikniOk(d);
 }
 
 // Rows not mended yet, each "window | command: what differs". A listed row is logged; a

@@ -164,7 +164,19 @@ TEST_F(CislovaniForm_, BadTextHeightWritesNothingAndKeepsTheDialogOpen) {
 
 TEST_F(CislovaniForm_, CategoryFramesStoreTheirStylesSwitchedOnOrOff) {
     N().CislovaniStavajici.fOznaceni = QStringLiteral("S*'s");
+    // The second category has a style of its own, switched on; the user switches it off.
+    auto f0 = Formular();
+    const int16_t druha = f0->frKategorie[1]->fKategorie;
+    f0.reset();
+    {
+        auto vlastni = std::make_unique<tCislovaniRostlinUpresneni0>();
+        vlastni->fZapnuto = true;
+        vlastni->fOznaceni = QStringLiteral("V*");
+        N().CislovaniUpresneni.ZapisPolozku(druha, std::move(vlastni));
+    }
     auto f = Formular();
+    ASSERT_TRUE(f->frKategorie[1]->eZapnuto->isChecked());
+    Klikni(f->frKategorie[1]->eZapnuto);
     // A category without a style of its own shows the base style, switched off.
     TfrCislovaniFrame *jehlicnanyStavajici = f->frKategorie[0];
     EXPECT_FALSE(jehlicnanyStavajici->eZapnuto->isChecked());
@@ -178,11 +190,20 @@ TEST_F(CislovaniForm_, CategoryFramesStoreTheirStylesSwitchedOnOrOff) {
     ASSERT_NE(trvalkyNove, nullptr);
     EXPECT_TRUE(trvalkyNove->fZapnuto);
     EXPECT_EQ(trvalkyNove->fOznaceni, QStringLiteral("T*"));
-    const tCislovaniRostlinUpresneni0 *vypnuty = N().CislovaniUpresneni.DejCislovaniProKategorii(1);
+    // A category without a style of its own left off keeps having none (the drawing treats a
+    // style switched off as none): OK writes nothing for it.
+    EXPECT_EQ(N().CislovaniUpresneni.DejCislovaniProKategorii(f->frKategorie[0]->fKategorie), nullptr);
+    // The style switched off is kept, off, for when the user turns it on again.
+    const tCislovaniRostlinUpresneni0 *vypnuty = N().CislovaniUpresneni.DejCislovaniProKategorii(druha);
     ASSERT_NE(vypnuty, nullptr);
     EXPECT_FALSE(vypnuty->fZapnuto);
-    // A switched-off category labels with the base style.
-    EXPECT_EQ(CislovaniRostlin::DejStylPopisu(N(), 1, false, nullptr).fOznaceni, QStringLiteral("S*'s"));
+    EXPECT_EQ(vypnuty->fOznaceni, QStringLiteral("V*"));
+    // A switched-off category labels with the base style, as one without a style does.
+    EXPECT_EQ(CislovaniRostlin::DejStylPopisu(N(), druha, false, nullptr).fOznaceni, QStringLiteral("S*'s"));
+    EXPECT_EQ(CislovaniRostlin::DejStylPopisu(N(), f->frKategorie[0]->fKategorie, false, nullptr).fOznaceni, QStringLiteral("S*'s"));
+    // The general styles, always on, keep the switch they came with.
+    EXPECT_FALSE(N().CislovaniStavajici.fZapnuto);
+    EXPECT_FALSE(N().CislovaniNove.fZapnuto);
 }
 
 TEST_F(CislovaniForm_, CopiedStylePastedIntoASwitchedOffCategorySwitchesItOn) {
