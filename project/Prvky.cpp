@@ -1161,3 +1161,9 @@ std::vector<int> tPrvkyOptimalizovane::NajdiPoradiPrvku(const std::vector<int32_
     }
     return mista;
 }
+
+bool tVyber::NejakyKopirovatelny() const {
+    for (int i = 0; i < Count(); ++i)
+        if (const tObjektHT *e = GetItem(i); e && !e->OchranaProtiKopirovani()) return true;
+    return false;
+}

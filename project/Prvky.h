@@ -316,4 +316,7 @@ private:
 class tVyber : public tPrvky {
 public:
     using tPrvky::tPrvky;
+    // Whether copying would put anything on the clipboard: protected elements (a terrain's
+    // edges and triangles) are never copied, so a selection of only them copies nothing.
+    bool NejakyKopirovatelny() const;
 };
