@@ -768,6 +768,11 @@ void tTransakceUpravy::DoplnZVyberu(const tPrvky *prvky, int odPozice) {
     if (fOtevrena) fProjekt.UndoZaznamy.DoplnPoOperaciZVyberu(prvky, odPozice);
 }
 
+bool tTransakceUpravy::BezZmeny(const std::vector<tObjektHT *> &prvky) const {
+    if (!fOtevrena || !fZaznam) return false;
+    return ZapisPrvky(std::vector<const tObjektHT *>(prvky.begin(), prvky.end()), &fProjekt) == fZaznam->PredOperaci;
+}
+
 void tTransakceUpravy::Potvrd(tCastiObrazu prekreslit) {
     Potvrd();
     if (fOkno) fOkno->VyvolejPrekresleni(prekreslit);

@@ -160,6 +160,11 @@ public:
     void DoplnPrvek(const tObjektHT *prvek);
     void DoplnZVyberu(const tPrvky *prvky, int odPozice);
 
+    // Whether the elements, given in the order the step copied them, still store just as its
+    // copies: an operation that left everything where it was takes no step. The copies are
+    // the comparison's one side, so the elements are written only once more.
+    bool BezZmeny(const std::vector<tObjektHT *> &prvky) const;
+
     // Completes the step: the project is marked modified (counted for the operation's end)
     // and the window repaints from the part given.
     void Potvrd(tCastiObrazu prekreslit);

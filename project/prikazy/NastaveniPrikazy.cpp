@@ -28,17 +28,6 @@ bool OtevriNastaveni(tProjekt *p, tDialogNastaveni druh, tNastaveniDialogu &data
 
 void PrekreslitVse(tProjekt &p) { p.PrekresliVsechny(true); }
 
-// The elements as the file keeps them, one after another.
-std::vector<QByteArray> Otisky(const tPrvky &prvky) {
-    std::vector<QByteArray> r;
-    r.reserve(size_t(prvky.Count()));
-    for (int i = 0; i < prvky.Count(); ++i) {
-        TMemoryStream m;
-        if (const tObjektHT *e = prvky.GetItem(i)) e->Put(m);
-        r.emplace_back(m.Memory(), int(m.Size()));
-    }
-    return r;
-}
 } // namespace
 
 tKrokNastaveni KrokVrstev(tProjekt &p, IFormularOkna *okno) {
@@ -175,7 +164,6 @@ void tProjekt::EDIT(IFormularOkna *okno) {
     for (tObjektHT *e : Polozky(Vyber))
         if (e->WhoAmI(nullptr, this) == kod) pracovni.Add(e, false);
     tTransakceUpravy uprava(*this, okno, &pracovni, false);
-    const std::vector<QByteArray> pred = Otisky(pracovni);
     const int zmenenoPred = fZmenenoVOperaci;
     const int vysledek = d->VlastnostiPrvku(kod, pracovni, okno);
     if (vysledek != 1) {
@@ -184,7 +172,7 @@ void tProjekt::EDIT(IFormularOkna *okno) {
         return;
     }
     // OK on values left as they were: no empty step for Ctrl+Z and nothing to save.
-    if (zmenenoPred == fZmenenoVOperaci && Otisky(pracovni) == pred) {
+    if (zmenenoPred == fZmenenoVOperaci && uprava.BezZmeny(Polozky(pracovni))) {
         uprava.Zahod();
         return;
     }
@@ -209,10 +197,9 @@ void tProjekt::EditBarvaCara(IFormularOkna *okno) {
     }
     tPresypaciHodiny hodiny;
     uprava.DoplnZKopii();
-    const std::vector<QByteArray> pred = Otisky(Vyber);
     for (tPrvekPudorysu *p : prvky) p->CaraBgra.NastavPodleVzoru(cara);
     // A style left as each element had it: no empty step for Ctrl+Z and nothing to save.
-    if (Otisky(Vyber) == pred) {
+    if (uprava.BezZmeny(Polozky(Vyber))) {
         uprava.Zahod();
         return;
     }
