@@ -335,6 +335,9 @@ void BM_KrokMeziRostlinami(benchmark::State &state) {
         r->SetIdPrvku(i + 1);
         p->VsechnyPrvky.Add(r);
     }
+    // The moved plant's own zone check looks through the plan for networks whatever the undo
+    // step does: off, so that the step alone is measured.
+    p->Vykres.OdlisitChybne = false;
     KrokJednoho(state, *p);
 }
 
