@@ -391,13 +391,10 @@ void tUndoZaznamy::DoplnPoOperaci(const tSeznamIDs *ids, bool zKopii) {
         z.PoOperaci.Assign(ids);
     else if (zKopii)
         for (int32_t id : z.IdKopii.Rozbal()) z.PoOperaci.Pridej(id);
-    if (fZaznamy.back().get() == fNejnovejsi) {
-        // Copies not yet in the compact list are named here too.
-        if (!ids && zKopii)
-            for (int32_t id : fIdyKDoplneni) z.PoOperaci.Pridej(id);
-        if (ids)
-            for (int32_t id : fZmeneneNejnovejsiho) z.PoOperaci.Pridej(id);
-    }
+    // The elements PridejZmeneny put into the step stay among what it takes away (those the
+    // copies' ids named already are not named twice).
+    if (fZaznamy.back().get() == fNejnovejsi)
+        for (int32_t id : !ids && zKopii ? fIdyKDoplneni : fZmeneneNejnovejsiho) z.PoOperaci.Pridej(id);
 }
 
 void tUndoZaznamy::DoplnPoOperaciZVyberu(const tPrvky *prvky, int odPozice) {
