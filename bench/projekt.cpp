@@ -3,7 +3,11 @@
 //   same bytes plainly with one fsync, and opening against reading the same bytes plainly;
 // - undo and redo of a one-element move, of a move of everything and of a deletion of every
 //   second element, per step, against writing the element list once; and the heap a record
-//   of everything holds against the element-list stream of the same elements.
+//   of everything holds against the element-list stream of the same elements;
+// - one element moved as an undo step of its own, then undone and redone, among 100,000
+//   plants (with the landscape elements registered as the program registers them) against
+//   the same among 100,000 polylines: a step that changes one element costs no pass over
+//   the plan's other elements.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -16,6 +20,7 @@
 #include <vector>
 
 #include "core/Stream.h"
+#include "elements/landscape/PrvekRostlina.h"
 #include "plantdb/ZaznamyRostlinProjektu.h"
 #include "project/KodyPrvku.h"
 #include "project/Lomenice.h"
@@ -296,8 +301,50 @@ void BM_UndoRedoSmazaniKazdehoDruheho(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * 2);
 }
 
+// One element moved, as a command moves it, and the step undone and redone.
+void KrokJednoho(benchmark::State &state, tProjekt &p) {
+    tTicheOkno okno(p);
+    tObjektHT *e = p.VsechnyPrvky[kPocet / 2];
+    for (auto _ : state) {
+        {
+            tTransakceUpravy uprava(p, &okno, e);
+            e->Move(e->GetX() + 1, e->GetY());
+            e->Changed(chPresun, 0, 0);
+            uprava.Potvrd();
+        }
+        p.Undo(&okno);
+        p.Redo(&okno);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_KrokMeziLomenicemi(benchmark::State &state) {
+    auto p = NovyProjekt();
+    KrokJednoho(state, *p);
+}
+
+void BM_KrokMeziRostlinami(benchmark::State &state) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> krajina;
+    Registruj();
+    auto p = std::make_unique<tProjekt>();
+    for (int i = 0; i < kPocet; ++i) {
+        auto *r = new tRostlina(p.get());
+        r->X = i * 0.5;
+        r->Y = -i * 0.25;
+        r->r.Par = rpKontrolovat;
+        r->SetIdPrvku(i + 1);
+        p->VsechnyPrvky.Add(r);
+    }
+    // The moved plant's own zone check looks through the plan for networks whatever the undo
+    // step does: off, so that the step alone is measured.
+    p->Vykres.OdlisitChybne = false;
+    KrokJednoho(state, *p);
+}
+
 } // namespace
 
+BENCHMARK(BM_KrokMeziLomenicemi)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KrokMeziRostlinami)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UlozeniProjektu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrimyZapis)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OtevreniProjektu)->Unit(benchmark::kMillisecond);

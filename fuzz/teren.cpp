@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     bool opraveno = false, odstranit = false;
     t->Oprav(opraveno, odstranit);
     t->Inicializace(&projekt);
-    t->SpocitejSousedy();
+    // The edges' stored neighbour bytes are state read from the file: the count only links.
+    t->SpocitejSousedy(false);
     t->SeradTrojuhelniky();
     bool chyba = false;
     int32_t troj = -1;

@@ -309,9 +309,14 @@ void tProjekt::ZmenDatum(int roky, int mesice) {
     const bool zmenaMesice = Vykres.AktMesic != puvodniMesic, zmenaStari = Vykres.Stari != puvodniStari;
     if (!zmenaMesice && !zmenaStari) return;
     PrekresliVsechny(Vykres.Realna && zmenaStari);
-    if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) {
-        if (zmenaStari) h->UkazStari(this);
-        if (zmenaMesice) h->UkazMesic(this);
+    UkazDatumACas();
+}
+
+void tProjekt::UkazDatumACas() {
+    if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno(); h && h->AktivniProjekt() == this) {
+        h->UkazStari(this);
+        h->UkazMesic(this);
+        h->UkazCas(this);
     }
 }
 
@@ -330,7 +335,7 @@ void tProjekt::ZmenCas(int minuty) {
     Stiny.Cas.Hodiny = int16_t(h);
     Stiny.Cas.Minuty = int16_t(m);
     if (Stiny.Cas.Hodiny == puvodni.Hodiny && Stiny.Cas.Minuty == puvodni.Minuty) return;
-    if (IHlavniOkno *hl = SluzbyProjektu::HlavniOkno()) hl->UkazCas(this);
+    UkazDatumACas();
     if (Stiny.Akt) PrekresliVsechny3D(false);
 }
 

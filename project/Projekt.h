@@ -152,6 +152,9 @@ public:
     void ZMENASEVERU(IFormularOkna *okno, tObjektHT *prvek, double uhel);
     void ZmenDatum(int roky, int mesice);
     void ZmenCas(int minuty);
+    // The main window's panes show the plants' age, the month and the time of day of this
+    // project when it is the active one.
+    void UkazDatumACas();
     bool JeZima() const { return Vykres.AktMesic < 3 || Vykres.AktMesic > 11; }
 
     // --- sun and shadows of the 3D views ---------------------------------------------------

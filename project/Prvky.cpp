@@ -501,12 +501,17 @@ void tPrvky::ZnamId(const tObjektHT *prvek) {
     if (prvek && fNejvyssiPouziteId > 0 && prvek->IdPrvku() > fNejvyssiPouziteId) fNejvyssiPouziteId = prvek->IdPrvku();
 }
 
-int32_t tPrvky::DejVolneIdPrvku() {
+int32_t tPrvky::NejvyssiPouziteId() const {
     if (fNejvyssiPouziteId <= 0) {
         fNejvyssiPouziteId = 0;
         for (const tObjektHT *p : fPolozky)
             if (p) fNejvyssiPouziteId = std::max(fNejvyssiPouziteId, p->IdPrvku());
     }
+    return fNejvyssiPouziteId;
+}
+
+int32_t tPrvky::DejVolneIdPrvku() {
+    NejvyssiPouziteId();
     if (fNejvyssiPouziteId < std::numeric_limits<int32_t>::max()) return ++fNejvyssiPouziteId;
     // The counter stands at the top of the range (a damaged file can carry such an id): the
     // lowest id that no element of the list has.
@@ -1160,4 +1165,10 @@ std::vector<int> tPrvkyOptimalizovane::NajdiPoradiPrvku(const std::vector<int32_
         mista[k] = misto;
     }
     return mista;
+}
+
+bool tVyber::NejakyKopirovatelny() const {
+    for (int i = 0; i < Count(); ++i)
+        if (const tObjektHT *e = GetItem(i); e && !e->OchranaProtiKopirovani()) return true;
+    return false;
 }

@@ -144,6 +144,9 @@ public:
     void OdeberPrazdne();
     tObjektHT *PosledniPrvek() const { return LastItem(); }
     int32_t DejVolneIdPrvku();
+    // The highest id any element of the list has had: an element that comes in later with a
+    // new id has a higher one.
+    int32_t NejvyssiPouziteId() const;
     void Oprav();
     void Precisluj(int prvni, int posledni, int32_t noveCislo, int32_t stareCislo);
 
@@ -233,7 +236,7 @@ protected:
     void Odebrano(const tObjektHT *prvek) const {
         if (fZmeny) fZmeny->Odebran(prvek);
     }
-    int32_t fNejvyssiPouziteId = 0;
+    mutable int32_t fNejvyssiPouziteId = 0;
     std::vector<tObjektHT *> fPolozky;
     mutable std::unique_ptr<tZmenySeznamu> fZmeny;
     // How many entries are empty, and a place no empty entry lies before.
@@ -316,4 +319,7 @@ private:
 class tVyber : public tPrvky {
 public:
     using tPrvky::tPrvky;
+    // Whether copying would put anything on the clipboard: protected elements (a terrain's
+    // edges and triangles) are never copied, so a selection of only them copies nothing.
+    bool NejakyKopirovatelny() const;
 };

@@ -13,20 +13,6 @@
 #include "project/ObjektHT.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
-#include "project/ZnackaUmisteni.h"
-
-namespace {
-ZnackaUmisteni::tPristup &Znacky() {
-    static ZnackaUmisteni::tPristup z;
-    return z;
-}
-} // namespace
-
-ZnackaUmisteni::tPristup ZnackaUmisteni::Registruj(tPristup pristup) {
-    tPristup stary = std::move(Znacky());
-    Znacky() = std::move(pristup);
-    return stary;
-}
 
 namespace {
 // Empties the selection with the elements' own marks; an active vertex on a deselected
@@ -163,13 +149,6 @@ struct tUndoZaznamy::tSnimek {
     // A terrain's list, taken whole.
     bool Cely = false;
     tObrazSeznamu Pred;
-    // The plan's elements that carry a protection-zone mark: id, place in the list and mark.
-    struct tZnacka {
-        int32_t Id;
-        int32_t Misto;
-        bool Nastavena;
-    };
-    std::vector<tZnacka> Znacky;
 };
 
 void tKompaktniCisla::Prirad(const std::vector<int32_t> &cisla) {
@@ -252,20 +231,11 @@ void tUndoZaznamy::Pridej(IFormularOkna *okno, const tPrvky *prvky, bool doplnit
         snimek->Seznam = seznam;
         snimek->Cely = true;
         snimek->Pred = VyfotSeznam(*seznam, fProjekt);
-    } else if (seznam == &fProjekt->VsechnyPrvky && Znacky().Cti) {
-        // A change of a utility network marks and unmarks plants it never names: their marks
-        // are taken now and the plants whose mark the operation changed join the step.
-        std::vector<tSnimek::tZnacka> znacky;
-        for (int i = 0; i < seznam->Count(); ++i)
-            if (const tObjektHT *e = seznam->GetItem(i))
-                if (const int m = Znacky().Cti(*e); m >= 0) znacky.push_back({e->IdPrvku(), i, m > 0});
-        if (!znacky.empty()) {
-            snimek = std::make_shared<tSnimek>();
-            snimek->Zaznam = z.get();
-            snimek->Seznam = seznam;
-            snimek->Znacky = std::move(znacky);
-        }
     }
+    ZapomenNejnovejsi();
+    fNejnovejsi = z.get();
+    fSeznamNejnovejsiho = seznam;
+    fNejvyssiIdNejnovejsiho = seznam ? seznam->NejvyssiPouziteId() : 0;
     fZaznamy.push_back(std::move(z));
     AktPozice = Count();
     fSnimek = std::move(snimek);
@@ -276,6 +246,7 @@ void tUndoZaznamy::ZahodSnimek(const tUndoZaznam *zaznam) {
 }
 
 void tUndoZaznamy::DokonciRozdil() {
+    DoplnZmenene();
     if (!fSnimek) return;
     const std::shared_ptr<tSnimek> snimek = std::move(fSnimek);
     fSnimek.reset();
@@ -291,57 +262,6 @@ void tUndoZaznamy::DokonciRozdil() {
         for (int i = 0; !znam && i < l->Count(); ++i)
             if (tObjektHT *e = l->GetItem(i); e && e->JakoSeznamPrvku() == snimek->Seznam) znam = true;
     if (!znam) return;
-    if (!snimek->Cely) {
-        // The plants whose mark changed and that the step holds no copy of join it: a copy
-        // with the mark as it was, taken back and brought again like the rest.
-        const ZnackaUmisteni::tPristup &pristup = Znacky();
-        std::vector<int32_t> ids = z.IdKopii.Rozbal(), mista = z.Pozice.Rozbal();
-        const std::unordered_set<int32_t> maKopii(ids.begin(), ids.end());
-        std::unordered_map<int32_t, const tSnimek::tZnacka *> pred;
-        pred.reserve(snimek->Znacky.size());
-        for (const tSnimek::tZnacka &m : snimek->Znacky) pred.emplace(m.Id, &m);
-        std::vector<tObjektHT *> zmenene;
-        std::vector<int32_t> mistaZmenenych;
-        const tPrvky &l = *snimek->Seznam;
-        for (int i = 0; i < l.Count(); ++i)
-            if (tObjektHT *e = l.GetItem(i)) {
-                const auto it = pred.find(e->IdPrvku());
-                if (it == pred.end() || maKopii.count(e->IdPrvku())) continue;
-                const int m = pristup.Cti(*e);
-                if (m >= 0 && (m > 0) != it->second->Nastavena) {
-                    zmenene.push_back(e);
-                    mistaZmenenych.push_back(it->second->Misto);
-                }
-            }
-        if (zmenene.empty() || !pristup.Nastav) return;
-        for (tObjektHT *e : zmenene) pristup.Nastav(*e, pristup.Cti(*e) == 0);
-        QByteArray kopie;
-        try {
-            kopie = ZapisPrvky(std::vector<const tObjektHT *>(zmenene.begin(), zmenene.end()), fProjekt);
-        } catch (...) {
-            for (tObjektHT *e : zmenene) pristup.Nastav(*e, pristup.Cti(*e) == 0);
-            throw;
-        }
-        for (tObjektHT *e : zmenene) pristup.Nastav(*e, pristup.Cti(*e) == 0);
-        if (z.PredOperaci.size() < 4) {
-            z.PredOperaci = kopie;
-        } else {
-            const int32_t pocet = qFromLittleEndian<int32_t>(z.PredOperaci.constData()) + int32_t(zmenene.size());
-            z.PredOperaci.append(kopie.constData() + 4, kopie.size() - 4);
-            qToLittleEndian<int32_t>(pocet, z.PredOperaci.data());
-        }
-        z.PredOperaci.squeeze();
-        mista.resize(ids.size(), -1);
-        for (size_t k = 0; k < zmenene.size(); ++k) {
-            ids.push_back(zmenene[k]->IdPrvku());
-            mista.push_back(mistaZmenenych[k]);
-            z.PoOperaci.Pridej(zmenene[k]->IdPrvku());
-        }
-        z.IdKopii.Prirad(ids);
-        z.Pozice.Prirad(mista);
-        return;
-    }
-
     const tObrazSeznamu &pred = snimek->Pred;
     const tObrazSeznamu po = VyfotSeznam(*snimek->Seznam, fProjekt);
     std::unordered_map<int32_t, size_t> mistaPred, mistaPo;
@@ -393,10 +313,69 @@ void tUndoZaznamy::DokonciRozdil() {
     z.Uplny = true;
 }
 
+void tUndoZaznamy::PridejZmeneny(const tObjektHT &prvek, const tPrvky &seznam) {
+    if (fProhazuje > 0 || fZaznamy.empty() || AktPozice != Count()) return;
+    tUndoZaznam &z = *fZaznamy.back();
+    if (&z != fNejnovejsi || &seznam != fSeznamNejnovejsiho || z.Uplny) return;
+    const int32_t id = prvek.IdPrvku();
+    if (id < 1 || id > fNejvyssiIdNejnovejsiho) return;
+    if (!fMaKopiiZnamo) {
+        const std::vector<int32_t> ids = z.IdKopii.Rozbal();
+        fMaKopii.insert(ids.begin(), ids.end());
+        fMaKopiiZnamo = true;
+    }
+    if (fMaKopii.count(id)) return;
+    const int misto = seznam.NajdiPoradiPrvku(id);
+    if (misto < 0) return;
+    const QByteArray kopie = ZapisPrvky({&prvek}, fProjekt);
+    if (z.PredOperaci.size() < 4) {
+        z.PredOperaci = kopie;
+    } else {
+        const int32_t pocet = qFromLittleEndian<int32_t>(z.PredOperaci.constData()) + 1;
+        z.PredOperaci.append(kopie.constData() + 4, kopie.size() - 4);
+        qToLittleEndian<int32_t>(pocet, z.PredOperaci.data());
+    }
+    fMaKopii.insert(id);
+    fIdyKDoplneni.push_back(id);
+    fMistaKDoplneni.push_back(misto);
+    fZmeneneNejnovejsiho.push_back(id);
+    z.PoOperaci.Pridej(id);
+}
+
+void tUndoZaznamy::DoplnZmenene() {
+    if (fIdyKDoplneni.empty()) return;
+    const auto it = std::find_if(fZaznamy.begin(), fZaznamy.end(), [&](const auto &z) { return z.get() == fNejnovejsi; });
+    if (it != fZaznamy.end()) {
+        tUndoZaznam &z = **it;
+        std::vector<int32_t> ids = z.IdKopii.Rozbal(), mista = z.Pozice.Rozbal();
+        mista.resize(ids.size(), -1);
+        ids.insert(ids.end(), fIdyKDoplneni.begin(), fIdyKDoplneni.end());
+        mista.insert(mista.end(), fMistaKDoplneni.begin(), fMistaKDoplneni.end());
+        z.IdKopii.Prirad(ids);
+        z.Pozice.Prirad(mista);
+        z.PredOperaci.squeeze();
+    }
+    fIdyKDoplneni.clear();
+    fMistaKDoplneni.clear();
+}
+
+void tUndoZaznamy::ZapomenNejnovejsi() {
+    fNejnovejsi = nullptr;
+    fSeznamNejnovejsiho = nullptr;
+    fZmeneneNejnovejsiho.clear();
+    fIdyKDoplneni.clear();
+    fMistaKDoplneni.clear();
+    fMaKopii.clear();
+    fMaKopiiZnamo = false;
+}
+
 void tUndoZaznamy::VratOdebrane(const tUndoZaznam *zaznam, tOdebraneKroky &&odebrane) {
     const auto it = std::find_if(fZaznamy.begin(), fZaznamy.end(), [zaznam](const auto &z) { return z.get() == zaznam; });
     if (it == fZaznamy.end()) return;
-    for (auto j = it; j != fZaznamy.end(); ++j) ZahodSnimek(j->get());
+    for (auto j = it; j != fZaznamy.end(); ++j) {
+        ZahodSnimek(j->get());
+        if (j->get() == fNejnovejsi) ZapomenNejnovejsi();
+    }
     fZaznamy.erase(it, fZaznamy.end());
     if (odebrane.Nejstarsi) fZaznamy.insert(fZaznamy.begin(), std::move(odebrane.Nejstarsi));
     for (auto &z : odebrane.Zpet) fZaznamy.push_back(std::move(z));
@@ -412,6 +391,10 @@ void tUndoZaznamy::DoplnPoOperaci(const tSeznamIDs *ids, bool zKopii) {
         z.PoOperaci.Assign(ids);
     else if (zKopii)
         for (int32_t id : z.IdKopii.Rozbal()) z.PoOperaci.Pridej(id);
+    // The elements PridejZmeneny put into the step stay among what it takes away (those the
+    // copies' ids named already are not named twice).
+    if (fZaznamy.back().get() == fNejnovejsi)
+        for (int32_t id : !ids && zKopii ? fIdyKDoplneni : fZmeneneNejnovejsiho) z.PoOperaci.Pridej(id);
 }
 
 void tUndoZaznamy::DoplnPoOperaciZVyberu(const tPrvky *prvky, int odPozice) {
@@ -435,6 +418,7 @@ void tUndoZaznamy::DoplnProhozeniViditelnosti(std::function<void()> prohod) {
 
 void tUndoZaznamy::Odstran() {
     if (fZaznamy.empty()) return;
+    if (fZaznamy.back().get() == fNejnovejsi) ZapomenNejnovejsi();
     ZahodSnimek(fZaznamy.back().get());
     fZaznamy.pop_back();
     AktPozice = std::min(AktPozice, Count());
@@ -442,18 +426,23 @@ void tUndoZaznamy::Odstran() {
 
 void tUndoZaznamy::OdstranZbytecne() {
     if (AktPozice >= Count()) return;
-    for (size_t i = size_t(std::max(0, AktPozice)); i < fZaznamy.size(); ++i) ZahodSnimek(fZaznamy[i].get());
+    for (size_t i = size_t(std::max(0, AktPozice)); i < fZaznamy.size(); ++i) {
+        ZahodSnimek(fZaznamy[i].get());
+        if (fZaznamy[i].get() == fNejnovejsi) ZapomenNejnovejsi();
+    }
     fZaznamy.resize(size_t(std::max(0, AktPozice)));
 }
 
 void tUndoZaznamy::UvolniMisto() {
     if (Count() < fMaxPocet || fZaznamy.empty()) return;
+    if (fZaznamy.front().get() == fNejnovejsi) ZapomenNejnovejsi();
     ZahodSnimek(fZaznamy.front().get());
     fZaznamy.erase(fZaznamy.begin());
     if (AktPozice > 0) --AktPozice;
 }
 
 void tUndoZaznamy::Vymaz() {
+    ZapomenNejnovejsi();
     ZahodSnimek(nullptr);
     fZaznamy.clear();
     AktPozice = 0;
@@ -482,14 +471,18 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
     // could no longer be clicked into the selection again.
     OdznacVyber(*fProjekt);
 
-    // The protection-zone marks of the plants the record does not hold: a network taken away
-    // or brought back checks every plant again, but the record holds every plant whose mark
-    // its operation changed, so the others keep theirs whatever the cascades below say.
-    std::unordered_map<int32_t, bool> znacky;
-    if (!r.Uplny && Znacky().Cti && Znacky().Nastav)
-        for (int i = 0; i < l.Count(); ++i)
-            if (const tObjektHT *e = l.GetItem(i))
-                if (const int m = Znacky().Cti(*e); m >= 0) znacky.emplace(e->IdPrvku(), m > 0);
+    // The record holds every element its operation changed, those an element's change
+    // cascaded onto among them: the cascades stay off while the elements are swapped.
+    ++fProhazuje;
+    if (&r == fNejnovejsi) {
+        // The swap gives the record other copies.
+        fMaKopii.clear();
+        fMaKopiiZnamo = false;
+    }
+    struct tKonecProhozeni {
+        int &n;
+        ~tKonecProhozeni() { --n; }
+    } konecProhozeni{fProhazuje};
 
     // The elements the record takes away, in the order of its ids, with their places.
     const std::vector<int32_t> &ids = r.PoOperaci.Ids();
@@ -647,15 +640,6 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
     // undo after it the selection of before again.
     r.MaVyber = !r.MaVyber;
 
-    if (!znacky.empty()) {
-        std::unordered_set<int32_t> vracenaIds;
-        for (const tObjektHT *p : vracene) vracenaIds.insert(p->IdPrvku());
-        for (int i = 0; i < l.Count(); ++i)
-            if (tObjektHT *e = l.GetItem(i); e && !vracenaIds.count(e->IdPrvku()))
-                if (const auto it = znacky.find(e->IdPrvku()); it != znacky.end())
-                    if (const int m = Znacky().Cti(*e); m >= 0 && (m > 0) != it->second) Znacky().Nastav(*e, it->second);
-    }
-
     // The record now holds what was taken away, so the next application swaps back.
     r.IdKopii.Prirad(IdyPoNacteni(odebraneIds, dalsi, fProjekt));
     r.PredOperaci = std::move(dalsi);
@@ -766,6 +750,11 @@ void tTransakceUpravy::DoplnPrvek(const tObjektHT *prvek) {
 
 void tTransakceUpravy::DoplnZVyberu(const tPrvky *prvky, int odPozice) {
     if (fOtevrena) fProjekt.UndoZaznamy.DoplnPoOperaciZVyberu(prvky, odPozice);
+}
+
+bool tTransakceUpravy::BezZmeny(const std::vector<tObjektHT *> &prvky) const {
+    if (!fOtevrena || !fZaznam) return false;
+    return ZapisPrvky(std::vector<const tObjektHT *>(prvky.begin(), prvky.end()), &fProjekt) == fZaznam->PredOperaci;
 }
 
 void tTransakceUpravy::Potvrd(tCastiObrazu prekreslit) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -124,11 +125,39 @@ public:
     // the next step opens, and before undo, redo or a cancelled step swap anything.
     void DokonciRozdil();
 
+    // An element of the list that the newest step's operation is about to change besides
+    // those the step names (a plant whose protection-zone mark a network's change sets or
+    // clears): it joins the step with a copy as it stands now, so that undo gives it back and
+    // redo changes it again. Nothing when the newest step is not one of this list or was taken
+    // back, when an undo or redo is swapping elements, or when the step holds the element
+    // already or made it.
+    void PridejZmeneny(const tObjektHT &prvek, const tPrvky &seznam);
+    // Whether an undo or redo is swapping elements in and out of a list: what an element
+    // cascades onto others (a network marking plants) is left undone then, since the step
+    // holds every element its operation changed as it was.
+    bool Prohazuje() const { return fProhazuje > 0; }
+
     int AktPozice = 0;
 
 private:
     struct tSnimek;
     void ZahodSnimek(const tUndoZaznam *zaznam);
+    // The newest step as it was opened: its list and the list's highest id then.
+    const tUndoZaznam *fNejnovejsi = nullptr;
+    const tPrvky *fSeznamNejnovejsiho = nullptr;
+    int32_t fNejvyssiIdNejnovejsiho = 0;
+    // The elements PridejZmeneny put into the newest step: what the step takes away keeps them
+    // when the operation names that anew.
+    std::vector<int32_t> fZmeneneNejnovejsiho;
+    // Their ids and places not yet in the record's compact lists (DokonciRozdil puts them
+    // there), and the ids the step holds copies of, gathered at the first such element: an
+    // operation that marks thousands of plants costs no pass over the copies for each.
+    std::vector<int32_t> fIdyKDoplneni, fMistaKDoplneni;
+    std::unordered_set<int32_t> fMaKopii;
+    bool fMaKopiiZnamo = false;
+    void ZapomenNejnovejsi();
+    void DoplnZmenene();
+    int fProhazuje = 0;
 
     int fMaxPocet;
     tProjekt *fProjekt;
@@ -159,6 +188,11 @@ public:
     void DoplnZKopii();
     void DoplnPrvek(const tObjektHT *prvek);
     void DoplnZVyberu(const tPrvky *prvky, int odPozice);
+
+    // Whether the elements, given in the order the step copied them, still store just as its
+    // copies: an operation that left everything where it was takes no step. The copies are
+    // the comparison's one side, so the elements are written only once more.
+    bool BezZmeny(const std::vector<tObjektHT *> &prvky) const;
 
     // Completes the step: the project is marked modified (counted for the operation's end)
     // and the window repaints from the part given.

@@ -405,7 +405,7 @@ public:
     // --- neighbours and the sorted triangles
     // With ulozit, the edges' stored neighbour bytes take the count too; without, only what
     // the drawing reads (the links and each edge's SousediVeScene).
-    void SpocitejSousedy(bool ulozit = true);
+    void SpocitejSousedy(bool ulozit);
     // As above, storing nothing, only when the list recorded a change since the last count:
     // the 3D drawing asks before every frame.
     void SpocitejSousedyPriZmene();

@@ -87,6 +87,8 @@ void tIngSite::Changed(tTypZmeny zmena, double dx, double dy) {
     tProjekt *projekt = DejProjekt();
     if (!projekt) return;
     const auto &p = RostlinyVProjektu::Dej(projekt);
+    // An undo or redo gives every plant whose mark the step changed back as it was.
+    if (projekt->UndoZaznamy.Prohazuje()) return;
     if (p.OdlisitChybne && p.VsechnyPrvky) ZkontrolujRostliny(projekt, *p.VsechnyPrvky);
 }
 
@@ -98,6 +100,8 @@ void tIngSite::ZkontrolujRostliny(tProjekt *projekt, const tPrvky &prvky) {
         tObjektHT *o = prvky[i];
         if (!o || dynamic_cast<tIngSite *>(o)) continue;
         bool pred = false, ted = false;
+        // A plant whose mark changes joins the step of the operation that changed the
+        // network, as it was.
         o->Zkontroluj(projekt, &site, pred, ted);
     }
 }

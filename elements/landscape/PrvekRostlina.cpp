@@ -250,7 +250,11 @@ void tRostlina::Zkontroluj(tProjekt *projekt, tPrvky *vybranePrvky, bool &chybaP
             if (const auto *s = dynamic_cast<const tIngSite *>((*seznam)[i]))
                 chybaTed = s->PorusujeOchrannePasmo(projekt, bod);
     }
-    if (chybaTed != chybaPred) r.Par = chybaTed ? (r.Par | rpChybneUmisteni) : (r.Par & ~rpChybneUmisteni);
+    if (chybaTed == chybaPred) return;
+    // A network's change, new settings or the plant's own change: the operation's undo step
+    // keeps the plant as it was (when it holds it already, nothing more).
+    if (projekt && Rodic()) projekt->UndoZaznamy.PridejZmeneny(*this, *Rodic());
+    r.Par = chybaTed ? (r.Par | rpChybneUmisteni) : (r.Par & ~rpChybneUmisteni);
 }
 
 void tRostlina::ExportujDoEsri(tCilExportuEsri *cil, tProjekt *projekt) {

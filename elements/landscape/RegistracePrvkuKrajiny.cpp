@@ -19,17 +19,6 @@
 #include "elements/landscape/ZahradniPrvky.h"
 #include "elements/landscape/Zavlahy.h"
 #include "project/RegistraceDoProjektu.h"
-#include "project/ZnackaUmisteni.h"
-
-namespace {
-// The plant record of an element that carries the protection-zone mark.
-tRostlinaObj *ZaznamRostliny(tObjektHT &e) {
-    if (auto *r = dynamic_cast<tRostlina *>(&e)) return &r->r;
-    if (auto *r = dynamic_cast<tRadovaVysadba *>(&e)) return &r->r;
-    if (auto *r = dynamic_cast<tSkupina *>(&e)) return &r->r;
-    return nullptr;
-}
-} // namespace
 
 void RegistrujPrvkyKrajiny() {
     tRegistraceDoProjektu r(VraceniRegistraci<&RegistrujPrvkyKrajiny>().Zacni());
@@ -70,15 +59,6 @@ void RegistrujPrvkyKrajiny() {
     r.Konstruktor(kpPraporek, [](tProjekt *p) { return new tPraporek(p); });
     r.Konstruktor(kpKamen, [](tProjekt *p) { return new tKamen(p); });
     r.Konstruktor(kpVlozenyObrazek3D, [](tProjekt *p) { return new tVlozenyObrazek3D(p); });
-    r.Jine([](ZnackaUmisteni::tPristup p) { return ZnackaUmisteni::Registruj(std::move(p)); },
-           ZnackaUmisteni::tPristup{[](const tObjektHT &e) {
-                                        const tRostlinaObj *z = ZaznamRostliny(const_cast<tObjektHT &>(e));
-                                        return z ? int((z->Par & rpChybneUmisteni) != 0) : -1;
-                                    },
-                                    [](tObjektHT &e, bool nastavena) {
-                                        if (tRostlinaObj *z = ZaznamRostliny(e))
-                                            z->Par = nastavena ? (z->Par | rpChybneUmisteni) : (z->Par & ~rpChybneUmisteni);
-                                    }});
 }
 
 void OdregistrujPrvkyKrajiny() { VraceniRegistraci<&RegistrujPrvkyKrajiny>().VratPosledni(); }

@@ -187,7 +187,7 @@ void InfoRostliny(tWhoAmi *kdo, const tRostlinaObj &r, const tProjekt *projekt) 
 }
 
 // The zone check of a line of plan points against the networks of a list.
-void ZkontrolujCaru(tRostlinaObj &r, tProjekt *projekt, tPrvky *vybrane, const std::vector<tBod> &cara,
+void ZkontrolujCaru(tObjektHT &prvek, tRostlinaObj &r, tProjekt *projekt, tPrvky *vybrane, const std::vector<tBod> &cara,
                     bool &chybaPred, bool &chybaTed) {
     chybaPred = (r.Par & rpChybneUmisteni) != 0;
     chybaTed = false;
@@ -198,7 +198,10 @@ void ZkontrolujCaru(tRostlinaObj &r, tProjekt *projekt, tPrvky *vybrane, const s
             if (const auto *s = dynamic_cast<const tIngSite *>((*seznam)[i]))
                 chybaTed = s->PorusujeOchrannePasmo(projekt, cara);
     }
-    if (chybaTed != chybaPred) r.Par = chybaTed ? (r.Par | rpChybneUmisteni) : (r.Par & ~rpChybneUmisteni);
+    if (chybaTed == chybaPred) return;
+    // The operation's undo step keeps the planting as it was, mark and all.
+    if (projekt && prvek.Rodic()) projekt->UndoZaznamy.PridejZmeneny(prvek, *prvek.Rodic());
+    r.Par = chybaTed ? (r.Par | rpChybneUmisteni) : (r.Par & ~rpChybneUmisteni);
 }
 
 QString PriponaMnozstvi(const tRostlinaObj &r, const tRostlinyVProjektu &p, int64_t pocet) {
@@ -379,7 +382,7 @@ void tRadovaVysadba::ExportujDoEsri(tCilExportuEsri *cil, tProjekt *projekt) {
 }
 
 void tRadovaVysadba::Zkontroluj(tProjekt *projekt, tPrvky *vybrane, bool &chybaPred, bool &chybaTed) {
-    ZkontrolujCaru(r, projekt, vybrane, DejCestu(X, Y, Uhel), chybaPred, chybaTed);
+    ZkontrolujCaru(*this, r, projekt, vybrane, DejCestu(X, Y, Uhel), chybaPred, chybaTed);
 }
 
 uint16_t tRadovaVysadba::WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const {
@@ -601,7 +604,7 @@ void tSkupina::ExportujDoEsri(tCilExportuEsri *cil, tProjekt *projekt) {
 void tSkupina::Zkontroluj(tProjekt *projekt, tPrvky *vybrane, bool &chybaPred, bool &chybaTed) {
     std::vector<tBod> o = DejObrys(X, Y, Uhel);
     if (!o.empty()) o.push_back(o.front());
-    ZkontrolujCaru(r, projekt, vybrane, o, chybaPred, chybaTed);
+    ZkontrolujCaru(*this, r, projekt, vybrane, o, chybaPred, chybaTed);
 }
 
 uint16_t tSkupina::WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const {

@@ -69,10 +69,6 @@ bool NovyPrvekVOkne(tKodPrikazu kod, tTypOkna typ);
 // would do nothing in the active window.
 bool PusobiVOkne(tKodPrikazu kod, tTypOkna typ, bool maTeren);
 
-// The main window's panes of the plants' age, the month and the time of day show the
-// project's values again (when it is the main window's active project).
-void UkazDatumACas(tProjekt &p);
-
 // Where the undo list stands before a command, to tell afterwards whether it took a step.
 struct tKrokPred {
     int Pozice = 0;

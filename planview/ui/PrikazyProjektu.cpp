@@ -60,7 +60,7 @@ void PosunRastru(const tPrikazOkna &k, bool pocatek) {
 void OtevriNastaveniProjektu(const tPrikazOkna &k) {
     k.Projekt->ZmenNastaveni(k.Kod, &k.Form);
     k.Form.UKAZ_STAV();
-    Prikazy::UkazDatumACas(*k.Projekt);
+    k.Projekt->UkazDatumACas();
 }
 
 void ZrusitVyber(const tPrikazOkna &k) {
@@ -148,7 +148,7 @@ void ZmenCas(const tPrikazOkna &k, int minuty) {
 void ZpetNeboZnovu(const tPrikazOkna &k, bool zpet) {
     if (zpet) k.Projekt->Undo(&k.Form);
     else k.Projekt->Redo(&k.Form);
-    Prikazy::UkazDatumACas(*k.Projekt);
+    k.Projekt->UkazDatumACas();
 }
 
 // Every row needs the project.
@@ -297,14 +297,6 @@ const tRadekPrikazu kPrikazyProjektu[] = {
 } // namespace
 
 std::span<const tRadekPrikazu> Prikazy::Projektu() { return kPrikazyProjektu; }
-
-void Prikazy::UkazDatumACas(tProjekt &p) {
-    if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno(); h && h->AktivniProjekt() == &p) {
-        h->UkazStari(&p);
-        h->UkazMesic(&p);
-        h->UkazCas(&p);
-    }
-}
 
 Prikazy::tKrokPred Prikazy::KrokPred(const tProjekt &p) {
     const tUndoZaznamy &u = p.UndoZaznamy;

@@ -58,7 +58,7 @@ void Stiny(const tPrikazOkna &k) {
     if (f.exec() == QDialog::Accepted) krok.Potvrd();
     k.Projekt->PrekresliVsechny3D(false);
     // The time and the month the dialog set show in the main window's panes.
-    Prikazy::UkazDatumACas(*k.Projekt);
+    k.Projekt->UkazDatumACas();
 }
 
 // The numbers written for a point of this window: the drawing's format, heights from the

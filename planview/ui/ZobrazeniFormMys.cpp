@@ -265,9 +265,10 @@ void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, Qt::MouseButton
             const tObjektHT *od = ctrl && p->Vyber.Count() > 0 ? p->Vyber.LastItem() : nullptr;
             int i = -1;
             double d2 = 0;
+            tObjektHT *e = nullptr;
             if (p->NajdiNejblizsi(x, y, fLimity.LimitVyberu, 0, true, ViditelnostVrstev(), true, i, fOkno.Prvky, d2,
                                   od)) {
-                tObjektHT *e = fOkno.Prvky->GetItem(i);
+                e = fOkno.Prvky->GetItem(i);
                 // Elements drawn over one another (a palisade on the plot's boundary, a plant
                 // on a bed or in a frame that is hit all over) lie as near as the screen can
                 // tell: the list's first would win, and the right button on the element
@@ -279,18 +280,18 @@ void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, Qt::MouseButton
                     !ctrl && s && s != e && fOkno.Prvky->IndexOf(s) >= 0 && s->JeViditelny(p, ViditelnostVrstev()) &&
                     !s->JeZamceny(p) && std::sqrt(std::max(s->HowFar(x, y), 0.0)) <= std::sqrt(std::max(d2, 0.0)) + pixel)
                     e = s;
-                // A handle of the element selected alone is that element, also where its
-                // handle lies off what it draws (a legend's height reaches below its last row).
-                if (tObjektHT *s = p->Vyber.Count() == 1 ? p->Vyber.FirstItem() : nullptr;
-                    !ctrl && s && s != e && fOkno.Prvky->IndexOf(s) >= 0 && (s->Param() & parMaCary)) {
-                    const double r = fPlatno->ZakladniVelikostSymbolu;
-                    for (int16_t cara = 0; cara < s->DejPocetCar() && e != s; ++cara)
-                        for (int32_t bod = 0, n = s->DejPocetBodu(cara); bod < n; ++bod)
-                            if (const tBod b = s->DejAbsBodCary(cara, bod); std::fabs(b.xx - x) <= r && std::fabs(b.yy - y) <= r) {
-                                e = s;
-                                break;
-                            }
-                }
+            }
+            // A handle of the element selected alone is that element, also where its handle
+            // lies off what it draws (a legend's height reaches below its last row): exactly
+            // where the left button would take hold of the handle, where the pointer shows so.
+            if (tObjektHT *s = p->Vyber.Count() == 1 ? p->Vyber.FirstItem() : nullptr;
+                !ctrl && s && s != e && fOkno.Prvky->IndexOf(s) >= 0) {
+                int16_t cara = -1;
+                int32_t bod = -1;
+                tObjektHT *uchop = nullptr;
+                if (DejTypAkce(shift, x, y, cara, uchop, bod) == aBodPresun && uchop == s) e = s;
+            }
+            if (e) {
                 p->OznacilX = x;
                 p->OznacilY = y;
                 if (!ctrl && p->Vyber.Count() == 1 && p->Vyber.FirstItem() == e) {

@@ -30,17 +30,6 @@ bool OtevriNastaveni(tProjekt *p, tDialogNastaveni druh, tNastaveniDialogu &data
 
 void PrekreslitVse(tProjekt &p) { p.PrekresliVsechny(true); }
 
-// The elements as the file keeps them, one after another.
-std::vector<QByteArray> Otisky(const tPrvky &prvky) {
-    std::vector<QByteArray> r;
-    r.reserve(size_t(prvky.Count()));
-    for (int i = 0; i < prvky.Count(); ++i) {
-        TMemoryStream m;
-        if (const tObjektHT *e = prvky.GetItem(i)) e->Put(m);
-        r.emplace_back(m.Memory(), int(m.Size()));
-    }
-    return r;
-}
 QByteArray OtiskVykresu(tProjekt &p) {
     TMemoryStream m;
     p.Vykres.Put(m);
@@ -210,7 +199,6 @@ void tProjekt::EDIT(IFormularOkna *okno) {
     tKrokNastaveni vykres = KrokDialoguPrvku(*this, okno);
     const QByteArray vykresPred = OtiskVykresu(*this);
     const QString mulcovaniPred = MinulyMulcovaciMaterial;
-    const std::vector<QByteArray> pred = Otisky(pracovni);
     const int zmenenoPred = fZmenenoVOperaci;
     const int vysledek = d->VlastnostiPrvku(kod, pracovni, okno);
     if (vysledek != 1) {
@@ -220,7 +208,7 @@ void tProjekt::EDIT(IFormularOkna *okno) {
     }
     // OK on values left as they were: no empty step for Ctrl+Z and nothing to save.
     const bool vykresZmenen = OtiskVykresu(*this) != vykresPred;
-    if (zmenenoPred == fZmenenoVOperaci && Otisky(pracovni) == pred && !vykresZmenen) {
+    if (zmenenoPred == fZmenenoVOperaci && uprava.BezZmeny(Polozky(pracovni)) && !vykresZmenen) {
         // Nothing was used either: the project saves as before.
         MinulyMulcovaciMaterial = mulcovaniPred;
         uprava.Zahod();
@@ -250,10 +238,9 @@ void tProjekt::EditBarvaCara(IFormularOkna *okno) {
     }
     tPresypaciHodiny hodiny;
     uprava.DoplnZKopii();
-    const std::vector<QByteArray> pred = Otisky(Vyber);
     for (tPrvekPudorysu *p : prvky) p->CaraBgra.NastavPodleVzoru(cara);
     // A style left as each element had it: no empty step for Ctrl+Z and nothing to save.
-    if (Otisky(Vyber) == pred) {
+    if (uprava.BezZmeny(Polozky(Vyber))) {
         uprava.Zahod();
         return;
     }

@@ -41,14 +41,6 @@ void ProTereny(tProjekt &p, const std::function<void(ITerenCely &)> &f) {
 }
 
 tPodkladyDxf *Dxf(tProjekt &p) { return dynamic_cast<tPodkladyDxf *>(p.PripojeneDXF.get()); }
-
-// The elements as they store: a turn or resize about the selection's own centre leaves a
-// single point (of a terrain, say) just where it was, and then takes no undo step.
-QByteArray Bajty(const std::vector<tObjektHT *> &v) {
-    TMemoryStream s;
-    for (const tObjektHT *e : v) e->Put(s);
-    return std::move(s.Data());
-}
 } // namespace
 
 void tProjekt::PosunPrvku(IFormularOkna *okno) {
@@ -103,7 +95,6 @@ void tProjekt::OtoceniPrvku(IFormularOkna *okno) {
     tTransakceUpravy uprava(*this, okno, &Vyber, true);
     const double a = data.UhelStupnu * std::numbers::pi / 180;
     const std::vector<tObjektHT *> v = Polozky(Vyber);
-    const QByteArray pred = Bajty(v);
     for (tObjektHT *e : v)
         if (e->WhoAmI(nullptr, this) != uint16_t(kpPripojenaMapa)) e->XXRotate(data.StredX, data.StredY, a, false);
     for (tObjektHT *e : v) e->Changed(chRotace, 0, 0);
@@ -114,7 +105,9 @@ void tProjekt::OtoceniPrvku(IFormularOkna *okno) {
                          [sx, sy, a](tProjekt &p) { ProTereny(p, [&](ITerenCely &t) { t.OtocCelyTeren0(-a, sx, sy); }); }});
         dalsi.front().tam(*this);
         PripojKUndo(*this, std::move(dalsi));
-    } else if (Bajty(v) == pred) {
+    } else if (uprava.BezZmeny(v)) {
+        // A turn about the selection's own centre leaves a single point (of a terrain, say)
+        // just where it was.
         uprava.Zahod();
         return;
     }
@@ -138,7 +131,6 @@ void tProjekt::ZmenaVelikostiPrvku(IFormularOkna *okno) {
     });
     tTransakceUpravy uprava(*this, okno, &Vyber, true);
     const std::vector<tObjektHT *> v = Polozky(Vyber);
-    const QByteArray pred = Bajty(v);
     for (tObjektHT *e : v) e->ZmenVelikost(k, true);
     for (tObjektHT *e : v) e->Changed(chPresun, 0, 0);
     std::vector<tDalsiZmeny> dalsi;
@@ -152,7 +144,7 @@ void tProjekt::ZmenaVelikostiPrvku(IFormularOkna *okno) {
     if (data.ZmenaVelikostiTeren)
         dalsi.push_back({[k](tProjekt &p) { ProTereny(p, [&](ITerenCely &t) { t.ZmenaVelikostiCelyTeren0(k); }); },
                          [k](tProjekt &p) { ProTereny(p, [&](ITerenCely &t) { t.ZmenaVelikostiCelyTeren0(1 / k); }); }});
-    if (dalsi.empty() && Bajty(v) == pred) {
+    if (dalsi.empty() && uprava.BezZmeny(v)) {
         uprava.Zahod();
         return;
     }

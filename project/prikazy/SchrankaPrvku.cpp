@@ -135,10 +135,7 @@ bool SchrankaPrvku::NactiData(TMemoryStream &cil, int64_t maxVelikost) {
 void tProjekt::CopyToClipboard() {
     // Only protected elements (terrain edges and triangles) selected: the clipboard keeps what
     // it holds rather than an empty list.
-    bool nejaky = false;
-    for (int i = 0; i < Vyber.Count() && !nejaky; ++i)
-        if (tObjektHT *e = Vyber.GetItem(i)) nejaky = !e->OchranaProtiKopirovani();
-    if (!nejaky) return;
+    if (!Vyber.NejakyKopirovatelny()) return;
     TMemoryStream m;
     Vyber.Put(m, false);
     const QByteArray textury = SchrankaPrvku::TexturyPrvku(*this, Vyber);

@@ -332,7 +332,6 @@ void Preklop(tProjekt &p, IFormularOkna *okno, bool vodorovne) {
         y2 = std::max(y2, e->GetY());
     }
     const double sx = (x1 + x2) / 2, sy = (y1 + y2) / 2;
-    const std::vector<QByteArray> pred = Otisky(v);
     for (tObjektHT *e : v) e->Changed(chZacinaMenit, 0, 0);
     for (tObjektHT *e : v) {
         if (vodorovne)
@@ -342,7 +341,7 @@ void Preklop(tProjekt &p, IFormularOkna *okno, bool vodorovne) {
     }
     for (tObjektHT *e : v) e->Changed(chPresunBodu, 0, 0);
     // A lone element without a shape of its own (a text, a tree) mirrors onto itself.
-    if (Otisky(v) == pred) return NicKeZmene(uprava, QStringLiteral("Vybrané prvky se překlopením nezmění."));
+    if (uprava.BezZmeny(v)) return NicKeZmene(uprava, QStringLiteral("Vybrané prvky se překlopením nezmění."));
     uprava.Potvrd();
 }
 } // namespace
@@ -355,13 +354,12 @@ void tProjekt::VratitVychoziTvar(IFormularOkna *okno) {
     auto nakonec = PrekresliNakonec(okno);
     tTransakceUpravy uprava(*this, okno, &Vyber, true);
     const std::vector<tObjektHT *> v = Polozky(Vyber);
-    const std::vector<QByteArray> pred = Otisky(v);
     for (tObjektHT *e : v) {
         e->Changed(chZacinaMenit, 0, 0);
         e->VratitVychoziTvar();
         e->Changed(chPresunBodu, 0, 0);
     }
-    if (Otisky(v) == pred) return NicKeZmene(uprava, QStringLiteral("Vybrané prvky již mají svůj výchozí tvar."));
+    if (uprava.BezZmeny(v)) return NicKeZmene(uprava, QStringLiteral("Vybrané prvky již mají svůj výchozí tvar."));
     uprava.Potvrd();
 }
 

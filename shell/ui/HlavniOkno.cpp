@@ -1728,9 +1728,7 @@ tStavOkna THlavniOkno::StavOkna(IFormularOkna *okno) const {
             s.NejakyPrvekPudorysu = false;
             for (int i = 0; i < s.Vybrano && !s.NejakyPrvekPudorysu; ++i)
                 s.NejakyPrvekPudorysu = dynamic_cast<tPrvekPudorysu *>(o.Projekt->Vyber.GetItem(i)) != nullptr;
-            s.NejakyKopirovatelny = false;
-            for (int i = 0; i < s.Vybrano && !s.NejakyKopirovatelny; ++i)
-                if (tObjektHT *e = o.Projekt->Vyber.GetItem(i)) s.NejakyKopirovatelny = !e->OchranaProtiKopirovani();
+            s.NejakyKopirovatelny = o.Projekt->Vyber.NejakyKopirovatelny();
             for (int i = 0; i < s.Vybrano && !(s.VybranoSCarami && s.VybranoNejakeSrafovani); ++i)
                 if (tObjektHT *e = o.Projekt->Vyber.GetItem(i)) {
                     s.VybranoSCarami = s.VybranoSCarami || (e->Param() & parMaCary);

@@ -144,6 +144,38 @@ TEST_F(ZobrazeniFormMys_, PravymTlacitkemVyberAPrepinani) {
     EXPECT_EQ(Vybrane(), std::vector<tObjektHT *>{B});
 }
 
+// Where the pointer shows a handle of the element selected alone (the left button would take
+// hold of it there), the right button opens that element's properties, even though another
+// element runs nearer; one pixel farther out it selects the nearer one. Upwards the other
+// element passes right through the handle, diagonally it is nearer by far more than a pixel.
+TEST_F(ZobrazeniFormMys_, RightClickTakesAHandleJustAsFarAsTheLeftButton) {
+    tCara *D = Cara({{3, 1}, {3, 3}});
+    okno->VyvolejPrekresleni(coPrazdnaPlocha);
+    const QPoint vrchol = Px(3, 1);
+    for (const QPoint smer : {QPoint(0, -1), QPoint(1, -1)}) {
+        QTest::mouseClick(pb, Qt::RightButton, Qt::NoModifier, Px(2, 1));
+        ASSERT_EQ(Vybrane(), std::vector<tObjektHT *>{B});
+        QTest::mouseMove(pb, vrchol);
+        const int uchop = okno->CisloKurzoru();
+        int posledni = 0;
+        for (int k = 1; k < 40; ++k) {
+            QTest::mouseMove(pb, vrchol + k * smer);
+            if (okno->CisloKurzoru() != uchop) break;
+            posledni = k;
+        }
+        ASSERT_GT(posledni, 0) << "no pixel beside the vertex shows the handle";
+        ASSERT_LT(posledni, 39);
+        okno->Kody.clear();
+        QTest::mouseClick(pb, Qt::RightButton, Qt::NoModifier, vrchol + posledni * smer);
+        EXPECT_EQ(okno->Kody, std::vector<int32_t>{pkVlastnostiPrvku}) << "last handle pixel " << posledni << " towards " << smer.x() << "," << smer.y();
+        EXPECT_EQ(Vybrane(), std::vector<tObjektHT *>{B});
+        okno->Kody.clear();
+        QTest::mouseClick(pb, Qt::RightButton, Qt::NoModifier, vrchol + (posledni + 1) * smer);
+        EXPECT_TRUE(okno->Kody.empty()) << "first pixel past the handle " << posledni + 1 << " towards " << smer.x() << "," << smer.y();
+        EXPECT_EQ(Vybrane(), std::vector<tObjektHT *>{D});
+    }
+}
+
 TEST_F(ZobrazeniFormMys_, PravyKlikNaPrazdnouPlochuOtevreNabidkuPlanu) {
     // Two attached DXF drawings: the plan's own menu offers attaching one more and the
     // dialog of each; it opens on empty space only when nothing is selected (a click that

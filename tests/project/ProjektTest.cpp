@@ -193,6 +193,7 @@ TEST(Projekt, ModifiedFlagAndOperations) {
 }
 
 TEST(Projekt, DateTimeAndNorth) {
+    const QStringList kPanely{"UkazStari", "UkazMesic", "UkazCas"};
     struct tDatum {
         int mesic, stari;
         bool realna;
@@ -209,6 +210,7 @@ TEST(Projekt, DateTimeAndNorth) {
         tProjekt p;
         QStringList denik;
         tFormularTest okno(p, toPudorys, denik, QStringLiteral("A"));
+        hlavni.aktivni = &p;
         p.Vykres.AktMesic = int16_t(d.mesic);
         p.Vykres.Stari = int16_t(d.stari);
         p.Vykres.Realna = d.realna;
@@ -216,10 +218,10 @@ TEST(Projekt, DateTimeAndNorth) {
         EXPECT_EQ(p.Vykres.AktMesic, d.mesicPo) << d.mesic << " " << d.roky << " " << d.mesice;
         EXPECT_EQ(p.Vykres.Stari, d.stariPo) << d.mesic << " " << d.roky << " " << d.mesice;
         EXPECT_EQ(p.Vykres.Realna, d.realnaPo);
-        EXPECT_EQ(hlavni.zaznam.contains("UkazStari"), d.stari != d.stariPo);
-        EXPECT_EQ(hlavni.zaznam.contains("UkazMesic"), d.mesic != d.mesicPo);
-        // The windows repaint when anything changed; real ages recompute the context.
+        // The active project's panes show the values anew when anything changed.
         const bool zmena = d.stari != d.stariPo || d.mesic != d.mesicPo;
+        EXPECT_EQ(hlavni.zaznam, zmena ? kPanely : QStringList{});
+        // The windows repaint when anything changed; real ages recompute the context.
         EXPECT_EQ(denik.contains("A:prekresli"), zmena);
         EXPECT_EQ(denik.contains("A:prepocitej"), zmena && d.realnaPo && d.stari != d.stariPo);
     }
@@ -234,14 +236,24 @@ TEST(Projekt, DateTimeAndNorth) {
         QStringList denik;
         tFormularTest pudorys(p, toPudorys, denik, QStringLiteral("P"));
         tFormularTest persp(p, toPerspektiva, denik, QStringLiteral("3D"));
+        hlavni.aktivni = &p;
         p.Stiny.Akt = true;
         p.Stiny.Cas = {int16_t(c.h), int16_t(c.m)};
         p.ZmenCas(c.zmena);
         EXPECT_EQ(p.Stiny.Cas.Hodiny, c.hPo) << c.h << ":" << c.m << " " << c.zmena;
         EXPECT_EQ(p.Stiny.Cas.Minuty, c.mPo) << c.h << ":" << c.m << " " << c.zmena;
         const bool zmena = c.h != c.hPo || c.m != c.mPo;
-        EXPECT_EQ(hlavni.zaznam, zmena ? QStringList{"UkazCas"} : QStringList{});
+        EXPECT_EQ(hlavni.zaznam, zmena ? kPanely : QStringList{});
         EXPECT_EQ(denik, zmena ? QStringList{"3D:prekresli"} : QStringList{});
+    }
+    {
+        // The panes show the active project: another project's change leaves them alone.
+        tHlavniOknoTest hlavni;
+        tProjekt p, aktivni;
+        hlavni.aktivni = &aktivni;
+        p.ZmenDatum(1, 1);
+        p.ZmenCas(30);
+        EXPECT_TRUE(hlavni.zaznam.isEmpty()) << hlavni.zaznam.join(u' ').toStdString();
     }
 
     tProjekt p;

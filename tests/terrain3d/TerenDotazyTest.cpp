@@ -276,7 +276,7 @@ TEST(TerenDotazy, TriangleHelpers) {
     tr->PripravRovniciRoviny();
     EXPECT_TRUE(tr->ZasahujeDoObdelnika(0.5, 0.5, 3, 3));
     EXPECT_FALSE(tr->ZasahujeDoObdelnika(1.5, 1.5, 3, 3));
-    t.teren->SpocitejSousedy();
+    t.teren->SpocitejSousedy(true);
     EXPECT_EQ(tr->fUseckyTrojuhelnika.GetCount(), 3);
     EXPECT_EQ(tr->fUseckyTrojuhelnika.DejUseckuProBody(b->IdPrvku(), a->IdPrvku()), ab);
     EXPECT_TRUE(tr->fUseckyTrojuhelnika.Vyhladit());
@@ -285,7 +285,7 @@ TEST(TerenDotazy, TriangleHelpers) {
     EXPECT_EQ(ab->SousedniTrojuhelniky[0], tr);
     EXPECT_EQ(ab->DejDruhySousedniTrojuhelnik(tr), nullptr);
     std::swap(ab->b1, ab->b2);
-    t.teren->SpocitejSousedy();
+    t.teren->SpocitejSousedy(true);
     EXPECT_EQ(ab->Sousedi, 1 | 4);
 }
 

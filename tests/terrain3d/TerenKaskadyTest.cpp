@@ -56,7 +56,7 @@ TEST(TerenKaskady, ClosingPointLiesLeftOfTheEdge) {
     // Made on the left of b1 -> b2: (b1, b2, third) above, (b2, b1, third) below.
     EXPECT_EQ(t.Troj(p, q, horni)->Body, (std::array<int32_t, 3>{p->IdPrvku(), q->IdPrvku(), horni->IdPrvku()}));
     EXPECT_EQ(t.Troj(p, q, dolni)->Body, (std::array<int32_t, 3>{q->IdPrvku(), p->IdPrvku(), dolni->IdPrvku()}));
-    t.teren->SpocitejSousedy();
+    t.teren->SpocitejSousedy(true);
     EXPECT_EQ(pq->Sousedi, 2);
 }
 

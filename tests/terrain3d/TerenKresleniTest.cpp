@@ -898,14 +898,14 @@ TEST(TerenKresleni, NormalyRohuPresHladkeHrany) {
     const std::vector<tTrojuhelnikTerenu *> kolem = {ABE, BCE, CDE, DAE};
 
     // All edges sharp: every corner carries its own triangle's normal.
-    T.teren->SpocitejSousedy();
+    T.teren->SpocitejSousedy(true);
     for (tTrojuhelnikTerenu *t : kolem)
         for (const auto &n : normaly(t)) EXPECT_EQ(n, t->GetNormala());
 
     // One smooth edge A-E: at A and E the two triangles beside it share the weighted mean, the
     // third corners keep their own normals.
     vnitrni[0]->Vyhladit = true;
-    T.teren->SpocitejSousedy();
+    T.teren->SpocitejSousedy(true);
     const auto vazeny = [&](const std::vector<tTrojuhelnikTerenu *> &tr, const tBodTerenu *b) {
         double s[3] = {0, 0, 0};
         for (tTrojuhelnikTerenu *t : tr) {
@@ -931,7 +931,7 @@ TEST(TerenKresleni, NormalyRohuPresHladkeHrany) {
     // All four inner edges smooth: the walk comes full circle about E, and every triangle
     // gets the same normal there (no facet shows at the top).
     for (tUseckaTerenu *u : vnitrni) u->Vyhladit = true;
-    T.teren->SpocitejSousedy();
+    T.teren->SpocitejSousedy(true);
     const auto o = vazeny(kolem, E);
     for (tTrojuhelnikTerenu *t : kolem) ocekavej(normaly(t)[roh(t, E)], o);
     EXPECT_GT(o[1], 0);  // the faces look up

@@ -257,6 +257,7 @@ TEST_F(VynaseckyMysi_, ATreeMovedIntoAProtectionZoneIsMarkedAndClearedWhenMovedO
     Tahni(Px(0, 1), Px(0, 1) + QPoint(int(std::lround(3 * kx)), 0));
     EXPECT_NEAR(projekt->VsechnyPrvky[0]->DejAbsBodCary(0, 0).xx, 3, 1 / kx);
     EXPECT_NE(strom()->r.Par & rpChybneUmisteni, 0);
+    const QByteArray sitBlize = Prvky();
 
     projekt->Undo(okno.get());
     EXPECT_EQ(Prvky(), daleko);
@@ -266,6 +267,15 @@ TEST_F(VynaseckyMysi_, ATreeMovedIntoAProtectionZoneIsMarkedAndClearedWhenMovedO
     EXPECT_NE(strom()->r.Par & rpChybneUmisteni, 0);
     projekt->Undo(okno.get());
     EXPECT_EQ(Prvky(), venku);
+    // Redo brings each drag's marks again, the one the network's drag set on the tree it never
+    // named among them.
+    projekt->Redo(okno.get());
+    EXPECT_EQ(Prvky(), uvnitr);
+    projekt->Redo(okno.get());
+    EXPECT_EQ(Prvky(), daleko);
+    projekt->Redo(okno.get());
+    EXPECT_EQ(Prvky(), sitBlize);
+    EXPECT_NE(strom()->r.Par & rpChybneUmisteni, 0);
 }
 
 // A flower bed reshaped by dragging a corner with the mouse counts its plants from the new area

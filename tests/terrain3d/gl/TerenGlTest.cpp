@@ -52,7 +52,7 @@ struct tCtyriTrojuhelniky : tTestTeren {
         teren->Zobrazit3D = z;
         teren->ZjistiMeze();
         teren->PripravPaletuTerenu(teren->BarvyListy, nullptr, nullptr, nullptr, teren->TexturaTerenu);
-        teren->SpocitejSousedy();
+        teren->SpocitejSousedy(true);
         teren->SeradTrojuhelniky();
     }
     double Vyska(double x, double y) {
@@ -556,7 +556,7 @@ TEST(TerenGl, ElementsKeptOnTheTerrainFollowAnEditOfIt) {
 
     t.E->Z = 6;
     t.E->Changed(chZmenaBodu, 0, 0);
-    t.teren->SpocitejSousedy();
+    t.teren->SpocitejSousedy(true);
     t.teren->SeradTrojuhelniky();
     obraz(true);
     const QImage po = obraz(true), poCerstvy = obraz(false);
