@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -49,6 +50,7 @@
 #include "shell/ui/KategorieFrm.h"
 #include "shell/ui/nastaveni/MaleDialogyProjektu.h"
 #include "shell/ui/nastaveni/RastrForm.h"
+#include "shell/ui/nastaveni/ZavlahyOznaceni.h"
 #include <QTableWidget>
 
 // File-local helpers in a namespace of their own: the unity build merges this file with others.
@@ -101,7 +103,13 @@ void VyberSoubor(QDialog &d, const QString &soubor) {
     QTest::mouseClick(otevrit, Qt::LeftButton);
 }
 
-double Cislo(const QLineEdit *e) { return e ? e->text().toDouble() : std::nan(""); }
+// A number as the field shows it, in the program's language or plain.
+double Cislo(const QLineEdit *e) {
+    if (!e) return std::nan("");
+    bool ok = false;
+    const double v = QLocale().toDouble(e->text(), &ok);
+    return ok ? v : e->text().toDouble();
+}
 
 struct tRozmer {
     double x1, y1, x2, y2;
@@ -568,6 +576,44 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
              tZahradaVHlavnimOkne::KlikniOk(d);
          },
          [&] { EXPECT_TRUE(Blizko(p->Rastr.Velikost, rastrNovy)) << p->Rastr.Velikost; }},
+
+        // "Projekt → Ochranná pásma...": each network's width is shown; a new width typed
+        // for the first is the project's.
+        {"Nastaveni: OchrannaPasma", "aOchrannaPasma", plan, {},
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TOchrannaPasmaForm *>(&d);
+             ASSERT_TRUE(f);
+             for (int n = 0; n < tOchrannaPasma::kPocetTypu - 1; ++n)
+                 EXPECT_TRUE(Blizko(Cislo(f->eSit[n]), p->Vykres.OchrannaPasma.DejSirkuPasma(n + 1)))
+                     << n << ": " << f->eSit[n]->text().toStdString();
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TOchrannaPasmaForm *>(&d);
+             ASSERT_TRUE(f);
+             rastrNovy = p->Vykres.OchrannaPasma.DejSirkuPasma(1) + 1.5;
+             Prepis(f->eSit[0], QLocale().toString(rastrNovy));
+             tZahradaVHlavnimOkne::KlikniOk(d);
+         },
+         [&] { EXPECT_TRUE(Blizko(p->Vykres.OchrannaPasma.DejSirkuPasma(1), rastrNovy)) << p->Vykres.OchrannaPasma.DejSirkuPasma(1); }},
+
+        // "Projekt → Označení závlah...": the labels' letter size is shown; a new one typed is
+        // the project's.
+        {"Nastaveni: OznaceniZavlah", "aZavlahyOznaceni", plan, {},
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TZavlahyOznaceniForm *>(&d);
+             ASSERT_TRUE(f);
+             EXPECT_TRUE(Blizko(Cislo(f->eVelikostPisma), p->OznaceniZavlah.VelikostPisma)) << f->eVelikostPisma->text().toStdString();
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TZavlahyOznaceniForm *>(&d);
+             ASSERT_TRUE(f);
+             rastrNovy = p->OznaceniZavlah.VelikostPisma + 0.25;
+             Prepis(f->eVelikostPisma, QLocale().toString(rastrNovy));
+             tZahradaVHlavnimOkne::KlikniOk(d);
+         },
+         [&] { EXPECT_TRUE(Blizko(p->OznaceniZavlah.VelikostPisma, rastrNovy)) << p->OznaceniZavlah.VelikostPisma; }},
 
         // "Rozvržení → Zarovnat prvek...": the element aligned to the sheet's left edge at
         // the distance typed.
