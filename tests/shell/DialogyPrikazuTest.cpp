@@ -40,6 +40,7 @@
 #include "planview/ui/VrstvyForm.h"
 #include "planview/ui/VyberEditovanehoForm.h"
 #include "planview/ui/VyberKategoriiForm.h"
+#include "printing/ui/RozvrzeniTiskuForm.h"
 #include "printing/ui/ZarovnaniPrvkuForm.h"
 #include "project/KodyPrvku.h"
 #include "project/Lomenice.h"
@@ -709,6 +710,35 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
                  if (d.isVisible()) Storno(d);
              });
          }},
+
+        // "Rozvržení → Nové rozvržení tisku..." (Ctrl+Shift+T): the new layout's dialog; Storno
+        // adds none, the name typed and OK add it under that name, last in the layouts' order.
+        {"Nastaveni: RozvrzeniTisku", "aRTNove", plan, {},
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TRozvrzeniTiskuForm *>(&d);
+             ASSERT_TRUE(f);
+             EXPECT_TRUE(f->eSirka->text().toDouble() > 0 || Cislo(f->eSirka) > 0) << "no sheet size proposed";
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TRozvrzeniTiskuForm *>(&d);
+             ASSERT_TRUE(f);
+             Prepis(f->eNazev, QStringLiteral("Výsadba 2"));
+             tZahradaVHlavnimOkne::KlikniOk(d);
+         },
+         [&] {
+             ASSERT_EQ(p->Rozvrzeni.Count(), textuPred + 1) << "no layout was added";
+             const tRozvrzeniTisku *nove = nullptr;
+             int32_t nejvyssi = INT32_MIN;
+             for (int i = 0; i < p->Rozvrzeni.Count(); ++i)
+                 if (auto *rt = dynamic_cast<tRozvrzeniTisku *>(p->Rozvrzeni.GetItem(i))) {
+                     if (rt->Nazev == QStringLiteral("Výsadba 2")) nove = rt;
+                     else nejvyssi = std::max(nejvyssi, rt->Poradi);
+                 }
+             ASSERT_TRUE(nove) << "the name typed was lost";
+             EXPECT_GT(nove->Poradi, nejvyssi) << "the new layout is not the last in the order";
+         },
+         [&] { textuPred = p->Rozvrzeni.Count(); }},
     };
 
     int radku = 0;
