@@ -19,6 +19,9 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -35,6 +38,8 @@
 #include "exchange/dxf/DxfList.h"
 #include "exchange/dxf/ui/PodkladDxfForm.h"
 #include "dialogs/zaklad/ui/VecForm.h"
+#include "plantdb/ZaznamyRostlinProjektu.h"
+#include "plantdb/ui/CislovaniRostlinForm.h"
 #include "planview/ui/MnohoUhelnikForm.h"
 #include "planview/ui/PosunPrvkuForm.h"
 #include "planview/ui/VrstvyForm.h"
@@ -82,6 +87,15 @@ std::string Rozdil(const QByteArray &a, const QByteArray &b) {
 void Storno(QDialog &d) {
     if (QPushButton *s = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("Storno"))) QTest::mouseClick(s, Qt::LeftButton);
     if (d.isVisible()) d.reject();
+}
+
+// A check box clicked where its box is drawn: a wide one takes no click at its middle, past its text.
+void KlikniNaPolicko(QCheckBox *c) {
+    QStyleOptionButton o;
+    o.initFrom(c);
+    o.text = c->text();
+    const QRect r = c->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &o, c);
+    QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, r.center());
 }
 
 void KlikniNaRadek(QAbstractItemView *v, const QModelIndex &i) {
@@ -220,6 +234,11 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
         return m.Data();
     };
     QByteArray kategoriePred;
+    // Whether the project shows plant numbers, from the numbering record it keeps.
+    const auto cislaPovolena = [p] {
+        if (const tCislovaniRostlin *c = ZaznamyRostlinProjektu::Cislovani(p)) return c->PovolitZobrazeni;
+        return p->DejCislovani() && p->DejCislovani()->Nastaveni().PovolitZobrazeni;
+    };
     const auto textu = [p] {
         int n = 0;
         for (int i = 0; i < p->VsechnyPrvky.Count(); ++i)
@@ -555,7 +574,7 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
              auto *f = dynamic_cast<TSadHodnotyForm *>(&d);
              ASSERT_TRUE(f);
              xPred = f->eZobrazit->isChecked() ? 0 : 1;
-             QTest::mouseClick(f->eZobrazit, Qt::LeftButton);
+             KlikniNaPolicko(f->eZobrazit);
              tZahradaVHlavnimOkne::KlikniOk(d);
          },
          [&] { EXPECT_EQ(p->SadHodnotyObj.Zobrazit, xPred == 1) << "the switch clicked did not reach the project"; }},
@@ -615,6 +634,34 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
              tZahradaVHlavnimOkne::KlikniOk(d);
          },
          [&] { EXPECT_TRUE(Blizko(p->OznaceniZavlah.VelikostPisma, rastrNovy)) << p->OznaceniZavlah.VelikostPisma; }},
+
+        // "Projekt → Číslování rostlin..." (Ctrl+I): the project's switch for showing the
+        // numbers is shown; clicked (on its page) and OK, it is the project's.
+        {"Nastaveni: Cislovani", "aCislovani", plan, {},
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TCislovaniRostlinForm *>(&d);
+             ASSERT_TRUE(f);
+             EXPECT_EQ(f->ePovolitZobrazeni->isChecked(), cislaPovolena());
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TCislovaniRostlinForm *>(&d);
+             ASSERT_TRUE(f);
+             for (int i = 0; i < f->pcStranky->count(); ++i)
+                 if (f->pcStranky->widget(i)->isAncestorOf(f->ePovolitZobrazeni) && f->pcStranky->currentIndex() != i)
+                     QTest::mouseClick(f->pcStranky->tabBar(), Qt::LeftButton, Qt::NoModifier, f->pcStranky->tabBar()->tabRect(i).center());
+             Cekani::Obehni();
+             ASSERT_TRUE(f->ePovolitZobrazeni->isVisible());
+             ASSERT_TRUE(f->ePovolitZobrazeni->isEnabled()) << "the switch cannot be clicked";
+             xPred = f->ePovolitZobrazeni->isChecked() ? 0 : 1;
+             KlikniNaPolicko(f->ePovolitZobrazeni);
+             EXPECT_EQ(f->ePovolitZobrazeni->isChecked(), xPred == 1) << "the click did not switch it";
+             tZahradaVHlavnimOkne::KlikniOk(d);
+             EXPECT_EQ(d.result(), int(ModalniVysledek::mrOk)) << "OK did not close the dialog";
+         },
+         [&] {
+             EXPECT_EQ(cislaPovolena(), xPred == 1) << "the switch clicked did not reach the project";
+         }},
 
         // "Rozvržení → Zarovnat prvek...": the element aligned to the sheet's left edge at
         // the distance typed.
