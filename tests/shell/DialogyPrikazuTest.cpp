@@ -168,7 +168,10 @@ bool MaTvarovatelnyObrys(tObjektHT *e) {
 // OpenGL tests drive them through this service); the settings kinds "PrizpusobRT", "Teren",
 // "Pohledy", "Stiny" and "SpravceTerenu" no command asks the service for (their windows open
 // their own dialogs): the service answers them with a message and a warning naming the kind,
-// which its own test checks and the command sweeps fail on.
+// which its own test checks and the command sweeps fail on. Checked elsewhere through the
+// same commands: the flowering hatching (the plan window's test: its sample shows the colour
+// the selection shares), the layers dialog, the project settings, the project information
+// and the notes (the undo sweep's changes inside dialogs and the settings dialogs' tests).
 TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChanged) {
     QElapsedTimer cas;
     cas.start();
