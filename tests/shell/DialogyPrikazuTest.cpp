@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -170,8 +171,8 @@ bool MaTvarovatelnyObrys(tObjektHT *e) {
 // their own dialogs): the service answers them with a message and a warning naming the kind,
 // which its own test checks and the command sweeps fail on. Checked elsewhere through the
 // same commands: the flowering hatching (the plan window's test: its sample shows the colour
-// the selection shares), the layers dialog, the project settings, the project information
-// and the notes (the undo sweep's changes inside dialogs and the settings dialogs' tests).
+// the selection shares), the project settings, the project information and the notes (the
+// undo sweep's changes inside dialogs and the settings dialogs' tests).
 TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChanged) {
     QElapsedTimer cas;
     cas.start();
@@ -288,6 +289,36 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
              v->Nazev = QStringLiteral("Stromy");
              p->Vrstvy.Add(std::move(v));
          }},
+
+        // "Projekt → Vrstvy..." (Ctrl+Shift+W): the working layer is the current row; another
+        // layer clicked, "Nastavit jako pracovní" and "Zavřít" leave it the working layer.
+        {"Nastaveni: Vrstvy", "aVrstvy", plan, {},
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TVrstvyForm *>(&d);
+             ASSERT_TRUE(f);
+             const tRazeniVrstvaObj *r = f->Polozka(f->AktualniRadek());
+             ASSERT_TRUE(r) << "no row is current";
+             EXPECT_EQ(r->PuvodniCisloVrstvy, p->PracovniVrstva) << "the dialog does not stand on the working layer";
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TVrstvyForm *>(&d);
+             ASSERT_TRUE(f);
+             jinaVrstva = -1;
+             for (int i = 0; i < f->fModel->rowCount() && jinaVrstva < 0; ++i)
+                 if (const tRazeniVrstvaObj *r = f->Polozka(i); r && r->Vrstva && r->PuvodniCisloVrstvy != p->PracovniVrstva && r->Vrstva->Vis) {
+                     jinaVrstva = int16_t(r->PuvodniCisloVrstvy);
+                     KlikniNaRadek(f->Grid, f->fModel->index(i, 0));
+                 }
+             ASSERT_GE(jinaVrstva, 0) << "no other visible layer";
+             QToolButton *pracovni = nullptr;
+             for (QToolButton *b : d.findChildren<QToolButton *>())
+                 if (b->defaultAction() == f->aNastavitPracovni && b->isVisible()) pracovni = b;
+             ASSERT_TRUE(pracovni && pracovni->isEnabled()) << "no button to make it the working layer";
+             QTest::mouseClick(pracovni, Qt::LeftButton);
+             QTest::mouseClick(f->btnZavrit, Qt::LeftButton);
+         },
+         [&] { EXPECT_EQ(p->PracovniVrstva, jinaVrstva) << "the working layer set in the dialog is not the project's"; }},
 
         // "Prvek → Změna velikosti prvku": 100 % proposed; 250 typed makes it 2.5 times as large.
         {"ZmenaVelikostiProcent", "aPrvekZmenaVelikosti", plan, {obrys},
