@@ -56,6 +56,7 @@
 #include "project/RozhraniPrvku.h"
 #include "shell/ui/KategorieFrm.h"
 #include "shell/ui/nastaveni/MaleDialogyProjektu.h"
+#include "shell/ui/nastaveni/NastaveniForm.h"
 #include "shell/ui/nastaveni/RastrForm.h"
 #include "shell/ui/nastaveni/ZavlahyOznaceni.h"
 #include <QTableWidget>
@@ -97,6 +98,14 @@ void KlikniNaPolicko(QCheckBox *c) {
     o.text = c->text();
     const QRect r = c->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &o, c);
     QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, r.center());
+}
+
+// The page of the tab widget that holds the control, brought up by a click on its tab.
+void UkazStranku(QTabWidget *stranky, QWidget *ovladac) {
+    for (int i = 0; i < stranky->count(); ++i)
+        if (stranky->widget(i)->isAncestorOf(ovladac) && stranky->currentIndex() != i)
+            QTest::mouseClick(stranky->tabBar(), Qt::LeftButton, Qt::NoModifier, stranky->tabBar()->tabRect(i).center());
+    Cekani::Obehni();
 }
 
 void KlikniNaRadek(QAbstractItemView *v, const QModelIndex &i) {
@@ -171,8 +180,8 @@ bool MaTvarovatelnyObrys(tObjektHT *e) {
 // their own dialogs): the service answers them with a message and a warning naming the kind,
 // which its own test checks and the command sweeps fail on. Checked elsewhere through the
 // same commands: the flowering hatching (the plan window's test: its sample shows the colour
-// the selection shares), the project settings, the project information and the notes (the
-// undo sweep's changes inside dialogs and the settings dialogs' tests).
+// the selection shares), the project information and the notes (the undo sweep's changes
+// inside dialogs and the settings dialogs' tests).
 TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChanged) {
     QElapsedTimer cas;
     cas.start();
@@ -681,10 +690,7 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
          [&](QDialog &d) {
              auto *f = dynamic_cast<TCislovaniRostlinForm *>(&d);
              ASSERT_TRUE(f);
-             for (int i = 0; i < f->pcStranky->count(); ++i)
-                 if (f->pcStranky->widget(i)->isAncestorOf(f->ePovolitZobrazeni) && f->pcStranky->currentIndex() != i)
-                     QTest::mouseClick(f->pcStranky->tabBar(), Qt::LeftButton, Qt::NoModifier, f->pcStranky->tabBar()->tabRect(i).center());
-             Cekani::Obehni();
+             UkazStranku(f->pcStranky, f->ePovolitZobrazeni);
              ASSERT_TRUE(f->ePovolitZobrazeni->isVisible());
              ASSERT_TRUE(f->ePovolitZobrazeni->isEnabled()) << "the switch cannot be clicked";
              xPred = f->ePovolitZobrazeni->isChecked() ? 0 : 1;
@@ -696,6 +702,26 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
          [&] {
              EXPECT_EQ(cislaPovolena(), xPred == 1) << "the switch clicked did not reach the project";
          }},
+
+        // "Projekt → Nastavení..." (Ctrl+E): the plants' age the project is shown at; a new age
+        // typed is the project's.
+        {"Nastaveni: Nastaveni", "aNastaveniProjektu", plan, {},
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TNastaveniForm *>(&d);
+             ASSERT_TRUE(f);
+             EXPECT_EQ(f->xStari->text(), QString::number(p->Vykres.Stari));
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TNastaveniForm *>(&d);
+             ASSERT_TRUE(f);
+             UkazStranku(f->pg, f->xStari);
+             ASSERT_TRUE(f->xStari->isVisible());
+             xPred = p->Vykres.Stari + 3;
+             Prepis(f->xStari, QString::number(int(xPred)));
+             tZahradaVHlavnimOkne::KlikniOk(d);
+         },
+         [&] { EXPECT_EQ(p->Vykres.Stari, int(xPred)) << "the age typed did not reach the project"; }},
 
         // "Rozvržení → Zarovnat prvek...": the element aligned to the sheet's left edge at
         // the distance typed.
