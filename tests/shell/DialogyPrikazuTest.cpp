@@ -1,0 +1,892 @@
+// The program's own dialogs behind the project's commands, run as the user runs them in the
+// sample garden: the menu item with a fitting selection. Each dialog must show what the
+// command hands it from the project (the selection's layer, position, centre, the last search),
+// Storno must leave the saved project as it was, and a value changed the way the user changes
+// it (typed character by character, clicked) and confirmed with OK must arrive in the project.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QToolButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <numbers>
+
+#include "ZahradaVHlavnimOkne.h"
+#include "common/Cekani.h"
+#include "dialogs/annotations/ui/NastaveniCary.h"
+#include "exchange/dxf/Dxf.h"
+#include "exchange/dxf/DxfList.h"
+#include "exchange/dxf/ui/PodkladDxfForm.h"
+#include "dialogs/zaklad/ui/VecForm.h"
+#include "plantdb/ZaznamyRostlinProjektu.h"
+#include "plantdb/ui/CislovaniRostlinForm.h"
+#include "planview/ui/MnohoUhelnikForm.h"
+#include "planview/ui/PosunPrvkuForm.h"
+#include "planview/ui/VrstvyForm.h"
+#include "planview/ui/VyberEditovanehoForm.h"
+#include "planview/ui/VyberKategoriiForm.h"
+#include "printing/ui/RozvrzeniTiskuForm.h"
+#include "printing/ui/ZarovnaniPrvkuForm.h"
+#include "project/KodyPrvku.h"
+#include "project/Lomenice.h"
+#include "project/PrvekPudorysu.h"
+#include "project/Rastr.h"
+#include "project/Vrstvy.h"
+#include "project/RozhraniPrvku.h"
+#include "shell/ui/KategorieFrm.h"
+#include "shell/ui/nastaveni/MaleDialogyProjektu.h"
+#include "shell/ui/nastaveni/NastaveniForm.h"
+#include "shell/ui/nastaveni/RastrForm.h"
+#include "shell/ui/nastaveni/ZavlahyOznaceni.h"
+#include <QTableWidget>
+
+// File-local helpers in a namespace of their own: the unity build merges this file with others.
+namespace DialogyPrikazu_ {
+
+// A field the user clicks into, empties with Ctrl+A and types into key by key.
+void Prepis(QLineEdit *e, const QString &text) {
+    ASSERT_TRUE(e);
+    QTest::mouseClick(e, Qt::LeftButton);
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    // Letters beyond ASCII come as the keyboard sends them: a key event carrying the text.
+    for (QChar c : text) {
+        if (c.unicode() < 128) QTest::keyClick(e, char(c.unicode()));
+        else QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// Where two saves part, for the message of a failed comparison.
+std::string Rozdil(const QByteArray &a, const QByteArray &b) {
+    qsizetype i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    if (i == a.size() && i == b.size()) return "the same";
+    return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + ", first difference at byte " +
+           std::to_string(i) + ": " + a.mid(std::max<qsizetype>(0, i - 16), 40).toHex(' ').toStdString() + " / " +
+           b.mid(std::max<qsizetype>(0, i - 16), 40).toHex(' ').toStdString();
+}
+
+void Storno(QDialog &d) {
+    if (QPushButton *s = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("Storno"))) QTest::mouseClick(s, Qt::LeftButton);
+    if (d.isVisible()) d.reject();
+}
+
+// A check box clicked where its box is drawn: a wide one takes no click at its middle, past its text.
+void KlikniNaPolicko(QCheckBox *c) {
+    QStyleOptionButton o;
+    o.initFrom(c);
+    o.text = c->text();
+    const QRect r = c->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &o, c);
+    QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, r.center());
+}
+
+// The page of the tab widget that holds the control, brought up by a click on its tab.
+void UkazStranku(QTabWidget *stranky, QWidget *ovladac) {
+    for (int i = 0; i < stranky->count(); ++i)
+        if (stranky->widget(i)->isAncestorOf(ovladac) && stranky->currentIndex() != i)
+            QTest::mouseClick(stranky->tabBar(), Qt::LeftButton, Qt::NoModifier, stranky->tabBar()->tabRect(i).center());
+    Cekani::Obehni();
+}
+
+void KlikniNaRadek(QAbstractItemView *v, const QModelIndex &i) {
+    v->scrollTo(i);
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, v->visualRect(i).center());
+}
+
+// The file's name typed into the desktop's file dialog (which opens in its folder), and Enter.
+void VyberSoubor(QDialog &d, const QString &soubor) {
+    auto *jmeno = d.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_TRUE(jmeno) << "no file name field";
+    Prepis(jmeno, soubor);
+    // Enter closes the completion list the typing opened and opens the file.
+    QTest::keyClick(jmeno, Qt::Key_Return);
+    if (!d.isVisible()) return;
+    auto *tlacitka = d.findChild<QDialogButtonBox *>();
+    ASSERT_TRUE(tlacitka);
+    QPushButton *otevrit = tlacitka->button(QDialogButtonBox::Open);
+    ASSERT_TRUE(otevrit && otevrit->isEnabled());
+    QTest::mouseClick(otevrit, Qt::LeftButton);
+}
+
+// A number as the field shows it, in the program's language or plain.
+double Cislo(const QLineEdit *e) {
+    if (!e) return std::nan("");
+    bool ok = false;
+    const double v = QLocale().toDouble(e->text(), &ok);
+    return ok ? v : e->text().toDouble();
+}
+
+struct tRozmer {
+    double x1, y1, x2, y2;
+    double Sirka() const { return x2 - x1; }
+    double Vyska() const { return y2 - y1; }
+};
+tRozmer Rozmer(tObjektHT *e) {
+    e->PripravObalku();
+    return {e->Obalka.x1, e->Obalka.y1, e->Obalka.x2, e->Obalka.y2};
+}
+
+bool Blizko(double a, double b, double tolerance = 1e-4) { return std::abs(a - b) <= tolerance * std::max(1.0, std::abs(b)); }
+
+// The first element of the list the user can select there that fits.
+tObjektHT *Prvni(tProjekt *p, IFormularOkna *okno, const std::function<bool(tObjektHT *)> &hodi) {
+    tPrvky *prvky = okno->Okno().Prvky;
+    for (int i = 0; prvky && i < prvky->Count(); ++i)
+        if (tObjektHT *e = prvky->GetItem(i); e && e->JeViditelny(p, okno->ViditelnostVrstev()) && !e->JeZamceny(p) && hodi(e))
+            return e;
+    return nullptr;
+}
+
+// A line or area element whose outline the regular-shape command replaces, of a kind with a
+// property dialog.
+bool MaTvarovatelnyObrys(tObjektHT *e) {
+    auto *l = dynamic_cast<tLomenice *>(e);
+    if (!l) return false;
+    const tDruhPrvku *druh = KodyPrvku::NajdiDruh(int16_t(e->WhoAmI(nullptr, nullptr)));
+    if (!druh || !druh->Formular) return false;
+    for (int16_t c = 0; c < l->DejPocetCar(); ++c)
+        if ((l->DejTypCary(c) & tcObrys) && (l->DejTypCary(c) & tcOtacetSmer)) return true;
+    return false;
+}
+
+// One row per dialog a command asks the program's dialog service for, all in one program
+// start: the command run from its menu item in the garden's plan (the alignment in a layout)
+// with the selection it needs; the dialog answered once with Storno (the saved project must
+// not change) and once with a value changed and OK (the project must have it).
+// Not reached here, and why: the 3D view settings ("Pohled v perspektivě", "Pohled v
+// axonometrii", F8) open from a 3D window only, which the offscreen platform cannot show (the
+// OpenGL tests drive them through this service); the settings kinds "PrizpusobRT", "Teren",
+// "Pohledy", "Stiny" and "SpravceTerenu" no command asks the service for (their windows open
+// their own dialogs): the service answers them with a message and a warning naming the kind,
+// which its own test checks and the command sweeps fail on. Checked elsewhere through the
+// same commands: the flowering hatching (the plan window's test: its sample shows the colour
+// the selection shares), the project information and the notes (the undo sweep's changes
+// inside dialogs and the settings dialogs' tests).
+TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChanged) {
+    QElapsedTimer cas;
+    cas.start();
+    tZahradaVHlavnimOkne z;
+    ASSERT_TRUE(z.Otevrena()) << "the sample garden did not open from " << z.Soubor.toStdString();
+    tProjekt *p = z.Projekt;
+    IFormularOkna *plan = z.Okna.front().okno;
+    IFormularOkna *rozvrzeni = nullptr;
+    for (const auto &o : z.Okna)
+        if (!rozvrzeni && o.okno->Okno().Info.fTypOkna == toRozvrzeniTisku) rozvrzeni = o.okno;
+
+    tObjektHT *rostlina = Prvni(p, plan, [p](tObjektHT *e) { return e->WhoAmI(nullptr, p) == kpRostlina; });
+    tObjektHT *obrys = Prvni(p, plan, MaTvarovatelnyObrys);
+    ASSERT_TRUE(rostlina) << "the garden has no plant to select";
+    // A plant graded above the first grade, where the grades' dialog would stand anyway.
+    const auto znamka = [p](tObjektHT *e) {
+        tWhoAmi kdo;
+        e->WhoAmI(&kdo, p);
+        return int(kdo.SadHodn);
+    };
+    tObjektHT *hodnocena = Prvni(p, plan, [&](tObjektHT *e) { return e->WhoAmI(nullptr, p) == kpRostlina && znamka(e) > 0 && znamka(e) <= 9; });
+    if (!hodnocena) hodnocena = rostlina;
+    ASSERT_TRUE(obrys) << "the garden has no line or area element with a regular outline to give";
+    const uint16_t kodObrysu = obrys->WhoAmI(nullptr, p);
+    ASSERT_NE(kodObrysu, uint16_t(kpRostlina));
+    const QString popisek = QStringLiteral("Kontrola 7ř");
+    // Two drawings to attach, beside the project as underlays usually lie.
+    const QString slozka = QFileInfo(z.Soubor).absolutePath();
+    const QString okoli = slozka + QStringLiteral("/Pripojeny.dxf"), sousede = slozka + QStringLiteral("/Sousede.dxf");
+    for (const QString &cil : {okoli, sousede})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(HORTANA_BINARY_DIR "/sample-data/Podklady/Okoli.dxf"), cil));
+    auto *podklady = dynamic_cast<tDxfList *>(p->PripojeneDXF.get());
+    ASSERT_TRUE(podklady);
+    int podkladuPred = 0;
+    std::vector<double> rotacePred;
+    const auto zobrazeni = [&](int i) { return podklady->GetItem(i)->pZobrazeni.get(); };
+
+    struct tRadek {
+        const char *clen;  // the member of the dialog service (or the settings kind)
+        const char *akce;  // the command's action
+        IFormularOkna *okno;
+        std::vector<tObjektHT *> vyber;
+        // What the dialog must show as the command opens it; then Storno.
+        std::function<void(QDialog &)> ukazuje;
+        // The value changed as the user changes it, and OK.
+        std::function<void(QDialog &)> zmen;
+        // What the project must have afterwards (checked with gtest's own expectations).
+        std::function<void()> ma;
+        std::function<void()> pred = {};  // taken before the change
+        int dialogu = 1;                   // the dialogs OK leads through
+        std::function<void()> priprava = {};  // done before the row, as the user does it
+    };
+
+    // The values the rows remember before their change.
+    tRozmer obrysPred{};
+    double xPred = 0, yPred = 0;
+    int16_t jinaVrstva = -1;
+    int textuPred = 0;
+    double rastrNovy = 0;
+    const auto bajty = [](auto &o) {
+        TMemoryStream m;
+        o.Put(m);
+        return m.Data();
+    };
+    QByteArray kategoriePred;
+    // Whether the project shows plant numbers, from the numbering record it keeps.
+    const auto cislaPovolena = [p] {
+        if (const tCislovaniRostlin *c = ZaznamyRostlinProjektu::Cislovani(p)) return c->PovolitZobrazeni;
+        return p->DejCislovani() && p->DejCislovani()->Nastaveni().PovolitZobrazeni;
+    };
+    const auto textu = [p] {
+        int n = 0;
+        for (int i = 0; i < p->VsechnyPrvky.Count(); ++i)
+            if (p->VsechnyPrvky.GetItem(i)->WhoAmI(nullptr, p) == kpVolnyText) ++n;
+        return n;
+    };
+    const auto vybrane = [p] {
+        std::vector<tObjektHT *> v;
+        for (int i = 0; i < p->Vyber.Count(); ++i) v.push_back(p->Vyber.GetItem(i));
+        return v;
+    };
+
+    const tRadek radky[] = {
+        // "Prvek → Vrstva..." (Ctrl+W): the chooser stands on the element's layer; another
+        // layer clicked and OK moves the element there.
+        {"VyberVrstvy", "aVrstva", plan, {rostlina},
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TVrstvyForm *>(&d);
+             ASSERT_TRUE(f) << "no layer chooser";
+             const tRazeniVrstvaObj *r = f->Polozka(f->AktualniRadek());
+             ASSERT_TRUE(r) << "no row is current";
+             EXPECT_EQ(r->PuvodniCisloVrstvy, rostlina->Vrstva) << "the chooser does not stand on the element's layer";
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TVrstvyForm *>(&d);
+             ASSERT_TRUE(f);
+             for (int i = 0; i < f->fModel->rowCount(); ++i)
+                 if (const tRazeniVrstvaObj *r = f->Polozka(i);
+                     r && r->Vrstva && r->PuvodniCisloVrstvy != rostlina->Vrstva && r->Vrstva->Vis && !r->Vrstva->Zamcena) {
+                     jinaVrstva = int16_t(r->PuvodniCisloVrstvy);
+                     KlikniNaRadek(f->Grid, f->fModel->index(i, 0));
+                     break;
+                 }
+             ASSERT_GE(jinaVrstva, 0) << "the garden has no other visible, unlocked layer among " << f->fModel->rowCount();
+             tZahradaVHlavnimOkne::KlikniOk(d);
+         },
+         [&] { EXPECT_EQ(rostlina->Vrstva, jinaVrstva) << "the layer chosen did not reach the element"; },
+         {}, 1,
+         [&] {
+             // The garden keeps everything in one layer: a second one to move to.
+             if (p->Vrstvy.Count() > 1) return;
+             auto v = std::make_unique<tVrstvaObj>();
+             v->Nazev = QStringLiteral("Stromy");
+             p->Vrstvy.Add(std::move(v));
+         }},
+
+        // "Projekt → Vrstvy..." (Ctrl+Shift+W): the working layer is the current row; another
+        // layer clicked, "Nastavit jako pracovní" and "Zavřít" leave it the working layer.
+        {"Nastaveni: Vrstvy", "aVrstvy", plan, {},
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TVrstvyForm *>(&d);
+             ASSERT_TRUE(f);
+             const tRazeniVrstvaObj *r = f->Polozka(f->AktualniRadek());
+             ASSERT_TRUE(r) << "no row is current";
+             EXPECT_EQ(r->PuvodniCisloVrstvy, p->PracovniVrstva) << "the dialog does not stand on the working layer";
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TVrstvyForm *>(&d);
+             ASSERT_TRUE(f);
+             jinaVrstva = -1;
+             for (int i = 0; i < f->fModel->rowCount() && jinaVrstva < 0; ++i)
+                 if (const tRazeniVrstvaObj *r = f->Polozka(i); r && r->Vrstva && r->PuvodniCisloVrstvy != p->PracovniVrstva && r->Vrstva->Vis) {
+                     jinaVrstva = int16_t(r->PuvodniCisloVrstvy);
+                     KlikniNaRadek(f->Grid, f->fModel->index(i, 0));
+                 }
+             ASSERT_GE(jinaVrstva, 0) << "no other visible layer";
+             QToolButton *pracovni = nullptr;
+             for (QToolButton *b : d.findChildren<QToolButton *>())
+                 if (b->defaultAction() == f->aNastavitPracovni && b->isVisible()) pracovni = b;
+             ASSERT_TRUE(pracovni && pracovni->isEnabled()) << "no button to make it the working layer";
+             QTest::mouseClick(pracovni, Qt::LeftButton);
+             QTest::mouseClick(f->btnZavrit, Qt::LeftButton);
+         },
+         [&] { EXPECT_EQ(p->PracovniVrstva, jinaVrstva) << "the working layer set in the dialog is not the project's"; }},
+
+        // "Prvek → Změna velikosti prvku": 100 % proposed; 250 typed makes it 2.5 times as large.
+        {"ZmenaVelikostiProcent", "aPrvekZmenaVelikosti", plan, {obrys},
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TZmenaVelikostiForm *>(&d);
+             ASSERT_TRUE(f);
+             EXPECT_EQ(f->eHodnotaCislo->text(), QStringLiteral("100"));
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TZmenaVelikostiForm *>(&d);
+             ASSERT_TRUE(f);
+             Prepis(f->eHodnotaCislo, QStringLiteral("250"));
+             tZahradaVHlavnimOkne::KlikniOk(d);
+         },
+         [&] {
+             const tRozmer po = Rozmer(obrys);
+             EXPECT_TRUE(Blizko(po.Sirka(), 2.5 * obrysPred.Sirka(), 1e-3)) << po.Sirka() << " wide, was " << obrysPred.Sirka();
+         },
+         [&] { obrysPred = Rozmer(obrys); }},
+
+        // "Prvek → Posun prvků...": the offset bringing the selection's box to the origin;
+        // a typed offset moves it.
+        {"PosunPrvku", "aPosunPrvku", plan, {obrys},
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TPosunPrvkuForm *>(&d);
+             ASSERT_TRUE(f);
+             ASSERT_TRUE(f->aPosunAutomaticky->isEnabled()) << "no selection reached the dialog";
+             QTest::mouseClick(f->aPosunAutomaticky, Qt::LeftButton);
+             const tRozmer o = Rozmer(obrys);
+             EXPECT_TRUE(Blizko(Cislo(f->ePosunX), -(o.x1 + o.x2) / 2, 1e-5)) << f->ePosunX->text().toStdString() << " for a box " << o.x1 << " to " << o.x2;
+             EXPECT_TRUE(Blizko(Cislo(f->ePosunY), -(o.y1 + o.y2) / 2, 1e-5)) << f->ePosunY->text().toStdString() << " for a box " << o.y1 << " to " << o.y2;
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TPosunPrvkuForm *>(&d);
+             ASSERT_TRUE(f);
+             Prepis(f->ePosunX, QStringLiteral("2.5"));
+             Prepis(f->ePosunY, QStringLiteral("-1.25"));
+             tZahradaVHlavnimOkne::KlikniOk(d);
+         },
+         [&] {
+             EXPECT_TRUE(Blizko(obrys->GetX(), xPred + 2.5, 1e-6)) << obrys->GetX() << " from " << xPred;
+             EXPECT_TRUE(Blizko(obrys->GetY(), yPred - 1.25, 1e-6)) << obrys->GetY() << " from " << yPred;
+         },
+         [&] { xPred = obrys->GetX(), yPred = obrys->GetY(); }},
+
+        // "Prvek → Otočení prvků...": the centre of the selection's box is proposed; a quarter
+        // turn about it swaps the box's width and height.
+        {"OtoceniPrvku", "aOtoceniPrvku", plan, {obrys},
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TOtoceniPrvkuForm *>(&d);
+             ASSERT_TRUE(f);
+             const tRozmer o = Rozmer(obrys);
+             EXPECT_TRUE(Blizko(Cislo(f->eStredX), (o.x1 + o.x2) / 2, 1e-5)) << f->eStredX->text().toStdString();
+             EXPECT_TRUE(Blizko(Cislo(f->eStredY), (o.y1 + o.y2) / 2, 1e-5)) << f->eStredY->text().toStdString();
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TOtoceniPrvkuForm *>(&d);
+             ASSERT_TRUE(f);
+             Prepis(f->eUhel, QStringLiteral("90"));
+             tZahradaVHlavnimOkne::KlikniOk(d);
+         },
+         [&] {
+             const tRozmer po = Rozmer(obrys);
+             EXPECT_TRUE(Blizko(po.Sirka(), obrysPred.Vyska(), 1e-3)) << po.Sirka() << " wide, was " << obrysPred.Vyska() << " high";
+             EXPECT_TRUE(Blizko((po.x1 + po.x2) / 2, (obrysPred.x1 + obrysPred.x2) / 2, 1e-4)) << "not turned about the proposed centre";
+         },
+         [&] { obrysPred = Rozmer(obrys); }},
+
+        // "Prvek → Změna velikosti prvků...": coefficient 1 proposed; 0.5 typed halves it.
+        {"ZmenaVelikostiPrvku", "aZmenaVelikostiPrvku", plan, {obrys},
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TZmenaVelikostiPrvkuForm *>(&d);
+             ASSERT_TRUE(f);
+             EXPECT_EQ(f->eKoeficient->text(), QStringLiteral("1"));
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TZmenaVelikostiPrvkuForm *>(&d);
+             ASSERT_TRUE(f);
+             Prepis(f->eKoeficient, QStringLiteral("0.5"));
+             tZahradaVHlavnimOkne::KlikniOk(d);
+         },
+         [&] {
+             const tRozmer po = Rozmer(obrys);
+             EXPECT_TRUE(Blizko(po.Sirka(), obrysPred.Sirka() / 2, 1e-3)) << po.Sirka() << " wide, was " << obrysPred.Sirka();
+         },
+         [&] { obrysPred = Rozmer(obrys); }},
+
+        // "Pravidelný tvar prvku": a pentagon typed replaces the outline with five vertices.
+        {"MnohoUhelnik", "aPravidelnyTvar", plan, {obrys},
+         [&](QDialog &d) {
+             ASSERT_TRUE(dynamic_cast<TMnohoUhelnikForm *>(&d));
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TMnohoUhelnikForm *>(&d);
+             ASSERT_TRUE(f);
+             f->Stranky->setCurrentWidget(f->pgMnohouhelnik);
+             Prepis(f->eMnPocetVrcholu, QStringLiteral("5"));
+             Prepis(f->eMnPolomer, QStringLiteral("3"));
+             tZahradaVHlavnimOkne::KlikniOk(d);
+         },
+         [&] {
+             int petiuhelniku = 0;
+             for (int16_t c = 0; c < obrys->DejPocetCar(); ++c)
+                 if ((obrys->DejTypCary(c) & tcObrys) && (obrys->DejTypCary(c) & tcOtacetSmer) && obrys->DejPocetBodu(c) == 5) ++petiuhelniku;
+             EXPECT_EQ(petiuhelniku, 1) << "the outline is not the pentagon typed";
+         }},
+
+        // "Prvek → Barva, tloušťka a typ čáry...": the element's own width choice is shown;
+        // "podle vrstvy" clicked and OK gives it the layer's width.
+        {"NastaveniCary", "aBarvaCara", plan, {obrys},
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TNastaveniCaryForm *>(&d);
+             ASSERT_TRUE(f);
+             const uint8_t t = static_cast<tPrvekPudorysu *>(obrys)->CaraBgra.Tloustka;
+             QRadioButton *ma = t == kTloustkaDleVrstvy ? f->eTloustkaDleVrstvy
+                                : t == kTloustkaDlePrvku ? f->eTloustkaDleKategorie
+                                                         : f->eTloustkaVlastni;
+             EXPECT_TRUE(ma->isChecked()) << "the element's width " << int(t) << " is not the one shown";
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TNastaveniCaryForm *>(&d);
+             ASSERT_TRUE(f);
+             QRadioButton *jina = f->eTloustkaDleVrstvy->isChecked() ? f->eTloustkaDleKategorie : f->eTloustkaDleVrstvy;
+             xPred = jina == f->eTloustkaDleVrstvy ? kTloustkaDleVrstvy : kTloustkaDlePrvku;
+             QTest::mouseClick(jina, Qt::LeftButton);
+             tZahradaVHlavnimOkne::KlikniOk(d);
+         },
+         [&] { EXPECT_EQ(int(static_cast<tPrvekPudorysu *>(obrys)->CaraBgra.Tloustka), int(xPred)) << "the width chosen was lost"; }},
+
+        // "Dopsat text k označeným prvkům...": the text typed labels the selected plant.
+        {"TextKPrvkum", "aTextKPrvkum", plan, {rostlina},
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TTextKPrvkumForm *>(&d);
+             ASSERT_TRUE(f);
+             EXPECT_EQ(f->eVelikostPisma->text(), QStringLiteral("1"));
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TTextKPrvkumForm *>(&d);
+             ASSERT_TRUE(f);
+             Prepis(f->eText, popisek);
+             tZahradaVHlavnimOkne::KlikniOk(d);
+         },
+         [&] {
+             EXPECT_EQ(textu(), textuPred + 1) << "no label was made";
+             tNajitTextData hledat;
+             hledat.HledanyText = popisek;
+             hledat.PripravNaHledani();
+             const std::vector<tObjektHT *> v = vybrane();
+             ASSERT_EQ(v.size(), 1u);
+             EXPECT_TRUE(v[0]->VyhovujeHledani(hledat)) << "the new label does not hold the text typed";
+         },
+         [&] { textuPred = textu(); }},
+
+        // "Úpravy → Najít text..." (Ctrl+F): the text typed finds the label just made; the
+        // next search proposes it again.
+        {"NajitText", "aNajitText", plan, {},
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TNajitTextForm *>(&d);
+             ASSERT_TRUE(f);
+             EXPECT_EQ(f->eNajit->text(), p->HledatText.HledanyText) << "the last search is not proposed";
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TNajitTextForm *>(&d);
+             ASSERT_TRUE(f);
+             Prepis(f->eNajit, popisek);
+             QTest::mouseClick(f->aNajitDalsi, Qt::LeftButton);
+         },
+         [&] {
+             const std::vector<tObjektHT *> v = vybrane();
+             ASSERT_EQ(v.size(), 1u) << "the label was not found";
+             EXPECT_EQ(v[0]->WhoAmI(nullptr, p), uint16_t(kpVolnyText));
+             EXPECT_EQ(p->HledatText.HledanyText, popisek);
+             int hledano = 0;
+             z.Spust(QStringLiteral("aNajitText"), [&](QDialog &d) {
+                 ++hledano;
+                 if (auto *f = dynamic_cast<TNajitTextForm *>(&d)) EXPECT_EQ(f->eNajit->text(), popisek) << "the last search is not proposed";
+                 Storno(d);
+             });
+             EXPECT_EQ(hledano, 1);
+         }},
+
+        // "Úpravy → Vybrat prvky podle kategorie..." (Ctrl+Shift+K): the kind of the plant
+        // selected is preselected; the outline's kind clicked alone adds its elements.
+        {"VyberKategorii", "aVybratPodleKategorie", plan, {rostlina},
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TVyberKategoriiPrvkuForm *>(&d);
+             ASSERT_TRUE(f);
+             QStringList vybrane;
+             for (QListWidgetItem *i : f->eSeznam->selectedItems()) vybrane << i->text();
+             ASSERT_EQ(vybrane.size(), 1) << vybrane.join(u'|').toStdString();
+             EXPECT_TRUE(vybrane[0].startsWith(ElementTypeName(kpRostlina))) << vybrane[0].toStdString();
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TVyberKategoriiPrvkuForm *>(&d);
+             ASSERT_TRUE(f);
+             QListWidgetItem *radek = nullptr;
+             for (int i = 0; i < f->eSeznam->count(); ++i)
+                 if (f->eSeznam->item(i)->data(Qt::UserRole).toInt() == kodObrysu) radek = f->eSeznam->item(i);
+             ASSERT_TRUE(radek) << "the outline's kind is not listed";
+             KlikniNaRadek(f->eSeznam, f->eSeznam->indexFromItem(radek));
+             tZahradaVHlavnimOkne::KlikniOk(d);
+         },
+         [&] {
+             const std::vector<tObjektHT *> v = vybrane();
+             EXPECT_FALSE(v.empty());
+             bool obrysVybran = false;
+             // Added to the selection: the plant selected before stays.
+             for (tObjektHT *e : v) {
+                 EXPECT_TRUE(e == rostlina || e->WhoAmI(nullptr, p) == kodObrysu) << "an element of another kind was selected";
+                 obrysVybran = obrysVybran || e == obrys;
+             }
+             EXPECT_TRUE(obrysVybran);
+         }},
+
+        // "Prvek → Vlastnosti prvku..." on two kinds: the kind chooser lists both; the
+        // outline's kind chosen opens its property dialog.
+        {"VyberEditovaneho, VlastnostiPrvku", "aUpravitVlastnosti", plan, {rostlina, obrys},
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TVyberEditovanehoForm *>(&d);
+             ASSERT_TRUE(f);
+             ASSERT_EQ(f->Seznam->count(), 2);
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             // The property dialog opens once the chooser has closed.
+             if (auto *vf = dynamic_cast<TVecForm *>(&d)) {
+                 textuPred = vf->v && vf->v->Count() == 1 && vf->v->GetItem(0) == obrys ? 1 : -1;
+                 Storno(d);
+                 return;
+             }
+             auto *f = dynamic_cast<TVyberEditovanehoForm *>(&d);
+             ASSERT_TRUE(f);
+             textuPred = 0;
+             for (int i = 0; i < f->Seznam->count(); ++i)
+                 if (f->Seznam->item(i)->text().startsWith(ElementTypeName(int16_t(kodObrysu))))
+                     KlikniNaRadek(f->Seznam, f->Seznam->model()->index(i, 0));
+             tZahradaVHlavnimOkne::KlikniOk(d);
+         },
+         [&] { EXPECT_EQ(textuPred, 1) << "the chosen kind's property dialog did not open over the outline alone"; },
+         {}, 2},
+
+        // "Projekt → Barvy, tloušťky a typy čar..." (Ctrl+U): the outline's own category is
+        // the current row; "černobílé" clicked and OK are the project's styles.
+        {"Nastaveni: Kategorie", "aBarvyCary", plan, {obrys},
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TKategorieForm *>(&d);
+             ASSERT_TRUE(f);
+             tWhoAmi kdo;
+             obrys->WhoAmI(&kdo, p);
+             EXPECT_EQ(f->AktualniKategorie(), kdo.KKat) << "the outline's category is not the current row";
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TKategorieForm *>(&d);
+             ASSERT_TRUE(f);
+             z.Zpravy.odpovedi.push_back(1);  // "Opravdu chcete změnit barvy ...?" Ano
+             QTest::mouseClick(f->aCernobile, Qt::LeftButton);
+             EXPECT_TRUE(z.Zpravy.Texty().contains(QStringLiteral("Opravdu chcete změnit barvy u všech kategorií na černou?")))
+                 << "no question before all colours turn black: " << z.Zpravy.Texty().join(u'|').toStdString();
+             z.Zpravy.zaznamy.clear();
+             tZahradaVHlavnimOkne::KlikniOk(d);
+         },
+         [&] {
+             EXPECT_NE(bajty(p->CaryObj), kategoriePred) << "the styles made black and white did not reach the project";
+         },
+         [&] { kategoriePred = bajty(p->CaryObj); }},
+
+        // "Projekt → Sadovnické hodnoty...": the selected plant's grade is the current row;
+        // "Zobrazit" clicked and OK is the project's.
+        {"Nastaveni: SadHodnoty", "aSadovnickeHodnoty", plan, {hodnocena},
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TSadHodnotyForm *>(&d);
+             ASSERT_TRUE(f);
+             EXPECT_EQ(f->Grid->currentRow(), znamka(hodnocena)) << "the plant's grade is not the current row";
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TSadHodnotyForm *>(&d);
+             ASSERT_TRUE(f);
+             xPred = f->eZobrazit->isChecked() ? 0 : 1;
+             KlikniNaPolicko(f->eZobrazit);
+             tZahradaVHlavnimOkne::KlikniOk(d);
+         },
+         [&] { EXPECT_EQ(p->SadHodnotyObj.Zobrazit, xPred == 1) << "the switch clicked did not reach the project"; }},
+
+        // "Projekt → Rastr..." (Ctrl+R): the grid's step is shown; a new one typed is the
+        // project's.
+        {"Nastaveni: Rastr", "aRastr", plan, {},
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TRastrForm *>(&d);
+             ASSERT_TRUE(f);
+             EXPECT_TRUE(Blizko(Cislo(f->Krok), p->Rastr.Velikost)) << f->Krok->text().toStdString() << " for " << p->Rastr.Velikost;
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TRastrForm *>(&d);
+             ASSERT_TRUE(f);
+             rastrNovy = p->Rastr.Velikost > 0 ? p->Rastr.Velikost * 2 + 0.5 : 2.5;
+             Prepis(f->Krok, QString::number(rastrNovy));
+             tZahradaVHlavnimOkne::KlikniOk(d);
+         },
+         [&] { EXPECT_TRUE(Blizko(p->Rastr.Velikost, rastrNovy)) << p->Rastr.Velikost; }},
+
+        // "Projekt → Ochranná pásma...": each network's width is shown; a new width typed
+        // for the first is the project's.
+        {"Nastaveni: OchrannaPasma", "aOchrannaPasma", plan, {},
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TOchrannaPasmaForm *>(&d);
+             ASSERT_TRUE(f);
+             for (int n = 0; n < tOchrannaPasma::kPocetTypu - 1; ++n)
+                 EXPECT_TRUE(Blizko(Cislo(f->eSit[n]), p->Vykres.OchrannaPasma.DejSirkuPasma(n + 1)))
+                     << n << ": " << f->eSit[n]->text().toStdString();
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TOchrannaPasmaForm *>(&d);
+             ASSERT_TRUE(f);
+             rastrNovy = p->Vykres.OchrannaPasma.DejSirkuPasma(1) + 1.5;
+             Prepis(f->eSit[0], QLocale().toString(rastrNovy));
+             tZahradaVHlavnimOkne::KlikniOk(d);
+         },
+         [&] { EXPECT_TRUE(Blizko(p->Vykres.OchrannaPasma.DejSirkuPasma(1), rastrNovy)) << p->Vykres.OchrannaPasma.DejSirkuPasma(1); }},
+
+        // "Projekt → Označení závlah...": the labels' letter size is shown; a new one typed is
+        // the project's.
+        {"Nastaveni: OznaceniZavlah", "aZavlahyOznaceni", plan, {},
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TZavlahyOznaceniForm *>(&d);
+             ASSERT_TRUE(f);
+             EXPECT_TRUE(Blizko(Cislo(f->eVelikostPisma), p->OznaceniZavlah.VelikostPisma)) << f->eVelikostPisma->text().toStdString();
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TZavlahyOznaceniForm *>(&d);
+             ASSERT_TRUE(f);
+             rastrNovy = p->OznaceniZavlah.VelikostPisma + 0.25;
+             Prepis(f->eVelikostPisma, QLocale().toString(rastrNovy));
+             tZahradaVHlavnimOkne::KlikniOk(d);
+         },
+         [&] { EXPECT_TRUE(Blizko(p->OznaceniZavlah.VelikostPisma, rastrNovy)) << p->OznaceniZavlah.VelikostPisma; }},
+
+        // "Projekt → Číslování rostlin..." (Ctrl+I): the project's switch for showing the
+        // numbers is shown; clicked (on its page) and OK, it is the project's.
+        {"Nastaveni: Cislovani", "aCislovani", plan, {},
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TCislovaniRostlinForm *>(&d);
+             ASSERT_TRUE(f);
+             EXPECT_EQ(f->ePovolitZobrazeni->isChecked(), cislaPovolena());
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TCislovaniRostlinForm *>(&d);
+             ASSERT_TRUE(f);
+             UkazStranku(f->pcStranky, f->ePovolitZobrazeni);
+             ASSERT_TRUE(f->ePovolitZobrazeni->isVisible());
+             ASSERT_TRUE(f->ePovolitZobrazeni->isEnabled()) << "the switch cannot be clicked";
+             xPred = f->ePovolitZobrazeni->isChecked() ? 0 : 1;
+             KlikniNaPolicko(f->ePovolitZobrazeni);
+             EXPECT_EQ(f->ePovolitZobrazeni->isChecked(), xPred == 1) << "the click did not switch it";
+             tZahradaVHlavnimOkne::KlikniOk(d);
+             EXPECT_EQ(d.result(), int(ModalniVysledek::mrOk)) << "OK did not close the dialog";
+         },
+         [&] {
+             EXPECT_EQ(cislaPovolena(), xPred == 1) << "the switch clicked did not reach the project";
+         }},
+
+        // "Projekt → Nastavení..." (Ctrl+E): the plants' age the project is shown at; a new age
+        // typed is the project's.
+        {"Nastaveni: Nastaveni", "aNastaveniProjektu", plan, {},
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TNastaveniForm *>(&d);
+             ASSERT_TRUE(f);
+             EXPECT_EQ(f->xStari->text(), QString::number(p->Vykres.Stari));
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TNastaveniForm *>(&d);
+             ASSERT_TRUE(f);
+             UkazStranku(f->pg, f->xStari);
+             ASSERT_TRUE(f->xStari->isVisible());
+             xPred = p->Vykres.Stari + 3;
+             Prepis(f->xStari, QString::number(int(xPred)));
+             tZahradaVHlavnimOkne::KlikniOk(d);
+         },
+         [&] { EXPECT_EQ(p->Vykres.Stari, int(xPred)) << "the age typed did not reach the project"; }},
+
+        // "Rozvržení → Zarovnat prvek...": the element aligned to the sheet's left edge at
+        // the distance typed.
+        {"ZarovnaniPrvkuVRozvrzeni", "aZarovnatPrvek", rozvrzeni, {},
+         [&](QDialog &d) {
+             ASSERT_TRUE(dynamic_cast<TZarovnaniPrvkuForm *>(&d));
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TZarovnaniPrvkuForm *>(&d);
+             ASSERT_TRUE(f);
+             QTest::mouseClick(f->aSmer[TZarovnaniPrvkuForm::Doleva], Qt::LeftButton);
+             Prepis(f->eVodorovne, QStringLiteral("7"));
+             tZahradaVHlavnimOkne::KlikniOk(d);
+         },
+         [&] {
+             const std::vector<tObjektHT *> v = vybrane();
+             ASSERT_EQ(v.size(), 1u);
+             auto *ramec = dynamic_cast<IRohyRozvrzeni *>(rozvrzeni->Okno().Info.fRozvrzeniTisku_RT);
+             ASSERT_TRUE(ramec);
+             double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+             ramec->DejSouradniceRohu(x1, y1, x2, y2);
+             EXPECT_TRUE(Blizko(Rozmer(v[0]).x1, std::min(x1, x2) + 7, 1e-6)) << Rozmer(v[0]).x1 << " for a sheet from " << std::min(x1, x2);
+         }},
+
+        // "Zobrazení → Připojit podklad DXF...": the file dialog opens in the project's
+        // folder; the drawing picked there opens its dialog, whose shift typed is kept.
+        {"VyberSouborPodkladuDxf, PodkladDxf (new)", "aPripojitPodkladDxf", plan, {},
+         [&](QDialog &d) {
+             auto *f = qobject_cast<QFileDialog *>(&d);
+             ASSERT_TRUE(f) << "no file dialog";
+             EXPECT_EQ(f->directory().absolutePath(), slozka) << "the file dialog does not open beside the project";
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             if (auto *f = dynamic_cast<TPodkladDxfForm *>(&d)) {
+                 EXPECT_TRUE(f->lSoubor->text().contains(QStringLiteral("Pripojeny.dxf"))) << f->lSoubor->text().toStdString();
+                 Prepis(f->ePosunX, QStringLiteral("12.5"));
+                 tZahradaVHlavnimOkne::KlikniOk(d);
+                 return;
+             }
+             ASSERT_TRUE(qobject_cast<QFileDialog *>(&d));
+             VyberSoubor(d, QFileInfo(okoli).fileName());
+         },
+         [&] {
+             ASSERT_EQ(podklady->Count(), podkladuPred + 1) << "the drawing was not attached";
+             ASSERT_TRUE(zobrazeni(podkladuPred));
+             EXPECT_EQ(zobrazeni(podkladuPred)->PosunX, 12.5) << "the shift typed was lost";
+         },
+         [&] { podkladuPred = podklady->Count(); }, 2},
+
+        // "Zobrazení → Podklad DXF..." with several drawings attached: the list offers them by
+        // name; the last chosen opens its own dialog, and the turn typed there is its alone.
+        {"VyberPodkladDxf, PodkladDxf", "aUpravitPodkladDxf", plan, {},
+         [&](QDialog &d) {
+             auto *f = qobject_cast<QInputDialog *>(&d);
+             ASSERT_TRUE(f) << "no list of the drawings";
+             QStringList nazvy;
+             for (int i = 0; i < podklady->Count(); ++i) nazvy << podklady->NazevPodkladu(i);
+             EXPECT_EQ(f->comboBoxItems(), nazvy);
+             EXPECT_GE(nazvy.size(), 2);
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             if (auto *f = dynamic_cast<TPodkladDxfForm *>(&d)) {
+                 EXPECT_TRUE(f->lSoubor->text().contains(QStringLiteral("Sousede.dxf"))) << f->lSoubor->text().toStdString();
+                 Prepis(f->eRotace, QStringLiteral("30"));
+                 tZahradaVHlavnimOkne::KlikniOk(d);
+                 return;
+             }
+             ASSERT_TRUE(qobject_cast<QInputDialog *>(&d));
+             auto *seznam = d.findChild<QComboBox *>();
+             ASSERT_TRUE(seznam);
+             QTest::keyClick(seznam, Qt::Key_End);
+             tZahradaVHlavnimOkne::KlikniOk(d);
+         },
+         [&] {
+             const int posledni = podklady->Count() - 1;
+             ASSERT_GE(posledni, 1);
+             EXPECT_EQ(zobrazeni(posledni)->Rotace, 30) << "the turn typed did not reach the drawing chosen";
+             for (int i = 0; i < posledni; ++i) EXPECT_EQ(zobrazeni(i)->Rotace, rotacePred[size_t(i)]) << "another drawing was turned";
+         },
+         [&] {
+             rotacePred.clear();
+             for (int i = 0; i < podklady->Count(); ++i) rotacePred.push_back(zobrazeni(i)->Rotace);
+         },
+         2,
+         [&] {
+             // The second drawing attached as the user attaches it.
+             z.Spust(QStringLiteral("aPripojitPodkladDxf"), [&](QDialog &d) {
+                 if (qobject_cast<QFileDialog *>(&d)) VyberSoubor(d, QFileInfo(sousede).fileName());
+                 else tZahradaVHlavnimOkne::KlikniOk(d);
+                 if (d.isVisible()) Storno(d);
+             });
+         }},
+
+        // "Rozvržení → Nové rozvržení tisku..." (Ctrl+Shift+T): the new layout's dialog; Storno
+        // adds none, the name typed and OK add it under that name, last in the layouts' order.
+        {"Nastaveni: RozvrzeniTisku", "aRTNove", plan, {},
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TRozvrzeniTiskuForm *>(&d);
+             ASSERT_TRUE(f);
+             EXPECT_TRUE(f->eSirka->text().toDouble() > 0 || Cislo(f->eSirka) > 0) << "no sheet size proposed";
+             Storno(d);
+         },
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TRozvrzeniTiskuForm *>(&d);
+             ASSERT_TRUE(f);
+             Prepis(f->eNazev, QStringLiteral("Výsadba 2"));
+             tZahradaVHlavnimOkne::KlikniOk(d);
+         },
+         [&] {
+             ASSERT_EQ(p->Rozvrzeni.Count(), textuPred + 1) << "no layout was added";
+             const tRozvrzeniTisku *nove = nullptr;
+             int32_t nejvyssi = INT32_MIN;
+             for (int i = 0; i < p->Rozvrzeni.Count(); ++i)
+                 if (auto *rt = dynamic_cast<tRozvrzeniTisku *>(p->Rozvrzeni.GetItem(i))) {
+                     if (rt->Nazev == QStringLiteral("Výsadba 2")) nove = rt;
+                     else nejvyssi = std::max(nejvyssi, rt->Poradi);
+                 }
+             ASSERT_TRUE(nove) << "the name typed was lost";
+             EXPECT_GT(nove->Poradi, nejvyssi) << "the new layout is not the last in the order";
+         },
+         [&] { textuPred = p->Rozvrzeni.Count(); }},
+    };
+
+    int radku = 0;
+    for (const tRadek &r : radky) {
+        SCOPED_TRACE(std::string(r.clen) + " (" + r.akce + ")");
+        ASSERT_TRUE(r.okno) << "the garden has no such window";
+        ASSERT_TRUE(z.Aktivuj(r.okno));
+        if (r.priprava) r.priprava();
+        p->Deselect(r.okno);
+        std::vector<tObjektHT *> vyber = r.vyber;
+        if (r.okno == rozvrzeni && vyber.empty())
+            if (tObjektHT *e = Prvni(p, rozvrzeni, [](tObjektHT *e) { return dynamic_cast<tPrvekPudorysu *>(e) != nullptr; }))
+                vyber.push_back(e);
+        for (tObjektHT *e : vyber) p->Select(e, r.okno, true);
+        // The information pane comes with the selection and lays the window out anew: the
+        // window's place the file keeps settles before the save to compare with.
+        Cekani::Obehni();
+        ASSERT_EQ(int(p->Vyber.Count()), int(vyber.size())) << "the selection was not made";
+        // A dialog a failed expectation left open is cancelled: answered again it would fail again.
+        const auto aZavri = [](const std::function<void(QDialog &)> &odpoved) {
+            return [odpoved](QDialog &d) {
+                odpoved(d);
+                if (d.isVisible()) Storno(d);
+            };
+        };
+        const QByteArray pred = z.Ulozeno();
+        EXPECT_EQ(z.Spust(QString::fromLatin1(r.akce), aZavri(r.ukazuje)), 1) << "the command opened no dialog";
+        const QByteArray poStornu = z.Ulozeno();
+        EXPECT_TRUE(poStornu == pred) << "Storno changed the project: " << Rozdil(pred, poStornu);
+        if (r.pred) r.pred();
+        EXPECT_EQ(z.Spust(QString::fromLatin1(r.akce), aZavri(r.zmen)), r.dialogu) << "the command did not lead through its dialogs";
+        r.ma();
+        ++radku;
+    }
+    // Drawings that cannot be read are no row's: the garden's own underlay lies beside the
+    // shipped sample, not beside the copy opened here, and the symbols of catalogue items
+    // point into the data folder another test of the same process set up.
+    QStringList zpravy = z.Zpravy.Texty();
+    zpravy.removeIf([](const QString &t) { return t.contains(QStringLiteral("Nelze otevřít soubor")); });
+    EXPECT_TRUE(zpravy.isEmpty()) << "messages: " << zpravy.join(u'|').toStdString();
+    std::printf("[ dialogs of the commands ] %d rows in %lld ms\n", radku, static_cast<long long>(cas.elapsed()));
+}
+
+} // namespace DialogyPrikazu_
