@@ -1285,6 +1285,9 @@ void PruchodPrikazu(THlavniOkno &w) {
                 }
                 const QByteArray predDialogem = Ulozeny(*p);
                 const int krokuPred = p->UndoZaznamy.AktPozice;
+                // The undo position before each item that took a step: the item and the saved
+                // project Undo must give back there.
+                std::map<int, std::pair<QString, QByteArray>> predKrokem;
                 bool otevren = false;
                 // The dialog, once it shows: its menus and buttons run in it, from its own loop.
                 QPointer<QTimer> cekani = new QTimer(&w);
@@ -1359,6 +1362,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                         casPolozky.start();
                         const QString popis = dialog + QStringLiteral(" | ") + pol.nazev;
                         const QByteArray stavPred = stavDialogu(dd), projektPred = Ulozeny(*p);
+                        const int krokuPredPolozkou = p->UndoZaznamy.AktPozice;
                         const auto pred = Otisk(w, p, okno);
                         std::set<QWidget *> predTim;
                         for (QWidget *t : QApplication::topLevelWidgets())
@@ -1426,6 +1430,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                         else g.videno << QStringLiteral("dialog zavřen");
                         const QString zmeny = Zmeny(pred, Otisk(w, p, okno));
                         const bool stav = otevrenDal && stavDialogu(dd) != stavPred;
+                        if (p->UndoZaznamy.AktPozice > krokuPredPolozkou) predKrokem[krokuPredPolozkou] = {pol.nazev, projektPred};
                         log << popis + QStringLiteral(" | ") + (g.videno.isEmpty() ? QStringLiteral("-") : g.videno.join(QStringLiteral("; "))) +
                                    QStringLiteral(" | změna: ") + (stav ? QStringLiteral("dialog ") : QString()) + zmeny +
                                    QStringLiteral(" | %1 ms").arg(casPolozky.elapsed());
@@ -1478,12 +1483,24 @@ void PruchodPrikazu(THlavniOkno &w) {
                             if (!krokZpet(akce)) return false;
                         return true;
                     };
+                    // Undone step by step: the first item whose step does not give back the
+                    // project as it was before it is named.
+                    QString vadna;
+                    const auto zpetPoKrocich = [&] {
+                        for (int i = 0; i < kroku; ++i) {
+                            if (!krokZpet("aUndo")) return false;
+                            if (const auto it = predKrokem.find(p->UndoZaznamy.AktPozice); it != predKrokem.end() && vadna.isEmpty())
+                                if (const QByteArray ted = Ulozeny(*p); ted != it->second.second)
+                                    vadna = QStringLiteral(", first by the step of \"%1\" (%2)").arg(it->second.first, Rozdil(it->second.second, ted));
+                        }
+                        return true;
+                    };
                     if (kroku <= 0) {
                         chyby << popis + QStringLiteral(": changed the saved project with no undo step (%1)").arg(Rozdil(predDialogem, po));
-                    } else if (!kroky("aUndo")) {
+                    } else if (!zpetPoKrocich()) {
                         chyby << popis + QStringLiteral(": Undo is not offered");
                     } else if (const QByteArray zpet = Ulozeny(*p); zpet != predDialogem) {
-                        chyby << popis + QStringLiteral(": Undo does not give back the saved project (%1)").arg(Rozdil(predDialogem, zpet));
+                        chyby << popis + QStringLiteral(": Undo does not give back the saved project (%1)%2").arg(Rozdil(predDialogem, zpet), vadna);
                     } else if (!kroky("aRedo") || Ulozeny(*p) != po) {
                         chyby << popis + QStringLiteral(": Redo does not give back what the dialog left");
                     } else {
