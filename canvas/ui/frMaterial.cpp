@@ -1,5 +1,7 @@
 #include "canvas/ui/frMaterial.h"
 
+#include <functional>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCollator>
@@ -50,6 +52,20 @@ Qt::BrushStyle StylSrafy(int n) {
         Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
     return n >= 0 && n < tMaterial::kPocetSraf ? styly[n] : Qt::SolidPattern;
 }
+
+// Runs its function just before the watched widget shows its context menu, so that the
+// menu's items are enabled for the cell the right button has just chosen.
+class tPredNabidkou : public QObject {
+public:
+    tPredNabidkou(QObject *rodic, std::function<void()> f) : QObject(rodic), fF(std::move(f)) {}
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() == QEvent::ContextMenu && fF) fF();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> fF;
+};
 
 // The grid swallows Space and Enter, so that neither confirms the dialog nor edits a cell.
 class tPolykacKlaves : public QObject {
@@ -304,6 +320,15 @@ TfrMaterialFrame::TfrMaterialFrame(QWidget *parent) : QWidget(parent), Prac(std:
                 [this] { VzorForm::SpustSOsetrenim([this] { Odstranit(); }); });
         GridTextExt->setContextMenuPolicy(Qt::ActionsContextMenu);
         GridTextExt->addActions({aPridat, aUpravit, aOdstranit});
+        // Editing and removing need a texture of the user's own under the pointer.
+        // (The pointer's menu event comes to the viewport, the menu key's to the grid.)
+        auto *predNabidkou = new tPredNabidkou(GridTextExt, [this] {
+            const bool vybrana = VybranaDefinice() != nullptr;
+            aUpravit->setEnabled(vybrana);
+            aOdstranit->setEnabled(vybrana);
+        });
+        GridTextExt->installEventFilter(predNabidkou);
+        GridTextExt->viewport()->installEventFilter(predNabidkou);
         btnPridat = new QPushButton(QStringLiteral("Přidat"), pTextExt);
         btnPridat->setToolTip(aPridat->toolTip());
         btnUpravit = new QPushButton(QStringLiteral("Upravit"), pTextExt);

@@ -107,6 +107,7 @@ TfrCislovaniFrame::TfrCislovaniFrame(QWidget *parent) : QGroupBox(parent) {
     connect(aKopirovat, &QAction::triggered, this, [this] { Kopirovat(); });
     connect(aVlozit, &QAction::triggered, this, [this] { Vlozit(); });
     connect(aOprava, &QAction::triggered, this, [this] { OpravaPopisu(); });
+    connect(eOznaceni, &QLineEdit::textChanged, this, [this] { PovolOpravu(); });
     // Another program may change the clipboard at any time; "Vložit" follows it.
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { PovolAkce(); });
     NastavData(nullptr, false);
@@ -187,7 +188,14 @@ void TfrCislovaniFrame::PovolAkce() {
     for (QWidget *w : std::initializer_list<QWidget *>{eOznaceni, lOznaceni, eBarvaPisma, eBarvaCary, eVelikostPisma,
                                                        lVelikostPisma, ePismo, lPismo})
         w->setEnabled(zapnuto);
-    for (QAction *a : {aTucne, aKurziva, aPodtrzene, aSkrtnute, aOprava}) a->setEnabled(zapnuto);
+    for (QAction *a : {aTucne, aKurziva, aPodtrzene, aSkrtnute}) a->setEnabled(zapnuto);
+    PovolOpravu();
+}
+
+void TfrCislovaniFrame::PovolOpravu() {
+    // A label already in the form for these plants has nothing to mend.
+    aOprava->setEnabled(ZapnutoZobrazeno() &&
+                        UpravaCislovani::OpravPopis(eOznaceni->text(), fStavajici) != eOznaceni->text());
 }
 
 void TfrCislovaniFrame::Kopirovat() {

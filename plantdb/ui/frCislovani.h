@@ -32,6 +32,7 @@ public:
     // only); nothing is stored when reading the fields fails.
     void ZiskejDataProUpresneni(tCislovaniRostlinUpresneni &aUpresneni) const;
     void PovolAkce();
+    void PovolOpravu();
 
     void Kopirovat();
     void Vlozit();

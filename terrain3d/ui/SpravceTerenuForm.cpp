@@ -227,11 +227,17 @@ TTerenCfgForm::TTerenCfgForm(QWidget *parent) : QDialog(parent) {
     });
     connect(eSeznam, &QListWidget::itemChanged, this, [this](QListWidgetItem *zmeneny) {
         // One active terrain: checking an item unchecks the others.
-        if (fProgramove || zmeneny->checkState() != Qt::Checked) return;
-        fProgramove = true;
-        for (int i = 0; i < eSeznam->count(); ++i)
-            if (eSeznam->item(i) != zmeneny) eSeznam->item(i)->setCheckState(Qt::Unchecked);
-        fProgramove = false;
+        if (fProgramove) return;
+        if (zmeneny->checkState() == Qt::Checked) {
+            fProgramove = true;
+            for (int i = 0; i < eSeznam->count(); ++i)
+                if (eSeznam->item(i) != zmeneny) eSeznam->item(i)->setCheckState(Qt::Unchecked);
+            fProgramove = false;
+        }
+        Povol();
+    });
+    connect(eSeznam, &QListWidget::currentRowChanged, this, [this] {
+        if (!fProgramove) Povol();
     });
     NovyTeren = [this](QString &nazev, double &nula, bool &aktivni) {
         TTerenNovyForm f(this);
@@ -310,6 +316,10 @@ void TTerenCfgForm::Povol() {
                        static_cast<QWidget *>(aAktivni), static_cast<QWidget *>(aPrejmenovat),
                        static_cast<QWidget *>(eKopie)})
         w->setEnabled(neprazdny);
+    // The terrain already active cannot be made active once more: its button and menu item
+    // would do nothing.
+    const QListWidgetItem *vybrana = eSeznam->currentItem();
+    aAktivni->setEnabled(vybrana && vybrana->checkState() != Qt::Checked);
 }
 
 void TTerenCfgForm::Pridat() {

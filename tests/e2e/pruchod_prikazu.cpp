@@ -21,8 +21,10 @@
 // undone before the next command, where the user undoes it (in the plan after a 3D window):
 // Undo must give back the saved project byte for byte and Redo what the command left, and a
 // change of the saved project without an undo step fails too. An enabled command that does
-// nothing fails, named with its window and selection. The log (prikazy_<okno>.log) lists
-// every run with what it showed and changed.
+// nothing fails, named with its window and selection. Then the dialogs the commands opened
+// that have menus on the right button or tool buttons of their own are opened again, and
+// each item and button is clicked with the pointer in them (see below). The log
+// (prikazy_<okno>.log) lists every run with what it showed and changed.
 #include "tests/e2e/PruchodPrikazu.h"
 #include "tests/common/UlozenyProjekt.h"
 
@@ -62,6 +64,8 @@
 #include <QToolButton>
 #include <QComboBox>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -96,6 +100,18 @@ struct tStavPruchodu {
     tOdpoved odpoved = tOdpoved::Storno;
     QStringList videno;      // what the running command showed
     int tiku = 0;            // turns of a loop of the command's own without a window
+    // The command running and its selection, for the dialogs it opens that have menus or
+    // buttons of their own (the first met of each class), to be opened again by it below.
+    bool zaznamenavat = false;
+    QAction *prikaz = nullptr;
+    QString nazevPrikazu, vyberPrikazu;
+    std::vector<int32_t> idsPrikazu;
+    struct tDialogSOvladanim {
+        QString trida, titulek, nazevPrikazu, vyberPrikazu;
+        QAction *prikaz;
+        std::vector<int32_t> ids;
+    };
+    std::vector<tDialogSOvladanim> dialogy;
 } g;
 
 QString Popis(QWidget *m) {
@@ -131,12 +147,63 @@ bool JenStorno(QWidget *d) {
     return qobject_cast<QFileDialog *>(d) || trida.contains("Print") || trida.contains("PageSetup");
 }
 
+// What a dialog offers beside its fields and buttons: the widgets the right button opens a
+// menu on (lists mostly) and its tool buttons (its toolbars' and rows of small buttons), in a
+// fixed order, so that a dialog opened again finds the same ones by their place. The small
+// buttons Qt puts inside its own widgets (a line edit's clear button, a tab bar's arrows, a
+// toolbar's overflow arrow) are not the dialog's.
+struct tOvladaniDialogu {
+    std::vector<QWidget *> sNabidkou;
+    std::vector<QToolButton *> tlacitka;
+    bool prazdne() const { return sNabidkou.empty() && tlacitka.empty(); }
+};
+
+bool VeVnitrkuQt(QWidget *c, QWidget *d) {
+    for (QWidget *r = c->parentWidget(); r && r != d; r = r->parentWidget())
+        if (qobject_cast<QLineEdit *>(r) || qobject_cast<QTabBar *>(r) || qobject_cast<QAbstractSpinBox *>(r) ||
+            qobject_cast<QComboBox *>(r) || qobject_cast<QFileDialog *>(r) || qobject_cast<QMenu *>(r))
+            return true;
+    return false;
+}
+
+tOvladaniDialogu OvladaniDialogu(QWidget *d) {
+    tOvladaniDialogu o;
+    for (QWidget *c : d->findChildren<QWidget *>()) {
+        if (!c->isVisible() || VeVnitrkuQt(c, d)) continue;
+        const Qt::ContextMenuPolicy pm = c->contextMenuPolicy();
+        if (pm == Qt::CustomContextMenu || (pm == Qt::ActionsContextMenu && !c->actions().isEmpty())) o.sNabidkou.push_back(c);
+        if (auto *b = qobject_cast<QToolButton *>(c); b && !b->inherits("QToolBarExtension") && !qobject_cast<QLineEdit *>(c->parentWidget()))
+            o.tlacitka.push_back(b);
+    }
+    return o;
+}
+
+QString PopisTlacitka(QToolButton *b) {
+    QString t = b->text().remove(QLatin1Char('&'));
+    if (t.isEmpty() && b->defaultAction()) t = b->defaultAction()->text().remove(QLatin1Char('&'));
+    if (t.isEmpty()) t = b->toolTip();
+    if (t.isEmpty()) t = b->objectName();
+    return t;
+}
+
 void Odpovez(QWidget *m) {
     g.videno << Popis(m);
     auto *d = qobject_cast<QDialog *>(m);
     if (!d) {
         m->close();
         return;
+    }
+    // The first dialog of a command with a menu or buttons of its own, its class met first:
+    // noted with the command and selection that opened it.
+    if (g.zaznamenavat && g.prikaz && !JenStorno(d) && !QByteArray(d->metaObject()->className()).startsWith('Q')) {
+        const QString trida = QString::fromLatin1(d->metaObject()->className());
+        int dialogu = 0;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->isVisible() && qobject_cast<QDialog *>(t)) ++dialogu;
+        if (dialogu == 1 &&
+            std::none_of(g.dialogy.begin(), g.dialogy.end(), [&](const auto &z) { return z.trida == trida; }) &&
+            !OvladaniDialogu(d).prazdne())
+            g.dialogy.push_back({trida, d->windowTitle(), g.nazevPrikazu, g.vyberPrikazu, g.prikaz, g.idsPrikazu});
     }
     // A window the program keeps and shows again is answered again.
     QObject::connect(d, &QDialog::finished, d, [d] { d->setProperty("pruchod", false); }, Qt::SingleShotConnection);
@@ -403,6 +470,7 @@ void PruchodPrikazu(THlavniOkno &w) {
     ticker->setInterval(0);
     QObject::connect(ticker, &QTimer::timeout, [] { Tik(); });
     ticker->start();
+    g.zaznamenavat = true;
 
     // The window of the kind, made as the user makes it.
     IFormularOkna *plan = p->Okna().front();
@@ -602,6 +670,10 @@ void PruchodPrikazu(THlavniOkno &w) {
             g.videno.clear();
             g.odpoved = odpoved;
             g.tiku = 0;
+            g.prikaz = odpoved == tOdpoved::Storno && !priprava ? a : nullptr;
+            g.nazevPrikazu = nazev;
+            g.vyberPrikazu = vyberPopis;
+            g.idsPrikazu = ids;
             g.vAkci = true;
             // An action of the program's table that has a shortcut is run by its key, pressed
             // where the keyboard's focus is after the user turned to the window (the OK run
@@ -636,6 +708,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                 QCoreApplication::processEvents();
             }
             g.vAkci = false;
+            g.prikaz = nullptr;
             QCoreApplication::processEvents();
             for (QWidget *t : QApplication::topLevelWidgets())
                 if (t->isVisible() && !predTim.count(t) && t != &w) {
@@ -1086,6 +1159,388 @@ void PruchodPrikazu(THlavniOkno &w) {
         }
         if (m) m->deleteLater();
     }
+    // The dialogs' own menus and buttons: every dialog class the commands above opened that
+    // has a list (or other widget) with a menu on the right button, or tool buttons (its
+    // toolbars, its rows of small buttons), is opened again by the same command with the same
+    // selection. In it the right button is pressed through the window on the list's first row,
+    // and each item of the menu is clicked with the pointer, in a menu opened anew for each;
+    // each tool button is clicked. What an item did stays for the next; an item or button
+    // that closed the dialog has it opened again for the next. An enabled one must show
+    // something (a window, a message, a menu), change the dialog's rows or fields, the
+    // project, the view, the clipboard or a file; one that did nothing is tried once more
+    // after the others, which may have made it apply. What it opens is answered with Storno,
+    // which must leave the saved project as it was. The dialog is closed with Esc: the saved
+    // project must be as before it opened, or (a dialog that edits in place) Undo must give it
+    // back byte for byte, and Redo what the dialog left.
+    g.zaznamenavat = false;
+    int polozekDialogu = 0, dialoguSOvladanim = 0;
+    QElapsedTimer casDialogu;
+    casDialogu.start();
+    // In the plan, whose commands open nearly every dialog of the program (the layout
+    // window's undo steps each draw the sheet again: its sweep would take minutes).
+    if (druh == u"pudorys") {
+        // What the dialog shows: its lists' rows (text, check, colours) and current row, its
+        // fields, checks and labels.
+        const auto stavDialogu = [](QWidget *d) {
+            QByteArray b;
+            QDataStream s(&b, QIODevice::WriteOnly);
+            const auto hodnota = [&s](const QVariant &v) {
+                if (v.canConvert<QString>()) s << v.toString();
+                else if (v.canConvert<QBrush>()) s << v.value<QBrush>().color().name(QColor::HexArgb);
+                else if (v.canConvert<QColor>()) s << v.value<QColor>().name(QColor::HexArgb);
+                else s << v.isValid();
+            };
+            std::function<void(QAbstractItemModel *, const QModelIndex &, int)> radky = [&](QAbstractItemModel *m, const QModelIndex &rodic, int hloubka) {
+                for (int r = 0; r < m->rowCount(rodic); ++r)
+                    for (int c = 0; c < m->columnCount(rodic); ++c) {
+                        const QModelIndex i = m->index(r, c, rodic);
+                        for (int role : {Qt::DisplayRole, Qt::CheckStateRole, Qt::BackgroundRole, Qt::ForegroundRole, Qt::FontRole, Qt::UserRole})
+                            hodnota(m->data(i, role));
+                        if (c == 0 && hloubka < 3 && m->hasChildren(i)) radky(m, i, hloubka + 1);
+                    }
+            };
+            for (QWidget *c : d->findChildren<QWidget *>()) {
+                if (VeVnitrkuQt(c, d)) continue;
+                s << c->isVisible() << c->isEnabled();
+                if (auto *e = qobject_cast<QLineEdit *>(c)) s << e->text();
+                else if (auto *sb = qobject_cast<QAbstractSpinBox *>(c)) s << sb->text();
+                else if (auto *cb = qobject_cast<QComboBox *>(c)) s << cb->currentText() << cb->count();
+                else if (auto *ab = qobject_cast<QAbstractButton *>(c)) s << ab->isChecked() << ab->text();
+                else if (auto *l = qobject_cast<QLabel *>(c)) s << l->text();
+                else if (auto *v = qobject_cast<QAbstractItemView *>(c); v && v->model()) {
+                    radky(v->model(), v->rootIndex(), 0);
+                    s << v->currentIndex().row() << v->currentIndex().column();
+                }
+            }
+            return b;
+        };
+        // The menu the right button opens (pressed through the window, as the window system
+        // delivers it) on the first row of a list, or amid another widget; vNabidce gets it
+        // once it shows (from the menu's own event loop where it has one).
+        const auto otevriNabidku = [](QWidget *cil, const std::function<void(QMenu *)> &vNabidce) {
+            auto *v = qobject_cast<QAbstractItemView *>(cil);
+            QWidget *plocha = v ? v->viewport() : cil;
+            QPoint bod = plocha->rect().center();
+            if (v && v->model() && v->model()->rowCount(v->rootIndex()) > 0) {
+                const QRect r = v->visualRect(v->model()->index(0, 0, v->rootIndex()));
+                if (plocha->rect().contains(r.center())) bod = r.center();
+            }
+            QWidget *okno = plocha->window();
+            if (!okno->windowHandle()) return false;
+            bool otevrena = false;
+            QPointer<QTimer> hlidac = new QTimer(okno);
+            hlidac->setInterval(0);
+            QObject::connect(hlidac, &QTimer::timeout, hlidac, [&otevrena, hlidac, vNabidce] {
+                auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!m || !m->isVisible() || otevrena) return;
+                otevrena = true;
+                hlidac->stop();
+                QPointer<QMenu> mm(m);
+                vNabidce(m);
+                if (mm && mm->isVisible()) mm->close();
+            });
+            hlidac->start();
+            QTest::mouseClick(okno->windowHandle(), Qt::RightButton, {}, plocha->mapTo(okno, bod));
+            (void)QTest::qWaitFor([&otevrena] { return otevrena; }, 2000);
+            if (hlidac) {
+                hlidac->stop();
+                hlidac->deleteLater();
+            }
+            return otevrena;
+        };
+        // The items of a menu (and of its submenus), "text → text" for a submenu's.
+        std::function<void(QMenu *, const QString &, QStringList &)> polozkyNabidky = [&](QMenu *m, const QString &cesta, QStringList &r) {
+            for (QAction *a : m->actions()) {
+                if (a->isSeparator() || !a->isVisible()) continue;
+                const QString t = cesta + a->text().remove(QLatin1Char('&'));
+                if (a->menu()) polozkyNabidky(a->menu(), t + QStringLiteral(" → "), r);
+                else r << t;
+            }
+        };
+        // A click with the pointer on an item of a shown menu.
+        const auto klikniVNabidce = [](QMenu *m, QAction *a) {
+            const QPoint bod = m->actionGeometry(a).center();
+            if (QWindow *ow = m->windowHandle()) QTest::mouseClick(ow, Qt::LeftButton, {}, bod);
+            else QTest::mouseClick(m, Qt::LeftButton, {}, bod);
+        };
+        // The item found along its path in the shown menu, its submenus opened by a click;
+        // false when it is not there or disabled (the menu is left to close).
+        const auto spustPolozku = [&](QMenu *m, const QString &cesta, bool &zvolena) {
+            QString zbyva = cesta;
+            for (int uroven = 0; m && uroven < 4; ++uroven) {
+                QAction *nalezena = nullptr;
+                for (QAction *a : m->actions()) {
+                    if (a->isSeparator() || !a->isVisible()) continue;
+                    const QString t = a->text().remove(QLatin1Char('&'));
+                    if (a->menu() ? zbyva.startsWith(t + QStringLiteral(" → ")) : zbyva == t) {
+                        nalezena = a;
+                        break;
+                    }
+                }
+                if (!nalezena || !nalezena->isEnabled()) return false;
+                if (!nalezena->menu()) {
+                    g.vAkci = true;
+                    const QPointer<QAction> a(nalezena);
+                    const bool zaskrtnuta = a->isCheckable() && a->isChecked();
+                    klikniVNabidce(m, nalezena);
+                    zvolena = zaskrtnuta && a && a->isChecked();
+                    return true;
+                }
+                zbyva = zbyva.mid(nalezena->text().remove(QLatin1Char('&')).size() + 3);
+                QMenu *pod = nalezena->menu();
+                klikniVNabidce(m, nalezena);
+                if (!QTest::qWaitFor([pod] { return pod->isVisible(); }, 1000)) return false;
+                m = pod;
+            }
+            return false;
+        };
+        for (const auto &z : std::vector(g.dialogy)) {
+            ++dialoguSOvladanim;
+            struct tPolozka {
+                bool nabidka;  // an item of a menu, else a tool button
+                size_t kde;    // which widget with a menu, or which button
+                QString nazev;
+            };
+            std::vector<tPolozka> fronta, znovu;
+            bool prvni = true, druhaSance = false;
+            const QString dialog = QStringLiteral("%1 | dialog %2 \"%3\" (%4, %5)").arg(druh, z.trida, z.titulek, z.nazevPrikazu, z.vyberPrikazu);
+            for (int otevreni = 0; otevreni < 40; ++otevreni) {
+                if (!aktivuj() || !vyber(z.ids) || !z.prikaz->isEnabled()) {
+                    chyby << dialog + QStringLiteral(": the command that opened it is no longer enabled");
+                    break;
+                }
+                const QByteArray predDialogem = Ulozeny(*p);
+                const int krokuPred = p->UndoZaznamy.AktPozice;
+                // The undo position before each item that took a step: the item and the saved
+                // project Undo must give back there.
+                std::map<int, std::pair<QString, QByteArray>> predKrokem;
+                bool otevren = false;
+                // The dialog, once it shows: its menus and buttons run in it, from its own loop.
+                QPointer<QTimer> cekani = new QTimer(&w);
+                cekani->setInterval(0);
+                QObject::connect(cekani, &QTimer::timeout, cekani, [&, cekani] {
+                    auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                    if (!d || !d->isVisible()) return;
+                    if (QString::fromLatin1(d->metaObject()->className()) != z.trida) {
+                        // Something the command asks first (none of the dialogs here asks).
+                        if (!d->property("pruchod").toBool()) {
+                            d->setProperty("pruchod", true);
+                            g.odpoved = tOdpoved::Storno;
+                            Odpovez(d);
+                        }
+                        return;
+                    }
+                    cekani->stop();
+                    otevren = true;
+                    const QPointer<QDialog> dd(d);
+                    d->setProperty("pruchod", true);
+                    // A window the program keeps is answered again when a command shows it.
+                    QObject::connect(d, &QDialog::finished, d, [d] { d->setProperty("pruchod", false); }, Qt::SingleShotConnection);
+                    QApplication::setActiveWindow(d);
+                    if (prvni) {
+                        prvni = false;
+                        const tOvladaniDialogu o = OvladaniDialogu(d);
+                        // The actions the menus run: a button that is one of them runs the same.
+                        std::set<QAction *> vNabidkach;
+                        std::function<void(QMenu *)> akceNabidky = [&](QMenu *m) {
+                            for (QAction *a : m->actions()) {
+                                vNabidkach.insert(a);
+                                if (a->menu()) akceNabidky(a->menu());
+                            }
+                        };
+                        for (size_t i = 0; i < o.sNabidkou.size(); ++i) {
+                            QStringList polozky;
+                            const QString kde = QString::fromLatin1(o.sNabidkou[i]->metaObject()->className()) + QLatin1Char(' ') + o.sNabidkou[i]->objectName();
+                            if (!otevriNabidku(o.sNabidkou[i], [&](QMenu *m) {
+                                    polozkyNabidky(m, QString(), polozky);
+                                    akceNabidky(m);
+                                })) {
+                                chyby << dialog + QStringLiteral(" | %1: the right button opened no menu").arg(kde);
+                                continue;
+                            }
+                            log << dialog + QStringLiteral(" | %1: místní nabídka %2 položek").arg(kde).arg(polozky.size());
+                            for (const QString &t : polozky) fronta.push_back({true, i, kde + QStringLiteral(": místní nabídka → ") + t});
+                        }
+                        int spolecnych = 0;
+                        for (size_t i = 0; i < o.tlacitka.size(); ++i) {
+                            if (o.tlacitka[i]->defaultAction() && vNabidkach.count(o.tlacitka[i]->defaultAction())) {
+                                ++spolecnych;
+                                continue;
+                            }
+                            fronta.push_back({false, i, QStringLiteral("tlačítko ") + PopisTlacitka(o.tlacitka[i])});
+                        }
+                        log << dialog + QStringLiteral(": %1 tlačítek, %2 z nich spouští položku nabídky").arg(o.tlacitka.size()).arg(spolecnych);
+                    }
+                    while (dd && dd->isVisible() && (!fronta.empty() || (!druhaSance && !znovu.empty()))) {
+                        if (fronta.empty()) {
+                            druhaSance = true;
+                            fronta.swap(znovu);
+                        }
+                        const tPolozka pol = fronta.front();
+                        fronta.erase(fronta.begin());
+                        const tOvladaniDialogu o = OvladaniDialogu(dd);
+                        if (pol.nabidka ? pol.kde >= o.sNabidkou.size() : pol.kde >= o.tlacitka.size()) {
+                            log << dialog + QStringLiteral(" | ") + pol.nazev + QStringLiteral(" | není vidět");
+                            continue;
+                        }
+                        ++polozekDialogu;
+                        QElapsedTimer casPolozky;
+                        casPolozky.start();
+                        const QString popis = dialog + QStringLiteral(" | ") + pol.nazev;
+                        const QByteArray stavPred = stavDialogu(dd), projektPred = Ulozeny(*p);
+                        const int krokuPredPolozkou = p->UndoZaznamy.AktPozice;
+                        const auto pred = Otisk(w, p, okno);
+                        std::set<QWidget *> predTim;
+                        for (QWidget *t : QApplication::topLevelWidgets())
+                            if (t->isVisible()) predTim.insert(t);
+                        const std::vector<IFormularOkna *> oknaPred = p->Okna();
+                        g.videno.clear();
+                        g.odpoved = tOdpoved::Storno;
+                        g.tiku = 0;
+                        // Copied once more, the same content would leave the clipboard as
+                        // it was: the second try copies into an empty one.
+                        if (druhaSance) QGuiApplication::clipboard()->clear();
+                        bool povolena = false;
+                        // An option already chosen stays chosen: a checked item that is still
+                        // checked after its click is no fault when nothing else changed.
+                        bool zvolena = false;
+                        if (pol.nabidka) {
+                            const QString cesta = pol.nazev.section(QStringLiteral(": místní nabídka → "), 1);
+                            if (!otevriNabidku(o.sNabidkou[pol.kde], [&](QMenu *m) {
+                                    povolena = spustPolozku(m, cesta, zvolena);
+                                }))
+                                chyby << popis + QStringLiteral(": the right button opened no menu");
+                        } else if (QToolButton *b = o.tlacitka[pol.kde]; b->isEnabled()) {
+                            povolena = true;
+                            zvolena = b->isCheckable() && b->isChecked();
+                            g.vAkci = true;
+                            // The main part of a button with an arrow: left of the arrow.
+                            QTest::mouseClick(b, Qt::LeftButton, {}, b->popupMode() == QToolButton::MenuButtonPopup ? QPoint(b->height() / 3, b->height() / 2) : b->rect().center());
+                        }
+                        // What stays open is answered the same way.
+                        for (int i = 0; i < 20 && g.vAkci; ++i) {
+                            QWidget *m = QApplication::activeModalWidget();
+                            QWidget *nab = QApplication::activePopupWidget();
+                            if (nab) {
+                                g.videno << QStringLiteral("nabídka ") + nab->objectName();
+                                nab->close();
+                            } else if (m && m != dd) {
+                                m->setProperty("pruchod", true);
+                                Odpovez(m);
+                            } else {
+                                break;
+                            }
+                            QCoreApplication::processEvents();
+                        }
+                        g.vAkci = false;
+                        QCoreApplication::processEvents();
+                        if (!povolena) {
+                            log << popis + QStringLiteral(" | zakázána");
+                            continue;
+                        }
+                        for (QWidget *t : QApplication::topLevelWidgets())
+                            if (t->isVisible() && !predTim.count(t) && t != &w && t != dd) {
+                                g.videno << QStringLiteral("okno ") + Popis(t);
+                                t->close();
+                            }
+                        for (IFormularOkna *n : std::vector<IFormularOkna *>(p->Okna()))
+                            if (std::find(oknaPred.begin(), oknaPred.end(), n) == oknaPred.end())
+                                if (auto *nw = dynamic_cast<QWidget *>(n)) {
+                                    g.videno << QStringLiteral("okno projektu ") + nw->windowTitle();
+                                    if (auto *sw = qobject_cast<QMdiSubWindow *>(nw->parentWidget())) sw->close();
+                                    else nw->close();
+                                }
+                        QCoreApplication::processEvents();
+                        const bool otevrenDal = dd && dd->isVisible();
+                        if (otevrenDal) QApplication::setActiveWindow(dd);
+                        else g.videno << QStringLiteral("dialog zavřen");
+                        const QString zmeny = Zmeny(pred, Otisk(w, p, okno));
+                        const bool stav = otevrenDal && stavDialogu(dd) != stavPred;
+                        if (p->UndoZaznamy.AktPozice > krokuPredPolozkou) predKrokem[krokuPredPolozkou] = {pol.nazev, projektPred};
+                        log << popis + QStringLiteral(" | ") + (g.videno.isEmpty() ? QStringLiteral("-") : g.videno.join(QStringLiteral("; "))) +
+                                   QStringLiteral(" | změna: ") + (stav ? QStringLiteral("dialog ") : QString()) + zmeny +
+                                   QStringLiteral(" | %1 ms").arg(casPolozky.elapsed());
+                        if (zvolena && !pol.nabidka && otevrenDal) {
+                            const tOvladaniDialogu po = OvladaniDialogu(dd);
+                            zvolena = pol.kde < po.tlacitka.size() && po.tlacitka[pol.kde]->isChecked();
+                        }
+                        if (g.videno.isEmpty() && zmeny.isEmpty() && !stav && !zvolena) {
+                            if (druhaSance) chyby << popis + QStringLiteral(": enabled and does nothing");
+                            else znovu.push_back(pol);
+                        }
+                        // A window or message it opened and Storno answered changes nothing.
+                        if (!g.videno.isEmpty() && !stav && otevrenDal)
+                            if (const QByteArray po = Ulozeny(*p); po != projektPred)
+                                chyby << popis + QStringLiteral(": answered with Storno, yet the saved project changed (%1; %2)")
+                                                     .arg(g.videno.join(QStringLiteral("; ")), Rozdil(projektPred, po));
+                    }
+                    if (dd && dd->isVisible()) {
+                        QTest::keyClick(dd, Qt::Key_Escape);
+                        if (dd && dd->isVisible()) dd->reject();
+                    }
+                });
+                cekani->start();
+                g.videno.clear();
+                z.prikaz->trigger();
+                // A dialog the command shows from the event loop, after it returned.
+                if (!otevren) (void)QTest::qWaitFor([&otevren] { return otevren; }, 3000);
+                if (cekani) {
+                    cekani->stop();
+                    cekani->deleteLater();
+                }
+                QCoreApplication::processEvents();
+                if (!otevren) {
+                    chyby << dialog + QStringLiteral(": the command did not open it again");
+                    break;
+                }
+                for (IFormularOkna *n : std::vector<IFormularOkna *>(p->Okna()))
+                    if (!nasiOkna.count(n))
+                        if (auto *nw = dynamic_cast<QWidget *>(n)) {
+                            if (auto *sw = qobject_cast<QMdiSubWindow *>(nw->parentWidget())) sw->close();
+                            else nw->close();
+                        }
+                QCoreApplication::processEvents();
+                // Closed by Esc (or by an item): as before, or given back by Undo.
+                if (const QByteArray po = Ulozeny(*p); po != predDialogem) {
+                    const int kroku = p->UndoZaznamy.AktPozice - krokuPred;
+                    const QString popis = dialog + QStringLiteral(": its menus and buttons, then Esc");
+                    const auto kroky = [&](const char *akce) {
+                        for (int i = 0; i < kroku; ++i)
+                            if (!krokZpet(akce)) return false;
+                        return true;
+                    };
+                    // Undone step by step: the first item whose step does not give back the
+                    // project as it was before it is named.
+                    QString vadna;
+                    const auto zpetPoKrocich = [&] {
+                        for (int i = 0; i < kroku; ++i) {
+                            if (!krokZpet("aUndo")) return false;
+                            if (const auto it = predKrokem.find(p->UndoZaznamy.AktPozice); it != predKrokem.end() && vadna.isEmpty())
+                                if (const QByteArray ted = Ulozeny(*p); ted != it->second.second)
+                                    vadna = QStringLiteral(", first by the step of \"%1\" (%2)").arg(it->second.first, Rozdil(it->second.second, ted));
+                        }
+                        return true;
+                    };
+                    if (kroku <= 0) {
+                        chyby << popis + QStringLiteral(": changed the saved project with no undo step (%1)").arg(Rozdil(predDialogem, po));
+                    } else if (!zpetPoKrocich()) {
+                        chyby << popis + QStringLiteral(": Undo is not offered");
+                    } else if (const QByteArray zpet = Ulozeny(*p); zpet != predDialogem) {
+                        chyby << popis + QStringLiteral(": Undo does not give back the saved project (%1)%2").arg(Rozdil(predDialogem, zpet), vadna);
+                    } else if (!kroky("aRedo") || Ulozeny(*p) != po) {
+                        chyby << popis + QStringLiteral(": Redo does not give back what the dialog left");
+                    } else {
+                        kroky("aUndo");
+                        log << popis + QStringLiteral(": %1 kroků vráceno Zpět a znovu provedeno").arg(kroku);
+                    }
+                }
+                log << dialog + QStringLiteral(": otevření %1 (%2 ms od začátku)").arg(otevreni).arg(casDialogu.elapsed());
+                if (fronta.empty() && (druhaSance || znovu.empty())) break;
+            }
+        }
+        vyber({});
+    }
+    log << QStringLiteral("dialogy s vlastní nabídkou či tlačítky: %1, %2 položek a tlačítek (%3 ms)").arg(dialoguSOvladanim).arg(polozekDialogu).arg(casDialogu.elapsed());
     // The shortcuts with the keyboard's focus where the user's click left it in a pane: the
     // layer box (its list opened by the click and closed by Esc), the information pane, the
     // window's tab. Every enabled action with a shortcut (with no selection and with the mixed

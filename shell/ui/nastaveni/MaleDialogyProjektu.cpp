@@ -19,7 +19,9 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
+#include <cstring>
 
+#include "core/Stream.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
@@ -90,11 +92,13 @@ TSadHodnotyForm::TSadHodnotyForm(QWidget *parent) : TVzorBezPaneluOkForm(parent)
     for (const int enter : {Qt::Key_Return, Qt::Key_Enter})
         connect(new QShortcut(QKeySequence(Qt::CTRL | enter), this), &QShortcut::activated, this, [this] { Upravit(); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this), &QShortcut::activated, this,
-            [this] { TovarniNastaveni(); });
+            [this] {
+                if (aTovarniNastaveni->isEnabled()) TovarniNastaveni();
+            });
     connect(Grid, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
         QMenu m(this);
         m.addAction(aUpravit->text(), this, [this] { Upravit(); });
-        m.addAction(aTovarniNastaveni->text(), this, [this] { TovarniNastaveni(); });
+        m.addAction(aTovarniNastaveni->text(), this, [this] { TovarniNastaveni(); })->setEnabled(aTovarniNastaveni->isEnabled());
         m.exec(Grid->viewport()->mapToGlobal(p));
     });
     connect(eZobrazit, &QCheckBox::toggled, this, [this](bool z) { eZobrazitIProNezadanyStupen->setEnabled(z); });
@@ -133,6 +137,13 @@ void TSadHodnotyForm::Prekresli() {
     }
     for (int r = 0; r < Grid->rowCount(); ++r) vyska += Grid->rowHeight(r);
     Grid->setMinimumSize(sirka, vyska);
+    // Styles already at their factory values: "Tovární nastavení" would change nothing.
+    tSadHodnotyObj tovarni(PracovniHodnoty);
+    tovarni.Nuluj(true);
+    TMemoryStream ted, puvodni;
+    PracovniHodnoty.Put(ted);
+    tovarni.Put(puvodni);
+    aTovarniNastaveni->setEnabled(ted.Size() != puvodni.Size() || std::memcmp(ted.Memory(), puvodni.Memory(), size_t(ted.Size())) != 0);
 }
 
 void TSadHodnotyForm::Upravit() {
