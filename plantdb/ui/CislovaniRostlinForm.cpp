@@ -1,5 +1,7 @@
 #include "plantdb/ui/CislovaniRostlinForm.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -265,6 +267,7 @@ TCislovaniRostlinForm::TCislovaniRostlinForm(QWidget *parent) : TVzorBezPaneluOk
     });
     connect(gVlastni, &QTableWidget::cellDoubleClicked, this,
             [this] { VzorForm::SpustSOsetrenim([this] { Upravit(); }); });
+    connect(gVlastni, &QTableWidget::currentCellChanged, this, [this] { PovolAkce(); });
     const auto spoj = [this](QPushButton *b, void (TCislovaniRostlinForm::*f)()) {
         connect(b, &QPushButton::clicked, this, [this, f] { VzorForm::SpustSOsetrenim([this, f] { (this->*f)(); }); });
     };
@@ -376,10 +379,12 @@ void TCislovaniRostlinForm::NaplnMrizku(QTableWidget *g, const tCislaRostlin &l,
 }
 
 void TCislovaniRostlinForm::NaplnMrizky() {
-    const int vybrany = VybranyRadek();
+    const int vybrany = gVlastni->currentRow();
     NaplnMrizku(gVlastni, aVl, true);
     NaplnMrizku(gPrirazeni, aCi, false);
-    if (vybrany >= 0 && vybrany < aVl.Count()) gVlastni->selectRow(vybrany);
+    // Edit and Delete act on the current row: whenever there are rows one stays current, the
+    // same place as before (after a delete its neighbour), the first when there was none.
+    if (aVl.Count() > 0) gVlastni->selectRow(std::clamp(vybrany, 0, aVl.Count() - 1));
 }
 
 int TCislovaniRostlinForm::VybranyRadek() const {
@@ -404,8 +409,9 @@ void TCislovaniRostlinForm::PovolAkce() {
     const bool naCislovani = pcStranky->currentWidget() == tsCislovani;
     bPridat->setEnabled(naCislovani);
     const bool maVlastni = naCislovani && aVl.Count() > 0;
-    bUpravit->setEnabled(maVlastni);
-    bOdstranit->setEnabled(maVlastni);
+    const bool maRadek = naCislovani && VybranyRadek() >= 0;
+    bUpravit->setEnabled(maRadek);
+    bOdstranit->setEnabled(maRadek);
     bOdstranitVse->setEnabled(maVlastni);
     eDoplnitKultivary->setEnabled(rbNarodni->isChecked());
     frStavajici->PovolAkce();

@@ -208,6 +208,7 @@ TTerenCfgForm::TTerenCfgForm(QWidget *parent) : QDialog(parent) {
     connect(aOdstranit, &QPushButton::clicked, this, &TTerenCfgForm::Odstranit);
     connect(aZavrit, &QPushButton::clicked, this, &QDialog::reject);
     connect(eSeznam, &QListWidget::itemDoubleClicked, this, [this] { Upravit(); });
+    connect(eSeznam, &QListWidget::currentRowChanged, this, [this] { Povol(); });
     // Enter on the list opens the selected terrain (the list would hand the key on to the
     // dialog's default button, "Nový model terénu").
     eSeznam->installEventFilter(this);
@@ -289,6 +290,7 @@ int TTerenCfgForm::ZaskrtnutyRadek() const {
 
 void TTerenCfgForm::Napln(int aktivni, int vychozi) {
     fProgramove = true;
+    const int drive = eSeznam->currentRow();
     eSeznam->clear();
     eVychozi->clear();
     const int n = fProjekt ? fProjekt->Teren.Count() : 0;
@@ -306,12 +308,15 @@ void TTerenCfgForm::Napln(int aktivni, int vychozi) {
             eSeznam->setCurrentRow(i);
             break;
         }
+    // The buttons act on the current row: with no active terrain checked, the row where the
+    // user was (after a delete its neighbour) stays current rather than none.
+    if (n > 0 && eSeznam->currentRow() < 0) eSeznam->setCurrentRow(std::clamp(drive, 0, n - 1));
     fProgramove = false;
     Povol();
 }
 
 void TTerenCfgForm::Povol() {
-    const bool neprazdny = eSeznam->count() > 0;
+    const bool neprazdny = eSeznam->currentRow() >= 0;
     for (QWidget *w : {static_cast<QWidget *>(aUpravit), static_cast<QWidget *>(aOdstranit),
                        static_cast<QWidget *>(aAktivni), static_cast<QWidget *>(aPrejmenovat),
                        static_cast<QWidget *>(eKopie)})

@@ -1,5 +1,7 @@
 #include "dialogs/features/ui/frZasahy.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -125,15 +127,21 @@ void TfrZasahyFrame::KresliBunku(QPainter *p, const QRect &r, int sloupec, int r
 }
 
 void TfrZasahyFrame::AktualizujMrizku() {
+    // Resizing the grid resets it and forgets the current row; Edit and Delete act on that row,
+    // so a row near the one that was current (the first when there was none) is made current again.
+    const int drive = grZasahy->Row();
     // An empty list still shows one empty row under the heading.
     grZasahy->NastavRozmer(4, std::max(2, ZasahyPracovni.Count() + 1));
     grZasahy->NastavVelikostBunky(64, 20);
     for (int s = 0; s < 4; ++s) grZasahy->setColumnWidth(s, kSirkySloupcuZasahu[s] + grZasahy->GridLineWidth());
+    const int pocet = ZasahyPracovni.Count();
+    if (pocet > 0 && (grZasahy->Row() < 1 || grZasahy->Row() > pocet)) grZasahy->Vyber(0, std::clamp(drive, 1, pocet));
     grZasahy->viewport()->update();
 }
 
 void TfrZasahyFrame::AktualizujAkce() {
-    const bool neprazdny = ZasahyPracovni.Count() > 0;
+    const int radek = grZasahy->Row();
+    const bool neprazdny = radek >= 1 && radek <= ZasahyPracovni.Count();
     aUpravit->setEnabled(neprazdny);
     aOdstranit->setEnabled(neprazdny);
 }

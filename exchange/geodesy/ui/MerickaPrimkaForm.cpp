@@ -1,5 +1,7 @@
 #include "exchange/geodesy/ui/MerickaPrimkaForm.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -240,6 +242,7 @@ bool TMerickaPrimkaForm::JeBodChybny(int radek) const {
 
 void TMerickaPrimkaForm::ObnovTabulku() {
     const int pocet = AktMP ? AktMP->PocetBoduMerickePrimky() : 0;
+    const int drive = grBody->currentRow();
     // The header row is the table's own; an empty line keeps one blank row.
     grBody->setRowCount(qMax(1, pocet));
     grBody->clearContents();
@@ -255,6 +258,11 @@ void TMerickaPrimkaForm::ObnovTabulku() {
             grBody->setItem(i, s, it);
         }
     }
+    // Edit and Delete act on the current row: one stays current whenever there are points (the
+    // same place, after a delete its neighbour), and without points they have nothing to act on.
+    // Adding is possible only for a single line, so its button tells whether editing is too.
+    if (pocet > 0) grBody->selectRow(std::clamp(drive, 0, pocet - 1));
+    for (QPushButton *b : {bUpravit, bOdstranit, bOdstranitVse}) b->setEnabled(bPridat->isEnabled() && pocet > 0);
 }
 
 void TMerickaPrimkaForm::aPridatExecute() {

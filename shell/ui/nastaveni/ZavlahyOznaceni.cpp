@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QIcon>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
@@ -156,6 +157,7 @@ TZavlahyOznaceniForm::TZavlahyOznaceniForm(QWidget *parent) : TVzorBezPaneluOkFo
     grPrirazene->setSelectionBehavior(QAbstractItemView::SelectRows);
     grPrirazene->setSelectionMode(QAbstractItemView::SingleSelection);
     grPrirazene->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grPrirazene->setIconSize(QSize(40, 14));
     // The number and the colour as wide as they need, the name takes the rest of the dialog.
     grPrirazene->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     grPrirazene->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
@@ -193,6 +195,7 @@ TZavlahyOznaceniForm::TZavlahyOznaceniForm(QWidget *parent) : TVzorBezPaneluOkFo
     connect(grPrirazene, &QTableWidget::cellDoubleClicked, this, [this] { aUpravit->trigger(); });
     connect(grNeprirazene, &QListWidget::itemDoubleClicked, this, [this] { aPriradit->trigger(); });
     connect(grNeprirazene, &QListWidget::currentRowChanged, this, [this] { AktualizujAkce(); });
+    connect(grPrirazene, &QTableWidget::currentCellChanged, this, [this] { AktualizujAkce(); });
 }
 
 TAlphaColor TZavlahyOznaceniForm::VychoziBarva() const {
@@ -223,7 +226,7 @@ void TZavlahyOznaceniForm::Nastav(tProjekt *aProjekt) {
     ObnovSeznamy();
 }
 
-void TZavlahyOznaceniForm::ObnovSeznamy() {
+void TZavlahyOznaceniForm::ObnovSeznamy(int aktualni) {
     grPrirazene->clearContents();
     grPrirazene->setRowCount(std::max<int>(int(SekceSBarvou.size()), 1));
     for (int r = 0; r < int(SekceSBarvou.size()); ++r) {
@@ -240,10 +243,20 @@ void TZavlahyOznaceniForm::ObnovSeznamy() {
             p.drawRect(QRectF(2.5, 2.5, 35, 9));
         }
         auto *b = new QTableWidgetItem();
-        b->setData(Qt::DecorationRole, pm);
+        // The same swatch for the selected row: a row is always current, and its colour must
+        // not be shown tinted by the selection.
+        QIcon vzorek(pm);
+        vzorek.addPixmap(pm, QIcon::Selected);
+        b->setData(Qt::DecorationRole, vzorek);
         grPrirazene->setItem(r, 1, b);
         grPrirazene->setItem(r, 2, new QTableWidgetItem(s.Nazev));
     }
+    // Edit and Delete act on the current row, so refilling the grid must leave one current
+    // whenever there are rows; otherwise both buttons would look usable and do nothing.
+    if (SekceSBarvou.empty())
+        grPrirazene->setCurrentCell(-1, -1);
+    else
+        grPrirazene->setCurrentCell(std::clamp(aktualni, 0, int(SekceSBarvou.size()) - 1), 2);
     SekceVProjektu.clear();
     if (fProjekt) fProjekt->DejNazvySekciZavlah(SekceVProjektu, false);
     SekceVProjektu.removeIf([this](const QString &n) {
@@ -259,19 +272,23 @@ void TZavlahyOznaceniForm::ObnovSeznamy() {
 
 void TZavlahyOznaceniForm::AktualizujAkce() {
     aPriradit->setEnabled(grNeprirazene->currentRow() >= 0);
-    aUpravit->setEnabled(!SekceSBarvou.empty());
-    aOdstranit->setEnabled(!SekceSBarvou.empty());
+    const int r = grPrirazene->currentRow();
+    const bool radek = r >= 0 && r < int(SekceSBarvou.size());
+    aUpravit->setEnabled(radek);
+    aOdstranit->setEnabled(radek);
 }
 
 void TZavlahyOznaceniForm::UpravZaznam(tOznaceniZavlahBarvaSekce &z, int radek) {
+    // A cancelled dialog keeps the row that was current; a confirmed one makes its section current.
+    int aktualni = grPrirazene->currentRow();
     if (UpravSekci && UpravSekci(z)) {
         if (radek >= 0 && radek < int(SekceSBarvou.size())) SekceSBarvou.erase(SekceSBarvou.begin() + radek);
         std::erase_if(SekceSBarvou, [&z](const tSekceSBarvou &s) { return PorovnejNazvySekci(s.Nazev, z.Sekce) == 0; });
         const auto misto = std::lower_bound(SekceSBarvou.begin(), SekceSBarvou.end(), z.Sekce,
                                             [](const tSekceSBarvou &s, const QString &n) { return PorovnejNazvySekci(s.Nazev, n) < 0; });
-        SekceSBarvou.insert(misto, {z.Sekce, z.BarvaBgra});
+        aktualni = int(SekceSBarvou.insert(misto, {z.Sekce, z.BarvaBgra}) - SekceSBarvou.begin());
     }
-    ObnovSeznamy();
+    ObnovSeznamy(aktualni);
 }
 
 void TZavlahyOznaceniForm::Priradit() {
@@ -305,7 +322,8 @@ void TZavlahyOznaceniForm::Odstranit() {
                                   .arg(SekceSBarvou[size_t(r)].Nazev)) != 1)
         return;
     SekceSBarvou.erase(SekceSBarvou.begin() + r);
-    ObnovSeznamy();
+    // The neighbour that took the deleted row's place (or the one above the last) stays current.
+    ObnovSeznamy(r);
 }
 
 void TZavlahyOznaceniForm::OKClick() {

@@ -78,7 +78,7 @@ protected:
 private:
     // Edits one entry; on OK puts it in place of row `radek` (none: -1) and of any row of its name.
     void UpravZaznam(tOznaceniZavlahBarvaSekce &z, int radek);
-    void ObnovSeznamy();
+    void ObnovSeznamy(int aktualni = 0);
     TAlphaColor VychoziBarva() const;
     tProjekt *fProjekt = nullptr;
 };

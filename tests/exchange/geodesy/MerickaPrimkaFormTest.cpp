@@ -163,6 +163,51 @@ TEST(MerickaPrimkaForm, KlavesyVMrizceBodu) {
     EXPECT_EQ(s.a.PocetBoduMerickePrimky(), 1);
 }
 
+// Edit and Delete act at once, without the user first clicking a row: the first point is current
+// when the dialog opens, a deleted point's neighbour after it, and with no point left both are
+// disabled.
+TEST(MerickaPrimkaForm, UpravitAOdstranitBezKliknutiNaRadek) {
+    tZaznamDialogu zaznam;
+    tSestava s(1);
+    for (const char *p : {"a", "b", "c"}) s.a.PridejOrtoBod(QString::fromLatin1(p), 0, 1 + s.a.PocetBoduMerickePrimky());
+    TMerickaPrimkaForm f;
+    f.Nastav(&s.v, nullptr, false);
+    f.show();
+    ASSERT_TRUE(Cekani::Ukazano(&f));
+    // Edit opens the point dialog on the current point; Storno leaves it.
+    auto upravit = [&](const QString &poznamka) {
+        SCOPED_TRACE(poznamka.toStdString());
+        ASSERT_TRUE(f.bUpravit->isEnabled());
+        QString videna = QStringLiteral("(nic)");
+        f.SpustBod = [&](TBodMerickePrimkyForm *b) {
+            b->show();
+            videna = b->ePoznamka->text();
+            QTest::keyClick(b, Qt::Key_Escape);
+            return b->result();
+        };
+        QTest::mouseClick(f.bUpravit, Qt::LeftButton);
+        EXPECT_EQ(videna, poznamka);
+    };
+    auto odstranit = [&] {
+        ASSERT_TRUE(f.bOdstranit->isEnabled());
+        zaznam.odpovedi = {1};
+        QTest::mouseClick(f.bOdstranit, Qt::LeftButton);
+    };
+    upravit(QStringLiteral("a"));
+    odstranit();
+    ASSERT_EQ(s.a.PocetBoduMerickePrimky(), 2);
+    upravit(QStringLiteral("b"));
+    // The last point picked with the pointer and deleted: the one above it is current.
+    QTest::mouseClick(f.grBody->viewport(), Qt::LeftButton, {}, f.grBody->visualItemRect(f.grBody->item(1, 1)).center());
+    odstranit();
+    ASSERT_EQ(s.a.PocetBoduMerickePrimky(), 1);
+    upravit(QStringLiteral("b"));
+    odstranit();
+    EXPECT_EQ(s.a.PocetBoduMerickePrimky(), 0);
+    EXPECT_FALSE(f.bUpravit->isEnabled());
+    EXPECT_FALSE(f.bOdstranit->isEnabled());
+}
+
 TEST(MerickaPrimkaForm, OkRadiAZapiseJenVyplnene) {
     tZaznamDialogu zaznam;
     tSestava s(2);

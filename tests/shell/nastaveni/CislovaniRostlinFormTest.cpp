@@ -10,13 +10,16 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 #include <map>
 
 #include "../../project/PrikazyPomocne.h"
 #include "Pomocne.h"
+#include "common/Cekani.h"
 #include "common/ZaznamDialogu.h"
 #include "plantdb/ZaznamyRostlinProjektu.h"
 #include "plantdb/ui/CislovaniRostlinForm.h"
@@ -113,6 +116,48 @@ TEST_F(CislovaniForm_, StartNumberFollowsHandNumbers) {
     EXPECT_FALSE(f->bUpravit->isEnabled());
     // Nothing reached the project.
     EXPECT_EQ(p.CislaVlastni.Count(), 2);
+}
+
+// Edit and Delete under the hand numbers act at once, without the user first clicking a row:
+// the first row is current when the page opens, and after a delete its neighbour.
+TEST_F(CislovaniForm_, EditAndDeleteActWithoutClickingARow) {
+    p.CislaVlastni.PridejPolozku(5, 1);
+    p.CislaVlastni.PridejPolozku(6, 2);
+    p.CislaVlastni.PridejPolozku(7, 3);
+    auto f = Formular();
+    f->show();
+    ASSERT_TRUE(Cekani::Ukazano(f.get()));
+    QTabBar *zalozky = f->pcStranky->tabBar();
+    QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(f->pcStranky->indexOf(f->tsCislovani)).center());
+    ASSERT_TRUE(f->gVlastni->isVisible());
+    auto radky = [&] {
+        QStringList r;
+        for (int i = 0; i < f->gVlastni->rowCount(); ++i) r << f->gVlastni->item(i, 1)->text();
+        return r;
+    };
+    // Edit asks for the current row's number; no text typed answers Cancel.
+    auto upravit = [&](const QString &cislo) {
+        SCOPED_TRACE(cislo.toStdString());
+        ASSERT_TRUE(f->bUpravit->isEnabled());
+        zpravy.zaznamy.clear();
+        QTest::mouseClick(f->bUpravit, Qt::LeftButton);
+        ASSERT_EQ(zpravy.zaznamy.size(), 1u);
+        EXPECT_EQ(zpravy.zaznamy[0].predvyplneno, cislo);
+    };
+    upravit(QStringLiteral("1"));
+    QTest::mouseClick(f->bOdstranit, Qt::LeftButton);
+    EXPECT_EQ(radky(), (QStringList{QStringLiteral("Betula pendula"), QStringLiteral("Carpinus betulus")}));
+    upravit(QStringLiteral("2"));
+    // The last row picked with the pointer and deleted: the one above it becomes current.
+    QTest::mouseClick(f->gVlastni->viewport(), Qt::LeftButton, {},
+                      f->gVlastni->visualRect(f->gVlastni->model()->index(1, 1)).center());
+    QTest::mouseClick(f->bOdstranit, Qt::LeftButton);
+    EXPECT_EQ(radky(), QStringList{QStringLiteral("Betula pendula")});
+    upravit(QStringLiteral("2"));
+    QTest::mouseClick(f->bOdstranit, Qt::LeftButton);
+    EXPECT_TRUE(radky().isEmpty());
+    EXPECT_FALSE(f->bUpravit->isEnabled());
+    EXPECT_FALSE(f->bOdstranit->isEnabled());
 }
 
 TEST_F(CislovaniForm_, EditingAHandNumber) {

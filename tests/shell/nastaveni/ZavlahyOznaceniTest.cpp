@@ -313,3 +313,94 @@ TEST(IrrigationLabelling, SectionColoursThroughTheRealDialogs) {
     EXPECT_EQ(o.DejBarvuSekceBgra(QStringLiteral("Gama")), vychozi);
     EXPECT_EQ(o.DejBarvuSekceBgra(QStringLiteral("Severní záhon")), vychozi);
 }
+
+// Edit and Delete on the toolbar act at once, without the user first clicking a row: the grid
+// keeps a row current when the dialog opens and after every add, edit and delete, and both
+// buttons are disabled only when no row is left.
+TEST(IrrigationLabelling, EditAndDeleteActOnTheCurrentRowWithoutAClick) {
+    using NastaveniTest::Napis;
+    using NastaveniTest::Ovladej;
+    tProjekt projekt;
+    for (const char *s : {"Alfa", "Beta", "Gama"})
+        projekt.OznaceniZavlah.PridejBarvuSekce(QString::fromLatin1(s), 0xFF0000FFu);
+    TZavlahyOznaceniForm f;
+    f.Nastav(&projekt);
+    f.show();
+    ASSERT_TRUE(Cekani::Ukazano(&f));
+    QTabBar *zalozky = f.Stranky->tabBar();
+    QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(1).center());
+    ASSERT_TRUE(f.grPrirazene->isVisible());
+    auto *lista = f.findChild<QToolBar *>(QStringLiteral("frUpravyPrirazeni"));
+    ASSERT_NE(lista, nullptr);
+    auto tlacitko = [lista](QAction *a) { return qobject_cast<QToolButton *>(lista->widgetForAction(a)); };
+    QToolButton *bPridat = tlacitko(f.aPridat), *bUpravit = tlacitko(f.aUpravit), *bOdstranit = tlacitko(f.aOdstranit);
+    ASSERT_TRUE(bPridat && bUpravit && bOdstranit);
+    tZaznamDialogu dialogy;
+
+    // Upravit opens the colour dialog on the row the grid shows as current; Escape leaves it.
+    auto upravAOdejdi = [&](const QString &ocekavany) {
+        SCOPED_TRACE(ocekavany.toStdString());
+        ASSERT_TRUE(bUpravit->isEnabled());
+        QString videny;
+        Ovladej<TZavlahyOznaceniDetForm>([&](TZavlahyOznaceniDetForm *d) {
+            videny = d->eSekce->text();
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        QTest::mouseClick(bUpravit, Qt::LeftButton);
+        EXPECT_EQ(videny, ocekavany);
+        const int r = f.grPrirazene->currentRow();
+        ASSERT_GE(r, 0) << "the row stays current after a cancelled edit";
+        EXPECT_EQ(f.grPrirazene->item(r, 2)->text(), ocekavany);
+    };
+    // Odstranit asks about the current row's section and, answered Yes, removes it.
+    auto odstran = [&](const QString &ocekavany) {
+        SCOPED_TRACE(ocekavany.toStdString());
+        ASSERT_TRUE(bOdstranit->isEnabled());
+        dialogy.zaznamy.clear();
+        dialogy.odpovedi = {1};
+        QTest::mouseClick(bOdstranit, Qt::LeftButton);
+        ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+        EXPECT_EQ(dialogy.zaznamy[0].text,
+                  QStringLiteral("Opravdu chcete odstranit přiřazení barvy pro sekci \"%1\"?").arg(ocekavany));
+        EXPECT_FALSE(RadkyMrizky(f.grPrirazene).contains(ocekavany));
+    };
+
+    // Opening: the first row is current.
+    upravAOdejdi(QStringLiteral("Alfa"));
+    // A row the user picks is the one acted on; after its delete the neighbour below is current.
+    QTest::mouseClick(f.grPrirazene->viewport(), Qt::LeftButton, {},
+                      f.grPrirazene->visualRect(f.grPrirazene->model()->index(1, 2)).center());
+    odstran(QStringLiteral("Beta"));
+    EXPECT_EQ(RadkyMrizky(f.grPrirazene), (QStringList{QStringLiteral("Alfa"), QStringLiteral("Gama")}));
+    upravAOdejdi(QStringLiteral("Gama"));
+
+    // A section added through the real dialog becomes current, wherever it sorts.
+    Ovladej<TZavlahyOznaceniDetForm>([&](TZavlahyOznaceniDetForm *d) {
+        Napis(d->eSekce, QStringLiteral("Brána"));
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(bPridat, Qt::LeftButton);
+    EXPECT_EQ(RadkyMrizky(f.grPrirazene),
+              (QStringList{QStringLiteral("Alfa"), QStringLiteral("Brána"), QStringLiteral("Gama")}));
+    upravAOdejdi(QStringLiteral("Brána"));
+
+    // A confirmed rename that moves the section down the grid keeps it current.
+    Ovladej<TZavlahyOznaceniDetForm>([&](TZavlahyOznaceniDetForm *d) {
+        Napis(d->eSekce, QStringLiteral("Sever"));
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(bUpravit, Qt::LeftButton);
+    EXPECT_EQ(RadkyMrizky(f.grPrirazene),
+              (QStringList{QStringLiteral("Alfa"), QStringLiteral("Gama"), QStringLiteral("Sever")}));
+    upravAOdejdi(QStringLiteral("Sever"));
+
+    // Deleting the last row makes the one above current; the last delete disables both buttons.
+    odstran(QStringLiteral("Sever"));
+    upravAOdejdi(QStringLiteral("Gama"));
+    odstran(QStringLiteral("Gama"));
+    odstran(QStringLiteral("Alfa"));
+    EXPECT_TRUE(RadkyMrizky(f.grPrirazene).isEmpty());
+    EXPECT_FALSE(bUpravit->isEnabled());
+    EXPECT_FALSE(bOdstranit->isEnabled());
+    f.close();
+}

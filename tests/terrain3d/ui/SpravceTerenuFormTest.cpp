@@ -255,6 +255,31 @@ TEST_F(SpravceTerenu_, KeysPointerAndMenuOfTheList) {
     EXPECT_EQ(k.focusWidget(), k.aPridat);
 }
 
+// With the active terrain's check mark taken off, a delete still leaves a row current: the
+// buttons stay usable and act on the neighbour that took the deleted row's place.
+TEST_F(SpravceTerenu_, DeleteWithoutActiveTerrainLeavesARowCurrent) {
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    auto zaskrtnuti = [this](int i) {
+        const QRect r = f.eSeznam->visualItemRect(f.eSeznam->item(i));
+        return QPoint(r.left() + r.height() / 2, r.center().y());
+    };
+    // The check box of the active "Návrh" clicked off: no terrain is active.
+    QTest::mouseClick(f.eSeznam->viewport(), Qt::LeftButton, {}, zaskrtnuti(1));
+    ASSERT_EQ(f.eSeznam->item(1)->checkState(), Qt::Unchecked);
+    // "Stávající" picked with the pointer and deleted.
+    QTest::mouseClick(f.eSeznam->viewport(), Qt::LeftButton, {},
+                      f.eSeznam->visualItemRect(f.eSeznam->item(0)).center());
+    zpravy.odpovedi = {1, 1};
+    QTest::mouseClick(f.aOdstranit, Qt::LeftButton);
+    ASSERT_EQ(projekt.Teren.Count(), 2);
+    ASSERT_TRUE(f.aUpravit->isEnabled());
+    ASSERT_NE(f.eSeznam->currentItem(), nullptr);
+    EXPECT_EQ(f.eSeznam->currentItem()->text(), QStringLiteral("Návrh"));
+    QTest::mouseClick(f.aUpravit, Qt::LeftButton);
+    EXPECT_EQ(otevrene, std::vector<int>{0});
+}
+
 TEST(SpravceTerenuIndex, VychoziPoSmazani) {
     const struct {
         int16_t vychozi;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 #include <gtest/gtest.h>
 #include <functional>
@@ -381,6 +382,68 @@ TEST(ZasahyFrame, OdstraneniSeZepta) {
     f.aOdstranit->trigger();
     EXPECT_EQ(cil.Count(), 1);
     EXPECT_FALSE(f.aOdstranit->isEnabled());
+}
+
+// Edit and Delete under the grid act at once, without the user first clicking a row: a row is
+// current when the list is shown and after every delete, the neighbour of the deleted one.
+TEST(ZasahyFrame, UpravitAOdstranitBezKliknutiNaRadek) {
+    const std::vector<int> kody = KodyZasahu();
+    ASSERT_GE(kody.size(), 3u);
+    tRostlinaInventarizaceZasahy zasahy;
+    for (int k : {kody[0], kody[1], kody[2]}) {
+        tRostlinaInventarizaceZasah z;
+        z.ZasahKod = int16_t(k);
+        zasahy.Add(z);
+    }
+    TfrZasahyFrame f;
+    f.Nastav(zasahy);
+    f.resize(500, 250);
+    f.show();
+    ASSERT_TRUE(Cekani::Ukazano(&f));
+    QToolButton *bUpravit = nullptr, *bOdstranit = nullptr;
+    for (QToolButton *b : f.findChildren<QToolButton *>()) {
+        if (b->defaultAction() == f.aUpravit) bUpravit = b;
+        if (b->defaultAction() == f.aOdstranit) bOdstranit = b;
+    }
+    ASSERT_TRUE(bUpravit && bOdstranit);
+    tZaznamDialogu zaznam;
+    // Edit opens the intervention dialog on the current row's intervention.
+    auto upravit = [&](int ocekavany) {
+        SCOPED_TRACE(ocekavany);
+        ASSERT_TRUE(bUpravit->isEnabled());
+        int videny = -1;
+        f.ZobrazModalne = [&](QDialog *d) {
+            videny = static_cast<TInventarizaceZasahDetForm *>(d)->VybranyKod();
+            return int(QDialog::Rejected);
+        };
+        QTest::mouseClick(bUpravit, Qt::LeftButton);
+        EXPECT_EQ(videny, ocekavany);
+    };
+    // Delete asks and, answered Yes, removes the current row.
+    auto odstranit = [&](int ocekavany) {
+        SCOPED_TRACE(ocekavany);
+        ASSERT_TRUE(bOdstranit->isEnabled());
+        zaznam.zaznamy.clear();
+        zaznam.odpovedi = {1};
+        QTest::mouseClick(bOdstranit, Qt::LeftButton);
+        EXPECT_EQ(zaznam.Texty(), QStringList{QStringLiteral("Opravdu chcete odstranit označený zásah?")});
+        for (int i = 0; i < f.Pracovni().Count(); ++i) EXPECT_NE(f.Pracovni()[i].ZasahKod, ocekavany);
+    };
+    upravit(kody[0]);
+    odstranit(kody[0]);
+    // The row below moved up into the deleted one's place and is current.
+    upravit(kody[1]);
+    // The user picks the last row with the pointer.
+    QTest::mouseClick(f.grZasahy->viewport(), Qt::LeftButton, {},
+                      f.grZasahy->visualRect(f.grZasahy->model()->index(2, 0)).center());
+    ASSERT_EQ(f.grZasahy->Row(), 2);
+    odstranit(kody[2]);
+    // The last row deleted: the one above it is current.
+    upravit(kody[1]);
+    odstranit(kody[1]);
+    EXPECT_EQ(f.Pracovni().Count(), 0);
+    EXPECT_FALSE(bUpravit->isEnabled());
+    EXPECT_FALSE(bOdstranit->isEnabled());
 }
 
 namespace {
