@@ -169,6 +169,42 @@ bool MaTvarovatelnyObrys(tObjektHT *e) {
     return false;
 }
 
+// A row's answer to the dialog its command opens: the dialog must be the form the command
+// opens, else the row fails; then what the user checks or changes in it, and Storno (Ukazuje)
+// or OK (ZmenAOk).
+template <class TForm, class Fn> std::function<void(QDialog &)> Ukazuje(Fn telo) {
+    return [telo](QDialog &d) {
+        auto *f = dynamic_cast<TForm *>(&d);
+        ASSERT_TRUE(f) << "another dialog opened: " << d.metaObject()->className();
+        telo(f);
+        Storno(d);
+    };
+}
+template <class TForm, class Fn> std::function<void(QDialog &)> ZmenAOk(Fn telo) {
+    return [telo](QDialog &d) {
+        auto *f = dynamic_cast<TForm *>(&d);
+        ASSERT_TRUE(f) << "another dialog opened: " << d.metaObject()->className();
+        telo(f);
+        tZahradaVHlavnimOkne::KlikniOk(d);
+    };
+}
+
+// The answer of a command that leads through a chooser (a file, a drawing of the list) to the
+// drawing's own dialog: the chooser answered by vyber; the drawing's dialog, which must name
+// the file chosen, changed by zmena and confirmed with OK.
+std::function<void(QDialog &)> PresVyberKPodkladu(const QString &soubor, std::function<void(QDialog &)> vyber,
+                                                  std::function<void(TPodkladDxfForm *)> zmena) {
+    return [=](QDialog &d) {
+        if (auto *f = dynamic_cast<TPodkladDxfForm *>(&d)) {
+            EXPECT_TRUE(f->lSoubor->text().contains(soubor)) << f->lSoubor->text().toStdString();
+            zmena(f);
+            tZahradaVHlavnimOkne::KlikniOk(d);
+            return;
+        }
+        vyber(d);
+    };
+}
+
 // One row per dialog a command asks the program's dialog service for, all in one program
 // start: the command run from its menu item in the garden's plan (the alignment in a layout)
 // with the selection it needs; the dialog answered once with Storno (the saved project must
@@ -276,9 +312,7 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
              EXPECT_EQ(r->PuvodniCisloVrstvy, rostlina->Vrstva) << "the chooser does not stand on the element's layer";
              Storno(d);
          },
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TVrstvyForm *>(&d);
-             ASSERT_TRUE(f);
+         ZmenAOk<TVrstvyForm>([&](TVrstvyForm *f) {
              for (int i = 0; i < f->fModel->rowCount(); ++i)
                  if (const tRazeniVrstvaObj *r = f->Polozka(i);
                      r && r->Vrstva && r->PuvodniCisloVrstvy != rostlina->Vrstva && r->Vrstva->Vis && !r->Vrstva->Zamcena) {
@@ -287,8 +321,7 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
                      break;
                  }
              ASSERT_GE(jinaVrstva, 0) << "the garden has no other visible, unlocked layer among " << f->fModel->rowCount();
-             tZahradaVHlavnimOkne::KlikniOk(d);
-         },
+         }),
          [&] { EXPECT_EQ(rostlina->Vrstva, jinaVrstva) << "the layer chosen did not reach the element"; },
          {}, 1,
          [&] {
@@ -302,14 +335,11 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
         // "Projekt → Vrstvy..." (Ctrl+Shift+W): the working layer is the current row; another
         // layer clicked, "Nastavit jako pracovní" and "Zavřít" leave it the working layer.
         {"Nastaveni: Vrstvy", "aVrstvy", plan, {},
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TVrstvyForm *>(&d);
-             ASSERT_TRUE(f);
+         Ukazuje<TVrstvyForm>([&](TVrstvyForm *f) {
              const tRazeniVrstvaObj *r = f->Polozka(f->AktualniRadek());
              ASSERT_TRUE(r) << "no row is current";
              EXPECT_EQ(r->PuvodniCisloVrstvy, p->PracovniVrstva) << "the dialog does not stand on the working layer";
-             Storno(d);
-         },
+         }),
          [&](QDialog &d) {
              auto *f = dynamic_cast<TVrstvyForm *>(&d);
              ASSERT_TRUE(f);
@@ -331,18 +361,12 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
 
         // "Prvek → Změna velikosti prvku": 100 % proposed; 250 typed makes it 2.5 times as large.
         {"ZmenaVelikostiProcent", "aPrvekZmenaVelikosti", plan, {obrys},
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TZmenaVelikostiForm *>(&d);
-             ASSERT_TRUE(f);
+         Ukazuje<TZmenaVelikostiForm>([&](TZmenaVelikostiForm *f) {
              EXPECT_EQ(f->eHodnotaCislo->text(), QStringLiteral("100"));
-             Storno(d);
-         },
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TZmenaVelikostiForm *>(&d);
-             ASSERT_TRUE(f);
+         }),
+         ZmenAOk<TZmenaVelikostiForm>([&](TZmenaVelikostiForm *f) {
              Prepis(f->eHodnotaCislo, QStringLiteral("250"));
-             tZahradaVHlavnimOkne::KlikniOk(d);
-         },
+         }),
          [&] {
              const tRozmer po = Rozmer(obrys);
              EXPECT_TRUE(Blizko(po.Sirka(), 2.5 * obrysPred.Sirka(), 1e-3)) << po.Sirka() << " wide, was " << obrysPred.Sirka();
@@ -352,23 +376,17 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
         // "Prvek → Posun prvků...": the offset bringing the selection's box to the origin;
         // a typed offset moves it.
         {"PosunPrvku", "aPosunPrvku", plan, {obrys},
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TPosunPrvkuForm *>(&d);
-             ASSERT_TRUE(f);
+         Ukazuje<TPosunPrvkuForm>([&](TPosunPrvkuForm *f) {
              ASSERT_TRUE(f->aPosunAutomaticky->isEnabled()) << "no selection reached the dialog";
              QTest::mouseClick(f->aPosunAutomaticky, Qt::LeftButton);
              const tRozmer o = Rozmer(obrys);
              EXPECT_TRUE(Blizko(Cislo(f->ePosunX), -(o.x1 + o.x2) / 2, 1e-5)) << f->ePosunX->text().toStdString() << " for a box " << o.x1 << " to " << o.x2;
              EXPECT_TRUE(Blizko(Cislo(f->ePosunY), -(o.y1 + o.y2) / 2, 1e-5)) << f->ePosunY->text().toStdString() << " for a box " << o.y1 << " to " << o.y2;
-             Storno(d);
-         },
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TPosunPrvkuForm *>(&d);
-             ASSERT_TRUE(f);
+         }),
+         ZmenAOk<TPosunPrvkuForm>([&](TPosunPrvkuForm *f) {
              Prepis(f->ePosunX, QStringLiteral("2.5"));
              Prepis(f->ePosunY, QStringLiteral("-1.25"));
-             tZahradaVHlavnimOkne::KlikniOk(d);
-         },
+         }),
          [&] {
              EXPECT_TRUE(Blizko(obrys->GetX(), xPred + 2.5, 1e-6)) << obrys->GetX() << " from " << xPred;
              EXPECT_TRUE(Blizko(obrys->GetY(), yPred - 1.25, 1e-6)) << obrys->GetY() << " from " << yPred;
@@ -378,20 +396,14 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
         // "Prvek → Otočení prvků...": the centre of the selection's box is proposed; a quarter
         // turn about it swaps the box's width and height.
         {"OtoceniPrvku", "aOtoceniPrvku", plan, {obrys},
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TOtoceniPrvkuForm *>(&d);
-             ASSERT_TRUE(f);
+         Ukazuje<TOtoceniPrvkuForm>([&](TOtoceniPrvkuForm *f) {
              const tRozmer o = Rozmer(obrys);
              EXPECT_TRUE(Blizko(Cislo(f->eStredX), (o.x1 + o.x2) / 2, 1e-5)) << f->eStredX->text().toStdString();
              EXPECT_TRUE(Blizko(Cislo(f->eStredY), (o.y1 + o.y2) / 2, 1e-5)) << f->eStredY->text().toStdString();
-             Storno(d);
-         },
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TOtoceniPrvkuForm *>(&d);
-             ASSERT_TRUE(f);
+         }),
+         ZmenAOk<TOtoceniPrvkuForm>([&](TOtoceniPrvkuForm *f) {
              Prepis(f->eUhel, QStringLiteral("90"));
-             tZahradaVHlavnimOkne::KlikniOk(d);
-         },
+         }),
          [&] {
              const tRozmer po = Rozmer(obrys);
              EXPECT_TRUE(Blizko(po.Sirka(), obrysPred.Vyska(), 1e-3)) << po.Sirka() << " wide, was " << obrysPred.Vyska() << " high";
@@ -401,18 +413,12 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
 
         // "Prvek → Změna velikosti prvků...": coefficient 1 proposed; 0.5 typed halves it.
         {"ZmenaVelikostiPrvku", "aZmenaVelikostiPrvku", plan, {obrys},
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TZmenaVelikostiPrvkuForm *>(&d);
-             ASSERT_TRUE(f);
+         Ukazuje<TZmenaVelikostiPrvkuForm>([&](TZmenaVelikostiPrvkuForm *f) {
              EXPECT_EQ(f->eKoeficient->text(), QStringLiteral("1"));
-             Storno(d);
-         },
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TZmenaVelikostiPrvkuForm *>(&d);
-             ASSERT_TRUE(f);
+         }),
+         ZmenAOk<TZmenaVelikostiPrvkuForm>([&](TZmenaVelikostiPrvkuForm *f) {
              Prepis(f->eKoeficient, QStringLiteral("0.5"));
-             tZahradaVHlavnimOkne::KlikniOk(d);
-         },
+         }),
          [&] {
              const tRozmer po = Rozmer(obrys);
              EXPECT_TRUE(Blizko(po.Sirka(), obrysPred.Sirka() / 2, 1e-3)) << po.Sirka() << " wide, was " << obrysPred.Sirka();
@@ -425,14 +431,11 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
              ASSERT_TRUE(dynamic_cast<TMnohoUhelnikForm *>(&d));
              Storno(d);
          },
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TMnohoUhelnikForm *>(&d);
-             ASSERT_TRUE(f);
+         ZmenAOk<TMnohoUhelnikForm>([&](TMnohoUhelnikForm *f) {
              f->Stranky->setCurrentWidget(f->pgMnohouhelnik);
              Prepis(f->eMnPocetVrcholu, QStringLiteral("5"));
              Prepis(f->eMnPolomer, QStringLiteral("3"));
-             tZahradaVHlavnimOkne::KlikniOk(d);
-         },
+         }),
          [&] {
              int petiuhelniku = 0;
              for (int16_t c = 0; c < obrys->DejPocetCar(); ++c)
@@ -443,40 +446,28 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
         // "Prvek → Barva, tloušťka a typ čáry...": the element's own width choice is shown;
         // "podle vrstvy" clicked and OK gives it the layer's width.
         {"NastaveniCary", "aBarvaCara", plan, {obrys},
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TNastaveniCaryForm *>(&d);
-             ASSERT_TRUE(f);
+         Ukazuje<TNastaveniCaryForm>([&](TNastaveniCaryForm *f) {
              const uint8_t t = static_cast<tPrvekPudorysu *>(obrys)->CaraBgra.Tloustka;
              QRadioButton *ma = t == kTloustkaDleVrstvy ? f->eTloustkaDleVrstvy
                                 : t == kTloustkaDlePrvku ? f->eTloustkaDleKategorie
                                                          : f->eTloustkaVlastni;
              EXPECT_TRUE(ma->isChecked()) << "the element's width " << int(t) << " is not the one shown";
-             Storno(d);
-         },
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TNastaveniCaryForm *>(&d);
-             ASSERT_TRUE(f);
+         }),
+         ZmenAOk<TNastaveniCaryForm>([&](TNastaveniCaryForm *f) {
              QRadioButton *jina = f->eTloustkaDleVrstvy->isChecked() ? f->eTloustkaDleKategorie : f->eTloustkaDleVrstvy;
              xPred = jina == f->eTloustkaDleVrstvy ? kTloustkaDleVrstvy : kTloustkaDlePrvku;
              QTest::mouseClick(jina, Qt::LeftButton);
-             tZahradaVHlavnimOkne::KlikniOk(d);
-         },
+         }),
          [&] { EXPECT_EQ(int(static_cast<tPrvekPudorysu *>(obrys)->CaraBgra.Tloustka), int(xPred)) << "the width chosen was lost"; }},
 
         // "Dopsat text k označeným prvkům...": the text typed labels the selected plant.
         {"TextKPrvkum", "aTextKPrvkum", plan, {rostlina},
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TTextKPrvkumForm *>(&d);
-             ASSERT_TRUE(f);
+         Ukazuje<TTextKPrvkumForm>([&](TTextKPrvkumForm *f) {
              EXPECT_EQ(f->eVelikostPisma->text(), QStringLiteral("1"));
-             Storno(d);
-         },
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TTextKPrvkumForm *>(&d);
-             ASSERT_TRUE(f);
+         }),
+         ZmenAOk<TTextKPrvkumForm>([&](TTextKPrvkumForm *f) {
              Prepis(f->eText, popisek);
-             tZahradaVHlavnimOkne::KlikniOk(d);
-         },
+         }),
          [&] {
              EXPECT_EQ(textu(), textuPred + 1) << "no label was made";
              tNajitTextData hledat;
@@ -491,12 +482,9 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
         // "Úpravy → Najít text..." (Ctrl+F): the text typed finds the label just made; the
         // next search proposes it again.
         {"NajitText", "aNajitText", plan, {},
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TNajitTextForm *>(&d);
-             ASSERT_TRUE(f);
+         Ukazuje<TNajitTextForm>([&](TNajitTextForm *f) {
              EXPECT_EQ(f->eNajit->text(), p->HledatText.HledanyText) << "the last search is not proposed";
-             Storno(d);
-         },
+         }),
          [&](QDialog &d) {
              auto *f = dynamic_cast<TNajitTextForm *>(&d);
              ASSERT_TRUE(f);
@@ -520,25 +508,19 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
         // "Úpravy → Vybrat prvky podle kategorie..." (Ctrl+Shift+K): the kind of the plant
         // selected is preselected; the outline's kind clicked alone adds its elements.
         {"VyberKategorii", "aVybratPodleKategorie", plan, {rostlina},
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TVyberKategoriiPrvkuForm *>(&d);
-             ASSERT_TRUE(f);
+         Ukazuje<TVyberKategoriiPrvkuForm>([&](TVyberKategoriiPrvkuForm *f) {
              QStringList vybrane;
              for (QListWidgetItem *i : f->eSeznam->selectedItems()) vybrane << i->text();
              ASSERT_EQ(vybrane.size(), 1) << vybrane.join(u'|').toStdString();
              EXPECT_TRUE(vybrane[0].startsWith(ElementTypeName(kpRostlina))) << vybrane[0].toStdString();
-             Storno(d);
-         },
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TVyberKategoriiPrvkuForm *>(&d);
-             ASSERT_TRUE(f);
+         }),
+         ZmenAOk<TVyberKategoriiPrvkuForm>([&](TVyberKategoriiPrvkuForm *f) {
              QListWidgetItem *radek = nullptr;
              for (int i = 0; i < f->eSeznam->count(); ++i)
                  if (f->eSeznam->item(i)->data(Qt::UserRole).toInt() == kodObrysu) radek = f->eSeznam->item(i);
              ASSERT_TRUE(radek) << "the outline's kind is not listed";
              KlikniNaRadek(f->eSeznam, f->eSeznam->indexFromItem(radek));
-             tZahradaVHlavnimOkne::KlikniOk(d);
-         },
+         }),
          [&] {
              const std::vector<tObjektHT *> v = vybrane();
              EXPECT_FALSE(v.empty());
@@ -554,12 +536,9 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
         // "Prvek → Vlastnosti prvku..." on two kinds: the kind chooser lists both; the
         // outline's kind chosen opens its property dialog.
         {"VyberEditovaneho, VlastnostiPrvku", "aUpravitVlastnosti", plan, {rostlina, obrys},
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TVyberEditovanehoForm *>(&d);
-             ASSERT_TRUE(f);
+         Ukazuje<TVyberEditovanehoForm>([&](TVyberEditovanehoForm *f) {
              ASSERT_EQ(f->Seznam->count(), 2);
-             Storno(d);
-         },
+         }),
          [&](QDialog &d) {
              // The property dialog opens once the chooser has closed.
              if (auto *vf = dynamic_cast<TVecForm *>(&d)) {
@@ -581,24 +560,18 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
         // "Projekt → Barvy, tloušťky a typy čar..." (Ctrl+U): the outline's own category is
         // the current row; "černobílé" clicked and OK are the project's styles.
         {"Nastaveni: Kategorie", "aBarvyCary", plan, {obrys},
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TKategorieForm *>(&d);
-             ASSERT_TRUE(f);
+         Ukazuje<TKategorieForm>([&](TKategorieForm *f) {
              tWhoAmi kdo;
              obrys->WhoAmI(&kdo, p);
              EXPECT_EQ(f->AktualniKategorie(), kdo.KKat) << "the outline's category is not the current row";
-             Storno(d);
-         },
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TKategorieForm *>(&d);
-             ASSERT_TRUE(f);
+         }),
+         ZmenAOk<TKategorieForm>([&](TKategorieForm *f) {
              z.Zpravy.odpovedi.push_back(1);  // "Opravdu chcete změnit barvy ...?" Ano
              QTest::mouseClick(f->aCernobile, Qt::LeftButton);
              EXPECT_TRUE(z.Zpravy.Texty().contains(QStringLiteral("Opravdu chcete změnit barvy u všech kategorií na černou?")))
                  << "no question before all colours turn black: " << z.Zpravy.Texty().join(u'|').toStdString();
              z.Zpravy.zaznamy.clear();
-             tZahradaVHlavnimOkne::KlikniOk(d);
-         },
+         }),
          [&] {
              EXPECT_NE(bajty(p->CaryObj), kategoriePred) << "the styles made black and white did not reach the project";
          },
@@ -607,86 +580,59 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
         // "Projekt → Sadovnické hodnoty...": the selected plant's grade is the current row;
         // "Zobrazit" clicked and OK is the project's.
         {"Nastaveni: SadHodnoty", "aSadovnickeHodnoty", plan, {hodnocena},
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TSadHodnotyForm *>(&d);
-             ASSERT_TRUE(f);
+         Ukazuje<TSadHodnotyForm>([&](TSadHodnotyForm *f) {
              EXPECT_EQ(f->Grid->currentRow(), znamka(hodnocena)) << "the plant's grade is not the current row";
-             Storno(d);
-         },
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TSadHodnotyForm *>(&d);
-             ASSERT_TRUE(f);
+         }),
+         ZmenAOk<TSadHodnotyForm>([&](TSadHodnotyForm *f) {
              xPred = f->eZobrazit->isChecked() ? 0 : 1;
              KlikniNaPolicko(f->eZobrazit);
-             tZahradaVHlavnimOkne::KlikniOk(d);
-         },
+         }),
          [&] { EXPECT_EQ(p->SadHodnotyObj.Zobrazit, xPred == 1) << "the switch clicked did not reach the project"; }},
 
         // "Projekt → Rastr..." (Ctrl+R): the grid's step is shown; a new one typed is the
         // project's.
         {"Nastaveni: Rastr", "aRastr", plan, {},
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TRastrForm *>(&d);
-             ASSERT_TRUE(f);
+         Ukazuje<TRastrForm>([&](TRastrForm *f) {
              EXPECT_TRUE(Blizko(Cislo(f->Krok), p->Rastr.Velikost)) << f->Krok->text().toStdString() << " for " << p->Rastr.Velikost;
-             Storno(d);
-         },
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TRastrForm *>(&d);
-             ASSERT_TRUE(f);
+         }),
+         ZmenAOk<TRastrForm>([&](TRastrForm *f) {
              rastrNovy = p->Rastr.Velikost > 0 ? p->Rastr.Velikost * 2 + 0.5 : 2.5;
              Prepis(f->Krok, QString::number(rastrNovy));
-             tZahradaVHlavnimOkne::KlikniOk(d);
-         },
+         }),
          [&] { EXPECT_TRUE(Blizko(p->Rastr.Velikost, rastrNovy)) << p->Rastr.Velikost; }},
 
         // "Projekt → Ochranná pásma...": each network's width is shown; a new width typed
         // for the first is the project's.
         {"Nastaveni: OchrannaPasma", "aOchrannaPasma", plan, {},
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TOchrannaPasmaForm *>(&d);
-             ASSERT_TRUE(f);
+         Ukazuje<TOchrannaPasmaForm>([&](TOchrannaPasmaForm *f) {
              for (int n = 0; n < tOchrannaPasma::kPocetTypu - 1; ++n)
                  EXPECT_TRUE(Blizko(Cislo(f->eSit[n]), p->Vykres.OchrannaPasma.DejSirkuPasma(n + 1)))
                      << n << ": " << f->eSit[n]->text().toStdString();
-             Storno(d);
-         },
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TOchrannaPasmaForm *>(&d);
-             ASSERT_TRUE(f);
+         }),
+         ZmenAOk<TOchrannaPasmaForm>([&](TOchrannaPasmaForm *f) {
              rastrNovy = p->Vykres.OchrannaPasma.DejSirkuPasma(1) + 1.5;
              Prepis(f->eSit[0], QLocale().toString(rastrNovy));
-             tZahradaVHlavnimOkne::KlikniOk(d);
-         },
+         }),
          [&] { EXPECT_TRUE(Blizko(p->Vykres.OchrannaPasma.DejSirkuPasma(1), rastrNovy)) << p->Vykres.OchrannaPasma.DejSirkuPasma(1); }},
 
         // "Projekt → Označení závlah...": the labels' letter size is shown; a new one typed is
         // the project's.
         {"Nastaveni: OznaceniZavlah", "aZavlahyOznaceni", plan, {},
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TZavlahyOznaceniForm *>(&d);
-             ASSERT_TRUE(f);
+         Ukazuje<TZavlahyOznaceniForm>([&](TZavlahyOznaceniForm *f) {
              EXPECT_TRUE(Blizko(Cislo(f->eVelikostPisma), p->OznaceniZavlah.VelikostPisma)) << f->eVelikostPisma->text().toStdString();
-             Storno(d);
-         },
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TZavlahyOznaceniForm *>(&d);
-             ASSERT_TRUE(f);
+         }),
+         ZmenAOk<TZavlahyOznaceniForm>([&](TZavlahyOznaceniForm *f) {
              rastrNovy = p->OznaceniZavlah.VelikostPisma + 0.25;
              Prepis(f->eVelikostPisma, QLocale().toString(rastrNovy));
-             tZahradaVHlavnimOkne::KlikniOk(d);
-         },
+         }),
          [&] { EXPECT_TRUE(Blizko(p->OznaceniZavlah.VelikostPisma, rastrNovy)) << p->OznaceniZavlah.VelikostPisma; }},
 
         // "Projekt → Číslování rostlin..." (Ctrl+I): the project's switch for showing the
         // numbers is shown; clicked (on its page) and OK, it is the project's.
         {"Nastaveni: Cislovani", "aCislovani", plan, {},
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TCislovaniRostlinForm *>(&d);
-             ASSERT_TRUE(f);
+         Ukazuje<TCislovaniRostlinForm>([&](TCislovaniRostlinForm *f) {
              EXPECT_EQ(f->ePovolitZobrazeni->isChecked(), cislaPovolena());
-             Storno(d);
-         },
+         }),
          [&](QDialog &d) {
              auto *f = dynamic_cast<TCislovaniRostlinForm *>(&d);
              ASSERT_TRUE(f);
@@ -706,21 +652,15 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
         // "Projekt → Nastavení..." (Ctrl+E): the plants' age the project is shown at; a new age
         // typed is the project's.
         {"Nastaveni: Nastaveni", "aNastaveniProjektu", plan, {},
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TNastaveniForm *>(&d);
-             ASSERT_TRUE(f);
+         Ukazuje<TNastaveniForm>([&](TNastaveniForm *f) {
              EXPECT_EQ(f->xStari->text(), QString::number(p->Vykres.Stari));
-             Storno(d);
-         },
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TNastaveniForm *>(&d);
-             ASSERT_TRUE(f);
+         }),
+         ZmenAOk<TNastaveniForm>([&](TNastaveniForm *f) {
              UkazStranku(f->pg, f->xStari);
              ASSERT_TRUE(f->xStari->isVisible());
              xPred = p->Vykres.Stari + 3;
              Prepis(f->xStari, QString::number(int(xPred)));
-             tZahradaVHlavnimOkne::KlikniOk(d);
-         },
+         }),
          [&] { EXPECT_EQ(p->Vykres.Stari, int(xPred)) << "the age typed did not reach the project"; }},
 
         // "Rozvržení → Zarovnat prvek...": the element aligned to the sheet's left edge at
@@ -730,13 +670,10 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
              ASSERT_TRUE(dynamic_cast<TZarovnaniPrvkuForm *>(&d));
              Storno(d);
          },
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TZarovnaniPrvkuForm *>(&d);
-             ASSERT_TRUE(f);
+         ZmenAOk<TZarovnaniPrvkuForm>([&](TZarovnaniPrvkuForm *f) {
              QTest::mouseClick(f->aSmer[TZarovnaniPrvkuForm::Doleva], Qt::LeftButton);
              Prepis(f->eVodorovne, QStringLiteral("7"));
-             tZahradaVHlavnimOkne::KlikniOk(d);
-         },
+         }),
          [&] {
              const std::vector<tObjektHT *> v = vybrane();
              ASSERT_EQ(v.size(), 1u);
@@ -756,16 +693,13 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
              EXPECT_EQ(f->directory().absolutePath(), slozka) << "the file dialog does not open beside the project";
              Storno(d);
          },
-         [&](QDialog &d) {
-             if (auto *f = dynamic_cast<TPodkladDxfForm *>(&d)) {
-                 EXPECT_TRUE(f->lSoubor->text().contains(QStringLiteral("Pripojeny.dxf"))) << f->lSoubor->text().toStdString();
-                 Prepis(f->ePosunX, QStringLiteral("12.5"));
-                 tZahradaVHlavnimOkne::KlikniOk(d);
-                 return;
-             }
-             ASSERT_TRUE(qobject_cast<QFileDialog *>(&d));
-             VyberSoubor(d, QFileInfo(okoli).fileName());
-         },
+         PresVyberKPodkladu(
+             QStringLiteral("Pripojeny.dxf"),
+             [&](QDialog &d) {
+                 ASSERT_TRUE(qobject_cast<QFileDialog *>(&d));
+                 VyberSoubor(d, QFileInfo(okoli).fileName());
+             },
+             [](TPodkladDxfForm *f) { Prepis(f->ePosunX, QStringLiteral("12.5")); }),
          [&] {
              ASSERT_EQ(podklady->Count(), podkladuPred + 1) << "the drawing was not attached";
              ASSERT_TRUE(zobrazeni(podkladuPred));
@@ -785,19 +719,16 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
              EXPECT_GE(nazvy.size(), 2);
              Storno(d);
          },
-         [&](QDialog &d) {
-             if (auto *f = dynamic_cast<TPodkladDxfForm *>(&d)) {
-                 EXPECT_TRUE(f->lSoubor->text().contains(QStringLiteral("Sousede.dxf"))) << f->lSoubor->text().toStdString();
-                 Prepis(f->eRotace, QStringLiteral("30"));
+         PresVyberKPodkladu(
+             QStringLiteral("Sousede.dxf"),
+             [](QDialog &d) {
+                 ASSERT_TRUE(qobject_cast<QInputDialog *>(&d));
+                 auto *seznam = d.findChild<QComboBox *>();
+                 ASSERT_TRUE(seznam);
+                 QTest::keyClick(seznam, Qt::Key_End);
                  tZahradaVHlavnimOkne::KlikniOk(d);
-                 return;
-             }
-             ASSERT_TRUE(qobject_cast<QInputDialog *>(&d));
-             auto *seznam = d.findChild<QComboBox *>();
-             ASSERT_TRUE(seznam);
-             QTest::keyClick(seznam, Qt::Key_End);
-             tZahradaVHlavnimOkne::KlikniOk(d);
-         },
+             },
+             [](TPodkladDxfForm *f) { Prepis(f->eRotace, QStringLiteral("30")); }),
          [&] {
              const int posledni = podklady->Count() - 1;
              ASSERT_GE(posledni, 1);
@@ -821,18 +752,12 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
         // "Rozvržení → Nové rozvržení tisku..." (Ctrl+Shift+T): the new layout's dialog; Storno
         // adds none, the name typed and OK add it under that name, last in the layouts' order.
         {"Nastaveni: RozvrzeniTisku", "aRTNove", plan, {},
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TRozvrzeniTiskuForm *>(&d);
-             ASSERT_TRUE(f);
+         Ukazuje<TRozvrzeniTiskuForm>([&](TRozvrzeniTiskuForm *f) {
              EXPECT_TRUE(f->eSirka->text().toDouble() > 0 || Cislo(f->eSirka) > 0) << "no sheet size proposed";
-             Storno(d);
-         },
-         [&](QDialog &d) {
-             auto *f = dynamic_cast<TRozvrzeniTiskuForm *>(&d);
-             ASSERT_TRUE(f);
+         }),
+         ZmenAOk<TRozvrzeniTiskuForm>([&](TRozvrzeniTiskuForm *f) {
              Prepis(f->eNazev, QStringLiteral("Výsadba 2"));
-             tZahradaVHlavnimOkne::KlikniOk(d);
-         },
+         }),
          [&] {
              ASSERT_EQ(p->Rozvrzeni.Count(), textuPred + 1) << "no layout was added";
              const tRozvrzeniTisku *nove = nullptr;

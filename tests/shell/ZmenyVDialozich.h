@@ -3,18 +3,29 @@
 // so that a command whose dialog left untouched changes nothing still changes the project and
 // its undo step is put to the test. Shared by the sweep of the plan, layout and terrain windows
 // and by the sweep of the 3D windows.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QSpinBox>
 #include <QString>
+#include <QStringList>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "ZahradaVHlavnimOkne.h"
+#include "common/Cekani.h"
+#include "common/UlozenyProjekt.h"
+#include "project/RozhraniPrvku.h"
+#include "project/Undo.h"
 
 namespace ZmenyVDialozich {
 
@@ -102,6 +113,185 @@ inline void ZmenHodnotuAPotvrd(QDialog &d) {
             zmeneno = true;
         }
     tZahradaVHlavnimOkne::KlikniOk(d);
+}
+
+// The ids of the selected elements, in order: the selection compared before and after.
+inline std::vector<int32_t> Vyber(const tProjekt &p) {
+    std::vector<int32_t> ids;
+    for (int i = 0; i < p.Vyber.Count(); ++i)
+        if (const tObjektHT *e = p.Vyber.GetItem(i)) ids.push_back(e->IdPrvku());
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// What every window of the project shows: its kind, the layout or terrain it is a window of
+// (which must still be the project's, with the list the window draws), and the ids of the
+// elements of that list in their order.
+inline QStringList CoUkazujiOkna(tProjekt &p) {
+    QStringList okna;
+    for (IFormularOkna *f : p.Okna()) {
+        const tOkno &o = f->Okno();
+        QString popis = QString::number(int(o.Info.fTypOkna));
+        const auto obsah = [&](tPrvky &seznam, int32_t id) {
+            for (int i = 0; i < seznam.Count(); ++i)
+                if (tObjektHT *e = seznam.GetItem(i); e && e->IdPrvku() == id) {
+                    auto *io = dynamic_cast<IObsahOkna *>(e);
+                    const bool sam = e == o.Info.fRozvrzeniTisku_RT || e == o.Info.fTer;
+                    popis += QStringLiteral(" of %1%2").arg(id).arg(sam && io && io->DejPrvkyObsahu() == o.Prvky ? QString() : QStringLiteral(" (gone)"));
+                    return;
+                }
+            popis += QStringLiteral(" of %1 (not in the project)").arg(id);
+        };
+        if (o.Info.fTypOkna == toRozvrzeniTisku) obsah(p.Rozvrzeni, o.Info.fRozvrzeniTiskuId);
+        if (o.Info.fTypOkna == toTeren) obsah(p.Teren, o.Info.fTerId);
+        if (o.Prvky) {
+            popis += QLatin1Char(':');
+            for (int i = 0; i < o.Prvky->Count(); ++i)
+                if (const tObjektHT *e = o.Prvky->GetItem(i)) popis += QLatin1Char(' ') + QString::number(e->IdPrvku());
+        }
+        okna << popis;
+    }
+    return okna;
+}
+
+// The project as it saves, less its windows' records: where each window's frame sits, whether
+// it is maximised, the scale and the part of the garden it shows are the file's too, but they
+// are how the user looks at the garden, which no undo step moves (what each window shows is
+// compared on its own).
+inline QByteArray Obsah(const tZahradaVHlavnimOkne &z) { return UlozenyProjekt::BezOken(*z.Projekt); }
+
+// Where the undo list stood before a command: a step taken is a later place, or another step
+// in the last place (a full list drops its oldest to take a new one).
+struct tKrokyPred {
+    int pozice;
+    const tUndoZaznam *posledni;
+    explicit tKrokyPred(const tProjekt &p)
+        : pozice(p.UndoZaznamy.AktPozice), posledni(pozice > 0 ? p.UndoZaznamy[pozice - 1] : nullptr) {}
+    bool VzalKrok(const tProjekt &p) const {
+        const int ted = p.UndoZaznamy.AktPozice;
+        return ted > pozice || (ted > 0 && p.UndoZaznamy[ted - 1] != posledni);
+    }
+};
+
+// The top-level windows showing before a command, to close those it opens.
+inline std::set<QWidget *> ViditelnaOkna() {
+    std::set<QWidget *> okna;
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (t->isVisible()) okna.insert(t);
+    return okna;
+}
+
+// Windows a command opened are closed by their frames, as the user closes them: they are
+// views, not the project.
+inline void ZavriNovaOkna(const std::set<QWidget *> &predTim, const std::vector<IFormularOkna *> &oknaPred, tProjekt &p,
+                          QWidget &hlavni) {
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (t->isVisible() && !predTim.count(t) && t != &hlavni && !qobject_cast<QMenu *>(t)) t->close();
+    for (IFormularOkna *n : std::vector<IFormularOkna *>(p.Okna()))
+        if (std::find(oknaPred.begin(), oknaPred.end(), n) == oknaPred.end())
+            if (auto *nw = dynamic_cast<QWidget *>(n)) {
+                if (auto *sw = qobject_cast<QMdiSubWindow *>(nw->parentWidget())) sw->close();
+                else nw->close();
+            }
+    QCoreApplication::processEvents();
+}
+
+// The dialogs of the date's panes, opened by a click on the main window's pane "Stáří" or
+// "Čas": the age three years more typed over where the click left the focus, or Alt+H and
+// another hour; then OK. Each says whether the change could be made.
+inline bool JineStariAOk(QDialog &d) {
+    d.activateWindow();
+    auto *e = Cekani::Dockej([&] { return QApplication::activeWindow() == &d; })
+                  ? qobject_cast<QLineEdit *>(QApplication::focusWidget())
+                  : nullptr;
+    bool ok = e && e->objectName() == QStringLiteral("xStari");
+    if (ok) {
+        const QString nove = QString::number(e->text().toInt() + 3);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, nove);
+        ok = e->text() == nove;
+    }
+    tZahradaVHlavnimOkne::KlikniOk(d);
+    return ok;
+}
+
+inline bool JinaHodinaAOk(QDialog &d) {
+    d.activateWindow();
+    bool ok = Cekani::Dockej([&] { return QApplication::activeWindow() == &d; });
+    QTest::keyClick(&d, Qt::Key_H, Qt::AltModifier);
+    auto *h = qobject_cast<QSpinBox *>(QApplication::focusWidget());
+    ok = ok && h;
+    if (ok) {
+        const int pred = h->value();
+        QTest::keyClick(h, pred == h->maximum() ? Qt::Key_Down : Qt::Key_Up);
+        ok = h->value() != pred;
+    }
+    tZahradaVHlavnimOkne::KlikniOk(d);
+    return ok;
+}
+
+// A change of the plants' age, the month or the time of day, saved with the drawing.
+struct tZmenaData {
+    const char *popis;
+    std::function<void()> uzivatel;         // what the user does, each time
+    std::function<bool(QDialog &)> dialog;  // the change made in the dialog it opens (none: no dialog)
+    int kolikrat = 1;
+};
+
+// The change made kolikrat times (predStiskem, if any, before each): each time the project
+// and what the panes show change and one undo step is taken; then zpet, pressed once a step,
+// gives back each state byte for byte, the panes and the selection as they were, and znovu
+// each change; last, zpet takes them all back. kde names where the keys are pressed. Returns
+// what went wrong.
+inline QStringList ZmenaDataZpetAZnovu(tZahradaVHlavnimOkne &z, const tZmenaData &r, const std::function<QStringList()> &panely,
+                                       const std::function<void()> &predStiskem, const std::function<void()> &zpet,
+                                       const std::function<void()> &znovu, const QString &kde) {
+    tProjekt *p = z.Projekt;
+    // The project, the panes and the undo list before each press.
+    std::vector<QByteArray> stavy{Obsah(z)};
+    std::vector<QStringList> panelyPo{panely()};
+    const std::vector<int32_t> vyberPred = Vyber(*p);
+    const int krokuPred = p->UndoZaznamy.AktPozice;
+    const QString ctrlZ = QStringLiteral("Ctrl+Z") + kde, altBs = QStringLiteral("Alt+Backspace") + kde;
+    QStringList vady;
+    for (int i = 0; i < r.kolikrat; ++i) {
+        if (predStiskem) predStiskem();
+        bool zmeneno = true;
+        const int dialogu = z.Proved(r.uzivatel, [&](QDialog &d) {
+            zmeneno = r.dialog && r.dialog(d);
+            if (d.isVisible()) {
+                zmeneno = false;
+                d.reject();
+            }
+        });
+        if (dialogu != (r.dialog ? 1 : 0) || !zmeneno) vady << QStringLiteral("the change could not be made");
+        stavy.push_back(Obsah(z));
+        panelyPo.push_back(panely());
+        if (stavy.back() == stavy[stavy.size() - 2]) vady << QStringLiteral("did not change the project");
+        else if (panelyPo.back() == panelyPo[panelyPo.size() - 2])
+            vady << QStringLiteral("the panes do not show the change: ") + panelyPo.back().join(QStringLiteral(", "));
+    }
+    if (p->UndoZaznamy.AktPozice != krokuPred + r.kolikrat)
+        vady << QStringLiteral("takes %1 undo steps for %2 presses").arg(p->UndoZaznamy.AktPozice - krokuPred).arg(r.kolikrat);
+    if (!p->Zmeneno()) vady << QStringLiteral("the project is not marked modified");
+    if (!vady.isEmpty()) return vady;
+    for (int i = r.kolikrat - 1; i >= 0; --i) {
+        zpet();
+        if (Obsah(z) != stavy[size_t(i)])
+            vady << ctrlZ + QStringLiteral(" does not give back the project: ") + UlozenyProjekt::Rozdil(Obsah(z), stavy[size_t(i)]);
+        if (panely() != panelyPo[size_t(i)])
+            vady << QStringLiteral("after ") + ctrlZ + QStringLiteral(" the panes show ") + panely().join(QStringLiteral(", ")) +
+                        QStringLiteral(", not ") + panelyPo[size_t(i)].join(QStringLiteral(", "));
+    }
+    if (Vyber(*p) != vyberPred) vady << ctrlZ + QStringLiteral(" does not give back the selection");
+    for (int i = 1; i <= r.kolikrat; ++i) {
+        znovu();
+        if (Obsah(z) != stavy[size_t(i)])
+            vady << altBs + QStringLiteral(" does not give back the change: ") + UlozenyProjekt::Rozdil(Obsah(z), stavy[size_t(i)]);
+        if (panely() != panelyPo[size_t(i)]) vady << QStringLiteral("after ") + altBs + QStringLiteral(" the panes do not show the change");
+    }
+    for (int i = 0; i < r.kolikrat; ++i) zpet();
+    return vady;
 }
 
 } // namespace ZmenyVDialozich

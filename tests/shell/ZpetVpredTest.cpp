@@ -102,50 +102,6 @@ bool ZmenaBezUcinku(const QString &nazev, const QString &vyber) {
 // failure not listed fails the sweep.
 const std::set<QString> kNeopraveno{};
 
-std::vector<int32_t> Vyber(const tProjekt &p) {
-    std::vector<int32_t> ids;
-    for (int i = 0; i < p.Vyber.Count(); ++i)
-        if (const tObjektHT *e = p.Vyber.GetItem(i)) ids.push_back(e->IdPrvku());
-    std::sort(ids.begin(), ids.end());
-    return ids;
-}
-
-// What every window of the project shows: its kind, the layout or terrain it is a window of
-// (which must still be the project's, with the list the window draws), and the ids of the
-// elements of that list in their order.
-QStringList CoUkazujiOkna(tProjekt &p) {
-    QStringList okna;
-    for (IFormularOkna *f : p.Okna()) {
-        const tOkno &o = f->Okno();
-        QString popis = QString::number(int(o.Info.fTypOkna));
-        const auto obsah = [&](tPrvky &seznam, int32_t id) {
-            for (int i = 0; i < seznam.Count(); ++i)
-                if (tObjektHT *e = seznam.GetItem(i); e && e->IdPrvku() == id) {
-                    auto *io = dynamic_cast<IObsahOkna *>(e);
-                    const bool sam = e == o.Info.fRozvrzeniTisku_RT || e == o.Info.fTer;
-                    popis += QStringLiteral(" of %1%2").arg(id).arg(sam && io && io->DejPrvkyObsahu() == o.Prvky ? QString() : QStringLiteral(" (gone)"));
-                    return;
-                }
-            popis += QStringLiteral(" of %1 (not in the project)").arg(id);
-        };
-        if (o.Info.fTypOkna == toRozvrzeniTisku) obsah(p.Rozvrzeni, o.Info.fRozvrzeniTiskuId);
-        if (o.Info.fTypOkna == toTeren) obsah(p.Teren, o.Info.fTerId);
-        if (o.Prvky) {
-            popis += QLatin1Char(':');
-            for (int i = 0; i < o.Prvky->Count(); ++i)
-                if (const tObjektHT *e = o.Prvky->GetItem(i)) popis += QLatin1Char(' ') + QString::number(e->IdPrvku());
-        }
-        okna << popis;
-    }
-    return okna;
-}
-
-// The project as it saves, less its windows' records: where each window's frame sits, whether
-// it is maximised, the scale and the part of the garden it shows are the file's too, but they
-// are how the user looks at the garden, which no undo step moves (what each window shows is
-// compared on its own). The records are written as the project writes them and cut out; the
-// number of the window active last is left at zero for the same reason.
-QByteArray Obsah(const tZahradaVHlavnimOkne &z) { return UlozenyProjekt::BezOken(*z.Projekt); }
 using UlozenyProjekt::Rozdil;
 
 // Rows of the mixed selections not mended yet.
@@ -188,29 +144,19 @@ int ZnovuSeSmisenymVyberem(tZahradaVHlavnimOkne &z, const std::map<size_t, std::
             const QString kde = radek + (teren ? QStringLiteral(" (one element)") : QStringLiteral(" (one of each kind)"));
             ++spusteno;
             if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "command: %s\n", qPrintable(kde));
-            std::set<QWidget *> predTim;
-            for (QWidget *t : QApplication::topLevelWidgets())
-                if (t->isVisible()) predTim.insert(t);
+            const std::set<QWidget *> predTim = ViditelnaOkna();
             const std::vector<IFormularOkna *> oknaPred = p->Okna();
             const QByteArray pred = Obsah(z);
             const std::vector<int32_t> vyberPred = Vyber(*p);
             const QStringList obsahPred = CoUkazujiOkna(*p);
             const int krokuPred = p->UndoZaznamy.AktPozice;
-            const tUndoZaznam *posledniPred = krokuPred > 0 ? p->UndoZaznamy[krokuPred - 1] : nullptr;
+            const tKrokyPred krokyPred(*p);
             const int dialogu = kSeZmenou.count(nazev)          ? z.Spust(nazev, ZmenAPotvrd)
                                 : kSeZmenouHodnoty.count(nazev) ? z.Spust(nazev, ZmenHodnotuAPotvrd)
                                                                 : z.Spust(nazev);
             if (a->isCheckable() && a->isEnabled()) z.Spust(nazev);
             if (auto *ow = dynamic_cast<QWidget *>(okno); ow && ow->isVisible()) QTest::keyClick(ow, Qt::Key_Escape);
-            for (QWidget *t : QApplication::topLevelWidgets())
-                if (t->isVisible() && !predTim.count(t) && t != &w && !qobject_cast<QMenu *>(t)) t->close();
-            for (IFormularOkna *n : std::vector<IFormularOkna *>(p->Okna()))
-                if (std::find(oknaPred.begin(), oknaPred.end(), n) == oknaPred.end())
-                    if (auto *nw = dynamic_cast<QWidget *>(n)) {
-                        if (auto *sw = qobject_cast<QMdiSubWindow *>(nw->parentWidget())) sw->close();
-                        else nw->close();
-                    }
-            QCoreApplication::processEvents();
+            ZavriNovaOkna(predTim, oknaPred, *p, w);
             const QByteArray po = Obsah(z);
             if (qEnvironmentVariableIsSet("ZPET_LADIT"))
                 std::fprintf(stderr, "  %lld bytes, then %lld; undo steps %d, then %d\n", static_cast<long long>(pred.size()),
@@ -219,8 +165,7 @@ int ZnovuSeSmisenymVyberem(tZahradaVHlavnimOkne &z, const std::map<size_t, std::
                 chyby << kde + QStringLiteral(": its dialog answered with a change changes nothing");
             if (po == pred) {
                 // Ctrl+Z would then do nothing visible and use the step up.
-                if (p->UndoZaznamy.AktPozice > krokuPred ||
-                    (p->UndoZaznamy.AktPozice > 0 && p->UndoZaznamy[p->UndoZaznamy.AktPozice - 1] != posledniPred))
+                if (krokyPred.VzalKrok(*p))
                     chyby << kde + QStringLiteral(": changes nothing and takes an empty undo step");
                 continue;
             }
@@ -503,39 +448,26 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
             const QString kde = radek + QStringLiteral(" (") + *vyberAkce + QLatin1Char(')');
             ++spusteno;
             if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "command: %s\n", qPrintable(kde));
-            std::set<QWidget *> predTim;
-            for (QWidget *t : QApplication::topLevelWidgets())
-                if (t->isVisible()) predTim.insert(t);
+            const std::set<QWidget *> predTim = ViditelnaOkna();
             const std::vector<IFormularOkna *> oknaPred = p->Okna();
             const QByteArray pred = Obsah(z);
             const std::vector<int32_t> vyberPred = Vyber(*p);
             const QStringList obsahPred = CoUkazujiOkna(*p);
             const int krokuPred = p->UndoZaznamy.AktPozice;
-            const tUndoZaznam *posledniPred = krokuPred > 0 ? p->UndoZaznamy[krokuPred - 1] : nullptr;
+            const tKrokyPred krokyPred(*p);
             const int dialogu = kSeZmenou.count(nazev)          ? z.Spust(nazev, ZmenAPotvrd)
                                 : kSeZmenouHodnoty.count(nazev) ? z.Spust(nazev, ZmenHodnotuAPotvrd)
                                                                 : z.Spust(nazev);
             // A toggle goes back to where it was; a tool waiting for clicks ends.
             if (a->isCheckable() && a->isEnabled()) z.Spust(nazev);
             if (auto *ow = dynamic_cast<QWidget *>(okno); ow && ow->isVisible()) QTest::keyClick(ow, Qt::Key_Escape);
-            // Windows it opened are closed by their frames, as the user closes them: they are
-            // views, not the project.
-            for (QWidget *t : QApplication::topLevelWidgets())
-                if (t->isVisible() && !predTim.count(t) && t != &w && !qobject_cast<QMenu *>(t)) t->close();
-            for (IFormularOkna *n : std::vector<IFormularOkna *>(p->Okna()))
-                if (std::find(oknaPred.begin(), oknaPred.end(), n) == oknaPred.end())
-                    if (auto *nw = dynamic_cast<QWidget *>(n)) {
-                        if (auto *sw = qobject_cast<QMdiSubWindow *>(nw->parentWidget())) sw->close();
-                        else nw->close();
-                    }
-            QCoreApplication::processEvents();
+            ZavriNovaOkna(predTim, oknaPred, *p, w);
             ASSERT_TRUE(std::find(p->Okna().begin(), p->Okna().end(), okno) != p->Okna().end()) << kde.toStdString();
             const QByteArray po = Obsah(z);
             if (qEnvironmentVariableIsSet("ZPET_LADIT"))
                 std::fprintf(stderr, "  %lld bytes, then %lld; undo steps %d, then %d\n", static_cast<long long>(pred.size()),
                              static_cast<long long>(po.size()), krokuPred, p->UndoZaznamy.AktPozice);
-            const bool krok = p->UndoZaznamy.AktPozice > krokuPred ||
-                              (p->UndoZaznamy.AktPozice > 0 && p->UndoZaznamy[p->UndoZaznamy.AktPozice - 1] != posledniPred);
+            const bool krok = krokyPred.VzalKrok(*p);
             if (po == pred && dialogu > 0 && kSeZmenouHodnoty.count(nazev) && !ZmenaBezUcinku(nazev, *vyberAkce))
                 chyby << kde + QStringLiteral(": its dialog answered with a change changes nothing");
             if (po == pred) {
@@ -1203,7 +1135,7 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
         const std::vector<int32_t> vyberPred = Vyber(*p);
         const QStringList obsahPred = CoUkazujiOkna(*p);
         const int krokuPred = p->UndoZaznamy.AktPozice;
-        const tUndoZaznam *posledniPred = krokuPred > 0 ? p->UndoZaznamy[krokuPred - 1] : nullptr;
+        const tKrokyPred krokyPred(*p);
         const auto prvkyPlanu = [&] {
             TMemoryStream m;
             p->VsechnyPrvky.Put(m);
@@ -1232,8 +1164,7 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
             chyby << kde + QStringLiteral(": did not change the project");
             continue;
         }
-        const bool krok = p->UndoZaznamy.AktPozice > krokuPred ||
-                          (p->UndoZaznamy.AktPozice > 0 && p->UndoZaznamy[p->UndoZaznamy.AktPozice - 1] != posledniPred);
+        const bool krok = krokyPred.VzalKrok(*p);
         QStringList vady;
         if (cerstva && (krokuPred != 0 || !zmenenoPred.isEmpty()))
             vady << QStringLiteral("the garden did not start unchanged with nothing to undo (%1 steps, status \"%2\")").arg(krokuPred).arg(zmenenoPred);
@@ -1463,12 +1394,6 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
             if (l) QTest::mouseClick(l, Qt::LeftButton, Qt::NoModifier, l->rect().center());
         };
     };
-    struct tRadekData {
-        const char *popis;
-        std::function<void()> uzivatel;           // what the user does, each time
-        std::function<bool(QDialog &)> dialog;    // the change typed into the dialog it opens (none: no dialog)
-        int kolikrat = 1;
-    };
     TZobrazeniForm *aktivni = nullptr;
     const auto klavesaData = [&](Qt::Key k, Qt::KeyboardModifiers m) {
         return [&, k, m] {
@@ -1487,22 +1412,14 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
             return ok;
         };
     };
-    const std::vector<tRadekData> vData{
+    const std::vector<tZmenaData> vData{
         {"keypad \"+\" twice", klavesaData(Qt::Key_Plus, Qt::KeypadModifier), {}, 2},
         {"keypad \"-\"", klavesaData(Qt::Key_Minus, Qt::KeypadModifier), {}},
         {"Ctrl and keypad \"+\" twice", klavesaData(Qt::Key_Plus, Qt::KeypadModifier | Qt::ControlModifier), {}, 2},
         {"Ctrl and keypad \"-\"", klavesaData(Qt::Key_Minus, Qt::KeypadModifier | Qt::ControlModifier), {}},
         {"\"O půl hodiny později\" from the menu", [&] { z.Spust(QStringLiteral("aPridatCas")); }, {}},
         {"\"O půl hodiny dříve\" from the menu", [&] { z.Spust(QStringLiteral("aUbratCas")); }, {}},
-        {"a click on the pane \"Stáří\", another age typed, OK", naPanel("Stari"),
-         vZamerenem([](QWidget *f) {
-             auto *e = qobject_cast<QLineEdit *>(f);
-             if (!e || e->objectName() != QStringLiteral("xStari")) return false;
-             const QString nove = QString::number(e->text().toInt() + 3);
-             QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-             QTest::keyClicks(e, nove);
-             return e->text() == nove;
-         })},
+        {"a click on the pane \"Stáří\", another age typed, OK", naPanel("Stari"), JineStariAOk},
         {"a click on the pane \"Měsíc\", another month chosen, OK", naPanel("Mesic"),
          vZamerenem([](QWidget *f) {
              auto *c = qobject_cast<QComboBox *>(f);
@@ -1511,20 +1428,7 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
              QTest::keyClick(c, pred == c->count() - 1 ? Qt::Key_Up : Qt::Key_Down);
              return c->currentIndex() != pred;
          })},
-        {"a click on the pane \"Čas\", Alt+H and another hour, OK", naPanel("Cas"), [](QDialog &d) {
-             d.activateWindow();
-             bool ok = Cekani::Dockej([&] { return QApplication::activeWindow() == &d; });
-             QTest::keyClick(&d, Qt::Key_H, Qt::AltModifier);
-             auto *h = qobject_cast<QSpinBox *>(QApplication::focusWidget());
-             ok = ok && h;
-             if (ok) {
-                 const int pred = h->value();
-                 QTest::keyClick(h, pred == h->maximum() ? Qt::Key_Down : Qt::Key_Up);
-                 ok = h->value() != pred;
-             }
-             tZahradaVHlavnimOkne::KlikniOk(d);
-             return ok;
-         }},
+        {"a click on the pane \"Čas\", Alt+H and another hour, OK", naPanel("Cas"), JinaHodinaAOk},
     };
     const auto panely = [&] {
         return QStringList{w.TextPanelu(QStringLiteral("Stari")), w.TextPanelu(QStringLiteral("Mesic")), w.TextPanelu(QStringLiteral("Cas"))};
@@ -1533,7 +1437,7 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
     casData.start();
     int radkuData = 0;
     for (size_t oi : {size_t(0), size_t(1), z.Okna.size() - 1}) {
-        for (const tRadekData &r : vData) {
+        for (const tZmenaData &r : vData) {
             ASSERT_LT(oi, z.Okna.size());
             const QString kde = z.Okna[oi].nazev + QStringLiteral(" | ") + QString::fromUtf8(r.popis);
             if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "date: %s\n", qPrintable(kde));
@@ -1544,56 +1448,17 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
             p->Deselect(aktivni);
             w.UpravMenu();
             ++radkuData;
-            // The project, the panes and the undo list before each press.
-            std::vector<QByteArray> stavy{Obsah(z)};
-            std::vector<QStringList> panelyPo{panely()};
-            const std::vector<int32_t> vyberPred = Vyber(*p);
-            const int krokuPred = p->UndoZaznamy.AktPozice;
-            QStringList vady;
-            for (int i = 0; i < r.kolikrat; ++i) {
-                bool zmeneno = true;
-                const int dialogu = z.Proved(r.uzivatel, [&](QDialog &d) {
-                    zmeneno = r.dialog && r.dialog(d);
-                    if (d.isVisible()) {
-                        zmeneno = false;
-                        d.reject();
-                    }
-                });
-                if (dialogu != (r.dialog ? 1 : 0) || !zmeneno) vady << QStringLiteral("the change could not be made");
-                stavy.push_back(Obsah(z));
-                panelyPo.push_back(panely());
-                if (stavy.back() == stavy[stavy.size() - 2]) vady << QStringLiteral("did not change the project");
-                else if (panelyPo.back() == panelyPo[panelyPo.size() - 2])
-                    vady << QStringLiteral("the panes do not show the change: ") + panelyPo.back().join(QStringLiteral(", "));
-            }
-            if (p->UndoZaznamy.AktPozice != krokuPred + r.kolikrat)
-                vady << QStringLiteral("takes %1 undo steps for %2 presses").arg(p->UndoZaznamy.AktPozice - krokuPred).arg(r.kolikrat);
-            if (!p->Zmeneno()) vady << QStringLiteral("the project is not marked modified");
-            if (vady.isEmpty()) {
-                const auto klavesa = [&](Qt::Key k, Qt::KeyboardModifier m) {
-                    w.activateWindow();
-                    EXPECT_TRUE(Cekani::Aktivni(&w));
-                    QTest::keyClick(aktivni->PaintBox(), k, m);
-                };
-                for (int i = r.kolikrat - 1; i >= 0; --i) {
-                    klavesa(Qt::Key_Z, Qt::ControlModifier);
-                    if (Obsah(z) != stavy[size_t(i)])
-                        vady << QStringLiteral("Ctrl+Z does not give back the project: ") + Rozdil(Obsah(z), stavy[size_t(i)]);
-                    if (panely() != panelyPo[size_t(i)])
-                        vady << QStringLiteral("after Ctrl+Z the panes show ") + panely().join(QStringLiteral(", ")) +
-                                    QStringLiteral(", not ") + panelyPo[size_t(i)].join(QStringLiteral(", "));
-                }
-                if (Vyber(*p) != vyberPred) vady << QStringLiteral("Ctrl+Z does not give back the selection");
-                for (int i = 1; i <= r.kolikrat; ++i) {
-                    klavesa(Qt::Key_Backspace, Qt::AltModifier);
-                    if (Obsah(z) != stavy[size_t(i)])
-                        vady << QStringLiteral("Alt+Backspace does not give back the change: ") + Rozdil(Obsah(z), stavy[size_t(i)]);
-                    if (panely() != panelyPo[size_t(i)]) vady << QStringLiteral("after Alt+Backspace the panes do not show the change");
-                }
-                for (int i = 0; i < r.kolikrat; ++i) klavesa(Qt::Key_Z, Qt::ControlModifier);
-            }
+            const QByteArray pred = Obsah(z);
+            const auto klavesa = [&](Qt::Key k, Qt::KeyboardModifier m) {
+                w.activateWindow();
+                EXPECT_TRUE(Cekani::Aktivni(&w));
+                QTest::keyClick(aktivni->PaintBox(), k, m);
+            };
+            const QStringList vady = ZmenaDataZpetAZnovu(
+                z, r, panely, {}, [&] { klavesa(Qt::Key_Z, Qt::ControlModifier); },
+                [&] { klavesa(Qt::Key_Backspace, Qt::AltModifier); }, QString());
             for (const QString &v : vady) chyby << kde + QStringLiteral(": ") + v;
-            if (!vady.isEmpty() || Obsah(z) != stavy.front())
+            if (!vady.isEmpty() || Obsah(z) != pred)
                 ASSERT_TRUE(z.OtevriZnovu()) << "the garden did not open again after " << kde.toStdString();
         }
     }

@@ -33,6 +33,7 @@
 #include "printing/PohledyKamery.h"
 #include "project/Projekt.h"
 #include "shell/ui/HlavniOkno.h"
+#include "shell/ZmenyVDialozich.h"
 #include "terrain3d/Teren.h"
 
 using namespace Qt::StringLiterals;
@@ -81,14 +82,6 @@ void PojmenujAzSeOtevre(const QString &jmeno) {
         QTest::mouseClick(f->OK, Qt::LeftButton);
     });
     hlidka->start();
-}
-
-std::vector<int32_t> Vyber(const tProjekt &p) {
-    std::vector<int32_t> ids;
-    for (int i = 0; i < p.Vyber.Count(); ++i)
-        if (const tObjektHT *e = p.Vyber.GetItem(i)) ids.push_back(e->IdPrvku());
-    std::sort(ids.begin(), ids.end());
-    return ids;
 }
 
 } // namespace
@@ -168,7 +161,7 @@ TEST(PohledyOknoGl, EveryChangeTheViewsDialogMakesInA3DWindowUndoesAndRedoesByte
             w.NastavAktivniOkno(r.vTerenu ? terenOkno : static_cast<IFormularOkna *>(ax));
             if (r.pred) r.pred();
             const QByteArray pred = UlozenyProjekt::BezOken(*p);
-            const std::vector<int32_t> vyberPred = Vyber(*p);
+            const std::vector<int32_t> vyberPred = ZmenyVDialozich::Vyber(*p);
             for (int i = 0; i < r.otazek; ++i) dialogy.odpovedi.push_back(1);
             const bool stisknuto = vDialogu(r.prace, r.vTerenu);
             dialogy.odpovedi.clear();
@@ -184,7 +177,7 @@ TEST(PohledyOknoGl, EveryChangeTheViewsDialogMakesInA3DWindowUndoesAndRedoesByte
             QTest::keyClick(plan->PaintBox(), Qt::Key_Z, Qt::ControlModifier);
             const QByteArray zpet = UlozenyProjekt::BezOken(*p);
             EXPECT_TRUE(zpet == pred) << "Ctrl+Z: " << UlozenyProjekt::Rozdil(zpet, pred).toStdString();
-            EXPECT_EQ(Vyber(*p), vyberPred) << "Ctrl+Z does not give back the selection";
+            EXPECT_EQ(ZmenyVDialozich::Vyber(*p), vyberPred) << "Ctrl+Z does not give back the selection";
             EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.zaznamy.front().text.toStdString();
             w.UpravMenu();
             QTest::keyClick(plan->PaintBox(), Qt::Key_Backspace, Qt::AltModifier);

@@ -75,29 +75,6 @@ const std::map<QString, const char *> kVynechat3D{
 // window adds to what the plan's sweep and the command sweep do with them there.
 const std::set<QString> kUpravy3D{u"Prvek"_s, u"Upravy"_s, u"Projekt"_s};
 
-std::vector<int32_t> Vyber3D(const tProjekt &p) {
-    std::vector<int32_t> ids;
-    for (int i = 0; i < p.Vyber.Count(); ++i)
-        if (const tObjektHT *e = p.Vyber.GetItem(i)) ids.push_back(e->IdPrvku());
-    std::sort(ids.begin(), ids.end());
-    return ids;
-}
-
-// What every window of the project shows: its kind and the ids of the elements of its list in
-// their order.
-QStringList CoUkazujiOkna3D(tProjekt &p) {
-    QStringList okna;
-    for (IFormularOkna *f : p.Okna()) {
-        const tOkno &o = f->Okno();
-        QString popis = QString::number(int(o.Info.fTypOkna)) + u':';
-        for (int i = 0; o.Prvky && i < o.Prvky->Count(); ++i)
-            if (const tObjektHT *e = o.Prvky->GetItem(i)) popis += u' ' + QString::number(e->IdPrvku());
-        okna << popis;
-    }
-    return okna;
-}
-
-QByteArray Obsah3D(const tZahradaVHlavnimOkne &z) { return UlozenyProjekt::BezOken(*z.Projekt); }
 using UlozenyProjekt::Rozdil;
 
 // Files are only looked at and the printer is not used: those dialogs are cancelled.
@@ -168,15 +145,12 @@ TEST(ZpetVpred3DGl, CommandsInTheThreeDWindowsUndoAndRedoByteForByteInThePlan) {
         static QElapsedTimer hodiny;
         if (!hodiny.isValid()) hodiny.start();
         if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "%lld command: %s\n", static_cast<long long>(hodiny.elapsed()), qPrintable(kde));
-        std::set<QWidget *> predTim;
-        for (QWidget *t : QApplication::topLevelWidgets())
-            if (t->isVisible()) predTim.insert(t);
+        const std::set<QWidget *> predTim = ViditelnaOkna();
         const std::vector<IFormularOkna *> oknaPred = p->Okna();
-        const QByteArray pred = Obsah3D(z);
-        const std::vector<int32_t> vyberPred = Vyber3D(*p);
-        const QStringList obsahPred = CoUkazujiOkna3D(*p);
-        const int krokuPred = p->UndoZaznamy.AktPozice;
-        const tUndoZaznam *posledniPred = krokuPred > 0 ? p->UndoZaznamy[krokuPred - 1] : nullptr;
+        const QByteArray pred = Obsah(z);
+        const std::vector<int32_t> vyberPred = Vyber(*p);
+        const QStringList obsahPred = CoUkazujiOkna(*p);
+        const tKrokyPred krokyPred(*p);
         const auto odpoved = [&](QDialog &d) {
             if (JenStorno3D(d)) d.reject();
             else if (kSeZmenou.count(nazev)) ZmenAPotvrd(d);
@@ -188,25 +162,15 @@ TEST(ZpetVpred3DGl, CommandsInTheThreeDWindowsUndoAndRedoByteForByteInThePlan) {
         // A toggle goes back to where it was; a tool waiting for clicks ends.
         if (a->isCheckable() && a->isEnabled()) z.Spust(nazev);
         if (auto *ow = dynamic_cast<QWidget *>(okno); ow && ow->isVisible()) QTest::keyClick(ow, Qt::Key_Escape);
-        // Windows it opened are closed by their frames, as the user closes them.
-        for (QWidget *t : QApplication::topLevelWidgets())
-            if (t->isVisible() && !predTim.count(t) && t != &w && !qobject_cast<QMenu *>(t)) t->close();
-        for (IFormularOkna *n : std::vector<IFormularOkna *>(p->Okna()))
-            if (std::find(oknaPred.begin(), oknaPred.end(), n) == oknaPred.end())
-                if (auto *nw = dynamic_cast<QWidget *>(n)) {
-                    if (auto *sw = qobject_cast<QMdiSubWindow *>(nw->parentWidget())) sw->close();
-                    else nw->close();
-                }
-        QCoreApplication::processEvents();
+        ZavriNovaOkna(predTim, oknaPred, *p, w);
         if (std::find(p->Okna().begin(), p->Okna().end(), okno) == p->Okna().end()) {
             chyby << kde + u": the 3D window is gone"_s;
             ++znovuOtevreno;
             if (!otevriZnovu()) chyby << u"the garden did not open again after "_s + kde;
             return false;
         }
-        const QByteArray po = Obsah3D(z);
-        const bool krok = p->UndoZaznamy.AktPozice > krokuPred ||
-                          (p->UndoZaznamy.AktPozice > 0 && p->UndoZaznamy[p->UndoZaznamy.AktPozice - 1] != posledniPred);
+        const QByteArray po = Obsah(z);
+        const bool krok = krokyPred.VzalKrok(*p);
         if (po == pred && dialogu > 0 && kSeZmenouHodnoty.count(nazev))
             chyby << kde + u": its dialog answered with a change changes nothing"_s;
         if (po == pred) {
@@ -223,16 +187,16 @@ TEST(ZpetVpred3DGl, CommandsInTheThreeDWindowsUndoAndRedoByteForByteInThePlan) {
             vady << u"changes the project and takes no undo step: "_s + Rozdil(po, pred);
         } else {
             zpet();
-            if (const QByteArray b = Obsah3D(z); b != pred) vady << u"Ctrl+Z in the plan does not give back the project: "_s + Rozdil(b, pred);
-            if (Vyber3D(*p) != vyberPred) vady << u"Ctrl+Z in the plan does not give back the selection"_s;
-            if (p->Okna() != oknaPred || CoUkazujiOkna3D(*p) != obsahPred) vady << u"Ctrl+Z in the plan does not give back what the windows show"_s;
+            if (const QByteArray b = Obsah(z); b != pred) vady << u"Ctrl+Z in the plan does not give back the project: "_s + Rozdil(b, pred);
+            if (Vyber(*p) != vyberPred) vady << u"Ctrl+Z in the plan does not give back the selection"_s;
+            if (p->Okna() != oknaPred || CoUkazujiOkna(*p) != obsahPred) vady << u"Ctrl+Z in the plan does not give back what the windows show"_s;
             znovu();
-            if (const QByteArray b = Obsah3D(z); b != po)
+            if (const QByteArray b = Obsah(z); b != po)
                 vady << u"Alt+Backspace in the plan does not give back what the command made: "_s + Rozdil(b, po);
             zpet();
         }
         for (const QString &v : vady) chyby << kde + u": "_s + v;
-        if (!vady.isEmpty() || Obsah3D(z) != pred) {
+        if (!vady.isEmpty() || Obsah(z) != pred) {
             ++znovuOtevreno;
             if (!otevriZnovu()) chyby << u"the garden did not open again after "_s + kde;
         }
@@ -326,52 +290,17 @@ TEST(ZpetVpred3DGl, CommandsInTheThreeDWindowsUndoAndRedoByteForByteInThePlan) {
             if (auto *l = w.findChild<QLabel *>(nazev)) QTest::mouseClick(l, Qt::LeftButton, Qt::NoModifier, l->rect().center());
         };
     };
-    struct tRadekData {
-        const char *popis;
-        std::function<void()> uzivatel;
-        std::function<bool(QDialog &)> dialog;  // the change made in the dialog it opens (none: no dialog)
-        int kolikrat = 1;
-    };
-    const std::vector<tRadekData> vData{
+    const std::vector<tZmenaData> vData{
         {"keypad \"+\" twice", klavesaV3D(Qt::Key_Plus, Qt::KeypadModifier), {}, 2},
         {"Ctrl and keypad \"-\"", klavesaV3D(Qt::Key_Minus, Qt::KeypadModifier | Qt::ControlModifier), {}},
         {"\"O půl hodiny později\" from the menu", [&] { z.Spust(u"aPridatCas"_s); }, {}},
-        {"a click on the pane \"Stáří\", another age typed, OK", naPanel("Stari"),
-         [](QDialog &d) {
-             d.activateWindow();
-             auto *e = Cekani::Dockej([&] { return QApplication::activeWindow() == &d; })
-                           ? qobject_cast<QLineEdit *>(QApplication::focusWidget())
-                           : nullptr;
-             bool ok = e && e->objectName() == u"xStari"_s;
-             if (ok) {
-                 const QString nove = QString::number(e->text().toInt() + 3);
-                 QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-                 QTest::keyClicks(e, nove);
-                 ok = e->text() == nove;
-             }
-             tZahradaVHlavnimOkne::KlikniOk(d);
-             return ok;
-         }},
-        {"a click on the pane \"Čas\", Alt+H and another hour, OK", naPanel("Cas"),
-         [](QDialog &d) {
-             d.activateWindow();
-             bool ok = Cekani::Dockej([&] { return QApplication::activeWindow() == &d; });
-             QTest::keyClick(&d, Qt::Key_H, Qt::AltModifier);
-             auto *h = qobject_cast<QSpinBox *>(QApplication::focusWidget());
-             ok = ok && h;
-             if (ok) {
-                 const int pred = h->value();
-                 QTest::keyClick(h, pred == h->maximum() ? Qt::Key_Down : Qt::Key_Up);
-                 ok = h->value() != pred;
-             }
-             tZahradaVHlavnimOkne::KlikniOk(d);
-             return ok;
-         }},
+        {"a click on the pane \"Stáří\", another age typed, OK", naPanel("Stari"), JineStariAOk},
+        {"a click on the pane \"Čas\", Alt+H and another hour, OK", naPanel("Cas"), JinaHodinaAOk},
     };
     const auto panely = [&] { return QStringList{w.TextPanelu(u"Stari"_s), w.TextPanelu(u"Mesic"_s), w.TextPanelu(u"Cas"_s)}; };
     int radkuData = 0;
     for (size_t oi = 0; oi < okna3D.size(); ++oi)
-        for (const tRadekData &r : vData) {
+        for (const tZmenaData &r : vData) {
             const QString kde = okna3D[oi].nazev + u" | "_s + QString::fromUtf8(r.popis);
             tProjekt *p = z.Projekt;
             aktivni = okna3D[oi].okno;
@@ -379,46 +308,10 @@ TEST(ZpetVpred3DGl, CommandsInTheThreeDWindowsUndoAndRedoByteForByteInThePlan) {
             p->Deselect(aktivni);
             w.UpravMenu();
             ++radkuData;
-            std::vector<QByteArray> stavy{Obsah3D(z)};
-            std::vector<QStringList> panelyPo{panely()};
-            const int krokuPred = p->UndoZaznamy.AktPozice;
-            QStringList vady;
-            for (int i = 0; i < r.kolikrat; ++i) {
-                z.Aktivuj(aktivni);
-                bool zmeneno = true;
-                const int dialogu = z.Proved(r.uzivatel, [&](QDialog &d) {
-                    zmeneno = r.dialog && r.dialog(d);
-                    if (d.isVisible()) {
-                        zmeneno = false;
-                        d.reject();
-                    }
-                });
-                if (dialogu != (r.dialog ? 1 : 0) || !zmeneno) vady << u"the change could not be made"_s;
-                stavy.push_back(Obsah3D(z));
-                panelyPo.push_back(panely());
-                if (stavy.back() == stavy[stavy.size() - 2]) vady << u"did not change the project"_s;
-                else if (panelyPo.back() == panelyPo[panelyPo.size() - 2]) vady << u"the panes do not show the change"_s;
-            }
-            if (p->UndoZaznamy.AktPozice != krokuPred + r.kolikrat)
-                vady << u"takes %1 undo steps for %2 presses"_s.arg(p->UndoZaznamy.AktPozice - krokuPred).arg(r.kolikrat);
-            if (vady.isEmpty()) {
-                for (int i = r.kolikrat - 1; i >= 0; --i) {
-                    zpet();
-                    if (Obsah3D(z) != stavy[size_t(i)])
-                        vady << u"Ctrl+Z in the plan does not give back the project: "_s + Rozdil(Obsah3D(z), stavy[size_t(i)]);
-                    if (panely() != panelyPo[size_t(i)])
-                        vady << u"after Ctrl+Z the panes show "_s + panely().join(u", "_s) + u", not "_s + panelyPo[size_t(i)].join(u", "_s);
-                }
-                for (int i = 1; i <= r.kolikrat; ++i) {
-                    znovu();
-                    if (Obsah3D(z) != stavy[size_t(i)])
-                        vady << u"Alt+Backspace in the plan does not give back the change: "_s + Rozdil(Obsah3D(z), stavy[size_t(i)]);
-                    if (panely() != panelyPo[size_t(i)]) vady << u"after Alt+Backspace the panes do not show the change"_s;
-                }
-                for (int i = 0; i < r.kolikrat; ++i) zpet();
-            }
+            const QByteArray pred = Obsah(z);
+            const QStringList vady = ZmenaDataZpetAZnovu(z, r, panely, [&] { z.Aktivuj(aktivni); }, zpet, znovu, u" in the plan"_s);
             for (const QString &v : vady) chyby << kde + u": "_s + v;
-            if (!vady.isEmpty() || Obsah3D(z) != stavy.front()) ASSERT_TRUE(otevriZnovu()) << kde.toStdString();
+            if (!vady.isEmpty() || Obsah(z) != pred) ASSERT_TRUE(otevriZnovu()) << kde.toStdString();
         }
     std::printf("the age, the month and the time of day from the 3D windows: %d rows; %lld ms; the whole sweep %lld ms\n",
                 radkuData, static_cast<long long>(casData.elapsed()), static_cast<long long>(cas.elapsed()));
@@ -440,37 +333,36 @@ TEST(ZpetVpred3DGl, CommandsInTheThreeDWindowsUndoAndRedoByteForByteInThePlan) {
         {"Alt+PageUp", Qt::Key_PageUp, Qt::AltModifier, true},
         {"Shift+End", Qt::Key_End, Qt::ShiftModifier, true},
     };
+    // One change of the view made as the user makes it (uzivatel returns what kept it from being
+    // made, empty when it was): the file keeps the new view, the garden stays byte for byte and
+    // no undo step is taken.
     int radkuKamery = 0;
-    for (size_t oi = 0; oi < okna3D.size(); ++oi)
-        for (const auto &k : kKamera) {
-            if (k.jenPerspektiva && okna3D[oi].typ != toPerspektiva) continue;
-            const QString kde = okna3D[oi].nazev + u" | the key "_s + QString::fromLatin1(k.popis);
-            tProjekt *p = z.Projekt;
-            aktivni = okna3D[oi].okno;
-            z.Aktivuj(aktivni);
-            ++radkuKamery;
-            const QByteArray pred = Obsah3D(z), celyPred = z.Ulozeno();
-            const int krokuPred = p->UndoZaznamy.AktPozice;
-            klavesaV3D(k.klavesa, k.mod)();
-            QCoreApplication::processEvents();
-            if (z.Ulozeno() == celyPred) chyby << kde + u": the view the file keeps did not change"_s;
-            if (const QByteArray po = Obsah3D(z); po != pred) chyby << kde + u": changes the garden, not the view: "_s + Rozdil(po, pred);
-            if (p->UndoZaznamy.AktPozice != krokuPred) chyby << kde + u": a look around takes an undo step"_s;
-        }
-    // The view's own dialog (F8), a value changed in it and OK: the same, a view.
-    for (size_t oi = 0; oi < okna3D.size(); ++oi) {
-        const QString kde = okna3D[oi].nazev + u" | F8, a value changed, OK"_s;
+    const auto zmenaPohledu = [&](size_t oi, const QString &kde, const std::function<QString()> &uzivatel) {
         tProjekt *p = z.Projekt;
         aktivni = okna3D[oi].okno;
         z.Aktivuj(aktivni);
         ++radkuKamery;
-        const QByteArray pred = Obsah3D(z), celyPred = z.Ulozeno();
+        const QByteArray pred = Obsah(z), celyPred = z.Ulozeno();
         const int krokuPred = p->UndoZaznamy.AktPozice;
-        const int dialogu = z.Proved(klavesaV3D(Qt::Key_F8, {}), ZmenHodnotuAPotvrd);
-        if (dialogu != 1) chyby << kde + u": F8 opened %1 dialogs"_s.arg(dialogu);
+        if (const QString nezdar = uzivatel(); !nezdar.isEmpty()) chyby << kde + u": "_s + nezdar;
         else if (z.Ulozeno() == celyPred) chyby << kde + u": the view the file keeps did not change"_s;
-        if (const QByteArray po = Obsah3D(z); po != pred) chyby << kde + u": changes the garden, not the view: "_s + Rozdil(po, pred);
+        if (const QByteArray po = Obsah(z); po != pred) chyby << kde + u": changes the garden, not the view: "_s + Rozdil(po, pred);
         if (p->UndoZaznamy.AktPozice != krokuPred) chyby << kde + u": a change of the view takes an undo step"_s;
+    };
+    for (size_t oi = 0; oi < okna3D.size(); ++oi) {
+        for (const auto &k : kKamera) {
+            if (k.jenPerspektiva && okna3D[oi].typ != toPerspektiva) continue;
+            zmenaPohledu(oi, okna3D[oi].nazev + u" | the key "_s + QString::fromLatin1(k.popis), [&] {
+                klavesaV3D(k.klavesa, k.mod)();
+                QCoreApplication::processEvents();
+                return QString();
+            });
+        }
+        // The view's own dialog (F8), a value changed in it and OK: the same, a view.
+        zmenaPohledu(oi, okna3D[oi].nazev + u" | F8, a value changed, OK"_s, [&] {
+            const int dialogu = z.Proved(klavesaV3D(Qt::Key_F8, {}), ZmenHodnotuAPotvrd);
+            return dialogu == 1 ? QString() : u"F8 opened %1 dialogs"_s.arg(dialogu);
+        });
     }
     std::printf("the camera keys and the view's dialog of the 3D windows: %d rows; the whole sweep %lld ms\n", radkuKamery,
                 static_cast<long long>(cas.elapsed()));
