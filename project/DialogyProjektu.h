@@ -131,7 +131,7 @@ public:
     // "Tloušťka, barva a typ čáry"; each field may stay at its keep value.
     virtual bool NastaveniCary(tCaraBgra &cara) { Neodpovezeno("NastaveniCary"); return false; }
     // "Vrstvy" in its choosing mode; vrstva in: the common layer or -1, out: the chosen one.
-    virtual bool VyberVrstvy(tProjekt *projekt, int16_t &vrstva) { Neodpovezeno("VyberVrstvy"); return false; }
+    virtual bool VyberVrstvy(tProjekt *projekt, int16_t &vrstva, IFormularOkna *okno = nullptr) { Neodpovezeno("VyberVrstvy"); return false; }
     // "Pravidelný tvar prvku".
     virtual bool MnohoUhelnik(tProjekt *projekt, tMnohoUhelnikData &data) { Neodpovezeno("MnohoUhelnik"); return false; }
     // "Změna velikosti vybraných prvků": a percentage.

@@ -335,6 +335,12 @@ TfrMaterialFrame::TfrMaterialFrame(QWidget *parent) : QWidget(parent), Prac(std:
         btnUpravit->setToolTip(aUpravit->toolTip());
         connect(btnPridat, &QPushButton::clicked, aPridat, &QAction::trigger);
         connect(btnUpravit, &QPushButton::clicked, aUpravit, &QAction::trigger);
+        // The button edits the current cell's texture: usable only while that is one of the
+        // user's own, as the grid's menu item.
+        connect(GridTextExt->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { PovolUpravu(); });
+        connect(eKategorieExt, &QTreeWidget::currentItemChanged, this, [this] { PovolUpravu(); });
+        connect(MatTextExt, &QRadioButton::toggled, this, [this] { PovolUpravu(); });
+        PovolUpravu();
         tl->addWidget(btnPridat);
         tl->addWidget(btnUpravit);
         tl->addStretch(1);
@@ -519,6 +525,7 @@ void TfrMaterialFrame::RozvrhniMrizku(bool vlastni) {
     if (predchozi >= 0 && predchozi < pocet) g->Vyber(predchozi % sloupcu, predchozi / sloupcu);
     Programove = puvodni;
     g->viewport()->update();
+    if (vlastni) PovolUpravu();
 }
 
 void TfrMaterialFrame::KategorieZmenena(bool vlastni) {
@@ -873,6 +880,11 @@ void TfrMaterialFrame::ObnovStromVlastnich() {
     NaplnKategorie(true);
     if (!uid.isEmpty()) NactiZPrac(true);
     GridTextExt->viewport()->update();
+    PovolUpravu();
+}
+
+void TfrMaterialFrame::PovolUpravu() {
+    if (btnUpravit) btnUpravit->setEnabled(VybranaDefinice() != nullptr);
 }
 
 void TfrMaterialFrame::Pridat() {

@@ -139,6 +139,8 @@ public:
     void Pridat();
     void Upravit();
     void Odstranit();
+    // Enables "Upravit" while the current cell holds a texture of the user's own.
+    void PovolUpravu();
     void SrafKlik(int srafy);
     void SrafDblClick();
 

@@ -1076,10 +1076,12 @@ bool TVrstvyForm::eventFilter(QObject *o, QEvent *e) {
 
 namespace VrstvyForm {
 
-bool VyberVrstvu(tProjekt *projekt, int16_t &vrstva) {
+bool VyberVrstvu(tProjekt *projekt, int16_t &vrstva, IFormularOkna *okno) {
     if (!projekt) return false;
     TVrstvyForm f;
-    f.Nastav(projekt, nullptr, QString(), nullptr, vrstva, true, true);
+    // The layers edited on the way are undone in the window the selection was made in (a
+    // layout's too), where the user presses Ctrl+Z next.
+    f.Nastav(projekt, okno, QString(), nullptr, vrstva, true, true);
     const bool ok = f.exec() == ModalniVysledek::mrOk && f.vyb_Vrstva >= 0;
     // Layers may have been edited on the way, whatever the answer.
     if (f.Zmeneno) projekt->SetZmenenoNastaveni();

@@ -184,7 +184,7 @@ private:
 namespace VrstvyForm {
 // The choose mode: vrstva in is the common layer of the selection (or -1); true with the
 // layer chosen.
-bool VyberVrstvu(tProjekt *projekt, int16_t &vrstva);
+bool VyberVrstvu(tProjekt *projekt, int16_t &vrstva, IFormularOkna *okno = nullptr);
 // The definitions mode for the window; true when anything changed (the project was marked).
 bool DefiniceVrstev(tProjekt *projekt, IFormularOkna *okno);
 // The layout-visibility mode on the set: true on OK with the set written.

@@ -289,7 +289,7 @@ void tProjekt::EditVrstva(IFormularOkna *okno) {
     }
     if (vrstva == -2) return;
     IDialogyProjektu *d = DialogyProjektu::Dialogy();
-    if (!d || !d->VyberVrstvy(this, vrstva)) return;
+    if (!d || !d->VyberVrstvy(this, vrstva, okno)) return;
     PresunVybraneDoVrstvy(okno, vrstva, true);
 }
 

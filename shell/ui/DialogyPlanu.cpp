@@ -62,7 +62,9 @@ bool tDialogyPlanu::NastaveniCary(tCaraBgra &cara) {
     return Ok(f);
 }
 
-bool tDialogyPlanu::VyberVrstvy(tProjekt *projekt, int16_t &vrstva) { return VrstvyForm::VyberVrstvu(projekt, vrstva); }
+bool tDialogyPlanu::VyberVrstvy(tProjekt *projekt, int16_t &vrstva, IFormularOkna *okno) {
+    return VrstvyForm::VyberVrstvu(projekt, vrstva, okno);
+}
 
 bool tDialogyPlanu::MnohoUhelnik(tProjekt *, tMnohoUhelnikData &data) {
     TMnohoUhelnikForm f;

@@ -11,7 +11,7 @@ public:
     bool VyberEditovaneho(IFormularOkna *okno, const std::vector<tRadekDruhu> &radky, uint16_t &kod) override;
     int VlastnostiPrvku(uint16_t kod, tPrvky &prvky, IFormularOkna *okno) override;
     bool NastaveniCary(tCaraBgra &cara) override;
-    bool VyberVrstvy(tProjekt *projekt, int16_t &vrstva) override;
+    bool VyberVrstvy(tProjekt *projekt, int16_t &vrstva, IFormularOkna *okno = nullptr) override;
     bool MnohoUhelnik(tProjekt *projekt, tMnohoUhelnikData &data) override;
     bool ZmenaVelikostiProcent(double &procent) override;
     bool VyberKategorii(tVyberKategoriiData &data) override;

@@ -129,7 +129,7 @@ public:
         return vlastnosti ? vlastnosti(kod, prvky) : 0;
     }
     bool NastaveniCary(tCaraBgra &c) override { return Zavolej("NastaveniCary", cara, c); }
-    bool VyberVrstvy(tProjekt *, int16_t &v) override { return Zavolej("VyberVrstvy", vrstva, v); }
+    bool VyberVrstvy(tProjekt *, int16_t &v, IFormularOkna *) override { return Zavolej("VyberVrstvy", vrstva, v); }
 
 private:
     template <typename F, typename T> bool Zavolej(const char *jmeno, F &f, T &data) {

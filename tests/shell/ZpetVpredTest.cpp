@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTimer>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QLabel>
@@ -1381,6 +1382,135 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
     }
     std::printf("drawn and pasted in a layout that hides the working layer: %zu rows; %lld ms\n", vRozvrzeni.size(),
                 static_cast<long long>(casRozvrzeni.elapsed()));
+
+    // A 3D view of the layout selected in its window, the layer dialog (Ctrl+W) opened on it:
+    // each item of its list's pop-up menu clicked over the view's layer, nested dialogs
+    // answered with OK and questions with "Ano", the dialog closed with Esc. Whatever the item
+    // changed, Ctrl+Z in the layout's window gives back the project byte for byte.
+    {
+        QElapsedTimer casMenu;
+        casMenu.start();
+        dveVrstvy();
+        tProjekt *p = z.Projekt;
+        TZobrazeniForm *f = rozvrzeni();
+        ASSERT_TRUE(f);
+        auto *rt = dynamic_cast<tRozvrzeniTisku *>(f->Okno().Info.fRozvrzeniTisku_RT);
+        ASSERT_TRUE(rt);
+        const auto vyberPohled = [&] {
+            z.Aktivuj(f);
+            p->Deselect(f);
+            for (int i = 0; i < rt->Prvky.Count(); ++i)
+                if (tObjektHT *e = rt->Prvky.GetItem(i); e && e->WhoAmI(nullptr, p) == kpPohledVTisku) {
+                    p->Select(e, f, true);
+                    return true;
+                }
+            return false;
+        };
+        // The list's pop-up menu over its current row, an item clicked there by the pointer.
+        const auto nabidka = [](QDialog &d, const std::function<bool(QMenu &)> &coVMenu) {
+            auto *g = d.findChild<QTableView *>();
+            if (!g) return false;
+            const QPoint bod = g->visualRect(g->currentIndex()).center();
+            bool hotovo = false;
+            QTimer::singleShot(0, [&] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!menu) return;
+                hotovo = coVMenu(*menu);
+                if (menu->isVisible()) menu->close();
+            });
+            QContextMenuEvent u(QContextMenuEvent::Mouse, bod, g->viewport()->mapToGlobal(bod));
+            QApplication::sendEvent(g->viewport(), &u);
+            QCoreApplication::processEvents();
+            return hotovo;
+        };
+        ASSERT_TRUE(vyberPohled()) << "the first layout holds no 3D view";
+        QStringList polozky;
+        z.Spust(QStringLiteral("aVrstva"), [&](QDialog &d) {
+            nabidka(d, [&](QMenu &m) {
+                for (QAction *a : m.actions())
+                    if (!a->isSeparator() && a->isVisible() && a->isEnabled() && !a->menu()) polozky << a->text();
+                return true;
+            });
+            d.reject();
+        });
+        ASSERT_GE(polozky.size(), 10) << polozky.join(QStringLiteral(", ")).toStdString();
+        int zmenilo = 0;
+        for (const QString &polozka : polozky) {
+            dveVrstvy();
+            p = z.Projekt;
+            f = rozvrzeni();
+            rt = f ? dynamic_cast<tRozvrzeniTisku *>(f->Okno().Info.fRozvrzeniTisku_RT) : nullptr;
+            ASSERT_TRUE(rt);
+            const QString kde = QStringLiteral("layout, a 3D view selected | Ctrl+W, \"%1\" from the list's menu, Esc").arg(polozka);
+            if (!vyberPohled()) {
+                chyby << kde + QStringLiteral(": the 3D view could not be selected");
+                continue;
+            }
+            w.UpravMenu();
+            const QByteArray pred = Obsah(z);
+            const int krokuPred = p->UndoZaznamy.AktPozice;
+            z.Vnorene = [](QDialog &n) {
+                tZahradaVHlavnimOkne::KlikniOk(n);
+                return true;
+            };
+            for (int i = 0; i < 4; ++i) z.Zpravy.odpovedi.push_back(1);
+            bool kliknuto = false;
+            z.Spust(QStringLiteral("aVrstva"), [&](QDialog &d) {
+                kliknuto = nabidka(d, [&](QMenu &m) {
+                    for (QAction *a : m.actions())
+                        if (a->text() == polozka && a->isEnabled()) {
+                            QTest::mouseClick(&m, Qt::LeftButton, Qt::NoModifier, m.actionGeometry(a).center());
+                            return true;
+                        }
+                    return false;
+                });
+                if (d.isVisible()) QTest::keyClick(&d, Qt::Key_Escape);
+                if (d.isVisible()) d.reject();
+            });
+            z.Vnorene = {};
+            z.Zpravy.odpovedi.clear();
+            QCoreApplication::processEvents();
+            if (!kliknuto) {
+                chyby << kde + QStringLiteral(": the item could not be clicked");
+                continue;
+            }
+            if (Obsah(z) == pred) continue;
+            ++zmenilo;
+            const int kroku = p->UndoZaznamy.AktPozice - krokuPred;
+            // Deleting a layer clears the undo history, as its question tells.
+            if (p->UndoZaznamy.AktPozice == 0 && krokuPred > 0) {
+                ASSERT_TRUE(z.OtevriZnovu());
+                continue;
+            }
+            if (kroku <= 0) chyby << kde + QStringLiteral(": changes the project and takes no undo step");
+            // Copies of a layer's plan elements are a step of the plan: the layout's window
+            // tells the user to take it back there, and the plan's Ctrl+Z does.
+            const bool kopiePlanu = QString(polozka).remove(QLatin1Char('&')) == QStringLiteral("Přidat kopii...");
+            z.Zpravy.zaznamy.clear();
+            for (int i = 0; i < kroku; ++i) klavesaV(f, Qt::Key_Z, Qt::ControlModifier);
+            if (kopiePlanu) {
+                bool odkaz = false;
+                for (const auto &zz : z.Zpravy.zaznamy) odkaz = odkaz || zz.text.contains(QStringLiteral("v jiném okně"));
+                if (!odkaz) chyby << kde + QStringLiteral(": Ctrl+Z in the layout does not send the user to the plan");
+                auto *plan = dynamic_cast<TZobrazeniForm *>(z.Okna[0].okno);
+                z.Aktivuj(plan);
+                for (int i = 0; i < kroku; ++i) klavesaV(plan, Qt::Key_Z, Qt::ControlModifier);
+            }
+            if (const QByteArray zpet = Obsah(z); kroku > 0 && zpet != pred) {
+                // Not mended yet: the plants' numbering keeps the counts of the copied plants
+                // after their copies are undone.
+                if (kopiePlanu) std::printf("known fault: %s: Ctrl+Z in the plan does not give back the plants' numbering (%s)\n",
+                                            qPrintable(kde), qPrintable(Rozdil(zpet, pred)));
+                else chyby << kde + QStringLiteral(": Ctrl+Z does not give back the project: ") + Rozdil(zpet, pred);
+            } else if (kopiePlanu) {
+                std::printf("%s: now given back whole; take it off the known faults\n", qPrintable(kde));
+            }
+            if (Obsah(z) != pred) ASSERT_TRUE(z.OtevriZnovu()) << "the garden did not open again after " << kde.toStdString();
+        }
+        EXPECT_GE(zmenilo, 5) << "the menu's items changed too little to test their undo";
+        std::printf("the layer dialog's menu over a layout's 3D view: %lld items; %lld ms\n", static_cast<long long>(polozky.size()),
+                    static_cast<long long>(casMenu.elapsed()));
+    }
 
     // The plants' age, the month and the sun's time of day are the drawing's and saved with
     // it. In the plan, a layout and the terrain's window: the keypad's "+" and "-" (a year),

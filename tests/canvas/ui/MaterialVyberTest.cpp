@@ -994,6 +994,50 @@ TEST_F(MaterialVyber, CancellingWithABadScaleTypedSaysNothing) {
 // The management of user textures as the main window opens it, without a material: its scale
 // and rotation rows show the values of a plain material, not empty edits, and a texture clicked
 // in the grid is taken and highlighted as in the chooser.
+// "Upravit" under the user's textures acts on the current cell: it is disabled while that
+// holds no texture of the user's own (nothing chosen yet, or another kind of material), and
+// edits the chosen one once the user picks it.
+TEST_F(MaterialVyber, TheEditButtonFollowsTheCurrentUserTexture) {
+    tDefiniceVlastniTextury *kura =
+        Vlastni(QStringLiteral("kura.bmp"), QStringLiteral("Kůra"), QStringLiteral("Borovice"), qRgb(90, 50, 20));
+    std::vector<QString> upravene;
+    TfrMaterialFrame::UpravVlastniTexturu = [&](QWidget *, tDefiniceVlastniTextury *def, bool novy) {
+        if (!novy) upravene.push_back(def->Nazev);
+        return false;
+    };
+    for (const bool sprava : {true, false}) {
+        SCOPED_TRACE(sprava ? "texture management" : "a colour material");
+        upravene.clear();
+        tMaterial m;
+        TMaterialVyberForm d;
+        if (sprava) d.NastavRezim(true);
+        else d.Nastav(&m);
+        Ukaz(d);
+        TfrMaterialFrame *f = d.MatFrame;
+        if (!sprava) {
+            QTest::mouseClick(f->MatTextExt, Qt::LeftButton);
+            ASSERT_TRUE(f->MatTextExt->isChecked());
+        }
+        ASSERT_TRUE(f->btnUpravit->isVisible());
+        EXPECT_FALSE(f->btnUpravit->isEnabled());
+        QTest::mouseClick(f->btnUpravit, Qt::LeftButton);
+        EXPECT_TRUE(upravene.empty());
+        QTest::mouseClick(f->eKategorieExt->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          f->eKategorieExt->visualItemRect(f->eKategorieExt->topLevelItem(0)).center());
+        ASSERT_EQ(f->Prac->Typ, tmTextExt);
+        EXPECT_TRUE(f->btnUpravit->isEnabled());
+        QTest::mouseClick(f->btnUpravit, Qt::LeftButton);
+        EXPECT_EQ(upravene, std::vector<QString>{kura->Nazev});
+        // Back to a colour: the user's textures are hidden, the button goes with them.
+        if (!sprava) {
+            QTest::mouseClick(f->MatBarva, Qt::LeftButton);
+            ASSERT_TRUE(f->MatBarva->isChecked());
+            EXPECT_FALSE(f->btnUpravit->isEnabled());
+        }
+        QTest::mouseClick(d.btnStorno, Qt::LeftButton);
+    }
+}
+
 TEST_F(MaterialVyber, TextureManagementWithoutAMaterialShowsAPlainOne) {
     tLokalizace cz(tLokalizace::Cesky());
     Vlastni(QStringLiteral("kura.bmp"), QStringLiteral("Kůra"), QStringLiteral("Borovice"), qRgb(90, 50, 20));
