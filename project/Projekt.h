@@ -28,6 +28,7 @@
 #include "project/Vykres.h"
 
 class tObjektHT;
+class tKrokNastaveni;
 class tMaterial;
 class tDefiniceVlastnichTextur;
 struct tSlunce;
@@ -82,6 +83,9 @@ public:
     void SetZmeneno(bool zmeneno);
     // Ends one user operation: counts it and has the main window update its menus.
     void EndOp();
+    // Whether the operation under way (since the last EndOp) has opened or applied an undo step:
+    // a change it cascades onto more elements belongs to that step, never to an older one.
+    bool MaKrokVOperaci() const { return fKrokuVOperaci > 0; }
     // A command of a window starts: the selection as it finds it is what undoing its first
     // step gives back, also when the command empties the selection before it opens the step
     // (a paste or a duplicate selects what it made instead). Held until EndOp.
@@ -322,6 +326,10 @@ public:
     void InfoOProjektu();
     void ZkusZobrazitPoznamky();
     int ZkontrolujVsechnyPrvky();
+    // The same as one undo step of the window, so that Ctrl+Z takes back the marks it changed:
+    // joined with the settings krok holds (when given) whose change asked for the check, and
+    // kept only when a mark or those settings changed. Returns how many elements are faulty.
+    int ZkontrolujVsechnyPrvkyKrokem(IFormularOkna *okno, tKrokNastaveni *krok = nullptr);
     void SrafovaniPodleBarvyKvetu(IFormularOkna *okno);
 
     // --- typed moves ---------------------------------------------------------------------------

@@ -314,7 +314,8 @@ void tUndoZaznamy::DokonciRozdil() {
 }
 
 void tUndoZaznamy::PridejZmeneny(const tObjektHT &prvek, const tPrvky &seznam) {
-    if (fProhazuje > 0 || fZaznamy.empty() || AktPozice != Count()) return;
+    // A step whose operation has ended is closed: a change made later is not its own.
+    if (fProhazuje > 0 || fZaznamy.empty() || AktPozice != Count() || !fProjekt->MaKrokVOperaci()) return;
     tUndoZaznam &z = *fZaznamy.back();
     if (&z != fNejnovejsi || &seznam != fSeznamNejnovejsiho || z.Uplny) return;
     const int32_t id = prvek.IdPrvku();

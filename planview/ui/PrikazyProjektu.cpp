@@ -35,7 +35,8 @@ void Precislovat(const tPrikazOkna &k) {
 // The check marks the elements that break a protection zone (when the drawing marks faulty
 // elements); how many it found is said either way.
 void ZkontrolovatOchrannaPasma(const tPrikazOkna &k) {
-    const int chybnych = k.Projekt->ZkontrolujVsechnyPrvky();
+    // The marks it changes are one undo step of their own.
+    const int chybnych = k.Projekt->ZkontrolujVsechnyPrvkyKrokem(&k.Form);
     Oznam(chybnych == 0 ? QStringLiteral("Ochranná pásma jsou v pořádku: žádný prvek je neporušuje.")
                         : QStringLiteral("Ochranná pásma porušuje prvků: %1.").arg(chybnych));
 }

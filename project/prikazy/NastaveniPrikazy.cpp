@@ -352,7 +352,11 @@ void tProjekt::ZmenOchrannaPasma(IFormularOkna *okno) {
     // The hourglass for the redrawing only: while the dialog waits for the user it is no work.
     tPresypaciHodiny hodiny;
     PrekresliVsechny(false);
-    krok.Potvrd();
+    // Wider or narrower zones take in other plants: their marks change in the widths' step.
+    if (Vykres.OdlisitChybne)
+        ZkontrolujVsechnyPrvkyKrokem(okno, &krok);
+    else
+        krok.Potvrd();
 }
 
 void tProjekt::ZmenRastr(IFormularOkna *okno) {
@@ -412,13 +416,16 @@ void tProjekt::ZmenNastaveni(int32_t kodStranky, IFormularOkna *okno) {
         if (okno) prvky.emplace(*this, okno, l, true);
         AktualizujVsechnyPrvky(okno);
     }
-    if (Vykres.OdlisitChybne) ZkontrolujVsechnyPrvky();
+    // The marks the check changes (the marking just turned on) belong to the settings' step.
+    if (Vykres.OdlisitChybne && prvky) ZkontrolujVsechnyPrvky();
     if (IHlavniOkno *h = Hlavni()) h->UpravOvladani(okno);
     PrekresliVsechny(true);
     if (IHlavniOkno *h = Hlavni()) h->ObnovStatus();
     if (prvky) {
         krok.PridejK(*prvky);
         prvky->Potvrd();
+    } else if (Vykres.OdlisitChybne) {
+        ZkontrolujVsechnyPrvkyKrokem(okno, &krok);
     } else {
         krok.Potvrd();
     }
@@ -433,6 +440,29 @@ void tProjekt::ZkusZobrazitPoznamky() {
     if (!Vykres.PoznamkyZobrazitPoOtevreni || Vykres.Poznamky.trimmed().isEmpty()) return;
     tNastaveniDialogu data;
     OtevriNastaveni(this, tDialogNastaveni::Poznamky, data);
+}
+
+int tProjekt::ZkontrolujVsechnyPrvkyKrokem(IFormularOkna *okno, tKrokNastaveni *krok) {
+    if (!okno) {
+        const int chybnych = ZkontrolujVsechnyPrvky();
+        if (krok) krok->Potvrd();
+        return chybnych;
+    }
+    tTransakceUpravy uprava(*this, okno, static_cast<const tPrvky *>(nullptr), false);
+    const int pred = fZmenenoVOperaci;
+    const int chybnych = ZkontrolujVsechnyPrvky();
+    const bool oznaceni = fZmenenoVOperaci != pred;
+    if (krok && krok->Zmeneno()) {
+        krok->PridejK(uprava);
+        uprava.Potvrd();
+    } else if (oznaceni) {
+        uprava.Potvrd();
+    } else {
+        // No mark changed: no step, and settings left as they were change nothing.
+        uprava.Zahod();
+        if (krok) krok->Potvrd();
+    }
+    return chybnych;
 }
 
 int tProjekt::ZkontrolujVsechnyPrvky() {

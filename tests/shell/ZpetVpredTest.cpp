@@ -635,6 +635,116 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
         if (Obsah(z) != puvodni) ASSERT_TRUE(z.OtevriZnovu());
         std::printf("a network over a plant made, moved and deleted: %lld ms\n", static_cast<long long>(casSite.elapsed()));
     }
+    // The plants' protection-zone marks change with the drawing's marking switch, with the
+    // check command and with the zones' widths: each such change is that command's own undo
+    // step. Ctrl+Z in the plan gives back the project as the command found it byte for byte,
+    // Alt+Backspace as the command left it.
+    {
+        QElapsedTimer casZnacek;
+        casZnacek.start();
+        tProjekt *p = z.Projekt;
+        IFormularOkna *plan = z.Okna.front().okno;
+        auto *planForm = dynamic_cast<TZobrazeniForm *>(plan);
+        ASSERT_TRUE(planForm);
+        tPrvky *prvky = plan->Okno().Prvky ? plan->Okno().Prvky : &p->VsechnyPrvky;
+        // Unmarked plants the zones check, the first of them and the last.
+        std::vector<int32_t> neoznacene;
+        for (int i = 0; i < prvky->Count(); ++i)
+            if (auto *r = dynamic_cast<tRostlina *>(prvky->GetItem(i)); r && (r->r.Par & rpKontrolovat) && !(r->r.Par & rpChybneUmisteni))
+                neoznacene.push_back(r->IdPrvku());
+        ASSERT_GE(neoznacene.size(), 2u) << "the sample garden has too few unmarked plants the protection zones check";
+        const auto oznacena = [&](int32_t id) {
+            auto *r = dynamic_cast<tRostlina *>(prvky->NajdiPrvek(id));
+            return r && (r->r.Par & rpChybneUmisteni);
+        };
+        const int32_t podSiti = neoznacene.front();
+        const auto klavesa = [&](Qt::Key k, Qt::KeyboardModifier m) {
+            w.activateWindow();
+            EXPECT_TRUE(Cekani::Aktivni(&w));
+            QTest::keyClick(planForm->PaintBox(), k, m);
+        };
+        const auto zpetAZnovu = [&](const QString &kde, const QByteArray &pred) {
+            const QByteArray po = Obsah(z);
+            if (po == pred) {
+                chyby << kde + QStringLiteral(": changed nothing");
+                return;
+            }
+            z.Aktivuj(plan);
+            klavesa(Qt::Key_Z, Qt::ControlModifier);
+            const QByteArray zpet = Obsah(z);
+            if (zpet != pred) chyby << kde + QStringLiteral(": Ctrl+Z does not give back the project: ") + Rozdil(zpet, pred);
+            klavesa(Qt::Key_Backspace, Qt::AltModifier);
+            const QByteArray znovu = Obsah(z);
+            if (znovu != po) chyby << kde + QStringLiteral(": Alt+Backspace does not give back what it made: ") + Rozdil(znovu, po);
+        };
+        // "Odlišit chybné" on the settings' plan page clicked to the state asked, OK.
+        const auto odlisit = [&](bool zapnout) {
+            bool ok = false;
+            z.Aktivuj(plan);
+            const int dialogu = z.Spust(QStringLiteral("aNastaveniProjektu"), [&](QDialog &d) {
+                auto *pg = d.findChild<QTabWidget *>(QStringLiteral("pg"));
+                for (int i = 0; pg && i < pg->count(); ++i)
+                    if (pg->tabText(i).remove(QLatin1Char('&')) == QStringLiteral("Půdorysné zobrazení"))
+                        QTest::mouseClick(pg->tabBar(), Qt::LeftButton, Qt::NoModifier, pg->tabBar()->tabRect(i).center());
+                auto *x = d.findChild<QCheckBox *>(QStringLiteral("xOdlisitChybne"));
+                if (x && x->isVisible() && x->isChecked() != zapnout)
+                    QTest::mouseClick(x, Qt::LeftButton, Qt::NoModifier, QPoint(x->height() / 2, x->height() / 2));
+                ok = x && x->isVisible() && x->isChecked() == zapnout;
+                tZahradaVHlavnimOkne::KlikniOk(d);
+            });
+            return dialogu == 1 && ok && p->Vykres.OdlisitChybne == zapnout;
+        };
+        // The view centred on the plant, where the new network is laid, with the marking off.
+        z.Aktivuj(plan);
+        p->Deselect(plan);
+        p->Select(prvky->NajdiPrvek(podSiti), plan, true);
+        z.Spust(QStringLiteral("aZobrazitVybrane"));
+        p->Deselect(plan);
+        ASSERT_TRUE(odlisit(false)) << "\"Odlišit chybné\" could not be turned off";
+        z.Spust(QStringLiteral("aPrvekInzenyrskeSite"));
+        EXPECT_FALSE(oznacena(podSiti)) << "a network laid with the marking off marked the plant under it";
+        p->Deselect(plan);
+        // The marking turned on marks the plant under the network in the settings' step.
+        QByteArray pred = Obsah(z);
+        EXPECT_TRUE(odlisit(true)) << "\"Odlišit chybné\" could not be turned on";
+        EXPECT_TRUE(oznacena(podSiti)) << "turning the marking on did not mark the plant under the network";
+        zpetAZnovu(QStringLiteral("\"Odlišit chybné\" turned on over a network laid with it off"), pred);
+        // With the marking off the check clears the marks, in a step of its own.
+        EXPECT_TRUE(odlisit(false)) << "\"Odlišit chybné\" could not be turned off again";
+        pred = Obsah(z);
+        z.Aktivuj(plan);
+        z.Spust(QStringLiteral("aOchrannaPasmaZkontrolovat"));
+        EXPECT_FALSE(oznacena(podSiti)) << "the check with the marking off left the plant marked";
+        zpetAZnovu(QStringLiteral("\"Zkontrolovat ochranná pásma\" with the marking off"), pred);
+        // Zones widened to take in the whole garden mark a plant far from the network.
+        EXPECT_TRUE(odlisit(true)) << "\"Odlišit chybné\" could not be turned on again";
+        const int32_t daleko = neoznacene.back();
+        ASSERT_FALSE(oznacena(daleko));
+        pred = Obsah(z);
+        z.Aktivuj(plan);
+        bool napsano = false;
+        z.Spust(QStringLiteral("aOchrannaPasma"), [&](QDialog &d) {
+            napsano = true;
+            for (int n = 1; n <= tOchrannaPasma::kPocetTypu; ++n) {
+                auto *e = d.findChild<QLineEdit *>(QStringLiteral("eSit%1").arg(n));
+                if (!e || !e->isVisible()) {
+                    napsano = false;
+                    continue;
+                }
+                QTest::mouseClick(e, Qt::LeftButton);
+                QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(e, QStringLiteral("5000"));
+            }
+            tZahradaVHlavnimOkne::KlikniOk(d);
+        });
+        EXPECT_TRUE(napsano) << "the zones' widths could not be typed";
+        EXPECT_TRUE(oznacena(daleko)) << "zones widened over the whole garden left a plant unmarked";
+        zpetAZnovu(QStringLiteral("\"Ochranná pásma...\" widened with the marking on"), pred);
+        // The garden as it was for what follows.
+        ASSERT_TRUE(z.OtevriZnovu()) << "the garden did not open again after the protection-zone marks";
+        std::printf("protection-zone marks by the marking switch, the check and the widths: %lld ms\n",
+                    static_cast<long long>(casZnacek.elapsed()));
+    }
     const qint64 doSmisenych = cas.elapsed();
     const int smisenych = ZnovuSeSmisenymVyberem(z, zmenenaVOkne, chyby, zname);
     std::printf("the same with one element of each kind selected: %d commands, %lld ms\n", smisenych,
