@@ -240,7 +240,10 @@ bool OtevriNabidku(QWidget *cil, const std::function<void(QMenu *)> &vNabidce, i
     });
     hlidac->start();
     QTest::mouseClick(okno->windowHandle(), Qt::RightButton, {}, plocha->mapTo(okno, bod));
-    (void)QTest::qWaitFor([&otevrena] { return otevrena; }, cekat);
+    // A menu shown from the click's own handler is up when the click returns: one turn of
+    // events tells whether a widget that may have none showed one.
+    if (cekat > 0) (void)QTest::qWaitFor([&otevrena] { return otevrena; }, cekat);
+    else QCoreApplication::processEvents();
     if (hlidac) {
         hlidac->stop();
         hlidac->deleteLater();
@@ -258,7 +261,7 @@ bool MaOvladani(QWidget *d) {
     g.zkousiNabidku = true;
     bool ma = false;
     for (QWidget *c : o.sNabidkou)
-        if (OtevriNabidku(c, [](QMenu *) {}, 50)) {
+        if (OtevriNabidku(c, [](QMenu *) {}, 0)) {
             ma = true;
             break;
         }
@@ -1408,7 +1411,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                             const bool ukazala = OtevriNabidku(o.sNabidkou[i], [&](QMenu *m) {
                                 polozkyNabidky(m, QString(), polozky);
                                 akceNabidky(m);
-                            }, o.jiste[i] ? 2000 : 50);
+                            }, o.jiste[i] ? 2000 : 0);
                             g.vAkci = g.zkousiNabidku = false;
                             if (!ukazala) {
                                 // A widget of the program's own that showed none has none.
