@@ -74,7 +74,9 @@
 #include <memory>
 #include <string_view>
 #include <set>
+#include <cxxabi.h>
 #include <typeinfo>
+#include <utility>
 
 #include "core/Stream.h"
 #include "planview/ui/ZobrazeniForm.h"
@@ -112,6 +114,8 @@ struct tStavPruchodu {
         std::vector<int32_t> ids;
     };
     std::vector<tDialogSOvladanim> dialogy;
+    std::set<QString> bezOvladani;  // dialog classes found with no menu or tool button
+    bool zkousiNabidku = false;     // a right click looks for a menu: it is left to the one who looks
 } g;
 
 QString Popis(QWidget *m) {
@@ -154,8 +158,12 @@ bool JenStorno(QWidget *d) {
 // toolbar's overflow arrow) are not the dialog's.
 struct tOvladaniDialogu {
     std::vector<QWidget *> sNabidkou;
+    // For each of sNabidkou: whether its policy says it has a menu. The program's own widgets
+    // that keep the default policy may show one from their own handler (a symbol grid, an
+    // image preview): only the right button tells.
+    std::vector<bool> jiste;
     std::vector<QToolButton *> tlacitka;
-    bool prazdne() const { return sNabidkou.empty() && tlacitka.empty(); }
+    bool prazdne() const { return std::find(jiste.begin(), jiste.end(), true) == jiste.end() && tlacitka.empty(); }
 };
 
 bool VeVnitrkuQt(QWidget *c, QWidget *d) {
@@ -166,12 +174,29 @@ bool VeVnitrkuQt(QWidget *c, QWidget *d) {
     return false;
 }
 
+// A widget of the program's own class, also one declared without its own meta-object.
+bool VlastniTrida(QWidget *c) {
+    if (!QByteArray(c->metaObject()->className()).startsWith('Q')) return true;
+    int stav = 0;
+    char *jmeno = abi::__cxa_demangle(typeid(*c).name(), nullptr, nullptr, &stav);
+    const bool vlastni = stav == 0 && jmeno && jmeno[0] != 'Q';
+    std::free(jmeno);
+    return vlastni;
+}
+
 tOvladaniDialogu OvladaniDialogu(QWidget *d) {
     tOvladaniDialogu o;
     for (QWidget *c : d->findChildren<QWidget *>()) {
         if (!c->isVisible() || VeVnitrkuQt(c, d)) continue;
         const Qt::ContextMenuPolicy pm = c->contextMenuPolicy();
-        if (pm == Qt::CustomContextMenu || (pm == Qt::ActionsContextMenu && !c->actions().isEmpty())) o.sNabidkou.push_back(c);
+        if (pm == Qt::CustomContextMenu || (pm == Qt::ActionsContextMenu && !c->actions().isEmpty())) {
+            o.sNabidkou.push_back(c);
+            o.jiste.push_back(true);
+        } else if (pm == Qt::DefaultContextMenu && VlastniTrida(c) && !c->childAt(c->visibleRegion().boundingRect().center())) {
+            // Where the right button lands on the widget itself, not on a field inside it.
+            o.sNabidkou.push_back(c);
+            o.jiste.push_back(false);
+        }
         if (auto *b = qobject_cast<QToolButton *>(c); b && !b->inherits("QToolBarExtension") && !qobject_cast<QLineEdit *>(c->parentWidget()))
             o.tlacitka.push_back(b);
     }
@@ -184,6 +209,65 @@ QString PopisTlacitka(QToolButton *b) {
     if (t.isEmpty()) t = b->toolTip();
     if (t.isEmpty()) t = b->objectName();
     return t;
+}
+
+// The menu the right button opens (pressed through the window, as the window system
+// delivers it) on the first row of a list, or amid another widget; vNabidce gets it
+// once it shows (from the menu's own event loop where it has one).
+bool OtevriNabidku(QWidget *cil, const std::function<void(QMenu *)> &vNabidce, int cekat = 2000) {
+    auto *v = qobject_cast<QAbstractItemView *>(cil);
+    QWidget *plocha = v ? v->viewport() : cil;
+    // Amid what shows of it: a widget inside a scroll area may reach past the window.
+    const QRect vidi = plocha->visibleRegion().boundingRect();
+    QPoint bod = vidi.isEmpty() ? plocha->rect().center() : vidi.center();
+    if (v && v->model() && v->model()->rowCount(v->rootIndex()) > 0) {
+        const QRect r = v->visualRect(v->model()->index(0, 0, v->rootIndex()));
+        if (plocha->rect().contains(r.center())) bod = r.center();
+    }
+    QWidget *okno = plocha->window();
+    if (!okno->windowHandle()) return false;
+    bool otevrena = false;
+    QPointer<QTimer> hlidac = new QTimer(okno);
+    hlidac->setInterval(0);
+    QObject::connect(hlidac, &QTimer::timeout, hlidac, [&otevrena, hlidac, vNabidce] {
+        auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!m || !m->isVisible() || otevrena) return;
+        otevrena = true;
+        hlidac->stop();
+        QPointer<QMenu> mm(m);
+        vNabidce(m);
+        if (mm && mm->isVisible()) mm->close();
+    });
+    hlidac->start();
+    QTest::mouseClick(okno->windowHandle(), Qt::RightButton, {}, plocha->mapTo(okno, bod));
+    // A menu shown from the click's own handler is up when the click returns: one turn of
+    // events tells whether a widget that may have none showed one.
+    if (cekat > 0) (void)QTest::qWaitFor([&otevrena] { return otevrena; }, cekat);
+    else QCoreApplication::processEvents();
+    if (hlidac) {
+        hlidac->stop();
+        hlidac->deleteLater();
+    }
+    return otevrena;
+}
+
+// Whether a dialog has menus or tool buttons of its own; the program's own widgets that may
+// show a menu from their handler are tried with the right button, the menu closed at once.
+bool MaOvladani(QWidget *d) {
+    const tOvladaniDialogu o = OvladaniDialogu(d);
+    if (!o.prazdne()) return true;
+    // A window the click may open is still answered.
+    const bool vAkci = std::exchange(g.vAkci, true);
+    g.zkousiNabidku = true;
+    bool ma = false;
+    for (QWidget *c : o.sNabidkou)
+        if (OtevriNabidku(c, [](QMenu *) {}, 0)) {
+            ma = true;
+            break;
+        }
+    g.zkousiNabidku = false;
+    g.vAkci = vAkci;
+    return ma;
 }
 
 void Odpovez(QWidget *m) {
@@ -202,8 +286,12 @@ void Odpovez(QWidget *m) {
             if (t->isVisible() && qobject_cast<QDialog *>(t)) ++dialogu;
         if (dialogu == 1 &&
             std::none_of(g.dialogy.begin(), g.dialogy.end(), [&](const auto &z) { return z.trida == trida; }) &&
-            !OvladaniDialogu(d).prazdne())
-            g.dialogy.push_back({trida, d->windowTitle(), g.nazevPrikazu, g.vyberPrikazu, g.prikaz, g.idsPrikazu});
+            !g.bezOvladani.count(trida)) {
+            if (MaOvladani(d))
+                g.dialogy.push_back({trida, d->windowTitle(), g.nazevPrikazu, g.vyberPrikazu, g.prikaz, g.idsPrikazu});
+            else
+                g.bezOvladani.insert(trida);
+        }
     }
     // A window the program keeps and shows again is answered again.
     QObject::connect(d, &QDialog::finished, d, [d] { d->setProperty("pruchod", false); }, Qt::SingleShotConnection);
@@ -225,6 +313,7 @@ void Odpovez(QWidget *m) {
 void Tik() {
     if (!g.vAkci) return;
     if (QWidget *nab = QApplication::activePopupWidget()) {
+        if (g.zkousiNabidku) return;
         g.videno << QStringLiteral("nabídka ") + nab->objectName();
         nab->close();
         g.tiku = 0;
@@ -240,6 +329,7 @@ void Tik() {
         });
         return;
     }
+    if (g.zkousiNabidku) return;
     if (++g.tiku >= 400) {
         g.tiku = 0;
         g.videno << QStringLiteral("čeká na kliknutí (Esc)");
@@ -1214,40 +1304,6 @@ void PruchodPrikazu(THlavniOkno &w) {
             }
             return b;
         };
-        // The menu the right button opens (pressed through the window, as the window system
-        // delivers it) on the first row of a list, or amid another widget; vNabidce gets it
-        // once it shows (from the menu's own event loop where it has one).
-        const auto otevriNabidku = [](QWidget *cil, const std::function<void(QMenu *)> &vNabidce) {
-            auto *v = qobject_cast<QAbstractItemView *>(cil);
-            QWidget *plocha = v ? v->viewport() : cil;
-            QPoint bod = plocha->rect().center();
-            if (v && v->model() && v->model()->rowCount(v->rootIndex()) > 0) {
-                const QRect r = v->visualRect(v->model()->index(0, 0, v->rootIndex()));
-                if (plocha->rect().contains(r.center())) bod = r.center();
-            }
-            QWidget *okno = plocha->window();
-            if (!okno->windowHandle()) return false;
-            bool otevrena = false;
-            QPointer<QTimer> hlidac = new QTimer(okno);
-            hlidac->setInterval(0);
-            QObject::connect(hlidac, &QTimer::timeout, hlidac, [&otevrena, hlidac, vNabidce] {
-                auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-                if (!m || !m->isVisible() || otevrena) return;
-                otevrena = true;
-                hlidac->stop();
-                QPointer<QMenu> mm(m);
-                vNabidce(m);
-                if (mm && mm->isVisible()) mm->close();
-            });
-            hlidac->start();
-            QTest::mouseClick(okno->windowHandle(), Qt::RightButton, {}, plocha->mapTo(okno, bod));
-            (void)QTest::qWaitFor([&otevrena] { return otevrena; }, 2000);
-            if (hlidac) {
-                hlidac->stop();
-                hlidac->deleteLater();
-            }
-            return otevrena;
-        };
         // The items of a menu (and of its submenus), "text → text" for a submenu's.
         std::function<void(QMenu *, const QString &, QStringList &)> polozkyNabidky = [&](QMenu *m, const QString &cesta, QStringList &r) {
             for (QAction *a : m->actions()) {
@@ -1351,11 +1407,15 @@ void PruchodPrikazu(THlavniOkno &w) {
                         for (size_t i = 0; i < o.sNabidkou.size(); ++i) {
                             QStringList polozky;
                             const QString kde = QString::fromLatin1(o.sNabidkou[i]->metaObject()->className()) + QLatin1Char(' ') + o.sNabidkou[i]->objectName();
-                            if (!otevriNabidku(o.sNabidkou[i], [&](QMenu *m) {
-                                    polozkyNabidky(m, QString(), polozky);
-                                    akceNabidky(m);
-                                })) {
-                                chyby << dialog + QStringLiteral(" | %1: the right button opened no menu").arg(kde);
+                            g.vAkci = g.zkousiNabidku = true;
+                            const bool ukazala = OtevriNabidku(o.sNabidkou[i], [&](QMenu *m) {
+                                polozkyNabidky(m, QString(), polozky);
+                                akceNabidky(m);
+                            }, o.jiste[i] ? 2000 : 0);
+                            g.vAkci = g.zkousiNabidku = false;
+                            if (!ukazala) {
+                                // A widget of the program's own that showed none has none.
+                                if (o.jiste[i]) chyby << dialog + QStringLiteral(" | %1: the right button opened no menu").arg(kde);
                                 continue;
                             }
                             log << dialog + QStringLiteral(" | %1: místní nabídka %2 položek").arg(kde).arg(polozky.size());
@@ -1406,7 +1466,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                         bool zvolena = false;
                         if (pol.nabidka) {
                             const QString cesta = pol.nazev.section(QStringLiteral(": místní nabídka → "), 1);
-                            if (!otevriNabidku(o.sNabidkou[pol.kde], [&](QMenu *m) {
+                            if (!OtevriNabidku(o.sNabidkou[pol.kde], [&](QMenu *m) {
                                     povolena = spustPolozku(m, cesta, zvolena);
                                 }))
                                 chyby << popis + QStringLiteral(": the right button opened no menu");
