@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/Stream.h"
+#include "elements/landscape/IngSite.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "plantdb/ZaznamyRostlinProjektu.h"
 #include "project/KodyPrvku.h"
@@ -335,16 +336,22 @@ void BM_KrokMeziRostlinami(benchmark::State &state) {
         r->SetIdPrvku(i + 1);
         p->VsechnyPrvky.Add(r);
     }
-    // The moved plant's own zone check looks through the plan for networks whatever the undo
-    // step does: off, so that the step alone is measured.
-    p->Vykres.OdlisitChybne = false;
+    // Argument 0: misplaced plants not marked, so that the step alone is measured; 1: marked, in
+    // a plan without networks; 2: marked, with one water main among the plants (the moved plant's
+    // own zone check then has a network to look at).
+    p->Vykres.OdlisitChybne = state.range(0) > 0;
+    if (state.range(0) == 2) {
+        auto *sit = new tIngSite(p.get());
+        p->VsechnyPrvky.Add(sit);
+        sit->SetIdPrvku(kPocet + 1);
+    }
     KrokJednoho(state, *p);
 }
 
 } // namespace
 
 BENCHMARK(BM_KrokMeziLomenicemi)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KrokMeziRostlinami)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KrokMeziRostlinami)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UlozeniProjektu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrimyZapis)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OtevreniProjektu)->Unit(benchmark::kMillisecond);

@@ -106,6 +106,45 @@ void tIngSite::ZkontrolujRostliny(tProjekt *projekt, const tPrvky &prvky) {
     }
 }
 
+const std::vector<const tIngSite *> &tIngSite::SiteSeznamu(const tPrvky &prvky) {
+    struct tNalezene {
+        uint64_t zaznam = 0, kdy = 0;
+        std::vector<const tIngSite *> site;
+        std::vector<tZmenySeznamu::tZmena> zmeny;
+        std::vector<std::pair<const tObjektHT *, int8_t>> posledni;
+    };
+    thread_local tNalezene n;
+    const tZmenySeznamu &z = prvky.Zmeny();
+    bool posunuto = false;
+    // Many elements that came or left (a file read, a large deletion): one walk costs less.
+    constexpr size_t kNejvicZmen = 256;
+    if (n.zaznam == z.Cislo() && z.Od(n.kdy, n.zmeny, posunuto) && n.zmeny.size() <= kNejvicZmen) {
+        // Each element that came or left counts by its last such entry: one put in last is in
+        // the list now, so alive; one taken out last may be freed since and is never touched
+        // (only its address is compared). An element changed in place stays what it is.
+        n.posledni.clear();
+        for (const tZmenySeznamu::tZmena &m : n.zmeny) {
+            if (m.Pocet == 0) continue;
+            auto it = std::find_if(n.posledni.begin(), n.posledni.end(),
+                                   [&](const auto &p) { return p.first == m.Prvek; });
+            if (it == n.posledni.end()) n.posledni.emplace_back(m.Prvek, m.Pocet);
+            else it->second = m.Pocet;
+        }
+        for (const auto &[prvek, pocet] : n.posledni) {
+            std::erase_if(n.site, [p = prvek](const tIngSite *s) { return static_cast<const tObjektHT *>(s) == p; });
+            if (pocet > 0)
+                if (const auto *s = dynamic_cast<const tIngSite *>(prvek)) n.site.push_back(s);
+        }
+    } else {
+        n.site.clear();
+        for (int i = 0; i < prvky.Count(); ++i)
+            if (const auto *s = dynamic_cast<const tIngSite *>(prvky[i])) n.site.push_back(s);
+        n.zaznam = z.Cislo();
+    }
+    n.kdy = z.Ted();
+    return n.site;
+}
+
 void tIngSite::ZrusBoxy(tProjekt &projekt) {
     for (int i = 0; i < projekt.VsechnyPrvky.Count(); ++i)
         if (auto *s = dynamic_cast<tIngSite *>(projekt.VsechnyPrvky.GetItem(i))) s->VymazBBox2D();

@@ -34,6 +34,11 @@ public:
     // Checks every planted element of the list against the networks of the list: the
     // networks are gathered once, so a change of one network costs one pass over the plants.
     static void ZkontrolujRostliny(tProjekt *projekt, const tPrvky &prvky);
+    // The networks of the list (in no set order). A plant checks its own zone on every move, and in
+    // a plan of many plants a walk over all elements each time would cost more than the move:
+    // the networks found are kept and gathered again only when the list's record of changes
+    // shows that elements came in or left since (undo and redo, reading, deleting do so).
+    static const std::vector<const tIngSite *> &SiteSeznamu(const tPrvky &prvky);
     // The boxes of the project's networks hold their protection zones as the project shows
     // them: a change of the zones' settings drops them.
     static void ZrusBoxy(tProjekt &projekt);

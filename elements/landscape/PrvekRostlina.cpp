@@ -244,11 +244,15 @@ void tRostlina::Zkontroluj(tProjekt *projekt, tPrvky *vybranePrvky, bool &chybaP
     chybaTed = false;
     const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(projekt);
     if ((r.Par & rpKontrolovat) && p.OdlisitChybne) {
-        const tPrvky *seznam = vybranePrvky ? vybranePrvky : p.VsechnyPrvky;
         const tBod bod{X, Y};
-        for (int i = 0; seznam && i < seznam->Count() && !chybaTed; ++i)
-            if (const auto *s = dynamic_cast<const tIngSite *>((*seznam)[i]))
-                chybaTed = s->PorusujeOchrannePasmo(projekt, bod);
+        if (vybranePrvky) {
+            for (int i = 0; i < vybranePrvky->Count() && !chybaTed; ++i)
+                if (const auto *s = dynamic_cast<const tIngSite *>((*vybranePrvky)[i]))
+                    chybaTed = s->PorusujeOchrannePasmo(projekt, bod);
+        } else if (p.VsechnyPrvky) {
+            for (const tIngSite *s : tIngSite::SiteSeznamu(*p.VsechnyPrvky))
+                if ((chybaTed = s->PorusujeOchrannePasmo(projekt, bod))) break;
+        }
     }
     if (chybaTed == chybaPred) return;
     // A network's change, new settings or the plant's own change: the operation's undo step

@@ -193,10 +193,14 @@ void ZkontrolujCaru(tObjektHT &prvek, tRostlinaObj &r, tProjekt *projekt, tPrvky
     chybaTed = false;
     const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(projekt);
     if ((r.Par & rpKontrolovat) && p.OdlisitChybne) {
-        const tPrvky *seznam = vybrane ? vybrane : p.VsechnyPrvky;
-        for (int i = 0; seznam && i < seznam->Count() && !chybaTed; ++i)
-            if (const auto *s = dynamic_cast<const tIngSite *>((*seznam)[i]))
-                chybaTed = s->PorusujeOchrannePasmo(projekt, cara);
+        if (vybrane) {
+            for (int i = 0; i < vybrane->Count() && !chybaTed; ++i)
+                if (const auto *s = dynamic_cast<const tIngSite *>((*vybrane)[i]))
+                    chybaTed = s->PorusujeOchrannePasmo(projekt, cara);
+        } else if (p.VsechnyPrvky) {
+            for (const tIngSite *s : tIngSite::SiteSeznamu(*p.VsechnyPrvky))
+                if ((chybaTed = s->PorusujeOchrannePasmo(projekt, cara))) break;
+        }
     }
     if (chybaTed == chybaPred) return;
     // The operation's undo step keeps the planting as it was, mark and all.

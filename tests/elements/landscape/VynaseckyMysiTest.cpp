@@ -276,6 +276,19 @@ TEST_F(VynaseckyMysi_, ATreeMovedIntoAProtectionZoneIsMarkedAndClearedWhenMovedO
     projekt->Redo(okno.get());
     EXPECT_EQ(Prvky(), sitBlize);
     EXPECT_NE(strom()->r.Par & rpChybneUmisteni, 0);
+
+    // Undo and redo put other network objects in the plan: the tree dragged afterwards is checked
+    // against the network where it now lies, out of its zone and back into it.
+    projekt->Deselect(okno.get());
+    projekt->Select(strom(), okno.get(), true);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    Tahni(Px(4, 0.5), Px(4, 0.5) + QPoint(int(std::lround(3 * kx)), 0));  // 4 m from the main
+    EXPECT_NEAR(strom()->X, 7, 1 / kx);
+    EXPECT_EQ(strom()->r.Par & rpChybneUmisteni, 0);
+    Tahni(Px(7, 0.5), Px(7, 0.5) - QPoint(int(std::lround(3 * kx)), 0));  // 1 m from it again
+    EXPECT_NEAR(strom()->X, 4, 1 / kx);
+    EXPECT_NE(strom()->r.Par & rpChybneUmisteni, 0);
 }
 
 // A flower bed reshaped by dragging a corner with the mouse counts its plants from the new area
