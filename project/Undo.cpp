@@ -3,8 +3,6 @@
 #include <QByteArrayView>
 #include <QtEndian>
 #include <algorithm>
-#include <functional>
-#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -17,24 +15,6 @@
 #include "project/Prvky.h"
 
 namespace {
-// The plant numbers with their counts are worked out when a legend or a list needs them and
-// are saved with the project; a step keeps them as they stood when it opened, so that undo
-// gives them back with the elements (a count of copied plants would otherwise outlive the
-// copies) and redo the numbers of after. Each call swaps them, then runs the step's own
-// swap of what the window shows.
-struct tProhodCisel {
-    tProjekt *Projekt = nullptr;
-    std::shared_ptr<tCislaRostlin> Jina;
-    std::function<void()> Dalsi;
-    void operator()() const {
-        tCislaRostlin ted;
-        ted.CopyFrom(Projekt->Cisla);
-        Projekt->Cisla.CopyFrom(*Jina);
-        Jina->CopyFrom(ted);
-        if (Dalsi) Dalsi();
-    }
-};
-
 // Empties the selection with the elements' own marks; an active vertex on a deselected
 // element goes too, as it does when the user deselects that element.
 void OdznacVyber(tProjekt &p) {
@@ -212,11 +192,6 @@ void tUndoZaznamy::Pridej(IFormularOkna *okno, const tPrvky *prvky, bool doplnit
     // made (a duplicate, a paste) would otherwise leave the user with nothing selected.
     z->MaVyber = true;
     z->Vyber = fProjekt->VyberProKrok();
-    if (fProjekt) {
-        tProhodCisel cisla{fProjekt, std::make_shared<tCislaRostlin>(), {}};
-        cisla.Jina->CopyFrom(fProjekt->Cisla);
-        z->ProhodViditelnost = std::move(cisla);
-    }
     const tPrvky *seznam = okno ? okno->Okno().Prvky : nullptr;
     if (prvky && prvky->Count() > 0) {
         // The copies are what the list's own stream holds, protected elements included.
@@ -439,13 +414,7 @@ void tUndoZaznamy::DoplnProhozeni(std::function<void()> prohod) {
 }
 
 void tUndoZaznamy::DoplnProhozeniViditelnosti(std::function<void()> prohod) {
-    if (fZaznamy.empty()) return;
-    std::function<void()> &r = fZaznamy.back()->ProhodViditelnost;
-    // The plant numbers stay part of the swap.
-    if (auto *cisla = r.target<tProhodCisel>())
-        cisla->Dalsi = std::move(prohod);
-    else
-        r = std::move(prohod);
+    if (!fZaznamy.empty()) fZaznamy.back()->ProhodViditelnost = std::move(prohod);
 }
 
 void tUndoZaznamy::Odstran() {
