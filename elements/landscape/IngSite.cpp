@@ -106,6 +106,27 @@ void tIngSite::ZkontrolujRostliny(tProjekt *projekt, const tPrvky &prvky) {
     }
 }
 
+namespace {
+template <class T> bool NejakaSitPorusuje(const tProjekt *projekt, const tPrvky *vybrane, const tPrvky *vsechny, const T &kde) {
+    if (vybrane) {
+        for (int i = 0; i < vybrane->Count(); ++i)
+            if (const auto *s = dynamic_cast<const tIngSite *>((*vybrane)[i]); s && s->PorusujeOchrannePasmo(projekt, kde)) return true;
+    } else if (vsechny) {
+        for (const tIngSite *s : tIngSite::SiteSeznamu(*vsechny))
+            if (s->PorusujeOchrannePasmo(projekt, kde)) return true;
+    }
+    return false;
+}
+} // namespace
+
+bool tIngSite::NejakaPorusuje(const tProjekt *projekt, const tPrvky *vybrane, const tPrvky *vsechny, const tBod &bod) {
+    return NejakaSitPorusuje(projekt, vybrane, vsechny, bod);
+}
+
+bool tIngSite::NejakaPorusuje(const tProjekt *projekt, const tPrvky *vybrane, const tPrvky *vsechny, const std::vector<tBod> &cara) {
+    return NejakaSitPorusuje(projekt, vybrane, vsechny, cara);
+}
+
 const std::vector<const tIngSite *> &tIngSite::SiteSeznamu(const tPrvky &prvky) {
     struct tNalezene {
         uint64_t zaznam = 0, kdy = 0;

@@ -39,6 +39,10 @@ public:
     // the networks found are kept and gathered again only when the list's record of changes
     // shows that elements came in or left since (undo and redo, reading, deleting do so).
     static const std::vector<const tIngSite *> &SiteSeznamu(const tPrvky &prvky);
+    // Whether a place lies in a zone of one of the networks: of the selected elements when a
+    // selection is given (a network being moved or deleted), else of all networks of the list.
+    static bool NejakaPorusuje(const tProjekt *projekt, const tPrvky *vybrane, const tPrvky *vsechny, const tBod &bod);
+    static bool NejakaPorusuje(const tProjekt *projekt, const tPrvky *vybrane, const tPrvky *vsechny, const std::vector<tBod> &cara);
     // The boxes of the project's networks hold their protection zones as the project shows
     // them: a change of the zones' settings drops them.
     static void ZrusBoxy(tProjekt &projekt);

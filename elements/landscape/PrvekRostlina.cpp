@@ -244,15 +244,7 @@ void tRostlina::Zkontroluj(tProjekt *projekt, tPrvky *vybranePrvky, bool &chybaP
     chybaTed = false;
     const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(projekt);
     if ((r.Par & rpKontrolovat) && p.OdlisitChybne) {
-        const tBod bod{X, Y};
-        if (vybranePrvky) {
-            for (int i = 0; i < vybranePrvky->Count() && !chybaTed; ++i)
-                if (const auto *s = dynamic_cast<const tIngSite *>((*vybranePrvky)[i]))
-                    chybaTed = s->PorusujeOchrannePasmo(projekt, bod);
-        } else if (p.VsechnyPrvky) {
-            for (const tIngSite *s : tIngSite::SiteSeznamu(*p.VsechnyPrvky))
-                if ((chybaTed = s->PorusujeOchrannePasmo(projekt, bod))) break;
-        }
+        chybaTed = tIngSite::NejakaPorusuje(projekt, vybranePrvky, p.VsechnyPrvky, tBod{X, Y});
     }
     if (chybaTed == chybaPred) return;
     // A network's change, new settings or the plant's own change: the operation's undo step

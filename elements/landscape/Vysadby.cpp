@@ -193,14 +193,7 @@ void ZkontrolujCaru(tObjektHT &prvek, tRostlinaObj &r, tProjekt *projekt, tPrvky
     chybaTed = false;
     const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(projekt);
     if ((r.Par & rpKontrolovat) && p.OdlisitChybne) {
-        if (vybrane) {
-            for (int i = 0; i < vybrane->Count() && !chybaTed; ++i)
-                if (const auto *s = dynamic_cast<const tIngSite *>((*vybrane)[i]))
-                    chybaTed = s->PorusujeOchrannePasmo(projekt, cara);
-        } else if (p.VsechnyPrvky) {
-            for (const tIngSite *s : tIngSite::SiteSeznamu(*p.VsechnyPrvky))
-                if ((chybaTed = s->PorusujeOchrannePasmo(projekt, cara))) break;
-        }
+        chybaTed = tIngSite::NejakaPorusuje(projekt, vybrane, p.VsechnyPrvky, cara);
     }
     if (chybaTed == chybaPred) return;
     // The operation's undo step keeps the planting as it was, mark and all.
