@@ -86,9 +86,11 @@ TAutoLoadForm::TAutoLoadForm(QWidget *parent) : QDialog(parent) {
     connect(bVymazat, &QPushButton::clicked, this, &TAutoLoadForm::Vymazat);
     connect(bPokracovat, &QPushButton::clicked, this, &TAutoLoadForm::Pokracovat);
     connect(bStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Seznam, &QListWidget::currentRowChanged, this, [this] { UpravTlacitka(); });
+    // The delete items follow the mark itself: the current row moves before a click marks its
+    // row, a right click marks it with no click after it, and a click below the rows takes
+    // the mark off with the current row left where it was.
+    connect(Seznam, &QListWidget::itemSelectionChanged, this, [this] { UpravTlacitka(); });
     connect(Seznam, &QListWidget::itemChanged, this, [this] { UpravTlacitka(); });
-    connect(Seznam, &QListWidget::itemClicked, this, [this] { UpravTlacitka(); });
     vymazat->setEnabled(false);
     UpravTlacitka();
 }
@@ -118,15 +120,21 @@ int TAutoLoadForm::PocetZaskrtnutych() const {
     return n;
 }
 
+// The row the user marked, or -1: the delete items act on it, never on a row merely current.
+int TAutoLoadForm::OznacenyRadek() const {
+    const QList<QListWidgetItem *> oznacene = Seznam->selectedItems();
+    return oznacene.size() == 1 ? Seznam->row(oznacene.front()) : -1;
+}
+
 void TAutoLoadForm::UpravTlacitka() {
-    const bool oznaceno = Seznam->currentRow() >= 0 && Seznam->currentItem() && Seznam->currentItem()->isSelected();
+    const bool oznaceno = OznacenyRadek() >= 0;
     bVymazat->setEnabled(oznaceno);
     for (QAction *a : Seznam->actions()) a->setEnabled(oznaceno);
     bPokracovat->setEnabled(PocetZaskrtnutych() > 0);
 }
 
 void TAutoLoadForm::Vymazat() {
-    const int r = Seznam->currentRow();
+    const int r = OznacenyRadek();
     if (!fZdroj || r < 0 || r >= int(fZdroj->size())) return;
     const tAutoLoadPolozka &p = fZdroj->at(size_t(r));
     if (UNI::DotazAnoNeStorno(u"Opravdu chcete odstranit soubor %1? Případná obnova projektu, který je v něm uložen, "

@@ -33,6 +33,7 @@ private:
     void Vymazat();
     void Pokracovat();
     int PocetZaskrtnutych() const;
+    int OznacenyRadek() const;
 
     std::vector<tAutoLoadPolozka> *fZdroj = nullptr;
 };

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # A crashed session comes back through the real program. The first run saves Zahrada.prj,
 # changes the project, lets the window's autosave handler write a copy and dies by SIGKILL;
-# the copy is kept aside. The next start offers the copy in the recovery dialog ("Pokračovat"
-# and Yes): the recovered project is the copy byte for byte, carries the stored name, counts
+# the copy is kept aside. The next start offers the copy, and two more put beside it, in the
+# recovery dialog, whose every menu item, button and check box is clicked through the window
+# (two of the clicks delete the two copies, checked against the folder); then "Pokračovat"
+# and Yes: the recovered project is the copy byte for byte, carries the stored name, counts
 # as changed, and Ctrl+S asks for a name. A further autosave writes the recovered copy again
 # (no second copy of the same work); it and the close leave Zahrada.prj as it was saved, and
 # the close removes the copy. A cancelled recovery keeps its copy.
@@ -26,6 +28,13 @@ mapfile -t k < <(kopie)
 [ "${#k[@]}" = 1 ] || fail "${#k[@]} autosave copies after the crash: ${k[*]}"
 cp "${k[0]}" "$home/out/kopie.prj"
 case "${k[0]}" in *" - Zahrada.!prj") ;; *) fail "the copy is not named after the project: ${k[0]}" ;; esac
+# Two more projects of the crashed run, for the recovery dialog's sweep to delete: their
+# copies beside the first, each with whatever the crash left beside that one.
+for n in "AAAAAAAA - Druha" "ZZZZZZZZ - Treti"; do
+  for f in "${k[0]}" "${k[0]}".*; do
+    [ -e "$f" ] && cp "$f" "$(dirname "$f")/$n.!prj${f#"${k[0]}"}"
+  done
+done
 
 HORTANA_E2E=obnova timeout -k 5 60 "$exe" -D "$home/sample-data/" || fail "the recovering run ended with $?"
 grep -q "^okno: Obnova souborů automatického ukládání" "$home/out/dialogy.log" || fail "no recovery dialog"

@@ -18,7 +18,9 @@
 //            the changes in an autosave copy
 //   obnova_pad  a project saved as HORTANA_E2E_SOUBOR, changed, autosaved by the window's
 //            timer handler; then the process kills itself (SIGKILL)
-//   obnova    the next start: the recovery dialog lists the copy, "Pokračovat" and Yes; the
+//   obnova    the next start: the recovery dialog lists the copy and two more beside it, each
+//            of its items is clicked (ProjdiObnovu), which deletes the two; then "Pokračovat"
+//            and Yes; the
 //            recovered project written out, Ctrl+S, a further autosave into the recovered copy,
 //            closed without saving
 //   obnova_storno  the recovery dialog cancelled: nothing opened, the program closed
@@ -149,6 +151,9 @@
 #include <QTreeWidget>
 #include <QTableWidget>
 #include <QCheckBox>
+#include <QCryptographicHash>
+#include <QStyleOptionViewItem>
+#include <optional>
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/Prvky1.h"
 #include "elements/landscape/RostlinyVProjektu.h"
@@ -541,6 +546,323 @@ bool CekejNaRadkySlozky(QFileDialog *d) {
     return !neprazdna || strom->model()->rowCount(strom->rootIndex()) > 0;
 }
 
+// The recovery dialog swept as the command sweep sweeps a dialog, through the window with the
+// pointer: the menu the right button opens on each row and on the list's empty area, each of
+// its items; each push and tool button as the dialog opened, with each row marked, with the
+// mark taken off again (Ctrl and a click) and with no copy checked; each row's check box.
+// Every enabled item must do something the user sees: change the list, delete a copy, show a
+// window or ask; its question is answered with Storno, which must leave the list and the
+// folder's files as they were, and a question about a copy must name the one the user marked.
+// Then each item that asked about a copy deletes one of the copies beside the scenario's own
+// (answered Ano): its file and anything named after it are gone from the folder, its row from
+// the list, every other file is there byte for byte. Storno ends the dialog: the cancelled
+// recovery's run clicks it. Last, "Pokračovat" goes on with the scenario's copy checked, as
+// the scenario goes on without the sweep.
+struct tStavObnovy {
+    QStringList radky;    // each row: its text, its check, its mark
+    QStringList soubory;  // each file of the folder: name, size, the hash of its bytes
+    bool otevren = true;  // the dialog still shows
+    bool operator==(const tStavObnovy &) const = default;
+};
+
+tStavObnovy StavObnovy(TAutoLoadForm *f, const QString &slozka) {
+    tStavObnovy s;
+    s.otevren = f->isVisible();
+    for (int i = 0; i < f->Seznam->count(); ++i) {
+        const QListWidgetItem *it = f->Seznam->item(i);
+        s.radky << it->text() + (it->checkState() == Qt::Checked ? QStringLiteral(" [x]") : QStringLiteral(" [ ]")) +
+                       (it->isSelected() ? QStringLiteral(" označen") : QString());
+    }
+    for (const QFileInfo &fi : QDir(slozka).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        QFile soubor(fi.filePath());
+        const QByteArray obsah = soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
+        s.soubory << fi.fileName() + QStringLiteral(" (%1 B, %2)").arg(fi.size()).arg(QString::fromLatin1(QCryptographicHash::hash(obsah, QCryptographicHash::Sha1).toHex().left(12)));
+    }
+    return s;
+}
+
+QString RozdilObnovy(const tStavObnovy &a, const tStavObnovy &b) {
+    QStringList r;
+    if (a.radky != b.radky) r << QStringLiteral("rows [%1] → [%2]").arg(a.radky.join(QStringLiteral(" | ")), b.radky.join(QStringLiteral(" | ")));
+    if (a.soubory != b.soubory) r << QStringLiteral("files [%1] → [%2]").arg(a.soubory.join(QStringLiteral(" | ")), b.soubory.join(QStringLiteral(" | ")));
+    if (a.otevren != b.otevren) r << (b.otevren ? QStringLiteral("dialog shown") : QStringLiteral("dialog closed"));
+    return r.join(QStringLiteral("; "));
+}
+
+// Answers every window that shows over the dialog, as the user clicks its button: a
+// question's answer chosen by the sweep (Storno unless told), any other window's Esc.
+struct tOdpovedObnovy {
+    QWidget *dialog;
+    QMessageBox::StandardButton odpoved = QMessageBox::Cancel;
+    QStringList videno;
+    QTimer hlidac;
+    explicit tOdpovedObnovy(QWidget *d) : dialog(d) {
+        hlidac.setInterval(0);
+        QObject::connect(&hlidac, &QTimer::timeout, [this] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (!m || m == dialog || m->property("e2eObnova").toBool()) return;
+            m->setProperty("e2eObnova", true);
+            auto *mb = qobject_cast<QMessageBox *>(m);
+            videno << (mb ? mb->text() : QString::fromLatin1(m->metaObject()->className()) + QStringLiteral(" \"") + m->windowTitle() + QLatin1Char('"'));
+            QAbstractButton *b = mb ? mb->button(odpoved) : nullptr;
+            if (b) QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+            else QTest::keyClick(m, Qt::Key_Escape);
+        });
+        hlidac.start();
+    }
+};
+
+// The right button pressed through the window on a point of the list's rows; vNabidce gets
+// the menu once it shows (from its own event loop). False when no menu showed.
+bool NabidkaObnovy(QListWidget *l, QPoint bod, const std::function<void(QMenu *)> &vNabidce) {
+    QWidget *okno = l->window();
+    bool otevrena = false;
+    QTimer hlidac;
+    hlidac.setInterval(0);
+    QObject::connect(&hlidac, &QTimer::timeout, [&] {
+        auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!m || !m->isVisible() || otevrena) return;
+        otevrena = true;
+        hlidac.stop();
+        QPointer<QMenu> mm(m);
+        vNabidce(m);
+        if (mm && mm->isVisible()) mm->close();
+    });
+    hlidac.start();
+    QTest::mouseClick(okno->windowHandle(), Qt::RightButton, {}, l->viewport()->mapTo(okno, bod));
+    (void)QTest::qWaitFor([&otevrena] { return otevrena; }, 5000);
+    hlidac.stop();
+    return otevrena;
+}
+
+// Where a row's check box stands, as the list's delegate places it.
+QPoint ZaskrtnutiRadku(QListWidget *l, int r) {
+    QStyleOptionViewItem o;
+    o.initFrom(l->viewport());
+    o.rect = l->visualItemRect(l->item(r));
+    o.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::WrapText;
+    o.text = l->item(r)->text();
+    o.checkState = l->item(r)->checkState();
+    o.widget = l;
+    return l->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, l).center();
+}
+
+void ProjdiObnovu(TAutoLoadForm *f) {
+    QElapsedTimer cas;
+    cas.start();
+    gKrokObsluhuje = true;
+    const QString slozka = f->lSlozka->text();
+    QListWidget *l = f->Seznam;
+    QStringList chyby;
+    int polozek = 0, zakazanych = 0;
+    tOdpovedObnovy odp(f);
+    const auto log = [](const QString &t) { Zaznam(QStringLiteral("obnova: ") + t); };
+    const auto bodRadku = [l](int r) { return l->visualItemRect(l->item(r)).center(); };
+    // The list's empty area below its rows, where there is one.
+    const auto prazdneMisto = [l]() -> std::optional<QPoint> {
+        const int dole = l->count() ? l->visualItemRect(l->item(l->count() - 1)).bottom() + 1 : 0;
+        if (dole + 8 >= l->viewport()->height()) return std::nullopt;
+        return QPoint(l->viewport()->width() / 2, (dole + l->viewport()->height()) / 2);
+    };
+    const auto oznac = [&](int r) {
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, bodRadku(r));
+        if (!l->item(r)->isSelected()) chyby << QStringLiteral("a click on row %1 does not mark it").arg(r + 1);
+    };
+    // One item clicked by klikni, which takes the state (zaznamenej) just before its click
+    // and says whether the item was enabled. Returns the row its question named, or -1.
+    const auto zkus = [&](const QString &nazev, const std::function<bool(const std::function<void()> &)> &klikni) {
+        tStavObnovy pred;
+        odp.videno.clear();
+        const bool povolena = klikni([&] { pred = StavObnovy(f, slozka); });
+        Cekani::Obehni();
+        ++polozek;
+        if (!povolena) {
+            ++zakazanych;
+            log(nazev + QStringLiteral(" | zakázána"));
+            return -1;
+        }
+        const tStavObnovy po = StavObnovy(f, slozka);
+        const QString zmena = RozdilObnovy(pred, po);
+        log(nazev + QStringLiteral(" | ") + (odp.videno.isEmpty() ? QStringLiteral("-") : odp.videno.join(QStringLiteral("; "))) +
+            QStringLiteral(" | změna: ") + zmena);
+        if (odp.videno.isEmpty() && zmena.isEmpty()) chyby << nazev + QStringLiteral(": enabled and does nothing");
+        if (!odp.videno.isEmpty() && !zmena.isEmpty())
+            chyby << nazev + QStringLiteral(": answered with Storno, yet ") + zmena;
+        // The copy its question is about: the one the user marked.
+        int jmenovany = -1;
+        for (int i = 0; i < l->count(); ++i)
+            for (const QString &t : odp.videno)
+                if (t.contains(l->item(i)->text())) jmenovany = i;
+        if (jmenovany >= 0 && !l->item(jmenovany)->isSelected())
+            chyby << nazev + QStringLiteral(": asks about the copy of row %1, which the user did not mark").arg(jmenovany + 1);
+        return jmenovany;
+    };
+    // The items that asked about the marked copy, to delete one each below.
+    struct tMazani {
+        QString nazev;
+        int akce;                 // the menu's item, or -1
+        QAbstractButton *tlacitko;  // or the button
+    };
+    std::vector<tMazani> mazani;
+    const auto mazaniJe = [&](const QString &klic) {
+        return std::any_of(mazani.begin(), mazani.end(), [&](const tMazani &m) { return m.nazev == klic; });
+    };
+    // An item of the menu that is disabled on every row it opens on (the right button marks
+    // the row) is dead.
+    std::set<QString> vNabidce, povoleneVNabidce;
+    // The menu's items, clicked in a menu opened afresh on the point for each.
+    const auto polozkyNabidky = [&](const QString &kde, QPoint bod) {
+        QStringList texty;
+        if (!NabidkaObnovy(l, bod, [&](QMenu *m) {
+                for (QAction *a : m->actions())
+                    if (!a->isSeparator() && a->isVisible()) texty << KontrolaOken::BezMnemoniky(a->text());
+            })) {
+            chyby << kde + QStringLiteral(": the right button opened no menu");
+            return;
+        }
+        for (int k = 0; k < texty.size(); ++k) {
+            const QString nazev = kde + QStringLiteral(" → ") + texty[k];
+            const int zakazanoPred = zakazanych;
+            const int jmenovany = zkus(nazev, [&](const std::function<void()> &zaznamenej) {
+                bool povolena = false;
+                if (!NabidkaObnovy(l, bod, [&](QMenu *m) {
+                        QList<QAction *> akce;
+                        for (QAction *a : m->actions())
+                            if (!a->isSeparator() && a->isVisible()) akce << a;
+                        QAction *a = akce.value(k);
+                        if (!a || !a->isEnabled()) return;
+                        povolena = true;
+                        zaznamenej();
+                        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+                    }))
+                    chyby << nazev + QStringLiteral(": the right button opened no menu");
+                return povolena;
+            });
+            const QString klic = QStringLiteral("místní nabídka → ") + texty[k];
+            if (jmenovany >= 0 && !mazaniJe(klic)) mazani.push_back({klic, k, nullptr});
+            if (zakazanych == zakazanoPred) povoleneVNabidce.insert(klic);
+            vNabidce.insert(klic);
+        }
+    };
+    const auto tlacitka = [&] {
+        std::vector<QAbstractButton *> v;
+        for (QAbstractButton *b : f->findChildren<QAbstractButton *>())
+            if ((qobject_cast<QPushButton *>(b) || qobject_cast<QToolButton *>(b)) && b->isVisible() && b != f->bStorno) v.push_back(b);
+        return v;
+    };
+    const auto stiskni = [&](const QString &stav) {
+        for (QAbstractButton *b : tlacitka()) {
+            const QString text = KontrolaOken::BezMnemoniky(b->text());
+            const QString nazev = QStringLiteral("tlačítko \"%1\", %2").arg(text, stav);
+            const int jmenovany = zkus(nazev, [&](const std::function<void()> &zaznamenej) {
+                if (!b->isEnabled()) return false;
+                zaznamenej();
+                QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+                return true;
+            });
+            const QString klic = QStringLiteral("tlačítko \"%1\"").arg(text);
+            if (jmenovany >= 0 && !mazaniJe(klic)) mazani.push_back({klic, -1, b});
+        }
+    };
+
+    stiskni(QStringLiteral("jak se okno otevřelo"));
+    for (int r = 0; r < l->count(); ++r)
+        polozkyNabidky(QStringLiteral("místní nabídka řádku %1").arg(r + 1), bodRadku(r));
+    if (const auto bod = prazdneMisto()) polozkyNabidky(QStringLiteral("místní nabídka pod řádky"), *bod);
+    for (const QString &k : vNabidce)
+        if (!povoleneVNabidce.count(k)) chyby << k + QStringLiteral(": disabled on every row the right button marked");
+    for (int r = 0; r < l->count(); ++r) {
+        oznac(r);
+        stiskni(QStringLiteral("řádek %1 označen").arg(r + 1));
+    }
+    // The mark taken off the marked row, as the user does it: Ctrl and a click.
+    if (l->count() > 0) {
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, bodRadku(0));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, bodRadku(0));
+        if (!l->selectedItems().isEmpty()) chyby << QStringLiteral("Ctrl and a click do not take the mark off row 1");
+        stiskni(QStringLiteral("nic neoznačeno"));
+    }
+    if (const auto bod = prazdneMisto()) {
+        oznac(0);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, *bod);
+        stiskni(QStringLiteral("klepnuto pod řádky"));
+    }
+    // Each check box twice (off and on again, or on and off), then every copy unchecked.
+    for (int r = 0; r < l->count(); ++r)
+        for (int k = 0; k < 2; ++k)
+            zkus(QStringLiteral("zaškrtnutí řádku %1 (%2. klepnutí)").arg(r + 1).arg(k + 1), [&](const std::function<void()> &zaznamenej) {
+                zaznamenej();
+                QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, ZaskrtnutiRadku(l, r));
+                return true;
+            });
+    QStringList zaskrtnute;
+    for (int r = 0; r < l->count(); ++r)
+        if (l->item(r)->checkState() == Qt::Checked) {
+            zaskrtnute << l->item(r)->text();
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, ZaskrtnutiRadku(l, r));
+        }
+    if (l->count() > 0) {
+        oznac(0);
+        stiskni(QStringLiteral("žádná kopie nezaškrtnuta"));
+    }
+    for (int r = 0; r < l->count(); ++r)
+        if (zaskrtnute.contains(l->item(r)->text())) QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, ZaskrtnutiRadku(l, r));
+
+    // Each item that asked about a copy deletes one beside the scenario's own, answered Ano.
+    const QString vlastni = QStringLiteral(" - ") + QFileInfo(qEnvironmentVariable("HORTANA_E2E_SOUBOR")).completeBaseName() + QStringLiteral(".!prj");
+    if (mazani.empty()) chyby << QStringLiteral("no item of the dialog deletes a copy");
+    for (const tMazani &m : mazani) {
+        int r = -1;
+        for (int i = 0; i < l->count() && r < 0; ++i)
+            if (!l->item(i)->text().contains(vlastni + QStringLiteral(" * ("))) r = i;
+        if (r < 0) {
+            chyby << m.nazev + QStringLiteral(": no copy beside the scenario's own is left to delete");
+            continue;
+        }
+        const QString radek = l->item(r)->text();
+        const QString soubor = radek.section(QStringLiteral(" * ("), 0, 0);
+        const tStavObnovy pred = StavObnovy(f, slozka);
+        odp.videno.clear();
+        odp.odpoved = QMessageBox::Yes;
+        if (m.tlacitko) {
+            oznac(r);
+            QTest::mouseClick(m.tlacitko, Qt::LeftButton, {}, m.tlacitko->rect().center());
+        } else if (!NabidkaObnovy(l, bodRadku(r), [&](QMenu *nab) {
+                       QList<QAction *> akce;
+                       for (QAction *a : nab->actions())
+                           if (!a->isSeparator() && a->isVisible()) akce << a;
+                       if (QAction *a = akce.value(m.akce); a && a->isEnabled()) QTest::mouseClick(nab, Qt::LeftButton, {}, nab->actionGeometry(a).center());
+                   })) {
+            chyby << m.nazev + QStringLiteral(": the right button opened no menu");
+        }
+        Cekani::Obehni();
+        odp.odpoved = QMessageBox::Cancel;
+        const tStavObnovy po = StavObnovy(f, slozka);
+        log(m.nazev + QStringLiteral(" na řádku %1, Ano | ").arg(r + 1) + odp.videno.join(QStringLiteral("; ")) + QStringLiteral(" | změna: ") + RozdilObnovy(pred, po));
+        // What the folder must hold: everything it held, less the copy and what bears its name.
+        QStringList ocekavane;
+        for (const QString &s : pred.soubory)
+            if (!s.startsWith(QFileInfo(soubor).fileName())) ocekavane << s;
+        QStringList zbyle;
+        for (int i = 0; i < l->count(); ++i) zbyle << l->item(i)->text();
+        if (odp.videno.isEmpty()) chyby << m.nazev + QStringLiteral(": asked nothing before deleting");
+        if (QFileInfo::exists(soubor)) chyby << m.nazev + QStringLiteral(": answered Ano, the copy %1 is still on disk").arg(soubor);
+        if (po.soubory != ocekavane)
+            chyby << m.nazev + QStringLiteral(": the folder holds [%1] instead of [%2]").arg(po.soubory.join(QStringLiteral(" | ")), ocekavane.join(QStringLiteral(" | ")));
+        if (zbyle.contains(radek) || zbyle.size() != pred.radky.size() - 1)
+            chyby << m.nazev + QStringLiteral(": the list still shows the deleted copy or lost another: ") + zbyle.join(QStringLiteral(" | "));
+    }
+    std::printf("recovery dialog swept: %d items clicked (%d disabled), %zu copies deleted, %lld ms, %lld failures\n", polozek,
+                zakazanych, mazani.size(), qint64(cas.elapsed()), qint64(chyby.size()));
+    std::fflush(stdout);
+    for (const QString &c : chyby) log(QStringLiteral("CHYBA: ") + c);
+    if (!chyby.isEmpty()) Selhani(QStringLiteral("the recovery dialog: ") + chyby.join(QStringLiteral("\n  ")));
+    // Its question is the scenario's, answered as ever.
+    odp.hlidac.stop();
+    gKrokObsluhuje = false;
+    QTest::mouseClick(f->bPokracovat, Qt::LeftButton);
+}
+
 void ObsluhujDialogy() {
     auto *t = new QTimer(qApp);
     QObject::connect(t, &QTimer::timeout, [] {
@@ -804,6 +1126,10 @@ void ObsluhujDialogy() {
             ZkontrolujOknoStartu(m, true);
             Zaznam(QStringLiteral("okno: ") + m->windowTitle() + QStringLiteral(" | ") + obnova->lSlozka->text());
             for (int i = 0; i < obnova->Seznam->count(); ++i) Zaznam(QStringLiteral("kopie: ") + obnova->Seznam->item(i)->text());
+            if (qEnvironmentVariable("HORTANA_E2E") == u"obnova") {
+                QTimer::singleShot(0, obnova, [obnova] { ProjdiObnovu(obnova); });
+                return;
+            }
             QPushButton *b = qEnvironmentVariable("HORTANA_E2E") == u"obnova_storno" ? obnova->bStorno : obnova->bPokracovat;
             QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
             return;
