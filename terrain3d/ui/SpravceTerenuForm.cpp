@@ -209,6 +209,11 @@ TTerenCfgForm::TTerenCfgForm(QWidget *parent) : QDialog(parent) {
     connect(aZavrit, &QPushButton::clicked, this, &QDialog::reject);
     connect(eSeznam, &QListWidget::itemDoubleClicked, this, [this] { Upravit(); });
     connect(eSeznam, &QListWidget::currentRowChanged, this, [this] { Povol(); });
+    // The buttons act on the current terrain: a click below the rows, which takes the mark
+    // off, leaves it on the current row, so that the list shows the terrain they act on.
+    connect(eSeznam, &QListWidget::itemSelectionChanged, this, [this] {
+        if (eSeznam->selectedItems().isEmpty() && eSeznam->currentItem()) eSeznam->currentItem()->setSelected(true);
+    });
     // Enter on the list opens the selected terrain (the list would hand the key on to the
     // dialog's default button, "Nový model terénu").
     eSeznam->installEventFilter(this);

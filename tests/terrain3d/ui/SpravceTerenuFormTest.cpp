@@ -321,3 +321,31 @@ TEST(TerenNovy, NadmorskaVyskaNuly) {
         }
     }
 }
+
+// A click below the rows leaves the row the buttons act on marked: no button deletes, renames
+// or opens a terrain the list does not show marked.
+TEST_F(SpravceTerenu_, AClickBelowTheRowsKeepsTheRowTheButtonsActOnMarked) {
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QWidget *plocha = f.eSeznam->viewport();
+    QTest::mouseClick(plocha, Qt::LeftButton, {}, f.eSeznam->visualItemRect(f.eSeznam->item(2)).center());
+    ASSERT_TRUE(f.eSeznam->item(2)->isSelected());
+    const QRect posledni = f.eSeznam->visualItemRect(f.eSeznam->item(f.eSeznam->count() - 1));
+    ASSERT_LT(posledni.bottom() + 10, plocha->height()) << "the list has no room below its rows";
+    QTest::mouseClick(plocha, Qt::LeftButton, {}, QPoint(plocha->width() / 2, (posledni.bottom() + plocha->height()) / 2));
+    const QList<QListWidgetItem *> oznacene = f.eSeznam->selectedItems();
+    for (QPushButton *b : {f.aUpravit, f.aPrejmenovat, f.aOdstranit})
+        if (b->isEnabled()) {
+            ASSERT_EQ(oznacene.size(), 1) << qPrintable(b->text()) << " is enabled with no terrain marked";
+            EXPECT_EQ(oznacene.front(), f.eSeznam->currentItem()) << qPrintable(b->text()) << " acts on a row not marked";
+        }
+    // Delete asks about the terrain the list shows marked and deletes that one.
+    ASSERT_FALSE(oznacene.isEmpty());
+    const QString oznaceny = oznacene.front()->text();
+    zpravy.odpovedi = {1, 1};
+    QTest::mouseClick(f.aOdstranit, Qt::LeftButton);
+    ASSERT_FALSE(zpravy.Texty().isEmpty());
+    EXPECT_EQ(zpravy.Texty().front(), QStringLiteral("Chcete odstranit model terénu \"%1\"?").arg(oznaceny));
+    ASSERT_EQ(projekt.Teren.Count(), 2);
+    for (int i = 0; i < projekt.Teren.Count(); ++i) EXPECT_NE(Teren(i)->Nazev, oznaceny);
+}
