@@ -37,6 +37,7 @@
 #include "core/UNIDatum.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/BunkyMrizky.h"
+#include "core/ui/OznaceniRadku.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyGlobalne.h"
 #include "plantdb/ModelyStromuCache.h"
@@ -394,6 +395,8 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget *parent, tDreviny *db, tVlastniUdajeORo
     DrGrid->setItemDelegate(new tDelegatDatabanky(DrGrid));
     DrGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     DrGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The buttons and OK take the current plant: the list shows it marked.
+    UNI::OznaceniNaAktualnimRadku(DrGrid);
     DrGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DrGrid->verticalHeader()->hide();
     DrGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

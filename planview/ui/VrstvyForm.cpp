@@ -32,6 +32,7 @@
 #include "core/UNIText.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIOvladani.h"
+#include "core/ui/OznaceniRadku.h"
 #include "dialogs/annotations/ui/NastaveniCary.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/ui/RozvrzeniForm.h"
@@ -396,6 +397,8 @@ TVrstvyForm::TVrstvyForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     Grid->setItemDelegateForColumn(1, new tDelegatZobrazeni(this));
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The commands act on the current layer: the list shows it marked.
+    UNI::OznaceniNaAktualnimRadku(Grid);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->verticalHeader()->hide();
     // The name takes what the others, each as wide as its heading or values, leave, and a

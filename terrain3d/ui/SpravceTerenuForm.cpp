@@ -19,6 +19,7 @@
 #include "core/Stream.h"
 #include "core/UNI.h"
 #include "core/UNIZpravy.h"
+#include "core/ui/OznaceniRadku.h"
 #include "core/ui/Popisek.h"
 #include "core/ui/UNIVstup.h"
 #include "project/KrokNastaveni.h"
@@ -209,11 +210,8 @@ TTerenCfgForm::TTerenCfgForm(QWidget *parent) : QDialog(parent) {
     connect(aZavrit, &QPushButton::clicked, this, &QDialog::reject);
     connect(eSeznam, &QListWidget::itemDoubleClicked, this, [this] { Upravit(); });
     connect(eSeznam, &QListWidget::currentRowChanged, this, [this] { Povol(); });
-    // The buttons act on the current terrain: a click below the rows, which takes the mark
-    // off, leaves it on the current row, so that the list shows the terrain they act on.
-    connect(eSeznam, &QListWidget::itemSelectionChanged, this, [this] {
-        if (eSeznam->selectedItems().isEmpty() && eSeznam->currentItem()) eSeznam->currentItem()->setSelected(true);
-    });
+    // The buttons act on the current terrain: the list shows it marked.
+    UNI::OznaceniNaAktualnimRadku(eSeznam);
     // Enter on the list opens the selected terrain (the list would hand the key on to the
     // dialog's default button, "Nový model terénu").
     eSeznam->installEventFilter(this);

@@ -556,6 +556,31 @@ TEST_F(Vrstvy_, TheRealWidgets) {
 
 // Enter in the search field takes the user to the found row and leaves the dialog open, in
 // every mode: the default button must not close it and move the selection or write the set.
+// A click below the layers' rows leaves the layer the commands act on marked: Delete asks
+// about the layer the list shows marked.
+TEST_F(Vrstvy_, AClickBelowTheRowsKeepsTheCurrentLayerMarked) {
+    TVrstvyForm f;
+    f.Nastav(&pr, &okno, QString(), nullptr, -1, true, false);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QTableView *g = f.Grid;
+    QWidget *plocha = g->viewport();
+    QTest::mouseClick(plocha, Qt::LeftButton, {}, g->visualRect(f.fModel->index(2, 0)).center());
+    ASSERT_EQ(f.AktualniRadek(), 2);
+    const QRect posledni = g->visualRect(f.fModel->index(f.fModel->rowCount() - 1, 0));
+    ASSERT_LT(posledni.bottom() + 10, plocha->height()) << "the list has no room below its rows";
+    QTest::mouseClick(plocha, Qt::LeftButton, {}, QPoint(plocha->width() / 2, (posledni.bottom() + plocha->height()) / 2));
+    ASSERT_TRUE(f.aOdstranit->isEnabled());
+    const QModelIndexList oznacene = g->selectionModel()->selectedRows();
+    ASSERT_EQ(oznacene.size(), 1) << "Odstranit acts on a layer the list does not show marked";
+    EXPECT_EQ(oznacene.front().row(), f.AktualniRadek());
+    zpravy.odpovedi = {0};
+    QTest::keyClick(g, Qt::Key_Delete);
+    ASSERT_EQ(zpravy.Texty().size(), 1);
+    EXPECT_TRUE(zpravy.Texty().front().contains(QStringLiteral("(%1)").arg(f.SeznamVrstev[oznacene.front().row()].Vrstva->Nazev)))
+        << qPrintable(zpravy.Texty().front());
+}
+
 TEST_F(Vrstvy_, EnterInTheSearchOnlyMovesToTheFoundLayer) {
     tViditelnostVrstev mnozina;
     mnozina.Assign(&rtA->ViditelneVrstvy);

@@ -40,6 +40,7 @@
 #include "core/UNISoubory.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIVstup.h"
+#include "core/ui/OznaceniRadku.h"
 #include "dialogs/zaklad/ui/frNahled.h"
 #include "project/KodyPrvku.h"
 #include "canvas/textury/VlastniTextury.h"
@@ -393,6 +394,8 @@ TObjektyNaZdiArchivFrmForm::TObjektyNaZdiArchivFrmForm(const tObjektyNaZdiArchiv
     Grid->setIconSize(QSize(kBunka, kBunka));
     Grid->setGridSize(QSize(kBunka + 24, kBunka + 40));
     Grid->setWordWrap(true);
+    // "Použít" takes the current object: the archive shows it marked.
+    UNI::OznaceniNaAktualnimRadku(Grid);
     for (const tObjektyNaZdiArchiv::tPolozka &p : archiv.Polozky)
         Grid->addItem(new QListWidgetItem(QIcon(Nahled(p.Objekt, kBunka)), p.Objekt.Nazev));
     l->addWidget(Grid);
@@ -491,6 +494,7 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
     auto *lSeznam = new QVBoxLayout(gSeznam);
     eObjekty = new QListWidget(gSeznam);
     eObjekty->setObjectName(QStringLiteral("eObjekty"));
+    UNI::OznaceniNaAktualnimRadku(eObjekty);
     eObjektyInfo = new QLabel(gSeznam);
     eObjektyJenTato = new QCheckBox(QStringLiteral("Jen tato strana"), gSeznam);
     eObjektyJenTato->setObjectName(QStringLiteral("eObjektyJenTato"));

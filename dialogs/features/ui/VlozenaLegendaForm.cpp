@@ -18,6 +18,7 @@
 #include "core/UNIZpravy.h"
 #include "core/ui/Barva.h"
 #include "core/ui/UNIVstup.h"
+#include "core/ui/OznaceniRadku.h"
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
 #include "plantdb/DrevinyDat.h"
 #include "printing/reports/VlozenaLegenda.h"
@@ -143,6 +144,8 @@ TVlozenaLegendaForm::TVlozenaLegendaForm(QWidget *parent) : TVecForm(parent) {
     eSloupce = Pojmenuj(new QListWidget(gSloupce), "eSloupce");
     eSloupce->setDragDropMode(QAbstractItemView::InternalMove);
     eSloupce->setDefaultDropAction(Qt::MoveAction);
+    // The move buttons move the current column: the list shows it marked.
+    UNI::OznaceniNaAktualnimRadku(eSloupce);
     lSloupce->addWidget(eSloupce);
     auto *lPosun = new QVBoxLayout;
     aPosunNahoru = Pojmenuj(new QPushButton(QStringLiteral("Nahoru"), gSloupce), "aPosunNahoru");

@@ -26,6 +26,7 @@
 #include "core/UNIZpravy.h"
 #include "core/ui/Barva.h"
 #include "core/ui/UNIVstup.h"
+#include "core/ui/OznaceniRadku.h"
 #include "dialogs/annotations/ui/VyberSrafovani.h"
 #include "elements/landscape/Zavlahy.h"
 #include "project/OznaceniZavlah.h"
@@ -163,12 +164,15 @@ TZavlahyOznaceniForm::TZavlahyOznaceniForm(QWidget *parent) : TVzorBezPaneluOkFo
     grPrirazene->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     grPrirazene->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     lpr->addWidget(grPrirazene);
+    // Upravit and Odstranit act on the current row: the grid shows it marked.
+    UNI::OznaceniNaAktualnimRadku(grPrirazene);
     lb->addWidget(gpr);
     auto *gne = new QGroupBox(QStringLiteral("Sekce v projektu, které nemají přiřazenou barvu:"), barvy);
     auto *lne = new QHBoxLayout(gne);
     grNeprirazene = new QListWidget(gne);
     grNeprirazene->setObjectName(QStringLiteral("grNeprirazene"));
     lne->addWidget(grNeprirazene);
+    UNI::OznaceniNaAktualnimRadku(grNeprirazene);
     aPriradit = new QAction(QStringLiteral("Přiřadit"), this);
     aPriradit->setObjectName(QStringLiteral("aPriradit"));
     aPriradit->setToolTip(QStringLiteral("Přiřadit barvu"));

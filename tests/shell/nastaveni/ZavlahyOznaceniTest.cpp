@@ -373,6 +373,18 @@ TEST(IrrigationLabelling, EditAndDeleteActOnTheCurrentRowWithoutAClick) {
     odstran(QStringLiteral("Beta"));
     EXPECT_EQ(RadkyMrizky(f.grPrirazene), (QStringList{QStringLiteral("Alfa"), QStringLiteral("Gama")}));
     upravAOdejdi(QStringLiteral("Gama"));
+    // A click below the rows leaves the current row marked: the buttons act on the row the
+    // grid shows marked.
+    {
+        QWidget *plocha = f.grPrirazene->viewport();
+        const QRect r = f.grPrirazene->visualRect(f.grPrirazene->model()->index(f.grPrirazene->rowCount() - 1, 2));
+        ASSERT_LT(r.bottom() + 10, plocha->height()) << "the grid has no room below its rows";
+        QTest::mouseClick(plocha, Qt::LeftButton, {}, QPoint(plocha->width() / 2, (r.bottom() + plocha->height()) / 2));
+        const QModelIndexList oznacene = f.grPrirazene->selectionModel()->selectedRows();
+        ASSERT_EQ(oznacene.size(), 1) << "Upravit and Odstranit act on a row the grid does not show marked";
+        EXPECT_EQ(oznacene.front().row(), f.grPrirazene->currentRow());
+        upravAOdejdi(QStringLiteral("Gama"));
+    }
 
     // A section added through the real dialog becomes current, wherever it sorts.
     Ovladej<TZavlahyOznaceniDetForm>([&](TZavlahyOznaceniDetForm *d) {
