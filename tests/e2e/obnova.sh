@@ -30,7 +30,8 @@ cp "${k[0]}" "$home/out/kopie.prj"
 case "${k[0]}" in *" - Zahrada.!prj") ;; *) fail "the copy is not named after the project: ${k[0]}" ;; esac
 # Two more projects of the crashed run, for the recovery dialog's sweep to delete: their
 # copies beside the first, each with whatever the crash left beside that one.
-for n in "AAAAAAAA - Druha" "ZZZZZZZZ - Treti"; do
+navic=("AAAAAAAA - Druha" "ZZZZZZZZ - Treti")
+for n in "${navic[@]}"; do
   for f in "${k[0]}" "${k[0]}".*; do
     [ -e "$f" ] && cp "$f" "$(dirname "$f")/$n.!prj${f#"${k[0]}"}"
   done
@@ -38,6 +39,14 @@ done
 
 HORTANA_E2E=obnova timeout -k 5 60 "$exe" -D "$home/sample-data/" || fail "the recovering run ended with $?"
 grep -q "^okno: Obnova souborů automatického ukládání" "$home/out/dialogy.log" || fail "no recovery dialog"
+# What each item of the dialog did, as the sweep clicked it (paths shortened to the file's name).
+grep "^obnova: " "$home/out/dialogy.log" | sed "s|$home/[^ ]*/||g" | cut -c1-220
+# The copies put beside the crashed one went, each through one of the dialog's own items.
+[ "$(grep -c "^obnova: .*, Ano | " "$home/out/dialogy.log")" = "${#navic[@]}" ] ||
+  fail "the recovery dialog's sweep did not delete the ${#navic[@]} copies beside the crashed one"
+for n in "${navic[@]}"; do
+  [ -e "$(dirname "${k[0]}")/$n.!prj" ] && fail "the copy $n.!prj is still on disk"
+done
 # Looked at as the menu sweep looks at its windows (it counts this class as met here).
 grep -q "^zkontrolováno: TAutoLoadForm$" "$home/out/dialogy.log" || fail "the recovery dialog was not checked for fit and whole texts"
 grep -qF "kopie: ${k[0]} * (" "$home/out/dialogy.log" || fail "the recovery dialog does not list ${k[0]}"
