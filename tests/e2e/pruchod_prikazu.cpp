@@ -23,7 +23,9 @@
 // change of the saved project without an undo step fails too. An enabled command that does
 // nothing fails, named with its window and selection. Then the dialogs the commands opened
 // that have menus on the right button or tool buttons of their own are opened again, and
-// each item and button is clicked with the pointer in them (see below). The log
+// each item and button is clicked with the pointer in them (see below); so are the dialogs
+// an element dialog's own buttons open (the objects in a building's walls), reached through
+// that button. The log
 // (prikazy_<okno>.log) lists every run with what it showed and changed.
 #include "tests/e2e/PruchodPrikazu.h"
 #include "tests/common/UlozenyProjekt.h"
