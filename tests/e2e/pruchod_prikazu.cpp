@@ -1396,7 +1396,7 @@ void PruchodPrikazu(THlavniOkno &w) {
         int zkousenychTlacitek = 0;
         const size_t prvnichDialogu = g.dialogy.size();
         if (QAction *vlastnosti = w.Akce(QStringLiteral("aUpravitVlastnosti"))) {
-            std::set<QString> sdilenaZkousena, bezVnorenych;
+            std::set<QString> sdilenaZkousena;
             std::set<std::pair<QString, QString>> zaznamenana;
             for (const auto &v : jeden) {
                 if (!aktivuj() || !vyber(v.second) || !vlastnosti->isEnabled()) continue;
@@ -1439,10 +1439,6 @@ void PruchodPrikazu(THlavniOkno &w) {
                         for (QWidget *r = b->parentWidget(); r && r != obsah; r = r->parentWidget())
                             if (VlastniTrida(r)) ramec = QString::fromLatin1(r->metaObject()->className());
                         if (!ramec.isEmpty() && !sdilenaZkousena.insert(ramec + QLatin1Char('|') + JmenoTlacitka(b)).second) continue;
-                        // A button of the same name opens the same dialog in every element
-                        // dialog: one found opening nothing with menus or tool buttons is not
-                        // clicked again elsewhere.
-                        if (bezVnorenych.count(JmenoTlacitka(b))) continue;
                         QApplication::setActiveWindow(dd);
                         UkazStranku(b);
                         if (!b->isVisible() || !b->isEnabled()) continue;
@@ -1488,8 +1484,6 @@ void PruchodPrikazu(THlavniOkno &w) {
                                    .arg(casTlacitka.elapsed());
                         if (!sOvladanim) {
                             if (!vnitrni.isEmpty() && !vnitrni.startsWith(QLatin1Char('Q'))) g.bezOvladani.insert(vnitrni);
-                            // Named by the program (a caption alone may be a value, "5 cm").
-                            if (!b->objectName().isEmpty()) bezVnorenych.insert(b->objectName());
                             continue;
                         }
                         // From each element dialog that offers it; from a shared frame once.
