@@ -23,7 +23,9 @@
 // change of the saved project without an undo step fails too. An enabled command that does
 // nothing fails, named with its window and selection. Then the dialogs the commands opened
 // that have menus on the right button or tool buttons of their own are opened again, and
-// each item and button is clicked with the pointer in them (see below). The log
+// each item and button is clicked with the pointer in them (see below); so are the dialogs
+// an element dialog's own buttons open (the objects in a building's walls), reached through
+// that button. The log
 // (prikazy_<okno>.log) lists every run with what it showed and changed.
 #include "tests/e2e/PruchodPrikazu.h"
 #include "tests/common/UlozenyProjekt.h"
@@ -44,6 +46,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -57,7 +60,9 @@
 #include <QShortcutEvent>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -112,6 +117,9 @@ struct tStavPruchodu {
         QString trida, titulek, nazevPrikazu, vyberPrikazu;
         QAction *prikaz;
         std::vector<int32_t> ids;
+        // A dialog that opens only from inside another: the outer dialog's class and its
+        // button (its name, else its caption) the user clicks.
+        QString vnejsi = {}, tlacitko = {};
     };
     std::vector<tDialogSOvladanim> dialogy;
     std::set<QString> bezOvladani;  // dialog classes found with no menu or tool button
@@ -201,6 +209,29 @@ tOvladaniDialogu OvladaniDialogu(QWidget *d) {
             o.tlacitka.push_back(b);
     }
     return o;
+}
+
+// A push button of a dialog as the user finds it again: by its name, else by its caption.
+QString JmenoTlacitka(QAbstractButton *b) {
+    return b->objectName().isEmpty() ? b->text().remove(QLatin1Char('&')) : b->objectName();
+}
+QPushButton *NajdiTlacitko(QWidget *d, const QString &jmeno) {
+    for (QPushButton *b : d->findChildren<QPushButton *>())
+        if (JmenoTlacitka(b) == jmeno) return b;
+    return nullptr;
+}
+
+// Brings the page that holds w forward as the user does, by a click on its tab.
+void UkazStranku(QWidget *w) {
+    for (QWidget *x = w; x && !x->isWindow(); x = x->parentWidget()) {
+        auto *zasobnik = qobject_cast<QStackedWidget *>(x->parentWidget());
+        auto *karty = zasobnik ? qobject_cast<QTabWidget *>(zasobnik->parentWidget()) : nullptr;
+        if (!karty) continue;
+        UkazStranku(karty);
+        const int i = karty->indexOf(x);
+        if (i < 0 || i == karty->currentIndex() || !karty->isTabEnabled(i) || !karty->isTabVisible(i)) continue;
+        QTest::mouseClick(karty->tabBar(), Qt::LeftButton, {}, karty->tabBar()->tabRect(i).center());
+    }
 }
 
 QString PopisTlacitka(QToolButton *b) {
@@ -1263,7 +1294,8 @@ void PruchodPrikazu(THlavniOkno &w) {
     // project must be as before it opened, or (a dialog that edits in place) Undo must give it
     // back byte for byte, and Redo what the dialog left.
     g.zaznamenavat = false;
-    int polozekDialogu = 0, dialoguSOvladanim = 0;
+    int polozekDialogu = 0, dialoguSOvladanim = 0, vnorenychDialogu = 0, polozekVnorenych = 0;
+    qint64 vnorenychMs = 0;
     QElapsedTimer casDialogu;
     casDialogu.start();
     // In the plan, whose commands open nearly every dialog of the program (the layout
@@ -1350,16 +1382,159 @@ void PruchodPrikazu(THlavniOkno &w) {
             }
             return false;
         };
+        // The dialogs an element dialog's own buttons open (the objects in a building's walls,
+        // say): each kind's dialog is opened by "Vlastnosti prvku" on one element of it, each
+        // push button of its content (not of its OK bar) clicked with the pointer, its page
+        // brought forward first; what it opens is looked at and closed with Esc, then the
+        // element dialog too, which must leave the saved project as it was. A dialog of the
+        // program's own with menus or tool buttons is swept below like those the commands open,
+        // reached through the same button; from each element kind whose dialog offers it,
+        // except a button of a frame many dialogs share (a material's), tried once. A dialog
+        // the commands themselves opened is swept once, as theirs.
+        QElapsedTimer casVnorenych;
+        casVnorenych.start();
+        int zkousenychTlacitek = 0;
+        const size_t prvnichDialogu = g.dialogy.size();
+        if (QAction *vlastnosti = w.Akce(QStringLiteral("aUpravitVlastnosti"))) {
+            std::set<QString> sdilenaZkousena;
+            std::set<std::pair<QString, QString>> zaznamenana;
+            for (const auto &v : jeden) {
+                if (!aktivuj() || !vyber(v.second) || !vlastnosti->isEnabled()) continue;
+                const QString vyberPopis = QStringLiteral("1× %1").arg(v.first);
+                const QByteArray pred = Ulozeny(*p);
+                bool otevren = false, jinyDialog = false;
+                QElapsedTimer casDruhu;
+                casDruhu.start();
+                QPointer<QTimer> cekani = new QTimer(&w);
+                cekani->setInterval(0);
+                QObject::connect(cekani, &QTimer::timeout, cekani, [&, cekani] {
+                    auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                    if (!d || !d->isVisible()) return;
+                    QWidget *obsah = d->findChild<QWidget *>(QStringLiteral("Obsah"));
+                    if (!d->inherits("TVecForm") || !obsah) {
+                        // A kind whose properties are a window of another sort (or a question
+                        // first): answered as the commands' sweep answers it.
+                        jinyDialog = true;
+                        // Something the command asks first is answered with Storno.
+                        if (!d->property("pruchod").toBool()) {
+                            d->setProperty("pruchod", true);
+                            g.odpoved = tOdpoved::Storno;
+                            Odpovez(d);
+                        }
+                        return;
+                    }
+                    cekani->stop();
+                    otevren = true;
+                    const QPointer<QDialog> dd(d);
+                    d->setProperty("pruchod", true);
+                    QObject::connect(d, &QDialog::finished, d, [d] { d->setProperty("pruchod", false); }, Qt::SingleShotConnection);
+                    const QString vnejsi = QString::fromLatin1(d->metaObject()->className());
+                    QList<QPointer<QPushButton>> tlacitka;
+                    for (QPushButton *b : obsah->findChildren<QPushButton *>()) tlacitka << b;
+                    for (const QPointer<QPushButton> &b : tlacitka) {
+                        if (!b || !dd || !dd->isVisible()) break;
+                        // A button of a frame of the program's own inside the dialog opens the
+                        // same dialog wherever the frame is.
+                        QString ramec;
+                        for (QWidget *r = b->parentWidget(); r && r != obsah; r = r->parentWidget())
+                            if (VlastniTrida(r)) ramec = QString::fromLatin1(r->metaObject()->className());
+                        if (!ramec.isEmpty() && !sdilenaZkousena.insert(ramec + QLatin1Char('|') + JmenoTlacitka(b)).second) continue;
+                        QApplication::setActiveWindow(dd);
+                        UkazStranku(b);
+                        if (!b->isVisible() || !b->isEnabled()) continue;
+                        ++zkousenychTlacitek;
+                        // What the click opens, looked at from its own loop and closed by Esc.
+                        QString vnitrni, titulek;
+                        bool sOvladanim = false;
+                        QPointer<QTimer> hlidac = new QTimer(dd);
+                        hlidac->setInterval(0);
+                        QObject::connect(hlidac, &QTimer::timeout, hlidac, [&, dd] {
+                            if (QWidget *nab = QApplication::activePopupWidget()) {
+                                if (!g.zkousiNabidku) nab->close();
+                                return;
+                            }
+                            auto *n = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                            if (!n || n == dd || !n->isVisible() || n->property("pruchodVnoreny").toBool()) return;
+                            n->setProperty("pruchodVnoreny", true);
+                            QObject::connect(n, &QDialog::finished, n, [n] { n->setProperty("pruchodVnoreny", false); }, Qt::SingleShotConnection);
+                            const QPointer<QDialog> nn(n);
+                            if (vnitrni.isEmpty()) {
+                                vnitrni = QString::fromLatin1(n->metaObject()->className());
+                                titulek = n->windowTitle();
+                                QApplication::setActiveWindow(n);
+                                const bool znamy = g.bezOvladani.count(vnitrni) ||
+                                                   std::any_of(g.dialogy.begin(), g.dialogy.begin() + std::ptrdiff_t(prvnichDialogu),
+                                                               [&](const auto &z) { return z.trida == vnitrni; });
+                                sOvladanim = !znamy && !JenStorno(n) && !vnitrni.startsWith(QLatin1Char('Q')) && MaOvladani(n);
+                            }
+                            if (nn && nn->isVisible()) QTest::keyClick(nn, Qt::Key_Escape);
+                            if (nn && nn->isVisible()) nn->reject();
+                        });
+                        hlidac->start();
+                        QElapsedTimer casTlacitka;
+                        casTlacitka.start();
+                        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+                        if (hlidac) {
+                            hlidac->stop();
+                            hlidac->deleteLater();
+                        }
+                        QCoreApplication::processEvents();
+                        log << QStringLiteral("%1 | vnořený dialog z %2 (%3): tlačítko %4 | %5 | %6 ms")
+                                   .arg(druh, vnejsi, vyberPopis, JmenoTlacitka(b), vnitrni.isEmpty() ? QStringLiteral("-") : vnitrni + (sOvladanim ? QStringLiteral(" s nabídkou či tlačítky") : QString()))
+                                   .arg(casTlacitka.elapsed());
+                        if (!sOvladanim) {
+                            if (!vnitrni.isEmpty() && !vnitrni.startsWith(QLatin1Char('Q'))) g.bezOvladani.insert(vnitrni);
+                            continue;
+                        }
+                        // From each element dialog that offers it; from a shared frame once.
+                        if (!zaznamenana.insert({ramec.isEmpty() ? vnejsi : QString(), vnitrni}).second) continue;
+                        g.dialogy.push_back({vnitrni, titulek, QStringLiteral("aUpravitVlastnosti"), vyberPopis, vlastnosti, v.second, vnejsi, JmenoTlacitka(b)});
+                    }
+                    if (dd && dd->isVisible()) QTest::keyClick(dd, Qt::Key_Escape);
+                    if (dd && dd->isVisible()) dd->reject();
+                });
+                cekani->start();
+                g.videno.clear();
+                vlastnosti->trigger();
+                // A dialog the command shows from the event loop, after it returned.
+                if (!otevren && !jinyDialog) (void)QTest::qWaitFor([&otevren, &jinyDialog] { return otevren || jinyDialog; }, 3000);
+                if (cekani) {
+                    cekani->stop();
+                    cekani->deleteLater();
+                }
+                QCoreApplication::processEvents();
+                if (!otevren && !jinyDialog) chyby << QStringLiteral("%1 | %2 | aUpravitVlastnosti: no dialog opened").arg(druh, vyberPopis);
+                log << QStringLiteral("%1 | %2 | dialog prvku a jeho tlačítka: %3 ms%4").arg(druh, vyberPopis).arg(casDruhu.elapsed())
+                           .arg(otevren ? QString() : QStringLiteral(" (jiné okno)"));
+                if (const QByteArray po = Ulozeny(*p); po != pred)
+                    chyby << QStringLiteral("%1 | %2 | aUpravitVlastnosti: its buttons' dialogs closed with Esc, then Esc on it, yet the saved project changed (%3)")
+                                 .arg(druh, vyberPopis, Rozdil(pred, po));
+            }
+            vyber({});
+        }
+        log << QStringLiteral("tlačítka dialogů prvků: %1 zkoušeno, %2 vnořených dialogů s nabídkou či tlačítky (%3 ms)")
+                   .arg(zkousenychTlacitek).arg(g.dialogy.size() - prvnichDialogu).arg(casVnorenych.elapsed());
+        vnorenychMs += casVnorenych.elapsed();
         for (const auto &z : std::vector(g.dialogy)) {
             ++dialoguSOvladanim;
+            const bool vnoreny = !z.vnejsi.isEmpty();
+            if (vnoreny) ++vnorenychDialogu;
+            QElapsedTimer casTohoto;
+            casTohoto.start();
             struct tPolozka {
                 bool nabidka;  // an item of a menu, else a tool button
                 size_t kde;    // which widget with a menu, or which button
                 QString nazev;
             };
             std::vector<tPolozka> fronta, znovu;
+            // Tool buttons found disabled: each is clicked as soon as an item enables it (once),
+            // right after that item.
+            std::vector<tPolozka> zakazane;
+            std::set<QString> povolenePozdeji;
             bool prvni = true, druhaSance = false;
-            const QString dialog = QStringLiteral("%1 | dialog %2 \"%3\" (%4, %5)").arg(druh, z.trida, z.titulek, z.nazevPrikazu, z.vyberPrikazu);
+            const QString dialog = QStringLiteral("%1 | dialog %2 \"%3\" (%4, %5%6)")
+                                       .arg(druh, z.trida, z.titulek, z.nazevPrikazu, z.vyberPrikazu,
+                                            z.vnejsi.isEmpty() ? QString() : QStringLiteral(", from %1 by its button %2").arg(z.vnejsi, z.tlacitko));
             for (int otevreni = 0; otevreni < 40; ++otevreni) {
                 if (!aktivuj() || !vyber(z.ids) || !z.prikaz->isEnabled()) {
                     chyby << dialog + QStringLiteral(": the command that opened it is no longer enabled");
@@ -1377,6 +1552,25 @@ void PruchodPrikazu(THlavniOkno &w) {
                 QObject::connect(cekani, &QTimer::timeout, cekani, [&, cekani] {
                     auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
                     if (!d || !d->isVisible()) return;
+                    // The outer dialog: its button is clicked from its own loop, the dialog
+                    // it opens found here; closed by Esc after that one closed.
+                    if (!z.vnejsi.isEmpty() && QString::fromLatin1(d->metaObject()->className()) == z.vnejsi) {
+                        if (d->property("pruchodVnejsi").toBool()) return;
+                        d->setProperty("pruchodVnejsi", true);
+                        QObject::connect(d, &QDialog::finished, d, [d] { d->setProperty("pruchodVnejsi", false); }, Qt::SingleShotConnection);
+                        const QPointer<QDialog> vd(d);
+                        QTimer::singleShot(0, d, [vd, jmeno = z.tlacitko] {
+                            if (!vd) return;
+                            QApplication::setActiveWindow(vd);
+                            if (QPushButton *b = NajdiTlacitko(vd, jmeno)) {
+                                UkazStranku(b);
+                                if (b->isVisible() && b->isEnabled()) QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+                            }
+                            if (vd && vd->isVisible()) QTest::keyClick(vd, Qt::Key_Escape);
+                            if (vd && vd->isVisible()) vd->reject();
+                        });
+                        return;
+                    }
                     if (QString::fromLatin1(d->metaObject()->className()) != z.trida) {
                         // Something the command asks first (none of the dialogs here asks).
                         if (!d->property("pruchod").toBool()) {
@@ -1427,11 +1621,25 @@ void PruchodPrikazu(THlavniOkno &w) {
                                 ++spolecnych;
                                 continue;
                             }
-                            fronta.push_back({false, i, QStringLiteral("tlačítko ") + PopisTlacitka(o.tlacitka[i])});
+                            // One disabled now waits for the item that enables it.
+                            (o.tlacitka[i]->isEnabled() ? fronta : zakazane).push_back({false, i, QStringLiteral("tlačítko ") + PopisTlacitka(o.tlacitka[i])});
                         }
                         log << dialog + QStringLiteral(": %1 tlačítek, %2 z nich spouští položku nabídky").arg(o.tlacitka.size()).arg(spolecnych);
                     }
-                    while (dd && dd->isVisible() && (!fronta.empty() || (!druhaSance && !znovu.empty()))) {
+                    while (dd && dd->isVisible()) {
+                        {
+                            const tOvladaniDialogu o = OvladaniDialogu(dd);
+                            std::vector<tPolozka> povolene;
+                            for (auto it = zakazane.begin(); it != zakazane.end();)
+                                if (it->kde < o.tlacitka.size() && o.tlacitka[it->kde]->isEnabled() && povolenePozdeji.insert(it->nazev).second) {
+                                    povolene.push_back(*it);
+                                    it = zakazane.erase(it);
+                                } else {
+                                    ++it;
+                                }
+                            fronta.insert(fronta.begin(), povolene.begin(), povolene.end());
+                        }
+                        if (fronta.empty() && (druhaSance || znovu.empty())) break;
                         if (fronta.empty()) {
                             druhaSance = true;
                             fronta.swap(znovu);
@@ -1444,10 +1652,17 @@ void PruchodPrikazu(THlavniOkno &w) {
                             continue;
                         }
                         ++polozekDialogu;
+                        if (vnoreny) ++polozekVnorenych;
                         QElapsedTimer casPolozky;
                         casPolozky.start();
                         const QString popis = dialog + QStringLiteral(" | ") + pol.nazev;
+                        // Copied once more, the same content would leave the clipboard as
+                        // it was: the second try copies into an empty one.
+                        if (druhaSance) QGuiApplication::clipboard()->clear();
                         const QByteArray stavPred = stavDialogu(dd), projektPred = Ulozeny(*p);
+                        // The second try looks at the dialog's pixels too: a preview's zoom
+                        // or position shows only there.
+                        const QImage obrazPred = druhaSance ? dd->grab().toImage() : QImage();
                         const int krokuPredPolozkou = p->UndoZaznamy.AktPozice;
                         const auto pred = Otisk(w, p, okno);
                         std::set<QWidget *> predTim;
@@ -1457,9 +1672,6 @@ void PruchodPrikazu(THlavniOkno &w) {
                         g.videno.clear();
                         g.odpoved = tOdpoved::Storno;
                         g.tiku = 0;
-                        // Copied once more, the same content would leave the clipboard as
-                        // it was: the second try copies into an empty one.
-                        if (druhaSance) QGuiApplication::clipboard()->clear();
                         bool povolena = false;
                         // An option already chosen stays chosen: a checked item that is still
                         // checked after its click is no fault when nothing else changed.
@@ -1495,7 +1707,14 @@ void PruchodPrikazu(THlavniOkno &w) {
                         g.vAkci = false;
                         QCoreApplication::processEvents();
                         if (!povolena) {
-                            log << popis + QStringLiteral(" | zakázána");
+                            if (!pol.nabidka && !povolenePozdeji.count(pol.nazev)) {
+                                // Counted and logged with those nothing enables.
+                                --polozekDialogu;
+                                if (vnoreny) --polozekVnorenych;
+                                zakazane.push_back(pol);
+                            } else {
+                                log << popis + QStringLiteral(" | zakázána");
+                            }
                             continue;
                         }
                         for (QWidget *t : QApplication::topLevelWidgets())
@@ -1515,7 +1734,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                         if (otevrenDal) QApplication::setActiveWindow(dd);
                         else g.videno << QStringLiteral("dialog zavřen");
                         const QString zmeny = Zmeny(pred, Otisk(w, p, okno));
-                        const bool stav = otevrenDal && stavDialogu(dd) != stavPred;
+                        const bool stav = otevrenDal && (stavDialogu(dd) != stavPred || (druhaSance && dd->grab().toImage() != obrazPred));
                         if (p->UndoZaznamy.AktPozice > krokuPredPolozkou) predKrokem[krokuPredPolozkou] = {pol.nazev, projektPred};
                         log << popis + QStringLiteral(" | ") + (g.videno.isEmpty() ? QStringLiteral("-") : g.videno.join(QStringLiteral("; "))) +
                                    QStringLiteral(" | změna: ") + (stav ? QStringLiteral("dialog ") : QString()) + zmeny +
@@ -1597,10 +1816,21 @@ void PruchodPrikazu(THlavniOkno &w) {
                 log << dialog + QStringLiteral(": otevření %1 (%2 ms od začátku)").arg(otevreni).arg(casDialogu.elapsed());
                 if (fronta.empty() && (druhaSance || znovu.empty())) break;
             }
+            // Tool buttons that nothing enabled.
+            for (const tPolozka &pol : zakazane) {
+                ++polozekDialogu;
+                if (vnoreny) ++polozekVnorenych;
+                log << dialog + QStringLiteral(" | ") + pol.nazev + QStringLiteral(" | zakázána");
+            }
+            if (vnoreny) vnorenychMs += casTohoto.elapsed();
         }
         vyber({});
     }
     log << QStringLiteral("dialogy s vlastní nabídkou či tlačítky: %1, %2 položek a tlačítek (%3 ms)").arg(dialoguSOvladanim).arg(polozekDialogu).arg(casDialogu.elapsed());
+    log.prepend(QStringLiteral("%1: %2 dialogs with menus or tool buttons of their own, %3 items and buttons clicked; %4 of the dialogs and %5 of "
+                               "the items reached through an element dialog's button (%6 ms with the search for them)")
+                    .arg(druh).arg(dialoguSOvladanim).arg(polozekDialogu).arg(vnorenychDialogu).arg(polozekVnorenych).arg(vnorenychMs));
+    std::printf("%s\n", qPrintable(log.front()));
     // The shortcuts with the keyboard's focus where the user's click left it in a pane: the
     // layer box (its list opened by the click and closed by Esc), the information pane, the
     // window's tab. Every enabled action with a shortcut (with no selection and with the mixed

@@ -1,5 +1,7 @@
 #include "dialogs/features/ui/ObjektNaZdiForm.h"
 
+#include <array>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -242,6 +244,18 @@ void tEditorObjektuNaZdi::NastavPruh(tObjektNaZdi &o) {
 
 QString tEditorObjektuNaZdi::Zarovnej(tSmer smer, bool roztahnout) {
     if (!Aktualni) return {};
+    const tObjektNaZdi &o = *Aktualni;
+    const auto poloha = [&o] {
+        return std::array<tJednotky, 4>{NaJednotky(o.LevyDolniX), NaJednotky(o.LevyDolniY), NaJednotky(o.Sirka), NaJednotky(o.Vyska)};
+    };
+    const auto pred = poloha();
+    const QString varovani = ZarovnejBezKontroly(smer, roztahnout);
+    if (!varovani.isEmpty() || poloha() != pred) return varovani;
+    return roztahnout ? QStringLiteral("Objekt už sahá až k dalšímu objektu nebo ke kraji strany.")
+                      : QStringLiteral("Objekt už je zarovnán k dalšímu objektu nebo ke kraji strany.");
+}
+
+QString tEditorObjektuNaZdi::ZarovnejBezKontroly(tSmer smer, bool roztahnout) {
     tObjektNaZdi &o = *Aktualni;
     const bool vodorovne = smer == smVlevo || smer == smVpravo;
     const bool kKonci = smer == smVpravo || smer == smNahoru;
@@ -268,7 +282,8 @@ QString tEditorObjektuNaZdi::Zarovnej(tSmer smer, bool roztahnout) {
     };
     tJednotky F;
     if (kKonci) {
-        if (A.poz >= konec) return {};
+        // Standing past the side's end, it has no room to go further.
+        if (A.poz >= konec) return nemisto;
         F = konec - A.poz;
         if (roztahnout && A.pocet >= 2) F = std::min(F, A.krok);
         for (int32_t r = 0; r < B.pocet; ++r)
@@ -296,7 +311,7 @@ QString tEditorObjektuNaZdi::Zarovnej(tSmer smer, bool roztahnout) {
         return {};
     }
     F = A.poz + (A.pocet - 1) * A.krok + A.celkem;
-    if (F <= 0) return {};
+    if (F <= 0) return nemisto;
     if (roztahnout && A.pocet >= 2) F = std::min(F, A.krok);
     for (int32_t r = 0; r < B.pocet; ++r)
         for (int32_t c = A.pocet - 1; c >= 0; --c) {
@@ -323,13 +338,18 @@ QString tEditorObjektuNaZdi::Zarovnej(tSmer smer, bool roztahnout) {
     return {};
 }
 
-void tEditorObjektuNaZdi::Vystred(bool vodorovne) {
-    if (!Aktualni) return;
+QString tEditorObjektuNaZdi::Vystred(bool vodorovne) {
+    if (!Aktualni) return {};
     tObjektNaZdi &o = *Aktualni;
     const tOsaObjektu A = vodorovne ? OsaX(o) : OsaY(o);
     const tJednotky E = NaJednotky(vodorovne ? DelkaStrany : VyskaStran);
     const tJednotky T = A.celkem + (A.pocet - 1) * A.krok;
-    (vodorovne ? o.LevyDolniX : o.LevyDolniY) = T > E ? 0.0 : std::round(double(E - T) / 2) / 10000;
+    double &poloha = vodorovne ? o.LevyDolniX : o.LevyDolniY;
+    const tJednotky pred = NaJednotky(poloha);
+    poloha = T > E ? 0.0 : std::round(double(E - T) / 2) / 10000;
+    if (NaJednotky(poloha) != pred) return {};
+    return vodorovne ? QStringLiteral("Objekt už je vodorovně na středu strany.")
+                     : QStringLiteral("Objekt už je svisle na středu strany.");
 }
 
 tObjektNaZdi *tEditorObjektuNaZdi::NajdiObjektNaPozici(double x, double y) {
@@ -844,8 +864,13 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
             });
         }
     }
-    connect(aZarovnatVodorovneStred, &QPushButton::clicked, this, [this] { Akce([this] { Editor.Vystred(true); }); });
-    connect(aZarovnatSvisleStred, &QPushButton::clicked, this, [this] { Akce([this] { Editor.Vystred(false); }); });
+    for (const bool vodorovne : {true, false})
+        connect(vodorovne ? aZarovnatVodorovneStred : aZarovnatSvisleStred, &QPushButton::clicked, this, [this, vodorovne] {
+            Akce([this, vodorovne] {
+                const QString varovani = Editor.Vystred(vodorovne);
+                if (!varovani.isEmpty()) UNI::ZobrazUpozorneni(varovani);
+            });
+        });
     ZobrazObjekt();
 }
 

@@ -61,9 +61,11 @@ public:
     static void NastavPruh(tObjektNaZdi &o);
 
     // Moves (or stretches) the current object toward the nearest obstacle on its side or the
-    // side's end; answers the warning to show, or an empty text when it was done.
+    // side's end; answers the warning to show, or an empty text when it was done. An object
+    // already there gets a warning too: the click is not left without an answer.
     QString Zarovnej(tSmer smer, bool roztahnout);
-    void Vystred(bool vodorovne);
+    // Centres the current object on its side; answers a warning when it already was centred.
+    QString Vystred(bool vodorovne);
 
     // The first object of the selected side one of whose repetitions holds the elevation
     // point (bounds included, compared in 1/10000 m), or nullptr.
@@ -86,6 +88,7 @@ public:
 
 private:
     void KontrolaStrany() const;
+    QString ZarovnejBezKontroly(tSmer smer, bool roztahnout);
 };
 
 // The archive of ready-made objects as a grid of thumbnails; "Použít" (F9 or a double click)

@@ -525,7 +525,12 @@ double TObrazekVProjektuForm::FaktorZvetseni() const {
 void TObrazekVProjektuForm::NastavVelikostNahledu() {
     int32_t w = 0, h = 0;
     Obrazek().DejPuvodniRozmery(w, h);
-    if (w <= 0 || h <= 0) {
+    // The zoom buttons only where a step changes the preview: a picture to zoom, not at the
+    // slider's end.
+    const bool obrazek = w > 0 && h > 0;
+    aZvetsit->setEnabled(obrazek && eZvetseni->value() < eZvetseni->maximum());
+    aZmensit->setEnabled(obrazek && eZvetseni->value() > eZvetseni->minimum());
+    if (!obrazek) {
         // Nothing to measure: the preview fills the box.
         eNahled->setMinimumSize(1, 1);
         eNahled->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

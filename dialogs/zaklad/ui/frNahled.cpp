@@ -47,6 +47,7 @@ TfrNahledFrame::TfrNahledFrame(QWidget *parent) : QWidget(parent), Platno(std::m
         s->setPageStep(1000);
         connect(s, &QScrollBar::valueChanged, this, [this] {
             PrepocitejPlatno();
+            NastavTlacitka();
             PaintBox->update();
         });
     }
@@ -72,6 +73,17 @@ TfrNahledFrame::TfrNahledFrame(QWidget *parent) : QWidget(parent), Platno(std::m
     connect(aZmensit, &QToolButton::clicked, this, [this] { Zoomuj(1 / 1.1); });
     connect(aLupaAkorat, &QToolButton::clicked, this, [this] { LupaAkorat(); });
     connect(aMrizka, &QToolButton::toggled, PaintBox, [this] { PaintBox->update(); });
+    NastavTlacitka();
+}
+
+void TfrNahledFrame::NastavTlacitka() {
+    const bool vystredeno = sbHorizontalni->value() == kRozsahPosuvniku / 2 && sbVertikalni->value() == kRozsahPosuvniku / 2;
+    // Steps in and out again land near 1, not on it: that is the whole view still.
+    const bool cely = vystredeno && std::abs(MKoef - 1) < 1e-9;
+    Centr->setEnabled(!fPrazdna && !vystredeno);
+    aZmensit->setEnabled(!fPrazdna && MKoef > 0.1);
+    aZvetsit->setEnabled(!fPrazdna && MKoef < 100);
+    aLupaAkorat->setEnabled(!fPrazdna && !cely);
 }
 
 TfrNahledFrame::~TfrNahledFrame() = default;
@@ -79,6 +91,7 @@ TfrNahledFrame::~TfrNahledFrame() = default;
 void TfrNahledFrame::PouzijObalku(tProjekt *projekt, const tObalka &obalka, double rezerva) {
     Projekt = projekt;
     Rezerva = std::isfinite(rezerva) ? std::max(rezerva, 0.0) : 0.0;
+    fPrazdna = !(obalka.x2 > obalka.x1 || obalka.y2 > obalka.y1);
     Obalka = obalka;
     Obalka.x1 -= Rezerva;
     Obalka.y1 -= Rezerva;
@@ -87,6 +100,7 @@ void TfrNahledFrame::PouzijObalku(tProjekt *projekt, const tObalka &obalka, doub
     Sirka = Obalka.x2 - Obalka.x1;
     Vyska = Obalka.y2 - Obalka.y1;
     PrepocitejPlatno();
+    NastavTlacitka();
     PaintBox->show();
     PaintBox->update();
 }
@@ -160,6 +174,7 @@ bool TfrNahledFrame::Zoomuj(double koeficient) {
     if (novy == MKoef) return false;
     MKoef = novy;
     PrepocitejPlatno();
+    NastavTlacitka();
     PaintBox->update();
     return true;
 }
@@ -181,6 +196,7 @@ void TfrNahledFrame::Vycentruj() {
     sbHorizontalni->setValue(kRozsahPosuvniku / 2);
     sbVertikalni->setValue(kRozsahPosuvniku / 2);
     PrepocitejPlatno();
+    NastavTlacitka();
     PaintBox->update();
 }
 

@@ -33,6 +33,9 @@ public:
     // The mapping recomputed from the envelope, the zoom and the scroll bars.
     void PrepocitejPlatno();
 
+    // The view buttons are enabled only where they would change what the area shows: nothing
+    // to move or zoom over an empty envelope (an owner with nothing to draw), no centring of a
+    // centred view, no zoom past its limits, no "show all" of a view that shows all.
     // Zoom by a factor, kept within 0.1 to 100; false when nothing changed.
     bool Zoomuj(double koeficient);
     // A wheel turn: downward turns shrink by 0.965 per 40 units, upward ones enlarge.
@@ -64,4 +67,6 @@ protected:
 
 private:
     void PouzijObalku(tProjekt *projekt, const tObalka &obalka, double rezerva);
+    void NastavTlacitka();
+    bool fPrazdna = true;  // the envelope given (before its margin) has no extent
 };

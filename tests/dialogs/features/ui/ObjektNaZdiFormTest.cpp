@@ -218,6 +218,55 @@ TEST(WallObjectEditor, NoRoomWarnsAndAbsurdValuesStayFinite) {
     }
 }
 
+// A click that finds the object already where it would go answers with a warning and leaves
+// it alone: neither the move nor the stretch nor the centring is silent.
+TEST(WallObjectEditor, AnObjectAlreadyThereGetsAWarning) {
+    const auto L = tEditorObjektuNaZdi::smVlevo, P = tEditorObjektuNaZdi::smVpravo, D = tEditorObjektuNaZdi::smDolu;
+    const QString zarovnan = QStringLiteral("Objekt už je zarovnán k dalšímu objektu nebo ke kraji strany."),
+                  sahá = QStringLiteral("Objekt už sahá až k dalšímu objektu nebo ke kraji strany."),
+                  nemisto = QStringLiteral("Pro posun objektu není volné místo.");
+    struct tPripad {
+        const char *nazev;
+        double x, y;  // where the object stands first (x -1: at the side's end, -2: centred on it)
+        std::function<QString(tEditorObjektuNaZdi &)> klik;
+        QString varovani;
+    };
+    const tPripad pripady[] = {
+        {"aligned left at the side's start", 0, 0.8, [L](tEditorObjektuNaZdi &e) { return e.Zarovnej(L, false); }, zarovnan},
+        {"aligned right at the side's end", -1, 0.8, [P](tEditorObjektuNaZdi &e) { return e.Zarovnej(P, false); }, zarovnan},
+        {"stretched down standing on the ground", 1, 0, [D](tEditorObjektuNaZdi &e) { return e.Zarovnej(D, true); }, sahá},
+        {"beyond the side's end", 6, 0.8, [P](tEditorObjektuNaZdi &e) { return e.Zarovnej(P, false); }, nemisto},
+        {"centred across already", -2, 0.8, [](tEditorObjektuNaZdi &e) { return e.Vystred(true); },
+         QStringLiteral("Objekt už je vodorovně na středu strany.")},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        auto s = StavbaPetKrat(nullptr);
+        tObjektyNaZdi l;
+        tEditorObjektuNaZdi e;
+        e.Nastav(s.get(), 2.5, l);
+        tObjektNaZdi &o = e.PridejNovy(0);
+        const double x = c.x == -1 ? 5.0 - o.SirkaObjektuCelkem() : c.x == -2 ? (5.0 - o.SirkaObjektuCelkem()) / 2 : c.x;
+        o.LevyDolniX = x;
+        o.LevyDolniY = c.y;
+        const double sirka = o.Sirka, vyska = o.Vyska;
+        e.Aktualni = &o;
+        EXPECT_EQ(c.klik(e), c.varovani);
+        EXPECT_DOUBLE_EQ(o.LevyDolniX, x);
+        EXPECT_DOUBLE_EQ(o.LevyDolniY, c.y);
+        EXPECT_DOUBLE_EQ(o.Sirka, sirka);
+        EXPECT_DOUBLE_EQ(o.Vyska, vyska);
+    }
+    // Stretched to the end once, the second stretch finds it there.
+    auto s = StavbaPetKrat(nullptr);
+    tObjektyNaZdi l;
+    tEditorObjektuNaZdi e;
+    e.Nastav(s.get(), 2.5, l);
+    e.Aktualni = &e.PridejNovy(0);
+    EXPECT_EQ(e.Zarovnej(P, true), QString());
+    EXPECT_EQ(e.Zarovnej(P, true), sahá);
+}
+
 TEST(WallObjectEditor, CancelLeavesTheCallersListAsItWas) {
     tZaznamDialogu zaznam;
     tProjekt projekt;

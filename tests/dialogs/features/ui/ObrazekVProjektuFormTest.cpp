@@ -21,6 +21,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "common/Lokalizace.h"
 #include "common/Registrovano.h"
@@ -439,6 +440,13 @@ TEST(ObrazekVProjektuForm, PreviewZoomWheelAndPanning) {
     f.eZvetseni->setValue(1280);
     f.aZvetsit->click();
     EXPECT_EQ(f.eZvetseni->value(), 1280);  // no further than twice
+    // A button whose step would change nothing is greyed: at either end of the slider.
+    for (const auto &[pozice, zvetsit, zmensit] : {std::tuple{1280, false, true}, std::tuple{0, true, false}, std::tuple{1120, true, true}}) {
+        SCOPED_TRACE(pozice);
+        f.eZvetseni->setValue(pozice);
+        EXPECT_EQ(f.aZvetsit->isEnabled(), zvetsit);
+        EXPECT_EQ(f.aZmensit->isEnabled(), zmensit);
+    }
 
     // The wheel over a picture point: after the turn the same point lies under the pointer.
     f.eZvetseni->setValue(1120);

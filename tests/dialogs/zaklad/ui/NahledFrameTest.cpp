@@ -3,8 +3,11 @@
 // frame's context.
 #include <QApplication>
 #include <QScrollBar>
+#include <QTest>
 #include <QToolButton>
 #include <cmath>
+#include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "canvas/PlatnoDat.h"
@@ -129,5 +132,46 @@ TEST_F(NahledFrame_, TheAreaIsFilledWithItsBackgroundUnderTheOwnersDrawing) {
         // The owner's line lies on it.
         const QPointF a = Obraz(12, 21);
         EXPECT_NE(obraz.pixelColor(int(a.x()), int(a.y())), c.ocekavana);
+    }
+}
+
+// The view buttons, clicked with the pointer: each is enabled exactly where its click changes
+// what the area shows, and a click on an enabled one does change it.
+TEST_F(NahledFrame_, ViewButtonsAreEnabledWhereTheyChangeTheView) {
+    // centr, zoom out, zoom in, show all
+    const auto stav = [&] {
+        return std::vector<bool>{f.Centr->isEnabled(), f.aZmensit->isEnabled(), f.aZvetsit->isEnabled(), f.aLupaAkorat->isEnabled()};
+    };
+    const auto pohled = [&] { return std::vector<double>{f.Platno->fKX, f.Platno->PosunX, f.Platno->PosunY}; };
+    const auto posun = [&] {
+        QTest::mouseClick(f.sbHorizontalni, Qt::LeftButton, {}, QPoint(f.sbHorizontalni->width() - 20, f.sbHorizontalni->height() / 2));
+    };
+    struct {
+        const char *nazev;
+        QToolButton *tlacitko;        // clicked, else krok runs
+        std::function<void()> krok;
+        std::vector<bool> povoleno;   // after it
+    } const pripady[] = {
+        {"a fresh view: centred and whole", nullptr, [] {}, {false, true, true, false}},
+        {"zoomed in", f.aZvetsit, {}, {false, true, true, true}},
+        {"zoomed out again: the whole view", f.aZmensit, {}, {false, true, true, false}},
+        {"scrolled aside by a click on the bar", nullptr, posun, {true, true, true, true}},
+        {"centred again", f.Centr, {}, {false, true, true, false}},
+        {"at the top of the zoom", nullptr, [&] { f.Zoomuj(1e9); }, {false, true, false, true}},
+        {"shown whole again", f.aLupaAkorat, {}, {false, true, true, false}},
+        {"an empty envelope: nothing drawn to move or zoom", nullptr, [&] { f.NastavRozmery(nullptr, 0.2, 0, 0, 0, 0); }, {false, false, false, false}},
+        {"an envelope again", nullptr, [&] { f.NastavRozmery(nullptr, 1, 10, 20, 14, 22); }, {false, true, true, false}},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        const std::vector<double> pred = pohled();
+        if (c.tlacitko) {
+            EXPECT_TRUE(c.tlacitko->isEnabled());
+            QTest::mouseClick(c.tlacitko, Qt::LeftButton, {}, c.tlacitko->rect().center());
+            EXPECT_NE(pohled(), pred) << "the click changed nothing";
+        } else {
+            c.krok();
+        }
+        EXPECT_EQ(stav(), c.povoleno);
     }
 }
