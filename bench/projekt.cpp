@@ -7,7 +7,7 @@
 // - one element moved as an undo step of its own, then undone and redone, among 100,000
 //   plants (with the landscape elements registered as the program registers them) against
 //   the same among 100,000 polylines: a step that changes one element costs no pass over
-//   the plan's other elements.
+//   the plan's other elements, nor does the plants' numbering each step keeps (400 species).
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -333,13 +333,20 @@ void BM_KrokMeziRostlinami(benchmark::State &state) {
         r->X = i * 0.5;
         r->Y = -i * 0.25;
         r->r.Par = rpKontrolovat;
+        // Argument 3: the plants are of 400 species, numbered: every step keeps the numbering
+        // of before it.
+        if (state.range(0) == 3) r->r.Rost = int16_t(i % 400);
         r->SetIdPrvku(i + 1);
         p->VsechnyPrvky.Add(r);
+    }
+    if (state.range(0) == 3) {
+        p->PrepocitejCislaRostlin();
+        state.counters["cisel"] = p->Cisla.Count();
     }
     // Argument 0: misplaced plants not marked, so that the step alone is measured; 1: marked, in
     // a plan without networks; 2: marked, with one water main among the plants (the moved plant's
     // own zone check then has a network to look at).
-    p->Vykres.OdlisitChybne = state.range(0) > 0;
+    p->Vykres.OdlisitChybne = state.range(0) == 1 || state.range(0) == 2;
     if (state.range(0) == 2) {
         auto *sit = new tIngSite(p.get());
         p->VsechnyPrvky.Add(sit);
@@ -351,7 +358,7 @@ void BM_KrokMeziRostlinami(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(BM_KrokMeziLomenicemi)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KrokMeziRostlinami)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KrokMeziRostlinami)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UlozeniProjektu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrimyZapis)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OtevreniProjektu)->Unit(benchmark::kMillisecond);

@@ -152,6 +152,7 @@ void ZafixujCisla(tProjekt &projekt, const tCislovaniRostlin &nastaveni, const t
             predtim->Vymen(*p);
             p->PrekresliVsechny(false);
         });
+        projekt.UndoZaznamy.NeprohazovatCisla();
         uprava->Potvrd();
     } else {
         projekt.SetZmeneno(true);

@@ -95,6 +95,17 @@ void tCislaRostlin::CopyFrom(const tCislaRostlin &jiny) {
     for (const auto &p : jiny.fPolozky) PridejKopii(p.get());
 }
 
+bool tCislaRostlin::Stejna(const tCislaRostlin &jiny) const {
+    if (fPolozky.size() != jiny.fPolozky.size()) return false;
+    for (size_t i = 0; i < fPolozky.size(); ++i) {
+        const tCisloRostlinyObj &a = *fPolozky[i], &b = *jiny.fPolozky[i];
+        if (a.Rost != b.Rost || a.Cislo != b.Cislo || a.PocetViditelnych != b.PocetViditelnych ||
+            a.PocetCelkem != b.PocetCelkem || a.Zkratka != b.Zkratka)
+            return false;
+    }
+    return true;
+}
+
 void tCislaRostlin::Put(TStream &s) const {
     WriteValue<int32_t>(s, int32_t(fPolozky.size()));
     for (const auto &p : fPolozky) p->Put(s);

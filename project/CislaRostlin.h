@@ -57,6 +57,8 @@ public:
     void PridejPolozku(int16_t rostlina, int32_t cislo);
     void OdstranRostlinu(int16_t rostlina);
     void CopyFrom(const tCislaRostlin &jiny);
+    // Whether both lists store the same entries in the same order.
+    bool Stejna(const tCislaRostlin &jiny) const;
     void Put(TStream &s) const;
     // Empties the list first; the count is checked against the bytes left.
     void Get(TStream &s);

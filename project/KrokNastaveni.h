@@ -35,6 +35,8 @@ public:
     bool BezeZmeny() const;
     // The records as they are now become those to go back to (after a step of their own).
     void ZapisZnovu();
+    // The records hold the plants' numbering: the step's own swap carries it.
+    void NeseCislaRostlin() { fNeseCisla = true; }
 
 private:
     bool Zapis(QByteArray &data) const;
@@ -45,6 +47,7 @@ private:
     std::function<void(tProjekt &)> fPoVymene;
     QByteArray fPred;
     bool fMaPred = false;
+    bool fNeseCisla = false;
 };
 
 // The step over the project's layers and its working layer, every window drawn again after a

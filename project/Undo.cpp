@@ -192,6 +192,12 @@ void tUndoZaznamy::Pridej(IFormularOkna *okno, const tPrvky *prvky, bool doplnit
     // made (a duplicate, a paste) would otherwise leave the user with nothing selected.
     z->MaVyber = true;
     z->Vyber = fProjekt->VyberProKrok();
+    if (!fCislaPosledni || !fCislaPosledni->Stejna(fProjekt->Cisla)) {
+        auto cisla = std::make_shared<tCislaRostlin>();
+        cisla->CopyFrom(fProjekt->Cisla);
+        fCislaPosledni = std::move(cisla);
+    }
+    z->Cisla = fCislaPosledni;
     const tPrvky *seznam = okno ? okno->Okno().Prvky : nullptr;
     if (prvky && prvky->Count() > 0) {
         // The copies are what the list's own stream holds, protected elements included.
@@ -417,6 +423,10 @@ void tUndoZaznamy::DoplnProhozeniViditelnosti(std::function<void()> prohod) {
     if (!fZaznamy.empty()) fZaznamy.back()->ProhodViditelnost = std::move(prohod);
 }
 
+void tUndoZaznamy::NeprohazovatCisla() {
+    if (!fZaznamy.empty()) fZaznamy.back()->Cisla.reset();
+}
+
 void tUndoZaznamy::Odstran() {
     if (fZaznamy.empty()) return;
     if (fZaznamy.back().get() == fNejnovejsi) ZapomenNejnovejsi();
@@ -446,6 +456,7 @@ void tUndoZaznamy::Vymaz() {
     ZapomenNejnovejsi();
     ZahodSnimek(nullptr);
     fZaznamy.clear();
+    fCislaPosledni.reset();
     AktPozice = 0;
 }
 
@@ -471,6 +482,15 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
     // out of the list would show as selected while every command passed it by, and one that
     // could no longer be clicked into the selection again.
     OdznacVyber(*fProjekt);
+    // The numbering the swap takes away is the one of now, before anything the swap calls
+    // may count it again.
+    // (Mostly it is the record's own: nothing counted it between the step and now.)
+    const bool cislaStejna = !r.Cisla || r.Cisla->Stejna(fProjekt->Cisla);
+    std::shared_ptr<tCislaRostlin> cislaTed;
+    if (!cislaStejna) {
+        cislaTed = std::make_shared<tCislaRostlin>();
+        cislaTed->CopyFrom(fProjekt->Cisla);
+    }
 
     // The record holds every element its operation changed, those an element's change
     // cascaded onto among them: the cascades stay off while the elements are swapped.
@@ -651,6 +671,8 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
         // State outside the list came back too: what it touches is not known here.
         fProjekt->ZmenilySeRozmery();
     }
+    if (r.Cisla && !r.Cisla->Stejna(fProjekt->Cisla)) fProjekt->Cisla.CopyFrom(*r.Cisla);
+    if (!cislaStejna) r.Cisla = std::move(cislaTed);
 }
 
 void tProjekt::Backup(IFormularOkna *okno, const tPrvky *prvky, bool doplnitId, const tSeznamIDs *ids,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/SeznamIDs.h"
+#include "project/CislaRostlin.h"
 #include "project/Okna.h"
 
 class tProjekt;
@@ -75,6 +76,12 @@ public:
     // ProhodDalsi but before the selection comes back: what the step brings back is selected
     // as the window shows it.
     std::function<void()> ProhodViditelnost;
+    // The plants' numbering as it stood when the step opened (after a swap: the one to go back
+    // to). It is worked out only when something asks for it (a legend drawn, Shift+F6), so a
+    // recount between the step and its undo would otherwise outlive the undo. None where the
+    // step's own swap carries the numbering (the numbering's own dialog and commands).
+    // Records made while it stayed the same share one copy.
+    std::shared_ptr<const tCislaRostlin> Cisla;
     // The record holds every element of the list that the operation changed, removed or
     // added, found by comparing the list before and after: the swap takes them out and puts
     // the copies back just as they stand, with none of the cascades a deletion or an
@@ -101,6 +108,9 @@ public:
     void DoplnProhozeni(std::function<void()> prohod);
     // Gives the newest record the swap of what the window shows.
     void DoplnProhozeniViditelnosti(std::function<void()> prohod);
+    // The newest record's own swap carries the plants' numbering: it keeps no copy of its own,
+    // which would undo the numbering a second time over.
+    void NeprohazovatCisla();
     void Odstran();
     void OdstranZbytecne();
     void UvolniMisto();
@@ -163,6 +173,8 @@ private:
     tProjekt *fProjekt;
     std::vector<std::unique_ptr<tUndoZaznam>> fZaznamy;
     std::shared_ptr<tSnimek> fSnimek;
+    // The numbering the newest record copied, for the next record to share while it holds.
+    std::shared_ptr<const tCislaRostlin> fCislaPosledni;
 };
 
 // One edit of the project as a whole: the constructor opens the undo step with copies of the

@@ -74,7 +74,7 @@ tKrokNastaveni KrokDialoguPrvku(tProjekt &p, IFormularOkna *okno) {
 }
 
 tKrokNastaveni KrokCislovani(tProjekt &p, IFormularOkna *okno) {
-    return tKrokNastaveni(
+    tKrokNastaveni krok(
         p, okno,
         [](tProjekt &q, TStream &s) {
             q.CislaVlastni.Put(s);
@@ -87,6 +87,8 @@ tKrokNastaveni KrokCislovani(tProjekt &p, IFormularOkna *okno) {
             q.Cislovani->Get(s);
         },
         PrekreslitVse);
+    krok.NeseCislaRostlin();
+    return krok;
 }
 
 tKrokNastaveni::tKrokNastaveni(tProjekt &p, IFormularOkna *okno, tZapis zapis, tCteni cteni,
@@ -135,6 +137,7 @@ std::function<void()> tKrokNastaveni::Prohozeni() const {
 void tKrokNastaveni::PridejKNejnovejsimu() {
     if (!Zmeneno() || fP.UndoZaznamy.Count() == 0) return;
     fP.UndoZaznamy.DoplnProhozeni(Prohozeni());
+    if (fNeseCisla) fP.UndoZaznamy.NeprohazovatCisla();
     ZapisZnovu();
 }
 

@@ -745,6 +745,66 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
         std::printf("protection-zone marks by the marking switch, the check and the widths: %lld ms\n",
                     static_cast<long long>(casZnacek.elapsed()));
     }
+    // A plant deleted in the plan leaves the plants' numbering as it stood: the labels keep
+    // their numbers until the user renumbers. "Přečíslovat rostliny" (Shift+F6) then counts
+    // the plants without it, which changes the saved project: an undo step of its own. Ctrl+Z
+    // in the plan gives back the numbering the deletion left, Ctrl+Z again the garden as it
+    // was; Alt+Backspace brings back the deletion, then the renumbering. Shift+F6 once more
+    // finds nothing to change and takes no step.
+    {
+        QElapsedTimer casCisel;
+        casCisel.start();
+        tProjekt *p = z.Projekt;
+        IFormularOkna *plan = z.Okna.front().okno;
+        auto *planForm = dynamic_cast<TZobrazeniForm *>(plan);
+        ASSERT_TRUE(planForm);
+        tPrvky *prvky = plan->Okno().Prvky ? plan->Okno().Prvky : &p->VsechnyPrvky;
+        tObjektHT *rostlina = nullptr;
+        for (int i = 0; i < prvky->Count() && !rostlina; ++i)
+            if (auto *r = dynamic_cast<tRostlina *>(prvky->GetItem(i));
+                r && r->JeViditelny(p, nullptr) && p->Cisla.NajdiPoradi_Setrideno(r->r.Rost) >= 0)
+                rostlina = r;
+        ASSERT_TRUE(rostlina) << "the sample garden has no numbered plant in the plan";
+        const auto klavesa = [&](Qt::Key k, Qt::KeyboardModifier m) {
+            w.activateWindow();
+            EXPECT_TRUE(Cekani::Aktivni(&w));
+            QTest::keyClick(planForm->PaintBox(), k, m);
+        };
+        z.Aktivuj(plan);
+        p->Deselect(plan);
+        p->Select(rostlina, plan, true);
+        const QByteArray pred = Obsah(z);
+        klavesa(Qt::Key_Delete, Qt::NoModifier);
+        const QByteArray smazano = Obsah(z);
+        EXPECT_NE(smazano, pred) << "Del did not delete the selected plant";
+        const int krokuPred = p->UndoZaznamy.AktPozice;
+        klavesa(Qt::Key_F6, Qt::ShiftModifier);
+        const QByteArray precislovano = Obsah(z);
+        EXPECT_NE(precislovano, smazano) << "Shift+F6 did not count the plants again without the deleted one";
+        EXPECT_EQ(p->UndoZaznamy.AktPozice, krokuPred + 1) << "Shift+F6 changed the saved project and took no undo step of its own";
+        const struct {
+            Qt::Key klavesa;
+            Qt::KeyboardModifier s;
+            const QByteArray &ocekavano;
+            const char *co;
+        } kroky[] = {
+            {Qt::Key_Z, Qt::ControlModifier, smazano, "Ctrl+Z does not give back the numbering the deletion left"},
+            {Qt::Key_Z, Qt::ControlModifier, pred, "Ctrl+Z again does not give back the garden as it was"},
+            {Qt::Key_Backspace, Qt::AltModifier, smazano, "Alt+Backspace does not bring back the deletion alone"},
+            {Qt::Key_Backspace, Qt::AltModifier, precislovano, "Alt+Backspace again does not bring back the renumbering"},
+        };
+        for (const auto &k : kroky) {
+            klavesa(k.klavesa, k.s);
+            if (const QByteArray ted = Obsah(z); ted != k.ocekavano) chyby << QString::fromUtf8(k.co) + QStringLiteral(": ") + Rozdil(ted, k.ocekavano);
+        }
+        const int krokuZnovu = p->UndoZaznamy.AktPozice;
+        klavesa(Qt::Key_F6, Qt::ShiftModifier);
+        if (const QByteArray ted = Obsah(z); ted != precislovano)
+            chyby << QStringLiteral("Shift+F6 once more changed the numbering: ") + Rozdil(ted, precislovano);
+        EXPECT_EQ(p->UndoZaznamy.AktPozice, krokuZnovu) << "Shift+F6 with nothing to change took an undo step";
+        ASSERT_TRUE(z.OtevriZnovu()) << "the garden did not open again after the renumbering";
+        std::printf("a plant deleted, renumbered, undone and redone: %lld ms\n", static_cast<long long>(casCisel.elapsed()));
+    }
     const qint64 doSmisenych = cas.elapsed();
     const int smisenych = ZnovuSeSmisenymVyberem(z, zmenenaVOkne, chyby, zname);
     std::printf("the same with one element of each kind selected: %d commands, %lld ms\n", smisenych,
@@ -1584,7 +1644,19 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
                 chyby << kde + QStringLiteral(": the item could not be clicked");
                 continue;
             }
-            if (Obsah(z) == pred) continue;
+            // Copies of a layer's plan elements are a step of the plan: the layout's window
+            // tells the user to take it back there, and the plan's Ctrl+Z does.
+            const bool kopiePlanu = QString(polozka).remove(QLatin1Char('&')) == QStringLiteral("Přidat kopii...");
+            auto *plan = dynamic_cast<TZobrazeniForm *>(z.Okna[0].okno);
+            if (kopiePlanu) {
+                // The user has the plants renumbered (Shift+F6 in the plan): the numbering now
+                // counts the copied plants too, and undo must give the counts of before back.
+                z.Aktivuj(plan);
+                klavesaV(plan, Qt::Key_F6, Qt::ShiftModifier);
+                z.Aktivuj(f);
+            }
+            const QByteArray po = Obsah(z);
+            if (po == pred) continue;
             ++zmenilo;
             const int kroku = p->UndoZaznamy.AktPozice - krokuPred;
             // Deleting a layer clears the undo history, as its question tells.
@@ -1593,27 +1665,42 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
                 continue;
             }
             if (kroku <= 0) chyby << kde + QStringLiteral(": changes the project and takes no undo step");
-            // Copies of a layer's plan elements are a step of the plan: the layout's window
-            // tells the user to take it back there, and the plan's Ctrl+Z does.
-            const bool kopiePlanu = QString(polozka).remove(QLatin1Char('&')) == QStringLiteral("Přidat kopii...");
             z.Zpravy.zaznamy.clear();
             for (int i = 0; i < kroku; ++i) klavesaV(f, Qt::Key_Z, Qt::ControlModifier);
+            TZobrazeniForm *zpetV = f;
             if (kopiePlanu) {
                 bool odkaz = false;
                 for (const auto &zz : z.Zpravy.zaznamy) odkaz = odkaz || zz.text.contains(QStringLiteral("v jiném okně"));
                 if (!odkaz) chyby << kde + QStringLiteral(": Ctrl+Z in the layout does not send the user to the plan");
-                auto *plan = dynamic_cast<TZobrazeniForm *>(z.Okna[0].okno);
+                zpetV = plan;
                 z.Aktivuj(plan);
                 for (int i = 0; i < kroku; ++i) klavesaV(plan, Qt::Key_Z, Qt::ControlModifier);
             }
+            // The layout's legend has counted the copied plants by now as well: their counts
+            // in the plants' numbering go back with them.
             if (const QByteArray zpet = Obsah(z); kroku > 0 && zpet != pred) {
-                // Not mended yet: the plants' numbering keeps the counts of the copied plants
-                // after their copies are undone.
-                if (kopiePlanu) std::printf("known fault: %s: Ctrl+Z in the plan does not give back the plants' numbering (%s)\n",
-                                            qPrintable(kde), qPrintable(Rozdil(zpet, pred)));
-                else chyby << kde + QStringLiteral(": Ctrl+Z does not give back the project: ") + Rozdil(zpet, pred);
-            } else if (kopiePlanu) {
-                std::printf("%s: now given back whole; take it off the known faults\n", qPrintable(kde));
+                chyby << kde + QStringLiteral(": Ctrl+Z does not give back the project: ") + Rozdil(zpet, pred);
+            } else if (kroku > 0) {
+                // Alt+Backspace where Ctrl+Z was pressed brings the change back whole, and
+                // Ctrl+Z takes it back again.
+                for (int i = 0; i < kroku; ++i) klavesaV(zpetV, Qt::Key_Backspace, Qt::AltModifier);
+                if (const QByteArray znovu = Obsah(z); znovu != po)
+                    chyby << kde + QStringLiteral(": Alt+Backspace does not bring the change back: ") + Rozdil(znovu, po);
+                for (int i = 0; i < kroku; ++i) klavesaV(zpetV, Qt::Key_Z, Qt::ControlModifier);
+                if (kopiePlanu) {
+                    // The numbering given back is the one the plan had: renumbering it now
+                    // changes nothing, or is a step Ctrl+Z takes back.
+                    const int krokuZpet = p->UndoZaznamy.AktPozice;
+                    klavesaV(plan, Qt::Key_F6, Qt::ShiftModifier);
+                    if (const QByteArray precislovano = Obsah(z); precislovano != pred) {
+                        if (p->UndoZaznamy.AktPozice == krokuZpet)
+                            chyby << kde + QStringLiteral(": Shift+F6 after Ctrl+Z changes the project and takes no undo step: ") +
+                                         Rozdil(precislovano, pred);
+                        klavesaV(plan, Qt::Key_Z, Qt::ControlModifier);
+                    }
+                }
+                if (const QByteArray zpet = Obsah(z); zpet != pred)
+                    chyby << kde + QStringLiteral(": Ctrl+Z after Alt+Backspace does not give back the project: ") + Rozdil(zpet, pred);
             }
             if (Obsah(z) != pred) ASSERT_TRUE(z.OtevriZnovu()) << "the garden did not open again after " << kde.toStdString();
         }
