@@ -218,15 +218,17 @@ void BM_SmazaniBodu50000(benchmark::State &state) {
 }
 BENCHMARK(BM_SmazaniBodu50000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The neighbour links the 3D drawing reads (each edge's triangles on either side, each
-// triangle's edges) on a surveyed garden's terrain (5,000 points) and on a large one: made anew
-// as after an edit (Arg 0), and the check every redraw makes first when nothing changed (Arg 1),
-// which must cost nothing beside it. A terrain of its own: the deletions above change theirs.
-// One object a size: made after the registrations it holds, it goes before them at exit.
+// A terrain of its own for each size (the deletions above change theirs). One object a size:
+// made after the registrations it holds, it goes before them at exit.
 template <int bodu> tVelkyTeren &TerenBodu() {
     static tVelkyTeren t(bodu);
     return t;
 }
+
+// The neighbour links the 3D drawing reads (each edge's triangles on either side, each
+// triangle's edges) on a surveyed garden's terrain (5,000 points) and on a large one: made anew
+// as after an edit (Arg 0), and the check every redraw makes first when nothing changed (Arg 1),
+// which must cost nothing beside it.
 void BM_SousedeTerenu(benchmark::State &state) {
     tTeren &teren = *(state.range(0) == 5000 ? TerenBodu<5000>() : TerenBodu<50000>()).teren;
     const bool jenKontrola = state.range(1) == 1;
