@@ -1,5 +1,6 @@
 // The terrain: the greedy triangulation of random points beside CGAL's Delaunay
-// triangulation of the same points, deleting a point of a large terrain, and height queries.
+// triangulation of the same points, deleting a point of a large terrain, the neighbour links
+// the 3D drawing reads, and height queries.
 #include <benchmark/benchmark.h>
 
 #include <CGAL/Delaunay_triangulation_2.h>
@@ -126,16 +127,16 @@ void BM_CgalDelaunay(benchmark::State &state) {
 }
 BENCHMARK(BM_CgalDelaunay)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
-// A terrain of 50,000 points triangulated through the command, kept for the benchmarks below.
+// A terrain of n points triangulated through the command, kept for the benchmarks below.
 struct tVelkyTeren {
     const tRegistrovano<tKrokRegistrace::Teren> registrace;
     tProjekt projekt;
     std::unique_ptr<tTeren> teren;
     std::vector<tBodTerenu *> body;
     size_t dalsiMazany = 100;  // repetitions go on with other points: a deleted one is gone
-    tVelkyTeren() {
+    explicit tVelkyTeren(int bodu = 50000) {
         teren = std::make_unique<tTeren>(&projekt);
-        const Triangulace::tVstup &v = VstupZCache(50000);
+        const Triangulace::tVstup &v = VstupZCache(bodu);
         for (const auto &b : v.body) {
             auto *p = new tBodTerenu(&projekt);
             p->X = b.x;
@@ -216,6 +217,35 @@ void BM_SmazaniBodu50000(benchmark::State &state) {
     state.counters["elements"] = double(t.teren->Prvky.Count());
 }
 BENCHMARK(BM_SmazaniBodu50000)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A terrain of its own for each size (the deletions above change theirs). One object a size:
+// made after the registrations it holds, it goes before them at exit.
+template <int bodu> tVelkyTeren &TerenBodu() {
+    static tVelkyTeren t(bodu);
+    return t;
+}
+
+// The neighbour links the 3D drawing reads (each edge's triangles on either side, each
+// triangle's edges) on a surveyed garden's terrain (5,000 points) and on a large one: made anew
+// as after an edit (Arg 0), and the check every redraw makes first when nothing changed (Arg 1),
+// which must cost nothing beside it.
+void BM_SousedeTerenu(benchmark::State &state) {
+    tTeren &teren = *(state.range(0) == 5000 ? TerenBodu<5000>() : TerenBodu<50000>()).teren;
+    const bool jenKontrola = state.range(1) == 1;
+    teren.SpocitejSousedy(false);
+    for (auto _ : state) {
+        if (jenKontrola) teren.SpocitejSousedyPriZmene();
+        else teren.SpocitejSousedy(false);
+        benchmark::DoNotOptimize(teren.CisloSousedu());
+    }
+    // Every pass gives the same links: the count of edges with two triangles beside them.
+    int dvou = 0;
+    for (int i = 0; i < teren.Prvky.Count(); ++i)
+        if (auto *u = dynamic_cast<tUseckaTerenu *>(teren.Prvky.GetItem(i)); u && (u->SousediVeScene & 3) == 2) ++dvou;
+    state.counters["elements"] = double(teren.Prvky.Count());
+    state.counters["inner_edges"] = double(dvou);
+}
+BENCHMARK(BM_SousedeTerenu)->ArgsProduct({{5000, 50000}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 // A million height queries: random points with the sorted list, and a walk across the
 // terrain in small steps with the remembered triangle.

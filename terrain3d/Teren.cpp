@@ -1470,18 +1470,22 @@ bool tTeren::ZjistiMeze() {
 
 void tTeren::SpocitejSousedy(bool ulozit) {
     // Triangles by their sides, in list order, so that every edge finds its first two
-    // triangles without walking the list.
+    // triangles without walking the list; one pass over the list gathers the edges too, and
+    // the table is sized once (a triangulation has about one and a half sides a triangle).
     struct tStrana {
         tTrojuhelnikTerenu *t[2] = {nullptr, nullptr};
         int n = 0;
     };
-    std::unordered_map<uint64_t, tStrana> strany;
     const auto klic = [](int32_t p, int32_t q) {
         if (p > q) std::swap(p, q);
         return (uint64_t(uint32_t(p)) << 32) | uint32_t(q);
     };
-    for (int i = 0; i < Prvky.Count(); ++i)
-        if (auto *t = dynamic_cast<tTrojuhelnikTerenu *>(Prvky.GetItem(i))) {
+    std::unordered_map<uint64_t, tStrana> strany;
+    strany.reserve(size_t(Prvky.Count()) / 2);
+    std::vector<tUseckaTerenu *> usecky;
+    for (int i = 0; i < Prvky.Count(); ++i) {
+        tObjektHT *e = Prvky.GetItem(i);
+        if (auto *t = dynamic_cast<tTrojuhelnikTerenu *>(e)) {
             t->VymazCache();
             const auto &B = t->Body;
             // A triangle counts once for a side even when two of its vertices repeat.
@@ -1492,23 +1496,25 @@ void tTeren::SpocitejSousedy(bool ulozit) {
                 if (s.n < 2) s.t[s.n] = t;
                 ++s.n;
             }
+        } else if (auto *u = dynamic_cast<tUseckaTerenu *>(e)) {
+            usecky.push_back(u);
         }
-    for (int i = 0; i < Prvky.Count(); ++i)
-        if (auto *u = dynamic_cast<tUseckaTerenu *>(Prvky.GetItem(i))) {
-            u->SousediVeScene = 0;
-            u->SousedniTrojuhelniky = {};
-            const auto it = strany.find(klic(u->b1, u->b2));
-            if (it != strany.end() && u->b1 != u->b2) {
-                const int n = std::min(it->second.n, 2);
-                for (int j = 0; j < n; ++j) {
-                    u->SousedniTrojuhelniky[size_t(j)] = it->second.t[j];
-                    it->second.t[j]->fUseckyTrojuhelnika.PridejUsecku(u);
-                }
-                u->SousediVeScene = uint8_t(n);
-                if (n == 1 && ProtiSmeru(it->second.t[0], u->b1, u->b2)) u->SousediVeScene |= 4;
+    }
+    for (tUseckaTerenu *u : usecky) {
+        u->SousediVeScene = 0;
+        u->SousedniTrojuhelniky = {};
+        const auto it = strany.find(klic(u->b1, u->b2));
+        if (it != strany.end() && u->b1 != u->b2) {
+            const int n = std::min(it->second.n, 2);
+            for (int j = 0; j < n; ++j) {
+                u->SousedniTrojuhelniky[size_t(j)] = it->second.t[j];
+                it->second.t[j]->fUseckyTrojuhelnika.PridejUsecku(u);
             }
-            if (ulozit) u->Sousedi = u->SousediVeScene;
+            u->SousediVeScene = uint8_t(n);
+            if (n == 1 && ProtiSmeru(it->second.t[0], u->b1, u->b2)) u->SousediVeScene |= 4;
         }
+        if (ulozit) u->Sousedi = u->SousediVeScene;
+    }
     static std::atomic<uint64_t> pocitani{0};
     fCisloSousedu = ++pocitani;
     const tZmenySeznamu &z = Prvky.Zmeny();

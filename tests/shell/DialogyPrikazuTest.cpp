@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -34,6 +36,7 @@
 
 #include "ZahradaVHlavnimOkne.h"
 #include "common/Cekani.h"
+#include "common/UlozenyProjekt.h"
 #include "dialogs/annotations/ui/NastaveniCary.h"
 #include "exchange/dxf/Dxf.h"
 #include "exchange/dxf/DxfList.h"
@@ -64,14 +67,17 @@
 // File-local helpers in a namespace of their own: the unity build merges this file with others.
 namespace DialogyPrikazu_ {
 
-// A field the user clicks into, empties with Ctrl+A and types into key by key.
-void Prepis(QLineEdit *e, const QString &text) {
+// A field the user clicks into, empties with Ctrl+A and types into key by key (a text of several
+// lines: Enter between them).
+void Prepis(QWidget *e, const QString &text) {
     ASSERT_TRUE(e);
-    QTest::mouseClick(e, Qt::LeftButton);
+    auto *plocha = qobject_cast<QAbstractScrollArea *>(e);
+    QTest::mouseClick(plocha ? plocha->viewport() : e, Qt::LeftButton);
     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
     // Letters beyond ASCII come as the keyboard sends them: a key event carrying the text.
     for (QChar c : text) {
-        if (c.unicode() < 128) QTest::keyClick(e, char(c.unicode()));
+        if (c == u'\n') QTest::keyClick(e, Qt::Key_Return);
+        else if (c.unicode() < 128) QTest::keyClick(e, char(c.unicode()));
         else QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 }
@@ -215,9 +221,9 @@ std::function<void(QDialog &)> PresVyberKPodkladu(const QString &soubor, std::fu
 // "Pohledy", "Stiny" and "SpravceTerenu" no command asks the service for (their windows open
 // their own dialogs): the service answers them with a message and a warning naming the kind,
 // which its own test checks and the command sweeps fail on. Checked elsewhere through the
-// same commands: the flowering hatching (the plan window's test: its sample shows the colour
-// the selection shares), the project information and the notes (the undo sweep's changes
-// inside dialogs and the settings dialogs' tests).
+// same command: the flowering hatching (the plan window's test: its sample shows the colour
+// the selection shares). The window of the project's notes opens as the project opens, so its
+// row is the end of the run: the notes typed in the settings, saved, and the file opened again.
 TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChanged) {
     QElapsedTimer cas;
     cas.start();
@@ -269,6 +275,9 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
         std::function<void()> pred = {};  // taken before the change
         int dialogu = 1;                   // the dialogs OK leads through
         std::function<void()> priprava = {};  // done before the row, as the user does it
+        // A change of the whole project's values: after OK the project is marked changed and
+        // closing it asks to save; Undo gives the saved bytes of before back, Redo those of after.
+        bool zpet = false;
     };
 
     // The values the rows remember before their change.
@@ -282,7 +291,9 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
         o.Put(m);
         return m.Data();
     };
-    QByteArray kategoriePred;
+    QByteArray kategoriePred, infoPred;
+    tStavUndo undoPred(*p);
+    const QString poznamky = QStringLiteral("Zalít po výsadbě\nKontrola 7ř");
     // Whether the project shows plant numbers, from the numbering record it keeps.
     const auto cislaPovolena = [p] {
         if (const tCislovaniRostlin *c = ZaznamyRostlinProjektu::Cislovani(p)) return c->PovolitZobrazeni;
@@ -575,7 +586,8 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
          [&] {
              EXPECT_NE(bajty(p->CaryObj), kategoriePred) << "the styles made black and white did not reach the project";
          },
-         [&] { kategoriePred = bajty(p->CaryObj); }},
+         [&] { kategoriePred = bajty(p->CaryObj); },
+         1, {}, true},
 
         // "Projekt → Sadovnické hodnoty...": the selected plant's grade is the current row;
         // "Zobrazit" clicked and OK is the project's.
@@ -587,7 +599,8 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
              xPred = f->eZobrazit->isChecked() ? 0 : 1;
              KlikniNaPolicko(f->eZobrazit);
          }),
-         [&] { EXPECT_EQ(p->SadHodnotyObj.Zobrazit, xPred == 1) << "the switch clicked did not reach the project"; }},
+         [&] { EXPECT_EQ(p->SadHodnotyObj.Zobrazit, xPred == 1) << "the switch clicked did not reach the project"; },
+         {}, 1, {}, true},
 
         // "Projekt → Rastr..." (Ctrl+R): the grid's step is shown; a new one typed is the
         // project's.
@@ -599,7 +612,8 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
              rastrNovy = p->Rastr.Velikost > 0 ? p->Rastr.Velikost * 2 + 0.5 : 2.5;
              Prepis(f->Krok, QString::number(rastrNovy));
          }),
-         [&] { EXPECT_TRUE(Blizko(p->Rastr.Velikost, rastrNovy)) << p->Rastr.Velikost; }},
+         [&] { EXPECT_TRUE(Blizko(p->Rastr.Velikost, rastrNovy)) << p->Rastr.Velikost; },
+         {}, 1, {}, true},
 
         // "Projekt → Ochranná pásma...": each network's width is shown; a new width typed
         // for the first is the project's.
@@ -613,7 +627,8 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
              rastrNovy = p->Vykres.OchrannaPasma.DejSirkuPasma(1) + 1.5;
              Prepis(f->eSit[0], QLocale().toString(rastrNovy));
          }),
-         [&] { EXPECT_TRUE(Blizko(p->Vykres.OchrannaPasma.DejSirkuPasma(1), rastrNovy)) << p->Vykres.OchrannaPasma.DejSirkuPasma(1); }},
+         [&] { EXPECT_TRUE(Blizko(p->Vykres.OchrannaPasma.DejSirkuPasma(1), rastrNovy)) << p->Vykres.OchrannaPasma.DejSirkuPasma(1); },
+         {}, 1, {}, true},
 
         // "Projekt → Označení závlah...": the labels' letter size is shown; a new one typed is
         // the project's.
@@ -625,7 +640,8 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
              rastrNovy = p->OznaceniZavlah.VelikostPisma + 0.25;
              Prepis(f->eVelikostPisma, QLocale().toString(rastrNovy));
          }),
-         [&] { EXPECT_TRUE(Blizko(p->OznaceniZavlah.VelikostPisma, rastrNovy)) << p->OznaceniZavlah.VelikostPisma; }},
+         [&] { EXPECT_TRUE(Blizko(p->OznaceniZavlah.VelikostPisma, rastrNovy)) << p->OznaceniZavlah.VelikostPisma; },
+         {}, 1, {}, true},
 
         // "Projekt → Číslování rostlin..." (Ctrl+I): the project's switch for showing the
         // numbers is shown; clicked (on its page) and OK, it is the project's.
@@ -647,7 +663,8 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
          },
          [&] {
              EXPECT_EQ(cislaPovolena(), xPred == 1) << "the switch clicked did not reach the project";
-         }},
+         },
+         {}, 1, {}, true},
 
         // "Projekt → Nastavení..." (Ctrl+E): the plants' age the project is shown at; a new age
         // typed is the project's.
@@ -661,7 +678,29 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
              xPred = p->Vykres.Stari + 3;
              Prepis(f->xStari, QString::number(int(xPred)));
          }),
-         [&] { EXPECT_EQ(p->Vykres.Stari, int(xPred)) << "the age typed did not reach the project"; }},
+         [&] { EXPECT_EQ(p->Vykres.Stari, int(xPred)) << "the age typed did not reach the project"; },
+         {}, 1, {}, true},
+
+        // "Projekt → Nastavení...", its page "Poznámky": the project's notes and whether they
+        // show at opening; notes of two lines typed there are the project's (and the window
+        // that shows them at opening shows them: below, after the save).
+        {"Nastaveni: Nastaveni, Poznamky", "aNastaveniProjektu", plan, {},
+         Ukazuje<TNastaveniForm>([&](TNastaveniForm *f) {
+             UkazStranku(f->pg, f->ePoznamky);
+             ASSERT_TRUE(f->ePoznamky->isVisible()) << "the page of the notes did not come up";
+             EXPECT_EQ(f->ePoznamky->toPlainText(), p->Vykres.Poznamky);
+             EXPECT_EQ(f->ePoznamkyZobrazitPoOtevreni->isChecked(), p->Vykres.PoznamkyZobrazitPoOtevreni);
+         }),
+         ZmenAOk<TNastaveniForm>([&](TNastaveniForm *f) {
+             UkazStranku(f->pg, f->ePoznamky);
+             Prepis(f->ePoznamky, poznamky);
+             if (!f->ePoznamkyZobrazitPoOtevreni->isChecked()) KlikniNaPolicko(f->ePoznamkyZobrazitPoOtevreni);
+         }),
+         [&] {
+             EXPECT_EQ(p->Vykres.Poznamky, poznamky) << "the notes typed did not reach the project";
+             EXPECT_TRUE(p->Vykres.PoznamkyZobrazitPoOtevreni);
+         },
+         {}, 1, {}, true},
 
         // "Rozvržení → Zarovnat prvek...": the element aligned to the sheet's left edge at
         // the distance typed.
@@ -771,6 +810,43 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
              EXPECT_GT(nove->Poradi, nejvyssi) << "the new layout is not the last in the order";
          },
          [&] { textuPred = p->Rozvrzeni.Count(); }},
+
+        // "Projekt → Informace o projektu": the file's name and folder, the counts of the
+        // project as the rows above left it (a layer, a label and a layout more) and the version
+        // it was saved by; it offers nothing to change: Escape and OK alike leave the project
+        // as it was, unmarked and without an undo step.
+        {"Nastaveni: InfoOProjektu", "aInfoProjektu", plan, {},
+         [&](QDialog &d) {
+             auto *f = dynamic_cast<TInfoOProjektuForm *>(&d);
+             ASSERT_TRUE(f) << "another dialog opened: " << d.metaObject()->className();
+             EXPECT_EQ(f->lNazevSouboru->text(), QFileInfo(z.Soubor).fileName());
+             EXPECT_EQ(QDir::fromNativeSeparators(f->lCesta->text()), QFileInfo(z.Soubor).absolutePath());
+             EXPECT_EQ(f->lPocetPrvku->text(), QString::number(p->VsechnyPrvky.Count()));
+             EXPECT_EQ(f->lPocetVrstev->text(), QString::number(p->Vrstvy.Count()));
+             EXPECT_EQ(f->lPocetRozvrzeni->text(), QString::number(p->Rozvrzeni.Count()));
+             EXPECT_EQ(f->lPocetTerenu->text(), QString::number(p->Teren.Count()));
+             EXPECT_TRUE(f->lVerze->text().startsWith(QStringLiteral("%1.%2").arg(p->AktVerze / 100).arg(p->AktVerze % 100, 2, 10, QLatin1Char('0'))))
+                 << f->lVerze->text().toStdString() << " for " << p->AktVerze;
+             EXPECT_LE(d.frameGeometry().width(), 1280);
+             EXPECT_LE(d.frameGeometry().height(), 800);
+             QTest::keyClick(&d, Qt::Key_Escape);
+         },
+         [](QDialog &d) {
+             ASSERT_TRUE(dynamic_cast<TInfoOProjektuForm *>(&d));
+             tZahradaVHlavnimOkne::KlikniOk(d);
+             EXPECT_EQ(d.result(), int(ModalniVysledek::mrOk)) << "OK did not close the dialog";
+         },
+         [&] {
+             const QByteArray po = z.Ulozeno();
+             EXPECT_TRUE(po == infoPred) << "OK changed the project: " << Rozdil(infoPred, po);
+             EXPECT_FALSE(p->Zmeneno()) << "OK marked the project changed";
+             EXPECT_TRUE(tStavUndo(*p) == undoPred) << "OK took an undo step";
+         },
+         [&] {
+             p->SetZmeneno(false);
+             infoPred = z.Ulozeno();
+             undoPred = tStavUndo(*p);
+         }},
     };
 
     int radku = 0;
@@ -799,12 +875,77 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
         const QByteArray pred = z.Ulozeno();
         EXPECT_EQ(z.Spust(QString::fromLatin1(r.akce), aZavri(r.ukazuje)), 1) << "the command opened no dialog";
         const QByteArray poStornu = z.Ulozeno();
+        const QByteArray bezOkenPred = UlozenyProjekt::BezOken(*p);
         EXPECT_TRUE(poStornu == pred) << "Storno changed the project: " << Rozdil(pred, poStornu);
         if (r.pred) r.pred();
         EXPECT_EQ(z.Spust(QString::fromLatin1(r.akce), aZavri(r.zmen)), r.dialogu) << "the command did not lead through its dialogs";
         r.ma();
+        if (r.zpet) {
+            // Undo and Redo give back the project; the windows' frames are how the user looks
+            // at it, not its content.
+            const QByteArray po = UlozenyProjekt::BezOken(*p);
+            EXPECT_FALSE(z.Ulozeno() == poStornu) << "OK changed nothing the file keeps";
+            EXPECT_TRUE(p->Zmeneno()) << "the project is not marked changed";
+            // Closing asks to save; Storno keeps the project open.
+            z.Zpravy.zaznamy.clear();
+            z.Spust(QStringLiteral("aZavrit"));
+            EXPECT_TRUE(z.Zpravy.Texty().join(u'|').contains(QStringLiteral("není uložen"))) << "closing did not ask to save: "
+                                                                                              << z.Zpravy.Texty().join(u'|').toStdString();
+            z.Zpravy.zaznamy.clear();
+            ASSERT_EQ(z.Hlavni->AktivniProjekt(), p) << "Storno to the question closed the project";
+            ASSERT_TRUE(z.Aktivuj(r.okno));
+            z.Spust(QStringLiteral("aUndo"));
+            const QByteArray zpet = UlozenyProjekt::BezOken(*p);
+            EXPECT_TRUE(zpet == bezOkenPred) << "Undo did not give the project back: " << Rozdil(bezOkenPred, zpet);
+            z.Spust(QStringLiteral("aRedo"));
+            const QByteArray znovu = UlozenyProjekt::BezOken(*p);
+            EXPECT_TRUE(znovu == po) << "Redo did not give the change back: " << Rozdil(po, znovu);
+            r.ma();
+        }
         ++radku;
     }
+    // The notes typed above, saved (Ctrl+S), the project closed (no question: nothing is left
+    // unsaved) and its file opened again from "Soubor → Otevřít...": the project has them and
+    // the window that shows them at opening shows them as typed.
+    {
+        SCOPED_TRACE("the notes after saving and opening again");
+        ASSERT_TRUE(z.Aktivuj(plan));
+        z.Spust(QStringLiteral("aUlozit"));
+        EXPECT_FALSE(p->Zmeneno()) << "the save left the project marked changed";
+        z.Zpravy.zaznamy.clear();
+        z.Spust(QStringLiteral("aZavrit"));
+        EXPECT_FALSE(z.Zpravy.Texty().join(u'|').contains(QStringLiteral("není uložen"))) << "closing a saved project asked to save";
+        ASSERT_EQ(z.Hlavni->PocetProjektu(), 0) << "the project did not close";
+        p = nullptr;
+        z.Projekt = nullptr;
+        z.Okna.clear();
+        // Its item in the list of files opened last, under "Soubor".
+        QAction *nedavny = nullptr;
+        for (QAction *a : z.Hlavni->findChildren<QAction *>())
+            if (!nedavny && a->isEnabled() && a->data().toString() == z.Soubor) nedavny = a;
+        ASSERT_TRUE(nedavny) << "the file is not among those opened last";
+        QStringList dialogy;
+        z.Proved([&] { nedavny->trigger(); }, [&](QDialog &d) {
+            dialogy << QString::fromLatin1(d.metaObject()->className()) + QLatin1Char(' ') + d.windowTitle();
+            Storno(d);
+        });
+        EXPECT_TRUE(dialogy.isEmpty()) << dialogy.join(u'|').toStdString();
+        tProjekt *otevreny = z.Hlavni->AktivniProjekt();
+        ASSERT_TRUE(otevreny) << "the saved project did not open";
+        EXPECT_EQ(otevreny->Vykres.Poznamky, poznamky) << "the file did not keep the notes";
+        TPoznamkyKProjektuForm *okno = nullptr;
+        EXPECT_TRUE(Cekani::Dockej([&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *f = qobject_cast<TPoznamkyKProjektuForm *>(w); f && f->isVisible()) okno = f;
+            return okno != nullptr;
+        })) << "the notes did not show at opening";
+        if (okno) {
+            EXPECT_EQ(okno->ePoznamky->toPlainText(), poznamky);
+            okno->close();
+        }
+        z.Projekt = otevreny;
+    }
+
     // Drawings that cannot be read are no row's: the garden's own underlay lies beside the
     // shipped sample, not beside the copy opened here, and the symbols of catalogue items
     // point into the data folder another test of the same process set up.

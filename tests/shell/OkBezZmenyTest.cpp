@@ -567,7 +567,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             const QByteArray pred = z.Ulozeno();
             // As after a save: OK on nothing changed must not ask for another.
             p->SetZmeneno(false);
-            const int krokuPred = p->UndoZaznamy.AktPozice, pocetKrokuPred = p->UndoZaznamy.Count();
+            const tStavUndo krokyPred(*p);
             z.Zpravy.zaznamy.clear();
             bool zavreno = true;
             const bool otevren = vlastnosti(radek.prvky, [&](QDialog &d) {
@@ -588,7 +588,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
                 chyby << nazev + QStringLiteral(": OK refused the untouched dialog ") + z.Zpravy.Texty().join(QLatin1Char('|'));
             const QByteArray po = z.Ulozeno();
             if (po != pred && !normalizace && !neopraveno) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
-            if (po == pred && (p->UndoZaznamy.AktPozice != krokuPred || p->UndoZaznamy.Count() != pocetKrokuPred))
+            if (po == pred && tStavUndo(*p) != krokyPred)
                 chyby << nazev + QStringLiteral(": OK took an empty undo step");
             if (po == pred && p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
             zmenilSe = zmenilSe || po != pred;
@@ -668,12 +668,12 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
         });
         const QByteArray pred = z.Ulozeno();
         p->SetZmeneno(false);
-        const int krokuPred = p->UndoZaznamy.AktPozice, pocetKrokuPred = p->UndoZaznamy.Count();
+        const tStavUndo krokyPred(*p);
         if (!objekty([](QDialog &v) { tZahradaVHlavnimOkne::KlikniOk(v); })) chyby << nazev + QStringLiteral(": no dialog opened");
         const QByteArray po = z.Ulozeno();
         if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
         else if (p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
-        if (po == pred && (p->UndoZaznamy.AktPozice != krokuPred || p->UndoZaznamy.Count() != pocetKrokuPred))
+        if (po == pred && tStavUndo(*p) != krokyPred)
             chyby << nazev + QStringLiteral(": OK took an empty undo step");
         const auto casStavu = cas.elapsed();
         ++stavDialogu;
@@ -702,7 +702,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
         for (tObjektHT *e : s.prvky) p->Select(e, s.okno, true);
         const QByteArray pred = z.Ulozeno();
         p->SetZmeneno(false);
-        const int krokuPred = p->UndoZaznamy.AktPozice, pocetKrokuPred = p->UndoZaznamy.Count();
+        const tStavUndo krokyPred(*p);
         int otevreno = 0, kliknuto = 0;
         QStringList odmitnute;
         z.Vnorene = [&](QDialog &v) {
@@ -727,7 +727,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             std::printf("not mended yet: %s: a nested dialog confirmed untouched gives every element the value shown\n", qPrintable(nazev));
         else if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
         else if (p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
-        if (po == pred && (p->UndoZaznamy.AktPozice != krokuPred || p->UndoZaznamy.Count() != pocetKrokuPred))
+        if (po == pred && tStavUndo(*p) != krokyPred)
             chyby << nazev + QStringLiteral(": OK took an empty undo step");
         p->Deselect(s.okno);
     }
@@ -761,7 +761,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             vseVybrano();
             const QByteArray pred = z.Ulozeno();
             p->SetZmeneno(false);
-            const int krokuPred = p->UndoZaznamy.AktPozice, pocetKrokuPred = p->UndoZaznamy.Count();
+            const tStavUndo krokyPred(*p);
             const int dialogy = z.Spust(QStringLiteral("aUpravitVlastnosti"), [&](QDialog &d) {
                 if (auto *v = qobject_cast<TVyberEditovanehoForm *>(&d); v && i < v->Seznam->count()) {
                     QListWidget *l = v->Seznam;
@@ -775,7 +775,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             if (dialogy < (druhy.size() > 1 ? 2 : 1)) chyby << nazev + QStringLiteral(": no dialog opened");
             if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
             else if (p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
-            if (po == pred && (p->UndoZaznamy.AktPozice != krokuPred || p->UndoZaznamy.Count() != pocetKrokuPred))
+            if (po == pred && tStavUndo(*p) != krokyPred)
                 chyby << nazev + QStringLiteral(": OK took an empty undo step");
         }
         p->Deselect(o.okno);
@@ -801,14 +801,14 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
                 if (tObjektHT *e = s->GetItem(i)) p->Select(e, plan.okno, true);
             const QByteArray pred = z.Ulozeno();
             p->SetZmeneno(false);
-            const int krokuPred = p->UndoZaznamy.AktPozice, pocetKrokuPred = p->UndoZaznamy.Count();
+            const tStavUndo krokyPred(*p);
             const int dialogy = z.Spust(QString::fromLatin1(akce));
             const QByteArray po = z.Ulozeno();
             const QString nazev = plan.nazev + QStringLiteral(", everything selected, ") + QString::fromLatin1(akce);
             if (dialogy < 1) chyby << nazev + QStringLiteral(": no dialog opened");
             if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
             else if (p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
-            if (po == pred && (p->UndoZaznamy.AktPozice != krokuPred || p->UndoZaznamy.Count() != pocetKrokuPred))
+            if (po == pred && tStavUndo(*p) != krokyPred)
                 chyby << nazev + QStringLiteral(": OK took an empty undo step");
             p->Deselect(plan.okno);
         }
@@ -822,14 +822,14 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
                 p->Deselect(o.okno);
                 const QByteArray pred = z.Ulozeno();
                 p->SetZmeneno(false);
-                const int krokuPred = p->UndoZaznamy.AktPozice, pocetKrokuPred = p->UndoZaznamy.Count();
+                const tStavUndo krokyPred(*p);
                 const int dialogy = z.Spust(QString::fromLatin1(akce));
                 const QByteArray po = z.Ulozeno();
                 const QString nazev = o.nazev + QStringLiteral(", ") + QString::fromLatin1(akce);
                 if (dialogy < 1) chyby << nazev + QStringLiteral(": no dialog opened");
                 if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
                 else if (p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
-                if (po == pred && (p->UndoZaznamy.AktPozice != krokuPred || p->UndoZaznamy.Count() != pocetKrokuPred))
+                if (po == pred && tStavUndo(*p) != krokyPred)
                     chyby << nazev + QStringLiteral(": OK took an empty undo step");
             }
             break;
@@ -862,7 +862,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             // The windows' frames, which the dialog's toolbars and panels may move, are how the
             // user looks at the garden: the project less their records.
             const QByteArray pred = UlozenyProjekt::BezOken(*p);
-            const int krokuPred = p->UndoZaznamy.AktPozice, pocetKrokuPred = p->UndoZaznamy.Count();
+            const tStavUndo krokyPred(*p);
             if (z.Spust(QString::fromLatin1(akce), zavri) == 0) continue;
             otevren = true;
             ++vyberu;
@@ -883,7 +883,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             } else if (p->Zmeneno()) {
                 chyby << nazev + QStringLiteral(": OK marked the project modified");
             }
-            if (po == pred && (p->UndoZaznamy.AktPozice != krokuPred || p->UndoZaznamy.Count() != pocetKrokuPred))
+            if (po == pred && tStavUndo(*p) != krokyPred)
                 chyby << nazev + QStringLiteral(": OK took an empty undo step");
             break;
         }
@@ -913,7 +913,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             p->Deselect(o.okno);
             p->SetZmeneno(false);
             const QByteArray pred = UlozenyProjekt::BezOken(*p);
-            const int krokuPred = p->UndoZaznamy.AktPozice, pocetKrokuPred = p->UndoZaznamy.Count();
+            const tStavUndo krokyPred(*p);
             int otevreno = 0, kliknuto = 0;
             QStringList odmitnute;
             z.Vnorene = [&](QDialog &v) {
@@ -954,7 +954,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             }
             if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
             else if (p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
-            if (po == pred && (p->UndoZaznamy.AktPozice != krokuPred || p->UndoZaznamy.Count() != pocetKrokuPred))
+            if (po == pred && tStavUndo(*p) != krokyPred)
                 chyby << nazev + QStringLiteral(": OK took an empty undo step");
             break;
         }

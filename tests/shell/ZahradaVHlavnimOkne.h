@@ -38,6 +38,20 @@
 #include "shell/ui/DialogyPlanu.h"
 #include "shell/ui/HlavniOkno.h"
 
+// What a step taken changes in the project's undo list: the place, the count and the newest
+// step. The list keeps the last 50 steps; once it is full a new step pushes the oldest out and
+// leaves the place and the count as they were, but the newest step is then another one (made
+// while the one before it was still held, it cannot share its address). Equal states: no step
+// was taken or taken back.
+struct tStavUndo {
+    explicit tStavUndo(const tProjekt &p)
+        : pozice(p.UndoZaznamy.AktPozice), pocet(p.UndoZaznamy.Count()),
+          nejnovejsi(pocet > 0 ? p.UndoZaznamy[pocet - 1] : nullptr) {}
+    bool operator==(const tStavUndo &) const = default;
+    int pozice, pocet;
+    const tUndoZaznam *nejnovejsi;
+};
+
 class tZahradaVHlavnimOkne {
 public:
     using tRegistrace =
