@@ -26,6 +26,7 @@
 // each item and button is clicked with the pointer in them (see below). The log
 // (prikazy_<okno>.log) lists every run with what it showed and changed.
 #include "tests/e2e/PruchodPrikazu.h"
+#include "tests/common/Cekani.h"
 #include "tests/common/UlozenyProjekt.h"
 
 #include <QAbstractButton>
@@ -63,6 +64,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QComboBox>
+#include <QCompleter>
+#include <QColorDialog>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QWindow>
@@ -85,7 +88,9 @@
 #include "project/KodyPrvku.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
+#include "project/PodkladyDxf.h"
 #include "project/Prvky.h"
+#include "planview/ui/PosunPrvkuForm.h"
 #include "project/SouborProjektu.h"
 #include "shell/Akce.h"
 #include "shell/ui/HlavniOkno.h"
@@ -116,6 +121,9 @@ struct tStavPruchodu {
     std::vector<tDialogSOvladanim> dialogy;
     std::set<QString> bezOvladani;  // dialog classes found with no menu or tool button
     bool zkousiNabidku = false;     // a right click looks for a menu: it is left to the one who looks
+    // What a window needs beyond Esc and OK, as the user gives it (a file's name typed into
+    // the file chooser, a field filled before OK): true when it answered the window itself.
+    std::function<bool(QDialog *)> vyplnit;
 } g;
 
 QString Popis(QWidget *m) {
@@ -149,6 +157,22 @@ QAbstractButton *TlacitkoOk(QWidget *d) {
 bool JenStorno(QWidget *d) {
     const QByteArray trida = d->metaObject()->className();
     return qobject_cast<QFileDialog *>(d) || trida.contains("Print") || trida.contains("PageSetup");
+}
+
+// A file chosen as the user chooses it: its name typed into the file chooser's name field
+// (which opens in the file's folder), the completer's list closed, "Otevřít" clicked.
+bool VyberSoubor(QFileDialog *d, const QString &jmeno) {
+    auto *pole = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    auto *bb = d->findChild<QDialogButtonBox *>();
+    QPushButton *otevrit = bb ? bb->button(QDialogButtonBox::Open) : nullptr;
+    if (!pole || !otevrit) return false;
+    QTest::mouseClick(pole, Qt::LeftButton, {}, pole->rect().center());
+    QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(pole, jmeno);
+    if (QCompleter *c = pole->completer(); c && c->popup() && c->popup()->isVisible()) c->popup()->hide();
+    if (!otevrit->isEnabled()) return false;
+    QTest::mouseClick(otevrit, Qt::LeftButton, {}, otevrit->rect().center());
+    return !d->isVisible();
 }
 
 // What a dialog offers beside its fields and buttons: the widgets the right button opens a
@@ -297,6 +321,10 @@ void Odpovez(QWidget *m) {
     QObject::connect(d, &QDialog::finished, d, [d] { d->setProperty("pruchod", false); }, Qt::SingleShotConnection);
     QPointer<QDialog> dd(d);
     QApplication::setActiveWindow(d);
+    if (g.vyplnit && g.vyplnit(d)) {
+        if (dd && dd->isVisible()) dd->reject();
+        return;
+    }
     if (g.odpoved == tOdpoved::Ok && !JenStorno(d)) {
         if (QAbstractButton *b = TlacitkoOk(d)) QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
     } else {
@@ -523,6 +551,42 @@ QAction *KlepnutiNa(THlavniOkno &w, QWidget *cil, std::vector<std::pair<QAction 
                             return c && c->isVisible() && c->isEnabled() && (iPrazdny || !l || !l->text().isEmpty());
                         }});
     return z;
+}
+
+// What the dialog shows: its lists' rows (text, check, colours) and current row, its
+// fields, checks and labels.
+QByteArray StavDialogu(QWidget *d) {
+    QByteArray b;
+    QDataStream s(&b, QIODevice::WriteOnly);
+    const auto hodnota = [&s](const QVariant &v) {
+        if (v.canConvert<QString>()) s << v.toString();
+        else if (v.canConvert<QBrush>()) s << v.value<QBrush>().color().name(QColor::HexArgb);
+        else if (v.canConvert<QColor>()) s << v.value<QColor>().name(QColor::HexArgb);
+        else s << v.isValid();
+    };
+    std::function<void(QAbstractItemModel *, const QModelIndex &, int)> radky = [&](QAbstractItemModel *m, const QModelIndex &rodic, int hloubka) {
+        for (int r = 0; r < m->rowCount(rodic); ++r)
+            for (int c = 0; c < m->columnCount(rodic); ++c) {
+                const QModelIndex i = m->index(r, c, rodic);
+                for (int role : {Qt::DisplayRole, Qt::CheckStateRole, Qt::BackgroundRole, Qt::ForegroundRole, Qt::FontRole, Qt::UserRole})
+                    hodnota(m->data(i, role));
+                if (c == 0 && hloubka < 3 && m->hasChildren(i)) radky(m, i, hloubka + 1);
+            }
+    };
+    for (QWidget *c : d->findChildren<QWidget *>()) {
+        if (VeVnitrkuQt(c, d)) continue;
+        s << c->isVisible() << c->isEnabled();
+        if (auto *e = qobject_cast<QLineEdit *>(c)) s << e->text();
+        else if (auto *sb = qobject_cast<QAbstractSpinBox *>(c)) s << sb->text();
+        else if (auto *cb = qobject_cast<QComboBox *>(c)) s << cb->currentText() << cb->count();
+        else if (auto *ab = qobject_cast<QAbstractButton *>(c)) s << ab->isChecked() << ab->text();
+        else if (auto *l = qobject_cast<QLabel *>(c)) s << l->text();
+        else if (auto *v = qobject_cast<QAbstractItemView *>(c); v && v->model()) {
+            radky(v->model(), v->rootIndex(), 0);
+            s << v->currentIndex().row() << v->currentIndex().column();
+        }
+    }
+    return b;
 }
 
 // The element and settings dialogs: each shows the values of what it edits (the selection's,
@@ -1219,7 +1283,9 @@ void PruchodPrikazu(THlavniOkno &w) {
     // The window's context menu as the right button opens it on an empty spot of its drawing
     // area with nothing selected (a window kind without one shows none), each of its items.
     int zNabidky = 0;
-    if (auto *f = dynamic_cast<TZobrazeniForm *>(okno)) {
+    // The menu shown, its items kept: closed without a choice, the actions stay alive for the
+    // runs that follow, until the menu is deleted.
+    const auto mistniNabidka = [&](TZobrazeniForm *f) {
         aktivuj();
         QWidget *plocha = f->PaintBox();
         QPointer<QMenu> m;
@@ -1232,13 +1298,22 @@ void PruchodPrikazu(THlavniOkno &w) {
             if (m) break;
         }
         vyber({});
+        if (m) {
+            m->setAttribute(Qt::WA_DeleteOnClose, false);
+            m->hide();
+        }
+        return m;
+    };
+    std::set<QString> polozkyNabidkyPlanu;
+    if (auto *f = dynamic_cast<TZobrazeniForm *>(okno)) {
+        QPointer<QMenu> m = mistniNabidka(f);
         std::vector<std::pair<QString, QAction *>> polozky;
         if (m) {
             for (QAction *a : m->actions())
-                if (!a->isSeparator()) polozky.push_back({QStringLiteral("místní nabídka → ") + a->text(), a});
-            // Closed without a choice; the actions stay alive for the runs below.
-            m->setAttribute(Qt::WA_DeleteOnClose, false);
-            m->hide();
+                if (!a->isSeparator()) {
+                    polozky.push_back({QStringLiteral("místní nabídka → ") + a->text(), a});
+                    polozkyNabidkyPlanu.insert(a->text());
+                }
         } else if (druh == u"pudorys") {
             selhani(QStringLiteral("the right button on an empty spot of the plan opened no menu"));
         }
@@ -1269,41 +1344,6 @@ void PruchodPrikazu(THlavniOkno &w) {
     // In the plan, whose commands open nearly every dialog of the program (the layout
     // window's undo steps each draw the sheet again: its sweep would take minutes).
     if (druh == u"pudorys") {
-        // What the dialog shows: its lists' rows (text, check, colours) and current row, its
-        // fields, checks and labels.
-        const auto stavDialogu = [](QWidget *d) {
-            QByteArray b;
-            QDataStream s(&b, QIODevice::WriteOnly);
-            const auto hodnota = [&s](const QVariant &v) {
-                if (v.canConvert<QString>()) s << v.toString();
-                else if (v.canConvert<QBrush>()) s << v.value<QBrush>().color().name(QColor::HexArgb);
-                else if (v.canConvert<QColor>()) s << v.value<QColor>().name(QColor::HexArgb);
-                else s << v.isValid();
-            };
-            std::function<void(QAbstractItemModel *, const QModelIndex &, int)> radky = [&](QAbstractItemModel *m, const QModelIndex &rodic, int hloubka) {
-                for (int r = 0; r < m->rowCount(rodic); ++r)
-                    for (int c = 0; c < m->columnCount(rodic); ++c) {
-                        const QModelIndex i = m->index(r, c, rodic);
-                        for (int role : {Qt::DisplayRole, Qt::CheckStateRole, Qt::BackgroundRole, Qt::ForegroundRole, Qt::FontRole, Qt::UserRole})
-                            hodnota(m->data(i, role));
-                        if (c == 0 && hloubka < 3 && m->hasChildren(i)) radky(m, i, hloubka + 1);
-                    }
-            };
-            for (QWidget *c : d->findChildren<QWidget *>()) {
-                if (VeVnitrkuQt(c, d)) continue;
-                s << c->isVisible() << c->isEnabled();
-                if (auto *e = qobject_cast<QLineEdit *>(c)) s << e->text();
-                else if (auto *sb = qobject_cast<QAbstractSpinBox *>(c)) s << sb->text();
-                else if (auto *cb = qobject_cast<QComboBox *>(c)) s << cb->currentText() << cb->count();
-                else if (auto *ab = qobject_cast<QAbstractButton *>(c)) s << ab->isChecked() << ab->text();
-                else if (auto *l = qobject_cast<QLabel *>(c)) s << l->text();
-                else if (auto *v = qobject_cast<QAbstractItemView *>(c); v && v->model()) {
-                    radky(v->model(), v->rootIndex(), 0);
-                    s << v->currentIndex().row() << v->currentIndex().column();
-                }
-            }
-            return b;
-        };
         // The items of a menu (and of its submenus), "text → text" for a submenu's.
         std::function<void(QMenu *, const QString &, QStringList &)> polozkyNabidky = [&](QMenu *m, const QString &cesta, QStringList &r) {
             for (QAction *a : m->actions()) {
@@ -1447,7 +1487,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                         QElapsedTimer casPolozky;
                         casPolozky.start();
                         const QString popis = dialog + QStringLiteral(" | ") + pol.nazev;
-                        const QByteArray stavPred = stavDialogu(dd), projektPred = Ulozeny(*p);
+                        const QByteArray stavPred = StavDialogu(dd), projektPred = Ulozeny(*p);
                         const int krokuPredPolozkou = p->UndoZaznamy.AktPozice;
                         const auto pred = Otisk(w, p, okno);
                         std::set<QWidget *> predTim;
@@ -1515,7 +1555,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                         if (otevrenDal) QApplication::setActiveWindow(dd);
                         else g.videno << QStringLiteral("dialog zavřen");
                         const QString zmeny = Zmeny(pred, Otisk(w, p, okno));
-                        const bool stav = otevrenDal && stavDialogu(dd) != stavPred;
+                        const bool stav = otevrenDal && StavDialogu(dd) != stavPred;
                         if (p->UndoZaznamy.AktPozice > krokuPredPolozkou) predKrokem[krokuPredPolozkou] = {pol.nazev, projektPred};
                         log << popis + QStringLiteral(" | ") + (g.videno.isEmpty() ? QStringLiteral("-") : g.videno.join(QStringLiteral("; "))) +
                                    QStringLiteral(" | změna: ") + (stav ? QStringLiteral("dialog ") : QString()) + zmeny +
@@ -1672,6 +1712,303 @@ void PruchodPrikazu(THlavniOkno &w) {
         vyber({});
     }
     log << QStringLiteral("zkratky: %1 stisknuto v okně, %2 v panelech (%3 ms)").arg(stisknutychZkratek).arg(zkratekVPanelech).arg(casPanelu.elapsed());
+    // The underlays. The garden comes with a DXF drawing attached; here the user attaches one
+    // more through the View menu's command, its name typed into the file chooser (its dialog
+    // once cancelled, once confirmed and undone), and then for good through the plan's context
+    // menu, which must show it in the plan. Then what a second drawing brings runs with the
+    // sweep's rules: "Podklad DXF..." (which asks for the drawing first), the context menu's
+    // row of the new drawing, every command the attaching enabled or disabled, and the move of
+    // elements that takes the drawings along. Last the buttons of the underlays' own dialogs
+    // (the DXF drawing's, the shapefile underlay's) are clicked with the pointer in the dialog
+    // their command opens, the row of buttons beside OK last. At the end of the sweep, so
+    // that the commands above met the garden as it comes.
+    int podkladovychBehu = 0, tlacitekPodkladu = 0;
+    QElapsedTimer casPodkladu;
+    casPodkladu.start();
+    if (druh == u"pudorys") {
+        auto *f = dynamic_cast<TZobrazeniForm *>(okno);
+        auto *podklady = dynamic_cast<tPodkladyDxf *>(p->PripojeneDXF.get());
+        QAction *pripojit = w.Akce(QStringLiteral("aPripojitPodkladDxf"));
+        QAction *upravit = w.Akce(QStringLiteral("aUpravitPodkladDxf"));
+        QAction *posun = w.Akce(QStringLiteral("aPosunPrvku"));
+        if (!f || !podklady || !pripojit || !upravit || !posun) selhani(QStringLiteral("the plan has no DXF underlays or no commands for them"));
+        // The user's drawing, written by hand beside the project, where the chooser opens: two
+        // lines on two layers across the part of the garden the plan shows.
+        const QString nazevDxf = QStringLiteral("Plot.dxf");
+        {
+            QWidget *pb = f->PaintBox();
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            f->Platno().TransPrjXyDouble(pb->width() / 5.0, pb->height() / 5.0, x1, y1);
+            f->Platno().TransPrjXyDouble(pb->width() * 4 / 5.0, pb->height() * 4 / 5.0, x2, y2);
+            QByteArray dxf = "  0\nSECTION\n  2\nENTITIES\n";
+            const auto cara = [&dxf](const char *vrstva, double ax, double ay, double bx, double by) {
+                dxf += QStringLiteral("  0\nLINE\n  8\n%1\n 10\n%2\n 20\n%3\n 30\n0.0\n 11\n%4\n 21\n%5\n 31\n0.0\n")
+                           .arg(QLatin1String(vrstva))
+                           .arg(ax, 0, 'f', 3).arg(ay, 0, 'f', 3).arg(bx, 0, 'f', 3).arg(by, 0, 'f', 3)
+                           .toLatin1();
+            };
+            cara("PLOT", x1, y1, x2, y2);
+            cara("BRANA", x1, y2, x2, y1);
+            dxf += "  0\nENDSEC\n  0\nEOF\n";
+            QFile s(QFileInfo(p->NazevSouboru).absoluteDir().filePath(nazevDxf));
+            if (!s.open(QIODevice::WriteOnly) || s.write(dxf) != dxf.size()) selhani(QStringLiteral("the drawing could not be written: ") + s.fileName());
+        }
+        // The DXF chooser gets the drawing's name; every other window is answered as before.
+        g.vyplnit = [nazevDxf](QDialog *d) {
+            auto *fd = qobject_cast<QFileDialog *>(d);
+            return fd && fd->acceptMode() == QFileDialog::AcceptOpen && fd->nameFilters().join(QLatin1Char(' ')).contains(QStringLiteral("*.dxf")) &&
+                   VyberSoubor(fd, nazevDxf);
+        };
+        const auto povolene = [&] {
+            std::vector<bool> r;
+            if (aktivuj() && vyber({}))
+                for (const auto &pr : prikazy) r.push_back(pr.second->isEnabled());
+            return r;
+        };
+        const std::vector<bool> povolenePred = povolene();
+        const int pocetPred = podklady->Count();
+        int kroku = zpetKroku;
+        spust(pripojit, QStringLiteral("aPripojitPodkladDxf"), QStringLiteral("bez výběru, soubor ") + nazevDxf, {}, true);
+        podkladovychBehu += 2;
+        if (zpetKroku != kroku + 1 || podklady->Count() != pocetPred)
+            chyby << QStringLiteral("pudorys | aPripojitPodkladDxf | %1 typed into the chooser and its dialog confirmed: no step was taken, "
+                                    "or Undo left the drawing attached (%2 drawings, %3 before)")
+                         .arg(nazevDxf).arg(podklady->Count()).arg(pocetPred);
+        // For good, from the context menu, as the user attaches it.
+        const auto obraz = [f] {
+            f->PaintBox()->repaint();
+            return f->PaintBox()->grab().toImage();
+        };
+        const QImage bezPodkladu = obraz();
+        {
+            QPointer<QMenu> m = mistniNabidka(f);
+            QAction *radek = nullptr;
+            for (QAction *a : m ? m->actions() : QList<QAction *>{})
+                if (a->text() == u"Připojit podklad DXF...") radek = a;
+            if (!radek) selhani(QStringLiteral("the plan's context menu offers no \"Připojit podklad DXF...\""));
+            m->show();
+            g.videno.clear();
+            g.odpoved = tOdpoved::Ok;
+            g.vAkci = true;
+            QTest::mouseClick(m->windowHandle(), Qt::LeftButton, {}, m->actionGeometry(radek).center());
+            g.vAkci = false;
+            Cekani::Obehni();
+            if (m) m->deleteLater();
+            log << QStringLiteral("pudorys | místní nabídka → Připojit podklad DXF... | %1 | OK | %2").arg(nazevDxf, g.videno.join(QStringLiteral("; ")));
+        }
+        if (podklady->Count() != pocetPred + 1)
+            selhani(QStringLiteral("pudorys | místní nabídka → Připojit podklad DXF... | %1 typed into the chooser and its dialog confirmed: "
+                                   "nothing was attached (%2)").arg(nazevDxf, g.videno.join(QStringLiteral("; "))));
+        if (!Cekani::Dockej([&] { return obraz() != bezPodkladu; }, 20000))
+            chyby << QStringLiteral("pudorys | místní nabídka → Připojit podklad DXF... | %1 attached: the plan does not show it").arg(nazevDxf);
+        // What the attaching enabled or disabled.
+        const std::vector<bool> povolenePo = povolene();
+        for (size_t i = 0; i < prikazy.size() && i < povolenePred.size() && i < povolenePo.size(); ++i)
+            if (povolenePred[i] != povolenePo[i]) {
+                log << QStringLiteral("pudorys | %1 | %2 po připojení podkladu").arg(prikazy[i].first, povolenePo[i] ? QStringLiteral("povolen") : QStringLiteral("zakázán"));
+                if (povolenePo[i]) {
+                    spust(prikazy[i].second, prikazy[i].first, QStringLiteral("bez výběru, dva podklady DXF"), {}, true);
+                    podkladovychBehu += 2;
+                }
+            }
+        // "Podklad DXF..." with two drawings: the list of them first; with OK the first one's
+        // dialog, confirmed untouched.
+        g.videno.clear();
+        const int dialoguPred = dialogu;
+        spust(upravit, QStringLiteral("aUpravitPodkladDxf"), QStringLiteral("bez výběru, dva podklady DXF"), {}, true);
+        podkladovychBehu += 2;
+        if (dialogu == dialoguPred) chyby << QStringLiteral("pudorys | aUpravitPodkladDxf | two drawings attached: it showed nothing");
+        // The context menu's row of the new drawing.
+        QPointer<QMenu> nabidka = mistniNabidka(f);
+        QAction *radekNoveho = nullptr;
+        for (QAction *a : nabidka ? nabidka->actions() : QList<QAction *>{})
+            if (!a->isSeparator() && !polozkyNabidkyPlanu.count(a->text())) {
+                if (a->text().contains(nazevDxf)) radekNoveho = a;
+                spust(a, QStringLiteral("místní nabídka → ") + a->text(), QStringLiteral("bez výběru"), {}, true);
+                podkladovychBehu += 2;
+            }
+        if (!radekNoveho) selhani(QStringLiteral("pudorys | the plan's context menu has no row for the drawing %1 attached").arg(nazevDxf));
+        // The elements moved with the drawings along: a shift typed, the drawings' check
+        // clicked, OK.
+        if (!jeden.empty()) {
+            g.vyplnit = [](QDialog *d) {
+                auto *fp = qobject_cast<TPosunPrvkuForm *>(d);
+                if (!fp || g.odpoved != tOdpoved::Ok) return false;
+                QTest::mouseClick(fp->ePosunX, Qt::LeftButton, {}, fp->ePosunX->rect().center());
+                QTest::keyClick(fp->ePosunX, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(fp->ePosunX, QStringLiteral("1.5"));
+                if (!fp->ePosunoutDxf->isChecked())
+                    QTest::mouseClick(fp->ePosunoutDxf, Qt::LeftButton, {}, QPoint(8, fp->ePosunoutDxf->height() / 2));
+                return false;
+            };
+            kroku = zpetKroku;
+            const QByteArray stavPodkladu = podklady->StavPodkladu(podklady->Count() - 1);
+            spust(posun, QStringLiteral("aPosunPrvku"), QStringLiteral("1× %1, posun 1,5 m s podklady DXF").arg(jeden.front().first), jeden.front().second, true);
+            podkladovychBehu += 2;
+            if (zpetKroku != kroku + 1)
+                chyby << QStringLiteral("pudorys | aPosunPrvku | a shift typed with the DXF drawings: no undo step was taken");
+            if (podklady->StavPodkladu(podklady->Count() - 1) != stavPodkladu)
+                chyby << QStringLiteral("pudorys | aPosunPrvku | a shift typed with the DXF drawings, then Undo: the drawing stays moved");
+        }
+        g.vyplnit = nullptr;
+        // The buttons of a dialog of its own (push buttons and colour swatches; OK and Storno
+        // aside), each clicked with the pointer in the dialog the command opens; what a button
+        // did stays for the next, one that closed the dialog has it opened again; one that did
+        // nothing is tried once more after the others of its row. A window a button opens is
+        // answered with Storno, which leaves the saved project as it was. The dialog is closed
+        // with Esc: the saved project is as before, or Undo gives it back byte for byte and Redo
+        // what the dialog left.
+        const auto tlacitkaDialogu = [&](QAction *prikaz, const QString &nazev, const QString &vyberPopis, const std::vector<int32_t> &ids,
+                                         const char *trida) {
+            const QString dialog = QStringLiteral("pudorys | dialog %1 (%2, %3)").arg(QLatin1String(trida), nazev, vyberPopis);
+            std::vector<QString> fronta, dole, znovu;
+            bool prvni = true, druhaSance = false;
+            for (int otevreni = 0; otevreni < 12; ++otevreni) {
+                if (!aktivuj() || !vyber(ids) || !prikaz->isEnabled()) {
+                    chyby << dialog + QStringLiteral(": the command that opens it is not enabled");
+                    return;
+                }
+                const QByteArray predDialogem = Ulozeny(*p);
+                const int krokuPred = p->UndoZaznamy.AktPozice;
+                bool otevren = false;
+                QPointer<QTimer> cekani = new QTimer(&w);
+                cekani->setInterval(0);
+                QObject::connect(cekani, &QTimer::timeout, cekani, [&, cekani] {
+                    auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                    if (!d || !d->isVisible() || !d->inherits(trida)) return;
+                    cekani->stop();
+                    otevren = true;
+                    const QPointer<QDialog> dd(d);
+                    d->setProperty("pruchod", true);
+                    QObject::connect(d, &QDialog::finished, d, [d] { d->setProperty("pruchod", false); }, Qt::SingleShotConnection);
+                    QApplication::setActiveWindow(d);
+                    QAbstractButton *ok = TlacitkoOk(d);
+                    // The dialog's own buttons by their names; those beside OK (which may close
+                    // the dialog) after the others.
+                    const auto najdi = [dd, ok](const QString &jmeno) -> QWidget * {
+                        for (QWidget *c : dd->findChildren<QWidget *>(jmeno))
+                            if (c->isVisible() && c != ok && !VeVnitrkuQt(c, dd)) return c;
+                        return nullptr;
+                    };
+                    if (prvni) {
+                        prvni = false;
+                        for (QWidget *c : d->findChildren<QWidget *>()) {
+                            if (!c->isVisible() || c == ok || VeVnitrkuQt(c, d) || c->objectName().isEmpty()) continue;
+                            const bool tlacitko = qobject_cast<QPushButton *>(c) || qobject_cast<QToolButton *>(c);
+                            if (!tlacitko && !c->inherits("tBarva")) continue;
+                            if (c->objectName() == u"btnStorno" || c->objectName() == u"Storno") continue;
+                            if (auto *bb = qobject_cast<QDialogButtonBox *>(c->parentWidget()); bb && bb->buttonRole(qobject_cast<QAbstractButton *>(c)) != QDialogButtonBox::ActionRole) continue;
+                            const int y = c->mapTo(d, c->rect().center()).y();
+                            const bool vedleOk = ok && y >= ok->mapTo(d, QPoint(0, 0)).y() && y < ok->mapTo(d, QPoint(0, ok->height())).y();
+                            (vedleOk ? dole : fronta).push_back(c->objectName());
+                        }
+                        log << dialog + QStringLiteral(": %1 tlačítek, %2 vedle OK").arg(fronta.size() + dole.size()).arg(dole.size());
+                    }
+                    while (dd && dd->isVisible()) {
+                        if (fronta.empty() && !druhaSance && !znovu.empty()) {
+                            druhaSance = true;
+                            fronta.swap(znovu);
+                        }
+                        if (fronta.empty() && !dole.empty()) {
+                            fronta.swap(dole);
+                            druhaSance = false;
+                        }
+                        if (fronta.empty()) break;
+                        const QString jmeno = fronta.front();
+                        fronta.erase(fronta.begin());
+                        QWidget *c = najdi(jmeno);
+                        const QString popis = dialog + QStringLiteral(" | tlačítko ") + jmeno;
+                        if (!c || !c->isEnabled()) {
+                            log << popis + QStringLiteral(" | zakázáno");
+                            continue;
+                        }
+                        ++tlacitekPodkladu;
+                        const QByteArray stavPred = StavDialogu(dd), projektPred = Ulozeny(*p);
+                        const auto pred = Otisk(w, p, okno);
+                        g.videno.clear();
+                        g.odpoved = tOdpoved::Storno;
+                        g.tiku = 0;
+                        g.vAkci = true;
+                        QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
+                        for (int i = 0; i < 20 && g.vAkci; ++i) {
+                            QWidget *m = QApplication::activeModalWidget();
+                            if (!m || m == dd) break;
+                            m->setProperty("pruchod", true);
+                            Odpovez(m);
+                            QCoreApplication::processEvents();
+                        }
+                        g.vAkci = false;
+                        QCoreApplication::processEvents();
+                        const bool otevrenDal = dd && dd->isVisible();
+                        if (!otevrenDal) g.videno << QStringLiteral("dialog zavřen");
+                        const bool stav = otevrenDal && StavDialogu(dd) != stavPred;
+                        const QString zmeny = Zmeny(pred, Otisk(w, p, okno));
+                        log << popis + QStringLiteral(" | ") + (g.videno.isEmpty() ? QStringLiteral("-") : g.videno.join(QStringLiteral("; "))) +
+                                   QStringLiteral(" | změna: ") + (stav ? QStringLiteral("dialog ") : QString()) + zmeny;
+                        if (g.videno.isEmpty() && !stav && zmeny.isEmpty()) {
+                            if (druhaSance) chyby << popis + QStringLiteral(": enabled and does nothing");
+                            else znovu.push_back(jmeno);
+                        }
+                        if (otevrenDal && !g.videno.isEmpty() && !stav)
+                            if (const QByteArray po = Ulozeny(*p); po != projektPred)
+                                chyby << popis + QStringLiteral(": answered with Storno, yet the saved project changed (%1; %2)")
+                                                     .arg(g.videno.join(QStringLiteral("; ")), Rozdil(projektPred, po));
+                        if (otevrenDal) QApplication::setActiveWindow(dd);
+                    }
+                    if (dd && dd->isVisible()) {
+                        QTest::keyClick(dd, Qt::Key_Escape);
+                        if (dd && dd->isVisible()) dd->reject();
+                    }
+                });
+                cekani->start();
+                g.videno.clear();
+                prikaz->trigger();
+                if (!otevren) (void)QTest::qWaitFor([&otevren] { return otevren; }, 3000);
+                if (cekani) {
+                    cekani->stop();
+                    cekani->deleteLater();
+                }
+                Cekani::Obehni();
+                if (!otevren) {
+                    chyby << dialog + QStringLiteral(": the command did not open it");
+                    return;
+                }
+                if (const QByteArray po = Ulozeny(*p); po != predDialogem) {
+                    const int krokuDialogu = p->UndoZaznamy.AktPozice - krokuPred;
+                    const QString popis = dialog + QStringLiteral(": its buttons, then Esc");
+                    const auto kroky = [&](const char *akce) {
+                        for (int i = 0; i < krokuDialogu; ++i)
+                            if (!krokZpet(akce)) return false;
+                        return true;
+                    };
+                    if (krokuDialogu <= 0) chyby << popis + QStringLiteral(": changed the saved project with no undo step (%1)").arg(Rozdil(predDialogem, po));
+                    else if (!kroky("aUndo")) chyby << popis + QStringLiteral(": Undo is not offered");
+                    else if (const QByteArray zpet = Ulozeny(*p); zpet != predDialogem)
+                        chyby << popis + QStringLiteral(": Undo does not give back the saved project (%1)").arg(Rozdil(predDialogem, zpet));
+                    else if (!kroky("aRedo") || Ulozeny(*p) != po) chyby << popis + QStringLiteral(": Redo does not give back what the dialog left");
+                    else {
+                        kroky("aUndo");
+                        log << popis + QStringLiteral(": %1 kroků vráceno Zpět a znovu provedeno").arg(krokuDialogu);
+                    }
+                }
+                if (fronta.empty() && dole.empty() && (druhaSance || znovu.empty())) break;
+            }
+        };
+        tlacitkaDialogu(radekNoveho, QStringLiteral("místní nabídka → ") + radekNoveho->text(), QStringLiteral("bez výběru"), {}, "TPodkladDxfForm");
+        for (const auto &[kind, ids] : jeden)
+            if (kind.contains(QStringLiteral("tVlozenyPodkladShp"))) {
+                vyber(ids);
+                tlacitkaDialogu(w.Akce(QStringLiteral("aUpravitVlastnosti")), QStringLiteral("aUpravitVlastnosti"), QStringLiteral("1× ") + kind, ids,
+                                "TVlozenyPodkladShpForm");
+            }
+        if (nabidka) nabidka->deleteLater();
+        vyber({});
+    }
+    if (druh == u"pudorys") {
+        log << QStringLiteral("%1: underlays: %2 runs of commands with a drawing attached by the user, %3 buttons of their dialogs clicked, in %4 ms")
+                   .arg(druh).arg(podkladovychBehu).arg(tlacitekPodkladu).arg(casPodkladu.elapsed());
+        std::printf("%s\n", qPrintable(log.back()));
+    }
     ticker->stop();
     g.obsluhuje = false;
     // A row of the list below that no longer does nothing is taken off it.
