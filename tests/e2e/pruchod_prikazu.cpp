@@ -91,6 +91,8 @@
 #include "project/PodkladyDxf.h"
 #include "project/Prvky.h"
 #include "planview/ui/PosunPrvkuForm.h"
+#include "exchange/dxf/ui/PodkladDxfForm.h"
+#include "exchange/shapefile/ui/VlozenyPodkladShpForm.h"
 #include "project/SouborProjektu.h"
 #include "shell/Akce.h"
 #include "shell/ui/HlavniOkno.h"
@@ -124,6 +126,7 @@ struct tStavPruchodu {
     // What a window needs beyond Esc and OK, as the user gives it (a file's name typed into
     // the file chooser, a field filled before OK): true when it answered the window itself.
     std::function<bool(QDialog *)> vyplnit;
+    bool vyplneno = false;  // it filled a dialog's field: the dialog was not left untouched
 } g;
 
 QString Popis(QWidget *m) {
@@ -798,6 +801,8 @@ void PruchodPrikazu(THlavniOkno &w) {
     // A key or toolbar widget runs through a stand-in action; the action of the same command
     // (where it has one) says whether it applies and is the toggle taken back.
     // okTaky: what it opens is answered with OK as well (else only cancelled).
+    // What is looked at once a command answered with OK has returned, before it is undone.
+    std::function<void()> poOk;
     const auto spust = [&](QAction *a, const QString &nazev, const QString &vyberPopis, const std::vector<int32_t> &ids, bool okTaky) {
         prikazu.insert(nazev);
         QAction *t = ridiciAkce.count(a) ? ridiciAkce.at(a)() : a;
@@ -828,6 +833,7 @@ void PruchodPrikazu(THlavniOkno &w) {
             g.nazevPrikazu = nazev;
             g.vyberPrikazu = vyberPopis;
             g.idsPrikazu = ids;
+            g.vyplneno = false;
             g.vAkci = true;
             // An action of the program's table that has a shortcut is run by its key, pressed
             // where the keyboard's focus is after the user turned to the window (the OK run
@@ -864,6 +870,7 @@ void PruchodPrikazu(THlavniOkno &w) {
             g.vAkci = false;
             g.prikaz = nullptr;
             QCoreApplication::processEvents();
+            if (odpoved == tOdpoved::Ok && poOk) poOk();
             for (QWidget *t : QApplication::topLevelWidgets())
                 if (t->isVisible() && !predTim.count(t) && t != &w) {
                     g.videno << QStringLiteral("okno ") + Popis(t);
@@ -916,13 +923,13 @@ void PruchodPrikazu(THlavniOkno &w) {
             const bool mozna = krok || po.at(QStringLiteral("projekt")) != pred.at(QStringLiteral("projekt")) || p->Zmeneno() != zmenenoPred;
             const QByteArray poPrikazu = mozna ? Ulozeny(*p) : ulozeny;
             // OK on an element or settings dialog left untouched changes nothing the project saves.
-            if (odpoved == tOdpoved::Ok && !videno.isEmpty() && poPrikazu != ulozeny &&
+            if (odpoved == tOdpoved::Ok && !videno.isEmpty() && poPrikazu != ulozeny && !g.vyplneno &&
                 (kDialogyHodnot.count(nazev) || kDialogyHodnot.count(t->objectName())) &&
                 !kNormalizaceOk.count(kDialogyHodnot.count(nazev) ? nazev : t->objectName())) {
                 ++okNezmenenych;
                 chyby << popis + QStringLiteral(": OK on its dialog left untouched changed the saved project (%1)").arg(Rozdil(ulozeny, poPrikazu));
             }
-            if (odpoved == tOdpoved::Ok && !videno.isEmpty() && (kDialogyHodnot.count(nazev) || kDialogyHodnot.count(t->objectName())))
+            if (odpoved == tOdpoved::Ok && !videno.isEmpty() && !g.vyplneno && (kDialogyHodnot.count(nazev) || kDialogyHodnot.count(t->objectName())))
                 ++okDialoguHodnot;
             if (krok && (!ve3D || zpet3D.insert(nazev).second)) zpetAZnovu(popis, nazev, krokuPred, ulozeny, poPrikazu);
             if (t->isCheckable() && aktivuj() && (w.UpravMenu(), t->isChecked() != zaskrtnuto)) t->trigger();
@@ -1831,9 +1838,12 @@ void PruchodPrikazu(THlavniOkno &w) {
         // The elements moved with the drawings along: a shift typed, the drawings' check
         // clicked, OK.
         if (!jeden.empty()) {
-            g.vyplnit = [](QDialog *d) {
+            // The drawing's record as the project saves it, once the command has returned.
+            QByteArray stavPoPosunu;
+            g.vyplnit = [&](QDialog *d) {
                 auto *fp = qobject_cast<TPosunPrvkuForm *>(d);
                 if (!fp || g.odpoved != tOdpoved::Ok) return false;
+                g.vyplneno = true;
                 QTest::mouseClick(fp->ePosunX, Qt::LeftButton, {}, fp->ePosunX->rect().center());
                 QTest::keyClick(fp->ePosunX, Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClicks(fp->ePosunX, QStringLiteral("1.5"));
@@ -1841,16 +1851,53 @@ void PruchodPrikazu(THlavniOkno &w) {
                     QTest::mouseClick(fp->ePosunoutDxf, Qt::LeftButton, {}, QPoint(8, fp->ePosunoutDxf->height() / 2));
                 return false;
             };
+            poOk = [&] { stavPoPosunu = podklady->StavPodkladu(podklady->Count() - 1); };
             kroku = zpetKroku;
             const QByteArray stavPodkladu = podklady->StavPodkladu(podklady->Count() - 1);
             spust(posun, QStringLiteral("aPosunPrvku"), QStringLiteral("1× %1, posun 1,5 m s podklady DXF").arg(jeden.front().first), jeden.front().second, true);
             podkladovychBehu += 2;
             if (zpetKroku != kroku + 1)
                 chyby << QStringLiteral("pudorys | aPosunPrvku | a shift typed with the DXF drawings: no undo step was taken");
+            if (stavPoPosunu.isEmpty() || stavPoPosunu == stavPodkladu)
+                chyby << QStringLiteral("pudorys | aPosunPrvku | a shift typed with the DXF drawings' check clicked: the drawing %1 did not move").arg(nazevDxf);
             if (podklady->StavPodkladu(podklady->Count() - 1) != stavPodkladu)
                 chyby << QStringLiteral("pudorys | aPosunPrvku | a shift typed with the DXF drawings, then Undo: the drawing stays moved");
         }
+        // The drawing's layers all switched off by "Žádná" and confirmed: the plan shows it no
+        // more, as before it was attached; Undo brings them back.
+        {
+            bool skryt = false, zkouseno = false;
+            g.vyplnit = [&](QDialog *d) {
+                auto *fd = qobject_cast<TPodkladDxfForm *>(d);
+                if (!fd || g.odpoved != tOdpoved::Ok) return false;
+                g.vyplneno = true;
+                QTest::mouseClick(fd->bZadnaVrstva, Qt::LeftButton, {}, fd->bZadnaVrstva->rect().center());
+                return false;
+            };
+            poOk = [&] {
+                zkouseno = true;
+                skryt = Cekani::Dockej([&] { return obraz() == bezPodkladu; }, 20000);
+            };
+            kroku = zpetKroku;
+            spust(radekNoveho, QStringLiteral("místní nabídka → ") + radekNoveho->text(), QStringLiteral("bez výběru, hladiny vypnuty tlačítkem Žádná"), {}, true);
+            podkladovychBehu += 2;
+            if (zpetKroku != kroku + 1) chyby << QStringLiteral("pudorys | místní nabídka → %1 | \"Žádná\" and OK: no undo step was taken").arg(radekNoveho->text());
+            if (!zkouseno || !skryt)
+                chyby << QStringLiteral("pudorys | místní nabídka → %1 | \"Žádná\" and OK: the plan still shows the drawing's layers").arg(radekNoveho->text());
+        }
         g.vyplnit = nullptr;
+        poOk = nullptr;
+        // The switch of the View menu hides the drawings and shows them again.
+        if (QAction *zobrazeni = w.Akce(QStringLiteral("aZobrazeniDxf")); zobrazeni && aktivuj() && vyber({})) {
+            const QImage sPodklady = obraz();
+            zobrazeni->trigger();
+            if (!Cekani::Dockej([&] { return obraz() != sPodklady; }, 20000))
+                chyby << QStringLiteral("pudorys | aZobrazeniDxf | two drawings attached: switched off, the plan still shows them");
+            if (aktivuj()) zobrazeni->trigger();
+            if (!Cekani::Dockej([&] { return obraz() == sPodklady; }, 20000))
+                chyby << QStringLiteral("pudorys | aZobrazeniDxf | two drawings attached: switched on again, the plan does not show them as before");
+            ++podkladovychBehu;
+        }
         // The buttons of a dialog of its own (push buttons and colour swatches; OK and Storno
         // aside), each clicked with the pointer in the dialog the command opens; what a button
         // did stays for the next, one that closed the dialog has it opened again; one that did
@@ -1858,8 +1905,10 @@ void PruchodPrikazu(THlavniOkno &w) {
         // answered with Storno, which leaves the saved project as it was. The dialog is closed
         // with Esc: the saved project is as before, or Undo gives it back byte for byte and Redo
         // what the dialog left.
+        // (priprava: what the user types first at each opening; jen: the only buttons clicked,
+        // where those it enables are the point.)
         const auto tlacitkaDialogu = [&](QAction *prikaz, const QString &nazev, const QString &vyberPopis, const std::vector<int32_t> &ids,
-                                         const char *trida) {
+                                         const char *trida, const std::function<void(QDialog *)> &priprava = {}, const QStringList &jen = {}) {
             const QString dialog = QStringLiteral("pudorys | dialog %1 (%2, %3)").arg(QLatin1String(trida), nazev, vyberPopis);
             std::vector<QString> fronta, dole, znovu;
             bool prvni = true, druhaSance = false;
@@ -1882,6 +1931,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                     d->setProperty("pruchod", true);
                     QObject::connect(d, &QDialog::finished, d, [d] { d->setProperty("pruchod", false); }, Qt::SingleShotConnection);
                     QApplication::setActiveWindow(d);
+                    if (priprava) priprava(d);
                     QAbstractButton *ok = TlacitkoOk(d);
                     // The dialog's own buttons by their names; those beside OK (which may close
                     // the dialog) after the others.
@@ -1896,6 +1946,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                             if (!c->isVisible() || c == ok || VeVnitrkuQt(c, d) || c->objectName().isEmpty()) continue;
                             const bool tlacitko = qobject_cast<QPushButton *>(c) || qobject_cast<QToolButton *>(c);
                             if (!tlacitko && !c->inherits("tBarva")) continue;
+                            if (!jen.isEmpty() && !jen.contains(c->objectName())) continue;
                             if (c->objectName() == u"btnStorno" || c->objectName() == u"Storno") continue;
                             if (auto *bb = qobject_cast<QDialogButtonBox *>(c->parentWidget()); bb && bb->buttonRole(qobject_cast<QAbstractButton *>(c)) != QDialogButtonBox::ActionRole) continue;
                             const int y = c->mapTo(d, c->rect().center()).y();
@@ -2000,6 +2051,35 @@ void PruchodPrikazu(THlavniOkno &w) {
                 vyber(ids);
                 tlacitkaDialogu(w.Akce(QStringLiteral("aUpravitVlastnosti")), QStringLiteral("aUpravitVlastnosti"), QStringLiteral("1× ") + kind, ids,
                                 "TVlozenyPodkladShpForm");
+                // A shift in S-JTSK typed (which the dialog recognises: it recommends a turn
+                // and offers to place the plot by it), OK, and Yes to both questions: the
+                // underlay and the plot's place are one step, which Undo takes back whole.
+                const auto posunJtsk = [](QDialog *d) {
+                    auto *fs = qobject_cast<TVlozenyPodkladShpForm *>(d);
+                    if (!fs) return;
+                    for (const auto &[pole, hodnota] : {std::pair{fs->ePosunX, "-740000"}, std::pair{fs->ePosunY, "-1045000"}}) {
+                        QTest::mouseClick(pole, Qt::LeftButton, {}, pole->rect().center());
+                        QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
+                        QTest::keyClicks(pole, QString::fromLatin1(hodnota));
+                    }
+                };
+                // The recommended turn, offered only for such a shift.
+                tlacitkaDialogu(w.Akce(QStringLiteral("aUpravitVlastnosti")), QStringLiteral("aUpravitVlastnosti"),
+                                QStringLiteral("1× %1, posun v S-JTSK").arg(kind), ids, "TVlozenyPodkladShpForm", posunJtsk,
+                                {QStringLiteral("bPrevzitDoporuceneOtoceni")});
+                g.vyplnit = [posunJtsk](QDialog *d) {
+                    if (!qobject_cast<TVlozenyPodkladShpForm *>(d) || g.odpoved != tOdpoved::Ok) return false;
+                    g.vyplneno = true;
+                    posunJtsk(d);
+                    return false;
+                };
+                kroku = zpetKroku;
+                spust(w.Akce(QStringLiteral("aUpravitVlastnosti")), QStringLiteral("aUpravitVlastnosti"),
+                      QStringLiteral("1× %1, posun v S-JTSK").arg(kind), ids, true);
+                podkladovychBehu += 2;
+                if (zpetKroku != kroku + 1)
+                    chyby << QStringLiteral("pudorys | 1× %1, posun v S-JTSK | aUpravitVlastnosti: OK took no undo step").arg(kind);
+                g.vyplnit = nullptr;
             }
         if (nabidka) nabidka->deleteLater();
         vyber({});
