@@ -92,6 +92,7 @@
 #include "project/Prvky.h"
 #include "planview/ui/PosunPrvkuForm.h"
 #include "exchange/dxf/ui/PodkladDxfForm.h"
+#include "exchange/shapefile/VlozenyPodkladShp.h"
 #include "exchange/shapefile/ui/VlozenyPodkladShpForm.h"
 #include "project/SouborProjektu.h"
 #include "shell/Akce.h"
@@ -2046,6 +2047,8 @@ void PruchodPrikazu(THlavniOkno &w) {
             }
         };
         tlacitkaDialogu(radekNoveho, QStringLiteral("místní nabídka → ") + radekNoveho->text(), QStringLiteral("bez výběru"), {}, "TPodkladDxfForm");
+        if (!jeden.empty())
+            tlacitkaDialogu(posun, QStringLiteral("aPosunPrvku"), QStringLiteral("1× ") + jeden.front().first, jeden.front().second, "TPosunPrvkuForm");
         for (const auto &[kind, ids] : jeden)
             if (kind.contains(QStringLiteral("tVlozenyPodkladShp"))) {
                 vyber(ids);
@@ -2081,6 +2084,42 @@ void PruchodPrikazu(THlavniOkno &w) {
                     chyby << QStringLiteral("pudorys | 1× %1, posun v S-JTSK | aUpravitVlastnosti: OK took no undo step").arg(kind);
                 g.vyplnit = nullptr;
             }
+        // The shapefile underlay attached as the drawing was: its file searched from its new
+        // dialog, the name typed into the chooser (the garden's own underlay's file, as a
+        // second underlay of it), OK; one step, which Undo takes back whole.
+        QString souborShp;
+        for (int i = 0; i < p->VsechnyPrvky.Count() && souborShp.isEmpty(); ++i)
+            if (auto *e = dynamic_cast<tVlozenyPodkladShp *>(p->VsechnyPrvky.GetItem(i)))
+                souborShp = QFileInfo(e->Soubor).isAbsolute() ? e->Soubor : QFileInfo(p->NazevSouboru).absoluteDir().filePath(e->Soubor);
+        if (QAction *shp = w.Akce(QStringLiteral("aPripojitPodkladShp")); shp && !souborShp.isEmpty()) {
+            g.vyplnit = [souborShp](QDialog *d) {
+                if (auto *fd = qobject_cast<QFileDialog *>(d))
+                    return fd->nameFilters().join(QLatin1Char(' ')).contains(QStringLiteral("*.shp")) && VyberSoubor(fd, souborShp);
+                auto *fs = qobject_cast<TVlozenyPodkladShpForm *>(d);
+                if (!fs || g.odpoved != tOdpoved::Ok) return false;
+                g.vyplneno = true;
+                QTest::mouseClick(fs->bNajitSoubor, Qt::LeftButton, {}, fs->bNajitSoubor->rect().center());
+                return false;
+            };
+            int pripojenych = -1;
+            poOk = [&] {
+                pripojenych = 0;
+                for (int i = 0; i < p->VsechnyPrvky.Count(); ++i)
+                    if (auto *e = dynamic_cast<tVlozenyPodkladShp *>(p->VsechnyPrvky.GetItem(i)); e && QFileInfo(e->Soubor) == QFileInfo(souborShp)) ++pripojenych;
+            };
+            int predTim = 0;
+            for (int i = 0; i < p->VsechnyPrvky.Count(); ++i)
+                if (auto *e = dynamic_cast<tVlozenyPodkladShp *>(p->VsechnyPrvky.GetItem(i)); e && QFileInfo(e->Soubor) == QFileInfo(souborShp)) ++predTim;
+            kroku = zpetKroku;
+            spust(shp, QStringLiteral("aPripojitPodkladShp"), QStringLiteral("bez výběru, soubor ") + QFileInfo(souborShp).fileName(), {}, true);
+            podkladovychBehu += 2;
+            if (pripojenych != predTim + 1)
+                chyby << QStringLiteral("pudorys | aPripojitPodkladShp | %1 typed into the chooser of its dialog, OK: %2 underlays of the file, %3 before")
+                             .arg(QFileInfo(souborShp).fileName()).arg(pripojenych).arg(predTim);
+            if (zpetKroku != kroku + 1) chyby << QStringLiteral("pudorys | aPripojitPodkladShp | a file chosen and OK: no undo step was taken");
+            g.vyplnit = nullptr;
+            poOk = nullptr;
+        }
         if (nabidka) nabidka->deleteLater();
         vyber({});
     }
