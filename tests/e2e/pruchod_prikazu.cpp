@@ -23,8 +23,10 @@
 // change of the saved project without an undo step fails too. An enabled command that does
 // nothing fails, named with its window and selection. Then the dialogs the commands opened
 // that have menus on the right button or tool buttons of their own are opened again, and
-// each item and button is clicked with the pointer in them (see below). The log
-// (prikazy_<okno>.log) lists every run with what it showed and changed.
+// each item and button is clicked with the pointer in them (see below). Last, in the plan,
+// the user attaches a drawing of their own and what a second drawing brings runs (see the
+// underlays below). The log (prikazy_<okno>.log) lists every run with what it showed and
+// changed.
 #include "tests/e2e/PruchodPrikazu.h"
 #include "tests/common/Cekani.h"
 #include "tests/common/UlozenyProjekt.h"
