@@ -1745,6 +1745,7 @@ void PruchodPrikazu(THlavniOkno &w) {
         // The user's drawing, written by hand beside the project, where the chooser opens: two
         // lines on two layers across the part of the garden the plan shows.
         const QString nazevDxf = QStringLiteral("Plot.dxf");
+        QByteArray obsahDxf;
         {
             QWidget *pb = f->PaintBox();
             double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -1760,14 +1761,16 @@ void PruchodPrikazu(THlavniOkno &w) {
             cara("PLOT", x1, y1, x2, y2);
             cara("BRANA", x1, y2, x2, y1);
             dxf += "  0\nENDSEC\n  0\nEOF\n";
+            obsahDxf = dxf;
             QFile s(QFileInfo(p->NazevSouboru).absoluteDir().filePath(nazevDxf));
             if (!s.open(QIODevice::WriteOnly) || s.write(dxf) != dxf.size()) selhani(QStringLiteral("the drawing could not be written: ") + s.fileName());
         }
         // The DXF chooser gets the drawing's name; every other window is answered as before.
-        g.vyplnit = [nazevDxf](QDialog *d) {
+        QString vybratDxf = nazevDxf;
+        g.vyplnit = [&vybratDxf](QDialog *d) {
             auto *fd = qobject_cast<QFileDialog *>(d);
             return fd && fd->acceptMode() == QFileDialog::AcceptOpen && fd->nameFilters().join(QLatin1Char(' ')).contains(QStringLiteral("*.dxf")) &&
-                   VyberSoubor(fd, nazevDxf);
+                   VyberSoubor(fd, vybratDxf);
         };
         const auto povolene = [&] {
             std::vector<bool> r;
@@ -1784,6 +1787,32 @@ void PruchodPrikazu(THlavniOkno &w) {
             chyby << QStringLiteral("pudorys | aPripojitPodkladDxf | %1 typed into the chooser and its dialog confirmed: no step was taken, "
                                     "or Undo left the drawing attached (%2 drawings, %3 before)")
                          .arg(nazevDxf).arg(podklady->Count()).arg(pocetPred);
+        // Damaged drawings: the user is told what could not be read, and what could is
+        // attached as a whole step (or, cancelled, nothing).
+        const struct {
+            const char *soubor;
+            QByteArray obsah;
+        } poskozene[] = {
+            {"Useknuty.dxf", obsahDxf.left(obsahDxf.indexOf("BRANA") + 9)},
+            {"Cislo.dxf", QByteArray(obsahDxf).replace(obsahDxf.indexOf(" 20\n") + 4, 4, "x1y2")},
+            {"Text.dxf", "Toto není výkres, jen poznámka.\n"},
+        };
+        for (const auto &[soubor, obsah] : poskozene) {
+            QFile s(QFileInfo(p->NazevSouboru).absoluteDir().filePath(QString::fromLatin1(soubor)));
+            if (!s.open(QIODevice::WriteOnly) || s.write(obsah) != obsah.size()) selhani(QStringLiteral("the drawing could not be written: ") + s.fileName());
+            s.close();
+            vybratDxf = QString::fromLatin1(soubor);
+            kroku = zpetKroku;
+            const int beh = int(log.size());
+            spust(pripojit, QStringLiteral("aPripojitPodkladDxf"), QStringLiteral("bez výběru, poškozený soubor ") + vybratDxf, {}, true);
+            podkladovychBehu += 2;
+            const QString videno = log.mid(beh).join(QLatin1Char('\n'));
+            if (zpetKroku != kroku + 1 || podklady->Count() != pocetPred)
+                chyby << QStringLiteral("pudorys | aPripojitPodkladDxf | the damaged %1 confirmed: no step was taken, or Undo left it attached").arg(vybratDxf);
+            if (!videno.contains(QStringLiteral("QMessageBox")))
+                chyby << QStringLiteral("pudorys | aPripojitPodkladDxf | the damaged %1 attached with no word to the user").arg(vybratDxf);
+        }
+        vybratDxf = nazevDxf;
         // For good, from the context menu, as the user attaches it.
         const auto obraz = [f] {
             f->PaintBox()->repaint();
