@@ -1812,6 +1812,7 @@ void PruchodPrikazu(THlavniOkno &w) {
             if (!videno.contains(QStringLiteral("QMessageBox")))
                 chyby << QStringLiteral("pudorys | aPripojitPodkladDxf | the damaged %1 attached with no word to the user").arg(vybratDxf);
         }
+        log << QStringLiteral("podklady: %1 (%2 ms od začátku)").arg(QStringLiteral("připojení a poškozené výkresy")).arg(casPodkladu.elapsed());
         vybratDxf = nazevDxf;
         // For good, from the context menu, as the user attaches it.
         const auto obraz = [f] {
@@ -1840,6 +1841,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                                    "nothing was attached (%2)").arg(nazevDxf, g.videno.join(QStringLiteral("; "))));
         if (!Cekani::Dockej([&] { return obraz() != bezPodkladu; }, 20000))
             chyby << QStringLiteral("pudorys | místní nabídka → Připojit podklad DXF... | %1 attached: the plan does not show it").arg(nazevDxf);
+        log << QStringLiteral("podklady: %1 (%2 ms od začátku)").arg(QStringLiteral("připojení z místní nabídky")).arg(casPodkladu.elapsed());
         // What the attaching enabled or disabled.
         const std::vector<bool> povolenePo = povolene();
         for (size_t i = 0; i < prikazy.size() && i < povolenePred.size() && i < povolenePo.size(); ++i)
@@ -1867,6 +1869,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                 podkladovychBehu += 2;
             }
         if (!radekNoveho) selhani(QStringLiteral("pudorys | the plan's context menu has no row for the drawing %1 attached").arg(nazevDxf));
+        log << QStringLiteral("podklady: %1 (%2 ms od začátku)").arg(QStringLiteral("seznam a řádek nového výkresu")).arg(casPodkladu.elapsed());
         // The elements moved with the drawings along: a shift typed, the drawings' check
         // clicked, OK.
         if (!jeden.empty()) {
@@ -1919,6 +1922,7 @@ void PruchodPrikazu(THlavniOkno &w) {
         }
         g.vyplnit = nullptr;
         poOk = nullptr;
+        log << QStringLiteral("podklady: %1 (%2 ms od začátku)").arg(QStringLiteral("posun a hladiny")).arg(casPodkladu.elapsed());
         // The switch of the View menu hides the drawings and shows them again.
         if (QAction *zobrazeni = w.Akce(QStringLiteral("aZobrazeniDxf")); zobrazeni && aktivuj() && vyber({})) {
             const QImage sPodklady = obraz();
@@ -2077,6 +2081,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                 if (fronta.empty() && dole.empty() && (druhaSance || znovu.empty())) break;
             }
         };
+        log << QStringLiteral("podklady: %1 (%2 ms od začátku)").arg(QStringLiteral("přepínač zobrazení")).arg(casPodkladu.elapsed());
         tlacitkaDialogu(radekNoveho, QStringLiteral("místní nabídka → ") + radekNoveho->text(), QStringLiteral("bez výběru"), {}, "TPodkladDxfForm");
         if (!jeden.empty())
             tlacitkaDialogu(posun, QStringLiteral("aPosunPrvku"), QStringLiteral("1× ") + jeden.front().first, jeden.front().second, "TPosunPrvkuForm");
@@ -2115,6 +2120,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                     chyby << QStringLiteral("pudorys | 1× %1, posun v S-JTSK | aUpravitVlastnosti: OK took no undo step").arg(kind);
                 g.vyplnit = nullptr;
             }
+        log << QStringLiteral("podklady: %1 (%2 ms od začátku)").arg(QStringLiteral("tlačítka dialogů")).arg(casPodkladu.elapsed());
         // The shapefile underlay attached as the drawing was: its file searched from its new
         // dialog, the name typed into the chooser (the garden's own underlay's file, as a
         // second underlay of it), OK; one step, which Undo takes back whole.
@@ -2151,6 +2157,7 @@ void PruchodPrikazu(THlavniOkno &w) {
             g.vyplnit = nullptr;
             poOk = nullptr;
         }
+        log << QStringLiteral("podklady: %1 (%2 ms od začátku)").arg(QStringLiteral("podklad SHP")).arg(casPodkladu.elapsed());
         if (nabidka) nabidka->deleteLater();
         vyber({});
     }
