@@ -1922,6 +1922,39 @@ void PruchodPrikazu(THlavniOkno &w) {
         }
         g.vyplnit = nullptr;
         poOk = nullptr;
+        // A wrong number typed into the drawing's dialog: OK says so and keeps the dialog,
+        // which the user then cancels; the drawing stays as it was, and no step is taken.
+        {
+            const struct {
+                const char *pole, *hodnota;
+            } spatne[] = {{"eDelitel", "0"}, {"ePosunX", "abc"}, {"eRotace", "1e999"}};
+            for (const auto &[pole, hodnota] : spatne) {
+                const QString nazevPole = QString::fromLatin1(pole), text = QString::fromLatin1(hodnota);
+                g.vyplnit = [nazevPole, text](QDialog *d) {
+                    auto *fd = qobject_cast<TPodkladDxfForm *>(d);
+                    auto *e = fd ? fd->findChild<QLineEdit *>(nazevPole) : nullptr;
+                    if (!e || g.odpoved != tOdpoved::Ok) return false;
+                    g.vyplneno = true;
+                    QTest::mouseClick(e, Qt::LeftButton, {}, e->rect().center());
+                    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(e, text);
+                    return false;
+                };
+                const QByteArray pred = Ulozeny(*p);
+                kroku = zpetKroku;
+                const int beh = int(log.size());
+                spust(radekNoveho, QStringLiteral("místní nabídka → ") + radekNoveho->text(),
+                      QStringLiteral("bez výběru, %1 = %2").arg(nazevPole, text), {}, true);
+                podkladovychBehu += 2;
+                const QString videno = log.mid(beh).join(QLatin1Char('\n'));
+                if (!videno.contains(QStringLiteral("QMessageBox")) || zpetKroku != kroku || Ulozeny(*p) != pred)
+                    chyby << QStringLiteral("pudorys | místní nabídka → %1 | %2 typed into %3 and OK: %4")
+                                 .arg(radekNoveho->text(), text, nazevPole,
+                                      !videno.contains(QStringLiteral("QMessageBox")) ? QStringLiteral("no word to the user")
+                                                                                      : QStringLiteral("the drawing was changed"));
+            }
+            g.vyplnit = nullptr;
+        }
         log << QStringLiteral("podklady: %1 (%2 ms od začátku)").arg(QStringLiteral("posun a hladiny")).arg(casPodkladu.elapsed());
         // The switch of the View menu hides the drawings and shows them again.
         if (QAction *zobrazeni = w.Akce(QStringLiteral("aZobrazeniDxf")); zobrazeni && aktivuj() && vyber({})) {
