@@ -1819,7 +1819,18 @@ void PruchodPrikazu(THlavniOkno &w) {
             f->PaintBox()->repaint();
             return f->PaintBox()->grab().toImage();
         };
-        const QImage bezPodkladu = obraz();
+        // The plan as it settles after what ran before (a selection taken away redraws it).
+        const auto ustalenyObraz = [&] {
+            Cekani::Obehni();
+            QImage r = obraz();
+            for (int i = 0; i < 20; ++i) {
+                Cekani::Obehni();
+                if (const QImage ted = obraz(); ted != r) r = ted;
+                else break;
+            }
+            return r;
+        };
+        const QImage bezPodkladu = ustalenyObraz();
         {
             QPointer<QMenu> m = mistniNabidka(f);
             QAction *radek = nullptr;
@@ -1922,17 +1933,14 @@ void PruchodPrikazu(THlavniOkno &w) {
         }
         g.vyplnit = nullptr;
         poOk = nullptr;
-        // A wrong number typed into the drawing's dialog: OK says so and keeps the dialog,
-        // which the user then cancels; the drawing stays as it was, and no step is taken.
-        {
-            const struct {
-                const char *pole, *hodnota;
-            } spatne[] = {{"eDelitel", "0"}, {"ePosunX", "abc"}, {"eRotace", "1e999"}};
+        // A wrong number typed into an underlay's dialog: OK says so and keeps the dialog,
+        // which the user then cancels; the underlay stays as it was, and no step is taken.
+        const auto spatneCislo = [&](QAction *prikaz, const QString &nazevPrikazu, const std::vector<int32_t> &ids, const char *trida,
+                                     std::initializer_list<std::pair<const char *, const char *>> spatne) {
             for (const auto &[pole, hodnota] : spatne) {
                 const QString nazevPole = QString::fromLatin1(pole), text = QString::fromLatin1(hodnota);
-                g.vyplnit = [nazevPole, text](QDialog *d) {
-                    auto *fd = qobject_cast<TPodkladDxfForm *>(d);
-                    auto *e = fd ? fd->findChild<QLineEdit *>(nazevPole) : nullptr;
+                g.vyplnit = [nazevPole, text, trida](QDialog *d) {
+                    auto *e = d->inherits(trida) ? d->findChild<QLineEdit *>(nazevPole) : nullptr;
                     if (!e || g.odpoved != tOdpoved::Ok) return false;
                     g.vyplneno = true;
                     QTest::mouseClick(e, Qt::LeftButton, {}, e->rect().center());
@@ -1943,22 +1951,28 @@ void PruchodPrikazu(THlavniOkno &w) {
                 const QByteArray pred = Ulozeny(*p);
                 kroku = zpetKroku;
                 const int beh = int(log.size());
-                spust(radekNoveho, QStringLiteral("místní nabídka → ") + radekNoveho->text(),
-                      QStringLiteral("bez výběru, %1 = %2").arg(nazevPole, text), {}, true);
+                spust(prikaz, nazevPrikazu, QStringLiteral("%1, %2 = %3").arg(ids.empty() ? QStringLiteral("bez výběru") : QStringLiteral("1 prvek"), nazevPole, text),
+                      ids, true);
                 podkladovychBehu += 2;
                 const QString videno = log.mid(beh).join(QLatin1Char('\n'));
                 if (!videno.contains(QStringLiteral("QMessageBox")) || zpetKroku != kroku || Ulozeny(*p) != pred)
-                    chyby << QStringLiteral("pudorys | místní nabídka → %1 | %2 typed into %3 and OK: %4")
-                                 .arg(radekNoveho->text(), text, nazevPole,
+                    chyby << QStringLiteral("pudorys | %1 | %2 typed into %3 and OK: %4")
+                                 .arg(nazevPrikazu, text, nazevPole,
                                       !videno.contains(QStringLiteral("QMessageBox")) ? QStringLiteral("no word to the user")
-                                                                                      : QStringLiteral("the drawing was changed"));
+                                                                                      : QStringLiteral("the project was changed"));
             }
             g.vyplnit = nullptr;
-        }
+        };
+        spatneCislo(radekNoveho, QStringLiteral("místní nabídka → ") + radekNoveho->text(), {}, "TPodkladDxfForm",
+                    {{"eDelitel", "0"}, {"ePosunX", "abc"}, {"eRotace", "1e999"}});
+        for (const auto &[kind, ids] : jeden)
+            if (kind.contains(QStringLiteral("tVlozenyPodkladShp")))
+                spatneCislo(w.Akce(QStringLiteral("aUpravitVlastnosti")), QStringLiteral("aUpravitVlastnosti"), ids, "TVlozenyPodkladShpForm",
+                            {{"ePosunY", "abc"}, {"eSymbolBodu2DVelikostPx", "1.5"}});
         log << QStringLiteral("podklady: %1 (%2 ms od začátku)").arg(QStringLiteral("posun a hladiny")).arg(casPodkladu.elapsed());
         // The switch of the View menu hides the drawings and shows them again.
         if (QAction *zobrazeni = w.Akce(QStringLiteral("aZobrazeniDxf")); zobrazeni && aktivuj() && vyber({})) {
-            const QImage sPodklady = obraz();
+            const QImage sPodklady = ustalenyObraz();
             zobrazeni->trigger();
             if (!Cekani::Dockej([&] { return obraz() != sPodklady; }, 20000))
                 chyby << QStringLiteral("pudorys | aZobrazeniDxf | two drawings attached: switched off, the plan still shows them");
