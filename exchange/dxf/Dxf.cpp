@@ -414,6 +414,8 @@ void tDxf::Clear() {
     fLoaded = false;
     fErrorLoading = false;
     fNeuplny = false;
+    fChybnychCisel = 0;
+    fRadekChybnehoCisla = 0;
 }
 
 void tDxf::LoadFromFile(const QString &aFile, QStringList *aNeznameEntity, bool ObnovitViditelnostVrstev) {
@@ -462,6 +464,8 @@ void tDxf::Nacti(std::unique_ptr<tDxfZdroj> aZdroj, QStringList *aNeznameEntity,
     // A whole file ends with its marker after the last section's end; anything else was cut.
     fNeuplny = !selhalo && (fNedokoncenaSekce || Reader->GroupCode() != 0 || !Reader->Value().Je("EOF"));
     fRadekKonce = radek;
+    fChybnychCisel = Reader->ChybnychCisel();
+    fRadekChybnehoCisla = Reader->RadekChybnehoCisla();
     fNeuplnostOhlasena = false;
 
     // What was read is put in order whether the reading finished or not.
@@ -527,6 +531,12 @@ QString tDxf::ZpravaOKodoveStrance() const {
 QString tDxf::Varovani() const {
     QStringList v;
     if (fNeuplny) v << ZpravaONeuplnosti();
+    // A coordinate that is no number would otherwise draw its shape to the origin unseen.
+    if (fChybnychCisel > 0)
+        v << QStringLiteral("Výkres DXF obsahuje chybně zapsaná čísla (%1, první na řádku %2); čtou se jako 0, takže tvary, "
+                            "které je používají, se zobrazí zkresleně.")
+                 .arg(fChybnychCisel)
+                 .arg(fRadekChybnehoCisla);
     const QString stranka = ZpravaOKodoveStrance();
     if (!stranka.isEmpty()) v << stranka;
     return v.join(u'\n');

@@ -317,7 +317,8 @@ public:
     // The warning of a drawing whose 8-bit strings name a code page we cannot read; empty
     // when its strings are read as the drawing means them.
     QString ZpravaOKodoveStrance() const;
-    // Everything the last load has to tell the user (a cut file, an unreadable code page),
+    // Everything the last load has to tell the user (a cut file, an unreadable code page,
+    // numbers that are no numbers),
     // one message a line; empty for a drawing read whole and as meant.
     QString Varovani() const;
     // Tells the user once what Varovani holds (after the picture is painted).
@@ -329,6 +330,8 @@ public:
     bool fNedokoncenaSekce = false;
     bool fNeuplnostOhlasena = false; // the cut file's warning was shown
     int32_t fRadekKonce = 0;         // the line the cut file ends on
+    int32_t fChybnychCisel = 0;      // decimal values that were no number, read as 0
+    int32_t fRadekChybnehoCisla = 0; // the line of the first of them
     uint64_t fHandSeed = 1024;
     std::unique_ptr<tDxfEntities> fEntitiesSorted;
     std::unique_ptr<tDxfReader> Reader;

@@ -395,6 +395,7 @@ void tDxfAsciiReader::ReadNextValue() {
         double d = 0;
         fValue.Chybne = !ParsujDouble(hod, hod + hodLen, d);
         fValue.fDouble = fValue.Chybne ? 0.0 : d;
+        if (fValue.Chybne && fChybnychCisel++ == 0) fRadekChybnehoCisla = fCurrentLine;
         break;
     }
     case tDxfDruhHodnoty::dhBoolean: {

@@ -113,6 +113,10 @@ public:
     const QStringList &UnknownEntities() const { return fUnknownEntities; }
     tDxf *Dxf() const { return fDxf; }
     int64_t ZbyvaBajtu() const { return ZdrojZbyva; }
+    // Decimal values (coordinates, sizes, angles) written so that they are no number: each is
+    // read as 0, which bends the shapes that use it; the count and the line of the first.
+    int32_t ChybnychCisel() const { return fChybnychCisel; }
+    int32_t RadekChybnehoCisla() const { return fRadekChybnehoCisla; }
     // Another program shortened the file while it was read.
     bool ZdrojZkracen() const { return fZdroj->Zkracen(); }
     // A count read from the file, of items that take at least aMinBajtu bytes each, must fit
@@ -139,6 +143,8 @@ protected:
     bool fNemusiCist = false;
     tDxf *fDxf = nullptr;
     QStringList fUnknownEntities;
+    int32_t fChybnychCisel = 0;
+    int32_t fRadekChybnehoCisla = 0;
 
 private:
     struct tHashBajtu {

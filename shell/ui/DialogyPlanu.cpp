@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QComboBox>
 #include <QInputDialog>
 #include <memory>
 
@@ -222,10 +223,16 @@ QString tDialogyPlanu::VyberSouborPodkladuDxf(tProjekt *projekt) {
 }
 
 int tDialogyPlanu::VyberPodkladDxf(tProjekt *, const QStringList &nazvy) {
-    bool ok = false;
-    const QString vybrany = QInputDialog::getItem(VzorForm::HlavniOkno(), QStringLiteral("Podklad DXF"),
-                                                  QStringLiteral("Připojený podklad:"), nazvy, 0, false, &ok);
-    return ok ? int(nazvy.indexOf(vybrany)) : -1;
+    // The row chosen, not its text: one file attached twice (or two files of one name from
+    // different folders) gives rows of one name, and the second must not edit the first.
+    QInputDialog d(VzorForm::HlavniOkno());
+    d.setWindowTitle(QStringLiteral("Podklad DXF"));
+    d.setLabelText(QStringLiteral("Připojený podklad:"));
+    d.setComboBoxItems(nazvy);
+    d.setComboBoxEditable(false);
+    if (d.exec() != QDialog::Accepted) return -1;
+    auto *seznam = d.findChild<QComboBox *>();
+    return seznam ? seznam->currentIndex() : int(nazvy.indexOf(d.textValue()));
 }
 
 tVysledekPodkladuDxf tDialogyPlanu::PodkladDxf(tProjekt *projekt, int index, bool novy) {

@@ -25,9 +25,11 @@
 // that have menus on the right button or tool buttons of their own are opened again, and
 // each item and button is clicked with the pointer in them (see below); so are the dialogs
 // an element dialog's own buttons open (the objects in a building's walls), reached through
-// that button. The log
-// (prikazy_<okno>.log) lists every run with what it showed and changed.
+// that button. Last, in the plan, the user attaches a drawing of their own and what a second
+// drawing brings runs (see the underlays below). The log (prikazy_<okno>.log) lists every run
+// with what it showed and changed.
 #include "tests/e2e/PruchodPrikazu.h"
+#include "tests/common/Cekani.h"
 #include "tests/common/UlozenyProjekt.h"
 
 #include <QAbstractButton>
@@ -68,6 +70,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QComboBox>
+#include <QCompleter>
+#include <QColorDialog>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QWindow>
@@ -90,7 +94,12 @@
 #include "project/KodyPrvku.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
+#include "project/PodkladyDxf.h"
 #include "project/Prvky.h"
+#include "planview/ui/PosunPrvkuForm.h"
+#include "exchange/dxf/ui/PodkladDxfForm.h"
+#include "exchange/shapefile/VlozenyPodkladShp.h"
+#include "exchange/shapefile/ui/VlozenyPodkladShpForm.h"
 #include "project/SouborProjektu.h"
 #include "shell/Akce.h"
 #include "shell/ui/HlavniOkno.h"
@@ -124,6 +133,10 @@ struct tStavPruchodu {
     std::vector<tDialogSOvladanim> dialogy;
     std::set<QString> bezOvladani;  // dialog classes found with no menu or tool button
     bool zkousiNabidku = false;     // a right click looks for a menu: it is left to the one who looks
+    // What a window needs beyond Esc and OK, as the user gives it (a file's name typed into
+    // the file chooser, a field filled before OK): true when it answered the window itself.
+    std::function<bool(QDialog *)> vyplnit;
+    bool vyplneno = false;  // it filled a dialog's field: the dialog was not left untouched
 } g;
 
 QString Popis(QWidget *m) {
@@ -157,6 +170,22 @@ QAbstractButton *TlacitkoOk(QWidget *d) {
 bool JenStorno(QWidget *d) {
     const QByteArray trida = d->metaObject()->className();
     return qobject_cast<QFileDialog *>(d) || trida.contains("Print") || trida.contains("PageSetup");
+}
+
+// A file chosen as the user chooses it: its name typed into the file chooser's name field
+// (which opens in the file's folder), the completer's list closed, "Otevřít" clicked.
+bool VyberSoubor(QFileDialog *d, const QString &jmeno) {
+    auto *pole = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    auto *bb = d->findChild<QDialogButtonBox *>();
+    QPushButton *otevrit = bb ? bb->button(QDialogButtonBox::Open) : nullptr;
+    if (!pole || !otevrit) return false;
+    QTest::mouseClick(pole, Qt::LeftButton, {}, pole->rect().center());
+    QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(pole, jmeno);
+    if (QCompleter *c = pole->completer(); c && c->popup() && c->popup()->isVisible()) c->popup()->hide();
+    if (!otevrit->isEnabled()) return false;
+    QTest::mouseClick(otevrit, Qt::LeftButton, {}, otevrit->rect().center());
+    return !d->isVisible();
 }
 
 // What a dialog offers beside its fields and buttons: the widgets the right button opens a
@@ -328,6 +357,10 @@ void Odpovez(QWidget *m) {
     QObject::connect(d, &QDialog::finished, d, [d] { d->setProperty("pruchod", false); }, Qt::SingleShotConnection);
     QPointer<QDialog> dd(d);
     QApplication::setActiveWindow(d);
+    if (g.vyplnit && g.vyplnit(d)) {
+        if (dd && dd->isVisible()) dd->reject();
+        return;
+    }
     if (g.odpoved == tOdpoved::Ok && !JenStorno(d)) {
         if (QAbstractButton *b = TlacitkoOk(d)) QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
     } else {
@@ -556,6 +589,42 @@ QAction *KlepnutiNa(THlavniOkno &w, QWidget *cil, std::vector<std::pair<QAction 
     return z;
 }
 
+// What the dialog shows: its lists' rows (text, check, colours) and current row, its
+// fields, checks and labels.
+QByteArray StavDialogu(QWidget *d) {
+    QByteArray b;
+    QDataStream s(&b, QIODevice::WriteOnly);
+    const auto hodnota = [&s](const QVariant &v) {
+        if (v.canConvert<QString>()) s << v.toString();
+        else if (v.canConvert<QBrush>()) s << v.value<QBrush>().color().name(QColor::HexArgb);
+        else if (v.canConvert<QColor>()) s << v.value<QColor>().name(QColor::HexArgb);
+        else s << v.isValid();
+    };
+    std::function<void(QAbstractItemModel *, const QModelIndex &, int)> radky = [&](QAbstractItemModel *m, const QModelIndex &rodic, int hloubka) {
+        for (int r = 0; r < m->rowCount(rodic); ++r)
+            for (int c = 0; c < m->columnCount(rodic); ++c) {
+                const QModelIndex i = m->index(r, c, rodic);
+                for (int role : {Qt::DisplayRole, Qt::CheckStateRole, Qt::BackgroundRole, Qt::ForegroundRole, Qt::FontRole, Qt::UserRole})
+                    hodnota(m->data(i, role));
+                if (c == 0 && hloubka < 3 && m->hasChildren(i)) radky(m, i, hloubka + 1);
+            }
+    };
+    for (QWidget *c : d->findChildren<QWidget *>()) {
+        if (VeVnitrkuQt(c, d)) continue;
+        s << c->isVisible() << c->isEnabled();
+        if (auto *e = qobject_cast<QLineEdit *>(c)) s << e->text();
+        else if (auto *sb = qobject_cast<QAbstractSpinBox *>(c)) s << sb->text();
+        else if (auto *cb = qobject_cast<QComboBox *>(c)) s << cb->currentText() << cb->count();
+        else if (auto *ab = qobject_cast<QAbstractButton *>(c)) s << ab->isChecked() << ab->text();
+        else if (auto *l = qobject_cast<QLabel *>(c)) s << l->text();
+        else if (auto *v = qobject_cast<QAbstractItemView *>(c); v && v->model()) {
+            radky(v->model(), v->rootIndex(), 0);
+            s << v->currentIndex().row() << v->currentIndex().column();
+        }
+    }
+    return b;
+}
+
 // The element and settings dialogs: each shows the values of what it edits (the selection's,
 // the project's, the view's), so that OK on it left untouched must leave the saved project byte
 // for byte as it was, with one element selected, a pair or a mixed selection of differing
@@ -765,6 +834,8 @@ void PruchodPrikazu(THlavniOkno &w) {
     // A key or toolbar widget runs through a stand-in action; the action of the same command
     // (where it has one) says whether it applies and is the toggle taken back.
     // okTaky: what it opens is answered with OK as well (else only cancelled).
+    // What is looked at once a command answered with OK has returned, before it is undone.
+    std::function<void()> poOk;
     const auto spust = [&](QAction *a, const QString &nazev, const QString &vyberPopis, const std::vector<int32_t> &ids, bool okTaky) {
         prikazu.insert(nazev);
         QAction *t = ridiciAkce.count(a) ? ridiciAkce.at(a)() : a;
@@ -795,6 +866,7 @@ void PruchodPrikazu(THlavniOkno &w) {
             g.nazevPrikazu = nazev;
             g.vyberPrikazu = vyberPopis;
             g.idsPrikazu = ids;
+            g.vyplneno = false;
             g.vAkci = true;
             // An action of the program's table that has a shortcut is run by its key, pressed
             // where the keyboard's focus is after the user turned to the window (the OK run
@@ -831,6 +903,7 @@ void PruchodPrikazu(THlavniOkno &w) {
             g.vAkci = false;
             g.prikaz = nullptr;
             QCoreApplication::processEvents();
+            if (odpoved == tOdpoved::Ok && poOk) poOk();
             for (QWidget *t : QApplication::topLevelWidgets())
                 if (t->isVisible() && !predTim.count(t) && t != &w) {
                     g.videno << QStringLiteral("okno ") + Popis(t);
@@ -883,13 +956,13 @@ void PruchodPrikazu(THlavniOkno &w) {
             const bool mozna = krok || po.at(QStringLiteral("projekt")) != pred.at(QStringLiteral("projekt")) || p->Zmeneno() != zmenenoPred;
             const QByteArray poPrikazu = mozna ? Ulozeny(*p) : ulozeny;
             // OK on an element or settings dialog left untouched changes nothing the project saves.
-            if (odpoved == tOdpoved::Ok && !videno.isEmpty() && poPrikazu != ulozeny &&
+            if (odpoved == tOdpoved::Ok && !videno.isEmpty() && poPrikazu != ulozeny && !g.vyplneno &&
                 (kDialogyHodnot.count(nazev) || kDialogyHodnot.count(t->objectName())) &&
                 !kNormalizaceOk.count(kDialogyHodnot.count(nazev) ? nazev : t->objectName())) {
                 ++okNezmenenych;
                 chyby << popis + QStringLiteral(": OK on its dialog left untouched changed the saved project (%1)").arg(Rozdil(ulozeny, poPrikazu));
             }
-            if (odpoved == tOdpoved::Ok && !videno.isEmpty() && (kDialogyHodnot.count(nazev) || kDialogyHodnot.count(t->objectName())))
+            if (odpoved == tOdpoved::Ok && !videno.isEmpty() && !g.vyplneno && (kDialogyHodnot.count(nazev) || kDialogyHodnot.count(t->objectName())))
                 ++okDialoguHodnot;
             if (krok && (!ve3D || zpet3D.insert(nazev).second)) zpetAZnovu(popis, nazev, krokuPred, ulozeny, poPrikazu);
             if (t->isCheckable() && aktivuj() && (w.UpravMenu(), t->isChecked() != zaskrtnuto)) t->trigger();
@@ -1250,7 +1323,9 @@ void PruchodPrikazu(THlavniOkno &w) {
     // The window's context menu as the right button opens it on an empty spot of its drawing
     // area with nothing selected (a window kind without one shows none), each of its items.
     int zNabidky = 0;
-    if (auto *f = dynamic_cast<TZobrazeniForm *>(okno)) {
+    // The menu shown, its items kept: closed without a choice, the actions stay alive for the
+    // runs that follow, until the menu is deleted.
+    const auto mistniNabidka = [&](TZobrazeniForm *f) {
         aktivuj();
         QWidget *plocha = f->PaintBox();
         QPointer<QMenu> m;
@@ -1263,13 +1338,22 @@ void PruchodPrikazu(THlavniOkno &w) {
             if (m) break;
         }
         vyber({});
+        if (m) {
+            m->setAttribute(Qt::WA_DeleteOnClose, false);
+            m->hide();
+        }
+        return m;
+    };
+    std::set<QString> polozkyNabidkyPlanu;
+    if (auto *f = dynamic_cast<TZobrazeniForm *>(okno)) {
+        QPointer<QMenu> m = mistniNabidka(f);
         std::vector<std::pair<QString, QAction *>> polozky;
         if (m) {
             for (QAction *a : m->actions())
-                if (!a->isSeparator()) polozky.push_back({QStringLiteral("místní nabídka → ") + a->text(), a});
-            // Closed without a choice; the actions stay alive for the runs below.
-            m->setAttribute(Qt::WA_DeleteOnClose, false);
-            m->hide();
+                if (!a->isSeparator()) {
+                    polozky.push_back({QStringLiteral("místní nabídka → ") + a->text(), a});
+                    polozkyNabidkyPlanu.insert(a->text());
+                }
         } else if (druh == u"pudorys") {
             selhani(QStringLiteral("the right button on an empty spot of the plan opened no menu"));
         }
@@ -1301,41 +1385,6 @@ void PruchodPrikazu(THlavniOkno &w) {
     // In the plan, whose commands open nearly every dialog of the program (the layout
     // window's undo steps each draw the sheet again: its sweep would take minutes).
     if (druh == u"pudorys") {
-        // What the dialog shows: its lists' rows (text, check, colours) and current row, its
-        // fields, checks and labels.
-        const auto stavDialogu = [](QWidget *d) {
-            QByteArray b;
-            QDataStream s(&b, QIODevice::WriteOnly);
-            const auto hodnota = [&s](const QVariant &v) {
-                if (v.canConvert<QString>()) s << v.toString();
-                else if (v.canConvert<QBrush>()) s << v.value<QBrush>().color().name(QColor::HexArgb);
-                else if (v.canConvert<QColor>()) s << v.value<QColor>().name(QColor::HexArgb);
-                else s << v.isValid();
-            };
-            std::function<void(QAbstractItemModel *, const QModelIndex &, int)> radky = [&](QAbstractItemModel *m, const QModelIndex &rodic, int hloubka) {
-                for (int r = 0; r < m->rowCount(rodic); ++r)
-                    for (int c = 0; c < m->columnCount(rodic); ++c) {
-                        const QModelIndex i = m->index(r, c, rodic);
-                        for (int role : {Qt::DisplayRole, Qt::CheckStateRole, Qt::BackgroundRole, Qt::ForegroundRole, Qt::FontRole, Qt::UserRole})
-                            hodnota(m->data(i, role));
-                        if (c == 0 && hloubka < 3 && m->hasChildren(i)) radky(m, i, hloubka + 1);
-                    }
-            };
-            for (QWidget *c : d->findChildren<QWidget *>()) {
-                if (VeVnitrkuQt(c, d)) continue;
-                s << c->isVisible() << c->isEnabled();
-                if (auto *e = qobject_cast<QLineEdit *>(c)) s << e->text();
-                else if (auto *sb = qobject_cast<QAbstractSpinBox *>(c)) s << sb->text();
-                else if (auto *cb = qobject_cast<QComboBox *>(c)) s << cb->currentText() << cb->count();
-                else if (auto *ab = qobject_cast<QAbstractButton *>(c)) s << ab->isChecked() << ab->text();
-                else if (auto *l = qobject_cast<QLabel *>(c)) s << l->text();
-                else if (auto *v = qobject_cast<QAbstractItemView *>(c); v && v->model()) {
-                    radky(v->model(), v->rootIndex(), 0);
-                    s << v->currentIndex().row() << v->currentIndex().column();
-                }
-            }
-            return b;
-        };
         // The items of a menu (and of its submenus), "text → text" for a submenu's.
         std::function<void(QMenu *, const QString &, QStringList &)> polozkyNabidky = [&](QMenu *m, const QString &cesta, QStringList &r) {
             for (QAction *a : m->actions()) {
@@ -1659,7 +1708,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                         // Copied once more, the same content would leave the clipboard as
                         // it was: the second try copies into an empty one.
                         if (druhaSance) QGuiApplication::clipboard()->clear();
-                        const QByteArray stavPred = stavDialogu(dd), projektPred = Ulozeny(*p);
+                        const QByteArray stavPred = StavDialogu(dd), projektPred = Ulozeny(*p);
                         // The second try looks at the dialog's pixels too: a preview's zoom
                         // or position shows only there.
                         const QImage obrazPred = druhaSance ? dd->grab().toImage() : QImage();
@@ -1734,7 +1783,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                         if (otevrenDal) QApplication::setActiveWindow(dd);
                         else g.videno << QStringLiteral("dialog zavřen");
                         const QString zmeny = Zmeny(pred, Otisk(w, p, okno));
-                        const bool stav = otevrenDal && (stavDialogu(dd) != stavPred || (druhaSance && dd->grab().toImage() != obrazPred));
+                        const bool stav = otevrenDal && (StavDialogu(dd) != stavPred || (druhaSance && dd->grab().toImage() != obrazPred));
                         if (p->UndoZaznamy.AktPozice > krokuPredPolozkou) predKrokem[krokuPredPolozkou] = {pol.nazev, projektPred};
                         log << popis + QStringLiteral(" | ") + (g.videno.isEmpty() ? QStringLiteral("-") : g.videno.join(QStringLiteral("; "))) +
                                    QStringLiteral(" | změna: ") + (stav ? QStringLiteral("dialog ") : QString()) + zmeny +
@@ -1902,6 +1951,497 @@ void PruchodPrikazu(THlavniOkno &w) {
         vyber({});
     }
     log << QStringLiteral("zkratky: %1 stisknuto v okně, %2 v panelech (%3 ms)").arg(stisknutychZkratek).arg(zkratekVPanelech).arg(casPanelu.elapsed());
+    // The underlays. The garden comes with a DXF drawing attached; here the user attaches one
+    // more through the View menu's command, its name typed into the file chooser (its dialog
+    // once cancelled, once confirmed and undone), and then for good through the plan's context
+    // menu, which must show it in the plan. Then what a second drawing brings runs with the
+    // sweep's rules: "Podklad DXF..." (which asks for the drawing first), the context menu's
+    // row of the new drawing, every command the attaching enabled or disabled, and the move of
+    // elements that takes the drawings along. Last the buttons of the underlays' own dialogs
+    // (the DXF drawing's, the shapefile underlay's) are clicked with the pointer in the dialog
+    // their command opens, the row of buttons beside OK last. At the end of the sweep, so
+    // that the commands above met the garden as it comes.
+    int podkladovychBehu = 0, tlacitekPodkladu = 0;
+    QElapsedTimer casPodkladu;
+    casPodkladu.start();
+    if (druh == u"pudorys") {
+        auto *f = dynamic_cast<TZobrazeniForm *>(okno);
+        auto *podklady = dynamic_cast<tPodkladyDxf *>(p->PripojeneDXF.get());
+        QAction *pripojit = w.Akce(QStringLiteral("aPripojitPodkladDxf"));
+        QAction *upravit = w.Akce(QStringLiteral("aUpravitPodkladDxf"));
+        QAction *posun = w.Akce(QStringLiteral("aPosunPrvku"));
+        if (!f || !podklady || !pripojit || !upravit || !posun) selhani(QStringLiteral("the plan has no DXF underlays or no commands for them"));
+        // The user's drawing, written by hand beside the project, where the chooser opens: two
+        // lines on two layers across the part of the garden the plan shows.
+        const QString nazevDxf = QStringLiteral("Plot.dxf");
+        QByteArray obsahDxf;
+        {
+            QWidget *pb = f->PaintBox();
+            double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            f->Platno().TransPrjXyDouble(pb->width() / 5.0, pb->height() / 5.0, x1, y1);
+            f->Platno().TransPrjXyDouble(pb->width() * 4 / 5.0, pb->height() * 4 / 5.0, x2, y2);
+            QByteArray dxf = "  0\nSECTION\n  2\nENTITIES\n";
+            const auto cara = [&dxf](const char *vrstva, double ax, double ay, double bx, double by) {
+                dxf += QStringLiteral("  0\nLINE\n  8\n%1\n 10\n%2\n 20\n%3\n 30\n0.0\n 11\n%4\n 21\n%5\n 31\n0.0\n")
+                           .arg(QLatin1String(vrstva))
+                           .arg(ax, 0, 'f', 3).arg(ay, 0, 'f', 3).arg(bx, 0, 'f', 3).arg(by, 0, 'f', 3)
+                           .toLatin1();
+            };
+            cara("PLOT", x1, y1, x2, y2);
+            cara("BRANA", x1, y2, x2, y1);
+            dxf += "  0\nENDSEC\n  0\nEOF\n";
+            obsahDxf = dxf;
+            QFile s(QFileInfo(p->NazevSouboru).absoluteDir().filePath(nazevDxf));
+            if (!s.open(QIODevice::WriteOnly) || s.write(dxf) != dxf.size()) selhani(QStringLiteral("the drawing could not be written: ") + s.fileName());
+        }
+        // The DXF chooser gets the drawing's name; every other window is answered as before.
+        QString vybratDxf = nazevDxf;
+        g.vyplnit = [&vybratDxf](QDialog *d) {
+            auto *fd = qobject_cast<QFileDialog *>(d);
+            return fd && fd->acceptMode() == QFileDialog::AcceptOpen && fd->nameFilters().join(QLatin1Char(' ')).contains(QStringLiteral("*.dxf")) &&
+                   VyberSoubor(fd, vybratDxf);
+        };
+        const auto povolene = [&] {
+            std::vector<bool> r;
+            if (aktivuj() && vyber({}))
+                for (const auto &pr : prikazy) r.push_back(pr.second->isEnabled());
+            return r;
+        };
+        const std::vector<bool> povolenePred = povolene();
+        const int pocetPred = podklady->Count();
+        int kroku = zpetKroku;
+        spust(pripojit, QStringLiteral("aPripojitPodkladDxf"), QStringLiteral("bez výběru, soubor ") + nazevDxf, {}, true);
+        podkladovychBehu += 2;
+        if (zpetKroku != kroku + 1 || podklady->Count() != pocetPred)
+            chyby << QStringLiteral("pudorys | aPripojitPodkladDxf | %1 typed into the chooser and its dialog confirmed: no step was taken, "
+                                    "or Undo left the drawing attached (%2 drawings, %3 before)")
+                         .arg(nazevDxf).arg(podklady->Count()).arg(pocetPred);
+        // Damaged drawings: the user is told what could not be read, and what could is
+        // attached as a whole step (or, cancelled, nothing).
+        const struct {
+            const char *soubor;
+            QByteArray obsah;
+        } poskozene[] = {
+            {"Useknuty.dxf", obsahDxf.left(obsahDxf.indexOf("BRANA") + 9)},
+            {"Cislo.dxf", QByteArray(obsahDxf).replace(obsahDxf.indexOf(" 20\n") + 4, 4, "x1y2")},
+            {"Text.dxf", "Toto není výkres, jen poznámka.\n"},
+        };
+        for (const auto &[soubor, obsah] : poskozene) {
+            QFile s(QFileInfo(p->NazevSouboru).absoluteDir().filePath(QString::fromLatin1(soubor)));
+            if (!s.open(QIODevice::WriteOnly) || s.write(obsah) != obsah.size()) selhani(QStringLiteral("the drawing could not be written: ") + s.fileName());
+            s.close();
+            vybratDxf = QString::fromLatin1(soubor);
+            kroku = zpetKroku;
+            const int beh = int(log.size());
+            spust(pripojit, QStringLiteral("aPripojitPodkladDxf"), QStringLiteral("bez výběru, poškozený soubor ") + vybratDxf, {}, true);
+            podkladovychBehu += 2;
+            const QString videno = log.mid(beh).join(QLatin1Char('\n'));
+            if (zpetKroku != kroku + 1 || podklady->Count() != pocetPred)
+                chyby << QStringLiteral("pudorys | aPripojitPodkladDxf | the damaged %1 confirmed: no step was taken, or Undo left it attached").arg(vybratDxf);
+            if (!videno.contains(QStringLiteral("QMessageBox")))
+                chyby << QStringLiteral("pudorys | aPripojitPodkladDxf | the damaged %1 attached with no word to the user").arg(vybratDxf);
+        }
+        log << QStringLiteral("podklady: %1 (%2 ms od začátku)").arg(QStringLiteral("připojení a poškozené výkresy")).arg(casPodkladu.elapsed());
+        vybratDxf = nazevDxf;
+        // For good, from the context menu, as the user attaches it.
+        const auto obraz = [f] {
+            f->PaintBox()->repaint();
+            return f->PaintBox()->grab().toImage();
+        };
+        // The plan as it settles after what ran before (a selection taken away redraws it).
+        const auto ustalenyObraz = [&] {
+            Cekani::Obehni();
+            QImage r = obraz();
+            for (int i = 0; i < 20; ++i) {
+                Cekani::Obehni();
+                if (const QImage ted = obraz(); ted != r) r = ted;
+                else break;
+            }
+            return r;
+        };
+        const QImage bezPodkladu = ustalenyObraz();
+        {
+            QPointer<QMenu> m = mistniNabidka(f);
+            QAction *radek = nullptr;
+            for (QAction *a : m ? m->actions() : QList<QAction *>{})
+                if (a->text() == u"Připojit podklad DXF...") radek = a;
+            if (!radek) selhani(QStringLiteral("the plan's context menu offers no \"Připojit podklad DXF...\""));
+            m->show();
+            g.videno.clear();
+            g.odpoved = tOdpoved::Ok;
+            g.vAkci = true;
+            QTest::mouseClick(m->windowHandle(), Qt::LeftButton, {}, m->actionGeometry(radek).center());
+            g.vAkci = false;
+            Cekani::Obehni();
+            if (m) m->deleteLater();
+            log << QStringLiteral("pudorys | místní nabídka → Připojit podklad DXF... | %1 | OK | %2").arg(nazevDxf, g.videno.join(QStringLiteral("; ")));
+        }
+        if (podklady->Count() != pocetPred + 1)
+            selhani(QStringLiteral("pudorys | místní nabídka → Připojit podklad DXF... | %1 typed into the chooser and its dialog confirmed: "
+                                   "nothing was attached (%2)").arg(nazevDxf, g.videno.join(QStringLiteral("; "))));
+        if (!Cekani::Dockej([&] { return obraz() != bezPodkladu; }, 20000))
+            chyby << QStringLiteral("pudorys | místní nabídka → Připojit podklad DXF... | %1 attached: the plan does not show it").arg(nazevDxf);
+        log << QStringLiteral("podklady: %1 (%2 ms od začátku)").arg(QStringLiteral("připojení z místní nabídky")).arg(casPodkladu.elapsed());
+        // What the attaching enabled or disabled.
+        const std::vector<bool> povolenePo = povolene();
+        for (size_t i = 0; i < prikazy.size() && i < povolenePred.size() && i < povolenePo.size(); ++i)
+            if (povolenePred[i] != povolenePo[i]) {
+                log << QStringLiteral("pudorys | %1 | %2 po připojení podkladu").arg(prikazy[i].first, povolenePo[i] ? QStringLiteral("povolen") : QStringLiteral("zakázán"));
+                if (povolenePo[i]) {
+                    spust(prikazy[i].second, prikazy[i].first, QStringLiteral("bez výběru, dva podklady DXF"), {}, true);
+                    podkladovychBehu += 2;
+                }
+            }
+        // "Podklad DXF..." with two drawings: the list of them first; with OK the first one's
+        // dialog, confirmed untouched.
+        g.videno.clear();
+        const int dialoguPred = dialogu;
+        spust(upravit, QStringLiteral("aUpravitPodkladDxf"), QStringLiteral("bez výběru, dva podklady DXF"), {}, true);
+        podkladovychBehu += 2;
+        if (dialogu == dialoguPred) chyby << QStringLiteral("pudorys | aUpravitPodkladDxf | two drawings attached: it showed nothing");
+        // The context menu's row of the new drawing.
+        QPointer<QMenu> nabidka = mistniNabidka(f);
+        QAction *radekNoveho = nullptr;
+        for (QAction *a : nabidka ? nabidka->actions() : QList<QAction *>{})
+            if (!a->isSeparator() && !polozkyNabidkyPlanu.count(a->text())) {
+                if (a->text().contains(nazevDxf)) radekNoveho = a;
+                spust(a, QStringLiteral("místní nabídka → ") + a->text(), QStringLiteral("bez výběru"), {}, true);
+                podkladovychBehu += 2;
+            }
+        if (!radekNoveho) selhani(QStringLiteral("pudorys | the plan's context menu has no row for the drawing %1 attached").arg(nazevDxf));
+        log << QStringLiteral("podklady: %1 (%2 ms od začátku)").arg(QStringLiteral("seznam a řádek nového výkresu")).arg(casPodkladu.elapsed());
+        // The elements moved with the drawings along: a shift typed, the drawings' check
+        // clicked, OK.
+        if (!jeden.empty()) {
+            // The drawing's record as the project saves it, once the command has returned.
+            QByteArray stavPoPosunu;
+            g.vyplnit = [&](QDialog *d) {
+                auto *fp = qobject_cast<TPosunPrvkuForm *>(d);
+                if (!fp || g.odpoved != tOdpoved::Ok) return false;
+                g.vyplneno = true;
+                QTest::mouseClick(fp->ePosunX, Qt::LeftButton, {}, fp->ePosunX->rect().center());
+                QTest::keyClick(fp->ePosunX, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(fp->ePosunX, QStringLiteral("1.5"));
+                if (!fp->ePosunoutDxf->isChecked())
+                    QTest::mouseClick(fp->ePosunoutDxf, Qt::LeftButton, {}, QPoint(8, fp->ePosunoutDxf->height() / 2));
+                return false;
+            };
+            poOk = [&] { stavPoPosunu = podklady->StavPodkladu(podklady->Count() - 1); };
+            kroku = zpetKroku;
+            const QByteArray stavPodkladu = podklady->StavPodkladu(podklady->Count() - 1);
+            spust(posun, QStringLiteral("aPosunPrvku"), QStringLiteral("1× %1, posun 1,5 m s podklady DXF").arg(jeden.front().first), jeden.front().second, true);
+            podkladovychBehu += 2;
+            if (zpetKroku != kroku + 1)
+                chyby << QStringLiteral("pudorys | aPosunPrvku | a shift typed with the DXF drawings: no undo step was taken");
+            if (stavPoPosunu.isEmpty() || stavPoPosunu == stavPodkladu)
+                chyby << QStringLiteral("pudorys | aPosunPrvku | a shift typed with the DXF drawings' check clicked: the drawing %1 did not move").arg(nazevDxf);
+            if (podklady->StavPodkladu(podklady->Count() - 1) != stavPodkladu)
+                chyby << QStringLiteral("pudorys | aPosunPrvku | a shift typed with the DXF drawings, then Undo: the drawing stays moved");
+        }
+        // The drawing's layers all switched off by "Žádná" and confirmed: the plan shows it no
+        // more, as before it was attached; Undo brings them back.
+        {
+            bool skryt = false, zkouseno = false;
+            g.vyplnit = [&](QDialog *d) {
+                auto *fd = qobject_cast<TPodkladDxfForm *>(d);
+                if (!fd || g.odpoved != tOdpoved::Ok) return false;
+                g.vyplneno = true;
+                QTest::mouseClick(fd->bZadnaVrstva, Qt::LeftButton, {}, fd->bZadnaVrstva->rect().center());
+                return false;
+            };
+            poOk = [&] {
+                zkouseno = true;
+                skryt = Cekani::Dockej([&] { return obraz() == bezPodkladu; }, 20000);
+            };
+            kroku = zpetKroku;
+            spust(radekNoveho, QStringLiteral("místní nabídka → ") + radekNoveho->text(), QStringLiteral("bez výběru, hladiny vypnuty tlačítkem Žádná"), {}, true);
+            podkladovychBehu += 2;
+            if (zpetKroku != kroku + 1) chyby << QStringLiteral("pudorys | místní nabídka → %1 | \"Žádná\" and OK: no undo step was taken").arg(radekNoveho->text());
+            if (!zkouseno || !skryt)
+                chyby << QStringLiteral("pudorys | místní nabídka → %1 | \"Žádná\" and OK: the plan still shows the drawing's layers").arg(radekNoveho->text());
+        }
+        g.vyplnit = nullptr;
+        poOk = nullptr;
+        // A wrong number typed into an underlay's dialog: OK says so and keeps the dialog,
+        // which the user then cancels; the underlay stays as it was, and no step is taken.
+        const auto spatneCislo = [&](QAction *prikaz, const QString &nazevPrikazu, const std::vector<int32_t> &ids, const char *trida,
+                                     std::initializer_list<std::pair<const char *, const char *>> spatne) {
+            for (const auto &[pole, hodnota] : spatne) {
+                const QString nazevPole = QString::fromLatin1(pole), text = QString::fromLatin1(hodnota);
+                g.vyplnit = [nazevPole, text, trida](QDialog *d) {
+                    auto *e = d->inherits(trida) ? d->findChild<QLineEdit *>(nazevPole) : nullptr;
+                    if (!e || g.odpoved != tOdpoved::Ok) return false;
+                    g.vyplneno = true;
+                    QTest::mouseClick(e, Qt::LeftButton, {}, e->rect().center());
+                    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(e, text);
+                    return false;
+                };
+                const QByteArray pred = Ulozeny(*p);
+                kroku = zpetKroku;
+                const int beh = int(log.size());
+                spust(prikaz, nazevPrikazu, QStringLiteral("%1, %2 = %3").arg(ids.empty() ? QStringLiteral("bez výběru") : QStringLiteral("1 prvek"), nazevPole, text),
+                      ids, true);
+                podkladovychBehu += 2;
+                const QString videno = log.mid(beh).join(QLatin1Char('\n'));
+                if (!videno.contains(QStringLiteral("QMessageBox")) || zpetKroku != kroku || Ulozeny(*p) != pred)
+                    chyby << QStringLiteral("pudorys | %1 | %2 typed into %3 and OK: %4")
+                                 .arg(nazevPrikazu, text, nazevPole,
+                                      !videno.contains(QStringLiteral("QMessageBox")) ? QStringLiteral("no word to the user")
+                                                                                      : QStringLiteral("the project was changed"));
+            }
+            g.vyplnit = nullptr;
+        };
+        spatneCislo(radekNoveho, QStringLiteral("místní nabídka → ") + radekNoveho->text(), {}, "TPodkladDxfForm",
+                    {{"eDelitel", "0"}, {"ePosunX", "abc"}, {"eRotace", "1e999"}});
+        for (const auto &[kind, ids] : jeden)
+            if (kind.contains(QStringLiteral("tVlozenyPodkladShp")))
+                spatneCislo(w.Akce(QStringLiteral("aUpravitVlastnosti")), QStringLiteral("aUpravitVlastnosti"), ids, "TVlozenyPodkladShpForm",
+                            {{"ePosunY", "abc"}, {"eSymbolBodu2DVelikostPx", "1.5"}});
+        log << QStringLiteral("podklady: %1 (%2 ms od začátku)").arg(QStringLiteral("posun a hladiny")).arg(casPodkladu.elapsed());
+        // The switch of the View menu hides the drawings and shows them again.
+        if (QAction *zobrazeni = w.Akce(QStringLiteral("aZobrazeniDxf")); zobrazeni && aktivuj() && vyber({})) {
+            const QImage sPodklady = ustalenyObraz();
+            zobrazeni->trigger();
+            if (!Cekani::Dockej([&] { return obraz() != sPodklady; }, 20000))
+                chyby << QStringLiteral("pudorys | aZobrazeniDxf | two drawings attached: switched off, the plan still shows them");
+            if (aktivuj()) zobrazeni->trigger();
+            if (!Cekani::Dockej([&] { return obraz() == sPodklady; }, 20000))
+                chyby << QStringLiteral("pudorys | aZobrazeniDxf | two drawings attached: switched on again, the plan does not show them as before");
+            ++podkladovychBehu;
+        }
+        // The buttons of a dialog of its own (push buttons and colour swatches; OK and Storno
+        // aside), each clicked with the pointer in the dialog the command opens; what a button
+        // did stays for the next, one that closed the dialog has it opened again; one that did
+        // nothing is tried once more after the others of its row. A window a button opens is
+        // answered with Storno, which leaves the saved project as it was. The dialog is closed
+        // with Esc: the saved project is as before, or Undo gives it back byte for byte and Redo
+        // what the dialog left.
+        // (priprava: what the user types first at each opening; jen: the only buttons clicked,
+        // where those it enables are the point.)
+        const auto tlacitkaDialogu = [&](QAction *prikaz, const QString &nazev, const QString &vyberPopis, const std::vector<int32_t> &ids,
+                                         const char *trida, const std::function<void(QDialog *)> &priprava = {}, const QStringList &jen = {}) {
+            const QString dialog = QStringLiteral("pudorys | dialog %1 (%2, %3)").arg(QLatin1String(trida), nazev, vyberPopis);
+            std::vector<QString> fronta, dole, znovu;
+            bool prvni = true, druhaSance = false;
+            for (int otevreni = 0; otevreni < 12; ++otevreni) {
+                if (!aktivuj() || !vyber(ids) || !prikaz->isEnabled()) {
+                    chyby << dialog + QStringLiteral(": the command that opens it is not enabled");
+                    return;
+                }
+                const QByteArray predDialogem = Ulozeny(*p);
+                const int krokuPred = p->UndoZaznamy.AktPozice;
+                bool otevren = false;
+                QPointer<QTimer> cekani = new QTimer(&w);
+                cekani->setInterval(0);
+                QObject::connect(cekani, &QTimer::timeout, cekani, [&, cekani] {
+                    auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                    if (!d || !d->isVisible() || !d->inherits(trida)) return;
+                    cekani->stop();
+                    otevren = true;
+                    const QPointer<QDialog> dd(d);
+                    d->setProperty("pruchod", true);
+                    QObject::connect(d, &QDialog::finished, d, [d] { d->setProperty("pruchod", false); }, Qt::SingleShotConnection);
+                    QApplication::setActiveWindow(d);
+                    if (priprava) priprava(d);
+                    QAbstractButton *ok = TlacitkoOk(d);
+                    // The dialog's own buttons by their names; those beside OK (which may close
+                    // the dialog) after the others.
+                    const auto najdi = [dd, ok](const QString &jmeno) -> QWidget * {
+                        for (QWidget *c : dd->findChildren<QWidget *>(jmeno))
+                            if (c->isVisible() && c != ok && !VeVnitrkuQt(c, dd)) return c;
+                        return nullptr;
+                    };
+                    if (prvni) {
+                        prvni = false;
+                        for (QWidget *c : d->findChildren<QWidget *>()) {
+                            if (!c->isVisible() || c == ok || VeVnitrkuQt(c, d) || c->objectName().isEmpty()) continue;
+                            const bool tlacitko = qobject_cast<QPushButton *>(c) || qobject_cast<QToolButton *>(c);
+                            if (!tlacitko && !c->inherits("tBarva")) continue;
+                            if (!jen.isEmpty() && !jen.contains(c->objectName())) continue;
+                            if (c->objectName() == u"btnStorno" || c->objectName() == u"Storno") continue;
+                            if (auto *bb = qobject_cast<QDialogButtonBox *>(c->parentWidget()); bb && bb->buttonRole(qobject_cast<QAbstractButton *>(c)) != QDialogButtonBox::ActionRole) continue;
+                            const int y = c->mapTo(d, c->rect().center()).y();
+                            const bool vedleOk = ok && y >= ok->mapTo(d, QPoint(0, 0)).y() && y < ok->mapTo(d, QPoint(0, ok->height())).y();
+                            (vedleOk ? dole : fronta).push_back(c->objectName());
+                        }
+                        log << dialog + QStringLiteral(": %1 tlačítek, %2 vedle OK").arg(fronta.size() + dole.size()).arg(dole.size());
+                    }
+                    while (dd && dd->isVisible()) {
+                        if (fronta.empty() && !druhaSance && !znovu.empty()) {
+                            druhaSance = true;
+                            fronta.swap(znovu);
+                        }
+                        if (fronta.empty() && !dole.empty()) {
+                            fronta.swap(dole);
+                            druhaSance = false;
+                        }
+                        if (fronta.empty()) break;
+                        const QString jmeno = fronta.front();
+                        fronta.erase(fronta.begin());
+                        QWidget *c = najdi(jmeno);
+                        const QString popis = dialog + QStringLiteral(" | tlačítko ") + jmeno;
+                        if (!c || !c->isEnabled()) {
+                            log << popis + QStringLiteral(" | zakázáno");
+                            continue;
+                        }
+                        ++tlacitekPodkladu;
+                        const QByteArray stavPred = StavDialogu(dd), projektPred = Ulozeny(*p);
+                        const auto pred = Otisk(w, p, okno);
+                        g.videno.clear();
+                        g.odpoved = tOdpoved::Storno;
+                        g.tiku = 0;
+                        g.vAkci = true;
+                        QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
+                        for (int i = 0; i < 20 && g.vAkci; ++i) {
+                            QWidget *m = QApplication::activeModalWidget();
+                            if (!m || m == dd) break;
+                            m->setProperty("pruchod", true);
+                            Odpovez(m);
+                            QCoreApplication::processEvents();
+                        }
+                        g.vAkci = false;
+                        QCoreApplication::processEvents();
+                        const bool otevrenDal = dd && dd->isVisible();
+                        if (!otevrenDal) g.videno << QStringLiteral("dialog zavřen");
+                        const bool stav = otevrenDal && StavDialogu(dd) != stavPred;
+                        const QString zmeny = Zmeny(pred, Otisk(w, p, okno));
+                        log << popis + QStringLiteral(" | ") + (g.videno.isEmpty() ? QStringLiteral("-") : g.videno.join(QStringLiteral("; "))) +
+                                   QStringLiteral(" | změna: ") + (stav ? QStringLiteral("dialog ") : QString()) + zmeny;
+                        if (g.videno.isEmpty() && !stav && zmeny.isEmpty()) {
+                            if (druhaSance) chyby << popis + QStringLiteral(": enabled and does nothing");
+                            else znovu.push_back(jmeno);
+                        }
+                        if (otevrenDal && !g.videno.isEmpty() && !stav)
+                            if (const QByteArray po = Ulozeny(*p); po != projektPred)
+                                chyby << popis + QStringLiteral(": answered with Storno, yet the saved project changed (%1; %2)")
+                                                     .arg(g.videno.join(QStringLiteral("; ")), Rozdil(projektPred, po));
+                        if (otevrenDal) QApplication::setActiveWindow(dd);
+                    }
+                    if (dd && dd->isVisible()) {
+                        QTest::keyClick(dd, Qt::Key_Escape);
+                        if (dd && dd->isVisible()) dd->reject();
+                    }
+                });
+                cekani->start();
+                g.videno.clear();
+                prikaz->trigger();
+                if (!otevren) (void)QTest::qWaitFor([&otevren] { return otevren; }, 3000);
+                if (cekani) {
+                    cekani->stop();
+                    cekani->deleteLater();
+                }
+                Cekani::Obehni();
+                if (!otevren) {
+                    chyby << dialog + QStringLiteral(": the command did not open it");
+                    return;
+                }
+                if (const QByteArray po = Ulozeny(*p); po != predDialogem) {
+                    const int krokuDialogu = p->UndoZaznamy.AktPozice - krokuPred;
+                    const QString popis = dialog + QStringLiteral(": its buttons, then Esc");
+                    const auto kroky = [&](const char *akce) {
+                        for (int i = 0; i < krokuDialogu; ++i)
+                            if (!krokZpet(akce)) return false;
+                        return true;
+                    };
+                    if (krokuDialogu <= 0) chyby << popis + QStringLiteral(": changed the saved project with no undo step (%1)").arg(Rozdil(predDialogem, po));
+                    else if (!kroky("aUndo")) chyby << popis + QStringLiteral(": Undo is not offered");
+                    else if (const QByteArray zpet = Ulozeny(*p); zpet != predDialogem)
+                        chyby << popis + QStringLiteral(": Undo does not give back the saved project (%1)").arg(Rozdil(predDialogem, zpet));
+                    else if (!kroky("aRedo") || Ulozeny(*p) != po) chyby << popis + QStringLiteral(": Redo does not give back what the dialog left");
+                    else {
+                        kroky("aUndo");
+                        log << popis + QStringLiteral(": %1 kroků vráceno Zpět a znovu provedeno").arg(krokuDialogu);
+                    }
+                }
+                if (fronta.empty() && dole.empty() && (druhaSance || znovu.empty())) break;
+            }
+        };
+        log << QStringLiteral("podklady: %1 (%2 ms od začátku)").arg(QStringLiteral("přepínač zobrazení")).arg(casPodkladu.elapsed());
+        tlacitkaDialogu(radekNoveho, QStringLiteral("místní nabídka → ") + radekNoveho->text(), QStringLiteral("bez výběru"), {}, "TPodkladDxfForm");
+        if (!jeden.empty())
+            tlacitkaDialogu(posun, QStringLiteral("aPosunPrvku"), QStringLiteral("1× ") + jeden.front().first, jeden.front().second, "TPosunPrvkuForm");
+        for (const auto &[kind, ids] : jeden)
+            if (kind.contains(QStringLiteral("tVlozenyPodkladShp"))) {
+                vyber(ids);
+                tlacitkaDialogu(w.Akce(QStringLiteral("aUpravitVlastnosti")), QStringLiteral("aUpravitVlastnosti"), QStringLiteral("1× ") + kind, ids,
+                                "TVlozenyPodkladShpForm");
+                // A shift in S-JTSK typed (which the dialog recognises: it recommends a turn
+                // and offers to place the plot by it), OK, and Yes to both questions: the
+                // underlay and the plot's place are one step, which Undo takes back whole.
+                const auto posunJtsk = [](QDialog *d) {
+                    auto *fs = qobject_cast<TVlozenyPodkladShpForm *>(d);
+                    if (!fs) return;
+                    for (const auto &[pole, hodnota] : {std::pair{fs->ePosunX, "-740000"}, std::pair{fs->ePosunY, "-1045000"}}) {
+                        QTest::mouseClick(pole, Qt::LeftButton, {}, pole->rect().center());
+                        QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
+                        QTest::keyClicks(pole, QString::fromLatin1(hodnota));
+                    }
+                };
+                // The recommended turn, offered only for such a shift.
+                tlacitkaDialogu(w.Akce(QStringLiteral("aUpravitVlastnosti")), QStringLiteral("aUpravitVlastnosti"),
+                                QStringLiteral("1× %1, posun v S-JTSK").arg(kind), ids, "TVlozenyPodkladShpForm", posunJtsk,
+                                {QStringLiteral("bPrevzitDoporuceneOtoceni")});
+                g.vyplnit = [posunJtsk](QDialog *d) {
+                    if (!qobject_cast<TVlozenyPodkladShpForm *>(d) || g.odpoved != tOdpoved::Ok) return false;
+                    g.vyplneno = true;
+                    posunJtsk(d);
+                    return false;
+                };
+                kroku = zpetKroku;
+                spust(w.Akce(QStringLiteral("aUpravitVlastnosti")), QStringLiteral("aUpravitVlastnosti"),
+                      QStringLiteral("1× %1, posun v S-JTSK").arg(kind), ids, true);
+                podkladovychBehu += 2;
+                if (zpetKroku != kroku + 1)
+                    chyby << QStringLiteral("pudorys | 1× %1, posun v S-JTSK | aUpravitVlastnosti: OK took no undo step").arg(kind);
+                g.vyplnit = nullptr;
+            }
+        log << QStringLiteral("podklady: %1 (%2 ms od začátku)").arg(QStringLiteral("tlačítka dialogů")).arg(casPodkladu.elapsed());
+        // The shapefile underlay attached as the drawing was: its file searched from its new
+        // dialog, the name typed into the chooser (the garden's own underlay's file, as a
+        // second underlay of it), OK; one step, which Undo takes back whole.
+        QString souborShp;
+        for (int i = 0; i < p->VsechnyPrvky.Count() && souborShp.isEmpty(); ++i)
+            if (auto *e = dynamic_cast<tVlozenyPodkladShp *>(p->VsechnyPrvky.GetItem(i)))
+                souborShp = QFileInfo(e->Soubor).isAbsolute() ? e->Soubor : QFileInfo(p->NazevSouboru).absoluteDir().filePath(e->Soubor);
+        if (QAction *shp = w.Akce(QStringLiteral("aPripojitPodkladShp")); shp && !souborShp.isEmpty()) {
+            g.vyplnit = [souborShp](QDialog *d) {
+                if (auto *fd = qobject_cast<QFileDialog *>(d))
+                    return fd->nameFilters().join(QLatin1Char(' ')).contains(QStringLiteral("*.shp")) && VyberSoubor(fd, souborShp);
+                auto *fs = qobject_cast<TVlozenyPodkladShpForm *>(d);
+                if (!fs || g.odpoved != tOdpoved::Ok) return false;
+                g.vyplneno = true;
+                QTest::mouseClick(fs->bNajitSoubor, Qt::LeftButton, {}, fs->bNajitSoubor->rect().center());
+                return false;
+            };
+            int pripojenych = -1;
+            poOk = [&] {
+                pripojenych = 0;
+                for (int i = 0; i < p->VsechnyPrvky.Count(); ++i)
+                    if (auto *e = dynamic_cast<tVlozenyPodkladShp *>(p->VsechnyPrvky.GetItem(i)); e && QFileInfo(e->Soubor) == QFileInfo(souborShp)) ++pripojenych;
+            };
+            int predTim = 0;
+            for (int i = 0; i < p->VsechnyPrvky.Count(); ++i)
+                if (auto *e = dynamic_cast<tVlozenyPodkladShp *>(p->VsechnyPrvky.GetItem(i)); e && QFileInfo(e->Soubor) == QFileInfo(souborShp)) ++predTim;
+            kroku = zpetKroku;
+            spust(shp, QStringLiteral("aPripojitPodkladShp"), QStringLiteral("bez výběru, soubor ") + QFileInfo(souborShp).fileName(), {}, true);
+            podkladovychBehu += 2;
+            if (pripojenych != predTim + 1)
+                chyby << QStringLiteral("pudorys | aPripojitPodkladShp | %1 typed into the chooser of its dialog, OK: %2 underlays of the file, %3 before")
+                             .arg(QFileInfo(souborShp).fileName()).arg(pripojenych).arg(predTim);
+            if (zpetKroku != kroku + 1) chyby << QStringLiteral("pudorys | aPripojitPodkladShp | a file chosen and OK: no undo step was taken");
+            g.vyplnit = nullptr;
+            poOk = nullptr;
+        }
+        log << QStringLiteral("podklady: %1 (%2 ms od začátku)").arg(QStringLiteral("podklad SHP")).arg(casPodkladu.elapsed());
+        if (nabidka) nabidka->deleteLater();
+        vyber({});
+    }
+    if (druh == u"pudorys") {
+        log << QStringLiteral("%1: underlays: %2 runs of commands with a drawing attached by the user, %3 buttons of their dialogs clicked, in %4 ms")
+                   .arg(druh).arg(podkladovychBehu).arg(tlacitekPodkladu).arg(casPodkladu.elapsed());
+        std::printf("%s\n", qPrintable(log.back()));
+    }
     ticker->stop();
     g.obsluhuje = false;
     // A row of the list below that no longer does nothing is taken off it.

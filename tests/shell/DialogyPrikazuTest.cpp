@@ -252,9 +252,8 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
     const QString popisek = QStringLiteral("Kontrola 7ř");
     // Two drawings to attach, beside the project as underlays usually lie.
     const QString slozka = QFileInfo(z.Soubor).absolutePath();
-    const QString okoli = slozka + QStringLiteral("/Pripojeny.dxf"), sousede = slozka + QStringLiteral("/Sousede.dxf");
-    for (const QString &cil : {okoli, sousede})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(HORTANA_BINARY_DIR "/sample-data/Podklady/Okoli.dxf"), cil));
+    const QString okoli = slozka + QStringLiteral("/Pripojeny.dxf");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(HORTANA_BINARY_DIR "/sample-data/Podklady/Okoli.dxf"), okoli));
     auto *podklady = dynamic_cast<tDxfList *>(p->PripojeneDXF.get());
     ASSERT_TRUE(podklady);
     int podkladuPred = 0;
@@ -746,8 +745,9 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
          },
          [&] { podkladuPred = podklady->Count(); }, 2},
 
-        // "Zobrazení → Podklad DXF..." with several drawings attached: the list offers them by
-        // name; the last chosen opens its own dialog, and the turn typed there is its alone.
+        // "Zobrazení → Podklad DXF..." with several drawings attached, two of one file: the list
+        // offers them by name; the last chosen opens its own dialog (not the first of its
+        // name), and the turn typed there is its alone.
         {"VyberPodkladDxf, PodkladDxf", "aUpravitPodkladDxf", plan, {},
          [&](QDialog &d) {
              auto *f = qobject_cast<QInputDialog *>(&d);
@@ -759,7 +759,7 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
              Storno(d);
          },
          PresVyberKPodkladu(
-             QStringLiteral("Sousede.dxf"),
+             QStringLiteral("Pripojeny.dxf"),
              [](QDialog &d) {
                  ASSERT_TRUE(qobject_cast<QInputDialog *>(&d));
                  auto *seznam = d.findChild<QComboBox *>();
@@ -780,9 +780,10 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
          },
          2,
          [&] {
-             // The second drawing attached as the user attaches it.
+             // The same file attached once more, as the user attaches it: two rows of the list
+             // bear one name, and the row chosen must be the drawing edited.
              z.Spust(QStringLiteral("aPripojitPodkladDxf"), [&](QDialog &d) {
-                 if (qobject_cast<QFileDialog *>(&d)) VyberSoubor(d, QFileInfo(sousede).fileName());
+                 if (qobject_cast<QFileDialog *>(&d)) VyberSoubor(d, QFileInfo(okoli).fileName());
                  else tZahradaVHlavnimOkne::KlikniOk(d);
                  if (d.isVisible()) Storno(d);
              });

@@ -483,6 +483,43 @@ TEST(DxfDocument, CutFilesAreReportedOnceAndKeepWhatWasRead) {
     }
 }
 
+// A decimal value that is no number is read as 0 (the shape keeps its other points), and the
+// user is told how many there were and where the first one stands.
+TEST(DxfDocument, NumbersThatAreNoNumbersAreToldWithTheirLine) {
+    struct tPripad {
+        const char *proc;
+        QByteArray data;
+        int chybnych, radek;  // radek: the first one's line
+        double x1;            // the first line's start as read
+    } const pripady[] = {
+        {"numbers fine", Ascii({"  0", "SECTION", "  2", "ENTITIES", "  0", "LINE", " 10", "2.5", " 11", "4", "  0", "ENDSEC", "  0", "EOF"}),
+         0, 0, 2.5},
+        {"a coordinate garbled", Ascii({"  0", "SECTION", "  2", "ENTITIES", "  0", "LINE", " 10", "x1y2", " 11", "4", "  0", "ENDSEC", "  0", "EOF"}),
+         1, 8, 0},
+        {"two garbled, in two lines",
+         Ascii({"  0", "SECTION", "  2", "ENTITIES", "  0", "LINE", " 10", "1", " 20", "--3", "  0", "LINE", " 11", "abc", "  0", "ENDSEC", "  0", "EOF"}),
+         2, 10, 1},
+        {"an empty coordinate", Ascii({"  0", "SECTION", "  2", "ENTITIES", "  0", "LINE", " 10", "", " 11", "4", "  0", "ENDSEC", "  0", "EOF"}),
+         1, 8, 0},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.proc);
+        tDxf d;
+        ASSERT_NO_THROW(d.LoadFromData(p.data));
+        EXPECT_TRUE(d.Loaded());
+        EXPECT_FALSE(d.Neuplny());
+        ASSERT_GE(d.Entities->Count(), 1);
+        const auto *cara = dynamic_cast<const tDxfLine *>(d.Entities->GetItem(0));
+        ASSERT_NE(cara, nullptr);
+        EXPECT_EQ(cara->St.x, p.x1);
+        EXPECT_EQ(d.Varovani(), p.chybnych == 0 ? QString()
+                                                : QStringLiteral("Výkres DXF obsahuje chybně zapsaná čísla (%1, první na řádku %2); čtou se "
+                                                                 "jako 0, takže tvary, které je používají, se zobrazí zkresleně.")
+                                                      .arg(p.chybnych)
+                                                      .arg(p.radek));
+    }
+}
+
 TEST(DxfDocument, EntitiesWithoutDrawingOrderEntryKeepTheirOwnHandle) {
     const QByteArray data = Ascii({"  0", "SECTION", "  2", "ENTITIES",
                                    "  0", "LINE", "  5", "10",
