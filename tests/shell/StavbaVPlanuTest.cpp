@@ -929,6 +929,30 @@ TEST_F(StavbaVPlanu, TheWallObjectPreviewShowsTheWholeElementNotSelected) {
         okno->activateWindow();
         ASSERT_TRUE(Cekani::Aktivni(okno.get()));
         if (druh.velka) {
+            // A rectangle drawn from left to right takes what lies in it whole: one round the
+            // structure's middle leaves it, one round all of it takes it.
+            const auto obdelnik = [&](double okraj) {
+                p->Deselect(plan);
+                double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
+                for (int16_t c = 0; c < e->DejPocetCar(); ++c)
+                    for (int32_t i = 0; i < e->DejPocetBodu(c); ++i) {
+                        const tBod v = e->DejAbsBodCary(c, i);
+                        double px = 0, py = 0;
+                        plan->Platno().TransMonXyDouble(v.xx, v.yy, px, py);
+                        x1 = std::min(x1, px), y1 = std::min(y1, py), x2 = std::max(x2, px), y2 = std::max(y2, py);
+                    }
+                const QPoint stred((x1 + x2) / 2, (y1 + y2) / 2);
+                const QPoint od = okraj < 0 ? stred - QPoint(20, 20) : QPoint(int(x1 - okraj), int(y1 - okraj));
+                const QPoint kam = okraj < 0 ? stred + QPoint(20, 20) : QPoint(int(x2 + okraj), int(y2 + okraj));
+                EXPECT_TRUE(pb->rect().contains(od) && pb->rect().contains(kam));
+                QTest::mousePress(pb, Qt::LeftButton, {}, od);
+                QTest::mouseMove(pb, (od + kam) / 2);
+                QTest::mouseMove(pb, kam);
+                QTest::mouseRelease(pb, Qt::LeftButton, {}, kam);
+                return p->Vyber.Count() == 1 && p->Vyber.GetItem(0) == e;
+            };
+            EXPECT_FALSE(obdelnik(-1)) << "a rectangle round its middle took the whole structure";
+            EXPECT_TRUE(obdelnik(10)) << "a rectangle round the whole structure left it";
             // F3 ("Zobrazit všechny vybrané prvky") shows the whole structure in the plan.
             plan->NastavMeritko(100);
             QTest::keyClick(pb, Qt::Key_F3);
