@@ -8,6 +8,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
 #include "canvas/textury/VlastniTextury.h"
+#include "core/HlavickaDat.h"
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
 #include "core/Stream.h"
@@ -634,7 +635,9 @@ void tObjektyNaZdiArchiv::NactiZeSouboru(const QString &soubor) {
 
 void tObjektyNaZdiArchiv::ZapisDoSouboru(const QString &soubor) const {
     UNI::NahradSouborBezpecne(soubor, [this](TStream &s) {
-        ZapisHlavicku(s, kZnackaArchivu);
+        // The archive holds no plan element: its header says sub-version 0, and a file of
+        // either sub-version reads alike.
+        ZapisHlavicku(s, kZnackaArchivu, kPodverzeDat);
         Put(s);
     });
 }

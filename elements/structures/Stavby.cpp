@@ -709,6 +709,11 @@ void tJinaStavba::Assign(const tObjektHT *zdroj) {
     Srafovani.Assign(&z->Srafovani);
 }
 
+void tJinaStavba::PripravObalku() {
+    tPrvekPudorysu::PripravObalku();
+    PripravObalkuZBodu();
+}
+
 tBodCary tJinaStavba::DejBodCary(int16_t cara, int32_t bod) const {
     if (cara < 0 || cara >= DejPocetCar() || bod < 0 || bod > 3) return {};
     const bool strecha = cara == 1;

@@ -173,6 +173,8 @@ public:
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     void PripravBBox2D() override;
+    // The walls and the roof outline with its overhangs.
+    void PripravObalku() override;
     void Zobraz_GL(tPlatno *kde) override;
     bool Model3DZeZaznamu() const override { return true; }
     double HowFar(double ax, double ay) override;

@@ -164,9 +164,11 @@ void THlavniOkno::PoPrvnimZobrazeni() {
     NactiUmisteni();
     ZkusZobrazitNovinky();
     // The copies of a run that ended badly come first; the projects named on the command line
-    // open only when there were none, so that a file never opens beside an older recovered
-    // state of itself.
-    if (!ObnovAutoUlozene()) ZpracujPrikazovouRadku(ParametryPrikazoveRadky());
+    // open only when no copy is left (none opened now, none kept for the next start), so that
+    // a file never opens beside an older recovered state of itself. Copies the user deleted
+    // in the dialog, or declined, hold nothing back.
+    ObnovAutoUlozene();
+    if (fAutoLoaded.empty()) ZpracujPrikazovouRadku(ParametryPrikazoveRadky());
     if (SeznamOken().empty()) NovyProjekt();
     const auto okna = SeznamOken();
     if (!okna.empty())

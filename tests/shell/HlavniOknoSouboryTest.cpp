@@ -595,6 +595,49 @@ TEST_F(HlavniOknoObnova, CancelOpensNothingAndKeepsEveryCopy) {
     EXPECT_TRUE(QFile::exists(kopie));
 }
 
+// Copies deleted in the dialog hold nothing back: once none is left, Storno opens the file
+// named on the command line (a copy of another project must not cost the user that file);
+// while one is left, the command line still waits.
+TEST_F(HlavniOknoObnova, TheCommandLineOpensOnceEveryCopyIsDeleted) {
+    struct tPripad {
+        const char *nazev;
+        int kopii;          // copies of other projects waiting at the start
+        bool otevreSoubor;  // the command line's file opens
+    };
+    for (const tPripad &c : {tPripad{"the only copy deleted", 1, true}, tPripad{"one of two deleted", 2, false}}) {
+        SCOPED_TRACE(c.nazev);
+        okno = std::make_unique<THlavniOkno>();
+        seznam.clear();
+        dialogy.zaznamy.clear();
+        const QString b = UlozProjekt(u"b.prj"_s);
+        QStringList kopie;
+        for (int i = 0; i < c.kopii; ++i)
+            kopie << UlozKopii(u"ABCDEFG%1 - a%1.!prj"_s.arg(i), koren + u"a%1.prj"_s.arg(i));
+        NastavParametryPrikazoveRadky({b});
+        // The first row clicked, "Označený soubor vymazat", Ano to its question, then Storno.
+        dialogy.odpovedi = {1};
+        bool vymazatLze = false;
+        Odpovez([&](TAutoLoadForm *f) {
+            QListWidget *l = f->Seznam;
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
+            vymazatLze = f->bVymazat->isEnabled();
+            QTest::mouseClick(f->bVymazat, Qt::LeftButton);
+            QTest::mouseClick(f->bStorno, Qt::LeftButton);
+        });
+        okno->PoPrvnimZobrazeni();
+        EXPECT_EQ(seznam.size(), c.kopii);
+        EXPECT_TRUE(vymazatLze);
+        EXPECT_FALSE(QFile::exists(kopie.at(0)));
+        ASSERT_EQ(okno->PocetProjektu(), 1);
+        EXPECT_EQ(okno->Projekt(0)->NazevSouboru == b, c.otevreSoubor) << okno->Projekt(0)->NazevSouboru.toStdString();
+        EXPECT_EQ(okno->Projekt(0)->ZadalNazevSouboru, c.otevreSoubor);
+        // The copy not deleted waits for the next start.
+        for (qsizetype i = 1; i < kopie.size(); ++i) EXPECT_TRUE(QFile::exists(kopie.at(i)));
+        okno->close();
+        for (const QString &k : kopie) QFile::remove(k);
+    }
+}
+
 // Each copy is offered once and only while nobody writes it: a declined copy goes at once,
 // a recovered project goes on writing the copy it came from (no second copy of the same
 // work), and a program ended by the session keeps that copy for the next start, which

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "core/Verze.h"
 #include "elements/structures/ObjektyNaZdi.h"
 #include "elements/landscape/UzivatelskeZnacky.h"
 #include "elements/landscape/VlozeneObrazkyDat.h"
@@ -105,6 +106,16 @@ TEST_F(Start, StartsOnTheSampleDataAndRewritesNothing) {
     EXPECT_LT(kroky.indexOf(u"Katalog postřikovačů"_s), kroky.indexOf(u"Archiv objektů na zdi"_s));
     ASSERT_GE(ArchivObjektuNaZdi().Polozky.size(), 5u);
     EXPECT_EQ(ArchivObjektuNaZdi().Polozky.front().Objekt.Nazev, u"Okno jednokřídlé"_s);
+    {
+        // Its header: the tag, the program's version and sub-version 0, as the format says.
+        QFile archiv(SlozkaDat + u"Onz1.dat"_s);
+        ASSERT_TRUE(archiv.open(QIODevice::ReadOnly));
+        const QByteArray h = archiv.read(10);
+        ASSERT_EQ(h.size(), 10);
+        EXPECT_EQ(h.left(4), QByteArray("OnZ\x1A"));
+        EXPECT_EQ(uint8_t(h[4]) | uint8_t(h[5]) << 8, kVerzeProgramu);
+        EXPECT_EQ(uint8_t(h[6]), 0);
+    }
     // The 3D picture catalogue: every built-in picture, each file drawn by the build and
     // readable, the ids in their categories.
     EXPECT_LT(kroky.indexOf(u"Textury"_s), kroky.indexOf(u"Obrázky"_s));

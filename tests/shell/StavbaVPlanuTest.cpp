@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QToolBar>
 #include <QTableWidget>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <tuple>
@@ -37,7 +39,9 @@
 #include "canvas/textury/Material.h"
 #include "canvas/textury/TexturyDat.h"
 #include "canvas/textury/VlastniTextury.h"
+#include "core/ConfigDat.h"
 #include "core/Slozky.h"
+#include "dialogs/zaklad/ui/frNahled.h"
 #include "core/Stream.h"
 #include "dialogs/features/ui/ObjektNaZdiForm.h"
 #include "dialogs/features/ui/StavbyForm.h"
@@ -754,4 +758,216 @@ TEST_F(StavbaVPlanu, UserTexturesOfElementsInALayoutTravelWithTheProject) {
     const QImage *iz = tz->ImageBmp();
     ASSERT_TRUE(iz && !iz->isNull());
     EXPECT_EQ(QColor(iz->pixel(iz->width() / 2, iz->height() / 2)), QColor(60, 140, 30));
+}
+
+namespace {
+
+// The least distance of a point from the segment a-b.
+double KUsecce(QPointF p, QPointF a, QPointF b) {
+    const QPointF d = b - a;
+    const double l2 = QPointF::dotProduct(d, d);
+    const double t = l2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / l2, 0.0, 1.0) : 0.0;
+    const QPointF q = a + t * d - p;
+    return std::hypot(q.x(), q.y());
+}
+
+} // namespace
+
+// The wall-object dialog opened as the user opens it on a building, a gazebo and another
+// structure (a click selects it in the plan, "Vlastnosti prvku..." opens its dialog, the
+// "Okna..." button the editor): the plan preview shows the whole element with a metre round
+// it, drawn as not selected (only the picked side in the colour of selected elements, no
+// vertex handles), and the element is still selected in the plan afterwards. F3 on the large
+// other structure then shows it whole in the plan.
+TEST_F(StavbaVPlanu, TheWallObjectPreviewShowsTheWholeElementNotSelected) {
+    tConfigBarvy &schema = ConfigDat::Config().DejBarevneSchemaOdkaz(toPudorys);
+    const tConfigBarvy puvodni = schema;
+    schema.BarvaPlochyBgra = 0xFF204060u;
+    schema.BarvaVybranychBgra = 0xFF30C0F0u;
+    schema.BarvaBoduBgra = 0xFFF020D0u;
+    schema.BarvaBodu1Bgra = 0xFFF020D0u;
+    struct tObnovBarvy {
+        tConfigBarvy &s;
+        tConfigBarvy b;
+        ~tObnovBarvy() { s = b; }
+    } obnova{schema, puvodni};
+    const auto blizko = [](QRgb c, TAlphaColor bgra) {
+        return std::abs(qRed(c) - int((bgra >> 16) & 0xFF)) + std::abs(qGreen(c) - int((bgra >> 8) & 0xFF)) +
+                   std::abs(qBlue(c) - int(bgra & 0xFF)) < 90;
+    };
+
+    // The left button selects in the plan made below.
+    struct tVratNastroj {
+        int8_t n;
+        ~tVratNastroj() { ConfigDat::Config().LevePudorys = n; }
+    } vratNastroj{ConfigDat::Config().LevePudorys};
+    ConfigDat::Config().LevePudorys = 3;
+
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    auto *plan = dynamic_cast<TZobrazeniForm *>(p->Okna().front());
+    ASSERT_NE(plan, nullptr);
+    okno->resize(1000, 700);
+    okno->show();
+    ASSERT_TRUE(Cekani::Ukazano(okno.get()));
+    QWidget *sw = plan;
+    while (sw && !qobject_cast<QMdiSubWindow *>(sw)) sw = sw->parentWidget();
+    ASSERT_NE(sw, nullptr);
+    sw->showMaximized();
+    QApplication::processEvents();
+    QWidget *pb = plan->PaintBox();
+
+    struct tDruh {
+        const char *nazev;
+        tKodPrikazu prikaz;
+        bool velka;  // typed 20 x 30 m in its dialog
+    };
+    for (const tDruh &druh : {tDruh{"building", pkPrvekStavba, false}, tDruh{"gazebo", pkPrvekAltan, false},
+                              tDruh{"other structure", pkPrvekJinaStavba, true}}) {
+        SCOPED_TRACE(druh.nazev);
+        p->Deselect(plan);
+        // At 1:500 the large structure lies in the plan whole, to be clicked.
+        plan->NastavMeritko(druh.velka ? 500 : 100);
+        const int pred = p->VsechnyPrvky.Count();
+        OvladejDialogStavby<TVecForm>([&](TVecForm *d) {
+            if (auto *j = qobject_cast<TJinaStavbaForm *>(d); j && druh.velka)
+                for (const auto &[e, text] : {std::pair{j->eSirka, u"20"_s}, std::pair{j->eDelka, u"30"_s}}) {
+                    QTest::mouseClick(e, Qt::LeftButton);
+                    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(e, text);
+                }
+            d->OK->click();
+        });
+        PosliPrikaz(plan, druh.prikaz);
+        ASSERT_EQ(p->VsechnyPrvky.Count(), pred + 1);
+        tObjektHT *e = p->VsechnyPrvky.GetItem(pred);
+        ASSERT_NE(e, nullptr);
+        // The new element in the middle of the plan, then selected by a click on its first side.
+        p->Deselect(plan);
+        double sx = 0, sy = 0;
+        plan->Platno().TransPrjXyDouble(pb->width() / 2.0, pb->height() / 2.0, sx, sy);
+        e->Move(sx, sy);
+        e->Changed(chPresun, 0, 0);
+        plan->VyvolejPrekresleni(coPrazdnaPlocha);
+        pb->repaint();
+        const tBod a = e->DejAbsBodCary(0, 0), b = e->DejAbsBodCary(0, 1);
+        double kx = 0, ky = 0;
+        plan->Platno().TransMonXyDouble((a.xx + b.xx) / 2, (a.yy + b.yy) / 2, kx, ky);
+        ASSERT_TRUE(pb->rect().contains(QPoint(int(kx), int(ky))));
+        QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, QPoint(int(kx), int(ky)));
+        ASSERT_EQ(p->Vyber.Count(), 1);
+        ASSERT_EQ(p->Vyber.GetItem(0), e);
+        ASSERT_NE(e->Sel, 0);
+
+        bool nahled = false;
+        OvladejDialogStavby<TVecForm>([&](TVecForm *d) {
+            auto *okna = d->findChild<QPushButton *>(u"aOkna"_s);
+            ASSERT_NE(okna, nullptr);
+            ASSERT_TRUE(okna->isEnabled());
+            OvladejDialogStavby<TObjektNaZdiForm>([&](TObjektNaZdiForm *f) {
+                nahled = true;
+                TfrNahledFrame *fr = f->frNahledRodic;
+                fr->PaintBox->repaint();
+                const QImage img = fr->PaintBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                const tPlatno &k = *fr->Platno;
+                const auto naPlochu = [&k](double x, double y) {
+                    double px = 0, py = 0;
+                    k.TransMonXyDouble(x, y, px, py);
+                    return QPointF(px, py);
+                };
+                const double metr = std::hypot(naPlochu(1, 0).x() - naPlochu(0, 0).x(), naPlochu(1, 0).y() - naPlochu(0, 0).y());
+                ASSERT_GT(metr, 0);
+                // Every vertex of every line lies inside the preview, a metre from its edges.
+                std::vector<QPointF> vrcholy;
+                std::vector<std::pair<QPointF, QPointF>> usecky;
+                for (int16_t c = 0; c < e->DejPocetCar(); ++c) {
+                    const int32_t n = e->DejPocetBodu(c);
+                    for (int32_t i = 0; i < n; ++i) {
+                        const tBod v = e->DejAbsBodCary(c, i), w = e->DejAbsBodCary(c, (i + 1) % n);
+                        vrcholy.push_back(naPlochu(v.xx, v.yy));
+                        usecky.emplace_back(vrcholy.back(), naPlochu(w.xx, w.yy));
+                    }
+                }
+                ASSERT_GE(vrcholy.size(), 4u);
+                const QRectF plocha = QRectF(img.rect()).adjusted(0.9 * metr, 0.9 * metr, -0.9 * metr, -0.9 * metr);
+                for (const QPointF &v : vrcholy)
+                    EXPECT_TRUE(plocha.contains(v)) << "a vertex at " << v.x() << "," << v.y() << " px, the preview "
+                                                    << img.width() << "x" << img.height() << " px, a metre " << metr << " px";
+                // The colour of selected elements only along the picked side; no handle marks
+                // round the vertices, where only the element's own lines run.
+                const QPointF s1 = naPlochu(f->Editor.v1.xx, f->Editor.v1.yy), s2 = naPlochu(f->Editor.v2.xx, f->Editor.v2.yy);
+                int vybraneMimo = 0, vybraneNaStrane = 0, znacky = 0;
+                for (int y = 0; y < img.height(); ++y)
+                    for (int x = 0; x < img.width(); ++x) {
+                        const QRgb c = img.pixel(x, y);
+                        const QPointF q(x + 0.5, y + 0.5);
+                        if (blizko(c, schema.BarvaVybranychBgra)) (KUsecce(q, s1, s2) <= 4 ? vybraneNaStrane : vybraneMimo)++;
+                        if (blizko(c, schema.BarvaPlochyBgra)) continue;
+                        bool uVrcholu = false, naCare = false;
+                        for (const QPointF &v : vrcholy) uVrcholu = uVrcholu || std::hypot(q.x() - v.x(), q.y() - v.y()) <= 25;
+                        for (const auto &[u1, u2] : usecky) naCare = naCare || KUsecce(q, u1, u2) <= 4;
+                        if (uVrcholu && !naCare) ++znacky;
+                    }
+                EXPECT_GT(vybraneNaStrane, 0) << "the picked side is not shown";
+                EXPECT_EQ(vybraneMimo, 0) << "the element is drawn in the colour of selected elements";
+                EXPECT_EQ(znacky, 0) << "marks round the vertices";
+                QTest::mouseClick(f->btnStorno, Qt::LeftButton);
+            });
+            QTest::mouseClick(okna, Qt::LeftButton);
+            QTest::mouseClick(d->Storno, Qt::LeftButton);
+        });
+        okno->Akce(u"aUpravitVlastnosti"_s)->trigger();
+        EXPECT_TRUE(nahled) << "the wall-object editor did not open";
+        ASSERT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+        // The element is the plan's selection still.
+        ASSERT_EQ(p->Vyber.Count(), 1);
+        EXPECT_EQ(p->Vyber.GetItem(0), e);
+        EXPECT_NE(e->Sel, 0);
+
+        // The user clicks into the main window again once the dialogs are gone: the plan's keys
+        // are the main window's shortcuts.
+        okno->activateWindow();
+        ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+        if (druh.velka) {
+            // A rectangle drawn from left to right takes what lies in it whole: one round the
+            // structure's middle leaves it, one round all of it takes it.
+            const auto obdelnik = [&](double okraj) {
+                p->Deselect(plan);
+                double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
+                for (int16_t c = 0; c < e->DejPocetCar(); ++c)
+                    for (int32_t i = 0; i < e->DejPocetBodu(c); ++i) {
+                        const tBod v = e->DejAbsBodCary(c, i);
+                        double px = 0, py = 0;
+                        plan->Platno().TransMonXyDouble(v.xx, v.yy, px, py);
+                        x1 = std::min(x1, px), y1 = std::min(y1, py), x2 = std::max(x2, px), y2 = std::max(y2, py);
+                    }
+                const QPoint stred((x1 + x2) / 2, (y1 + y2) / 2);
+                const QPoint od = okraj < 0 ? stred - QPoint(20, 20) : QPoint(int(x1 - okraj), int(y1 - okraj));
+                const QPoint kam = okraj < 0 ? stred + QPoint(20, 20) : QPoint(int(x2 + okraj), int(y2 + okraj));
+                EXPECT_TRUE(pb->rect().contains(od) && pb->rect().contains(kam));
+                QTest::mousePress(pb, Qt::LeftButton, {}, od);
+                QTest::mouseMove(pb, (od + kam) / 2);
+                QTest::mouseMove(pb, kam);
+                QTest::mouseRelease(pb, Qt::LeftButton, {}, kam);
+                return p->Vyber.Count() == 1 && p->Vyber.GetItem(0) == e;
+            };
+            EXPECT_FALSE(obdelnik(-1)) << "a rectangle round its middle took the whole structure";
+            EXPECT_TRUE(obdelnik(10)) << "a rectangle round the whole structure left it";
+            // F3 ("Zobrazit všechny vybrané prvky") shows the whole structure in the plan.
+            plan->NastavMeritko(100);
+            QTest::keyClick(pb, Qt::Key_F3);
+            pb->repaint();
+            for (int16_t c = 0; c < e->DejPocetCar(); ++c)
+                for (int32_t i = 0; i < e->DejPocetBodu(c); ++i) {
+                    const tBod v = e->DejAbsBodCary(c, i);
+                    double px = 0, py = 0;
+                    plan->Platno().TransMonXyDouble(v.xx, v.yy, px, py);
+                    EXPECT_TRUE(pb->rect().contains(QPoint(int(px), int(py))))
+                        << "a corner at " << px << "," << py << " px of a " << pb->width() << "x" << pb->height() << " plan";
+                }
+        }
+        // The element goes (Delete in the plan), so that the next one is clicked alone.
+        QTest::keyClick(pb, Qt::Key_Delete);
+        ASSERT_EQ(p->VsechnyPrvky.Count(), pred);
+    }
 }

@@ -1140,7 +1140,19 @@ void TObjektNaZdiForm::NastavAkce() {
 
 void TObjektNaZdiForm::KresliPudorys(tPlatno &p) {
     if (!fPrvek || !p.UniCanvas) return;
-    fPrvek->Zobraz(&p, fPrvek->GetX(), fPrvek->GetY(), 0);
+    {
+        // The dialog is opened on the plan's selected element; drawn as selected here, its
+        // outline would take the selection colour (hiding which side is picked) and its vertex
+        // handles, sized for the plan, would cover the preview. Its selection is the plan's
+        // again however the drawing ends.
+        struct tBezVyberu {
+            tObjektHT &prvek;
+            const uint8_t sel;
+            ~tBezVyberu() { prvek.Sel = sel; }
+        } bezVyberu{*fPrvek, fPrvek->Sel};
+        fPrvek->Sel = 0;
+        fPrvek->Zobraz(&p, fPrvek->GetX(), fPrvek->GetY(), 0);
+    }
     if (Editor.PocetVrcholu() < 2) return;
     tUniCanvas &c = *p.UniCanvas;
     // The selected side in the plan's colour of selected elements, which the colour scheme keeps

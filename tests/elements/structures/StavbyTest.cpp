@@ -1009,7 +1009,8 @@ TEST(WallObjectArchive, FileAtItsVersionsAndDamage) {
     {
         QFile f(soubor);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.read(10), hlavicka(kVerzeProgramu, kPodverzeProgramu).b);
+        // The archive holds no plan element: its header says sub-version 0.
+        EXPECT_EQ(f.read(10), hlavicka(kVerzeProgramu, 0).b);
     }
     tZaznamDialogu zaznam;
     tObjektyNaZdiArchiv b;
@@ -1025,16 +1026,22 @@ TEST(WallObjectArchive, FileAtItsVersionsAndDamage) {
     b.SeradPodlePoradi();
     EXPECT_EQ(b.Polozky[0].Poradi, 4);
 
-    // Older headers: 466 without the door fields, 400 also without the bar positions.
-    for (const auto &[verze, cteno] : {std::pair{466, 4660}, std::pair{400, 4000}}) {
-        SCOPED_TRACE(verze);
-        zapisBajty(hlavicka(verze, 0).i32(1).i32(9).raw(ObjektBajty(cteno)).b);
-        tObjektyNaZdiArchiv c;
-        c.NactiZeSouboru(soubor);
-        ASSERT_EQ(c.Polozky.size(), 1u);
-        EXPECT_EQ(c.Polozky[0].Poradi, 9);
-        EXPECT_EQ(c.Polozky[0].Objekt.PudorysZpusobOteviraniDveri, zodZadne);
-        EXPECT_EQ(c.Polozky[0].Objekt.PrickyPoziceSvisle.size(), verze > 401 ? 2u : 0u);
+    // Other headers: 627.1 (what earlier builds wrote) reads as 627.0; 466 without the door
+    // fields, 400 also without the bar positions.
+    struct tStarsi {
+        int verze, podverze, cteno;
+        tZpusobOteviraniDveri dvere;
+    };
+    for (const tStarsi &c : {tStarsi{627, 1, 6271, zodPosuvneDoleva}, tStarsi{466, 0, 4660, zodZadne},
+                             tStarsi{400, 0, 4000, zodZadne}}) {
+        SCOPED_TRACE(c.verze * 10 + c.podverze);
+        zapisBajty(hlavicka(c.verze, c.podverze).i32(1).i32(9).raw(ObjektBajty(c.cteno)).b);
+        tObjektyNaZdiArchiv d;
+        d.NactiZeSouboru(soubor);
+        ASSERT_EQ(d.Polozky.size(), 1u);
+        EXPECT_EQ(d.Polozky[0].Poradi, 9);
+        EXPECT_EQ(d.Polozky[0].Objekt.PudorysZpusobOteviraniDveri, c.dvere);
+        EXPECT_EQ(d.Polozky[0].Objekt.PrickyPoziceSvisle.size(), c.verze > 401 ? 2u : 0u);
     }
     EXPECT_TRUE(zaznam.zaznamy.empty());
 
