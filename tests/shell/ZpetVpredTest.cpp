@@ -961,6 +961,34 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
             return ok;
         };
     };
+    // Numbers typed into the exact-edit dialog's fields, the boxes that take the underlays and
+    // the terrains along clicked by their captions, OK. The values are such that turning or
+    // scaling back by the inverse leaves the coordinates rounded: undo must give back the
+    // values before, not compute them again.
+    const auto napisZaskrtniAOk = [](std::vector<std::pair<const char *, QString>> pole, std::vector<const char *> volby) {
+        return [=](tZahradaVHlavnimOkne &, QDialog &d) {
+            for (const auto &[jmeno, text] : pole) {
+                auto *e = d.findChild<QLineEdit *>(QString::fromLatin1(jmeno));
+                if (!e || !e->isVisible()) return false;
+                QTest::mouseClick(e, Qt::LeftButton);
+                QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(e, text);
+                if (e->text() != text) return false;
+            }
+            for (const char *volba : volby) {
+                auto *c = qobject_cast<QCheckBox *>(Tlacitko(d, QString::fromUtf8(volba)));
+                if (!c) return false;
+                QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, Stred(c));
+                if (!c->isChecked()) return false;
+            }
+            tZahradaVHlavnimOkne::KlikniOk(d);
+            return true;
+        };
+    };
+    const char *otocitTeren = "Otočit všechny terénní modelace";
+    const char *posunoutPodklady = "Posunout připojené podklady z CADu (.DXF)", *posunoutTeren = "Posunout všechny terénní modelace";
+    const char *velikostPodkladu = "Změnit velikost připojených podkladů z CADu (.DXF)",
+               *velikostTerenu = "Změnit velikost všech terénních modelací";
     const std::vector<tRadek> radky{
         {"layers: a click into the visibility cell", "aVrstvy", false, vrstvy(druha, bunka(1)), 0, nullptr},
         {"layers: a click into the lock cell", "aVrstvy", false, vrstvy(druha, bunka(2)), 0, nullptr},
@@ -1133,6 +1161,22 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
              return ok;
          },
          0, nullptr, 0, false, false, true},
+        // The terrains and the underlays taken along by the exact edits come back exactly.
+        {"rotation: 30° about 12 / 7.25 typed, all terrains ticked, OK", "aOtoceniPrvku", true,
+         napisZaskrtniAOk({{"eUhel", QStringLiteral("30")}, {"eStredX", QStringLiteral("12")}, {"eStredY", QStringLiteral("7.25")}},
+                          {otocitTeren}),
+         0, nullptr, 0, false, true},
+        {"rotation: 45° about 0 / 0 typed, all terrains ticked, OK", "aOtoceniPrvku", true,
+         napisZaskrtniAOk({{"eUhel", QStringLiteral("45")}, {"eStredX", QStringLiteral("0")}, {"eStredY", QStringLiteral("0")}},
+                          {otocitTeren}),
+         0, nullptr, 0, false, true},
+        {"move: 0.1 / 0.7 typed, the underlays and all terrains ticked, OK", "aPosunPrvku", true,
+         napisZaskrtniAOk({{"ePosunX", QStringLiteral("0.1")}, {"ePosunY", QStringLiteral("0.7")}}, {posunoutPodklady, posunoutTeren}),
+         0, nullptr, 0, false, true},
+        {"resize: coefficient 0.7 typed, the underlays and all terrains ticked, OK", "aZmenaVelikostiPrvku", true,
+         napisZaskrtniAOk({{"eKoeficient", QStringLiteral("0.7")}}, {velikostPodkladu, velikostTerenu}), 0, nullptr, 0, false, true},
+        {"resize: coefficient 3 typed, the underlays and all terrains ticked, OK", "aZmenaVelikostiPrvku", true,
+         napisZaskrtniAOk({{"eKoeficient", QStringLiteral("3")}}, {velikostPodkladu, velikostTerenu}), 0, nullptr, 0, false, true},
         // The north is the drawing's, not the arrow's: the arrows turn with it.
         {"north arrow: \"Úhel [°]\" typed, OK", "aUpravitVlastnosti", false, prepisAOk("eUhel", QStringLiteral("45")), 0,
          nullptr, 0, false, false, false, prvekDruhu(kpSeverka)},
