@@ -48,6 +48,7 @@
 #include "common/Cekani.h"
 #include "common/UlozenyProjekt.h"
 #include "elements/landscape/PrvekRostlina.h"
+#include "exchange/dxf/ui/PodkladDxfForm.h"
 #include "project/KodyPrvku.h"
 #include "project/RozhraniPrvku.h"
 #include "project/SouborProjektu.h"
@@ -932,6 +933,8 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
         std::function<tObjektHT *(tProjekt &)> prvek = {};
         // Starts on the garden as it opens, with the same checks (the element's row does too).
         bool cerstva = false;
+        // Done before the row as the user does it, its own change not the row's.
+        std::function<void(tZahradaVHlavnimOkne &)> priprava = {};
     };
     // A box or radio button of a window clicked, then the button that closes it.
     const auto klikniAZavri = [](const char *volba, const char *zavrit) {
@@ -987,6 +990,24 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
     };
     const char *otocitTeren = "Otočit všechny terénní modelace";
     const char *posunoutPodklady = "Posunout připojené podklady z CADu (.DXF)", *posunoutTeren = "Posunout všechny terénní modelace";
+    // The garden's underlay shifted in its own dialog to an offset that moving or scaling back
+    // would leave rounded.
+    const auto posunPodkladu = [](tZahradaVHlavnimOkne &zz) {
+        bool posunut = false;
+        zz.Spust(QStringLiteral("aUpravitPodkladDxf"), [&](QDialog &d) {
+            if (auto *f = dynamic_cast<TPodkladDxfForm *>(&d)) {
+                for (QLineEdit *e : {f->ePosunX, f->ePosunY}) {
+                    QTest::mouseClick(e, Qt::LeftButton);
+                    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(e, QStringLiteral("0.7"));
+                }
+                posunut = f->ePosunX->text() == QStringLiteral("0.7") && f->ePosunY->text() == QStringLiteral("0.7");
+            }
+            tZahradaVHlavnimOkne::KlikniOk(d);
+            if (d.isVisible()) d.reject();
+        });
+        EXPECT_TRUE(posunut) << "the garden's underlay could not be shifted in its dialog";
+    };
     const char *velikostPodkladu = "Změnit velikost připojených podkladů z CADu (.DXF)",
                *velikostTerenu = "Změnit velikost všech terénních modelací";
     const std::vector<tRadek> radky{
@@ -1172,11 +1193,11 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
          0, nullptr, 0, false, true},
         {"move: 3.3 / 2.9 typed, the underlays and all terrains ticked, OK", "aPosunPrvku", true,
          napisZaskrtniAOk({{"ePosunX", QStringLiteral("3.3")}, {"ePosunY", QStringLiteral("2.9")}}, {posunoutPodklady, posunoutTeren}),
-         0, nullptr, 0, false, true},
+         0, nullptr, 0, false, true, false, {}, false, posunPodkladu},
         {"resize: coefficient 1.3 typed, the underlays and all terrains ticked, OK", "aZmenaVelikostiPrvku", true,
-         napisZaskrtniAOk({{"eKoeficient", QStringLiteral("1.3")}}, {velikostPodkladu, velikostTerenu}), 0, nullptr, 0, false, true},
+         napisZaskrtniAOk({{"eKoeficient", QStringLiteral("1.3")}}, {velikostPodkladu, velikostTerenu}), 0, nullptr, 0, false, true, false, {}, false, posunPodkladu},
         {"resize: coefficient 2.6 typed, the underlays and all terrains ticked, OK", "aZmenaVelikostiPrvku", true,
-         napisZaskrtniAOk({{"eKoeficient", QStringLiteral("2.6")}}, {velikostPodkladu, velikostTerenu}), 0, nullptr, 0, false, true},
+         napisZaskrtniAOk({{"eKoeficient", QStringLiteral("2.6")}}, {velikostPodkladu, velikostTerenu}), 0, nullptr, 0, false, true, false, {}, false, posunPodkladu},
         // The north is the drawing's, not the arrow's: the arrows turn with it.
         {"north arrow: \"Úhel [°]\" typed, OK", "aUpravitVlastnosti", false, prepisAOk("eUhel", QStringLiteral("45")), 0,
          nullptr, 0, false, false, false, prvekDruhu(kpSeverka)},
@@ -1283,6 +1304,10 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
                 if (d.isVisible()) Klikni(d, QStringLiteral("Zavřít"));
             });
             ASSERT_GE(p->Teren.Count(), 2) << "a second terrain could not be added before " << r.popis;
+            z.Aktivuj(okno);
+        }
+        if (r.priprava) {
+            r.priprava(z);
             z.Aktivuj(okno);
         }
         w.UpravMenu();
