@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "project/DruhVodiciCary.h"
 
@@ -40,6 +41,11 @@ public:
     virtual void PosunCelyTeren0(double dx, double dy) = 0;
     virtual void OtocCelyTeren0(double uhel, double stredX, double stredY) = 0;  // uhel in radians
     virtual void ZmenaVelikostiCelyTeren0(double koeficient) = 0;
+    // The plan positions of every point (x, y, x, y, … in the points' order), and those
+    // positions put back exactly: an undo gives the terrain back bit for bit, where turning
+    // or scaling it back would leave the coordinates rounded.
+    virtual std::vector<double> PolohyBodu() const = 0;
+    virtual void NastavPolohyBodu(const std::vector<double> &polohy) = 0;
 };
 
 // The web-map backgrounds of a project.

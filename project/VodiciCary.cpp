@@ -568,11 +568,22 @@ bool OtocVodiciCaru(tProjekt *projekt, tObjektHT *rozvrzeni, IFormularOkna *okno
             QByteArray pred = Zaznam(*seznam);
             c->NastavDruhyBod(P.xx, P.yy);
             if (Zaznam(*seznam) == pred) {
-                // The current point is the line's own base point: it gives no direction. No
-                // empty undo step and no unsaved change; the user learns why nothing turned.
-                if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno())
-                    h->ZpravaVeStavu(QStringLiteral("Šikmou vodicí čáru nelze otočit k jejímu vlastnímu středu: vyberte prvek "
-                                                    "nebo bod, ke kterému se má otočit."));
+                // Nothing changed: the current point is the line's own base point (it gives no
+                // direction, and a circle of radius 0 stays one), or the line already points at
+                // it or passes through it. No empty undo step and no unsaved change; the user
+                // learns why, in the words of the line's own kind.
+                const bool veStredu = std::fabs(P.xx - c->fStredX) <= kMalaVzdalenost && std::fabs(P.yy - c->fStredY) <= kMalaVzdalenost;
+                const bool kruznice = c->DejDruh() == vCaraKruznice;
+                QString zprava;
+                if (kruznice)
+                    zprava = veStredu ? QStringLiteral("Vodicí kružnici nelze roztáhnout k jejímu vlastnímu středu: vyberte prvek "
+                                                       "nebo bod, kterým má kružnice procházet.")
+                                      : QStringLiteral("Vodicí kružnice již prochází aktuálním bodem.");
+                else
+                    zprava = veStredu ? QStringLiteral("Šikmou vodicí čáru nelze otočit k jejímu vlastnímu středu: vyberte prvek "
+                                                       "nebo bod, ke kterému se má otočit.")
+                                      : QStringLiteral("Šikmá vodicí čára již směřuje k aktuálnímu bodu.");
+                if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) h->ZpravaVeStavu(zprava);
                 return true;
             }
             KrokZmeny(projekt, okno, rozvrzeni, std::move(pred));

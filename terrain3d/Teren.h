@@ -457,6 +457,8 @@ public:
     void PosunCelyTeren(tOkno *okno);
     void PosunCelyTeren0(double dx, double dy) override;
     void ZmenaVelikostiCelyTeren0(double faktor) override;
+    std::vector<double> PolohyBodu() const override;
+    void NastavPolohyBodu(const std::vector<double> &polohy) override;
     void PomocneBodyNaPlatne(tOkno *okno);
     // After the points moved as a whole: height range, planes, normals, sorted triangles.
     void ObnovPoZmeneBodu();

@@ -329,6 +329,28 @@ void tTeren::ZmenaVelikostiCelyTeren0(double faktor) {
     ObnovPoZmeneBodu();
 }
 
+std::vector<double> tTeren::PolohyBodu() const {
+    const std::vector<tBodTerenu *> body = VsechnyBody();
+    std::vector<double> polohy;
+    polohy.reserve(body.size() * 2);
+    for (const tBodTerenu *b : body) {
+        polohy.push_back(b->X);
+        polohy.push_back(b->Y);
+    }
+    return polohy;
+}
+
+void tTeren::NastavPolohyBodu(const std::vector<double> &polohy) {
+    const std::vector<tBodTerenu *> body = VsechnyBody();
+    // Positions of another set of points would put them in the wrong places: nothing changes.
+    if (polohy.size() != body.size() * 2) return;
+    for (size_t i = 0; i < body.size(); ++i) {
+        body[i]->X = polohy[2 * i];
+        body[i]->Y = polohy[2 * i + 1];
+    }
+    ObnovPoZmeneBodu();
+}
+
 void tTeren::PomocneBodyNaPlatne(tOkno *okno) {
     std::vector<tBodTerenu *> pomocne;
     for (tBodTerenu *b : VsechnyBody())

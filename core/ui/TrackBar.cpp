@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
+#include <QToolTip>
 
 tTrackBar::tTrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent) {}
 
@@ -35,6 +36,25 @@ void tTrackBar::paintEvent(QPaintEvent *e) {
     if (!fPozadi.isNull()) opt.subControls &= ~QStyle::SC_SliderGroove;
     style()->drawComplexControl(QStyle::CC_Slider, &opt, &p, this);
     (void)e;
+}
+
+void tTrackBar::NastavTextPolohy(std::function<QString(int)> text) {
+    const bool prvni = !fTextPolohy;
+    fTextPolohy = std::move(text);
+    if (!prvni) return;
+    connect(this, &QSlider::sliderMoved, this, [this](int poloha) { UkazTextPolohy(poloha); });
+    connect(this, &QSlider::sliderPressed, this, [this] { UkazTextPolohy(sliderPosition()); });
+    connect(this, &QSlider::sliderReleased, this, [] { QToolTip::hideText(); });
+}
+
+void tTrackBar::UkazTextPolohy(int poloha) {
+    if (!fTextPolohy) return;
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    opt.sliderPosition = poloha;
+    const QRect palec = style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, this);
+    // Above the thumb, where the dragging hand does not cover it; the hint follows the thumb.
+    QToolTip::showText(mapToGlobal(QPoint(palec.center().x(), palec.top())), fTextPolohy(poloha), this, rect());
 }
 
 void tTrackBar::mousePressEvent(QMouseEvent *e) {

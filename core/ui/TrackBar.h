@@ -4,6 +4,7 @@
 // background (the opacity ramp). Any change of the value by the user shows the thumb again.
 #include <QImage>
 #include <QSlider>
+#include <functional>
 
 class tTrackBar : public QSlider {
     Q_OBJECT
@@ -21,6 +22,9 @@ public:
     const QImage &Pozadi() const { return fPozadi; }
     int SirkaPalce = 15;   // thumb width in pixels
     int VyskaPosuvniku = 12;
+    // While the user drags the thumb, a hint above it tells the value of each position, as
+    // this text gives it (none without one).
+    void NastavTextPolohy(std::function<QString(int)> text);
 
 protected:
     void paintEvent(QPaintEvent *e) override;
@@ -28,6 +32,8 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    void UkazTextPolohy(int poloha);
     bool fSliderVisible = true;
     QImage fPozadi;
+    std::function<QString(int)> fTextPolohy;
 };

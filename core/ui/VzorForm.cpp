@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include "core/ui/UNIOvladani.h"
 
 TVzorBezPaneluForm::TVzorBezPaneluForm(QWidget *parent, bool sOk) : QDialog(parent ? parent : VzorForm::HlavniOkno()) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -45,6 +48,14 @@ TVzorBezPaneluForm::TVzorBezPaneluForm(QWidget *parent, bool sOk) : QDialog(pare
 }
 
 void TVzorBezPaneluForm::reject() { done(ModalniVysledek::mrCancel); }
+
+void TVzorBezPaneluForm::keyPressEvent(QKeyEvent *e) {
+    if (fEnterNaDalsi && (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier)) {
+        int k = e->key();
+        if (UNI::ZpracujEnter(this, k)) return;
+    }
+    QDialog::keyPressEvent(e);
+}
 
 void TVzorBezPaneluForm::OKClick() { done(ModalniVysledek::mrOk); }
 

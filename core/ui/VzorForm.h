@@ -7,6 +7,7 @@
 #include <functional>
 
 class QFrame;
+class QKeyEvent;
 class QPushButton;
 class QHBoxLayout;
 class QVBoxLayout;
@@ -34,8 +35,16 @@ public:
 protected:
     // Runs when OK is pressed; the template ends with 1.
     virtual void OKClick();
+    // The small dialogs' way with Enter: it moves the focus on to the next control, so that
+    // typing the first value and Enter does not confirm the dialog before the rest is typed.
+    // Enter on a button (OK among them) still presses it; Escape still cancels.
+    void EnterNaDalsiPole() { fEnterNaDalsi = true; }
+    void keyPressEvent(QKeyEvent *e) override;
     QVBoxLayout *fHlavniLayout = nullptr;
     QHBoxLayout *fDolniLayout = nullptr;
+
+private:
+    bool fEnterNaDalsi = false;
 };
 
 class TVzorBezPaneluOkForm : public TVzorBezPaneluForm {

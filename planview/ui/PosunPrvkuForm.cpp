@@ -1,9 +1,9 @@
 #include "planview/ui/PosunPrvkuForm.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,14 +111,6 @@ tObalka ObalkaVyberu(const tPrvky &v) {
 // The text a value shows in an edit: the shortest decimal form, also for zero.
 QString Text(double v) { return UNI::KratkyTvarCisla(v); }
 
-// Enter moves on to the next field, as in the program's other small dialogs, so that typing
-// the first value and Enter does not apply it before the next value is typed; Enter on the
-// OK button (which handles the key itself) still presses it.
-bool EnterNaDalsi(QWidget *formular, QKeyEvent *e) {
-    if (e->modifiers() != Qt::NoModifier && e->modifiers() != Qt::KeypadModifier) return false;
-    int k = e->key();
-    return UNI::ZpracujEnter(formular, k);
-}
 } // namespace
 
 namespace PosunPrvkuForm {
@@ -130,6 +122,7 @@ double ZaokrouhliNaMikro(double v) { return std::nearbyint(v * 1e6) / 1e6 + 0.0;
 // --- move ---------------------------------------------------------------------------------
 
 TPosunPrvkuForm::TPosunPrvkuForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
+    EnterNaDalsiPole();
     setWindowTitle(QStringLiteral("Posun prvků"));
     auto *g = new QGroupBox(QStringLiteral("Posun prvků:"), pHlavni);
     auto *m = new QFormLayout(g);
@@ -172,11 +165,6 @@ void TPosunPrvkuForm::PosunAutomaticky() {
     ePosunY->setText(Text(PosunPrvkuForm::ZaokrouhliNaMikro(-(o.y1 + o.y2) / 2)));
 }
 
-void TPosunPrvkuForm::keyPressEvent(QKeyEvent *e) {
-    if (EnterNaDalsi(this, e)) return;
-    TVzorBezPaneluOkForm::keyPressEvent(e);
-}
-
 void TPosunPrvkuForm::OKClick() {
     btnOk->setFocus();
     const double x = UNI::NactiDesetinneCisloAUprav(ePosunX, true);
@@ -191,6 +179,7 @@ void TPosunPrvkuForm::OKClick() {
 // --- rotate -------------------------------------------------------------------------------
 
 TOtoceniPrvkuForm::TOtoceniPrvkuForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
+    EnterNaDalsiPole();
     setWindowTitle(QStringLiteral("Otočení prvků"));
     auto *g = new QGroupBox(QStringLiteral("Otočení vybraných prvků o zadaný úhel:"), pHlavni);
     auto *m = new QFormLayout(g);
@@ -238,11 +227,6 @@ void TOtoceniPrvkuForm::StredDlePrvku() {
     eStredY->setText(Text(PosunPrvkuForm::ZaokrouhliNaMikro((o.y1 + o.y2) / 2)));
 }
 
-void TOtoceniPrvkuForm::keyPressEvent(QKeyEvent *e) {
-    if (EnterNaDalsi(this, e)) return;
-    TVzorBezPaneluOkForm::keyPressEvent(e);
-}
-
 void TOtoceniPrvkuForm::OKClick() {
     btnOk->setFocus();
     const double sx = UNI::NactiDesetinneCisloAUprav(eStredX, true);
@@ -258,6 +242,7 @@ void TOtoceniPrvkuForm::OKClick() {
 // --- resize by a factor --------------------------------------------------------------------
 
 TZmenaVelikostiPrvkuForm::TZmenaVelikostiPrvkuForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
+    EnterNaDalsiPole();
     setWindowTitle(QStringLiteral("Změna velikosti prvků"));
     setSizeGripEnabled(true);
     auto *g = new QGroupBox(QStringLiteral("Změna velikosti prvků:"), pHlavni);
@@ -324,11 +309,6 @@ void TZmenaVelikostiPrvkuForm::SpocitejNovouVelikost() {
     Programove = false;
 }
 
-void TZmenaVelikostiPrvkuForm::keyPressEvent(QKeyEvent *e) {
-    if (EnterNaDalsi(this, e)) return;
-    TVzorBezPaneluOkForm::keyPressEvent(e);
-}
-
 void TZmenaVelikostiPrvkuForm::OKClick() {
     btnOk->setFocus();
     Programove = true;
@@ -358,6 +338,7 @@ void TZmenaVelikostiPrvkuForm::OKClick() {
 // --- resize by a percentage ----------------------------------------------------------------
 
 TZmenaVelikostiForm::TZmenaVelikostiForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
+    EnterNaDalsiPole();
     setWindowTitle(QStringLiteral("Změna velikosti vybraných prvků"));
     fHlavniLayout->addWidget(new QLabel(QStringLiteral("Zvětšení či zmenšení velikosti prvků [%]:"), pHlavni));
     auto *radek = new QHBoxLayout;

@@ -26,6 +26,7 @@ template <class T> std::unique_ptr<iEditaceVodiciCary> VytvorDialogVodiciCary() 
 } // namespace
 
 TVodiciCaraForm::TVodiciCaraForm(tDruhVodiciCary druh, QWidget *parent) : TVzorBezPaneluOkForm(parent), fDruh(druh) {
+    EnterNaDalsiPole();
     btnOk->setObjectName("aOk");
     btnStorno->setObjectName("aStorno");
     const bool kruznice = druh == vCaraKruznice;

@@ -20,6 +20,8 @@
 #include "project/Undo.h"
 
 TRozvrzeniPrizpusobitForm::TRozvrzeniPrizpusobitForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
+    // Enter moves on to the next control, as in the other small layout tools.
+    EnterNaDalsiPole();
     setWindowTitle(QStringLiteral("Rozvržení tisku - přizpůsobení rozměrů"));
     setProperty("HelpContext", 306);
     // The template's own layout of the main panel: a second layout on the panel is refused
@@ -46,23 +48,10 @@ TRozvrzeniPrizpusobitForm::TRozvrzeniPrizpusobitForm(QWidget *parent) : TVzorBez
     l->addWidget(ePrizpusobitSvisle);
     connect(ePrizpusobitVodorovne, &QCheckBox::toggled, this, [this] { ObnovOk(); });
     connect(ePrizpusobitSvisle, &QCheckBox::toggled, this, [this] { ObnovOk(); });
-    // Enter in the distance moves on to the next control, as in the other small layout tools.
-    eOkraj->installEventFilter(this);
     // The window keeps the size its content asks for, taken when it is laid out with its
     // style and fonts (a size fixed here, before that, cut the check boxes and the note).
     if (layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
     ObnovOk();
-}
-
-bool TRozvrzeniPrizpusobitForm::eventFilter(QObject *o, QEvent *e) {
-    if (o == eOkraj && e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent *>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return TVzorBezPaneluOkForm::eventFilter(o, e);
 }
 
 void TRozvrzeniPrizpusobitForm::ObnovOk() {

@@ -29,7 +29,6 @@ public:
 
 protected:
     void OKClick() override;
-    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void ObnovOk();

@@ -19,19 +19,7 @@
 using namespace PomuckyPrikazu;
 
 namespace {
-// The underlays and terrains that the operation took along, swapped back and forth by undo.
-struct tDalsiZmeny {
-    std::function<void(tProjekt &)> tam, zpet;
-};
-
-void PripojKUndo(tProjekt &p, std::vector<tDalsiZmeny> zmeny) {
-    if (zmeny.empty()) return;
-    tProjekt *projekt = &p;
-    p.UndoZaznamy.DoplnProhozeni([projekt, zmeny = std::move(zmeny), vracet = true]() mutable {
-        for (const tDalsiZmeny &z : zmeny) (vracet ? z.zpet : z.tam)(*projekt);
-        vracet = !vracet;
-    });
-}
+tPodkladyDxf *Dxf(tProjekt &p) { return dynamic_cast<tPodkladyDxf *>(p.PripojeneDXF.get()); }
 
 // Every terrain of the project that can be changed as a whole, found anew at each use so
 // that an undo never reaches a freed terrain.
@@ -40,7 +28,47 @@ void ProTereny(tProjekt &p, const std::function<void(ITerenCely &)> &f) {
         if (auto *t = dynamic_cast<ITerenCely *>(p.Teren.GetItem(i))) f(*t);
 }
 
-tPodkladyDxf *Dxf(tProjekt &p) { return dynamic_cast<tPodkladyDxf *>(p.PripojeneDXF.get()); }
+// The exact state of what a command took along besides the elements: each underlay's
+// display (its offsets, divisor and turn) and each terrain's point positions. Undo and redo
+// put these values back as they were written down; the inverse turn or resize would leave
+// every coordinate rounded and the saved file changed after Undo.
+struct tStavDalsich {
+    std::vector<QByteArray> podklady;
+    std::vector<std::vector<double>> tereny;
+};
+
+tStavDalsich ZapisDalsi(tProjekt &p, bool podklady, bool tereny) {
+    tStavDalsich s;
+    if (tPodkladyDxf *d = podklady ? Dxf(p) : nullptr)
+        for (int i = 0; i < d->Count(); ++i) s.podklady.push_back(d->StavPodkladu(i));
+    if (tereny) ProTereny(p, [&](ITerenCely &t) { s.tereny.push_back(t.PolohyBodu()); });
+    return s;
+}
+
+void ObnovDalsi(tProjekt &p, const tStavDalsich &s) {
+    if (tPodkladyDxf *d = Dxf(p))
+        for (int i = 0; i < d->Count() && i < int(s.podklady.size()); ++i) d->NastavStavPodkladu(i, s.podklady[size_t(i)]);
+    size_t i = 0;
+    ProTereny(p, [&](ITerenCely &t) {
+        if (i < s.tereny.size()) t.NastavPolohyBodu(s.tereny[i]);
+        ++i;
+    });
+}
+
+// Applies the change to the underlays and terrains (when any was ticked) and joins their
+// states before and after it to the command's undo step, swapped back and forth.
+void ZmenDalsiSUndo(tProjekt &p, bool podklady, bool tereny, const std::function<void()> &zmena) {
+    if (!podklady && !tereny) return;
+    tStavDalsich pred = ZapisDalsi(p, podklady, tereny);
+    zmena();
+    tStavDalsich po = ZapisDalsi(p, podklady, tereny);
+    tProjekt *projekt = &p;
+    p.UndoZaznamy.DoplnProhozeni(
+        [projekt, pred = std::move(pred), po = std::move(po), vracet = true]() mutable {
+            ObnovDalsi(*projekt, vracet ? pred : po);
+            vracet = !vracet;
+        });
+}
 } // namespace
 
 void tProjekt::PosunPrvku(IFormularOkna *okno) {
@@ -60,20 +88,11 @@ void tProjekt::PosunPrvku(IFormularOkna *okno) {
     const std::vector<tObjektHT *> v = Polozky(Vyber);
     for (tObjektHT *e : v) e->Move(e->GetX() + data.PosunX, e->GetY() + data.PosunY);
     for (tObjektHT *e : v) e->Changed(chPresun, 0, 0);
-    std::vector<tDalsiZmeny> dalsi;
     const double dx = data.PosunX, dy = data.PosunY;
-    if (data.PosunoutDxf)
-        dalsi.push_back({[dx, dy](tProjekt &p) {
-                             if (tPodkladyDxf *d = Dxf(p)) d->Posun(dx, dy);
-                         },
-                         [dx, dy](tProjekt &p) {
-                             if (tPodkladyDxf *d = Dxf(p)) d->Posun(-dx, -dy);
-                         }});
-    if (data.PosunoutTeren)
-        dalsi.push_back({[dx, dy](tProjekt &p) { ProTereny(p, [&](ITerenCely &t) { t.PosunCelyTeren0(dx, dy); }); },
-                         [dx, dy](tProjekt &p) { ProTereny(p, [&](ITerenCely &t) { t.PosunCelyTeren0(-dx, -dy); }); }});
-    for (const tDalsiZmeny &z : dalsi) z.tam(*this);
-    PripojKUndo(*this, std::move(dalsi));
+    ZmenDalsiSUndo(*this, data.PosunoutDxf, data.PosunoutTeren, [&] {
+        if (tPodkladyDxf *d = data.PosunoutDxf ? Dxf(*this) : nullptr) d->Posun(dx, dy);
+        if (data.PosunoutTeren) ProTereny(*this, [&](ITerenCely &t) { t.PosunCelyTeren0(dx, dy); });
+    });
     uprava.Potvrd();
 }
 
@@ -99,12 +118,9 @@ void tProjekt::OtoceniPrvku(IFormularOkna *okno) {
         if (e->WhoAmI(nullptr, this) != uint16_t(kpPripojenaMapa)) e->XXRotate(data.StredX, data.StredY, a, false);
     for (tObjektHT *e : v) e->Changed(chRotace, 0, 0);
     if (data.OtocitTeren) {
-        const double sx = data.StredX, sy = data.StredY;
-        std::vector<tDalsiZmeny> dalsi;
-        dalsi.push_back({[sx, sy, a](tProjekt &p) { ProTereny(p, [&](ITerenCely &t) { t.OtocCelyTeren0(a, sx, sy); }); },
-                         [sx, sy, a](tProjekt &p) { ProTereny(p, [&](ITerenCely &t) { t.OtocCelyTeren0(-a, sx, sy); }); }});
-        dalsi.front().tam(*this);
-        PripojKUndo(*this, std::move(dalsi));
+        ZmenDalsiSUndo(*this, false, true, [&] {
+            ProTereny(*this, [&](ITerenCely &t) { t.OtocCelyTeren0(a, data.StredX, data.StredY); });
+        });
     } else if (uprava.BezZmeny(v)) {
         // A turn about the selection's own centre leaves a single point (of a terrain, say)
         // just where it was.
@@ -133,23 +149,15 @@ void tProjekt::ZmenaVelikostiPrvku(IFormularOkna *okno) {
     const std::vector<tObjektHT *> v = Polozky(Vyber);
     for (tObjektHT *e : v) e->ZmenVelikost(k, true);
     for (tObjektHT *e : v) e->Changed(chPresun, 0, 0);
-    std::vector<tDalsiZmeny> dalsi;
-    if (data.ZmenaVelikostiDxf)
-        dalsi.push_back({[k](tProjekt &p) {
-                             if (tPodkladyDxf *d = Dxf(p)) d->ZmenVelikost(k);
-                         },
-                         [k](tProjekt &p) {
-                             if (tPodkladyDxf *d = Dxf(p)) d->ZmenVelikost(1 / k);
-                         }});
-    if (data.ZmenaVelikostiTeren)
-        dalsi.push_back({[k](tProjekt &p) { ProTereny(p, [&](ITerenCely &t) { t.ZmenaVelikostiCelyTeren0(k); }); },
-                         [k](tProjekt &p) { ProTereny(p, [&](ITerenCely &t) { t.ZmenaVelikostiCelyTeren0(1 / k); }); }});
-    if (dalsi.empty() && uprava.BezZmeny(v)) {
+    const bool dalsi = data.ZmenaVelikostiDxf || data.ZmenaVelikostiTeren;
+    if (!dalsi && uprava.BezZmeny(v)) {
         uprava.Zahod();
         return;
     }
-    for (const tDalsiZmeny &z : dalsi) z.tam(*this);
-    PripojKUndo(*this, std::move(dalsi));
+    ZmenDalsiSUndo(*this, data.ZmenaVelikostiDxf, data.ZmenaVelikostiTeren, [&] {
+        if (tPodkladyDxf *d = data.ZmenaVelikostiDxf ? Dxf(*this) : nullptr) d->ZmenVelikost(k);
+        if (data.ZmenaVelikostiTeren) ProTereny(*this, [&](ITerenCely &t) { t.ZmenaVelikostiCelyTeren0(k); });
+    });
     uprava.Potvrd();
 }
 

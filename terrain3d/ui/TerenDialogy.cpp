@@ -20,6 +20,7 @@
 #include "core/Dialogy.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/QtDialogy.h"
+#include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
 #include "project/Prvky.h"
 #include "terrain3d/Teren.h"
@@ -55,6 +56,12 @@ bool TTerenPevnyDialog::eventFilter(QObject *o, QEvent *e) {
         }
     }
     return QDialog::eventFilter(o, e);
+}
+
+void TTerenPevnyDialog::keyPressEvent(QKeyEvent *e) {
+    int k = e->key();
+    if ((e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) && UNI::ZpracujEnter(this, k)) return;
+    QDialog::keyPressEvent(e);
 }
 
 void TTerenPevnyDialog::Ok() {

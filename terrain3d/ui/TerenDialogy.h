@@ -22,6 +22,9 @@ public:
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
+    // Enter on a choice (a check box, a radio button) moves on as well: it does not confirm
+    // the dialog; Enter on a button presses it.
+    void keyPressEvent(QKeyEvent *e) override;
     // Reads the results; a wrong number raises the decimal-number error.
     virtual void NactiVysledky() = 0;
     // Puts the tlačítka under the given content and wires them.

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -236,4 +237,49 @@ TEST_F(VodiciCaryVOknu_, ANewLineStartsAtTheActiveVertexWhereverItsElementStands
     // From (4, 2) toward the rim point now at (5, 0).
     EXPECT_NEAR(static_cast<const tVodiciCaraSikmaPrimka *>(sikma)->fUhel,
                 std::atan2(-2.0, 1.0) * 180 / M_PI + 360, 1e-9);
+}
+
+// In each of the four dialogs Enter after a typed value moves the focus on to the next
+// control and leaves the dialog open, so the rest can be typed before anything is placed;
+// Enter pressed on and on reaches OK, and Enter there places the line with what was typed.
+TEST_F(VodiciCaryVOknu_, EnterMovesToTheNextFieldAndOnOkPlacesTheLine) {
+    struct tPripad {
+        Qt::Key klavesa;
+        tDruhVodiciCary druh;
+    };
+    const tPripad pripady[] = {
+        {Qt::Key_Y, vCaraVodorovnaPrimka},
+        {Qt::Key_X, vCaraSvislaPrimka},
+        {Qt::Key_U, vCaraSikmaPrimka},
+        {Qt::Key_D, vCaraKruznice},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(QKeySequence(c.klavesa).toString().toStdString());
+        const int pred = Cary().Count();
+        bool otevrenyPoEnteru = false, fokusDal = false, fokusNaOk = false;
+        auto d = Klavesa(c.klavesa, Qt::NoModifier, [&](TVodiciCaraForm &f) {
+            Napis(f.eVzdalenost, "2");
+            QTest::keyClick(f.eVzdalenost, Qt::Key_Return);
+            otevrenyPoEnteru = f.isVisible();
+            fokusDal = otevrenyPoEnteru && f.focusWidget() && f.focusWidget() != f.eVzdalenost;
+            if (!otevrenyPoEnteru) return;
+            for (int i = 0; i < 20 && f.isVisible() && f.focusWidget() != f.btnOk; ++i)
+                QTest::keyClick(f.focusWidget(), Qt::Key_Return);
+            fokusNaOk = f.isVisible() && f.focusWidget() == f.btnOk;
+            if (fokusNaOk) QTest::keyClick(f.btnOk, Qt::Key_Return);
+            if (f.isVisible()) QTest::mouseClick(f.btnStorno, Qt::LeftButton);
+        });
+        ASSERT_TRUE(d) << "the key opened no dialog";
+        EXPECT_TRUE(otevrenyPoEnteru) << "Enter after the value closed the dialog";
+        EXPECT_TRUE(fokusDal) << "Enter did not move the focus on";
+        EXPECT_TRUE(fokusNaOk) << "Enter never reached OK";
+        ASSERT_EQ(Cary().Count(), pred + 1) << "Enter on OK placed no line";
+        const tVodiciCara *nova = Cary().GetItem(Cary().Count() - 1);
+        ASSERT_EQ(nova->DejDruh(), c.druh);
+        double typovano = 0;
+        if (auto *p = dynamic_cast<const tVodiciCaraVodorovnaPrimka *>(nova)) typovano = p->fVzdalenost;
+        else if (auto *s = dynamic_cast<const tVodiciCaraSikmaPrimka *>(nova)) typovano = s->fVzdalenost;
+        else if (auto *k = dynamic_cast<const tVodiciCaraKruznice *>(nova)) typovano = k->fPolomer;
+        EXPECT_EQ(typovano, 2) << "the value typed before Enter was lost";
+    }
 }

@@ -2,6 +2,7 @@
 // with the same undo step.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <numbers>
 
 #include "PrikazyPomocne.h"
@@ -30,6 +31,17 @@ public:
         x *= k;
         y *= k;
     }
+    // The state undo writes down and puts back: the three numbers' bytes.
+    QByteArray StavPodkladu(int) const override {
+        const double v[3] = {x, y, delitel};
+        return QByteArray(reinterpret_cast<const char *>(v), sizeof v);
+    }
+    void NastavStavPodkladu(int, const QByteArray &a) override {
+        double v[3];
+        if (a.size() != sizeof v) return;
+        std::memcpy(v, a.constData(), sizeof v);
+        x = v[0], y = v[1], delitel = v[2];
+    }
     bool zobrazit = true;
     double x = 4, y = -2, delitel = 1;
 };
@@ -44,6 +56,10 @@ public:
     }
     void OtocCelyTeren0(double u, double, double) override { uhel += u; }
     void ZmenaVelikostiCelyTeren0(double k) override { meritko *= k; }
+    std::vector<double> PolohyBodu() const override { return {bx, by, uhel, meritko}; }
+    void NastavPolohyBodu(const std::vector<double> &v) override {
+        if (v.size() == 4) bx = v[0], by = v[1], uhel = v[2], meritko = v[3];
+    }
     double bx = 0, by = 0, uhel = 0, meritko = 1;
 };
 

@@ -1079,6 +1079,15 @@ TEST_F(DialogyPlanu_, EnterMovesOnInMoveRotateAndResizeBeforeOkApplies) {
     EXPECT_NEAR(a->Y, -6, 1e-9);
     EXPECT_NEAR(b->Y, -2, 1e-9);
     EXPECT_EQ(p.UndoZaznamy.Count(), 3);
+
+    // The percentage: Enter after the value moves on, and on to OK, which takes the value.
+    double procent = 100;
+    Ovladej<TZmenaVelikostiForm>([&](TZmenaVelikostiForm *d) {
+        vyplnEnterem(d, {{d->eHodnotaCislo, "50"}}, d->btnOk, vporadku);
+    });
+    EXPECT_TRUE(dialogy.ZmenaVelikostiProcent(procent));
+    EXPECT_TRUE(vporadku);
+    EXPECT_EQ(procent, 50);
     DialogyProjektu::Nastav(predchozi);
 }
 

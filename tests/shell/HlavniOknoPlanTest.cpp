@@ -912,6 +912,46 @@ TEST_F(HlavniOknoPlan, GuideLineKeysChangeTheFileOnlyWithOneUndoStepInALayoutAnd
     listu = VodiciCary::DejProjektu(p);
     klavesy();
     EXPECT_EQ(rt->DejVodiciCary()->Count(), 4);
+
+    // V with the newest line's base point at the current position (the origin, nothing
+    // selected) changes nothing: the note over the plan names the kind of line it could not
+    // turn, a circle of radius 0 among them.
+    struct tNeotoceno {
+        Qt::Key klavesa;
+        const char *druh, *jiny;  // what the note must name, and what it must not
+    };
+    const tNeotoceno neotocene[] = {
+        {Qt::Key_D, "kružnic", "Šikm"},
+        {Qt::Key_U, "Šikm", "kružnic"},
+    };
+    for (const tNeotoceno &c : neotocene) {
+        SCOPED_TRACE(QKeySequence(c.klavesa).toString().toStdString());
+        QTimer::singleShot(0, [&] {
+            auto *d = dynamic_cast<TVodiciCaraForm *>(QApplication::activeModalWidget());
+            if (!d) return;
+            for (QLineEdit *e : {d->eStredX, d->eStredY, d->eVzdalenost}) {
+                QTest::mouseClick(e, Qt::LeftButton);
+                QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(e, "0");
+            }
+            QTest::mouseClick(d->btnOk, Qt::LeftButton);
+        });
+        QTest::keyClick(f->PaintBox(), c.klavesa);
+        QCoreApplication::processEvents();
+        if (!QApplication::activeWindow()) QApplication::setActiveWindow(okno.get());
+        const QByteArray pred = ulozeny();
+        const int kroky = p->UndoZaznamy.AktPozice;
+        if (TMizejiciHlaseniForm *stara = okno->Poznamka()) stara->close();
+        QTest::keyClick(f->PaintBox(), Qt::Key_V);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ulozeny(), pred);
+        EXPECT_EQ(p->UndoZaznamy.AktPozice, kroky);
+        QPointer<TMizejiciHlaseniForm> poznamka = okno->Poznamka();
+        ASSERT_TRUE(poznamka) << "no note tells why nothing turned";
+        const QString text = poznamka->eText->text();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.druh))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QString::fromUtf8(c.jiny))) << text.toStdString();
+    }
 }
 
 TEST_F(HlavniOknoPlan, APrintAreaAddedToALayoutLandsInsideTheSheet) {

@@ -48,6 +48,7 @@
 #include "common/Cekani.h"
 #include "common/UlozenyProjekt.h"
 #include "elements/landscape/PrvekRostlina.h"
+#include "exchange/dxf/ui/PodkladDxfForm.h"
 #include "project/KodyPrvku.h"
 #include "project/RozhraniPrvku.h"
 #include "project/SouborProjektu.h"
@@ -992,6 +993,8 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
         std::function<tObjektHT *(tProjekt &)> prvek = {};
         // Starts on the garden as it opens, with the same checks (the element's row does too).
         bool cerstva = false;
+        // Done before the row as the user does it, its own change not the row's.
+        std::function<void(tZahradaVHlavnimOkne &)> priprava = {};
     };
     // A box or radio button of a window clicked, then the button that closes it.
     const auto klikniAZavri = [](const char *volba, const char *zavrit) {
@@ -1021,6 +1024,52 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
             return ok;
         };
     };
+    // Numbers typed into the exact-edit dialog's fields, the boxes that take the underlays and
+    // the terrains along clicked by their captions, OK. The values are such that turning or
+    // scaling back by the inverse leaves the coordinates rounded: undo must give back the
+    // values before, not compute them again.
+    const auto napisZaskrtniAOk = [](std::vector<std::pair<const char *, QString>> pole, std::vector<const char *> volby) {
+        return [=](tZahradaVHlavnimOkne &, QDialog &d) {
+            for (const auto &[jmeno, text] : pole) {
+                auto *e = d.findChild<QLineEdit *>(QString::fromLatin1(jmeno));
+                if (!e || !e->isVisible()) return false;
+                QTest::mouseClick(e, Qt::LeftButton);
+                QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(e, text);
+                if (e->text() != text) return false;
+            }
+            for (const char *volba : volby) {
+                auto *c = qobject_cast<QCheckBox *>(Tlacitko(d, QString::fromUtf8(volba)));
+                if (!c) return false;
+                QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, Stred(c));
+                if (!c->isChecked()) return false;
+            }
+            tZahradaVHlavnimOkne::KlikniOk(d);
+            return true;
+        };
+    };
+    const char *otocitTeren = "Otočit všechny terénní modelace";
+    const char *posunoutPodklady = "Posunout připojené podklady z CADu (.DXF)", *posunoutTeren = "Posunout všechny terénní modelace";
+    // The garden's underlay shifted in its own dialog to an offset that moving or scaling back
+    // would leave rounded.
+    const auto posunPodkladu = [](tZahradaVHlavnimOkne &zz) {
+        bool posunut = false;
+        zz.Spust(QStringLiteral("aUpravitPodkladDxf"), [&](QDialog &d) {
+            if (auto *f = dynamic_cast<TPodkladDxfForm *>(&d)) {
+                for (QLineEdit *e : {f->ePosunX, f->ePosunY}) {
+                    QTest::mouseClick(e, Qt::LeftButton);
+                    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(e, QStringLiteral("0.7"));
+                }
+                posunut = f->ePosunX->text() == QStringLiteral("0.7") && f->ePosunY->text() == QStringLiteral("0.7");
+            }
+            tZahradaVHlavnimOkne::KlikniOk(d);
+            if (d.isVisible()) d.reject();
+        });
+        EXPECT_TRUE(posunut) << "the garden's underlay could not be shifted in its dialog";
+    };
+    const char *velikostPodkladu = "Změnit velikost připojených podkladů z CADu (.DXF)",
+               *velikostTerenu = "Změnit velikost všech terénních modelací";
     const std::vector<tRadek> radky{
         {"layers: a click into the visibility cell", "aVrstvy", false, vrstvy(druha, bunka(1)), 0, nullptr},
         {"layers: a click into the lock cell", "aVrstvy", false, vrstvy(druha, bunka(2)), 0, nullptr},
@@ -1193,6 +1242,22 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
              return ok;
          },
          0, nullptr, 0, false, false, true},
+        // The terrains and the underlays taken along by the exact edits come back exactly.
+        {"rotation: 30° about 12 / 7.25 typed, all terrains ticked, OK", "aOtoceniPrvku", true,
+         napisZaskrtniAOk({{"eUhel", QStringLiteral("30")}, {"eStredX", QStringLiteral("12")}, {"eStredY", QStringLiteral("7.25")}},
+                          {otocitTeren}),
+         0, nullptr, 0, false, true},
+        {"rotation: 45° about 0 / 0 typed, all terrains ticked, OK", "aOtoceniPrvku", true,
+         napisZaskrtniAOk({{"eUhel", QStringLiteral("45")}, {"eStredX", QStringLiteral("0")}, {"eStredY", QStringLiteral("0")}},
+                          {otocitTeren}),
+         0, nullptr, 0, false, true},
+        {"move: 3.3 / 2.9 typed, the underlays and all terrains ticked, OK", "aPosunPrvku", true,
+         napisZaskrtniAOk({{"ePosunX", QStringLiteral("3.3")}, {"ePosunY", QStringLiteral("2.9")}}, {posunoutPodklady, posunoutTeren}),
+         0, nullptr, 0, false, true, false, {}, false, posunPodkladu},
+        {"resize: coefficient 1.3 typed, the underlays and all terrains ticked, OK", "aZmenaVelikostiPrvku", true,
+         napisZaskrtniAOk({{"eKoeficient", QStringLiteral("1.3")}}, {velikostPodkladu, velikostTerenu}), 0, nullptr, 0, false, true, false, {}, false, posunPodkladu},
+        {"resize: coefficient 2.6 typed, the underlays and all terrains ticked, OK", "aZmenaVelikostiPrvku", true,
+         napisZaskrtniAOk({{"eKoeficient", QStringLiteral("2.6")}}, {velikostPodkladu, velikostTerenu}), 0, nullptr, 0, false, true, false, {}, false, posunPodkladu},
         // The north is the drawing's, not the arrow's: the arrows turn with it.
         {"north arrow: \"Úhel [°]\" typed, OK", "aUpravitVlastnosti", false, prepisAOk("eUhel", QStringLiteral("45")), 0,
          nullptr, 0, false, false, false, prvekDruhu(kpSeverka)},
@@ -1299,6 +1364,10 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
                 if (d.isVisible()) Klikni(d, QStringLiteral("Zavřít"));
             });
             ASSERT_GE(p->Teren.Count(), 2) << "a second terrain could not be added before " << r.popis;
+            z.Aktivuj(okno);
+        }
+        if (r.priprava) {
+            r.priprava(z);
             z.Aktivuj(okno);
         }
         w.UpravMenu();

@@ -685,6 +685,7 @@ void TConfigForm::SpojPosuvnik(QLineEdit *e, tTrackBar *t) {
         Programove = false;
     };
     zEditu();
+    t->NastavTextPolohy([](int p) { return UNI::KratkyTvarCisla(p / 1000.0); });
     connect(e, &QLineEdit::textChanged, this, [this, zEditu] {
         if (!Programove) zEditu();
     });

@@ -232,9 +232,9 @@ TEST(PrizpusobeniRozvrzeni, SmeroveTlacitkaZarovnaniUkazujiKamPrvekPrijde) {
     }
 }
 
-// The keyboard of both dialogs: in the fit dialog Enter in the distance moves on to the next
-// box without closing, Esc closes without a result; Esc in the align dialog leaves no choice
-// remembered, so it opens again as at first.
+// The keyboard of both dialogs: in the fit dialog Enter in the distance or on a box moves on
+// to the next box without closing, Esc closes without a result; Esc in the align dialog leaves
+// no choice remembered, so it opens again as at first.
 TEST(PrizpusobeniRozvrzeni, EnterAEscVDialozich) {
     {
         TRozvrzeniPrizpusobitForm d;
@@ -245,6 +245,11 @@ TEST(PrizpusobeniRozvrzeni, EnterAEscVDialozich) {
         QTest::keyClick(d.eOkraj, Qt::Key_Return);
         EXPECT_TRUE(d.isVisible());
         EXPECT_TRUE(d.ePrizpusobitVodorovne->hasFocus());
+        // On a check box too Enter moves on: it does not confirm the dialog.
+        QTest::keyClick(d.ePrizpusobitVodorovne, Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(d.ePrizpusobitSvisle->hasFocus());
+        EXPECT_NE(d.result(), ModalniVysledek::mrOk);
         QTest::keyClick(&d, Qt::Key_Escape);
         EXPECT_FALSE(d.isVisible());
         EXPECT_NE(d.result(), ModalniVysledek::mrOk);

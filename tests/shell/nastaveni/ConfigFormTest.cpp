@@ -4,7 +4,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyleOptionSlider>
+#include <QToolTip>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -26,6 +30,7 @@
 #include "core/HtwIniUtil.h"
 #include "core/Slozky.h"
 #include "core/ui/Barva.h"
+#include "core/UNIZpravy.h"
 #include "core/ui/TrackBar.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "plantdb/Dreviny.h"
@@ -634,4 +639,56 @@ TEST_F(ConfigForm_, SoftwareOpenGlTickedIsWhatTheNextStartReads) {
     poskozeny.write("\x01\x02", 2);
     poskozeny.close();
     EXPECT_FALSE(NastaveniChtejiSoftwaroveOpenGl(start));
+}
+
+// Dragging a track bar's thumb with the mouse shows above it the value of the position it
+// stands at, the same the edit beside it then reads; letting go takes the hint away.
+TEST_F(ConfigForm_, DraggedTrackBarsShowTheirValueAsAHint) {
+    TConfigForm f;
+    f.show();
+    ASSERT_TRUE(Cekani::Ukazano(&f));
+    const std::pair<tTrackBar *, QLineEdit *> pary[] = {
+        {f.tbVyberPrvku, f.eVzdalenostProVyberPrvkuPx},
+        {f.tbVyberBodu, f.eVzdalenostProVyberBoduPx},
+        {f.tbVelikostSymbolu, f.eZakladniVelikostSymboluPx},
+    };
+    for (const auto &para : pary) {
+        tTrackBar *t = para.first;
+        QLineEdit *e = para.second;
+        SCOPED_TRACE(t->objectName().toStdString());
+        for (int i = 0; i < f.PageControl->count(); ++i)
+            if (f.PageControl->widget(i)->isAncestorOf(t) && f.PageControl->currentIndex() != i)
+                QTest::mouseClick(f.PageControl->tabBar(), Qt::LeftButton, Qt::NoModifier, f.PageControl->tabBar()->tabRect(i).center());
+        ASSERT_TRUE(Cekani::Dockej([&] { return t->isVisible(); })) << "the track bar's page did not come up";
+        QStyleOptionSlider opt;
+        opt.initFrom(t);
+        opt.orientation = t->orientation();
+        opt.minimum = t->minimum();
+        opt.maximum = t->maximum();
+        opt.sliderPosition = opt.sliderValue = t->value();
+        opt.tickPosition = t->tickPosition();
+        opt.tickInterval = t->tickInterval();
+        opt.pageStep = t->pageStep();
+        opt.singleStep = t->singleStep();
+        const QPoint palec = t->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, t).center();
+        const int pred = t->value();
+        QTest::mousePress(t, Qt::LeftButton, Qt::NoModifier, palec);
+        // Towards the side with room to move.
+        const int smer = palec.x() < t->width() / 2 ? 1 : -1;
+        QStringList videne;
+        for (int krok = 1; krok <= 3; ++krok) {
+            QMouseEvent tah(QEvent::MouseMove, QPointF(palec + QPoint(smer * 12 * krok, 0)),
+                            QPointF(t->mapToGlobal(palec + QPoint(smer * 12 * krok, 0))), Qt::NoButton, Qt::LeftButton,
+                            Qt::NoModifier);
+            QApplication::sendEvent(t, &tah);
+            EXPECT_TRUE(QToolTip::isVisible()) << "no hint while dragging, step " << krok;
+            EXPECT_EQ(QToolTip::text(), e->text()) << "step " << krok;
+            videne << QToolTip::text();
+        }
+        EXPECT_NE(t->value(), pred) << "the drag did not move the thumb";
+        EXPECT_EQ(videne.last(), UNI::KratkyTvarCisla(t->value() / 1000.0));
+        EXPECT_NE(videne.first(), videne.last()) << "the hint did not follow the thumb";
+        QTest::mouseRelease(t, Qt::LeftButton, Qt::NoModifier, palec + QPoint(smer * 36, 0));
+        EXPECT_TRUE(Cekani::Dockej([] { return !QToolTip::isVisible(); })) << "the hint stayed after letting go";
+    }
 }

@@ -2,6 +2,8 @@
 // with a decimal comma, Enter moving on, Esc cancelling, a wrong number keeping the dialog open.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -70,6 +72,32 @@ TEST_F(TerenDialogy, HeightChangeReadsAnExpressionWithADecimalComma) {
     EXPECT_FALSE(f.vyb_Vsechny);
     EXPECT_EQ(f.eZmena->text(), "3");
     EXPECT_TRUE(zpravy.zaznamy.empty());
+}
+
+// The new terrain's dialog filled from the keyboard alone: Enter after the name moves on to
+// the check box, Enter there moves on to the altitude (it does not confirm the dialog with
+// the altitude still empty), and Enter on and on reaches OK, which Enter then presses.
+TEST_F(TerenDialogy, NewTerrainFilledWithEnterBetweenTheFields) {
+    TTerenNovyForm f;
+    f.Nastav(QStringLiteral("Terén"), 0);
+    Ukaz(f);
+    ASSERT_EQ(QApplication::focusWidget(), f.eNazev);
+    Napis(f.eNazev, QStringLiteral("Návrh"));
+    QTest::keyClick(f.eNazev, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.eNastavitAktivni);
+    QTest::keyClick(f.eNastavitAktivni, Qt::Key_Return);
+    EXPECT_TRUE(f.isVisible()) << "Enter on the check box closed the dialog";
+    EXPECT_TRUE(zpravy.zaznamy.empty()) << zpravy.Texty().join(u'|').toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), f.eNadmorskaVyskaNuly);
+    Napis(f.eNadmorskaVyskaNuly, QStringLiteral("245,5"));
+    for (int i = 0; i < 10 && f.isVisible() && QApplication::focusWidget() != f.aOk; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.aOk);
+    QTest::keyClick(f.aOk, Qt::Key_Return);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.vyb_Nazev, QStringLiteral("Návrh"));
+    EXPECT_EQ(f.vyb_NadmorskaVyskaNuly, 245.5);
+    EXPECT_TRUE(f.vyb_NastavitAktivni);
 }
 
 TEST_F(TerenDialogy, WithoutSelectionOnlyAllPoints) {
