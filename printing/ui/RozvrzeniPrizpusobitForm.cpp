@@ -46,16 +46,36 @@ TRozvrzeniPrizpusobitForm::TRozvrzeniPrizpusobitForm(QWidget *parent) : TVzorBez
     l->addWidget(ePrizpusobitSvisle);
     connect(ePrizpusobitVodorovne, &QCheckBox::toggled, this, [this] { ObnovOk(); });
     connect(ePrizpusobitSvisle, &QCheckBox::toggled, this, [this] { ObnovOk(); });
-    // Enter in the distance moves on to the next control, as in the other small layout tools.
-    eOkraj->installEventFilter(this);
+    // Enter in the distance and on the check boxes moves on to the next control, as in the
+    // other small layout tools; on OK it presses OK.
+    for (QWidget *w : {static_cast<QWidget *>(eOkraj), static_cast<QWidget *>(ePrizpusobitVodorovne),
+                       static_cast<QWidget *>(ePrizpusobitSvisle)})
+        w->installEventFilter(this);
+    // The buttons were made with the template, before the controls: Tab goes through the
+    // controls first, as they stand from the top.
+    setTabOrder(eOkraj, ePrizpusobitVodorovne);
+    setTabOrder(ePrizpusobitVodorovne, ePrizpusobitSvisle);
+    if (btnOk) {
+        setTabOrder(ePrizpusobitSvisle, btnOk);
+        setTabOrder(btnOk, btnStorno);
+    } else {
+        setTabOrder(ePrizpusobitSvisle, btnStorno);
+    }
     // The window keeps the size its content asks for, taken when it is laid out with its
     // style and fonts (a size fixed here, before that, cut the check boxes and the note).
     if (layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
     ObnovOk();
 }
 
+void TRozvrzeniPrizpusobitForm::showEvent(QShowEvent *e) {
+    TVzorBezPaneluOkForm::showEvent(e);
+    // The distance is what the user comes to change: typed at once, it replaces the proposal.
+    eOkraj->setFocus();
+    eOkraj->selectAll();
+}
+
 bool TRozvrzeniPrizpusobitForm::eventFilter(QObject *o, QEvent *e) {
-    if (o == eOkraj && e->type() == QEvent::KeyPress) {
+    if ((o == eOkraj || o == ePrizpusobitVodorovne || o == ePrizpusobitSvisle) && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent *>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
             focusNextChild();
