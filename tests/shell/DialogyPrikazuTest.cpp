@@ -925,6 +925,7 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
             const char *napsat;
             std::function<QLineEdit *(QDialog &)> najdi;
             std::function<QTabWidget *(QDialog &)> stranky = {};
+            int dialogu = 1;  // a list of the drawings comes before the drawing's own dialog
         };
         const auto nastaveni = [](QDialog &d) { return dynamic_cast<TNastaveniForm *>(&d); };
         const tPole pole[] = {
@@ -944,12 +945,20 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
             {"aNastaveniProjektu", "eNadmorskaVyskaNuly", "1000/7",
              [=](QDialog &d) { return nastaveni(d) ? nastaveni(d)->eNadmorskaVyskaNuly : nullptr; },
              [=](QDialog &d) { return nastaveni(d) ? nastaveni(d)->pg : nullptr; }},
+            {"aUpravitPodkladDxf", "ePosunX", "100/7",
+             [](QDialog &d) { auto *f = dynamic_cast<TPodkladDxfForm *>(&d); return f ? f->ePosunX : nullptr; }, {}, 2},
         };
         ASSERT_TRUE(z.Aktivuj(plan));
         p->Deselect(plan);
         for (const tPole &r : pole) {
             SCOPED_TRACE(std::string(r.akce) + " " + r.pole);
             const auto otevri = [&r](QDialog &d) -> QLineEdit * {
+                // Of several drawings the last attached is chosen from the list.
+                if (auto *seznam = qobject_cast<QInputDialog *>(&d)) {
+                    if (auto *c = seznam->findChild<QComboBox *>()) QTest::keyClick(c, Qt::Key_End);
+                    tZahradaVHlavnimOkne::KlikniOk(d);
+                    return nullptr;
+                }
                 QLineEdit *e = r.najdi(d);
                 if (!e) {
                     ADD_FAILURE() << "another dialog opened: " << d.metaObject()->className();
@@ -965,14 +974,15 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
                 Prepis(e, QString::fromLatin1(r.napsat));
                 tZahradaVHlavnimOkne::KlikniOk(d);
                 EXPECT_EQ(d.result(), int(ModalniVysledek::mrOk)) << "the value typed was refused";
-            }), 1);
+            }), r.dialogu);
             const QByteArray pred = z.Ulozeno();
             QString ukazano;
             EXPECT_EQ(z.Spust(QString::fromLatin1(r.akce), [&](QDialog &d) {
                 QLineEdit *e = otevri(d);
-                if (e) ukazano = e->text();
+                if (!e) return;
+                ukazano = e->text();
                 tZahradaVHlavnimOkne::KlikniOk(d);
-            }), 1);
+            }), r.dialogu);
             const QByteArray po = z.Ulozeno();
             EXPECT_TRUE(po == pred) << "OK left alone changed the project (shown as " << ukazano.toStdString()
                                     << "): " << Rozdil(pred, po);
