@@ -35,6 +35,7 @@
 
 #include "ZahradaVHlavnimOkne.h"
 #include "common/Cekani.h"
+#include "core/ui/VzorForm.h"
 #include "dialogs/annotations/ui/NastaveniCary.h"
 #include "exchange/dxf/Dxf.h"
 #include "exchange/dxf/DxfList.h"
@@ -854,6 +855,18 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
         // A dialog a failed expectation left open is cancelled: answered again it would fail again.
         const auto aZavri = [](const std::function<void(QDialog &)> &odpoved) {
             return [odpoved](QDialog &d) {
+                // A dialog with fields to type into opens with the caret in one of them, not on
+                // its buttons, where the first keys the user types would go nowhere.
+                if (auto *vzor = dynamic_cast<TVzorBezPaneluForm *>(&d)) {
+                    bool pole = false;
+                    // Plain fields only: a dialog of lists to choose from may start on OK.
+                    for (QLineEdit *e : vzor->pHlavni->findChildren<QLineEdit *>())
+                        pole = pole || (e->isVisibleTo(vzor) && e->isEnabled() && !e->isReadOnly() &&
+                                        !qobject_cast<QComboBox *>(e->parentWidget()));
+                    if (pole && Pripraven(d))
+                        EXPECT_FALSE(vzor->pDolni->isAncestorOf(QApplication::focusWidget()))
+                            << d.metaObject()->className() << " opens with the focus on its buttons";
+                }
                 odpoved(d);
                 if (d.isVisible()) Storno(d);
             };
