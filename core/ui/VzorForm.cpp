@@ -8,6 +8,54 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <vector>
+
+namespace {
+// The template makes its buttons before the derived dialog makes its controls, so Tab would
+// start at OK and the dialog would open with the focus there: what the user types first went
+// nowhere and Enter confirmed the proposals untouched. At the first showing the buttons of the
+// bottom panel move to the end of the Tab order, after the controls, and the window's focus
+// (when nothing chose one) goes to its first control.
+class tPoradiTlacitek : public QObject {
+public:
+    tPoradiTlacitek(QDialog *dialog, QWidget *dolni) : QObject(dialog), fDialog(dialog), fDolni(dolni) {
+        dialog->installEventFilter(this);
+    }
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (o == fDialog && e->type() == QEvent::Show && !fHotovo) {
+            fHotovo = true;
+            Uprav();
+        }
+        return false;
+    }
+
+private:
+    static bool Tabem(const QWidget *w) { return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy(); }
+    void Uprav() {
+        std::vector<QWidget *> tlacitka;
+        QWidget *posledni = nullptr, *prvni = nullptr;
+        for (QWidget *w = fDialog->nextInFocusChain(); w && w != fDialog; w = w->nextInFocusChain()) {
+            if (!Tabem(w) || !fDialog->isAncestorOf(w)) continue;
+            if (fDolni->isAncestorOf(w)) {
+                tlacitka.push_back(w);
+            } else {
+                posledni = w;
+                if (!prvni && w->isEnabled() && !w->isHidden()) prvni = w;
+            }
+        }
+        if (!posledni) return;  // a dialog of buttons only
+        for (QWidget *t : tlacitka) {
+            QWidget::setTabOrder(posledni, t);
+            posledni = t;
+        }
+        // A focus the dialog chose itself (a button where there is nothing to type) stays.
+        if (prvni && !fDialog->focusWidget()) prvni->setFocus(Qt::TabFocusReason);
+    }
+    QDialog *fDialog;
+    QWidget *fDolni;
+    bool fHotovo = false;
+};
+} // namespace
 
 #include "core/ui/UNIOvladani.h"
 
@@ -45,6 +93,7 @@ TVzorBezPaneluForm::TVzorBezPaneluForm(QWidget *parent, bool sOk) : QDialog(pare
     connect(btnStorno, &QPushButton::clicked, this, [this] { done(ModalniVysledek::mrCancel); });
     dolni->addWidget(pPravyDolni);
     hlavni->addWidget(pDolni);
+    new tPoradiTlacitek(this, pDolni);
 }
 
 void TVzorBezPaneluForm::reject() { done(ModalniVysledek::mrCancel); }

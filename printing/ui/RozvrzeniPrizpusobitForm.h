@@ -29,6 +29,7 @@ public:
 
 protected:
     void OKClick() override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     void ObnovOk();

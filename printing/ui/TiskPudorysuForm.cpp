@@ -451,8 +451,13 @@ void TTiskPudorysuForm::AktualizujAkce() {
     // The all-sheets view is our own grid of the layout's columns and rows in place of Qt's.
     const bool mrizka = JvNahled->viewMode() == QPrintPreviewWidget::AllPagesView;
     if (MrizkaNahledu) {
-        JvNahled->setVisible(!mrizka);
-        MrizkaNahledu->setVisible(mrizka);
+        // The outgoing preview goes first: showing a pane lays its window out at once, and with
+        // both previews in the layout for that moment the window's least height would be
+        // theirs added, which grows the dialog past the screen and never shrinks it again.
+        QWidget *ven = mrizka ? static_cast<QWidget *>(JvNahled) : MrizkaNahledu;
+        QWidget *dovnitr = mrizka ? MrizkaNahledu : static_cast<QWidget *>(JvNahled);
+        ven->setVisible(false);
+        dovnitr->setVisible(true);
     }
     const bool nahled = JvNahled->pageCount() > 0;
     for (QAction *a : {aNahledViceStranek, aNahledCelaStranka, aNahledSirkaStranky, aNahledSkalovani, aZobrazitOkraje,

@@ -235,6 +235,14 @@ void tProjekt::ZarovnaniPrvkuVRozvrzeni(IFormularOkna *okno, tObjektHT *Rt) {
             e->ZarovnejPrvekVRozvrzeni(data.vyb_Doleva, data.vyb_VodorovneNaStred, data.vyb_Doprava, data.vyb_Nahoru,
                                        data.vyb_SvisleNaStred, data.vyb_Dolu, data.OkrajH, data.OkrajV, x1, y1, x2, y2);
     for (tObjektHT *e : v) e->Changed(chPresun, 0, 0);
+    // Items already where the choice puts them: no empty undo step, the project stays as
+    // saved, and the user learns why nothing moved.
+    if (uprava.BezZmeny(v)) {
+        uprava.Zahod();
+        if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno())
+            h->ZpravaVeStavu(QStringLiteral("Vybrané prvky již jsou takto zarovnány."));
+        return;
+    }
     uprava.Potvrd();
 }
 

@@ -32,11 +32,13 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <numbers>
 
 #include "ZahradaVHlavnimOkne.h"
 #include "common/Cekani.h"
 #include "common/UlozenyProjekt.h"
+#include "core/ui/VzorForm.h"
 #include "dialogs/annotations/ui/NastaveniCary.h"
 #include "exchange/dxf/Dxf.h"
 #include "exchange/dxf/DxfList.h"
@@ -49,6 +51,8 @@
 #include "planview/ui/VrstvyForm.h"
 #include "planview/ui/VyberEditovanehoForm.h"
 #include "planview/ui/VyberKategoriiForm.h"
+#include "printing/RozvrzeniTisku.h"
+#include "printing/ui/RozvrzeniPrizpusobitForm.h"
 #include "printing/ui/RozvrzeniTiskuForm.h"
 #include "printing/ui/ZarovnaniPrvkuForm.h"
 #include "project/KodyPrvku.h"
@@ -58,6 +62,7 @@
 #include "project/Vrstvy.h"
 #include "project/RozhraniPrvku.h"
 #include "shell/ui/KategorieFrm.h"
+#include "shell/ui/MizejiciHlaseni.h"
 #include "shell/ui/nastaveni/MaleDialogyProjektu.h"
 #include "shell/ui/nastaveni/NastaveniForm.h"
 #include "shell/ui/nastaveni/RastrForm.h"
@@ -95,6 +100,15 @@ std::string Rozdil(const QByteArray &a, const QByteArray &b) {
 void Storno(QDialog &d) {
     if (QPushButton *s = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("Storno"))) QTest::mouseClick(s, Qt::LeftButton);
     if (d.isVisible()) d.reject();
+}
+
+// The modal dialog become the active window with its focus inside, as the user sees it before
+// typing: the answer comes as soon as the dialog shows, the activation follows.
+bool Pripraven(QDialog &d) {
+    return QTest::qWaitFor([&d] {
+        QWidget *w = QApplication::focusWidget();
+        return d.isActiveWindow() && w && d.isAncestorOf(w);
+    });
 }
 
 // A check box clicked where its box is drawn: a wide one takes no click at its middle, past its text.
@@ -211,10 +225,12 @@ std::function<void(QDialog &)> PresVyberKPodkladu(const QString &soubor, std::fu
     };
 }
 
-// One row per dialog a command asks the program's dialog service for, all in one program
-// start: the command run from its menu item in the garden's plan (the alignment in a layout)
-// with the selection it needs; the dialog answered once with Storno (the saved project must
-// not change) and once with a value changed and OK (the project must have it).
+// One row per dialog a command asks the program's dialog service for (and the layout window's
+// own fit dialog), all in one program start: the command run from its menu item in the
+// garden's plan (the alignment and the fit in a layout) with the selection it needs; the
+// dialog answered once with Storno or Escape (the saved project must not change) and once
+// with a value changed and OK (the project must have it). After the rows: the alignment
+// repeated over what it has aligned, and the settings dialogs confirmed untouched.
 // Not reached here, and why: the 3D view settings ("Pohled v perspektivě", "Pohled v
 // axonometrii", F8) open from a 3D window only, which the offscreen platform cannot show (the
 // OpenGL tests drive them through this service); the settings kinds "PrizpusobRT", "Teren",
@@ -722,6 +738,53 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
              EXPECT_TRUE(Blizko(Rozmer(v[0]).x1, std::min(x1, x2) + 7, 1e-6)) << Rozmer(v[0]).x1 << " for a sheet from " << std::min(x1, x2);
          }},
 
+        // "Rozvržení → Přizpůsobit rozměry..." (the layout window's own dialog): the distance
+        // has the focus with its proposal selected, so what the user types at once replaces
+        // it; Enter moves on through the check boxes to OK and presses OK there: the sheet is
+        // fitted with the distance typed.
+        {"TRozvrzeniPrizpusobitForm", "aRTPrizpusobitRozmery", rozvrzeni, {},
+         [](QDialog &d) {
+             auto *f = dynamic_cast<TRozvrzeniPrizpusobitForm *>(&d);
+             ASSERT_TRUE(f) << d.metaObject()->className();
+             ASSERT_TRUE(Pripraven(d)) << "the dialog did not become active";
+             EXPECT_EQ(QApplication::focusWidget(), f->eOkraj) << "the distance has no focus";
+             EXPECT_FALSE(f->eOkraj->text().isEmpty());
+             EXPECT_EQ(f->eOkraj->selectedText(), f->eOkraj->text()) << "the proposal is not selected";
+             // Escape cancels.
+             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &d, Qt::Key_Escape);
+             EXPECT_FALSE(d.isVisible()) << "Escape left the dialog open";
+             EXPECT_EQ(d.result(), int(ModalniVysledek::mrCancel));
+         },
+         [&](QDialog &d) {
+             ASSERT_TRUE(dynamic_cast<TRozvrzeniPrizpusobitForm *>(&d)) << d.metaObject()->className();
+             ASSERT_TRUE(Pripraven(d)) << "the dialog did not become active";
+             QWidget *w = QApplication::focusWidget();
+             ASSERT_TRUE(w && d.isAncestorOf(w)) << "nothing in the dialog has the focus";
+             QTest::keyClicks(w, QStringLiteral("9"));
+             int enteru = 0;
+             while (d.isVisible() && enteru < 6) {
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                 ++enteru;
+             }
+             EXPECT_EQ(enteru, 4) << "Enter did not lead through both check boxes to OK";
+             EXPECT_EQ(d.result(), int(ModalniVysledek::mrOk));
+         },
+         [&] {
+             auto *rt = dynamic_cast<tRozvrzeniTisku *>(rozvrzeni->Okno().Info.fRozvrzeniTisku_RT);
+             ASSERT_TRUE(rt);
+             tRozmer r{1e10, 1e10, -1e10, -1e10};
+             for (int i = 0; i < rt->Prvky.Count(); ++i)
+                 if (dynamic_cast<tPrvekPudorysu *>(rt->Prvky[i])) {
+                     const tRozmer o = Rozmer(rt->Prvky[i]);
+                     r = {std::min(r.x1, o.x1), std::min(r.y1, o.y1), std::max(r.x2, o.x2), std::max(r.y2, o.y2)};
+                 }
+             ASSERT_LT(r.x1, r.x2);
+             // The sheet is rounded up to whole millimetres: the distance on each side is the
+             // one typed, up to half a millimetre more.
+             EXPECT_NEAR((rt->Sirka.Double() - r.Sirka()) / 2, 9.25, 0.26) << rt->Sirka.Double() << " for items " << r.Sirka() << " wide";
+             EXPECT_NEAR((rt->Vyska.Double() - r.Vyska()) / 2, 9.25, 0.26) << rt->Vyska.Double() << " for items " << r.Vyska() << " high";
+         }},
+
         // "Zobrazení → Připojit podklad DXF...": the file dialog opens in the project's
         // folder; the drawing picked there opens its dialog, whose shift typed is kept.
         {"VyberSouborPodkladuDxf, PodkladDxf (new)", "aPripojitPodkladDxf", plan, {},
@@ -869,6 +932,18 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
         // A dialog a failed expectation left open is cancelled: answered again it would fail again.
         const auto aZavri = [](const std::function<void(QDialog &)> &odpoved) {
             return [odpoved](QDialog &d) {
+                // A dialog with fields to type into opens with the caret in one of them, not on
+                // its buttons, where the first keys the user types would go nowhere.
+                if (auto *vzor = dynamic_cast<TVzorBezPaneluForm *>(&d)) {
+                    bool pole = false;
+                    // Plain fields only: a dialog of lists to choose from may start on OK.
+                    for (QLineEdit *e : vzor->pHlavni->findChildren<QLineEdit *>())
+                        pole = pole || (e->isVisibleTo(vzor) && e->isEnabled() && !e->isReadOnly() &&
+                                        !qobject_cast<QComboBox *>(e->parentWidget()));
+                    if (pole && Pripraven(d))
+                        EXPECT_FALSE(vzor->pDolni->isAncestorOf(QApplication::focusWidget()))
+                            << d.metaObject()->className() << " opens with the focus on its buttons";
+                }
                 odpoved(d);
                 if (d.isVisible()) Storno(d);
             };
@@ -904,6 +979,127 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
             r.ma();
         }
         ++radku;
+    }
+    // "Rozvržení → Zarovnat prvek..." once more with the same choice over what it has just
+    // aligned and the user has saved: nothing moves, so the project stays saved, the undo list
+    // keeps its last step (one Ctrl+Z takes the first alignment back at once), and the note
+    // over the window says why nothing happened.
+    {
+        SCOPED_TRACE("aligning what is aligned already");
+        ASSERT_TRUE(z.Aktivuj(rozvrzeni));
+        p->Deselect(rozvrzeni);
+        z.Spust(QStringLiteral("aVybratVse"));
+        ASSERT_GE(p->Vyber.Count(), 2) << "the layout has too few items";
+        // The items' places by their ids: an undo puts copies of the items back.
+        const auto mista = [rozvrzeni] {
+            std::map<int64_t, std::pair<double, double>> m;
+            const tPrvky *prvky = rozvrzeni->Okno().Prvky;
+            for (int i = 0; prvky && i < prvky->Count(); ++i)
+                if (tObjektHT *e = prvky->GetItem(i)) m[int64_t(e->IdPrvku())] = {e->GetX(), e->GetY()};
+            return m;
+        };
+        const auto puvodni = mista();
+        const auto f9 = [](QDialog &d) {
+            ASSERT_TRUE(dynamic_cast<TZarovnaniPrvkuForm *>(&d)) << d.metaObject()->className();
+            // The key goes to the dialog once it is the active window, as the user's would.
+            ASSERT_TRUE(Pripraven(d)) << "the dialog did not become active";
+            QTest::keyClick(&d, Qt::Key_F9);
+            // OK shows itself pressed for a moment before it closes the dialog.
+            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); })) << "F9 did not confirm the dialog";
+        };
+        EXPECT_EQ(z.Spust(QStringLiteral("aZarovnatPrvek"), f9), 1);
+        const auto zarovnana = mista();
+        ASSERT_NE(zarovnana, puvodni) << "the first alignment moved nothing";
+        z.Spust(QStringLiteral("aUlozit"));
+        ASSERT_EQ(z.Hlavni->TextPanelu(QStringLiteral("Zmeneno")), QString()) << "the save left the project changed";
+        const int kroku = p->UndoZaznamy.Count();
+        const QByteArray ulozeno = z.Ulozeno();
+        if (TMizejiciHlaseniForm *n = z.Hlavni->Poznamka()) n->close();
+        EXPECT_EQ(z.Spust(QStringLiteral("aZarovnatPrvek"), f9), 1);
+        EXPECT_EQ(mista(), zarovnana);
+        EXPECT_EQ(z.Hlavni->TextPanelu(QStringLiteral("Zmeneno")), QString()) << "the project shows itself changed";
+        EXPECT_EQ(p->UndoZaznamy.Count(), kroku) << "an empty undo step was recorded";
+        const QByteArray znovu = z.Ulozeno();
+        EXPECT_TRUE(znovu == ulozeno) << Rozdil(ulozeno, znovu);
+        TMizejiciHlaseniForm *n = z.Hlavni->Poznamka();
+        EXPECT_TRUE(n && n->isVisible()) << "no note says why nothing moved";
+        if (n) EXPECT_EQ(n->eText->text(), QStringLiteral("Vybrané prvky již jsou takto zarovnány."));
+        z.Spust(QStringLiteral("aUndo"));
+        EXPECT_EQ(mista(), puvodni) << "one undo did not take the first alignment back";
+    }
+
+    // The project's settings dialogs keep a decimal the user typed as an expression whole:
+    // opened again and confirmed untouched, the saved project stays byte for byte (a field
+    // shown with fewer digits than it holds would write the shorter value back).
+    {
+        struct tPole {
+            const char *akce;
+            const char *pole;
+            const char *napsat;
+            std::function<QLineEdit *(QDialog &)> najdi;
+            std::function<QTabWidget *(QDialog &)> stranky = {};
+            int dialogu = 1;  // a list of the drawings comes before the drawing's own dialog
+        };
+        const auto nastaveni = [](QDialog &d) { return dynamic_cast<TNastaveniForm *>(&d); };
+        const tPole pole[] = {
+            {"aRastr", "Krok", "100/7", [](QDialog &d) { auto *f = dynamic_cast<TRastrForm *>(&d); return f ? f->Krok : nullptr; }},
+            {"aRastr", "PocX", "10/3", [](QDialog &d) { auto *f = dynamic_cast<TRastrForm *>(&d); return f ? f->PocX : nullptr; }},
+            {"aRastr", "eOtoceni", "100/7", [](QDialog &d) { auto *f = dynamic_cast<TRastrForm *>(&d); return f ? f->eOtoceni : nullptr; }},
+            {"aOchrannaPasma", "eSit[0]", "20/3",
+             [](QDialog &d) { auto *f = dynamic_cast<TOchrannaPasmaForm *>(&d); return f ? f->eSit[0] : nullptr; }},
+            {"aZavlahyOznaceni", "eVelikostPisma", "10/3",
+             [](QDialog &d) { auto *f = dynamic_cast<TZavlahyOznaceniForm *>(&d); return f ? f->eVelikostPisma : nullptr; }},
+            {"aNastaveniProjektu", "xSilneCaryNepouzivatPod", "100/7",
+             [=](QDialog &d) { return nastaveni(d) ? nastaveni(d)->xSilneCaryNepouzivatPod : nullptr; },
+             [=](QDialog &d) { return nastaveni(d) ? nastaveni(d)->pg : nullptr; }},
+            {"aNastaveniProjektu", "xTloustkaObrysu3D", "1/3",
+             [=](QDialog &d) { return nastaveni(d) ? nastaveni(d)->xTloustkaObrysu3D : nullptr; },
+             [=](QDialog &d) { return nastaveni(d) ? nastaveni(d)->pg : nullptr; }},
+            {"aNastaveniProjektu", "eNadmorskaVyskaNuly", "1000/7",
+             [=](QDialog &d) { return nastaveni(d) ? nastaveni(d)->eNadmorskaVyskaNuly : nullptr; },
+             [=](QDialog &d) { return nastaveni(d) ? nastaveni(d)->pg : nullptr; }},
+            {"aUpravitPodkladDxf", "ePosunX", "100/7",
+             [](QDialog &d) { auto *f = dynamic_cast<TPodkladDxfForm *>(&d); return f ? f->ePosunX : nullptr; }, {}, 2},
+        };
+        ASSERT_TRUE(z.Aktivuj(plan));
+        p->Deselect(plan);
+        for (const tPole &r : pole) {
+            SCOPED_TRACE(std::string(r.akce) + " " + r.pole);
+            const auto otevri = [&r](QDialog &d) -> QLineEdit * {
+                // Of several drawings the last attached is chosen from the list.
+                if (auto *seznam = qobject_cast<QInputDialog *>(&d)) {
+                    if (auto *c = seznam->findChild<QComboBox *>()) QTest::keyClick(c, Qt::Key_End);
+                    tZahradaVHlavnimOkne::KlikniOk(d);
+                    return nullptr;
+                }
+                QLineEdit *e = r.najdi(d);
+                if (!e) {
+                    ADD_FAILURE() << "another dialog opened: " << d.metaObject()->className();
+                    return nullptr;
+                }
+                if (r.stranky) UkazStranku(r.stranky(d), e);
+                EXPECT_TRUE(e->isVisible() && e->isEnabled()) << "the field cannot be typed into";
+                return e;
+            };
+            EXPECT_EQ(z.Spust(QString::fromLatin1(r.akce), [&](QDialog &d) {
+                QLineEdit *e = otevri(d);
+                if (!e) return;
+                Prepis(e, QString::fromLatin1(r.napsat));
+                tZahradaVHlavnimOkne::KlikniOk(d);
+                EXPECT_EQ(d.result(), int(ModalniVysledek::mrOk)) << "the value typed was refused";
+            }), r.dialogu);
+            const QByteArray pred = z.Ulozeno();
+            QString ukazano;
+            EXPECT_EQ(z.Spust(QString::fromLatin1(r.akce), [&](QDialog &d) {
+                QLineEdit *e = otevri(d);
+                if (!e) return;
+                ukazano = e->text();
+                tZahradaVHlavnimOkne::KlikniOk(d);
+            }), r.dialogu);
+            const QByteArray po = z.Ulozeno();
+            EXPECT_TRUE(po == pred) << "OK left alone changed the project (shown as " << ukazano.toStdString()
+                                    << "): " << Rozdil(pred, po);
+        }
     }
     // The notes typed above, saved (Ctrl+S), the project closed (no question: nothing is left
     // unsaved) and its file opened again from "Soubor → Otevřít...": the project has them and

@@ -42,7 +42,8 @@ QComboBox *SeznamPisemLegendy(QWidget *rodic, const char *jmeno) {
     return c;
 }
 
-void ZobrazCisloLegendy(QLineEdit *e, double v) { e->setText(UNI::KratkyTvarCisla(v)); }
+// As stored: OK on a field left alone writes back the very value, not 15 digits of it.
+void ZobrazCisloLegendy(QLineEdit *e, double v) { UNI::ZobrazPresneCislo(e, v, false); }
 
 }  // namespace
 

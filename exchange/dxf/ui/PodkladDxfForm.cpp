@@ -153,7 +153,7 @@ void TPodkladDxfForm::Nastav(tDxf *aDxf, bool aNovy) {
     // Every number shown, zero too: an empty shift would look unset.
     const std::pair<QLineEdit *, double> cisla[] = {
         {ePosunX, z.PosunX}, {ePosunY, z.PosunY}, {ePosunZ, z.PosunZ}, {eDelitel, z.Delitel}, {eRotace, z.Rotace}};
-    for (const auto &[e, h] : cisla) e->setText(UNI::KratkyTvarCisla(h));
+    for (const auto &[e, h] : cisla) UNI::ZobrazPresneCislo(e, h, false);
     eZobrazovat2D->setChecked(z.Zobrazovat2D);
     eZobrazovat3D->setChecked(z.Zobrazovat3D);
     ePotlacitBarvy2D->setChecked(z.PotlacitBarvy2D);

@@ -235,8 +235,9 @@ TLegendaForm::TLegendaForm(QWidget *parent) : QDialog(parent) {
     foto->addLayout(r2);
     for (QSpinBox *s : {eMaxPocetFotek, eMaxPocetRadku}) s->setRange(1, 999);
     auto *r3 = new QHBoxLayout;
-    r3->addWidget(new QLabel(QStringLiteral("Výška fotografií [mm]:"), this));
+    r3->addWidget(lFotkyVyskaMm = new QLabel(QStringLiteral("Výška fotografií [mm]:"), this));
     r3->addWidget(eFotkyVyskaMm = new QLineEdit(this));
+    lFotkyVyskaMm->setBuddy(eFotkyVyskaMm);
     foto->addLayout(r3);
     auto *pismo = skupina(QStringLiteral("Písmo:"));
     pismo->addWidget(ePismo = new QComboBox(this));
@@ -279,7 +280,8 @@ void TLegendaForm::Nastav2(tLegenda *leg, bool) {
     (leg->FotoTypLimitu == 1 ? eLimitPocetFotek : leg->FotoTypLimitu == 2 ? eLimitPocetRadku : eLimitVsechny)->setChecked(true);
     eMaxPocetFotek->setValue(leg->FotoMaxPocetFotek);
     eMaxPocetRadku->setValue(leg->FotoMaxPocetRadku);
-    eFotkyVyskaMm->setText(QString::number(leg->FotoVyskaMm));
+    // The height as stored: left alone, OK writes back the very value, not a rounded one.
+    UNI::ZobrazPresneCislo(eFotkyVyskaMm, leg->FotoVyskaMm, false);
     ePismo->setCurrentText(leg->Pismo);
     UpravPovoleni();
 }
@@ -288,7 +290,7 @@ void TLegendaForm::UpravPovoleni() {
     eNazevProjektuBezCesty->setEnabled(eNazev->isChecked());
     const bool f = eFotkyTisknout->isChecked();
     for (QWidget *w : std::initializer_list<QWidget *>{eFotoVlastni, eFotoHtw, eFotoJehlicnany, eLimitVsechny, eLimitPocetFotek,
-                                                       eLimitPocetRadku, eFotkyVyskaMm})
+                                                       eLimitPocetRadku, eFotkyVyskaMm, lFotkyVyskaMm})
         w->setEnabled(f);
     for (QCheckBox *c : eTyp) c->setEnabled(f);
     eMaxPocetFotek->setEnabled(f && eLimitPocetFotek->isChecked());

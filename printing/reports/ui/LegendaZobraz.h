@@ -9,6 +9,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
@@ -58,6 +59,7 @@ public:
     QRadioButton *eLimitVsechny = nullptr, *eLimitPocetFotek = nullptr, *eLimitPocetRadku = nullptr;
     QSpinBox *eMaxPocetFotek = nullptr, *eMaxPocetRadku = nullptr;
     QLineEdit *eFotkyVyskaMm = nullptr;
+    QLabel *lFotkyVyskaMm = nullptr;
     QComboBox *ePismo = nullptr;
 };
 

@@ -198,7 +198,7 @@ TOchrannaPasmaForm::TOchrannaPasmaForm(QWidget *parent) : TVzorBezPaneluOkForm(p
 void TOchrannaPasmaForm::Nastav(tOchrannaPasma *pasma) {
     OchrannaPasma = pasma;
     for (int n = 0; n < tOchrannaPasma::kPocetTypu; ++n)
-        eSit[n]->setText(UNI::KratkyTvarCisla(pasma->DejSirkuPasma(n + 1)));
+        UNI::ZobrazPresneCislo(eSit[n], pasma->DejSirkuPasma(n + 1), false);
     eZobrazitOchrannaPasma->setChecked(pasma->ZobrazitOchrannaPasma);
 }
 

@@ -497,7 +497,8 @@ void TNastaveniForm::NactiDo(const tVykres &v) {
     xAktMesic->setCurrentIndex(v.AktMesic >= 1 && v.AktMesic <= 12 ? v.AktMesic - 1 : -1);
     eGpsPoziceSirka->setText(TextSirky(v.GpsPoziceSirka));
     eGpsPoziceDelka->setText(TextDelky(v.GpsPoziceDelka));
-    eNadmorskaVyskaNuly->setText(v.NadmorskaVyskaNuly == 0 ? QString() : UNI::KratkyTvarCisla(v.NadmorskaVyskaNuly));
+    // Stored decimals are shown so that OK on a field left alone writes back the very value.
+    UNI::ZobrazDesetinneCislo(eNadmorskaVyskaNuly, v.NadmorskaVyskaNuly);
 
     xNLQ_Pudorys->setChecked(v.NLQ_Pudorys);
     xNLQ_Tahne->setChecked(v.NLQ_Tahne);
@@ -509,7 +510,7 @@ void TNastaveniForm::NactiDo(const tVykres &v) {
     for (int i = 0; i < 3; ++i) xVykacene[i]->setChecked(v.Vykacene == i);
     xSilneCaryObr->setChecked(v.SilneCaryObr);
     xSilneCaryPrn->setChecked(v.SilneCaryPrn);
-    xSilneCaryNepouzivatPod->setText(UNI::KratkyTvarCisla(v.SilneCaryNepouzivatPod));
+    UNI::ZobrazPresneCislo(xSilneCaryNepouzivatPod, v.SilneCaryNepouzivatPod, false);
     xSkupinyJednoduse->setChecked(v.SkupinyJednoduse);
     xZobrazitSrafovani->setChecked(v.ZobrazeneSrafovaniXXX >= 0);
     xZobrazitBezpecnostniZonu->setChecked(v.ZobrazitBezpecnostniZony);
@@ -517,7 +518,7 @@ void TNastaveniForm::NactiDo(const tVykres &v) {
     xNLQ_D3->setChecked(v.NLQ_D3);
     xDratene3D->setChecked(v.Dratene3D);
     xBarvaObrysu3D->SetBarvaBgra(v.BarvaObrysu3DBgra);
-    xTloustkaObrysu3D->setText(UNI::KratkyTvarCisla(v.TloustkaObrysu3D));
+    UNI::ZobrazPresneCislo(xTloustkaObrysu3D, v.TloustkaObrysu3D, false);
     xZobrazitKvety->setChecked(v.ZobrazitKvety);
     xZobrazitPlody->setChecked(v.ZobrazitPlody);
     frKreslitSolitery->SetHodnota(v.KreslitSolitery);

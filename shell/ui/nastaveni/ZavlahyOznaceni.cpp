@@ -209,7 +209,8 @@ TAlphaColor TZavlahyOznaceniForm::VychoziBarva() const {
 void TZavlahyOznaceniForm::Nastav(tProjekt *aProjekt) {
     fProjekt = aProjekt;
     const tOznaceniZavlah &o = aProjekt->OznaceniZavlah;
-    eVelikostPisma->setText(QLocale().toString(o.VelikostPisma, 'g', 15).remove(QLocale().groupSeparator()));
+    // As stored: OK on the field left alone writes back the very value.
+    UNI::ZobrazPresneCislo(eVelikostPisma, o.VelikostPisma, false);
     ePismo->setEditText(o.Pismo);
     ePostrikovacModel->setChecked(o.PostrikovacModel);
     ePostrikovacUhel->setChecked(o.PostrikovacUhel);

@@ -28,7 +28,9 @@
 #include "canvas/obrazky/JpgZapis.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Slozky.h"
+#include "core/Stream.h"
 #include "plantdb/ui/FotografieRostliny.h"
+#include "printing/reports/Legenda.h"
 #include "printing/reports/PripojeneFotky.h"
 #include "printing/reports/SeznamRostlinRep.h"
 #include "printing/reports/UniExcelExport.h"
@@ -50,15 +52,21 @@ TEST(PlantListSettings, DefaultsAndEnabledControls) {
     EXPECT_EQ(f.eMaxPocetRadku->value(), 1);
     EXPECT_EQ(f.eFotkyVyskaMm->text(), QStringLiteral("20"));
 
-    // Photos not printed: every photo control is off.
+    // Photos not printed: every photo control is off, the height's caption with its field.
     EXPECT_FALSE(f.eFotkyTisknout->isChecked());
-    for (QWidget *w : std::initializer_list<QWidget *>{f.eFotoVlastni, f.eTyp[4], f.eLimitVsechny, f.eFotkyVyskaMm, f.eMaxPocetRadku})
-        EXPECT_FALSE(w->isEnabled());
+    QLabel *popisVysky = nullptr;
+    for (QLabel *l : f.findChildren<QLabel *>())
+        if (l->text() == QStringLiteral("Výška fotografií [mm]:")) popisVysky = l;
+    ASSERT_TRUE(popisVysky) << "no caption of the photos' height";
+    const std::initializer_list<QWidget *> fotky{f.eFotoVlastni, f.eTyp[4], f.eLimitVsechny, f.eFotkyVyskaMm, popisVysky, f.eMaxPocetRadku};
+    for (QWidget *w : fotky) EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();
     f.show();
     const auto klikni = [](QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); };
     klikni(f.eFotkyTisknout);
-    for (QWidget *w : std::initializer_list<QWidget *>{f.eFotoVlastni, f.eTyp[4], f.eLimitVsechny, f.eFotkyVyskaMm, f.eMaxPocetRadku})
-        EXPECT_TRUE(w->isEnabled());
+    for (QWidget *w : fotky) EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
+    klikni(f.eFotkyTisknout);
+    for (QWidget *w : fotky) EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();
+    klikni(f.eFotkyTisknout);
     EXPECT_FALSE(f.eMaxPocetFotek->isEnabled());
     klikni(f.eLimitPocetFotek);
     EXPECT_TRUE(f.eMaxPocetFotek->isEnabled());
@@ -100,6 +108,46 @@ TEST(PlantListSettings, PhotoHeightIsCheckedAndLimited) {
             EXPECT_EQ(f.result(), int(QDialog::Accepted));
             EXPECT_EQ(leg.Nazvoslovi, nlVedecke);
         }
+    }
+}
+
+// A height typed as a fraction is kept whole by OK; the settings opened again and confirmed
+// untouched store the very same bytes (the field shows the value short, yet gives back every
+// digit while its text is as shown).
+TEST(PlantListSettings, OkLeftAloneKeepsWhatWasStored) {
+    const char *const vysky[] = {"100/7", "2/3*31", "35.5"};
+    for (const char *vyska : vysky) {
+        SCOPED_TRACE(vyska);
+        tLegenda leg;
+        const auto potvrd = [&leg](const QString &napsat) {
+            TLegendaForm f;
+            f.Nastav2(&leg, false);
+            f.show();
+            if (!napsat.isEmpty()) {
+                if (!f.eFotkyTisknout->isChecked())
+                    QTest::mouseClick(f.eFotkyTisknout, Qt::LeftButton, {}, QPoint(6, f.eFotkyTisknout->height() / 2));
+                QTest::mouseClick(f.eFotkyVyskaMm, Qt::LeftButton);
+                QTest::keyClick(f.eFotkyVyskaMm, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(f.eFotkyVyskaMm, napsat);
+            }
+            QTest::mouseClick(f.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
+            EXPECT_EQ(f.result(), int(QDialog::Accepted));
+            return f.eFotkyVyskaMm->text();
+        };
+        potvrd(QString::fromLatin1(vyska));
+        ASSERT_TRUE(leg.TisknoutFotky);
+        const auto bajty = [&leg] {
+            TMemoryStream m;
+            leg.Put(m);
+            return m.Data();
+        };
+        const QByteArray pred = bajty();
+        const double ulozena = leg.FotoVyskaMm;
+        const QString ukazana = potvrd(QString());
+        EXPECT_EQ(leg.FotoVyskaMm, ulozena) << ukazana.toStdString();
+        EXPECT_TRUE(bajty() == pred) << "OK left alone changed the stored settings";
+        // Shown short, as the program writes numbers, not as many digits as a double has.
+        EXPECT_LE(ukazana.size(), 16) << ukazana.toStdString();
     }
 }
 

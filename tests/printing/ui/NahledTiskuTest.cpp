@@ -224,9 +224,24 @@ TEST_F(NahledTisku, AllSheetsShowInTheLayoutsColumnsAndRows) {
             const int ruznych = int((cisla[i] - cisla[j]).size() + (cisla[j] - cisla[i]).size());
             EXPECT_GT(ruznych, 25) << "sheets " << i + 1 << " and " << j + 1 << " look the same";
         }
-    // One sheet at a time again in the other views.
-    QTest::mouseClick(tlacitko(f->aNahledCelaStranka), Qt::LeftButton);
-    EXPECT_TRUE(f->JvNahled->isVisible());
-    EXPECT_EQ(f->JvNahled->viewMode(), QPrintPreviewWidget::SinglePageView);
+    // One sheet at a time again in the other views, and the dialog keeps to the screen with its
+    // buttons on it whichever view the user leaves all sheets for.
+    const QSize obrazovka(1280, 800);
+    ASSERT_LE(f->height(), obrazovka.height());
+    for (QAction *a : {f->aNahledCelaStranka, f->aZvetsit, f->aNahledSkalovani}) {
+        SCOPED_TRACE(a->text().toStdString());
+        if (!f->aNahledViceStranek->isChecked()) QTest::mouseClick(tlacitko(f->aNahledViceStranek), Qt::LeftButton);
+        ASSERT_TRUE(f->aNahledViceStranek->isChecked());
+        QTest::mouseClick(tlacitko(a), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(f->JvNahled->isVisible());
+        EXPECT_EQ(f->JvNahled->viewMode(), QPrintPreviewWidget::SinglePageView);
+        EXPECT_LE(f->width(), obrazovka.width());
+        EXPECT_LE(f->height(), obrazovka.height());
+        for (QPushButton *b : {f->btnTisk, f->btnStorno}) {
+            EXPECT_TRUE(b->isVisible()) << b->text().toStdString();
+            EXPECT_TRUE(f->rect().contains(QRect(b->mapTo(f.get(), QPoint()), b->size()))) << b->text().toStdString();
+        }
+    }
 }
 } // namespace

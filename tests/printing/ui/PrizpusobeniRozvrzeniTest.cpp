@@ -1,6 +1,7 @@
 // Fitting a layout to its items: the size rounding, the directions, the empty layout, a
 // wrong distance in the dialog, and the fit as one undo step.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QScreen>
 #include <QToolButton>
 #include <QCheckBox>
@@ -232,27 +233,42 @@ TEST(PrizpusobeniRozvrzeni, SmeroveTlacitkaZarovnaniUkazujiKamPrvekPrijde) {
     }
 }
 
-// The keyboard of both dialogs: in the fit dialog Enter in the distance or on a box moves on
-// to the next box without closing, Esc closes without a result; Esc in the align dialog leaves
-// no choice remembered, so it opens again as at first.
+// The keyboard of both dialogs: the fit dialog opens with the distance focused and selected,
+// so what the user types replaces it; Enter moves on through the check boxes to OK without
+// closing, and on OK confirms the distance typed; Esc closes without a result wherever the
+// focus is. Esc in the align dialog leaves no choice remembered, so it opens again as at first.
 TEST(PrizpusobeniRozvrzeni, EnterAEscVDialozich) {
-    {
+    struct tPripad {
+        int enteru;       // Enters after typing
+        bool escape;      // then Escape
+        int vysledek;     // the dialog's result
+    };
+    const tPripad pripady[] = {{1, true, ModalniVysledek::mrCancel}, {3, true, ModalniVysledek::mrCancel},
+                               {4, false, ModalniVysledek::mrOk}};
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.enteru);
         TRozvrzeniPrizpusobitForm d;
         d.show();
-        ASSERT_TRUE(Cekani::Ukazano(&d));
-        d.activateWindow();
-        d.eOkraj->setFocus();
-        QTest::keyClick(d.eOkraj, Qt::Key_Return);
-        EXPECT_TRUE(d.isVisible());
-        EXPECT_TRUE(d.ePrizpusobitVodorovne->hasFocus());
-        // On a check box too Enter moves on: it does not confirm the dialog.
-        QTest::keyClick(d.ePrizpusobitVodorovne, Qt::Key_Return);
-        EXPECT_TRUE(d.isVisible());
-        EXPECT_TRUE(d.ePrizpusobitSvisle->hasFocus());
-        EXPECT_NE(d.result(), ModalniVysledek::mrOk);
-        QTest::keyClick(&d, Qt::Key_Escape);
+        ASSERT_TRUE(Cekani::Aktivni(&d));
+        QWidget *fokus = QApplication::focusWidget();
+        ASSERT_TRUE(fokus && d.isAncestorOf(fokus)) << "nothing in the dialog has the focus";
+        QTest::keyClicks(fokus, QStringLiteral("9"));
+        EXPECT_EQ(d.eOkraj->text(), QStringLiteral("9"));
+        // Down the dialog as it reads: the distance, both check boxes, OK.
+        const QWidget *poradi[] = {d.ePrizpusobitVodorovne, d.ePrizpusobitSvisle, d.btnOk};
+        for (int i = 0; i < c.enteru; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            if (i < 3) {
+                EXPECT_TRUE(d.isVisible()) << "Enter " << i + 1 << " closed the dialog";
+                EXPECT_EQ(QApplication::focusWidget(), poradi[i]) << "Enter " << i + 1;
+            }
+        }
+        // Both check boxes still ticked: Enter on them moves on, it does not toggle them.
+        EXPECT_TRUE(d.ePrizpusobitVodorovne->isChecked() && d.ePrizpusobitSvisle->isChecked());
+        if (c.escape) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_FALSE(d.isVisible());
-        EXPECT_NE(d.result(), ModalniVysledek::mrOk);
+        EXPECT_EQ(d.result(), c.vysledek);
+        if (c.vysledek == ModalniVysledek::mrOk) EXPECT_EQ(d.Okraj, Currency::ZCelych(9));
     }
     TZarovnaniPrvkuForm::ZapomenVolbu();
     {

@@ -132,3 +132,45 @@ TEST(VlozenaLegendaForm, OkrajNadpisAChybneCislo) {
     ASSERT_FALSE(zaznam.zaznamy.empty());
     EXPECT_EQ(zaznam.zaznamy.back().text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
 }
+
+// A number typed as an expression is kept whole by OK; the dialog opened again and confirmed
+// untouched writes the legend's very bytes back (the fields show the values short, yet give
+// back every digit while their text is as shown).
+TEST(VlozenaLegendaForm, OkLeftAloneKeepsTypedFractions) {
+    struct tPole {
+        const char *nazev;
+        QLineEdit *TVlozenaLegendaForm::*pole;
+        const char *napsat;
+    };
+    const tPole pole[] = {
+        {"heading size", &TVlozenaLegendaForm::eHlavniNadpisVelikostPisma, "100/7"},
+        {"space under the heading", &TVlozenaLegendaForm::eHlavniNadpisMezeraPod, "20/3"},
+        {"items' size", &TVlozenaLegendaForm::ePolozkyVelikostPisma, "10/3"},
+        {"line spacing", &TVlozenaLegendaForm::ePolozkyRadkovaniProcent, "1000/7"},
+        {"border width", &TVlozenaLegendaForm::eVnejsiOkrajSirka, "1/3"},
+    };
+    for (const tPole &r : pole) {
+        SCOPED_TRACE(r.nazev);
+        tLegendy p(1);
+        {
+            TVlozenaLegendaForm f;
+            f.Nastav(&p.v, nullptr, false);
+            f.show();
+            QLineEdit *e = f.*r.pole;
+            QTest::mouseClick(e, Qt::LeftButton);
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(e, QString::fromLatin1(r.napsat));
+            QTest::mouseClick(f.OK, Qt::LeftButton);
+            ASSERT_EQ(f.result(), 1) << "the value typed was refused";
+        }
+        const QByteArray pred = ZaznamLegendyBajty(*p.legendy[0]);
+        TVlozenaLegendaForm f;
+        f.Nastav(&p.v, nullptr, false);
+        f.show();
+        const QString ukazano = (f.*r.pole)->text();
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        EXPECT_EQ(f.result(), 1);
+        EXPECT_TRUE(ZaznamLegendyBajty(*p.legendy[0]) == pred) << "OK left alone changed the legend (shown as "
+                                                               << ukazano.toStdString() << ")";
+    }
+}
