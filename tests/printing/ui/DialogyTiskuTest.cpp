@@ -698,8 +698,18 @@ TEST_F(RozvrzeniSeznam, ChooseModeEnablesOnlyWhatKeepsTheList) {
         EXPECT_EQ(f.aOK->isVisible(), p.vybira);
         EXPECT_EQ(f.btnStorno->text(), p.vybira ? QStringLiteral("Storno") : QStringLiteral("Zavřít"));
         if (p.vybira) {
-            f.grRozvrzeni->setCurrentCell(2, 1);
-            f.aOK->trigger();
+            // The user clicks the row, then "OK".
+            f.show();
+            ASSERT_TRUE(Cekani::Ukazano(&f));
+            QTest::mouseClick(f.grRozvrzeni->viewport(), Qt::LeftButton, {},
+                              f.grRozvrzeni->visualItemRect(f.grRozvrzeni->item(2, 1)).center());
+            EXPECT_EQ(f.grRozvrzeni->currentRow(), 2);
+            QPushButton *ok = nullptr;
+            for (QPushButton *b : f.findChildren<QPushButton *>())
+                if (b->text() == QStringLiteral("&OK")) ok = b;
+            ASSERT_NE(ok, nullptr);
+            ASSERT_TRUE(ok->isVisible());
+            QTest::mouseClick(ok, Qt::LeftButton);
             EXPECT_EQ(f.vyb_Rozvrzeni, 0);  // "Plán" is the first of the project's list
         }
     }
