@@ -257,6 +257,8 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget *parent) : TVecForm(parent)
     eNahledPosuv->setAlignment(Qt::AlignCenter);
     eNahledPosuv->setWidget(eNahled);
     eNahledPosuv->setMinimumSize(200, 150);
+    // The box changes its size with the window and with the panels shown beside it.
+    eNahledPosuv->installEventFilter(this);
     eNahled->setMinimumSize(1, 1);
     eNahled->Posun = [this](QPoint o) {
         eNahledPosuv->horizontalScrollBar()->setValue(eNahledPosuv->horizontalScrollBar()->value() + o.x());
@@ -530,6 +532,11 @@ void TObrazekVProjektuForm::NastavVelikostNahledu() {
     const bool obrazek = w > 0 && h > 0;
     aZvetsit->setEnabled(obrazek && eZvetseni->value() < eZvetseni->maximum());
     aZmensit->setEnabled(obrazek && eZvetseni->value() > eZvetseni->minimum());
+    // "Zobrazit celý obrázek" only while it would change the zoom: a picture already shown
+    // whole leaves the button nothing to do.
+    const int cely = PoziceCelehoObrazku();
+    fZobrazenCely = cely >= 0 && eZvetseni->value() == cely;
+    aZobrazitCely->setEnabled(cely >= 0 && !fZobrazenCely);
     if (!obrazek) {
         // Nothing to measure: the preview fills the box.
         eNahled->setMinimumSize(1, 1);
@@ -542,21 +549,23 @@ void TObrazekVProjektuForm::NastavVelikostNahledu() {
     eNahled->setFixedSize(std::max(1, int(w * k)), std::max(1, int(h * k)));
 }
 
-void TObrazekVProjektuForm::ZobrazCely() {
+int TObrazekVProjektuForm::PoziceCelehoObrazku() {
     int32_t w = 0, h = 0;
     Obrazek().DejPuvodniRozmery(w, h);
-    if (w > 0 && h > 0) {
-        // The whole box, as if no scroll bar were shown.
-        const QSize klient = eNahledPosuv->maximumViewportSize();
-        const double k = std::min(double(klient.height()) / h, double(klient.width()) / w);
-        if (k > 0) {
-            const QSignalBlocker ticho(eZvetseni);
-            // Rounded down, not toward zero: a picture larger than the box gets a negative
-            // step, and rounding that toward zero would zoom a little past the fit and cut the
-            // picture's edge off.
-            eZvetseni->setValue(std::clamp(
-                kZvetseni1k1 + int(std::floor(std::log2(k) * (kZvetseniMax - kZvetseni1k1))), 0, kZvetseniMax));
-        }
+    if (w <= 0 || h <= 0) return -1;
+    // The whole box, as if no scroll bar were shown.
+    const QSize klient = eNahledPosuv->maximumViewportSize();
+    const double k = std::min(double(klient.height()) / h, double(klient.width()) / w);
+    if (k <= 0) return -1;
+    // Rounded down, not toward zero: a picture larger than the box gets a negative step, and
+    // rounding that toward zero would zoom a little past the fit and cut the picture's edge off.
+    return std::clamp(kZvetseni1k1 + int(std::floor(std::log2(k) * (kZvetseniMax - kZvetseni1k1))), 0, kZvetseniMax);
+}
+
+void TObrazekVProjektuForm::ZobrazCely() {
+    if (const int cely = PoziceCelehoObrazku(); cely >= 0) {
+        const QSignalBlocker ticho(eZvetseni);
+        eZvetseni->setValue(cely);
     }
     NastavVelikostNahledu();
 }
@@ -575,9 +584,14 @@ void TObrazekVProjektuForm::KoleckoNahledu(QPointF kde, int otoceni) {
     eNahledPosuv->setUpdatesEnabled(true);
 }
 
-void TObrazekVProjektuForm::resizeEvent(QResizeEvent *e) {
-    TVecForm::resizeEvent(e);
-    ZobrazCely();
+bool TObrazekVProjektuForm::eventFilter(QObject *o, QEvent *e) {
+    // A picture shown whole stays whole as the box changes its size; one the user has zoomed
+    // keeps its zoom, and the fitting button follows what a click would now change.
+    if (o == eNahledPosuv && e->type() == QEvent::Resize) {
+        if (fZobrazenCely) ZobrazCely();
+        else NastavVelikostNahledu();
+    }
+    return TVecForm::eventFilter(o, e);
 }
 
 void TObrazekVProjektuForm::showEvent(QShowEvent *e) {

@@ -116,6 +116,9 @@ public:
     double FaktorZvetseni() const;
     // Chooses the zoom that shows the whole picture in the preview (at most twice its size).
     void ZobrazCely();
+    // The slider's position that shows the whole picture in the box as it is now; -1 without
+    // a picture.
+    int PoziceCelehoObrazku();
 
     // The picture being edited (one picture only): the frame's working copy.
     tVlozenyObrazek &Obrazek();
@@ -125,7 +128,7 @@ public:
 
 protected:
     void OKClick() override;
-    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
     void showEvent(QShowEvent *e) override;
 
 private:
@@ -138,4 +141,6 @@ private:
     void ObnovRozliseni();
     void NastavPanelVzdalenosti();
     bool fNastavuje = false;
+    // The zoom is the one that shows the whole picture.
+    bool fZobrazenCely = true;
 };

@@ -329,6 +329,11 @@ TZkouseniForm::TZkouseniForm(QWidget *aOwner, std::shared_ptr<const IRostlinyZko
     connect(aDolu, &QAction::triggered, this, [this, posun] { posun(sbFotka->verticalScrollBar(), 1, sbFotka->viewport()->height()); });
     sbFotka->viewport()->installEventFilter(this);
     imgFotka->installEventFilter(this);
+    // The pan commands follow the scroll bars: a drag or the wheel may reach an edge.
+    for (QScrollBar *b : {sbFotka->horizontalScrollBar(), sbFotka->verticalScrollBar()}) {
+        connect(b, &QScrollBar::valueChanged, this, [this] { AktualizujLupu(); });
+        connect(b, &QScrollBar::rangeChanged, this, [this] { AktualizujLupu(); });
+    }
     // From the photo shown: the strip finds it among its thumbnails and shows its neighbour.
     connect(aDalsiFotka, &QAction::triggered, this, [this] { frFotky->KlikniNaDalsiFotku(fAktualniFotka, 1); });
     connect(aPredchoziFotka, &QAction::triggered, this, [this] { frFotky->KlikniNaDalsiFotku(fAktualniFotka, -1); });
@@ -411,8 +416,23 @@ void TZkouseniForm::AktualizujOvladace() {
     const int n = int(fZkouseni->VybraneRostliny.size());
     aDalsi->setEnabled(fFaze != 0 && fAktPolozka < n - 1);
     aPredchozi->setEnabled(fFaze != 0 && fAktPolozka > 0);
+    AktualizujLupu();
+}
+
+void TZkouseniForm::AktualizujLupu() {
+    // Each zoom and pan command only while it would change the photo shown: not at the scale's
+    // ends, not at the scale it would set, not toward an edge already reached.
     const bool obrazek = fFaze != 0 && !fFotka.isNull();
-    for (QAction *a : {aZvetsit, aZmensit, aCely, a100, aVlevo, aVpravo, aNahoru, aDolu}) a->setEnabled(obrazek);
+    const auto jinak = [this](double m) { return std::abs(fMeritko - m) > 1e-9; };
+    aZvetsit->setEnabled(obrazek && fMeritko < kMeritkoMax);
+    aZmensit->setEnabled(obrazek && fMeritko > kMeritkoMin);
+    a100->setEnabled(obrazek && jinak(1));
+    aCely->setEnabled(obrazek && jinak(MeritkoCele()));
+    const QScrollBar *h = sbFotka->horizontalScrollBar(), *v = sbFotka->verticalScrollBar();
+    aVlevo->setEnabled(obrazek && h->value() > h->minimum());
+    aVpravo->setEnabled(obrazek && h->value() < h->maximum());
+    aNahoru->setEnabled(obrazek && v->value() > v->minimum());
+    aDolu->setEnabled(obrazek && v->value() < v->maximum());
     lZoom->setText(obrazek ? ProcentaZkouseni(fMeritko * 100) : QStringLiteral("-"));
 }
 
@@ -569,7 +589,7 @@ void TZkouseniForm::UkazFotku(const QString &aSoubor) {
 
 void TZkouseniForm::NastavMeritko(double aMeritko) {
     fPrizpusobeno = false;
-    fMeritko = std::clamp(aMeritko, 0.05, 2.0);
+    fMeritko = std::clamp(aMeritko, kMeritkoMin, kMeritkoMax);
     if (fFotka.isNull()) {
         imgFotka->clear();
         imgFotka->resize(0, 0);
@@ -581,13 +601,14 @@ void TZkouseniForm::NastavMeritko(double aMeritko) {
     AktualizujOvladace();
 }
 
+double TZkouseniForm::MeritkoCele() const {
+    if (fFotka.isNull()) return 1;
+    const QSize v = sbFotka->viewport()->size();
+    return std::min({1.0, double(v.width()) / fFotka.width(), double(v.height()) / fFotka.height()});
+}
+
 void TZkouseniForm::Prizpusob() {
-    double m = 1;
-    if (!fFotka.isNull()) {
-        const QSize v = sbFotka->viewport()->size();
-        m = std::min({1.0, double(v.width()) / fFotka.width(), double(v.height()) / fFotka.height()});
-    }
-    NastavMeritko(m);
+    NastavMeritko(MeritkoCele());
     // A fitted photo stays fitted as the window is resized, until the user zooms it.
     fPrizpusobeno = true;
 }
@@ -676,7 +697,10 @@ bool TZkouseniForm::eventFilter(QObject *o, QEvent *e) {
             return true;
         }
     }
-    if (o == sbFotka->viewport() && e->type() == QEvent::Resize && fPrizpusobeno && !fFotka.isNull()) Prizpusob();
+    if (o == sbFotka->viewport() && e->type() == QEvent::Resize) {
+        if (fPrizpusobeno && !fFotka.isNull()) Prizpusob();
+        else AktualizujLupu();
+    }
     if (o == sbFotka->viewport() || o == imgFotka) {
         switch (e->type()) {
         case QEvent::Wheel:

@@ -94,6 +94,11 @@ private:
     void Start();
     bool SmiZavrit();
     void AktualizujOvladace();
+    // The zoom and pan commands, each enabled only while it would change the photo shown.
+    void AktualizujLupu();
+    // The scale that shows the whole photo in the view, never enlarged.
+    double MeritkoCele() const;
+    static constexpr double kMeritkoMin = 0.05, kMeritkoMax = 2.0;
     void UkazRostlinu();
     void UkazFotku(const QString &aSoubor);
     void Posun(int aKrok);

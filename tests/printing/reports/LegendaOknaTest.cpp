@@ -1,6 +1,8 @@
 // The plant list windows offscreen, and the project's command that saves the list as text.
 #include <gtest/gtest.h>
 
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <QAbstractButton>
@@ -325,12 +327,23 @@ TEST(PlantListWindow, PhotoStripSwitchesSinglePhotosOffThePrint) {
     EXPECT_EQ(p.Leg().FotoPotlacitFotky.Count(), 0);
     EXPECT_FALSE(Oznacena(fr, 1));
 
-    // Without the photo panel the strip is asked for nothing.
-    f.eFoto->setChecked(false);
+    // Without the photo panel the strip is asked for nothing: "Fotografie" clicked off and on,
+    // on its box (the check box spans the window's width, its caption only the left part).
+    ASSERT_TRUE(f.eFoto->isVisible());
+    ASSERT_TRUE(f.eFoto->isChecked());
+    QStyleOptionButton volba;
+    volba.initFrom(f.eFoto);
+    volba.text = f.eFoto->text();
+    const QPoint naPolicko =
+        f.eFoto->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &volba, f.eFoto).center();
+    ASSERT_TRUE(f.eFoto->rect().contains(naPolicko));
+    QTest::mouseClick(f.eFoto, Qt::LeftButton, {}, naPolicko);
+    EXPECT_FALSE(f.eFoto->isChecked());
     EXPECT_FALSE(f.pFoto->isVisible());
     ASSERT_TRUE(CekejNaPasFotek([&] { return f.FotoRostlina() == -1; }));
     EXPECT_EQ(fr.PocetNahledu(), 0);
-    f.eFoto->setChecked(true);
+    QTest::mouseClick(f.eFoto, Qt::LeftButton, {}, naPolicko);
+    EXPECT_TRUE(f.eFoto->isChecked());
     ASSERT_TRUE(CekejNaPasFotek([&] { return fr.FotkyNactenyPro() == 0; }));
     EXPECT_EQ(fr.PocetNahledu(), 2);
 }

@@ -262,17 +262,29 @@ TEST_F(TiskPudorysu, SheetsRangeAndMemory) {
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }
 
+// The user clicks into the sheets' field, types over it and clicks "Tisk!".
 TEST_F(TiskPudorysu, BadRangeShowsItsMessageAndPrintsNothing) {
     tZaznamDialogu dialogy;
     TTiskPudorysuForm f(nullptr, &tiskarna);
     f.Nastav(&rt, &pr, false);
-    f.eStranky->setText(QStringLiteral("1-3, a"));
-    EXPECT_FALSE(f.aTiskExecute());
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(Cekani::Aktivni(&f));
+    const auto napisATiskni = [&](const QString &text) {
+        QTest::mouseClick(f.eStranky, Qt::LeftButton);
+        ASSERT_TRUE(f.eStranky->hasFocus());
+        QTest::keyClick(f.eStranky, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f.eStranky, text);
+        ASSERT_EQ(f.eStranky->text(), text);
+        QTest::mouseClick(f.btnTisk, Qt::LeftButton);
+    };
+    napisATiskni(QStringLiteral("1-3, a"));
     ASSERT_FALSE(dialogy.zaznamy.empty());
     EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Zadaný rozsah stránek obsahuje neplatný znak ('a')."));
     EXPECT_FALSE(QFileInfo::exists(tiskarna.outputFileName()));
-    f.eStranky->setText(QStringLiteral("6"));
-    EXPECT_TRUE(f.aTiskExecute());
+    EXPECT_TRUE(f.isVisible());
+    napisATiskni(QStringLiteral("6"));
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
     EXPECT_TRUE(QFileInfo::exists(tiskarna.outputFileName()));
 }
 
@@ -686,8 +698,18 @@ TEST_F(RozvrzeniSeznam, ChooseModeEnablesOnlyWhatKeepsTheList) {
         EXPECT_EQ(f.aOK->isVisible(), p.vybira);
         EXPECT_EQ(f.btnStorno->text(), p.vybira ? QStringLiteral("Storno") : QStringLiteral("Zavřít"));
         if (p.vybira) {
-            f.grRozvrzeni->setCurrentCell(2, 1);
-            f.aOK->trigger();
+            // The user clicks the row, then "OK".
+            f.show();
+            ASSERT_TRUE(Cekani::Ukazano(&f));
+            QTest::mouseClick(f.grRozvrzeni->viewport(), Qt::LeftButton, {},
+                              f.grRozvrzeni->visualItemRect(f.grRozvrzeni->item(2, 1)).center());
+            EXPECT_EQ(f.grRozvrzeni->currentRow(), 2);
+            QPushButton *ok = nullptr;
+            for (QPushButton *b : f.findChildren<QPushButton *>())
+                if (b->text() == QStringLiteral("&OK")) ok = b;
+            ASSERT_NE(ok, nullptr);
+            ASSERT_TRUE(ok->isVisible());
+            QTest::mouseClick(ok, Qt::LeftButton);
             EXPECT_EQ(f.vyb_Rozvrzeni, 0);  // "Plán" is the first of the project's list
         }
     }

@@ -41,6 +41,20 @@ protected:
         f->show();
         ASSERT_TRUE(Cekani::Ukazano(f.get()));
     }
+    // Clicks the action's button on the preview's tool bars with the pointer, as the user does;
+    // a button out of sight (behind a tool bar's "»") fails.
+    void Klikni(QAction *a) const {
+        QWidget *tlacitko = nullptr;
+        for (QToolBar *lista : f->findChildren<QToolBar *>())
+            if ((tlacitko = lista->widgetForAction(a))) break;
+        if (!tlacitko || !tlacitko->isVisible()) {
+            ADD_FAILURE() << "no visible button for " << a->text().toStdString();
+            return;
+        }
+        QTest::mouseClick(tlacitko, Qt::LeftButton);
+    }
+    // "Náhled" clicked: the preview is made.
+    void Nahled() const { QTest::mouseClick(f->btnNahled, Qt::LeftButton); }
     std::vector<QAction *> Pohledy() const {
         return {f->aNahledViceStranek, f->aNahledCelaStranka, f->aNahledSirkaStranky, f->aNahledSkalovani};
     }
@@ -66,7 +80,7 @@ TEST_F(NahledTisku, EmptyUntilAskedThenEverySheet) {
     EXPECT_EQ(f->JvNahled->pageCount(), 0);
     for (QAction *a : Pohledy()) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     for (QAction *a : {f->aZvetsit, f->aZmensit, f->aZobrazitOkraje, f->aZobrazitCisla}) EXPECT_FALSE(a->isEnabled());
-    f->btnNahled->click();
+    Nahled();
     EXPECT_EQ(f->JvNahled->pageCount(), 6);
     for (QAction *a : Pohledy()) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     // The preview opens at the sheet's width.
@@ -75,7 +89,7 @@ TEST_F(NahledTisku, EmptyUntilAskedThenEverySheet) {
 }
 
 TEST_F(NahledTisku, EachViewChecksOnlyItselfAndSetsItsMode) {
-    f->aNahledExecute();
+    Nahled();
     struct tPripad {
         QAction *akce;
         QPrintPreviewWidget::ViewMode pohled;
@@ -88,60 +102,60 @@ TEST_F(NahledTisku, EachViewChecksOnlyItselfAndSetsItsMode) {
     };
     for (const auto &p : pripady) {
         SCOPED_TRACE(p.akce->text().toStdString());
-        p.akce->trigger();
+        Klikni(p.akce);
         EXPECT_EQ(f->JvNahled->viewMode(), p.pohled);
         EXPECT_EQ(f->JvNahled->zoomMode(), p.zvetseni);
         for (QAction *a : Pohledy()) EXPECT_EQ(a->isChecked(), a == p.akce) << a->text().toStdString();
     }
-    f->aNahledSkalovani->trigger();
+    Klikni(f->aNahledSkalovani);
     EXPECT_EQ(f->MeritkoNahledu(), 100);
 }
 
 TEST_F(NahledTisku, ZoomStepsByATenthFromTheScaleShown) {
-    f->aNahledExecute();
-    f->aNahledSkalovani->trigger();
+    Nahled();
+    Klikni(f->aNahledSkalovani);
     struct tKrok {
         QAction *akce;
         int meritko;
     } kroky[] = {{f->aZvetsit, 110}, {f->aZvetsit, 121}, {f->aZmensit, 110}, {f->aZmensit, 100}, {f->aZmensit, 91}};
     for (const auto &k : kroky) {
-        k.akce->trigger();
+        Klikni(k.akce);
         EXPECT_EQ(f->MeritkoNahledu(), k.meritko) << k.akce->text().toStdString();
         EXPECT_TRUE(f->aNahledSkalovani->isChecked());
     }
     // From a fitted view the zoom starts at the scale the fit gave and turns to a fixed scale.
-    f->aNahledCelaStranka->trigger();
+    Klikni(f->aNahledCelaStranka);
     QApplication::processEvents();
     const int fit = f->MeritkoNahledu();
     ASSERT_GT(fit, 1);
-    f->aZvetsit->trigger();
+    Klikni(f->aZvetsit);
     EXPECT_EQ(f->MeritkoNahledu(), int(std::lround(fit * 1.1)));
     EXPECT_TRUE(f->aNahledSkalovani->isChecked());
     EXPECT_FALSE(f->aNahledCelaStranka->isChecked());
     EXPECT_EQ(f->JvNahled->viewMode(), QPrintPreviewWidget::SinglePageView);
     // Small scales still move.
-    for (int i = 0; i < 60; ++i) f->aZmensit->trigger();
+    for (int i = 0; i < 60; ++i) Klikni(f->aZmensit);
     EXPECT_EQ(f->MeritkoNahledu(), 1);
-    f->aZvetsit->trigger();
+    Klikni(f->aZvetsit);
     EXPECT_EQ(f->MeritkoNahledu(), 2);
 }
 
 TEST_F(NahledTisku, MarginsAndPageNumbersAreDrawnOnlyWhenOn) {
-    f->aNahledExecute();
-    f->aNahledCelaStranka->trigger();
+    Nahled();
+    Klikni(f->aNahledCelaStranka);
     QApplication::processEvents();
     const int cervenych = Pixelu(Cervena), modrych = Pixelu(Modra);
-    f->aZobrazitCisla->trigger();
+    Klikni(f->aZobrazitCisla);
     QApplication::processEvents();
     EXPECT_TRUE(f->aZobrazitCisla->isChecked());
     // A digit an eighth of the sheet high in red over the sheet.
     EXPECT_GT(Pixelu(Cervena), cervenych + 100);
     EXPECT_EQ(Pixelu(Modra), modrych);
-    f->aZobrazitOkraje->trigger();
+    Klikni(f->aZobrazitOkraje);
     QApplication::processEvents();
     EXPECT_GT(Pixelu(Modra), modrych + 50);
-    f->aZobrazitCisla->trigger();
-    f->aZobrazitOkraje->trigger();
+    Klikni(f->aZobrazitCisla);
+    Klikni(f->aZobrazitOkraje);
     QApplication::processEvents();
     EXPECT_EQ(Pixelu(Cervena), cervenych);
     EXPECT_EQ(Pixelu(Modra), modrych);

@@ -102,7 +102,13 @@ TEST_F(SeznamRozvrzeni, SearchIgnoresAccentsAndCaseAndStepsWithoutWrapping) {
     } kroky[] = {{f.aNajitNasledujici, 2}, {f.aNajitNasledujici, 4}, {f.aNajitNasledujici, 4},
                  {f.aNajitPredchozi, 2},   {f.aNajitPredchozi, 0},   {f.aNajitPredchozi, 0}};
     for (const auto &k : kroky) {
-        k.akce->trigger();
+        // The search bar's button of the action, clicked with the pointer.
+        QToolButton *tlacitko = nullptr;
+        for (QToolButton *t : f.findChildren<QToolButton *>())
+            if (t->defaultAction() == k.akce) tlacitko = t;
+        ASSERT_NE(tlacitko, nullptr) << k.akce->text().toStdString();
+        ASSERT_TRUE(tlacitko->isVisible()) << k.akce->text().toStdString();
+        QTest::mouseClick(tlacitko, Qt::LeftButton);
         EXPECT_EQ(f.grRozvrzeni->currentRow(), k.radek) << k.akce->text().toStdString();
     }
     // Typed with its accent and in capitals it finds the same layouts.
@@ -338,8 +344,10 @@ TEST_F(SeznamRozvrzeni, PopupMenuActsOnTheRowClicked) {
     EXPECT_TRUE(f.pmRozvrzeni->isVisible());
     EXPECT_EQ(f.grRozvrzeni->currentRow(), 3);
     // A highlight chosen from the menu lands on that row's layout.
-    f.pmRozvrzeni->close();
-    f.aBarvy[2]->trigger();
+    const QRect polozka = f.pmRozvrzeni->actionGeometry(f.aBarvy[2]);
+    ASSERT_FALSE(polozka.isEmpty());
+    QTest::mouseClick(f.pmRozvrzeni, Qt::LeftButton, {}, polozka.center());
+    EXPECT_FALSE(f.pmRozvrzeni->isVisible());
     EXPECT_EQ(rozvrzeni[3]->BarevneOdliseni, 214);
     EXPECT_TRUE(pr.Zmeneno());
 }

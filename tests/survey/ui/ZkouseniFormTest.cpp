@@ -494,3 +494,53 @@ TEST(ZkouseniForm, CtrlArrowsPageThroughThePlantsPhotos) {
     }
     f.close();
 }
+
+// The photo's zoom and pan keys each work only while they would change the photo: the whole
+// photo (Ctrl+Home) not while it is shown whole, 100 % (Ctrl+End) not at 100 %, zooming not at
+// the scale's ends, panning not toward an edge already reached.
+TEST(ZkouseniForm, ZoomAndPanKeysOnlyWhileTheyChangeThePhoto) {
+    tOknoZkouseni o(RadaRostlin(5), nullptr, QSize(1000, 750));
+    TZkouseniForm &f = *o.f;
+    f.Nastav(false);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(Cekani::Aktivni(&f));
+    QTest::keyClick(&f, Qt::Key_F9);  // "Start"
+    ASSERT_EQ(f.Faze(), 1);
+    QCoreApplication::processEvents();
+    QScrollBar *h = f.sbFotka->horizontalScrollBar();
+    struct tRadek {
+        const char *nazev;
+        Qt::Key klavesa;
+        Qt::KeyboardModifiers s;
+        int kolikrat;
+        double meritko;  // < 0: the fitting scale
+        bool cely, sto, zvetsit, zmensit, vlevo, vpravo;
+    };
+    const tRadek radky[] = {
+        {"opened: fitted", Qt::Key_unknown, {}, 0, -1, false, true, true, true, false, false},
+        {"Ctrl+End: 100 %", Qt::Key_End, Qt::ControlModifier, 1, 1, true, false, true, true, false, true},
+        {"Right to the edge", Qt::Key_Right, {}, 30, 1, true, false, true, true, true, false},
+        {"Left once", Qt::Key_Left, {}, 1, 1, true, false, true, true, true, true},
+        {"Home to twice", Qt::Key_Home, {}, 6, 2, true, true, false, true, true, true},
+        {"Ctrl+Home: whole", Qt::Key_Home, Qt::ControlModifier, 1, -1, false, true, true, true, false, false},
+        {"End to the smallest", Qt::Key_End, {}, 40, 0.05, true, true, true, false, false, false},
+    };
+    for (const tRadek &r : radky) {
+        SCOPED_TRACE(r.nazev);
+        for (int i = 0; i < r.kolikrat; ++i) QTest::keyClick(&f, r.klavesa, r.s);
+        QCoreApplication::processEvents();
+        const QSize v = f.sbFotka->viewport()->size();
+        EXPECT_DOUBLE_EQ(f.Meritko(), r.meritko < 0 ? std::min({1.0, v.width() / 1000.0, v.height() / 750.0}) : r.meritko);
+        EXPECT_EQ(f.aCely->isEnabled(), r.cely);
+        EXPECT_EQ(f.a100->isEnabled(), r.sto);
+        EXPECT_EQ(f.aZvetsit->isEnabled(), r.zvetsit);
+        EXPECT_EQ(f.aZmensit->isEnabled(), r.zmensit);
+        EXPECT_EQ(f.aVlevo->isEnabled(), r.vlevo);
+        EXPECT_EQ(f.aVpravo->isEnabled(), r.vpravo);
+        // What is enabled moves the photo, what is not could not.
+        EXPECT_EQ(r.vlevo, h->value() > h->minimum());
+        EXPECT_EQ(r.vpravo, h->value() < h->maximum());
+    }
+    f.close();
+}

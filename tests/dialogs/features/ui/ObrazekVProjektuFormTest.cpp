@@ -41,6 +41,9 @@
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "common/Cekani.h"
+#include "common/UkazkovaZahrada.h"
+#include "project/DialogyProjektu.h"
+#include "shell/ui/DialogyPlanu.h"
 
 TEST(ObrazekVProjektuForm, SizeFromDistanceAndFromScale) {
     using namespace ObrazekVProjektuVypocty;
@@ -494,6 +497,112 @@ TEST(ObrazekVProjektuForm, PreviewZoomWheelAndPanning) {
     QApplication::processEvents();
     EXPECT_EQ(n->size(), f.eNahledPosuv->viewport()->size());
     EXPECT_TRUE(zaznam.zaznamy.empty());
+}
+
+// "Zobrazit celý obrázek" on the sample garden's picture, its dialog opened through "Vlastnosti
+// prvku...": greyed while the preview already shows the whole picture (on opening, after the
+// click, after the window changes its size), usable once the user has zoomed, and then the click
+// brings the whole picture back into the box, read from its pixels. A zoom the user chose
+// outlives a change of the window's size.
+TEST(ObrazekVProjektuForm, WholePictureButtonOnlyWhenItChangesThePreview) {
+    tZaznamDialogu zaznam;
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
+                        tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyShp, tKrokRegistrace::Geodezie,
+                        tKrokRegistrace::FormulareShp, tKrokRegistrace::FormulareGeodezie,
+                        tKrokRegistrace::FormularePrvku, tKrokRegistrace::InformaceOVyrobcich,
+                        tKrokRegistrace::PodkladyDxf, tKrokRegistrace::PodkladyWms, tKrokRegistrace::OknaPlanu,
+                        tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
+        registrace;
+    tUkazkovaZahrada zahrada;
+    ASSERT_TRUE(zahrada.Projekt) << "the built sample garden could not be read";
+    tProjekt *p = zahrada.Projekt.get();
+    tObrazekVProjektu *obrazek = nullptr;
+    for (int i = 0; i < p->VsechnyPrvky.Count() && !obrazek; ++i)
+        obrazek = dynamic_cast<tObrazekVProjektu *>(p->VsechnyPrvky.GetItem(i));
+    ASSERT_NE(obrazek, nullptr) << "the sample garden holds no picture";
+    tDialogyPlanu dialogyPlanu;
+    IDialogyProjektu *stare = DialogyProjektu::Nastav(&dialogyPlanu);
+    struct tVrat {
+        IDialogyProjektu *d;
+        ~tVrat() { DialogyProjektu::Nastav(d); }
+    } vrat{stare};
+    TZobrazeniForm okno;
+    okno.NastavProjekt(p, 1);
+    okno.Okno().Prvky = &p->VsechnyPrvky;
+    p->PridejOkno(&okno);
+    okno.resize(420, 320);
+    p->Select(obrazek, &okno, true);
+
+    // The whole picture lies in the box: the panel within the visible part, the sky at its
+    // top left corner and the lawn at its bottom right one.
+    const auto celyVidet = [](TObrazekVProjektuForm *f) {
+        QCoreApplication::processEvents();
+        QWidget *pohled = f->eNahledPosuv->viewport();
+        const QRect panel = f->eNahled->geometry();
+        if (!pohled->rect().contains(panel)) return false;
+        const QImage px = pohled->grab().toImage();
+        const QColor nebe = px.pixelColor(panel.topLeft() + QPoint(3, 3));
+        const QColor travnik = px.pixelColor(panel.bottomRight() - QPoint(3, 3));
+        return nebe.blue() > nebe.red() + 30 && travnik.green() > travnik.red() + 30 &&
+               travnik.green() > travnik.blue() + 30;
+    };
+    int otevreno = 0;
+    bool hotovo = false;
+    std::function<void()> odpovez = [&] {
+        if (hotovo) return;
+        auto *f = dynamic_cast<TObrazekVProjektuForm *>(QApplication::activeModalWidget());
+        if (!f || !f->isVisible()) {
+            QTimer::singleShot(0, odpovez);
+            return;
+        }
+        ++otevreno;
+        hotovo = true;
+        EXPECT_TRUE(Cekani::Ukazano(f));
+        QPushButton *cely = f->aZobrazitCely;
+        const int naCelek = f->eZvetseni->value();
+        // Just opened: the picture is whole, a click would change nothing.
+        EXPECT_TRUE(celyVidet(f));
+        EXPECT_FALSE(cely->isEnabled());
+        QTest::mouseClick(cely, Qt::LeftButton);
+        EXPECT_EQ(f->eZvetseni->value(), naCelek);
+        // Zoomed in by its button: part of the picture is out of the box, the button is there.
+        ASSERT_TRUE(f->aZvetsit->isEnabled());
+        QTest::mouseClick(f->aZvetsit, Qt::LeftButton);
+        EXPECT_GT(f->eZvetseni->value(), naCelek);
+        EXPECT_FALSE(celyVidet(f));
+        EXPECT_TRUE(cely->isEnabled());
+        QTest::mouseClick(cely, Qt::LeftButton);
+        EXPECT_EQ(f->eZvetseni->value(), naCelek);
+        EXPECT_TRUE(celyVidet(f));
+        EXPECT_FALSE(cely->isEnabled());
+        // The window made larger and smaller again while zoomed: the zoom stays, so does the
+        // button.
+        QTest::mouseClick(f->aZvetsit, Qt::LeftButton);
+        const int zvetseno = f->eZvetseni->value();
+        const QSize velikost = f->size();
+        for (const QSize jina : {velikost + QSize(120, 80), velikost}) {
+            SCOPED_TRACE(jina.width());
+            f->resize(jina);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(f->eZvetseni->value(), zvetseno);
+            EXPECT_TRUE(cely->isEnabled());
+        }
+        // Shown whole, the window larger: the picture is fitted to the new box and the
+        // button stays grey.
+        QTest::mouseClick(cely, Qt::LeftButton);
+        f->resize(velikost + QSize(120, 80));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(celyVidet(f));
+        EXPECT_FALSE(cely->isEnabled());
+        QTest::mouseClick(f->Storno, Qt::LeftButton);
+    };
+    QTimer::singleShot(0, odpovez);
+    PosliPrikaz(&okno, pkVlastnostiPrvku);
+    hotovo = true;
+    EXPECT_EQ(otevreno, 1);
+    EXPECT_TRUE(zaznam.zaznamy.empty()) << zaznam.Texty().join(u'|').toStdString();
+    p->Vyber.Clear();
+    p->OdeberOkno(&okno);
 }
 
 namespace {
