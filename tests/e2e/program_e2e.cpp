@@ -1420,7 +1420,14 @@ void ObsluhujDialogy() {
                 }
         }
         Zaznam(QStringLiteral("okno: ") + text);
-        QTest::keyClick(m, Qt::Key_Return);
+        // Enter moves on through a small dialog's choices and presses OK once it gets there, so
+        // the user presses it until the dialog closes.
+        QPointer<QWidget> dialog(m);
+        // The key goes where the keyboard's focus is, as the window system sends it.
+        for (int i = 0; i < 20 && dialog && dialog->isVisible(); ++i) {
+            QWidget *f = QApplication::focusWidget();
+            QTest::keyClick(f && dialog->isAncestorOf(f) ? f : dialog.data(), Qt::Key_Return);
+        }
     });
     t->start(50);
 }
