@@ -68,6 +68,8 @@ int CeleCislo(const QComboBox *c) {
     return v;
 }
 QString Pevne(double v, int mist) { return QLocale().toString(v, 'f', mist); }
+const char *const kUhelUlozeny = "hortanaUhelUlozeny";
+const char *const kUhelUlozenyText = "hortanaUhelUlozenyText";
 
 // The dial's dots: 24, every 15 degrees, counted anticlockwise from the right.
 QPointF Tecka(const QPointF &stred, double polomer, int i) {
@@ -340,11 +342,15 @@ void TTextForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     const auto radkovani = SlouceneHodnoty<T>(av, [](const T &t) { return t.Radkovani; });
     eRadkovani->setEditText(radkovani.first == radkovani.second ? QString::number(radkovani.first) : QString());
     const auto sirka = SlouceneHodnoty<T>(av, [](const T &t) { return t.MaxSirka; });
-    eMaxSirka->setText(sirka.first == sirka.second ? Pevne(sirka.first, 3) : QString());
+    UNI::ZobrazPresneCislo(eMaxSirka, sirka.first, sirka.first != sirka.second);
     const auto vyska = SlouceneHodnoty<T>(av, [](const T &t) { return t.MaxVyska; });
-    eMaxVyska->setText(vyska.first == vyska.second ? Pevne(vyska.first, 3) : QString());
+    UNI::ZobrazPresneCislo(eMaxVyska, vyska.first, vyska.first != vyska.second);
     const auto uhel = SlouceneHodnoty<T>(av, [](const T &t) { return t.Uhel; });
+    // The angle shows in whole hundredths of a degree; while that text stays as shown, OK keeps
+    // the stored radians themselves (a text turned by the rotate command has any angle).
     eUhel->setText(uhel.first == uhel.second ? Pevne(uhel.first * kStupnu, 2) : QString());
+    eUhel->setProperty(kUhelUlozeny, uhel.first == uhel.second ? QVariant(uhel.first) : QVariant());
+    eUhel->setProperty(kUhelUlozenyText, eUhel->text());
     const auto zx = SlouceneHodnoty<T>(av, [](const T &t) { return t.ZarovnaniX; });
     if (zx.first == zx.second && zx.first <= 3) eZarovnaniX->button(zx.first)->setChecked(true);
     const auto zy = SlouceneHodnoty<T>(av, [](const T &t) { return t.ZarovnaniY; });
@@ -374,7 +380,7 @@ void TTextForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     frZnackaNaKonciCary->eZakonceniCary->setCurrentIndex(
         znacka.first == znacka.second && znacka.first < kPocetZnacekKonceCary ? znacka.first : -1);
     const auto velZnacky = SlouceneHodnoty<T>(av, [](const T &t) { return t.VelikostZnacky; });
-    eVelikostZnacky->setText(velZnacky.first == velZnacky.second ? Pevne(velZnacky.first, 2) : QString());
+    UNI::ZobrazPresneCislo(eVelikostZnacky, velZnacky.first, velZnacky.first != velZnacky.second);
     const auto pozadi = SlouceneHodnoty<T>(av, [](const T &t) { return t.PozadiBarvaBgra; });
     UNI::SpolecnaBarva(ePozadiBarva, pozadi.first, pozadi.second);
     const auto text = SlouceneHodnoty<T>(av, [](const T &t) { return t.Text; });
@@ -403,7 +409,10 @@ void TTextForm::OKClick() {
     C.MaxSirka = UNI::NactiDesetinneCislo(eMaxSirka);
     C.MaxVyska = UNI::NactiDesetinneCislo(eMaxVyska);
     C.Velikost = UNI::NactiDesetinneCislo(eVelikost);
-    C.Uhel = UNI::NactiDesetinneCislo(eUhel) / kStupnu;
+    const QVariant ulozenyUhel = eUhel->property(kUhelUlozeny);
+    C.Uhel = ulozenyUhel.isValid() && eUhel->text() == eUhel->property(kUhelUlozenyText).toString()
+                 ? ulozenyUhel.toDouble()
+                 : UNI::NactiDesetinneCislo(eUhel) / kStupnu;
     const bool radkovani = !eRadkovani->currentText().trimmed().isEmpty();
     if (radkovani) C.Radkovani = CeleCislo(eRadkovani);
     const bool odsazeni = !eOdsazeniRameckuProcent->currentText().trimmed().isEmpty();
