@@ -57,6 +57,7 @@
 #include "core/ui/VyberBarvy.h"
 #include "dialogs/features/ui/ObjektNaZdiForm.h"
 #include "elements/landscape/VolnyText.h"
+#include "elements/landscape/Zahon.h"
 #include "printing/reports/VlozenaLegenda.h"
 #include "dialogs/annotations/ui/VyberSrafovani.h"
 #include "canvas/ui/frMaterialUkazka.h"
@@ -1347,6 +1348,7 @@ TEST(OkBezZmeny, NumbersOfEveryDigitSurviveOkLeftAlone) {
              t->Uhel = 0.3;
              t->VelikostZnacky = 0.125;
          }},
+        {"bed: a density typed as 10/3", kpZahon, [](tObjektHT *o) { static_cast<tZahon *>(o)->KsNaM2 = 10.0 / 3; }},
         {"plant legend: column widths, border, heading gap", kpVlozenaLegenda,
          [](tObjektHT *o) {
              auto *l = static_cast<tVlozenaLegenda *>(o);
