@@ -1328,7 +1328,7 @@ TEST(OkBezZmeny, TheRightButtonOnTheElementSelectedAloneOpensItsProperties) {
 }
 
 // Numbers the pointer leaves on an element (a box dragged by its handles, a turn by the rotate
-// command, a column dragged wider) have every digit; the dialog opened on such an element and
+// command, a column dragged wider, a scale typed as an expression) have every digit; the dialog opened on such an element and
 // closed with OK untouched must save them as they were, not as its fields round them. The
 // legend's dialog also shows each column heading whole and fits the screen.
 TEST(OkBezZmeny, NumbersOfEveryDigitSurviveOkLeftAlone) {
@@ -1347,6 +1347,7 @@ TEST(OkBezZmeny, NumbersOfEveryDigitSurviveOkLeftAlone) {
              t->MaxVyska = 1.0 / 3;
              t->Uhel = 0.3;
              t->VelikostZnacky = 0.125;
+             t->CaraBgra.TypCaryMeritko = 1.0f / 3;
          }},
         {"bed: a density typed as 10/3", kpZahon, [](tObjektHT *o) { static_cast<tZahon *>(o)->KsNaM2 = 10.0 / 3; }},
         {"plant legend: column widths, border, heading gap", kpVlozenaLegenda,
@@ -1391,6 +1392,15 @@ TEST(OkBezZmeny, NumbersOfEveryDigitSurviveOkLeftAlone) {
                 if (e->fontMetrics().horizontalAdvance(e->text()) > e->contentsRect().width() - 4)
                     useknute << e->objectName() + QStringLiteral(" \"") + e->text() + QLatin1Char('"');
             vejdeSe = d.frameGeometry().width() <= 1280 && d.frameGeometry().height() <= 800;
+            // The line settings the text's dialog opens, confirmed untouched too.
+            if (auto *cary = d.findChild<QPushButton *>(QStringLiteral("aBarvaPismaACar"))) {
+                z.Vnorene = [](QDialog &v) {
+                    tZahradaVHlavnimOkne::KlikniOk(v);
+                    return true;
+                };
+                QTest::mouseClick(cary, Qt::LeftButton);
+                z.Vnorene = {};
+            }
             tZahradaVHlavnimOkne::KlikniOk(d);
         });
         if (otevreno == 0) chyby << nazev + QStringLiteral(": no dialog opened");
