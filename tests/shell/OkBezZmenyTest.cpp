@@ -1409,5 +1409,17 @@ TEST(OkBezZmeny, NumbersOfEveryDigitSurviveOkLeftAlone) {
         if (!useknute.isEmpty()) chyby << nazev + QStringLiteral(": headings cut off: ") + useknute.join(QStringLiteral(", "));
         if (!vejdeSe) chyby << nazev + QStringLiteral(": the dialog does not fit 1280 x 800");
     }
+    // The grid turned and shifted onto an element: its settings dialog confirmed untouched.
+    {
+        p->Rastr.Velikost = 10.0 / 3;
+        p->Rastr.PlusX = 0.1 + 0.2;
+        p->Rastr.PlusY = 2.0 / 3;
+        p->Rastr.OtoceniStupne = 100.0 / 7;
+        ASSERT_TRUE(z.Aktivuj(z.Okna.front().okno));
+        const QByteArray pred = z.Ulozeno();
+        if (z.Spust(QStringLiteral("aRastr")) == 0) chyby << QStringLiteral("grid: no dialog opened");
+        const QByteArray po = z.Ulozeno();
+        if (po != pred) chyby << QStringLiteral("grid: the saved project changed, ") + Rozdil(pred, po);
+    }
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }

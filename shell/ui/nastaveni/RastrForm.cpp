@@ -195,15 +195,17 @@ void TRastrForm::Nastav(tProjekt *projekt) {
     nastavuji = true;
     const tRastrObj &r = pr->Rastr;
     Zobr[std::min<int>(r.Zobr, 3)]->setChecked(true);
-    Krok->setText(UNI::KratkyTvarCisla(r.Velikost));
+    // The fields keep the stored numbers: a grid turned or shifted onto an element has every
+    // digit, and OK on the untouched dialog must not round them to the fifteen shown.
+    UNI::ZobrazPresneCislo(Krok, r.Velikost, false);
     xBarvaRastru->SetBarvaBgra(r.BarvaBgra);
     Odlis[std::min<int>(r.Odlisit, 2)]->setChecked(true);
     xBarvaRastru2->SetBarvaBgra(r.Barva2Bgra);
     eOdlisitVelikosti->setChecked(r.OdlisitVelikosti);
     Prichyt->setChecked(r.Prichyt);
-    PocX->setText(UNI::KratkyTvarCisla(r.PlusX));
-    PocY->setText(UNI::KratkyTvarCisla(r.PlusY));
-    eOtoceni->setText(UNI::KratkyTvarCisla(r.OtoceniStupne));
+    UNI::ZobrazPresneCislo(PocX, r.PlusX, false);
+    UNI::ZobrazPresneCislo(PocY, r.PlusY, false);
+    UNI::ZobrazPresneCislo(eOtoceni, r.OtoceniStupne, false);
     xTiskBarva->SetBarvaBgra(r.TiskBarvaBgra);
     xTiskBarva2->SetBarvaBgra(r.TiskBarva2Bgra);
     eTiskPrumerTecek->setText(MikronyNaText(r.TiskPrumerTecek));
