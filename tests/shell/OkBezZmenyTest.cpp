@@ -31,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -55,6 +56,9 @@
 #include "core/ui/QtDialogy.h"
 #include "core/ui/VyberBarvy.h"
 #include "dialogs/features/ui/ObjektNaZdiForm.h"
+#include "elements/landscape/VolnyText.h"
+#include "elements/landscape/Zahon.h"
+#include "printing/reports/VlozenaLegenda.h"
 #include "dialogs/annotations/ui/VyberSrafovani.h"
 #include "canvas/ui/frMaterialUkazka.h"
 #include "core/ui/Barva.h"
@@ -1320,5 +1324,102 @@ TEST(OkBezZmeny, TheRightButtonOnTheElementSelectedAloneOpensItsProperties) {
                 qPrintable(bezOznaceni.join(QStringLiteral(", "))),
                 static_cast<long long>(cas.elapsed()));
     EXPECT_GE(druhu, 20) << "too few kinds met";
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+}
+
+// Numbers the pointer leaves on an element (a box dragged by its handles, a turn by the rotate
+// command, a column dragged wider, a scale typed as an expression) have every digit; the dialog opened on such an element and
+// closed with OK untouched must save them as they were, not as its fields round them. The
+// legend's dialog also shows each column heading whole and fits the screen.
+TEST(OkBezZmeny, NumbersOfEveryDigitSurviveOkLeftAlone) {
+    tZahradaVHlavnimOkne z;
+    ASSERT_TRUE(z.Otevrena()) << "the sample garden did not open from " << z.Soubor.toStdString();
+    tProjekt *p = z.Projekt;
+    const struct {
+        const char *nazev;
+        tKodPrvku kod;
+        std::function<void(tObjektHT *)> cisla;
+    } radky[] = {
+        {"text: box width and height, angle, end mark", kpVolnyText,
+         [](tObjektHT *o) {
+             auto *t = static_cast<tVolnyText *>(o);
+             t->MaxSirka = 2.34567;
+             t->MaxVyska = 1.0 / 3;
+             t->Uhel = 0.3;
+             t->VelikostZnacky = 0.125;
+             t->CaraBgra.TypCaryMeritko = 1.0f / 3;
+         }},
+        {"bed: a density typed as 10/3", kpZahon, [](tObjektHT *o) { static_cast<tZahon *>(o)->KsNaM2 = 10.0 / 3; }},
+        {"plant legend: column widths, border, heading gap", kpVlozenaLegenda,
+         [](tObjektHT *o) {
+             auto *l = static_cast<tVlozenaLegenda *>(o);
+             l->SirkySloupcu[0] = 0.1 + 0.2;
+             l->SirkySloupcu[1] = 70.0 / 3;
+             l->VnejsiOkrajSirka = 1.0 / 7;
+             l->HlavniNadpisMezeraPod = 2.5 + 1e-15;
+         }},
+    };
+    QStringList chyby;
+    for (const auto &radek : radky) {
+        const QString nazev = QString::fromUtf8(radek.nazev);
+        IFormularOkna *okno = nullptr;
+        tObjektHT *prvek = nullptr;
+        for (const auto &o : z.Okna) {
+            tPrvky *s = o.okno->Okno().Prvky;
+            for (int i = 0; s && i < s->Count() && !prvek; ++i)
+                if (tObjektHT *e = s->GetItem(i); e && e->WhoAmI(nullptr, p) == uint16_t(radek.kod)) prvek = e;
+            if (prvek) {
+                okno = o.okno;
+                break;
+            }
+        }
+        if (!prvek) {
+            chyby << nazev + QStringLiteral(": the sample garden has none");
+            continue;
+        }
+        radek.cisla(prvek);
+        prvek->Changed(chPresun, 0, 0);
+        ASSERT_TRUE(z.Aktivuj(okno)) << radek.nazev;
+        p->Deselect(okno);
+        p->Select(prvek, okno, true);
+        // The window redraws the changed element before the user can open its dialog.
+        QCoreApplication::processEvents();
+        const QByteArray pred = z.Ulozeno();
+        QStringList useknute;
+        bool vejdeSe = true;
+        const int otevreno = z.Spust(QStringLiteral("aUpravitVlastnosti"), [&](QDialog &d) {
+            for (QLineEdit *e : d.findChildren<QLineEdit *>(QRegularExpression(QStringLiteral("^eNadpisySloupcu"))))
+                if (e->fontMetrics().horizontalAdvance(e->text()) > e->contentsRect().width() - 4)
+                    useknute << e->objectName() + QStringLiteral(" \"") + e->text() + QLatin1Char('"');
+            vejdeSe = d.frameGeometry().width() <= 1280 && d.frameGeometry().height() <= 800;
+            // The line settings the text's dialog opens, confirmed untouched too.
+            if (auto *cary = d.findChild<QPushButton *>(QStringLiteral("aBarvaPismaACar"))) {
+                z.Vnorene = [](QDialog &v) {
+                    tZahradaVHlavnimOkne::KlikniOk(v);
+                    return true;
+                };
+                QTest::mouseClick(cary, Qt::LeftButton);
+                z.Vnorene = {};
+            }
+            tZahradaVHlavnimOkne::KlikniOk(d);
+        });
+        if (otevreno == 0) chyby << nazev + QStringLiteral(": no dialog opened");
+        const QByteArray po = z.Ulozeno();
+        if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
+        if (!useknute.isEmpty()) chyby << nazev + QStringLiteral(": headings cut off: ") + useknute.join(QStringLiteral(", "));
+        if (!vejdeSe) chyby << nazev + QStringLiteral(": the dialog does not fit 1280 x 800");
+    }
+    // The grid turned and shifted onto an element: its settings dialog confirmed untouched.
+    {
+        p->Rastr.Velikost = 10.0 / 3;
+        p->Rastr.PlusX = 0.1 + 0.2;
+        p->Rastr.PlusY = 2.0 / 3;
+        p->Rastr.OtoceniStupne = 100.0 / 7;
+        ASSERT_TRUE(z.Aktivuj(z.Okna.front().okno));
+        const QByteArray pred = z.Ulozeno();
+        if (z.Spust(QStringLiteral("aRastr")) == 0) chyby << QStringLiteral("grid: no dialog opened");
+        const QByteArray po = z.Ulozeno();
+        if (po != pred) chyby << QStringLiteral("grid: the saved project changed, ") + Rozdil(pred, po);
+    }
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }

@@ -19,6 +19,8 @@
 #include "dialogs/annotations/ui/frTypCaryVyber.h"
 
 namespace {
+const char *const kMeritkoUlozene = "hortanaMeritkoUlozene";
+const char *const kMeritkoUlozeneText = "hortanaMeritkoUlozeneText";
 int32_t gPosledniTypCary = 0;
 
 void Zrus(std::initializer_list<QRadioButton *> radia) {
@@ -179,10 +181,15 @@ void TNastaveniCaryForm::Obnov(bool sMeritkem) {
     else if (c.TypCary == kTypCaryDlePrvku) eTypCaryDleKategorie->setChecked(true);
     else if (c.TypCary == kTypCarySouvisla || c.TypCary > kTypCaryNechat) eTypCaryVlastni->setChecked(true);
     else Zrus({eTypCaryDleVrstvy, eTypCaryDleKategorie, eTypCaryVlastni});
-    if (sMeritkem)
+    if (sMeritkem) {
         eTypCaryMeritko->setEditText(c.TypCaryMeritko > 0
                                          ? UNI::KratkyTvarCisla(std::round(double(c.TypCaryMeritko) * 1e6) / 1e6)
                                          : QString());
+        // A scale typed as an expression ("1/3") has more digits than the six shown: while the
+        // text stays as shown, OK keeps the stored scale itself.
+        eTypCaryMeritko->setProperty(kMeritkoUlozene, c.TypCaryMeritko > 0 ? QVariant(c.TypCaryMeritko) : QVariant());
+        eTypCaryMeritko->setProperty(kMeritkoUlozeneText, eTypCaryMeritko->currentText());
+    }
     for (QComboBox *t : {tl100, tl50, tl200, tl500}) t->setCurrentIndex(c.Tloustka <= 12 ? c.Tloustka : -1);
     tloustky->setEnabled(c.Tloustka < 13);
     QPalette pal = tloustky->palette();
@@ -203,8 +210,13 @@ void TNastaveniCaryForm::OKClick() {
     const QString text = UNI::OrizniText(eTypCaryMeritko->currentText());
     if (!text.isEmpty()) {
         // A wrong number is reported in the program's own words and nothing is written.
-        const double m = UNI::NactiDesetinneCislo(eTypCaryMeritko);
-        CaraPracovni.TypCaryMeritko = float(std::clamp(m, 0.01, 1000000.0));
+        const QVariant ulozene = eTypCaryMeritko->property(kMeritkoUlozene);
+        if (ulozene.isValid() && eTypCaryMeritko->currentText() == eTypCaryMeritko->property(kMeritkoUlozeneText).toString()) {
+            CaraPracovni.TypCaryMeritko = ulozene.toFloat();
+        } else {
+            const double m = UNI::NactiDesetinneCislo(eTypCaryMeritko);
+            CaraPracovni.TypCaryMeritko = float(std::clamp(m, 0.01, 1000000.0));
+        }
     }
     if (Cil) *Cil = CaraPracovni;
     done(ModalniVysledek::mrOk);

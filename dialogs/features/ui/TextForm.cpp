@@ -69,6 +69,23 @@ int CeleCislo(const QComboBox *c) {
 }
 QString Pevne(double v, int mist) { return QLocale().toString(v, 'f', mist); }
 
+// A number shown with a fixed count of decimals (times meritko, degrees for radians). The field
+// remembers the stored number: a box dragged by its handles or a text turned by the rotate
+// command has any number, and OK on the field left as shown must keep it, not the rounded text.
+const char *const kUlozeno = "hortanaUlozeno";
+const char *const kUlozenoText = "hortanaUlozenoText";
+void ZobrazPevne(QLineEdit *e, double prvni, double druhe, int mist, double meritko = 1) {
+    const bool shoda = prvni == druhe;
+    e->setText(shoda ? Pevne(prvni * meritko, mist) : QString());
+    e->setProperty(kUlozeno, shoda ? QVariant(prvni) : QVariant());
+    e->setProperty(kUlozenoText, e->text());
+}
+double CtiPevne(QLineEdit *e, double meritko = 1) {
+    const QVariant u = e->property(kUlozeno);
+    if (u.isValid() && e->text() == e->property(kUlozenoText).toString()) return u.toDouble();
+    return UNI::NactiDesetinneCislo(e) / meritko;
+}
+
 // The dial's dots: 24, every 15 degrees, counted anticlockwise from the right.
 QPointF Tecka(const QPointF &stred, double polomer, int i) {
     const double a = i * 15 / kStupnu;
@@ -340,11 +357,11 @@ void TTextForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     const auto radkovani = SlouceneHodnoty<T>(av, [](const T &t) { return t.Radkovani; });
     eRadkovani->setEditText(radkovani.first == radkovani.second ? QString::number(radkovani.first) : QString());
     const auto sirka = SlouceneHodnoty<T>(av, [](const T &t) { return t.MaxSirka; });
-    eMaxSirka->setText(sirka.first == sirka.second ? Pevne(sirka.first, 3) : QString());
+    ZobrazPevne(eMaxSirka, sirka.first, sirka.second, 3);
     const auto vyska = SlouceneHodnoty<T>(av, [](const T &t) { return t.MaxVyska; });
-    eMaxVyska->setText(vyska.first == vyska.second ? Pevne(vyska.first, 3) : QString());
+    ZobrazPevne(eMaxVyska, vyska.first, vyska.second, 3);
     const auto uhel = SlouceneHodnoty<T>(av, [](const T &t) { return t.Uhel; });
-    eUhel->setText(uhel.first == uhel.second ? Pevne(uhel.first * kStupnu, 2) : QString());
+    ZobrazPevne(eUhel, uhel.first, uhel.second, 2, kStupnu);
     const auto zx = SlouceneHodnoty<T>(av, [](const T &t) { return t.ZarovnaniX; });
     if (zx.first == zx.second && zx.first <= 3) eZarovnaniX->button(zx.first)->setChecked(true);
     const auto zy = SlouceneHodnoty<T>(av, [](const T &t) { return t.ZarovnaniY; });
@@ -374,7 +391,7 @@ void TTextForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     frZnackaNaKonciCary->eZakonceniCary->setCurrentIndex(
         znacka.first == znacka.second && znacka.first < kPocetZnacekKonceCary ? znacka.first : -1);
     const auto velZnacky = SlouceneHodnoty<T>(av, [](const T &t) { return t.VelikostZnacky; });
-    eVelikostZnacky->setText(velZnacky.first == velZnacky.second ? Pevne(velZnacky.first, 2) : QString());
+    ZobrazPevne(eVelikostZnacky, velZnacky.first, velZnacky.second, 2);
     const auto pozadi = SlouceneHodnoty<T>(av, [](const T &t) { return t.PozadiBarvaBgra; });
     UNI::SpolecnaBarva(ePozadiBarva, pozadi.first, pozadi.second);
     const auto text = SlouceneHodnoty<T>(av, [](const T &t) { return t.Text; });
@@ -400,15 +417,15 @@ void TTextForm::BarvaPismaACar() {
 
 void TTextForm::OKClick() {
     tVolnyText C(nullptr);
-    C.MaxSirka = UNI::NactiDesetinneCislo(eMaxSirka);
-    C.MaxVyska = UNI::NactiDesetinneCislo(eMaxVyska);
+    C.MaxSirka = CtiPevne(eMaxSirka);
+    C.MaxVyska = CtiPevne(eMaxVyska);
     C.Velikost = UNI::NactiDesetinneCislo(eVelikost);
-    C.Uhel = UNI::NactiDesetinneCislo(eUhel) / kStupnu;
+    C.Uhel = CtiPevne(eUhel, kStupnu);
     const bool radkovani = !eRadkovani->currentText().trimmed().isEmpty();
     if (radkovani) C.Radkovani = CeleCislo(eRadkovani);
     const bool odsazeni = !eOdsazeniRameckuProcent->currentText().trimmed().isEmpty();
     if (odsazeni) C.OdsazeniRameckuProcent = int16_t(std::clamp(CeleCislo(eOdsazeniRameckuProcent), -32768, 32767));
-    C.VelikostZnacky = UNI::NactiDesetinneCislo(eVelikostZnacky);
+    C.VelikostZnacky = CtiPevne(eVelikostZnacky);
     const QString pismo = ePismo->currentText().trimmed();
     const QString text = eText->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     const bool jeden = v->Count() == 1;

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -186,6 +187,16 @@ TVlozenaLegendaForm::TVlozenaLegendaForm(QWidget *parent) : TVecForm(parent) {
         mPodrobne->addWidget(eSirkySloupcu[i], i + 1, 2);
         mPodrobne->addWidget(eZarovnaniSloupcu[i], i + 1, 3);
     }
+    // The heading fields are as wide as the longest default heading, so each shows whole.
+    int nejdelsi = 0;
+    for (int i = 0; i < 6; ++i)
+        nejdelsi = std::max(nejdelsi, eNadpisySloupcu[0]->fontMetrics().horizontalAdvance(
+                                          VlozenaLegenda::VychoziNadpisSloupce(i + 1)));
+    const QMargins okraje = eNadpisySloupcu[0]->textMargins();
+    const int ramecek = 2 * eNadpisySloupcu[0]->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    for (QLineEdit *e : eNadpisySloupcu)
+        e->setMinimumWidth(nejdelsi + okraje.left() + okraje.right() + ramecek + 12);
+    mPodrobne->setColumnStretch(1, 1);
     vpravo->addWidget(gPodrobne);
     ObnovTlacitkaPosunu();
 }
@@ -220,6 +231,7 @@ void TVlozenaLegendaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     ePotlacitNulove->setChecked(l.PotlacitNulove);
     for (int i = 0; i < 6; ++i) {
         eNadpisySloupcu[i]->setText(l.NadpisySloupcu[size_t(i)]);
+        eNadpisySloupcu[i]->setCursorPosition(0);
         ZobrazCisloLegendy(eSirkySloupcu[i], l.SirkySloupcu[size_t(i)]);
         eZarovnaniSloupcu[i]->setCurrentIndex(std::min<int>(l.ZarovnaniSloupcu[size_t(i)], 2));
     }

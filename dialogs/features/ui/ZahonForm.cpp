@@ -32,6 +32,8 @@
 
 namespace {
 QString SpolecneCisloZahonu(bool shoda, double h) { return shoda ? UNI::KratkyTvarCisla(h) : QString(); }
+const char *const kHustotaUlozena = "hortanaHustotaUlozena";
+const char *const kHustotaUlozenaText = "hortanaHustotaUlozenaText";
 
 void SkryjRadekZahonu(QFormLayout *f, QWidget *pole) {
     int radek = -1;
@@ -224,6 +226,10 @@ void TZahonForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
         NastavSpolecne(A.NadTerenem, B.NadTerenem, 0, 0, A.Srafovani, B.Srafovani);
         frKoty->eKotaZarovnani->setCurrentIndex(-1);
         eKsNaM2->setEditText(SpolecneCisloZahonu(A.KsNaM2 == B.KsNaM2, A.KsNaM2));
+        // A density typed as an expression ("10/3") has more digits than the field shows: while
+        // the text stays as shown, OK keeps the stored density itself.
+        eKsNaM2->setProperty(kHustotaUlozena, A.KsNaM2 == B.KsNaM2 ? QVariant(A.KsNaM2) : QVariant());
+        eKsNaM2->setProperty(kHustotaUlozenaText, eKsNaM2->currentText());
         UNI::SpolecnaHodnotaCheckBox(eStalezeleny, A.Stalezeleny, B.Stalezeleny);
         UNI::SpolecnaHodnotaCheckBox(eTrojspon, A.Trojspon, B.Trojspon);
         UNI::SpolecnaHodnotaCheckBox(ePokryv, A.Pokryv, B.Pokryv);
@@ -359,7 +365,13 @@ void TZahonForm::NakresliVzorek(QLabel *kam, bool listy, bool kvety) {
 void TZahonForm::OKClick() {
     const int16_t taxon = RostlinaPracovni->Rost;
     ZapisRostliny(
-        QString(), [this] { fKsNaM2 = NactiHustotu(eKsNaM2->currentText()); },
+        QString(),
+        [this] {
+            const QVariant ulozena = eKsNaM2->property(kHustotaUlozena);
+            fKsNaM2 = ulozena.isValid() && eKsNaM2->currentText() == eKsNaM2->property(kHustotaUlozenaText).toString()
+                          ? ulozena.toDouble()
+                          : NactiHustotu(eKsNaM2->currentText());
+        },
         [this, taxon](tObjektHT *o, const tRostlinaObj &c) {
             auto *p = dynamic_cast<tZahon *>(o);
             if (!p) return;
