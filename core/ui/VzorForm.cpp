@@ -1,12 +1,17 @@
 #include "core/ui/VzorForm.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <vector>
 
@@ -31,6 +36,11 @@ public:
 
 private:
     static bool Tabem(const QWidget *w) { return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy(); }
+    static bool Pole(const QWidget *w) {
+        return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
+               qobject_cast<const QComboBox *>(w) || qobject_cast<const QTextEdit *>(w) ||
+               qobject_cast<const QPlainTextEdit *>(w);
+    }
     void Uprav() {
         std::vector<QWidget *> tlacitka;
         QWidget *posledni = nullptr, *prvni = nullptr;
@@ -40,7 +50,9 @@ private:
                 tlacitka.push_back(w);
             } else {
                 posledni = w;
-                if (!prvni && w->isEnabled() && !w->isHidden()) prvni = w;
+                // Only a field the user types or picks a value in: a button of the content
+                // taking the focus would take Enter too (a side turned instead of OK).
+                if (!prvni && Pole(w) && w->isEnabled() && w->isVisibleTo(fDialog)) prvni = w;
             }
         }
         if (!posledni) return;  // a dialog of buttons only
@@ -49,7 +61,11 @@ private:
             posledni = t;
         }
         // A focus the dialog chose itself (a button where there is nothing to type) stays.
-        if (prvni && !fDialog->focusWidget()) prvni->setFocus(Qt::TabFocusReason);
+        // With nothing to type the focus stays on OK, as the dialog was made, so Enter
+        // confirms it.
+        if (fDialog->focusWidget()) return;
+        if (prvni) prvni->setFocus(Qt::TabFocusReason);
+        else if (!tlacitka.empty() && tlacitka.front()->isEnabled()) tlacitka.front()->setFocus(Qt::TabFocusReason);
     }
     QDialog *fDialog;
     QWidget *fDolni;
@@ -100,6 +116,13 @@ void TVzorBezPaneluForm::reject() { done(ModalniVysledek::mrCancel); }
 
 void TVzorBezPaneluForm::keyPressEvent(QKeyEvent *e) {
     if (fEnterNaDalsi && (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier)) {
+        // Storno (not the default button) leaves Enter to the dialog: it is pressed all the
+        // same, or the user on it would go round the fields instead of cancelling.
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+            if (auto *tl = qobject_cast<QPushButton *>(focusWidget()); tl && tl->isEnabled() && pDolni->isAncestorOf(tl)) {
+                tl->click();
+                return;
+            }
         int k = e->key();
         if (UNI::ZpracujEnter(this, k)) return;
     }

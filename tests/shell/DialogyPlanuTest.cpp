@@ -1080,6 +1080,25 @@ TEST_F(DialogyPlanu_, EnterMovesOnInMoveRotateAndResizeBeforeOkApplies) {
     EXPECT_NEAR(b->Y, -2, 1e-9);
     EXPECT_EQ(p.UndoZaznamy.Count(), 3);
 
+    // Tab from the first field to Storno and Enter there: the dialog is cancelled. Storno is
+    // not the default button, and Enter on it moved the focus round to the first field.
+    bool naStornu = false, zavreno = false;
+    Ovladej<TPosunPrvkuForm>([&](TPosunPrvkuForm *d) {
+        QApplication::setActiveWindow(d);
+        d->ePosunX->setFocus();
+        for (int i = 0; i < 20 && QApplication::focusWidget() != d->btnStorno; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        naStornu = QApplication::focusWidget() == d->btnStorno;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        zavreno = !d->isVisible();
+    });
+    const double xPred = a->X;
+    p.PosunPrvku(&okno);
+    EXPECT_TRUE(naStornu) << "Tab never reached Storno";
+    EXPECT_TRUE(zavreno) << "Enter on Storno left the dialog open";
+    EXPECT_EQ(a->X, xPred);
+    EXPECT_EQ(p.UndoZaznamy.Count(), 3);
+
     // The percentage: Enter after the value moves on, and on to OK, which takes the value.
     double procent = 100;
     Ovladej<TZmenaVelikostiForm>([&](TZmenaVelikostiForm *d) {

@@ -918,6 +918,31 @@ TEST(WallObjectEditor, TheElevationFollowsTheOutlineTheElementGivesForTheSide) {
 // Picking an object of another side in the full list brings that side into the elevation with
 // its own length: the elevation kept the previous side's extent, so a short side was drawn in
 // the frame of a long one.
+// The dialog opens with the focus in a field, not on a button of its content: Enter, pressed
+// where the keyboard's focus is, turned to the previous side when "<" came first.
+TEST(WallObjectEditor, OpensWithTheFocusInAFieldSoEnterTurnsNoSide) {
+    tZaznamDialogu zaznam;
+    tProjekt projekt;
+    auto s = std::make_unique<tStavba>(&projekt);
+    const tVrchol v[4] = {{-1.5, -4, 0}, {-1.5, 4, 0}, {1.5, 4, 0}, {1.5, -4, 0}};
+    s->OdstranCary();
+    s->VytvorCaru(4, v, 0xF00B);
+    tObjektyNaZdi l;
+    TObjektNaZdiForm f;
+    f.resize(1200, 760);
+    f.Nastav2(s.get(), 1.0, 0, 2.5, &l);
+    f.show();
+    ASSERT_TRUE(Cekani::Aktivni(&f));
+    QWidget *fokus = QApplication::focusWidget();
+    ASSERT_TRUE(fokus && f.isAncestorOf(fokus)) << "nothing in the dialog has the focus";
+    EXPECT_EQ(qobject_cast<QPushButton *>(fokus), nullptr)
+        << "the dialog opens with the focus on the button " << qobject_cast<QPushButton *>(fokus)->text().toStdString();
+    const QString strana = f.eVybranyBod->text();
+    QTest::keyClick(fokus, Qt::Key_Return);
+    EXPECT_EQ(f.eVybranyBod->text(), strana) << "Enter turned to another side";
+    f.close();
+}
+
 TEST(WallObjectEditor, AnObjectPickedFromAnotherSideBringsThatSidesElevation) {
     tZaznamDialogu zaznam;
     tProjekt projekt;
