@@ -1423,10 +1423,12 @@ void ObsluhujDialogy() {
         // Enter moves on through a small dialog's choices and presses OK once it gets there, so
         // the user presses it until the dialog closes.
         QPointer<QWidget> dialog(m);
-        // The key goes where the keyboard's focus is, as the window system sends it.
+        // The keys go to the dialog's own focus once it is the active window, as the window
+        // system sends them: on a slow machine the dialog may not be active yet.
+        Cekani::Aktivni(m);
         for (int i = 0; i < 20 && dialog && dialog->isVisible(); ++i) {
-            QWidget *f = QApplication::focusWidget();
-            QTest::keyClick(f && dialog->isAncestorOf(f) ? f : dialog.data(), Qt::Key_Return);
+            QWidget *f = dialog->focusWidget();
+            QTest::keyClick(f ? f : dialog.data(), Qt::Key_Return);
         }
     });
     t->start(50);
