@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "core/ui/UNIOvladani.h"
+
 namespace {
 // The template makes its buttons before the derived dialog makes its controls, so Tab would
 // start at OK and the dialog would open with the focus there: what the user types first went
@@ -72,8 +74,6 @@ private:
     bool fHotovo = false;
 };
 } // namespace
-
-#include "core/ui/UNIOvladani.h"
 
 TVzorBezPaneluForm::TVzorBezPaneluForm(QWidget *parent, bool sOk) : QDialog(parent ? parent : VzorForm::HlavniOkno()) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

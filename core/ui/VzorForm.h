@@ -37,7 +37,8 @@ protected:
     virtual void OKClick();
     // The small dialogs' way with Enter: it moves the focus on to the next control, so that
     // typing the first value and Enter does not confirm the dialog before the rest is typed.
-    // Enter on a button (OK among them) still presses it; Escape still cancels.
+    // Enter on the dialog's own buttons (OK, Storno) presses them; a button of the content is
+    // passed over like a field, so Enter through the fields ends on OK. Escape still cancels.
     void EnterNaDalsiPole() { fEnterNaDalsi = true; }
     void keyPressEvent(QKeyEvent *e) override;
     QVBoxLayout *fHlavniLayout = nullptr;

@@ -180,6 +180,8 @@ int OtazkaVrstev(const QString &text) { return UNI::DotazAnoNeStorno(text); }
 // --- layer properties --------------------------------------------------------------------------
 
 TVrstvaForm::TVrstvaForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
+    // Enter moves on through the fields; on OK or Storno it presses them.
+    EnterNaDalsiPole();
     setWindowTitle(QStringLiteral("Nastavení vrstvy"));
     btnOk->setShortcut(QKeySequence(Qt::Key_F9));
     auto *f = new QFormLayout;
@@ -230,13 +232,6 @@ void TVrstvaForm::showEvent(QShowEvent *e) {
     TVzorBezPaneluOkForm::showEvent(e);
     eNazev->selectAll();
     eNazev->setFocus();
-}
-
-void TVrstvaForm::keyPressEvent(QKeyEvent *e) {
-    int k = e->key();
-    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier)
-        if (UNI::ZpracujEnter(this, k)) return;
-    TVzorBezPaneluOkForm::keyPressEvent(e);
 }
 
 void TVrstvaForm::UpravitCaru() {

@@ -42,9 +42,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
-    // Enter moves on to the next control, as in the program's other small dialogs; OK takes
-    // its button or F9.
-    void keyPressEvent(QKeyEvent *e) override;
     void OKClick() override;
 };
 

@@ -461,6 +461,8 @@ void TNajitTextForm::NajitDalsi() {
 // --- text for the selected elements -----------------------------------------------------------
 
 TTextKPrvkumForm::TTextKPrvkumForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
+    // Enter moves on through the fields; on OK or Storno it presses them.
+    EnterNaDalsiPole();
     setWindowTitle(QStringLiteral("Text k označeným prvkům"));
     auto *m = new QFormLayout;
     eText = new QLineEdit(pHlavni);
@@ -481,13 +483,6 @@ TTextKPrvkumForm::TTextKPrvkumForm(QWidget *parent) : TVzorBezPaneluOkForm(paren
 
 // Enter moves on to the next field, as in the program's other dialogs: typing the text and
 // pressing Enter must not close the dialog before the font size is looked at.
-void TTextKPrvkumForm::keyPressEvent(QKeyEvent *e) {
-    int k = e->key();
-    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier)
-        if (UNI::ZpracujEnter(this, k)) return;
-    TVzorBezPaneluOkForm::keyPressEvent(e);
-}
-
 void TTextKPrvkumForm::OKClick() {
     const double velikost = UNI::NactiDesetinneCisloAUprav(eVelikostPisma, true);
     vyb_Text = eText->text().trimmed();

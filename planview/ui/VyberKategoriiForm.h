@@ -121,5 +121,4 @@ public:
 
 protected:
     void OKClick() override;
-    void keyPressEvent(QKeyEvent *e) override;
 };

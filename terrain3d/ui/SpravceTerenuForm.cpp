@@ -209,7 +209,6 @@ TTerenCfgForm::TTerenCfgForm(QWidget *parent) : QDialog(parent) {
     connect(aOdstranit, &QPushButton::clicked, this, &TTerenCfgForm::Odstranit);
     connect(aZavrit, &QPushButton::clicked, this, &QDialog::reject);
     connect(eSeznam, &QListWidget::itemDoubleClicked, this, [this] { Upravit(); });
-    connect(eSeznam, &QListWidget::currentRowChanged, this, [this] { Povol(); });
     // The buttons act on the current terrain: the list shows it marked.
     UNI::OznaceniNaAktualnimRadku(eSeznam);
     // Enter on the list opens the selected terrain (the list would hand the key on to the

@@ -1080,12 +1080,12 @@ TEST_F(DialogyPlanu_, EnterMovesOnInMoveRotateAndResizeBeforeOkApplies) {
     EXPECT_NEAR(b->Y, -2, 1e-9);
     EXPECT_EQ(p.UndoZaznamy.Count(), 3);
 
-    // Tab from the first field to Storno and Enter there: the dialog is cancelled. Storno is
-    // not the default button, and Enter on it moved the focus round to the first field.
+    // Tab from where the dialog opened its focus to Storno and Enter there: the dialog is
+    // cancelled. Storno is not the default button, and Enter on it moved the focus round to
+    // the first field.
     bool naStornu = false, zavreno = false;
     Ovladej<TPosunPrvkuForm>([&](TPosunPrvkuForm *d) {
         QApplication::setActiveWindow(d);
-        d->ePosunX->setFocus();
         for (int i = 0; i < 20 && QApplication::focusWidget() != d->btnStorno; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         naStornu = QApplication::focusWidget() == d->btnStorno;

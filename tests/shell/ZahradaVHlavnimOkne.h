@@ -46,10 +46,17 @@
 struct tStavUndo {
     explicit tStavUndo(const tProjekt &p)
         : pozice(p.UndoZaznamy.AktPozice), pocet(p.UndoZaznamy.Count()),
-          nejnovejsi(pocet > 0 ? p.UndoZaznamy[pocet - 1] : nullptr) {}
+          nejnovejsi(pocet > 0 ? p.UndoZaznamy[pocet - 1] : nullptr),
+          predPozici(pozice > 0 ? p.UndoZaznamy[pozice - 1] : nullptr) {}
     bool operator==(const tStavUndo &) const = default;
+    // Whether a command took a step since: a later place, or another step in the place before
+    // it (a full list drops its oldest to take a new one).
+    bool VzalKrok(const tProjekt &p) const {
+        const int ted = p.UndoZaznamy.AktPozice;
+        return ted > pozice || (ted > 0 && p.UndoZaznamy[ted - 1] != predPozici);
+    }
     int pozice, pocet;
-    const tUndoZaznam *nejnovejsi;
+    const tUndoZaznam *nejnovejsi, *predPozici;
 };
 
 class tZahradaVHlavnimOkne {

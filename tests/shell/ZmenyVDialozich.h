@@ -160,18 +160,8 @@ inline QStringList CoUkazujiOkna(tProjekt &p) {
 // compared on its own).
 inline QByteArray Obsah(const tZahradaVHlavnimOkne &z) { return UlozenyProjekt::BezOken(*z.Projekt); }
 
-// Where the undo list stood before a command: a step taken is a later place, or another step
-// in the last place (a full list drops its oldest to take a new one).
-struct tKrokyPred {
-    int pozice;
-    const tUndoZaznam *posledni;
-    explicit tKrokyPred(const tProjekt &p)
-        : pozice(p.UndoZaznamy.AktPozice), posledni(pozice > 0 ? p.UndoZaznamy[pozice - 1] : nullptr) {}
-    bool VzalKrok(const tProjekt &p) const {
-        const int ted = p.UndoZaznamy.AktPozice;
-        return ted > pozice || (ted > 0 && p.UndoZaznamy[ted - 1] != posledni);
-    }
-};
+// Where the undo list stood before a command (see tStavUndo::VzalKrok).
+using tKrokyPred = tStavUndo;
 
 // The top-level windows showing before a command, to close those it opens.
 inline std::set<QWidget *> ViditelnaOkna() {

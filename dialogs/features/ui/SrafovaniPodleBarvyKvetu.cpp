@@ -94,6 +94,8 @@ void TfrMichaniBarevFrame::SetHodnotaZadana(bool zadana) {
 }
 
 TSrafovaniPodleBarvyKvetuForm::TSrafovaniPodleBarvyKvetuForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
+    // Enter moves on through the fields; on OK or Storno it presses them.
+    EnterNaDalsiPole();
     setWindowTitle(QStringLiteral("Šrafování podle barvy kvetení"));
     auto *vysvetleni = new QLabel(
         QStringLiteral("Tento příkaz nastaví označeným prvkům šrafování podle barvy kvetení. Použije se plné "
@@ -126,13 +128,6 @@ void TSrafovaniPodleBarvyKvetuForm::showEvent(QShowEvent *e) {
     frKryti->SetHodnota(fProjekt ? procenta(fProjekt->MinuleSrafovaniPodleBarvyKvetuKryti) : 60);
     frMichaniBarev->SetHodnota(fProjekt ? procenta(fProjekt->MinuleSrafovaniPodleBarvyKvetuPomerBile) : 60);
     TVzorBezPaneluOkForm::showEvent(e);
-}
-
-void TSrafovaniPodleBarvyKvetuForm::keyPressEvent(QKeyEvent *e) {
-    int k = e->key();
-    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier)
-        if (UNI::ZpracujEnter(this, k)) return;
-    TVzorBezPaneluOkForm::keyPressEvent(e);
 }
 
 void TSrafovaniPodleBarvyKvetuForm::OKClick() {

@@ -52,8 +52,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
-    // Enter moves on to the next field, as in the program's other small dialogs.
-    void keyPressEvent(QKeyEvent *e) override;
     void OKClick() override;
 
 private:

@@ -173,6 +173,8 @@ void TSadHodnotyForm::OKClick() {
 
 // ---------------------------------------------------------------------------------------------
 TOchrannaPasmaForm::TOchrannaPasmaForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
+    // Enter moves on through the fields; on OK or Storno it presses them.
+    EnterNaDalsiPole();
     setWindowTitle(QStringLiteral("Ochranná pásma sítí technického vybavení"));
     auto *pozn = new QLabel(QStringLiteral(
         "Zadejte standardní šířky ochranných pásem pro jednotlivé druhy sítí technického vybavení. Pro konkrétní sítě "
@@ -200,12 +202,6 @@ void TOchrannaPasmaForm::Nastav(tOchrannaPasma *pasma) {
     for (int n = 0; n < tOchrannaPasma::kPocetTypu; ++n)
         UNI::ZobrazPresneCislo(eSit[n], pasma->DejSirkuPasma(n + 1), false);
     eZobrazitOchrannaPasma->setChecked(pasma->ZobrazitOchrannaPasma);
-}
-
-void TOchrannaPasmaForm::keyPressEvent(QKeyEvent *e) {
-    int k = e->key();
-    if (UNI::ZpracujEnter(this, k)) return;
-    TVzorBezPaneluOkForm::keyPressEvent(e);
 }
 
 void TOchrannaPasmaForm::OKClick() {

@@ -52,7 +52,6 @@ public:
     QCheckBox *eZobrazitOchrannaPasma;
 
 protected:
-    void keyPressEvent(QKeyEvent *e) override;
     void OKClick() override;
 
 private:

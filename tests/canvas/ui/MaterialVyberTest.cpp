@@ -991,9 +991,6 @@ TEST_F(MaterialVyber, CancellingWithABadScaleTypedSaysNothing) {
     }
 }
 
-// The management of user textures as the main window opens it, without a material: its scale
-// and rotation rows show the values of a plain material, not empty edits, and a texture clicked
-// in the grid is taken and highlighted as in the chooser.
 // "Upravit" under the user's textures acts on the current cell: it is disabled while that
 // holds no texture of the user's own (nothing chosen yet, or another kind of material), and
 // edits the chosen one once the user picks it.
@@ -1038,6 +1035,9 @@ TEST_F(MaterialVyber, TheEditButtonFollowsTheCurrentUserTexture) {
     }
 }
 
+// The management of user textures as the main window opens it, without a material: its scale
+// and rotation rows show the values of a plain material, not empty edits, and a texture clicked
+// in the grid is taken and highlighted as in the chooser.
 TEST_F(MaterialVyber, TextureManagementWithoutAMaterialShowsAPlainOne) {
     tLokalizace cz(tLokalizace::Cesky());
     Vlastni(QStringLiteral("kura.bmp"), QStringLiteral("Kůra"), QStringLiteral("Borovice"), qRgb(90, 50, 20));

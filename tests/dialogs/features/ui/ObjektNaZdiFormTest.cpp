@@ -915,9 +915,6 @@ TEST(WallObjectEditor, TheElevationFollowsTheOutlineTheElementGivesForTheSide) {
     EXPECT_TRUE(zaznam.zaznamy.empty());
 }
 
-// Picking an object of another side in the full list brings that side into the elevation with
-// its own length: the elevation kept the previous side's extent, so a short side was drawn in
-// the frame of a long one.
 // The dialog opens with the focus in a field, not on a button of its content: Enter, pressed
 // where the keyboard's focus is, turned to the previous side when "<" came first.
 TEST(WallObjectEditor, OpensWithTheFocusInAFieldSoEnterTurnsNoSide) {
@@ -943,6 +940,9 @@ TEST(WallObjectEditor, OpensWithTheFocusInAFieldSoEnterTurnsNoSide) {
     f.close();
 }
 
+// Picking an object of another side in the full list brings that side into the elevation with
+// its own length: the elevation kept the previous side's extent, so a short side was drawn in
+// the frame of a long one.
 TEST(WallObjectEditor, AnObjectPickedFromAnotherSideBringsThatSidesElevation) {
     tZaznamDialogu zaznam;
     tProjekt projekt;
