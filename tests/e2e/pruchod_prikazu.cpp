@@ -31,6 +31,7 @@
 #include "tests/e2e/PruchodPrikazu.h"
 #include "tests/common/Cekani.h"
 #include "tests/common/UlozenyProjekt.h"
+#include "tests/shell/VolbaOkna.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -501,34 +502,7 @@ QString Zmeny(const std::map<QString, QByteArray> &a, const std::map<QString, QB
     return z.join(QLatin1Char(','));
 }
 
-// The window chosen as the user chooses it: the menu bar's "Okno" opened by a click and the
-// window's row clicked (the rows follow the frame's shown windows in the order they were made).
-bool ZvolVMenuOkno(THlavniOkno &w, QWidget *okno) {
-    auto *sw = okno ? qobject_cast<QMdiSubWindow *>(okno->parentWidget()) : nullptr;
-    QMenuBar *lista = w.menuBar();
-    auto *m = lista->findChild<QMenu *>(QStringLiteral("mOkno"));
-    if (!sw || !sw->mdiArea() || !m) return false;
-    int poradi = -1, i = 0;
-    for (QMdiSubWindow *s : sw->mdiArea()->subWindowList(QMdiArea::CreationOrder)) {
-        if (!s->widget() || s->isHidden()) continue;
-        if (s == sw) poradi = i;
-        ++i;
-    }
-    if (poradi < 0) return false;
-    QTest::mouseClick(lista, Qt::LeftButton, {}, lista->actionGeometry(m->menuAction()).center());
-    if (!QTest::qWaitFor([m] { return m->isVisible(); })) return false;
-    QAction *radek = nullptr;
-    i = 0;
-    for (QAction *a : m->actions())
-        if (a->property("oknoMenu").toBool() && !a->isSeparator() && i++ == poradi) radek = a;
-    if (!radek) {
-        m->close();
-        return false;
-    }
-    QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(radek).center());
-    QCoreApplication::processEvents();
-    return true;
-}
+using VolbaOkna::ZvolVMenuOkno;
 
 // Where the keyboard's focus is, for the message of a sweep whose keys would go astray.
 QString PopisFokusu() {

@@ -105,7 +105,7 @@ void Storno(QDialog &d) {
 // The modal dialog become the active window with its focus inside, as the user sees it before
 // typing: the answer comes as soon as the dialog shows, the activation follows.
 bool Pripraven(QDialog &d) {
-    return QTest::qWaitFor([&d] {
+    return Cekani::Dockej([&d] {
         QWidget *w = QApplication::focusWidget();
         return d.isActiveWindow() && w && d.isAncestorOf(w);
     });
@@ -1005,7 +1005,7 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
             ASSERT_TRUE(Pripraven(d)) << "the dialog did not become active";
             QTest::keyClick(&d, Qt::Key_F9);
             // OK shows itself pressed for a moment before it closes the dialog.
-            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); })) << "F9 did not confirm the dialog";
+            EXPECT_TRUE(Cekani::Dockej([&d] { return !d.isVisible(); })) << "F9 did not confirm the dialog";
         };
         EXPECT_EQ(z.Spust(QStringLiteral("aZarovnatPrvek"), f9), 1);
         const auto zarovnana = mista();

@@ -18,6 +18,7 @@
 #include "common/TestovaciPrvek.h"
 #include "core/ConfigDat.h"
 #include "printing/PohledyKamery.h"
+#include "shell/VolbaOkna.h"
 #include "shell/ZahradaVHlavnimOkne.h"
 
 using namespace Qt::StringLiterals;
@@ -58,41 +59,19 @@ bool KlikniVMenuOkno(THlavniOkno &w, const QString &polozka) {
     auto *m = lista->findChild<QMenu *>(u"mOkno"_s);
     if (!m) return false;
     QTest::mouseClick(lista, Qt::LeftButton, {}, lista->actionGeometry(m->menuAction()).center());
-    if (!QTest::qWaitFor([m] { return m->isVisible(); })) return false;
+    if (!Cekani::Dockej([m] { return m->isVisible(); })) return false;
     for (QAction *a : m->actions())
         if (a->objectName() == polozka && a->isEnabled()) {
             QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
-            QCoreApplication::processEvents();
-            return !m->isVisible();
+            return VolbaOkna::Zavreno(w, m);
         }
     m->close();
     return false;
 }
 
-// The window chosen as the user chooses it: its row of the window menu clicked (the rows
-// follow the frame's shown windows in the order they were made).
+// The window chosen by its row of the window menu, and become the active one.
 bool ZvolVMenuOkno(THlavniOkno &w, QWidget *okno) {
-    auto *sw = okno ? qobject_cast<QMdiSubWindow *>(okno->parentWidget()) : nullptr;
-    QMenuBar *lista = w.menuBar();
-    auto *m = lista->findChild<QMenu *>(u"mOkno"_s);
-    if (!sw || !m) return false;
-    int poradi = -1, i = 0;
-    for (QMdiSubWindow *s : sw->mdiArea()->subWindowList(QMdiArea::CreationOrder)) {
-        if (!s->widget() || s->isHidden()) continue;
-        if (s == sw) poradi = i;
-        ++i;
-    }
-    QTest::mouseClick(lista, Qt::LeftButton, {}, lista->actionGeometry(m->menuAction()).center());
-    if (poradi < 0 || !QTest::qWaitFor([m] { return m->isVisible(); })) return false;
-    i = 0;
-    for (QAction *a : m->actions())
-        if (a->property("oknoMenu").toBool() && !a->isSeparator() && i++ == poradi) {
-            QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
-            QCoreApplication::processEvents();
-            return w.AktivniOkno() == dynamic_cast<IFormularOkna *>(okno);
-        }
-    m->close();
-    return false;
+    return VolbaOkna::ZvolVMenuOkno(w, okno) && w.AktivniOkno() == dynamic_cast<IFormularOkna *>(okno);
 }
 
 } // namespace
@@ -132,10 +111,10 @@ TEST(OknaVRamciGl, F5ArrangementsAndNewWindowsLeaveEveryWindowUsableAndPastedLay
         QWidget *f = formular();
         ASSERT_TRUE(f);
         QTest::keyClick(f, k, m);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return z.Projekt->Okna().size() == pred + 1; })) << StavRamcu(mdi);
+        ASSERT_TRUE(Cekani::Dockej([&] { return z.Projekt->Okna().size() == pred + 1; })) << StavRamcu(mdi);
         auto *nove = dynamic_cast<QWidget *>(z.Projekt->Okna().back());
         ASSERT_TRUE(nove);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return nove->isVisible(); }));
+        EXPECT_TRUE(Cekani::Dockej([&] { return nove->isVisible(); }));
         EXPECT_EQ(w.AktivniOkno(), z.Projekt->Okna().back());
         EXPECT_EQ(MaleRamce(mdi), "") << StavRamcu(mdi);
     };
