@@ -46,12 +46,6 @@ bool PrevedCislaRostlin(tCislaRostlin &cisla, const tZaznamProjektu &tabulka) {
     return zmena;
 }
 
-std::vector<tMaterial *> VychoziMaterialy(tProjekt &p) {
-    return {p.Cesta_Material.get(),         p.Zidka_MaterialZidky.get(), p.Zidka_MaterialVrsku.get(),
-            p.Podezdeny_MaterialZdi.get(),  p.Podezdeny_VrsekZdi.get(),  p.Podezdeny_MaterialSloupku.get(),
-            p.Podezdeny_VrsekSloupku.get()};
-}
-
 void PutOkna(const tProjekt &p, TStream &s) {
     const tOkna &okna = p.Okna();
     if (!okna.empty() && !(gTvurceOken.Kod && gTvurceOken.Put))
@@ -102,6 +96,12 @@ void NabidniOtevrit(const ExHortana &e, bool prvky, const QString &soubor, const
 } // namespace
 
 namespace SouborProjektu {
+std::vector<tMaterial *> VychoziMaterialy(tProjekt &p) {
+    return {p.Cesta_Material.get(),         p.Zidka_MaterialZidky.get(), p.Zidka_MaterialVrsku.get(),
+            p.Podezdeny_MaterialZdi.get(),  p.Podezdeny_VrsekZdi.get(),  p.Podezdeny_MaterialSloupku.get(),
+            p.Podezdeny_VrsekSloupku.get()};
+}
+
 const tTvurceOken &TvurceOken() { return gTvurceOken; }
 
 tTvurceOken RegistrujTvurceOken(tTvurceOken tvurce) {
@@ -131,7 +131,7 @@ void tProjekt::Put(TStream &s) {
     WriteValue<int32_t>(s, MinuleOkno);                                 // 7
     Vrstvy.Put(s);                                                      // 8
     WriteValue<int16_t>(s, PracovniVrstva);                             // 9
-    for (tMaterial *m : VychoziMaterialy(*this)) m->Put(s);             // 10
+    for (tMaterial *m : SouborProjektu::VychoziMaterialy(*this)) m->Put(s);             // 10
     VsechnyPrvky.Put(s, true);                                          // 11
     Rozvrzeni.Put(s, true);                                             // 12
     Teren.Put(s, true);                                                 // 13
@@ -172,7 +172,7 @@ void tProjekt::Put(TStream &s) {
         // so that another computer (or this one after the texture is deleted) still has it.
         tExterniTextury pouzite;
         std::vector<const tMaterial *> materialy;
-        for (tMaterial *m : VychoziMaterialy(*this)) materialy.push_back(m);
+        for (tMaterial *m : SouborProjektu::VychoziMaterialy(*this)) materialy.push_back(m);
         materialy.push_back(Vykres.PodkladLetoMaterial.get());
         materialy.push_back(Vykres.PodkladZimaMaterial.get());
         tMaterial::PridejPouziteExtTextury(materialy, pouzite);
@@ -283,7 +283,7 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
         if (Od(266)) PracovniVrstva = ReadValueStrict<int16_t>(s);                                   // 9
         cast = QStringLiteral("výchozí materiály");
         if (Od(315))
-            for (tMaterial *m : VychoziMaterialy(*this)) m->Get(s);                                  // 10
+            for (tMaterial *m : SouborProjektu::VychoziMaterialy(*this)) m->Get(s);                                  // 10
     } catch (const ExAbort &) {
         throw;
     } catch (const ExHortana &e) {

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TStream;
 class tProjekt;
 class IFormularOkna;
 class tZaznamProjektu;
+class tMaterial;
 
 // Kind codes of the window list: 951 an axonometric window, 952 a perspective window and
 // 950 every other one (plan, print layout, terrain).
@@ -36,4 +38,7 @@ const tTvurceOken &TvurceOken();
 // missing and offers its elements for removal rather than keeping a number that names
 // nothing. None when no plant table is registered.
 std::unique_ptr<tZaznamProjektu> TabulkaZeStavajicichIndexu(tProjekt &projekt);
+// The materials the project remembers for the next path, low wall and fence on a wall base,
+// in the order the file stores them (a missing one is null).
+std::vector<tMaterial *> VychoziMaterialy(tProjekt &p);
 }

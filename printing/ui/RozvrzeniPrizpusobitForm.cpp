@@ -20,7 +20,9 @@
 #include "project/Undo.h"
 
 TRozvrzeniPrizpusobitForm::TRozvrzeniPrizpusobitForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
-    // Enter moves on to the next control, as in the other small layout tools.
+    // Enter moves on to the next control, as in the other small layout tools. The template
+    // puts Tab through the controls first and the focus on the distance, which the user comes
+    // to change: typed at once, it replaces the proposal.
     EnterNaDalsiPole();
     setWindowTitle(QStringLiteral("Rozvržení tisku - přizpůsobení rozměrů"));
     setProperty("HelpContext", 306);
@@ -48,27 +50,10 @@ TRozvrzeniPrizpusobitForm::TRozvrzeniPrizpusobitForm(QWidget *parent) : TVzorBez
     l->addWidget(ePrizpusobitSvisle);
     connect(ePrizpusobitVodorovne, &QCheckBox::toggled, this, [this] { ObnovOk(); });
     connect(ePrizpusobitSvisle, &QCheckBox::toggled, this, [this] { ObnovOk(); });
-    // The buttons were made with the template, before the controls: Tab goes through the
-    // controls first, as they stand from the top.
-    setTabOrder(eOkraj, ePrizpusobitVodorovne);
-    setTabOrder(ePrizpusobitVodorovne, ePrizpusobitSvisle);
-    if (btnOk) {
-        setTabOrder(ePrizpusobitSvisle, btnOk);
-        setTabOrder(btnOk, btnStorno);
-    } else {
-        setTabOrder(ePrizpusobitSvisle, btnStorno);
-    }
     // The window keeps the size its content asks for, taken when it is laid out with its
     // style and fonts (a size fixed here, before that, cut the check boxes and the note).
     if (layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
     ObnovOk();
-}
-
-void TRozvrzeniPrizpusobitForm::showEvent(QShowEvent *e) {
-    TVzorBezPaneluOkForm::showEvent(e);
-    // The distance is what the user comes to change: typed at once, it replaces the proposal.
-    eOkraj->setFocus();
-    eOkraj->selectAll();
 }
 
 void TRozvrzeniPrizpusobitForm::ObnovOk() {

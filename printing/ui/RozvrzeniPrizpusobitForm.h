@@ -29,7 +29,6 @@ public:
 
 protected:
     void OKClick() override;
-    void showEvent(QShowEvent *e) override;
 
 private:
     void ObnovOk();

@@ -16,6 +16,7 @@
 #include "project/KrokNastaveni.h"
 #include "project/Projekt.h"
 #include "project/PrvekPudorysu.h"
+#include "project/SouborProjektu.h"
 #include "project/SrafovaniVPudorysu.h"
 #include "project/Undo.h"
 #include "project/prikazy/PomuckyPrikazu.h"
@@ -57,17 +58,13 @@ tKrokNastaveni KrokDialoguPrvku(tProjekt &p, IFormularOkna *okno) {
         [](tProjekt &q, TStream &s) {
             q.Vykres.Put(s);
             UNI::ZapisString(s, q.MinulyMulcovaciMaterial);
-            for (const auto &m : {q.Cesta_Material.get(), q.Zidka_MaterialZidky.get(), q.Zidka_MaterialVrsku.get(),
-                                  q.Podezdeny_MaterialZdi.get(), q.Podezdeny_VrsekZdi.get(),
-                                  q.Podezdeny_MaterialSloupku.get(), q.Podezdeny_VrsekSloupku.get()})
+            for (tMaterial *m : SouborProjektu::VychoziMaterialy(q))
                 if (m) m->Put(s);
         },
         [](tProjekt &q, TStream &s) {
             q.Vykres.Get(s);
             q.MinulyMulcovaciMaterial = UNI::NactiString(s, false);
-            for (const auto &m : {q.Cesta_Material.get(), q.Zidka_MaterialZidky.get(), q.Zidka_MaterialVrsku.get(),
-                                  q.Podezdeny_MaterialZdi.get(), q.Podezdeny_VrsekZdi.get(),
-                                  q.Podezdeny_MaterialSloupku.get(), q.Podezdeny_VrsekSloupku.get()})
+            for (tMaterial *m : SouborProjektu::VychoziMaterialy(q))
                 if (m) m->Get(s);
         },
         PrekreslitVse);
