@@ -4,6 +4,7 @@
 
 #include "core/Stream.h"
 #include "core/UNISoubory.h"
+#include "core/HlavickaDat.h"
 #include "core/Verze.h"
 
 void tPouziteBarvy::PridejBarvu(TAlphaColor barvaBgra) {
@@ -56,7 +57,7 @@ void tPouziteBarvy::TryToRead(const QString &soubor) {
 void tPouziteBarvy::TryToWrite(const QString &soubor) const {
     try {
         TMemoryStream m;
-        ZapisHlavicku(m, "SBa");
+        ZapisHlavicku(m, "SBa", kPodverzeDat);
         Put(m);
         UNI::NahradSouborBezpecne(soubor, [&m](TStream &f) { f.WriteBuffer(m.Memory(), m.Size()); });
     } catch (...) {

@@ -7,7 +7,7 @@
 
 class TStream;
 
-// The version and sub-version that every writer stores, and their combined value.
+// Version and sub-version of the files with plan element records, and their combined value.
 constexpr uint16_t kVerzeProgramu = 627;
 // Sub-version 1 of 627: the seesaw keeps its colour in its record.
 constexpr uint8_t kPodverzeProgramu = 1;
@@ -32,7 +32,7 @@ bool ReadsAnsiStrings();
 // the sub-version and three zero bytes.
 constexpr int kDelkaHlavicky = 10;
 
-// Writes the header with the program's own version for the three-letter tag.
+// The header with the program's own version for the tag, for files with plan element records.
 void ZapisHlavicku(TStream &s, const char tag[3]);
 
 struct tHlavicka {

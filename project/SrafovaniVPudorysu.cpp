@@ -7,6 +7,7 @@
 #include "core/Stream.h"
 #include "core/UNI.h"
 #include "core/UNISoubory.h"
+#include "core/HlavickaDat.h"
 #include "core/Verze.h"
 
 namespace {
@@ -201,7 +202,7 @@ void tPouziteSrafy::TryToWrite(const QString &soubor) const {
     // A failed save never spoils the list already saved; it only leaves this list unsaved.
     try {
         TMemoryStream m;
-        ZapisHlavicku(m, "SSr");
+        ZapisHlavicku(m, "SSr", kPodverzeDat);
         Put(m);
         UNI::NahradSouborBezpecne(soubor, [&m](TStream &f) { f.WriteBuffer(m.Memory(), m.Size()); });
     } catch (...) {

@@ -9,6 +9,7 @@
 #include "core/UNI.h"
 #include "core/UNISoubory.h"
 #include "core/UNIZpravy.h"
+#include "core/HlavickaDat.h"
 #include "core/Verze.h"
 #include "project/SluzbyProjektu.h"
 
@@ -330,7 +331,7 @@ bool tVykres::TryToRead(const QString &soubor) {
 
 void tVykres::SaveToFile(const QString &soubor) const {
     UNI::NahradSouborBezpecne(soubor, [this](TStream &s) {
-        ZapisHlavicku(s, kZnacka);
+        ZapisHlavicku(s, kZnacka, kPodverzeDat);
         Put(s);
     });
 }

@@ -8,6 +8,7 @@
 #include "core/PouziteBarvyUtil.h"
 #include "core/Stream.h"
 #include "core/UNISoubory.h"
+#include "core/HlavickaDat.h"
 #include "core/Verze.h"
 #include "elements/landscape/UzivatelskeZnacky.h"
 #include "plantdb/DrevinyGlobalne.h"
@@ -21,7 +22,7 @@ namespace {
 // record never reaches the file.
 void Uloz(const QString &soubor, const char tag[3], const std::function<void(TStream &)> &put) {
     TMemoryStream m;
-    ZapisHlavicku(m, tag);
+    ZapisHlavicku(m, tag, kPodverzeDat);
     put(m);
     UNI::NahradSouborBezpecne(soubor, [&m](TStream &f) { f.WriteBuffer(m.Memory(), m.Size()); });
 }

@@ -11,6 +11,7 @@
 #include "core/UNI.h"
 #include "core/UNISoubory.h"
 #include "core/UNIZpravy.h"
+#include "core/HlavickaDat.h"
 #include "core/Verze.h"
 
 void tMaterial::Assign(const tMaterial *z) {
@@ -290,7 +291,7 @@ void tPouziteMaterialy::TryToRead(const QString &soubor) {
 void tPouziteMaterialy::TryToWrite(const QString &soubor) const {
     try {
         UNI::NahradSouborBezpecne(soubor, [&](TStream &s) {
-            ZapisHlavicku(s, "SMt");
+            ZapisHlavicku(s, "SMt", kPodverzeDat);
             Put(s);
         });
     } catch (...) {

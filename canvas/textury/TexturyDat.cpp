@@ -23,6 +23,7 @@
 #include "core/UNIBajty.h"
 #include "core/UNISoubory.h"
 #include "core/UNIZpravy.h"
+#include "core/HlavickaDat.h"
 #include "core/Verze.h"
 
 // ---- tTexturaId ----
@@ -62,7 +63,7 @@ constexpr TColor kSeda = 0x808080;
 // The side file of a cached preview: the tag "TDI", the header and the source pixel size.
 void ZapisBokSoubor(const QString &soubor, int w, int h) {
     UNI::NahradSouborBezpecne(soubor, [&](TStream &s) {
-        ZapisHlavicku(s, "TDI");
+        ZapisHlavicku(s, "TDI", kPodverzeDat);
         WriteValues(s, int32_t(w), int32_t(h));
     });
 }

@@ -15,6 +15,7 @@
 #include "core/UNIBajty.h"
 #include "core/UNISoubory.h"
 #include "core/UNIZpravy.h"
+#include "core/HlavickaDat.h"
 #include "core/Verze.h"
 
 namespace {
@@ -565,7 +566,7 @@ void tZnacky::Nacti(const QString &soubor) {
 
 void tZnacky::Zapis(const QString &soubor) {
     UNI::NahradSouborBezpecne(soubor, [this](TStream &s) {
-        ZapisHlavicku(s, "ZNW");
+        ZapisHlavicku(s, "ZNW", kPodverzeDat);
         Put(s);
     });
     Zmenen = false;

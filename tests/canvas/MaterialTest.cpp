@@ -234,8 +234,9 @@ TEST(PouziteMaterialy, SouborSHlavickouBezNiAPoskozeny) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray ulozeno = f.readAll();
     f.close();
+    // The header as the file had it: version 627, sub-version 0 (the list holds no plan element).
     TMemoryStream ocekavane;
-    ZapisHlavicku(ocekavane, "SMt");
+    ocekavane.WriteBuffer(tag.constData(), 10);
     p.Put(ocekavane);
     EXPECT_EQ(ulozeno, ocekavane.Data());
     // The two records read stand first, unchanged, before the palette colours that fill up to 60.

@@ -173,7 +173,8 @@ TEST_F(SlozkyTextur, CacheNahleduSBocnimSouborem) {
     ASSERT_TRUE(QFile::exists(cache));
     QFile bok(cache.left(cache.size() - 5) + ".dat");
     ASSERT_TRUE(bok.open(QIODevice::ReadOnly));
-    EXPECT_EQ(bok.readAll().toHex(), QByteArray("5444491a730201000000" "2c010000c8000000"));
+    // "TDI", version 627, sub-version 0 (a side file holds no plan element), then 300 × 200.
+    EXPECT_EQ(bok.readAll().toHex(), QByteArray("5444491a730200000000" "2c010000c8000000"));
     bok.close();
     // The file system tells case apart, so the hash is of the path as written.
     EXPECT_NE(tTextura::SouborNahledu(SlozkaTextur + "trava.png", 96), cache);

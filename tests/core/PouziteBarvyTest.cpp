@@ -113,7 +113,8 @@ TEST(PouziteBarvy, ZapisPrazdnehoAZpetneCteni) {
     const QByteArray b = f.readAll();
     f.close();
     ASSERT_EQ(b.size(), 14);
-    EXPECT_EQ(b, Hex("53 42 61 1A 73 02 01 00 00 00 00 00 00 00"));
+    // Version 627, sub-version 0: the list holds no plan element.
+    EXPECT_EQ(b, Hex("53 42 61 1A 73 02 00 00 00 00 00 00 00 00"));
 
     tPouziteBarvy l;
     l.PridejBarvu(Zelena);

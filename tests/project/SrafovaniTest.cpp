@@ -109,7 +109,8 @@ TEST(Srafovani, RecentlyUsedListAndItsFile) {
     l.TryToWrite(soubor);
     QFile f(soubor);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.read(4), QByteArray("SSr\x1A", 4));
+    // Version 627, sub-version 0 and three zero bytes: the list holds no plan element.
+    EXPECT_EQ(f.read(10), QByteArray("SSr\x1A\x73\x02\0\0\0\0", 10));
     f.close();
     tPouziteSrafy r;
     r.TryToRead(soubor);

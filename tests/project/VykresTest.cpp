@@ -243,7 +243,8 @@ TEST(Vykres, DefaultsFile) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray obsah = f.readAll();
     f.close();
-    EXPECT_EQ(obsah.left(10), B().u8('V').u8('y').u8('k').u8(0x1A).i16(kVerzeProgramu).u8(kPodverzeProgramu).n(3).d);
+    // The settings hold no plan element: their format keeps sub-version 0.
+    EXPECT_EQ(obsah.left(10), B().u8('V').u8('y').u8('k').u8(0x1A).i16(kVerzeProgramu).u8(0).n(3).d);
     EXPECT_EQ(obsah.mid(10), Zapis(v));
 
     tVykres n;

@@ -22,6 +22,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <cmath>
@@ -34,6 +36,7 @@
 #include "core/UNIZpravy.h"
 #include "core/ui/Barva.h"
 #include "core/ui/Kurzory.h"
+#include "project/CaraBgra.h"
 #include "project/SrafovaniVPudorysu.h"
 
 namespace {
@@ -88,6 +91,14 @@ void PripravPlatno(tPlatno &kde, QPainter &p, const QRect &r, double k, double p
     kde.LimX2 = x2;
     kde.LimY2 = y2;
     kde.ZakladniVelikostSymbolu = kde.TransPrjDouble(4);
+}
+
+// A colour of the symbol as an editor's preview draws it on the chosen background: one equal to
+// the background is exchanged as the plan exchanges its lines, and white on white, which that
+// exchange leaves as it is, takes the contrasting colour, so that the symbol never vanishes.
+TColor BarvaNaPozadiNahledu(TColor barva, TColor pozadi) {
+    const TColor b = Prom::ZamenBarvuSPozadim(barva, pozadi);
+    return b == pozadi ? Barva::KontrastniBarva(pozadi) : b;
 }
 
 QColor BarvaZBgraZnacky(TAlphaColor c) { return QColor(int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)); }
@@ -293,6 +304,23 @@ void TZnackaEditor::reject() {
     QDialog::reject();
 }
 
+void TZnackaEditor::NastavVychoziTlacitko(QPushButton *ok) {
+    for (QPushButton *b : findChildren<QPushButton *>()) b->setAutoDefault(false);
+    ok->setDefault(true);
+}
+
+void TZnackaEditor::keyPressEvent(QKeyEvent *e) {
+    // Enter on a button the user has moved to presses that button (Storno cancels), as on any
+    // button of a dialog; elsewhere Enter goes to OK, the default button.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+        if (auto *b = qobject_cast<QPushButton *>(focusWidget()); b && !b->isDefault() && b->isEnabled()) {
+            b->click();
+            return;
+        }
+    QDialog::keyPressEvent(e);
+}
+
 void tNahledEditoru::paintEvent(QPaintEvent *) {
     QPainter p(this);
     if (Kresli) Kresli(p);
@@ -378,11 +406,13 @@ TZnackaFraktForm::TZnackaFraktForm(QWidget *parent) : TZnackaEditor(parent) {
     l->addWidget(Nahled, 1);
     Nahled->Kresli = [this](QPainter &p) {
         const QRect rr = Nahled->rect();
-        p.fillRect(rr, QColor::fromRgb(Barva::BgraZRgb(Barva::Paleta[eBarvaPozadi->GetBarva()])));
+        const TColor pozadi = Barva::Paleta[eBarvaPozadi->GetBarva()];
+        p.fillRect(rr, QColor::fromRgb(Barva::BgraZRgb(pozadi)));
         const double koef = (std::min(rr.width(), rr.height()) - 10) / 2.0;
         p.setPen(QColor(192, 192, 192));
         p.drawEllipse(QPointF(rr.center()), koef, koef);
-        NakresliZnackuDoObdelniku(p, rr, ZnackaPracovni, koef, Barva::Paleta[eBarvaZnacky->GetBarva()], nullptr,
+        NakresliZnackuDoObdelniku(p, rr, ZnackaPracovni, koef,
+                                  BarvaNaPozadiNahledu(Barva::Paleta[eBarvaZnacky->GetBarva()], pozadi), nullptr,
                                   AktRand);
     };
     connect(eBarvaZnacky, &tBarva::OnChange, Nahled, qOverload<>(&QWidget::update));
@@ -391,6 +421,7 @@ TZnackaFraktForm::TZnackaFraktForm(QWidget *parent) : TZnackaEditor(parent) {
     connect(bNavrhnout, &QPushButton::clicked, this, &TZnackaFraktForm::Navrhnout);
     connect(ok, &QPushButton::clicked, this, &TZnackaFraktForm::Potvrd);
     connect(storno, &QPushButton::clicked, this, &QDialog::reject);
+    NastavVychoziTlacitko(ok);
 }
 
 void TZnackaFraktForm::NastavOvladace() {
@@ -509,6 +540,24 @@ TZnackaObrazkovaForm::TZnackaObrazkovaForm(QWidget *parent) : TZnackaEditor(pare
     levy->addWidget(new QLabel(QStringLiteral("Soubor s obrázkem:"), this));
     eSouborSObrazkem = new QLineEdit(this);
     eSouborSObrazkem->setReadOnly(true);
+    {
+        // The picture's name in its folder is 40 hexadecimal digits in four groups and ".png":
+        // the field is as wide as the widest such name, so that the name always shows whole.
+        const QFontMetrics fm(eSouborSObrazkem->font());
+        int cislice = 0;
+        for (const QChar ch : QStringLiteral("0123456789ABCDEF")) cislice = std::max(cislice, fm.horizontalAdvance(ch));
+        // The line edit keeps two pixels free on either side of its text.
+        const int text = 40 * cislice + fm.horizontalAdvance(QStringLiteral("---.png")) + 2 * 2 + 2;
+        QStyleOptionFrame o;
+        o.initFrom(eSouborSObrazkem);
+        o.lineWidth = eSouborSObrazkem->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, eSouborSObrazkem);
+        const QMargins m = eSouborSObrazkem->textMargins();
+        eSouborSObrazkem->setMinimumWidth(eSouborSObrazkem->style()
+                                              ->sizeFromContents(QStyle::CT_LineEdit, &o,
+                                                                 QSize(text + m.left() + m.right(), fm.height()),
+                                                                 eSouborSObrazkem)
+                                              .width());
+    }
     levy->addWidget(eSouborSObrazkem);
     btnOtevritObrazek = new QPushButton(QStringLiteral("Otevřít obrázek..."), this);
     btnOtevritObrazek->setToolTip(QStringLiteral("Otevřít obrázek, který bude tvořit značku."));
@@ -696,6 +745,7 @@ TZnackaObrazkovaForm::TZnackaObrazkovaForm(QWidget *parent) : TZnackaEditor(pare
     });
     connect(bOk, &QPushButton::clicked, this, &TZnackaObrazkovaForm::Potvrd);
     connect(storno, &QPushButton::clicked, this, &QDialog::reject);
+    NastavVychoziTlacitko(bOk);
     AktualizujOk();
 }
 
@@ -1075,6 +1125,7 @@ TZnackaNormForm::TZnackaNormForm(QWidget *parent) : TZnackaEditor(parent) {
     connect(neviditelne, &QPushButton::clicked, this, &TZnackaNormForm::OdstranitNeviditelne);
     connect(ok, &QPushButton::clicked, this, &TZnackaNormForm::Potvrd);
     connect(storno, &QPushButton::clicked, this, &QDialog::reject);
+    NastavVychoziTlacitko(ok);
 }
 
 void TZnackaNormForm::Nastav(tZnacka *z) {
@@ -1334,7 +1385,7 @@ void TZnackaNormForm::Kresli(QPainter &p) {
     const QRect r = Nahled->rect();
     AktKoef = (std::min(r.width(), r.height()) - 10) / 2.0 * Zoom->value() / 1000.0;
     const TColor pozadi = Barva::Paleta[eBarvaPozadi->GetBarva()];
-    const TAlphaColor barvaZnacky = Barva::BgraZRgb(Barva::Paleta[eBarvaZnacky->GetBarva()]);
+    const TColor barvaZnacky = Barva::Paleta[eBarvaZnacky->GetBarva()];
     p.fillRect(r, QColor::fromRgb(Barva::BgraZRgb(pozadi)));
     tPlatno kde;
     PripravPlatno(kde, p, r, AktKoef, -AktKoef * 10 * eScrHor->value() / 10000.0,
@@ -1369,9 +1420,10 @@ void TZnackaNormForm::Kresli(QPainter &p) {
             c.XXPen.SetColor(Barva::RGB(255, 0, 0));
             s.NastavPlnouBarvuRGB(255, 0, 0, 0.5f);
         } else {
-            const TAlphaColor barva = e->CaraBarva ? e->CaraBarva : barvaZnacky;
-            c.XXPen.SetColorBgra(barva);
-            const TAlphaColor sr = e->SrafovaniBarva ? e->SrafovaniBarva : barvaZnacky;
+            // A line in the background's colour would vanish from the drawing it is edited in.
+            const TColor barva = e->CaraBarva ? Barva::BgraNaColor(e->CaraBarva) : barvaZnacky;
+            c.XXPen.SetColor(BarvaNaPozadiNahledu(barva, pozadi));
+            const TAlphaColor sr = e->SrafovaniBarva ? e->SrafovaniBarva : Barva::BgraZRgb(barvaZnacky);
             s.NastavPlnouBarvuRGB(uint8_t(sr >> 16), uint8_t(sr >> 8), uint8_t(sr), 0.5f);
         }
         e->Zobraz(&kde, m, true, &s, e == AktElem ? AktBod : -1);

@@ -69,6 +69,10 @@ public:
 
 protected:
     virtual bool Zmeneno() = 0;
+    // OK becomes the one default button: Enter that no element or field takes confirms the
+    // symbol, and no other button (Storno above all) turns default by having had the focus.
+    void NastavVychoziTlacitko(QPushButton *ok);
+    void keyPressEvent(QKeyEvent *e) override;
     bool SmiZavrit = false;
 };
 

@@ -299,7 +299,9 @@ TEST(UserSymbolFile, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionThatChan
         EXPECT_TRUE(posledni->PovolitOtaceni);
         EXPECT_FALSE(z.Zmenen);
     };
-    for (int v : {4899, 4900, 5210, 5211, 6178, 6179, 6252, 6253}) radek(v);
+    // 6270 is what the program writes; 6271 is what it wrote before the library file got the
+    // sub-version of its own format, and such files must still read whole.
+    for (int v : {4899, 4900, 5210, 5211, 6178, 6179, 6252, 6253, 6270, 6271}) radek(v);
 }
 
 TEST(UserSymbolFile, WritesTheCurrentVersionAndReadsBackByteForByte) {
@@ -328,7 +330,10 @@ TEST(UserSymbolFile, WritesTheCurrentVersionAndReadsBackByteForByte) {
     ASSERT_GE(prvni.size(), 10);
     EXPECT_EQ(prvni.left(4), QByteArray("ZNW\x1A"));
     EXPECT_EQ(uint8_t(prvni[4]) | uint8_t(prvni[5]) << 8, kVerzeProgramu);
-    EXPECT_EQ(prvni[6], kPodverzeProgramu);
+    // The library holds no plan element: its format has sub-version 0, whatever the project
+    // file's sub-version is.
+    EXPECT_EQ(int(prvni[6]), 0);
+    EXPECT_EQ(prvni.mid(7, 3), QByteArray(3, '\0'));
     tZnacky znovu;
     znovu.Nacti(s.Soubor());
     ASSERT_EQ(znovu.Count(), 3);

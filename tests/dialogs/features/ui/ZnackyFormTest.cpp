@@ -21,8 +21,11 @@
 #include <map>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -32,6 +35,8 @@
 #include "core/Stream.h"
 #include "core/ui/Barva.h"
 #include "core/ui/Kurzory.h"
+#include "core/ui/VyberBarvy.h"
+#include "core/ui/DrawGrid.h"
 #include "dialogs/features/ui/ZnackyForm.h"
 #include "common/Cekani.h"
 
@@ -728,6 +733,120 @@ TEST(ZnackyForm, PictureEditorViewKeysAndDragCursor) {
     EXPECT_NE(ed.Uchop(daleko.xx, daleko.yy), 0);
 }
 
+// Enter in a symbol editor opened by "Přidat" as the program opens it (modally): it ends the
+// editing of the active element or confirms the symbol with OK, and never throws the work away.
+// A click into the preview made Storno the default button, so that a second Enter after drawing
+// asked to cancel and a third one lost the drawing. Cancelling stays a deliberate step: Enter on
+// Storno reached with Tab cancels.
+TEST(ZnackyForm, EnterInTheEditorsConfirmsAndNeverCancels) {
+    tDataZnacek data;
+    tZaznamDialogu dotazy;
+    TZnackyForm f(nullptr);
+    f.show();
+    const auto enter = [] {
+        QWidget *w = QApplication::focusWidget();
+        ASSERT_TRUE(w) << "no control has the keyboard";
+        QTest::keyClick(w, Qt::Key_Return);
+    };
+    const auto storno = [](QDialog &d) {
+        for (QPushButton *b : d.findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("Storno")) return b;
+        return static_cast<QPushButton *>(nullptr);
+    };
+    int vetve = 0;
+    struct tPripad {
+        const char *nazev;
+        QRadioButton *TZnackaVyberTypuForm::*typ;
+        // What the user does in the opened editor; it ends with the keys under test.
+        std::function<void(QDialog &)> uzivatel;
+        int pocetZnacek;  // symbols in the library afterwards
+        std::function<void(tZnacka *)> znacka;  // the symbol added, checked
+    };
+    const tPripad pripady[] = {
+        {"a circle drawn, Enter ends it, Enter confirms", &TZnackaVyberTypuForm::rbNormalni,
+         [&](QDialog &d) {
+             auto &ed = dynamic_cast<TZnackaNormForm &>(d);
+             ed.Nahled->grab();
+             Uzivatel::Klikni(ed.eNovyElement->button(ElemKruznice));
+             Uzivatel::Klikni(ed.ePrichytavatKPrvkum);
+             Uzivatel::Klikni(ed.ePrichytavatKeStredu);
+             const QPoint c = ed.Nahled->rect().center();
+             const int r = int(ed.AktKoef * 0.4);
+             QTest::mousePress(ed.Nahled, Qt::LeftButton, {}, c);
+             QTest::mouseMove(ed.Nahled, c + QPoint(r / 2, 0));
+             QTest::mouseMove(ed.Nahled, c + QPoint(r, 0));
+             QTest::mouseRelease(ed.Nahled, Qt::LeftButton, {}, c + QPoint(r, 0));
+             EXPECT_NE(ed.AktElem, nullptr);
+             enter();
+             EXPECT_EQ(ed.AktElem, nullptr) << "the first Enter ends the editing of the circle";
+             EXPECT_TRUE(ed.isVisible());
+             enter();
+         },
+         1,
+         [](tZnacka *z) {
+             auto *v = dynamic_cast<tNormalniZnacka *>(z);
+             ASSERT_TRUE(v);
+             ASSERT_EQ(v->Elementy.Count(), 1);
+             auto *k = dynamic_cast<tElementKruznice *>(v->Elementy[0]);
+             ASSERT_TRUE(k);
+             EXPECT_NEAR(k->r, 0.4, 0.02);
+         }},
+        {"a slider clicked, Enter confirms", &TZnackaVyberTypuForm::rbFraktalni,
+         [&](QDialog &d) {
+             auto &ed = dynamic_cast<TZnackaFraktForm &>(d);
+             QTest::mouseClick(ed.Nahled, Qt::LeftButton, {}, ed.Nahled->rect().center());
+             const int pred = ed.eVetve->value();
+             QTest::mouseClick(ed.eVetve, Qt::LeftButton, {}, QPoint(ed.eVetve->width() - 3, ed.eVetve->height() / 2));
+             EXPECT_GT(ed.eVetve->value(), pred);
+             vetve = ed.eVetve->value();
+             enter();
+         },
+         2,
+         [&](tZnacka *z) {
+             auto *fr = dynamic_cast<tFraktalniZnacka *>(z);
+             ASSERT_TRUE(fr);
+             EXPECT_EQ(fr->Vetve, vetve);
+         }},
+        {"no picture yet: Enter does nothing, Tab to Storno and Enter cancels", &TZnackaVyberTypuForm::rbObrazkova,
+         [&](QDialog &d) {
+             auto &ed = dynamic_cast<TZnackaObrazkovaForm &>(d);
+             QTest::mouseClick(ed.Nahled, Qt::LeftButton, {}, ed.Nahled->rect().center());
+             enter();
+             EXPECT_TRUE(ed.isVisible()) << "Enter with nothing to confirm closed the editor";
+             QPushButton *s = storno(d);
+             ASSERT_TRUE(s);
+             for (int i = 0; i < 40 && QApplication::focusWidget() != s; ++i)
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+             ASSERT_EQ(QApplication::focusWidget(), s);
+             enter();
+         },
+         2, nullptr},
+    };
+    tOdpovedi o;
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        bool zavreno = false;
+        o.kroky = {Typ(p.typ), Popis(QStringLiteral("Enter")), [&](QDialog &d) {
+                       QTimer::singleShot(0, &d, [&] {
+                           EXPECT_TRUE(Cekani::Aktivni(&d));
+                           p.uzivatel(d);
+                           zavreno = !d.isVisible();
+                           // An editor left open would hold the test for ever.
+                           if (!zavreno) d.done(QDialog::Rejected);
+                       });
+                       d.resize(900, 560);
+                       return d.exec();
+                   }};
+        Uzivatel::Klikni(f.bPridat);
+        EXPECT_TRUE(zavreno);
+        EXPECT_TRUE(dotazy.zaznamy.empty()) << "asked: " << (dotazy.zaznamy.empty() ? QString() : dotazy.zaznamy[0].text).toStdString();
+        dotazy.zaznamy.clear();
+        ASSERT_EQ(UzivatelskeZnacky().Count(), p.pocetZnacek);
+        if (p.znacka) p.znacka(UzivatelskeZnacky()[p.pocetZnacek - 1]);
+    }
+    f.reject();
+}
+
 namespace {
 // The brightest and the darkest pixel around a point, by the sum of its channels.
 std::pair<int, int> JasKolemZnacky(const QImage &img, QPoint p, int r) {
@@ -773,6 +892,9 @@ TEST(ZnackyForm, EditorPreviewColoursAndAContrastingGrid) {
     const tPripad pripady[] = {
         {15, 9, false, [](QColor b) { return b.blue() > b.red() + 60 && b.blue() > b.green() + 60; }},
         {0, 12, true, [](QColor b) { return b.red() > b.green() + 60 && b.red() > b.blue() + 60; }},
+        // The editing colour equal to the background: the elements must not vanish.
+        {15, 15, false, [](QColor b) { return b.red() + b.green() + b.blue() < 200; }},
+        {0, 0, true, [](QColor b) { return b.red() + b.green() + b.blue() > 450; }},
     };
     for (const tPripad &p : pripady) {
         SCOPED_TRACE(int(p.pozadi));
@@ -800,6 +922,60 @@ TEST(ZnackyForm, EditorPreviewColoursAndAContrastingGrid) {
     EXPECT_EQ(obr.eBarvaPozadi->GetBarva(), 15);
     obr.eBarvaPozadi->SetBarva(0);
     EXPECT_EQ(obr.Nahled->grab().toImage().pixelColor(2, 2).rgb(), QColor(Qt::black).rgb());
+}
+
+// The fractal editor's tree stays in sight whatever colours the user picks for it and for the
+// background: a symbol colour equal to the background drew the tree in the background's colour,
+// and the preview showed nothing but the reference circle.
+TEST(ZnackyForm, FractalPreviewShowsTheTreeInTheBackgroundsColour) {
+    tFraktalniZnacka z;
+    TZnackaFraktForm ed;
+    ed.Nastav(&z);
+    Ukaz(ed);
+    ASSERT_TRUE(Cekani::Ukazano(&ed));
+    // A click on the swatch, the palette's cell clicked in the picker it opens, and OK.
+    const auto vyber = [](tBarva *barva, int index) {
+        bool videno = false;
+        QTimer::singleShot(0, [&] {
+            auto *v = qobject_cast<TVyberBarvyForm *>(QApplication::activeModalWidget());
+            if (!v) return;
+            videno = true;
+            tDrawGrid *g = nullptr;
+            int c = 0, r = 0;
+            if (!v->BunkaPalety(index, g, c, r)) {
+                v->reject();
+                return;
+            }
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(c, r).center());
+            QTest::mouseClick(v->btnOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(barva, Qt::LeftButton);
+        EXPECT_TRUE(videno);
+        EXPECT_EQ(barva->GetBarva(), index);
+    };
+    const struct {
+        int pozadi, znacka;
+    } pripady[] = {{15, 15}, {2, 2}, {0, 0}, {15, 2}};
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(testing::Message() << "background " << p.pozadi << ", symbol " << p.znacka);
+        vyber(ed.eBarvaPozadi, p.pozadi);
+        vyber(ed.eBarvaZnacky, p.znacka);
+        const QImage img = ed.Nahled->grab().toImage();
+        const QColor pozadi = QColor::fromRgb(Barva::BgraZRgb(Barva::Paleta[p.pozadi]));
+        const QPoint stred = ed.Nahled->rect().center();
+        // Inside the reference circle, clear of it: the tree alone differs from the background.
+        const double polomer = (std::min(img.width(), img.height()) - 10) / 2.0 * 0.9;
+        int strom = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                if (std::hypot(x - stred.x(), y - stred.y()) > polomer) continue;
+                const QColor b = img.pixelColor(x, y);
+                strom += std::abs(b.red() - pozadi.red()) + std::abs(b.green() - pozadi.green()) +
+                             std::abs(b.blue() - pozadi.blue()) >
+                         150;
+            }
+        EXPECT_GT(strom, 200) << "the tree drew " << strom << " pixels apart from the background";
+    }
 }
 
 TEST(ZnackyForm, EditorsResetAndTakeTheFocusWhenShown) {
@@ -1027,6 +1203,27 @@ TEST(ZnackyForm, PictureImportedThroughTheFileDialogAndItsCircleDragged) {
     EXPECT_EQ(filtry, QStringList{QStringLiteral("Obrázky formátu PNG (*.png)")});
     EXPECT_FALSE(ed.eSouborSObrazkem->text().isEmpty());
     ASSERT_TRUE(ed.bOk->isEnabled());
+
+    // The picture's name shows whole in its field, also with the editor made as small as it
+    // goes, and that size fits the screen: a field of the default width cut the name off.
+    ed.resize(ed.minimumSizeHint());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ed.size() == ed.minimumSizeHint(); }));
+    EXPECT_LE(ed.width(), 1280);
+    EXPECT_LE(ed.height(), 800);
+    {
+        QLineEdit *e = ed.eSouborSObrazkem;
+        const QString jmeno = e->text();
+        EXPECT_EQ(jmeno.size(), 4 * 10 + 3 + 4) << jmeno.toStdString();
+        QStyleOptionFrame o;
+        o.initFrom(e);
+        o.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e);
+        // The text area as the line edit paints it: inside its frame and text margins, two
+        // pixels in from either side.
+        const QRect obsah = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).marginsRemoved(e->textMargins());
+        EXPECT_GE(obsah.width() - 2 * 2, QFontMetrics(e->font()).horizontalAdvance(jmeno))
+            << "field " << e->width() << " px for " << jmeno.toStdString();
+    }
+    Ukaz(ed);
 
     // The radius handle lies on the circle, one unit right of the centre; dragged to the corner.
     ed.Nahled->grab();
