@@ -37,7 +37,9 @@ tStavAkci Spocitej(const tStavOkna &s, bool panelCislovaniZaskrtnut, bool gpsZas
     // The plant list as a text file needs only a project; a shapefile underlay lies in the plan.
     Nastav(v, {"aSeznamRostlinTxt"}, W);
     Nastav(v, {"aPripojitPodkladShp"}, W && T == 0);
-    Nastav(v, {"aVlozit"}, W && s.SchrankaPrvky);
+    // The 3D windows show the whole project but take no clipboard commands: paste belongs to
+    // the windows that copy and cut.
+    Nastav(v, {"aVlozit"}, W && s.SchrankaPrvky && typ({0, 1, 2}));
     Nastav(v, {"aOdstranit", "aVybratNic", "aZobrazitVybrane"}, S && typ({0, 1, 2}));
     // Terrain edges and triangles never go to the clipboard (they follow their points): with
     // only such elements selected, copying, cutting and duplicating would do nothing.

@@ -1018,6 +1018,57 @@ TEST_F(ZobrazeniFormMys_, TheSelectionTurnsAboutItsInsertionPointAndALampJumpsTo
     EXPECT_EQ(projekt->UndoZaznamy.Count(), 4);
 }
 
+// A left click away from a selected element that neither has an insertion point nor takes new
+// vertices (a print area, a closed outline) only offers a move: the click, and a press that
+// moves less than the drag threshold before its release, leave the element where it was, make
+// no undo step and keep the selection. The pointer reaches the press point with no move
+// between, as a tablet or a remote screen delivers it.
+TEST_F(ZobrazeniFormMys_, AClickAwayFromAnOutlineLeavesItAlone) {
+    class tObrys : public tCara {
+    public:
+        using tCara::tCara;
+        int32_t Param() const override { return parMaCary; }
+    };
+    auto *obrys = new tObrys(projekt.get());
+    const tVrchol v[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    obrys->VytvorCaru(4, v, tcBodObycejny | tcObrys | tcUzavrena);
+    projekt->VsechnyPrvky.Add(obrys);
+    obrys->SetIdPrvku(projekt->VsechnyPrvky.DejVolneIdPrvku());
+    QTest::mouseClick(pb, Qt::RightButton, Qt::NoModifier, Px(0, -1));
+    ASSERT_EQ(Vybrane(), std::vector<tObjektHT *>{obrys});
+    const QByteArray puvodne = Prvky();
+    const int kroku = projekt->UndoZaznamy.Count();
+    const double pixel = 1.0 / std::fabs(okno->Platno().fKX);
+    ASSERT_GT(okno->Limity().LimitTazeni, pixel * pixel);  // one pixel stays below the threshold
+    // Twice the vertex pick distance off the corner (-1, 1), outwards.
+    const double mimo = 2 * std::sqrt(okno->Limity().LimitVyberuBodu);
+    const struct {
+        const char *nazev;
+        QPointF kde;
+        bool posun;
+    } pripady[] = {
+        {"click far away", {3.5, -3}, false},
+        {"click beside a corner", {-1 - mimo, 1 + mimo}, false},
+        {"press, a pixel's move, release", {-3.5, 2.5}, true},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        const QPoint kde = Px(c.kde.x(), c.kde.y());
+        ASSERT_TRUE(pb->rect().adjusted(0, 0, -1, 0).contains(kde));
+        if (c.posun) {
+            QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, kde);
+            QTest::mouseMove(pb, kde + QPoint(1, 0));
+            QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, kde + QPoint(1, 0));
+        } else {
+            QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, kde);
+        }
+        EXPECT_EQ(TazeniGlobal().Tahne, taNic);
+        EXPECT_EQ(Prvky(), puvodne);
+        EXPECT_EQ(projekt->UndoZaznamy.Count(), kroku);
+        EXPECT_EQ(Vybrane(), std::vector<tObjektHT *>{obrys});
+    }
+}
+
 // The button in the corner between the scroll bars brings the plan's origin back to the middle
 // of the window, whatever the keys and the wheel scrolled, and the scroll bars follow.
 TEST_F(ZobrazeniFormMys_, TheCornerButtonBringsTheOriginBackToTheMiddle) {

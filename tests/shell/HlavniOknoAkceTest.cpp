@@ -16,6 +16,7 @@
 #include <set>
 
 #include "common/KontrolaOken.h"
+#include "core/FormatySchranky.h"
 #include "FormularOknaZaznam.h"
 #include "common/TestovaciPrvek.h"
 #include "common/ZaznamDialogu.h"
@@ -380,6 +381,31 @@ TEST_F(HlavniOknoAkce, KeysTheWindowHandlesItself) {
         tZaznamovyFormular *f = Okno(c.typ, 0);
         QTest::keyClick(okno.get(), Qt::Key(c.klavesa), c.mod);
         EXPECT_EQ(f->prikazy, c.ocekavano);
+    }
+}
+
+// Elements copied in a plan are pasted in the windows that copy and cut, the plan, a layout
+// and a terrain; the 3D windows take no clipboard commands, so their toolbar button is off and
+// neither it nor Ctrl+V sends anything there.
+TEST_F(HlavniOknoAkce, PasteWorksOnlyWhereCopyAndCutDo) {
+    okno->show();
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+    tZaznamovyFormular *zdroj = Okno(0, 1);
+    zdroj->Okno().Projekt->CopyToClipboard();
+    ASSERT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat(QString::fromLatin1(kFormatSchrankyPrvky)));
+    QToolButton *tlacitko = nullptr;
+    for (QToolButton *b : okno->findChildren<QToolButton *>())
+        if (b->defaultAction() == okno->Akce(u"aVlozit"_s) && b->isVisible()) tlacitko = b;
+    ASSERT_NE(tlacitko, nullptr);
+    for (int typ = 0; typ <= 4; ++typ) {
+        SCOPED_TRACE(typ);
+        const bool vlozi = typ <= 2;
+        tZaznamovyFormular *f = Okno(typ, 0);
+        okno->UpravMenu();
+        EXPECT_EQ(tlacitko->isEnabled(), vlozi);
+        QTest::mouseClick(tlacitko, Qt::LeftButton);
+        QTest::keyClick(okno.get(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(f->prikazy, vlozi ? (tPrikazy{{pkVlozit, 0}, {pkVlozit, 0}}) : tPrikazy{});
     }
 }
 

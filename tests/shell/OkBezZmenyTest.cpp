@@ -1073,13 +1073,16 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
     // A colour the user picks on purpose for elements whose colours differ is theirs, also when
     // it is the one the swatch shows for "they differ" (black, or no colour where the swatch
     // allows none): a click on that colour in the picker, OK, OK. The saved project must be the
-    // one the same pick gives on each element alone; Undo takes both back.
+    // one the same pick gives on each element alone; Undo takes both back. A flower's and a
+    // bed's colours take no "no colour": picked, it keeps each element's own, for all of them
+    // and for each alone.
     const struct {
         const char *trida, *barva;
+        bool bezBarvyNezapise = false;
     } kVybranaBarva[] = {
-        {"tKvetina", "eBarvaKvetu"},       {"tPohledPerspektiva", "eMlhaBarva"},  {"tPrurezTerenemVTisku", "ePozadiBarva"},
+        {"tKvetina", "eBarvaKvetu", true}, {"tPohledPerspektiva", "eMlhaBarva"},  {"tPrurezTerenemVTisku", "ePozadiBarva"},
         {"tPrurezTerenemVTisku", "eHlavniCaraBarvaBgra"}, {"tVlozenyPodkladShp", "eBarva2D"}, {"tSusak", "eBarvaDratu"},
-        {"tZahon", "eListy0"},             {"tZahon", "eKvety0"},
+        {"tZahon", "eListy0", true},       {"tZahon", "eKvety0", true},
     };
     int vybranychBarev = 0;
     const auto casBarev = cas.elapsed();
@@ -1145,7 +1148,10 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             const QByteArray kazdemu = z.Ulozeno();
             zpet(s.prvky.size());
             if (z.Ulozeno() != pred) chyby << nazev + QStringLiteral(": Undo did not take the colours picked one by one back");
-            if (kazdemu == pred) chyby << nazev + QStringLiteral(": picked on each element alone, the colour changed nothing");
+            if (radek.bezBarvyNezapise) {
+                if (vsem != pred) chyby << nazev + QStringLiteral(": no colour picked for all of them was written, ") + Rozdil(pred, vsem);
+                if (kazdemu != pred) chyby << nazev + QStringLiteral(": no colour picked on each alone was written, ") + Rozdil(pred, kazdemu);
+            } else if (kazdemu == pred) chyby << nazev + QStringLiteral(": picked on each element alone, the colour changed nothing");
             else if (vsem != kazdemu)
                 chyby << nazev + QStringLiteral(": the colour picked for all of them is not what it gives each alone, ") + Rozdil(kazdemu, vsem);
             p->Deselect(s.okno);

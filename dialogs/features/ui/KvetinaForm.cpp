@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/UNIZpravy.h"
 #include "core/ui/Barva.h"
@@ -69,6 +70,7 @@ TKvetinaForm::TKvetinaForm(QWidget *parent) : TRostlinaForm(parent) {
     setProperty("HelpContext", 254);
     pObecne->setProperty("HelpContext", QVariant());
     pUpresneni->setProperty("HelpContext", QVariant());
+    StrankaObecneTrvalky();
     // A perennial has no growth curve: only its height is given.
     eSvazat->setChecked(false);
     auto *fr = qobject_cast<QFormLayout *>(eRozmery->layout());
@@ -219,10 +221,10 @@ void TKvetinaForm::OKClick() {
             if (!p) return;
             if (!eNadTerenem->text().isEmpty()) p->NadTerenem = fNadTerenem;
             ZapisUdajeRostliny(p->r, c);
-            // No colour is a choice too; only a swatch still standing for differing colours
-            // keeps each flower's own.
-            if (!eBarvaKvetu->Ruzne) p->BarvaKvetuBgra = eBarvaKvetu->GetBarvaBgra();
-            if (!eBarvaListu->Ruzne) p->BarvaListuBgra = eBarvaListu->GetBarvaBgra();
+            // No colour is no choice to write: a swatch set to it keeps each flower's own colour,
+            // as one standing for differing colours does.
+            for (auto [e, kam] : {std::pair{eBarvaKvetu, &p->BarvaKvetuBgra}, std::pair{eBarvaListu, &p->BarvaListuBgra}})
+                if (!e->Ruzne && e->GetBarvaBgra() != 0) *kam = e->GetBarvaBgra();
             if (eStalezeleny->checkState() != Qt::PartiallyChecked) p->Stalezeleny = eStalezeleny->isChecked() ? 1 : 0;
             if (!ePrumerRostliny->text().isEmpty()) p->PrumerRostliny = fPrumer;
             frSrafovani->ZapisNastaveniDoPrvku(&p->Srafovani);

@@ -229,7 +229,7 @@ TfrMulcovaniFrame::TfrMulcovaniFrame(QWidget *parent) : QWidget(parent) {
     auto *nazev = new QHBoxLayout();
     nazev->addWidget(eMulcovaniNazevMaterialu, 1);
     nazev->addWidget(bPouzitMinulyMaterial);
-    auto sSipkami = [this](QLineEdit *e, const std::function<void(bool)> &posun) {
+    auto sSipkami = [this](QLineEdit *e, const std::function<void(bool)> &posun, QPushButton **sipky) {
         auto *l = new QHBoxLayout();
         l->addWidget(e, 1);
         for (bool nahoru : {false, true}) {
@@ -238,16 +238,25 @@ TfrMulcovaniFrame::TfrMulcovaniFrame(QWidget *parent) : QWidget(parent) {
             b->setFixedWidth(28);
             connect(b, &QPushButton::clicked, this, [posun, nahoru] { posun(nahoru); });
             l->addWidget(b);
+            if (sipky) sipky[nahoru ? 1 : 0] = b;
         }
         return l;
     };
     f->addRow(QStringLiteral("Tloušťka mulčování (0 = žádné) [m]:"),
-              sSipkami(eMulcovaniTloustka, [this](bool n) { PosunTloustku(n); }));
+              sSipkami(eMulcovaniTloustka, [this](bool n) { PosunTloustku(n); }, nullptr));
     f->addRow(QString(), tlacitka);
-    f->addRow(QStringLiteral("Poloměr kruhu s mulčováním [m]:"),
-              sSipkami(eMulcovaniPolomer, [this](bool n) { PosunPolomer(n); }));
+    lMulcovaniPolomer = new QLabel(QStringLiteral("Poloměr kruhu s mulčováním [m]:"), this);
+    lMulcovaniPolomer->setBuddy(eMulcovaniPolomer);
+    f->addRow(lMulcovaniPolomer, sSipkami(eMulcovaniPolomer, [this](bool n) { PosunPolomer(n); }, bPolomer));
     f->addRow(QStringLiteral("Použitý materiál:"), nazev);
     f->addRow(QString(), MatMulcovani);
+}
+
+void TRostlinaForm::StrankaObecneTrvalky() { Pages->setTabText(Pages->indexOf(pObecne), QStringLiteral("Obecné")); }
+
+void TfrMulcovaniFrame::PovolPolomer(bool povolit) {
+    for (QWidget *w : std::initializer_list<QWidget *>{lMulcovaniPolomer, eMulcovaniPolomer, bPolomer[0], bPolomer[1]})
+        w->setEnabled(povolit);
 }
 
 namespace {
@@ -1179,7 +1188,9 @@ void TRostlinaForm::ZapisUdajeRostliny(tRostlinaObj &p, const tRostlinaObj &c) {
     if (jeden || (Vyplneno(eGpsSirka) && c.GpsPoziceSirkaRucne != 0)) p.GpsPoziceSirkaRucne = c.GpsPoziceSirkaRucne;
     if (jeden || (Vyplneno(eGpsDelka) && c.GpsPoziceDelkaRucne != 0)) p.GpsPoziceDelkaRucne = c.GpsPoziceDelkaRucne;
     if (Vyplneno(frMulc->eMulcovaniTloustka)) p.MulcovaniTloustka = c.MulcovaniTloustka;
-    if (Vyplneno(frMulc->eMulcovaniPolomer)) p.MulcovaniPolomer = c.MulcovaniPolomer;
+    // Where the radius is not offered (a bed is mulched all over) it is not written either.
+    if (frMulc->eMulcovaniPolomer->isEnabled() && Vyplneno(frMulc->eMulcovaniPolomer))
+        p.MulcovaniPolomer = c.MulcovaniPolomer;
     if (jeden || !c.MulcovaniNazevMaterialu.isEmpty()) p.MulcovaniNazevMaterialu = c.MulcovaniNazevMaterialu;
     if (frMulc->mMulcovaciMaterial.Typ != tmNezadany) p.MulcovaniMaterial.Assign(&frMulc->mMulcovaciMaterial);
 }

@@ -88,7 +88,11 @@ public:
     // unreadable value counts as 0.
     void PosunTloustku(bool nahoru);
     void PosunPolomer(bool nahoru);
+    // The radius row whole: its label, the edit and both spin buttons.
+    void PovolPolomer(bool povolit);
 
+    QLabel *lMulcovaniPolomer;
+    QPushButton *bPolomer[2];  // spin buttons of the radius: down, up
     QLineEdit *eMulcovaniTloustka, *eMulcovaniPolomer;
     QComboBox *eMulcovaniNazevMaterialu;
     QPushButton *bMulc0, *bMulc5, *bMulc7, *bMulc10, *bPouzitMinulyMaterial;
@@ -260,6 +264,9 @@ protected:
     void NastavSpolecne(double nadTerenemA, double nadTerenemB, uint8_t kreslitA, uint8_t kreslitB,
                         const tSrafovaniVPudoryseObj &srA, const tSrafovaniVPudoryseObj &srB);
     double fNadTerenem = 0;
+    // The perennials' dialogs (a bed, a single flower) call their first page "Obecné", the
+    // dialogs of trees, shrubs and their plantings "Obecné údaje".
+    void StrankaObecneTrvalky();
 
 private:
     void ZmenaVeku();

@@ -72,7 +72,7 @@ TZahonForm::TZahonForm(QWidget *parent) : TRostlinaForm(parent) {
     pObecne->setProperty("HelpContext", 227);
     pUpresneni->setProperty("HelpContext", 228);
     pMulcovani->setProperty("HelpContext", 230);
-    Pages->setTabText(Pages->indexOf(pObecne), QStringLiteral("Obecné"));
+    StrankaObecneTrvalky();
     eSvazat->setChecked(false);
     auto *fr = qobject_cast<QFormLayout *>(eRozmery->layout());
     for (QWidget *w : std::initializer_list<QWidget *>{eVek, eSirka, eKoef, eSvazat}) SkryjRadekZahonu(fr, w);
@@ -180,7 +180,7 @@ TZahonForm::TZahonForm(QWidget *parent) : TRostlinaForm(parent) {
     }
     frKoty->BezZarovnani = true;
     frKoty->eKotaZarovnani->setEnabled(false);
-    frMulc->eMulcovaniPolomer->setEnabled(false);
+    frMulc->PovolPolomer(false);
     // The utility-zone check is about trees and shrubs: it is shown but cannot be ticked here.
     eKontrolovat->setEnabled(false);
 }
@@ -387,12 +387,17 @@ void TZahonForm::OKClick() {
             if (eStalezeleny->checkState() != Qt::PartiallyChecked) p->Stalezeleny = eStalezeleny->isChecked();
             if (eNeuvadetMnozstvi->checkState() != Qt::PartiallyChecked)
                 p->r.NeuvadetMnozstvi = eNeuvadetMnozstvi->isChecked();
+            // No colour is no choice to write: a swatch set to it keeps each bed's own colour, as
+            // one standing for differing colours does.
+            const auto zapisBarvu = [](const tBarva *e, TAlphaColor &kam) {
+                if (!e->Ruzne && e->GetBarvaBgra() != 0) kam = e->GetBarvaBgra();
+            };
             for (size_t k = 0; k < 2; ++k) {
-                if (!eListy[k]->Ruzne) p->BarvyListuBgra[k] = eListy[k]->GetBarvaBgra();
+                zapisBarvu(eListy[k], p->BarvyListuBgra[k]);
                 if (!eListyV[k]->isHidden()) p->ListyV[k] = uint8_t(eListyV[k]->value());
             }
             for (size_t k = 0; k < 5; ++k) {
-                if (!eKvety[k]->Ruzne) p->BarvyKvetuBgra[k] = eKvety[k]->GetBarvaBgra();
+                zapisBarvu(eKvety[k], p->BarvyKvetuBgra[k]);
                 if (!eKvetyV[k]->isHidden()) p->KvetyV[k] = uint8_t(eKvetyV[k]->value());
             }
             frSrafovani->ZapisNastaveniDoPrvku(&p->Srafovani);

@@ -1,10 +1,12 @@
 // The single flower dialog: the perennial picker of a new flower through the project's
 // databank browser and what a picked perennial proposes, the plant width limits, the rules
 // over several flowers, refused heights and the database swatches.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTabWidget>
 #include <QTimer>
@@ -14,7 +16,9 @@
 
 #include "common/ZaznamDialogu.h"
 #include "core/UNIZpravy.h"
+#include "core/Stream.h"
 #include "core/ui/Barva.h"
+#include "core/ui/VyberBarvy.h"
 #include "dialogs/features/ui/KvetinaForm.h"
 #include "dialogs/features/ui/frKoty.h"
 #include "elements/landscape/Kvetina.h"
@@ -25,6 +29,7 @@
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "project/SluzbyProjektu.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -274,5 +279,61 @@ TEST(KvetinaForm, NoPhotoPageForAFlower) {
             if (f.Pages->isTabVisible(i)) zalozky << f.Pages->tabText(i);
         EXPECT_FALSE(zalozky.contains(QStringLiteral("Fotografie"))) << qPrintable(zalozky.join(QStringLiteral(", ")));
         EXPECT_FALSE(zalozky.isEmpty());
+    }
+}
+
+// "Bez barvy" chosen in the picker of the flower or leaf colour is no colour to write: one
+// flower, and several whose colours differ, each keep their own.
+TEST(KvetinaForm, NoColourChosenKeepsEachFlowersColour) {
+    tDatabankaKvetin db;
+    const struct {
+        const char *nazev;
+        bool kvety;
+        int pocet;
+    } pripady[] = {
+        {"flower colour, one flower", true, 1},
+        {"flower colour, flowers differ", true, 3},
+        {"leaf colour, one flower", false, 1},
+        {"leaf colour, flowers differ", false, 3},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tZaznamDialogu zaznam;
+        Kvetiny k(c.pocet);
+        for (int i = 0; i < c.pocet; ++i) {
+            k.p[i]->BarvaKvetuBgra = Barva::PaletaBgra[20 + i];
+            k.p[i]->BarvaListuBgra = Barva::PaletaBgra[30 + i];
+        }
+        const auto ulozene = [&] {
+            TMemoryStream s;
+            k.v.Put(s);
+            return s.Data();
+        };
+        const QByteArray pred = ulozene();
+        TKvetinaForm f;
+        f.Nastav(&k.v, nullptr, false);
+        f.show();
+        ASSERT_TRUE(Cekani::Ukazano(&f));
+        tBarva *barva = c.kvety ? f.eBarvaKvetu : f.eBarvaListu;
+        bool vybrano = false;
+        QTimer::singleShot(0, [&] {
+            auto *vyber = qobject_cast<TVyberBarvyForm *>(QApplication::activeModalWidget());
+            if (!vyber) return;
+            QRadioButton *bez = vyber->xBezBarvy;
+            QTest::mouseClick(bez, Qt::LeftButton, {}, QPoint(8, bez->height() / 2));
+            vybrano = bez->isChecked();
+            QTest::mouseClick(vyber->btnOk, Qt::LeftButton);
+            if (vyber->isVisible()) vyber->reject();
+        });
+        QTest::mouseClick(barva, Qt::LeftButton, {}, barva->rect().center());
+        ASSERT_TRUE(vybrano);
+        EXPECT_TRUE(barva->BezBarvy());
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        EXPECT_EQ(ulozene(), pred);
+        for (int i = 0; i < c.pocet; ++i) {
+            EXPECT_EQ(k.p[i]->BarvaKvetuBgra, Barva::PaletaBgra[20 + i]) << i;
+            EXPECT_EQ(k.p[i]->BarvaListuBgra, Barva::PaletaBgra[30 + i]) << i;
+        }
     }
 }

@@ -930,3 +930,26 @@ TEST(RostlinaForm, MulcovaniNapovedaASerazeneNazvy) {
     EXPECT_TRUE(nazvy->currentText().isEmpty());
     QTest::mouseClick(f.Storno, Qt::LeftButton);
 }
+
+// The first page of each plant dialog as its tab bar shows it: the perennials' dialogs (a bed,
+// a single flower) call it "Obecné", those of trees, shrubs and their plantings "Obecné údaje".
+TEST(RostlinaForm, EachPlantDialogNamesItsFirstPage) {
+    const tRegistrovano<tKrokRegistrace::FormularePrvku> registrace;
+    const struct {
+        int16_t kod;
+        const char *prvni;
+    } pripady[] = {
+        {kpRostlina, "Obecné údaje"}, {kpRadovaVysadba, "Obecné údaje"}, {kpSkupina, "Obecné údaje"},
+        {kpZahon, "Obecné"},          {kpKvetina, "Obecné"},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.kod);
+        std::unique_ptr<QDialog> d(VytvorFormularPrvku(c.kod));
+        ASSERT_NE(d, nullptr);
+        auto *f = qobject_cast<TRostlinaForm *>(d.get());
+        ASSERT_NE(f, nullptr);
+        QTabBar *listy = f->Pages->tabBar();
+        ASSERT_GT(listy->count(), 0);
+        EXPECT_EQ(listy->tabText(0), QString::fromUtf8(c.prvni));
+    }
+}

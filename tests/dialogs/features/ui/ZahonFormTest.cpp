@@ -2,11 +2,13 @@
 // several beds (hidden weights, "Bez taxonu", colours left unset), the density limits, refused
 // heights and the repaint rate of the colour samples.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -15,7 +17,9 @@
 
 #include "common/ZaznamDialogu.h"
 #include "core/UNIZpravy.h"
+#include "core/Stream.h"
 #include "core/ui/Barva.h"
+#include "core/ui/VyberBarvy.h"
 #include "dialogs/features/ui/ZahonForm.h"
 #include "dialogs/features/ui/frKoty.h"
 #include "elements/landscape/RostlinyVProjektu.h"
@@ -377,5 +381,108 @@ TEST(ZahonForm, LabelWithoutLinesLeavesTheAlignmentAlone) {
         EXPECT_FALSE(z.p[i]->r.Par & rpSkrytaKota);
         EXPECT_EQ(z.p[i]->r.Kota.par, 3);
         EXPECT_EQ(z.p[i]->r.Kota.Zarovnani, i == 0 ? 1 : 3);
+    }
+}
+
+namespace {
+// The beds as they are saved.
+QByteArray UlozeneZahony(const tVyber &v) {
+    TMemoryStream s;
+    v.Put(s);
+    return s.Data();
+}
+
+// The beds as a project holds them: their plant count and area worked out, as when they were
+// placed in the plan.
+void JakoVPlanu(Zahony &z) {
+    for (auto &p : z.p) p->Changed(chVlastnosti, 0, 0);
+}
+
+// Clicks the swatch as a user does and answers its picker with "Bez barvy" and OK; false when
+// the picker did not come up with "Bez barvy" to choose.
+bool VyberBezBarvy(tBarva *barva) {
+    bool vybrano = false;
+    QTimer::singleShot(0, [&] {
+        auto *vyber = qobject_cast<TVyberBarvyForm *>(QApplication::activeModalWidget());
+        if (!vyber || !vyber->xBezBarvy->isEnabled()) {
+            if (QWidget *w = QApplication::activeModalWidget()) w->close();
+            return;
+        }
+        QRadioButton *bez = vyber->xBezBarvy;
+        QTest::mouseClick(bez, Qt::LeftButton, {}, QPoint(8, bez->height() / 2));
+        vybrano = bez->isChecked();
+        QTest::mouseClick(vyber->btnOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(barva, Qt::LeftButton, {}, barva->rect().center());
+    return vybrano;
+}
+} // namespace
+
+// A bed is mulched all over: the mulch page offers no radius, neither its edit nor its spin
+// buttons nor its label, and a click on "+" there changes nothing the bed saves.
+TEST(ZahonForm, TheMulchRadiusIsNotOffered) {
+    tDatabankaZahonu db;
+    tZaznamDialogu zaznam;
+    Zahony z(2);
+    for (auto &p : z.p) p->r.MulcovaniPolomer = 1.5;
+    JakoVPlanu(z);
+    const QByteArray pred = UlozeneZahony(z.v);
+    TZahonForm f;
+    f.Nastav(&z.v, nullptr, false);
+    f.show();
+    f.Pages->setCurrentWidget(f.pMulcovani);
+    ASSERT_TRUE(Cekani::Ukazano(&f));
+    TfrMulcovaniFrame *m = f.frMulc;
+    for (QWidget *w : std::initializer_list<QWidget *>{m->lMulcovaniPolomer, m->eMulcovaniPolomer, m->bPolomer[0], m->bPolomer[1]}) {
+        SCOPED_TRACE(w->objectName().toStdString() + " " + w->metaObject()->className());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(w->isEnabled());
+    }
+    EXPECT_EQ(m->bPolomer[1]->text(), QStringLiteral("+"));
+    QTest::mouseClick(m->bPolomer[1], Qt::LeftButton);
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_TRUE(zaznam.zaznamy.empty());
+    EXPECT_EQ(UlozeneZahony(z.v), pred);
+}
+
+// "Bez barvy" chosen for the first leaf or flower colour is no colour to write: one bed, and
+// several beds whose colours differ, each keep their own.
+TEST(ZahonForm, NoColourChosenKeepsEachBedsColour) {
+    tDatabankaZahonu db;
+    const struct {
+        const char *nazev;
+        bool kvety;
+        int pocet;
+    } pripady[] = {
+        {"flower, one bed", true, 1},
+        {"flower, beds differ", true, 3},
+        {"leaves, one bed", false, 1},
+        {"leaves, beds differ", false, 3},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tZaznamDialogu zaznam;
+        Zahony z(c.pocet);
+        for (int i = 0; i < c.pocet; ++i) {
+            z.p[i]->BarvyKvetuBgra[0] = Barva::PaletaBgra[20 + i];
+            z.p[i]->BarvyListuBgra[0] = Barva::PaletaBgra[30 + i];
+        }
+        JakoVPlanu(z);
+        const QByteArray pred = UlozeneZahony(z.v);
+        TZahonForm f;
+        f.Nastav(&z.v, nullptr, false);
+        f.show();
+        ASSERT_TRUE(Cekani::Ukazano(&f));
+        tBarva *barva = c.kvety ? f.eKvety[0] : f.eListy[0];
+        ASSERT_TRUE(VyberBezBarvy(barva));
+        EXPECT_TRUE(barva->BezBarvy());
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        EXPECT_EQ(UlozeneZahony(z.v), pred);
+        for (int i = 0; i < c.pocet; ++i) {
+            EXPECT_EQ(z.p[i]->BarvyKvetuBgra[0], Barva::PaletaBgra[20 + i]) << i;
+            EXPECT_EQ(z.p[i]->BarvyListuBgra[0], Barva::PaletaBgra[30 + i]) << i;
+        }
     }
 }
