@@ -482,6 +482,90 @@ TEST_F(DatabankaRostlinTest, FilterTypedInItsDialogNarrowsTheListAndUncertainLet
     });
 }
 
+// A record saved in the editor takes its place in the list at once: a renamed plant is sorted
+// anew and stays current, a plant that no longer meets the filter leaves the list, a plant added
+// while the filter is on shows when it meets it, and a step to the next plant goes to the
+// neighbour the user saw before the list was sorted again.
+TEST_F(DatabankaRostlinTest, SavedRecordIsSortedAndFilteredAgain) {
+    struct tPripad {
+        const char *nazev;
+        QString filtr;        // typed into the filter's scientific-name words; empty: no filter
+        QString hledat;       // typed into the search to pick the plant; empty: a woody plant is added
+        QString novyNazev;    // typed over the scientific name in the editor
+        bool dalsi;           // left with "Následující rostlina" instead of OK
+        QStringList radky;    // the list afterwards, as its scientific-name column shows it
+        QString aktualni;     // the current plant afterwards
+        QString dalsiEditor;  // the plant the step opened the editor on
+    };
+    const QString zzz = u"Zzz campestre"_s;
+    const tPripad pripady[] = {
+        {"renamed, no filter", {}, u"acer ca"_s, zzz, false,
+         {u"12 Apostles"_s, u"Acer platanoides"_s, u"Acer platanoides 'Crimson King'"_s, u"Betula pendula"_s,
+          u"Hosta sieboldiana"_s, u"Tilia cordata"_s, zzz},
+         zzz, {}},
+        {"renamed out of the filter", u"Acer"_s, u"acer ca"_s, zzz, false,
+         {u"Acer platanoides"_s, u"Acer platanoides 'Crimson King'"_s}, u"Acer platanoides"_s, {}},
+        {"added into the filter", u"Acer"_s, {}, u"Acer rubrum"_s, false,
+         {u"Acer campestre"_s, u"Acer platanoides"_s, u"Acer platanoides 'Crimson King'"_s, u"Acer rubrum"_s},
+         u"Acer rubrum"_s, {}},
+        {"renamed, then the next plant", {}, u"acer ca"_s, zzz, true,
+         {u"12 Apostles"_s, u"Acer platanoides"_s, u"Acer platanoides 'Crimson King'"_s, u"Betula pendula"_s,
+          u"Hosta sieboldiana"_s, u"Tilia cordata"_s, zzz},
+         u"Acer platanoides"_s, u"Acer platanoides"_s},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        Otevri(RostlinyProhlizece());
+        QStringList radky;
+        QString aktualni, dalsiEditor;
+        bool upraveno = false;
+        VOkne([&] {
+            if (!c.filtr.isEmpty()) {
+                NaDialogu<TDrevinyFiltrForm>([&](TDrevinyFiltrForm *d) {
+                    QTest::mouseClick(d->dLat, Qt::LeftButton);
+                    QTest::keyClicks(d->dLat, c.filtr);
+                    QTest::mouseClick(d->btnOk, Qt::LeftButton);
+                });
+                QTest::mouseClick(okno->aFiltrDreviny, Qt::LeftButton);
+                ASSERT_TRUE(okno->eFiltrovatDr->isChecked());
+            }
+            // The name typed over the old one, then OK or the step to the next plant.
+            auto prepis = [&](TDreviny1Form *e) {
+                upraveno = true;
+                QTest::mouseClick(e->dLat, Qt::LeftButton);
+                QTest::keyClick(e->dLat, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(e->dLat, c.novyNazev);
+                if (!c.dalsi) {
+                    QTest::mouseClick(e->btnOk, Qt::LeftButton);
+                    return;
+                }
+                NaDialogu<TDreviny1Form>([&](TDreviny1Form *dalsi) {
+                    dalsiEditor = dalsi->dLat->text();
+                    QTest::keyClick(dalsi, Qt::Key_Escape);
+                });
+                QTest::mouseClick(e->bNasledujici, Qt::LeftButton);
+            };
+            if (c.hledat.isEmpty()) {
+                NaDialogu<TDrevinyVyberTypuPolozkyForm>([&](TDrevinyVyberTypuPolozkyForm *typ) {
+                    NaDialogu<TDreviny1Form>(prepis);
+                    QTest::mouseClick(typ->aNovaDrevina, Qt::LeftButton);
+                });
+                QTest::mouseClick(okno->aPridat, Qt::LeftButton);
+            } else {
+                QTest::keyClicks(okno->eHledat, c.hledat);
+                NaDialogu<TDreviny1Form>(prepis);
+                QTest::mouseClick(okno->aUpravit, Qt::LeftButton);
+            }
+            for (int r = 0; r < okno->Model->rowCount(); ++r) radky << Bunka(r, 1);
+            aktualni = AktNazev();
+        });
+        EXPECT_TRUE(upraveno);
+        EXPECT_EQ(radky, c.radky) << radky.join(u'|').toStdString();
+        EXPECT_EQ(aktualni, c.aktualni);
+        EXPECT_EQ(dalsiEditor, c.dalsiEditor);
+    }
+}
+
 TEST(DrevinyFiltrFormTest, RecordBytesOkAndStorno) {
     const tLokalizace cestina(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     tZaznamDialogu dialogy;
