@@ -30,6 +30,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <cstring>
+#include <map>
+#include <set>
 #include <gtest/gtest.h>
 
 #include "DrevinyPomocne.h"
@@ -2593,6 +2595,8 @@ TEST_F(Dreviny1FormTest, APerennialsOwnLookIsRemovedAfterTheQuestionOnly) {
     Edituj(5);
     EXPECT_TRUE(editor->bVybratVzhled->isEnabled());
     ASSERT_TRUE(editor->bOdstranitVzhled->isEnabled());
+    // The page names the look by its id, the hexadecimal digits in capitals.
+    EXPECT_EQ(editor->lVzhled->text(), u"Vlastní vzhled 0000002A"_s);
     dialogy.odpovedi = {0};
     editor->bOdstranitVzhled->click();
     EXPECT_TRUE(editor->bOdstranitVzhled->isEnabled());
@@ -2600,6 +2604,7 @@ TEST_F(Dreviny1FormTest, APerennialsOwnLookIsRemovedAfterTheQuestionOnly) {
     editor->bOdstranitVzhled->click();
     EXPECT_EQ(dialogy.Texty(), QStringList(2, u"Opravdu chcete odstranit přiřazený vzhled pro 3D?"_s));
     EXPECT_FALSE(editor->bOdstranitVzhled->isEnabled());
+    EXPECT_EQ(editor->lVzhled->text(), u"Bez vlastního vzhledu"_s);
     QTest::mouseClick(editor->btnOk, Qt::LeftButton);
     ASSERT_EQ(editor->result(), ModalniVysledek::mrOk);
     EXPECT_EQ(db->RStrom_P(5)->TrvKresba.IdKresby, 0u);
@@ -2609,6 +2614,117 @@ TEST_F(Dreviny1FormTest, APerennialsOwnLookIsRemovedAfterTheQuestionOnly) {
     const std::vector<qsizetype> zmeny = ZmeneneBajty(pred, CtiSoubor(Soubor()));
     ASSERT_FALSE(zmeny.empty());
     for (qsizetype i : zmeny) EXPECT_TRUE((i >= id && i < id + 4) || (i >= zmenil && i < zmenil + 4)) << i - zacatek;
+}
+
+// The perennial's colour swatches keep "no colour" as the record does, as 0: an unset swatch
+// opens the picker on "Bez barvy", "Bez barvy" chosen there stores 0 again, and the preview
+// mixes only the colours that are set, combined or single.
+TEST_F(Dreviny1FormTest, PerennialSwatchesKeepNoColourAsZero) {
+    std::vector<tDrevina> rostliny = RostlinyProhlizece();
+    tCharaktTrvalky &t = rostliny[5].TrvCha;
+    t.BarvaOlisteni = 50;
+    t.KvetyBarvy[0] = 30;
+    t.KvetyKombinovatBarvy = 1;
+    Otevri(rostliny);
+    Edituj(5);
+    ASSERT_EQ(editor->Stranky->currentWidget(), editor->pgTrvZakladni);
+    // Clicks a swatch, chooses `index` in the picker (-1: "Bez barvy") and confirms; tells
+    // whether the picker opened on "Bez barvy".
+    auto vyber = [&](QPushButton *swatch, int index) {
+        bool otevrenBezBarvy = false;
+        NaDialogu<TVyberBarvyForm>([&](TVyberBarvyForm *d) {
+            ASSERT_TRUE(Cekani::Ukazano(d));
+            otevrenBezBarvy = d->xBezBarvy->isChecked();
+            if (index < 0) {
+                QTest::mouseClick(d->xBezBarvy, Qt::LeftButton, {}, QPoint(6, d->xBezBarvy->height() / 2));
+            } else {
+                tDrawGrid *g = nullptr;
+                int sloupec = 0, radek = 0;
+                ASSERT_TRUE(d->BunkaPalety(index, g, sloupec, radek));
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(sloupec, radek).center());
+            }
+            QTest::mouseClick(d->btnOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(swatch, Qt::LeftButton);
+        return otevrenBezBarvy;
+    };
+    EXPECT_TRUE(editor->eTrvBarva[1]->icon().isNull());
+    EXPECT_TRUE(vyber(editor->eTrvBarva[1], 75));
+    EXPECT_FALSE(editor->eTrvBarva[1]->icon().isNull());
+    EXPECT_TRUE(vyber(editor->eTrvBarva[2], 120));
+    EXPECT_FALSE(vyber(editor->eTrvBarva[2], -1));
+    EXPECT_TRUE(editor->eTrvBarva[2]->icon().isNull());
+
+    // The preview's pixels: only the foliage, its lighter shade and the flower colours set.
+    const auto rgb = [](uint8_t index) { return QRgb(DrevinyDat::DejBarvuPaletyBgra(index) & 0xFFFFFFu); };
+    const auto pixely = [&] {
+        std::map<QRgb, int> pocty;
+        const QImage obraz = editor->pxVse->grab().toImage();
+        for (int y = 0; y < obraz.height(); ++y)
+            for (int x = 0; x < obraz.width(); ++x) ++pocty[obraz.pixel(x, y) & 0xFFFFFFu];
+        return pocty;
+    };
+    struct tNahled {
+        const char *nazev;
+        std::vector<uint8_t> kvety;  // the flower colours the preview shows
+    };
+    const tNahled nahledy[] = {{"combined", {30, 75}}, {"single: the last swatch holds none, the first shows", {30}}};
+    for (const tNahled &n : nahledy) {
+        SCOPED_TRACE(n.nazev);
+        if (&n != nahledy)
+            QTest::mouseClick(editor->eTrvKombinovatBarvy, Qt::LeftButton, {},
+                              QPoint(6, editor->eTrvKombinovatBarvy->height() / 2));
+        std::set<QRgb> smi = {rgb(50), rgb(DrevinyDat::ZesvetliBarvu(50))};
+        for (uint8_t k : n.kvety) smi.insert(rgb(k));
+        ASSERT_EQ(smi.count(qRgb(255, 255, 255) & 0xFFFFFFu), 0u);
+        const std::map<QRgb, int> pocty = pixely();
+        for (const auto &[barva, pocet] : pocty)
+            EXPECT_TRUE(smi.count(barva)) << std::hex << barva << std::dec << " in " << pocet << " pixels";
+        for (uint8_t k : n.kvety) EXPECT_GT(pocty.count(rgb(k)), 0u) << int(k);
+    }
+
+    // The foliage swatch alike: "Bez barvy" stores 0.
+    EXPECT_FALSE(vyber(editor->eTrvBarvaOlisteni, -1));
+    EXPECT_TRUE(editor->eTrvBarvaOlisteni->icon().isNull());
+    QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+    ASSERT_EQ(editor->result(), ModalniVysledek::mrOk);
+    tDrevina ulozeno;
+    const QByteArray soubor = CtiSoubor(Soubor());
+    ASSERT_GE(soubor.size(), kHlavickaDb + 6 * kVelikostDreviny);
+    std::memcpy(&ulozeno, soubor.constData() + kHlavickaDb + 5 * kVelikostDreviny, sizeof ulozeno);
+    EXPECT_EQ(std::vector<uint8_t>(std::begin(ulozeno.TrvCha.KvetyBarvy), std::end(ulozeno.TrvCha.KvetyBarvy)),
+              (std::vector<uint8_t>{30, 75, 0, 0, 0}));
+    EXPECT_EQ(ulozeno.TrvCha.BarvaOlisteni, 0);
+    EXPECT_EQ(ulozeno.TrvCha.KvetyKombinovatBarvy, 0);
+}
+
+// The age up to which the young crown outline applies stands right under that outline's box,
+// labelled "Do:", and what is typed there is that age.
+TEST_F(Dreviny1FormTest, YoungOutlineAgeStandsUnderItsBox) {
+    Otevri(RostlinyProhlizece());
+    Edituj(2);
+    ASSERT_EQ(editor->Stranky->currentWidget(), editor->pgZakladni);
+    QLabel *popisek = nullptr;
+    for (QLabel *l : editor->findChildren<QLabel *>())
+        if (l->buddy() == editor->zMalyDo) popisek = l;
+    ASSERT_NE(popisek, nullptr);
+    EXPECT_EQ(popisek->text(), u"Do:"_s);
+    const auto obdelnik = [this](QWidget *w) { return QRect(w->mapTo(editor.get(), QPoint()), w->size()); };
+    const QRect obrys = obdelnik(editor->pxKoruna0), text = obdelnik(popisek), pole = obdelnik(editor->zMalyDo);
+    for (const QRect &r : {text, pole}) {
+        EXPECT_GT(r.top(), obrys.bottom());
+        EXPECT_LT(r.top(), obrys.bottom() + 2 * pole.height());
+        EXPECT_GE(r.left(), obrys.left());
+        EXPECT_LE(r.right(), obrys.right());
+    }
+    EXPECT_GE(text.width(), popisek->fontMetrics().horizontalAdvance(popisek->text()));
+    EXPECT_GE(pole.width(), editor->zMalyDo->fontMetrics().horizontalAdvance(u"99"_s));
+    QTest::mouseClick(editor->zMalyDo, Qt::LeftButton);
+    QTest::keyClick(editor->zMalyDo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor->zMalyDo, u"8"_s);
+    QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+    ASSERT_EQ(editor->result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(db->RStrom_P(2)->Cha.KorunaZlom, 8);
 }
 
 // The photo marks follow every change of the own album between two openings, though the keys
