@@ -890,7 +890,8 @@ void TDbfDrevinyForm::ObnovPoEditoru(int rostlina) {
     tDreviny *db = Db();
     if (!db) return;
     try {
-        db->Serad();
+        // Switching sorts first when a write left the keys out of date, so an editor closed
+        // without saving costs no sort.
         PovolFiltry();
         PrepniFiltryDb();
         NastavGrid(true);
