@@ -487,13 +487,15 @@ TEST_F(DatabankaRostlinTest, FilterTypedInItsDialogNarrowsTheListAndUncertainLet
 // A record saved in the editor takes its place in the list at once: a renamed plant is sorted
 // anew and stays current, a plant that no longer meets the filter leaves the list, a plant added
 // while the filter is on shows when it meets it, and a step to the next plant goes to the
-// neighbour the user saw before the list was sorted again.
+// neighbour the user saw before the list was sorted again. An addition given up leaves the
+// plant it started from current.
 TEST_F(DatabankaRostlinTest, SavedRecordIsSortedAndFilteredAgain) {
     struct tPripad {
         const char *nazev;
         QString filtr;        // typed into the filter's scientific-name words; empty: no filter
-        QString hledat;       // typed into the search to pick the plant; empty: a woody plant is added
-        QString novyNazev;    // typed over the scientific name in the editor
+        QString hledat;       // typed into the search to pick the plant
+        bool pridat;          // "Přidat..." a woody plant instead of "Upravit..."
+        QString novyNazev;    // typed over the scientific name in the editor; empty: Escape
         bool dalsi;           // left with "Následující rostlina" instead of OK
         QStringList radky;    // the list afterwards, as its scientific-name column shows it
         QString aktualni;     // the current plant afterwards
@@ -501,16 +503,18 @@ TEST_F(DatabankaRostlinTest, SavedRecordIsSortedAndFilteredAgain) {
     };
     const QString zzz = u"Zzz campestre"_s;
     const tPripad pripady[] = {
-        {"renamed, no filter", {}, u"acer ca"_s, zzz, false,
+        {"renamed, no filter", {}, u"acer ca"_s, false, zzz, false,
          {u"12 Apostles"_s, u"Acer platanoides"_s, u"Acer platanoides 'Crimson King'"_s, u"Betula pendula"_s,
           u"Hosta sieboldiana"_s, u"Tilia cordata"_s, zzz},
          zzz, {}},
-        {"renamed out of the filter", u"Acer"_s, u"acer ca"_s, zzz, false,
+        {"renamed out of the filter", u"Acer"_s, u"acer ca"_s, false, zzz, false,
          {u"Acer platanoides"_s, u"Acer platanoides 'Crimson King'"_s}, u"Acer platanoides"_s, {}},
-        {"added into the filter", u"Acer"_s, {}, u"Acer rubrum"_s, false,
+        {"added into the filter", u"Acer"_s, {}, true, u"Acer rubrum"_s, false,
          {u"Acer campestre"_s, u"Acer platanoides"_s, u"Acer platanoides 'Crimson King'"_s, u"Acer rubrum"_s},
          u"Acer rubrum"_s, {}},
-        {"renamed, then the next plant", {}, u"acer ca"_s, zzz, true,
+        {"addition given up under the filter", u"Acer"_s, u"acer pl"_s, true, {}, false,
+         {u"Acer campestre"_s, u"Acer platanoides"_s, u"Acer platanoides 'Crimson King'"_s}, u"Acer platanoides"_s, {}},
+        {"renamed, then the next plant", {}, u"acer ca"_s, false, zzz, true,
          {u"12 Apostles"_s, u"Acer platanoides"_s, u"Acer platanoides 'Crimson King'"_s, u"Betula pendula"_s,
           u"Hosta sieboldiana"_s, u"Tilia cordata"_s, zzz},
          u"Acer platanoides"_s, u"Acer platanoides"_s},
@@ -534,6 +538,10 @@ TEST_F(DatabankaRostlinTest, SavedRecordIsSortedAndFilteredAgain) {
             // The name typed over the old one, then OK or the step to the next plant.
             auto prepis = [&](TDreviny1Form *e) {
                 upraveno = true;
+                if (c.novyNazev.isEmpty()) {
+                    QTest::keyClick(e, Qt::Key_Escape);
+                    return;
+                }
                 QTest::mouseClick(e->dLat, Qt::LeftButton);
                 QTest::keyClick(e->dLat, Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClicks(e->dLat, c.novyNazev);
@@ -547,14 +555,14 @@ TEST_F(DatabankaRostlinTest, SavedRecordIsSortedAndFilteredAgain) {
                 });
                 QTest::mouseClick(e->bNasledujici, Qt::LeftButton);
             };
-            if (c.hledat.isEmpty()) {
+            if (!c.hledat.isEmpty()) QTest::keyClicks(okno->eHledat, c.hledat);
+            if (c.pridat) {
                 NaDialogu<TDrevinyVyberTypuPolozkyForm>([&](TDrevinyVyberTypuPolozkyForm *typ) {
                     NaDialogu<TDreviny1Form>(prepis);
                     QTest::mouseClick(typ->aNovaDrevina, Qt::LeftButton);
                 });
                 QTest::mouseClick(okno->aPridat, Qt::LeftButton);
             } else {
-                QTest::keyClicks(okno->eHledat, c.hledat);
                 NaDialogu<TDreviny1Form>(prepis);
                 QTest::mouseClick(okno->aUpravit, Qt::LeftButton);
             }
