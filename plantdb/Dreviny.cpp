@@ -326,6 +326,9 @@ void tDreviny::Uloz(int index, const tDrevina &zaznam, bool razitkovat) {
         *fList[size_t(index)] = d;
     fZapsal = true;
     fSeradit = true;
+    // The filter's answer for this record follows its new names and values, so the list
+    // built next shows a saved plant exactly when it meets the conditions.
+    Filtrovane.set(size_t(index), SplnujePodminky(index));
 }
 
 int tDreviny::Najdi2(uint16_t zadal, uint16_t cislo) const {
@@ -441,6 +444,7 @@ void tDreviny::NahradCelouDatabanku(tSDrevin hlavicka, const std::vector<tDrevin
     }
     fZapsal = true;
     fSeradit = true;
+    for (int i = 0; i < PocetPolozekCelkem(); ++i) Filtrovane.set(size_t(i), SplnujePodminky(i));
     // The lock belonged to the replaced file: the new one is opened and locked in its place.
     fSoubor.close();
     fSoubor.setFileName(nazev);

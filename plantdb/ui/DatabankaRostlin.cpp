@@ -886,6 +886,24 @@ void TDbfDrevinyForm::NastavFiltr(bool dreviny) {
     NajdiTaxon(r, false);
 }
 
+void TDbfDrevinyForm::ObnovPoEditoru(int rostlina) {
+    tDreviny *db = Db();
+    if (!db) return;
+    try {
+        // Switching sorts first when a write left the keys out of date, so an editor closed
+        // without saving costs no sort.
+        PovolFiltry();
+        PrepniFiltryDb();
+        NastavGrid(true);
+    } catch (...) {
+        NajdiTaxon(rostlina, false);
+        DrGrid->viewport()->update();
+        throw;
+    }
+    NajdiTaxon(rostlina, false);
+    DrGrid->viewport()->update();
+}
+
 void TDbfDrevinyForm::Upravit() {
     tDreviny *db = Db();
     if (!db || AktTaxon() < 0) return;
@@ -905,11 +923,14 @@ void TDbfDrevinyForm::Upravit() {
         fFotkyZnovu = true;
         tmObnovitFotkyDb->start();
         posun = fDr->PosunVDatabance;
-        Model->Obnov(true);
-        NastavAktRadek(std::clamp(radek + posun, 1, Model->rowCount()));
+        // A step goes to the neighbour the user saw in the list, wherever the saved record
+        // lands once the list is sorted and filtered again; past either end it stops on the
+        // edited plant.
+        const int cil = radek + posun;
+        const bool dalsi = posun != 0 && cil >= 1 && cil <= Model->rowCount();
+        ObnovPoEditoru(dalsi ? Model->Rostlina(cil - 1) : p);
         PovolAkce();
-        // The last row reached: a further step has nowhere to go.
-        if (radek + posun < 1 || radek + posun > Model->rowCount()) break;
+        if (!dalsi) break;
     } while (posun != 0);
     eHledat->selectAll();
     eHledat->setFocus();
@@ -948,16 +969,15 @@ void TDbfDrevinyForm::Pridat() {
     } else {
         db->PripravNovyZaznam(novy, typ == 2 ? 10 : 0);
     }
-    fDr->Nastav(&novy, db->PocetPolozekCelkem(), zkopirovano, true);
+    const int pocetPred = db->PocetPolozekCelkem();
+    fDr->Nastav(&novy, pocetPred, zkopirovano, true);
     fDr->exec();
     fFotkyZnovu = true;
     tmObnovitFotkyDb->start();
-    db->Serad();
-    Model->Obnov(true);
-    const bool ulozeno = fDr->result() == ModalniVysledek::mrOk;
-    PrepnutiZobrazeni();
-    // The new plant becomes the current row.
-    if (ulozeno) NajdiTaxon(db->PocetPolozekCelkem() - 1, false);
+    // The new plant becomes the current row when it was saved and the list shows it; else the
+    // plant the user started from stays current.
+    const bool ulozeno = db->PocetPolozekCelkem() > pocetPred;
+    ObnovPoEditoru(ulozeno ? pocetPred : zdroj);
     PovolAkce();
     eHledat->selectAll();
     eHledat->setFocus();

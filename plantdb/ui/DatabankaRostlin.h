@@ -152,6 +152,10 @@ private:
     tDreviny *fDb;
     tVlastniUdajeORostlinach *fPoznamky;
     void PrepniFiltryDb();
+    // After the record editor: a saved record may belong elsewhere in the sort or no longer
+    // (or now) meet the filter, so the list is sorted and built again with its marks, and
+    // `rostlina` becomes the current row when the list shows it.
+    void ObnovPoEditoru(int rostlina);
     // The note and the photo strip at the heights the user last gave them, the list the rest;
     // what the user gives them by the splitter is kept.
     void RozdelSeznam();

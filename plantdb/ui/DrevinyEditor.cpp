@@ -172,7 +172,6 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
         f->addRow(u"Původ:"_s, zPuvod);
         f->addRow(u"Rostlina:"_s, zRost);
         f->addRow(u"Kvete od roku:"_s, zKveteOd);
-        f->addRow(u"Do:"_s, zMalyDo);
         f->addRow(u"Květy:"_s, zKvety);
         auto *atr = new QHBoxLayout;
         for (QComboBox *c : {zAtrList, zAtrKvet, zAtrPlod}) atr->addWidget(c);
@@ -209,6 +208,17 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
         kresby->addWidget(pxKoruna0, 0, 0);
         kresby->addWidget(pxKoruna1, 0, 1);
         kresby->addWidget(pxRust, 0, 2);
+        // The age up to which the young outline applies belongs to that outline, so it stands
+        // right under its box.
+        auto *malyDo = new QHBoxLayout;
+        malyDo->setSpacing(4);
+        auto *lMalyDo = new QLabel(u"Do:"_s, pgZakladni);
+        lMalyDo->setBuddy(zMalyDo);
+        zMalyDo->setMaximumWidth(pxKoruna0->width() - lMalyDo->sizeHint().width() - malyDo->spacing());
+        malyDo->addWidget(lMalyDo);
+        malyDo->addWidget(zMalyDo);
+        malyDo->addStretch();
+        kresby->addLayout(malyDo, 1, 0);
         auto mesice = [this] { VzorForm::SpustSOsetrenim([this] { UpravBarvyMesicu(); }); };
         pxMesice = new tPasMesicu(pgZakladni, nullptr, mesice);
         pxList = new tPasMesicu(pgZakladni, w.Cha.kListy, mesice);
@@ -225,7 +235,7 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
         zKura->setAutoDefault(false);
         connect(zKura, &QPushButton::clicked, this, [this] { UpravKuru(); });
         barvy->addRow(u"Kůra:"_s, zKura);
-        kresby->addLayout(barvy, 1, 0, 1, 3);
+        kresby->addLayout(barvy, 2, 0, 1, 3);
         // The two drawings: the crown shape by its number, the new drawing as its preview.
         pxTvar = new tKreslenaPlocha(
             pgZakladni, "pxTvar",
@@ -273,8 +283,8 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
         };
         nabidka(pxTvar, false);
         nabidka(imgNovaKresba, true);
-        kresby->addWidget(pxTvar, 2, 0, 1, 2);
-        kresby->addWidget(imgNovaKresba, 2, 2);
+        kresby->addWidget(pxTvar, 3, 0, 1, 2);
+        kresby->addWidget(imgNovaKresba, 3, 2);
         g->addLayout(kresby, 2, 3);
         // The tree model editor of this plant, on the record as saved: changes are saved first
         // (after a question), so the model never belongs to a record that was not written.
@@ -372,10 +382,7 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
             b->setObjectName(QString::fromLatin1(jmeno));
             b->setAutoDefault(false);
             connect(b, &QPushButton::clicked, this, [this, pole, tag] {
-                TVyberBarvyForm v(this);
-                uint8_t barva = *pole;
-                if (v.VyberBarvu(barva, true) != 1) return;
-                *pole = barva;
+                if (!PodDialogy::VyberBarvuZaznamu(this, *pole)) return;
                 if (tag >= 0) AktTrvBarva = tag;
                 NaplnBarvyTrvalky();
             });
@@ -904,15 +911,15 @@ void TDreviny1Form::Prekresli() {
 }
 
 void TDreviny1Form::NaplnBarvyTrvalky() {
-    PodDialogy::UkazBarvu(eTrvBarvaOlisteni, w.TrvCha.BarvaOlisteni);
-    for (int i = 0; i < 5; ++i) PodDialogy::UkazBarvu(eTrvBarva[i], w.TrvCha.KvetyBarvy[i]);
+    PodDialogy::UkazBarvuZaznamu(eTrvBarvaOlisteni, w.TrvCha.BarvaOlisteni);
+    for (int i = 0; i < 5; ++i) PodDialogy::UkazBarvuZaznamu(eTrvBarva[i], w.TrvCha.KvetyBarvy[i]);
     pxVse->update();
     for (tKreslenaPlocha *x : pxTrvalka) x->update();
 }
 
 void TDreviny1Form::PovolPrikazy() {
     const uint32_t id = JeDrevina ? 0 : w.TrvKresba.IdKresby;
-    lVzhled->setText(id ? u"Vlastní vzhled %1"_s.arg(id, 8, 16, QLatin1Char('0')).toUpper() : u"Bez vlastního vzhledu"_s);
+    lVzhled->setText(id ? u"Vlastní vzhled %1"_s.arg(QString::number(id, 16).rightJustified(8, QLatin1Char('0')).toUpper()) : u"Bez vlastního vzhledu"_s);
     bVybratVzhled->setEnabled(!JeDrevina);
     bOdstranitVzhled->setEnabled(id != 0);
     bOdstranitModel->setEnabled(d && JeDrevina && QFileInfo::exists(SouborModelu(*d)));

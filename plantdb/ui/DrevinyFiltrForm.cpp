@@ -67,12 +67,6 @@ const QStringList &AtraktivitaFiltru() {
     return p;
 }
 
-// A perennial colour condition on its swatch: none shows no colour.
-void UkazBarvuTrvalky(QPushButton *b, uint8_t barva) {
-    if (barva == 0) b->setIcon(QIcon());
-    else PodDialogy::UkazBarvu(b, barva);
-}
-
 } // namespace
 
 TDrevinyFiltrForm::TDrevinyFiltrForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
@@ -208,12 +202,8 @@ TDrevinyFiltrForm::TDrevinyFiltrForm(QWidget *parent) : TVzorBezPaneluOkForm(par
             b->setToolTip(napoveda);
             b->setAutoDefault(false);
             connect(b, &QPushButton::clicked, this, [this, b, pole] {
-                // The picker's "no colour" is 255; the filter's is 0.
-                TVyberBarvyForm v(this);
-                uint8_t i = w.TrvCha.*pole ? w.TrvCha.*pole : 255;
-                if (v.VyberBarvu(i, true) != 1) return;
-                w.TrvCha.*pole = i == 255 ? 0 : i;
-                UkazBarvuTrvalky(b, w.TrvCha.*pole);
+                if (!PodDialogy::VyberBarvuZaznamu(this, w.TrvCha.*pole)) return;
+                PodDialogy::UkazBarvuZaznamu(b, w.TrvCha.*pole);
             });
             return b;
         };
@@ -338,8 +328,8 @@ void TDrevinyFiltrForm::Napln() {
     UNI::ZobrazDesetinneCislo(eTrvVyskaDo, t.VyskaDo / 100.0);
     UNI::ZobrazCeleCislo(eTrvKsMOd, t.KsMOd);
     UNI::ZobrazCeleCislo(eTrvKsMDo, t.KsMDo);
-    UkazBarvuTrvalky(eTrvBarvaOlisteni, t.BarvaOlisteni);
-    UkazBarvuTrvalky(eTrvBarvaKvetu, t.BarvaKvetu);
+    PodDialogy::UkazBarvuZaznamu(eTrvBarvaOlisteni, t.BarvaOlisteni);
+    PodDialogy::UkazBarvuZaznamu(eTrvBarvaKvetu, t.BarvaKvetu);
     for (int i = 0; i < 12; ++i) eKvety[i]->setChecked(t.KvetyMesice[i] != 0);
 }
 

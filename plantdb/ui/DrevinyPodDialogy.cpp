@@ -673,6 +673,21 @@ void UkazBarvu(QPushButton *b, uint8_t barva) {
     b->setIconSize(p.size());
 }
 
+bool VyberBarvuZaznamu(QWidget *rodic, uint8_t &barva) {
+    TVyberBarvyForm v(rodic);
+    uint8_t i = barva ? barva : Barva::kIndexBezBarvy;
+    if (v.VyberBarvu(i, true) != 1) return false;
+    barva = i == Barva::kIndexBezBarvy ? 0 : i;
+    return true;
+}
+
+void UkazBarvuZaznamu(QPushButton *b, uint8_t barva) {
+    if (barva == 0)
+        b->setIcon(QIcon());
+    else
+        UkazBarvu(b, barva);
+}
+
 void PodilyBarevTrvalky(const tCharaktTrvalky &t, int aktBarva, std::vector<uint8_t> &indexy,
                         std::vector<uint8_t> &podily) {
     const int p = std::clamp<int>(t.KvetyIntenzita, -40, 60);

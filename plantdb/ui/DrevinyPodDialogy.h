@@ -191,6 +191,12 @@ private:
 namespace PodDialogy {
 // A button showing a palette colour as its icon (the bark colour).
 void UkazBarvu(QPushButton *b, uint8_t barva);
+// A perennial's colours in a record or in the filter keep "no colour" as 0, where the palette
+// picker has its own no-colour entry: the picker opens on the stored value (0 as no colour)
+// and a confirmed choice is stored back the same way. False when the user cancelled.
+bool VyberBarvuZaznamu(QWidget *rodic, uint8_t &barva);
+// The swatch of such a colour: the colour as its icon, no icon for no colour.
+void UkazBarvuZaznamu(QPushButton *b, uint8_t barva);
 // The colours and their shares in percent of a perennial's mixture preview: foliage, its
 // lighter shade and the flower colours, weighed by the intensity. Combined, every set flower
 // colour takes its part; otherwise the last changed swatch (1 to 4) when it holds a colour,

@@ -30,6 +30,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <cstring>
+#include <map>
+#include <set>
 #include <gtest/gtest.h>
 
 #include "DrevinyPomocne.h"
@@ -480,6 +482,98 @@ TEST_F(DatabankaRostlinTest, FilterTypedInItsDialogNarrowsTheListAndUncertainLet
         EXPECT_EQ(f.Cha.VyskaDo, 2000);
         EXPECT_TRUE(f.Nejiste);
     });
+}
+
+// A record saved in the editor takes its place in the list at once: a renamed plant is sorted
+// anew and stays current, a plant that no longer meets the filter leaves the list, a plant added
+// while the filter is on shows when it meets it, and a step to the next plant goes to the
+// neighbour the user saw before the list was sorted again. An addition given up leaves the
+// plant it started from current.
+TEST_F(DatabankaRostlinTest, SavedRecordIsSortedAndFilteredAgain) {
+    struct tPripad {
+        const char *nazev;
+        QString filtr;        // typed into the filter's scientific-name words; empty: no filter
+        QString hledat;       // typed into the search to pick the plant
+        bool pridat;          // "Přidat..." a woody plant instead of "Upravit..."
+        QString novyNazev;    // typed over the scientific name in the editor; empty: Escape
+        bool dalsi;           // left with "Následující rostlina" instead of OK
+        QStringList radky;    // the list afterwards, as its scientific-name column shows it
+        QString aktualni;     // the current plant afterwards
+        QString dalsiEditor;  // the plant the step opened the editor on
+    };
+    const QString zzz = u"Zzz campestre"_s;
+    const tPripad pripady[] = {
+        {"renamed, no filter", {}, u"acer ca"_s, false, zzz, false,
+         {u"12 Apostles"_s, u"Acer platanoides"_s, u"Acer platanoides 'Crimson King'"_s, u"Betula pendula"_s,
+          u"Hosta sieboldiana"_s, u"Tilia cordata"_s, zzz},
+         zzz, {}},
+        {"renamed out of the filter", u"Acer"_s, u"acer ca"_s, false, zzz, false,
+         {u"Acer platanoides"_s, u"Acer platanoides 'Crimson King'"_s}, u"Acer platanoides"_s, {}},
+        {"added into the filter", u"Acer"_s, {}, true, u"Acer rubrum"_s, false,
+         {u"Acer campestre"_s, u"Acer platanoides"_s, u"Acer platanoides 'Crimson King'"_s, u"Acer rubrum"_s},
+         u"Acer rubrum"_s, {}},
+        {"addition given up under the filter", u"Acer"_s, u"acer pl"_s, true, {}, false,
+         {u"Acer campestre"_s, u"Acer platanoides"_s, u"Acer platanoides 'Crimson King'"_s}, u"Acer platanoides"_s, {}},
+        {"renamed, then the next plant", {}, u"acer ca"_s, false, zzz, true,
+         {u"12 Apostles"_s, u"Acer platanoides"_s, u"Acer platanoides 'Crimson King'"_s, u"Betula pendula"_s,
+          u"Hosta sieboldiana"_s, u"Tilia cordata"_s, zzz},
+         u"Acer platanoides"_s, u"Acer platanoides"_s},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        Otevri(RostlinyProhlizece());
+        QStringList radky;
+        QString aktualni, dalsiEditor;
+        bool upraveno = false;
+        VOkne([&] {
+            if (!c.filtr.isEmpty()) {
+                NaDialogu<TDrevinyFiltrForm>([&](TDrevinyFiltrForm *d) {
+                    QTest::mouseClick(d->dLat, Qt::LeftButton);
+                    QTest::keyClicks(d->dLat, c.filtr);
+                    QTest::mouseClick(d->btnOk, Qt::LeftButton);
+                });
+                QTest::mouseClick(okno->aFiltrDreviny, Qt::LeftButton);
+                ASSERT_TRUE(okno->eFiltrovatDr->isChecked());
+            }
+            // The name typed over the old one, then OK or the step to the next plant.
+            auto prepis = [&](TDreviny1Form *e) {
+                upraveno = true;
+                if (c.novyNazev.isEmpty()) {
+                    QTest::keyClick(e, Qt::Key_Escape);
+                    return;
+                }
+                QTest::mouseClick(e->dLat, Qt::LeftButton);
+                QTest::keyClick(e->dLat, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(e->dLat, c.novyNazev);
+                if (!c.dalsi) {
+                    QTest::mouseClick(e->btnOk, Qt::LeftButton);
+                    return;
+                }
+                NaDialogu<TDreviny1Form>([&](TDreviny1Form *dalsi) {
+                    dalsiEditor = dalsi->dLat->text();
+                    QTest::keyClick(dalsi, Qt::Key_Escape);
+                });
+                QTest::mouseClick(e->bNasledujici, Qt::LeftButton);
+            };
+            if (!c.hledat.isEmpty()) QTest::keyClicks(okno->eHledat, c.hledat);
+            if (c.pridat) {
+                NaDialogu<TDrevinyVyberTypuPolozkyForm>([&](TDrevinyVyberTypuPolozkyForm *typ) {
+                    NaDialogu<TDreviny1Form>(prepis);
+                    QTest::mouseClick(typ->aNovaDrevina, Qt::LeftButton);
+                });
+                QTest::mouseClick(okno->aPridat, Qt::LeftButton);
+            } else {
+                NaDialogu<TDreviny1Form>(prepis);
+                QTest::mouseClick(okno->aUpravit, Qt::LeftButton);
+            }
+            for (int r = 0; r < okno->Model->rowCount(); ++r) radky << Bunka(r, 1);
+            aktualni = AktNazev();
+        });
+        EXPECT_TRUE(upraveno);
+        EXPECT_EQ(radky, c.radky) << radky.join(u'|').toStdString();
+        EXPECT_EQ(aktualni, c.aktualni);
+        EXPECT_EQ(dalsiEditor, c.dalsiEditor);
+    }
 }
 
 TEST(DrevinyFiltrFormTest, RecordBytesOkAndStorno) {
@@ -2509,6 +2603,8 @@ TEST_F(Dreviny1FormTest, APerennialsOwnLookIsRemovedAfterTheQuestionOnly) {
     Edituj(5);
     EXPECT_TRUE(editor->bVybratVzhled->isEnabled());
     ASSERT_TRUE(editor->bOdstranitVzhled->isEnabled());
+    // The page names the look by its id, the hexadecimal digits in capitals.
+    EXPECT_EQ(editor->lVzhled->text(), u"Vlastní vzhled 0000002A"_s);
     dialogy.odpovedi = {0};
     editor->bOdstranitVzhled->click();
     EXPECT_TRUE(editor->bOdstranitVzhled->isEnabled());
@@ -2516,6 +2612,7 @@ TEST_F(Dreviny1FormTest, APerennialsOwnLookIsRemovedAfterTheQuestionOnly) {
     editor->bOdstranitVzhled->click();
     EXPECT_EQ(dialogy.Texty(), QStringList(2, u"Opravdu chcete odstranit přiřazený vzhled pro 3D?"_s));
     EXPECT_FALSE(editor->bOdstranitVzhled->isEnabled());
+    EXPECT_EQ(editor->lVzhled->text(), u"Bez vlastního vzhledu"_s);
     QTest::mouseClick(editor->btnOk, Qt::LeftButton);
     ASSERT_EQ(editor->result(), ModalniVysledek::mrOk);
     EXPECT_EQ(db->RStrom_P(5)->TrvKresba.IdKresby, 0u);
@@ -2525,6 +2622,117 @@ TEST_F(Dreviny1FormTest, APerennialsOwnLookIsRemovedAfterTheQuestionOnly) {
     const std::vector<qsizetype> zmeny = ZmeneneBajty(pred, CtiSoubor(Soubor()));
     ASSERT_FALSE(zmeny.empty());
     for (qsizetype i : zmeny) EXPECT_TRUE((i >= id && i < id + 4) || (i >= zmenil && i < zmenil + 4)) << i - zacatek;
+}
+
+// The perennial's colour swatches keep "no colour" as the record does, as 0: an unset swatch
+// opens the picker on "Bez barvy", "Bez barvy" chosen there stores 0 again, and the preview
+// mixes only the colours that are set, combined or single.
+TEST_F(Dreviny1FormTest, PerennialSwatchesKeepNoColourAsZero) {
+    std::vector<tDrevina> rostliny = RostlinyProhlizece();
+    tCharaktTrvalky &t = rostliny[5].TrvCha;
+    t.BarvaOlisteni = 50;
+    t.KvetyBarvy[0] = 30;
+    t.KvetyKombinovatBarvy = 1;
+    Otevri(rostliny);
+    Edituj(5);
+    ASSERT_EQ(editor->Stranky->currentWidget(), editor->pgTrvZakladni);
+    // Clicks a swatch, chooses `index` in the picker (-1: "Bez barvy") and confirms; tells
+    // whether the picker opened on "Bez barvy".
+    auto vyber = [&](QPushButton *swatch, int index) {
+        bool otevrenBezBarvy = false;
+        NaDialogu<TVyberBarvyForm>([&](TVyberBarvyForm *d) {
+            ASSERT_TRUE(Cekani::Ukazano(d));
+            otevrenBezBarvy = d->xBezBarvy->isChecked();
+            if (index < 0) {
+                QTest::mouseClick(d->xBezBarvy, Qt::LeftButton, {}, QPoint(6, d->xBezBarvy->height() / 2));
+            } else {
+                tDrawGrid *g = nullptr;
+                int sloupec = 0, radek = 0;
+                ASSERT_TRUE(d->BunkaPalety(index, g, sloupec, radek));
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(sloupec, radek).center());
+            }
+            QTest::mouseClick(d->btnOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(swatch, Qt::LeftButton);
+        return otevrenBezBarvy;
+    };
+    EXPECT_TRUE(editor->eTrvBarva[1]->icon().isNull());
+    EXPECT_TRUE(vyber(editor->eTrvBarva[1], 75));
+    EXPECT_FALSE(editor->eTrvBarva[1]->icon().isNull());
+    EXPECT_TRUE(vyber(editor->eTrvBarva[2], 120));
+    EXPECT_FALSE(vyber(editor->eTrvBarva[2], -1));
+    EXPECT_TRUE(editor->eTrvBarva[2]->icon().isNull());
+
+    // The preview's pixels: only the foliage, its lighter shade and the flower colours set.
+    const auto rgb = [](uint8_t index) { return QRgb(DrevinyDat::DejBarvuPaletyBgra(index) & 0xFFFFFFu); };
+    const auto pixely = [&] {
+        std::map<QRgb, int> pocty;
+        const QImage obraz = editor->pxVse->grab().toImage();
+        for (int y = 0; y < obraz.height(); ++y)
+            for (int x = 0; x < obraz.width(); ++x) ++pocty[obraz.pixel(x, y) & 0xFFFFFFu];
+        return pocty;
+    };
+    struct tNahled {
+        const char *nazev;
+        std::vector<uint8_t> kvety;  // the flower colours the preview shows
+    };
+    const tNahled nahledy[] = {{"combined", {30, 75}}, {"single: the last swatch holds none, the first shows", {30}}};
+    for (const tNahled &n : nahledy) {
+        SCOPED_TRACE(n.nazev);
+        if (&n != nahledy)
+            QTest::mouseClick(editor->eTrvKombinovatBarvy, Qt::LeftButton, {},
+                              QPoint(6, editor->eTrvKombinovatBarvy->height() / 2));
+        std::set<QRgb> smi = {rgb(50), rgb(DrevinyDat::ZesvetliBarvu(50))};
+        for (uint8_t k : n.kvety) smi.insert(rgb(k));
+        ASSERT_EQ(smi.count(qRgb(255, 255, 255) & 0xFFFFFFu), 0u);
+        const std::map<QRgb, int> pocty = pixely();
+        for (const auto &[barva, pocet] : pocty)
+            EXPECT_TRUE(smi.count(barva)) << std::hex << barva << std::dec << " in " << pocet << " pixels";
+        for (uint8_t k : n.kvety) EXPECT_GT(pocty.count(rgb(k)), 0u) << int(k);
+    }
+
+    // The foliage swatch alike: "Bez barvy" stores 0.
+    EXPECT_FALSE(vyber(editor->eTrvBarvaOlisteni, -1));
+    EXPECT_TRUE(editor->eTrvBarvaOlisteni->icon().isNull());
+    QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+    ASSERT_EQ(editor->result(), ModalniVysledek::mrOk);
+    tDrevina ulozeno;
+    const QByteArray soubor = CtiSoubor(Soubor());
+    ASSERT_GE(soubor.size(), kHlavickaDb + 6 * kVelikostDreviny);
+    std::memcpy(&ulozeno, soubor.constData() + kHlavickaDb + 5 * kVelikostDreviny, sizeof ulozeno);
+    EXPECT_EQ(std::vector<uint8_t>(std::begin(ulozeno.TrvCha.KvetyBarvy), std::end(ulozeno.TrvCha.KvetyBarvy)),
+              (std::vector<uint8_t>{30, 75, 0, 0, 0}));
+    EXPECT_EQ(ulozeno.TrvCha.BarvaOlisteni, 0);
+    EXPECT_EQ(ulozeno.TrvCha.KvetyKombinovatBarvy, 0);
+}
+
+// The age up to which the young crown outline applies stands right under that outline's box,
+// labelled "Do:", and what is typed there is that age.
+TEST_F(Dreviny1FormTest, YoungOutlineAgeStandsUnderItsBox) {
+    Otevri(RostlinyProhlizece());
+    Edituj(2);
+    ASSERT_EQ(editor->Stranky->currentWidget(), editor->pgZakladni);
+    QLabel *popisek = nullptr;
+    for (QLabel *l : editor->findChildren<QLabel *>())
+        if (l->buddy() == editor->zMalyDo) popisek = l;
+    ASSERT_NE(popisek, nullptr);
+    EXPECT_EQ(popisek->text(), u"Do:"_s);
+    const auto obdelnik = [this](QWidget *w) { return QRect(w->mapTo(editor.get(), QPoint()), w->size()); };
+    const QRect obrys = obdelnik(editor->pxKoruna0), text = obdelnik(popisek), pole = obdelnik(editor->zMalyDo);
+    for (const QRect &r : {text, pole}) {
+        EXPECT_GT(r.top(), obrys.bottom());
+        EXPECT_LT(r.top(), obrys.bottom() + 2 * pole.height());
+        EXPECT_GE(r.left(), obrys.left());
+        EXPECT_LE(r.right(), obrys.right());
+    }
+    EXPECT_GE(text.width(), popisek->fontMetrics().horizontalAdvance(popisek->text()));
+    EXPECT_GE(pole.width(), editor->zMalyDo->fontMetrics().horizontalAdvance(u"99"_s));
+    QTest::mouseClick(editor->zMalyDo, Qt::LeftButton);
+    QTest::keyClick(editor->zMalyDo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor->zMalyDo, u"8"_s);
+    QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+    ASSERT_EQ(editor->result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(db->RStrom_P(2)->Cha.KorunaZlom, 8);
 }
 
 // The photo marks follow every change of the own album between two openings, though the keys
