@@ -1462,25 +1462,32 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
     {
         QElapsedTimer casOken;
         casOken.start();
-        tProjekt *p = z.Projekt;
-        IFormularOkna *plan = z.Okna.front().okno;
-        auto *planForm = dynamic_cast<TZobrazeniForm *>(plan);
-        ASSERT_TRUE(planForm);
+        tProjekt *p = nullptr;
+        IFormularOkna *plan = nullptr;
         const auto klavesa = [&](Qt::Key k, Qt::KeyboardModifier m) {
             w.activateWindow();
             EXPECT_TRUE(Cekani::Aktivni(&w));
-            QTest::keyClick(planForm->PaintBox(), k, m);
+            QTest::keyClick(dynamic_cast<TZobrazeniForm *>(plan)->PaintBox(), k, m);
         };
-        tObjektHT *rostlina = nullptr;
-        for (int i = 0; i < p->VsechnyPrvky.Count() && !rostlina; ++i)
-            if (auto *r = dynamic_cast<tRostlina *>(p->VsechnyPrvky.GetItem(i));
-                r && r->JeViditelny(p, nullptr) && p->Cisla.NajdiPoradi_Setrideno(r->r.Rost) >= 0)
-                rostlina = r;
-        ASSERT_TRUE(rostlina) << "the sample garden has no numbered plant in the plan";
-        z.Aktivuj(plan);
-        p->Deselect(plan);
-        p->Select(rostlina, plan, true);
-        klavesa(Qt::Key_Delete, Qt::NoModifier);
+        // A numbered plant deleted in the plan: the numbering stays as it stood.
+        const auto zastarale = [&] {
+            p = z.Projekt;
+            plan = z.Okna.front().okno;
+            if (!dynamic_cast<TZobrazeniForm *>(plan)) return false;
+            tObjektHT *rostlina = nullptr;
+            for (int i = 0; i < p->VsechnyPrvky.Count() && !rostlina; ++i)
+                if (auto *r = dynamic_cast<tRostlina *>(p->VsechnyPrvky.GetItem(i));
+                    r && r->JeViditelny(p, nullptr) && p->Cisla.NajdiPoradi_Setrideno(r->r.Rost) >= 0)
+                    rostlina = r;
+            if (!rostlina) return false;
+            z.Aktivuj(plan);
+            p->Deselect(plan);
+            p->Select(rostlina, plan, true);
+            const int krokuPred = p->UndoZaznamy.AktPozice;
+            klavesa(Qt::Key_Delete, Qt::NoModifier);
+            return p->UndoZaznamy.AktPozice == krokuPred + 1;
+        };
+        ASSERT_TRUE(zastarale()) << "no numbered plant of the sample garden could be deleted in the plan";
         const auto zavri = [](const char *tlacitko) {
             return [t = QString::fromUtf8(tlacitko)](QDialog &d) {
                 if (!Klikni(d, t)) d.reject();
@@ -1499,8 +1506,15 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
                  if (!KlikniNaBunku(d, 0, 1) || !Klikni(d, QStringLiteral("Otevřít"))) d.reject();
              }},
         };
+        qsizetype chybPredOknem = chyby.size();
         for (const auto &o : okna) {
             const QString kde = QString::fromUtf8(o.okno);
+            // A row that failed leaves the project as it may: the next starts afresh.
+            if (chyby.size() != chybPredOknem) {
+                ASSERT_TRUE(z.OtevriZnovu()) << "the garden did not open again before " << o.okno;
+                ASSERT_TRUE(zastarale()) << "no numbered plant could be deleted before " << o.okno;
+            }
+            chybPredOknem = chyby.size();
             z.Aktivuj(plan);
             z.Spust(QStringLiteral("aUlozit"));
             const QByteArray pred = Obsah(z);
