@@ -235,7 +235,8 @@ tVysledek Export_Pdf2(tProjekt *pr, const tRozvrzeniTiskuSeznamSerazeny *seznam,
     };
     // The legends and labels show the plant numbers of the project as it is now, as on paper.
     if (pr) {
-        pr->PrepocitejCislaRostlin();
+        // Numbers that change are an undo step of their own.
+        pr->PrepocitejCislaRostlinKrokem();
         pr->PrekresliVsechny(false);
         pr->AktualizovatSeznamRostlin();
     }

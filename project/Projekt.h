@@ -342,6 +342,12 @@ public:
 
     // --- plant numbers -------------------------------------------------------------------------
     void PrepocitejCislaRostlin();
+    // The same for a command or a window that shows the numbers: numbers that change (plants
+    // added or removed since they were last counted, a numbering an undo gave back) change the
+    // saved project, so they are one undo step of their own in okno (the plan's window when
+    // none is given), and none when they stay as they were. Without any window to hold a step
+    // the numbers are only counted.
+    void PrepocitejCislaRostlinKrokem(IFormularOkna *okno = nullptr);
     // The same after a file is read: the project stays as changed or unchanged as it was.
     void PrepocitejCislaRostlinPoNacteni();
     void PripravZkratkyRostlin(tCislaRostlin &Cis) const;

@@ -24,6 +24,7 @@
 #include "core/ConfigDat.h"
 #include "core/Dialogy.h"
 #include "core/UNIZpravy.h"
+#include "core/ui/OznaceniRadku.h"
 #include "core/ui/SirkySloupcu.h"
 #include "core/ui/VzorForm.h"
 #include "dialogs/zaklad/ui/VecForm.h"
@@ -155,6 +156,8 @@ TPohledyForm::TPohledyForm(QWidget *parent) : QDialog(parent) {
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The buttons act on the marked view: the first one is marked when the dialog opens.
+    UNI::OznaceniNaAktualnimRadku(Grid, true);
     Grid->setToolTip(QStringLiteral("Dvakrát klikněte na pohled, který chcete zobrazit"));
     Grid->setContextMenuPolicy(Qt::ActionsContextMenu);
     for (QAction *a : {aZobrazit, aUpravit, aOdstranit, aExportovat, aPosunoutNahoru, aPosunoutDolu, aSeraditAbecedne})

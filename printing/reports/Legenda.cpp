@@ -282,6 +282,8 @@ std::function<void(tProjekt *)> NastavPrepocetCisel(std::function<void(tProjekt 
     return std::exchange(Prepocet(), std::move(prepocet));
 }
 
+bool PrepocitavaCisla() { return bool(Prepocet()); }
+
 std::function<bool(tLegenda *)> NastavUpravuVlastnosti(std::function<bool(tLegenda *)> uprava) {
     return std::exchange(Uprava(), std::move(uprava));
 }

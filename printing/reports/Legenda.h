@@ -93,6 +93,9 @@ tLegenda *DejLegendu(const tProjekt *projekt);
 // without one the numbers the project holds are used as they are.
 // Returns the recomputation it replaced.
 std::function<void(tProjekt *)> NastavPrepocetCisel(std::function<void(tProjekt *)> prepocet);
+// Whether a recomputation is installed: the list's own window then recomputes the numbers
+// first, as an undo step of their own when they change.
+bool PrepocitavaCisla();
 // The databank record of a plant index (the project's own plants from 20000 on); none when
 // the index names no plant.
 const tDrevina *DejDrevinu(const tProjekt *projekt, int rostlina);

@@ -202,8 +202,9 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
     aOdstranit = akce(QStringLiteral("O&dstranit"), QKeySequence(Qt::Key_Delete), [this] { Odstranit(); });
     aOtevrit = akce(QStringLiteral("&Otevřít"), {}, [this] {
         if (tRozvrzeniTisku *r = Aktualni(); r && OtevritOkno) {
-            // The layout's legends and labels show the plant numbers of the project as it is now.
-            pr->PrepocitejCislaRostlin();
+            // The layout's legends and labels show the plant numbers of the project as it is now;
+            // numbers that change are an undo step of their own.
+            pr->PrepocitejCislaRostlinKrokem();
             pr->PrekresliVsechny(false);
             pr->AktualizovatSeznamRostlin();
             OtevritOkno(pr, r);

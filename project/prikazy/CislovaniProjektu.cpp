@@ -259,6 +259,19 @@ void tProjekt::PrvekRucneZadatCislo(IFormularOkna *AktOkno) {
     PrekresliVsechny(false);
 }
 
+void tProjekt::PrepocitejCislaRostlinKrokem(IFormularOkna *okno) {
+    if (!okno) okno = DejOknoSPudorysem();
+    if (!okno) {
+        PrepocitejCislaRostlin();
+        return;
+    }
+    tKrokNastaveni krok = KrokCislovani(*this, okno);
+    PrepocitejCislaRostlin();
+    // Only a change is a step: a window opened on numbers that are up to date leaves the
+    // project as it was, unmarked.
+    if (krok.Zmeneno()) krok.Potvrd();
+}
+
 void tProjekt::AktualizovatSeznamRostlin() {
     VsechnyPrvky.AktualizovatSeznamRostlin();
     for (tPrvky *seznam : {&Rozvrzeni, &Teren})

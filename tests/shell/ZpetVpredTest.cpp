@@ -1454,6 +1454,99 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
         if (!vady.isEmpty() || !krok || Obsah(z) != pred) ASSERT_TRUE(z.OtevriZnovu()) << "the garden did not open again after " << r.popis;
     }
     std::printf("changes inside dialogs and windows: %zu rows; %lld ms\n", radky.size(), static_cast<long long>(cas.elapsed()));
+    // The windows that show the plant numbers count the plants again as they open, as
+    // Shift+F6 does. On the numbering a deleted plant left (saved so, the project unchanged)
+    // that changes the saved project: the status bar shows it changed, and it is one undo step
+    // of its own: Ctrl+Z in the plan gives back the saved project byte for byte, Alt+Backspace
+    // the numbers counted again.
+    {
+        QElapsedTimer casOken;
+        casOken.start();
+        tProjekt *p = nullptr;
+        IFormularOkna *plan = nullptr;
+        const auto klavesa = [&](Qt::Key k, Qt::KeyboardModifier m) {
+            w.activateWindow();
+            EXPECT_TRUE(Cekani::Aktivni(&w));
+            QTest::keyClick(dynamic_cast<TZobrazeniForm *>(plan)->PaintBox(), k, m);
+        };
+        // A numbered plant deleted in the plan: the numbering stays as it stood.
+        const auto zastarale = [&] {
+            p = z.Projekt;
+            plan = z.Okna.front().okno;
+            if (!dynamic_cast<TZobrazeniForm *>(plan)) return false;
+            tObjektHT *rostlina = nullptr;
+            for (int i = 0; i < p->VsechnyPrvky.Count() && !rostlina; ++i)
+                if (auto *r = dynamic_cast<tRostlina *>(p->VsechnyPrvky.GetItem(i));
+                    r && r->JeViditelny(p, nullptr) && p->Cisla.NajdiPoradi_Setrideno(r->r.Rost) >= 0)
+                    rostlina = r;
+            if (!rostlina) return false;
+            z.Aktivuj(plan);
+            p->Deselect(plan);
+            p->Select(rostlina, plan, true);
+            const int krokuPred = p->UndoZaznamy.AktPozice;
+            klavesa(Qt::Key_Delete, Qt::NoModifier);
+            return p->UndoZaznamy.AktPozice == krokuPred + 1;
+        };
+        ASSERT_TRUE(zastarale()) << "no numbered plant of the sample garden could be deleted in the plan";
+        const auto zavri = [](const char *tlacitko) {
+            return [t = QString::fromUtf8(tlacitko)](QDialog &d) {
+                if (!Klikni(d, t)) d.reject();
+            };
+        };
+        const struct {
+            const char *okno;
+            const char *akce;
+            std::function<void(QDialog &)> odpoved;
+        } okna[] = {
+            {"the plant list", "aSeznamRostlin", zavri("Zavřít")},
+            {"the element list", "aSeznamVsechPrvku", zavri("Storno")},
+            {"the flowering overview", "aPrehledKveteni", zavri("Storno")},
+            {"the first print layout, opened from the layouts' list", "aRTPrace",
+             [](QDialog &d) {
+                 if (!KlikniNaBunku(d, 0, 1) || !Klikni(d, QStringLiteral("Otevřít"))) d.reject();
+             }},
+        };
+        qsizetype chybPredOknem = chyby.size();
+        for (const auto &o : okna) {
+            const QString kde = QString::fromUtf8(o.okno);
+            // A row that failed leaves the project as it may: the next starts afresh.
+            if (chyby.size() != chybPredOknem) {
+                ASSERT_TRUE(z.OtevriZnovu()) << "the garden did not open again before " << o.okno;
+                ASSERT_TRUE(zastarale()) << "no numbered plant could be deleted before " << o.okno;
+            }
+            chybPredOknem = chyby.size();
+            z.Aktivuj(plan);
+            z.Spust(QStringLiteral("aUlozit"));
+            const QByteArray pred = Obsah(z);
+            if (!w.TextPanelu(QStringLiteral("Zmeneno")).isEmpty()) chyby << kde + QStringLiteral(": the save left the project marked changed");
+            const int krokuPred = p->UndoZaznamy.AktPozice;
+            if (z.Spust(QString::fromLatin1(o.akce), o.odpoved) != 1) {
+                chyby << kde + QStringLiteral(": did not open");
+                continue;
+            }
+            z.Aktivuj(plan);
+            const QByteArray po = Obsah(z);
+            if (po == pred) {
+                chyby << kde + QStringLiteral(": did not count the plants again without the deleted one");
+                continue;
+            }
+            if (p->UndoZaznamy.AktPozice != krokuPred + 1)
+                chyby << kde + QStringLiteral(": counted the plants again and took no undo step of its own");
+            if (w.TextPanelu(QStringLiteral("Zmeneno")) != QStringLiteral("Změněn"))
+                chyby << kde + QStringLiteral(": counted the plants again and the status bar does not show the project changed");
+            klavesa(Qt::Key_Z, Qt::ControlModifier);
+            if (const QByteArray ted = Obsah(z); ted != pred)
+                chyby << kde + QStringLiteral(": Ctrl+Z does not give back the numbering the deletion left: ") + Rozdil(ted, pred);
+            klavesa(Qt::Key_Backspace, Qt::AltModifier);
+            if (const QByteArray ted = Obsah(z); ted != po)
+                chyby << kde + QStringLiteral(": Alt+Backspace does not bring back the numbers counted again: ") + Rozdil(ted, po);
+            // The next window again finds the numbering the deletion left.
+            klavesa(Qt::Key_Z, Qt::ControlModifier);
+        }
+        ASSERT_TRUE(z.OtevriZnovu()) << "the garden did not open again after the windows that count the plants";
+        std::printf("windows that count the plants again, on a stale numbering: %lld ms\n",
+                    static_cast<long long>(casOken.elapsed()));
+    }
 
     // The first layout shows layers of its own and hides the working layer, which holds a
     // plan element: what the user draws or pastes there lands on a layer the layout hides, and

@@ -122,6 +122,9 @@ void ZobrazLegendu(tProjekt *projekt, IFormularOkna *okno) {
     if (!leg) return;
     {
         tPresypaciHodiny hodiny;
+        // The list shows the numbers as they are now: numbers that change are an undo step of
+        // their own (the list's own count then finds them up to date).
+        if (Legenda::PrepocitavaCisla()) projekt->PrepocitejCislaRostlinKrokem(okno);
         leg->Sestav(projekt);
     }
     // The settings of the list as the file keeps them: its properties dialog and the photos
@@ -142,6 +145,7 @@ void ZobrazLegendu(tProjekt *projekt, IFormularOkna *okno) {
 void UlozLegendu_Txt(tProjekt *projekt) {
     tLegenda *leg = Legenda::DejLegendu(projekt);
     if (!leg) return;
+    if (Legenda::PrepocitavaCisla()) projekt->PrepocitejCislaRostlinKrokem();
     leg->Sestav(projekt);
     const QFileInfo info(projekt->NazevSouboru);
     const QString slozka = projekt->ZadalNazevSouboru ? info.absolutePath() : QString();
@@ -164,6 +168,7 @@ void UlozLegendu_Xls(tProjekt *projekt) {
     tLegenda *leg = Legenda::DejLegendu(projekt);
     if (!leg) return;
     tPresypaciHodiny hodiny;
+    if (Legenda::PrepocitavaCisla()) projekt->PrepocitejCislaRostlinKrokem();
     leg->Sestav(projekt);
     leg->ExportXls(projekt, QString());
 }

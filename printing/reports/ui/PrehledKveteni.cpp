@@ -368,7 +368,8 @@ void TPrehledKveteniForm::Nastav(tProjekt *projekt) {
     fZobrazitZkratky = false;
     if (fProjekt) {
         fNastaveni->Assign(&fProjekt->PrehledKveteni);
-        fProjekt->PrepocitejCislaRostlin();
+        // Numbers that change are an undo step of their own.
+        fProjekt->PrepocitejCislaRostlinKrokem();
         // The plan windows show the numbers too: they are drawn again with the new ones.
         fProjekt->PrekresliVsechny(false);
         const tCislovaniRostlin *c = ZaznamyRostlinProjektu::Cislovani(fProjekt);

@@ -141,8 +141,9 @@ void TSeznamVsechPrvkuForm::Nastav(tProjekt *projekt) {
     fNastaveni->Nuluj();
     if (fProjekt) {
         fNastaveni->Assign(&fProjekt->SeznamPrvku);
-        // The windows show the plant numbers the list is built from.
-        fProjekt->PrepocitejCislaRostlin();
+        // The windows show the plant numbers the list is built from; numbers that change are an
+        // undo step of their own.
+        fProjekt->PrepocitejCislaRostlinKrokem();
         fProjekt->PrekresliVsechny(false);
     }
     NaplnOvladace();

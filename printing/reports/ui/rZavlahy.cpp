@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLocale>
@@ -141,9 +142,31 @@ TrZavlahyRep::TrZavlahyRep(QWidget *parent) : TVzorBezPaneluForm(parent, false) 
                             QStringLiteral("Délka potrubí [m]")},
                            {32, 40, 80, 120, 80, 80, 120});
     grSekce->setItemDelegateForColumn(3, new tPrutokZavlahDelegat(grSekce));
-    Stranky->addTab(grPostrikovace, QStringLiteral("Postřikovače"));
-    Stranky->addTab(grPotrubi, QStringLiteral("Potrubí"));
-    Stranky->addTab(grSekce, QStringLiteral("Sekce"));
+    // One print command for the whole bill: its button on every page, where the user reads the
+    // page, and one below the pages.
+    aPostrikovaceTisk = new QAction(QStringLiteral("&Tisk"), this);
+    aPostrikovaceTisk->setObjectName(QStringLiteral("aPostrikovaceTisk"));
+    connect(aPostrikovaceTisk, &QAction::triggered, this,
+            [this] { VzorForm::SpustSOsetrenim([this] { Tisk(); }); });
+    const auto stranka = [this](QTableWidget *g, const char *tlacitko, const QString &nazev) {
+        auto *s = new QWidget(Stranky);
+        auto *ls = new QVBoxLayout(s);
+        g->setParent(s);
+        ls->addWidget(g, 1);
+        auto *lt = new QHBoxLayout;
+        lt->addStretch(1);
+        // Without the mnemonic: Alt+T belongs to the button below the pages, and two buttons
+        // in sight with one mnemonic would only take turns at the focus.
+        auto *b = new QPushButton(QStringLiteral("Tisk"), s);
+        b->setObjectName(QString::fromLatin1(tlacitko));
+        connect(b, &QPushButton::clicked, aPostrikovaceTisk, &QAction::trigger);
+        lt->addWidget(b);
+        ls->addLayout(lt);
+        Stranky->addTab(s, nazev);
+    };
+    stranka(grPostrikovace, "bTiskPostrikovace", QStringLiteral("Postřikovače"));
+    stranka(grPotrubi, "bTiskPotrubi", QStringLiteral("Potrubí"));
+    stranka(grSekce, "bTiskSekce", QStringLiteral("Sekce"));
     Stranky->setCurrentIndex(gStrankaZavlah);
     fHlavniLayout->addWidget(Stranky, 1);
 
@@ -173,9 +196,9 @@ TrZavlahyRep::TrZavlahyRep(QWidget *parent) : TVzorBezPaneluForm(parent, false) 
     ld->addStretch();
     lv->addWidget(gPrvky);
     lv->addWidget(gDalsi);
-    auto *tisk = new QPushButton(QStringLiteral("&Tisk"), volby);
+    auto *tisk = new QPushButton(aPostrikovaceTisk->text(), volby);
     tisk->setObjectName(QStringLiteral("aPostrikovaceTisk"));
-    connect(tisk, &QPushButton::clicked, this, [this] { VzorForm::SpustSOsetrenim([this] { Tisk(); }); });
+    connect(tisk, &QPushButton::clicked, aPostrikovaceTisk, &QAction::trigger);
     lv->addWidget(tisk, 0, Qt::AlignBottom);
     fHlavniLayout->addWidget(volby);
     btnStorno->setText(QStringLiteral("Zavřít"));

@@ -7,6 +7,7 @@
 
 #include "core/ui/VzorForm.h"
 
+class QAction;
 class QCheckBox;
 class QRadioButton;
 class QTabWidget;
@@ -41,6 +42,8 @@ public:
     QTableWidget *grPostrikovace = nullptr, *grPotrubi = nullptr, *grSekce = nullptr;
     QRadioButton *ePrvkyVsechny = nullptr, *ePrvkyViditelne = nullptr, *ePrvkyPracovniVrstva = nullptr;
     QCheckBox *ePodleSekci = nullptr;
+    // Prints the bill; the pages' buttons and the one below them all start it.
+    QAction *aPostrikovaceTisk = nullptr;
 
     std::unique_ptr<tZavlahySouhrnPostrikovacu> SouhrnPostrikovacu;
     std::unique_ptr<tZavlahySouhrnVsechPotrubi> SouhrnPotrubi;

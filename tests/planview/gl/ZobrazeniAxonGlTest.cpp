@@ -933,6 +933,16 @@ void VPohledech(IFormularOkna *okno, F f) {
     EXPECT_TRUE(videl) << "no views dialog";
 }
 
+// The dialog's button that carries the action, clicked where the user clicks it.
+void KlikniNaTlacitko(TPohledyForm &d, QAction *a) {
+    QToolButton *tlacitko = nullptr;
+    for (QToolButton *b : d.findChildren<QToolButton *>())
+        if (b->defaultAction() == a && b->isVisible()) tlacitko = b;
+    ASSERT_NE(tlacitko, nullptr) << a->text().toStdString();
+    ASSERT_TRUE(tlacitko->isEnabled()) << a->text().toStdString();
+    QTest::mouseClick(tlacitko, Qt::LeftButton, {}, tlacitko->rect().center());
+}
+
 QStringList JmenaPohledu(const TPohledyForm &d) {
     QStringList l;
     for (const tPohled *v : d.SeznamPohledu()) l << v->Jmeno;
@@ -968,7 +978,24 @@ TEST(PohledyOknoGl, FromThePlanListOrderShowAndRememberedView) {
         EXPECT_TRUE(d.aNovyPerspektiva->isVisible() && d.aNovyAxonometrie->isEnabled());
         EXPECT_FALSE(d.aZmenit->isVisible());
         EXPECT_FALSE(d.aNovyAktualniAxonometrie->isVisible() || d.bNovyAktualni->isVisible());
-        EXPECT_FALSE(d.aZobrazit->isEnabled() || d.aOdstranit->isEnabled() || d.aPosunoutNahoru->isEnabled());
+        // The first open in a run marks the first row, which the buttons act on at once: they
+        // must not wait for a click on a row the list already shows as current, and Down goes
+        // to the second row, not past it.
+        EXPECT_EQ(d.Vybrany(), jih);
+        EXPECT_EQ(d.Grid->currentRow(), 0);
+        for (QAction *a : {d.aZobrazit, d.aOdstranit, d.aExportovat, d.aPosunoutDolu})
+            EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+        EXPECT_FALSE(d.aPosunoutNahoru->isEnabled());
+        QTest::keyClick(d.Grid, Qt::Key_Down);
+        EXPECT_EQ(d.Vybrany(), alej);
+        QTest::keyClick(d.Grid, Qt::Key_Up);
+        ASSERT_EQ(d.Vybrany(), jih);
+        // The buttons move the marked view with no row clicked.
+        KlikniNaTlacitko(d, d.aPosunoutDolu);
+        EXPECT_EQ(JmenaPohledu(d), (QStringList{"alej", "Jih", "Sever"}));
+        KlikniNaTlacitko(d, d.aPosunoutNahoru);
+        EXPECT_EQ(JmenaPohledu(d), (QStringList{"Jih", "alej", "Sever"}));
+        EXPECT_EQ(d.Vybrany(), jih);
         // The first row cannot go up, the last not down.
         d.VyberPohled(jih);
         EXPECT_FALSE(d.aPosunoutNahoru->isEnabled());

@@ -266,7 +266,7 @@ TEST(IrrigationBillWindow, GridsFollowTheOptionsAndPrintTheirReport) {
 
     // The bars on the grid's pixels: Sever's fills the inner half, Jih's a quarter of it, and the
     // number stands in the right half.
-    w.Stranky->setCurrentWidget(w.grSekce);
+    w.Stranky->setCurrentIndex(w.Stranky->indexOf(w.grSekce->parentWidget()));
     w.resize(900, 500);
     w.show();
     w.grSekce->setColumnWidth(3, 160);
@@ -387,6 +387,55 @@ TEST(IrrigationBillWindow, FitsTheScreenAndEscapeKeepsThePageForTheNextWindow) {
     EXPECT_EQ(w2.Stranky->currentIndex(), 1);
     w2.Stranky->setCurrentIndex(0);
     w2.reject();
+}
+
+// Each page has its own "Tisk" where the user reads it, and the button below the pages prints
+// too: each click prints the bill once, with the sums of all three parts.
+TEST(IrrigationBillWindow, EveryPagesPrintButtonPrintsTheBill) {
+    tProjekt p;
+    PostrikovacDoProjektu(p, QStringLiteral("Sever"), QStringLiteral("Xrainy"), 12, 1.5);
+    PostrikovacDoProjektu(p, QStringLiteral("Sever"), QStringLiteral("Xrainy"), 12, 1.5);
+    PotrubiDoProjektu(p, QStringLiteral("Sever"), 7.5);
+    const QLocale l;
+    const QStringList soucty = {
+        QStringLiteral("Celkem:|2|") + l.toString(24.0, 'f', 2),
+        QStringLiteral("Celkem:|") + l.toString(7.5, 'f', 1),
+        QStringLiteral("Celkem:|") + l.toString(3.0, 'f', 3) + QStringLiteral("|2|") + l.toString(7.5, 'f', 1),
+    };
+    struct tPripad {
+        int stranka;         // the tab clicked first
+        const char *tlacitko;
+    };
+    const tPripad pripady[] = {
+        {0, "bTiskPostrikovace"}, {1, "bTiskPotrubi"}, {2, "bTiskSekce"}, {1, "aPostrikovaceTisk"},
+    };
+    TrZavlahyRep w;
+    w.Nastav(&p);
+    w.show();
+    ASSERT_TRUE(Cekani::Ukazano(&w));
+    QTabBar *zalozky = w.Stranky->tabBar();
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.tlacitko);
+        QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(c.stranka).center());
+        ASSERT_EQ(w.Stranky->currentIndex(), c.stranka);
+        auto *tisk = w.findChild<QPushButton *>(QString::fromLatin1(c.tlacitko));
+        ASSERT_NE(tisk, nullptr);
+        ASSERT_TRUE(tisk->isVisible());
+        // A page's own button stands on that page.
+        if (QByteArray(c.tlacitko).startsWith("bTisk")) EXPECT_EQ(tisk->parentWidget(), w.Stranky->currentWidget());
+        int tisku = 0;
+        QString text;
+        const FastreportUtil::tProhlizec pred = FastreportUtil::NastavProhlizec([&](tSestava &s, bool, double) {
+            ++tisku;
+            text = Radky(s);
+        });
+        QTest::mouseClick(tisk, Qt::LeftButton, {}, tisk->rect().center());
+        FastreportUtil::NastavProhlizec(pred);
+        EXPECT_EQ(tisku, 1);
+        EXPECT_TRUE(text.contains(QStringLiteral("Seznam prvků závlah"))) << text.toStdString();
+        for (const QString &soucet : soucty) EXPECT_TRUE(text.contains(soucet)) << soucet.toStdString();
+    }
+    w.hide();
 }
 
 TEST(IrrigationBillWindow, RegisteredAsTheProjectsWindowWithTheOrdinaryPointer) {
