@@ -16,6 +16,7 @@
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "project/VlnLine.h"
+#include "project/ObalkaKresby.h"
 
 tIngSite::tIngSite(tProjekt *projekt) : tLomenice(projekt) { VratitVychoziTvar(); }
 
@@ -350,4 +351,9 @@ void tIngSite::Zobraz(tPlatno *kde, double ax, double ay, double au) {
         }
     }
     if (Sel) tPrvekPudorysu::Zobraz(kde, ax, ay, au);
+}
+
+void tIngSite::PripravObalku() {
+    tLomenice::PripravObalku();
+    ObalkaKresby::RozsirOKresbu(*this, Obalka);
 }

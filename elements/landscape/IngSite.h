@@ -16,6 +16,8 @@ public:
     void Get(TStream &s) override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
+    // The box of all it draws (see ObalkaKresby), not only its vertices.
+    void PripravObalku() override;
     // The line, its symbols beside it, and the protection zone's lines when the project shows
     // them.
     void PripravBBox2D() override;

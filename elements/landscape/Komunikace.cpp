@@ -20,6 +20,7 @@
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "project/VlnLine.h"
+#include "project/ObalkaKresby.h"
 
 namespace {
 
@@ -822,4 +823,9 @@ uint16_t tPotok::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
                      .arg(UNI::CisloMistne(ja->SpocitejDelku(false), 2));
     if (!DveStrany) kdo->Info2 = QStringLiteral("délka %1 m").arg(UNI::CisloMistne(ja->SpocitejDelku(true), 2));
     return kpPotok;
+}
+
+void tKomunikace0::PripravObalku() {
+    tLomenice::PripravObalku();
+    ObalkaKresby::RozsirOKresbu(*this, Obalka);
 }

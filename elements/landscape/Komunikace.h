@@ -60,6 +60,8 @@ public:
     void PripravBBox2D() override;
     void VratitVychoziTvar() override;
     void ZmenVelikost(double faktor, bool iPosunout) override;
+    // The box of all it draws (see ObalkaKresby), not only its vertices.
+    void PripravObalku() override;
     void Changed(tTypZmeny zmena, double dx, double dy) override;
     void Precisluj(int32_t stare, int32_t nove) override;
     void DejOdkazy(std::vector<int32_t> &ids) const override;
@@ -283,6 +285,8 @@ class tKrizovatka : public tLomenice {
 public:
     explicit tKrizovatka(tProjekt *projekt);
     ~tKrizovatka() override;
+    // The box of all it draws (see ObalkaKresby), not only its vertices.
+    void PripravObalku() override;
 
     void Put(TStream &s) const override;
     void Get(TStream &s) override;

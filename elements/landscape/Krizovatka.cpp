@@ -14,6 +14,7 @@
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "project/ObalkaKresby.h"
 
 tKrizovatka::tKrizovatka(tProjekt *projekt) : tLomenice(projekt), Material(std::make_unique<tMaterial>()) {
     Komunikace::VychoziMaterialCesty(projekt, *Material);
@@ -292,4 +293,9 @@ void tKrizovatka::Zobraz(tPlatno *kde, double ax, double ay, double au) {
         Komunikace::KresliBody(kde, Komunikace::BodyProKresleni(kde, o, false), false);
     }
     if (Sel) tPrvekPudorysu::Zobraz(kde, ax, ay, au);
+}
+
+void tKrizovatka::PripravObalku() {
+    tLomenice::PripravObalku();
+    ObalkaKresby::RozsirOKresbu(*this, Obalka);
 }

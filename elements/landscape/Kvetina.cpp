@@ -86,6 +86,18 @@ void tKvetina::DejVlastnostiMulce(QString &material, double &plocha, double &obj
     objem = plocha * r.MulcovaniTloustka / 1000.0;
 }
 
+void tKvetina::PripravObalku() {
+    tPrvekPudorysu::PripravObalku();
+    PripravObalkuZBodu();
+    if (r.Rost < 0) return;
+    const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(DejProjekt());
+    const tDreviny *db = RostlinyVProjektu::Databanka(p);
+    const tDrevina *d = db ? db->RStrom_P(r.Rost, p.DrevinyMale) : nullptr;
+    if (!d) return;
+    const double D = DejPrumer(d);
+    if (D > 0) Obalka.ZvetsiOKruh(X, Y, D / 2);
+}
+
 void tKvetina::PripravBBox2D() {
     BBox2D = {float(X - 30), float(Y - 30), float(X + 30), float(Y + 30)};
     BBox2DState = bbsReady;

@@ -17,6 +17,8 @@ public:
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     void Zobraz_GL(tPlatno *kde) override;
     double HowFar(double ax, double ay) override { return (ax - X) * (ax - X) + (ay - Y) * (ay - Y); }
+    // The flower's circle or symbol and the label's leader.
+    void PripravObalku() override;
     uint16_t WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const override;
     int32_t Param() const override { return r.MaKotu() ? 9 : 8; }
     int16_t DejPocetCar() const override { return r.MaKotu() ? 1 : 0; }

@@ -148,6 +148,19 @@ void tRostlina::ImportZeStareVerze_Get2(TStream &s, tImportInfo &info) { r.OldGe
 
 double tRostlina::HowFar(double ax, double ay) { return (ax - X) * (ax - X) + (ay - Y) * (ay - Y); }
 
+void tRostlina::PripravObalku() {
+    tPrvekPudorysu::PripravObalku();
+    PripravObalkuZBodu();
+    if (r.Rost < 0) return;
+    const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(DejProjekt());
+    const tDreviny *db = RostlinyVProjektu::Databanka(p);
+    const tDrevina *d = db ? db->RStrom_P(r.Rost, p.DrevinyMale) : nullptr;
+    if (!d) return;
+    // The crown grows with the project's age and size settings: the box follows them.
+    const double D = DejPrumer(*d, p);
+    if (D > 0) Obalka.ZvetsiOKruh(X, Y, D / 2);
+}
+
 int32_t tRostlina::DejPocetBodu(int16_t cara) const {
     return cara == 0 ? PrvekRostlina::PocetBoduKoty(r, DejProjekt()) : -1;
 }

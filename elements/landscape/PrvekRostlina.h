@@ -24,6 +24,9 @@ public:
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     void Zobraz_GL(tPlatno *kde) override;
     double HowFar(double ax, double ay) override;
+    // The crown at the width drawn now and the label's leader: what "show selected" frames
+    // and a selecting rectangle has to cover.
+    void PripravObalku() override;
     int16_t DejPocetCar() const override { return r.MaKotu() ? 1 : 0; }
     int32_t DejPocetBodu(int16_t cara) const override;
     tBodCary DejBodCary(int16_t cara, int32_t bod) const override;

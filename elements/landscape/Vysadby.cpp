@@ -22,6 +22,7 @@
 #include "project/LomenaCara.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "project/ObalkaKresby.h"
 
 namespace Vysadby {
 
@@ -747,4 +748,9 @@ void tRadovaVysadba::DejExterniTextury(tExterniTextury *pouzite) {
 void tSkupina::DejExterniTextury(tExterniTextury *pouzite) {
     tLomenice::DejExterniTextury(pouzite);
     if (pouzite) r.MulcovaniMaterial.PridejPouzitouExtTexturu(*pouzite);
+}
+
+void tRadovaVysadba::PripravObalku() {
+    tLomenice::PripravObalku();
+    ObalkaKresby::RozsirOKresbu(*this, Obalka);
 }

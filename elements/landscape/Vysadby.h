@@ -52,6 +52,8 @@ double ZaokrouhliPocet(double pocet, const tProjekt *projekt);
 class tRadovaVysadba : public tLomenice {
 public:
     explicit tRadovaVysadba(tProjekt *projekt);
+    // The box of all it draws (see ObalkaKresby), not only its vertices.
+    void PripravObalku() override;
 
 
     void Put(TStream &s) const override;

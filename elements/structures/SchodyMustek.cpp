@@ -18,6 +18,7 @@
 #include "project/KodyPrvku.h"
 #include "project/PresneMereni.h"
 #include "project/Projekt.h"
+#include "project/ObalkaKresby.h"
 
 namespace {
 // The dense axis of the stairs is cut every centimetre; a stored axis so long that this would
@@ -764,4 +765,9 @@ void tMustek::Zobraz_GL(tPlatno *kde) {
                               VyskaZabradli - VyskaPostranic - SirkaPostranic / 4, 8, 1);
         }
     }
+}
+
+void tLomeniceSeZabradlim::PripravObalku() {
+    tLomenice::PripravObalku();
+    ObalkaKresby::RozsirOKresbu(*this, Obalka);
 }

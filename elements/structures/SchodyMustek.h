@@ -40,6 +40,9 @@ struct tRozmerySchodu {
 class tLomeniceSeZabradlim : public tLomenice {
 public:
     explicit tLomeniceSeZabradlim(tProjekt *projekt) : tLomenice(projekt) {}
+    // The box of all it draws (see ObalkaKresby): the treads or planks and the side boards
+    // reach out beside the axis.
+    void PripravObalku() override;
     void VratitVychoziTvar() override;
     void DejExterniTextury(tExterniTextury *pouzite) override;
 

@@ -14,6 +14,7 @@
 #include "exchange/dxf/DxfKatalog.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
+#include "project/ObalkaKresby.h"
 
 namespace {
 // Puts a context's switches back however the drawing ends.
@@ -167,4 +168,10 @@ uint16_t tVlozenyPrvekDxf_Saternus::WhoAmI(tWhoAmi *kdo, const tProjekt *) const
 
 uint16_t tVlozenyPrvekDxf_Herold::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
     return PopisPrvku(kdo, kpVlozenyPrvekDxf_Herold, QStringLiteral("Herní prvky Herold - výrobce: "));
+}
+
+void tVlozenyPrvekDxf::PripravObalku() {
+    tPrvekPudorysu::PripravObalku();
+    PripravObalkuZBodu();
+    ObalkaKresby::RozsirOKresbu(*this, Obalka);
 }

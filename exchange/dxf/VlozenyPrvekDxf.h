@@ -17,6 +17,8 @@ public:
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     double HowFar(double ax, double ay) override { return (ax - X) * (ax - X) + (ay - Y) * (ay - Y); }
+    // Its place and all it draws (see ObalkaKresby).
+    void PripravObalku() override;
     void Zobraz_GL(tPlatno *kde) override;
     void DejPouziteVlozeneDxf(QStringList &seznam) override;
     void PripravBBox2D() override;

@@ -313,9 +313,16 @@ std::vector<int> ScenaPoradiPrvku(const tPrvky &prvky, const tProjekt &p) {
             continue;
         }
         if (rostliny.empty()) kamRostliny = poradi.size();
-        // The box is made on demand, not kept through edits.
-        o->PripravObalku();
-        const double x = o->Obalka.StredX(), z = -o->Obalka.StredY();
+        // The place of the plant: its position, or the middle of the box of a planting's
+        // vertices, made on demand (not kept through edits). Not the box of all it draws: a
+        // crown or a row's plants would cost a measuring per frame and move no key.
+        double x = o->GetX(), z = -o->GetY();
+        const uint16_t k = o->WhoAmI(nullptr, &p);
+        if (k != kpRostlina && k != kpKvetina) {
+            o->tObjektHT::PripravObalku();
+            o->PripravObalkuZBodu();
+            x = o->Obalka.StredX(), z = -o->Obalka.StredY();
+        }
         const double h = mv[2] * x + mv[10] * z + mv[14];
         rostliny.emplace_back(std::isfinite(h) ? -h : 0.0, i);
     }

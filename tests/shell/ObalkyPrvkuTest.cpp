@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMdiSubWindow>
+#include <QTest>
 #include <algorithm>
 #include <iterator>
 #include <map>
@@ -13,6 +15,8 @@
 #include "common/UkazkovaZahrada.h"
 #include "common/ZaznamDialogu.h"
 #include "common/Cekani.h"
+#include "ZahradaVHlavnimOkne.h"
+#include "core/ConfigDat.h"
 #include "canvas/PlatnoDat.h"
 #include "core/Obalky.h"
 #include "dialogs/zaklad/ui/frNahled.h"
@@ -38,31 +42,20 @@ struct tMimoObalku {
     const char *coChybi;
 };
 constexpr tMimoObalku kMimoObalku[] = {
-    {1, "the crown: the extent is the plant's place"},
-    {7, "the path's width: the extent is its centre line"},
-    {12, "the junction's paths"},
-    {13, "the carousel: the extent is its place"},
-    {14, "the seesaw: the extent is its place"},
-    {15, "the climbing frame: the extent is its place"},
-    {17, "the protection zone's width"},
-    {18, "the stream's width"},
-    {19, "the plants along the row"},
-    {23, "the camera's field of view"},
-    {24, "the scale bar's height and labels"},
-    {36, "the camera's field of view"},
-    {37, "the footbridge's width"},
-    {38, "the stairs' width"},
-    {39, "the measuring line: the extent is its place"},
-    {41, "the dimension: the extent is its place"},
-    {43, "the flower's symbol: the extent is its place"},
-    {45, "the sprinkler's reach: the extent is its place"},
-    {46, "the pipe's width"},
-    {47, "the fitting's symbol: the extent is its place"},
-    {54, "the catalogue item's drawing: the extent is its place"},
-    {55, "the underlay's shapes"},
-    {59, "the catalogue item's drawing: the extent is its place"},
-    {893, "the print area's frame and label"},
-    {900, "the print area's frame and label"},
+    {kpKolotoc, "the carousel: the extent is its place"},
+    {kpHoupacka, "the seesaw: the extent is its place"},
+    {kpProlezacka, "the climbing frame: the extent is its place"},
+    {kpPohledPerspektiva, "the camera's field of view"},
+    {kpMeritko, "the scale bar's height and labels"},
+    {kpPohledAxonometrie, "the camera's field of view"},
+    {kpMerickaPrimka, "the measuring line: the extent is its place"},
+    {kpKotaVykresu, "the dimension: the extent is its place"},
+    {kpZavlahaPostrikovac, "the sprinkler's reach: the extent is its place"},
+    {kpZavlahaPotrubi, "the pipe's width"},
+    {kpZavlahaSpojka, "the fitting's symbol: the extent is its place"},
+    {kpVlozenyPodkladShp, "the underlay's shapes"},
+    {kpRamecNepravidelny, "the print area's frame and label"},
+    {kpRamec, "the print area's frame and label"},
 };
 
 } // namespace
@@ -134,4 +127,114 @@ TEST(ObalkyPrvku, EveryKindOfTheSampleGardenDrawsInsideItsExtent) {
     // Most kinds draw something here; a sweep that saw no ink would prove nothing.
     EXPECT_GE(kresleno, int(druhy.size()) * 2 / 3);
     EXPECT_TRUE(mimo.isEmpty()) << mimo.join(QLatin1Char('\n')).toStdString();
+}
+
+// The sample garden in the real main window: a plant's crown and a path's width are part of the
+// element for the user. F3 ("Zobrazit všechny vybrané prvky") from a view much closer than the
+// element shows all of it; a rectangle dragged rightwards round all it draws takes it, one
+// round only its place (the plant's trunk, the path's centre line) leaves it.
+TEST(ObalkyPrvku, F3AndTheSelectingRectangleSeeThePlantsCrownAndThePathsWidth) {
+    struct tVratNastroj {
+        int8_t n;
+        ~tVratNastroj() { ConfigDat::Config().LevePudorys = n; }
+    } vratNastroj{ConfigDat::Config().LevePudorys};
+    ConfigDat::Config().LevePudorys = 3;  // the left button drags a selecting rectangle
+    tZahradaVHlavnimOkne z;
+    ASSERT_TRUE(z.Otevrena()) << "the sample garden did not open";
+    tProjekt *p = z.Projekt;
+    auto *plan = dynamic_cast<TZobrazeniForm *>(z.Okna.front().okno);
+    ASSERT_NE(plan, nullptr);
+    ASSERT_TRUE(z.Aktivuj(plan));
+    QWidget *sw = plan;
+    while (sw && !qobject_cast<QMdiSubWindow *>(sw)) sw = sw->parentWidget();
+    ASSERT_NE(sw, nullptr);
+    sw->showMaximized();
+    QApplication::processEvents();
+    QWidget *pb = plan->PaintBox();
+    ASSERT_TRUE(Cekani::Ukazano(pb));
+
+    const auto obraz = [&] {
+        plan->Prekresli();
+        pb->repaint();
+        return pb->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    // What the element draws now, unselected: the pixels that change when it leaves the plan.
+    const auto inkoust = [&](tObjektHT *e) {
+        p->Deselect(plan);
+        const QImage s = obraz();
+        int i = 0;
+        while (i < p->VsechnyPrvky.Count() && p->VsechnyPrvky.GetItem(i) != e) ++i;
+        p->VsechnyPrvky.Delete(i);
+        const QImage bez = obraz();
+        p->VsechnyPrvky.Insert(i, e);
+        QRect r;
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x)
+                if (s.pixel(x, y) != bez.pixel(x, y)) r |= QRect(x, y, 1, 1);
+        obraz();
+        return r;
+    };
+    const auto tahni = [&](QPoint od, QPoint kam) {
+        p->Deselect(plan);
+        QTest::mousePress(pb, Qt::LeftButton, {}, od);
+        QTest::mouseMove(pb, (od + kam) / 2);
+        QTest::mouseMove(pb, kam);
+        QTest::mouseRelease(pb, Qt::LeftButton, {}, kam);
+    };
+    const auto vybran = [&](tObjektHT *e) {
+        for (int i = 0; i < p->Vyber.Count(); ++i)
+            if (p->Vyber.GetItem(i) == e) return true;
+        return false;
+    };
+    const auto px = [&](double x, double y) {
+        double a = 0, b = 0;
+        plan->Platno().TransMonXyDouble(x, y, a, b);
+        return QPointF(a, b);
+    };
+
+    for (const uint16_t kod : {uint16_t(kpRostlina), uint16_t(kpCesta)}) {
+        SCOPED_TRACE(ElementTypeName(int16_t(kod)).toStdString());
+        // The largest element of the kind that the user can pick.
+        tObjektHT *e = nullptr;
+        double nejvetsi = -1;
+        for (int i = 0; i < p->VsechnyPrvky.Count(); ++i) {
+            tObjektHT *k = p->VsechnyPrvky.GetItem(i);
+            if (!k || k->WhoAmI(nullptr, p) != kod || !k->JeViditelny(p, nullptr) || k->JeZamceny(p)) continue;
+            k->PripravObalku();
+            const double v = std::max(k->Obalka.x2 - k->Obalka.x1, k->Obalka.y2 - k->Obalka.y1);
+            if (v > nejvetsi) nejvetsi = v, e = k;
+        }
+        ASSERT_NE(e, nullptr) << "the garden holds no such element";
+
+        // From the closest view the window allows, F3 on the element alone.
+        double mn = 0, mx = 0, st = 0;
+        plan->DejMezeMeritek(mn, mx, st);
+        plan->NastavMeritko(mn);
+        p->Deselect(plan);
+        p->Select(e, plan, true);
+        QTest::keyClick(pb, Qt::Key_F3);
+        QApplication::processEvents();
+        const QRect r = inkoust(e);
+        ASSERT_FALSE(r.isEmpty()) << "the element draws nothing";
+        EXPECT_TRUE(pb->rect().adjusted(1, 1, -1, -1).contains(r))
+            << "F3 shows " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << " px of a "
+            << pb->width() << "x" << pb->height() << " px plan: the element is cut at the window's edge";
+
+        // Its place: the plant's position, the path's vertices.
+        QRectF misto(px(e->GetX(), e->GetY()), QSizeF(0, 0));
+        for (int16_t c = 0; c < e->DejPocetCar(); ++c)
+            for (int32_t b = 0; b < e->DejPocetBodu(c); ++b) {
+                const tBod v = e->DejAbsBodCary(c, b);
+                const QPointF q = px(v.xx, v.yy);
+                misto |= QRectF(q, QSizeF(0.01, 0.01));
+            }
+        const QRect mistoPx = misto.toAlignedRect().adjusted(-3, -3, 3, 3);
+        ASSERT_FALSE(mistoPx.contains(r)) << "the element draws nothing beyond its place here";
+        tahni(mistoPx.topLeft(), mistoPx.bottomRight());
+        EXPECT_FALSE(vybran(e)) << "a rectangle round its place took what draws beyond it";
+        const QRect vse = r.adjusted(-6, -6, 6, 6);
+        tahni(vse.topLeft(), vse.bottomRight());
+        EXPECT_TRUE(vybran(e)) << "a rectangle round all it draws left it";
+        p->Deselect(plan);
+    }
 }

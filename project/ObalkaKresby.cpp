@@ -1,0 +1,102 @@
+#include "project/ObalkaKresby.h"
+
+#include <cmath>
+#include <memory>
+
+#include "canvas/PlatnoDat.h"
+#include "canvas/UniCanvas.h"
+#include "core/Obalky.h"
+#include "project/ObjektHT.h"
+
+namespace {
+
+// Draws nothing: gathers the box of every point it is given, in project coordinates.
+class tMericiCanvas : public tUniCanvas {
+public:
+    using tUniCanvas::tUniCanvas;
+
+    void Line(double x1, double y1, double x2, double y2) override {
+        Bod(x1, y1);
+        Bod(x2, y2);
+    }
+    void Ellipse(double x1, double y1, double x2, double y2) override {
+        Bod(x1, y1);
+        Bod(x2, y2);
+    }
+    // An arc by its points: a short arc must not widen the box by its whole circle.
+    void Arc(double cx, double cy, double rx, double ry, double startAngle, double endAngle) override {
+        if (startAngle > endAngle) endAngle += 2 * M_PI;
+        for (int i = 0; i <= 64; ++i) {
+            const double a = startAngle + (endAngle - startAngle) * i / 64;
+            Bod(cx + rx * std::cos(a), cy + ry * std::sin(a));
+        }
+    }
+    void PolyLine(const tBod *body, int pocetBodu) override {
+        for (int i = 0; body && i < pocetBodu; ++i) Bod(body[i].xx, body[i].yy);
+    }
+    void Polygon(const tBod *body, int pocetBodu) override { PolyLine(body, pocetBodu); }
+    void PolygonWithHoles(const std::vector<const tBod *> &casti, const std::vector<int> &pocty) override {
+        for (size_t i = 0; i < casti.size() && i < pocty.size(); ++i) PolyLine(casti[i], pocty[i]);
+    }
+    void Point(double x, double y) override { Bod(x, y); }
+    void Point5(double x, double y) override { Bod(x, y); }
+    std::unique_ptr<tUniCanvasTextLayout> CreateTextLayout(double, double, double, double, double, double, uint8_t,
+                                                           uint8_t, const QString &, bool, bool, bool, bool,
+                                                           const QString &, bool, tZalamovani, double) override {
+        return nullptr;
+    }
+    void DrawTextLayout(tUniCanvasTextLayout *, TColor, double) override {}
+
+    bool Nakresleno = false;
+    tObalka Obalka;
+
+private:
+    // A point that is no finite number (a damaged element) widens nothing.
+    void Bod(double x, double y) {
+        if (!std::isfinite(x) || !std::isfinite(y)) return;
+        if (!Nakresleno) Obalka.NastavPrazdnouObalku(x, y);
+        else Obalka.ZvetsiOBod(x, y);
+        Nakresleno = true;
+    }
+};
+
+} // namespace
+
+namespace ObalkaKresby {
+
+bool RozsirOKresbu(tObjektHT &prvek, tObalka &obalka) {
+    // The same context as the hit test of a selecting rectangle: plan coordinates, nothing
+    // outside the visible limits skipped.
+    tPlatno platno;
+    platno.Meritko = 1;
+    platno.PosunX = platno.PosunY = 0;
+    platno.fKX = platno.fKY = 1000;
+    platno.fKoef = 1000;
+    platno.dpiX = platno.dpiY = 300;
+    platno.LimX1 = platno.LimY1 = -1000000;
+    platno.LimX2 = platno.LimY2 = 1000000;
+    platno.BezierNLQ0 = 0.04;
+    platno.BezierNLQ1 = 0.0025;
+    platno.Pozadi = 0xFFFFFF;
+    platno.RastrKrat = 1;
+    platno.Projekt = prvek.DejProjekt();
+    auto canvas = std::make_unique<tMericiCanvas>(&platno);
+    tMericiCanvas *mereni = canvas.get();
+    platno.NastavUniCanvas(std::move(canvas));
+    platno.SpocitejTloustkyCar(false, 1);
+    // What a selected element adds (handles, reach circles) is no part of the element.
+    const uint8_t sel = prvek.Sel;
+    prvek.Sel = 0;
+    try {
+        prvek.Zobraz(&platno, prvek.GetX(), prvek.GetY(), 0);
+    } catch (...) {
+        prvek.Sel = sel;
+        throw;
+    }
+    prvek.Sel = sel;
+    if (!mereni->Nakresleno) return false;
+    obalka.ZvetsiOObalku(mereni->Obalka);
+    return true;
+}
+
+} // namespace ObalkaKresby
