@@ -58,9 +58,11 @@
 #include "core/ui/VyberBarvy.h"
 #include "dialogs/features/ui/ObjektNaZdiForm.h"
 #include "elements/landscape/Kvetina.h"
+#include "elements/landscape/Obrazek3D.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/VolnyText.h"
 #include "exchange/geodesy/MerickaPrimka.h"
+#include "printing/OblastTisku.h"
 #include "elements/landscape/Zahon.h"
 #include "printing/reports/VlozenaLegenda.h"
 #include "dialogs/annotations/ui/VyberSrafovani.h"
@@ -1367,6 +1369,18 @@ TEST(OkBezZmeny, NumbersOfEveryDigitSurviveOkLeftAlone) {
              r->r.MulcovaniPolomer = 10.0 / 3;
          }},
         {"flower: diameter", kpKvetina, [](tObjektHT *o) { static_cast<tKvetina *>(o)->PrumerRostliny = 2.0 / 3; }},
+        {"print frame: width and height", kpRamec,
+         [](tObjektHT *o) {
+             auto *r = static_cast<tRamec *>(o);
+             r->Sirka = 100.0 / 7;
+             r->Vyska = 50.0 / 3;
+         }},
+        {"3D picture: width and height", kpVlozenyObrazek3D,
+         [](tObjektHT *o) {
+             auto *r = static_cast<tVlozenyObrazek3D *>(o);
+             r->Sirka = 10.0 / 3;
+             r->Vyska = 5.0 / 7;
+         }},
         {"survey line: font size", kpMerickaPrimka, [](tObjektHT *o) { static_cast<tMerickaPrimka *>(o)->VelikostPisma = 1.0 / 3; }},
         {"plant legend: column widths, border, heading gap", kpVlozenaLegenda,
          [](tObjektHT *o) {
