@@ -147,7 +147,7 @@ void TTexturaVlastniForm::Nastav(tDefiniceVlastniTextury *definice, bool novy) {
     ePuvodniVyska->setText(QStringLiteral("?"));
     eNovaSirka->setText(QString::number(fObr->Width()));
     eNovaVyska->setText(QString::number(fObr->Height()));
-    eSirka->setText(UNI::KratkyTvarCisla(definice->SirkaM));
+    UNI::ZobrazPresneCislo(eSirka, definice->SirkaM, false);
     PrepocitejVysku();
     pbNahled->update();
 }

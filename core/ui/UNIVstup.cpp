@@ -136,12 +136,20 @@ double NactiDesetinneCisloAUprav(QLineEdit *edit, bool prepsat) {
 void ZobrazDesetinneCislo(QWidget *edit, double value) { ZobrazPresneCislo(edit, value, value == 0); }
 
 void ZobrazPresneCislo(QWidget *pole, double value, bool prazdne) {
-    if (!pole) return;
-    const QString text = prazdne ? QString() : KratkyTvarCisla(value);
-    NastavTextPrvku(pole, text);
-    pole->setProperty(kPresne, prazdne ? QVariant() : QVariant(value));
-    pole->setProperty(kPresneText, prazdne ? QVariant() : QVariant(UNI::TextPrvku(pole)));
+    ZobrazPresneCislo(pole, value, prazdne ? QString() : KratkyTvarCisla(value));
 }
+
+void ZobrazPresneCislo(QWidget *pole, double value, const QString &text) {
+    if (!pole) return;
+    NastavTextPrvku(pole, text);
+    // A combo box without an edit shows only its items: what it shows is compared, not what
+    // was asked for.
+    const QString ukazano = UNI::TextPrvku(pole);
+    pole->setProperty(kPresne, ukazano.isEmpty() ? QVariant() : QVariant(value));
+    pole->setProperty(kPresneText, ukazano.isEmpty() ? QVariant() : QVariant(ukazano));
+}
+
+bool PonechaneCislo(const QWidget *pole, double &value) { return pole && PresnaHodnota(pole, value); }
 
 void ZobrazCeleCislo(QWidget *edit, int value) { NastavTextPrvku(edit, value == 0 ? QString() : QString::number(value)); }
 

@@ -38,6 +38,12 @@ void ZobrazDesetinneCislo(QWidget *edit, double value);
 // As ZobrazDesetinneCislo; prazdne leaves the field empty (a value the elements do not share),
 // else 0 shows as "0".
 void ZobrazPresneCislo(QWidget *pole, double value, bool prazdne);
+// The field shows the text given (a number rounded for show, scaled to other units, or empty)
+// and remembers value: while the text stays as shown, PonechaneCislo gives value itself. An
+// empty text remembers nothing.
+void ZobrazPresneCislo(QWidget *pole, double value, const QString &text);
+// True, with the value the field was given, while its text is still the one shown for it.
+bool PonechaneCislo(const QWidget *pole, double &value);
 void ZobrazCeleCislo(QWidget *edit, int value);
 } // namespace UNI
 

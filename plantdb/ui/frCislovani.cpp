@@ -147,7 +147,7 @@ void TfrCislovaniFrame::NastavData(const tCislovaniRostlinUpresneni0 *aZdroj, bo
     aKurziva->setChecked(styl.fKurziva);
     aPodtrzene->setChecked(styl.fPodtrzene);
     aSkrtnute->setChecked(styl.fSkrtnute);
-    eVelikostPisma->setText(UNI::KratkyTvarCisla(styl.fVelikostPisma));
+    UNI::ZobrazPresneCislo(eVelikostPisma, styl.fVelikostPisma, false);
     ePismo->setEditText(styl.fPismo);
     PovolAkce();
 }

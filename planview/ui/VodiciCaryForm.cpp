@@ -20,7 +20,8 @@ QLineEdit *EditVodiciCary(QWidget *rodic, const char *jmeno) {
     return e;
 }
 
-QString TextVodiciCary(double v) { return UNI::KratkyTvarCisla(v); }
+// A stored number shown short; OK on the field left as shown keeps every digit.
+void ZobrazCisloVodiciCary(QLineEdit *e, double v) { UNI::ZobrazPresneCislo(e, v, false); }
 
 template <class T> std::unique_ptr<iEditaceVodiciCary> VytvorDialogVodiciCary() { return std::make_unique<T>(); }
 } // namespace
@@ -62,16 +63,16 @@ TVodiciCaraForm::TVodiciCaraForm(tDruhVodiciCary druh, QWidget *parent) : TVzorB
 void TVodiciCaraForm::Nastav(tVodiciCara *aVodiciCara, tProjekt *aProjekt) {
     Zdroj = aVodiciCara;
     if (!Zdroj) return;
-    eStredX->setText(TextVodiciCary(Zdroj->fStredX));
-    eStredY->setText(TextVodiciCary(Zdroj->fStredY));
+    ZobrazCisloVodiciCary(eStredX, Zdroj->fStredX);
+    ZobrazCisloVodiciCary(eStredY, Zdroj->fStredY);
     if (auto *p = dynamic_cast<const tVodiciCaraVodorovnaPrimka *>(Zdroj)) {
-        eVzdalenost->setText(TextVodiciCary(p->fVzdalenost));
+        ZobrazCisloVodiciCary(eVzdalenost, p->fVzdalenost);
         if (eObeStrany) eObeStrany->setChecked(p->fObeStrany != 0);
     } else if (auto *s = dynamic_cast<const tVodiciCaraSikmaPrimka *>(Zdroj)) {
-        eVzdalenost->setText(TextVodiciCary(s->fVzdalenost));
+        ZobrazCisloVodiciCary(eVzdalenost, s->fVzdalenost);
         if (eObeStrany) eObeStrany->setChecked(s->fObeStrany != 0);
     } else if (auto *k = dynamic_cast<const tVodiciCaraKruznice *>(Zdroj)) {
-        eVzdalenost->setText(TextVodiciCary(k->fPolomer));
+        ZobrazCisloVodiciCary(eVzdalenost, k->fPolomer);
     }
     (void)aProjekt;
 }
@@ -146,7 +147,7 @@ TVodiciCaraSikmaPrimkaForm::TVodiciCaraSikmaPrimkaForm(QWidget *parent) : TVodic
 void TVodiciCaraSikmaPrimkaForm::Nastav(tVodiciCara *aVodiciCara, tProjekt *aProjekt) {
     TVodiciCaraForm::Nastav(aVodiciCara, aProjekt);
     fProjekt = aProjekt;
-    if (auto *s = dynamic_cast<const tVodiciCaraSikmaPrimka *>(aVodiciCara)) eUhel->setText(TextVodiciCary(s->fUhel));
+    if (auto *s = dynamic_cast<const tVodiciCaraSikmaPrimka *>(aVodiciCara)) ZobrazCisloVodiciCary(eUhel, s->fUhel);
 }
 
 void TVodiciCaraSikmaPrimkaForm::PripravIkony() {

@@ -200,8 +200,8 @@ void TZarovnaniPrvkuForm::showEvent(QShowEvent *e) {
     const tPamet &p = Pamet();
     if (p.Je) {
         Programove = true;
-        eVodorovne->setText(UNI::KratkyTvarCisla(p.Vodorovne));
-        eSvisle->setText(UNI::KratkyTvarCisla(p.Svisle));
+        UNI::ZobrazPresneCislo(eVodorovne, p.Vodorovne, false);
+        UNI::ZobrazPresneCislo(eSvisle, p.Svisle, false);
         aProvazat->setChecked(p.Vodorovne == p.Svisle);
         const int v = p.Doleva ? -1 : (p.Doprava ? 1 : 0);
         const int s = p.Nahoru ? -1 : (p.Dolu ? 1 : 0);

@@ -60,8 +60,7 @@ QWidget *DvojiceKatalogu(QWidget *rodic, QLineEdit *a, QLineEdit *b) {
 
 // A number that may be not given: an empty edit.
 void ZobrazCisloKatalogu(QLineEdit *e, double h) {
-    if (h < 0) e->clear();
-    else e->setText(QLocale().toString(h, 'g', 15).remove(QLocale().groupSeparator()));
+    UNI::ZobrazPresneCislo(e, h, h < 0);
 }
 
 double CtiCisloKatalogu(QLineEdit *e) {

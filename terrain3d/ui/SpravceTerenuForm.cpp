@@ -71,7 +71,7 @@ TTerenNovyForm::TTerenNovyForm(QWidget *parent) : TTerenPevnyDialog(parent) {
 void TTerenNovyForm::Nastav(const QString &nazev, double nadmorskaVyskaNuly) {
     vyb_Nazev = nazev;
     eNazev->setText(nazev);
-    eNadmorskaVyskaNuly->setText(nadmorskaVyskaNuly > 0 ? UNI::KratkyTvarCisla(nadmorskaVyskaNuly) : QString());
+    UNI::ZobrazPresneCislo(eNadmorskaVyskaNuly, nadmorskaVyskaNuly, !(nadmorskaVyskaNuly > 0));
 }
 
 void TTerenNovyForm::showEvent(QShowEvent *e) {

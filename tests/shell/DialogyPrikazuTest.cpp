@@ -46,6 +46,7 @@
 #include "dialogs/zaklad/ui/VecForm.h"
 #include "plantdb/ZaznamyRostlinProjektu.h"
 #include "plantdb/ui/CislovaniRostlinForm.h"
+#include "plantdb/ui/frCislovani.h"
 #include "planview/ui/MnohoUhelnikForm.h"
 #include "planview/ui/PosunPrvkuForm.h"
 #include "planview/ui/VrstvyForm.h"
@@ -1028,8 +1029,8 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
         EXPECT_EQ(mista(), puvodni) << "one undo did not take the first alignment back";
     }
 
-    // The project's settings dialogs keep a decimal the user typed as an expression whole:
-    // opened again and confirmed untouched, the saved project stays byte for byte (a field
+    // The project's settings dialogs keep a decimal the user typed as an expression (or with
+    // more digits than the field shows) whole: opened again and confirmed untouched, the saved project stays byte for byte (a field
     // shown with fewer digits than it holds would write the shorter value back).
     {
         struct tPole {
@@ -1058,6 +1059,12 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
             {"aNastaveniProjektu", "eNadmorskaVyskaNuly", "1000/7",
              [=](QDialog &d) { return nastaveni(d) ? nastaveni(d)->eNadmorskaVyskaNuly : nullptr; },
              [=](QDialog &d) { return nastaveni(d) ? nastaveni(d)->pg : nullptr; }},
+            {"aNastaveniProjektu", "eGpsPoziceSirka", "49.1234567890123",
+             [=](QDialog &d) { return nastaveni(d) ? nastaveni(d)->eGpsPoziceSirka : nullptr; },
+             [=](QDialog &d) { return nastaveni(d) ? nastaveni(d)->pg : nullptr; }},
+            {"aCislovani", "frStavajici->eVelikostPisma", "10/3",
+             [](QDialog &d) { auto *f = dynamic_cast<TCislovaniRostlinForm *>(&d); return f ? f->frStavajici->eVelikostPisma : nullptr; },
+             [](QDialog &d) { auto *f = dynamic_cast<TCislovaniRostlinForm *>(&d); return f ? f->pcStranky : nullptr; }},
             {"aUpravitPodkladDxf", "ePosunX", "100/7",
              [](QDialog &d) { auto *f = dynamic_cast<TPodkladDxfForm *>(&d); return f ? f->ePosunX : nullptr; }, {}, 2},
         };

@@ -48,6 +48,7 @@
 #include <cstring>
 #include <set>
 
+#include "VolbaOkna.h"
 #include "ZahradaVHlavnimOkne.h"
 #include "common/Cekani.h"
 #include "common/UlozenyProjekt.h"
@@ -56,7 +57,12 @@
 #include "core/ui/QtDialogy.h"
 #include "core/ui/VyberBarvy.h"
 #include "dialogs/features/ui/ObjektNaZdiForm.h"
+#include "elements/landscape/Kvetina.h"
+#include "elements/landscape/Obrazek3D.h"
+#include "elements/landscape/PrvekRostlina.h"
 #include "elements/landscape/VolnyText.h"
+#include "exchange/geodesy/MerickaPrimka.h"
+#include "printing/OblastTisku.h"
 #include "elements/landscape/Zahon.h"
 #include "printing/reports/VlozenaLegenda.h"
 #include "dialogs/annotations/ui/VyberSrafovani.h"
@@ -92,7 +98,13 @@ const std::vector<tNormalizace> kJenVDialogu{
 QString Rozdil(const QByteArray &pred, const QByteArray &po) {
     qsizetype i = 0;
     while (i < pred.size() && i < po.size() && pred[i] == po[i]) ++i;
-    return QStringLiteral("%1 bytes before, %2 after, first difference at byte %3").arg(pred.size()).arg(po.size()).arg(i);
+    // The bytes around it on both sides tell which value changed and how.
+    const auto okoli = [i](const QByteArray &b) { return QString::fromLatin1(b.mid(std::max<qsizetype>(0, i - 8), 24).toHex(' ')); };
+    return QStringLiteral("%1 bytes before, %2 after, first difference at byte %3: %4 / %5")
+        .arg(pred.size())
+        .arg(po.size())
+        .arg(i)
+        .arg(okoli(pred), okoli(po));
 }
 
 bool CeleCislo(const QString &text) {
@@ -1356,6 +1368,26 @@ TEST(OkBezZmeny, NumbersOfEveryDigitSurviveOkLeftAlone) {
              t->CaraBgra.TypCaryMeritko = 1.0f / 3;
          }},
         {"bed: a density typed as 10/3", kpZahon, [](tObjektHT *o) { static_cast<tZahon *>(o)->KsNaM2 = 10.0 / 3; }},
+        {"plant: height above the ground, mulch radius", kpRostlina,
+         [](tObjektHT *o) {
+             auto *r = static_cast<tRostlina *>(o);
+             r->NadTerenem = 100.0 / 7;
+             r->r.MulcovaniPolomer = 10.0 / 3;
+         }},
+        {"flower: diameter", kpKvetina, [](tObjektHT *o) { static_cast<tKvetina *>(o)->PrumerRostliny = 2.0 / 3; }},
+        {"print frame: width and height", kpRamec,
+         [](tObjektHT *o) {
+             auto *r = static_cast<tRamec *>(o);
+             r->Sirka = 100.0 / 7;
+             r->Vyska = 50.0 / 3;
+         }},
+        {"3D picture: width and height", kpVlozenyObrazek3D,
+         [](tObjektHT *o) {
+             auto *r = static_cast<tVlozenyObrazek3D *>(o);
+             r->Sirka = 10.0 / 3;
+             r->Vyska = 5.0 / 7;
+         }},
+        {"survey line: font size", kpMerickaPrimka, [](tObjektHT *o) { static_cast<tMerickaPrimka *>(o)->VelikostPisma = 1.0 / 3; }},
         {"plant legend: column widths, border, heading gap", kpVlozenaLegenda,
          [](tObjektHT *o) {
              auto *l = static_cast<tVlozenaLegenda *>(o);
@@ -1426,6 +1458,70 @@ TEST(OkBezZmeny, NumbersOfEveryDigitSurviveOkLeftAlone) {
         if (z.Spust(QStringLiteral("aRastr")) == 0) chyby << QStringLiteral("grid: no dialog opened");
         const QByteArray po = z.Ulozeno();
         if (po != pred) chyby << QStringLiteral("grid: the saved project changed, ") + Rozdil(pred, po);
+    }
+    // The garden's position and the plant rounding thresholds from a file, shown to a
+    // hundred-thousandth of a second and as whole numbers: the project's settings confirmed
+    // untouched after the element dialogs above.
+    {
+        tVykres &v = p->Vykres;
+        v.GpsPoziceSirka = 49 + 1.0 / 7;
+        v.GpsPoziceDelka = 16 + 2.0 / 3;
+        for (size_t i = 0; i < v.ZaokrouhlovaniRostlin.Nastaveni.size(); ++i)
+            v.ZaokrouhlovaniRostlin.Nastaveni[i].Prah = (1000.0 + double(i)) / 7;
+        // The plan chosen from the window menu, as the user turns to it: it takes over the
+        // maximised frame of the terrain window opened last, and the project stores each
+        // window's frame, so the bytes are compared from there on.
+        ASSERT_TRUE(VolbaOkna::ZvolVMenuOkno(*z.Hlavni, dynamic_cast<QWidget *>(z.Okna.front().okno)));
+        ASSERT_TRUE(z.Aktivuj(z.Okna.front().okno));
+        const QByteArray pred = z.Ulozeno();
+        if (z.Spust(QStringLiteral("aNastaveniProjektu")) == 0) chyby << QStringLiteral("project settings: no dialog opened");
+        const QByteArray po = z.Ulozeno();
+        if (po != pred) chyby << QStringLiteral("project settings: the saved project changed, ") + Rozdil(pred, po);
+    }
+    // The terrain's steps and font sizes with every digit, its properties confirmed untouched.
+    for (const auto &o : z.Okna)
+        if (auto *t = dynamic_cast<tTeren *>(o.okno->Okno().Info.fTer)) {
+            t->ChceMaxZ = 10.0 / 3;
+            t->ChceMinZ = -1.0 / 3;
+            t->KrokVrstevnic = 1.0 / 7;
+            t->KrokMrizky = 4.0 / 3;
+            t->KrokCarVykopu = 0.1 / 3;
+            t->VyskyVelikost = 2.0 / 3;
+            t->PoznamkyVelikost = 5.0 / 7;
+            // The limits drawn follow from the wanted ones, as the dialog's OK sets them.
+            t->ZjistiMeze();
+            ASSERT_TRUE(VolbaOkna::ZvolVMenuOkno(*z.Hlavni, dynamic_cast<QWidget *>(o.okno)));
+            ASSERT_TRUE(z.Aktivuj(o.okno));
+            const QByteArray pred = z.Ulozeno();
+            if (z.Spust(QStringLiteral("aTerenNastavitVlastnosti")) == 0) chyby << QStringLiteral("terrain: no dialog opened");
+            const QByteArray po = z.Ulozeno();
+            if (po != pred) chyby << QStringLiteral("terrain: the saved project changed, ") + Rozdil(pred, po);
+            break;
+        }
+    // A new terrain from the manager (F7, "Nový model terénu"): the altitude of zero it proposes
+    // is the project's, and OK on it left alone keeps that altitude whole.
+    {
+        const double nula = 1000.0 / 7;
+        p->Vykres.NadmorskaVyskaNuly = nula;
+        ASSERT_TRUE(z.Aktivuj(z.Okna.front().okno));
+        const int teren = p->Teren.Count();
+        QString navrh;
+        z.Vnorene = [&navrh](QDialog &d) {
+            if (auto *e = d.findChild<QLineEdit *>(QStringLiteral("eNadmorskaVyskaNuly"))) navrh = e->text();
+            tZahradaVHlavnimOkne::KlikniOk(d);
+            return true;
+        };
+        z.Spust(QStringLiteral("aTeren"), [](QDialog &d) {
+            if (auto *pridat = d.findChild<QPushButton *>(QStringLiteral("aPridat"))) QTest::mouseClick(pridat, Qt::LeftButton);
+            else ADD_FAILURE() << "the terrain manager has no button to add a terrain";
+            if (d.isVisible()) d.reject();
+        });
+        z.Vnorene = {};
+        if (p->Teren.Count() != teren + 1) chyby << QStringLiteral("terrain manager: no terrain was added");
+        if (navrh.isEmpty()) chyby << QStringLiteral("terrain manager: the new terrain's altitude of zero was not proposed");
+        if (p->Vykres.NadmorskaVyskaNuly != nula)
+            chyby << QStringLiteral("terrain manager: the altitude of zero shown as %1 became %2 instead of %3")
+                         .arg(navrh).arg(p->Vykres.NadmorskaVyskaNuly, 0, 'g', 17).arg(nula, 0, 'g', 17);
     }
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }

@@ -19,8 +19,6 @@
 #include "dialogs/annotations/ui/frTypCaryVyber.h"
 
 namespace {
-const char *const kMeritkoUlozene = "hortanaMeritkoUlozene";
-const char *const kMeritkoUlozeneText = "hortanaMeritkoUlozeneText";
 int32_t gPosledniTypCary = 0;
 
 void Zrus(std::initializer_list<QRadioButton *> radia) {
@@ -182,13 +180,12 @@ void TNastaveniCaryForm::Obnov(bool sMeritkem) {
     else if (c.TypCary == kTypCarySouvisla || c.TypCary > kTypCaryNechat) eTypCaryVlastni->setChecked(true);
     else Zrus({eTypCaryDleVrstvy, eTypCaryDleKategorie, eTypCaryVlastni});
     if (sMeritkem) {
-        eTypCaryMeritko->setEditText(c.TypCaryMeritko > 0
-                                         ? UNI::KratkyTvarCisla(std::round(double(c.TypCaryMeritko) * 1e6) / 1e6)
-                                         : QString());
         // A scale typed as an expression ("1/3") has more digits than the six shown: while the
         // text stays as shown, OK keeps the stored scale itself.
-        eTypCaryMeritko->setProperty(kMeritkoUlozene, c.TypCaryMeritko > 0 ? QVariant(c.TypCaryMeritko) : QVariant());
-        eTypCaryMeritko->setProperty(kMeritkoUlozeneText, eTypCaryMeritko->currentText());
+        UNI::ZobrazPresneCislo(eTypCaryMeritko, c.TypCaryMeritko,
+                               c.TypCaryMeritko > 0
+                                   ? UNI::KratkyTvarCisla(std::round(double(c.TypCaryMeritko) * 1e6) / 1e6)
+                                   : QString());
     }
     for (QComboBox *t : {tl100, tl50, tl200, tl500}) t->setCurrentIndex(c.Tloustka <= 12 ? c.Tloustka : -1);
     tloustky->setEnabled(c.Tloustka < 13);
@@ -210,9 +207,8 @@ void TNastaveniCaryForm::OKClick() {
     const QString text = UNI::OrizniText(eTypCaryMeritko->currentText());
     if (!text.isEmpty()) {
         // A wrong number is reported in the program's own words and nothing is written.
-        const QVariant ulozene = eTypCaryMeritko->property(kMeritkoUlozene);
-        if (ulozene.isValid() && eTypCaryMeritko->currentText() == eTypCaryMeritko->property(kMeritkoUlozeneText).toString()) {
-            CaraPracovni.TypCaryMeritko = ulozene.toFloat();
+        if (double ulozene = 0; UNI::PonechaneCislo(eTypCaryMeritko, ulozene)) {
+            CaraPracovni.TypCaryMeritko = float(ulozene);
         } else {
             const double m = UNI::NactiDesetinneCislo(eTypCaryMeritko);
             CaraPracovni.TypCaryMeritko = float(std::clamp(m, 0.01, 1000000.0));

@@ -27,6 +27,7 @@
 #include "core/ui/DrawGrid.h"
 #include "core/ui/TrackBar.h"
 #include "core/ui/UNIOvladani.h"
+#include "core/ui/UNIVstup.h"
 #include "dialogs/annotations/ui/UkazkaSrafovani.h"
 #include "dialogs/annotations/ui/frTloustkaCaryVyber.h"
 
@@ -418,7 +419,8 @@ double TVyberSrafovaniForm::CtiMeritko(bool &platne) const {
     // The preview and OK use the same value, so that the sample shows what is stored.
     double m = 0;
     try {
-        m = UNI::DesetinneCisloZTextu(eMeritko->currentText());
+        // A stored scale left as shown is itself, with every digit.
+        if (!UNI::PonechaneCislo(eMeritko, m)) m = UNI::DesetinneCisloZTextu(eMeritko->currentText());
         platne = std::isfinite(m);
     } catch (const ExHortana &) {
         platne = false;
@@ -564,7 +566,7 @@ void TVyberSrafovaniForm::Nastav(const tSrafovaniVPudoryseObj *aPuvodni, const t
     UNI::SpolecnaHodnotaCheckBox(eVlastniBarva, a.VlastniBarva, b.VlastniBarva);
     UNI::SpolecnaBarva(eBarva, a.BarvaBgra, b.BarvaBgra);
     if (a.BarvaBgra == b.BarvaBgra) frKryti->PripravPosuvnik(Barva::BgraNaColor(a.BarvaBgra));
-    eMeritko->setEditText(a.Meritko == b.Meritko ? QLocale().toString(a.Meritko, 'g', 15) : QString());
+    UNI::ZobrazPresneCislo(eMeritko, a.Meritko, a.Meritko != b.Meritko);
     frTloustkaCary->Nastav(a.Cara == b.Cara ? a.Cara : -1, 100);
     if (StejneKryti(a.Kryti, b.Kryti)) frKryti->SetHodnota(int(std::lround(a.Kryti * 100)));
     else frKryti->SetHodnotaZadana(false);

@@ -165,8 +165,7 @@ void TSeverkaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     UNI::NastavAllowGrayed({eZobrazitOznaceniSeveru, eRozvrzeniTiskuPrizpusobitSmer}, av->Count() > 1);
     const tProjekt *p = ProjektDialogu();
     MinulySever = p ? p->Vykres.Sever : 0;
-    eUhel->setText(QLocale().toString(MinulySever, 'f', 2));
-    MinulySeverText = eUhel->text();
+    UNI::ZobrazPresneCislo(eUhel, MinulySever, QLocale().toString(MinulySever, 'f', 2));
     const bool gps = p && p->Vykres.JeGpsPoziceZadana();
     QPalette paleta = eVarovaniUhel->palette();
     paleta.setColor(QPalette::WindowText, gps ? QColor(255, 0, 0) : palette().color(QPalette::WindowText));
@@ -182,6 +181,7 @@ void TSeverkaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
 void TSeverkaForm::OKClick() {
     const double prumer = UNI::NactiDesetinneCislo(ePrumer);
     const double uhel = UNI::NactiDesetinneCislo(eUhel);
+    double ponechany = 0;
     const QString pismo = ePismo->currentText().trimmed();
     try {
         ZapisDoVsech([] { return std::make_unique<tSeverka>(nullptr); },
@@ -196,13 +196,13 @@ void TSeverkaForm::OKClick() {
                      });
     } catch (...) {
         // The north is the project's: a failure on the elements does not lose a changed angle.
-        if (tProjekt *p = ProjektDialogu(); p && !eUhel->text().isEmpty() && eUhel->text() != MinulySeverText)
+        if (tProjekt *p = ProjektDialogu(); p && !eUhel->text().isEmpty() && !UNI::PonechaneCislo(eUhel, ponechany))
             p->ZMENASEVERU(Okno ? Okno->Okno : nullptr, nullptr, uhel);
         throw;
     }
     // An angle left as the dialog showed it changes nothing: the two decimals shown would
     // otherwise round the project's north.
-    if (tProjekt *p = ProjektDialogu(); p && !eUhel->text().isEmpty() && eUhel->text() != MinulySeverText &&
+    if (tProjekt *p = ProjektDialogu(); p && !eUhel->text().isEmpty() && !UNI::PonechaneCislo(eUhel, ponechany) &&
                                         uhel != MinulySever)
         p->ZMENASEVERU(Okno ? Okno->Okno : nullptr, nullptr, uhel);
     done(ModalniVysledek::mrOk);

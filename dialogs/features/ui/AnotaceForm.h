@@ -28,7 +28,6 @@ public:
     QLineEdit *eUhel = nullptr;
     QLabel *eVarovaniUhel = nullptr;
     double MinulySever = 0;
-    QString MinulySeverText;  // the angle as the edit showed it after filling
 
 protected:
     void OKClick() override;

@@ -27,7 +27,8 @@
 #include "project/Prvky.h"
 
 namespace {
-QString SpolecneCisloKvetiny(bool shoda, double h) { return shoda ? UNI::KratkyTvarCisla(h) : QString(); }
+// A number the flowers share (else an empty field); OK on it left alone keeps every digit.
+void SpolecneCisloKvetiny(QLineEdit *e, bool shoda, double h) { UNI::ZobrazPresneCislo(e, h, !shoda); }
 
 void SkryjRadek(QFormLayout *f, QWidget *pole) {
     int radek = -1;
@@ -174,7 +175,7 @@ void TKvetinaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
         UNI::SpolecnaBarva(eBarvaListu, A.BarvaListuBgra, B.BarvaListuBgra);
         UNI::SpolecnaHodnotaCheckBox(eStalezeleny, A.Stalezeleny != 0, B.Stalezeleny != 0);
         UNI::NastavAllowGrayed({eStalezeleny}, av->Count() > 1);
-        ePrumerRostliny->setText(SpolecneCisloKvetiny(A.PrumerRostliny == B.PrumerRostliny, A.PrumerRostliny));
+        SpolecneCisloKvetiny(ePrumerRostliny, A.PrumerRostliny == B.PrumerRostliny, A.PrumerRostliny);
     } catch (...) {
         Nastavuji = false;
         PovolAkcePodlePoctu();

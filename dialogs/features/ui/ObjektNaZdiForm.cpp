@@ -84,8 +84,6 @@ tOsaObjektu OsaY(const tObjektNaZdi &o) {
 // Whether two repetitions overlap across (touching does not count).
 bool Prekryvaji(tJednotky a1, tJednotky a2, tJednotky b1, tJednotky b2) { return a1 < b2 && b1 < a2; }
 
-QString CisloDoEditu(double v) { return UNI::KratkyTvarCisla(v); }
-
 } // namespace
 
 // --- the editing -----------------------------------------------------------------------------
@@ -1068,7 +1066,7 @@ void TObjektNaZdiForm::ZobrazObjekt() {
                                   o->PrickyTloustkaVlevo, o->PrickyTloustkaVpravo, o->PrickyTloustkaNahore,
                                   o->PrickyTloustkaDole,  o->PrickyTloustkaSvisle, o->PrickyTloustkaVodorovne};
         static_assert(std::size(hodnoty) == 18);
-        for (size_t i = 0; i < delky.size(); ++i) delky[i]->setText(CisloDoEditu(hodnoty[i]));
+        for (size_t i = 0; i < delky.size(); ++i) UNI::ZobrazPresneCislo(delky[i], hodnoty[i], false);
         ePocetX->setValue(std::clamp(o->PocetX, 1, tObjektNaZdi::kMaxOpakovani));
         ePocetY->setValue(std::clamp(o->PocetY, 1, tObjektNaZdi::kMaxOpakovani));
         ePrickyPocetSvislych->setValue(std::clamp(o->PrickyPocetSvislych, 0, tObjektNaZdi::kMaxPricek));

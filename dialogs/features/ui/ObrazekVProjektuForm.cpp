@@ -485,7 +485,7 @@ void TObrazekVProjektuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     frObrazek->SetAktualizovatPriZavreni(false);
     fBod1 = a->ZadanyBod1;
     fBod2 = a->ZadanyBod2;
-    eVzdalenostBodu->setText(a->ZadanaDelka > 0 ? VypisCisloOVP(a->ZadanaDelka) : QString());
+    UNI::ZobrazPresneCislo(eVzdalenostBodu, a->ZadanaDelka, !(a->ZadanaDelka > 0));
     lChybaVzdalenosti->hide();
     {
         // A picture placed by the distance of its points opens with that panel.

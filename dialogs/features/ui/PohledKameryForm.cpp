@@ -40,15 +40,12 @@ QLineEdit *CisloPohleduKamery(QWidget *rodic, const char *jmeno, const QString &
 
 // A number field of the view: its value when the text is not empty (a wrong one raises with
 // the field focused), else none.
-// The text a field was given by Nastav; a field the user left as it was writes nothing, so
-// the value shown rounded keeps every digit it has.
-constexpr const char *kZobrazenyText = "hortanaZobrazenyText";
-
+// A field the user left as Nastav showed it writes nothing, so the value shown rounded keeps
+// every digit it has (and each view of several its own).
 std::optional<double> CisloKamery(QLineEdit *e) {
+    if (double ponechane = 0; UNI::PonechaneCislo(e, ponechane)) return std::nullopt;
     const double h = UNI::NactiDesetinneCislo(e);
     if (UNI::OrizniText(e->text()).isEmpty()) return std::nullopt;
-    const QVariant zobrazeno = e->property(kZobrazenyText);
-    if (zobrazeno.isValid() && zobrazeno.toString() == e->text()) return std::nullopt;
     return h;
 }
 
@@ -65,8 +62,7 @@ void SpolecneCisloKamery(QLineEdit *e, double a, double b) {
         if (text.endsWith(tecka)) text.chop(1);
         if (text == QStringLiteral("-0")) text = QStringLiteral("0");
     }
-    e->setText(text);
-    e->setProperty(kZobrazenyText, text);
+    UNI::ZobrazPresneCislo(e, a, text);
 }
 
 // A check box that is not "mixed" has a value to write.

@@ -37,7 +37,7 @@ template <class T, class F> auto SpolecnaHodnotaRamcu(const std::vector<T *> &ra
 
 template <class T, class F> void ZobrazCisloRamcu(QLineEdit *e, const std::vector<T *> &ramce, F pole) {
     const auto h = SpolecnaHodnotaRamcu(ramce, pole);
-    e->setText(h ? UNI::KratkyTvarCisla(*h) : QString());
+    UNI::ZobrazPresneCislo(e, h ? double(*h) : 0.0, !h);
 }
 
 template <class T> void ZobrazNazevRamcu(QLineEdit *e, const std::vector<T *> &ramce) {

@@ -71,7 +71,8 @@ int NactiCeleVRozsahu(QLineEdit *e, int lo, int hi) {
 
 bool Vyplneno(const QLineEdit *e) { return !e->text().isEmpty(); }
 
-QString SpolecneCislo(bool shoda, double h) { return shoda ? UNI::KratkyTvarCisla(h) : QString(); }
+// A number the elements share (else an empty field); OK on it left alone keeps every digit.
+void SpolecneCislo(QLineEdit *e, bool shoda, double h) { UNI::ZobrazPresneCislo(e, h, !shoda); }
 
 QLineEdit *NovyEdit(QWidget *rodic, const char *jmeno) {
     auto *e = new QLineEdit(rodic);
@@ -682,7 +683,7 @@ void TRostlinaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
 
 void TRostlinaForm::NastavSpolecne(double nadTerenemA, double nadTerenemB, uint8_t kreslitA, uint8_t kreslitB,
                                    const tSrafovaniVPudoryseObj &srA, const tSrafovaniVPudoryseObj &srB) {
-    eNadTerenem->setText(SpolecneCislo(nadTerenemA == nadTerenemB, nadTerenemA));
+    SpolecneCislo(eNadTerenem, nadTerenemA == nadTerenemB, nadTerenemA);
     if (kreslitA == kreslitB)
         frKreslit->SetHodnota(kreslitA);
     else
@@ -708,11 +709,11 @@ void TRostlinaForm::NastavUdajeRostliny(const tRostlinaObj &A, const tRostlinaOb
     PriznakyDialogu::NastavCheckboxPodlePriznaku(rpVlastniTvar, uint32_t(A.Par), uint32_t(B.Par), false, vice,
                                                  eVlastniTvar);
     eVek->setText(A.Vek == B.Vek ? QString::number(A.Vek) : QString());
-    eVyska->setText(SpolecneCislo(A.Vyska == B.Vyska, A.Vyska / 100.0));
-    eSirka->setText(SpolecneCislo(A.Sirka == B.Sirka, A.Sirka / 100.0));
+    SpolecneCislo(eVyska, A.Vyska == B.Vyska, A.Vyska / 100.0);
+    SpolecneCislo(eSirka, A.Sirka == B.Sirka, A.Sirka / 100.0);
     eKoef->setText(A.KoeficientRustu == B.KoeficientRustu ? QString::number(A.KoeficientRustu) : QString());
     eKacet->setText(A.Kacet == B.Kacet ? QString::number(A.Kacet) : QString());
-    eMaxVyska->setText(SpolecneCislo(A.OmezenaVyska == B.OmezenaVyska, A.OmezenaVyska / 100.0));
+    SpolecneCislo(eMaxVyska, A.OmezenaVyska == B.OmezenaVyska, A.OmezenaVyska / 100.0);
     frZnacka->NastavZnacku(A.Znacka == B.Znacka ? A.Znacka : int16_t(-1));
     UNI::SpolecnaHodnotaCheckBox(eNeuvadetMnozstvi, A.NeuvadetMnozstvi, B.NeuvadetMnozstvi);
 
@@ -729,9 +730,8 @@ void TRostlinaForm::NastavUdajeRostliny(const tRostlinaObj &A, const tRostlinaOb
     UNI::SpolecnaHodnotaCheckBox(eKotaVzdyDovnitr, A.KotaVzdyDovnitr, B.KotaVzdyDovnitr);
 
     // Mulch
-    frMulc->eMulcovaniTloustka->setText(
-        SpolecneCislo(A.MulcovaniTloustka == B.MulcovaniTloustka, A.MulcovaniTloustka / 1000.0));
-    frMulc->eMulcovaniPolomer->setText(SpolecneCislo(A.MulcovaniPolomer == B.MulcovaniPolomer, A.MulcovaniPolomer));
+    SpolecneCislo(frMulc->eMulcovaniTloustka, A.MulcovaniTloustka == B.MulcovaniTloustka, A.MulcovaniTloustka / 1000.0);
+    SpolecneCislo(frMulc->eMulcovaniPolomer, A.MulcovaniPolomer == B.MulcovaniPolomer, A.MulcovaniPolomer);
     frMulc->eMulcovaniNazevMaterialu->setEditText(
         A.MulcovaniNazevMaterialu == B.MulcovaniNazevMaterialu ? A.MulcovaniNazevMaterialu : QString());
     // A material the elements do not share stays unset, so that OK leaves each element's own.

@@ -72,17 +72,11 @@ QString Pevne(double v, int mist) { return QLocale().toString(v, 'f', mist); }
 // A number shown with a fixed count of decimals (times meritko, degrees for radians). The field
 // remembers the stored number: a box dragged by its handles or a text turned by the rotate
 // command has any number, and OK on the field left as shown must keep it, not the rounded text.
-const char *const kUlozeno = "hortanaUlozeno";
-const char *const kUlozenoText = "hortanaUlozenoText";
 void ZobrazPevne(QLineEdit *e, double prvni, double druhe, int mist, double meritko = 1) {
-    const bool shoda = prvni == druhe;
-    e->setText(shoda ? Pevne(prvni * meritko, mist) : QString());
-    e->setProperty(kUlozeno, shoda ? QVariant(prvni) : QVariant());
-    e->setProperty(kUlozenoText, e->text());
+    UNI::ZobrazPresneCislo(e, prvni, prvni == druhe ? Pevne(prvni * meritko, mist) : QString());
 }
 double CtiPevne(QLineEdit *e, double meritko = 1) {
-    const QVariant u = e->property(kUlozeno);
-    if (u.isValid() && e->text() == e->property(kUlozenoText).toString()) return u.toDouble();
+    if (double ulozene = 0; UNI::PonechaneCislo(e, ulozene)) return ulozene;
     return UNI::NactiDesetinneCislo(e) / meritko;
 }
 

@@ -373,7 +373,7 @@ void TVlozenyObrazek3DForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     // The size shows only where every picture has the same one, and never as 0.
     const auto rozmer = [av](QLineEdit *e, double T::*pole) {
         const auto h = SlouceneHodnoty<T>(av, [pole](const T &t) { return t.*pole; });
-        e->setText(h.first == h.second && h.first != 0 ? UNI::KratkyTvarCisla(h.first) : QString());
+        UNI::ZobrazPresneCislo(e, h.first, !(h.first == h.second && h.first != 0));
     };
     rozmer(eSirka, &T::Sirka);
     rozmer(eVyska, &T::Vyska);

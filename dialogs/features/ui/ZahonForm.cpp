@@ -31,10 +31,6 @@
 #include "project/Prvky.h"
 
 namespace {
-QString SpolecneCisloZahonu(bool shoda, double h) { return shoda ? UNI::KratkyTvarCisla(h) : QString(); }
-const char *const kHustotaUlozena = "hortanaHustotaUlozena";
-const char *const kHustotaUlozenaText = "hortanaHustotaUlozenaText";
-
 void SkryjRadekZahonu(QFormLayout *f, QWidget *pole) {
     int radek = -1;
     QFormLayout::ItemRole role;
@@ -220,16 +216,14 @@ void TZahonForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
             B.Srafovani.Kombinuj(A.Srafovani, p->Srafovani);
         }
         NastavUdajeRostliny(A.r, B.r);
-        eVyska->setText(SpolecneCisloZahonu(A.r.Vyska == B.r.Vyska, A.r.Vyska / 100.0));
+        UNI::ZobrazPresneCislo(eVyska, A.r.Vyska / 100.0, A.r.Vyska != B.r.Vyska);
         RostlinaPracovni->Rost = A.r.Rost == B.r.Rost && A.r.Rost >= 0 ? A.r.Rost : -2;
         ZobrazTaxon();
         NastavSpolecne(A.NadTerenem, B.NadTerenem, 0, 0, A.Srafovani, B.Srafovani);
         frKoty->eKotaZarovnani->setCurrentIndex(-1);
-        eKsNaM2->setEditText(SpolecneCisloZahonu(A.KsNaM2 == B.KsNaM2, A.KsNaM2));
         // A density typed as an expression ("10/3") has more digits than the field shows: while
         // the text stays as shown, OK keeps the stored density itself.
-        eKsNaM2->setProperty(kHustotaUlozena, A.KsNaM2 == B.KsNaM2 ? QVariant(A.KsNaM2) : QVariant());
-        eKsNaM2->setProperty(kHustotaUlozenaText, eKsNaM2->currentText());
+        UNI::ZobrazPresneCislo(eKsNaM2, A.KsNaM2, A.KsNaM2 != B.KsNaM2);
         UNI::SpolecnaHodnotaCheckBox(eStalezeleny, A.Stalezeleny, B.Stalezeleny);
         UNI::SpolecnaHodnotaCheckBox(eTrojspon, A.Trojspon, B.Trojspon);
         UNI::SpolecnaHodnotaCheckBox(ePokryv, A.Pokryv, B.Pokryv);
@@ -367,10 +361,7 @@ void TZahonForm::OKClick() {
     ZapisRostliny(
         QString(),
         [this] {
-            const QVariant ulozena = eKsNaM2->property(kHustotaUlozena);
-            fKsNaM2 = ulozena.isValid() && eKsNaM2->currentText() == eKsNaM2->property(kHustotaUlozenaText).toString()
-                          ? ulozena.toDouble()
-                          : NactiHustotu(eKsNaM2->currentText());
+            if (!UNI::PonechaneCislo(eKsNaM2, fKsNaM2)) fKsNaM2 = NactiHustotu(eKsNaM2->currentText());
         },
         [this, taxon](tObjektHT *o, const tRostlinaObj &c) {
             auto *p = dynamic_cast<tZahon *>(o);

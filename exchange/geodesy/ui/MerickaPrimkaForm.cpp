@@ -25,7 +25,8 @@
 namespace {
 double CtiDesetinne(QLineEdit *e) {
     const double h = UNI::NactiDesetinneCislo(e);
-    e->setText(UNI::KratkyTvarCisla(h));
+    // Shown in its shortest form, the field still gives every digit while left so.
+    UNI::ZobrazPresneCislo(e, h, false);
     return h;
 }
 
@@ -220,7 +221,7 @@ void TMerickaPrimkaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
         ePismo->setCurrentIndex(-1);
         ePismo->setEditText(QString());
     }
-    eVelikostPisma->setText(shodne(velikost) ? UNI::KratkyTvarCisla(AktMP->VelikostPisma) : QString());
+    UNI::ZobrazPresneCislo(eVelikostPisma, AktMP->VelikostPisma, !shodne(velikost));
     ePocetDesetinnychMist->setText(shodne(mista) ? QString::number(AktMP->PocetDesetinnychMist) : QString());
 
     ObnovTabulku();

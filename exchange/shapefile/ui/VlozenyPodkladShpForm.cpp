@@ -60,7 +60,8 @@ std::vector<tVlozenyPodkladShp *> Podklady(tVyber *v) {
 // A decimal field as typed, read as an expression and rewritten in its shortest form.
 double CtiDesetinne(QLineEdit *e) {
     const double h = UNI::NactiDesetinneCislo(e);
-    e->setText(UNI::KratkyTvarCisla(h));
+    // Shown in its shortest form, the field still gives every digit while left so.
+    UNI::ZobrazPresneCislo(e, h, false);
     return h;
 }
 
@@ -321,16 +322,21 @@ void TVlozenyPodkladShpForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
         decltype(dej(prvky.front())) h{};
         e->setText(SpolecnaHodnota(prvky, dej, h) ? format(h) : QString());
     };
-    auto cislo = [](double h) { return UNI::KratkyTvarCisla(h); };
+    // A shared decimal keeps every digit while left as shown.
+    auto cislo = [&](QLineEdit *e, double (*dej)(tVlozenyPodkladShp *)) {
+        double h = 0;
+        const bool shoda = SpolecnaHodnota(prvky, dej, h);
+        UNI::ZobrazPresneCislo(e, h, !shoda);
+    };
     auto retezec = [](const QString &s) { return s; };
     if (!prvky.empty()) {
         text(eSoubor, [](tVlozenyPodkladShp *p) { return p->Soubor; }, retezec);
         text(ePoznamkaKPodkladu, [](tVlozenyPodkladShp *p) { return p->PoznamkaKPodkladu; }, retezec);
-        text(ePosunX, [](tVlozenyPodkladShp *p) { return p->PosunX; }, cislo);
-        text(ePosunY, [](tVlozenyPodkladShp *p) { return p->PosunY; }, cislo);
-        text(ePosunZ, [](tVlozenyPodkladShp *p) { return p->PosunZ; }, cislo);
-        text(eRotace, [](tVlozenyPodkladShp *p) { return p->Rotace; }, cislo);
-        text(eSymbolBodu3DVelikostM, [](tVlozenyPodkladShp *p) { return p->SymbolBodu3DVelikostM; }, cislo);
+        cislo(ePosunX, [](tVlozenyPodkladShp *p) { return p->PosunX; });
+        cislo(ePosunY, [](tVlozenyPodkladShp *p) { return p->PosunY; });
+        cislo(ePosunZ, [](tVlozenyPodkladShp *p) { return p->PosunZ; });
+        cislo(eRotace, [](tVlozenyPodkladShp *p) { return p->Rotace; });
+        cislo(eSymbolBodu3DVelikostM, [](tVlozenyPodkladShp *p) { return p->SymbolBodu3DVelikostM; });
         text(eSymbolBodu2DVelikostPx, [](tVlozenyPodkladShp *p) { return p->SymbolBodu2DVelikostPx; },
              [](int32_t h) { return QString::number(h); });
         auto zaskrtni = [&](QCheckBox *b, bool (*dej)(tVlozenyPodkladShp *)) {

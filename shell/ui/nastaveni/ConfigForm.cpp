@@ -69,6 +69,7 @@ int CeleCisloPlatformy(QComboBox *c) {
 
 // The lenient reading of the pixel distances: a text that is no number keeps the old value.
 double VolneCislo(QLineEdit *e, double puvodni) {
+    if (double ponechane = 0; UNI::PonechaneCislo(e, ponechane)) return ponechane;
     bool ok = false;
     const double v = QLocale().toDouble(e->text().trimmed(), &ok);
     return ok && std::isfinite(v) ? v : puvodni;
@@ -573,7 +574,8 @@ void TConfigForm::Napln(const tConfig &c) {
     for (int i = 0; i < 2; ++i) d3[i]->setChecked(c.DalsiOkna3D == i);
     frSrafyVybranychPrvkuKryti->SetHodnota(int(std::lround(c.SrafyVybranychPrvkuKryti() * 100)));
     eVyhlazovani2D->setChecked(c.Vyhlazovani2D);
-    eNejmensiTloustkaCaryPx->setText(UNI::FormatCisla(QStringLiteral("%.3f"), {double(c.NejmensiTloustkaCaryPx)}));
+    UNI::ZobrazPresneCislo(eNejmensiTloustkaCaryPx, c.NejmensiTloustkaCaryPx,
+                           UNI::FormatCisla(QStringLiteral("%.3f"), {double(c.NejmensiTloustkaCaryPx)}));
     eDXF_VelikostBodu->setValue(c.DXF_VelikostBodu);
 
     frBarevneSchema0->Nastav(c.BarevnaSchemata[0]);
@@ -588,9 +590,9 @@ void TConfigForm::Napln(const tConfig &c) {
     ePismoPrurezTerenem->setEditText(c.PismoPrurezTerenem);
 
     eTazeniLimit->setValue(c.TazeniLimit);
-    eVzdalenostProVyberPrvkuPx->setText(UNI::KratkyTvarCisla(c.VzdalenostProVyberPrvkuPx));
-    eVzdalenostProVyberBoduPx->setText(UNI::KratkyTvarCisla(c.VzdalenostProVyberBoduPx));
-    eZakladniVelikostSymboluPx->setText(UNI::KratkyTvarCisla(c.ZakladniVelikostSymboluPx));
+    UNI::ZobrazPresneCislo(eVzdalenostProVyberPrvkuPx, c.VzdalenostProVyberPrvkuPx, false);
+    UNI::ZobrazPresneCislo(eVzdalenostProVyberBoduPx, c.VzdalenostProVyberBoduPx, false);
+    UNI::ZobrazPresneCislo(eZakladniVelikostSymboluPx, c.ZakladniVelikostSymboluPx, false);
     eKoleckoMeritko->setChecked(c.KoleckoMeritko);
     eKoleckoStiskVzdyPosouva->setChecked(c.KoleckoStiskVzdyPosouva);
     eOrtoZohlednitOtoceniRastru->setChecked(c.OrtoZohlednitOtoceniRastru);

@@ -72,6 +72,12 @@ QString TextSirky(double v) {
 QString TextDelky(double v) {
     return v == 0 ? QString() : PismenoDelky(v) + u' ' + FormatujStupne(3, std::fabs(v));
 }
+// A position shown to a hundred-thousandth of a second: left as shown, the field gives back the
+// stored degrees whole.
+double CtiPolohu(const QLineEdit *e) {
+    if (double ponechane = 0; UNI::PonechaneCislo(e, ponechane)) return ponechane;
+    return CtiStupne(e->text());
+}
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -94,15 +100,15 @@ TfrZaokrouhlovaniFrame::TfrZaokrouhlovaniFrame(QWidget *parent) : QWidget(parent
 
 void TfrZaokrouhlovaniFrame::Nastav(const UNI::tZaokrouhlovani &pravidlo) {
     fPuvodni = pravidlo;
-    fPuvodniText = UNI::KratkyTvarCisla(pravidlo.Krok());
-    eNaNasobky->setCurrentText(fPuvodniText);
+    UNI::ZobrazPresneCislo(eNaNasobky, pravidlo.Krok(), false);
     eSmer->setCurrentIndex(pravidlo.Smer <= UNI::szMatematicky ? int(pravidlo.Smer) : -1);
 }
 
 void TfrZaokrouhlovaniFrame::Dej(UNI::tZaokrouhlovani &pravidlo) const {
     const QString text = eNaNasobky->currentText().trimmed();
     pravidlo.Smer = eSmer->currentIndex() < 0 ? UNI::szNaSudou : UNI::tSmerZaokrouhlovani(eSmer->currentIndex());
-    if (!fPuvodniText.isEmpty() && text == fPuvodniText) {
+    // The step is kept in ten-thousandths: left as shown, it is the stored count itself.
+    if (double ponechany = 0; UNI::PonechaneCislo(eNaNasobky, ponechany)) {
         pravidlo.NaNasobky = fPuvodni.NaNasobky;
         return;
     }
@@ -495,8 +501,8 @@ void TNastaveniForm::NactiDo(const tVykres &v) {
     xPomerna->setText(QString::number(v.PomVelikost));
     xAktDen->setValue(v.AktDen);
     xAktMesic->setCurrentIndex(v.AktMesic >= 1 && v.AktMesic <= 12 ? v.AktMesic - 1 : -1);
-    eGpsPoziceSirka->setText(TextSirky(v.GpsPoziceSirka));
-    eGpsPoziceDelka->setText(TextDelky(v.GpsPoziceDelka));
+    UNI::ZobrazPresneCislo(eGpsPoziceSirka, v.GpsPoziceSirka, TextSirky(v.GpsPoziceSirka));
+    UNI::ZobrazPresneCislo(eGpsPoziceDelka, v.GpsPoziceDelka, TextDelky(v.GpsPoziceDelka));
     // Stored decimals are shown so that OK on a field left alone writes back the very value.
     UNI::ZobrazDesetinneCislo(eNadmorskaVyskaNuly, v.NadmorskaVyskaNuly);
 
@@ -547,7 +553,7 @@ void TNastaveniForm::NactiDo(const tVykres &v) {
     eZaokrouhlovaniZaokrouhlovat->setChecked(v.ZaokrouhlovaniRostlin.Zaokrouhlovat);
     for (int i = 0; i < 3; ++i) {
         const tZaokrouhlovaniPrah &p = v.ZaokrouhlovaniRostlin.Nastaveni[size_t(i)];
-        eZaokrouhlovaniHranice[i]->setText(p.Prah > 0 ? UNI::KratkyTvarCisla(p.Prah) : QString());
+        UNI::ZobrazPresneCislo(eZaokrouhlovaniHranice[i], p.Prah, !(p.Prah > 0));
         frZaokrouhlovaniHranice[i]->Nastav(p.Pravidlo);
     }
     eVlastniTexturyUlozit->setChecked(v.VlastniTexturyUlozit);
@@ -567,8 +573,8 @@ void TNastaveniForm::UlozDo(tVykres &v) {
     v.PomVelikost = NactiInt16(xPomerna);
     v.AktDen = int16_t(xAktDen->value());
     if (xAktMesic->currentIndex() >= 0) v.AktMesic = int16_t(xAktMesic->currentIndex() + 1);
-    v.GpsPoziceSirka = CtiStupne(eGpsPoziceSirka->text());
-    v.GpsPoziceDelka = CtiStupne(eGpsPoziceDelka->text());
+    v.GpsPoziceSirka = CtiPolohu(eGpsPoziceSirka);
+    v.GpsPoziceDelka = CtiPolohu(eGpsPoziceDelka);
     v.NadmorskaVyskaNuly = UNI::NactiDesetinneCislo(eNadmorskaVyskaNuly);
 
     v.NLQ_Pudorys = xNLQ_Pudorys->isChecked();
@@ -621,7 +627,9 @@ void TNastaveniForm::UlozDo(tVykres &v) {
     for (int i = 0; i < 3; ++i) {
         tZaokrouhlovaniPrah &p = z.Nastaveni[size_t(i)];
         const QString t = eZaokrouhlovaniHranice[i]->text().trimmed();
-        p.Prah = t.isEmpty() ? 0 : std::round(Vzorce::VyhodnotVyraz(t));
+        // A threshold typed is a whole number; a stored one left as shown stays as it is.
+        if (double ponechany = 0; UNI::PonechaneCislo(eZaokrouhlovaniHranice[i], ponechany)) p.Prah = ponechany;
+        else p.Prah = t.isEmpty() ? 0 : std::round(Vzorce::VyhodnotVyraz(t));
         frZaokrouhlovaniHranice[i]->Dej(p.Pravidlo);
     }
     v.ZaokrouhlovaniRostlin.Assign(&z);
@@ -782,8 +790,8 @@ QImage TNastaveniForm::PrevedVzorek(const QImage &vzorek, tRezimBarev0 rezim, in
 }
 
 void TNastaveniForm::PrepocitejJtsk() {
-    const double sirka = CtiStupne(eGpsPoziceSirka->text());
-    const double delka = CtiStupne(eGpsPoziceDelka->text());
+    const double sirka = CtiPolohu(eGpsPoziceSirka);
+    const double delka = CtiPolohu(eGpsPoziceDelka);
     tBod jtsk{};
     if (!Wgs84NaJtsk(jtsk, sirka, delka)) {
         eSouradniceJtsk->setText(QStringLiteral("?"));
@@ -816,11 +824,11 @@ QUrl TNastaveniForm::AdresaMapyGoogle(double sirka, double delka) {
 }
 
 void TNastaveniForm::MapaCz() {
-    OtevriAdresu()(AdresaMapyCz(CtiStupne(eGpsPoziceSirka->text()), CtiStupne(eGpsPoziceDelka->text())));
+    OtevriAdresu()(AdresaMapyCz(CtiPolohu(eGpsPoziceSirka), CtiPolohu(eGpsPoziceDelka)));
 }
 
 void TNastaveniForm::MapaGoogle() {
-    OtevriAdresu()(AdresaMapyGoogle(CtiStupne(eGpsPoziceSirka->text()), CtiStupne(eGpsPoziceDelka->text())));
+    OtevriAdresu()(AdresaMapyGoogle(CtiPolohu(eGpsPoziceSirka), CtiPolohu(eGpsPoziceDelka)));
 }
 
 void TNastaveniForm::VlozitSouradnice() {

@@ -42,7 +42,6 @@ private:
     // The rule shown: a step the user left as it was shown is given back unchanged, so a
     // stored step of 0 does not turn into 1 (and count as a change) on every OK.
     UNI::tZaokrouhlovani fPuvodni;
-    QString fPuvodniText;
 };
 
 class TNastaveniForm : public TVzorBezPaneluOkForm {

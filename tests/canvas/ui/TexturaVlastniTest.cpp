@@ -401,6 +401,28 @@ TEST_F(TexturaVlastniOkno, UpravaExistujiciTexturyNesahaNaObrazek) {
     EXPECT_DOUBLE_EQ(def->SirkaM, 6);
     EXPECT_DOUBLE_EQ(def->VyskaM, 3);
     EXPECT_EQ(def->Uid(), uid);
+
+    // A width typed as an expression has more digits than the field shows: opened again and
+    // confirmed untouched, the texture keeps the width and height it had.
+    {
+        TTexturaVlastniForm d;
+        d.Nastav(def, false);
+        Ukaz(d);
+        Prepis(d.eSirka, QStringLiteral("10/3"));
+        QTest::mouseClick(d.btnOk, Qt::LeftButton);
+        EXPECT_EQ(d.result(), ModalniVysledek::mrOk);
+    }
+    ASSERT_EQ(def->SirkaM, 10.0 / 3);
+    const double sirka = def->SirkaM, vyska = def->VyskaM;
+    {
+        TTexturaVlastniForm d;
+        d.Nastav(def, false);
+        Ukaz(d);
+        QTest::mouseClick(d.btnOk, Qt::LeftButton);
+        EXPECT_EQ(d.result(), ModalniVysledek::mrOk);
+    }
+    EXPECT_EQ(def->SirkaM, sirka);
+    EXPECT_EQ(def->VyskaM, vyska);
 }
 
 // The preview dragged with the mouse: the tiles and the brackets of one tile move with the

@@ -293,5 +293,24 @@ TEST(PrizpusobeniRozvrzeni, EnterAEscVDialozich) {
     EXPECT_EQ_EVENTUALLY(znovu.result(), int(ModalniVysledek::mrOk));
     EXPECT_TRUE(znovu.vyb_Doprava && znovu.vyb_Dolu);
     EXPECT_EQ(znovu.vyb_Vodorovne, 5);
+    // A distance typed as an expression has more digits than the field shows: the dialog
+    // opened again and confirmed untouched aligns by that very distance, not the shorter one.
+    {
+        TZarovnaniPrvkuForm d;
+        d.show();
+        ASSERT_TRUE(Cekani::Aktivni(&d));
+        QTest::keyClick(d.eVodorovne, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d.eVodorovne, QStringLiteral("100/7"));
+        QTest::keyClick(&d, Qt::Key_F9);
+        EXPECT_EQ_EVENTUALLY(d.result(), int(ModalniVysledek::mrOk));
+        EXPECT_EQ(d.vyb_Vodorovne, 100.0 / 7);
+    }
+    TZarovnaniPrvkuForm opet;
+    opet.show();
+    ASSERT_TRUE(Cekani::Aktivni(&opet));
+    QTest::keyClick(&opet, Qt::Key_F9);
+    EXPECT_EQ_EVENTUALLY(opet.result(), int(ModalniVysledek::mrOk));
+    EXPECT_EQ(opet.vyb_Vodorovne, 100.0 / 7) << "shown as " << opet.eVodorovne->text().toStdString();
+    EXPECT_EQ(opet.vyb_Svisle, opet.vyb_Vodorovne);
     TZarovnaniPrvkuForm::ZapomenVolbu();
 }

@@ -90,9 +90,28 @@ TEST_F(ConfigForm_, PixelDistancesFollowTheirTrackBarsAndClamp) {
         EXPECT_EQ(ConfigDat::Config().VzdalenostProVyberPrvkuPx, c.ulozeno) << c.text;
     }
     // The bar writes its position into the edit.
+    {
+        TConfigForm f;
+        f.tbVyberBodu->setValue(12500);
+        EXPECT_EQ(f.eVzdalenostProVyberBoduPx->text(), "12.5");
+    }
+    // Settings stored with more digits than their fields show (an expression typed once, a
+    // file of another version), the dialog confirmed untouched: each keeps its every digit.
+    tConfig &c = ConfigDat::Config();
+    c.VzdalenostProVyberPrvkuPx = 100.0 / 7;
+    c.VzdalenostProVyberBoduPx = 10.0 / 3;
+    c.ZakladniVelikostSymboluPx = 20.0 / 3;
+    c.NejmensiTloustkaCaryPx = 1.0f / 3;
+    const tConfig pred = c;
     TConfigForm f;
-    f.tbVyberBodu->setValue(12500);
-    EXPECT_EQ(f.eVzdalenostProVyberBoduPx->text(), "12.5");
+    f.show();
+    ASSERT_TRUE(Cekani::Ukazano(&f));
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(c.VzdalenostProVyberPrvkuPx, pred.VzdalenostProVyberPrvkuPx) << "shown as " << f.eVzdalenostProVyberPrvkuPx->text().toStdString();
+    EXPECT_EQ(c.VzdalenostProVyberBoduPx, pred.VzdalenostProVyberBoduPx) << "shown as " << f.eVzdalenostProVyberBoduPx->text().toStdString();
+    EXPECT_EQ(c.ZakladniVelikostSymboluPx, pred.ZakladniVelikostSymboluPx) << "shown as " << f.eZakladniVelikostSymboluPx->text().toStdString();
+    EXPECT_EQ(c.NejmensiTloustkaCaryPx, pred.NejmensiTloustkaCaryPx) << "shown as " << f.eNejmensiTloustkaCaryPx->text().toStdString();
 }
 
 TEST_F(ConfigForm_, AutosaveOffStoresZeroAndReopensDisabled) {
