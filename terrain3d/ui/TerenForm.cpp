@@ -272,7 +272,9 @@ QComboBox *TloustkyCar(QWidget *rodic, const char *jmeno) {
     return c;
 }
 
-QString Cislo(double v) { return UNI::KratkyTvarCisla(v); }
+// Shown with the value kept behind the text: OK on a field left alone writes back every digit,
+// not the 15 the text shows.
+void Cislo(QLineEdit *e, double v) { UNI::ZobrazPresneCislo(e, v, false); }
 
 } // namespace
 
@@ -433,27 +435,27 @@ void TTerenForm::Nastav2(tTeren *teren, bool novy) {
     const tTeren &t = *teren;
     Barvy = t.BarvyListy;
     eNazev->setText(t.Nazev);
-    eChceMaxZ->setText(Cislo(t.ChceMaxZ));
-    eChceMinZ->setText(Cislo(t.ChceMinZ));
+    Cislo(eChceMaxZ, t.ChceMaxZ);
+    Cislo(eChceMinZ, t.ChceMinZ);
     ePrvkyPrevadetBarvy->setChecked(t.PrvkyPrevadetBarvy);
     ePrvkyBarvaNejtmavsi->SetBarvaBgra(t.PrvkyBarvaNejtmavsiBgra);
     ePrvkyBarvaNejsvetlejsi->SetBarvaBgra(t.PrvkyBarvaNejsvetlejsiBgra);
     eBarvaUsecky3D->SetBarvaBgra(t.BarvaUsecky3DBgra);
     eBarvaDulUsecky3D->SetBarvaBgra(t.BarvaDulUsecky3DBgra);
-    eKrokVrstevnic->setText(Cislo(t.KrokVrstevnic));
+    Cislo(eKrokVrstevnic, t.KrokVrstevnic);
     eBarvaVrstevnice->SetBarvaBgra(t.BarvaVrstevniceBgra);
     eBarvaVrstevniceZvyraznena->SetBarvaBgra(t.BarvaVrstevniceZvyraznenaBgra);
     eTloustkaVrstevnicZakladni->setCurrentIndex(std::min<int>(t.TloustkaVrstevnicZakladni, 12));
     eTloustkaVrstevnicZvyraznena->setCurrentIndex(std::min<int>(t.TloustkaVrstevnicZvyraznena, 12));
     eZvyrazneniVrstevnicPo->setEditText(TerenForm::TextZvyrazneni(t.ZvyrazneniVrstevnicPo));
-    eKrokMrizky->setText(Cislo(t.KrokMrizky));
+    Cislo(eKrokMrizky, t.KrokMrizky);
     eBarvaMrizka->SetBarvaBgra(t.BarvaMrizkaBgra);
     eBarvaOdkop->SetBarvaBgra(t.BarvaOdkopBgra);
     eBarvaNasyp->SetBarvaBgra(t.BarvaNasypBgra);
     eBarvaTerenBezeZmeny->SetBarvaBgra(t.BarvaTerenBezeZmenyBgra);
-    eKrokCarVykopu->setText(Cislo(t.KrokCarVykopu));
+    Cislo(eKrokCarVykopu, t.KrokCarVykopu);
     TerenForm::NastavPismo(eVyskyPismo, t.VyskyPismo);
-    eVyskyVelikost->setText(Cislo(t.VyskyVelikost));
+    Cislo(eVyskyVelikost, t.VyskyVelikost);
     const bool vysky[5] = {t.VyskyTucne, t.VyskyKurziva, t.VyskyPodtrzene, t.VyskySkrtnute, t.VyskyVsechnaVelka};
     const bool pozn[5] = {t.PoznamkyTucne, t.PoznamkyKurziva, t.PoznamkyPodtrzene, t.PoznamkySkrtnute,
                           t.PoznamkyVsechnaVelka};
@@ -462,7 +464,7 @@ void TTerenForm::Nastav2(tTeren *teren, bool novy) {
         ePoznamky[i]->setChecked(pozn[i]);
     }
     TerenForm::NastavPismo(ePoznamkyPismo, t.PoznamkyPismo);
-    ePoznamkyVelikost->setText(Cislo(t.PoznamkyVelikost));
+    Cislo(ePoznamkyVelikost, t.PoznamkyVelikost);
     eStranky->setCurrentIndex(0);
 }
 
