@@ -168,8 +168,10 @@ void TTerenOtocitCelyForm::showEvent(QShowEvent *e) {
     if (fVyber)
         for (int i = 0; i < fVyber->Count(); ++i)
             if (auto *b = dynamic_cast<const tBodTerenu *>(fVyber->GetItem(i))) {
-                eStredX->setText(UNI::KratkyTvarCisla(b->X));
-                eStredY->setText(UNI::KratkyTvarCisla(b->Y));
+                // Every digit of the point kept behind the text: turning about it leaves it
+                // exactly where it was.
+                UNI::ZobrazPresneCislo(eStredX, b->X, false);
+                UNI::ZobrazPresneCislo(eStredY, b->Y, false);
                 break;
             }
     OznacAZamer(eUhel);
