@@ -85,6 +85,13 @@ template <typename D> void OvladejDialogTerenu(std::function<void(D *)> skript) 
     });
 }
 
+// Typed into the field as the user does: a click into it, Ctrl+A, the keys.
+void Napis(QLineEdit *e, const QString &text) {
+    QTest::mouseClick(e, Qt::LeftButton);
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(e, text);
+}
+
 QPushButton *TlacitkoOk(QWidget *d) {
     for (QPushButton *b : d->findChildren<QPushButton *>())
         if (b->text() == u"&OK"_s) return b;
@@ -769,6 +776,62 @@ TEST_F(TerenVProjektu, PointsTriangulatedDrawnCopiedComparedAndExported) {
         EXPECT_TRUE(blizko(bezPlanu.pixelColor(uvnitr), nasyp, 2))
             << "fill expected " << qPrintable(nasyp.name()) << ", shown " << qPrintable(bezPlanu.pixelColor(uvnitr).name());
         EXPECT_EQ(vlevo(bezPlanu), 0) << "the plan's section line still shows";
+        // The pixels of lines of equal change: darkened colours of the cut/fill scale (from the
+        // unchanged colour to the cut or the fill colour) that are not themselves on the scale.
+        const TColor barvaBezZmeny = Barva::BgraNaColor(kopie->BarvaTerenBezeZmenyBgra);
+        const TColor barvaOdkopu = Barva::BgraNaColor(kopie->BarvaOdkopBgra);
+        const auto rgb = [](TColor c) {
+            return std::array<double, 3>{double(c & 0xFF), double((c >> 8) & 0xFF), double((c >> 16) & 0xFF)};
+        };
+        const auto naStupnici = [&](const std::array<double, 3> &q, double k) {
+            double nejmensi = 1e9;
+            for (const TColor konec : {barvaNasypu, barvaOdkopu}) {
+                const auto a = rgb(barvaBezZmeny), b = rgb(konec);
+                double ab = 0, aq = 0;
+                for (int i = 0; i < 3; ++i) {
+                    ab += k * k * (b[size_t(i)] - a[size_t(i)]) * (b[size_t(i)] - a[size_t(i)]);
+                    aq += k * (b[size_t(i)] - a[size_t(i)]) * (q[size_t(i)] - k * a[size_t(i)]);
+                }
+                const double t = ab > 0 ? std::clamp(aq / ab, 0.0, 1.0) : 0;
+                double chyba = 0;
+                for (int i = 0; i < 3; ++i)
+                    chyba = std::max(chyba, std::abs(q[size_t(i)] - k * (a[size_t(i)] + t * (b[size_t(i)] - a[size_t(i)]))));
+                nejmensi = std::min(nejmensi, chyba);
+            }
+            return nejmensi;
+        };
+        // Only round the terrain, where it may turn to.
+        QRect okoli;
+        for (const tBodTerenu *b : bodKopie) okoli |= QRect(pixel(b->X, b->Y), QSize(1, 1));
+        const int presah = std::max(okoli.width(), okoli.height()) / 4;
+        okoli = okoli.adjusted(-presah, -presah, presah, presah) & bezPlanu.rect();
+        const auto pixelyCar = [&](const QImage &obraz) {
+            int n = 0;
+            for (int y = okoli.top(); y <= okoli.bottom(); ++y)
+                for (int x = okoli.left(); x <= okoli.right(); ++x) {
+                    const QColor c = obraz.pixelColor(x, y);
+                    const std::array<double, 3> q{double(c.red()), double(c.green()), double(c.blue())};
+                    n += naStupnici(q, 0.6) <= 12 && naStupnici(q, 1.0) > 24;
+                }
+            return n;
+        };
+        const int caryRovne = pixelyCar(bezPlanu);
+        // Turned by 30 degrees about its middle point ("Otočit všechny body terénu"), the copy
+        // changes the heights unevenly: lines of equal change cross it.
+        OvladejDialogTerenu<TTerenOtocitCelyForm>([&](TTerenOtocitCelyForm *d) {
+            Napis(d->eUhel, u"30"_s);
+            Napis(d->eStredX, QString::number(bodKopie[4]->X, 'f', 3).replace(u'.', QLocale::system().decimalPoint()));
+            Napis(d->eStredY, QString::number(bodKopie[4]->Y, 'f', 3).replace(u'.', QLocale::system().decimalPoint()));
+            QTest::mouseClick(d->aOk, Qt::LeftButton);
+        });
+        okno->Akce(u"aTerenOtocitCely"_s)->trigger();
+        QApplication::processEvents();
+        const QImage otocena = Obraz(wk);
+        const int caryOtocene = pixelyCar(otocena);
+        EXPECT_GT(caryOtocene, 500) << "no lines of equal change (" << caryRovne << " such pixels before the turn)";
+        EXPECT_LT(caryRovne * 10, caryOtocene);
+        okno->Akce(u"aUndo"_s)->trigger();
+        QApplication::processEvents();
         QTest::mouseClick(plan, Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_TRUE(kopie->Zobrazit2D.ZobrazitPrvkyVykresu);
