@@ -70,7 +70,10 @@ void RegistrujOknaPlanu() {
                                                    : new TZobrazeniForm;
         f->setAttribute(Qt::WA_DeleteOnClose);
         f->NastavProjekt(projekt, 0);
+        // A layout and a terrain window draw their own parts (a terrain window also the plan's
+        // elements under the terrain and the cut and fill over it), not the plan's.
         if (typ == toRozvrzeniTisku) f->Okno().Info.fZobrazitCasti.NastavProRozvrzeniTisku();
+        else if (typ == toTeren) f->Okno().Info.fZobrazitCasti.NastavProTeren();
         return f;
     };
     z.Nastav(&Okna::RegistrujTvurceFormulare, std::move(formulare));

@@ -47,9 +47,9 @@ void tPrurezTerenemForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     QString s;
     eOznaceni->setText(SpolecnaHodnotaPF(av, [](const tPrurezTerenem &p) { return p.Oznaceni; }, s) ? s : QString());
     double d = 0;
-    eVelikostPisma->setText(SpolecnaHodnotaPF(av, [](const tPrurezTerenem &p) { return p.VelikostPisma; }, d)
-                                ? UNI::FormatCisla(QStringLiteral("%.6g"), {d})
-                                : QString());
+    // The size the lines share, every digit kept behind the text; none when they differ.
+    const bool stejnaVelikost = SpolecnaHodnotaPF(av, [](const tPrurezTerenem &p) { return p.VelikostPisma; }, d);
+    UNI::ZobrazPresneCislo(eVelikostPisma, d, !stejnaVelikost);
     const bool stejnePismo = SpolecnaHodnotaPF(av, [](const tPrurezTerenem &p) { return p.Pismo; }, s);
     const int i = stejnePismo ? ePismo->findText(s) : -1;
     ePismo->setCurrentIndex(i);

@@ -68,6 +68,8 @@
 #include "shell/ui/nastaveni/NastaveniForm.h"
 #include "shell/ui/nastaveni/RastrForm.h"
 #include "shell/ui/nastaveni/ZavlahyOznaceni.h"
+#include "terrain3d/ui/PrurezTerenemForm.h"
+#include "terrain3d/ui/TerenForm.h"
 #include <QTableWidget>
 
 // File-local helpers in a namespace of their own: the unity build merges this file with others.
@@ -1029,9 +1031,10 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
         EXPECT_EQ(mista(), puvodni) << "one undo did not take the first alignment back";
     }
 
-    // The project's settings dialogs keep a decimal the user typed as an expression (or with
-    // more digits than the field shows) whole: opened again and confirmed untouched, the saved project stays byte for byte (a field
-    // shown with fewer digits than it holds would write the shorter value back).
+    // The project's settings dialogs, the terrain's and a section line's keep a decimal the
+    // user typed as an expression (or with more digits than the field shows) whole: opened
+    // again and confirmed untouched, the saved project stays byte for byte (a field shown with
+    // fewer digits than it holds would write the shorter value back).
     {
         struct tPole {
             const char *akce;
@@ -1040,8 +1043,17 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
             std::function<QLineEdit *(QDialog &)> najdi;
             std::function<QTabWidget *(QDialog &)> stranky = {};
             int dialogu = 1;  // a list of the drawings comes before the drawing's own dialog
+            IFormularOkna *okno = nullptr;  // the window the command runs in (the plan when none)
+            tObjektHT *vybrany = nullptr;   // the element the command works on, selected alone
         };
         const auto nastaveni = [](QDialog &d) { return dynamic_cast<TNastaveniForm *>(&d); };
+        // The terrain's own dialog runs in its window; the section line's from the plan.
+        IFormularOkna *teren = nullptr;
+        for (const auto &o : z.Okna)
+            if (o.okno->Okno().Info.fTypOkna == toTeren) teren = o.okno;
+        tObjektHT *prurez = Prvni(p, plan, [p](tObjektHT *e) { return e->WhoAmI(nullptr, p) == kpPrurezTerenem; });
+        ASSERT_TRUE(teren) << "the garden's terrain has no window";
+        ASSERT_TRUE(prurez) << "the garden has no section line";
         const tPole pole[] = {
             {"aRastr", "Krok", "100/7", [](QDialog &d) { auto *f = dynamic_cast<TRastrForm *>(&d); return f ? f->Krok : nullptr; }},
             {"aRastr", "PocX", "10/3", [](QDialog &d) { auto *f = dynamic_cast<TRastrForm *>(&d); return f ? f->PocX : nullptr; }},
@@ -1067,11 +1079,22 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
              [](QDialog &d) { auto *f = dynamic_cast<TCislovaniRostlinForm *>(&d); return f ? f->pcStranky : nullptr; }},
             {"aUpravitPodkladDxf", "ePosunX", "100/7",
              [](QDialog &d) { auto *f = dynamic_cast<TPodkladDxfForm *>(&d); return f ? f->ePosunX : nullptr; }, {}, 2},
+            {"aTerenNastavitVlastnosti", "eKrokVrstevnic", "1/3",
+             [](QDialog &d) { auto *f = dynamic_cast<TTerenForm *>(&d); return f ? f->eKrokVrstevnic : nullptr; },
+             [](QDialog &d) { auto *f = dynamic_cast<TTerenForm *>(&d); return f ? f->eStranky : nullptr; }, 1, teren},
+            {"aTerenNastavitVlastnosti", "eVyskyVelikost", "10/7",
+             [](QDialog &d) { auto *f = dynamic_cast<TTerenForm *>(&d); return f ? f->eVyskyVelikost : nullptr; },
+             [](QDialog &d) { auto *f = dynamic_cast<TTerenForm *>(&d); return f ? f->eStranky : nullptr; }, 1, teren},
+            {"aUpravitVlastnosti", "eVelikostPisma", "1/3",
+             [](QDialog &d) { auto *f = dynamic_cast<tPrurezTerenemForm *>(&d); return f ? f->eVelikostPisma : nullptr; }, {},
+             1, plan, prurez},
         };
-        ASSERT_TRUE(z.Aktivuj(plan));
-        p->Deselect(plan);
         for (const tPole &r : pole) {
             SCOPED_TRACE(std::string(r.akce) + " " + r.pole);
+            IFormularOkna *kde = r.okno ? r.okno : plan;
+            ASSERT_TRUE(z.Aktivuj(kde));
+            p->Deselect(kde);
+            if (r.vybrany) p->Select(r.vybrany, kde, true);
             const auto otevri = [&r](QDialog &d) -> QLineEdit * {
                 // Of several drawings the last attached is chosen from the list.
                 if (auto *seznam = qobject_cast<QInputDialog *>(&d)) {

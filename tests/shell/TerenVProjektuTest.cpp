@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
+#include <QToolButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -36,6 +37,7 @@
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
+#include "core/Barva.h"
 #include "core/Currency.h"
 #include "core/Stream.h"
 #include "planview/ui/PosunPrvkuForm.h"
@@ -81,6 +83,13 @@ template <typename D> void OvladejDialogTerenu(std::function<void(D *)> skript) 
         if (d) skript(d);
         if (QWidget *zbyva = QApplication::activeModalWidget(); zbyva && zbyva == d) zbyva->close();
     });
+}
+
+// Typed into the field as the user does: a click into it, Ctrl+A, the keys.
+void Napis(QLineEdit *e, const QString &text) {
+    QTest::mouseClick(e, Qt::LeftButton);
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(e, text);
 }
 
 QPushButton *TlacitkoOk(QWidget *d) {
@@ -151,6 +160,13 @@ protected:
         while (w && !qobject_cast<QMdiSubWindow *>(w)) w = w->parentWidget();
         if (w) w->showMaximized();
         QApplication::processEvents();
+    }
+    // The main window's toolbar button of the action, as the user sees it.
+    QToolButton *TlacitkoNastroju(const QString &akce) const {
+        QAction *a = okno->Akce(akce);
+        for (QToolButton *b : okno->findChildren<QToolButton *>())
+            if (a && b->defaultAction() == a && b->isVisible() && b->isEnabled()) return b;
+        return nullptr;
     }
     static QImage Obraz(TZobrazeniForm *f) {
         f->PaintBox()->repaint();
@@ -671,8 +687,12 @@ TEST_F(TerenVProjektu, PointsTriangulatedDrawnCopiedComparedAndExported) {
     });
     PosliPrikaz(wk, pkHromadnaZmenaVysky);
     ASSERT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
-    PosliPrikaz(wk, pkTerenVykopyZapnout);
+    // Cut and fill switched on with the pointer, on the terrain toolbar's button.
+    QToolButton *vykopy = TlacitkoNastroju(u"aTerenZobrazitVykopy"_s);
+    ASSERT_TRUE(vykopy) << "no visible button of the cut and fill switch";
+    QTest::mouseClick(vykopy, Qt::LeftButton);
     QApplication::processEvents();
+    ASSERT_TRUE(kopie->Zobrazit2D.ZobrazitVykopy);
     const QStringList radky = okno->RadkyInformaci();
     double plocha = 0;
     for (int i = 0; i < 4; ++i) {
@@ -700,6 +720,122 @@ TEST_F(TerenVProjektu, PointsTriangulatedDrawnCopiedComparedAndExported) {
     cara->Oznaceni = u"A"_s;
     cara->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
     p->VsechnyPrvky.Add(cara);
+    // The copy's window: the raised copy is all fill, so the fill colour covers it at half
+    // opacity over the plan's elements, which draw under the terrain (the section line's label
+    // beside it); the plan's elements switched off on the toolbar, the label is gone and the
+    // fill is whole.
+    {
+        // The main window at the size of the screen, so the terrain toolbar shows all its buttons.
+        okno->resize(1280, 800);
+        QApplication::processEvents();
+        wk->Prekresli();
+        const auto bodKopie = PrvkyTerenu<tBodTerenu>(*kopie);
+        ASSERT_EQ(bodKopie.size(), 5u);
+        const auto pixel = [&](double x, double y) {
+            double a = 0, b = 0;
+            wk->Platno().TransMonXyDouble(x, y, a, b);
+            return QPoint(int(std::lround(a)), int(std::lround(b)));
+        };
+        // Inside the lower triangle, away from its edges and from the section line.
+        const QPoint uvnitr = pixel((bodKopie[2]->X + bodKopie[3]->X + bodKopie[4]->X) / 3,
+                                    (bodKopie[2]->Y + bodKopie[3]->Y + bodKopie[4]->Y) / 3);
+        const QImage sPlanem = Obraz(wk);
+        // Left of the terrain and its corner points only the plan's elements draw (the section
+        // line's label).
+        const int levyOkraj = std::min(pixel(bodKopie[0]->X, bodKopie[0]->Y).x(), pixel(bodKopie[3]->X, bodKopie[3]->Y).x()) - 10;
+        ASSERT_TRUE(sPlanem.rect().contains(uvnitr));
+        ASSERT_GT(levyOkraj, 10);
+        const TColor barvaNasypu = Barva::BgraNaColor(kopie->BarvaNasypBgra);
+        const QColor nasyp(barvaNasypu & 0xFF, (barvaNasypu >> 8) & 0xFF, (barvaNasypu >> 16) & 0xFF);
+        const QColor pozadi = sPlanem.pixelColor(2, 2);
+        const auto blizko = [](QColor a, QColor b, int tolerance) {
+            return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+                   std::abs(a.blue() - b.blue()) <= tolerance;
+        };
+        const auto vzdalenost = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        };
+        const QColor prosvita = sPlanem.pixelColor(uvnitr);
+        EXPECT_TRUE(!blizko(prosvita, nasyp, 24) && !blizko(prosvita, pozadi, 24) &&
+                    vzdalenost(prosvita, nasyp) < vzdalenost(pozadi, nasyp))
+            << "fill at half opacity expected between " << qPrintable(nasyp.name()) << " and " << qPrintable(pozadi.name())
+            << ", shown " << qPrintable(prosvita.name());
+        const auto vlevo = [&](const QImage &obraz) {
+            int jine = 0;
+            for (int y = 0; y < obraz.height(); ++y)
+                for (int x = 0; x < levyOkraj; ++x) jine += obraz.pixel(x, y) != pozadi.rgb();
+            return jine;
+        };
+        EXPECT_GT(vlevo(sPlanem), 20) << "the section line's label does not show beside the terrain";
+        QToolButton *plan = TlacitkoNastroju(u"aTerenZobrazitPudorys"_s);
+        ASSERT_TRUE(plan) << "no visible button of the plan elements' switch";
+        QTest::mouseClick(plan, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(kopie->Zobrazit2D.ZobrazitPrvkyVykresu);
+        const QImage bezPlanu = Obraz(wk);
+        EXPECT_TRUE(blizko(bezPlanu.pixelColor(uvnitr), nasyp, 2))
+            << "fill expected " << qPrintable(nasyp.name()) << ", shown " << qPrintable(bezPlanu.pixelColor(uvnitr).name());
+        EXPECT_EQ(vlevo(bezPlanu), 0) << "the plan's section line still shows";
+        // The pixels of lines of equal change: darkened colours of the cut/fill scale (from the
+        // unchanged colour to the cut or the fill colour) that are not themselves on the scale.
+        const TColor barvaBezZmeny = Barva::BgraNaColor(kopie->BarvaTerenBezeZmenyBgra);
+        const TColor barvaOdkopu = Barva::BgraNaColor(kopie->BarvaOdkopBgra);
+        const auto rgb = [](TColor c) {
+            return std::array<double, 3>{double(c & 0xFF), double((c >> 8) & 0xFF), double((c >> 16) & 0xFF)};
+        };
+        const auto naStupnici = [&](const std::array<double, 3> &q, double k) {
+            double nejmensi = 1e9;
+            for (const TColor konec : {barvaNasypu, barvaOdkopu}) {
+                const auto a = rgb(barvaBezZmeny), b = rgb(konec);
+                double ab = 0, aq = 0;
+                for (int i = 0; i < 3; ++i) {
+                    ab += k * k * (b[size_t(i)] - a[size_t(i)]) * (b[size_t(i)] - a[size_t(i)]);
+                    aq += k * (b[size_t(i)] - a[size_t(i)]) * (q[size_t(i)] - k * a[size_t(i)]);
+                }
+                const double t = ab > 0 ? std::clamp(aq / ab, 0.0, 1.0) : 0;
+                double chyba = 0;
+                for (int i = 0; i < 3; ++i)
+                    chyba = std::max(chyba, std::abs(q[size_t(i)] - k * (a[size_t(i)] + t * (b[size_t(i)] - a[size_t(i)]))));
+                nejmensi = std::min(nejmensi, chyba);
+            }
+            return nejmensi;
+        };
+        // Only round the terrain, where it may turn to.
+        QRect okoli;
+        for (const tBodTerenu *b : bodKopie) okoli |= QRect(pixel(b->X, b->Y), QSize(1, 1));
+        const int presah = std::max(okoli.width(), okoli.height()) / 4;
+        okoli = okoli.adjusted(-presah, -presah, presah, presah) & bezPlanu.rect();
+        const auto pixelyCar = [&](const QImage &obraz) {
+            int n = 0;
+            for (int y = okoli.top(); y <= okoli.bottom(); ++y)
+                for (int x = okoli.left(); x <= okoli.right(); ++x) {
+                    const QColor c = obraz.pixelColor(x, y);
+                    const std::array<double, 3> q{double(c.red()), double(c.green()), double(c.blue())};
+                    n += naStupnici(q, 0.6) <= 12 && naStupnici(q, 1.0) > 24;
+                }
+            return n;
+        };
+        const int caryRovne = pixelyCar(bezPlanu);
+        // Turned by 30 degrees about its middle point ("Otočit všechny body terénu"), the copy
+        // changes the heights unevenly: lines of equal change cross it.
+        OvladejDialogTerenu<TTerenOtocitCelyForm>([&](TTerenOtocitCelyForm *d) {
+            Napis(d->eUhel, u"30"_s);
+            Napis(d->eStredX, QString::number(bodKopie[4]->X, 'f', 3).replace(u'.', QLocale::system().decimalPoint()));
+            Napis(d->eStredY, QString::number(bodKopie[4]->Y, 'f', 3).replace(u'.', QLocale::system().decimalPoint()));
+            QTest::mouseClick(d->aOk, Qt::LeftButton);
+        });
+        okno->Akce(u"aTerenOtocitCely"_s)->trigger();
+        QApplication::processEvents();
+        const QImage otocena = Obraz(wk);
+        const int caryOtocene = pixelyCar(otocena);
+        EXPECT_GT(caryOtocene, 500) << "no lines of equal change (" << caryRovne << " such pixels before the turn)";
+        EXPECT_LT(caryRovne * 10, caryOtocene);
+        okno->Akce(u"aUndo"_s)->trigger();
+        QApplication::processEvents();
+        QTest::mouseClick(plan, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(kopie->Zobrazit2D.ZobrazitPrvkyVykresu);
+    }
     auto *rt = new tRozvrzeniTisku(p);
     rt->Sirka = Currency::ZCelych(297);
     rt->Vyska = Currency::ZCelych(210);
@@ -849,3 +985,4 @@ TEST_F(TerenVProjektu, MoveRotateAndResizeTakeTheTerrainAlongWhenTicked) {
     SmisenyVyberSmazanAVyjmut();
     SchrankaZarovnaniARastrVOkneTerenu();
 }
+

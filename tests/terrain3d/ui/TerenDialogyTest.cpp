@@ -147,7 +147,7 @@ TEST_F(TerenDialogy, TurningProposesTheFirstSelectedPointAsCentre) {
     tTeren teren(&projekt);
     tBodTerenu a(&projekt), b(&projekt);
     a.X = 2.5;
-    a.Y = -3;
+    a.Y = -10.0 / 3;  // more digits than the field shows
     b.X = 7;
     tPrvky vyber;
     vyber.Add(&teren, false);  // not a point: skipped
@@ -158,14 +158,14 @@ TEST_F(TerenDialogy, TurningProposesTheFirstSelectedPointAsCentre) {
     f.NastavVyber(&vyber);
     Ukaz(f);
     EXPECT_EQ(f.eStredX->text(), QStringLiteral("2,5"));
-    EXPECT_EQ(f.eStredY->text(), QStringLiteral("-3"));
+    EXPECT_EQ(f.eStredY->text(), QStringLiteral("-3,33333333333333"));
     EXPECT_EQ(QApplication::focusWidget(), f.eUhel);
     Napis(f.eUhel, QStringLiteral("45+45"));
     QTest::mouseClick(f.aOk, Qt::LeftButton);
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.vyb_Uhel, 90.0);
     EXPECT_EQ(f.vyb_StredX, 2.5);
-    EXPECT_EQ(f.vyb_StredY, -3.0);
+    EXPECT_EQ(f.vyb_StredY, a.Y);
 }
 
 TEST_F(TerenDialogy, ShiftReadsBothEdits) {
