@@ -718,19 +718,13 @@ void TDbfDrevinyForm::NajdiTaxon(int r, bool smiVypnoutFiltr) {
 }
 
 void TDbfDrevinyForm::PrepnutiZobrazeni() {
-    PovolFiltry();
-    if (Programove) return;
-    const int r = AktTaxon();
-    try {
-        PrepniFiltryDb();
-        NastavGrid();
-    } catch (...) {
-        NajdiTaxon(r, false);
-        DrGrid->viewport()->update();
-        throw;
+    // A switch set by the code itself only shows which filters may be used; that code lays the
+    // list out once it has set all of them.
+    if (Programove) {
+        PovolFiltry();
+        return;
     }
-    NajdiTaxon(r, false);
-    DrGrid->viewport()->update();
+    ObnovSeznam(AktTaxon(), false);
 }
 
 void TDbfDrevinyForm::ZmenaNazvoslovi() {
@@ -886,15 +880,13 @@ void TDbfDrevinyForm::NastavFiltr(bool dreviny) {
     NajdiTaxon(r, false);
 }
 
-void TDbfDrevinyForm::ObnovPoEditoru(int rostlina) {
-    tDreviny *db = Db();
-    if (!db) return;
+void TDbfDrevinyForm::ObnovSeznam(int rostlina, bool znacky) {
+    PovolFiltry();
     try {
         // Switching sorts first when a write left the keys out of date, so an editor closed
         // without saving costs no sort.
-        PovolFiltry();
         PrepniFiltryDb();
-        NastavGrid(true);
+        NastavGrid(znacky);
     } catch (...) {
         NajdiTaxon(rostlina, false);
         DrGrid->viewport()->update();
@@ -928,7 +920,7 @@ void TDbfDrevinyForm::Upravit() {
         // edited plant.
         const int cil = radek + posun;
         const bool dalsi = posun != 0 && cil >= 1 && cil <= Model->rowCount();
-        ObnovPoEditoru(dalsi ? Model->Rostlina(cil - 1) : p);
+        ObnovSeznam(dalsi ? Model->Rostlina(cil - 1) : p, true);
         PovolAkce();
         if (!dalsi) break;
     } while (posun != 0);
@@ -977,7 +969,7 @@ void TDbfDrevinyForm::Pridat() {
     // The new plant becomes the current row when it was saved and the list shows it; else the
     // plant the user started from stays current.
     const bool ulozeno = db->PocetPolozekCelkem() > pocetPred;
-    ObnovPoEditoru(ulozeno ? pocetPred : zdroj);
+    ObnovSeznam(ulozeno ? pocetPred : zdroj, true);
     PovolAkce();
     eHledat->selectAll();
     eHledat->setFocus();

@@ -152,10 +152,11 @@ private:
     tDreviny *fDb;
     tVlastniUdajeORostlinach *fPoznamky;
     void PrepniFiltryDb();
-    // After the record editor: a saved record may belong elsewhere in the sort or no longer
-    // (or now) meet the filter, so the list is sorted and built again with its marks, and
-    // `rostlina` becomes the current row when the list shows it.
-    void ObnovPoEditoru(int rostlina);
+    // The list built again after a switch or the record editor changed what it shows (a saved
+    // record may belong elsewhere in the sort or no longer, or now, meet the filter); `rostlina`
+    // becomes the current row when the list shows it, `znacky` gathers the photo and note marks
+    // afresh (the editor may have changed them).
+    void ObnovSeznam(int rostlina, bool znacky);
     // The note and the photo strip at the heights the user last gave them, the list the rest;
     // what the user gives them by the splitter is kept.
     void RozdelSeznam();

@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 #include <gtest/gtest.h>
 
@@ -95,6 +96,31 @@ void NaDialogu(std::function<void(T *)> akce) {
         ASSERT_NE(d, nullptr);
         akce(d);
     });
+}
+
+// Clicks a colour swatch, chooses palette colour `index` in the picker that opens (-1: "Bez
+// barvy") with the pointer and confirms; tells whether the picker opened on "Bez barvy".
+bool VyberBarvu(QPushButton *swatch, int index) {
+    // Shared, not a reference: a picker that never opens must not leave the timer writing into
+    // a finished call.
+    auto otevrenBezBarvy = std::make_shared<bool>(false);
+    NaDialogu<TVyberBarvyForm>([index, otevrenBezBarvy](TVyberBarvyForm *d) {
+        ASSERT_TRUE(Cekani::Ukazano(d));
+        *otevrenBezBarvy = d->xBezBarvy->isChecked();
+        if (index < 0) {
+            QTest::mouseClick(d->xBezBarvy, Qt::LeftButton, {}, QPoint(6, d->xBezBarvy->height() / 2));
+        } else {
+            tDrawGrid *g = nullptr;
+            int sloupec = 0, radek = 0;
+            ASSERT_TRUE(d->BunkaPalety(index, g, sloupec, radek));
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(sloupec, radek).center());
+            EXPECT_EQ(d->AktBarva, index);
+        }
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+        EXPECT_FALSE(d->isVisible());
+    });
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    return *otevrenBezBarvy;
 }
 
 struct DatabankaRostlinTest : ::testing::Test {
@@ -814,23 +840,6 @@ TEST(DrevinyFiltrFormTest, PerennialLeafAndFlowerColours) {
     tDrevinaFiltr zaznam{};
     zaznam.Cha.VyskaOd = 150;
     EXPECT_FALSE(f.dToleranceBarev->toolTip().isEmpty());
-    auto vyber = [&](QPushButton *swatch, int index) {
-        NaDialogu<TVyberBarvyForm>([index](TVyberBarvyForm *d) {
-            ASSERT_TRUE(Cekani::Ukazano(d));
-            if (index < 0) {
-                QTest::mouseClick(d->xBezBarvy, Qt::LeftButton, {}, QPoint(6, d->xBezBarvy->height() / 2));
-            } else {
-                tDrawGrid *g = nullptr;
-                int c = 0, r = 0;
-                ASSERT_TRUE(d->BunkaPalety(index, g, c, r));
-                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(c, r).center());
-                EXPECT_EQ(d->AktBarva, index);
-            }
-            QTest::mouseClick(d->btnOk, Qt::LeftButton);
-            EXPECT_FALSE(d->isVisible());
-        });
-        QTest::mouseClick(swatch, Qt::LeftButton);
-    };
     f.Nastav(&zaznam, false, false);
     f.show();
     ASSERT_EQ(f.Stranky->currentWidget(), f.pgTrvZakladni);
@@ -839,8 +848,8 @@ TEST(DrevinyFiltrFormTest, PerennialLeafAndFlowerColours) {
     EXPECT_EQ(f.eTrvBarvaOlisteni->text(), u"Barva..."_s);
     EXPECT_EQ(f.eTrvBarvaOlisteni->toolTip(), u"Barva olistění"_s);
     EXPECT_TRUE(f.eTrvBarvaOlisteni->icon().isNull());
-    vyber(f.eTrvBarvaOlisteni, 30);
-    vyber(f.eTrvBarvaKvetu, 75);
+    VyberBarvu(f.eTrvBarvaOlisteni, 30);
+    VyberBarvu(f.eTrvBarvaKvetu, 75);
     EXPECT_FALSE(f.eTrvBarvaOlisteni->icon().isNull());
     QTest::mouseClick(f.btnOk, Qt::LeftButton);
     EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
@@ -852,7 +861,7 @@ TEST(DrevinyFiltrFormTest, PerennialLeafAndFlowerColours) {
     f.Nastav(&zaznam, false, false);
     f.show();
     EXPECT_FALSE(f.eTrvBarvaKvetu->icon().isNull());
-    vyber(f.eTrvBarvaOlisteni, -1);
+    VyberBarvu(f.eTrvBarvaOlisteni, -1);
     EXPECT_TRUE(f.eTrvBarvaOlisteni->icon().isNull());
     QTest::mouseClick(f.btnOk, Qt::LeftButton);
     EXPECT_EQ(zaznam.TrvCha.BarvaOlisteni, 0);
@@ -2636,31 +2645,11 @@ TEST_F(Dreviny1FormTest, PerennialSwatchesKeepNoColourAsZero) {
     Otevri(rostliny);
     Edituj(5);
     ASSERT_EQ(editor->Stranky->currentWidget(), editor->pgTrvZakladni);
-    // Clicks a swatch, chooses `index` in the picker (-1: "Bez barvy") and confirms; tells
-    // whether the picker opened on "Bez barvy".
-    auto vyber = [&](QPushButton *swatch, int index) {
-        bool otevrenBezBarvy = false;
-        NaDialogu<TVyberBarvyForm>([&](TVyberBarvyForm *d) {
-            ASSERT_TRUE(Cekani::Ukazano(d));
-            otevrenBezBarvy = d->xBezBarvy->isChecked();
-            if (index < 0) {
-                QTest::mouseClick(d->xBezBarvy, Qt::LeftButton, {}, QPoint(6, d->xBezBarvy->height() / 2));
-            } else {
-                tDrawGrid *g = nullptr;
-                int sloupec = 0, radek = 0;
-                ASSERT_TRUE(d->BunkaPalety(index, g, sloupec, radek));
-                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(sloupec, radek).center());
-            }
-            QTest::mouseClick(d->btnOk, Qt::LeftButton);
-        });
-        QTest::mouseClick(swatch, Qt::LeftButton);
-        return otevrenBezBarvy;
-    };
     EXPECT_TRUE(editor->eTrvBarva[1]->icon().isNull());
-    EXPECT_TRUE(vyber(editor->eTrvBarva[1], 75));
+    EXPECT_TRUE(VyberBarvu(editor->eTrvBarva[1], 75));
     EXPECT_FALSE(editor->eTrvBarva[1]->icon().isNull());
-    EXPECT_TRUE(vyber(editor->eTrvBarva[2], 120));
-    EXPECT_FALSE(vyber(editor->eTrvBarva[2], -1));
+    EXPECT_TRUE(VyberBarvu(editor->eTrvBarva[2], 120));
+    EXPECT_FALSE(VyberBarvu(editor->eTrvBarva[2], -1));
     EXPECT_TRUE(editor->eTrvBarva[2]->icon().isNull());
 
     // The preview's pixels: only the foliage, its lighter shade and the flower colours set.
@@ -2692,7 +2681,7 @@ TEST_F(Dreviny1FormTest, PerennialSwatchesKeepNoColourAsZero) {
     }
 
     // The foliage swatch alike: "Bez barvy" stores 0.
-    EXPECT_FALSE(vyber(editor->eTrvBarvaOlisteni, -1));
+    EXPECT_FALSE(VyberBarvu(editor->eTrvBarvaOlisteni, -1));
     EXPECT_TRUE(editor->eTrvBarvaOlisteni->icon().isNull());
     QTest::mouseClick(editor->btnOk, Qt::LeftButton);
     ASSERT_EQ(editor->result(), ModalniVysledek::mrOk);
