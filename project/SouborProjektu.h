@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class QString;
 class TStream;
 class tProjekt;
 class IFormularOkna;
@@ -36,4 +37,8 @@ const tTvurceOken &TvurceOken();
 // missing and offers its elements for removal rather than keeping a number that names
 // nothing. None when no plant table is registered.
 std::unique_ptr<tZaznamProjektu> TabulkaZeStavajicichIndexu(tProjekt &projekt);
+// The name a drawing of the older format is converted to: "Převedený " and the old file's name
+// in its folder, then " (2)", " (3)"... before the extension while obsazeno says the name is
+// taken, so that saving the conversion never overwrites a file or another open project's.
+QString NazevPrevedeneho(const QString &stary, const std::function<bool(const QString &)> &obsazeno);
 }

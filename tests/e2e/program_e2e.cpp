@@ -294,12 +294,18 @@ bool gNeukladat = false;
 // lets go of the earlier ones only while the field has the focus; typed with the focus
 // elsewhere (on the accept button after a click), the folders stay selected and the dialog
 // opens the first of them instead of the file.
+// With gJenJmeno, a dialog that already shows the file's folder gets the file's name alone, as
+// a user types it there: a whole path typed over the existing file the dialog proposes leaves
+// the folder selected in its list, and the dialog then opens that folder instead of saving.
+bool gJenJmeno = false;
 void NapisJmeno(QFileDialog *fd, QLineEdit *jmeno) {
     fd->activateWindow();
     QTest::mouseClick(jmeno, Qt::LeftButton);
     if (!jmeno->hasFocus()) jmeno->setFocus(Qt::MouseFocusReason);
     jmeno->selectAll();
-    QTest::keyClicks(jmeno, gJmenoProUlozeni);
+    const QFileInfo cil(gJmenoProUlozeni);
+    const bool veSlozce = gJenJmeno && QFileInfo(fd->directory().absolutePath()) == QFileInfo(cil.absolutePath());
+    QTest::keyClicks(jmeno, veSlozce ? cil.fileName() : gJmenoProUlozeni);
 }
 
 // A window's buttons tried as a user tries them, for the windows they open: every button of
@@ -2171,8 +2177,91 @@ void Kontrola(THlavniOkno &w) {
     w.close();
 }
 
+// The lines the scripted user's log holds so far that begin with the given text.
+int RadkuVZaznamu(const QString &zacatek) {
+    QFile log(Vystup(QStringLiteral("dialogy.log")));
+    if (!log.open(QIODevice::ReadOnly)) return 0;
+    int n = 0;
+    for (const QByteArray &r : log.readAll().split('\n')) n += QString::fromUtf8(r).startsWith(zacatek);
+    return n;
+}
+
+// Ctrl+S in the active plan window, the main window clicked into first (on an X server
+// without a window manager it is not active again by itself once a modal window closed).
+void CtrlS(THlavniOkno &w) {
+    w.activateWindow();
+    OVER(Cekani::Aktivni(&w), QStringLiteral("the main window does not become active"));
+    QTest::keyClick(dynamic_cast<QWidget *>(Plan(w)), Qt::Key_S, Qt::ControlModifier);
+}
+
+QByteArray Obsah(const QString &soubor) {
+    QFile f(soubor);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Opens the file through "Otevřít", its name typed into the file dialog; the project it became.
+tProjekt *Otevri(THlavniOkno &w, const QString &soubor) {
+    const int pred = w.PocetProjektu();
+    gJmenoProUlozeni = soubor;
+    KlikniNaIkonu(w, "aOtevrit");
+    OVER(Cekani::Dockej([&w, pred] { return w.PocetProjektu() > pred && w.AktivniProjekt(); }),
+         QStringLiteral("%1 did not open").arg(soubor));
+    return w.AktivniProjekt();
+}
+
+// Ctrl+S of a project the user named: written to its name with no file dialog (one would be
+// cancelled and noted).
+void UlozBezDotazu(THlavniOkno &w, const QString &soubor, const std::function<bool()> &jinak) {
+    gZrusitSouborovyDialog = true;
+    CtrlS(w);
+    OVER(Cekani::Dockej([&] { return QFile::exists(soubor) || !gZrusitSouborovyDialog || jinak(); }),
+         QStringLiteral("Ctrl+S did not save ") + soubor);
+    OVER(gZrusitSouborovyDialog, QStringLiteral("Ctrl+S asked for a name instead of saving ") + soubor);
+    gZrusitSouborovyDialog = false;
+}
+
+// A drawing of the older format opened from the menu converts into a project named
+// "Převedený " and the old name beside it: the caption and "Znovu otevřít" show that name, and
+// Ctrl+S writes it there without asking, never over the old file (the script compares it).
+// Opened twice before either is saved, the second conversion takes a name of its own.
+void StaryVykres(THlavniOkno &w) {
+    const QString stary = qEnvironmentVariable("HORTANA_E2E_STARY");
+    const QDir slozka = QFileInfo(stary).dir();
+    const QString prevedeny = slozka.filePath(QStringLiteral("Převedený ") + QFileInfo(stary).fileName());
+    const QString druhy = slozka.filePath(QStringLiteral("Převedený %1 (2).%2").arg(QFileInfo(stary).completeBaseName(), QFileInfo(stary).suffix()));
+    const QByteArray puvodni = Obsah(stary);
+    OVER(!puvodni.isEmpty(), QStringLiteral("no old drawing at ") + stary);
+    const auto staryZmenen = [&] { return Obsah(stary) != puvodni; };
+
+    tProjekt *p = Otevri(w, stary);
+    OVER(p->NazevSouboru == prevedeny, QStringLiteral("the converted drawing is named ") + p->NazevSouboru);
+    const QString titulek = dynamic_cast<QWidget *>(Plan(w))->windowTitle();
+    OVER(titulek.startsWith(QFileInfo(prevedeny).completeBaseName() + QStringLiteral(" - ")),
+         QStringLiteral("the converted drawing's window is captioned ") + titulek);
+    auto *nedavny = w.findChild<QAction *>(QStringLiteral("aZnovuOtevrit1"));
+    OVER(nedavny && nedavny->data().toString() == prevedeny,
+         QStringLiteral("\"Znovu otevřít\" is headed by ") + (nedavny ? nedavny->data().toString() : QStringLiteral("nothing")));
+
+    tProjekt *p2 = Otevri(w, stary);
+    OVER(p2 != p && p2->NazevSouboru == druhy, QStringLiteral("the second conversion is named ") + p2->NazevSouboru);
+    UlozBezDotazu(w, druhy, staryZmenen);
+    OVER(!QFile::exists(prevedeny), QStringLiteral("saving the second conversion wrote the first one's file"));
+    // The second closed, Ctrl+S goes to the first.
+    VyberZMenu(w, "aZavrit");
+    OVER(Cekani::Dockej([&w, p] { return w.AktivniProjekt() == p; }), QStringLiteral("the first conversion is not active again"));
+    UlozBezDotazu(w, prevedeny, staryZmenen);
+    OVER(!staryZmenen(), QStringLiteral("Ctrl+S wrote over the old drawing"));
+    for (const QString &f : {prevedeny, druhy})
+        OVER(Obsah(f).startsWith(QByteArray("PRJ\x1a", 4)), QStringLiteral("no converted project in ") + f);
+    std::printf("old drawing converted and saved as %s and %s\n", qPrintable(prevedeny), qPrintable(druhy));
+    std::fflush(stdout);
+}
+
 // A damaged project opened from the menu: the program asks whether to open what it could
-// read (answered Yes); the file on disk stays as it was (the script compares it).
+// read (answered Yes). What opened is only part of the drawing: Ctrl+S asks for a name (the
+// user gives a new one beside it), a second Ctrl+S saves under that name, and the damaged
+// file stays as it was on disk with no backup copy taking its place (the script compares).
+// Then an old-format drawing in the same run.
 void Poskozeny(THlavniOkno &w) {
     gJmenoProUlozeni = qEnvironmentVariable("HORTANA_E2E_SOUBOR");
     const int pred = w.PocetProjektu();
@@ -2187,6 +2276,30 @@ void Poskozeny(THlavniOkno &w) {
          QStringLiteral("the damaged project was not opened after the answer"));
     std::printf("damaged project opened with %d elements\n", p->VsechnyPrvky.Count());
     std::fflush(stdout);
+
+    const QString poskozeny = gJmenoProUlozeni;
+    const QString zachrana = qEnvironmentVariable("HORTANA_E2E_ULOZIT");
+    const int dialogu = RadkuVZaznamu(QStringLiteral("soubor: "));
+    gJmenoProUlozeni = zachrana;
+    gJenJmeno = true;
+    CtrlS(w);
+    OVER(Cekani::Dockej([p] { return !p->Zmeneno(); }), QStringLiteral("Ctrl+S did not save what was opened"));
+    OVER(RadkuVZaznamu(QStringLiteral("soubor: ")) == dialogu + 1,
+         QStringLiteral("Ctrl+S saved what was opened of the damaged file without asking for a name"));
+    gJenJmeno = false;
+    OVER(p->NazevSouboru == zachrana && QFile::exists(zachrana), QStringLiteral("what was opened is not saved as ") + zachrana);
+    // Saved once under the name given, the next save goes there without asking and keeps a
+    // backup of that file, not of the damaged one.
+    const QString zaloha = QFileInfo(zachrana).dir().filePath(QFileInfo(zachrana).completeBaseName() + QStringLiteral(".bak"));
+    CtrlS(w);
+    OVER(Cekani::Dockej([&] { return QFile::exists(zaloha) || RadkuVZaznamu(QStringLiteral("soubor: ")) > dialogu + 1; }),
+         QStringLiteral("the second Ctrl+S wrote no backup of ") + zachrana);
+    OVER(RadkuVZaznamu(QStringLiteral("soubor: ")) == dialogu + 1, QStringLiteral("the second Ctrl+S asked for a name again"));
+    OVER(QFile::exists(poskozeny), QStringLiteral("the damaged file is gone"));
+    std::printf("what was opened of the damaged file saved as %s, twice\n", qPrintable(zachrana));
+    std::fflush(stdout);
+
+    StaryVykres(w);
     std::_Exit(0);
 }
 
