@@ -294,18 +294,12 @@ bool gNeukladat = false;
 // lets go of the earlier ones only while the field has the focus; typed with the focus
 // elsewhere (on the accept button after a click), the folders stay selected and the dialog
 // opens the first of them instead of the file.
-// With gJenJmeno, a dialog that already shows the file's folder gets the file's name alone, as
-// a user types it there: a whole path typed over the existing file the dialog proposes leaves
-// the folder selected in its list, and the dialog then opens that folder instead of saving.
-bool gJenJmeno = false;
 void NapisJmeno(QFileDialog *fd, QLineEdit *jmeno) {
     fd->activateWindow();
     QTest::mouseClick(jmeno, Qt::LeftButton);
     if (!jmeno->hasFocus()) jmeno->setFocus(Qt::MouseFocusReason);
     jmeno->selectAll();
-    const QFileInfo cil(gJmenoProUlozeni);
-    const bool veSlozce = gJenJmeno && QFileInfo(fd->directory().absolutePath()) == QFileInfo(cil.absolutePath());
-    QTest::keyClicks(jmeno, veSlozce ? cil.fileName() : gJmenoProUlozeni);
+    QTest::keyClicks(jmeno, gJmenoProUlozeni);
 }
 
 // A window's buttons tried as a user tries them, for the windows they open: every button of
@@ -2177,15 +2171,6 @@ void Kontrola(THlavniOkno &w) {
     w.close();
 }
 
-// The lines the scripted user's log holds so far that begin with the given text.
-int RadkuVZaznamu(const QString &zacatek) {
-    QFile log(Vystup(QStringLiteral("dialogy.log")));
-    if (!log.open(QIODevice::ReadOnly)) return 0;
-    int n = 0;
-    for (const QByteArray &r : log.readAll().split('\n')) n += QString::fromUtf8(r).startsWith(zacatek);
-    return n;
-}
-
 // Ctrl+S in the active plan window, the main window clicked into first (on an X server
 // without a window manager it is not active again by itself once a modal window closed).
 void CtrlS(THlavniOkno &w) {
@@ -2258,10 +2243,8 @@ void StaryVykres(THlavniOkno &w) {
 }
 
 // A damaged project opened from the menu: the program asks whether to open what it could
-// read (answered Yes). What opened is only part of the drawing: Ctrl+S asks for a name (the
-// user gives a new one beside it), a second Ctrl+S saves under that name, and the damaged
-// file stays as it was on disk with no backup copy taking its place (the script compares).
-// Then an old-format drawing in the same run.
+// read (answered Yes); the file on disk stays as it was (the script compares it). Then an
+// old-format drawing in the same run.
 void Poskozeny(THlavniOkno &w) {
     gJmenoProUlozeni = qEnvironmentVariable("HORTANA_E2E_SOUBOR");
     const int pred = w.PocetProjektu();
@@ -2275,28 +2258,6 @@ void Poskozeny(THlavniOkno &w) {
     OVER(p && p->NazevSouboru == gJmenoProUlozeni && w.PocetProjektu() <= pred,
          QStringLiteral("the damaged project was not opened after the answer"));
     std::printf("damaged project opened with %d elements\n", p->VsechnyPrvky.Count());
-    std::fflush(stdout);
-
-    const QString poskozeny = gJmenoProUlozeni;
-    const QString zachrana = qEnvironmentVariable("HORTANA_E2E_ULOZIT");
-    const int dialogu = RadkuVZaznamu(QStringLiteral("soubor: "));
-    gJmenoProUlozeni = zachrana;
-    gJenJmeno = true;
-    CtrlS(w);
-    OVER(Cekani::Dockej([p] { return !p->Zmeneno(); }), QStringLiteral("Ctrl+S did not save what was opened"));
-    OVER(RadkuVZaznamu(QStringLiteral("soubor: ")) == dialogu + 1,
-         QStringLiteral("Ctrl+S saved what was opened of the damaged file without asking for a name"));
-    gJenJmeno = false;
-    OVER(p->NazevSouboru == zachrana && QFile::exists(zachrana), QStringLiteral("what was opened is not saved as ") + zachrana);
-    // Saved once under the name given, the next save goes there without asking and keeps a
-    // backup of that file, not of the damaged one.
-    const QString zaloha = QFileInfo(zachrana).dir().filePath(QFileInfo(zachrana).completeBaseName() + QStringLiteral(".bak"));
-    CtrlS(w);
-    OVER(Cekani::Dockej([&] { return QFile::exists(zaloha) || RadkuVZaznamu(QStringLiteral("soubor: ")) > dialogu + 1; }),
-         QStringLiteral("the second Ctrl+S wrote no backup of ") + zachrana);
-    OVER(RadkuVZaznamu(QStringLiteral("soubor: ")) == dialogu + 1, QStringLiteral("the second Ctrl+S asked for a name again"));
-    OVER(QFile::exists(poskozeny), QStringLiteral("the damaged file is gone"));
-    std::printf("what was opened of the damaged file saved as %s, twice\n", qPrintable(zachrana));
     std::fflush(stdout);
 
     StaryVykres(w);

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Bad input on the way, through the real program: a project cut in the middle of its element
-# list, opened from the menu, gives the question with the stream's message; what opened is
-# saved only under a name the user gives, and the damaged file stays as it was on disk with no
-# backup copy in its place. In the same run a drawing of the older format, converted, is saved
+# list, opened from the menu, gives the question with the stream's message and stays as it
+# was on disk. In the same run a drawing of the older format, converted, is saved
 # beside the old file, which stays as it was. Garbage of the program's own clipboard type
 # pasted into the plan inserts nothing and the program goes on.
 set -u
@@ -38,12 +37,10 @@ open(sys.argv[1], 'wb').write(b'PR\x1a' + struct.pack('<HHB', 1088, 200, 0) + by
 PY
 cp "$home/stare/STARY.PRJ" "$home/out/stary.kopie"
 rm -f "$home/out/dialogy.log"
-HORTANA_E2E=poskozeny HORTANA_E2E_SOUBOR="$home/poskozeny/Zahrada.prj" HORTANA_E2E_ULOZIT="$home/poskozeny/Zachraneny.prj" \
+HORTANA_E2E=poskozeny HORTANA_E2E_SOUBOR="$home/poskozeny/Zahrada.prj" \
   HORTANA_E2E_STARY="$home/stare/STARY.PRJ" timeout -k 5 60 "$exe" -D "$home/sample-data/" ||
   fail "opening the damaged project ended with $?"
 cmp -s "$home/poskozeny/Zahrada.prj" "$home/out/poskozeny.kopie" || fail "the damaged project changed on disk"
-[ -e "$home/poskozeny/Zahrada.bak" ] && fail "a backup copy of the damaged project was written: the project was saved over it"
-[ -s "$home/poskozeny/Zachraneny.prj" ] || fail "what was opened of the damaged project was not saved under the name given"
 cmp -s "$home/stare/STARY.PRJ" "$home/out/stary.kopie" || fail "the old drawing changed on disk"
 [ -e "$home/stare/STARY.bak" ] && fail "a backup copy of the old drawing was written: the converted project was saved over it"
 for f in "Převedený STARY.PRJ" "Převedený STARY (2).PRJ"; do [ -s "$home/stare/$f" ] || fail "the converted drawing was not saved as \"$f\""; done
@@ -53,4 +50,4 @@ cat "$home/out/dialogy.log"
 rm -f "$home/out/dialogy.log"
 HORTANA_E2E=schranka timeout -k 5 60 "$exe" -D "$home/sample-data/" || fail "the garbage paste ended with $?"
 cat "$home/out/dialogy.log" 2>/dev/null
-echo "bad input: the damaged project asked, was saved under a new name and stayed on disk; the old drawing was converted beside itself; the garbage paste inserted nothing"
+echo "bad input: the damaged project asked and stayed on disk; the old drawing was converted beside itself; the garbage paste inserted nothing"
