@@ -1004,6 +1004,40 @@ TEST_F(HlavniOknoSoubory, AnErrorOfFileOpenIsShownAsAnErrorAndLogged) {
     SlozkaDat = puvodniData;
 }
 
+// File → Open of a project cut short, "Ano" to opening what could be read: that is part of the
+// drawing only, so File → Save asks for a name, and the damaged file stays as it was with no
+// backup copy of it taking its place.
+TEST_F(HlavniOknoSoubory, WhatOpensOfADamagedFileIsSavedOnlyUnderANameAskedFor) {
+    const QString poskozeny = UlozProjekt(u"poskozeny.prj"_s);
+    QByteArray bajty;
+    {
+        QFile f(poskozeny);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        bajty = f.readAll().chopped(10);
+        ASSERT_TRUE(f.resize(bajty.size()));
+    }
+    dialogy.odpovedi = {1};
+    tOdpovedUlozeni otevreni;
+    otevreni.Priprav(poskozeny);
+    okno->Akce(u"aOtevrit"_s)->trigger();
+    ASSERT_TRUE(otevreni.videno);
+    ASSERT_EQ(okno->PocetProjektu(), 1) << qPrintable(dialogy.Texty().join(u" | "_s));
+    ASSERT_EQ(dialogy.Texty().size(), 1);
+    EXPECT_TRUE(dialogy.Texty().front().contains(u"Chcete výkres otevřít"_s));
+    tOdpovedUlozeni ulozeni;
+    ulozeni.Priprav(koren + u"obnoveny.prj"_s);
+    // What File → Save runs for the project (the recording windows of this fixture are not
+    // the active window the action looks for).
+    okno->Projekt(0)->Uloz(false);
+    EXPECT_TRUE(ulozeni.videno);
+    EXPECT_EQ(ulozeni.navrh, u"poskozeny.prj"_s);
+    EXPECT_TRUE(QFile::exists(koren + u"obnoveny.prj"_s));
+    EXPECT_FALSE(QFile::exists(koren + u"poskozeny.bak"_s));
+    QFile f(poskozeny);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), bajty);
+}
+
 TEST_F(HlavniOknoSoubory, SaveGoesThroughTheSaveDialog) {
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
