@@ -471,6 +471,8 @@ private:
     // the walk passes them by.
     void InicializujNacteneSeznamy(tPrevodDrevin *prevod = nullptr,
                                    const std::vector<const tObjektHT *> *dokoncene = nullptr);
+    // Part of a damaged file opened at the user's word: saved only under a name asked for.
+    void JakoNeuplnaKopie();
     enum class tSkupinaStitku : uint8_t { Vse, Vynesene, Automaticke };
     void ZmenStitkyRostlin(IFormularOkna *aOkno, tSkupinaStitku skupina,
                            const std::function<void(tObjektHT &, tStitekRostliny &)> &zmena);

@@ -110,6 +110,15 @@ tTvurceOken RegistrujTvurceOken(tTvurceOken tvurce) {
     return p;
 }
 
+QString NazevPrevedeneho(const QString &stary, const std::function<bool(const QString &)> &obsazeno) {
+    const QFileInfo f(stary);
+    const QString pripona = f.suffix().isEmpty() ? QString() : QStringLiteral(".") + f.suffix();
+    QString nazev = f.dir().filePath(QStringLiteral("Převedený ") + f.fileName());
+    for (int n = 2; obsazeno(nazev); ++n)
+        nazev = f.dir().filePath(QStringLiteral("Převedený %1 (%2)%3").arg(f.completeBaseName()).arg(n).arg(pripona));
+    return nazev;
+}
+
 std::unique_ptr<tZaznamProjektu> TabulkaZeStavajicichIndexu(tProjekt &projekt) {
     auto tabulka = SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::PrevodDrevin, &projekt);
     tPrevodDrevin *prevod = tabulka ? tabulka->DejPrevodDrevin() : nullptr;
@@ -225,12 +234,7 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
         // The converted drawing is saved beside the old one, never over it, and never over
         // the project an earlier conversion of the same drawing became: the next save writes
         // to this name without asking.
-        const QFileInfo f(NazevSouboru);
-        const QString pripona = f.suffix().isEmpty() ? QString() : QStringLiteral(".") + f.suffix();
-        NazevSouboru = f.dir().filePath(QStringLiteral("Převedený ") + f.fileName());
-        for (int n = 2; QFileInfo::exists(NazevSouboru); ++n)
-            NazevSouboru = f.dir().filePath(
-                QStringLiteral("Převedený %1 (%2)%3").arg(f.completeBaseName()).arg(n).arg(pripona));
+        NazevSouboru = SouborProjektu::NazevPrevedeneho(NazevSouboru, [](const QString &n) { return QFileInfo::exists(n); });
         // The old format has no shadow settings; the animation still needs a usable step.
         Stiny.AnimaceKrok = 30;
         Stiny.AnimaceCekani = 2;
@@ -306,6 +310,7 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
     } catch (const ExHortana &e) {
         NabidniOtevrit(e, true, soubor, cast);
         pokracovat = false;
+        JakoNeuplnaKopie();
     }
     if (pokracovat) {
         Rozvrzeni.Clear();
@@ -399,6 +404,7 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
             throw;
         } catch (const ExHortana &e) {
             NabidniOtevrit(e, false, soubor, cast);
+            JakoNeuplnaKopie();
         }
     }
     // Whatever the file held, the shadow animation needs a usable step and pause. The step may
@@ -411,6 +417,15 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
     // Numbers stored against another databank's order are worked out against this one, so the
     // labels of the plan and the lists agree; numbers that still fit stay as the file has them.
     if (prepocitatCisla) PrepocitejCislaRostlinPoNacteni();
+}
+
+// What was opened of a damaged file is less than the file holds: saved under the file's name
+// it would replace the only full copy of the drawing (and a second save its backup). It is
+// treated as a recovered copy instead: the next save asks for a name, and closing asks whether
+// to save.
+void tProjekt::JakoNeuplnaKopie() {
+    ZadalNazevSouboru = false;
+    SetZmeneno(true);
 }
 
 void tProjekt::PrepocitejCislaRostlinPoNacteni() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class QString;
 class TStream;
 class tProjekt;
 class IFormularOkna;
@@ -41,4 +42,8 @@ std::unique_ptr<tZaznamProjektu> TabulkaZeStavajicichIndexu(tProjekt &projekt);
 // The materials the project remembers for the next path, low wall and fence on a wall base,
 // in the order the file stores them (a missing one is null).
 std::vector<tMaterial *> VychoziMaterialy(tProjekt &p);
+// The name a drawing of the older format is converted to: "Převedený " and the old file's name
+// in its folder, then " (2)", " (3)"... before the extension while obsazeno says the name is
+// taken, so that saving the conversion never overwrites a file or another open project's.
+QString NazevPrevedeneho(const QString &stary, const std::function<bool(const QString &)> &obsazeno);
 }

@@ -155,11 +155,7 @@ void TAutoLoadForm::Vymazat() {
 void TAutoLoadForm::Pokracovat() {
     const int n = PocetZaskrtnutych();
     if (n == 0 || !fZdroj) return;
-    // The copies left unchecked are deleted once the dialog goes on: the user is told so.
-    QString dotaz = u"Chcete nyní všechny označené soubory (celkem %1) načíst?"_s.arg(n);
-    if (const int zbytek = Seznam->count() - n; zbytek > 0)
-        dotaz += u"\n\nNeoznačené soubory (celkem %1) budou odstraněny."_s.arg(zbytek);
-    if (UNI::DotazAnoNeStorno(dotaz) != 1) return;
+    if (UNI::DotazAnoNeStorno(u"Chcete nyní všechny označené soubory (celkem %1) načíst?"_s.arg(n)) != 1) return;
     for (int i = 0; i < Seznam->count() && i < int(fZdroj->size()); ++i)
         fZdroj->at(size_t(i)).Otevrit = Seznam->item(i)->checkState() == Qt::Checked;
     accept();

@@ -1451,6 +1451,7 @@ void THlavniOkno::FileOpen0(const QString &soubor, bool obnova, const QByteArray
         } else {
             m = std::make_unique<TMemoryStream>(data);
         }
+        const QString jmenoPredNactenim = projekt->NazevSouboru;
         try {
             projekt->Get(*m, obnova);
         } catch (...) {
@@ -1461,8 +1462,24 @@ void THlavniOkno::FileOpen0(const QString &soubor, bool obnova, const QByteArray
         // them is active (below): setting them for the half-opened project first would switch
         // hundreds of actions twice.
         // The name is where the file lies now (a moved file stores its old one), or the new
-        // project's name for bytes; only an autosave copy keeps the name it stored.
-        if (!obnova) projekt->NazevSouboru = zeSouboru ? soubor : u"Projekt %1"_s.arg(fPocetNovychProjektu);
+        // project's name for bytes; an autosave copy keeps the name it stored, and a drawing
+        // converted from the old format the new name beside the old file: saving it under the
+        // old file's name would overwrite the only copy the older program can still read.
+        if (!obnova && projekt->NazevSouboru == jmenoPredNactenim) {
+            projekt->NazevSouboru = zeSouboru ? soubor : u"Projekt %1"_s.arg(fPocetNovychProjektu);
+        } else if (!obnova && zeSouboru) {
+            // The same old drawing opened twice before either conversion was saved: each gets
+            // a name of its own, or saving one would overwrite the other without a word.
+            const auto otevren = [this, projekt](const QString &n) {
+                const QString hledany = PorovnavaciCesta(n);
+                return std::any_of(fProjekty.begin(), fProjekty.end(), [&](const auto &p) {
+                    return p && p.get() != projekt && PorovnavaciCesta(p->NazevSouboru) == hledany;
+                });
+            };
+            if (otevren(projekt->NazevSouboru))
+                projekt->NazevSouboru = SouborProjektu::NazevPrevedeneho(
+                    soubor, [&otevren](const QString &n) { return QFileInfo::exists(n) || otevren(n); });
+        }
         ZavriNepotrebneProjekty();
         fAktivni = nullptr;
         // A restored project keeps only its plans; suppressed 3D windows close.
@@ -1486,8 +1503,9 @@ void THlavniOkno::FileOpen0(const QString &soubor, bool obnova, const QByteArray
                 AutoLoaded::Drz(soubor);
             }
         }
-        // A recovered copy is no file of the user's: its own path stays out of the list.
-        if (zeSouboru && !obnova) PridejNedavnySoubor(soubor);
+        // A recovered copy is no file of the user's: its own path stays out of the list. A
+        // converted drawing is listed under the name it is saved to.
+        if (zeSouboru && !obnova) PridejNedavnySoubor(projekt->NazevSouboru);
         activateWindow();
         UpravMenu();
         // Every open window is redrawn and kept up to date: a project saved with many of them

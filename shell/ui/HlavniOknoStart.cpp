@@ -166,7 +166,7 @@ void THlavniOkno::PoPrvnimZobrazeni() {
     // The copies of a run that ended badly come first; the projects named on the command line
     // open only when no copy is left (none opened now, none kept for the next start), so that
     // a file never opens beside an older recovered state of itself. Copies the user deleted
-    // in the dialog, or declined, hold nothing back.
+    // in the dialog hold nothing back.
     ObnovAutoUlozene();
     if (fAutoLoaded.empty()) ZpracujPrikazovouRadku(ParametryPrikazoveRadky());
     if (SeznamOken().empty()) NovyProjekt();
@@ -207,20 +207,12 @@ bool THlavniOkno::ObnovAutoUlozene() {
         f.Nastav(&fAutoLoaded, SlozkaAutoSave);
         ok = f.exec() == QDialog::Accepted;
     }
-    // Cancelled, the copies wait for the next start; a copy left unchecked when going on
-    // was declined and goes now, so that it is not offered again and again.
-    std::vector<tAutoLoadPolozka> odmitnute;
-    for (const tAutoLoadPolozka &p : fAutoLoaded)
-        if (ok && !p.Otevrit) odmitnute.push_back(p);
-    std::erase_if(fAutoLoaded, [ok](const tAutoLoadPolozka &p) { return ok && !p.Otevrit; });
-    for (const tAutoLoadPolozka &p : odmitnute) {
-        QFile f(p.Soubor);
-        if (f.exists() && !f.remove())
-            UNI::ZobrazUpozorneni(u"Soubor %1 nelze odstranit: %2"_s.arg(p.Soubor, f.errorString()));
-    }
+    // Only the copies opened now go, at the orderly close. One cancelled or left unchecked
+    // means "not now": it may hold the only state of work never saved, so it stays on disk
+    // and is offered again at the next start. Only "Označený soubor vymazat" deletes a copy.
     for (tAutoLoadPolozka &p : fAutoLoaded) {
-        if (!ok) {
-            p.Otevrit = false;  // kept on disk for the next start
+        if (!ok || !p.Otevrit) {
+            p.Otevrit = false;
             continue;
         }
         try {

@@ -2171,8 +2171,80 @@ void Kontrola(THlavniOkno &w) {
     w.close();
 }
 
+// Ctrl+S in the active plan window, the main window clicked into first (on an X server
+// without a window manager it is not active again by itself once a modal window closed).
+void CtrlS(THlavniOkno &w) {
+    w.activateWindow();
+    OVER(Cekani::Aktivni(&w), QStringLiteral("the main window does not become active"));
+    QTest::keyClick(dynamic_cast<QWidget *>(Plan(w)), Qt::Key_S, Qt::ControlModifier);
+}
+
+QByteArray Obsah(const QString &soubor) {
+    QFile f(soubor);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Opens the file through "Otevřít", its name typed into the file dialog; the project it became.
+tProjekt *Otevri(THlavniOkno &w, const QString &soubor) {
+    const int pred = w.PocetProjektu();
+    gJmenoProUlozeni = soubor;
+    KlikniNaIkonu(w, "aOtevrit");
+    OVER(Cekani::Dockej([&w, pred] { return w.PocetProjektu() > pred && w.AktivniProjekt(); }),
+         QStringLiteral("%1 did not open").arg(soubor));
+    return w.AktivniProjekt();
+}
+
+// Ctrl+S of a project the user named: written to its name with no file dialog (one would be
+// cancelled and noted).
+void UlozBezDotazu(THlavniOkno &w, const QString &soubor, const std::function<bool()> &jinak) {
+    gZrusitSouborovyDialog = true;
+    CtrlS(w);
+    OVER(Cekani::Dockej([&] { return QFile::exists(soubor) || !gZrusitSouborovyDialog || jinak(); }),
+         QStringLiteral("Ctrl+S did not save ") + soubor);
+    OVER(gZrusitSouborovyDialog, QStringLiteral("Ctrl+S asked for a name instead of saving ") + soubor);
+    gZrusitSouborovyDialog = false;
+}
+
+// A drawing of the older format opened from the menu converts into a project named
+// "Převedený " and the old name beside it: the caption and "Znovu otevřít" show that name, and
+// Ctrl+S writes it there without asking, never over the old file (the script compares it).
+// Opened twice before either is saved, the second conversion takes a name of its own.
+void StaryVykres(THlavniOkno &w) {
+    const QString stary = qEnvironmentVariable("HORTANA_E2E_STARY");
+    const QDir slozka = QFileInfo(stary).dir();
+    const QString prevedeny = slozka.filePath(QStringLiteral("Převedený ") + QFileInfo(stary).fileName());
+    const QString druhy = slozka.filePath(QStringLiteral("Převedený %1 (2).%2").arg(QFileInfo(stary).completeBaseName(), QFileInfo(stary).suffix()));
+    const QByteArray puvodni = Obsah(stary);
+    OVER(!puvodni.isEmpty(), QStringLiteral("no old drawing at ") + stary);
+    const auto staryZmenen = [&] { return Obsah(stary) != puvodni; };
+
+    tProjekt *p = Otevri(w, stary);
+    OVER(p->NazevSouboru == prevedeny, QStringLiteral("the converted drawing is named ") + p->NazevSouboru);
+    const QString titulek = dynamic_cast<QWidget *>(Plan(w))->windowTitle();
+    OVER(titulek.startsWith(QFileInfo(prevedeny).completeBaseName() + QStringLiteral(" - ")),
+         QStringLiteral("the converted drawing's window is captioned ") + titulek);
+    auto *nedavny = w.findChild<QAction *>(QStringLiteral("aZnovuOtevrit1"));
+    OVER(nedavny && nedavny->data().toString() == prevedeny,
+         QStringLiteral("\"Znovu otevřít\" is headed by ") + (nedavny ? nedavny->data().toString() : QStringLiteral("nothing")));
+
+    tProjekt *p2 = Otevri(w, stary);
+    OVER(p2 != p && p2->NazevSouboru == druhy, QStringLiteral("the second conversion is named ") + p2->NazevSouboru);
+    UlozBezDotazu(w, druhy, staryZmenen);
+    OVER(!QFile::exists(prevedeny), QStringLiteral("saving the second conversion wrote the first one's file"));
+    // The second closed, Ctrl+S goes to the first.
+    VyberZMenu(w, "aZavrit");
+    OVER(Cekani::Dockej([&w, p] { return w.AktivniProjekt() == p; }), QStringLiteral("the first conversion is not active again"));
+    UlozBezDotazu(w, prevedeny, staryZmenen);
+    OVER(!staryZmenen(), QStringLiteral("Ctrl+S wrote over the old drawing"));
+    for (const QString &f : {prevedeny, druhy})
+        OVER(Obsah(f).startsWith(QByteArray("PRJ\x1a", 4)), QStringLiteral("no converted project in ") + f);
+    std::printf("old drawing converted and saved as %s and %s\n", qPrintable(prevedeny), qPrintable(druhy));
+    std::fflush(stdout);
+}
+
 // A damaged project opened from the menu: the program asks whether to open what it could
-// read (answered Yes); the file on disk stays as it was (the script compares it).
+// read (answered Yes); the file on disk stays as it was (the script compares it). Then an
+// old-format drawing in the same run.
 void Poskozeny(THlavniOkno &w) {
     gJmenoProUlozeni = qEnvironmentVariable("HORTANA_E2E_SOUBOR");
     const int pred = w.PocetProjektu();
@@ -2187,6 +2259,8 @@ void Poskozeny(THlavniOkno &w) {
          QStringLiteral("the damaged project was not opened after the answer"));
     std::printf("damaged project opened with %d elements\n", p->VsechnyPrvky.Count());
     std::fflush(stdout);
+
+    StaryVykres(w);
     std::_Exit(0);
 }
 

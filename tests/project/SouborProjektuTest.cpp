@@ -402,10 +402,15 @@ TEST_F(SouborProjektuTest, AnUnknownElementKindIsOfferedAndYesKeepsTheElementsBe
         SCOPED_TRACE(odpoved);
         tProjekt p;
         p.NazevSouboru = soubor;
+        p.ZadalNazevSouboru = true;  // as the opener of a file sets it
         tZaznamDialogu dialogy;
         dialogy.odpovedi = {odpoved};
         if (odpoved == 1) {
             Cti(p, data);
+            // Part of the drawing only: a save must not replace the damaged file unasked.
+            EXPECT_FALSE(p.ZadalNazevSouboru);
+            EXPECT_TRUE(p.Zmeneno());
+            EXPECT_EQ(p.NazevSouboru, soubor);
             ASSERT_EQ(p.VsechnyPrvky.Count(), 2);
             EXPECT_EQ(p.VsechnyPrvky[0]->GetX(), 0.0);
             EXPECT_EQ(p.VsechnyPrvky[1]->GetX(), 1.5);

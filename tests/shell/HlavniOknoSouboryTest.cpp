@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLockFile>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QSysInfo>
 #include <QPushButton>
 #include <QTest>
@@ -638,44 +640,73 @@ TEST_F(HlavniOknoObnova, TheCommandLineOpensOnceEveryCopyIsDeleted) {
     }
 }
 
-// Each copy is offered once and only while nobody writes it: a declined copy goes at once,
-// a recovered project goes on writing the copy it came from (no second copy of the same
-// work), and a program ended by the session keeps that copy for the next start, which
-// offers it alone.
-TEST_F(HlavniOknoObnova, EachCopyOnceDeclinedOnesGoRecoveredOnesAreContinued) {
+// Where a row's check box stands, as the list's delegate places it.
+QPoint ZaskrtnutiKopie(QListWidget *l, int r) {
+    QStyleOptionViewItem o;
+    o.initFrom(l->viewport());
+    o.rect = l->visualItemRect(l->item(r));
+    o.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::WrapText;
+    o.text = l->item(r)->text();
+    o.checkState = l->item(r)->checkState();
+    o.widget = l;
+    return l->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, l).center();
+}
+
+QByteArray BajtyKopie(const QString &soubor) {
+    QFile f(soubor);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Each copy is offered only while nobody writes it. A copy left unchecked means "not now": it
+// may be the only state of work never saved, so it stays on disk untouched and the next start
+// offers it again; a recovered project goes on writing the copy it came from (no second copy of
+// the same work), and a program ended by the session keeps that copy for the next start too.
+TEST_F(HlavniOknoObnova, EachCopyOnceUncheckedOnesStayRecoveredOnesAreContinued) {
     const QString a = UlozKopii(u"ABCDEFGH - a.!prj"_s, koren + u"a.prj"_s);
     const QString c = UlozKopii(u"CCCCCCCC - c.!prj"_s, koren + u"c.prj"_s);
+    const QByteArray bajtyC = BajtyKopie(c);
+    ASSERT_FALSE(bajtyC.isEmpty());
     dialogy.odpovedi = {1};
-    Odpovez([](TAutoLoadForm *f) {
-        f->Seznam->item(1)->setCheckState(Qt::Unchecked);
+    bool odskrtnuto = false;
+    Odpovez([&](TAutoLoadForm *f) {
+        // The second copy unchecked with the pointer on its check box, then "Pokračovat".
+        QListWidget *l = f->Seznam;
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, ZaskrtnutiKopie(l, 1));
+        odskrtnuto = l->item(1)->checkState() == Qt::Unchecked && l->item(0)->checkState() == Qt::Checked;
         QTest::mouseClick(f->bPokracovat, Qt::LeftButton);
     });
     okno->PoPrvnimZobrazeni();
     ASSERT_EQ(seznam.size(), 2);
-    ASSERT_GE(dialogy.Texty().size(), 1);
-    EXPECT_EQ(dialogy.Texty().at(0), u"Chcete nyní všechny označené soubory (celkem 1) načíst?\n\n"
-                                     u"Neoznačené soubory (celkem 1) budou odstraněny."_s);
-    EXPECT_FALSE(QFile::exists(c));
-    ASSERT_EQ(okno->AutoLoaded().size(), 1u);
+    EXPECT_TRUE(odskrtnuto);
+    // The question names only what opens; nothing is said to go, and nothing goes.
+    EXPECT_EQ(dialogy.Texty(), QStringList{u"Chcete nyní všechny označené soubory (celkem 1) načíst?"_s});
+    EXPECT_EQ(BajtyKopie(c), bajtyC);
     ASSERT_EQ(okno->PocetProjektu(), 1);
+    EXPECT_EQ(okno->Projekt(0)->NazevSouboru, koren + u"a.prj"_s);
     tProjekt *p = okno->Projekt(0);
     // The next autosave writes the recovered copy itself.
     p->Vykres.Teren3D = !p->Vykres.Teren3D;
-    const QByteArray pred = [&] { QFile f(a); return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(); }();
+    const QByteArray pred = BajtyKopie(a);
     p->fAutoSave.NaposledyUlozeno = QDateTime();
     p->AutoUloz(1);
-    EXPECT_EQ(QDir(SlozkaAutoSave).entryList({u"*.!prj"_s}, QDir::Files), QStringList{QFileInfo(a).fileName()});
-    EXPECT_NE([&] { QFile f(a); return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(); }(), pred);
-    // A logout: the copy stays for the next start, which lists it alone.
+    EXPECT_EQ(QDir(SlozkaAutoSave).entryList({u"*.!prj"_s}, QDir::Files, QDir::Name),
+              (QStringList{QFileInfo(a).fileName(), QFileInfo(c).fileName()}));
+    EXPECT_NE(BajtyKopie(a), pred);
+    // A logout: the recovered copy stays for the next start, which lists both copies again.
     okno->show();
     okno->UkonciBezDotazu();
-    EXPECT_EQ(QDir(SlozkaAutoSave).entryList({u"*.!prj"_s}, QDir::Files), QStringList{QFileInfo(a).fileName()});
+    EXPECT_EQ(BajtyKopie(c), bajtyC);
     seznam.clear();
     okno = std::make_unique<THlavniOkno>();
     Odpovez([](TAutoLoadForm *f) { QTest::mouseClick(f->bStorno, Qt::LeftButton); });
     okno->PoPrvnimZobrazeni();
-    ASSERT_EQ(seznam.size(), 1);
+    ASSERT_EQ(seznam.size(), 2);
     EXPECT_TRUE(seznam.at(0).startsWith(a + u" * ("_s));
+    EXPECT_TRUE(seznam.at(1).startsWith(c + u" * ("_s));
+    // An orderly close after Storno deletes nothing.
+    okno->close();
+    EXPECT_EQ(BajtyKopie(c), bajtyC);
+    EXPECT_TRUE(QFile::exists(a));
 }
 
 // A copy whose lock a living program holds is that program's own, not one of a run that ended
@@ -971,6 +1002,40 @@ TEST_F(HlavniOknoSoubory, AnErrorOfFileOpenIsShownAsAnErrorAndLogged) {
     ASSERT_EQ(radky.size(), 1);
     EXPECT_EQ(radky.front().split(u'\t').value(3), z.text);
     SlozkaDat = puvodniData;
+}
+
+// File → Open of a project cut short, "Ano" to opening what could be read: that is part of the
+// drawing only, so File → Save asks for a name, and the damaged file stays as it was with no
+// backup copy of it taking its place.
+TEST_F(HlavniOknoSoubory, WhatOpensOfADamagedFileIsSavedOnlyUnderANameAskedFor) {
+    const QString poskozeny = UlozProjekt(u"poskozeny.prj"_s);
+    QByteArray bajty;
+    {
+        QFile f(poskozeny);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        bajty = f.readAll().chopped(10);
+        ASSERT_TRUE(f.resize(bajty.size()));
+    }
+    dialogy.odpovedi = {1};
+    tOdpovedUlozeni otevreni;
+    otevreni.Priprav(poskozeny);
+    okno->Akce(u"aOtevrit"_s)->trigger();
+    ASSERT_TRUE(otevreni.videno);
+    ASSERT_EQ(okno->PocetProjektu(), 1) << qPrintable(dialogy.Texty().join(u" | "_s));
+    ASSERT_EQ(dialogy.Texty().size(), 1);
+    EXPECT_TRUE(dialogy.Texty().front().contains(u"Chcete výkres otevřít"_s));
+    tOdpovedUlozeni ulozeni;
+    ulozeni.Priprav(koren + u"obnoveny.prj"_s);
+    // What File → Save runs for the project (the recording windows of this fixture are not
+    // the active window the action looks for).
+    okno->Projekt(0)->Uloz(false);
+    EXPECT_TRUE(ulozeni.videno);
+    EXPECT_EQ(ulozeni.navrh, u"poskozeny.prj"_s);
+    EXPECT_TRUE(QFile::exists(koren + u"obnoveny.prj"_s));
+    EXPECT_FALSE(QFile::exists(koren + u"poskozeny.bak"_s));
+    QFile f(poskozeny);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), bajty);
 }
 
 TEST_F(HlavniOknoSoubory, SaveGoesThroughTheSaveDialog) {
