@@ -1,5 +1,7 @@
 // Writing and reading an element list of 100,000 polylines of 10 vertices, against a plain
-// copy of the same bytes into fresh vectors.
+// copy of the same bytes into fresh vectors; and a selecting rectangle over 2,000 paths, whose
+// box is measured by drawing them, against the same rectangle over plain polylines, whose box
+// is their vertices'.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "core/Stream.h"
+#include "elements/landscape/Komunikace.h"
 #include "project/KodyPrvku.h"
 #include "project/Lomenice.h"
 #include "project/Prvky.h"
@@ -102,6 +105,39 @@ void BM_ProstaKopie(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * kPocet);
 }
 
+// A selecting rectangle over the middle of 2,000 elements of 10 vertices in a grid: plain
+// polylines (the baseline) or paths; enclosing (0) or touching (1), as dragged leftwards or
+// rightwards. Each pass is one release of the rectangle.
+void BM_VyberObdelnikem(benchmark::State &state) {
+    Registruj();
+    const bool cesty = state.range(0) != 0;
+    const bool castecne = state.range(1) != 0;
+    constexpr int kRad = 40, kSloupcu = 50;
+    tPrvkyOptimalizovane l;
+    std::vector<tVrchol> v(kVrcholu);
+    for (int i = 0; i < kRad * kSloupcu; ++i) {
+        tLomenice *p = cesty ? static_cast<tLomenice *>(new tCesta(nullptr)) : new tBenchLomenice(nullptr);
+        p->OdstranCary();
+        p->SetIdPrvku(i + 1);
+        p->X = (i % kSloupcu) * 12.0;
+        p->Y = (i / kSloupcu) * 6.0;
+        for (int k = 0; k < kVrcholu; ++k) v[size_t(k)] = {k * 1.0, (k % 2) * 2.0, 0};
+        p->VytvorCaru(kVrcholu, v.data(), 0xF003);
+        l.Add(p);
+    }
+    tPrvky nalezene;
+    int pocet = 0;
+    for (auto _ : state) {
+        l.NajdiPrvkyVOblasti(false, nullptr, &nalezene, castecne, nullptr, false, 150, 60, 450, 180);
+        pocet = nalezene.Count();
+        nalezene.Clear();
+    }
+    if (pocet == 0) state.SkipWithError("the rectangle took nothing");
+    state.counters["vybrano"] = pocet;
+    l.FreeObjectsAndClear();
+    state.SetItemsProcessed(state.iterations() * kRad * kSloupcu);
+}
+
 } // namespace
 
 // The heap keeps what it has grown to between passes, for every benchmark alike: on this
@@ -116,4 +152,5 @@ const bool kHaldaZustava = [] {
 BENCHMARK(BM_ZapisSeznamu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CteniSeznamu)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProstaKopie)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VyberObdelnikem)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"cesty", "dotykem"})->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

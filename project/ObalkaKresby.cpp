@@ -64,10 +64,7 @@ private:
 
 namespace ObalkaKresby {
 
-bool RozsirOKresbu(tObjektHT &prvek, tObalka &obalka) {
-    // The same context as the hit test of a selecting rectangle: plan coordinates, nothing
-    // outside the visible limits skipped.
-    tPlatno platno;
+void NastavPlatnoVPlanu(tPlatno &platno, const tProjekt *projekt, std::unique_ptr<tUniCanvas> canvas) {
     platno.Meritko = 1;
     platno.PosunX = platno.PosunY = 0;
     platno.fKX = platno.fKY = 1000;
@@ -79,11 +76,16 @@ bool RozsirOKresbu(tObjektHT &prvek, tObalka &obalka) {
     platno.BezierNLQ1 = 0.0025;
     platno.Pozadi = 0xFFFFFF;
     platno.RastrKrat = 1;
-    platno.Projekt = prvek.DejProjekt();
-    auto canvas = std::make_unique<tMericiCanvas>(&platno);
-    tMericiCanvas *mereni = canvas.get();
+    platno.Projekt = projekt;
     platno.NastavUniCanvas(std::move(canvas));
     platno.SpocitejTloustkyCar(false, 1);
+}
+
+bool RozsirOKresbu(tObjektHT &prvek, tObalka &obalka) {
+    tPlatno platno;
+    auto canvas = std::make_unique<tMericiCanvas>(&platno);
+    tMericiCanvas *mereni = canvas.get();
+    NastavPlatnoVPlanu(platno, prvek.DejProjekt(), std::move(canvas));
     // What a selected element adds (handles, reach circles) is no part of the element.
     const uint8_t sel = prvek.Sel;
     prvek.Sel = 0;

@@ -17,6 +17,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
 #include "project/CastiObrazu.h"
+#include "project/ObalkaKresby.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 #include "project/Vrstvy.h"
@@ -862,22 +863,9 @@ void tPrvky::NajdiPrvkyVOblasti(bool jenViditelne, const tViditelnostVrstev *vid
     tTestCanvas *test = nullptr;
     if (castecne) {
         platno = std::make_unique<tPlatno>();
-        platno->Meritko = 1;
-        platno->PosunX = platno->PosunY = 0;
-        platno->fKX = platno->fKY = 1000;
-        platno->fKoef = 1000;
-        platno->dpiX = platno->dpiY = 300;
-        platno->LimX1 = platno->LimY1 = -1000000;
-        platno->LimX2 = platno->LimY2 = 1000000;
-        platno->BezierNLQ0 = 0.04;
-        platno->BezierNLQ1 = 0.0025;
-        platno->Pozadi = 0xFFFFFF;
-        platno->RastrKrat = 1;
-        platno->Projekt = projekt;
         auto canvas = std::make_unique<tTestCanvas>(x1, y1, x2, y2, platno.get());
         test = canvas.get();
-        platno->NastavUniCanvas(std::move(canvas));
-        platno->SpocitejTloustkyCar(false, 1);
+        ObalkaKresby::NastavPlatnoVPlanu(*platno, projekt, std::move(canvas));
     }
     for (tObjektHT *p : fPolozky) {
         if (!p) continue;

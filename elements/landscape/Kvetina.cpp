@@ -89,13 +89,8 @@ void tKvetina::DejVlastnostiMulce(QString &material, double &plocha, double &obj
 void tKvetina::PripravObalku() {
     tPrvekPudorysu::PripravObalku();
     PripravObalkuZBodu();
-    if (r.Rost < 0) return;
-    const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(DejProjekt());
-    const tDreviny *db = RostlinyVProjektu::Databanka(p);
-    const tDrevina *d = db ? db->RStrom_P(r.Rost, p.DrevinyMale) : nullptr;
-    if (!d) return;
-    const double D = DejPrumer(d);
-    if (D > 0) Obalka.ZvetsiOKruh(X, Y, D / 2);
+    PrvekRostlina::ZvetsiOKorunu(Obalka, r, X, Y, DejProjekt(),
+                                 [this](const tDrevina &d, const tRostlinyVProjektu &) { return DejPrumer(&d); });
 }
 
 void tKvetina::PripravBBox2D() {

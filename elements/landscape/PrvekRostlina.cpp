@@ -105,6 +105,17 @@ QString TextLet(int vek) {
     return QStringLiteral("%1 let").arg(vek);
 }
 
+void ZvetsiOKorunu(tObalka &obalka, const tRostlinaObj &r, double x, double y, const tProjekt *projekt,
+                   const std::function<double(const tDrevina &, const tRostlinyVProjektu &)> &prumer) {
+    if (r.Rost < 0) return;
+    const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(projekt);
+    const tDreviny *db = RostlinyVProjektu::Databanka(p);
+    const tDrevina *d = db ? db->RStrom_P(r.Rost, p.DrevinyMale) : nullptr;
+    if (!d) return;
+    const double D = prumer(*d, p);
+    if (D > 0) obalka.ZvetsiOKruh(x, y, D / 2);
+}
+
 } // namespace PrvekRostlina
 
 tRostlina::tRostlina(tProjekt *projekt) : tPrvekPudorysu(projekt) {}
@@ -151,14 +162,9 @@ double tRostlina::HowFar(double ax, double ay) { return (ax - X) * (ax - X) + (a
 void tRostlina::PripravObalku() {
     tPrvekPudorysu::PripravObalku();
     PripravObalkuZBodu();
-    if (r.Rost < 0) return;
-    const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(DejProjekt());
-    const tDreviny *db = RostlinyVProjektu::Databanka(p);
-    const tDrevina *d = db ? db->RStrom_P(r.Rost, p.DrevinyMale) : nullptr;
-    if (!d) return;
     // The crown grows with the project's age and size settings: the box follows them.
-    const double D = DejPrumer(*d, p);
-    if (D > 0) Obalka.ZvetsiOKruh(X, Y, D / 2);
+    PrvekRostlina::ZvetsiOKorunu(Obalka, r, X, Y, DejProjekt(),
+                                 [this](const tDrevina &d, const tRostlinyVProjektu &p) { return DejPrumer(d, p); });
 }
 
 int32_t tRostlina::DejPocetBodu(int16_t cara) const {

@@ -2,6 +2,7 @@
 // The solitary tree or shrub of the plan: one databank plant at a point, drawn as its crown
 // symbol at the width it reaches at its age, with its numbering label and leader.
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -84,4 +85,8 @@ std::vector<std::pair<QString, QVariant>> AtributyEsri(const tObjektHT &prvek, c
                                                        const tProjekt *projekt);
 // "%d rok", "%d roky" or "%d let".
 QString TextLet(int vek);
+// Widens a planted element's box by its crown round (x, y), the crown of the diameter the
+// element's own kind gives for its plant; nothing when the plant is not in the databank.
+void ZvetsiOKorunu(tObalka &obalka, const tRostlinaObj &r, double x, double y, const tProjekt *projekt,
+                   const std::function<double(const tDrevina &, const tRostlinyVProjektu &)> &prumer);
 } // namespace PrvekRostlina

@@ -206,13 +206,39 @@ TEST(ObalkyPrvku, F3AndTheSelectingRectangleSeeThePlantsCrownAndThePathsWidth) {
         }
         ASSERT_NE(e, nullptr) << "the garden holds no such element";
 
-        // From the closest view the window allows, F3 on the element alone.
+        // The keys go where the keyboard is in the active window, as the user's do.
+        const auto klavesa = [&](Qt::Key k) {
+            QWidget *fokus = QApplication::focusWidget();
+            if (!fokus || fokus->window() != QApplication::activeWindow()) return false;
+            const double pred = plan->Okno().Meritko;
+            QTest::keyClick(fokus, k);
+            return plan->Okno().Meritko != pred;
+        };
+        // The user picks the element with a click: the plant at its trunk, the path in the middle
+        // of its first stretch, zooming out with End until that place is in the window.
+        const auto mistoKliku = [&] {
+            QPointF k = px(e->GetX(), e->GetY());
+            if (e->DejPocetCar() > 0 && e->DejPocetBodu(0) > 1)
+                k = (px(e->DejAbsBodCary(0, 0).xx, e->DejAbsBodCary(0, 0).yy) +
+                     px(e->DejAbsBodCary(0, 1).xx, e->DejAbsBodCary(0, 1).yy)) / 2;
+            return k.toPoint();
+        };
+        for (int i = 0; i < 100 && !pb->rect().adjusted(10, 10, -10, -10).contains(mistoKliku()); ++i)
+            if (!klavesa(Qt::Key_End)) break;
+        ASSERT_TRUE(pb->rect().contains(mistoKliku())) << "End does not bring the element into the window";
+        p->Deselect(plan);
+        QTest::mouseClick(pb, Qt::LeftButton, {}, mistoKliku());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p->Vyber.Count() == 1 && vybran(e); }))
+            << "a click on the element did not select it alone";
+
+        // Then zooms in with Home as far as the window allows and asks for the selection with F3.
         double mn = 0, mx = 0, st = 0;
         plan->DejMezeMeritek(mn, mx, st);
-        plan->NastavMeritko(mn);
-        p->Deselect(plan);
-        p->Select(e, plan, true);
-        QTest::keyClick(pb, Qt::Key_F3);
+        for (int i = 0; i < 100; ++i)
+            if (!klavesa(Qt::Key_Home)) break;
+        ASSERT_NEAR(plan->Okno().Meritko, mn, mn * 1e-6) << "Home does not reach the closest view";
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
         QApplication::processEvents();
         const QRect r = inkoust(e);
         ASSERT_FALSE(r.isEmpty()) << "the element draws nothing";
