@@ -400,8 +400,8 @@ TEST_F(HlavniOknoAkce, PasteWorksOnlyWhereCopyAndCutDo) {
     for (int typ = 0; typ <= 4; ++typ) {
         SCOPED_TRACE(typ);
         const bool vlozi = typ <= 2;
+        // Turning to the window alone sets the button: nothing else refreshes the toolbar here.
         tZaznamovyFormular *f = Okno(typ, 0);
-        okno->UpravMenu();
         EXPECT_EQ(tlacitko->isEnabled(), vlozi);
         QTest::mouseClick(tlacitko, Qt::LeftButton);
         QTest::keyClick(okno.get(), Qt::Key_V, Qt::ControlModifier);

@@ -13,7 +13,6 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "core/UNIZpravy.h"
 #include "core/ui/Barva.h"
@@ -222,10 +221,8 @@ void TKvetinaForm::OKClick() {
             if (!p) return;
             if (!eNadTerenem->text().isEmpty()) p->NadTerenem = fNadTerenem;
             ZapisUdajeRostliny(p->r, c);
-            // No colour is no choice to write: a swatch set to it keeps each flower's own colour,
-            // as one standing for differing colours does.
-            for (auto [e, kam] : {std::pair{eBarvaKvetu, &p->BarvaKvetuBgra}, std::pair{eBarvaListu, &p->BarvaListuBgra}})
-                if (!e->Ruzne && e->GetBarvaBgra() != 0) *kam = e->GetBarvaBgra();
+            ZapisBarvu(eBarvaKvetu, p->BarvaKvetuBgra);
+            ZapisBarvu(eBarvaListu, p->BarvaListuBgra);
             if (eStalezeleny->checkState() != Qt::PartiallyChecked) p->Stalezeleny = eStalezeleny->isChecked() ? 1 : 0;
             if (!ePrumerRostliny->text().isEmpty()) p->PrumerRostliny = fPrumer;
             frSrafovani->ZapisNastaveniDoPrvku(&p->Srafovani);

@@ -24,6 +24,7 @@
 
 #include "core/Dialogy.h"
 #include "core/UNIZpravy.h"
+#include "core/ui/Barva.h"
 #include "core/ui/UNIOvladani.h"
 #include "canvas/ui/frMaterialUkazka.h"
 #include "core/ui/UNIVstup.h"
@@ -254,6 +255,10 @@ TfrMulcovaniFrame::TfrMulcovaniFrame(QWidget *parent) : QWidget(parent) {
 }
 
 void TRostlinaForm::StrankaObecneTrvalky() { Pages->setTabText(Pages->indexOf(pObecne), QStringLiteral("Obecné")); }
+
+void TRostlinaForm::ZapisBarvu(const tBarva *e, TAlphaColor &kam) {
+    if (!e->Ruzne && e->GetBarvaBgra() != 0) kam = e->GetBarvaBgra();
+}
 
 void TfrMulcovaniFrame::PovolPolomer(bool povolit) {
     for (QWidget *w : std::initializer_list<QWidget *>{lMulcovaniPolomer, eMulcovaniPolomer, bPolomer[0], bPolomer[1]})

@@ -26,6 +26,7 @@ class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
 class TfrCislovaniUPrvkuFrame;
+class tBarva;
 class TfrFotografieKPrvkuFrame;
 class TfrGpsFrame;
 class TfrKodInventarizace;
@@ -267,6 +268,9 @@ protected:
     // The perennials' dialogs (a bed, a single flower) call their first page "Obecné", the
     // dialogs of trees, shrubs and their plantings "Obecné údaje".
     void StrankaObecneTrvalky();
+    // No colour is no choice to write: a swatch set to it keeps each element's own colour, as
+    // one standing for differing colours does.
+    static void ZapisBarvu(const tBarva *e, TAlphaColor &kam);
 
 private:
     void ZmenaVeku();

@@ -378,17 +378,12 @@ void TZahonForm::OKClick() {
             if (eStalezeleny->checkState() != Qt::PartiallyChecked) p->Stalezeleny = eStalezeleny->isChecked();
             if (eNeuvadetMnozstvi->checkState() != Qt::PartiallyChecked)
                 p->r.NeuvadetMnozstvi = eNeuvadetMnozstvi->isChecked();
-            // No colour is no choice to write: a swatch set to it keeps each bed's own colour, as
-            // one standing for differing colours does.
-            const auto zapisBarvu = [](const tBarva *e, TAlphaColor &kam) {
-                if (!e->Ruzne && e->GetBarvaBgra() != 0) kam = e->GetBarvaBgra();
-            };
             for (size_t k = 0; k < 2; ++k) {
-                zapisBarvu(eListy[k], p->BarvyListuBgra[k]);
+                ZapisBarvu(eListy[k], p->BarvyListuBgra[k]);
                 if (!eListyV[k]->isHidden()) p->ListyV[k] = uint8_t(eListyV[k]->value());
             }
             for (size_t k = 0; k < 5; ++k) {
-                zapisBarvu(eKvety[k], p->BarvyKvetuBgra[k]);
+                ZapisBarvu(eKvety[k], p->BarvyKvetuBgra[k]);
                 if (!eKvetyV[k]->isHidden()) p->KvetyV[k] = uint8_t(eKvetyV[k]->value());
             }
             frSrafovani->ZapisNastaveniDoPrvku(&p->Srafovani);
