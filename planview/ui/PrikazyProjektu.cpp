@@ -20,12 +20,7 @@ namespace {
 using Prikazy::Oznam;
 
 void PrepocitatCislaAPrekreslit(const tPrikazOkna &k) {
-    // Numbers that change (plants added or removed since they were last counted, a numbering
-    // an undo gave back) change the saved project and the labels: one undo step, none when
-    // they stay as they were.
-    tKrokNastaveni krok = KrokCislovani(*k.Projekt, &k.Form);
-    k.Projekt->PrepocitejCislaRostlin();
-    krok.Potvrd();
+    k.Projekt->PrepocitejCislaRostlinKrokem(&k.Form);
     k.Projekt->AktualizovatSeznamRostlin();
     k.Projekt->PrekresliVsechny(false);
 }

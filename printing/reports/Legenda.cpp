@@ -163,13 +163,13 @@ QString tLegenda::DejPoznamku(const tProjekt *projekt, int rostlina) const {
     return t;
 }
 
-void tLegenda::Sestav(tProjekt *projekt, const tViditelnostVrstev *viditelnost) {
+void tLegenda::Sestav(tProjekt *projekt, const tViditelnostVrstev *viditelnost, bool prepocitat) {
     Projekt = projekt;
     Radky.clear();
     if (!projekt) return;
     if (auto *d = SluzbyProjektu::Dreviny()) d->PripravRazeni();
     tPresypaciHodiny hodiny;
-    if (Prepocet()) Prepocet()(projekt);
+    if (prepocitat && Prepocet()) Prepocet()(projekt);
     tCislaRostlin cisla;
     cisla.CopyFrom(projekt->Cisla);
     cisla.Serad(tCisloRostlinyObjComparer_Cislo);

@@ -46,7 +46,9 @@ public:
     void Assign(const tZaznamProjektu *zdroj) override;
 
     // Rebuilds the rows for the project; without a layer visibility the project's own applies.
-    void Sestav(tProjekt *projekt, const tViditelnostVrstev *viditelnost = nullptr);
+    // The numbers are counted again first (when a recount is installed) unless the caller has
+    // just counted them: a second walk over every element would find nothing new.
+    void Sestav(tProjekt *projekt, const tViditelnostVrstev *viditelnost = nullptr, bool prepocitat = true);
     // The list as text: 1 tab-separated, 2 fixed-width columns, 3 scientific names only.
     QString GetAsString(const tProjekt *projekt, int32_t typ) const;
     // The list as a workbook; an empty name opens it from the temporary folder.

@@ -265,11 +265,12 @@ void tProjekt::PrepocitejCislaRostlinKrokem(IFormularOkna *okno) {
         PrepocitejCislaRostlin();
         return;
     }
+    // Numbers that change (plants added or removed since they were last counted, a numbering
+    // an undo gave back) change the saved project and the labels: one undo step; numbers that
+    // stay as they were make none and leave the project unmarked.
     tKrokNastaveni krok = KrokCislovani(*this, okno);
     PrepocitejCislaRostlin();
-    // Only a change is a step: a window opened on numbers that are up to date leaves the
-    // project as it was, unmarked.
-    if (krok.Zmeneno()) krok.Potvrd();
+    krok.Potvrd();
 }
 
 void tProjekt::AktualizovatSeznamRostlin() {

@@ -146,11 +146,14 @@ bool tKrokNastaveni::BezeZmeny() const {
 void tKrokNastaveni::Potvrd() {
     // OK on a dialog left alone: nothing to save, nothing to undo. Records that could not be
     // written down (no window, a stand-in) are taken as changed.
-    if (BezeZmeny()) {
+    // The records are written once here: a large numbering is not serialised again and again.
+    QByteArray po;
+    const bool zapsano = fMaPred && Zapis(po);
+    if (zapsano && po == fPred) {
         fP.ZmenilaSeNastaveni();
         return;
     }
-    if (!Zmeneno()) {
+    if (!zapsano) {
         fP.SetZmenenoNastaveni();
         return;
     }

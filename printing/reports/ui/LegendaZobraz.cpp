@@ -125,7 +125,7 @@ void ZobrazLegendu(tProjekt *projekt, IFormularOkna *okno) {
         // The list shows the numbers as they are now: numbers that change are an undo step of
         // their own (the list's own count then finds them up to date).
         if (Legenda::PrepocitavaCisla()) projekt->PrepocitejCislaRostlinKrokem(okno);
-        leg->Sestav(projekt);
+        leg->Sestav(projekt, nullptr, false);
     }
     // The settings of the list as the file keeps them: its properties dialog and the photos
     // left out of the print change them.
@@ -146,7 +146,7 @@ void UlozLegendu_Txt(tProjekt *projekt) {
     tLegenda *leg = Legenda::DejLegendu(projekt);
     if (!leg) return;
     if (Legenda::PrepocitavaCisla()) projekt->PrepocitejCislaRostlinKrokem();
-    leg->Sestav(projekt);
+    leg->Sestav(projekt, nullptr, false);
     const QFileInfo info(projekt->NazevSouboru);
     const QString slozka = projekt->ZadalNazevSouboru ? info.absolutePath() : QString();
     QString soubor;
@@ -169,7 +169,7 @@ void UlozLegendu_Xls(tProjekt *projekt) {
     if (!leg) return;
     tPresypaciHodiny hodiny;
     if (Legenda::PrepocitavaCisla()) projekt->PrepocitejCislaRostlinKrokem();
-    leg->Sestav(projekt);
+    leg->Sestav(projekt, nullptr, false);
     leg->ExportXls(projekt, QString());
 }
 

@@ -145,7 +145,7 @@ TrZavlahyRep::TrZavlahyRep(QWidget *parent) : TVzorBezPaneluForm(parent, false) 
     // One print command for the whole bill: its button on every page, where the user reads the
     // page, and one below the pages.
     aPostrikovaceTisk = new QAction(QStringLiteral("&Tisk"), this);
-    aPostrikovaceTisk->setObjectName(QStringLiteral("aPostrikovaceTisk"));
+    aPostrikovaceTisk->setObjectName(QStringLiteral("akceTiskZavlah"));
     connect(aPostrikovaceTisk, &QAction::triggered, this,
             [this] { VzorForm::SpustSOsetrenim([this] { Tisk(); }); });
     const auto stranka = [this](QTableWidget *g, const char *tlacitko, const QString &nazev) {
