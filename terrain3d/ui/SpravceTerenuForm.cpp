@@ -63,8 +63,6 @@ TTerenNovyForm::TTerenNovyForm(QWidget *parent) : TTerenPevnyDialog(parent) {
     pozn2->setWordWrap(true);
     vs->addWidget(pozn2);
     hlavni->addWidget(skupina);
-    SledujEdit(eNazev);
-    SledujEdit(eNadmorskaVyskaNuly);
     DokonciRozvrzeni(hlavni);
 }
 

@@ -44,20 +44,6 @@ void TTerenPevnyDialog::DokonciRozvrzeni(QVBoxLayout *hlavni) {
     setLayout(hlavni);
 }
 
-void TTerenPevnyDialog::SledujEdit(QLineEdit *e) { e->installEventFilter(this); }
-
-bool TTerenPevnyDialog::eventFilter(QObject *o, QEvent *e) {
-    // Enter in an edit moves on to the next control instead of closing the dialog.
-    if (e->type() == QEvent::KeyPress && qobject_cast<QLineEdit *>(o)) {
-        const int k = static_cast<QKeyEvent *>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
-}
-
 void TTerenPevnyDialog::keyPressEvent(QKeyEvent *e) {
     int k = e->key();
     if ((e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) && UNI::ZpracujEnter(this, k)) return;
@@ -114,7 +100,6 @@ TTerenZmenaVyskyForm::TTerenZmenaVyskyForm(QWidget *parent) : TTerenPevnyDialog(
     eZmena = NovyEdit(this, QStringLiteral("0"));
     vz->addLayout(Radek(skupina2, QStringLiteral("Změna výšky (kladná - nahoru, záporná - dolů):"), eZmena));
     hlavni->addWidget(skupina2);
-    SledujEdit(eZmena);
     DokonciRozvrzeni(hlavni);
     Nastav(false);
 }
@@ -159,7 +144,6 @@ TTerenOtocitCelyForm::TTerenOtocitCelyForm(QWidget *parent) : TTerenPevnyDialog(
     pozn2->setWordWrap(true);
     vz->addWidget(pozn2);
     hlavni->addWidget(skupina2);
-    for (QLineEdit *e : {eUhel, eStredX, eStredY}) SledujEdit(e);
     DokonciRozvrzeni(hlavni);
 }
 
@@ -193,8 +177,6 @@ TTerenPosunoutCelyForm::TTerenPosunoutCelyForm(QWidget *parent) : TTerenPevnyDia
     vs->addLayout(Radek(skupina, QStringLiteral("Posun ve směru X (kladné = doprava):"), ePosunX));
     vs->addLayout(Radek(skupina, QStringLiteral("Posun ve směru Y (kladné = nahoru):"), ePosunY));
     hlavni->addWidget(skupina);
-    SledujEdit(ePosunX);
-    SledujEdit(ePosunY);
     DokonciRozvrzeni(hlavni);
 }
 

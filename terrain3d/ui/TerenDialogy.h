@@ -21,15 +21,14 @@ public:
     QPushButton *aStorno = nullptr;
 
 protected:
-    bool eventFilter(QObject *o, QEvent *e) override;
-    // Enter on a choice (a check box, a radio button) moves on as well: it does not confirm
-    // the dialog; Enter on a button presses it.
+    // Enter in an edit or on a choice (a check box, a radio button) moves on to the next
+    // control (an edit passes the key on to its dialog): it does not confirm the dialog;
+    // Enter on a button presses it.
     void keyPressEvent(QKeyEvent *e) override;
     // Reads the results; a wrong number raises the decimal-number error.
     virtual void NactiVysledky() = 0;
     // Puts the tlačítka under the given content and wires them.
     void DokonciRozvrzeni(class QVBoxLayout *hlavni);
-    void SledujEdit(QLineEdit *e);
 
 private:
     void Ok();
