@@ -58,6 +58,12 @@ std::vector<tFotkaZkouseni> tZkouseniRostlin::FotkyRostliny(int aIndex) const {
     return fotky;
 }
 
+bool tZkouseniRostlin::ExistujeFotka() const {
+    for (int i = 0, n = fRostliny.Pocet(); i < n; ++i)
+        if (fRostliny.Drevina(i) && !fRostliny.Fotky(i, true, true).empty()) return true;
+    return false;
+}
+
 void tZkouseniRostlin::VyberRostliny() {
     VybraneRostliny.clear();
     Fotky.clear();

@@ -104,6 +104,13 @@ public:
 
     static constexpr const char *kZadneRostliny =
         "Bohužel nebyly nalezeny žádné rostliny, které by splnily Vaše podmínky. Prosím zadejte podmínky jinak.";
+    // When no plant of the databank has a single photo in either album, no condition helps.
+    static constexpr const char *kZadneFotky =
+        "V databance nejsou žádné fotografie rostlin, podle kterých by bylo možné se učit nebo zkoušet. "
+        "Poznávání rostlin bere fotografie z fotografií programu a z atlasu jehličnanů; složky fotografií "
+        "atlasu zadejte v nabídce Data, „Složky fotografií atlasu jehličnanů...“.";
+    // Whether any plant has a photo in either album, whatever the conditions.
+    bool ExistujeFotka() const;
 
 private:
     const IRostlinyZkouseni &fRostliny;

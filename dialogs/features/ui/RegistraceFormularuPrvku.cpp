@@ -30,6 +30,7 @@
 #include "dialogs/features/ui/frZnackaRostliny.h"
 #include "plantdb/ui/DrevinyPodDialogy.h"
 #include "project/RegistraceDoProjektu.h"
+#include "project/SrafovaniVPudorysu.h"
 
 void RegistrujFormularePrvku() {
     tRegistraceDoProjektu r(VraceniRegistraci<&RegistrujFormularePrvku>().Zacni());
@@ -98,7 +99,10 @@ void RegistrujFormularePrvku() {
            TZnackaRostlinyFrame::tNahledZnacky([](QPainter &kam, const QRect &obdelnik, int16_t znacka) {
                tZnacka *z = UzivatelskeZnacky().NajdiZnacku(znacka);
                if (!z) return false;
-               z->ZobrazProNahled(kam, obdelnik, nullptr);
+               // The hatched parts of a vector symbol show filled, in the preview's green at half cover.
+               tSrafovaniVPudoryseObj zelena;
+               zelena.NastavPlnouBarvuRGB(0, 128, 0, 0.5f);
+               z->ZobrazProNahled(kam, obdelnik, &zelena);
                return true;
            }));
     // The tree dialog's own crown outline goes through the databank's outline editor, with

@@ -79,6 +79,8 @@ void TZnackaRostlinyFrame::Vybrat() {
     if (!f) return;
     int16_t z = fZnacka;
     if (f(this, z)) NastavZnacku(z);
+    // Also after Storno: the picker may have changed or deleted the symbol shown here.
+    pxZnacka->update();
 }
 
 void TZnackaRostlinyFrame::Standardni() { NastavZnacku(0); }

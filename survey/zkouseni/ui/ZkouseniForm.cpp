@@ -466,7 +466,8 @@ void TZkouseniForm::Start() {
         fPosledniVyhodnoceny = -1;
     }
     if (!fZkouseni->Vyber()) {
-        UNI::ZobrazUpozorneni(QString::fromUtf8(tZkouseniRostlin::kZadneRostliny));
+        UNI::ZobrazUpozorneni(QString::fromUtf8(fZkouseni->ExistujeFotka() ? tZkouseniRostlin::kZadneRostliny
+                                                                            : tZkouseniRostlin::kZadneFotky));
         fFaze = 0;
         AktualizujOvladace();
         return;

@@ -3,6 +3,7 @@
 // the closing questions, the zoom of the large photo and the message when no plant fits.
 #include <QAction>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -110,6 +111,42 @@ TEST(ZkouseniForm, NoFittingPlant) {
                                                          "podmínky. Prosím zadejte podmínky jinak.")});
     EXPECT_EQ(f.Faze(), 0);
     EXPECT_TRUE(f.aStart->isEnabled());
+}
+
+// A databank none of whose plants has a photo: no change of the conditions could help, so the
+// warning says what is missing and where the atlas's photo folders are set; a single photo of
+// a plant the conditions leave out brings back the conditions' warning.
+TEST(ZkouseniForm, NoPhotoAtAllSaysWhereTheyComeFrom) {
+    const struct {
+        const char *nazev;
+        bool jednaFotka;
+        const char *zprava;
+    } pripady[] = {
+        {"no photo anywhere", false, tZkouseniRostlin::kZadneFotky},
+        {"a photo of a plant left out", true, tZkouseniRostlin::kZadneRostliny},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        std::vector<tMalaDatabanka::tZaznam> z = RadaRostlin(4);
+        for (auto &r : z) r.fotky.clear();
+        if (c.jednaFotka) {
+            z[2].fotky = {0};
+            z[2].typ = 0;  // a conifer, which the boxes below leave out
+        }
+        tOknoZkouseni o(z);
+        tZaznamDialogu zaznam;
+        TZkouseniForm &f = *o.f;
+        f.Nastav(false);
+        f.show();
+        if (c.jednaFotka) QTest::mouseClick(f.eJehlicnate, Qt::LeftButton, {}, QPoint(5, f.eJehlicnate->height() / 2));
+        QPushButton *start = nullptr;
+        for (QPushButton *b : f.findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("&Start")) start = b;
+        ASSERT_NE(start, nullptr);
+        QTest::mouseClick(start, Qt::LeftButton);
+        EXPECT_EQ(zaznam.Texty(), QStringList{QString::fromUtf8(c.zprava)});
+        EXPECT_EQ(f.Faze(), 0);
+    }
 }
 
 TEST(ZkouseniForm, TestingRunThroughItsPhases) {

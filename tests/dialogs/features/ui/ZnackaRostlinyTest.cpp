@@ -3,12 +3,20 @@
 // different symbols keep theirs unless one is chosen.
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/Cekani.h"
+#include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "dialogs/features/ui/RostlinaForm.h"
+#include "dialogs/features/ui/ZnackyForm.h"
 #include "dialogs/features/ui/frZnackaRostliny.h"
+#include "elements/landscape/UzivatelskeZnacky.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "project/Prvky.h"
 
@@ -116,4 +124,77 @@ TEST(ZnackaRostliny, OwnOutlineGoesThroughTheConnectedEditor) {
     EXPECT_NE(s.p[0]->r.Par & rpVlastniTvar, 0);
     EXPECT_EQ(s.p[1]->r.Tvar.x[0], 10);
     TRostlinaForm::NastavEditorTvaru(predchozi);
+}
+
+// The symbol frame of the tree dialog as the program connects it: a vector symbol's hatched
+// circle shows filled in the preview's green; a symbol deleted in the picker the frame opens
+// is no longer shown once the picker closes, even by Storno.
+TEST(ZnackaRostliny, PreviewFillsHatchedPartsAndForgetsADeletedSymbol) {
+    const tRegistrovano<tKrokRegistrace::FormularePrvku> formulare;
+    QTemporaryDir data;
+    UzivatelskeZnackyDat::NastavSlozkuDat(data.path());
+    UzivatelskeZnacky().Polozky.clear();
+    auto z = std::make_unique<tNormalniZnacka>();
+    z->id = UzivatelskeZnacky().DejNoveID();
+    z->Popis = QStringLiteral("Kruh");
+    auto kruh = std::make_unique<tElementKruznice>();
+    kruh->r = 0.9;
+    kruh->Srafovat = 1;
+    z->Elementy.Polozky.push_back(std::move(kruh));
+    const int16_t id = z->id;
+    UzivatelskeZnacky().Polozky.push_back(std::move(z));
+
+    tZaznamDialogu zpravy;
+    StromySeZnackou s(id, id);
+    TRostlinaForm f;
+    f.Nastav(&s.v, nullptr, false);
+    f.show();
+    ASSERT_TRUE(Cekani::Ukazano(&f));
+    // The frame lies on the "Upřesnění" page: its tab is clicked.
+    QTabBar *zalozky = f.Pages->tabBar();
+    int upresneni = -1;
+    for (int i = 0; i < zalozky->count(); ++i)
+        if (zalozky->tabText(i) == QStringLiteral("Upřesnění")) upresneni = i;
+    ASSERT_GE(upresneni, 0);
+    QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(upresneni).center());
+    QWidget *px = f.frZnacka->pxZnacka;
+    ASSERT_TRUE(px->isVisible());
+    const QPoint stred = px->rect().center();
+    // What the window shows at the picture's centre.
+    const auto naObrazovce = [&] {
+        const QPoint v = px->mapTo(&f, stred);
+        return f.screen()->grabWindow(f.winId(), v.x(), v.y(), 1, 1).toImage().pixelColor(0, 0);
+    };
+    Cekani::Obehni();
+    // Inside the circle: the green of the hatching at half cover over white, not the white
+    // of an outline only.
+    const QColor vyplne = naObrazovce();
+    EXPECT_LT(vyplne.red(), 200) << vyplne.name().toStdString();
+    EXPECT_GT(vyplne.green(), vyplne.red() + 40) << vyplne.name().toStdString();
+
+    // A click on the picture opens the picker; the symbol is deleted there (Yes to the
+    // question) and the picker is left with Storno.
+    bool otevren = false;
+    zpravy.odpovedi = {1};
+    const tSpustDialog predchozi = NastavSpousteniDialogu([&](QDialog &d) {
+        auto *okno = qobject_cast<TZnackyForm *>(&d);
+        if (!okno) return int(QDialog::Rejected);
+        otevren = true;
+        okno->show();
+        QTest::mouseClick(okno->bOdstranit, Qt::LeftButton);
+        okno->hide();
+        return int(QDialog::Rejected);
+    });
+    QTest::mouseClick(px, Qt::LeftButton, {}, stred);
+    NastavSpousteniDialogu(predchozi);
+    ASSERT_TRUE(otevren);
+    EXPECT_EQ(UzivatelskeZnacky().Count(), 0);
+    // Nothing of the deleted symbol remains on the screen: the picture is the button face.
+    Cekani::Obehni();
+    const QColor po = naObrazovce();
+    EXPECT_EQ(po, px->palette().color(QPalette::Button)) << po.name().toStdString();
+    f.reject();
+    UzivatelskeZnacky().Polozky.clear();
+    UzivatelskeZnacky().Zmenen = false;
+    UzivatelskeZnackyDat::NastavSlozkuDat(QString());
 }
