@@ -1,6 +1,7 @@
 #include "core/ui/QtDialogy.h"
 
 #include "core/ui/HlaseniOPrubehu.h"
+#include "core/ui/UNIOvladani.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -101,6 +102,7 @@ int tQtDialogy::Opakovat(const QString &text) {
 bool tQtDialogy::ZadejText(const QString &titulek, const QString &otazka, QString &text) {
     QInputDialog d(Vlastnik());
     d.setWindowTitle(titulek);
+    UNI::SirkaDleTitulku(&d);
     d.setLabelText(Radky(otazka));
     d.setTextValue(text);
     d.setInputMode(QInputDialog::TextInput);

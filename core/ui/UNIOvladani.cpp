@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -351,4 +353,59 @@ int SirkaFormulareDleMrizky(QWidget *formular, const tDrawGrid *mrizka) {
     return sirka;
 }
 
+} // namespace UNI
+
+namespace {
+// Follows a window's title changes and widens the window to fit each title: the window's first
+// control in its outermost layout gets the minimum width, so that the layout still widens the
+// window for whatever its controls need beyond the title.
+class tSirkaDleTitulku : public QObject {
+public:
+    explicit tSirkaDleTitulku(QWidget *okno) : QObject(okno), fOkno(okno) {
+        okno->installEventFilter(this);
+        Uprav();
+    }
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (o == fOkno && (e->type() == QEvent::WindowTitleChange || e->type() == QEvent::LayoutRequest ||
+                           e->type() == QEvent::Polish))
+            Uprav();
+        return false;
+    }
+
+private:
+    void Uprav() {
+        QLayout *l = fOkno->layout();
+        QWidget *prvni = nullptr;
+        for (int i = 0; l && !prvni && i < l->count(); ++i) prvni = l->itemAt(i)->widget();
+        if (!prvni) return;  // again once the window has its layout
+        if (prvni != fPrvni) {
+            fPrvni = prvni;
+            fVlastniMinimum = prvni->minimumWidth();
+        }
+        // What the control's own layout needs stays its minimum where that is more.
+        const int obsah = std::max(fVlastniMinimum, prvni->layout() ? prvni->minimumSizeHint().width() : 0);
+        QFont f = QApplication::font();
+        f.setBold(true);
+        // The icon, the title bar's buttons and their margins beside the text.
+        constexpr int kOkraj = 120;
+        const QString titulek = fOkno->windowTitle();
+        const QMargins m = l->contentsMargins();
+        const int potreba = titulek.isEmpty() ? 0 : QFontMetrics(f).horizontalAdvance(titulek) + kOkraj - m.left() - m.right();
+        // Only a title wider than the controls sets a width; otherwise the layout rules as before.
+        const int sirka = potreba > obsah ? potreba : fVlastniMinimum;
+        if (prvni->minimumWidth() != sirka) prvni->setMinimumWidth(sirka);
+    }
+    QWidget *fOkno;
+    QWidget *fPrvni = nullptr;
+    int fVlastniMinimum = 0;
+};
+} // namespace
+
+namespace UNI {
+void SirkaDleTitulku(QWidget *okno) {
+    if (!okno) return;
+    for (QObject *o : okno->children())
+        if (dynamic_cast<tSirkaDleTitulku *>(o)) return;
+    new tSirkaDleTitulku(okno);
+}
 } // namespace UNI

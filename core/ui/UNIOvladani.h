@@ -113,5 +113,9 @@ void IkonaFormulareZAkce(QWidget *formular, const QAction *akce);
 // the grid's border (4 when it has one) and a vertical scroll bar, at most the screen's
 // width less 15. Returns the width set (0 when nothing was done).
 int SirkaFormulareDleMrizky(QWidget *formular, const tDrawGrid *mrizka);
+// Keeps the window at least as wide as its title bar needs to show the title whole (the title
+// in the bold application font, the window's icon and its buttons), now and whenever the
+// title changes; a wider minimum of the window's own stays.
+void SirkaDleTitulku(QWidget *okno);
 
 } // namespace UNI

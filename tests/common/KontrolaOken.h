@@ -4,6 +4,7 @@
 // a caption, a list or table cell, a tooltip shows it as a character), whether every label,
 // button and cell shows its text whole, and whether the window with its buttons fits a screen.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -354,6 +355,14 @@ inline QStringList OrezaneTexty(QWidget *okno) {
     return chyby;
 }
 
+// The width a title bar needs to show a title whole: the title in the bold application font
+// and the room of the window's icon and its buttons.
+inline int SirkaTitulku(const QString &titulek) {
+    QFont f = QApplication::font();
+    f.setBold(true);
+    return QFontMetrics(f).horizontalAdvance(titulek) + 120;
+}
+
 // The height at which Qt shows a new window on a screen of that size: its size hint, but no
 // more than two thirds of the screen where its layout may grow, and never below its minimum.
 // A window its code resized (or one already shown, which Qt sized then) comes up at that
@@ -381,6 +390,13 @@ inline QStringList NevejdeSe(QWidget *okno, QSize obrazovka = {1280, 800}) {
     if (s.height() + kTitulek > obrazovka.height() || s.width() > obrazovka.width())
         chyby << QStringLiteral("%1 × %2 px (+ %3 px title bar) on a screen of %4 × %5")
                      .arg(s.width()).arg(s.height()).arg(kTitulek).arg(obrazovka.width()).arg(obrazovka.height());
+    // A dialog narrower than its title shows the title bar's text cut in the middle.
+    if (qobject_cast<QDialog *>(okno) && !okno->windowTitle().isEmpty()) {
+        const int potreba = SirkaTitulku(okno->windowTitle());
+        if (s.width() < potreba)
+            chyby << QStringLiteral("title \"%1\" needs %2 px, the window is %3 px wide")
+                         .arg(okno->windowTitle()).arg(potreba).arg(s.width());
+    }
     okno->resize(s);
     if (okno->layout()) okno->layout()->activate();
     for (QAbstractButton *b : okno->findChildren<QAbstractButton *>()) {

@@ -242,6 +242,7 @@ bool TZnackaVyberTypuForm::eventFilter(QObject *o, QEvent *e) {
 
 TZnackaPopisForm::TZnackaPopisForm(QWidget *parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Popis uživatelské značky"));
+    UNI::SirkaDleTitulku(this);
     auto *l = new QVBoxLayout(this);
     auto *n = new QLabel(QStringLiteral("&Název značky:"), this);
     eNazev = new QLineEdit(this);

@@ -1,5 +1,7 @@
 #include "dialogs/zaklad/ui/VecForm.h"
 
+#include "core/ui/UNIOvladani.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,6 +21,7 @@ TVecForm::TVecForm(QWidget *parent) : QDialog(parent ? parent : VzorForm::Hlavni
     Obsah = new QWidget(this);
     Obsah->setObjectName("Obsah");
     hlavni->addWidget(Obsah, 1);
+    UNI::SirkaDleTitulku(this);
     OKPanel = new QWidget(this);
     OKPanel->setObjectName("OKPanel");
     OKPanel->setFixedHeight(39);

@@ -176,6 +176,7 @@ TOchrannaPasmaForm::TOchrannaPasmaForm(QWidget *parent) : TVzorBezPaneluOkForm(p
     // Enter moves on through the fields; on OK or Storno it presses them.
     EnterNaDalsiPole();
     setWindowTitle(QStringLiteral("Ochranná pásma sítí technického vybavení"));
+    UNI::SirkaDleTitulku(this);
     auto *pozn = new QLabel(QStringLiteral(
         "Zadejte standardní šířky ochranných pásem pro jednotlivé druhy sítí technického vybavení. Pro konkrétní sítě "
         "je možné zadat šířky samostatně přímo ve vlastnostech daného prvku."), pHlavni);

@@ -25,6 +25,7 @@
 #include "core/UNIRazeni.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/Barva.h"
+#include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
 #include "core/ui/OznaceniRadku.h"
 #include "dialogs/annotations/ui/VyberSrafovani.h"
@@ -48,6 +49,7 @@ QCheckBox *BoxOznaceni(const QString &text, QWidget *rodic, const char *jmeno) {
 
 TZavlahyOznaceniDetForm::TZavlahyOznaceniDetForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     setWindowTitle(QStringLiteral("Barva sekce závlah"));
+    UNI::SirkaDleTitulku(this);
     auto *f = new QFormLayout();
     eSekce = new QLineEdit(pHlavni);
     eSekce->setObjectName(QStringLiteral("eSekce"));

@@ -5,12 +5,15 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
 
+#include "common/KontrolaOken.h"
 #include "core/ui/QtDialogy.h"
 
 namespace {
@@ -279,3 +282,31 @@ TEST(QtDialogyPrubeh, NoteShowsChangesRefusesCloseAndEnds) {
     d.KonecPrubehu();  // a second end is harmless
 }
 } // namespace
+
+// A text question whose title is longer than its prompt and field (the size of an exported 3D
+// picture) comes up wide enough for its title bar to show the title whole; typed in, the
+// answer comes back.
+TEST(QtDialogy, TextQuestionIsAsWideAsItsTitle) {
+    tQtDialogy d;
+    const QString titulek = QStringLiteral("Exportovat prostorové zobrazení");
+    QStringList chyby;
+    QTimer t;
+    t.setInterval(10);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        auto *dlg = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!dlg || !dlg->isVisible()) return;
+        t.stop();
+        if (dlg->width() < KontrolaOken::SirkaTitulku(titulek))
+            chyby << QStringLiteral("%1 px wide, its title needs %2").arg(dlg->width()).arg(KontrolaOken::SirkaTitulku(titulek));
+        chyby << KontrolaOken::NevejdeSe(dlg);
+        QLineEdit *pole = dlg->findChild<QLineEdit *>();
+        pole->selectAll();
+        QTest::keyClicks(pole, QStringLiteral("800 x 600"));
+        QTest::keyClick(pole, Qt::Key_Return);
+    });
+    t.start();
+    QString text = QStringLiteral("1920 x 1080");
+    EXPECT_TRUE(d.ZadejText(titulek, QStringLiteral("Velikost obrázku v bodech (šířka x výška):"), text));
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
+    EXPECT_EQ(text, QStringLiteral("800 x 600"));
+}
