@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -329,16 +331,18 @@ void IkonaFormulareZAkce(QWidget *formular, const QAction *akce) {
     formular->setWindowIcon(akce->icon());
 }
 
-int SirkaFormulareDleMrizky(QWidget *formular, const tDrawGrid *mrizka) {
-    if (!formular || !mrizka) return 0;
+int SirkaProTabulku(const QWidget *formular, const QTableView *tabulka) {
+    if (!formular || !tabulka || !tabulka->model()) return 0;
     int sirka = 0;
     // A column's section already holds its cell and the grid line at its right edge.
-    for (int c = 0; c < mrizka->ColCount(); ++c) sirka += mrizka->columnWidth(c);
-    if (mrizka->frameShape() != QFrame::NoFrame) sirka += 4;
-    sirka += mrizka->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, mrizka);
-    // What lies between the grid and the window's edges: the margins of every layout on the
+    for (int c = 0; c < tabulka->model()->columnCount(); ++c)
+        if (!tabulka->isColumnHidden(c)) sirka += tabulka->columnWidth(c);
+    if (tabulka->verticalHeader()->isVisibleTo(tabulka)) sirka += tabulka->verticalHeader()->sizeHint().width();
+    if (tabulka->frameShape() != QFrame::NoFrame) sirka += 4;
+    sirka += tabulka->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tabulka);
+    // What lies between the table and the window's edges: the margins of every layout on the
     // way and the frames of the widgets that hold it.
-    for (const QWidget *w = mrizka; w && w != formular; w = w->parentWidget()) {
+    for (const QWidget *w = tabulka; w && w != formular; w = w->parentWidget()) {
         QWidget *rodic = w->parentWidget();
         if (!rodic) break;
         if (rodic->layout()) {
@@ -349,6 +353,12 @@ int SirkaFormulareDleMrizky(QWidget *formular, const tDrawGrid *mrizka) {
     }
     const QScreen *obrazovka = formular->screen() ? formular->screen() : QGuiApplication::primaryScreen();
     if (obrazovka) sirka = std::min(sirka, obrazovka->geometry().width() - 15);
+    return sirka;
+}
+
+int SirkaFormulareDleMrizky(QWidget *formular, const tDrawGrid *mrizka) {
+    if (!formular || !mrizka) return 0;
+    const int sirka = SirkaProTabulku(formular, mrizka);
     formular->resize(sirka, formular->height());
     return sirka;
 }

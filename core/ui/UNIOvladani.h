@@ -20,6 +20,7 @@ class QAction;
 class QTimer;
 class QWidget;
 class tDrawGrid;
+class QTableView;
 class tBarva;
 class tTrackBar;
 
@@ -113,6 +114,9 @@ void IkonaFormulareZAkce(QWidget *formular, const QAction *akce);
 // the grid's border (4 when it has one) and a vertical scroll bar, at most the screen's
 // width less 15. Returns the width set (0 when nothing was done).
 int SirkaFormulareDleMrizky(QWidget *formular, const tDrawGrid *mrizka);
+// The same width for any table (its shown row header too), without resizing: what the form
+// needs to show every column of the table, at most the screen's width less 15.
+int SirkaProTabulku(const QWidget *formular, const QTableView *tabulka);
 // Keeps the window at least as wide as its title bar needs to show the title whole (the title
 // in the bold application font, the window's icon and its buttons), now and whenever the
 // title changes; a wider minimum of the window's own stays.

@@ -151,6 +151,8 @@ void TInventarizaceZobrazForm::Nastav(tProjekt *aProjekt) {
         eRazeni->setCurrentIndex(pProjekt->InventarizaceNastaveni.Razeni == 1 ? 1 : 0);
     }
     Obnov();
+    // The window opens wide enough for every column where the screen has the room.
+    if (!isVisible()) resize(std::max(width(), UNI::SirkaProTabulku(this, Grid)), height());
 }
 
 void TInventarizaceZobrazForm::Obnov() {

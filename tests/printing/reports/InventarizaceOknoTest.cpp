@@ -1,6 +1,8 @@
 // The survey window offscreen on a project of planted trees: the empty table, the order and
 // new-planting switches written into the project, the clipboard text, the workbook read back
 // with openpyxl, and the project's command that opens the window.
+#include <QScrollBar>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -19,6 +21,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "common/Cekani.h"
 #include "common/KontrolaOken.h"
 #include "PomocneSeznamu.h"
 #include "core/Stream.h"
@@ -85,6 +88,24 @@ TEST(InventarizaceOkno, BezRostlinJedenPrazdnyRadekAVypnuteAkce) {
     EXPECT_EQ(f.Grid->columnWidth(0), TInventarizaceZobrazForm::SirkaSloupce(fm.horizontalAdvance(QStringLiteral("Kód")), 1));
     // Headings and cells read whole in the window as it opens.
     f.show();
+    EXPECT_EQ(KontrolaOken::OrezaneTexty(&f), QStringList());
+}
+
+// The window opens as wide as its columns need, as far as the screen has the room: the
+// columns stand behind a scroll bar only when the screen is too narrow for them.
+TEST(InventarizaceOkno, OknoSeOteviraTakSirokeJakSloupceChteji) {
+    tProjektInventarizace p;
+    p.Strom(1, QStringLiteral("S-001"));
+    p.Strom(1, QStringLiteral("S-002"));
+    TInventarizaceZobrazForm f;
+    f.Nastav(&p.projekt);
+    f.show();
+    ASSERT_TRUE(Cekani::Ukazano(&f));
+    const int obrazovka = f.screen()->availableGeometry().width();
+    const bool posuvnik = f.Grid->horizontalScrollBar()->isVisible();
+    EXPECT_TRUE(!posuvnik || f.width() >= obrazovka - 15)
+        << "the window is " << f.width() << " px wide on a screen of " << obrazovka << " px, its columns scroll";
+    EXPECT_LE(f.frameGeometry().width(), obrazovka);
     EXPECT_EQ(KontrolaOken::OrezaneTexty(&f), QStringList());
 }
 
