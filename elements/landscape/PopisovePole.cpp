@@ -650,13 +650,44 @@ void tPopisovePole::Zobraz(tPlatno *kde, double x, double y, double au) {
             if (kde->KlasifikujBody(roh, 4).Celkova() != 0) continue;
         }
         const uint8_t alignY = std::min<uint8_t>(zaznam.AlignY, 2);
+        double pismo = velikost;
         const auto rozvrhni = [&](double vyska, uint8_t svisle) {
-            return c.CreateTextLayout(0, 0, w, vyska, velikost, r, std::min<uint8_t>(zaznam.AlignX, 3), svisle, Pismo,
+            return c.CreateTextLayout(0, 0, w, vyska, pismo, r, std::min<uint8_t>(zaznam.AlignX, 3), svisle, Pismo,
                                       zaznam.Tucne, zaznam.Kurziva, zaznam.Podtrzene, zaznam.Skrtnute, text, true,
                                       zlZalomit, 1.0);
         };
         std::unique_ptr<tUniCanvasTextLayout> layout = rozvrhni(h, alignY);
         if (!layout) continue;
+        // A text the user typed longer than its cell holds is set smaller, down to half its
+        // size, so that it shows whole (a designer's name in a narrow cell) rather than losing
+        // its last lines or letters at the cell's border.
+        const auto vejdeSe = [&](const tUniCanvasTextMetrics &mm) {
+            return mm.Height <= h * (1 + 1e-9) && mm.Width <= w * (1 + 1e-9);
+        };
+        if (!vejdeSe(layout->Metrics())) {
+            double lo = 0.5, hi = 1;
+            std::unique_ptr<tUniCanvasTextLayout> nejlepsi;
+            for (int krok = 0; krok < 7; ++krok) {
+                const double k = krok == 0 ? lo : (lo + hi) / 2;
+                pismo = velikost * k;
+                std::unique_ptr<tUniCanvasTextLayout> zkus = rozvrhni(h, alignY);
+                if (!zkus) break;
+                if (vejdeSe(zkus->Metrics())) {
+                    nejlepsi = std::move(zkus);
+                    lo = k;
+                } else if (krok == 0) {
+                    break;  // not even at half its size: its first lines are shown, as before
+                } else {
+                    hi = k;
+                }
+            }
+            if (nejlepsi) layout = std::move(nejlepsi);
+            else {
+                pismo = velikost;
+                layout = rozvrhni(h, alignY);
+                if (!layout) continue;
+            }
+        }
         // Lines that do not fit the cell whole are left out rather than cut by its border: the
         // first lines that fit (at least one) fill a box of their height, placed in the cell by
         // its alignment.

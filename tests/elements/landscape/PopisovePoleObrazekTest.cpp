@@ -511,15 +511,107 @@ TEST(TitleBlock, CellLineBreaksDrawnAsLines) {
     int podBunkou = 0;
     EXPECT_EQ(pasy(o, QRect(8, 208, 384, 184), &podBunkou), 0);
 
-    // Letters so large that the cell holds one line and a half: the second line is left out,
-    // not cut by the cell's bottom border, whichever way the cell aligns.
+    // Letters so large that the cell holds one line and a half: the text is set smaller and
+    // both lines show whole inside the cell, whichever way the cell aligns. Three lines that
+    // do not fit even at half the size: the lines beyond the first are left out, not cut by
+    // the cell's bottom border.
     for (const uint8_t alignY : {0, 1, 2}) {
         SCOPED_TRACE(int(alignY));
-        const QImage velke = nakresli(QStringLiteral("Lipa\r\nBrno"), &r, 110, alignY);
         int spodni = 0;
-        EXPECT_EQ(pasy(velke, QRect(8, 8, 384, 184), &spodni), 1);
+        const QImage velke = nakresli(QStringLiteral("Lipa\r\nBrno"), &r, 110, alignY);
+        EXPECT_EQ(pasy(velke, QRect(8, 8, 384, 184), &spodni), 2);
+        EXPECT_EQ(pasy(velke, QRect(8, 208, 384, 184), &spodni), 0) << "nothing below the cell";
+        const QImage vetsi = nakresli(QStringLiteral("Lipa\r\nBrno\r\nZlin"), &r, 140, alignY);
+        EXPECT_EQ(pasy(vetsi, QRect(8, 8, 384, 184), &spodni), 1);
         // A top or middle line leaves the rows just above the border blank.
-        if (alignY != 1) EXPECT_EQ(pasy(velke, QRect(8, 184, 384, 10), &spodni), 0);
+        if (alignY != 1) EXPECT_EQ(pasy(vetsi, QRect(8, 184, 384, 10), &spodni), 0);
+    }
+}
+
+// A long designer's name typed into the default block of each layout type, drawn at 4 px a
+// millimetre: where it needs more than one line of its cell's width it shows on more than one
+// line inside the cell (set smaller where the cell holds one line of the standard size, where
+// before the lines past the first were left out), and nothing of it lies outside the cell.
+TEST(TitleBlock, ALongNameShowsWholeInTheDesignersCellOfEveryType) {
+    constexpr double kPx = 4;
+    const QString jmeno = QStringLiteral("Ing. arch. Jaroslava Nováková-Procházková, Ph.D.");
+    for (int typ = 0; typ < tPopisovePole::kPocetTypu; ++typ) {
+        SCOPED_TRACE(typ);
+        tPopisovePole pole(nullptr);
+        pole.NastavVychoziParametry(typ, true);
+        pole.Typ = uint8_t(typ);
+        for (auto &b : pole.Bunky)
+            for (auto &t : b) t.Text.clear();
+        const int w = int(pole.Sirka * kPx);
+        int h = int(pole.Vyska * kPx);
+        const auto kresli = [&](const QString &text) {
+            pole.Bunky[1][1].Text = text;
+            QImage obraz(w, h, QImage::Format_ARGB32_Premultiplied);
+            obraz.fill(Qt::white);
+            tPlatno kde;
+            kde.PripravProPainter(&obraz, QRect(0, 0, w, h), true, false);
+            kde.fKX = kPx;
+            kde.fKY = -kPx;
+            kde.PlusX = kde.PlusY = 0;
+            kde.PosunX = kde.PosunY = 0;
+            kde.BezierNLQ0 = kde.BezierNLQ1 = 1e-4;
+            kde.LimX1 = 0;
+            kde.LimX2 = w / kPx;
+            kde.LimY1 = -h / kPx;
+            kde.LimY2 = 0;
+            kde.UniCanvas->BeginDraw();
+            pole.Zobraz(&kde, 0, 0, 0);
+            kde.UniCanvas->EndDraw();
+            return obraz;
+        };
+        // How many lines the name takes at its full size in the cell: in a block four times as
+        // tall, where they all fit.
+        const auto pasy = [&](const QImage &a, const QImage &b, const QRect &r, int *venku) {
+            int n = 0;
+            bool predtim = false;
+            *venku = 0;
+            for (int y = 0; y < a.height(); ++y) {
+                bool inkoust = false;
+                for (int x = 0; x < a.width(); ++x) {
+                    if (a.pixel(x, y) == b.pixel(x, y)) continue;
+                    if (r.adjusted(1, 1, -1, -1).contains(x, y)) inkoust = true;
+                    else ++*venku;
+                }
+                if (inkoust && !predtim) ++n;
+                predtim = inkoust;
+            }
+            return n;
+        };
+        const QImage prazdne = kresli(QString()), sJmenem = kresli(jmeno);
+        // The value cell of the designer, from the block's own grid.
+        const tDefiniceBunkyPopPole *bunka = nullptr;
+        for (const tDefiniceBunkyPopPole &d : tPopisovePole::DejRozlozeni(typ))
+            if (d.Pole == 1 && d.Poradi == 2) bunka = &d;
+        ASSERT_NE(bunka, nullptr);
+        const auto sloupec = [&](int i) {
+            return i <= 0 ? 0.0 : i >= tPopisovePole::kPocetSloupcu ? pole.Sirka : pole.Sirka * pole.PoziceSloupcu[size_t(i - 1)] / 100;
+        };
+        const int radku = pole.DejPocetRadku();
+        const auto radek = [&](int j) {
+            return j <= 0 ? 0.0 : j >= radku ? pole.Vyska : pole.Vyska * pole.PoziceRadku[size_t(typ)][size_t(j - 1)] / 100;
+        };
+        const QRect r(QPoint(int(sloupec(bunka->X) * kPx), int(radek(bunka->Y) * kPx)),
+                      QPoint(int(sloupec(bunka->X + bunka->RX) * kPx), int(radek(bunka->Y + bunka->RY) * kPx)));
+        int venku = 0;
+        const int n = pasy(sJmenem, prazdne, r, &venku);
+        EXPECT_EQ(venku, 0) << "pixels of the name outside its cell";
+        // The same block four times as tall: the name's lines at its full size.
+        const double vyska = pole.Vyska;
+        pole.Vyska = vyska * 4;
+        h *= 4;
+        const QImage vysokePrazdne = kresli(QString()), vysokeSJmenem = kresli(jmeno);
+        h /= 4;
+        pole.Vyska = vyska;
+        const QRect vysoka(r.left(), r.top() * 4, r.width(), r.height() * 4);
+        int v2 = 0;
+        const int celych = pasy(vysokeSJmenem, vysokePrazdne, vysoka, &v2);
+        ASSERT_GE(celych, 1);
+        EXPECT_GE(n, std::min(2, celych)) << "lines of the name shown in its cell, " << celych << " at its full size";
     }
 }
 
