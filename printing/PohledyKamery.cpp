@@ -220,11 +220,9 @@ void tPohledPerspektiva::Changed(tTypZmeny zmena, double dx, double dy) {
     case chVlastnosti:
         X = d.StredX;
         Y = d.StredY;
-        // The rotation is shown in thousandths of a degree: an angle that stands for it there
-        // keeps its every digit (also beside a rotation of more digits a file brought), else
-        // a dialog left alone would turn the camera a little.
-        if (NaOtoceniPohledu(-Uhel) != NaOtoceniPohledu(d.Otoceni * M_PI / 180))
-            Uhel = NormujUhelPohledu(-d.Otoceni * M_PI / 180);
+        // The rotation is kept in thousandths of a degree: an angle it already stands for
+        // keeps its every digit, else a dialog left alone would turn the camera a little.
+        if (NaOtoceniPohledu(-Uhel) != d.Otoceni) Uhel = NormujUhelPohledu(-d.Otoceni * M_PI / 180);
         break;
     default: break;
     }
