@@ -1550,6 +1550,15 @@ bool CisloOdCloveka(double v, double od, double do_, int cislic) {
     return QString::number(v, 'g', cislic).toDouble() == v;
 }
 
+// How many significant digits the value needs (a float's as a float).
+int Cislic(double v, bool jakoFloat) {
+    for (int n = 1; n < 17; ++n) {
+        const double zpet = QString::number(v, 'g', n).toDouble();
+        if (jakoFloat ? float(zpet) == float(v) : zpet == v) return n;
+    }
+    return 17;
+}
+
 std::vector<tCisloZaznamu> CislaZaznamu(const QByteArray &z) {
     std::vector<tCisloZaznamu> cisla;
     std::vector<bool> obsazeno(size_t(z.size()), false);
@@ -1558,6 +1567,12 @@ std::vector<tCisloZaznamu> CislaZaznamu(const QByteArray &z) {
         double v;
         std::memcpy(&v, z.constData() + i, 8);
         if (!volne(i, 8) || !CisloOdCloveka(v, 1e-6, 1e9, 9)) continue;
+        // Four zero bytes under a float (a zero field before a cover of 1) read as a double
+        // too: the reading that needs fewer digits is the field.
+        if (float f; std::all_of(z.constData() + i, z.constData() + i + 4, [](char c) { return c == 0; }) &&
+                     (std::memcpy(&f, z.constData() + i + 4, 4), std::isnormal(f)) && CisloOdCloveka(double(f), 1e-4, 1e6, 6) &&
+                     Cislic(double(f), true) < Cislic(v, false))
+            continue;
         cisla.push_back({i, 8, v});
         std::fill(obsazeno.begin() + i, obsazeno.begin() + i + 8, true);
     }
