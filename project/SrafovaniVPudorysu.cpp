@@ -53,19 +53,21 @@ void tSrafovaniVPudoryseObj::Assign(const tSrafovaniVPudoryseObj *zdroj) {
     if (zdroj && zdroj != this) *this = *zdroj;
 }
 
+// Any difference counts, also in the last digits: a value the dialog then takes for all of
+// them (written where the two agree) would overwrite an element's own.
 void tSrafovaniVPudoryseObj::Kombinuj(const tSrafovaniVPudoryseObj &a, const tSrafovaniVPudoryseObj &b) {
     if (a.Typ != b.Typ) Typ = b.Typ;
     if (a.NazevSrafy != b.NazevSrafy) NazevSrafy = b.NazevSrafy;
     if (a.Cara != b.Cara) Cara = b.Cara;
-    if (!UhelStejny(a.UhelSrafDeg, b.UhelSrafDeg)) UhelSrafDeg = b.UhelSrafDeg;
+    if (a.UhelSrafDeg != b.UhelSrafDeg) UhelSrafDeg = b.UhelSrafDeg;
     if (a.Meritko != b.Meritko) Meritko = b.Meritko;
     if (a.VlastniBarva != b.VlastniBarva) VlastniBarva = b.VlastniBarva;
     if (a.BarvaBgra != b.BarvaBgra) BarvaBgra = b.BarvaBgra;
-    if (!KrytiStejne(a.Kryti, b.Kryti)) Kryti = b.Kryti;
+    if (a.Kryti != b.Kryti) Kryti = b.Kryti;
     if (a.PodlozeniPouzit != b.PodlozeniPouzit) PodlozeniPouzit = b.PodlozeniPouzit;
     if (a.PodlozeniVlastniBarva != b.PodlozeniVlastniBarva) PodlozeniVlastniBarva = b.PodlozeniVlastniBarva;
     if (a.PodlozeniBarvaBgra != b.PodlozeniBarvaBgra) PodlozeniBarvaBgra = b.PodlozeniBarvaBgra;
-    if (!KrytiStejne(a.PodlozeniKryti, b.PodlozeniKryti)) PodlozeniKryti = b.PodlozeniKryti;
+    if (a.PodlozeniKryti != b.PodlozeniKryti) PodlozeniKryti = b.PodlozeniKryti;
 }
 
 bool tSrafovaniVPudoryseObj::JeOdlisne(const tSrafovaniVPudoryseObj *j) const {

@@ -194,7 +194,10 @@ void TBodTerenuForm::OKClick() {
         if (!poznamka.isEmpty() || jeden) b->Poznamka = poznamka;
     }
     done(ModalniVysledek::mrOk);
-    PoOk(!eVyska->text().trimmed().isEmpty());
+    // The last height given is one the user typed: a height left as the fill showed it is
+    // the point's own, and the terrain's proposal for the next point stays.
+    double ponechana = 0;
+    PoOk(!eVyska->text().trimmed().isEmpty() && !UNI::PonechaneCislo(eVyska, ponechana));
 }
 
 void TBodTerenuForm::PoOk(bool vyskaZadana) {

@@ -19,6 +19,8 @@
 // (greyed or not, shown or hidden, which page) must be what the dialog's own fill gave them,
 // and a dialog opened again after the user's changes shows the values and the state the
 // clicks left.
+// Every number each kind's record stores, given every digit through the element's own record
+// (another value in each of three elements), survives the untouched OK of its dialog.
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QDoubleSpinBox>
@@ -42,6 +44,7 @@
 #include <QLocale>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -1523,5 +1526,357 @@ TEST(OkBezZmeny, NumbersOfEveryDigitSurviveOkLeftAlone) {
             chyby << QStringLiteral("terrain manager: the altitude of zero shown as %1 became %2 instead of %3")
                          .arg(navrh).arg(p->Vykres.NadmorskaVyskaNuly, 0, 'g', 17).arg(nula, 0, 'g', 17);
     }
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+// The numbers an element's record holds, found in the bytes its own Put writes: an eight-byte
+// run read as a double or a four-byte run read as a float whose value is one a person types
+// (not zero, of a size an element's measures have, at most nine significant digits; the run
+// of bytes across two fields or of a count, a flag or a colour almost never reads so).
+// Doubles first, then floats in the bytes left; no two overlap. Each is looked for from the
+// record's end: a run that starts inside a field before a round number and ends inside it
+// can read as one (the number's middle bytes on top), one that starts inside the number and
+// ends in the next field's low bytes, zero for a round next number, hardly ever does.
+struct tCisloZaznamu {
+    int64_t bajt;
+    int velikost;  // 8 a double, 4 a float
+    double hodnota;
+};
+
+bool CisloOdCloveka(double v, double od, double do_, int cislic) {
+    if (!std::isfinite(v) || v == 0 || std::fabs(v) < od || std::fabs(v) > do_) return false;
+    return QString::number(v, 'g', cislic).toDouble() == v;
+}
+
+// How many significant digits the value needs (a float's as a float).
+int Cislic(double v, bool jakoFloat) {
+    for (int n = 1; n < 17; ++n) {
+        const double zpet = QString::number(v, 'g', n).toDouble();
+        if (jakoFloat ? float(zpet) == float(v) : zpet == v) return n;
+    }
+    return 17;
+}
+
+std::vector<tCisloZaznamu> CislaZaznamu(const QByteArray &z) {
+    std::vector<tCisloZaznamu> cisla;
+    std::vector<bool> obsazeno(size_t(z.size()), false);
+    const auto volne = [&](qsizetype i, int n) { return std::none_of(obsazeno.begin() + i, obsazeno.begin() + i + n, [](bool b) { return b; }); };
+    for (qsizetype i = z.size() - 8; i >= 0; --i) {
+        double v;
+        std::memcpy(&v, z.constData() + i, 8);
+        if (!volne(i, 8) || !CisloOdCloveka(v, 1e-6, 1e9, 9)) continue;
+        // Four zero bytes under a float (a zero field before a cover of 1) read as a double
+        // too: the reading that needs fewer digits is the field.
+        if (float f; std::all_of(z.constData() + i, z.constData() + i + 4, [](char c) { return c == 0; }) &&
+                     (std::memcpy(&f, z.constData() + i + 4, 4), std::isnormal(f)) && CisloOdCloveka(double(f), 1e-4, 1e6, 6) &&
+                     Cislic(double(f), true) < Cislic(v, false))
+            continue;
+        cisla.push_back({i, 8, v});
+        std::fill(obsazeno.begin() + i, obsazeno.begin() + i + 8, true);
+    }
+    for (qsizetype i = z.size() - 4; i >= 0; --i) {
+        float f;
+        std::memcpy(&f, z.constData() + i, 4);
+        if (!volne(i, 4) || !std::isnormal(f) || !CisloOdCloveka(double(f), 1e-4, 1e6, 6)) continue;
+        cisla.push_back({i, 4, double(f)});
+        std::fill(obsazeno.begin() + i, obsazeno.begin() + i + 4, true);
+    }
+    std::sort(cisla.begin(), cisla.end(), [](const tCisloZaznamu &a, const tCisloZaznamu &b) { return a.bajt < b.bajt; });
+    return cisla;
+}
+
+// The value the nth copy's field gets: every digit a double or a float has, another in each
+// copy; the third copy's only in the last digits from the second's. Towards zero, so that a
+// value at the top of its range stays in it.
+double HodnotaSCislicemi(double v, int kopie) {
+    const double d = (kopie == 2 ? 2 : kopie + 1) * 1.2345678901234e-6;
+    return v * (1 - d) * (kopie == 2 ? 1 + 4e-13 : 1);
+}
+
+QByteArray SCislicemi(QByteArray z, const std::vector<tCisloZaznamu> &cisla, int kopie) {
+    for (const tCisloZaznamu &c : cisla) {
+        if (c.velikost == 8) {
+            const double v = HodnotaSCislicemi(c.hodnota, kopie);
+            std::memcpy(z.data() + c.bajt, &v, 8);
+        } else {
+            const float f = float(HodnotaSCislicemi(c.hodnota, kopie));
+            std::memcpy(z.data() + c.bajt, &f, 4);
+        }
+    }
+    return z;
+}
+
+QByteArray Zaznam(const tObjektHT *e) {
+    TMemoryStream m;
+    e->Put(m);
+    return m.Data();
+}
+
+// The element given the record: read by a new element of its kind from the bytes, as a file
+// is read, and assigned to it. Returns what its own Put then writes; nothing, the element
+// left alone, when the reader refuses the bytes (a count or a length changed).
+QByteArray Nastav(tObjektHT *e, int16_t kod, tProjekt *p, const QByteArray &zaznam) {
+    std::unique_ptr<tObjektHT> novy(VytvorPrvekPodleKodu(kod, p));
+    TMemoryStream m(zaznam);
+    try {
+        novy->Get(m);
+    } catch (const std::exception &) {
+        return {};
+    }
+    if (m.Position() != m.Size()) return {};
+    e->Assign(novy.get());
+    e->Changed(chVlastnosti, 0, 0);
+    return Zaznam(e);
+}
+
+double HodnotaVZaznamu(const QByteArray &z, const tCisloZaznamu &c) {
+    if (c.bajt + c.velikost > z.size()) return std::nan("");
+    if (c.velikost == 8) {
+        double v;
+        std::memcpy(&v, z.constData() + c.bajt, 8);
+        return v;
+    }
+    float f;
+    std::memcpy(&f, z.constData() + c.bajt, 4);
+    return double(f);
+}
+
+// Every number field a dialog shows as zero, on whichever page of tabs, typed a value of the
+// user's (1, or 1.25 where the field shows a fraction or nothing of the kind), as the user
+// types it; a value OK refuses gets its zero back.
+void NapisMistoNul(QDialog &d) {
+    std::map<QLineEdit *, QString> puvodni;
+    QList<QPointer<QWidget>> pole;
+    for (QLineEdit *e : d.findChildren<QLineEdit *>())
+        if (!qobject_cast<QComboBox *>(e->parentWidget())) pole << e;
+    for (const QPointer<QWidget> &w : pole) {
+        auto *e = qobject_cast<QLineEdit *>(w.data());
+        if (!e || !d.isVisible()) continue;
+        auto *spin = qobject_cast<QAbstractSpinBox *>(e->parentWidget());
+        bool ok = false;
+        const double v = QLocale().toDouble(spin ? spin->text() : e->text(), &ok);
+        if (!ok || v != 0) continue;
+        QWidget *cil = spin ? static_cast<QWidget *>(spin) : e;
+        UkazStranku(cil);
+        if (!cil->isVisible() || !cil->isEnabled() || e->isReadOnly() || (spin && spin->isReadOnly())) continue;
+        const bool cele = CeleCislo(e->text()) || qobject_cast<QSpinBox *>(spin);
+        puvodni[e] = e->text();
+        QTest::mouseClick(e, Qt::LeftButton);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, cele ? QStringLiteral("1") : QLocale().toString(1.25));
+        if (spin) QTest::keyClick(e, Qt::Key_Tab);
+    }
+    for (size_t pokus = 0; pokus <= puvodni.size(); ++pokus) {
+        if (QPushButton *ok = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("OK"))) QTest::mouseClick(ok, Qt::LeftButton);
+        if (!d.isVisible()) return;
+        auto *e = qobject_cast<QLineEdit *>(d.focusWidget());
+        if (!e || !puvodni.count(e)) break;
+        e->setText(puvodni[e]);
+        puvodni.erase(e);
+    }
+    tZahradaVHlavnimOkne::KlikniOk(d);
+}
+
+} // namespace
+
+// Every number an element of each kind with a dialog stores, set through the element's own
+// record (the bytes its Put writes, read back by a new element of its kind and assigned) to a
+// value with every digit a double or a float has, another in each of three elements (the
+// third from the second in the last digits only); the fields a dialog shows as zero are given
+// a value by the user first. The dialog opened on the element alone and on the three, closed
+// with OK untouched (also after the material, hatch and colour dialogs it opens were
+// confirmed untouched), saves each of those numbers as it was: a field its OK rounds or
+// normalises fails naming the kind, the place of the field in the record, its values and the
+// dialog's fields that showed it.
+TEST(OkBezZmeny, EveryStoredNumberOfEveryKindSurvivesOkLeftAlone) {
+    QElapsedTimer cas;
+    cas.start();
+    tZahradaVHlavnimOkne z;
+    ASSERT_TRUE(z.Otevrena()) << "the sample garden did not open from " << z.Soubor.toStdString();
+    tProjekt *p = z.Projekt;
+    QStringList chyby, bezPrvku, bezCisel;
+    int druhu = 0, poli = 0, vyberu = 0;
+    int pocet = 0;
+    const tDruhPrvku *tabulka = KodyPrvku::Tabulka(pocet);
+    for (int r = 0; r < pocet; ++r) {
+        const tDruhPrvku &druh = tabulka[r];
+        if (!druh.Formular) continue;
+        {
+            std::unique_ptr<QDialog> zkouska(VytvorFormularPrvku(druh.Kod));
+            if (!zkouska) continue;
+        }
+        const QString kde = QString::fromUtf8(druh.Nazev) + QStringLiteral(" (") + QString::fromUtf8(druh.Trida) + QLatin1Char(')');
+        IFormularOkna *okno = nullptr;
+        tPrvky *seznam = nullptr;
+        std::vector<tObjektHT *> zahrady;
+        for (const auto &o : z.Okna) {
+            tPrvky *s = o.okno->Okno().Prvky;
+            for (int i = 0; s && i < s->Count(); ++i)
+                if (tObjektHT *e = s->GetItem(i); e && e->WhoAmI(nullptr, p) == uint16_t(druh.Kod)) zahrady.push_back(e);
+            if (!zahrady.empty()) {
+                okno = o.okno;
+                seznam = s;
+                break;
+            }
+        }
+        if (!okno) {
+            bezPrvku << kde;
+            continue;
+        }
+        ++druhu;
+        ASSERT_TRUE(z.Aktivuj(okno)) << kde.toStdString();
+        const auto vlastnosti = [&](const std::vector<tObjektHT *> &prvky, std::function<void(QDialog &)> odpoved) {
+            z.Aktivuj(okno);
+            p->Deselect(okno);
+            for (tObjektHT *e : prvky) p->Select(e, okno, true);
+            const int n = z.Spust(QStringLiteral("aUpravitVlastnosti"), std::move(odpoved));
+            p->Deselect(okno);
+            return n > 0;
+        };
+        // The three elements: copies beside the garden's own (in the terrain only a point is
+        // copied: an edge hangs on its two points), else the garden's own of the kind.
+        const bool kopie = okno->Okno().Info.fTer == nullptr || dynamic_cast<tBodTerenu *>(zahrady.front());
+        std::vector<tObjektHT *> prvky;
+        if (kopie) {
+            double odsun = 0;
+            for (int k = 0; k < 3; ++k) {
+                tObjektHT *c = VytvorPrvekPodleKodu(druh.Kod, p);
+                ASSERT_TRUE(c) << kde.toStdString();
+                c->Assign(k == 0 ? zahrady.front() : prvky.front());
+                c->SetIdPrvku(seznam->DejVolneIdPrvku());
+                seznam->Add(c);
+                odsun += 1000;
+                c->Move(c->GetX() + odsun, c->GetY() + odsun);
+                c->Changed(chPresun, 0, 0);
+                // The first copy's fields shown as zero are given values by the user; the
+                // others are made from it.
+                if (k == 0) vlastnosti({c}, NapisMistoNul);
+                prvky.push_back(c);
+            }
+        } else {
+            for (size_t k = 0; k < zahrady.size() && k < 3; ++k) prvky.push_back(zahrady[k]);
+            vlastnosti({prvky.front()}, NapisMistoNul);
+        }
+        // The numbers of each element's record, given every digit, by the element's number.
+        struct tNastaveny {
+            int32_t id;
+            std::vector<tCisloZaznamu> cisla;
+        };
+        std::vector<tNastaveny> nastavene;
+        for (size_t k = 0; k < prvky.size(); ++k) {
+            tObjektHT *e = prvky[k];
+            const QByteArray puvodni = Zaznam(e);
+            std::vector<tCisloZaznamu> cisla = CislaZaznamu(puvodni);
+            const bool zadnaCisla = cisla.empty();
+            // A run that does not read back as written is no field of its own (a part of two).
+            std::erase_if(cisla, [&](const tCisloZaznamu &c) {
+                const QByteArray s = SCislicemi(puvodni, {c}, int(k));
+                return Nastav(e, druh.Kod, p, s) != s;
+            });
+            const QByteArray cil = SCislicemi(puvodni, cisla, int(k));
+            if (const QByteArray dostal = Nastav(e, druh.Kod, p, cil); dostal != cil)
+                chyby << kde + QStringLiteral(": the record with every number's digits does not read back as written, ") + Rozdil(cil, dostal);
+            if (k == 0) poli += int(cisla.size());
+            if (cisla.empty() && !zadnaCisla) chyby << kde + QStringLiteral(": none of the numbers of its record reads back as written");
+            if (zadnaCisla && k == 0) bezCisel << kde;
+            nastavene.push_back({e->IdPrvku(), std::move(cisla)});
+        }
+        // The terrain's limits follow its points' heights, as any change of a point sets them.
+        if (auto *t = dynamic_cast<tTeren *>(okno->Okno().Info.fTer)) t->ZjistiMeze();
+        // Each selection also with the material, hatch and colour dialogs its dialog opens
+        // confirmed untouched before its own OK.
+        const QString vsechny = QStringLiteral("%1 with differing values").arg(prvky.size());
+        const struct {
+            QString nazev;
+            size_t kolik;
+            bool vnorene;
+        } radky[] = {{QStringLiteral("alone"), 1, false},
+                     {vsechny, prvky.size(), false},
+                     {QStringLiteral("alone, its nested dialogs confirmed"), 1, true},
+                     {vsechny + QStringLiteral(", their nested dialogs confirmed"), prvky.size(), true}};
+        for (const auto &radek : radky) {
+            if (radek.kolik < 1 || (radek.kolik == 1 && !radek.nazev.startsWith(QStringLiteral("alone")))) continue;
+            ++vyberu;
+            const QString nazev = kde + QStringLiteral(", ") + radek.nazev;
+            std::vector<tObjektHT *> vyber;
+            std::vector<QByteArray> pred;
+            for (size_t k = 0; k < radek.kolik; ++k) {
+                vyber.push_back(seznam->NajdiPrvek(nastavene[k].id));
+                pred.push_back(Zaznam(vyber.back()));
+            }
+            const QByteArray projektPred = z.Ulozeno();
+            // What the dialog's number fields showed, by name, to tell the user's field of a
+            // value OK changed.
+            std::vector<std::pair<QString, QString>> ukazano;
+            bool zavreno = true;
+            z.Zpravy.zaznamy.clear();
+            const bool otevren = vlastnosti(vyber, [&](QDialog &d) {
+                for (QLineEdit *e : d.findChildren<QLineEdit *>()) {
+                    QWidget *w = qobject_cast<QAbstractSpinBox *>(e->parentWidget()) ? e->parentWidget() : e;
+                    bool cislo = false;
+                    QLocale().toDouble(e->text(), &cislo);
+                    if (cislo) ukazano.emplace_back(JmenoOvladace(w), e->text());
+                }
+                if (radek.vnorene) {
+                    z.Vnorene = [](QDialog &v) {
+                        tZahradaVHlavnimOkne::KlikniOk(v);
+                        return true;
+                    };
+                    KlikniNaVnorene(d);
+                    z.Vnorene = {};
+                }
+                tZahradaVHlavnimOkne::KlikniOk(d);
+                zavreno = d.result() == QDialog::Accepted;
+            });
+            if (!otevren) {
+                chyby << nazev + QStringLiteral(": no dialog opened");
+                continue;
+            }
+            if (!zavreno) chyby << nazev + QStringLiteral(": OK refused the untouched dialog ") + z.Zpravy.Texty().join(QLatin1Char('|'));
+            bool rozdilPrvku = false;
+            for (size_t k = 0; k < radek.kolik; ++k) {
+                tObjektHT *e = seznam->NajdiPrvek(nastavene[k].id);
+                if (!e) {
+                    chyby << nazev + QStringLiteral(": element %1 of the selection is gone").arg(k + 1);
+                    continue;
+                }
+                const QByteArray po = Zaznam(e);
+                if (po == pred[k]) continue;
+                rozdilPrvku = true;
+                const std::vector<tCisloZaznamu> &cisla = nastavene[k].cisla;
+                bool pojmenovano = false;
+                for (size_t i = 0; i < cisla.size(); ++i) {
+                    const double byla = HodnotaVZaznamu(pred[k], cisla[i]), je = HodnotaVZaznamu(po, cisla[i]);
+                    if (byla == je || (std::isnan(byla) && std::isnan(je))) continue;
+                    pojmenovano = true;
+                    // The dialog's fields that showed it: their text is the value OK saved, or
+                    // the value as many digits as they show give it.
+                    QStringList ukazujici;
+                    for (const auto &[jmeno, text] : ukazano) {
+                        const double u = QLocale().toDouble(text);
+                        const int des = text.contains(QLocale().decimalPoint()) ? int(text.size() - text.indexOf(QLocale().decimalPoint()) - 1) : 0;
+                        if (u != 0 && (u == je || std::fabs(u - byla) <= 0.5 * std::pow(10.0, -des) * (1 + 1e-9)) && ukazujici.size() < 3)
+                            ukazujici << jmeno + QStringLiteral(" \"") + text + QLatin1Char('"');
+                    }
+                    chyby << nazev + QStringLiteral(", element %1: the %2 %3 of %4 in its record (at byte %5) was %6, OK saved %7%8")
+                                         .arg(k + 1)
+                                         .arg(cisla[i].velikost == 8 ? QStringLiteral("double") : QStringLiteral("float"))
+                                         .arg(i + 1).arg(cisla.size()).arg(cisla[i].bajt)
+                                         .arg(byla, 0, 'g', 17).arg(je, 0, 'g', 17)
+                                         .arg(ukazujici.isEmpty() ? QString() : QStringLiteral(", shown in ") + ukazujici.join(QStringLiteral(", ")));
+                }
+                if (!pojmenovano) chyby << nazev + QStringLiteral(", element %1: its record changed, ").arg(k + 1) + Rozdil(pred[k], po);
+            }
+            if (const QByteArray projektPo = z.Ulozeno(); !rozdilPrvku && projektPo != projektPred)
+                chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(projektPred, projektPo);
+        }
+    }
+    std::printf("OK untouched on every stored number: %d kinds, %d numbers of their first elements, %d selections in %lld ms; "
+                "kinds whose record holds no number: %s\n",
+                druhu, poli, vyberu, static_cast<long long>(cas.elapsed()), qPrintable(bezCisel.join(QStringLiteral(", "))));
+    EXPECT_TRUE(bezPrvku.isEmpty()) << "kinds with a dialog the sample garden lacks: " << bezPrvku.join(QStringLiteral(", ")).toStdString();
+    EXPECT_GT(druhu, 30);
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }

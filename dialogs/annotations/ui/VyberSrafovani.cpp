@@ -54,8 +54,6 @@ QString TextUhlu(double uhel) {
     return t;
 }
 
-bool StejneKryti(float a, float b) { return std::fabs(a - b) <= 1e-5f; }
-
 void ZrusVyberRadia(std::initializer_list<QRadioButton *> radia) {
     for (QRadioButton *r : radia) {
         r->setAutoExclusive(false);
@@ -562,21 +560,23 @@ void TVyberSrafovaniForm::Nastav(const tSrafovaniVPudoryseObj *aPuvodni, const t
     pPodlozeni->setVisible(eSrafovani1->isChecked());
     fNazevSrafy = a.NazevSrafy == b.NazevSrafy ? a.NazevSrafy : QString();
     VyberSrafuPodleJmena(fNazevSrafy);
-    eUhel->setText(UNI::StejnaCisla(a.UhelSrafDeg, b.UhelSrafDeg) ? TextUhlu(a.UhelSrafDeg) : QString());
+    // Shown to ten decimals, kept whole while the text stays.
+    UNI::ZobrazPresneCislo(eUhel, a.UhelSrafDeg, UNI::StejnaCisla(a.UhelSrafDeg, b.UhelSrafDeg) ? TextUhlu(a.UhelSrafDeg) : QString());
     UNI::SpolecnaHodnotaCheckBox(eVlastniBarva, a.VlastniBarva, b.VlastniBarva);
     UNI::SpolecnaBarva(eBarva, a.BarvaBgra, b.BarvaBgra);
     if (a.BarvaBgra == b.BarvaBgra) frKryti->PripravPosuvnik(Barva::BgraNaColor(a.BarvaBgra));
     UNI::ZobrazPresneCislo(eMeritko, a.Meritko, a.Meritko != b.Meritko);
     frTloustkaCary->Nastav(a.Cara == b.Cara ? a.Cara : -1, 100);
-    if (StejneKryti(a.Kryti, b.Kryti)) frKryti->SetHodnota(int(std::lround(a.Kryti * 100)));
+    fKrytiNaplnene = a.Kryti == b.Kryti ? int(std::lround(a.Kryti * 100)) : -1;
+    if (fKrytiNaplnene >= 0) frKryti->SetHodnota(fKrytiNaplnene);
     else frKryti->SetHodnotaZadana(false);
     UNI::SpolecnaHodnotaCheckBox(ePodlozeniPouzit, a.PodlozeniPouzit, b.PodlozeniPouzit);
     UNI::SpolecnaHodnotaCheckBox(ePodlozeniVlastniBarva, a.PodlozeniVlastniBarva, b.PodlozeniVlastniBarva);
     UNI::SpolecnaBarva(ePodlozeniBarva, a.PodlozeniBarvaBgra, b.PodlozeniBarvaBgra);
     if (a.PodlozeniBarvaBgra == b.PodlozeniBarvaBgra)
         frPodlozeniKryti->PripravPosuvnik(Barva::BgraNaColor(a.PodlozeniBarvaBgra));
-    if (StejneKryti(a.PodlozeniKryti, b.PodlozeniKryti))
-        frPodlozeniKryti->SetHodnota(int(std::lround(a.PodlozeniKryti * 100)));
+    fPodlozeniKrytiNaplnene = a.PodlozeniKryti == b.PodlozeniKryti ? int(std::lround(a.PodlozeniKryti * 100)) : -1;
+    if (fPodlozeniKrytiNaplnene >= 0) frPodlozeniKryti->SetHodnota(fPodlozeniKrytiNaplnene);
     else frPodlozeniKryti->SetHodnotaZadana(false);
     Programove = p;
     Prekresli();
@@ -592,7 +592,9 @@ void TVyberSrafovaniForm::ZiskejNastaveni(tSrafovaniVPudoryseObj &c) const {
         const double m = CtiMeritko(platne);
         if (platne) c.Meritko = m;
     }
-    if (!UNI::OrizniText(eUhel->text()).isEmpty()) {
+    if (double presne = 0; UNI::PonechaneCislo(eUhel, presne)) {
+        c.UhelSrafDeg = presne;
+    } else if (!UNI::OrizniText(eUhel->text()).isEmpty()) {
         try {
             c.UhelSrafDeg = UNI::DesetinneCisloZTextu(eUhel->text());
         } catch (const ExHortana &) {
@@ -601,12 +603,13 @@ void TVyberSrafovaniForm::ZiskejNastaveni(tSrafovaniVPudoryseObj &c) const {
     if (eVlastniBarva->checkState() != Qt::PartiallyChecked) c.VlastniBarva = eVlastniBarva->isChecked();
     if (eBarva->GetBarvaBgra() != 0) c.BarvaBgra = eBarva->GetBarvaBgra();
     if (frTloustkaCary->JeVyplneno()) c.Cara = uint8_t(frTloustkaCary->AktHodnota());
-    if (frKryti->HodnotaZadana()) c.Kryti = frKryti->Hodnota() / 100.0f;
+    if (frKryti->HodnotaZadana() && frKryti->Hodnota() != fKrytiNaplnene) c.Kryti = frKryti->Hodnota() / 100.0f;
     if (ePodlozeniPouzit->checkState() != Qt::PartiallyChecked) c.PodlozeniPouzit = ePodlozeniPouzit->isChecked();
     if (ePodlozeniVlastniBarva->checkState() != Qt::PartiallyChecked)
         c.PodlozeniVlastniBarva = ePodlozeniVlastniBarva->isChecked();
     if (ePodlozeniBarva->GetBarvaBgra() != 0) c.PodlozeniBarvaBgra = ePodlozeniBarva->GetBarvaBgra();
-    if (frPodlozeniKryti->HodnotaZadana()) c.PodlozeniKryti = frPodlozeniKryti->Hodnota() / 100.0f;
+    if (frPodlozeniKryti->HodnotaZadana() && frPodlozeniKryti->Hodnota() != fPodlozeniKrytiNaplnene)
+        c.PodlozeniKryti = frPodlozeniKryti->Hodnota() / 100.0f;
 }
 
 void TVyberSrafovaniForm::OKClick() {
@@ -671,15 +674,17 @@ void TfrSrafovaniFrame::ZapisNastaveniDoPrvku(tSrafovaniVPudoryseObj *c) const {
     if (a.Typ == b.Typ) c->Typ = a.Typ;
     if (a.NazevSrafy == b.NazevSrafy) c->NazevSrafy = a.NazevSrafy;
     if (a.Cara == b.Cara) c->Cara = a.Cara;
-    if (UNI::StejnaCisla(a.UhelSrafDeg, b.UhelSrafDeg)) c->UhelSrafDeg = a.UhelSrafDeg;
+    // Only a value every element shares exactly: one that differs in the last digits stays
+    // each element's own.
+    if (a.UhelSrafDeg == b.UhelSrafDeg) c->UhelSrafDeg = a.UhelSrafDeg;
     if (a.Meritko == b.Meritko) c->Meritko = a.Meritko;
     if (a.VlastniBarva == b.VlastniBarva) c->VlastniBarva = a.VlastniBarva;
     if (a.BarvaBgra == b.BarvaBgra) c->BarvaBgra = a.BarvaBgra;
-    if (StejneKryti(a.Kryti, b.Kryti)) c->Kryti = a.Kryti;
+    if (a.Kryti == b.Kryti) c->Kryti = a.Kryti;
     if (a.PodlozeniPouzit == b.PodlozeniPouzit) c->PodlozeniPouzit = a.PodlozeniPouzit;
     if (a.PodlozeniVlastniBarva == b.PodlozeniVlastniBarva) c->PodlozeniVlastniBarva = a.PodlozeniVlastniBarva;
     if (a.PodlozeniBarvaBgra == b.PodlozeniBarvaBgra) c->PodlozeniBarvaBgra = a.PodlozeniBarvaBgra;
-    if (StejneKryti(a.PodlozeniKryti, b.PodlozeniKryti)) c->PodlozeniKryti = a.PodlozeniKryti;
+    if (a.PodlozeniKryti == b.PodlozeniKryti) c->PodlozeniKryti = a.PodlozeniKryti;
 }
 
 void TfrSrafovaniFrame::Upravit() {

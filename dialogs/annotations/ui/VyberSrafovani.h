@@ -135,6 +135,9 @@ private:
 
     const tSrafovaniSeznam *fSeznam;
     tSrafovaniVPudoryseObj fKopiePuvodni, fKopieDruhy, fVysledek1, fVysledek2;
+    // The covers in per cent the fill showed (-1 when the hatches differ): OK writes a cover
+    // only when the user set another, so one between two per cent stays as it is.
+    int fKrytiNaplnene = -1, fPodlozeniKrytiNaplnene = -1;
     QHash<tKlicUkazky, QImage> fUkazky;
 };
 

@@ -232,8 +232,12 @@ void TOblastTiskuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     if (ramec.first == ramec.second) eRamec->setCurrentIndex(eRamec->findData(ramec.first));
     const auto x = SlouceneHodnoty<tOblastTiskuVTisku>(av, [](const tOblastTiskuVTisku &o) { return o.GetX(); });
     const auto y = SlouceneHodnoty<tOblastTiskuVTisku>(av, [](const tOblastTiskuVTisku &o) { return o.GetY(); });
-    eX->setText(UNI::StejnaCisla(x.first, x.second) ? Metry(x.first) : QString());
-    eY->setText(UNI::StejnaCisla(y.first, y.second) ? Metry(y.first) : QString());
+    // Shown to the millimetre, kept whole: OK on a field left as shown keeps every digit.
+    const auto cislo = [](QLineEdit *e, const auto &h) {
+        UNI::ZobrazPresneCislo(e, h.first, UNI::StejnaCisla(h.first, h.second) ? Metry(h.first) : QString());
+    };
+    cislo(eX, x);
+    cislo(eY, y);
     const auto typ = SlouceneHodnoty<tOblastTiskuVTisku>(av, [](const tOblastTiskuVTisku &o) { return o.TypMeritka; });
     if (typ.first == typ.second)
         (typ.first == tmAutomatickyZaokrouhlene   ? eTypMeritkaAutomatickyZaokrouhlene
@@ -244,8 +248,8 @@ void TOblastTiskuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     UNI::SpolecneCisloEdit(eMeritko, meritko.first, meritko.second);
     const auto sirka = SlouceneHodnoty<tOblastTiskuVTisku>(av, [](const tOblastTiskuVTisku &o) { return o.SirkaMm; });
     const auto vyska = SlouceneHodnoty<tOblastTiskuVTisku>(av, [](const tOblastTiskuVTisku &o) { return o.VyskaMm; });
-    eSirkaMm->setText(UNI::StejnaCisla(sirka.first, sirka.second) ? Metry(sirka.first) : QString());
-    eVyskaMm->setText(UNI::StejnaCisla(vyska.first, vyska.second) ? Metry(vyska.first) : QString());
+    cislo(eSirkaMm, sirka);
+    cislo(eVyskaMm, vyska);
 
     const auto barva = SlouceneHodnoty<tOblastTiskuVTisku>(av, [](const tOblastTiskuVTisku &o) { return o.BarvaRameckuBgra; });
     RozvrzeniTiskuForm::NastavBarvuTlacitka(eBarvaRamecku, barva.first == barva.second ? barva.first : 0);

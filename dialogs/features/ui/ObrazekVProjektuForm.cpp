@@ -460,7 +460,10 @@ void TObrazekVProjektuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     {
         const auto h = SlouceneHodnoty<T>(av, [](const T &a) { return int(std::lround(double(a.Kryti) * 100)); });
         frKryti->Programove = true;
-        if (h.first == h.second)
+        // Covers that round to one per cent but differ are not one value.
+        const auto presne = SlouceneHodnoty<T>(av, [](const T &a) { return a.Kryti; });
+        fKrytiNaplnene = presne.first == presne.second ? h.first : -1;
+        if (fKrytiNaplnene >= 0)
             frKryti->SetHodnota(h.first);
         else
             frKryti->SetHodnotaZadana(false);
@@ -672,7 +675,8 @@ void TObrazekVProjektuForm::OKClick() {
                      if (!eVyska->text().isEmpty() && vyska > 0) a->Vyska = vyska;
                      if (!eMeritkoProVypocet->text().isEmpty()) a->ZadaneMeritko = meritko;
                      if (!eUpravaProVypocet->text().isEmpty()) a->ZadanaUprava = uprava;
-                     if (frKryti->HodnotaZadana()) a->Kryti = float(frKryti->Hodnota() / 100.0);
+                     if (frKryti->HodnotaZadana() && frKryti->Hodnota() != fKrytiNaplnene)
+                         a->Kryti = float(frKryti->Hodnota() / 100.0);
                      ZapisZaskrtnuti(a->KreslitRamecek, eKreslitRamecek);
                      ZapisZaskrtnuti(a->InverzeObrazovka, eInverzeObrazovka);
                      ZapisZaskrtnuti(a->InverzeTiskarna, eInverzeTiskarna);

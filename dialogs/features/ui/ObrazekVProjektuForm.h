@@ -88,6 +88,9 @@ public:
     void NastavDalsiParametryPrvku(tDalsiParametryPrvku *aParametry) override;
 
     TfrKrytiFrame *frKryti;
+    // The cover in per cent the fill showed (-1 when the pictures differ): OK writes it only
+    // when the user set another, so a cover between two per cent stays as it is.
+    int fKrytiNaplnene = -1;
     QLineEdit *eSirka, *eVyska, *eMeritkoProVypocet, *eUpravaProVypocet, *eVzdalenostBodu;
     QLabel *lVzdalenostBodu;
     QLabel *lChybaVzdalenosti = nullptr;  // the distance typed is no number

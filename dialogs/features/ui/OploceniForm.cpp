@@ -559,7 +559,10 @@ void TIngSiteForm::OKClick() {
     // line untouched and unnotified.
     const double pasmo = UNI::NactiDesetinneCislo(eOchrPasmo);
     const QString textMeritka = UNI::OrizniText(eMeritkoCar->currentText());
-    const double meritko = textMeritka.isEmpty() ? 1.0 : std::clamp(UNI::VyrazNaDouble(textMeritka), 0.1, 1000.0);
+    // A scale left as shown keeps every digit the lines had.
+    double meritko = 1.0;
+    if (!UNI::PonechaneCislo(eMeritkoCar, meritko))
+        meritko = textMeritka.isEmpty() ? 1.0 : std::clamp(UNI::VyrazNaDouble(textMeritka), 0.1, 1000.0);
     const int typ = PV::ZvolenaVolba(eTyp), vedeni = PV::ZvolenaVolba(eVedeni);
     ZapisDoVsech([] { return std::make_unique<tIngSite>(nullptr); },
                  [&](tObjektHT *o) {

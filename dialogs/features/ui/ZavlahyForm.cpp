@@ -343,7 +343,10 @@ void TZavlahaPostrikovacForm::OKClick() {
                  [&](tObjektHT *o) {
                      auto *p = static_cast<P *>(o);
                      for (size_t i = 0; i < cisla.size(); ++i)
-                         if (cisla[i].zapsat) p->*pole[i] = cisla[i].hodnota;
+                         // An empty edit (unknown) leaves a value the element keeps as unknown
+                         // (any negative one) as it is.
+                         if (cisla[i].zapsat && !(cisla[i].edit->text().trimmed().isEmpty() && p->*pole[i] < 0))
+                             p->*pole[i] = cisla[i].hodnota;
                      if (eTyp->isEnabled() && eTyp->ItemIndex() >= 0) p->Typ = uint8_t(eTyp->ItemIndex());
                      if (!vyrobce.isEmpty()) p->Vyrobce = vyrobce;
                      if (!model.isEmpty()) p->Model = model;

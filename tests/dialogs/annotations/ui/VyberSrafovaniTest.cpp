@@ -237,7 +237,8 @@ TEST(frSrafovani, ZapisJenShodnychPoli) {
     TfrSrafovaniFrame f;
     tSrafovaniVPudoryseObj a = Srafa(1, "HTW1"), b = Srafa(1, "CIHLY");
     a.Kryti = 0.5f;
-    b.Kryti = 0.500001f;  // the same within 1e-5
+    b.Kryti = 0.500001f;  // differs in the last digits only: still not one value
+    a.PodlozeniKryti = b.PodlozeniKryti = 0.75f;
     a.UhelSrafDeg = 10;
     b.UhelSrafDeg = 20;
     a.PodlozeniPouzit = b.PodlozeniPouzit = true;
@@ -245,11 +246,13 @@ TEST(frSrafovani, ZapisJenShodnychPoli) {
     EXPECT_FALSE(f.ShodneProUkazku());
     tSrafovaniVPudoryseObj c = Srafa(4, "DLAZBA");
     c.UhelSrafDeg = 99;
+    c.Kryti = 0.25f;
     f.ZapisNastaveniDoPrvku(&c);
     EXPECT_EQ(c.Typ, 1);
     EXPECT_EQ(c.NazevSrafy, QStringLiteral("DLAZBA"));
     EXPECT_EQ(c.UhelSrafDeg, 99);
-    EXPECT_FLOAT_EQ(c.Kryti, 0.5f);
+    EXPECT_EQ(c.Kryti, 0.25f);
+    EXPECT_EQ(c.PodlozeniKryti, 0.75f);
     EXPECT_TRUE(c.PodlozeniPouzit);
     f.ZapisNastaveniDoPrvku(nullptr);
     f.Nastav(nullptr, &b);  // nothing

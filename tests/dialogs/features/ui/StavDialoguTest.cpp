@@ -4,6 +4,10 @@
 // leader pinned on and off and each of its other pins (no leader line, no underline, the
 // alignment) pinned to each value, the sprinkler with each nozzle kind taken from the catalogue.
 #include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <cmath>
 #include <QTabBar>
 #include <QTabWidget>
 #include <iostream>
@@ -484,6 +488,50 @@ void VyberVSeznamu(QComboBox *c, int index) {
 } // namespace
 
 namespace {
+// The number a spin box shows.
+double HodnotaSpinu(const QAbstractSpinBox *b) {
+    if (auto *i = qobject_cast<const QSpinBox *>(b)) return i->value();
+    if (auto *r = qobject_cast<const QDoubleSpinBox *>(b)) return r->value();
+    return 0;
+}
+
+// The user types the value into a spin box: a click into it, Ctrl+A, the digits, Tab away.
+// False when it does not take it.
+bool NapisDoSpinu(QAbstractSpinBox *b, double h) {
+    auto *e = b->findChild<QLineEdit *>();
+    if (!e) return false;
+    QString text;
+    if (qobject_cast<QSpinBox *>(b)) text = QString::number(qint64(std::llround(h)));
+    else if (auto *r = qobject_cast<QDoubleSpinBox *>(b)) text = r->locale().toString(h, 'f', r->decimals());
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(4, e->height() / 2));
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(e, text);
+    QTest::keyClick(e, Qt::Key_Tab);
+    return std::fabs(HodnotaSpinu(b) - h) < 1e-9 * std::max(1.0, std::fabs(h));
+}
+
+// The value of a list, a box or a spin box, as tUlozit keeps it.
+double Hodnota(const QWidget *w) {
+    if (auto *c = qobject_cast<const QComboBox *>(w)) return c->currentIndex();
+    if (auto *b = qobject_cast<const QCheckBox *>(w)) return double(b->checkState());
+    if (auto *s = qobject_cast<const QAbstractSpinBox *>(w)) return HodnotaSpinu(s);
+    return std::nan("");
+}
+
+// The user gives a list, a box or a spin box the value; false when it cannot take it.
+bool Nastav(QWidget *w, double h) {
+    if (auto *c = qobject_cast<QComboBox *>(w)) {
+        VyberVSeznamu(c, int(h));
+        return c->currentIndex() == int(h);
+    }
+    if (auto *b = qobject_cast<QCheckBox *>(w)) {
+        for (int i = 0; i < 3 && double(b->checkState()) != h; ++i) Klepni(b);
+        return double(b->checkState()) == h;
+    }
+    if (auto *s = qobject_cast<QAbstractSpinBox *>(w)) return NapisDoSpinu(s, h);
+    return false;
+}
+
 // The control of a dialog at a path (as Cesta names it).
 QWidget *NaCeste(QWidget *d, const QString &cesta) {
     for (QWidget *w : d->findChildren<QWidget *>())
@@ -593,26 +641,47 @@ QPushButton *TlacitkoOk(QDialog *d) {
 
 // Every element dialog of the kind-code factory (the terrain's point and edge among them),
 // opened on a new element of its kind, and the dialogs of a layout's parameters, the terrain's
-// properties and the objects in a building's walls: for each list box and each group of radio
-// buttons the user can reach, the user picks every other value and then the value the dialog
-// filled in, with the pointer; the controls and pages that hang on it are then as the dialog's
-// own fill left them. A dialog that sets a value without enabling or showing what hangs on it
-// fails, and so does one whose handlers leave a control enabled or a page shown that the fill
-// did not.
+// properties and the objects in a building's walls: for each list box, group of radio buttons,
+// check box and spin box the user can reach, the user picks every other value (a spin box its
+// lowest, its highest and a step either way, typed) and then the value the dialog filled in,
+// with the pointer and the keys; the controls and pages that hang on it are then as the
+// dialog's own fill left them. A dialog that sets a value without enabling or showing what
+// hangs on it fails, and so does one whose handlers leave a control enabled or a page shown
+// that the fill did not. A kind the table gives a dialog that the sweep cannot open fails.
 TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
     tZaznamDialogu zpravy;
     tDatabanka databanka;
     const auto predchozi = TRostlinaForm::NastavVyberTaxonu([](QWidget *, const tDreviny *, int) { return 0; });
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Teren,
-                        tKrokRegistrace::FormularePrvku, tKrokRegistrace::OknaPlanu>
+    // The program's start's registrations of elements, dialogs and windows (the legend's
+    // element comes with the reports), so that every kind the table gives a dialog has its
+    // element and its dialog here.
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
+                        tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyShp, tKrokRegistrace::Geodezie,
+                        tKrokRegistrace::FormulareShp, tKrokRegistrace::FormulareGeodezie, tKrokRegistrace::FormularePrvku,
+                        tKrokRegistrace::InformaceOVyrobcich, tKrokRegistrace::PodkladyDxf, tKrokRegistrace::PodkladyWms,
+                        tKrokRegistrace::OknaPlanu, tKrokRegistrace::Sestavy>
         registrace;
     int pocet = 0;
     const tDruhPrvku *tabulka = KodyPrvku::Tabulka(pocet);
-    // The kinds' dialogs, each on a new element of its kind, then the others.
+    // The kinds' dialogs, each on a new element of its kind, then the others. A kind the table
+    // gives a dialog has a row here, or a row of the others names its dialog.
     std::vector<tZdroj> zdroje;
+    QStringList bezRadku;
+    for (tZdroj &z : DalsiDialogy()) zdroje.push_back(std::move(z));
     for (int k = 0; k < pocet; ++k) {
         const int16_t kod = tabulka[k].Kod;
-        if (!KodyPrvku::NajdiKonstruktor(kod)) continue;
+        const bool maDialog = tabulka[k].Formular != nullptr;
+        bool radek = KodyPrvku::NajdiKonstruktor(kod) != nullptr;
+        if (radek) {
+            tPrvekSDialogem zkouska(kod);
+            radek = zkouska.prvek && zkouska.dialog;
+        }
+        if (!radek) {
+            const QString formular = maDialog ? QString::fromUtf8(tabulka[k].Formular) : QString();
+            if (maDialog && std::none_of(zdroje.begin(), zdroje.end(), [&](const tZdroj &z) { return z.nazev.contains(formular); }))
+                bezRadku << QStringLiteral("%1 (%2, dialog %3)").arg(QString::fromUtf8(tabulka[k].Trida)).arg(kod).arg(formular);
+            continue;
+        }
         zdroje.push_back({QString::fromUtf8(tabulka[k].Trida), [kod]() -> std::unique_ptr<tOtevreny> {
             auto p = std::make_shared<tPrvekSDialogem>(kod);
             if (!p->prvek || !p->dialog) return nullptr;
@@ -627,14 +696,15 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
             return o;
         }, {}});
     }
-    for (tZdroj &z : DalsiDialogy()) zdroje.push_back(std::move(z));
+    EXPECT_TRUE(bezRadku.isEmpty()) << "kinds with a dialog the sweep cannot open: " << bezRadku.join(QStringLiteral(", ")).toStdString();
     QStringList chyby;
     int dialogu = 0, voleb = 0, zavislych = 0;
     // The picks that enable or show other controls, to be stored and filled in again.
+    // The value: a list's index, a box's check state or a spin box's number.
     struct tUlozit {
         size_t zdroj;
         QString cesta;
-        int hodnota;
+        double hodnota;
     };
     std::vector<tUlozit> ulozit;
     std::set<QString> ramce;
@@ -674,7 +744,7 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
                     if (std::find(stavy.begin(), stavy.end(), stav) == stavy.end() &&
                         (ramec.isEmpty() || ramce.insert(ramec + Cesta(c, d) + QString::number(i)).second)) {
                         zmena = true;
-                        ulozit.push_back({z, Cesta(c, d), i});
+                        ulozit.push_back({z, Cesta(c, d), double(i)});
                         stavy.push_back(std::move(stav));
                     }
                 }
@@ -705,6 +775,57 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
             if (const QString r = Rozdil(poVyplneni, StavOvladacu(d)); !r.isEmpty())
                 chyby << QStringLiteral("%1, radio button %2:\n%3").arg(trida, Cesta(b, d), r);
         }
+        // Each box clicked through its other states and back to the filled one.
+        for (QCheckBox *b : d->findChildren<QCheckBox *>()) {
+            UkazStranku(b, d);
+            if (!b->isVisible() || !b->isEnabled()) continue;
+            const Qt::CheckState puvodni = b->checkState();
+            bool zmena = false;
+            std::vector<std::map<QString, QString>> stavy{poVyplneni};
+            for (int i = 0; i < 3; ++i) {
+                Klepni(b);
+                if (b->checkState() == puvodni) break;
+                auto stav = StavOvladacu(d);
+                if (std::find(stavy.begin(), stavy.end(), stav) == stavy.end()) {
+                    zmena = true;
+                    ulozit.push_back({z, Cesta(b, d), double(b->checkState())});
+                    stavy.push_back(std::move(stav));
+                }
+            }
+            zavislych += zmena;
+            ++voleb;
+            if (b->checkState() != puvodni) continue;  // a click that opens a question of its own
+            if (const QString r = Rozdil(poVyplneni, StavOvladacu(d)); !r.isEmpty())
+                chyby << QStringLiteral("%1, check box %2:\n%3").arg(trida, Cesta(b, d), r);
+        }
+        // Each spin box typed its lowest and highest value, a step either way, and its own
+        // value again.
+        for (QAbstractSpinBox *b : d->findChildren<QAbstractSpinBox *>()) {
+            UkazStranku(b, d);
+            if (!b->isVisible() || !b->isEnabled() || b->isReadOnly()) continue;
+            const double puvodni = HodnotaSpinu(b);
+            double od = 0, po = 0, krok = 1;
+            if (auto *i = qobject_cast<QSpinBox *>(b)) od = i->minimum(), po = i->maximum(), krok = i->singleStep();
+            else if (auto *r = qobject_cast<QDoubleSpinBox *>(b)) od = r->minimum(), po = r->maximum(), krok = r->singleStep();
+            else continue;
+            bool zmena = false;
+            std::vector<std::map<QString, QString>> stavy{poVyplneni};
+            for (const double h : {od, puvodni - krok, puvodni + krok, po}) {
+                if (h < od || h > po || h == puvodni) continue;
+                if (!NapisDoSpinu(b, h)) continue;
+                auto stav = StavOvladacu(d);
+                if (std::find(stavy.begin(), stavy.end(), stav) == stavy.end()) {
+                    zmena = true;
+                    ulozit.push_back({z, Cesta(b, d), h});
+                    stavy.push_back(std::move(stav));
+                }
+            }
+            zavislych += zmena;
+            ++voleb;
+            if (!NapisDoSpinu(b, puvodni)) continue;
+            if (const QString r = Rozdil(poVyplneni, StavOvladacu(d)); !r.isEmpty())
+                chyby << QStringLiteral("%1, spin box %2:\n%3").arg(trida, Cesta(b, d), r);
+        }
         d->reject();
     }
     // Such a pick stored with OK: the dialog opened again on what it kept fills that value in
@@ -717,10 +838,10 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
         d->show();
         ASSERT_TRUE(Cekani::Ukazano(d));
         if (zdroj.nejdriv) zdroj.nejdriv(*d);
-        auto *c = qobject_cast<QComboBox *>(NaCeste(d, u.cesta));
-        if (!c) continue;
-        UkazStranku(c, d);
-        VyberVSeznamu(c, u.hodnota);
+        QWidget *w = NaCeste(d, u.cesta);
+        if (!w) continue;
+        UkazStranku(w, d);
+        if (!Nastav(w, u.hodnota)) continue;
         const auto poVolbe = StavOvladacu(d);
         if (QPushButton *ok = TlacitkoOk(d)) QTest::mouseClick(ok, Qt::LeftButton);
         if (d->result() != QDialog::Accepted) {  // a value the dialog does not take alone
@@ -734,14 +855,14 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
         ASSERT_TRUE(Cekani::Ukazano(f));
         if (zdroj.nejdriv) zdroj.nejdriv(*f);
         // A list that keeps no value of the element (a choice of a template) is left out.
-        if (auto *c2 = qobject_cast<QComboBox *>(NaCeste(f, u.cesta)); c2 && c2->currentIndex() == u.hodnota) {
+        if (QWidget *w2 = NaCeste(f, u.cesta); w2 && Hodnota(w2) == u.hodnota) {
             ++ulozenych;
             if (const QString r = Rozdil(StavOvladacu(f), poVolbe); !r.isEmpty())
-                chyby << QStringLiteral("%1 stored with list %2 at %3:\n%4").arg(zdroj.nazev, u.cesta).arg(u.hodnota).arg(r);
+                chyby << QStringLiteral("%1 stored with %2 at %3:\n%4").arg(zdroj.nazev, u.cesta).arg(u.hodnota).arg(r);
         }
         f->reject();
     }
-    std::cout << dialogu << " dialogs, " << voleb << " lists and radio groups, " << zavislych
+    std::cout << dialogu << " dialogs, " << voleb << " lists, radio groups, boxes and spin boxes, " << zavislych
               << " with controls hanging on them, " << ulozenych << " such picks stored\n";
     EXPECT_GE(dialogu, 40);
     // The terrain's point and edge, the layout, the terrain and the walls are among them.
