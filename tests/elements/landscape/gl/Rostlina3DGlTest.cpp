@@ -1358,6 +1358,12 @@ struct tPravidloDruhu {
     // Leaves out what lies past the edge (plants): only what is more than 0.5 m inside the
     // terrain is compared with the element drawn wholly on it.
     bool vynechava = false;
+    // How its height is set where it is not at a point or on a foot (seen from the side an
+    // area shows nothing to measure): vyNic not checked beyond the rules above; vyPovrch laid
+    // on the ground: it draws in the surface pass on both sides of the edge (whatever any kind
+    // draws there lies on the ground, checked for every kind); vyVlastni at its own base height
+    // on the terrain and beside it: its top where it is without a terrain.
+    enum : uint8_t { vyNic, vyPovrch, vyVlastni } vyska = vyNic;
 };
 constexpr tPravidloDruhu kPravidla[] = {
     {"tKos", true, false, paNic, paNic, true},
@@ -1379,10 +1385,10 @@ constexpr tPravidloDruhu kPravidla[] = {
     {"tZidka", true, false, paNic, paRovina},
     {"tObloukProRostliny", true, false, paNic, paNic, true},
     {"tTrelaz", true, false, paTeren, paRovina},
-    {"tCesta", true, false, paNic, paNic, false, false},
-    {"tPotok", true, false, paNic, paNic, false, false},
-    {"tZpevnenaPlocha", true, false, paNic, paNic, false, false},
-    {"tJezirko", true, false, paNic, paNic, false, false},
+    {"tCesta", true, false, paNic, paNic, false, false, false, tPravidloDruhu::vyPovrch},
+    {"tPotok", true, false, paNic, paNic, false, false, false, tPravidloDruhu::vyPovrch},
+    {"tZpevnenaPlocha", true, false, paNic, paNic, false, false, false, tPravidloDruhu::vyPovrch},
+    {"tJezirko", true, false, paNic, paNic, false, false, false, tPravidloDruhu::vyPovrch},
     {"tMustek", true, false, paNic, paRovina},
     // Solid stairs reach down to the terrain's lowest height.
     {"tSchody", true, false, paRovina, paRovina},
@@ -1390,10 +1396,10 @@ constexpr tPravidloDruhu kPravidla[] = {
     // The posts of a gazebo and of a pergola stand on the ground under each of them.
     {"tAltan", true, false, paTeren, paRovina},
     {"tPergola", true, false, paTeren, paRovina},
-    {"tJinaStavba", true, false, paNic, paNic, false, false},
-    {"tBazen", true, false, paNic, paNic, false, false},
-    {"tKasna", true, false, paNic, paNic, false, false},
-    {"tPiskoviste", true, false, paNic, paNic, false, false},
+    {"tJinaStavba", true, false, paNic, paNic, false, false, false, tPravidloDruhu::vyVlastni},
+    {"tBazen", true, false, paNic, paNic, false, false, false, tPravidloDruhu::vyPovrch},
+    {"tKasna", true, false, paNic, paNic, false, false, false, tPravidloDruhu::vyVlastni},
+    {"tPiskoviste", true, false, paNic, paNic, false, false, false, tPravidloDruhu::vyVlastni},
     {"tKvetina", false, true, paNic, paNic, true},
     {"tZahon", false, false, paTeren, paNic, false, true, true},
     {"tRadovaVysadba", false, false, paTeren, paNic, false, true, true},
@@ -1451,6 +1457,25 @@ double Spodek(const QImage &o, QRgb pozadi, int x1, int x2, int zem, double m) {
     for (int y = 0; y < o.height(); ++y)
         if (Popredi(o, pozadi, x1, x2, y, y + 1) > 0) return (y - zem) / m;
     return std::nan("");
+}
+
+// The height of the highest pixel drawn in the columns [x1, x2) of such a side view; NaN when
+// nothing is drawn there.
+double Vrsek(const QImage &o, QRgb pozadi, int x1, int x2, int zem, double m) {
+    for (int y = o.height() - 1; y >= 0; --y)
+        if (Popredi(o, pozadi, x1, x2, y, y + 1) > 0) return (y + 1 - zem) / m;
+    return std::nan("");
+}
+
+// The lowest and the highest row drawn in the column x; -1 for both when none is.
+std::pair<int, int> RadkySloupce(const QImage &o, QRgb pozadi, int x) {
+    int dolni = -1, horni = -1;
+    for (int y = 0; y < o.height(); ++y)
+        if (Popredi(o, pozadi, x, x + 1, y, y + 1) > 0) {
+            if (dolni < 0) dolni = y;
+            horni = y;
+        }
+    return {dolni, horni};
 }
 } // namespace
 
@@ -1529,6 +1554,20 @@ TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
         e.Zobraz_GL(&kde);
         return plocha.Obraz().convertToFormat(QImage::Format_RGB32);
     };
+    // Seen obliquely, 45 degrees down from the south: the point at height h and plan y lands
+    // on pixel row kZemSikmo + (h cos 45 + y sin 45) pixels a metre; from above plan y lands on
+    // row kH / 2 + y pixels a metre. Columns are plan x in both.
+    constexpr double kSikmo = 45;
+    constexpr int kZemSikmo = kH / 2;
+    const auto nakresliSikmo = [&](tObjektHT &e) {
+        plocha.Vymaz();
+        tGlPlocha::ZBoku();
+        glTranslated(0, kZemSikmo - kH / 2.0, 0);
+        glRotated(kSikmo, 1, 0, 0);
+        glScaled(kM, kM, kM);
+        e.Zobraz_GL(&kde);
+        return plocha.Obraz().convertToFormat(QImage::Format_RGB32);
+    };
     const auto sloupec = [&](double x) { return int(std::floor(kW / 2.0 + x * kM)); };
     const auto radek = [&](double h) { return int(std::floor(kZem + h * kM)); };
 
@@ -1555,6 +1594,10 @@ TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
         // A low wall's top over a terrain lies at its own heights in the terrain's height system:
         // 1 m above this terrain, as the user would set it there.
         if (auto *z = dynamic_cast<tZidka *>(e.get())) z->Base = z->BaseNaKonci = kTeren + 1;
+        // So does the base of a kind standing at its own base height: on this terrain's height.
+        if (auto *pp = dynamic_cast<tPrvekPudorysu *>(e.get());
+            pp && PravidloDruhu(d.Trida).vyska == tPravidloDruhu::vyVlastni)
+            pp->Base = kTeren;
         e->PripravObalku();
         // A kind whose new shape runs north to south is turned to run across the edge: else
         // nothing of it would lie on either side of the edge to be seen.
@@ -1653,6 +1696,65 @@ TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
                                 << "wholly on the terrain it floats or reaches below the ground";
                             EXPECT_NEAR(celyUOkraje, zeme(bodUOkraje), 3 / kM)
                                 << "at the edge it floats or reaches below the ground";
+                        }
+                        // Laid on the ground: whatever it draws in the surface pass lies in each
+                        // column (more than 15 cm from the edge) at the ground's height there, the
+                        // terrain's on its side, the plain ground's past the edge: its height from
+                        // where that column's nearest and farthest point shows obliquely and
+                        // from above.
+                        {
+                            const tZobrazitCasti co = kde.Co;
+                            kde.Co = 1u << zcPovrch;
+                            const QImage povrchShora = nakresli(*e, false, 0, 0);
+                            const QImage povrchSikmo = nakresliSikmo(*e);
+                            kde.Co = co;
+                            vykresleni += 2;
+                            const double sn = std::sin(kSikmo * M_PI / 180), cs = std::cos(kSikmo * M_PI / 180);
+                            int naTerenuSloupcu = 0, zaOkrajemSloupcu = 0, spatne = 0;
+                            std::string prvniSpatny;
+                            for (int c = 0; c < kW; ++c) {
+                                const double x = (c + 0.5 - kW / 2.0) / kM;
+                                if (std::abs(x) < 0.15) continue;
+                                const auto [r1, r2] = RadkySloupce(povrchShora, p, c);
+                                const auto [s1, s2] = RadkySloupce(povrchSikmo, p, c);
+                                if (r1 < 0 && s1 < 0) continue;
+                                const double cil = zeme(x);
+                                // Cut by the picture's edge: not measured.
+                                if (r1 <= 0 || s1 <= 0 || r2 >= kH - 1 || s2 >= kH - 1) continue;
+                                (x < 0 ? naTerenuSloupcu : zaOkrajemSloupcu)++;
+                                for (const auto &[r, s_] : {std::pair{r1, s1}, std::pair{r2, s2}}) {
+                                    const double y = (r + 0.5 - kH / 2.0) / kM;
+                                    const double h = ((s_ + 0.5 - kZemSikmo) / kM - y * sn) / cs;
+                                    if (std::abs(h - cil) > 0.1) {
+                                        if (spatne++ == 0)
+                                            prvniSpatny = "at plan x " + std::to_string(x) + " m it lies at " +
+                                                          std::to_string(h) + " m, the ground at " +
+                                                          std::to_string(cil) + " m";
+                                    }
+                                }
+                            }
+                            EXPECT_EQ(spatne, 0) << "laid on the ground, it lies off the ground's height in "
+                                                 << spatne << " measurements; first " << prvniSpatny;
+                            if (pravidlo.vyska == tPravidloDruhu::vyPovrch) {
+                                EXPECT_GT(naTerenuSloupcu, 0) << "nothing laid on the terrain";
+                                EXPECT_GT(zaOkrajemSloupcu, 0) << "nothing laid on the plain ground past the edge";
+                            }
+                        }
+                        // At its own base height (the terrain's, as set above): its top on each side of
+                        // the edge that height above where it is without a terrain.
+                        if (pravidlo.vyska == tPravidloDruhu::vyVlastni) {
+                            const auto teren = kde.AktTeren;
+                            kde.AktTeren = nullptr;
+                            const QImage bezTerenu = nakresli(*e, true, 0, 0);
+                            kde.AktTeren = teren;
+                            ++vykresleni;
+                            for (const auto &[x1, x2, strana] : {std::tuple{0, sloupec(-0.4), "on the terrain"},
+                                                                 std::tuple{sloupec(0.4), kW, "past the edge"}}) {
+                                const double bez = Vrsek(bezTerenu, p, x1, x2, kZem, kM);
+                                EXPECT_FALSE(std::isnan(bez)) << strana;
+                                EXPECT_NEAR(Vrsek(zBoku, p, x1, x2, kZem, kM), bez + kTeren, 3 / kM)
+                                    << "its top " << strana << " is not at its own height";
+                            }
                         }
                         if (tz.sklon != 0) continue;
                         if (pravidlo.stojiNaTerenu && !(pravidlo.zimouNeni && projekt.JeZima()))
