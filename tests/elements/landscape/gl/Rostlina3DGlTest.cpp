@@ -35,6 +35,7 @@
 #include "elements/landscape/Zahon.h"
 #include "elements/structures/TrelazHranice.h"
 #include "elements/structures/Zidky.h"
+#include "elements/landscape/Komunikace.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyPomocne.h"
 #include "plantdb/KresbyPomocne.h"
@@ -1569,6 +1570,37 @@ TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
         return plocha.Obraz().convertToFormat(QImage::Format_RGB32);
     };
     const auto sloupec = [&](double x) { return int(std::floor(kW / 2.0 + x * kM)); };
+    // Column by column, more than 15 cm from the edge: the height of the nearest and of the
+    // farthest point the element shows there, from the rows they take obliquely and from above
+    // (a column cut by the picture's edge is not measured). The nearest must lie at the
+    // ground's height there (the terrain's on its side, the plain ground's past the edge), the
+    // farthest `tloustka` above it.
+    struct tMereni {
+        int naTerenu = 0, zaOkrajem = 0, spatne = 0;
+        std::string prvni;
+    };
+    const auto zmer = [&](const QImage &zhora, const QImage &zesikma, double tloustka) {
+        const double sn = std::sin(kSikmo * M_PI / 180), cs = std::cos(kSikmo * M_PI / 180);
+        tMereni m;
+        for (int c = 0; c < kW; ++c) {
+            const double x = (c + 0.5 - kW / 2.0) / kM;
+            if (std::abs(x) < 0.15) continue;
+            const auto [r1, r2] = RadkySloupce(zhora, p, c);
+            const auto [s1, s2] = RadkySloupce(zesikma, p, c);
+            if (r1 < 0 && s1 < 0) continue;
+            if (r1 <= 0 || s1 <= 0 || r2 >= kH - 1 || s2 >= kH - 1) continue;
+            (x < 0 ? m.naTerenu : m.zaOkrajem)++;
+            for (const auto &[r, s_, cil] :
+                 {std::tuple{r1, s1, zeme(x)}, std::tuple{r2, s2, zeme(x) + tloustka}}) {
+                const double y = (r + 0.5 - kH / 2.0) / kM;
+                const double h = ((s_ + 0.5 - kZemSikmo) / kM - y * sn) / cs;
+                if (std::abs(h - cil) > 0.1 && m.spatne++ == 0)
+                    m.prvni = "at plan x " + std::to_string(x) + " m it lies at " + std::to_string(h) + " m, not at " +
+                              std::to_string(cil) + " m";
+            }
+        }
+        return m;
+    };
     const auto radek = [&](double h) { return int(std::floor(kZem + h * kM)); };
 
     int pocet = 0;
@@ -1709,35 +1741,12 @@ TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
                             const QImage povrchSikmo = nakresliSikmo(*e);
                             kde.Co = co;
                             vykresleni += 2;
-                            const double sn = std::sin(kSikmo * M_PI / 180), cs = std::cos(kSikmo * M_PI / 180);
-                            int naTerenuSloupcu = 0, zaOkrajemSloupcu = 0, spatne = 0;
-                            std::string prvniSpatny;
-                            for (int c = 0; c < kW; ++c) {
-                                const double x = (c + 0.5 - kW / 2.0) / kM;
-                                if (std::abs(x) < 0.15) continue;
-                                const auto [r1, r2] = RadkySloupce(povrchShora, p, c);
-                                const auto [s1, s2] = RadkySloupce(povrchSikmo, p, c);
-                                if (r1 < 0 && s1 < 0) continue;
-                                const double cil = zeme(x);
-                                // Cut by the picture's edge: not measured.
-                                if (r1 <= 0 || s1 <= 0 || r2 >= kH - 1 || s2 >= kH - 1) continue;
-                                (x < 0 ? naTerenuSloupcu : zaOkrajemSloupcu)++;
-                                for (const auto &[r, s_] : {std::pair{r1, s1}, std::pair{r2, s2}}) {
-                                    const double y = (r + 0.5 - kH / 2.0) / kM;
-                                    const double h = ((s_ + 0.5 - kZemSikmo) / kM - y * sn) / cs;
-                                    if (std::abs(h - cil) > 0.1) {
-                                        if (spatne++ == 0)
-                                            prvniSpatny = "at plan x " + std::to_string(x) + " m it lies at " +
-                                                          std::to_string(h) + " m, the ground at " +
-                                                          std::to_string(cil) + " m";
-                                    }
-                                }
-                            }
-                            EXPECT_EQ(spatne, 0) << "laid on the ground, it lies off the ground's height in "
-                                                 << spatne << " measurements; first " << prvniSpatny;
+                            const tMereni m = zmer(povrchShora, povrchSikmo, 0);
+                            EXPECT_EQ(m.spatne, 0) << "laid on the ground, it lies off the ground's height in "
+                                                   << m.spatne << " measurements; first " << m.prvni;
                             if (pravidlo.vyska == tPravidloDruhu::vyPovrch) {
-                                EXPECT_GT(naTerenuSloupcu, 0) << "nothing laid on the terrain";
-                                EXPECT_GT(zaOkrajemSloupcu, 0) << "nothing laid on the plain ground past the edge";
+                                EXPECT_GT(m.naTerenu, 0) << "nothing laid on the terrain";
+                                EXPECT_GT(m.zaOkrajem, 0) << "nothing laid on the plain ground past the edge";
                             }
                         }
                         // At its own base height (the terrain's, as set above): its top on each side of
@@ -1784,6 +1793,54 @@ TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
         if (ve3d == maBytBez3D)
             ADD_FAILURE() << d.Trida << (ve3d ? " draws in 3D, though listed as drawing nothing"
                                               : " draws nothing in June wholly on the terrain");
+    }
+    // Shapes the user gives some kinds besides their new one: a path and a paved area raised
+    // by a thickness, a bed without plant height under its mulch. Each with the middle of its box just inside the edge, on both terrains: its nearest
+    // point in each column lies on the ground there, its farthest its thickness above.
+    struct tVarianta {
+        const char *trida, *nazev;
+        double tloustka;
+        std::function<void(tObjektHT &)> uprav;
+    };
+    const tVarianta varianty[] = {
+        {"tCesta", "raised path", 0.2, [](tObjektHT &e) { dynamic_cast<tCesta &>(e).Vyska = 0.2; }},
+        {"tZpevnenaPlocha", "raised paved area", 0.2, [](tObjektHT &e) { dynamic_cast<tZpevnenaPlocha &>(e).Vyska = 0.2; }},
+        {"tZahon", "mulched bed without plant height", 0.06,
+         [](tObjektHT &e) {
+             auto &z = dynamic_cast<tZahon &>(e);
+             z.r.Rost = 1;
+             z.r.Vyska = 0;
+             z.r.MulcovaniTloustka = 50;
+         }},
+    };
+    projekt.Vykres.AktMesic = 6;
+    for (const tVarianta &v : varianty) {
+        SCOPED_TRACE(v.nazev);
+        const tDruhPrvku *d = nullptr;
+        for (int i = 0; i < pocet; ++i)
+            if (std::string_view(tabulka[i].Trida) == v.trida) d = &tabulka[i];
+        ASSERT_NE(d, nullptr);
+        std::unique_ptr<tObjektHT> e(VytvorPrvekPodleKodu(d->Kod, &projekt));
+        ASSERT_NE(e, nullptr);
+        v.uprav(*e);
+        e->PripravObalku();
+        if (auto *pp = dynamic_cast<tPrvekPudorysu *>(e.get());
+            pp && std::abs(e->Obalka.x2 - e->Obalka.x1) < std::abs(e->Obalka.y2 - e->Obalka.y1)) {
+            pp->Uhel += M_PI / 2;
+            e->PripravObalku();
+        }
+        e->Move(e->GetX() - (e->Obalka.x1 + e->Obalka.x2) / 2 - 0.0625,
+                e->GetY() - (e->Obalka.y1 + e->Obalka.y2) / 2);
+        for (const tTerenZkousky &tz : terenyZkousky) {
+            SCOPED_TRACE(tz.nazev);
+            sklon = vysky.Sklon = tz.sklon;
+            const tTerenSceny ts(kde, tz.sklon == 0 ? &rovny : &sikmy);
+            const tMereni m = zmer(nakresli(*e, false, 0, 0), nakresliSikmo(*e), v.tloustka);
+            vykresleni += 2;
+            EXPECT_GT(m.naTerenu, 0) << "nothing on the terrain";
+            EXPECT_GT(m.zaOkrajem, 0) << "nothing on the plain ground past the edge";
+            EXPECT_EQ(m.spatne, 0) << "off the ground's height in " << m.spatne << " measurements; first " << m.prvni;
+        }
     }
     projekt.Teren.Remove(&vysky);
     std::cout << "drawn in 3D: " << ve3D.join(' ').toStdString() << "\nnot in 3D: " << bez3D.join(' ').toStdString()
