@@ -49,6 +49,13 @@ struct tStiny {
         int16_t Stupne;
         int16_t Minuty;
     };
+    // Degrees and minutes in degrees: the minutes count away from zero (33 degrees 30 minutes
+    // south is -33.5); with 0 degrees the minutes carry the side (-23: 0 degrees 23 minutes
+    // south or west).
+    static double NaStupne(const tUhel &u);
+    // The same angle as the dialog and the file keep it: minutes 0..59, negative only with
+    // 0 degrees.
+    static tUhel ZeStupnu(double stupne);
     int8_t CasovySystem;
     int8_t LetniCas;
     tCas Cas;

@@ -381,6 +381,12 @@ void VykresliValec(const tPlatno *Kde, bool otevreny, bool texturovany, double r
     {
         tUlozModelView mv;
         if (rHorni < 0) {
+            // The outline pass draws the sphere's far faces only: over the filled sphere of the
+            // first pass just its rim shows, not the edges of every face.
+            if (obrysy) {
+                glEnable(GL_CULL_FACE);
+                glCullFace(GL_FRONT);
+            }
             glTranslated(0, rDolni, 0);
             glRotated(-90, 1, 0, 0);
             KouleD3(rDolni, slices, slices / 2);

@@ -413,7 +413,11 @@ double CtiStupne(const QString &text) {
         else
             stupne = v;
     }
-    const double vysledek = stupne + minuty / 60.0 + sekundy / 3600.0;
+    // A minus before the degrees stands for the whole angle: "-1°30'" is 1°30' south or west
+    // (-1.5, not -0.5), and "-0°23'" keeps its side.
+    const bool zaporne = std::signbit(stupne) && (minuty != 0 || sekundy != 0);
+    const double vysledek = zaporne ? stupne - minuty / 60.0 - sekundy / 3600.0
+                                    : stupne + minuty / 60.0 + sekundy / 3600.0;
     return znamenko != 0 ? vysledek * znamenko : vysledek;
 }
 

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "canvas/textury/Material.h"
 #include "core/UNIDatum.h"
@@ -16,12 +17,28 @@ void tProjekt::DejZemepisnouPolohuProStiny(double &Sirka, double &Delka) const {
         Delka = Vykres.GpsPoziceDelka;
         return;
     }
+    Sirka = tStiny::NaStupne(Stiny.ZSirka);
+    Delka = tStiny::NaStupne(Stiny.ZDelka);
+}
+
+double tStiny::NaStupne(const tUhel &u) {
     // Minutes count away from zero: 33 degrees 30 minutes south is -33.5, not -32.5.
-    const auto stupne = [](const tStiny::tUhel &u) {
-        return u.Stupne + (u.Stupne < 0 ? -1 : 1) * u.Minuty / 60.0;
-    };
-    Sirka = stupne(Stiny.ZSirka);
-    Delka = stupne(Stiny.ZDelka);
+    const bool zaporny = u.Stupne < 0 || (u.Stupne == 0 && u.Minuty < 0);
+    return (zaporny ? -1 : 1) * (std::abs(int(u.Stupne)) + std::abs(int(u.Minuty)) / 60.0);
+}
+
+tStiny::tUhel tStiny::ZeStupnu(double stupne) {
+    if (!std::isfinite(stupne)) return {0, 0};
+    const double cela = std::trunc(stupne);
+    int m = int(std::lround(std::fabs(stupne - cela) * 60));
+    int s = int(cela);
+    if (m == 60) {
+        m = 0;
+        s += stupne < 0 ? -1 : 1;
+    }
+    // Less than a degree south or west: the minutes keep the side.
+    if (s == 0 && stupne < 0) m = -m;
+    return {int16_t(s), int16_t(m)};
 }
 
 void tProjekt::PrepocitejPolohuSlunce(tSlunce &Slunce) const {
@@ -83,10 +100,14 @@ void tProjekt::NormalizujNastaveniStinu() {
     Stiny.LetniCas = int8_t(std::clamp<int>(Stiny.LetniCas, 0, 2));
     Stiny.Cas.Hodiny = int16_t(std::clamp<int>(Stiny.Cas.Hodiny, 0, 23));
     Stiny.Cas.Minuty = int16_t(std::clamp<int>(Stiny.Cas.Minuty, 0, 59));
+    // Negative minutes only with 0 degrees, where they give the side.
+    const auto minuty = [](const tStiny::tUhel &u) {
+        return int16_t(u.Stupne == 0 ? std::clamp<int>(u.Minuty, -59, 59) : std::min(std::abs(int(u.Minuty)), 59));
+    };
     Stiny.ZSirka.Stupne = int16_t(std::clamp<int>(Stiny.ZSirka.Stupne, -90, 90));
-    Stiny.ZSirka.Minuty = int16_t(std::clamp<int>(Stiny.ZSirka.Minuty, 0, 59));
+    Stiny.ZSirka.Minuty = minuty(Stiny.ZSirka);
     Stiny.ZDelka.Stupne = int16_t(std::clamp<int>(Stiny.ZDelka.Stupne, -180, 180));
-    Stiny.ZDelka.Minuty = int16_t(std::clamp<int>(Stiny.ZDelka.Minuty, 0, 59));
+    Stiny.ZDelka.Minuty = minuty(Stiny.ZDelka);
     Stiny.AnimaceKrok = int16_t(std::clamp<int>(Stiny.AnimaceKrok, -120, 120));
     Stiny.AnimaceCekani = int16_t(std::clamp<int>(Stiny.AnimaceCekani, 0, 60));
     int32_t d = Vykres.AktDen, mes = Vykres.AktMesic, r = 2000;

@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/Barva.h"
 #include "core/UNIDatum.h"
@@ -35,6 +36,12 @@ QSpinBox *CisloStinu(QWidget *rodic, int min, int max, int hodnota) {
     return s;
 }
 
+// The angle of a degrees and a minutes box as the record keeps it: minutes away from zero,
+// their sign kept only with 0 degrees (where it gives the side).
+tStiny::tUhel Uhel(const QSpinBox *stupne, const QSpinBox *minuty) {
+    const int st = stupne->value(), mi = minuty->value();
+    return {int16_t(st), int16_t(st == 0 ? mi : std::abs(mi))};
+}
 } // namespace
 
 QString StinyForm::TextCasu(double hodiny) {
@@ -170,9 +177,13 @@ TStinyForm::TStinyForm(QWidget *parent) : QDialog(parent) {
     auto *poloha = new QGridLayout;
     eZDelkaSt = CisloStinu(this, -180, 180, 15);
     eZDelkaSt->setToolTip(QStringLiteral("Stupně. Kladná hodnota - východní délka, záporná hodnota - západní délka"));
-    eZDelkaMi = CisloStinu(this, 0, 59, 0);
+    // Less than a degree south or west is 0 degrees and negative minutes.
+    eZDelkaMi = CisloStinu(this, -59, 59, 0);
+    eZDelkaMi->setToolTip(QStringLiteral("Minuty. Při 0 stupních záporná hodnota - západní délka"));
     eZSirkaSt = CisloStinu(this, -90, 90, 50);
-    eZSirkaMi = CisloStinu(this, 0, 59, 0);
+    eZSirkaSt->setToolTip(QStringLiteral("Stupně. Kladná hodnota - severní šířka, záporná hodnota - jižní šířka"));
+    eZSirkaMi = CisloStinu(this, -59, 59, 0);
+    eZSirkaMi->setToolTip(QStringLiteral("Minuty. Při 0 stupních záporná hodnota - jižní šířka"));
     poloha->addWidget(new QLabel(QStringLiteral("Zeměpisná šířka:"), this), 0, 0);
     poloha->addWidget(eZSirkaSt, 0, 1);
     poloha->addWidget(eZSirkaMi, 0, 2);
@@ -223,9 +234,17 @@ TStinyForm::TStinyForm(QWidget *parent) : QDialog(parent) {
     static const char16_t *kNazvy[8] = {u"Astronomický soumrak:", u"Nautický soumrak:", u"Občanský soumrak:",
                                         u"Východ slunce:", u"Západ slunce:", u"Občanský soumrak:",
                                         u"Nautický soumrak:", u"Astronomický soumrak:"};
+    // The sun's declination is taken as a plain sine of the day from 22 March, which puts the
+    // autumn equinox two days early: in autumn the times are up to some 8 minutes off an exact
+    // almanac (later mornings, earlier evenings).
+    const QString priblizne = QStringLiteral("Přibližný čas: zjednodušený výpočet polohy slunce se od září do listopadu "
+                                             "liší od přesných tabulek až o 8 minut.");
     for (int i = 0; i < 8; ++i) {
         lCasy[i] = new QLabel(this);
-        casy->addWidget(new QLabel(QString::fromUtf16(kNazvy[i]), this), i % 4, (i / 4) * 2);
+        lCasy[i]->setToolTip(priblizne);
+        auto *nazev = new QLabel(QString::fromUtf16(kNazvy[i]), this);
+        nazev->setToolTip(priblizne);
+        casy->addWidget(nazev, i % 4, (i / 4) * 2);
         casy->addWidget(lCasy[i], i % 4, (i / 4) * 2 + 1);
     }
     hlavni->addLayout(casy);
@@ -266,15 +285,9 @@ void TStinyForm::Nastav(tProjekt *projekt) {
     if (QAbstractButton *b = eCasovySystem->button(std::clamp<int>(fStiny.CasovySystem, 0, 2))) b->setChecked(true);
     if (QAbstractButton *b = eLetniCas->button(std::clamp<int>(fStiny.LetniCas, 0, 2))) b->setChecked(true);
     const auto stupneAMinuty = [](double v, QSpinBox *st, QSpinBox *mi) {
-        const double cela = std::trunc(v);
-        int m = int(std::lround(std::fabs(v - cela) * 60));
-        int s = int(cela);
-        if (m == 60) {
-            m = 0;
-            s += v < 0 ? -1 : 1;
-        }
-        st->setValue(s);
-        mi->setValue(m);
+        const tStiny::tUhel u = tStiny::ZeStupnu(v);
+        st->setValue(u.Stupne);
+        mi->setValue(u.Minuty);
     };
     if (projekt->Vykres.JeGpsPoziceZadana()) {
         stupneAMinuty(projekt->Vykres.GpsPoziceSirka, eZSirkaSt, eZSirkaMi);
@@ -309,8 +322,10 @@ void TStinyForm::Zmena(bool zapnoutStiny) {
 void TStinyForm::Spocitej() {
     int32_t den = eDen->value(), mesic = eMesic->value(), rok = 2000;
     UNI::OpravDatum(den, mesic, rok);
-    const double sirka = eZSirkaSt->value() + (eZSirkaSt->value() < 0 ? -1 : 1) * eZSirkaMi->value() / 60.0;
-    const double delka = eZDelkaSt->value() + (eZDelkaSt->value() < 0 ? -1 : 1) * eZDelkaMi->value() / 60.0;
+    // The project's GPS position as the 3D shadows take it, not rounded to whole minutes;
+    // else the site typed here.
+    double sirka = tStiny::NaStupne(Uhel(eZSirkaSt, eZSirkaMi)), delka = tStiny::NaStupne(Uhel(eZDelkaSt, eZDelkaMi));
+    if (fProjekt && fProjekt->Vykres.JeGpsPoziceZadana()) fProjekt->DejZemepisnouPolohuProStiny(sirka, delka);
     const int system = std::max(0, eCasovySystem->checkedId()), letni = std::max(0, eLetniCas->checkedId());
     Soumraky = Slunce::TwilightTimes(den, mesic, sirka);
     PosunHodin = Slunce::SunTimeOffset(system, letni, den, mesic, delka) / 60;
@@ -353,8 +368,8 @@ void TStinyForm::Zapis() {
     s.CasovySystem = int8_t(std::max(0, eCasovySystem->checkedId()));
     s.LetniCas = int8_t(std::max(0, eLetniCas->checkedId()));
     s.Cas = {int16_t(eHodiny->value()), int16_t(eMinuty->value())};
-    s.ZSirka = {int16_t(eZSirkaSt->value()), int16_t(eZSirkaMi->value())};
-    s.ZDelka = {int16_t(eZDelkaSt->value()), int16_t(eZDelkaMi->value())};
+    s.ZSirka = Uhel(eZSirkaSt, eZSirkaMi);
+    s.ZDelka = Uhel(eZDelkaSt, eZDelkaMi);
     s.Akt = eAkt->isChecked();
     s.AnimaceKrok = int16_t(std::clamp(eAnimaceKrok->value(), -120, 120));
     s.AnimaceCekani = int16_t(std::clamp(eAnimaceCekani->value(), 0, 60));

@@ -283,6 +283,11 @@ TEST(GpsText, CtiStupneObaOddelovace) {
         {u"NS 10", -10},            // the last leading letter decides
         {u"E 14° 25,5'", 14.425},
         {u"-14.5", -14.5},
+        // A minus before the degrees holds for the minutes and seconds too, also with 0 degrees.
+        {u"-1°30'", -1.5},
+        {u"-0°23'", -23 / 60.0},
+        {u"-0°0'36\"", -0.01},
+        {u"0°23'", 23 / 60.0},
         {u"+14.5", 14.5},
         {u"49°30'36\"12°", 12.51},  // a later number of one kind replaces the earlier one
         {u"49°--'", 49},            // a part that is no number is ignored

@@ -26,6 +26,11 @@
 #include "project/Vykres.h"
 #include "shell/ui/HlavniOkno.h"
 #include "terrain3d/Teren.h"
+#include "project/KodyPrvku.h"
+#include "elements/landscape/Komunikace.h"
+#include "elements/structures/Zidky.h"
+#include "terrain3d/SluzbyTerenu.h"
+#include "planview/ui/PohledyExport.h"
 #include "common/Cekani.h"
 
 using namespace Qt::StringLiterals;
@@ -189,6 +194,121 @@ TEST(Teren3DGl, ClosingA3DWindowAmongTabsLeavesThePlanFillingTheFrame) {
         w.UkonciBezDotazu();
     }
     zalozky = stare;
+    for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(f, QSettings::UserScope, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+
+// Elements drawn before the terrain stand on it once it is made: a path, a paved area (flat and
+// raised), a pond, a flower bed and a fence, each in its new shape, in a garden over which a
+// terrain 5 to 6.5 m high is made afterwards from surveyed points joined by the terrain's own
+// joining, show above it in the axonometric window and in its exported picture (taking one
+// out changes the picture). A low wall's top stands at its own heights in the terrain's height
+// system ("Výška zídky s terénními modelacemi", 1 m for a new wall): inside that terrain it
+// shows nowhere until its top heights are set above the terrain.
+TEST(Teren3DGl, ElementsDrawnBeforeTheTerrainStandOnItInTheWindowAndTheExport) {
+    QTemporaryDir nastaveni;
+    for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(f, QSettings::UserScope, nastaveni.path());
+    tZaznamDialogu dialogy;
+    {
+        const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Teren,
+                            tKrokRegistrace::OknaPlanu>
+            registrace;
+        THlavniOkno w;
+        w.resize(1280, 800);
+        w.show();
+        ASSERT_TRUE(Cekani::Ukazano(&w));
+        w.NovyProjekt();
+        tProjekt *p = w.AktivniProjekt();
+        ASSERT_NE(p, nullptr);
+        struct tPrvek {
+            int16_t kod;
+            double vyska;  // a path's or paved area's thickness
+            double x, y;
+            tObjektHT *e = nullptr;
+        };
+        std::vector<tPrvek> prvky{{7, 0, -8, 0},  {29, 0, -4, 0},  {9, 0, 0, 0},   {33, 0, 4, 0},
+                                  {20, 0, 8, 0},  {7, 0.1, -8, 5}, {29, 0.1, -4, 5}, {21, 0, 0, 5}};
+        for (tPrvek &c : prvky) {
+            c.e = VytvorPrvekPodleKodu(c.kod, p);
+            ASSERT_NE(c.e, nullptr) << c.kod;
+            if (auto *k = dynamic_cast<tCesta *>(c.e)) k->Vyska = c.vyska;
+            if (auto *k = dynamic_cast<tZpevnenaPlocha *>(c.e)) k->Vyska = c.vyska;
+            c.e->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
+            c.e->Move(c.x, c.y);
+            p->VsechnyPrvky.Add(c.e);
+        }
+        w.ProvedAkci(u"aNoveOknoAxonometrie"_s);
+        auto *ax = dynamic_cast<TZobrazeniAxonForm *>(p->Okna().back());
+        ASSERT_NE(ax, nullptr);
+        w.NastavAktivniOkno(ax);
+        Cekani::Obehni();
+        Snimek(ax);
+        // The terrain afterwards: surveyed points 2 m apart over the garden, one edge, and the
+        // rest joined as "Propojit body" joins them.
+        auto ter = std::make_unique<tTeren>(p);
+        ter->SetIdPrvku(p->Teren.DejVolneIdPrvku());
+        std::vector<tBodTerenu *> body;
+        for (int i = -6; i <= 6; ++i)
+            for (int j = -4; j <= 5; ++j) {
+                auto *b = new tBodTerenu(p);
+                b->X = 2 * i + 0.3 * (j % 2);
+                b->Y = 2 * j;
+                b->Z = 5 + 0.1 * i + 0.05 * j * j;
+                b->SetIdPrvku(ter->Prvky.DejVolneIdPrvku());
+                ter->Prvky.Add(b);
+                body.push_back(b);
+            }
+        auto *u = new tUseckaTerenu(p);
+        u->b1 = body[0]->IdPrvku();
+        u->b2 = body[1]->IdPrvku();
+        u->SetIdPrvku(ter->Prvky.DejVolneIdPrvku());
+        ter->Prvky.Add(u);
+        u->Changed(chVlozil, 0, 0);
+        tTeren *teren = ter.get();
+        ASSERT_GE(p->Teren.Add(ter.release()), 0);
+        p->Vykres.AktTerenIndex = 0;
+        teren->PropojBody(tNastaveniPropojeni{}, nullptr);
+        ASSERT_GT(int(teren->Prvky.Count()), int(body.size()) * 3) << "the points were not joined";
+        p->Vykres.Teren3D = true;
+        w.UpravMenu();
+        ax->UkazCelouZahradu();
+        Cekani::Obehni();
+        const auto export3D = [&] {
+            QImage o(800, 600, QImage::Format_RGB888);
+            o.fill(Qt::white);
+            PohledyExport::KresliOkno3D(*ax, o, {});
+            return o.convertToFormat(QImage::Format_RGB32);
+        };
+        // The pixels of the window and of the export that change when the element is taken out.
+        const auto ukazuje = [&](tObjektHT *e) {
+            const QImage okno = Snimek(ax), obraz = export3D();
+            p->VsechnyPrvky.Remove(e);
+            const QImage oknoBez = Snimek(ax), obrazBez = export3D();
+            p->VsechnyPrvky.Add(e);
+            return std::pair{Rozdilnych(okno, oknoBez), Rozdilnych(obraz, obrazBez)};
+        };
+        for (const tPrvek &c : prvky) {
+            SCOPED_TRACE(testing::Message() << "kind " << c.kod << ", thickness " << c.vyska);
+            const auto [okno, obraz] = ukazuje(c.e);
+            if (c.kod == 33) {
+                EXPECT_EQ(okno, 0) << "the wall's top at 1 m shows above a terrain of 5 m";
+                EXPECT_EQ(obraz, 0);
+                auto *z = dynamic_cast<tZidka *>(c.e);
+                ASSERT_NE(z, nullptr);
+                z->Base = z->BaseNaKonci = 6.5;
+                const auto [oknoNad, obrazNad] = ukazuje(c.e);
+                EXPECT_GT(oknoNad, 200) << "a wall whose top is set above the terrain does not show";
+                EXPECT_GT(obrazNad, 200);
+                continue;
+            }
+            EXPECT_GT(okno, 200) << "hidden under the terrain in the window";
+            EXPECT_GT(obraz, 200) << "hidden under the terrain in the export";
+        }
+        p->Zaviram_Neukladat = true;
+        w.UkonciBezDotazu();
+    }
     for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(f, QSettings::UserScope, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }

@@ -234,6 +234,21 @@ TEST_F(NastaveniForm_, PositionWithTypographicPrimesReadsMinutesAndSeconds) {
     EXPECT_NEAR(p.Vykres.GpsPoziceDelka, delka, 1e-12);
 }
 
+// A site less than a degree west of Greenwich typed with a minus, as degrees and minutes, is
+// west: the project keeps -0.383 degrees, not +0.383; so is a minus with whole degrees.
+TEST_F(NastaveniForm_, PositionTypedWithAMinusBeforeDegreesAndMinutesIsSouthOrWest) {
+    auto f = Otevri();
+    Napis(f->eGpsPoziceSirka, QStringLiteral("-1°30'"));
+    Napis(f->eGpsPoziceDelka, QStringLiteral("-0°23'"));
+    Klikni(f->btnOk);
+    EXPECT_DOUBLE_EQ(p.Vykres.GpsPoziceSirka, -1.5);
+    EXPECT_DOUBLE_EQ(p.Vykres.GpsPoziceDelka, -23 / 60.0);
+    // Shown again with the letters of the south and the west.
+    auto g = Otevri();
+    EXPECT_TRUE(g->eGpsPoziceSirka->text().startsWith(PismenoSirky(-1.5))) << g->eGpsPoziceSirka->text().toStdString();
+    EXPECT_TRUE(g->eGpsPoziceDelka->text().startsWith(PismenoDelky(-0.4))) << g->eGpsPoziceDelka->text().toStdString();
+}
+
 TEST_F(NastaveniForm_, MapButtonsOpenTheSiteOrTheBareAddresses) {
     auto f = Otevri();
     Klikni(f->aMapaCz);

@@ -191,3 +191,82 @@ TEST(StinyForm, LegendNamesTheChartsColours) {
         EXPECT_NE(vzorek(i), QColor());
     }
 }
+
+// Less than a degree west or south keeps its side: a GPS position of 0 degrees 23 minutes west
+// shows as 0 degrees and -23 minutes, and the day's times are those of the 3D shadows, west of
+// Greenwich (in zone time the longitude moves them four minutes a degree). Without a GPS
+// position the user types the same site: 0 and "-23" minutes, and OK keeps it for the shadows.
+TEST(StinyForm, ASiteLessThanADegreeWestOrSouthKeepsItsSide) {
+    const double zapad = -(23 / 60.0);
+    const auto casy = [](double sirka, double delka, int den, int mesic) {
+        const double posun = Slunce::SunTimeOffset(2, 1, den, mesic, delka) / 60;
+        const Slunce::tSoumraky s = Slunce::TwilightTimes(den, mesic, sirka);
+        return std::pair{StinyForm::TextCasu(s.CasVychodu + posun), StinyForm::TextCasu(24 - s.CasVychodu + posun)};
+    };
+    {
+        tProjekt p;
+        Projekt5022(p);
+        p.Stiny.CasovySystem = 2;
+        p.Vykres.GpsPoziceSirka = 51.5;
+        p.Vykres.GpsPoziceDelka = zapad;
+        TStinyForm f;
+        f.Nastav(&p);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        EXPECT_EQ(f.eZDelkaSt->value(), 0);
+        EXPECT_EQ(f.eZDelkaMi->value(), -23);
+        const auto [vychod, zapad_] = casy(51.5, zapad, 22, 3);
+        EXPECT_EQ(f.lCasy[3]->text(), vychod);
+        EXPECT_EQ(f.lCasy[4]->text(), zapad_);
+        // East of Greenwich it is 3 minutes earlier: the two differ.
+        EXPECT_NE(casy(51.5, -zapad, 22, 3).first, vychod);
+    }
+    {
+        tProjekt p;
+        Projekt5022(p);
+        p.Stiny.CasovySystem = 2;
+        TStinyForm f;
+        f.Nastav(&p);
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        const auto napis = [&](QSpinBox *s, const QString &text) {
+            s->setFocus();
+            s->selectAll();
+            QTest::keyClicks(s, text);
+        };
+        napis(f.eZSirkaSt, QStringLiteral("0"));
+        napis(f.eZSirkaMi, QStringLiteral("-30"));
+        napis(f.eZDelkaSt, QStringLiteral("0"));
+        napis(f.eZDelkaMi, QStringLiteral("-23"));
+        EXPECT_EQ(f.eZDelkaMi->value(), -23);
+        EXPECT_EQ(f.lCasy[3]->text(), casy(-0.5, zapad, 22, 3).first);
+        QTest::mouseClick(f.bOK, Qt::LeftButton);
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        double sirka = 0, delka = 0;
+        p.DejZemepisnouPolohuProStiny(sirka, delka);
+        EXPECT_DOUBLE_EQ(sirka, -0.5);
+        EXPECT_DOUBLE_EQ(delka, zapad);
+        // Stored and read back, the side stays.
+        p.NormalizujNastaveniStinu();
+        p.DejZemepisnouPolohuProStiny(sirka, delka);
+        EXPECT_DOUBLE_EQ(delka, zapad);
+    }
+}
+
+// The day's times follow the program's simple sun: on 15 October at 50 degrees north and 15
+// east, in zone time with summer time by the date, sunrise 07:27 and sunset 18:05 (an exact
+// almanac gives 07:20 and 18:11); the times say that they are approximate where they show.
+TEST(StinyForm, AutumnTimesAreTheSimpleSunsAndSayTheyAreApproximate) {
+    tProjekt p;
+    Projekt5022(p);
+    p.Stiny.CasovySystem = 2;
+    p.Stiny.LetniCas = 0;
+    p.Vykres.AktDen = 15;
+    p.Vykres.AktMesic = 10;
+    TStinyForm f;
+    f.Nastav(&p);
+    f.show();
+    EXPECT_EQ(f.lCasy[3]->text(), QStringLiteral("07:27"));
+    EXPECT_EQ(f.lCasy[4]->text(), QStringLiteral("18:05"));
+    for (QLabel *l : f.lCasy) EXPECT_TRUE(l->toolTip().startsWith(QStringLiteral("Přibližný čas"))) << l->text().toStdString();
+}

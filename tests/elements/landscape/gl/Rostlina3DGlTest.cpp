@@ -35,6 +35,7 @@
 #include "elements/landscape/Zahon.h"
 #include "elements/structures/TrelazHranice.h"
 #include "elements/structures/Zidky.h"
+#include "elements/landscape/Komunikace.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyPomocne.h"
 #include "plantdb/KresbyPomocne.h"
@@ -1358,6 +1359,12 @@ struct tPravidloDruhu {
     // Leaves out what lies past the edge (plants): only what is more than 0.5 m inside the
     // terrain is compared with the element drawn wholly on it.
     bool vynechava = false;
+    // How its height is set where it is not at a point or on a foot (seen from the side an
+    // area shows nothing to measure): vyNic not checked beyond the rules above; vyPovrch laid
+    // on the ground: it draws in the surface pass on both sides of the edge (whatever any kind
+    // draws there lies on the ground, checked for every kind); vyVlastni at its own base height
+    // on the terrain and beside it: its top where it is without a terrain.
+    enum : uint8_t { vyNic, vyPovrch, vyVlastni } vyska = vyNic;
 };
 constexpr tPravidloDruhu kPravidla[] = {
     {"tKos", true, false, paNic, paNic, true},
@@ -1379,10 +1386,10 @@ constexpr tPravidloDruhu kPravidla[] = {
     {"tZidka", true, false, paNic, paRovina},
     {"tObloukProRostliny", true, false, paNic, paNic, true},
     {"tTrelaz", true, false, paTeren, paRovina},
-    {"tCesta", true, false, paNic, paNic, false, false},
-    {"tPotok", true, false, paNic, paNic, false, false},
-    {"tZpevnenaPlocha", true, false, paNic, paNic, false, false},
-    {"tJezirko", true, false, paNic, paNic, false, false},
+    {"tCesta", true, false, paNic, paNic, false, false, false, tPravidloDruhu::vyPovrch},
+    {"tPotok", true, false, paNic, paNic, false, false, false, tPravidloDruhu::vyPovrch},
+    {"tZpevnenaPlocha", true, false, paNic, paNic, false, false, false, tPravidloDruhu::vyPovrch},
+    {"tJezirko", true, false, paNic, paNic, false, false, false, tPravidloDruhu::vyPovrch},
     {"tMustek", true, false, paNic, paRovina},
     // Solid stairs reach down to the terrain's lowest height.
     {"tSchody", true, false, paRovina, paRovina},
@@ -1390,10 +1397,10 @@ constexpr tPravidloDruhu kPravidla[] = {
     // The posts of a gazebo and of a pergola stand on the ground under each of them.
     {"tAltan", true, false, paTeren, paRovina},
     {"tPergola", true, false, paTeren, paRovina},
-    {"tJinaStavba", true, false, paNic, paNic, false, false},
-    {"tBazen", true, false, paNic, paNic, false, false},
-    {"tKasna", true, false, paNic, paNic, false, false},
-    {"tPiskoviste", true, false, paNic, paNic, false, false},
+    {"tJinaStavba", true, false, paNic, paNic, false, false, false, tPravidloDruhu::vyVlastni},
+    {"tBazen", true, false, paNic, paNic, false, false, false, tPravidloDruhu::vyPovrch},
+    {"tKasna", true, false, paNic, paNic, false, false, false, tPravidloDruhu::vyVlastni},
+    {"tPiskoviste", true, false, paNic, paNic, false, false, false, tPravidloDruhu::vyVlastni},
     {"tKvetina", false, true, paNic, paNic, true},
     {"tZahon", false, false, paTeren, paNic, false, true, true},
     {"tRadovaVysadba", false, false, paTeren, paNic, false, true, true},
@@ -1451,6 +1458,25 @@ double Spodek(const QImage &o, QRgb pozadi, int x1, int x2, int zem, double m) {
     for (int y = 0; y < o.height(); ++y)
         if (Popredi(o, pozadi, x1, x2, y, y + 1) > 0) return (y - zem) / m;
     return std::nan("");
+}
+
+// The height of the highest pixel drawn in the columns [x1, x2) of such a side view; NaN when
+// nothing is drawn there.
+double Vrsek(const QImage &o, QRgb pozadi, int x1, int x2, int zem, double m) {
+    for (int y = o.height() - 1; y >= 0; --y)
+        if (Popredi(o, pozadi, x1, x2, y, y + 1) > 0) return (y + 1 - zem) / m;
+    return std::nan("");
+}
+
+// The lowest and the highest row drawn in the column x; -1 for both when none is.
+std::pair<int, int> RadkySloupce(const QImage &o, QRgb pozadi, int x) {
+    int dolni = -1, horni = -1;
+    for (int y = 0; y < o.height(); ++y)
+        if (Popredi(o, pozadi, x, x + 1, y, y + 1) > 0) {
+            if (dolni < 0) dolni = y;
+            horni = y;
+        }
+    return {dolni, horni};
 }
 } // namespace
 
@@ -1529,7 +1555,52 @@ TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
         e.Zobraz_GL(&kde);
         return plocha.Obraz().convertToFormat(QImage::Format_RGB32);
     };
+    // Seen obliquely, 45 degrees down from the south: the point at height h and plan y lands
+    // on pixel row kZemSikmo + (h cos 45 + y sin 45) pixels a metre; from above plan y lands on
+    // row kH / 2 + y pixels a metre. Columns are plan x in both.
+    constexpr double kSikmo = 45;
+    constexpr int kZemSikmo = kH / 2;
+    const auto nakresliSikmo = [&](tObjektHT &e) {
+        plocha.Vymaz();
+        tGlPlocha::ZBoku();
+        glTranslated(0, kZemSikmo - kH / 2.0, 0);
+        glRotated(kSikmo, 1, 0, 0);
+        glScaled(kM, kM, kM);
+        e.Zobraz_GL(&kde);
+        return plocha.Obraz().convertToFormat(QImage::Format_RGB32);
+    };
     const auto sloupec = [&](double x) { return int(std::floor(kW / 2.0 + x * kM)); };
+    // Column by column, more than 15 cm from the edge: the height of the nearest and of the
+    // farthest point the element shows there, from the rows they take obliquely and from above
+    // (a column cut by the picture's edge is not measured). The nearest must lie at the
+    // ground's height there (the terrain's on its side, the plain ground's past the edge), the
+    // farthest `tloustka` above it.
+    struct tMereni {
+        int naTerenu = 0, zaOkrajem = 0, spatne = 0;
+        std::string prvni;
+    };
+    const auto zmer = [&](const QImage &zhora, const QImage &zesikma, double tloustka) {
+        const double sn = std::sin(kSikmo * M_PI / 180), cs = std::cos(kSikmo * M_PI / 180);
+        tMereni m;
+        for (int c = 0; c < kW; ++c) {
+            const double x = (c + 0.5 - kW / 2.0) / kM;
+            if (std::abs(x) < 0.15) continue;
+            const auto [r1, r2] = RadkySloupce(zhora, p, c);
+            const auto [s1, s2] = RadkySloupce(zesikma, p, c);
+            if (r1 < 0 && s1 < 0) continue;
+            if (r1 <= 0 || s1 <= 0 || r2 >= kH - 1 || s2 >= kH - 1) continue;
+            (x < 0 ? m.naTerenu : m.zaOkrajem)++;
+            for (const auto &[r, s_, cil] :
+                 {std::tuple{r1, s1, zeme(x)}, std::tuple{r2, s2, zeme(x) + tloustka}}) {
+                const double y = (r + 0.5 - kH / 2.0) / kM;
+                const double h = ((s_ + 0.5 - kZemSikmo) / kM - y * sn) / cs;
+                if (std::abs(h - cil) > 0.1 && m.spatne++ == 0)
+                    m.prvni = "at plan x " + std::to_string(x) + " m it lies at " + std::to_string(h) + " m, not at " +
+                              std::to_string(cil) + " m";
+            }
+        }
+        return m;
+    };
     const auto radek = [&](double h) { return int(std::floor(kZem + h * kM)); };
 
     int pocet = 0;
@@ -1555,6 +1626,10 @@ TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
         // A low wall's top over a terrain lies at its own heights in the terrain's height system:
         // 1 m above this terrain, as the user would set it there.
         if (auto *z = dynamic_cast<tZidka *>(e.get())) z->Base = z->BaseNaKonci = kTeren + 1;
+        // So does the base of a kind standing at its own base height: on this terrain's height.
+        if (auto *pp = dynamic_cast<tPrvekPudorysu *>(e.get());
+            pp && PravidloDruhu(d.Trida).vyska == tPravidloDruhu::vyVlastni)
+            pp->Base = kTeren;
         e->PripravObalku();
         // A kind whose new shape runs north to south is turned to run across the edge: else
         // nothing of it would lie on either side of the edge to be seen.
@@ -1654,6 +1729,42 @@ TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
                             EXPECT_NEAR(celyUOkraje, zeme(bodUOkraje), 3 / kM)
                                 << "at the edge it floats or reaches below the ground";
                         }
+                        // Laid on the ground: whatever it draws in the surface pass lies in each
+                        // column (more than 15 cm from the edge) at the ground's height there, the
+                        // terrain's on its side, the plain ground's past the edge: its height from
+                        // where that column's nearest and farthest point shows obliquely and
+                        // from above.
+                        {
+                            const tZobrazitCasti co = kde.Co;
+                            kde.Co = 1u << zcPovrch;
+                            const QImage povrchShora = nakresli(*e, false, 0, 0);
+                            const QImage povrchSikmo = nakresliSikmo(*e);
+                            kde.Co = co;
+                            vykresleni += 2;
+                            const tMereni m = zmer(povrchShora, povrchSikmo, 0);
+                            EXPECT_EQ(m.spatne, 0) << "laid on the ground, it lies off the ground's height in "
+                                                   << m.spatne << " measurements; first " << m.prvni;
+                            if (pravidlo.vyska == tPravidloDruhu::vyPovrch) {
+                                EXPECT_GT(m.naTerenu, 0) << "nothing laid on the terrain";
+                                EXPECT_GT(m.zaOkrajem, 0) << "nothing laid on the plain ground past the edge";
+                            }
+                        }
+                        // At its own base height (the terrain's, as set above): its top on each side of
+                        // the edge that height above where it is without a terrain.
+                        if (pravidlo.vyska == tPravidloDruhu::vyVlastni) {
+                            const auto teren = kde.AktTeren;
+                            kde.AktTeren = nullptr;
+                            const QImage bezTerenu = nakresli(*e, true, 0, 0);
+                            kde.AktTeren = teren;
+                            ++vykresleni;
+                            for (const auto &[x1, x2, strana] : {std::tuple{0, sloupec(-0.4), "on the terrain"},
+                                                                 std::tuple{sloupec(0.4), kW, "past the edge"}}) {
+                                const double bez = Vrsek(bezTerenu, p, x1, x2, kZem, kM);
+                                EXPECT_FALSE(std::isnan(bez)) << strana;
+                                EXPECT_NEAR(Vrsek(zBoku, p, x1, x2, kZem, kM), bez + kTeren, 3 / kM)
+                                    << "its top " << strana << " is not at its own height";
+                            }
+                        }
                         if (tz.sklon != 0) continue;
                         if (pravidlo.stojiNaTerenu && !(pravidlo.zimouNeni && projekt.JeZima()))
                             EXPECT_NEAR(celyNaTerenu, kTeren, 3 / kM)
@@ -1682,6 +1793,54 @@ TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
         if (ve3d == maBytBez3D)
             ADD_FAILURE() << d.Trida << (ve3d ? " draws in 3D, though listed as drawing nothing"
                                               : " draws nothing in June wholly on the terrain");
+    }
+    // Shapes the user gives some kinds besides their new one: a path and a paved area raised
+    // by a thickness, a bed without plant height under its mulch. Each with the middle of its box just inside the edge, on both terrains: its nearest
+    // point in each column lies on the ground there, its farthest its thickness above.
+    struct tVarianta {
+        const char *trida, *nazev;
+        double tloustka;
+        std::function<void(tObjektHT &)> uprav;
+    };
+    const tVarianta varianty[] = {
+        {"tCesta", "raised path", 0.2, [](tObjektHT &e) { dynamic_cast<tCesta &>(e).Vyska = 0.2; }},
+        {"tZpevnenaPlocha", "raised paved area", 0.2, [](tObjektHT &e) { dynamic_cast<tZpevnenaPlocha &>(e).Vyska = 0.2; }},
+        {"tZahon", "mulched bed without plant height", 0.06,
+         [](tObjektHT &e) {
+             auto &z = dynamic_cast<tZahon &>(e);
+             z.r.Rost = 1;
+             z.r.Vyska = 0;
+             z.r.MulcovaniTloustka = 50;
+         }},
+    };
+    projekt.Vykres.AktMesic = 6;
+    for (const tVarianta &v : varianty) {
+        SCOPED_TRACE(v.nazev);
+        const tDruhPrvku *d = nullptr;
+        for (int i = 0; i < pocet; ++i)
+            if (std::string_view(tabulka[i].Trida) == v.trida) d = &tabulka[i];
+        ASSERT_NE(d, nullptr);
+        std::unique_ptr<tObjektHT> e(VytvorPrvekPodleKodu(d->Kod, &projekt));
+        ASSERT_NE(e, nullptr);
+        v.uprav(*e);
+        e->PripravObalku();
+        if (auto *pp = dynamic_cast<tPrvekPudorysu *>(e.get());
+            pp && std::abs(e->Obalka.x2 - e->Obalka.x1) < std::abs(e->Obalka.y2 - e->Obalka.y1)) {
+            pp->Uhel += M_PI / 2;
+            e->PripravObalku();
+        }
+        e->Move(e->GetX() - (e->Obalka.x1 + e->Obalka.x2) / 2 - 0.0625,
+                e->GetY() - (e->Obalka.y1 + e->Obalka.y2) / 2);
+        for (const tTerenZkousky &tz : terenyZkousky) {
+            SCOPED_TRACE(tz.nazev);
+            sklon = vysky.Sklon = tz.sklon;
+            const tTerenSceny ts(kde, tz.sklon == 0 ? &rovny : &sikmy);
+            const tMereni m = zmer(nakresli(*e, false, 0, 0), nakresliSikmo(*e), v.tloustka);
+            vykresleni += 2;
+            EXPECT_GT(m.naTerenu, 0) << "nothing on the terrain";
+            EXPECT_GT(m.zaOkrajem, 0) << "nothing on the plain ground past the edge";
+            EXPECT_EQ(m.spatne, 0) << "off the ground's height in " << m.spatne << " measurements; first " << m.prvni;
+        }
     }
     projekt.Teren.Remove(&vysky);
     std::cout << "drawn in 3D: " << ve3D.join(' ').toStdString() << "\nnot in 3D: " << bez3D.join(' ').toStdString()

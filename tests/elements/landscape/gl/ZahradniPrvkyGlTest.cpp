@@ -908,3 +908,66 @@ TEST(GardenFeaturesGl, SeesawPostStandsOnTheGroundUnderIt) {
         EXPECT_EQ(tZepredu::Px(o, 0.8, (c.zem + paprsek) / 2), QColor(Qt::white));
     }
 }
+
+// "Obtáhnout hrany prvků" outlines a park lamp's globe at its rim as it does a crown, not as a
+// mesh of its faces over the whole globe: a user's perspective view of the lamp with the
+// outlines in red shows red round the globe and the globe's own colour inside it.
+TEST(GardenFeaturesGl, ParkLampsGlobeIsOutlinedAtItsRimNotAsAMesh) {
+    constexpr int kW = 200, kH = 160;
+    tObjektOpengl gl(kW, kH, true, true, false);
+    ASSERT_TRUE(gl.Pripraveno());
+    tProjekt projekt;
+    projekt.Vykres.BarvaObrysu3DBgra = 0xFFFF0000u;
+    tParPerspektivaObj par;
+    par.VyskaDleTerenu = false;
+    par.StredX = 0;
+    par.StredY = 0;
+    par.StredZ = 1.0;
+    const auto nakresli = [&](bool lampa, bool obrysy) {
+        projekt.Vykres.Dratene3D = obrysy;
+        if (lampa) {
+            auto *l = new tLampa(&projekt);
+            l->Typ = 1;
+            l->Vyska = 0.5;
+            l->Prumer = 1;
+            l->Move(0, 4);
+            projekt.VsechnyPrvky.Add(l);
+        }
+        tPlatno kde;
+        kde.Projekt = &projekt;
+        kde.Perspektiva = true;
+        kde.Par3D = &par;
+        bool prerusil = false;
+        const QRect r(0, 0, kW, kH);
+        projekt.Prekresli_GL_Persp(&kde, r, r, r, &par, false, prerusil, 24, nullptr, true);
+        QImage obraz;
+        gl.StahniVysledekRgba(obraz, false);
+        projekt.VsechnyPrvky.FreeObjectsAndClear();
+        return obraz.convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage prazdna = nakresli(false, false), bez = nakresli(true, false), s = nakresli(true, true);
+    const auto cervena = [](QRgb c) { return qRed(c) > 150 && qGreen(c) < 80 && qBlue(c) < 80; };
+    // The globe's rows: those where the lamp is wider than its pole (a tenth of the globe);
+    // in each, its leftmost and rightmost pixel that differs from the empty scene.
+    int radku = 0, cervenych = 0, cervenychUvnitr = 0, uvnitr = 0;
+    for (int y = 0; y < kH; ++y) {
+        int vlevo = -1, vpravo = -1;
+        for (int x = 0; x < kW; ++x)
+            if (bez.pixel(x, y) != prazdna.pixel(x, y)) {
+                if (vlevo < 0) vlevo = x;
+                vpravo = x;
+            }
+        for (int x = 0; x < kW; ++x) cervenych += cervena(s.pixel(x, y));
+        if (vlevo < 0 || vpravo - vlevo < 20) continue;
+        ++radku;
+        // Well inside the row's ends no outline shows.
+        for (int x = vlevo + 6; x <= vpravo - 6; ++x) {
+            ++uvnitr;
+            cervenychUvnitr += cervena(s.pixel(x, y));
+        }
+    }
+    ASSERT_GT(radku, 15) << "the globe is not in the picture";
+    EXPECT_GT(cervenych, 20) << "the globe is not outlined";
+    EXPECT_LT(cervenychUvnitr, uvnitr / 50) << cervenychUvnitr << " of " << uvnitr
+                                           << " pixels inside the globe are outline: a mesh over it";
+}
