@@ -13,6 +13,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+const QByteArray kZnackaUtf8 = QByteArrayLiteral("\xEF\xBB\xBF");
+
 ZaznamHlaseni::tZdrojTitulku &Zdroj() {
     static ZaznamHlaseni::tZdrojTitulku z;
     return z;
@@ -53,11 +55,24 @@ void AppendReportLog(const QString &zprava) {
         }
     }
     const QDateTime cas = Hodiny() ? Hodiny()() : QDateTime::currentDateTime();
-    const QByteArray radek = Kodovani::Na1250(ZaznamHlaseni::Radek(zprava, cas, titulek) + u"\r\n"_s);
+    const QByteArray radek = (ZaznamHlaseni::Radek(zprava, cas, titulek) + u"\r\n"_s).toUtf8();
     const QString soubor = SlozkaDat + u"Hlaseni.log"_s;
     QFile f(soubor);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!f.open(QIODevice::ReadWrite))
         throw ExHortana(u"Soubor %1 nelze otevřít pro zápis: %2"_s.arg(soubor, f.errorString()));
-    if (f.write(radek) != radek.size())
+    // The log is UTF-8 and begins with its byte order mark. A log of earlier versions, in
+    // Windows-1250 and without the mark, is converted whole at the first line added to it, so
+    // that one file never holds two encodings.
+    QByteArray zapis;
+    if (f.size() == 0) {
+        zapis = kZnackaUtf8 + radek;
+    } else if (f.peek(kZnackaUtf8.size()) != kZnackaUtf8) {
+        zapis = kZnackaUtf8 + Kodovani::Z1250(f.readAll()).toUtf8() + radek;
+        if (!f.seek(0) || !f.resize(0))
+            throw ExHortana(u"Do souboru %1 se nepodařilo zapsat: %2"_s.arg(soubor, f.errorString()));
+    } else {
+        zapis = radek;
+    }
+    if (!f.seek(f.size()) || f.write(zapis) != zapis.size())
         throw ExHortana(u"Do souboru %1 se nepodařilo zapsat: %2"_s.arg(soubor, f.errorString()));
 }
