@@ -85,6 +85,8 @@ TEST_F(Hlaseni, AnEarlierWindows1250LogIsConvertedAtItsFirstNewLine) {
     EXPECT_EQ(radky[0] + u"\r\n"_s, stary);
     EXPECT_TRUE(radky[1].endsWith(u"\tNová chyba: čeština"_s)) << qPrintable(radky[1]);
     EXPECT_TRUE(radky[2].endsWith(u"\tDalší"_s)) << qPrintable(radky[2]);
+    // Replaced whole and safely: no temporary file or copy stays beside it.
+    EXPECT_EQ(QDir(SlozkaDat).entryList(QDir::Files), QStringList{u"Hlaseni.log"_s});
 }
 
 TEST_F(Hlaseni, ACaptionThatCannotBeReadBecomesAnExclamationMark) {
