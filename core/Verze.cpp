@@ -9,7 +9,24 @@
 namespace {
 // Main thread only: one tagged read ends before the next begins.
 int32_t gReadVersion = kAktualniVerze;
+int32_t gWriteVersion = kAktualniVerze;
+int32_t gVyzadovano = 0;
 } // namespace
+
+int32_t WriteVersion() { return gWriteVersion; }
+
+tVerzeZapisu::tVerzeZapisu(uint8_t podverze) : fPredchozi(gWriteVersion) {
+    gWriteVersion = KombinovanaVerze(kVerzeProgramu, podverze);
+    gVyzadovano = gWriteVersion;
+}
+
+tVerzeZapisu::~tVerzeZapisu() { gWriteVersion = fPredchozi; }
+
+void tVerzeZapisu::Vyzaduj(int32_t verze) {
+    if (verze > gVyzadovano) gVyzadovano = verze;
+}
+
+int32_t tVerzeZapisu::Vyzadovano() const { return gVyzadovano; }
 
 int32_t SetReadVersion(uint16_t verze, uint8_t podverze) {
     gReadVersion = KombinovanaVerze(verze, podverze);

@@ -22,6 +22,30 @@ constexpr int32_t KombinovanaVerze(uint16_t verze, uint8_t podverze) {
     return int32_t(verze) * 10 + podverze;
 }
 
+// The combined version the records now being written follow. Data without a header is
+// written at the program's own version; a project file is written at 627.0, the version every
+// reader of the 627 format takes, unless it holds what only 627.1 keeps (tVerzeZapisu).
+int32_t WriteVersion();
+
+// Held for the whole of a project file's write: sets the sub-version of 627 the records follow
+// and puts the program's own version back when the write ends. A record that has something
+// to keep which the sub-version cannot carry writes what it can and says so (Vyzaduj), so
+// that the writer can write the file again at the later sub-version.
+class tVerzeZapisu {
+public:
+    explicit tVerzeZapisu(uint8_t podverze);
+    ~tVerzeZapisu();
+    tVerzeZapisu(const tVerzeZapisu &) = delete;
+    tVerzeZapisu &operator=(const tVerzeZapisu &) = delete;
+    // Called by a record: the combined version that keeps all of it.
+    static void Vyzaduj(int32_t verze);
+    // The highest version a record asked for during this write (its own when none asked).
+    int32_t Vyzadovano() const;
+
+private:
+    int32_t fPredchozi;
+};
+
 // Stores the combined version of a stored version and sub-version as the read version.
 int32_t SetReadVersion(uint16_t verze, uint8_t podverze);
 int32_t ReadVersion();

@@ -1,8 +1,10 @@
 // Arbitrary bytes as a shapefile with its index and attribute table: the first four bytes give
 // the length of the ".shp" part; when their top bit is set, four more bytes after the ".shp"
-// give the length of a ".shx" part that follows them; the rest is the ".dbf". Reading (also on
-// through the index past damaged records), the line protocol, attributes, drawing and picking
-// must end with shapes or the program's error, never crash or hang.
+// give the length of a ".shx" part that follows them; the rest is the ".dbf" and, the same bytes,
+// the ".prj" (an empty rest leaves the set without either). Reading (also on through the index
+// past damaged records), what the set lacks or says of its coordinates, the line protocol,
+// attributes, drawing and picking must end with shapes or the program's error, never crash or
+// hang.
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -13,6 +15,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
 #include "core/Chyby.h"
+#include "exchange/shapefile/EsriDbf.h"
 #include "exchange/shapefile/EsriShp.h"
 
 namespace {
@@ -27,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static const QString shpCesta = dir.filePath(QStringLiteral("f.shp"));
     static const QString dbfCesta = dir.filePath(QStringLiteral("f.dbf"));
     static const QString shxCesta = dir.filePath(QStringLiteral("f.shx"));
+    static const QString prjCesta = dir.filePath(QStringLiteral("f.prj"));
     uint32_t delkaShp = 0;
     if (size >= 4) std::memcpy(&delkaShp, data, 4);
     const bool sIndexem = (delkaShp & 0x80000000u) != 0;
@@ -48,7 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         zbytek += delkaShx;
         n -= delkaShx;
     }
-    Zapis(dbfCesta, zbytek, n);
+    if (n > 0) {
+        Zapis(dbfCesta, zbytek, n);
+        Zapis(prjCesta, zbytek, n);
+    } else {
+        QFile::remove(dbfCesta);
+        QFile::remove(prjCesta);
+    }
 
     tEsriShp shp;
     try {
@@ -59,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // What the reader tells of the file: the types it does not draw and a table cut short.
     (void)shp.ZpravaONezobrazenychTypech(shpCesta);
     (void)shp.NeuplnostDbf();
+    (void)EsriZpravyOSade(shpCesta);
     const int32_t car = shp.DejPocetCar();
     QStringList radky;
     for (int32_t c = -1; c <= std::min(car, 40); ++c) {

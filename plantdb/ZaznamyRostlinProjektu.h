@@ -13,6 +13,10 @@ public:
     // the numbering through these; the label styles stay as they are.
     tNastaveniCislovani Nastaveni() const override;
     void NastavNastaveni(const tNastaveniCislovani &n) override;
+    void ZmenVelikostPismaPopisu(double (*zmena)(double)) override {
+        Data.CislovaniStavajici.fVelikostPisma = zmena(Data.CislovaniStavajici.fVelikostPisma);
+        Data.CislovaniNove.fVelikostPisma = zmena(Data.CislovaniNove.fVelikostPisma);
+    }
     void Put(TStream &s) const override { Data.Put(s); }
     void Get(TStream &s) override { Data.Get(s); }
     void Assign(const tZaznamProjektu *zdroj) override;

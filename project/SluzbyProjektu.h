@@ -171,6 +171,9 @@ public:
         return n;
     }
     virtual void NastavNastaveni(const tNastaveniCislovani &n) { (void)n; }
+    // The text height of the two general label styles (existing and new plants), changed
+    // together; a record without label styles has none to change.
+    virtual void ZmenVelikostPismaPopisu(double (*zmena)(double)) { (void)zmena; }
 };
 
 enum class tDruhZaznamuProjektu : uint8_t {

@@ -12,6 +12,7 @@
 #include "core/Stream.h"
 #include "core/UNI.h"
 #include "core/UNIZpravy.h"
+#include "core/HlavickaDat.h"
 #include "core/Verze.h"
 #include "project/ObjektHT.h"
 #include "project/Projekt.h"
@@ -130,77 +131,91 @@ std::unique_ptr<tZaznamProjektu> TabulkaZeStavajicichIndexu(tProjekt &projekt) {
 } // namespace SouborProjektu
 
 void tProjekt::Put(TStream &s) {
-    ZapisHlavicku(s, kZnacka);
-    UNI::ZapisString(s, NazevSouboru);                                  // 1
-    Slozky.Put(s);                                                      // 2
-    UNI::ZapisString(s, SlozkaFotografieKPrvku);                        // 3
-    Rastr.Put(s);                                                       // 4
-    Vykres.Put(s);                                                      // 5
-    SadHodnotyObj.Put(s);                                               // 6
-    WriteValue<int32_t>(s, MinuleOkno);                                 // 7
-    Vrstvy.Put(s);                                                      // 8
-    WriteValue<int16_t>(s, PracovniVrstva);                             // 9
-    for (tMaterial *m : SouborProjektu::VychoziMaterialy(*this)) m->Put(s);             // 10
-    VsechnyPrvky.Put(s, true);                                          // 11
-    Rozvrzeni.Put(s, true);                                             // 12
-    Teren.Put(s, true);                                                 // 13
-    PutOkna(*this, s);                                                  // 14
-    CislaVlastni.Put(s);                                                // 15
-    Cisla.Put(s);
-    Cislovani->Put(s);                                                  // 16
-    InventarizaceNastaveni.Put(s);                                      // 17
-    WriteValue(s, Stiny);                                               // 18
-    VodiciCary->Put(s);                                                 // 19
-    Prichytavani.Put(s);                                                // 20
-    Legenda->Put(s);                                                    // 21
-    PodkladyRozpoctu.Put(s);                                            // 22
-    PrehledKveteni.Put(s);                                              // 23
-    SeznamPrvku.Put(s);                                                 // 24
-    PripojeneDXF->Put(s);                                               // 25
-    PripojeneWms->Put(s);                                               // 26
-    WriteValue<bool>(s, PripojeneGisZobrazit);                          // 27
-    Spendliky.Put(s);                                                   // 28
-    OznaceniZavlah.Put(s);                                              // 29
-    UNI::ZapisString(s, MinulyMulcovaciMaterial);                       // 30
-    // 31: the plant table is built afresh from what the elements and the legend use; the
-    // plant references in the file are its indexes, so without it they would be lost.
-    {
-        auto tabulka = SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::PrevodDrevin, this);
-        if (tPrevodDrevin *prevod = tabulka->DejPrevodDrevin()) {
-            VsechnyPrvky.DejRostlinyKPrevodu(prevod);
-            if (Legenda) Legenda->DejRostlinyKPrevodu(*prevod);
+    // The file states the lowest sub-version of 627 that keeps everything it holds: 627.0,
+    // which every reader of the 627 format opens, unless a record keeps what only 627.1 has
+    // room for (a seesaw of its own colour); then the file is written again as 627.1.
+    const int64_t zacatek = s.Position();
+    auto zapis = [&](uint8_t podverze) {
+        tVerzeZapisu verze(podverze);
+        ZapisHlavicku(s, kZnacka, podverze);
+        UNI::ZapisString(s, NazevSouboru);                                  // 1
+        Slozky.Put(s);                                                      // 2
+        UNI::ZapisString(s, SlozkaFotografieKPrvku);                        // 3
+        Rastr.Put(s);                                                       // 4
+        Vykres.Put(s);                                                      // 5
+        SadHodnotyObj.Put(s);                                               // 6
+        WriteValue<int32_t>(s, MinuleOkno);                                 // 7
+        Vrstvy.Put(s);                                                      // 8
+        WriteValue<int16_t>(s, PracovniVrstva);                             // 9
+        for (tMaterial *m : SouborProjektu::VychoziMaterialy(*this)) m->Put(s);             // 10
+        VsechnyPrvky.Put(s, true);                                          // 11
+        Rozvrzeni.Put(s, true);                                             // 12
+        Teren.Put(s, true);                                                 // 13
+        PutOkna(*this, s);                                                  // 14
+        CislaVlastni.Put(s);                                                // 15
+        Cisla.Put(s);
+        Cislovani->Put(s);                                                  // 16
+        InventarizaceNastaveni.Put(s);                                      // 17
+        WriteValue(s, Stiny);                                               // 18
+        VodiciCary->Put(s);                                                 // 19
+        Prichytavani.Put(s);                                                // 20
+        Legenda->Put(s);                                                    // 21
+        PodkladyRozpoctu.Put(s);                                            // 22
+        PrehledKveteni.Put(s);                                              // 23
+        SeznamPrvku.Put(s);                                                 // 24
+        PripojeneDXF->Put(s);                                               // 25
+        PripojeneWms->Put(s);                                               // 26
+        WriteValue<bool>(s, PripojeneGisZobrazit);                          // 27
+        Spendliky.Put(s);                                                   // 28
+        OznaceniZavlah.Put(s);                                              // 29
+        UNI::ZapisString(s, MinulyMulcovaciMaterial);                       // 30
+        // 31: the plant table is built afresh from what the elements and the legend use; the
+        // plant references in the file are its indexes, so without it they would be lost.
+        {
+            auto tabulka = SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::PrevodDrevin, this);
+            if (tPrevodDrevin *prevod = tabulka->DejPrevodDrevin()) {
+                VsechnyPrvky.DejRostlinyKPrevodu(prevod);
+                if (Legenda) Legenda->DejRostlinyKPrevodu(*prevod);
+            }
+            // Numbers given by hand name their plants by index too: registered, they follow their
+            // plants to another databank's order.
+            for (int i = 0; i < CislaVlastni.Count(); ++i) tabulka->PridejIndexRostliny(CislaVlastni[i]->Rost);
+            tabulka->Put(s);
         }
-        // Numbers given by hand name their plants by index too: registered, they follow their
-        // plants to another databank's order.
-        for (int i = 0; i < CislaVlastni.Count(); ++i) tabulka->PridejIndexRostliny(CislaVlastni[i]->Rost);
-        tabulka->Put(s);
+        if (Vykres.VlastniTexturyUlozit) {                                  // 32
+            // Every user texture the project shows goes with it: the defaults of new elements,
+            // the ground of the 3D views and the materials of the plan's and layouts' elements,
+            // so that another computer (or this one after the texture is deleted) still has it.
+            tExterniTextury pouzite;
+            std::vector<const tMaterial *> materialy;
+            for (tMaterial *m : SouborProjektu::VychoziMaterialy(*this)) materialy.push_back(m);
+            materialy.push_back(Vykres.PodkladLetoMaterial.get());
+            materialy.push_back(Vykres.PodkladZimaMaterial.get());
+            tMaterial::PridejPouziteExtTextury(materialy, pouzite);
+            VsechnyPrvky.DejExterniTextury(&pouzite);
+            Rozvrzeni.DejExterniTextury(&pouzite);
+            VlastniTextury::GlobalniDefinice().PutUsed(s, pouzite);
+            VlastniTextury->PutUsed(s, pouzite);
+        }
+        CaryObj.Put(s);                                                     // 33
+        LastAxonDataObj->Put(s);                                            // 34
+        LastPerspDataObj->Put(s);                                           // 35
+        WriteValue<bool>(s, LastPerspektiva);                               // 36
+        WriteValue<int32_t>(s, LastPohledID);                               // 37
+        WriteValues(s, LastTerenVrstevnice, LastTerenVyhladit);             // 38
+        WriteValue<double>(s, LastTerenMinUhel);                            // 39
+        WriteValues(s, MinuleSrafovaniPodleBarvyKvetuKryti, MinuleSrafovaniPodleBarvyKvetuPomerBile);  // 40
+        WriteValue<uint8_t>(s, 0);                                          // 41
+        return verze.Vyzadovano();
+    };
+    uint8_t podverze = 0;
+    if (zapis(podverze) > KombinovanaVerze(kVerzeProgramu, podverze)) {
+        podverze = kPodverzeProgramu;
+        s.SetPosition(zacatek);
+        zapis(podverze);
     }
-    if (Vykres.VlastniTexturyUlozit) {                                  // 32
-        // Every user texture the project shows goes with it: the defaults of new elements,
-        // the ground of the 3D views and the materials of the plan's and layouts' elements,
-        // so that another computer (or this one after the texture is deleted) still has it.
-        tExterniTextury pouzite;
-        std::vector<const tMaterial *> materialy;
-        for (tMaterial *m : SouborProjektu::VychoziMaterialy(*this)) materialy.push_back(m);
-        materialy.push_back(Vykres.PodkladLetoMaterial.get());
-        materialy.push_back(Vykres.PodkladZimaMaterial.get());
-        tMaterial::PridejPouziteExtTextury(materialy, pouzite);
-        VsechnyPrvky.DejExterniTextury(&pouzite);
-        Rozvrzeni.DejExterniTextury(&pouzite);
-        VlastniTextury::GlobalniDefinice().PutUsed(s, pouzite);
-        VlastniTextury->PutUsed(s, pouzite);
-    }
-    CaryObj.Put(s);                                                     // 33
-    LastAxonDataObj->Put(s);                                            // 34
-    LastPerspDataObj->Put(s);                                           // 35
-    WriteValue<bool>(s, LastPerspektiva);                               // 36
-    WriteValue<int32_t>(s, LastPohledID);                               // 37
-    WriteValues(s, LastTerenVrstevnice, LastTerenVyhladit);             // 38
-    WriteValue<double>(s, LastTerenMinUhel);                            // 39
-    WriteValues(s, MinuleSrafovaniPodleBarvyKvetuKryti, MinuleSrafovaniPodleBarvyKvetuPomerBile);  // 40
-    WriteValue<uint8_t>(s, 0);                                          // 41
     AktVerze = int16_t(kVerzeProgramu);
-    AktVerzeSub = kPodverzeProgramu;
+    AktVerzeSub = podverze;
 }
 
 void tProjekt::Get(TStream &s, bool autosaveCopy) {
@@ -326,6 +341,14 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
                 CislaVlastni.Get(s);                                                                 // 15
                 Cisla.Get(s);
                 Cislovani->Get(s);                                                                   // 16
+                // Label heights were kept in other units before 276: files before 253 take the
+                // usual quarter metre, those from 253 on kept ten times the height in metres.
+                if (!Od(276)) {
+                    double (*desetina)(double) = [](double v) { return v / 10; };
+                    double (*ctvrtMetru)(double) = [](double) { return 0.25; };
+                    if (tCislovaniRostlinZaklad *c = DejCislovani())
+                        c->ZmenVelikostPismaPopisu(Od(253) ? desetina : ctvrtMetru);
+                }
             }
             cast = QStringLiteral("nastavení inventarizace");
             if (Od(4821)) InventarizaceNastaveni.Get(s);                                             // 17

@@ -8,11 +8,15 @@
 #include "core/Chyby.h"
 #include "core/Kodovani.h"
 #include "core/Slozky.h"
+#include "core/Stream.h"
+#include "core/UNISoubory.h"
 #include "shell/Prom.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
+const QByteArray kZnackaUtf8 = QByteArrayLiteral("\xEF\xBB\xBF");
+
 ZaznamHlaseni::tZdrojTitulku &Zdroj() {
     static ZaznamHlaseni::tZdrojTitulku z;
     return z;
@@ -53,11 +57,30 @@ void AppendReportLog(const QString &zprava) {
         }
     }
     const QDateTime cas = Hodiny() ? Hodiny()() : QDateTime::currentDateTime();
-    const QByteArray radek = Kodovani::Na1250(ZaznamHlaseni::Radek(zprava, cas, titulek) + u"\r\n"_s);
+    const QByteArray radek = (ZaznamHlaseni::Radek(zprava, cas, titulek) + u"\r\n"_s).toUtf8();
     const QString soubor = SlozkaDat + u"Hlaseni.log"_s;
+    // The log is UTF-8 and begins with its byte order mark. A log of earlier versions, in
+    // Windows-1250 and without the mark, is converted whole at the first line added to it (by
+    // the safe replace, so that a failure leaves it as it was), and one file never holds two
+    // encodings.
+    QByteArray stary;
+    {
+        QFile f(soubor);
+        if (f.exists() && f.size() > 0) {
+            if (!f.open(QIODevice::ReadOnly))
+                throw ExHortana(u"Soubor %1 nelze otevřít pro zápis: %2"_s.arg(soubor, f.errorString()));
+            if (f.peek(kZnackaUtf8.size()) != kZnackaUtf8) stary = f.readAll();
+        }
+    }
+    if (!stary.isEmpty()) {
+        const QByteArray cely = kZnackaUtf8 + Kodovani::Z1250(stary).toUtf8() + radek;
+        UNI::NahradSouborBezpecne(soubor, [&cely](TStream &s) { s.WriteBuffer(cely.constData(), cely.size()); }, false);
+        return;
+    }
     QFile f(soubor);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
         throw ExHortana(u"Soubor %1 nelze otevřít pro zápis: %2"_s.arg(soubor, f.errorString()));
-    if (f.write(radek) != radek.size())
+    const QByteArray zapis = f.size() == 0 ? kZnackaUtf8 + radek : radek;
+    if (f.write(zapis) != zapis.size())
         throw ExHortana(u"Do souboru %1 se nepodařilo zapsat: %2"_s.arg(soubor, f.errorString()));
 }

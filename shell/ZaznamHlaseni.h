@@ -1,7 +1,8 @@
 #pragma once
 // The event log "Hlaseni.log" in the data folder: one line per error that reached the user
-// or noteworthy event, so that support can later see what happened on a machine. Lines are
-// Windows-1250 text ended by CR LF; the file is only ever appended to.
+// or noteworthy event, so that support can later see what happened on a machine. The file is
+// UTF-8 text beginning with its byte order mark, lines ended by CR LF, and is only appended
+// to; a log of earlier versions (Windows-1250, no mark) is converted at its first new line.
 #include <QDateTime>
 #include <QString>
 #include <functional>

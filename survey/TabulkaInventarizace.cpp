@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <optional>
 
 #include "core/UNIRazeni.h"
 #include "core/UNIText.h"
@@ -64,6 +65,24 @@ QString PrevedPolozky(const QString &text, const std::function<QString(double)> 
     return vystup;
 }
 
+// A number with as many decimals as its text shows.
+double Zaokrouhli(double v, int desetin) {
+    const double n = std::pow(10.0, desetin);
+    return std::round(v * n) / n;
+}
+
+// The one number a field holds; none for an empty field, a list or what is no number.
+std::optional<double> JednoCislo(const QString &text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.contains(u';')) return std::nullopt;
+    try {
+        const double v = UNI::TextNaDouble(t);
+        if (std::isfinite(v)) return v;
+    } catch (const std::exception &) {
+    }
+    return std::nullopt;
+}
+
 // An item of a fixed value list; a stored index beyond the list (damaged data) shows nothing
 // rather than another entry.
 QString PolozkaSeznamu(const QStringList &seznam, int index) {
@@ -104,8 +123,14 @@ std::unique_ptr<tRadekInventarizace> VytvorRadek(const tProjekt &projekt, const 
     radek->Vyska = UNI::FormatCisla(QStringLiteral("%.2n"), {r.Vyska / 100.0});
     radek->Sirka = UNI::FormatCisla(QStringLiteral("%.2n"), {r.Sirka / 100.0});
     radek->Vek = QString::number(r.Vek);
+    radek->Cisla[3] = Zaokrouhli(r.Vyska / 100.0, 2);
+    radek->Cisla[4] = Zaokrouhli(r.Sirka / 100.0, 2);
+    radek->Cisla[5] = r.Vek;
     radek->ObvodKmene = r.ObvodKmene;
     radek->PrumerKmene = Inventarizace::PrevedObvodyNaPrumery(r.ObvodKmene);
+    // One trunk gives one diameter, a number; several stay the list they are.
+    if (const std::optional<double> obvod = JednoCislo(r.ObvodKmene))
+        radek->Cisla[7] = Zaokrouhli(*obvod / M_PI / 100, 2);
     radek->NasazeniKoruny = r.NasazeniKoruny;
     radek->PrumerKorunyM = r.PrumerKorunyM;
     const TdmInventarizace &dm = dmInventarizace();
@@ -128,8 +153,14 @@ std::unique_ptr<tRadekInventarizace> VytvorRadek(const tProjekt &projekt, const 
     double sirka = r.GpsPoziceSirkaRucne, delka = r.GpsPoziceDelkaRucne;
     if (r.GpsPoziceAutomaticky && (sirka == 0 || delka == 0))
         SouradniceProjektu::DejGpsSouradnice(projekt, prvek.GetX(), prvek.GetY(), sirka, delka);
-    if (sirka != 0) radek->GpsPoziceSirka = UNI::FormatCisla(QStringLiteral("%.7n"), {sirka});
-    if (delka != 0) radek->GpsPoziceDelka = UNI::FormatCisla(QStringLiteral("%.7n"), {delka});
+    if (sirka != 0) {
+        radek->GpsPoziceSirka = UNI::FormatCisla(QStringLiteral("%.7n"), {sirka});
+        radek->Cisla[22] = Zaokrouhli(sirka, 7);
+    }
+    if (delka != 0) {
+        radek->GpsPoziceDelka = UNI::FormatCisla(QStringLiteral("%.7n"), {delka});
+        radek->Cisla[23] = Zaokrouhli(delka, 7);
+    }
     if (sirka != 0 && delka != 0) {
         const auto *prevod = dynamic_cast<const IPrevodBoduSouradnic *>(SluzbyProjektu::PrevodSouradnic());
         tBod jtsk{};
@@ -138,6 +169,8 @@ std::unique_ptr<tRadekInventarizace> VytvorRadek(const tProjekt &projekt, const 
         if (prevod && prevod->Wgs84NaJtskBod(sirka, delka, jtsk)) {
             radek->PoziceJtskY = UNI::FormatCisla(QStringLiteral("%.3f"), {-jtsk.xx});
             radek->PoziceJtskX = UNI::FormatCisla(QStringLiteral("%.3f"), {-jtsk.yy});
+            radek->Cisla[24] = Zaokrouhli(-jtsk.xx, 3);
+            radek->Cisla[25] = Zaokrouhli(-jtsk.yy, 3);
         }
     }
     return radek;
@@ -178,6 +211,15 @@ QString tRadekInventarizace::DejSloupec(int sloupec) const {
     }
 }
 
+QVariant tRadekInventarizace::DejBunku(int sloupec) const {
+    const auto it = Cisla.find(sloupec);
+    if (it != Cisla.end()) return it->second;
+    const QString text = DejSloupec(sloupec);
+    // A number column the program left empty (no position) is an empty cell.
+    if (text.isEmpty() && tRadkyInventarizace::JeCiselnySloupec(sloupec)) return {};
+    return text;
+}
+
 int tRadekInventarizace::CompareWith_Nazev(const tRadekInventarizace &druhy) const {
     if (int c = Lat.compare(druhy.Lat)) return c;
     if (int c = Ces.compare(druhy.Ces)) return c;
@@ -199,6 +241,19 @@ QString tRadkyInventarizace::DejHodnotu(int radek, int sloupec) const {
     if (radek < 0) return HlavickaSloupce(sloupec);
     const tRadekInventarizace *r = DejRadek(radek);
     return r ? r->DejSloupec(sloupec) : QString();
+}
+
+QVariant tRadkyInventarizace::DejBunku(int radek, int sloupec) const {
+    if (radek < 0) return HlavickaSloupce(sloupec);
+    const tRadekInventarizace *r = DejRadek(radek);
+    return r ? r->DejBunku(sloupec) : QVariant(QString());
+}
+
+bool tRadkyInventarizace::JeCiselnySloupec(int sloupec) {
+    switch (sloupec) {
+    case 3: case 4: case 5: case 7: case 22: case 23: case 24: case 25: return true;
+    default: return false;
+    }
 }
 
 QString tRadkyInventarizace::DejText(bool iHlavicky) const {

@@ -4,7 +4,9 @@
 // Coded values become their abbreviations. The same unit holds the two conversions between
 // trunk circumferences and diameters that the plant dialogs use while the user types.
 #include <QString>
+#include <QVariant>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -19,8 +21,15 @@ public:
         ZdravotniStav, ZdravotniStavPoznamka, PoznamkaKInventarizaci, Zasahy, DoporucenyZasah, GpsPoziceSirka,
         GpsPoziceDelka, PoziceJtskY, PoziceJtskX;
 
+    // The numbers the program filled in (height, width, age, the trunk diameter worked out of
+    // one circumference, the positions), by column, as their texts show them; a workbook keeps
+    // them as numbers. What the user typed into a text field stays the text it is.
+    std::map<int, double> Cisla;
+
     // The text of column 0..26; empty outside.
     QString DejSloupec(int sloupec) const;
+    // A workbook cell: the number of a column the program filled, otherwise the text.
+    QVariant DejBunku(int sloupec) const;
     // The two orders: by code in natural order (then by name), and by scientific name, national
     // name and code, each ordinal and case-sensitive.
     int CompareWith_Kod(const tRadekInventarizace &druhy) const;
@@ -37,6 +46,10 @@ public:
     int Count() const { return int(fRadky.size()); }
     // A negative row gives the column's heading; a row or column outside the table gives "".
     QString DejHodnotu(int radek, int sloupec) const;
+    // The workbook cell of a row and column (DejBunku); a heading for a negative row.
+    QVariant DejBunku(int radek, int sloupec) const;
+    // Whether a column holds numbers the program fills (a workbook formats it as numbers).
+    static bool JeCiselnySloupec(int sloupec);
     const tRadekInventarizace *DejRadek(int i) const;
     void Pridej(std::unique_ptr<tRadekInventarizace> radek) { fRadky.push_back(std::move(radek)); }
     void Clear() { fRadky.clear(); }

@@ -622,14 +622,17 @@ void tKolotoc::ImportZeStareVerze_Get(TStream &s, tImportInfo &info) {
 
 void tHoupacka::Put(TStream &s) const {
     tPrvekPudorysu::Put(s);
-    WriteValues(s, Delka, Barva);
+    WriteValue(s, Delka);
+    // 627.0 has no place for the colour: a seesaw of another colour needs a 627.1 file.
+    if (WriteVersion() > 6270) WriteValue(s, Barva);
+    else if (Barva != kVychoziBarvaHoupacky) tVerzeZapisu::Vyzaduj(6271);
 }
 
 void tHoupacka::Get(TStream &s) {
     tPrvekPudorysu::Get(s);
     Delka = ReadValueStrict<double>(s);
     // Files before 627.1 did not keep the colour: such a seesaw takes the default dark red.
-    Barva = ReadVersion() > 6270 ? ReadValueStrict<uint8_t>(s) : uint8_t(4);
+    Barva = ReadVersion() > 6270 ? ReadValueStrict<uint8_t>(s) : kVychoziBarvaHoupacky;
 }
 
 void tHoupacka::Assign(const tObjektHT *zdroj) {

@@ -151,6 +151,9 @@ public:
     int16_t PocetStran = 6;
 };
 
+// A seesaw's colour unless the user chooses another: dark red.
+inline constexpr uint8_t kVychoziBarvaHoupacky = 4;
+
 class tHoupacka : public tBodovyZahradniPrvek {
 public:
     explicit tHoupacka(tProjekt *projekt) : tBodovyZahradniPrvek(projekt) {}
@@ -167,7 +170,7 @@ public:
 
     double Delka = 3.0;
     // Palette index of beam and post; kept in the record from 627.1 on, dark red before.
-    uint8_t Barva = 4;
+    uint8_t Barva = kVychoziBarvaHoupacky;
 };
 
 class tProlezacka : public tBodovyZahradniPrvek {

@@ -1,6 +1,7 @@
 #include "exchange/dxf/Dxf.h"
 
 #include <algorithm>
+#include <limits>
 #include <new>
 
 #include "exchange/dxf/DxfEntity.h"
@@ -689,9 +690,39 @@ void tDxf::CtiObjekty() {
 
 void tDxf::MarkUsedBlocks() { Entities->MarkUsedBlocks(); }
 
+void tDxfBlock::ZapomenPoctyVHladinach() {
+    fStavPoctu = tStavPoctu::Nespocitano;
+    fPoctyVHladinach.clear();
+}
+
+void tDxfBlock::ZapocitejDoHladin() {
+    if (fStavPoctu == tStavPoctu::Pocita || !Entities) return;
+    tDxfLayers *vrstvy = RootDxf ? RootDxf->Layers.get() : nullptr;
+    if (!vrstvy) return;
+    if (fStavPoctu == tStavPoctu::Nespocitano) {
+        // The block's entities count themselves into the layers once; the difference is what
+        // every reference adds.
+        fStavPoctu = tStavPoctu::Pocita;
+        std::vector<int64_t> predtim(size_t(vrstvy->Count()));
+        for (int i = 0; i < vrstvy->Count(); ++i) predtim[size_t(i)] = vrstvy->GetItem(i)->PocetEntit;
+        Entities->SpocitejEntityVHladinach();
+        for (int i = 0; i < vrstvy->Count() && size_t(i) < predtim.size(); ++i) {
+            tDxfLayer *l = vrstvy->GetItem(i);
+            if (l->PocetEntit != predtim[size_t(i)]) fPoctyVHladinach.emplace_back(l, l->PocetEntit - predtim[size_t(i)]);
+            l->PocetEntit = predtim[size_t(i)];
+        }
+        fStavPoctu = tStavPoctu::Spocitano;
+    }
+    // Blocks nested deep enough count past any number: the count stops at the largest.
+    for (const auto &[l, n] : fPoctyVHladinach) {
+        int64_t soucet = 0;
+        l->PocetEntit = __builtin_add_overflow(l->PocetEntit, n, &soucet) ? std::numeric_limits<int64_t>::max() : soucet;
+    }
+}
+
 void tDxf::SpocitejEntityVHladinach() {
     Layers->VynulujPocetEntit();
-    for (int i = 0; i < Blocks->Count(); ++i) Blocks->GetItem(i)->SpocitanoDoHladin = false;
+    for (int i = 0; i < Blocks->Count(); ++i) Blocks->GetItem(i)->ZapomenPoctyVHladinach();
     Entities->SpocitejEntityVHladinach();
 }
 

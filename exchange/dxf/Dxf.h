@@ -132,9 +132,18 @@ public:
     QString XRef;
     bool IsUsed = false;
     uint64_t HandleEndBlk = 0;
-    // The block's entities have been counted into their layers (once per block, however
-    // many references insert it).
-    bool SpocitanoDoHladin = false;
+    // Adds the block's entities to their layers' counts, nested references' blocks too, once
+    // for each reference that inserts it. What the block adds is worked out at its first
+    // reference and kept; a block reached again while it is being worked out (one that
+    // inserts itself) adds nothing more.
+    void ZapocitejDoHladin();
+    // Forgets what the block adds, before the layers are counted anew.
+    void ZapomenPoctyVHladinach();
+
+private:
+    enum class tStavPoctu : uint8_t { Nespocitano, Pocita, Spocitano };
+    tStavPoctu fStavPoctu = tStavPoctu::Nespocitano;
+    std::vector<std::pair<tDxfLayer *, int64_t>> fPoctyVHladinach;
 };
 
 class tDxfBlocks : public tDxfObject {

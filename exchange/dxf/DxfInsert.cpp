@@ -162,12 +162,8 @@ void tDxfInsert::GetLimits(tDxfLimits *Limits, tDxfMatrixp Matrix) const {
 
 void tDxfInsert::ZapocitejDoHladiny() {
     tDxfEntity::ZapocitejDoHladiny();
-    // A block's entities count once, however many references insert it; this also ends a
-    // block that inserts itself.
-    if (Block && !Block->SpocitanoDoHladin) {
-        Block->SpocitanoDoHladin = true;
-        Block->Entities->SpocitejEntityVHladinach();
-    }
+    // The block's entities count once for every reference, as the underlay draws them.
+    if (Block) Block->ZapocitejDoHladin();
 }
 
 bool tDxfInsert::ZapocitejKopii() const {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <shapefil.h>
 
@@ -135,6 +136,31 @@ QString EsriNeuplnostDbf(const QString &soubor) {
                           "jen %3. Tvary za nimi nemají atributy.")
         .arg(jmeno, PocetZaznamuText(h.zaznamu))
         .arg(cele);
+}
+
+QStringList EsriZpravyOSade(const QString &shpSoubor) {
+    QStringList zpravy;
+    if (shpSoubor.isEmpty() || !QFileInfo(shpSoubor).isFile()) return zpravy;
+    const QString jmeno = QFileInfo(shpSoubor).fileName();
+    if (SouborSady(shpSoubor, "dbf").isEmpty())
+        zpravy << QStringLiteral("K souboru ESRI \"%1\" chybí tabulka atributů \"%2\": tvary se zobrazí bez atributů.")
+                      .arg(jmeno, QFileInfo(shpSoubor).completeBaseName() + QStringLiteral(".dbf"));
+    const QString prj = SouborSady(shpSoubor, "prj");
+    QFile f(prj);
+    // A projection file is a line of text; a longer one is no projection file.
+    if (!prj.isEmpty() && f.size() <= 64 * 1024 && f.open(QIODevice::ReadOnly)) {
+        const QString wkt = QString::fromUtf8(f.readAll()).trimmed();
+        // Geographic coordinates: the outermost entry is GEOGCS (or GEOGCRS), not PROJCS.
+        static const QRegularExpression geog(QStringLiteral("^GEOG(?:CS|CRS)\\s*\\[\\s*\"([^\"]*)\""),
+                                             QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = geog.match(wkt);
+        if (m.hasMatch())
+            zpravy << QStringLiteral("Souřadnice v souboru ESRI \"%1\" jsou podle \"%2\" zeměpisné stupně (%3). "
+                                     "Program je nepřevádí a bere je jako metry plánu, podklad proto neleží na svém "
+                                     "místě; převeďte jej do S-JTSK.")
+                          .arg(jmeno, QFileInfo(prj).fileName(), m.captured(1));
+    }
+    return zpravy;
 }
 
 int EsriKodovaniSady(const QString &shpSoubor) {

@@ -2,6 +2,7 @@
 // The dBase attribute table of a shapefile, read through shapelib's DBF functions.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class tEsriDbf {
@@ -33,6 +34,11 @@ private:
 // counts more records than the file holds, or the header itself is cut. Empty when the
 // table is whole or there is none.
 QString EsriNeuplnostDbf(const QString &soubor);
+
+// What a shapefile set lacks or holds that changes how its ".shp" is shown, one line each:
+// a missing attribute table, and a ".prj" that gives the coordinates in geographic degrees,
+// which the underlay takes as plan metres as they stand. Empty when there is nothing to say.
+QStringList EsriZpravyOSade(const QString &shpSoubor);
 
 // The encoding of a shapefile set's attribute texts as the set itself names it: its ".cpg"
 // file first, else the language byte of its ".dbf". kDbfKodovaniUtf8 or kDbfKodovani1250

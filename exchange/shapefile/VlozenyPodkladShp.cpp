@@ -13,6 +13,7 @@
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 #include "core/SouborVDatech.h"
+#include "exchange/shapefile/EsriDbf.h"
 
 namespace {
 // Whether the project hides attached geodata (projects that keep no such switch show it).
@@ -134,6 +135,8 @@ bool tVlozenyPodkladShp::ZajistiNacteniPodkladu() const {
         if (!typy.isEmpty()) varovani << typy;
         const QString dbf = shp->NeuplnostDbf();
         if (!dbf.isEmpty()) varovani << dbf;
+        // A missing attribute table and coordinates in degrees are told with the rest.
+        varovani << EsriZpravyOSade(SouborVDatech(Soubor));
         fVarovani = varovani.join(u'\n');
         if (!fVarovani.isEmpty()) UpozornitPozdeji(fVarovani);
         if (shp->Count() == 0 && !poskozeni.isEmpty()) {

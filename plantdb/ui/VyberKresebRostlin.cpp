@@ -30,6 +30,7 @@
 #include "plantdb/NoveKresby.h"
 #include "plantdb/Vdf2.h"
 #include "plantdb/VdfTvary.h"
+#include "core/ui/HustotaObrazovky.h"
 
 namespace {
 
@@ -44,13 +45,8 @@ void SledujDpi(QWidget *w, const std::function<void(double stare, double nove)> 
         const double stare = std::exchange(*dpi, d);
         zmena(stare, d);
     };
-    auto sleduj = [w, nove](QScreen *s) {
-        if (s) QObject::connect(s, &QScreen::logicalDotsPerInchChanged, w, nove);
-    };
-    sleduj(okno->screen());
-    QObject::connect(okno, &QWindow::screenChanged, w, [sleduj, nove](QScreen *s) {
-        sleduj(s);
-        if (s) nove(s->logicalDotsPerInch());
+    UNI::SledujHustotuObrazovky(w, [nove](QScreen *s, double dpi) {
+        if (s) nove(dpi);
     });
 }
 QColor Q(TColor c) { return QColor(Barva::Cervena(c), Barva::Zelena(c), Barva::Modra(c)); }

@@ -40,6 +40,7 @@
 #include "printing/ui/SpousteniTisku.h"
 #include "core/NavrhSouboru.h"
 #include "project/Projekt.h"
+#include "core/ui/HustotaObrazovky.h"
 
 std::function<void(tProjekt *, tRozvrzeniTisku *)> TRozvrzeniForm::OtevritOkno;
 std::function<bool(tProjekt *, tRozvrzeniTisku *)> TRozvrzeniForm::NoveOkno;
@@ -594,17 +595,10 @@ void TRozvrzeniForm::showEvent(QShowEvent *e) {
     TVzorBezPaneluForm::showEvent(e);
     // The columns follow the density of the monitor the window stands on: a change of its
     // scaling, or the window moved to a monitor of another density, sizes them anew.
-    if (QWindow *okno = windowHandle(); okno && !fSledujeDpi) {
-        fSledujeDpi = true;
-        const auto sleduj = [this](QScreen *s) {
-            if (s) connect(s, &QScreen::logicalDotsPerInchChanged, this, [this](qreal dpi) { NastavSirkySloupcu(dpi); });
-        };
-        sleduj(okno->screen());
-        connect(okno, &QWindow::screenChanged, this, [this, sleduj](QScreen *s) {
-            sleduj(s);
-            if (s) NastavSirkySloupcu(s->logicalDotsPerInch());
+    if (!fSledujeDpi)
+        fSledujeDpi = UNI::SledujHustotuObrazovky(this, [this](QScreen *s, double dpi) {
+            if (s) NastavSirkySloupcu(dpi);
         });
-    }
     eHledanyNazevRozvrzeni->clear();
     HledanyNazevRozvrzeni.clear();
     AktualizujAkce();

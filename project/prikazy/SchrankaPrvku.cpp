@@ -164,12 +164,14 @@ void tProjekt::PasteFromClipboard(IFormularOkna *okno) {
     if (!okno || !okno->Okno().Prvky) return;
     Deselect(okno);
     TMemoryStream m;
+    // Damaged data (another program's, or cut short) are an error of the command: shown and
+    // written to the event log.
     try {
         if (!SchrankaPrvku::NactiData(m)) return;
     } catch (const ExAbort &) {
         throw;
     } catch (const ExHortana &e) {
-        UNI::ZobrazUpozorneni(e.Zprava());
+        UNI::OhlasChybu(e.Zprava());
         return;
     }
     SchrankaPrvku::PrevezmiTextury(*this);
@@ -187,7 +189,7 @@ void tProjekt::VlozPrvkyZeStreamu(IFormularOkna *okno, TStream &data) {
     } catch (const ExAbort &) {
         throw;
     } catch (const ExHortana &e) {
-        UNI::ZobrazUpozorneni(e.Zprava());
+        UNI::OhlasChybu(e.Zprava());
         return;
     }
     const tTypOkna typ = okno->Okno().Info.fTypOkna;

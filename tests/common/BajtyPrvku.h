@@ -228,6 +228,8 @@ struct tCastiSouboru {
     QByteArray Tereny;
     int PocetOken = 0;
     QByteArray Okna;
+    // The text height of the plant-number labels as the version stores it.
+    double VelikostPopisuCisel = 2.5;
 };
 
 // A whole project file of the combined version v as the program of that version wrote it:
@@ -344,7 +346,7 @@ inline QByteArray SouborProjektu(int v, int pocetPrvku, const QByteArray &prvky,
         b.u8(1);
         if (v < 4694) {
             for (int i = 0; i < 4; ++i) b.u8(0);
-            b.f64(2.5);
+            b.f64(casti.VelikostPopisuCisel);
             if (v < 4651) b.shortstr(QStringLiteral("Arial"), 30);
             else z.str(QStringLiteral("Arial"));
         }
@@ -365,7 +367,7 @@ inline QByteArray SouborProjektu(int v, int pocetPrvku, const QByteArray &prvky,
                 z.barva(0, 5084);
                 b.u8(0).u8(0).u8(0).u8(0);
                 z.barva(0, 5086);
-                b.f64(2.5);
+                b.f64(casti.VelikostPopisuCisel);
                 z.str(QStringLiteral("Arial"));
             }
         }

@@ -133,7 +133,9 @@ TEST_F(SouborProjektuTest, PutGetPutGivesTheSameBytes) {
     vzor->AktVerze = 500;
     const QByteArray prvni = Zapis(*vzor);
     EXPECT_EQ(vzor->AktVerze, 627);
-    EXPECT_EQ(prvni.left(10), QByteArray("PRJ\x1A\x73\x02\x01\x00\x00\x00", 10));
+    // 627.0: the project holds nothing only 627.1 keeps (no seesaw of a colour of its own).
+    EXPECT_EQ(prvni.left(10), QByteArray("PRJ\x1A\x73\x02\x00\x00\x00\x00", 10));
+    EXPECT_EQ(vzor->AktVerzeSub, 0);
 
     tProjekt p;
     tZaznamDialogu dialogy;

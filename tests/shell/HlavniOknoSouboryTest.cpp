@@ -5,6 +5,8 @@
 #include <optional>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -33,6 +35,7 @@
 #include "core/Stream.h"
 #include "project/SluzbyProjektu.h"
 #include "project/SouborProjektu.h"
+#include "project/prikazy/SchrankaPrvku.h"
 #include "shell/SlozkyProgramu.h"
 #include "plantdb/ZaznamyRostlinProjektu.h"
 #include "shell/NedavneSoubory.h"
@@ -998,9 +1001,53 @@ TEST_F(HlavniOknoSoubory, AnErrorOfFileOpenIsShownAsAnErrorAndLogged) {
     EXPECT_FALSE(z.text.isEmpty());
     QFile l(SlozkaDat + u"Hlaseni.log"_s);
     ASSERT_TRUE(l.open(QIODevice::ReadOnly));
-    const QStringList radky = Kodovani::Z1250(l.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
+    const QByteArray obsah = l.readAll();
+    EXPECT_TRUE(obsah.startsWith("\xEF\xBB\xBF"));
+    const QStringList radky = QString::fromUtf8(obsah.mid(3)).split(u"\r\n"_s, Qt::SkipEmptyParts);
     ASSERT_EQ(radky.size(), 1);
     EXPECT_EQ(radky.front().split(u'\t').value(3), z.text);
+    SlozkaDat = puvodniData;
+}
+
+// Elements pasted from damaged clipboard data: the reader's reason is shown as an error and
+// written to the event log, and nothing is pasted.
+TEST_F(HlavniOknoSoubory, DamagedClipboardElementsAreShownAsAnErrorAndLogged) {
+    const QString puvodniData = SlozkaDat;
+    SlozkaDat = koren + u"data/"_s;
+    ASSERT_TRUE(QDir().mkpath(SlozkaDat));
+    okno->NovyProjekt();
+    ASSERT_EQ(okno->PocetProjektu(), 1);
+    tProjekt *p = okno->Projekt(0);
+    ASSERT_EQ(okno->SeznamOken().size(), 1u);
+    IFormularOkna *plan = okno->SeznamOken()[0];
+    plan->Okno().Prvky = &p->VsechnyPrvky;
+    const struct {
+        const char *proc;
+        QByteArray data;
+    } pripady[] = {
+        {"an unknown kind", QByteArray::fromHex("01000000" "e703") + QByteArray(20, '\0')},
+        {"a count past the data", QByteArray::fromHex("00ca9a3b" "2d00") + QByteArray(10, '\0')},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.proc);
+        QFile::remove(SlozkaDat + u"Hlaseni.log"_s);
+        dialogy.zaznamy.clear();
+        auto *md = new QMimeData;
+        md->setData(SchrankaPrvku::FormatPrvku(), c.data);
+        QGuiApplication::clipboard()->setMimeData(md);
+        p->PasteFromClipboard(plan);
+        EXPECT_EQ(p->VsechnyPrvky.Count(), 0);
+        ASSERT_EQ(dialogy.zaznamy.size(), 1u) << qPrintable(dialogy.Texty().join(u" | "_s));
+        const auto &z = dialogy.zaznamy.front();
+        EXPECT_EQ(z.titulek, u"Chyba"_s);
+        EXPECT_FALSE(z.text.isEmpty());
+        QFile l(SlozkaDat + u"Hlaseni.log"_s);
+        ASSERT_TRUE(l.open(QIODevice::ReadOnly)) << "nothing was logged";
+        const QStringList radky = QString::fromUtf8(l.readAll().mid(3)).split(u"\r\n"_s, Qt::SkipEmptyParts);
+        ASSERT_EQ(radky.size(), 1);
+        EXPECT_EQ(radky.front().split(u'\t').value(3), z.text);
+    }
+    p->SetZmeneno(false);
     SlozkaDat = puvodniData;
 }
 

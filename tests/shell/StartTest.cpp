@@ -436,7 +436,7 @@ TEST(StartDatabanky, NewPlantDrawingsAddedAtStartAreWrittenToTheEventLog) {
     QFile log(SlozkaDat + "Hlaseni.log");
     ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << "no event log was written";
     const QByteArray obsah = log.readAll();
-    EXPECT_TRUE(obsah.contains(Kodovani::Na1250(u"\tDatabanka rostlin byla doplněna o nové kresby (počet: 1)."_s)))
+    EXPECT_TRUE(obsah.contains(u"\tDatabanka rostlin byla doplněna o nové kresby (počet: 1)."_s.toUtf8()))
         << obsah.toStdString();
     EXPECT_TRUE(obsah.endsWith("\r\n"));
     EXPECT_TRUE(dialogy.zaznamy.empty()) << qPrintable(dialogy.Texty().join("\n"));

@@ -1,6 +1,7 @@
-// The event log: created by the first event, appended by later ones, Windows-1250 bytes,
-// the active window's caption only when there is one, and a log that cannot be written
-// never hides the error being reported.
+// The event log: created by the first event, appended by later ones, UTF-8 after its byte
+// order mark (a Windows-1250 log of earlier versions converted at its first new line), the
+// active window's caption only when there is one, and a log that cannot be written never
+// hides the error being reported.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -40,33 +41,58 @@ protected:
     QString puvodni;
 };
 
-TEST_F(Hlaseni, LinesAreAppendedInWindows1250) {
+TEST_F(Hlaseni, LinesAreAppendedInUtf8AfterTheByteOrderMark) {
     AppendReportLog(u"První chyba: žluťoučký kůň"_s);
     ZaznamHlaseni::NastavZdrojTitulku([]() -> std::optional<QString> { return u"Možnosti"_s; });
     AppendReportLog(u"Druhá"_s);
     const QByteArray b = Obsah();
-    // Czech letters as single bytes of code page 1250 ("ž" is 0x9E, "ů" 0xF9).
-    EXPECT_TRUE(b.contains("\x9elu\x9do" "u\xe8k\xfd k\xf9\xf2"));
+    ASSERT_TRUE(b.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(b.count("\xEF\xBB\xBF"), 1) << "the mark once, at the start";
+    EXPECT_TRUE(b.contains(u"žluťoučký kůň"_s.toUtf8()));
     EXPECT_FALSE(b.contains('\0'));
-    const QList<QByteArray> radky = b.split('\n');
+    const QList<QByteArray> radky = b.mid(3).split('\n');
     ASSERT_EQ(radky.size(), 3);
     EXPECT_TRUE(radky[2].isEmpty());
     for (const QByteArray &r : radky.mid(0, 2)) EXPECT_TRUE(r.endsWith('\r'));
-    const QStringList prvni = Kodovani::Z1250(radky[0].chopped(1)).split(u'\t');
+    const QStringList prvni = QString::fromUtf8(radky[0].chopped(1)).split(u'\t');
     ASSERT_EQ(prvni.size(), 4);  // no active window: the line ends with the message
     EXPECT_TRUE(prvni[1].startsWith(u"HTW="_s));
     EXPECT_TRUE(prvni[2].contains(QRegularExpression(u"^OS=\\d+\\.\\d+\\.\\d+$"_s))) << qPrintable(prvni[2]);
     EXPECT_EQ(prvni[3], u"První chyba: žluťoučký kůň"_s);
-    const QStringList druhy = Kodovani::Z1250(radky[1].chopped(1)).split(u'\t');
+    const QStringList druhy = QString::fromUtf8(radky[1].chopped(1)).split(u'\t');
     ASSERT_EQ(druhy.size(), 5);
     EXPECT_EQ(druhy[4], u"[Možnosti]"_s);
     EXPECT_EQ(druhy[0], prvni[0]);
 }
 
+// A log an earlier version wrote in Windows-1250 keeps its Czech letters: the first new line
+// converts it whole, and the file is one UTF-8 text from then on.
+TEST_F(Hlaseni, AnEarlierWindows1250LogIsConvertedAtItsFirstNewLine) {
+    const QString stary = u"1.1.2020 10:00\tHTW=6.26\tOS=5.4.0\tStará chyba: žluťoučký kůň\r\n"_s;
+    {
+        QFile f(SlozkaDat + "Hlaseni.log");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Kodovani::Na1250(stary));
+    }
+    AppendReportLog(u"Nová chyba: čeština"_s);
+    AppendReportLog(u"Další"_s);
+    const QByteArray b = Obsah();
+    ASSERT_TRUE(b.startsWith("\xEF\xBB\xBF"));
+    const QString text = QString::fromUtf8(b.mid(3));
+    EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
+    const QStringList radky = text.split(u"\r\n"_s, Qt::SkipEmptyParts);
+    ASSERT_EQ(radky.size(), 3) << qPrintable(text);
+    EXPECT_EQ(radky[0] + u"\r\n"_s, stary);
+    EXPECT_TRUE(radky[1].endsWith(u"\tNová chyba: čeština"_s)) << qPrintable(radky[1]);
+    EXPECT_TRUE(radky[2].endsWith(u"\tDalší"_s)) << qPrintable(radky[2]);
+    // Replaced whole and safely: no temporary file or copy stays beside it.
+    EXPECT_EQ(QDir(SlozkaDat).entryList(QDir::Files), QStringList{u"Hlaseni.log"_s});
+}
+
 TEST_F(Hlaseni, ACaptionThatCannotBeReadBecomesAnExclamationMark) {
     ZaznamHlaseni::NastavZdrojTitulku([]() -> std::optional<QString> { throw ExHortana(u"x"_s); });
     AppendReportLog(u"Zpráva"_s);
-    EXPECT_TRUE(Obsah().endsWith("Zpr\xe1va\t[!]\r\n"));
+    EXPECT_TRUE(Obsah().endsWith(u"Zpráva\t[!]\r\n"_s.toUtf8()));
 }
 
 TEST_F(Hlaseni, NothingIsWrittenBeforeTheFoldersAreKnown) {

@@ -179,7 +179,16 @@ tObjektNaZdi &tEditorObjektuNaZdi::Vloz(const QByteArray &zaznam) {
     KontrolaStrany();
     TMemoryStream s(zaznam);
     auto o = std::make_unique<tObjektNaZdi>();
-    o->Get(s);
+    // Damaged clipboard data are an error of the paste: shown, written to the event log, and
+    // nothing is added.
+    try {
+        o->Get(s);
+    } catch (const ExAbort &) {
+        throw;
+    } catch (const ExHortana &e) {
+        UNI::OhlasChybu(e.Zprava());
+        Abort();
+    }
     o->Bod = VybranyBod;
     tObjektNaZdi *p = o.get();
     // A pasted object keeps its name, also an empty one.

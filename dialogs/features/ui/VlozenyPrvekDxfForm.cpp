@@ -34,6 +34,7 @@
 #include "exchange/dxf/DxfKatalogProjektu.h"
 #include "exchange/dxf/VlozenyPrvekDxf.h"
 #include "project/Projekt.h"
+#include "core/ui/HustotaObrazovky.h"
 
 using PomuckyFormulare::Pojmenuj;
 
@@ -305,17 +306,7 @@ void TVlozenyPrvekDxfForm::showEvent(QShowEvent *e) {
     TVecForm::showEvent(e);
     ObnovInformaceOVyrobku();
     // The question-mark picture is drawn for the screen: a new density draws it again.
-    if (QWindow *okno = windowHandle(); okno && !fSledujeDpi) {
-        fSledujeDpi = true;
-        const auto sleduj = [this](QScreen *s) {
-            if (s) connect(s, &QScreen::logicalDotsPerInchChanged, this, [this] { ObnovInformaceOVyrobku(); });
-        };
-        sleduj(okno->screen());
-        connect(okno, &QWindow::screenChanged, this, [this, sleduj](QScreen *s) {
-            sleduj(s);
-            ObnovInformaceOVyrobku();
-        });
-    }
+    if (!fSledujeDpi) fSledujeDpi = UNI::SledujHustotuObrazovky(this, [this](QScreen *, double) { ObnovInformaceOVyrobku(); });
 }
 
 void TVlozenyPrvekDxfForm::keyPressEvent(QKeyEvent *e) {

@@ -200,12 +200,16 @@ void ExportXls(const tRadkyInventarizace &radky, const QString &soubor, const tP
     const int n = radky.DejPocetSloupcu();
     tRadekBunek hlavicky;
     for (int s = 0; s < n; ++s) hlavicky.push_back(tRadkyInventarizace::Hlavicka(s));
-    tExcelExport x(soubor, n, QString(n, u'T'), hlavicky);
+    // The columns the program fills with numbers hold numbers; the others text as shown.
+    QString typy(n, u'T');
+    for (int s = 0; s < n; ++s)
+        if (tRadkyInventarizace::JeCiselnySloupec(s)) typy[s] = u'N';
+    tExcelExport x(soubor, n, typy, hlavicky);
     if (projekt) x.SouborProjektu = projekt->NazevSouboru;
     x.Pripoj();
     for (int r = 0; r < radky.Count(); ++r) {
         tRadekBunek bunky;
-        for (int s = 0; s < n; ++s) bunky.push_back(radky.DejHodnotu(r, s));
+        for (int s = 0; s < n; ++s) bunky.push_back(radky.DejBunku(r, s));
         x.ZapisRadek(std::move(bunky));
     }
     x.Odpoj();

@@ -39,6 +39,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <QTextStream>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -49,12 +50,15 @@
 #include "core/Stream.h"
 #include "elements/landscape/Komunikace.h"
 #include "elements/landscape/KotaVykresu.h"
+#include "elements/landscape/Kresleni.h"
 #include "elements/landscape/ObrazekVProjektu.h"
+#include "elements/structures/Stavby.h"
 #include "elements/structures/TrelazHranice.h"
 #include "elements/landscape/VolnyText.h"
 #include "exchange/dxf/Dxf.h"
 #include "exchange/dxf/DxfList.h"
 #include "exchange/dxf/VlozenyPrvekDxf.h"
+#include "exchange/geodesy/MerickaPrimka.h"
 #include "exchange/shapefile/EsriShp.h"
 #include "exchange/shapefile/VlozenyPodkladShp.h"
 #include "plantdb/Dreviny.h"
@@ -168,6 +172,25 @@ bool Nastav(tProjekt *p, tPrvekPudorysu *pp, const std::vector<double> &c, const
         // The perspective window a user opens from the plan starts where this camera stands.
         if (auto *kamera = dynamic_cast<tPohledPerspektiva *>(k); kamera && kamera->DataPohledu && p->LastPerspDataObj)
             p->LastPerspDataObj->Assign(kamera->DataPohledu.get());
+    } else if (auto *j = dynamic_cast<tJinaStavba *>(pp); j && dva) {
+        // The outline given: the building stands square in its box, its position the centre.
+        double x1 = c[0], x2 = c[0], y1 = c[1], y2 = c[1];
+        for (size_t i = 2; i + 1 < c.size(); i += 2) {
+            x1 = std::min(x1, c[i]);
+            x2 = std::max(x2, c[i]);
+            y1 = std::min(y1, c[i + 1]);
+            y2 = std::max(y2, c[i + 1]);
+        }
+        if (x2 - x1 <= 0 || y2 - y1 <= 0) return false;
+        j->X = (x1 + x2) / 2;
+        j->Y = (y1 + y2) / 2;
+        j->Sirka = x2 - x1;
+        j->Delka = y2 - y1;
+    } else if ((dynamic_cast<tMerickaPrimka *>(pp) || dynamic_cast<tKresleniUsecka *>(pp)) && dva) {
+        // A line of two ends: the start at the position, the end where the user drags it, the
+        // second point of its line.
+        pp->ZmenBodCary(0, 0, 0, tVrchol{0, 0, 0});
+        pp->ZmenBodCary(0, 1, 0, tVrchol{dx, dy, 0});
     } else if (auto *v = dynamic_cast<tVlozenyPrvekDxf *>(pp)) {
         v->IdVyrobku = text;
     } else if (auto *s = dynamic_cast<tVlozenyPodkladShp *>(pp)) {
@@ -216,6 +239,18 @@ bool Nastav(tProjekt *p, tPrvekPudorysu *pp, const std::vector<double> &c, const
 // Whether the kind's points are the vertices of its line.
 bool PoCare(const tPrvekPudorysu *pp) {
     return dynamic_cast<const tLomenice *>(pp) && !dynamic_cast<const tPrurezTerenemVTisku *>(pp);
+}
+
+// Whether Nastav takes a second point of the kind (its other end, its size or its direction):
+// a line that gives more points to a kind of one point is a fault of the sample, not left to
+// be dropped.
+bool BereDalsiBody(const tPrvekPudorysu *pp) {
+    return PoCare(pp) || dynamic_cast<const tKotaVykresu *>(pp) || dynamic_cast<const tPohled *>(pp) ||
+           dynamic_cast<const tMerickaPrimka *>(pp) || dynamic_cast<const tKresleniUsecka *>(pp) ||
+           dynamic_cast<const tJinaStavba *>(pp) ||
+           dynamic_cast<const tObrazekVProjektu *>(pp) ||
+           dynamic_cast<const tRamec *>(pp) || dynamic_cast<const tOblastTiskuVTisku *>(pp) ||
+           dynamic_cast<const tPohledVTisku *>(pp) || dynamic_cast<const tPrurezTerenemVTisku *>(pp);
 }
 
 } // namespace
@@ -405,6 +440,10 @@ int main(int argc, char **argv) {
                 if (uzavrena) v.pop_back();
                 l->OdstranCary();
                 l->VytvorCaru(int32_t(v.size()), v.data(), uzavrena ? 0xF00B : 0xF003);
+            }
+            if (c.size() >= 4 && !BereDalsiBody(pp)) {
+                std::fprintf(stderr, "%s:%d: kind %g takes one point\n", qPrintable(a[1]), cislo, sirka);
+                return 1;
             }
             if (!Nastav(p.get(), pp, c, text, data)) {
                 std::fprintf(stderr, "%s:%d: kind %g cannot take \"%s\"\n", qPrintable(a[1]), cislo, sirka, qPrintable(text));

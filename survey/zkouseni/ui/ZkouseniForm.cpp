@@ -35,6 +35,7 @@
 #include "plantdb/ui/FotografieRostliny.h"
 #include "printing/reports/PripojeneFotky.h"
 #include "survey/zkouseni/ui/ZkouseniTaxonyForm.h"
+#include "core/ui/HustotaObrazovky.h"
 
 namespace {
 // The program's databank and its two photo albums.
@@ -474,17 +475,10 @@ void TZkouseniForm::Start() {
     }
     Zvetsi();
     // A change of the monitor or of its scaling during a run fits the window again.
-    if (QWindow *okno = windowHandle(); okno && !fSledujeMonitor) {
-        fSledujeMonitor = true;
-        auto znovu = [this] {
+    if (!fSledujeMonitor)
+        fSledujeMonitor = UNI::SledujHustotuObrazovky(this, [this](QScreen *, double) {
             if (fFaze != 0) Zvetsi();
-        };
-        connect(okno, &QWindow::screenChanged, this, [this, znovu](QScreen *s) {
-            if (s) connect(s, &QScreen::logicalDotsPerInchChanged, this, znovu);
-            znovu();
         });
-        if (QScreen *s = okno->screen()) connect(s, &QScreen::logicalDotsPerInchChanged, this, znovu);
-    }
     fFaze = zkouseni ? 2 : 1;
     fAktPolozka = 0;
     fAktJizOdpovezena = false;

@@ -597,9 +597,10 @@ TEST_F(DxfSlozene, BlocksInsertingThemselvesEnd) {
     d.GetLimits(lim);
     EXPECT_NEAR(lim.x1, 0, 1e-9);
     EXPECT_GE(lim.x2, 2);
-    // Each block's entities count once: 2 references + A's line and reference + B's two
-    // references and line.
-    EXPECT_EQ(d.Layers->GetItem(d.Layers->GetLayerNr("0"))->PocetEntit, 2 + 2 + 3);
+    // A block's entities count for each reference; a block reached again inside itself adds
+    // nothing more: 2 references, each with A's line and reference and B's two references
+    // and line.
+    EXPECT_EQ(d.Layers->GetItem(d.Layers->GetLayerNr("0"))->PocetEntit, 2 + 2 * (2 + 3));
     EXPECT_GE(d.Blocks->GetBlockNr("B"), 0);
 }
 

@@ -325,6 +325,40 @@ TEST_F(PodkladDxf_, DialogShowsTheDisplayAndWritesItOnOk) {
     EXPECT_TRUE(zpravy.Texty().isEmpty());
 }
 
+// A block inserted three times, with a block nested in it, is drawn three times: the layer
+// list counts its entities once for every reference, the nested block's too.
+TEST_F(PodkladDxf_, LayerListCountsABlocksEntitiesForEveryReference) {
+    const QByteArray vykres =
+        "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n  0\nLAYER\n  2\n0\n 62\n7\n"
+        "  0\nLAYER\n  2\nZdi\n 62\n1\n  0\nLAYER\n  2\nStromy\n 62\n3\n  0\nENDTAB\n  0\nENDSEC\n"
+        "  0\nSECTION\n  2\nBLOCKS\n"
+        "  0\nBLOCK\n  2\nKmen\n  0\nPOINT\n  8\nStromy\n 10\n0\n 20\n0\n  0\nENDBLK\n"
+        "  0\nBLOCK\n  2\nStrom\n  0\nCIRCLE\n  8\nStromy\n 10\n0\n 20\n0\n 40\n1\n"
+        "  0\nLINE\n  8\nZdi\n 10\n0\n 20\n0\n 11\n1\n 21\n0\n"
+        "  0\nINSERT\n  8\n0\n  2\nKmen\n 10\n0\n 20\n0\n  0\nENDBLK\n  0\nENDSEC\n"
+        "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\nZdi\n 10\n0\n 20\n0\n 11\n9\n 21\n0\n"
+        "  0\nINSERT\n  8\n0\n  2\nStrom\n 10\n1\n 20\n1\n"
+        "  0\nINSERT\n  8\n0\n  2\nStrom\n 10\n4\n 20\n1\n"
+        "  0\nINSERT\n  8\nZdi\n  2\nStrom\n 10\n7\n 20\n1\n  0\nENDSEC\n  0\nEOF\n";
+    tDxf d;
+    d.pFile->Soubor = Zapis("bloky.dxf", vykres);
+    d.NeedLoadedFile();
+    TPodkladDxfForm f;
+    f.Nastav(&d, false);
+    f.show();
+    ASSERT_TRUE(Cekani::Ukazano(&f));
+    QStringList radky;
+    for (int i = 0; i < f.lbVrstvy->count(); ++i) radky << f.lbVrstvy->item(i)->text();
+    // 0: two references and the nested one in each copy; Zdi: the line, one reference and the
+    // block's line in each copy; Stromy: the circle and the nested point in each copy.
+    EXPECT_EQ(radky, (QStringList{QStringLiteral("0 (5)"), QStringLiteral("Zdi (5)"), QStringLiteral("Stromy (6)")}));
+    // Opened again, the counts stay.
+    TPodkladDxfForm g;
+    g.Nastav(&d, false);
+    ASSERT_EQ(g.lbVrstvy->count(), 3);
+    EXPECT_EQ(g.lbVrstvy->item(2)->text(), QStringLiteral("Stromy (6)"));
+}
+
 TEST_F(PodkladDxf_, DialogShowsALongPathWholeWithinTheScreen) {
     // A drawing deep in folders: the dialog stays within 1280 x 800 and its file line shows the
     // whole path, wrapped at the separators; the hint holds it as it is.

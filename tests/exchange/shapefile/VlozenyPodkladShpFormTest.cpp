@@ -39,6 +39,10 @@ QString ZapisShp(QTemporaryDir &dir, const QByteArray &data, const char *nazev) 
     QFile f(c);
     f.open(QIODevice::WriteOnly);
     f.write(data);
+    // With its attribute table (no records): a set without one is told as such.
+    QFile dbf(c.left(c.size() - 4) + QStringLiteral(".dbf"));
+    dbf.open(QIODevice::WriteOnly);
+    dbf.write(Dbf({"A"}, {5}, {}));
     return c;
 }
 

@@ -28,6 +28,10 @@ QString ZapisShp(QTemporaryDir &dir, const QByteArray &data, const char *nazev =
     QFile f(c);
     f.open(QIODevice::WriteOnly);
     f.write(data);
+    // With its attribute table (no records): a set without one is told as such.
+    QFile dbf(c.left(c.size() - 4) + QStringLiteral(".dbf"));
+    dbf.open(QIODevice::WriteOnly);
+    dbf.write(Dbf({"A"}, {5}, {}));
     return c;
 }
 
@@ -282,6 +286,69 @@ TEST(VlozenyPodkladShp, NezobrazenyTypAUriznutaTabulkaSeRiknouJednou) {
     }
 }
 
+// A set without its attribute table, or whose projection file gives geographic degrees, is
+// drawn as it stands, and the plan says once what is missing and what the coordinates are
+// taken as.
+TEST(VlozenyPodkladShp, ChybejiciTabulkaAStupneSeRiknouJednou) {
+    const QString wgs84 = QStringLiteral(
+        "GEOGCS[\"GCS_WGS_1984\",DATUM[\"D_WGS_1984\",SPHEROID[\"WGS_1984\",6378137.0,298.257223563]],"
+        "PRIMEM[\"Greenwich\",0.0],UNIT[\"Degree\",0.0174532925199433]]");
+    const QString jtsk = QStringLiteral(
+        "PROJCS[\"S-JTSK_Krovak_East_North\",GEOGCS[\"GCS_S_JTSK\",DATUM[\"D_S_JTSK\",SPHEROID[\"Bessel_1841\","
+        "6377397.155,299.1528128]],PRIMEM[\"Greenwich\",0.0],UNIT[\"Degree\",0.0174532925199433]],"
+        "PROJECTION[\"Krovak\"],UNIT[\"Meter\",1.0]]");
+    struct tPripad {
+        const char *proc;
+        bool tabulka;
+        QString prj;
+        const char *priponaPrj;
+        QStringList casti;  // the parts of the warning, one line each
+    } const pripady[] = {
+        {"no table", false, {}, "prj", {QStringLiteral("chybí tabulka atributů \"p.dbf\"")}},
+        {"degrees", true, wgs84, "prj", {QStringLiteral("zeměpisné stupně (GCS_WGS_1984)")}},
+        {"degrees in an upper-case file, no table", false, wgs84, "PRJ",
+         {QStringLiteral("chybí tabulka atributů"), QStringLiteral("podle \"p.PRJ\" zeměpisné stupně")}},
+        {"national grid", true, jtsk, "prj", {}},
+        {"whole set", true, {}, "prj", {}},
+    };
+    for (const tPripad &pr : pripady) {
+        SCOPED_TRACE(pr.proc);
+        QCoreApplication::processEvents();
+        QTemporaryDir dir;
+        tZaznamDialogu dialogy;
+        tVlozenyPodkladShp p(nullptr);
+        p.Soubor = ZapisShp(dir, DvaBody());
+        if (!pr.tabulka) ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("p.dbf"))));
+        if (!pr.prj.isEmpty()) {
+            QFile prj(dir.filePath(QStringLiteral("p.") + QString::fromLatin1(pr.priponaPrj)));
+            ASSERT_TRUE(prj.open(QIODevice::WriteOnly));
+            prj.write(pr.prj.toUtf8());
+        }
+        p.SymbolBodu = 0;
+        tPlatno platno;
+        tZaznamovyCanvas *c = NastavZaznamovePlatno(platno);
+        for (int i = 0; i < 3; ++i) {
+            p.Zobraz(&platno, 0, 0, 0);
+            QCoreApplication::processEvents();
+        }
+        // Drawn as it stands all the same.
+        EXPECT_EQ(c->Druhu(QStringLiteral("Point")).size(), 3 * 2u);
+        EXPECT_FALSE(p.ChybaPriNacitaniPodkladu());
+        if (pr.casti.isEmpty()) {
+            EXPECT_TRUE(dialogy.Texty().isEmpty()) << dialogy.Texty().join('|').toStdString();
+            continue;
+        }
+        ASSERT_EQ(dialogy.Texty().size(), 1) << "the warning comes once";
+        const QStringList radky = dialogy.Texty()[0].split(u'\n');
+        ASSERT_EQ(radky.size(), pr.casti.size()) << dialogy.Texty()[0].toStdString();
+        for (qsizetype i = 0; i < radky.size(); ++i) {
+            EXPECT_TRUE(radky[i].contains(pr.casti[i])) << radky[i].toStdString();
+            EXPECT_TRUE(radky[i].contains(QStringLiteral("\"p.shp\""))) << radky[i].toStdString();
+        }
+        if (!pr.prj.isEmpty()) EXPECT_TRUE(radky.last().contains(QStringLiteral("bere je jako metry plánu")));
+    }
+}
+
 TEST(VlozenyPodkladShp, KresleniBarvouAPrepinacem) {
     QTemporaryDir dir;
     tProjekt projekt;
@@ -418,6 +485,8 @@ TEST(VlozenyPodkladShp, PoskozenyZaznamSeObejdePodleIndexu) {
         // GDAL, reading through the same index, finds the same points.
         const QString ogrinfo = QStandardPaths::findExecutable(QStringLiteral("ogrinfo"));
         if (!pr.podleIndexu || ogrinfo.isEmpty()) continue;
+        // GDAL takes as many shapes as the attribute table has records: without the empty one.
+        ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("p.dbf"))));
         QProcess ogr;
         ogr.start(ogrinfo, {QStringLiteral("-ro"), QStringLiteral("-al"), p.Soubor});
         ASSERT_TRUE(ogr.waitForFinished(-1));

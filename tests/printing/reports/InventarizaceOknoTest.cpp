@@ -183,6 +183,76 @@ TEST(InventarizaceOkno, KopirovatAExcelDavajiCelouTabulku) {
     }
 }
 
+// The workbook keeps the numbers the program fills as numbers, whatever the user's decimal
+// separator; what the user typed into a text field stays text as typed.
+TEST(InventarizaceOkno, ExcelDrziCislaProgramuJakoCislaAPsaneTexty) {
+    tProjektInventarizace p;
+    struct tStrom {
+        const char *kod;
+        int vyska, sirka, vek;
+        const char *obvod, *nasazeni, *koruna;
+        double gpsSirka, gpsDelka;
+    } const stromy[] = {
+        {"A1", 105, 850, 12, "64", "8,5", "3.5", 50.0812345, 14.4212345},
+        {"A2", 2000, 1, 80, "64;80", "2", "jen odhad", 0, 0},
+    };
+    int16_t rost = 0;
+    for (const tStrom &t : stromy) {
+        tRostlina *s = p.Strom(rost++, QString::fromLatin1(t.kod));
+        s->r.Vyska = t.vyska;
+        s->r.Sirka = t.sirka;
+        s->r.Vek = t.vek;
+        s->r.ObvodKmene = QString::fromUtf8(t.obvod);
+        s->r.NasazeniKoruny = QString::fromUtf8(t.nasazeni);
+        s->r.PrumerKorunyM = QString::fromUtf8(t.koruna);
+        s->r.GpsPoziceAutomaticky = false;
+        s->r.GpsPoziceSirkaRucne = t.gpsSirka;
+        s->r.GpsPoziceDelkaRucne = t.gpsDelka;
+    }
+    p.projekt.InventarizaceNastaveni.Razeni = 1;
+    TInventarizaceZobrazForm f;
+    f.Nastav(&p.projekt);
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(QStringLiteral("inventarizace.xlsx"));
+    f.aExcelExecute(soubor);
+    const QJsonArray list = PrectiListInventarizace(soubor);
+    ASSERT_EQ(list.size(), 3);
+    const auto bunka = [&](int radek, int sloupec) { return list[radek].toArray()[sloupec].toArray(); };
+    const auto cislo = [&](int radek, int sloupec, double hodnota) {
+        SCOPED_TRACE(testing::Message() << "row " << radek << " column " << sloupec);
+        EXPECT_EQ(bunka(radek, sloupec)[1].toString(), QStringLiteral("n"));
+        EXPECT_NEAR(bunka(radek, sloupec)[0].toDouble(), hodnota, 1e-9);
+    };
+    const auto text = [&](int radek, int sloupec, const QString &hodnota) {
+        SCOPED_TRACE(testing::Message() << "row " << radek << " column " << sloupec);
+        EXPECT_EQ(bunka(radek, sloupec)[1].toString(), QStringLiteral("s"));
+        EXPECT_EQ(bunka(radek, sloupec)[0].toString(), hodnota);
+    };
+    cislo(1, 3, 1.05);
+    cislo(1, 4, 8.5);
+    cislo(1, 5, 12);
+    text(1, 6, QStringLiteral("64"));
+    cislo(1, 7, 0.2);
+    text(1, 8, QStringLiteral("8,5"));
+    text(1, 9, QStringLiteral("3.5"));
+    cislo(1, 22, 50.0812345);
+    cislo(1, 23, 14.4212345);
+    cislo(2, 3, 20);
+    cislo(2, 4, 0.01);
+    text(2, 6, QStringLiteral("64;80"));
+    text(2, 7, f.Radky().DejHodnotu(1, 7));
+    EXPECT_TRUE(f.Radky().DejHodnotu(1, 7).contains(u';'));
+    text(2, 8, QStringLiteral("2"));
+    text(2, 9, QStringLiteral("jen odhad"));
+    // No position: empty cells.
+    for (int s = 22; s <= 25; ++s) EXPECT_TRUE(bunka(2, s)[0].isNull()) << s;
+    // The JTSK columns, where a conversion gives them, are numbers too.
+    for (int s = 24; s <= 25; ++s)
+        if (!bunka(1, s)[0].isNull()) EXPECT_EQ(bunka(1, s)[1].toString(), QStringLiteral("n")) << s;
+    text(1, 0, QStringLiteral("A1"));
+    text(1, 26, QStringLiteral("Ne"));
+}
+
 TEST(InventarizaceOkno, PrikazProjektuOtevreOkno) {
     tProjektInventarizace p;
     p.Strom(0, QStringLiteral("K1"));

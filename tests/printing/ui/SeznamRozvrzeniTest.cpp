@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -488,6 +489,47 @@ TEST_F(SeznamRozvrzeni, ColumnsFollowAChangeOfTheMonitorsDensity) {
     for (int i = 0; i < g->columnCount(); ++i) EXPECT_GE(g->columnWidth(i), predtim[size_t(i)]) << i;
     emit obrazovka->logicalDotsPerInchChanged(dpi);
     for (int i = 0; i < g->columnCount(); ++i) EXPECT_EQ(g->columnWidth(i), predtim[size_t(i)]) << i;
+}
+
+// The list moved from one monitor to another of another density: its columns take the new
+// monitor's density, and a change of the scaling of the monitor it left changes nothing; back
+// on the first one, the second one is let go in its turn. (Run by printing_ui_dva_monitory on
+// two offscreen monitors of 96 and 144 dpi.)
+TEST_F(SeznamRozvrzeni, OnlyTheMonitorTheListStandsOnSizesItsColumns) {
+    const QList<QScreen *> obrazovky = QGuiApplication::screens();
+    if (obrazovky.size() < 2) GTEST_SKIP() << "two monitors are needed: the test printing_ui_dva_monitory";
+    Pet();
+    TRozvrzeniForm f;
+    f.Nastav(&pr, false);
+    Ukaz(f);
+    QWindow *okno = f.windowHandle();
+    QScreen *prvni = okno->screen();
+    QScreen *druhy = obrazovky[0] == prvni ? obrazovky[1] : obrazovky[0];
+    ASSERT_NE(prvni->logicalDotsPerInch(), druhy->logicalDotsPerInch());
+    QTableWidget *g = f.grRozvrzeni;
+    const auto sirka = [](double dpi) { return int(std::lround(120 * dpi / 96)); };  // the fifth column
+    const auto presun = [&](QScreen *kam) {
+        // The window system moves the window with the user's drag and tells it its new monitor.
+        f.move(kam->geometry().topLeft() + QPoint(40, 40));
+        QCoreApplication::processEvents();
+        if (okno->screen() != kam) okno->setScreen(kam);
+        ASSERT_EQ(okno->screen(), kam);
+    };
+    EXPECT_EQ(g->columnWidth(5), sirka(prvni->logicalDotsPerInch()));
+    presun(druhy);
+    EXPECT_EQ(g->columnWidth(5), sirka(druhy->logicalDotsPerInch()));
+    std::vector<int> naDruhem;
+    for (int i = 0; i < g->columnCount(); ++i) naDruhem.push_back(g->columnWidth(i));
+    // The monitor left behind changes its scaling: nothing here follows it.
+    emit prvni->logicalDotsPerInchChanged(240);
+    for (int i = 0; i < g->columnCount(); ++i) EXPECT_EQ(g->columnWidth(i), naDruhem[size_t(i)]) << i;
+    // The one it stands on does: the columns follow.
+    emit druhy->logicalDotsPerInchChanged(192);
+    EXPECT_EQ(g->columnWidth(5), sirka(192));
+    presun(prvni);
+    EXPECT_EQ(g->columnWidth(5), sirka(prvni->logicalDotsPerInch()));
+    emit druhy->logicalDotsPerInchChanged(240);
+    EXPECT_EQ(g->columnWidth(5), sirka(prvni->logicalDotsPerInch()));
 }
 } // namespace
 

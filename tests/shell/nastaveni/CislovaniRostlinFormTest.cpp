@@ -14,13 +14,19 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
 
 #include "../../project/PrikazyPomocne.h"
 #include "Pomocne.h"
+#include "common/BajtyPrvku.h"
 #include "common/Cekani.h"
+#include "common/CteneOkna.h"
+#include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
+#include "core/Stream.h"
+#include "core/Verze.h"
 #include "plantdb/ZaznamyRostlinProjektu.h"
 #include "plantdb/ui/CislovaniRostlinForm.h"
 #include "plantdb/ui/frCislovani.h"
@@ -330,4 +336,68 @@ TEST_F(CislovaniForm_, TheNumberingCommandOpensTheDialog) {
     EXPECT_NE(N().PovolitZobrazeni, predtim);
     EXPECT_TRUE(p.Zmeneno());
     DialogyProjektu::Nastav(predchozi);
+}
+
+// Older project files kept the label heights in other units: those before 253 open at a
+// quarter metre, those from 253 to 275 at a tenth of what they stored, later ones as stored.
+// The dialog of the opened project shows the height its labels are drawn at.
+TEST(CislovaniStarychProjektu, LabelHeightsOfOlderFilesOpenInMetres) {
+    tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
+                  tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyShp, tKrokRegistrace::Geodezie,
+                  tKrokRegistrace::PodkladyDxf, tKrokRegistrace::PodkladyWms, tKrokRegistrace::RostlinyProjektu,
+                  tKrokRegistrace::Sestavy>
+        registrace;
+    tCteniOken cteniOken;
+    tHlavniOknoZaznam hlavni;
+    QTemporaryDir slozka;
+    ASSERT_TRUE(slozka.isValid());
+    struct {
+        int verze;
+        double ulozeno, vMetrech;
+    } const pripady[] = {
+        {221, 4, 0.25}, {250, 1.5, 0.25}, {252, 4, 0.25},
+        {253, 4, 0.4},  {254, 1.5, 0.15}, {275, 7, 0.7},
+        {276, 4, 4},    {4693, 0.9, 0.9}, {kAktualniVerze, 0.6, 0.6},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.verze);
+        tCastiSouboru casti;
+        casti.VelikostPopisuCisel = c.ulozeno;
+        const QString soubor = slozka.filePath(QStringLiteral("zahrada %1.prj").arg(c.verze));
+        {
+            QFile f(soubor);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(SouborProjektu(c.verze, 0, {}, {}, casti));
+        }
+        tZaznamDialogu zpravy;
+        tProjekt p;
+        p.NazevSouboru = soubor;
+        TOknoSouboru m(soubor);
+        p.Get(m, false);
+        EXPECT_EQ(zpravy.Texty(), QStringList());
+        EXPECT_EQ(m.Position(), m.Size());
+        TCislovaniRostlinForm f;
+        f.Nastav(&p);
+        f.Napln();
+        f.show();
+        ASSERT_TRUE(Cekani::Ukazano(&f));
+        for (TfrCislovaniFrame *ramec : {f.frStavajici, f.frNove}) {
+            QString text = ramec->eVelikostPisma->text();
+            text.replace(QLocale().decimalPoint(), QStringLiteral("."));
+            bool ok = false;
+            EXPECT_NEAR(text.toDouble(&ok), c.vMetrech, 1e-9) << ramec->eVelikostPisma->text().toStdString();
+            EXPECT_TRUE(ok);
+        }
+        // Saved again and opened, the heights stay.
+        TMemoryStream zapis;
+        p.Put(zapis);
+        zapis.SetPosition(0);
+        tProjekt znovu;
+        znovu.Get(zapis, false);
+        TCislovaniRostlinForm g;
+        g.Nastav(&znovu);
+        g.Napln();
+        EXPECT_EQ(g.frNove->eVelikostPisma->text(), f.frNove->eVelikostPisma->text());
+        for (auto *q : {&p, &znovu}) q->Vyber.Clear();
+    }
 }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyleOptionSlider>

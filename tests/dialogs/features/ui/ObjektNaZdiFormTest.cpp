@@ -121,7 +121,11 @@ TEST(WallObjectEditor, NewObjectsAreNumberedByKindAndPasteKeepsNameAndPosition) 
     EXPECT_EQ(e.PridejNovy(0).Nazev, QStringLiteral("Okno 8"));
     // A damaged record adds nothing.
     const int pred = e.Prac.Count();
-    EXPECT_THROW(e.Vloz(tEditorObjektuNaZdi::Zaznam(jiny).left(20)), ExHortana);
+    {
+        tZaznamDialogu zpravy;
+        EXPECT_THROW(e.Vloz(tEditorObjektuNaZdi::Zaznam(jiny).left(20)), ExHortana);
+        EXPECT_EQ(zpravy.zaznamy.size(), 1u);
+    }
     EXPECT_EQ(e.Prac.Count(), pred);
 }
 
@@ -1112,4 +1116,46 @@ TEST(WallObjectEditor, AWindowPastedIntoAnotherProjectBringsItsProjectTexture) {
     EXPECT_NE(vypln.DejTexturu(), nullptr);
     EXPECT_NE(b.VlastniTextury->NajdiPodleUid(uid), nullptr);
     EXPECT_TRUE(zaznam.zaznamy.empty()) << zaznam.Texty().join(u'|').toStdString();
+}
+
+#include <QClipboard>
+#include <QMimeData>
+
+#include "core/FormatySchranky.h"
+
+// "Vložit" with damaged wall-object data on the clipboard: the reader's reason goes to the
+// program's error handler (which shows it and writes it to the event log), as one box, and no
+// object is added.
+TEST(WallObjectEditor, DamagedClipboardDataAreReportedAsAnErrorAndAddNothing) {
+    tZaznamDialogu zaznam;
+    QStringList ohlaseno;
+    auto predchozi = UNI::NastavObsluhuChyb([&](const QString &t) {
+        ohlaseno << t;
+        Dialogy::Aktualni().Zprava(QStringLiteral("Chyba"), t);
+    });
+    tProjekt b;
+    tStavba *s = StavbaPetKrat(&b).release();
+    b.VsechnyPrvky.Add(s);
+    tObjektyNaZdi l;
+    TObjektNaZdiForm f;
+    f.Nastav2(s, 0, 0, 2.5, &l);
+    f.show();
+    QTest::mouseClick(f.aNoveOkno, Qt::LeftButton);
+    ASSERT_NE(f.Editor.Aktualni, nullptr);
+    QTest::mouseClick(f.aKopirovat, Qt::LeftButton);
+    const QByteArray cely = QGuiApplication::clipboard()->mimeData()->data(QString::fromLatin1(kFormatSchrankyOkna));
+    ASSERT_GT(cely.size(), 20);
+    auto *md = new QMimeData;
+    md->setData(QString::fromLatin1(kFormatSchrankyOkna), cely.left(20));
+    QGuiApplication::clipboard()->setMimeData(md);
+    const int pred = f.Editor.Prac.Count();
+    zaznam.zaznamy.clear();
+    ASSERT_TRUE(f.aVlozit->isEnabled());
+    QTest::mouseClick(f.aVlozit, Qt::LeftButton);
+    EXPECT_EQ(f.Editor.Prac.Count(), pred);
+    ASSERT_EQ(ohlaseno.size(), 1);
+    ASSERT_EQ(zaznam.zaznamy.size(), 1u) << zaznam.Texty().join(u'|').toStdString();
+    EXPECT_EQ(zaznam.zaznamy[0].titulek, QStringLiteral("Chyba"));
+    EXPECT_EQ(zaznam.zaznamy[0].text, ohlaseno[0]);
+    UNI::NastavObsluhuChyb(std::move(predchozi));
 }

@@ -175,7 +175,9 @@ TEST(KolotocForm, SidesBroughtIntoRange) {
 }
 
 // The seesaw's colour picked in its dialog with the pointer is what the saved project holds:
-// opened again, the seesaw has that colour, not the default dark red.
+// opened again, the seesaw has that colour, not the default dark red. A project whose seesaws
+// keep the default colour is saved in the 627.0 form, which every reader of the format opens;
+// only a colour of its own needs the 627.1 record.
 TEST(HoupackaForm, ColourPickedInTheDialogSurvivesSavingAndOpening) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Projekt,
                         tKrokRegistrace::PodkladyDxf, tKrokRegistrace::PodkladyWms, tKrokRegistrace::RostlinyProjektu,
@@ -190,6 +192,32 @@ TEST(HoupackaForm, ColourPickedInTheDialogSurvivesSavingAndOpening) {
     h->SetIdPrvku(projekt.VsechnyPrvky.DejVolneIdPrvku());
     ASSERT_EQ(h->Barva, 4);
     constexpr uint8_t kZvolena = 9;
+    projekt.NazevSouboru = dir.path() + QStringLiteral("/Houpacka.prj");
+    projekt.ZadalNazevSouboru = true;
+    const auto ulozAOtevri = [&](uint8_t podverze, uint8_t barva) {
+        SCOPED_TRACE(int(barva));
+        projekt.SetZmeneno(true);
+        projekt.Uloz(false);
+        EXPECT_FALSE(projekt.Zmeneno());
+        EXPECT_EQ(projekt.AktVerzeSub, podverze);
+        QFile soubor(projekt.NazevSouboru);
+        EXPECT_TRUE(soubor.open(QIODevice::ReadOnly));
+        const QByteArray ulozeno = soubor.readAll();
+        if (ulozeno.size() < 10) return ADD_FAILURE() << "no header";
+        EXPECT_EQ(uint8_t(ulozeno[4]) | uint8_t(ulozeno[5]) << 8, kVerzeProgramu);
+        EXPECT_EQ(uint8_t(ulozeno[6]), podverze);
+        tProjekt znovu;
+        TMemoryStream cteni(ulozeno);
+        znovu.Get(cteni, false);
+        EXPECT_EQ(cteni.Position(), cteni.Size());
+        EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join('|').toStdString();
+        if (znovu.VsechnyPrvky.Count() != 1) return ADD_FAILURE() << "elements: " << znovu.VsechnyPrvky.Count();
+        auto *zpet = dynamic_cast<tHoupacka *>(znovu.VsechnyPrvky.GetItem(0));
+        if (!zpet) return ADD_FAILURE() << "no seesaw";
+        EXPECT_EQ(zpet->Barva, barva);
+        EXPECT_DOUBLE_EQ(zpet->GetX(), 2);
+    };
+    ulozAOtevri(0, 4);
     {
         tVyber v(&projekt);
         v.Add(h, false);
@@ -214,28 +242,7 @@ TEST(HoupackaForm, ColourPickedInTheDialogSurvivesSavingAndOpening) {
         v.Clear();
     }
     EXPECT_EQ(h->Barva, kZvolena);
-
-    projekt.NazevSouboru = dir.path() + QStringLiteral("/Houpacka.prj");
-    projekt.ZadalNazevSouboru = true;
-    projekt.SetZmeneno(true);
-    projekt.Uloz(false);
-    EXPECT_FALSE(projekt.Zmeneno());
-    QFile soubor(projekt.NazevSouboru);
-    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
-    const QByteArray ulozeno = soubor.readAll();
-    ASSERT_GE(ulozeno.size(), 10);
-    EXPECT_EQ(uint8_t(ulozeno[4]) | uint8_t(ulozeno[5]) << 8, kVerzeProgramu);
-    EXPECT_EQ(uint8_t(ulozeno[6]), kPodverzeProgramu);
-
-    tProjekt znovu;
-    TMemoryStream cteni(ulozeno);
-    znovu.Get(cteni, false);
-    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join('|').toStdString();
-    ASSERT_EQ(znovu.VsechnyPrvky.Count(), 1);
-    auto *zpet = dynamic_cast<tHoupacka *>(znovu.VsechnyPrvky.GetItem(0));
-    ASSERT_NE(zpet, nullptr);
-    EXPECT_EQ(zpet->Barva, kZvolena);
-    EXPECT_DOUBLE_EQ(zpet->GetX(), 2);
+    ulozAOtevri(kPodverzeProgramu, kZvolena);
 }
 
 // A swatch standing for colours that differ among the edited elements, in palette and in full
