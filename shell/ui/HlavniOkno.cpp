@@ -1323,6 +1323,9 @@ bool THlavniOkno::ZaviraSePodokno(QMdiSubWindow *sw) {
     auto *f = dynamic_cast<IFormularOkna *>(sw->widget());
     if (!f) return true;
     tProjekt *p = f->Okno().Projekt;
+    // The view the window leaves goes with the project before its last window asks to save it
+    // (kept also when the user then cancels: the window still shows that view).
+    if (p) f->PredZavrenim();
     try {
         if (p && !p->MOHUZAVRITOKNO(f)) return false;
     } catch (const ExAbort &) {
