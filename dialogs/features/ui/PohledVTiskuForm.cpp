@@ -138,7 +138,7 @@ void TPohledVTiskuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
 
 void TPohledVTiskuForm::OKClick() {
     if (Novy && ePohled->currentIndex() < 0) {
-        UNI::ZobrazUpozorneni(QStringLiteral("Musíte vybrat pohled.\n\nJestliže je seznam prázdný, přepněte do "
+        UNI::ZobrazUpozorneni(QStringLiteral("Musíte vybrat pohled.\r\n\r\rJestliže je seznam prázdný, přepněte do "
                                              "půdorysu nebo 3D a pohled(y) nejprve vytvořte."));
         return;
     }
