@@ -66,6 +66,9 @@ public:
     virtual void Prekresli() = 0;
     // Frees the window; it removes itself from its project's window list.
     virtual void Uvolni() = 0;
+    // The user closes the window (its frame's button, a command, a key): before it is freed it
+    // leaves with its project what the next window of its kind starts from.
+    virtual void PredZavrenim() {}
     // Runs a command code (a menu entry, a key, a tool) in the window and returns when it
     // has been handled; lParam is the code's optional signed argument. Codes the window
     // does not know do nothing.

@@ -11,6 +11,7 @@
 #include "project/KodyPrikazu.h"
 #include "planview/ui/Prikazy.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "printing/PohledyKamery.h"
 #include "project/CastiObrazu.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
@@ -114,6 +115,13 @@ bool ObrazekVeSchrance() {
     return data->hasImage() && !qvariant_cast<QImage>(data->imageData()).isNull();
 }
 
+// Whether the project holds a saved camera view that a layout's 3D view can show.
+bool MaUlozenyPohled(tProjekt &p) {
+    for (int i = 0; i < p.VsechnyPrvky.Count(); ++i)
+        if (dynamic_cast<tPohled *>(p.VsechnyPrvky.GetItem(i))) return true;
+    return false;
+}
+
 const tNovyPrvek *NajdiNovyPrvek(tKodPrikazu prikaz) {
     for (const tNovyPrvek &n : kNovePrvky)
         if (n.Prikaz == prikaz) return &n;
@@ -135,6 +143,14 @@ void NovyPrvek(const tPrikazOkna &k) {
     // of the default size.
     if (k.Kod == pkPrvekObrazekZeSchranky && !ObrazekVeSchrance()) {
         UNI::ZobrazUpozorneni(QStringLiteral("Ve schránce není žádný obrázek, který by bylo možné vložit."));
+        return;
+    }
+    // A layout's 3D view shows a saved view: without one its dialog would offer nothing to choose.
+    if (k.Kod == pkPrvekPohledVTisku && !MaUlozenyPohled(*p)) {
+        UNI::ZobrazUpozorneni(QStringLiteral(
+            "Projekt zatím nemá žádný uložený 3D pohled, který by bylo možné do rozvržení vložit.\n\n"
+            "Nejprve pohled uložte: v okně s axonometrií nebo perspektivou stiskněte F4 a v dialogu "
+            "„Pohledy“ zvolte „Uložit aktuální pohled v axonometrii“ (nebo v perspektivě)."));
         return;
     }
     tDalsiParametryPrvku parametry;

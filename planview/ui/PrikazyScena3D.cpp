@@ -108,6 +108,8 @@ void NastaveniPohleduOkna(const tPrikazOkna &k) {
         data.Parametry3D = par;
         if (!dialogy->Nastaveni(tDialogNastaveni::Axonometrie, k.Projekt, data)) return;
         k.Okno.Meritko = par->Meritko();
+        // The scale pane shows the confirmed scale at once, not when the user next comes back.
+        k.Form.UKAZ_STAV();
     } else if (auto *p = dynamic_cast<TZobrazeniPerspForm *>(&k.Form)) {
         data.Parametry3D = p->Parametry();
         if (!dialogy->Nastaveni(tDialogNastaveni::Perspektiva, k.Projekt, data)) return;

@@ -407,6 +407,14 @@ TVrstvyForm::TVrstvyForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     auto *prava = new QVBoxLayout;
     stred->addLayout(prava);
     fHlavniLayout->addLayout(stred, 1);
+    lPodleProjektu = new QLabel(
+        QStringLiteral("Není vybrána žádná vrstva, proto se zobrazí vrstvy podle nastavení platného pro celý projekt "
+                       "(v seznamu je vidět, které to jsou). Vyberte vrstvy, které se mají zobrazit."),
+        pHlavni);
+    lPodleProjektu->setObjectName("lPodleProjektu");
+    lPodleProjektu->setWordWrap(true);
+    lPodleProjektu->hide();
+    fHlavniLayout->addWidget(lPodleProjektu);
 
     aZobrazit = AkceVrstev(this, "aZobrazit", QStringLiteral("&Zobrazit"), QKeySequence(Qt::Key_Space));
     aZamknout = AkceVrstev(this, "aZamknout", QStringLiteral("Za&mknout"), QKeySequence(Qt::CTRL | Qt::Key_Space));
@@ -582,7 +590,19 @@ const tRazeniVrstvaObj *TVrstvyForm::Polozka(int radek) const {
     return radek >= 0 && radek < SeznamVrstev.Count() ? &SeznamVrstev[radek] : nullptr;
 }
 
+void TVrstvyForm::NastavPrazdnaPodleProjektu(bool podleProjektu) {
+    PrazdnaPodleProjektu = podleProjektu;
+    Obnov();
+}
+
+bool TVrstvyForm::ZobrazujePodleProjektu() const {
+    return ViditelnostVrstev && PrazdnaPodleProjektu && TempViditelnostVrstev.Count() == 0;
+}
+
 bool TVrstvyForm::JeZobrazena(const tRazeniVrstvaObj &p) const {
+    // An empty set shows what the project shows, its working layer always among it.
+    if (ZobrazujePodleProjektu())
+        return (p.Vrstva && p.Vrstva->Vis) || (pr && p.PuvodniCisloVrstvy == pr->PracovniVrstva);
     if (ViditelnostVrstev) return TempViditelnostVrstev.JeViditelna(p.PuvodniCisloVrstvy);
     return p.Vrstva && p.Vrstva->Vis;
 }
@@ -617,6 +637,7 @@ void TVrstvyForm::Obnov() {
     const int radekPv = pv >= 0 ? SeznamVrstev.NajdiVrstvu(pv) : -1;
     Pracovni->setText(radekPv < 0 ? QStringLiteral("- žádná vrstva -")
                                   : QStringLiteral("%1. %2").arg(pv + 1).arg(pr->Vrstvy[pv]->Nazev));
+    lPodleProjektu->setVisible(ZobrazujePodleProjektu());
     ObnovAkce();
 }
 
@@ -670,8 +691,15 @@ void TVrstvyForm::PrepniZobrazeni(int radek) {
     const tRazeniVrstvaObj *p = Polozka(radek);
     if (!p || !SmiMenitZobrazeni) return;
     if (ViditelnostVrstev) {
-        TempViditelnostVrstev.NastavViditelnost(p->PuvodniCisloVrstvy,
-                                                !TempViditelnostVrstev.JeViditelna(p->PuvodniCisloVrstvy));
+        // From the project's visibility the set shows: the one layer changes, not all the others.
+        const bool bylaZobrazena = JeZobrazena(*p);
+        if (ZobrazujePodleProjektu()) {
+            std::vector<int32_t> zobrazene;
+            for (int i = 0; i < SeznamVrstev.Count(); ++i)
+                if (JeZobrazena(SeznamVrstev[i])) zobrazene.push_back(SeznamVrstev[i].PuvodniCisloVrstvy);
+            for (int32_t v : zobrazene) TempViditelnostVrstev.NastavViditelnost(v, true);
+        }
+        TempViditelnostVrstev.NastavViditelnost(p->PuvodniCisloVrstvy, !bylaZobrazena);
         MaPrekreslit = true;
         Obnov();
         return;
@@ -1098,10 +1126,12 @@ bool DefiniceVrstev(tProjekt *projekt, IFormularOkna *okno) {
     return f.Zmeneno;
 }
 
-bool ViditelnostVrstev(tProjekt *projekt, const QString &dodatek, tViditelnostVrstev &viditelnost) {
+bool ViditelnostVrstev(tProjekt *projekt, const QString &dodatek, tViditelnostVrstev &viditelnost,
+                       bool prazdnaPodleProjektu) {
     if (!projekt) return false;
     TVrstvyForm f;
     f.Nastav(projekt, nullptr, dodatek, &viditelnost, -1, false, false);
+    f.NastavPrazdnaPodleProjektu(prazdnaPodleProjektu);
     return f.exec() == ModalniVysledek::mrOk;
 }
 

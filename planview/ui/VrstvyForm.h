@@ -92,6 +92,12 @@ public:
                 int16_t nastavitVrstvu, bool smiMenit, bool vybira);
     // Rebuilds the view and the counts, selects fNastavitVrstvu's row, updates labels and actions.
     void Obnov();
+    // In the layout-visibility mode: whether an empty set stands for the project's own
+    // visibility (a print layout's set does; a plan area's empty set shows nothing). The
+    // dialog then shows the layers the project shows and says so.
+    void NastavPrazdnaPodleProjektu(bool podleProjektu);
+    // Whether the set is empty and so stands for the project's own visibility.
+    bool ZobrazujePodleProjektu() const;
 
     // The entry of the current row, -1 without one.
     int AktualniRadek() const;
@@ -131,6 +137,8 @@ public:
     bool Vybira = false, SmiMenit = false, SmiMenitZobrazeni = false;
     tViditelnostVrstev *ViditelnostVrstev = nullptr;
     tViditelnostVrstev TempViditelnostVrstev;
+    bool PrazdnaPodleProjektu = false;
+    QLabel *lPodleProjektu = nullptr;
     QString DodatekTitulkuOkna;
     tVrstvySeznamSerazeny SeznamVrstev;
     bool SeznamVrstevBarevneOdliseni = false;
@@ -185,5 +193,6 @@ bool VyberVrstvu(tProjekt *projekt, int16_t &vrstva, IFormularOkna *okno = nullp
 // The definitions mode for the window; true when anything changed (the project was marked).
 bool DefiniceVrstev(tProjekt *projekt, IFormularOkna *okno);
 // The layout-visibility mode on the set: true on OK with the set written.
-bool ViditelnostVrstev(tProjekt *projekt, const QString &dodatek, tViditelnostVrstev &viditelnost);
+bool ViditelnostVrstev(tProjekt *projekt, const QString &dodatek, tViditelnostVrstev &viditelnost,
+                       bool prazdnaPodleProjektu);
 } // namespace VrstvyForm

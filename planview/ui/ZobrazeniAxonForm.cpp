@@ -384,14 +384,13 @@ void TZobrazeniAxonForm::wheelEvent(QWheelEvent *e) {
     TZobrazeniForm::wheelEvent(e);
 }
 
-void TZobrazeniAxonForm::closeEvent(QCloseEvent *e) {
+void TZobrazeniAxonForm::PredZavrenim() {
     // The next 3D window opened by 1042 is axonometric and starts from this view.
     if (tProjekt *p = Okno().Projekt) {
         if (!p->LastAxonDataObj) p->LastAxonDataObj = std::make_unique<tParAxonometrie0Obj>();
         p->LastAxonDataObj->Assign(Parametry());
         p->LastPerspektiva = false;
     }
-    TZobrazeniForm::closeEvent(e);
 }
 
 TZobrazeniAxonForm *ZobrazeniAxonForm::VytvorOkno(tProjekt *projekt) {

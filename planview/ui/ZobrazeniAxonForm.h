@@ -32,6 +32,8 @@ public:
     // Binds the window to view parameters; none takes the project's last axonometry.
     void NastavOkno_Axon(const tParAxonometrieObj *Par);
     tParAxonometrieObj *Parametry() const;
+    // Leaves this view with the project as the one the next 3D window starts from.
+    void PredZavrenim() override;
 
     // Turns the view by uhel degrees or to uhel degrees and draws it anew.
     void OtocAxonometrii(bool relativne, double uhel);
@@ -80,7 +82,6 @@ public:
 protected:
     void showEvent(QShowEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
 
 private:

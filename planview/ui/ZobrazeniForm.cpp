@@ -199,6 +199,7 @@ void TZobrazeniForm::VytvorJmenoOkna() {
 void TZobrazeniForm::Uvolni() {
     fZaviram = true;
     if (fOkno.Projekt) {
+        ZrusNahledyRozvrzeni();
         fOkno.Projekt->OdeberOkno(this);
         fOkno.Projekt = nullptr;
     }
@@ -648,12 +649,20 @@ void TZobrazeniForm::resizeEvent(QResizeEvent *e) {
     if (fOkno.Projekt) PrepocitejPlatno(true);
 }
 
-void TZobrazeniForm::closeEvent(QCloseEvent *e) {
-    fZaviram = true;
-    // The 3D previews of a closed layout are not kept in memory until it opens again.
+void TZobrazeniForm::ZrusNahledyRozvrzeni() {
     if (fOkno.Projekt && fOkno.Info.fTypOkna == toRozvrzeniTisku)
         if (auto *rt = dynamic_cast<tRozvrzeniTisku *>(fOkno.Info.fRozvrzeniTisku_RT))
             PohledyKamery::ZrusNahledy3DPohledu(rt->Prvky);
+}
+
+void TZobrazeniForm::closeEvent(QCloseEvent *e) {
+    fZaviram = true;
+    // Outside the main window's frame nothing freed the window before: it is closed here.
+    // (In the frame it was freed already and has no project any more.)
+    if (fOkno.Projekt) {
+        PredZavrenim();
+        ZrusNahledyRozvrzeni();
+    }
     QWidget::closeEvent(e);
 }
 

@@ -207,6 +207,9 @@ private:
     void VertScrollChange(int pozice);
     void NastavPosuvnik(QScrollBar *bar, int pozice);
     bool Zaneprazdneno() const;
+    // Drops the cached 3D previews of the window's print layout: a closed layout does not keep
+    // them in memory until it opens again.
+    void ZrusNahledyRozvrzeni();
 
     std::unique_ptr<tPlatno> fPlatno;
     tOkno fOkno;

@@ -354,14 +354,13 @@ void TZobrazeniPerspForm::wheelEvent(QWheelEvent *e) {
     e->accept();
 }
 
-void TZobrazeniPerspForm::closeEvent(QCloseEvent *e) {
-    // The next perspective window starts from this view.
+void TZobrazeniPerspForm::PredZavrenim() {
+    // The next 3D window opened by 1042 is a perspective and starts from this view.
     if (tProjekt *p = Okno().Projekt) {
         if (!p->LastPerspDataObj) p->LastPerspDataObj = std::make_unique<tParPerspektiva0Obj>();
         p->LastPerspDataObj->Assign(Parametry());
         p->LastPerspektiva = true;
     }
-    TZobrazeniForm::closeEvent(e);
 }
 
 TZobrazeniPerspForm *ZobrazeniPerspForm::VytvorOkno(tProjekt *projekt) {

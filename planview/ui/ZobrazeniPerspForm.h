@@ -32,6 +32,8 @@ public:
     // Binds the window to view parameters; none takes the project's last perspective.
     void NastavOkno_Persp(const tParPerspektivaObj *Par);
     tParPerspektivaObj *Parametry() const;
+    // Leaves this view with the project as the one the next 3D window starts from.
+    void PredZavrenim() override;
 
     // One camera step of the key table: the action's name and its step.
     enum tAkce {
@@ -76,7 +78,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
 
 private:
     class tPlocha;

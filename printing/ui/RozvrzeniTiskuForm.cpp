@@ -24,7 +24,7 @@
 #include "printing/Tisk.h"
 #include "project/Projekt.h"
 
-std::function<bool(tProjekt *, const QString &, tViditelnostVrstev &)> TRozvrzeniTiskuForm::OtevritVrstvy;
+std::function<bool(tProjekt *, const QString &, tViditelnostVrstev &, bool)> TRozvrzeniTiskuForm::OtevritVrstvy;
 
 namespace {
 // Written as the fields read it back: no thousand separators ("1169", never "1,169").
@@ -222,7 +222,8 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget *parent) : TVzorBezPaneluOkForm
     connect(aVrstvy, &QToolButton::clicked, this, [this] {
         // No hourglass: the layer dialog waits for the user.
         if (OtevritVrstvy)
-            OtevritVrstvy(Projekt, QStringLiteral("Rozvržení tisku \"%1\"").arg(eNazev->text()), TempViditelneVrstvy);
+            // A layout's empty set shows the project's own layers.
+            OtevritVrstvy(Projekt, QStringLiteral("Rozvržení tisku \"%1\"").arg(eNazev->text()), TempViditelneVrstvy, true);
         ObnovitNahledy = true;
     });
 }

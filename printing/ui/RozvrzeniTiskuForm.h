@@ -40,7 +40,7 @@ public:
 
     // The layer dialog on the working copy of the layout's visibility; the program wires it
     // (it belongs to the plan window's dialogs). Returns whether it was shown.
-    static std::function<bool(tProjekt *, const QString &, tViditelnostVrstev &)> OtevritVrstvy;
+    static std::function<bool(tProjekt *, const QString &, tViditelnostVrstev &, bool)> OtevritVrstvy;
 
     QLineEdit *eNazev, *eSirka, *eVyska, *eMinHorni, *eMinDolni, *eMinLevy, *eMinPravy, *ePresahX, *ePresahY;
     QCheckBox *eTisknoutRamecek, *eTisknoutHraniceA4, *eZobrazovatHraniceA4, *ePresahZnacky, *eAzKeKrajum;

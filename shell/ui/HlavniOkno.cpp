@@ -39,6 +39,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -1323,6 +1324,9 @@ bool THlavniOkno::ZaviraSePodokno(QMdiSubWindow *sw) {
     auto *f = dynamic_cast<IFormularOkna *>(sw->widget());
     if (!f) return true;
     tProjekt *p = f->Okno().Projekt;
+    // The view the window leaves goes with the project before its last window asks to save it
+    // (kept also when the user then cancels: the window still shows that view).
+    if (p) f->PredZavrenim();
     try {
         if (p && !p->MOHUZAVRITOKNO(f)) return false;
     } catch (const ExAbort &) {
@@ -2027,8 +2031,14 @@ void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
     fPanelCislovani->setVisible(v.PanelCislovaniZobrazit);
     fPanelGps->setVisible(v.PanelGpsZobrazit);
     // A shown panel lies over the plan, below the menu bar and the toolbars (whose boxes it
-    // would hide), first at its top right corner, the second left of the first.
-    const QRect plocha = centralWidget() ? centralWidget()->geometry() : rect();
+    // would hide) and below the windows' tabs (it would hide the last ones), first at its top
+    // right corner, the second left of the first.
+    QRect plocha = centralWidget() ? centralWidget()->geometry() : rect();
+    if (fMdi && fMdi->viewMode() == QMdiArea::TabbedView)
+        if (auto *tab = fMdi->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly); tab && tab->isVisible()) {
+            const QRect zalozky(tab->mapTo(this, QPoint(0, 0)), tab->size());
+            if (zalozky.top() <= plocha.top() + 2) plocha.setTop(std::max(plocha.top(), zalozky.bottom() + 1));
+        }
     int vpravo = plocha.right() - 1;
     for (QWidget *panel : {fPanelCislovani, fPanelGps}) {
         if (!panel->isVisible()) continue;

@@ -135,7 +135,15 @@ void THlavniOkno::UkazSouradnice(const QString &text) {
     if (l->minimumWidth() != l->maximumWidth() || sirka > l->maximumWidth() || potreba.height() != l->maximumHeight())
         l->setFixedSize(sirka, potreba.height());
 }
-void THlavniOkno::UkazMeritko(const QString &text) { fStav.value(u"Meritko"_s)->setText(text); }
+void THlavniOkno::UkazMeritko(const QString &text) {
+    QLabel *l = fStav.value(u"Meritko"_s);
+    l->setText(text);
+    // A crowded status line gives each pane no more than its minimum: the scale pane keeps room
+    // for its whole text (a 3D window's scale has decimals), and only grows.
+    const int potreba = l->fontMetrics().horizontalAdvance(text) + l->contentsMargins().left() +
+                        l->contentsMargins().right() + 2 * l->margin() + 4;
+    if (potreba > l->minimumWidth()) l->setMinimumWidth(potreba);
+}
 void THlavniOkno::UkazRastr(const QString &text) { fStav.value(u"Rastr"_s)->setText(text); }
 QString THlavniOkno::TextPanelu(const QString &nazev) const {
     QLabel *l = fStav.value(nazev);

@@ -25,6 +25,7 @@
 #include "planview/ui/VrstvyForm.h"
 #include "printing/OblastTisku.h"
 #include "printing/RozvrzeniTisku.h"
+#include "printing/ui/RozvrzeniTiskuForm.h"
 #include "project/PrikazyPomocne.h"
 #include "core/Stream.h"
 #include "project/KodyPrvku.h"
@@ -365,6 +366,85 @@ TEST_F(Vrstvy_, PropertiesAndTheLayoutVisibility) {
     EXPECT_EQ(pr.Vyber.FirstItem(), jiny);
     // The working layer was hidden: closing gives it up.
     EXPECT_EQ(pr.PracovniVrstva, -1);
+}
+
+// A layout set to its own layers with none chosen shows what the project shows (its working
+// layer always). Its "Viditelnost vrstev..." opened from the layout's dialog says so: the list
+// shows those layers as shown, with a note. A click on one of them hides just that one; hiding
+// every shown one leaves none chosen again, and the list and the note say what that shows.
+TEST_F(Vrstvy_, ALayoutWithNoLayerChosenShowsInItsDialogTheLayersItWillShow) {
+    auto predchozi = std::exchange(TRozvrzeniTiskuForm::OtevritVrstvy, &VrstvyForm::ViditelnostVrstev);
+    pr.Vrstvy[1]->Vis = false;
+    pr.Vrstvy[3]->Vis = false;
+    // Layer 2 is the working layer: shown whatever its switch.
+    pr.Vrstvy[2]->Vis = false;
+    tRozvrzeniTisku rt(&pr);
+    rt.ViditelneVrstvyPouzit = true;
+    ASSERT_EQ(rt.ViditelneVrstvy.Count(), 0);
+    ASSERT_EQ(rt.DejViditelneVrstvy(), nullptr) << "an empty set no longer stands for the project's visibility";
+
+    TRozvrzeniTiskuForm f;
+    f.Nastav2(&rt, &pr, false);
+    f.show();
+    ASSERT_TRUE(f.eVrstvyIndividualni->isChecked());
+    ASSERT_TRUE(f.aVrstvy->isEnabled());
+    // The column "Zobrazit" of each layer 0..4 as the list shows it.
+    const auto zobrazeno = [](TVrstvyForm &d) {
+        QStringList l;
+        for (int v = 0; v < 5; ++v) l << d.Grid->model()->index(Radek(d, v), 1).data().toString();
+        return l.join(u',');
+    };
+    // A click on the layer's "Zobrazit" cell.
+    const auto stiskni = [](TVrstvyForm &d, int vrstva) {
+        const QPoint bunka = d.Grid->visualRect(d.Grid->model()->index(Radek(d, vrstva), 1)).center();
+        QTest::mouseClick(d.Grid->viewport(), Qt::LeftButton, {}, bunka);
+    };
+    const auto vDialogu = [&](const std::function<void(TVrstvyForm &)> &co) {
+        bool videl = false;
+        QTimer::singleShot(0, [&] {
+            auto *d = qobject_cast<TVrstvyForm *>(QApplication::activeModalWidget());
+            if (!d) return;
+            videl = true;
+            co(*d);
+            QTest::mouseClick(d->btnOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(f.aVrstvy, Qt::LeftButton);
+        EXPECT_TRUE(videl) << "no layer dialog";
+    };
+
+    vDialogu([&](TVrstvyForm &d) {
+        EXPECT_EQ(zobrazeno(d), QStringLiteral("Ano,Ne,Ano,Ne,Ano"));
+        EXPECT_TRUE(d.lPodleProjektu->isVisible());
+        EXPECT_TRUE(KontrolaOken::OrezaneTexty(&d).isEmpty()) << KontrolaOken::OrezaneTexty(&d).join(u'\n').toStdString();
+        stiskni(d, 4);
+        EXPECT_EQ(zobrazeno(d), QStringLiteral("Ano,Ne,Ano,Ne,Ne"));
+        EXPECT_FALSE(d.lPodleProjektu->isVisible());
+    });
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(Mnozina(rt.ViditelneVrstvy), (std::vector<int32_t>{0, 2}));
+
+    // Both shown layers hidden: none is chosen, which shows the project's layers again.
+    TRozvrzeniTiskuForm g;
+    g.Nastav2(&rt, &pr, false);
+    g.show();
+    bool videl = false;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<TVrstvyForm *>(QApplication::activeModalWidget());
+        if (!d) return;
+        videl = true;
+        EXPECT_EQ(zobrazeno(*d), QStringLiteral("Ano,Ne,Ano,Ne,Ne"));
+        stiskni(*d, 0);
+        stiskni(*d, 2);
+        EXPECT_EQ(zobrazeno(*d), QStringLiteral("Ano,Ne,Ano,Ne,Ano"));
+        EXPECT_TRUE(d->lPodleProjektu->isVisible());
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(g.aVrstvy, Qt::LeftButton);
+    EXPECT_TRUE(videl) << "no layer dialog";
+    QTest::mouseClick(g.btnOk, Qt::LeftButton);
+    EXPECT_EQ(rt.ViditelneVrstvy.Count(), 0);
+    EXPECT_EQ(rt.DejViditelneVrstvy(), nullptr);
+    TRozvrzeniTiskuForm::OtevritVrstvy = std::move(predchozi);
 }
 
 // A sleeping layer shows its picture in "Uspat" and no text; an awake one shows nothing.

@@ -345,6 +345,55 @@ TEST_F(HlavniOknoPlan, MaximizedTabbedWindowsFillTheFrameWhicheverCameFirst) {
     p->Zaviram_Neukladat = true;
 }
 
+// With tabs and four windows open on a 1280 × 800 screen, the GPS panel (Ctrl+Shift+G) and the
+// plant-numbering panel lie below the windows' tabs: the pointer over each tab finds the tab,
+// and a click on it brings its window forward.
+TEST_F(HlavniOknoPlan, FloatingPanelsLeaveEveryWindowTabFree) {
+    bool &zalozky = ConfigDat::Config().ZalozkyProPrepinaniOken;
+    const bool stare = zalozky;
+    zalozky = true;
+    struct tVrat {
+        bool &z;
+        bool s;
+        ~tVrat() { z = s; }
+    } vrat{zalozky, stare};
+    okno->resize(1280, 800 - KontrolaOken::kTitulek);
+    okno->show();
+    ASSERT_TRUE(Cekani::Ukazano(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    ASSERT_NE(p, nullptr);
+    // Three more plan windows through "Nové okno s půdorysem" (Ctrl+Shift+N).
+    for (int i = 0; i < 3; ++i) {
+        QWidget *aktivni = dynamic_cast<QWidget *>(okno->AktivniOkno());
+        ASSERT_NE(aktivni, nullptr);
+        QTest::keyClick(aktivni, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EQ_EVENTUALLY(int(mdi->subWindowList().size()), i + 2);
+    }
+    QTest::keyClick(dynamic_cast<QWidget *>(okno->AktivniOkno()), Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EVENTUALLY(okno->PanelGps()->isVisible());
+    if (QAction *c = okno->Akce(u"aCislovaniRostlinPanel"_s); c && c->isEnabled() && !c->isChecked()) c->trigger();
+    okno->UpravMenu();
+    Cekani::Obehni();
+    auto *tab = mdi->findChild<QTabBar *>();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->count(), 4);
+    for (int i = 0; i < tab->count(); ++i) {
+        SCOPED_TRACE(i + 1);
+        const QPoint stred = tab->tabRect(i).center();
+        QWidget *pod = okno->childAt(tab->mapTo(okno.get(), stred));
+        EXPECT_TRUE(pod == tab || tab->isAncestorOf(pod))
+            << "the tab lies under " << (pod ? pod->objectName().toStdString() : std::string("nothing"));
+        for (QWidget *panel : {okno->PanelGps(), okno->PanelCislovani()})
+            if (panel->isVisible())
+                EXPECT_FALSE(panel->geometry().intersects(QRect(tab->mapTo(okno.get(), QPoint()), tab->size())))
+                    << panel->objectName().toStdString();
+        QTest::mouseClick(tab, Qt::LeftButton, {}, stred);
+        EXPECT_EQ_EVENTUALLY(mdi->activeSubWindow(), mdi->subWindowList().value(i));
+    }
+    p->Zaviram_Neukladat = true;
+}
+
 // With tabs, "Soubor → Zavřít" of one of two projects leaves the other one's plan filling the
 // frame and active; a click on its tab keeps it so. Without tabs its window keeps its place.
 TEST_F(HlavniOknoPlan, ClosingOneOfTwoProjectsLeavesTheOthersPlanShown) {

@@ -205,7 +205,8 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget *parent) : TVecForm(parent) {
     connect(aVrstvy, &QToolButton::clicked, this, [this] {
         // No hourglass: the layer dialog waits for the user.
         if (TRozvrzeniTiskuForm::OtevritVrstvy)
-            TRozvrzeniTiskuForm::OtevritVrstvy(Projekt(), QStringLiteral("Oblast tisku"), TempViditelneVrstvy);
+            // A plan area's empty set shows no layer.
+            TRozvrzeniTiskuForm::OtevritVrstvy(Projekt(), QStringLiteral("Oblast tisku"), TempViditelneVrstvy, false);
     });
 }
 

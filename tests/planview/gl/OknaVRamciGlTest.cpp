@@ -348,8 +348,19 @@ TEST(OknaVRamciGl, AViewThatFailedToRenderIsTriedAgainByTheRefreshCommandAndByRe
     } cesty[] = {
         {"Aktualizovat 3D pohledy", [&] { z.Spust(QStringLiteral("aRTAktualizovat3DPohledy")); }},
         {"the layout's window closed and opened again", [&] {
-             ASSERT_TRUE(f->close());
+             // Closed through "Close" of its frame's own menu (Ctrl+F4), as the frame's close
+             // button does: the main window frees the window, and its previews go with it.
+             auto *ramec = qobject_cast<QMdiSubWindow *>(f->parentWidget());
+             ASSERT_NE(ramec, nullptr);
+             QAction *zavrit = nullptr;
+             for (QAction *a : ramec->systemMenu()->actions())
+                 if (a->text().remove(u'&') == QStringLiteral("Close")) zavrit = a;
+             ASSERT_NE(zavrit, nullptr);
+             const IFormularOkna *stare = f;
+             zavrit->trigger();
              for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+             ASSERT_EVENTUALLY(std::find(z.Projekt->Okna().begin(), z.Projekt->Okna().end(), stare) ==
+                               z.Projekt->Okna().end());
              TRozvrzeniForm::OtevritOkno(z.Projekt, rt);
              f = dynamic_cast<TZobrazeniForm *>(w.AktivniOkno());
              ASSERT_TRUE(f && f->Okno().Info.fRozvrzeniTisku_RT == rt);

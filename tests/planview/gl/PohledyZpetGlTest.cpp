@@ -26,11 +26,13 @@
 #include "common/UlozenyProjekt.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
+#include "core/Stream.h"
 #include "dialogs/features/ui/PohledKameryForm.h"
 #include "planview/ui/PohledyForm.h"
 #include "planview/ui/ZobrazeniAxonForm.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "printing/PohledyKamery.h"
+#include "project/Par3D.h"
 #include "project/Projekt.h"
 #include "shell/ui/HlavniOkno.h"
 #include "shell/ZmenyVDialozich.h"
@@ -218,11 +220,25 @@ TEST(PohledyOknoGl, EveryChangeTheViewsDialogMakesInA3DWindowUndoesAndRedoesByte
         };
         for (const tRadek &r : radky) proved(r);
         // "Zobrazit" opens the view in a window of its own and closes the calling one: it
-        // changes how the user looks, not the project.
+        // changes how the user looks, not the project, but for the view the closed window
+        // leaves for the next 3D window (no undo step).
+        const auto pohled = [](const tParAxonometrie0Obj &par) {
+            TMemoryStream m;
+            par.Put(m);
+            return m.Data();
+        };
         const QByteArray pred = UlozenyProjekt::BezOken(*p);
         const int kroku = p->UndoZaznamy.AktPozice;
+        tParAxonometrie0Obj posledni, zavreny;
+        posledni.Assign(p->LastAxonDataObj.get());
+        zavreny.Assign(ax->Parametry());
+        const bool poslednePerspektiva = p->LastPerspektiva;
         EXPECT_TRUE(vDialogu([](TPohledyForm &d) { return KlikniNaPohled(d, u"Od jihu k domu"_s) && Klikni(d, d.aZobrazit); }));
         for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(pohled(*p->LastAxonDataObj), pohled(zavreny));
+        EXPECT_FALSE(p->LastPerspektiva);
+        p->LastAxonDataObj->Assign(&posledni);
+        p->LastPerspektiva = poslednePerspektiva;
         EXPECT_TRUE(UlozenyProjekt::BezOken(*p) == pred);
         EXPECT_EQ(p->UndoZaznamy.AktPozice, kroku);
         ax = dynamic_cast<TZobrazeniAxonForm *>(p->Okna().back());

@@ -636,30 +636,6 @@ TEST(AxonometrieOknoGl, PanAndZoomTools) {
     QTest::mouseRelease(plocha, Qt::LeftButton, {}, a);
 }
 
-TEST(AxonometrieOknoGl, ClosingThen1042ReopensTheClosedView) {
-    tOknoAxon o;
-    ASSERT_NE(o.f, nullptr);
-    o.f->Parametry()->Otoceni = 123;
-    o.f->Parametry()->StredX = 4.5;
-    o.f->Parametry()->SetNadhled(55);
-    o.p.LastPerspektiva = true;
-    o.f->setAttribute(Qt::WA_DeleteOnClose, false);
-    TZobrazeniAxonForm *stare = o.f;
-    stare->close();
-    o.p.OdeberOkno(stare);
-    delete stare;
-    o.f = nullptr;
-    ASSERT_NE(o.p.LastAxonDataObj, nullptr);
-    EXPECT_FALSE(o.p.LastPerspektiva);
-    o.p.Deselect(o.plan);
-    PosliPrikaz(o.plan, pkZapnout3D);
-    auto *nove = dynamic_cast<TZobrazeniAxonForm *>(o.p.Okna().back());
-    ASSERT_NE(nove, nullptr);
-    EXPECT_DOUBLE_EQ(nove->Parametry()->Otoceni, 123);
-    EXPECT_DOUBLE_EQ(nove->Parametry()->StredX, 4.5);
-    EXPECT_DOUBLE_EQ(nove->Parametry()->Nadhled(), 55);
-}
-
 // The plants' age, the month and the sun's time of day are the drawing's, saved with the
 // project (its drawing settings and its shadows). Sent to an axonometric and a perspective window as the main window sends its keys
 // and menu items, each command is an undo step there: undo gives back the saved project byte

@@ -621,7 +621,7 @@ TEST(RozvrzeniFormNahledy, OkDropsTheViewPreviewsWhenTheLayersMayDiffer) {
     tZaznamDialogu zaznam;
     int hodinyVeVrstvach = -1;
     auto predchozi = std::exchange(TRozvrzeniTiskuForm::OtevritVrstvy,
-                                   [&](tProjekt *, const QString &, tViditelnostVrstev &) {
+                                   [&](tProjekt *, const QString &, tViditelnostVrstev &, bool) {
                                        hodinyVeVrstvach = zaznam.hodiny;
                                        return true;
                                    });

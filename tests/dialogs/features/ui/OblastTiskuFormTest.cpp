@@ -295,7 +295,7 @@ TEST(OblastTiskuForm, ViditelnostVrstevJedneOblasti) {
     } volani;
     tZaznamDialogu zaznam;
     auto predchozi = std::exchange(TRozvrzeniTiskuForm::OtevritVrstvy,
-                                   [&](tProjekt *, const QString &titulek, tViditelnostVrstev &vrstvy) {
+                                   [&](tProjekt *, const QString &titulek, tViditelnostVrstev &vrstvy, bool) {
                                        ++volani.pocet;
                                        volani.titulek = titulek;
                                        volani.hodiny = zaznam.hodiny;
