@@ -241,9 +241,17 @@ bool ZpracujEnter(QWidget *formular, int &klavesa) {
     if (klavesa != 13 && klavesa != Qt::Key_Return && klavesa != Qt::Key_Enter) return false;
     klavesa = 0;
     QWidget *f = formular ? formular->focusWidget() : QApplication::focusWidget();
+    // The field itself and its own parts (an editable box's edit, whose focus is the box's):
+    // the focus goes on past them.
+    const auto cil = [](QWidget *w) {
+        while (w && w->focusProxy()) w = w->focusProxy();
+        return w;
+    };
+    const auto svuj = [&](QWidget *w) { return cil(w) == cil(f) || f->isAncestorOf(w); };
     if (f) {
         QWidget *dalsi = f->nextInFocusChain();
-        while (dalsi && dalsi != f && !(dalsi->focusPolicy() & Qt::TabFocus && dalsi->isEnabled() && dalsi->isVisible()))
+        while (dalsi && dalsi != f &&
+               (svuj(dalsi) || !(dalsi->focusPolicy() & Qt::TabFocus && dalsi->isEnabled() && dalsi->isVisible())))
             dalsi = dalsi->nextInFocusChain();
         if (dalsi && dalsi != f) dalsi->setFocus(Qt::TabFocusReason);
     }

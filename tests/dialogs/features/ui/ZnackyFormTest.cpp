@@ -733,6 +733,45 @@ TEST(ZnackyForm, PictureEditorViewKeysAndDragCursor) {
     EXPECT_NE(ed.Uchop(daleko.xx, daleko.yy), 0);
 }
 
+// The arrows move the view only while the view has them: on the "Měřítko" slider they move the
+// slider, in the picture and the vector editor alike, and the view stays where it was.
+TEST(ZnackyForm, ArrowsOnTheScaleSliderMoveTheSlider) {
+    tDataZnacek data;
+    tObrazkovaZnacka obrazkova;
+    TZnackaObrazkovaForm obrazek;
+    obrazek.Nastav(&obrazkova);
+    tNormalniZnacka normalni;
+    TZnackaNormForm vektor;
+    vektor.Nastav(&normalni);
+    const auto zkus = [](auto &ed) {
+        QSlider *zoom = ed.Zoom;
+        QScrollBar *h = ed.eScrHor, *v = ed.eScrVer;
+        Ukaz(ed);
+        QApplication::setActiveWindow(&ed);
+        zoom->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(zoom->hasFocus());
+        h->setValue(0);
+        v->setValue(0);
+        for (const Qt::Key k : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Down}) {
+            SCOPED_TRACE(int(k));
+            const int predtim = zoom->value();
+            QTest::keyClick(zoom, k);
+            EXPECT_EQ(std::abs(zoom->value() - predtim), zoom->singleStep());
+            EXPECT_EQ(h->value(), 0);
+            EXPECT_EQ(v->value(), 0);
+        }
+        ed.close();
+    };
+    {
+        SCOPED_TRACE("picture editor");
+        zkus(obrazek);
+    }
+    {
+        SCOPED_TRACE("vector editor");
+        zkus(vektor);
+    }
+}
+
 // Enter in a symbol editor opened by "Přidat" as the program opens it (modally): it ends the
 // editing of the active element or confirms the symbol with OK, and never throws the work away.
 // A click into the preview made Storno the default button, so that a second Enter after drawing
