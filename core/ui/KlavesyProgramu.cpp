@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr const char *kEnterDoOkna = "hortanaEnterDoOkna";
+
 class tKlavesyProgramu : public QObject {
 public:
     using QObject::QObject;
@@ -50,6 +52,7 @@ private:
         if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
         auto *tlacitko = qobject_cast<QAbstractButton *>(o);
         if (!tlacitko || !tlacitko->isEnabled() || !tlacitko->hasFocus()) return false;
+        if (tlacitko->window()->property(kEnterDoOkna).toBool()) return false;
         if (auto *b = qobject_cast<QPushButton *>(tlacitko)) {
             // A dialog's default button and one that becomes default on the focus press
             // themselves.
@@ -96,4 +99,8 @@ void UNI::NastavKlavesyProgramu(QApplication *aplikace) {
     auto *filtr = new tKlavesyProgramu(aplikace);
     filtr->setObjectName(jmeno);
     aplikace->installEventFilter(filtr);
+}
+
+void UNI::EnterDoOkna(QWidget *okno) {
+    if (okno) okno->setProperty(kEnterDoOkna, true);
 }

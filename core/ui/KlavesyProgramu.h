@@ -11,9 +11,13 @@
 //   unseen (Qt would make the first current without marking it, so that Down went on to the
 //   second and Enter took a row the user never saw chosen); Down then takes the first.
 class QApplication;
+class QWidget;
 
 namespace UNI {
 
 void NastavKlavesyProgramu(QApplication *aplikace);
+// A window that takes Enter itself wherever the focus is (its own key handling): Enter on its
+// buttons goes to it too.
+void EnterDoOkna(QWidget *okno);
 
 } // namespace UNI

@@ -144,6 +144,14 @@ TEST(ExportPdfForm, BadMarginKeepsTheDialogOpen) {
     EXPECT_NE(f.result(), ModalniVysledek::mrOk);
     ASSERT_FALSE(dialogy.zaznamy.empty());
     EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+    // A margin of kilometres is refused with the range, not cut down unseen.
+    PrepisPole(f.eOkrajLevy, "2*6");
+    PrepisPole(f.eOkrajHorni, "99999999999");
+    QTest::mouseClick(f.btnExport, Qt::LeftButton);
+    EXPECT_NE(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(dialogy.zaznamy.back().text, UNI::TextMimoRozsah(99999999999.0, 0, 1000));
+    EXPECT_EQ(f.focusWidget(), f.eOkrajHorni);
+    PrepisPole(f.eOkrajHorni, "10");
     // An expression is evaluated and written back.
     PrepisPole(f.eOkrajLevy, "2*6");
     QTest::mouseClick(f.btnExport, Qt::LeftButton);
