@@ -481,8 +481,8 @@ TEST_F(DatabankaRostlinTest, EnterPressesTheFocusedButton) {
                 QTest::keyClick(d, Qt::Key_Escape);
             });
             QTest::keyClick(okno->aFiltrDreviny, Qt::Key_Return);
+            ASSERT_TRUE(okno->isVisible());
             EXPECT_TRUE(otevren);
-            EXPECT_TRUE(okno->isVisible());
         }
     });
 }
