@@ -1675,7 +1675,7 @@ TZnackyForm::TZnackyForm(QWidget *parent, tZnacky *znacky)
     bVlastnosti = new QPushButton(QStringLiteral("Vlastnosti značky..."), this);
     bVlastnosti->setToolTip(QStringLiteral(
         "Vlastnosti značky - zobrazení středového symbolu, pro jaké rostliny se používá apod."));
-    bPouzit = new QPushButton(QStringLiteral("&Použít"), this);
+    bPouzit = new QPushButton(QStringLiteral("Použí&t"), this);
     bZavrit = new QPushButton(QStringLiteral("Zavřít"), this);
     // Enter over the grid picks the current symbol (in picking mode, where the button is enabled).
     bPouzit->setDefault(true);

@@ -247,7 +247,7 @@ TEST(ZnackyForm, AddDrawPickAndRestart) {
     EXPECT_EQ(Prvky1::NajdiZnacku(2), UzivatelskeZnacky()[1]);
     EXPECT_EQ(Prvky1::NajdiZnacku(9), nullptr);
 
-    // Picking: the second-row symbol is preselected and taken by "&Použít".
+    // Picking: the second-row symbol is preselected and taken by "Použí&t".
     for (int i = 0; i < 8; ++i) {
         auto z = std::make_unique<tFraktalniZnacka>();
         z->id = UzivatelskeZnacky().DejNoveID();
