@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "core/ui/KlavesyProgramu.h"
 #include "plantdb/ui/ProhlizecHtmlZaklad.h"
 #include "shell/Prepinace.h"
 #include "shell/SlozkyProgramu.h"
@@ -79,6 +80,7 @@ int main(int argc, char **argv) {
     QApplication::setApplicationName(QStringLiteral("Hortana"));
     QApplication::setOrganizationName(QStringLiteral("HTW"));
     THortanaAplikace::NactiPrekladProgramu(&app);
+    UNI::NastavKlavesyProgramu(&app);
     QuitOnSignals(app);
     // The atlas pages' browser window is a module loaded when the first page opens.
     ProhlizecHtml::NastavVytvoreni(ProhlizecHtml::VytvoreniZModulu(ProhlizecHtml::SouboryModulu()));

@@ -178,6 +178,57 @@ bool PrevedCisla(const QString &text, QString &vysledek, QString &duvod) {
 
 namespace Vzorce {
 
+namespace {
+// The evaluator's reason in Czech: its own texts are English. The evaluator reads the
+// expression in capitals with decimal points; where that has the length of the cleaned
+// expression the message names, the position (counted from 1) and the part found there are
+// given as the user typed them.
+QString DuvodChyby(const mu::Parser::exception_type &e, const QString &vycisteny, const QString &cteny) {
+    QString token = QString::fromStdString(e.GetToken());
+    const int pozice = vycisteny.size() == cteny.size() ? e.GetPos() : -1;
+    if (pozice >= 0 && !token.isEmpty()) {
+        // The part as typed: where the evaluator stopped, else its last place before that.
+        qsizetype kde = vycisteny.mid(pozice, token.size()).compare(token, Qt::CaseInsensitive) == 0
+                            ? pozice
+                            : vycisteny.lastIndexOf(token, std::min<qsizetype>(pozice, vycisteny.size() - 1), Qt::CaseInsensitive);
+        if (kde >= 0) token = vycisteny.mid(kde, token.size());
+    }
+    const QString kde = pozice >= 0 && pozice < vycisteny.size() ? QStringLiteral(" na pozici %1").arg(pozice + 1) : QString();
+    const QString co = token.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(token);
+    switch (e.GetCode()) {
+    case mu::ecUNEXPECTED_OPERATOR: return QStringLiteral("nečekaný operátor%1%2").arg(co, kde);
+    case mu::ecUNASSIGNABLE_TOKEN: return QStringLiteral("neznámé číslo, funkce nebo znak%1%2").arg(co, kde);
+    case mu::ecUNEXPECTED_EOF: return QStringLiteral("výraz končí předčasně%1").arg(kde);
+    case mu::ecUNEXPECTED_ARG_SEP: return QStringLiteral("nečekaný oddělovač argumentů%1%2").arg(co, kde);
+    case mu::ecUNEXPECTED_ARG: return QStringLiteral("nečekaný argument%1%2").arg(co, kde);
+    case mu::ecUNEXPECTED_VAL: return QStringLiteral("nečekané číslo%1%2").arg(co, kde);
+    case mu::ecUNEXPECTED_VAR: return QStringLiteral("nečekaná proměnná%1%2").arg(co, kde);
+    case mu::ecUNEXPECTED_PARENS: return QStringLiteral("nečekaná závorka%1%2").arg(co, kde);
+    case mu::ecUNEXPECTED_FUN: return QStringLiteral("nečekaná funkce%1%2").arg(co, kde);
+    case mu::ecMISSING_PARENS: return QStringLiteral("chybí závorka");
+    case mu::ecTOO_MANY_PARAMS: return QStringLiteral("příliš mnoho argumentů funkce%1%2").arg(co, kde);
+    case mu::ecTOO_FEW_PARAMS: return QStringLiteral("příliš málo argumentů funkce%1%2").arg(co, kde);
+    case mu::ecUNEXPECTED_STR:
+    case mu::ecSTRING_EXPECTED:
+    case mu::ecVAL_EXPECTED:
+    case mu::ecUNTERMINATED_STRING:
+    case mu::ecOPRT_TYPE_CONFLICT:
+    case mu::ecSTR_RESULT: return QStringLiteral("text místo čísla%1%2").arg(co, kde);
+    case mu::ecUNEXPECTED_CONDITIONAL: return QStringLiteral("nečekaná podmínka%1%2").arg(co, kde);
+    case mu::ecMISSING_ELSE_CLAUSE: return QStringLiteral("podmínce chybí část za dvojtečkou");
+    case mu::ecMISPLACED_COLON: return QStringLiteral("dvojtečka na nesprávném místě%1").arg(kde);
+    case mu::ecDIV_BY_ZERO: return QStringLiteral("dělení nulou");
+    case mu::ecDOMAIN_ERROR: return QStringLiteral("Neplatná číselná operace");
+    case mu::ecEMPTY_EXPRESSION: return QStringLiteral("výraz je prázdný");
+    case mu::ecIDENTIFIER_TOO_LONG: return QStringLiteral("příliš dlouhý název%1").arg(kde);
+    case mu::ecEXPRESSION_TOO_LONG: return QStringLiteral("výraz je příliš dlouhý");
+    case mu::ecINVALID_CHARACTERS_FOUND: return QStringLiteral("výraz obsahuje neplatné znaky%1").arg(kde);
+    case mu::ecUNREASONABLE_NUMBER_OF_COMPUTATIONS: return QStringLiteral("výraz je příliš složitý");
+    default: return QStringLiteral("výraz nelze vyhodnotit%1").arg(kde);
+    }
+}
+} // namespace
+
 QString VycistiVyraz(const QString &text) {
     QString s;
     s.reserve(text.size());
@@ -214,7 +265,7 @@ double VyhodnotVyraz(const QString &text) {
             if (std::isfinite(v)) return v;
             duvod = QStringLiteral("Neplatná číselná operace");
         } catch (const mu::Parser::exception_type &e) {
-            duvod = QString::fromStdString(e.GetMsg());
+            duvod = DuvodChyby(e, vycisteny, sTeckou);
         }
     }
     const QString zprava = QStringLiteral("Chyba při zpracování matematického výrazu \"%1\": %2").arg(vycisteny, duvod);

@@ -469,6 +469,23 @@ double tLomenice::SpocitejPlochu() {
     return PresneMereni::Plocha(o);
 }
 
+bool tLomenice::ObepinaPlochu() const {
+    for (const auto &l : fCary)
+        if (l.tCary & tcUzavrena) return true;
+    const tLomenaCara *prvni = nullptr, *posledni = nullptr;
+    for (const auto &l : fCary)
+        if (!l.Vrcholy.empty()) {
+            if (!prvni) prvni = &l;
+            posledni = &l;
+        }
+    if (!prvni) return false;
+    const tVrchol &a = prvni->Vrcholy.front(), &b = posledni->Vrcholy.back();
+    // Three vertices at least: a line there and back again closes round nothing.
+    size_t vrcholu = 0;
+    for (const auto &l : fCary) vrcholu += l.Vrcholy.size();
+    return vrcholu > 3 && std::fabs(a.xx - b.xx) < 1e-9 && std::fabs(a.yy - b.yy) < 1e-9;
+}
+
 double tLomenice::SoucetPlochyCar() const {
     PresneMereni::tSoucetPlochy soucet;
     for (const auto &l : fCary) soucet.PridejCaru(l.Vrcholy.data(), l.PocetVrcholu(), l.tCary);

@@ -179,6 +179,11 @@ public:
     // turns the positive way: opening a project asks this of every closed outline. A kind
     // that measures its area its own way answers this its own way too.
     virtual bool PlochaJeZaporna();
+    // Whether the lines close round an area: a closed line, or lines whose last vertex comes
+    // back onto the first. An open line (a fence along one side, an L-shaped wall) encloses
+    // nothing, so the selection's total area counts none for it. A kind that measures its area
+    // on an outline of its own (a path's width, a paved area) encloses it always.
+    virtual bool ObepinaPlochu() const;
 
     // Keeps a closed outline clockwise (y up).
     void OpravSmer();

@@ -1,5 +1,7 @@
 #include "project/Prvky.h"
 
+#include "project/Lomenice.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -604,8 +606,13 @@ double tPrvky::DejCelkovouPlochu() const {
     // An element's own area carries the sense of its outline (negative counter-clockwise);
     // what the selection covers is the sum of their sizes, whatever the vertex order.
     double s = 0;
-    for (tObjektHT *p : fPolozky)
-        if (p) s += std::fabs(p->SpocitejPlochu());
+    // An open line (a fence along one side of the plot) adds nothing: closing it would count
+    // the area between its ends.
+    for (tObjektHT *p : fPolozky) {
+        if (!p) continue;
+        if (const auto *l = dynamic_cast<const tLomenice *>(p); l && !l->ObepinaPlochu()) continue;
+        s += std::fabs(p->SpocitejPlochu());
+    }
     return s;
 }
 

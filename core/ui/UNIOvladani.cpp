@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QToolButton>
+#include <QPushButton>
 #include <QLayout>
 #include <QScreen>
 #include <QStyle>
@@ -245,9 +247,24 @@ bool ZpracujEnter(QWidget *formular, int &klavesa) {
     if (klavesa != 13 && klavesa != Qt::Key_Return && klavesa != Qt::Key_Enter) return false;
     klavesa = 0;
     QWidget *f = formular ? formular->focusWidget() : QApplication::focusWidget();
+    // The field itself and its own parts (an editable box's edit, whose focus is the box's):
+    // the focus goes on past them.
+    const auto cil = [](QWidget *w) {
+        while (w && w->focusProxy()) w = w->focusProxy();
+        return w;
+    };
+    const auto svuj = [&](QWidget *w) { return cil(w) == cil(f) || f->isAncestorOf(w); };
+    // A button on the way is passed over (Tab reaches it; Enter on it presses it), all but the
+    // default one, which Enter reaches at the end of the fields.
+    const auto tlacitko = [](QWidget *w) {
+        if (qobject_cast<QToolButton *>(w)) return true;
+        const auto *b = qobject_cast<QPushButton *>(w);
+        return b && !b->isDefault();
+    };
     if (f) {
         QWidget *dalsi = f->nextInFocusChain();
-        while (dalsi && dalsi != f && !(dalsi->focusPolicy() & Qt::TabFocus && dalsi->isEnabled() && dalsi->isVisible()))
+        while (dalsi && dalsi != f &&
+               (svuj(dalsi) || tlacitko(dalsi) || !(dalsi->focusPolicy() & Qt::TabFocus && dalsi->isEnabled() && dalsi->isVisible())))
             dalsi = dalsi->nextInFocusChain();
         if (dalsi && dalsi != f) dalsi->setFocus(Qt::TabFocusReason);
     }

@@ -73,6 +73,7 @@ public:
     void DejExterniTextury(tExterniTextury *pouzite) override;
     tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
     double SpocitejPlochu() override;
+    bool ObepinaPlochu() const override { return true; }
     bool PlochaJeZaporna() override;
     double SpocitejDelku(bool prostaDelka) override;
     void Oprav(bool &opraveno, bool &odstranit) override;
@@ -219,6 +220,7 @@ public:
     void DejExterniTextury(tExterniTextury *pouzite) override;
     tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
     double SpocitejPlochu() override;
+    bool ObepinaPlochu() const override { return true; }
     bool PlochaJeZaporna() override;
     double SpocitejDelku(bool prostaDelka) override;
     void PripravBBox2D() override;
@@ -309,6 +311,7 @@ public:
     void DejExterniTextury(tExterniTextury *pouzite) override;
     tSrafovaniVPudoryseObj *DejSrafovani() override { return &Srafovani; }
     double SpocitejPlochu() override;
+    bool ObepinaPlochu() const override { return true; }
     bool PlochaJeZaporna() override;
     double SpocitejDelku(bool prostaDelka) override;
 

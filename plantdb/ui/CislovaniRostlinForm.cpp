@@ -149,7 +149,7 @@ TCislovaniRostlinForm::TCislovaniRostlinForm(QWidget *parent) : TVzorBezPaneluOk
     auto *tlacitka = new QVBoxLayout;
     bPridat = PojmenujCislovani(new QPushButton(QStringLiteral("&Přidat"), gVl), "bPridat");
     bUpravit = PojmenujCislovani(new QPushButton(QStringLiteral("&Upravit"), gVl), "bUpravit");
-    bOdstranit = PojmenujCislovani(new QPushButton(QStringLiteral("&Odstranit"), gVl), "bOdstranit");
+    bOdstranit = PojmenujCislovani(new QPushButton(QStringLiteral("O&dstranit"), gVl), "bOdstranit");
     bZafixovat = PojmenujCislovani(new QPushButton(QStringLiteral("Zafixovat čísla"), gVl), "bZafixovat");
     bZafixovat->setToolTip(QStringLiteral(
         "Zafixovat čísla - aktuální přiřazení čísel rostlin se zkopíruje do vlastního číslování, takže se čísla "

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -157,6 +158,8 @@ TVzhledForm::TVzhledForm(QWidget *owner) : QDialog(owner) {
     connect(AkceVelky, &QAction::triggered, this, &TVzhledForm::VelkyNahled);
     connect(Mrizka, &tDrawGrid::BunkaPoklepana, this, [this](int, int) { Pouzit(); });
     connect(Mrizka, &tDrawGrid::BunkaVybrana, this, [this](int, int) { Stav(); });
+    // No cell current (the keyboard's focus makes none current unseen): nothing to use.
+    connect(Mrizka->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Stav(); });
 
     for (int i = 0; i < VdfTvary().Count(); ++i)
         if (tVDFtvar *t = VdfTvary().DejTvar(i)) Seznam.push_back(t);
@@ -255,6 +258,8 @@ TNoveKresbyVyberForm::TNoveKresbyVyberForm(QWidget *owner) : QDialog(owner) {
     connect(akceZavrit, &QAction::triggered, this, &QDialog::reject);
     connect(Mrizka, &tDrawGrid::BunkaPoklepana, this, [this](int, int) { Pouzit(); });
     connect(Mrizka, &tDrawGrid::BunkaVybrana, this, [this](int, int) { Stav(); });
+    // No cell current (the keyboard's focus makes none current unseen): nothing to use.
+    connect(Mrizka->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Stav(); });
     connect(Pozadi, &tBarva::OnChange, this, [this](tBarva *) { PripravNahledy(); });
     Mrizka->KresliBunku = [this](QPainter *p, const QRect &r, int s, int rr, bool vybrana, bool) {
         BarvyBunky(p, r, vybrana, Mrizka);

@@ -95,7 +95,7 @@ TExportPdfForm::TExportPdfForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
     btnPredchozi->setToolTip(QStringLiteral("Předchozí rozvržení tisku"));
     btnNasledujici = new QPushButton(QStringLiteral(">"), gVybraneRozvrzeni);
     btnNasledujici->setToolTip(QStringLiteral("Následující rozvržení tisku"));
-    btnParametry = new QPushButton(QStringLiteral("Upravit &parametry..."), gVybraneRozvrzeni);
+    btnParametry = new QPushButton(QStringLiteral("&Upravit parametry..."), gVybraneRozvrzeni);
     btnParametry->setToolTip(QStringLiteral("Upravit parametry (rozměry atd.)"));
     poradi->addWidget(btnPredchozi);
     poradi->addWidget(ePoradi);
@@ -210,6 +210,9 @@ TExportPdfForm::TExportPdfForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
         AktualizujStav();
         VzorForm::SpustSOsetrenim([this] { SpocitejPamet(); });
     });
+    // A margin beyond a layout's largest one is a typing slip: the export says the range.
+    for (QLineEdit *e : {eOkrajHorni, eOkrajLevy, eOkrajPravy, eOkrajDolni})
+        UNI::NastavRozsah(e, 0, RozvrzeniTiskuForm::kNejvetsiOkrajMm);
     for (QLineEdit *e : {eOkrajHorni, eOkrajLevy, eOkrajPravy, eOkrajDolni, eJpgKvalita})
         connect(e, &QLineEdit::textEdited, this, [this] { VzorForm::SpustSOsetrenim([this] { SpocitejPamet(); }); });
     connect(ePouzitRozliseni, &QComboBox::editTextChanged, this,

@@ -14,6 +14,7 @@
 #include "canvas/UniCanvas.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIVstup.h"
+#include "printing/ui/RozvrzeniTiskuForm.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
@@ -61,13 +62,9 @@ void TRozvrzeniPrizpusobitForm::ObnovOk() {
 }
 
 void TRozvrzeniPrizpusobitForm::OKClick() {
-    const double okraj = UNI::NactiDesetinneCislo(eOkraj);
-    // A distance that is no finite number is a wrong number too, and so is a negative one: it
-    // would cut the items off the fitted sheet.
-    if (!std::isfinite(okraj) || okraj < 0 || okraj > 1e9) {
-        eOkraj->setFocus();
-        throw ExChybnaHodnota(UNI::TextChybneDesetinneCislo());
-    }
+    // A negative margin would cut the items off the fitted sheet; one beyond a layout's largest
+    // margin is a typing slip: the field says its range and keeps the focus.
+    const double okraj = UNI::NactiDesetinneCisloVRozsahu(eOkraj, false, 0, RozvrzeniTiskuForm::kNejvetsiOkrajMm);
     Okraj = Currency::ZDouble(okraj);
     Vodorovne = ePrizpusobitVodorovne->isChecked();
     Svisle = ePrizpusobitSvisle->isChecked();

@@ -348,7 +348,13 @@ void TRozvrzeniTiskuForm::OKClick() {
     // Every number first: a wrong one leaves the layout untouched.
     double hodnoty[8];
     QLineEdit *pole[8] = {eSirka, eVyska, eMinHorni, eMinDolni, eMinLevy, eMinPravy, ePresahX, ePresahY};
-    for (int i = 0; i < 8; ++i) hodnoty[i] = UNI::NactiDesetinneCislo(pole[i]);
+    // A sheet of 1 mm to 100 m (a roll of a plotter); margins and overlaps up to 1 m. Beyond
+    // them a number is a typing slip: the field says its range and keeps the focus.
+    const double od[8] = {1, 1, 0, 0, 0, 0, 0, 0};
+    using RozvrzeniTiskuForm::kNejvetsiOkrajMm, RozvrzeniTiskuForm::kNejvetsiRozmerMm;
+    const double po[8] = {kNejvetsiRozmerMm, kNejvetsiRozmerMm, kNejvetsiOkrajMm, kNejvetsiOkrajMm,
+                          kNejvetsiOkrajMm, kNejvetsiOkrajMm, kNejvetsiOkrajMm, kNejvetsiOkrajMm};
+    for (int i = 0; i < 8; ++i) hodnoty[i] = UNI::NactiDesetinneCisloVRozsahu(pole[i], false, od[i], po[i]);
     auto mm = [](double v) { return Currency::ZDouble(v); };
     rt->Nazev = eNazev->text();
     rt->Sirka = mm(hodnoty[0]);

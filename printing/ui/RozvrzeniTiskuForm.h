@@ -65,6 +65,9 @@ private:
 };
 
 namespace RozvrzeniTiskuForm {
+// The largest sheet side and the largest margin or overlap the dialogs take [mm].
+inline constexpr double kNejvetsiRozmerMm = 100000;
+inline constexpr double kNejvetsiOkrajMm = 1000;
 // The colour a swatch button holds (BGRA).
 TAlphaColor BarvaTlacitka(const QPushButton *b);
 void NastavBarvuTlacitka(QPushButton *b, TAlphaColor barva);

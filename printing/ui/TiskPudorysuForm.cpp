@@ -158,7 +158,7 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget *parent, QPrinter *tiskarna) : TVzo
     f1->addRow(QStringLiteral("Velikost čistého formátu:"), xVelikost = new QLabel(gRozvrzeni));
     f1->addRow(QStringLiteral("Minimální okraje:"), xMinOkrajeX = new QLabel(gRozvrzeni));
     f1->addRow(QString(), xMinOkrajeY = new QLabel(gRozvrzeni));
-    btnParametry = new QPushButton(QStringLiteral("Upravit &parametry..."), gRozvrzeni);
+    btnParametry = new QPushButton(QStringLiteral("&Upravit parametry..."), gRozvrzeni);
     f1->addRow(btnParametry);
     connect(btnParametry, &QPushButton::clicked, this, [this] {
         TRozvrzeniTiskuForm d(this);

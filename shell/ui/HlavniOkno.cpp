@@ -422,7 +422,7 @@ void THlavniOkno::VytvorNabidky() {
                "aPrenestDoPopredi", "aPrenestDoPozadi", "", "aZarovnatDoleva", "aZarovnatDoprava",
                "aZarovnatVodorovneNaStred", "aZarovnatNahoru", "aZarovnatDolu", "aZarovnatSvisleNaStred", "",
                "aUpravitVlastnosti", "aRucneZadatCislo", "aTextKPrvkum", "aSrafovaniPodleBarvyKvetu"});
-    m = mb->addMenu(u"&Rozvržení tisku"_s);
+    m = mb->addMenu(u"Rozvržení &tisku"_s);
     m->setObjectName(u"mRozvrzeni"_s);
     pridej(m, {"aRTPrace", "aRTNove", "", "aRTUpravitParametry", "aRTPrizpusobitRozmery", "", "aRTPridatOblastTisku",
                "aRTPridat3DPohled", "", "aZarovnatPrvek", "aRTZobrazitPrvkyPudorysu", "", "aRTAktualizovat3DPohledy"});

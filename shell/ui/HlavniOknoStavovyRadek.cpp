@@ -202,7 +202,8 @@ void THlavniOkno::ObnovStatus(tProjekt *projekt, IFormularOkna *okno) {
         // only tells new plantings from existing ones and would name a path a conifer.
         kategorie = kdo.KKat > 0 ? PlantCategoryName(kdo.KKat) : QString();
         if (projekt->Vyber.Count() > 1) kategorie = u"(%1) "_s.arg(projekt->Vyber.Count()) + kategorie;
-        kratka2 = QLocale().toString(projekt->Vyber.DejCelkovouPlochu(), 'f', 2) + u" m²"_s;
+        // Written as the element lines above write an area: no thousands grouping.
+        kratka2 = UNI::CisloMistne(projekt->Vyber.DejCelkovouPlochu(), 2) + u" m²"_s;
     }
     // A terrain window showing cut and fill reports the volumes against the initial terrain.
     if (projekt && okno && okno->Okno().Info.fTypOkna == toTeren)

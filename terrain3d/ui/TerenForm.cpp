@@ -385,20 +385,27 @@ TTerenForm::TTerenForm(QWidget *parent) : QDialog(parent) {
     // Page "Popisky terénu".
     auto *popisky = new QWidget;
     auto *pv = new QVBoxLayout(popisky);
+    // The two groups have the same fields: only the first underlines letters for Alt, so that
+    // each letter reaches one field.
     const auto skupinaPisma = [&](const QString &nazev, QFontComboBox *&pismo, QLineEdit *&velikost, QCheckBox **prizn,
-                                  const char *predpona) {
+                                  const char *predpona, bool mnemoniky) {
+        const auto text = [mnemoniky](const char *t) {
+            QString s = QString::fromUtf8(t);
+            if (!mnemoniky) s.remove(QLatin1Char('&'));
+            return s;
+        };
         auto *g = new QGroupBox(nazev, popisky);
         auto *f = new QFormLayout(g);
         pismo = new QFontComboBox(g);
         pismo->setObjectName(QStringLiteral("e%1Pismo").arg(QLatin1String(predpona)));
-        f->addRow(QStringLiteral("&Písmo:"), pismo);
+        f->addRow(text("&Písmo:"), pismo);
         velikost = new QLineEdit(g);
         velikost->setObjectName(QStringLiteral("e%1Velikost").arg(QLatin1String(predpona)));
-        f->addRow(QStringLiteral("&Velikost:"), velikost);
+        f->addRow(text("&Velikost:"), velikost);
         const char *popis[5] = {"&Tučné", "&Kurzíva", "Po&dtržené", "Př&eškrtnuté", "Všech&na velká"};
         auto *h = new QHBoxLayout;
         for (int i = 0; i < 5; ++i) {
-            prizn[i] = new QCheckBox(QString::fromUtf8(popis[i]), g);
+            prizn[i] = new QCheckBox(text(popis[i]), g);
             h->addWidget(prizn[i]);
         }
         f->addRow(h);
@@ -408,9 +415,9 @@ TTerenForm::TTerenForm(QWidget *parent) : QDialog(parent) {
         f->addRow(ukazka);
         pv->addWidget(g);
     };
-    skupinaPisma(QStringLiteral("Písmo pro výšky bodů:"), eVyskyPismo, eVyskyVelikost, eVysky, "Vysky");
+    skupinaPisma(QStringLiteral("Písmo pro výšky bodů:"), eVyskyPismo, eVyskyVelikost, eVysky, "Vysky", true);
     skupinaPisma(QStringLiteral("Písmo pro čísla bodů a poznámky:"), ePoznamkyPismo, ePoznamkyVelikost, ePoznamky,
-                 "Poznamky");
+                 "Poznamky", false);
     pv->addStretch(1);
     eStranky->addTab(popisky, QStringLiteral("Popisky terénu"));
 

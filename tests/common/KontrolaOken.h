@@ -28,6 +28,7 @@
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
@@ -120,6 +121,66 @@ inline QString BezMnemoniky(const QString &text) {
         t += text[i];
     }
     return t;
+}
+
+// The letter of a text's mnemonic ("&x" makes Alt+X), lower-case; none without one.
+inline QChar PismenoMnemoniky(const QString &text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text[i + 1].isSpace() ? QChar() : text[i + 1].toLower();
+    }
+    return {};
+}
+
+// Letters that more than one text of a list of "where", "text" pairs takes, each as
+// "Alt+X: where "text", where "text"": the key then reaches only one of them, or each in turn.
+inline QStringList KolizePismen(const std::vector<std::pair<QString, QString>> &texty, const QString &predpona = {}) {
+    QMap<QChar, QStringList> kdo;
+    for (const auto &[kde, text] : texty)
+        if (const QChar c = PismenoMnemoniky(text); !c.isNull()) kdo[c] << kde + QStringLiteral(" \"") + text + QLatin1Char('"');
+    QStringList chyby;
+    for (auto i = kdo.cbegin(); i != kdo.cend(); ++i)
+        if (i.value().size() > 1)
+            chyby << predpona + QStringLiteral("Alt+") + i.key().toUpper() + QStringLiteral(": ") + i.value().join(QStringLiteral(", "));
+    return chyby;
+}
+
+// Mnemonics that two controls the user sees at once in the window share (buttons, labels of a
+// field, group titles, tabs, a menu bar's menus), and within each menu of the window, its
+// submenus included, two of its items.
+inline QStringList KolizeMnemonik(QWidget *okno) {
+    std::vector<std::pair<QString, QString>> texty;
+    QList<QMenu *> menu;
+    for (QWidget *w : okno->findChildren<QWidget *>()) {
+        if (auto *m = qobject_cast<QMenu *>(w)) {
+            menu << m;
+            continue;
+        }
+        if (w->window() != okno || !w->isVisibleTo(okno)) continue;
+        if (auto *b = qobject_cast<QAbstractButton *>(w)) texty.emplace_back(Popis(w), b->text());
+        else if (auto *l = qobject_cast<QLabel *>(w); l && l->buddy()) texty.emplace_back(Popis(w), l->text());
+        else if (auto *g = qobject_cast<QGroupBox *>(w)) texty.emplace_back(Popis(w), g->title());
+        else if (auto *t = qobject_cast<QTabBar *>(w)) {
+            for (int i = 0; i < t->count(); ++i)
+                if (t->isTabVisible(i)) texty.emplace_back(Popis(w), t->tabText(i));
+        } else if (auto *mb = qobject_cast<QMenuBar *>(w)) {
+            for (QAction *a : mb->actions())
+                if (a->isVisible()) texty.emplace_back(Popis(w), a->text());
+        }
+    }
+    QStringList chyby = KolizePismen(texty);
+    for (QMenu *m : menu) {
+        std::vector<std::pair<QString, QString>> polozky;
+        for (QAction *a : m->actions())
+            if (a->isVisible() && !a->isSeparator() && !a->text().isEmpty()) polozky.emplace_back(QStringLiteral("item"), a->text());
+        const QString jmeno = m->title().isEmpty() ? Popis(m) : BezMnemoniky(m->title());
+        chyby << KolizePismen(polozky, QStringLiteral("menu \"") + jmeno + QStringLiteral("\": "));
+    }
+    return chyby;
 }
 
 // The widest line of a text in a font.

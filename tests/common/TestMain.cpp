@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 
+#include "core/ui/KlavesyProgramu.h"
+
 namespace {
 // A window a case leaves open (a non-modal window a command opened beside the plan, a dialog
 // never answered) stays on the screen of the whole run: it lies over the next cases' windows,
@@ -35,6 +37,8 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     // Tests that care about the locale set it themselves; the rest see a fixed one.
     QLocale::setDefault(QLocale::c());
+    // The keyboard behaves in every window as in the program.
+    UNI::NastavKlavesyProgramu(&app);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new tZavriOpusteneOkna);
     return RUN_ALL_TESTS();

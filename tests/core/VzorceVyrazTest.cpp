@@ -88,6 +88,41 @@ TEST(VzorceVyraz, ErrorNamesTheCleanedExpression) {
     }
 }
 
+// The reason after the colon is the program's own Czech text, naming the part of the expression
+// as typed and where it stands; the evaluator's English never shows.
+TEST(VzorceVyraz, ReasonInCzech) {
+    tLokalizace l(tLokalizace::Cesky());
+    struct {
+        const char16_t *vyraz;
+        const char16_t *duvod;
+    } pripady[] = {
+        {u"ing", u"neznámé číslo, funkce nebo znak \"ing\" na pozici 1"},
+        {u"2*", u"výraz končí předčasně"},
+        {u"2+*3", u"nečekaný operátor \"*\" na pozici 3"},
+        {u"(2+3", u"chybí závorka"},
+        {u"2+3)", u"nečekaná závorka \")\" na pozici 4"},
+        {u"MAX(1;2", u"chybí závorka"},
+        {u"sqrt(1;2)", u"příliš mnoho argumentů funkce \"sqrt\""},
+        {u"1?2", u"podmínce chybí část za dvojtečkou"},
+    };
+    const QString prefix = QStringLiteral("Chyba při zpracování matematického výrazu \"");
+    for (const auto &p : pripady) {
+        const QString vyraz = QString::fromUtf16(p.vyraz);
+        SCOPED_TRACE(qPrintable(vyraz));
+        try {
+            Vzorce::VyhodnotVyraz(vyraz);
+            ADD_FAILURE() << "no error";
+        } catch (const ExVyraz &e) {
+            const QString zprava = e.Zprava();
+            ASSERT_TRUE(zprava.startsWith(prefix)) << qPrintable(zprava);
+            const QString duvod = zprava.mid(zprava.indexOf(QStringLiteral("\": ")) + 3);
+            EXPECT_TRUE(duvod.startsWith(QString::fromUtf16(p.duvod))) << qPrintable(duvod);
+            for (const char *anglicky : {"Unexpected", "found", "token", "position", "Missing", "Too many"})
+                EXPECT_FALSE(zprava.contains(QLatin1String(anglicky), Qt::CaseInsensitive)) << qPrintable(zprava);
+        }
+    }
+}
+
 // A Czech user types decimal commas whatever the system's locale; a comma or a point is read
 // as thousands where it cannot be decimals, or where the locale itself groups thousands with
 // it and the number is grouped so ("1,169" under English, as its dialogs are read).

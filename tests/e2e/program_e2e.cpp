@@ -277,6 +277,17 @@ bool gKrokObsluhuje = false;
 bool gOknoDoStavby = false;
 // The offsets typed into the next move dialog ("Posun prvků...").
 std::pair<QString, QString> gPosun;
+
+// Letters taken twice in one of the program's own windows; Qt's own dialogs (printing, page
+// setup, files) carry Qt's translations, which the program does not write.
+QStringList KolizeMnemonikProgramu(QWidget *okno) {
+    static const QStringList qtDialogy = {QStringLiteral("QPrintDialog"), QStringLiteral("QPageSetupDialog"),
+                                          QStringLiteral("QPrintPreviewDialog"), QStringLiteral("QFileDialog"),
+                                          QStringLiteral("QColorDialog"), QStringLiteral("QFontDialog")};
+    for (const QMetaObject *m = okno->metaObject(); m; m = m->superClass())
+        if (qtDialogy.contains(QString::fromLatin1(m->className()))) return {};
+    return KontrolaOken::KolizeMnemonik(okno);
+}
 // The terrain manager makes a new terrain ("Nový model terénu"); the heights typed into the
 // point dialogs, one for each new point.
 bool gNovyTeren = false;
@@ -394,7 +405,7 @@ void VyzkousejTlacitka(QWidget *okno) {
             for (QWidget *t : QApplication::topLevelWidgets())
                 if (t->isVisible() && !predTim.count(t) && !qobject_cast<QMenu *>(t) && t != o && !t->isModal()) {
                     gPruchodTridy.insert(KontrolaOken::TridaOkna(t));
-                    for (const QString &c : KontrolaOken::MimoObrazovku(t) + KontrolaOken::ViditelneAmpersandy(t) +
+                    for (const QString &c : KontrolaOken::MimoObrazovku(t) + KontrolaOken::ViditelneAmpersandy(t) + KolizeMnemonikProgramu(t) +
                                                 KontrolaOken::OrezaneTextyNaStrankach(t))
                         gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + t->windowTitle() + QStringLiteral(": ") + c;
                     VyzkousejTlacitka(t);
@@ -882,10 +893,10 @@ void ObsluhujDialogy() {
                 // A file dialog is read once its folder's rows are in.
                 if (auto *fd = qobject_cast<QFileDialog *>(m)) CekejNaRadkySlozky(fd);
                 // As a user on the sweep's screen sees it: with its buttons on the screen, no
-                // mnemonic "&" shown as a character and every text whole, on every page of its
-                // tabs and stacked pages.
+                // mnemonic "&" shown as a character nor one letter taken twice, and every text
+                // whole, on every page of its tabs and stacked pages.
                 gPruchodTridy.insert(KontrolaOken::TridaOkna(m));
-                for (const QString &c : KontrolaOken::MimoObrazovku(m) + KontrolaOken::ViditelneAmpersandy(m) +
+                for (const QString &c : KontrolaOken::MimoObrazovku(m) + KontrolaOken::ViditelneAmpersandy(m) + KolizeMnemonikProgramu(m) +
                                             KontrolaOken::OrezaneTextyNaStrankach(m))
                     gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + m->windowTitle() + QStringLiteral(": ") + c;
                 QString text = QString::fromLatin1(m->metaObject()->className()) + QStringLiteral(" \"") + m->windowTitle() + QLatin1Char('"');
@@ -3286,7 +3297,7 @@ void Nabidky(THlavniOkno &w) {
             if (t->isVisible() && !predTim.count(t) && t != &w) {
                 if (!qobject_cast<QMenu *>(t)) gPruchodTridy.insert(KontrolaOken::TridaOkna(t));
                 if (!qobject_cast<QMenu *>(t)) {
-                    for (const QString &c : KontrolaOken::MimoObrazovku(t) + KontrolaOken::ViditelneAmpersandy(t) +
+                    for (const QString &c : KontrolaOken::MimoObrazovku(t) + KontrolaOken::ViditelneAmpersandy(t) + KolizeMnemonikProgramu(t) +
                                                 KontrolaOken::OrezaneTextyNaStrankach(t))
                         gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + t->windowTitle() + QStringLiteral(": ") + c;
                     VyzkousejTlacitka(t);

@@ -462,6 +462,31 @@ TEST_F(DatabankaRostlinTest, FilterDialogDecidesBothFilterBoxes) {
     });
 }
 
+// Enter on a focused button presses that button, not "Zavřít": on "Nastavit..." it opens the
+// filter dialog, and after Esc there (the focus back on the button) it opens it again; the
+// browser stays open.
+TEST_F(DatabankaRostlinTest, EnterPressesTheFocusedButton) {
+    Otevri(RostlinyProhlizece());
+    VOkne([&] {
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            okno->activateWindow();
+            ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+            // Back from the filter dialog, the browser takes the keyboard again as it activates.
+            okno->aFiltrDreviny->setFocus(Qt::TabFocusReason);
+            ASSERT_EVENTUALLY(QApplication::focusWidget() == okno->aFiltrDreviny);
+            bool otevren = false;
+            NaDialogu<TDrevinyFiltrForm>([&](TDrevinyFiltrForm *d) {
+                otevren = true;
+                QTest::keyClick(d, Qt::Key_Escape);
+            });
+            QTest::keyClick(okno->aFiltrDreviny, Qt::Key_Return);
+            ASSERT_TRUE(okno->isVisible());
+            EXPECT_TRUE(otevren);
+        }
+    });
+}
+
 // The woody filter as the user sets it: "Nastavit..." pressed, the height typed key by key, OK
 // clicked. A plant without a height fails a height condition until "uncertain" is ticked; an
 // upper bound then drops the plant that is taller. The list shows each result at once.

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QSet>
 #include <QTest>
@@ -338,6 +339,28 @@ TEST_F(HlavniOknoAkce, CaptionsHintsAndKeysAreExact) {
         EXPECT_EQ(a->shortcuts(), k);
     }
     EXPECT_EQ(okno->Akce(u"aVlozitSeverku"_s)->toolTip(), u"Severka"_s);
+}
+
+// Alt with a menu's underlined letter opens that menu and no other; within each menu (its
+// submenus too) no two items share a letter.
+TEST_F(HlavniOknoAkce, MenuMnemonicsOpenTheirOwnMenu) {
+    const QStringList kolize = KontrolaOken::KolizeMnemonik(okno.get());
+    EXPECT_TRUE(kolize.isEmpty()) << kolize.join(QLatin1Char('\n')).toStdString();
+    okno->show();
+    okno->activateWindow();
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+    QMenuBar *lista = okno->menuBar();
+    for (QAction *a : lista->actions()) {
+        const QChar c = KontrolaOken::PismenoMnemoniky(a->text());
+        if (!a->isVisible() || c.isNull() || !a->menu()) continue;
+        SCOPED_TRACE(qPrintable(a->text()));
+        QTest::keyClick(okno.get(), Qt::Key(c.toUpper().unicode()), Qt::AltModifier);
+        EXPECT_EVENTUALLY(a->menu()->isVisible());
+        for (QAction *jina : lista->actions())
+            if (jina != a && jina->menu()) EXPECT_FALSE(jina->menu()->isVisible()) << qPrintable(jina->text());
+        a->menu()->close();
+        ASSERT_EVENTUALLY(!a->menu()->isVisible());
+    }
 }
 
 TEST_F(HlavniOknoAkce, NoTwoActionsShareAKey) {

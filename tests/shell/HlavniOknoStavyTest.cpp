@@ -16,6 +16,7 @@
 #include "FormularOknaZaznam.h"
 #include "common/TestovaciPrvek.h"
 #include "common/ZaznamDialogu.h"
+#include "elements/structures/Oploceni.h"
 #include "printing/RozvrzeniTisku.h"
 #include "exchange/dxf/DxfList.h"
 #include "exchange/webcache/WmsPodklady.h"
@@ -449,6 +450,46 @@ TEST_F(HlavniOknoStavy, InformationPaneAndStatusPanes) {
     okno->NeukazujNic();
     for (const char *n : {"Souradnice", "Meritko", "Stari", "Mesic", "Cas", "Rastr", "Zmeneno"})
         EXPECT_TRUE(okno->TextPanelu(QString::fromLatin1(n)).isEmpty()) << n;
+}
+
+// "Plocha označených" adds the areas that the selected lines close round: a fence closed
+// round a plot (by its closed line or by coming back to its first post) reports the plot, an
+// open L-shaped fence or a straight one adds nothing; the figure is written without grouping,
+// as the element lines above it write theirs.
+TEST_F(HlavniOknoStavy, SelectedAreaCountsOnlyLinesThatClose) {
+    tZaznamovyFormular *f = Okno(0, 0);
+    tProjekt *p = f->Okno().Projekt;
+    std::vector<std::unique_ptr<tPlot>> ploty;
+    const auto plot = [&](std::vector<tVrchol> v, bool uzavrena) -> tObjektHT * {
+        auto pl = std::make_unique<tPlot>(p);
+        pl->OdstranCary();
+        pl->VytvorCaru(int32_t(v.size()), v.data(), 0xF001 | (uzavrena ? tcUzavrena : 0));
+        ploty.push_back(std::move(pl));
+        return ploty.back().get();
+    };
+    tObjektHT *ctverec = plot({{0, 0, 0}, {150, 0, 0}, {150, -75, 0}, {0, -75, 0}}, true);
+    tObjektHT *kolem = plot({{0, 0, 0}, {10, 0, 0}, {10, -10, 0}, {0, -10, 0}, {0, 0, 0}}, false);
+    tObjektHT *elko = plot({{0, 0, 0}, {40, 0, 0}, {40, -30, 0}}, false);
+    tObjektHT *rovny = plot({{0, 0, 0}, {40, 0, 0}}, false);
+    const struct {
+        const char *nazev;
+        std::vector<tObjektHT *> vyber;
+        const char16_t *plocha;
+    } pripady[] = {
+        {"open L-shaped fence", {elko}, u"0.00 m²"},
+        {"straight fence", {rovny}, u"0.00 m²"},
+        {"fence closed by its line", {ctverec}, u"11250.00 m²"},
+        {"fence back at its first post", {kolem}, u"100.00 m²"},
+        {"all four", {ctverec, kolem, elko, rovny}, u"11350.00 m²"},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        p->Vyber.Clear();
+        for (tObjektHT *o : c.vyber) p->Vyber.Add(o, false);
+        okno->ObnovStatus();
+        EXPECT_EQ(okno->RadkyInformaci().value(5), QString::fromUtf16(c.plocha));
+    }
+    p->Vyber.Clear();
 }
 
 // With nothing selected, a terrain window's entry tool says in the information pane what to

@@ -1,8 +1,8 @@
 // The program's dialogs and windows as a user on a 1280 × 800 screen meets them: every
 // element dialog of the kind-code factory, the project's dialogs, the print dialogs, the
 // settings and the plant list fit the screen with their buttons, no text shows the "&" of a
-// mnemonic as a character, and a number outside what a field can hold is refused with the
-// field focused and nothing written.
+// mnemonic as a character, no two controls of a page share a mnemonic, and a number outside
+// what a field can hold is refused with the field focused and nothing written.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -100,6 +100,8 @@ void Zkontroluj(QWidget *okno, const QString &jmeno, QStringList &chyby) {
         QStringList nevejde = KontrolaOken::NevejdeSe(okno);
         if (!strana.isEmpty()) nevejde = nevejde.filter(QStringLiteral("lies outside"));
         for (const QString &c : nevejde + KontrolaOken::OrezaneTexty(okno)) naStrankach << kde + QStringLiteral(": ") + c;
+        // Alt with a letter reaches one control of what the user sees.
+        for (const QString &c : KontrolaOken::KolizeMnemonik(okno)) naStrankach << kde + QStringLiteral(": ") + c;
     });
     naStrankach.removeDuplicates();
     chyby << naStrankach;

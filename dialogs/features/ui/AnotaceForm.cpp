@@ -231,7 +231,7 @@ TMeritkoForm::TMeritkoForm(QWidget *parent) : TVecForm(parent) {
     ul->addWidget(eUmisteniDole);
     f->addRow(umisteni);
     eNejmensiDilek = Edit(Obsah, "eNejmensiDilek");
-    lNejmensiDilek = Popisek(Obsah, QStringLiteral("&Nejmenší dílek měřítka:"), eNejmensiDilek);
+    lNejmensiDilek = Popisek(Obsah, QStringLiteral("Nejmenší dílek &měřítka:"), eNejmensiDilek);
     f->addRow(lNejmensiDilek, eNejmensiDilek);
     eDvojitaCara = Zaskrtavatko(Obsah, "eDvojitaCara", QStringLiteral("Dvojitá čára"));
     f->addRow(eDvojitaCara);
@@ -378,7 +378,7 @@ TKotaVykresuForm::TKotaVykresuForm(QWidget *parent) : TVecForm(parent) {
     frSipka2->setObjectName("frSipka2");
     cf->addRow(QStringLiteral("2. značka:"), frSipka2);
     eVelikostSipky = Edit(cary, "eVelikostSipky");
-    cf->addRow(Popisek(cary, QStringLiteral("&Velikost hraničních značek:"), eVelikostSipky), eVelikostSipky);
+    cf->addRow(Popisek(cary, QStringLiteral("Velikost &hraničních značek:"), eVelikostSipky), eVelikostSipky);
     const QString jenSikme = QStringLiteral("U jednoduché kóty se vynášecí čáry neuplatní");
     eVynaseciCara1 = Zaskrtavatko(cary, "eVynaseciCara1", QStringLiteral("1. vynášecí čára"));
     eVynaseciCara1->setToolTip(jenSikme);

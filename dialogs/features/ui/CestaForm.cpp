@@ -121,7 +121,7 @@ TCestaForm::TCestaForm(QWidget *parent) : TVecForm(parent), Material(std::make_u
     eSlapRoztecRad = Edit(gSlapaky, "eSlapRoztecRad");
     fSlapaky->addRow(QStringLiteral("Šířka šlapáku:"), eSlapSirka);
     fSlapaky->addRow(QStringLiteral("Délka šlapáku:"), eSlapDelka);
-    fSlapaky->addRow(QStringLiteral("&Příčný odstup:"), eSlapVyoseni);
+    fSlapaky->addRow(QStringLiteral("Příčný o&dstup:"), eSlapVyoseni);
     fSlapaky->addRow(QStringLiteral("Rozteč (délka kroku):"), eSlapRoztec);
     fSlapaky->addRow(QStringLiteral("Počet řad vedle sebe:"), eSlapPocetRad);
     fSlapaky->addRow(QStringLiteral("Rozteč řad:"), eSlapRoztecRad);

@@ -66,7 +66,7 @@ TObloukProRostlinyForm::TObloukProRostlinyForm(QWidget *parent)
         PoleVlastnosti::RadekEdit(g2, f2, "ePocetVnitrnichTrubek", QStringLiteral("Počet dalších svislých trubek:"),
                    QStringLiteral("Zadejte 0, pokud žádné další svislé trubky nepotřebujete"));
     ePrumerVnitrnichTrubek = PoleVlastnosti::RadekEdit(g2, f2, "ePrumerVnitrnichTrubek", QStringLiteral("Průměr trubek:"), {});
-    MatMaterialVnitrnichTrubek = ObloukMaterial(g2, f2, "MatMaterialVnitrnichTrubek", QStringLiteral("&Materiál..."));
+    MatMaterialVnitrnichTrubek = ObloukMaterial(g2, f2, "MatMaterialVnitrnichTrubek", QStringLiteral("Mat&eriál..."));
     l->addWidget(g2);
     auto *g3 = new QGroupBox(QStringLiteral("Vodorovné příčky:"), Obsah);
     auto *f3 = new QFormLayout(g3);

@@ -374,7 +374,7 @@ THraniceForm::THraniceForm(QWidget *parent) : TVecForm(parent) {
     auto *f = new QFormLayout;
     l->addLayout(f);
     eJmeno = PV::Edit(Obsah, "eJmeno");
-    f->addRow(QStringLiteral("&Označení pozemku:"), eJmeno);
+    f->addRow(QStringLiteral("Označení po&zemku:"), eJmeno);
     eMonitor = Pojmenuj(new tBarva(Obsah, QStringLiteral("Barva plochy v prostorovém zobrazení na &monitoru")),
                         "eMonitor");
     eTiskarna = Pojmenuj(new tBarva(Obsah, QStringLiteral("Barva plochy v prostorovém zobrazení na &tiskárně")),

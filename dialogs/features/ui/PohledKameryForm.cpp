@@ -157,7 +157,7 @@ TfrPerspektivaFrame::TfrPerspektivaFrame(QWidget *parent) : QWidget(parent) {
     auto *gMlha = new QGroupBox(this);
     auto *fMlha = new QVBoxLayout(gMlha);
     eMlhaZapnuta =
-        Pojmenuj(new QCheckBox(QStringLiteral("Zapnout &vzdušnou perspektivu"), gMlha), "eMlhaZapnuta");
+        Pojmenuj(new QCheckBox(QStringLiteral("Zapnout vzdušnou pe&rspektivu"), gMlha), "eMlhaZapnuta");
     fMlha->addWidget(eMlhaZapnuta);
     eMlhaHustota = Pojmenuj(new tTrackBar(gMlha), "eMlhaHustota");
     eMlhaHustota->setOrientation(Qt::Horizontal);
@@ -366,7 +366,7 @@ TfrAxonometrieFrame::TfrAxonometrieFrame(QWidget *parent) : QWidget(parent) {
     eRezDelka = CisloPohleduKamery(gRez, "eRezDelka",
                                    QStringLiteral("Délka čar, které značí řez v půdoryse. Zadáte-li 0, budou oba body "
                                                   "spojeny čarou po celé délce."));
-    fRez->addRow(QStringLiteral("&Délka čar v půdoryse:"), eRezDelka);
+    fRez->addRow(QStringLiteral("Délka čar v &půdoryse:"), eRezDelka);
     l->addWidget(gRez);
     eRezZapnout->setTristate(false);
 }

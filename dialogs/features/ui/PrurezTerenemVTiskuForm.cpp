@@ -166,7 +166,7 @@ tPrurezTerenemVTiskuForm::tPrurezTerenemVTiskuForm(QWidget *parent) : TVecForm(p
     ePismo->addItems(QFontDatabase::families());
     fp->addRow(QStringLiteral("Písmo:"), ePismo);
     eVelikostPisma = Pojmenuj(new QLineEdit(Obsah), "eVelikostPisma");
-    fp->addRow(QStringLiteral("Základní &velikost písma:"), eVelikostPisma);
+    fp->addRow(QStringLiteral("Základní velikost &písma:"), eVelikostPisma);
     // No colour means the colour of the layout's pen.
     eBarvaPismaBgra = BarvaPrurezuVTisku(Obsah, "eBarvaPismaBgra", QStringLiteral("Barva písma"), true);
     eTucne = Pojmenuj(new QCheckBox(QStringLiteral("Tučné"), Obsah), "eTucne");

@@ -436,7 +436,7 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
     eKoef->setToolTip(QStringLiteral(
         "Zadejte koeficient menší než 100, pokud má rostlina růst pomaleji a dosáhnout menší velikosti, nebo větší "
         "než 100, má-li růst rychleji"));
-    eSvazat = NovyCheck(QStringLiteral("&Svázat hodnoty růstovou křivkou"), eRozmery, "eSvazat");
+    eSvazat = NovyCheck(QStringLiteral("Svázat hodnoty &růstovou křivkou"), eRozmery, "eSvazat");
     eSvazat->setToolTip(QStringLiteral("Svázat hodnoty růstovou křivkou"));
     eSvazat->setChecked(true);
     fr->addRow(QStringLiteral("Vě&k:"), eVek);

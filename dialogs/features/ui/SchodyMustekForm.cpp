@@ -64,7 +64,7 @@ void TLomeniceSeZabradlimForm::PostavSpolecne(QVBoxLayout *l, const QString &vyv
     auto *fp = SmSkupina(Obsah, l, QStringLiteral("Postranice:"));
     eSirkaPostranic = PoleVlastnosti::RadekEdit(Obsah, fp, "eSirkaPostranic", QStringLiteral("Šířka postran&ic:"));
     eVyskaPostranic = PoleVlastnosti::RadekEdit(Obsah, fp, "eVyskaPostranic",
-                             napovedaPostranic ? QStringLiteral("Výška pos&tranic:") : QStringLiteral("Vý&ška postranic:"),
+                             QStringLiteral("Výška postra&nic:"),
                              napovedaPostranic ? QStringLiteral("Měla by být vyšší než tloušťka můstku") : QString());
     eMaterialPostranic = PV::MaterialTlacitko(Obsah, "eMaterialPostranic", QStringLiteral("Mat. postranic..."));
     fp->addRow(eMaterialPostranic);
@@ -218,7 +218,7 @@ TSchodyForm::TSchodyForm(QWidget *parent) : TLomeniceSeZabradlimForm(parent) {
     const QString sirka = QStringLiteral("Šířka schodiště včetně případných postranic");
     eSirkaSchoduNaZacatku =
         PoleVlastnosti::RadekEdit(Obsah, f, "eSirkaSchoduNaZacatku", QStringLiteral("Celková &šířka na začátku:"), sirka);
-    eSirkaSchoduNaKonci = PoleVlastnosti::RadekEdit(Obsah, f, "eSirkaSchoduNaKonci", QStringLiteral("Celková &šířka na konci:"), sirka);
+    eSirkaSchoduNaKonci = PoleVlastnosti::RadekEdit(Obsah, f, "eSirkaSchoduNaKonci", QStringLiteral("Celková šířka na kon&ci:"), sirka);
     eDelkaKroku = PoleVlastnosti::RadekEdit(Obsah, f, "eDelkaKroku", QStringLiteral("&Délka kroku (pro výpočty):"),
                          QStringLiteral("Délka kroků se používá pro výpočet stupňů a určuje délku případných podest"));
     eTloustkaStupne = PoleVlastnosti::RadekEdit(Obsah, f, "eTloustkaStupne", QStringLiteral("&Tloušťka stupňů (0 = plné):"),

@@ -75,10 +75,10 @@ const QString kStvNadTerenemNapoveda = QStringLiteral(
     "Zadejte, jak vysoko nad terénem má být stavba zobrazena (výjimečné použití - část budovy s podchodem apod.)");
 
 const StvMat<tPiskoviste> kStvMaterialyPiskoviste[] = {
-    {"MatOkraje", QStringLiteral("Ok&raj..."), &tPiskoviste::MaterialOkraje},
+    {"MatOkraje", QStringLiteral("O&kraj..."), &tPiskoviste::MaterialOkraje},
     {"MatPlochy", QStringLiteral("&Písek..."), &tPiskoviste::MaterialPlochy}};
 const StvMat<tBazen> kStvMaterialyBazenu[] = {
-    {"MatOkraje", QStringLiteral("Ok&raj..."), &tBazen::MaterialOkraje},
+    {"MatOkraje", QStringLiteral("O&kraj..."), &tBazen::MaterialOkraje},
     {"MatPlochy", QStringLiteral("&Hladina..."), &tBazen::MaterialPlochy}};
 const StvMat<tKasna> kStvMaterialyKasny[] = {
     {"eMatSteny", QStringLiteral("&Materiál stěn..."), &tKasna::MaterialSten},

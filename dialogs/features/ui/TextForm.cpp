@@ -221,7 +221,7 @@ TTextForm::TTextForm(QWidget *parent) : TVecForm(parent) {
                              {QStringLiteral("doleva"), QStringLiteral("na střed"), QStringLiteral("doprava"),
                               QStringLiteral("do bloku")},
                              eZarovnaniX, "eZarovnaniX"));
-    stred->addWidget(skupina(QStringLiteral("&Zarovnání svisle:"),
+    stred->addWidget(skupina(QStringLiteral("Zarovnání sv&isle:"),
                              {QStringLiteral("nahoru"), QStringLiteral("na střed"), QStringLiteral("dolů")}, eZarovnaniY,
                              "eZarovnaniY"));
 

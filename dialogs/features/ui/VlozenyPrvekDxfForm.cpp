@@ -25,6 +25,7 @@
 #include <cmath>
 
 #include "canvas/textury/VyrobciDat.h"
+#include "core/ui/KlavesyProgramu.h"
 #include "core/ui/Popisek.h"
 #include "core/ui/UNIOvladani.h"
 #include "dialogs/features/ui/PoleVlastnosti.h"
@@ -40,6 +41,8 @@ using PomuckyFormulare::Pojmenuj;
 
 TVlozenyPrvekDxfForm::TVlozenyPrvekDxfForm(QWidget *parent, tDxfHotoveObjekty *katalog)
     : TVecForm(parent), fKatalog(katalog ? katalog : &DxfHotoveObjekty()) {
+    // Enter anywhere, on a button too, goes to the product list (keyPressEvent).
+    UNI::EnterDoOkna(this);
     auto *l = ZalozObsah<QHBoxLayout>(QStringLiteral("Vložený objekt (DXF)"), 0);
     auto *f = new QFormLayout;
     eIdVyrobce = Pojmenuj(new QComboBox(Obsah), "eIdVyrobce");

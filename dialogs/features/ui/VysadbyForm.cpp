@@ -116,7 +116,7 @@ void TVysadbaForm::PridejSpon(const QString &napovedaSponu, const QString &jedno
     spon->addWidget(new QLabel(jednotka, pObecne));
     spon->addWidget(eSpon2);
     // A row of fields has no buddy of its own: the label leads to the spacing field.
-    auto *lSpon = new QLabel(QStringLiteral("&Spon:"), pObecne);
+    auto *lSpon = new QLabel(QStringLiteral("S&pon:"), pObecne);
     lSpon->setBuddy(eSpon);
     fObecne->addRow(lSpon, spon);
     connect(eSpon, &QLineEdit::textChanged, this, [this] { ZmenaSponu(); });

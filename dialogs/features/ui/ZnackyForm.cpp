@@ -1,5 +1,8 @@
 #include "dialogs/features/ui/ZnackyForm.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -159,6 +162,23 @@ protected:
         if (Upustit) Upustit(indexOfTopLevelItem(currentItem()), e->position().toPoint());
     }
 };
+
+// The arrows move the editor's view, but a control that the user steers with the arrows
+// itself (the scale slider, a list, a box of numbers or text) keeps them while it has the
+// focus: the key goes on to it.
+bool SipkaPatriOvladaci(Qt::Key klavesa) {
+    QWidget *f = QApplication::focusWidget();
+    if (!f || !(qobject_cast<QAbstractSlider *>(f) || qobject_cast<QAbstractSpinBox *>(f) || qobject_cast<QLineEdit *>(f) ||
+                qobject_cast<QComboBox *>(f) || qobject_cast<QAbstractItemView *>(f)))
+        return false;
+    // Straight to the control: through the application the key would come back to this
+    // shortcut.
+    QKeyEvent stisk(QEvent::KeyPress, klavesa, Qt::NoModifier);
+    static_cast<QObject *>(f)->event(&stisk);
+    QKeyEvent uvolneni(QEvent::KeyRelease, klavesa, Qt::NoModifier);
+    static_cast<QObject *>(f)->event(&uvolneni);
+    return true;
+}
 
 } // namespace
 
@@ -639,7 +659,9 @@ TZnackaObrazkovaForm::TZnackaObrazkovaForm(QWidget *parent) : TZnackaEditor(pare
     for (const auto &k : sipky) {
         const bool vodorovne = k.vodorovne;
         const int smer = k.smer;
-        connect(klavesa(QString(), QKeySequence(k.klavesa)), &QAction::triggered, this, [this, vodorovne, smer] {
+        const Qt::Key sipka = k.klavesa;
+        connect(klavesa(QString(), QKeySequence(k.klavesa)), &QAction::triggered, this, [this, vodorovne, smer, sipka] {
+            if (SipkaPatriOvladaci(sipka)) return;
             QScrollBar *s = vodorovne ? eScrHor : eScrVer;
             s->setValue(s->value() + smer * s->singleStep());
         });
@@ -1048,7 +1070,9 @@ TZnackaNormForm::TZnackaNormForm(QWidget *parent) : TZnackaEditor(parent) {
         QAction *a = akce(QString(), QString(), {QKeySequence(k.klavesa)});
         const bool vodorovne = k.vodorovne;
         const int smer = k.smer;
-        connect(a, &QAction::triggered, this, [this, vodorovne, smer] {
+        const auto sipka = Qt::Key(k.klavesa);
+        connect(a, &QAction::triggered, this, [this, vodorovne, smer, sipka] {
+            if (SipkaPatriOvladaci(sipka)) return;
             QScrollBar *s = vodorovne ? eScrHor : eScrVer;
             s->setValue(s->value() + smer * s->singleStep());
         });
@@ -1652,7 +1676,7 @@ TZnackyForm::TZnackyForm(QWidget *parent, tZnacky *znacky)
     bVlastnosti = new QPushButton(QStringLiteral("Vlastnosti značky..."), this);
     bVlastnosti->setToolTip(QStringLiteral(
         "Vlastnosti značky - zobrazení středového symbolu, pro jaké rostliny se používá apod."));
-    bPouzit = new QPushButton(QStringLiteral("&Použít"), this);
+    bPouzit = new QPushButton(QStringLiteral("Použí&t"), this);
     bZavrit = new QPushButton(QStringLiteral("Zavřít"), this);
     // Enter over the grid picks the current symbol (in picking mode, where the button is enabled).
     bPouzit->setDefault(true);

@@ -61,7 +61,7 @@ TPodkladDxfForm::TPodkladDxfForm(QWidget *parent) : TVzorBezPaneluOkForm(parent)
         {"Posun &Y:", ePosunY},
         {"Posun &Z:", ePosunZ},
         {"&Dělitel (jednotek výkresu na metr):", eDelitel},
-        {"&Otočení [°] (kladné po směru hodin):", eRotace},
+        {"O&točení [°] (kladné po směru hodin):", eRotace},
     };
     int r = 0;
     for (const auto &[popisek, e] : pole) {

@@ -157,7 +157,7 @@ TMerickaPrimkaForm::TMerickaPrimkaForm(QWidget *parent) : TVecForm(parent) {
         tl->addWidget(b);
         return b;
     };
-    bPridat = tlacitko(QStringLiteral("&Přidat"), "bPridat", QStringLiteral("Přidat položku"),
+    bPridat = tlacitko(QStringLiteral("Přid&at"), "bPridat", QStringLiteral("Přidat položku"),
                        &TMerickaPrimkaForm::aPridatExecute);
     bUpravit = tlacitko(QStringLiteral("&Upravit"), "bUpravit", QStringLiteral("Upravit položku"),
                         &TMerickaPrimkaForm::aUpravitExecute);

@@ -391,7 +391,7 @@ QWidget *TConfigForm::StrankaRuzne() {
 QWidget *TConfigForm::StrankaSoubory() {
     auto *s = new QWidget;
     auto *l = new QGridLayout(s);
-    const char *popisky[4] = {"Složka s &projekty:", "Složka pro automatické &ukládání:",
+    const char *popisky[4] = {"Složka s &projekty:", "Složka pro automatické uk&ládání:",
                               "Složka s &texturami a kreslenými tvary dřevin:",
                               "Složka s &datovými soubory (databanka dřevin, uživatelské značky, ceníky atd.):"};
     const char *jmena[4] = {"eSlozka_Projekty", "eSlozka_AutoSave", "eSlozka_Textury", "eSlozka_Data"};

@@ -210,7 +210,7 @@ QWidget *TNastaveniForm::StrankaObecne() {
     gVel->addWidget(UNI::Popisek(QStringLiteral("&Stáří výsadby:"), xStari, s), 0, 1);
     gVel->addWidget(xStari, 0, 2);
     gVel->addWidget(xRealna0, 1, 0);
-    gVel->addWidget(UNI::Popisek(QStringLiteral("Po&měrná velikost (%):"), xPomerna, s), 1, 1);
+    gVel->addWidget(UNI::Popisek(QStringLiteral("Poměrná &velikost (%):"), xPomerna, s), 1, 1);
     gVel->addWidget(xPomerna, 1, 2);
     l->addLayout(gVel);
     // Typing a value chooses its kind of size; filling the form does not.

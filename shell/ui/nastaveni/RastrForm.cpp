@@ -66,7 +66,7 @@ TRastrForm::TRastrForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     auto *gZobr = new QGroupBox(QStringLiteral("Zobrazení rastru:"), pHlavni);
     auto *lz = new QVBoxLayout(gZobr);
     const char *zobrJmena[4] = {"Zobr0", "Zobr1", "Zobr2", "Zobr3"};
-    const char *zobrTexty[4] = {"&nezobrazovat", "zobrazovat &tečky", "&čárkovaná čára", "pl&ná čára"};
+    const char *zobrTexty[4] = {"&nezobrazovat", "zobrazovat &tečky", "&čárkovaná čára", "plná čá&ra"};
     for (int i = 0; i < 4; ++i) {
         Zobr[i] = Pojmenuj(new QRadioButton(QString::fromUtf8(zobrTexty[i]), gZobr), zobrJmena[i]);
         lz->addWidget(Zobr[i]);

@@ -24,6 +24,8 @@
 #include "common/Lokalizace.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
+#include "core/UNIZpravy.h"
+#include "core/ui/UNIVstup.h"
 #include "printing/PohledyKamery.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/ui/ExportPdfForm.h"
@@ -142,6 +144,14 @@ TEST(ExportPdfForm, BadMarginKeepsTheDialogOpen) {
     EXPECT_NE(f.result(), ModalniVysledek::mrOk);
     ASSERT_FALSE(dialogy.zaznamy.empty());
     EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+    // A margin of kilometres is refused with the range, not cut down unseen.
+    PrepisPole(f.eOkrajLevy, "2*6");
+    PrepisPole(f.eOkrajHorni, "99999999999");
+    QTest::mouseClick(f.btnExport, Qt::LeftButton);
+    EXPECT_NE(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(dialogy.zaznamy.back().text, UNI::TextMimoRozsah(99999999999.0, 0, 1000));
+    EXPECT_EQ(f.focusWidget(), f.eOkrajHorni);
+    PrepisPole(f.eOkrajHorni, "10");
     // An expression is evaluated and written back.
     PrepisPole(f.eOkrajLevy, "2*6");
     QTest::mouseClick(f.btnExport, Qt::LeftButton);
@@ -410,6 +420,44 @@ protected:
         return -1;
     }
 };
+
+// A size, margin or overlap beyond what a sheet can have (a slip of the keyboard, a negative
+// margin) is refused on OK with its range, its field focused and the layout untouched; in range,
+// every field is taken.
+TEST_F(RozvrzeniForm, SizesAndMarginsOutsideTheirRangeAreRefused) {
+    f.Nastav2(&rt, &pr, false);
+    f.show();
+    const Currency horni = rt.MinHorni, sirka = rt.Sirka, presahY = rt.PresahY;
+    struct tPripad {
+        QLineEdit *pole;
+        const char *text;
+        double od, po;
+    } pripady[] = {
+        {f.eMinHorni, "99999999999", 0, 1000}, {f.eMinDolni, "-1", 0, 1000},   {f.eMinLevy, "1001", 0, 1000},
+        {f.eMinPravy, "5000", 0, 1000},         {f.ePresahX, "-5", 0, 1000},    {f.ePresahY, "1000000", 0, 1000},
+        {f.eSirka, "0", 1, 100000},             {f.eVyska, "200000", 1, 100000},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.pole->objectName().toStdString() + " " + c.text);
+        tZaznamDialogu dialogy;
+        const QString predtim = c.pole->text();
+        Prepis(c.pole, QString::fromLatin1(c.text));
+        QTest::mouseClick(f.btnOk, Qt::LeftButton);
+        EXPECT_TRUE(f.isVisible());
+        ASSERT_EQ(dialogy.zaznamy.size(), 1u);
+        EXPECT_EQ(dialogy.zaznamy[0].text, UNI::TextMimoRozsah(UNI::DesetinneCisloZTextu(QString::fromLatin1(c.text)), c.od, c.po));
+        EXPECT_EQ(f.focusWidget(), c.pole);
+        EXPECT_EQ(rt.MinHorni, horni);
+        EXPECT_EQ(rt.Sirka, sirka);
+        EXPECT_EQ(rt.PresahY, presahY);
+        Prepis(c.pole, predtim);
+    }
+    Prepis(f.eMinHorni, QStringLiteral("1000"));
+    Prepis(f.eSirka, QStringLiteral("100000"));
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_EQ(rt.MinHorni, Currency::ZCelych(1000));
+    EXPECT_EQ(rt.Sirka, Currency::ZCelych(100000));
+}
 
 TEST_F(RozvrzeniForm, FormatRecognition) {
     f.Nastav2(&rt, &pr, true);

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include "core/UNIZpravy.h"
 #include <array>
 #include <vector>
 
@@ -148,14 +150,18 @@ TEST(PrizpusobeniRozvrzeni, DialogSmeryAChybnaVzdalenost) {
     EXPECT_TRUE(d.isVisible());
     ASSERT_FALSE(zaznam.zaznamy.empty());
     EXPECT_EQ(zaznam.zaznamy.back().text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
-    // A negative margin would cut the items off the sheet: refused like a wrong number.
-    zaznam.zaznamy.clear();
-    napis(d.eOkraj, "-20");
-    QTest::mouseClick(d.btnOk, Qt::LeftButton);
-    EXPECT_TRUE(d.isVisible());
-    ASSERT_EQ(zaznam.zaznamy.size(), 1u);
-    EXPECT_EQ(zaznam.zaznamy.back().text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
-    EXPECT_EQ(d.focusWidget(), d.eOkraj);
+    // A negative margin would cut the items off the sheet, and one of kilometres is a slip of
+    // the keyboard: refused with the range a margin has.
+    for (const char *mimo : {"-20", "99999999999"}) {
+        SCOPED_TRACE(mimo);
+        zaznam.zaznamy.clear();
+        napis(d.eOkraj, mimo);
+        QTest::mouseClick(d.btnOk, Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+        ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+        EXPECT_EQ(zaznam.zaznamy.back().text, UNI::TextMimoRozsah(QString::fromLatin1(mimo).toDouble(), 0, 1000));
+        EXPECT_EQ(d.focusWidget(), d.eOkraj);
+    }
     napis(d.eOkraj, "2+0.5");
     QTest::mouseClick(d.btnOk, Qt::LeftButton);
     EXPECT_EQ(d.result(), ModalniVysledek::mrOk);

@@ -9,6 +9,10 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QComboBox>
+#include <QTest>
+#include <QApplication>
+#include <functional>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -21,6 +25,7 @@
 #include "shell/ui/DialogyPlanu.h"
 #include "shell/ui/nastaveni/MaleDialogyProjektu.h"
 #include "shell/ui/nastaveni/RastrForm.h"
+#include "dialogs/features/ui/SrafovaniPodleBarvyKvetu.h"
 #include "common/Cekani.h"
 
 using namespace NastaveniTest;
@@ -100,6 +105,56 @@ TEST_F(MaleDialogy_, GridOkWritesEveryControlAndFillShowsThem) {
     EXPECT_FALSE(p.Rastr.ZobrazitVPopredi);
     EXPECT_EQ(p.Rastr.Prichyt, !prichyt);
     EXPECT_FLOAT_EQ(p.Rastr.Kryti, 0.4f);
+}
+
+// Enter in a percentage box reached by Tab (its text all selected) keeps the value it shows.
+// The grid's dialog takes Enter as OK and stores that value (or the one typed over it); the
+// hatching dialog, which moves on through its fields at Enter, moves on from "Krytí [%]" and
+// "Bílá barva [%]" as from any field, and OK stores what they show.
+TEST_F(MaleDialogy_, EnterInAPercentageBoxKeepsItsValue) {
+    for (const char *napsano : {"", "35"}) {
+        SCOPED_TRACE(napsano);
+        p.Rastr.Kryti = 1.0f;
+        TRastrForm f;
+        f.Nastav(&p);
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(Cekani::Aktivni(&f));
+        f.frKryti->eKryti->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(f.frKryti->eKryti->hasFocus());
+        if (*napsano) QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(napsano));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+        EXPECT_FLOAT_EQ(p.Rastr.Kryti, *napsano ? 0.35f : 1.0f);
+    }
+
+    p.MinuleSrafovaniPodleBarvyKvetuKryti = 0.6f;
+    TSrafovaniPodleBarvyKvetuForm s;
+    s.Nastav(&p, Barva::RGB(0, 0, 255));
+    s.show();
+    s.activateWindow();
+    ASSERT_TRUE(Cekani::Aktivni(&s));
+    EXPECT_EQ(s.frKryti->Hodnota(), 60);
+    for (QComboBox *box : {s.frKryti->eKryti, s.frMichaniBarev->eMichaniBarev}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(box->hasFocus());
+        const QString text = box->currentText();
+        ASSERT_FALSE(text.isEmpty());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(box->currentText(), text);
+        EXPECT_TRUE(s.isVisible());
+        QWidget *fokus = QApplication::focusWidget();
+        EXPECT_TRUE(fokus && fokus != box && !box->isAncestorOf(fokus)) << (fokus ? fokus->objectName().toStdString() : "");
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("35"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(box->currentText(), QStringLiteral("35"));
+    }
+    EXPECT_EQ(s.frKryti->Hodnota(), 35);
+    EXPECT_EQ(s.frMichaniBarev->GetHodnota(), 35);
+    Klikni(s.btnOk);
+    EXPECT_FLOAT_EQ(p.MinuleSrafovaniPodleBarvyKvetuKryti, 0.35f);
 }
 
 TEST_F(MaleDialogy_, GridBadNumberKeepsTheProjectsGridAndTheDialogOpen) {

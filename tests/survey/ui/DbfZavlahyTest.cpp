@@ -17,6 +17,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "common/ZaznamDialogu.h"
 #include "survey/ZavlahyDb.h"
@@ -408,4 +410,44 @@ TEST(SprinklerCatalogueBrowser, PickerOpensWithNoModelChosen) {
     EXPECT_TRUE(zkontrolovano);
     ASSERT_TRUE(z.has_value());
     EXPECT_EQ(z->fModel, QStringLiteral("Maxi"));
+}
+
+// The picker shows the row its keys act on: after Enter in "Hledat" the grid has the focus with
+// no row current unseen (the buttons that act on a row wait), the first Down takes the first
+// row, marked, and Enter picks it.
+TEST(SprinklerCatalogueBrowser, PickerKeysActOnTheRowShown) {
+    tKatalogTestu k;
+    k.Pridej(QStringLiteral("Aquaflow"), QStringLiteral("Rotor"));
+    k.Pridej(QStringLiteral("Xrainy"), QStringLiteral("Matador 80"));
+    k.Pridej(QStringLiteral("Xrainy"), QStringLiteral("Maxi 300"));
+    bool zkontrolovano = false;
+    QString prvni;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<TDbfZavlahyForm *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        // Whatever fails, the picker closes: the call below would wait for it for ever.
+        const std::unique_ptr<TDbfZavlahyForm, void (*)(TDbfZavlahyForm *)> zavrit(d, [](TDbfZavlahyForm *o) {
+            if (o->isVisible()) o->reject();
+        });
+        ASSERT_TRUE(Cekani::Ukazano(d));
+        QTest::mouseClick(d->eHledat, Qt::LeftButton);
+        QTest::keyClicks(d->eHledat, QStringLiteral("Ma"));
+        QTest::keyClick(d->eHledat, Qt::Key_Return);
+        ASSERT_TRUE(d->grPostrikovace->hasFocus());
+        ASSERT_EQ(d->grPostrikovace->rowCount(), 2);
+        EXPECT_EQ(d->grPostrikovace->currentRow(), -1);
+        for (QAction *a : {d->aUpravit, d->aOdstranit, d->aPridatKopii}) EXPECT_FALSE(a->isEnabled()) << qPrintable(a->text());
+        EXPECT_FALSE(d->bOk->isEnabled());
+        QTest::keyClick(d->grPostrikovace, Qt::Key_Down);
+        ASSERT_EQ(d->grPostrikovace->currentRow(), 0);
+        EXPECT_TRUE(d->grPostrikovace->selectionModel()->isRowSelected(0, QModelIndex()));
+        prvni = d->grPostrikovace->item(0, 2)->text();
+        for (QAction *a : {d->aUpravit, d->aOdstranit, d->aPridatKopii}) EXPECT_TRUE(a->isEnabled()) << qPrintable(a->text());
+        zkontrolovano = true;
+        QTest::keyClick(d->grPostrikovace, Qt::Key_Return);
+    });
+    const std::optional<tZavlahyDbPostrikovac> z = TDbfZavlahyForm::VyberPostrikovac(nullptr);
+    ASSERT_TRUE(zkontrolovano);
+    ASSERT_TRUE(z.has_value());
+    EXPECT_EQ(z->fModel, prvni);
 }

@@ -254,7 +254,7 @@ TEST(AnnotationForms, UnitsInTheLabels) {
         TMeritkoForm fm;
         fm.Nastav(&m.v, nullptr, false);
         EXPECT_EQ(fm.lSirka->text(), QStringLiteral("&Šířka měřítka") + jednotka);
-        EXPECT_EQ(fm.lNejmensiDilek->text(), QStringLiteral("&Nejmenší dílek měřítka") + jednotka);
+        EXPECT_EQ(fm.lNejmensiDilek->text(), QStringLiteral("Nejmenší dílek &měřítka") + jednotka);
         EXPECT_EQ(fm.ePouzitMeritko->isHidden(), !vRozvrzeni) << "the scale edit only on layouts";
     }
 }

@@ -65,7 +65,7 @@ TEST(PopiskyPoli, TheLabelsThatShowedALiteralAmpersandLeadToTheirFields) {
         QString text;
         QWidget *pole;
     } pripady[] = {
-        {rada, u"&Spon:"_s, rada.eSpon},
+        {rada, u"S&pon:"_s, rada.eSpon},
         {strom, u"Po kolika &letech bude rostlina odstraněna (-1 - nebude odstraněna):"_s, strom.eKacet},
         {strom, u"&Maximální výška rostliny (m) (0 - výška není omezena):"_s, strom.eMaxVyska},
     };
@@ -75,17 +75,13 @@ TEST(PopiskyPoli, TheLabelsThatShowedALiteralAmpersandLeadToTheirFields) {
         ASSERT_TRUE(l);
         EXPECT_EQ(l->buddy(), c.pole);
     }
-    // Alt and the letter moves into the spacing field, which is on the first page (the form
-    // has other items on "S", which the same keys visit in turn).
+    // Alt and the letter moves into the spacing field, which is on the first page, at the first
+    // press: no other item of the form takes the letter.
     rada.show();
     ASSERT_TRUE(Cekani::Aktivni(&rada));
     ASSERT_FALSE(rada.eSpon->hasFocus());
-    bool dosazeno = false;
-    for (int i = 0; i < 4 && !dosazeno; ++i) {
-        QTest::keyClick(&rada, 's', Qt::AltModifier);
-        dosazeno = rada.eSpon->hasFocus();
-    }
-    EXPECT_TRUE(dosazeno);
+    QTest::keyClick(&rada, 'p', Qt::AltModifier);
+    EXPECT_TRUE(rada.eSpon->hasFocus());
 }
 
 } // namespace

@@ -247,7 +247,7 @@ TEST(ZnackyForm, AddDrawPickAndRestart) {
     EXPECT_EQ(Prvky1::NajdiZnacku(2), UzivatelskeZnacky()[1]);
     EXPECT_EQ(Prvky1::NajdiZnacku(9), nullptr);
 
-    // Picking: the second-row symbol is preselected and taken by "&Použít".
+    // Picking: the second-row symbol is preselected and taken by "Použí&t".
     for (int i = 0; i < 8; ++i) {
         auto z = std::make_unique<tFraktalniZnacka>();
         z->id = UzivatelskeZnacky().DejNoveID();
@@ -731,6 +731,45 @@ TEST(ZnackyForm, PictureEditorViewKeysAndDragCursor) {
     const tBod blizko = ed.Jednotky(novy + QPointF(0, px - 1)), daleko = ed.Jednotky(novy + QPointF(0, px + 1));
     EXPECT_EQ(ed.Uchop(blizko.xx, blizko.yy), 0);
     EXPECT_NE(ed.Uchop(daleko.xx, daleko.yy), 0);
+}
+
+// The arrows move the view only while the view has them: on the "Měřítko" slider they move the
+// slider, in the picture and the vector editor alike, and the view stays where it was.
+TEST(ZnackyForm, ArrowsOnTheScaleSliderMoveTheSlider) {
+    tDataZnacek data;
+    tObrazkovaZnacka obrazkova;
+    TZnackaObrazkovaForm obrazek;
+    obrazek.Nastav(&obrazkova);
+    tNormalniZnacka normalni;
+    TZnackaNormForm vektor;
+    vektor.Nastav(&normalni);
+    const auto zkus = [](auto &ed) {
+        QSlider *zoom = ed.Zoom;
+        QScrollBar *h = ed.eScrHor, *v = ed.eScrVer;
+        Ukaz(ed);
+        QApplication::setActiveWindow(&ed);
+        zoom->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(zoom->hasFocus());
+        h->setValue(0);
+        v->setValue(0);
+        for (const Qt::Key k : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Down}) {
+            SCOPED_TRACE(int(k));
+            const int predtim = zoom->value();
+            QTest::keyClick(zoom, k);
+            EXPECT_EQ(std::abs(zoom->value() - predtim), zoom->singleStep());
+            EXPECT_EQ(h->value(), 0);
+            EXPECT_EQ(v->value(), 0);
+        }
+        ed.close();
+    };
+    {
+        SCOPED_TRACE("picture editor");
+        zkus(obrazek);
+    }
+    {
+        SCOPED_TRACE("vector editor");
+        zkus(vektor);
+    }
 }
 
 // Enter in a symbol editor opened by "Přidat" as the program opens it (modally): it ends the

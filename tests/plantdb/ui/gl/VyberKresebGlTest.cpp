@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <QItemSelectionModel>
+
 #include "common/KontrolaOken.h"
 #include "../../KresbyPomocne.h"
 #include "common/ZaznamDialogu.h"
@@ -218,6 +220,38 @@ TEST_F(VyberKreseb, NoveKresby) {
     ASSERT_TRUE(Cekani::Ukazano(&g));
     EXPECT_TRUE(g.Nahledy.empty());
     EXPECT_FALSE(g.Pouzij->isEnabled());
+}
+
+// No drawing set yet: the grid the focus comes to shows no cell chosen and none is current
+// unseen, so Enter uses nothing; the first arrow takes the first cell, marked, and Enter uses
+// that one.
+TEST_F(VyberKreseb, NoveKresbyBezKresbyKlavesnici) {
+    tDrevina d{};
+    DrevinyDat::PripravNovyZaznam(d, 0, 1);
+    d.Cha.Koruna = Obrys();
+    d.Cha.Vyska = 600;
+    d.Cha.Sirka = 400;
+    TNoveKresbyVyberForm f;
+    f.Nastav(0, 0, &d);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(Cekani::Aktivni(&f));
+    ASSERT_GE(f.Nahledy.size(), 2u);
+    f.Mrizka->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(f.Mrizka->hasFocus());
+    EXPECT_EQ(f.Mrizka->Col(), -1);
+    EXPECT_FALSE(f.Pouzij->isEnabled());
+    QTest::keyClick(f.Mrizka, Qt::Key_Return);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_NE(f.result(), int(QDialog::Accepted));
+    QTest::keyClick(f.Mrizka, Qt::Key_Right);
+    ASSERT_EQ(f.Mrizka->Col(), 0);
+    EXPECT_EQ(f.Mrizka->Row(), 0);
+    EXPECT_TRUE(f.Mrizka->selectionModel()->isSelected(f.Mrizka->currentIndex()));
+    EXPECT_TRUE(f.Pouzij->isEnabled());
+    QTest::keyClick(f.Mrizka, Qt::Key_Return);
+    EXPECT_EQ(f.result(), int(QDialog::Accepted));
+    EXPECT_EQ(f.vyb_id, f.Nahledy[0].IdKresby);
 }
 
 TEST_F(VyberKreseb, Trvalky) {
