@@ -1516,7 +1516,8 @@ void THlavniOkno::FileOpen0(const QString &soubor, bool obnova, const QByteArray
                                   u"většinu z nich zavřít a projekt znovu uložit (zvýšíte tím výkon programu, navíc "
                                   u"některé starší verze operačního systému nemusí tak velké množství otevřených "
                                   u"oken snést)."_s.arg(oken));
-        if (!obnova) projekt->ZkusZobrazitPoznamky();
+        // A recovered copy is the same project: its notes show as the file's would.
+        projekt->ZkusZobrazitPoznamky();
     } catch (...) {
         for (IFormularOkna *o : std::vector<IFormularOkna *>(projekt->Okna())) o->Uvolni();
         std::erase_if(fProjekty, [projekt](const auto &x) { return x.get() == projekt; });
