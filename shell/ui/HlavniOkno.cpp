@@ -58,6 +58,7 @@
 #include "core/UNIText.h"
 #include "core/UNISoubory.h"
 #include "core/UNIZpravy.h"
+#include "core/ui/SouboroveDialogy.h"
 #include "exchange/dxf/DxfKatalog.h"
 #include "exchange/dxf/DxfKatalogProjektu.h"
 #include "exchange/geodesy/Poloha.h"
@@ -1598,8 +1599,8 @@ void THlavniOkno::ZavriNepotrebneProjekty() {
 
 void THlavniOkno::Otevrit() {
     const QString start = fOtevritPoprve || fSlozkaOtevreni.isEmpty() ? SlozkaProjektu : fSlozkaOtevreni;
-    const QString soubor = QFileDialog::getOpenFileName(this, u"Otevření výkresu"_s, start,
-                                                        u"Projekty Hortany (*.prj);;Záložní soubory (*.bak)"_s);
+    const QString soubor = tSouborovyDialog::Otevrit(this, u"Otevření výkresu"_s, start,
+                                                     u"Projekty Hortany (*.prj);;Záložní soubory (*.bak)"_s);
     if (soubor.isEmpty()) return;
     fOtevritPoprve = false;
     fSlozkaOtevreni = QFileInfo(soubor).absolutePath();
@@ -1832,7 +1833,7 @@ bool THlavniOkno::DialogUlozit(QString &soubor) {
     // Opens in the file's folder (the project gives its name with the projects folder when
     // it has none yet) with the file name preset.
     const QFileInfo fi(soubor);
-    QFileDialog d(this, u"Uložení výkresu"_s);
+    tSouborovyDialog d(this, u"Uložení výkresu"_s);
     d.setObjectName(u"SaveDialog"_s);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
@@ -1843,8 +1844,8 @@ bool THlavniOkno::DialogUlozit(QString &soubor) {
     const bool bezSlozky = QDir(fi.absolutePath()) == QDir(SlozkaProjektu);
     d.setDirectory(bezSlozky && !fSlozkaOtevreni.isEmpty() ? fSlozkaOtevreni : fi.absolutePath());
     d.selectFile(fi.fileName());
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
-    soubor = d.selectedFiles().constFirst();
+    if (d.exec() != QDialog::Accepted || d.Soubor().isEmpty()) return false;
+    soubor = d.Soubor();
     fSlozkaOtevreni = QFileInfo(soubor).absolutePath();
     fOtevritPoprve = false;
     return true;

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QListView>
+#include <QFileSystemModel>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +30,7 @@
 #include <utility>
 
 #include "FormularOknaZaznam.h"
+#include "common/Cekani.h"
 #include "common/KontrolaOken.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
@@ -1144,6 +1148,74 @@ TEST_F(HlavniOknoSoubory, SaveGoesThroughTheSaveDialog) {
     druhy->Uloz(false);
     ASSERT_TRUE(dalsi.videno);
     EXPECT_EQ(QDir(dalsi.slozka), QDir(koren + u"jinam"_s));
+}
+
+// A file name here may hold any character but "/" and NUL. The user types such a name into
+// the save dialog character by character and presses Enter: the project is saved under that
+// very name (Qt's own dialog would read the quotes as a list of names and "*" as a filter);
+// File → Open then shows the file in its folder, a click picks it and "Otevřít" opens it.
+TEST_F(HlavniOknoSoubory, AnyNameLinuxAllowsIsSavedAndOpenedThroughTheFileDialogs) {
+    const QString nazvy[] = {u"Zahrada \"Novák\" <2>|*?"_s, u"hvězda*"_s, u"\"v uvozovkách\""_s, u"Řízení zeleně 2"_s};
+    const auto dialog = [] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); };
+    for (const QString &nazev : nazvy) {
+        SCOPED_TRACE(nazev.toStdString());
+        const QString soubor = koren + nazev + u".prj"_s;
+        okno->NovyProjekt();
+        tProjekt *p = okno->Projekt(okno->PocetProjektu() - 1);
+        p->SetZmeneno(true);
+        bool ulozeno = false;
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(Cekani::Dockej([&] { return dialog() != nullptr; }));
+            QFileDialog *d = dialog();
+            auto *radek = d->findChild<QLineEdit *>(u"fileNameEdit"_s);
+            ASSERT_NE(radek, nullptr);
+            radek->setFocus();
+            radek->selectAll();
+            QTest::keyClick(radek, Qt::Key_Backspace);
+            for (QChar c : nazev) QTest::sendKeyEvent(QTest::Click, radek, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::keyClick(radek, Qt::Key_Return);
+            ulozeno = !d->isVisible();
+            if (d->isVisible()) d->reject();
+        });
+        p->Uloz(false);  // what Save does with a project never saved
+        EXPECT_TRUE(ulozeno) << "the save dialog stayed open";
+        EXPECT_EQ(p->NazevSouboru, soubor);
+        EXPECT_TRUE(QFileInfo(soubor).isFile());
+        EXPECT_EQ(QDir(koren).entryList({u"*.prj"_s}, QDir::Files).count(nazev + u".prj"_s), 1);
+        p->Zaviram_Neukladat = true;
+        okno->ProvedAkci(u"aZavrit"_s);
+        ASSERT_EQ(okno->PocetProjektu(), 0);
+
+        bool vybrano = false;
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(Cekani::Dockej([&] { return dialog() != nullptr; }));
+            QFileDialog *d = dialog();
+            d->setDirectory(koren);
+            auto *model = d->findChild<QFileSystemModel *>();
+            auto *seznam = d->findChild<QListView *>(u"listView"_s);
+            ASSERT_TRUE(model && seznam);
+            ASSERT_TRUE(Cekani::Dockej([&] {
+                const QModelIndex i = model->index(soubor);
+                return i.isValid() && !seznam->visualRect(i).isEmpty();
+            })) << "the file is not listed";
+            const QModelIndex i = model->index(soubor);
+            seznam->scrollTo(i);
+            QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualRect(i).center());
+            auto *tlacitka = d->findChild<QDialogButtonBox *>(u"buttonBox"_s);
+            ASSERT_NE(tlacitka, nullptr);
+            QPushButton *otevrit = tlacitka->button(QDialogButtonBox::Open);
+            ASSERT_NE(otevrit, nullptr);
+            QTest::mouseClick(otevrit, Qt::LeftButton);
+            vybrano = !d->isVisible();
+            if (d->isVisible()) d->reject();
+        });
+        okno->Akce(u"aOtevrit"_s)->trigger();
+        EXPECT_TRUE(vybrano) << "the open dialog stayed open";
+        ASSERT_EQ(okno->PocetProjektu(), 1);
+        EXPECT_EQ(okno->Projekt(0)->NazevSouboru, soubor);
+        okno->Projekt(0)->Zaviram_Neukladat = true;
+        okno->ProvedAkci(u"aZavrit"_s);
+    }
 }
 
 // A recording box that, while it waits, lets the autosave timer tick again, as the real box's
