@@ -1132,7 +1132,8 @@ void THlavniOkno::NaplnSeznamOken(QMenu *m) {
         if (!sw->widget() || sw->isHidden()) continue;
         if (cislo == 0) m->addSeparator()->setProperty("oknoMenu", true);
         ++cislo;
-        const QString titulek = sw->widget()->windowTitle();
+        // A "&" of the file's name ("Zahrada & sad") is shown, not taken as the access key.
+        const QString titulek = sw->widget()->windowTitle().replace(u'&', u"&&"_s);
         QAction *a = m->addAction(cislo < 10 ? u"&%1 %2"_s.arg(cislo).arg(titulek) : titulek);
         a->setProperty("oknoMenu", true);
         a->setCheckable(true);

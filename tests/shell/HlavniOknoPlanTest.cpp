@@ -197,6 +197,17 @@ TEST_F(HlavniOknoPlan, TitlesFollowTheFileOfTheActiveWindow) {
     EXPECT_EQ(okno->windowTitle(), f->windowTitle() + u" - Hortana"_s);
     if (auto *tab = mdi->findChild<QTabBar *>(); tab && mdi->viewMode() == QMdiArea::TabbedView)
         EXPECT_EQ(tab->tabText(0), f->windowTitle());
+    // A file name may hold "&": the window menu shows it as it stands, not as an access key.
+    p->NazevSouboru = u"/zahrady/Zahrada & sad \"Novák\" <2>.prj"_s;
+    p->POJMENUJOKNA();
+    QMenu *menu = okno->findChild<QMenu *>(u"mOkno"_s);
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();  // as the menu does when the user opens it
+    QStringList polozky;
+    for (QAction *a : menu->actions())
+        if (a->property("oknoMenu").toBool() && !a->isSeparator()) polozky << a->text();
+    EXPECT_EQ(polozky, QStringList{u"&1 "_s + f->windowTitle().replace(u'&', u"&&"_s)});
+    EXPECT_TRUE(f->windowTitle().startsWith(u"Zahrada & sad \"Novák\" <2>"_s)) << qPrintable(f->windowTitle());
     p->ZadalNazevSouboru = false;
     p->Zaviram_Neukladat = true;
 }
