@@ -206,6 +206,8 @@ public:
     static void NastavDnes(std::function<QDate()> dnes);
     // The build date: the day the executable was linked (its time stamp).
     static QDate DatumSestaveni();
+    // The file whose time stamp stands for the executable's (tests; empty: the executable).
+    static void NastavSouborProgramu(const QString &soubor);
 
 protected:
     void closeEvent(QCloseEvent *e) override;

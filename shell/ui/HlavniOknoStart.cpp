@@ -37,6 +37,12 @@ std::function<QDate()> &Dnes() {
     return f;
 }
 
+// The executable whose time stamp is the build date (tests give another file).
+QString &SouborProgramu() {
+    static QString s;
+    return s;
+}
+
 // A switch: "-" first (a "/" begins an absolute path here).
 bool JePrepinac(const QString &p) { return p.startsWith(u'-'); }
 } // namespace
@@ -142,6 +148,8 @@ QRect THlavniOkno::UmisteniNaObrazovce(const QRect &ulozene, const QList<QRect> 
     return r;
 }
 
+void THlavniOkno::NastavSouborProgramu(const QString &soubor) { SouborProgramu() = soubor; }
+
 void THlavniOkno::NastavDnes(std::function<QDate()> dnes) {
     Dnes() = dnes ? std::move(dnes) : [] { return QDate::currentDate(); };
 }
@@ -150,7 +158,7 @@ QDate THlavniOkno::DatumSestaveni() {
     // The day the program was linked, which every build that changes any part of it does
     // again: the executable's own time stamp (an installation keeps it). A compile-time date
     // would stay at the day its one source file was last compiled.
-    const QFileInfo program(QCoreApplication::applicationFilePath());
+    const QFileInfo program(SouborProgramu().isEmpty() ? QCoreApplication::applicationFilePath() : SouborProgramu());
     const QDateTime zapsano = program.lastModified();
     if (zapsano.isValid()) return zapsano.date();
     return QLocale::c().toDate(QString::fromLatin1(__DATE__).simplified(), u"MMM d yyyy"_s);

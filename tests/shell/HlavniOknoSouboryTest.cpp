@@ -469,30 +469,19 @@ TEST_F(HlavniOknoSoubory, FirstShowRules) {
 }
 
 // The build date is the day the program was linked, whichever of its files that build
-// compiled: the age note at the first show and the about box both give it. This program's
-// time stamp is set back to a known day for the test, as a link that day would have left it.
-class CasProgramu {
-public:
-    explicit CasProgramu(const QDateTime &cas) : fSoubor(QCoreApplication::applicationFilePath()) {
-        fPuvodni = QFileInfo(fSoubor).lastModified();
-        QFile f(fSoubor);
-        fNastaveno = f.open(QIODevice::ReadOnly) && f.setFileTime(cas, QFileDevice::FileModificationTime);
-    }
-    ~CasProgramu() {
-        QFile f(fSoubor);
-        if (f.open(QIODevice::ReadOnly)) f.setFileTime(fPuvodni, QFileDevice::FileModificationTime);
-    }
-    bool fNastaveno = false;
-
-private:
-    QString fSoubor;
-    QDateTime fPuvodni;
-};
-
+// compiled: the age note at the first show and the about box both give it. A file stands for
+// the program, its time stamp set to a known day as a link that day leaves it.
 TEST_F(HlavniOknoSoubory, AgeNoteAtTheFirstShow) {
     const QDate sestaveni(2025, 2, 14);
-    CasProgramu cas(QDateTime(sestaveni, QTime(16, 30)));
-    ASSERT_TRUE(cas.fNastaveno);
+    const QString kopie = koren + u"hortana"_s;
+    {
+        QFile f(kopie);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\x7f" "ELF");
+        ASSERT_TRUE(f.flush());
+        ASSERT_TRUE(f.setFileTime(QDateTime(sestaveni, QTime(16, 30)), QFileDevice::FileModificationTime));
+    }
+    THlavniOkno::NastavSouborProgramu(kopie);
     EXPECT_EQ(THlavniOkno::DatumSestaveni(), sestaveni);
     for (int dny : {300, 301}) {
         SCOPED_TRACE(dny);
@@ -516,7 +505,10 @@ TEST_F(HlavniOknoSoubory, AgeNoteAtTheFirstShow) {
         }
     });
     okno->ProvedAkci(u"aOProgramu"_s);
+    THlavniOkno::NastavSouborProgramu(QString());
     EXPECT_TRUE(verze.endsWith(u" z 14. 2. 2025"_s)) << verze.toStdString();
+    // The program itself: the day its executable was written.
+    EXPECT_EQ(THlavniOkno::DatumSestaveni(), QFileInfo(QCoreApplication::applicationFilePath()).lastModified().date());
 }
 
 // Autosave copies left by a run that ended badly: a project's copy under its stored name, a
