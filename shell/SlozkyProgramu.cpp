@@ -22,10 +22,11 @@ QString SLomitkem(const QString &s) { return s.endsWith(QLatin1Char('/')) ? s : 
 
 QString Orizni(const QString &s) { return UNI::OrizniText(s); }
 
+// A file name here may hold any character but "/" and NUL ("Zahrada \"Novák\" <2>?.prj" is a
+// good name): only NUL, which no path can hold, makes a text no path.
 void KontrolaZnaku(const QString &path) {
-    for (QChar c : path)
-        if (c.unicode() < 32 || QStringLiteral("\"<>|*?").contains(c))
-            throw ExHortana(QStringLiteral("Neplatné znaky v cestě \"%1\".").arg(path));
+    if (path.contains(QChar(0)))
+        throw ExHortana(QStringLiteral("Neplatné znaky v cestě \"%1\".").arg(QString(path).replace(QChar(0), QStringLiteral("\\0"))));
 }
 
 // A system folder followed by "HTW-K", or the program folder's "Data" when there is none.
@@ -99,10 +100,13 @@ QString ResolveFolder(const QString &path, const QString &base) {
 }
 
 QString ResolveFilePath(const QString &path, const QString &base) {
-    const QString p = Orizni(path);
     const QString b = ResolveFolder(Orizni(base).isEmpty() ? SlozkaProgramu : base, QString());
-    if (JeAbsolutniCesta(p)) return p;
-    return b + p;
+    const auto cela = [&b](const QString &p) { return JeAbsolutniCesta(p) ? p : b + p; };
+    // Blanks at the ends of a name are legal too: a file that bears the name as it was given
+    // is that file; otherwise the name is trimmed.
+    const QString p = Orizni(path);
+    if (p != path && !p.isEmpty() && QFileInfo(cela(path)).isFile()) return cela(path);
+    return cela(p);
 }
 
 bool NajdiPrepinacSHodnotou(const QStringList &parametry, QChar pismeno, QString &hodnota) {
@@ -229,9 +233,14 @@ QStringList SouboryZPracovniSlozky(const QStringList &parametry, const QString &
             if (jmeno == QStringLiteral("C") || jmeno == QStringLiteral("D")) ++i;  // its folder follows
             continue;
         }
-        if (p.startsWith(QLatin1Char('/'))) continue;
-        const QFileInfo v(QDir(pracovni), p);
-        if (v.isFile()) l[i] = v.absoluteFilePath();
+        if (p.startsWith(QLatin1Char('/')) || l.at(i).startsWith(QLatin1Char('/'))) continue;
+        // The name as it was given first (blanks at its ends are legal in a name), then trimmed.
+        for (const QString &jmeno : {l.at(i), p}) {
+            const QFileInfo v(QDir(pracovni), jmeno);
+            if (!v.isFile()) continue;
+            l[i] = v.absoluteFilePath();
+            break;
+        }
     }
     return l;
 }

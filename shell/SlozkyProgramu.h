@@ -17,10 +17,11 @@ const QStringList &ParametryPrikazoveRadky();
 void NastavParametryPrikazoveRadky(const QStringList &parametry);
 
 // A folder path made absolute against a base folder (empty: the program folder), with "/"
-// at its end; blanks and control characters around the path are trimmed. Raises ExHortana
-// for a path with characters a folder text must not hold.
+// at its end; blanks and control characters around the path are trimmed. Every character
+// but NUL is legal in a path here; a text holding NUL raises ExHortana.
 QString ResolveFolder(const QString &path, const QString &base);
-// A file path made absolute against a base folder (empty: the program folder).
+// A file path made absolute against a base folder (empty: the program folder). The name is
+// trimmed like a folder's, unless a file bears it untrimmed (a name may end in a blank).
 QString ResolveFilePath(const QString &path, const QString &base);
 bool JeAbsolutniCesta(const QString &path);
 

@@ -20,6 +20,7 @@
 #include "core/UNIBajty.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIVstup.h"
+#include "core/ui/SouboroveDialogy.h"
 
 namespace {
 
@@ -41,13 +42,13 @@ QString SPriponou(const QString &jmeno, int format) {
 
 std::function<QString(QWidget *, const QString &)> TTexturaVlastniForm::VyberSouboru = [](QWidget *rodic,
                                                                                            const QString &) {
-    QFileDialog d(rodic, QStringLiteral("Otevření obrázku"));
+    tSouborovyDialog d(rodic, QStringLiteral("Otevření obrázku"));
     d.setFileMode(QFileDialog::ExistingFile);
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setOption(QFileDialog::ReadOnly, false);
     d.setNameFilters(TexturaVlastni::FiltryDialogu());
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
-    return d.selectedFiles().front();
+    if (d.exec() != QDialog::Accepted || d.Soubor().isEmpty()) return QString();
+    return d.Soubor();
 };
 
 TTexturaVlastniForm::TTexturaVlastniForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {

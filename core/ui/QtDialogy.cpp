@@ -1,6 +1,7 @@
 #include "core/ui/QtDialogy.h"
 
 #include "core/ui/HlaseniOPrubehu.h"
+#include "core/ui/SouboroveDialogy.h"
 #include "core/ui/UNIOvladani.h"
 
 #include <QApplication>
@@ -117,8 +118,8 @@ bool tQtDialogy::ZadejText(const QString &titulek, const QString &otazka, QStrin
 bool tQtDialogy::UlozitJako(const QString &titulek, const QString &filtr, QString &soubor, bool zeptatSeNaPrepsani) {
     tSipkaPriCekani sipka;
     const QString zvoleny =
-        QFileDialog::getSaveFileName(Vlastnik(), titulek, soubor, filtr, nullptr,
-                                     zeptatSeNaPrepsani ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
+        tSouborovyDialog::Ulozit(Vlastnik(), titulek, soubor, filtr, nullptr,
+                                 zeptatSeNaPrepsani ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
     if (zvoleny.isEmpty()) return false;
     soubor = zvoleny;
     return true;

@@ -6,9 +6,12 @@
 #include <QStyleOptionComboBox>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
@@ -116,3 +119,68 @@ void SouboroveDialogy::Uprav(QFileDialog *d) {
 }
 
 void SouboroveDialogy::UpravujVsechny(QApplication *a) { a->installEventFilter(new tUpravaDialogu(a)); }
+
+QString tSouborovyDialog::Soubor() const { return fSoubor.isEmpty() ? selectedFiles().value(0) : fSoubor; }
+
+void tSouborovyDialog::accept() {
+    fSoubor.clear();
+    auto *e = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    const QString text = e ? e->text() : QString();
+    // Only the names Qt would take apart: a list of quoted names, a folder or a plain name
+    // go its own way (Qt's dialog on a desktop that gives its own never comes here).
+    const bool jinak = fileMode() != Directory && (text.contains(u'"') || text.contains(u'*'));
+    if (!jinak) {
+        QFileDialog::accept();
+        return;
+    }
+    const QString cesta = text.startsWith(u'/') ? text : directory().absoluteFilePath(text);
+    const QFileInfo fi(cesta);
+    if (acceptMode() == AcceptOpen) {
+        // Quoted names of several files picked at once: Qt's own reading.
+        if (!fi.isFile()) {
+            QFileDialog::accept();
+            return;
+        }
+        fSoubor = cesta;
+        QDialog::accept();
+        return;
+    }
+    QString soubor = cesta;
+    if (fi.suffix().isEmpty() && !defaultSuffix().isEmpty()) soubor += u'.' + defaultSuffix();
+    const QFileInfo cil(soubor);
+    if (cil.isDir()) {
+        setDirectory(soubor);
+        if (e) e->clear();
+        return;
+    }
+    if (cil.exists() && !testOption(DontConfirmOverwrite) &&
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Soubor %1 již existuje.\nChcete jej nahradit?").arg(cil.fileName()),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    fSoubor = soubor;
+    QDialog::accept();
+}
+
+QString tSouborovyDialog::Otevrit(QWidget *rodic, const QString &titulek, const QString &start, const QString &filtr,
+                                  QString *vybranyFiltr, Options volby) {
+    tSouborovyDialog d(rodic, titulek, start, filtr);
+    d.setOptions(volby);
+    d.setFileMode(ExistingFile);
+    if (vybranyFiltr && !vybranyFiltr->isEmpty()) d.selectNameFilter(*vybranyFiltr);
+    if (d.exec() != QDialog::Accepted) return {};
+    if (vybranyFiltr) *vybranyFiltr = d.selectedNameFilter();
+    return d.Soubor();
+}
+
+QString tSouborovyDialog::Ulozit(QWidget *rodic, const QString &titulek, const QString &start, const QString &filtr,
+                                 QString *vybranyFiltr, Options volby) {
+    tSouborovyDialog d(rodic, titulek, start, filtr);
+    d.setOptions(volby);
+    d.setAcceptMode(AcceptSave);
+    d.setFileMode(AnyFile);
+    if (vybranyFiltr && !vybranyFiltr->isEmpty()) d.selectNameFilter(*vybranyFiltr);
+    if (d.exec() != QDialog::Accepted) return {};
+    if (vybranyFiltr) *vybranyFiltr = d.selectedNameFilter();
+    return d.Soubor();
+}

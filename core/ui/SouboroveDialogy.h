@@ -2,8 +2,10 @@
 // Qt's own file dialog as this program shows it. Out of the box it opens with its size, type
 // and date columns as narrow as English texts need ("mp3Folder", "10/29/81 02:02PM"), or as a
 // former session left them, so the Czech types ("Soubor prj", "Složka") and dates are cut.
+#include <QFileDialog>
+#include <QString>
+
 class QApplication;
-class QFileDialog;
 
 namespace SouboroveDialogy {
 
@@ -16,3 +18,27 @@ void Uprav(QFileDialog *d);
 void UpravujVsechny(QApplication *a);
 
 } // namespace SouboroveDialogy
+
+// Qt's own file dialog reads double quotes in the typed or picked name as a list of names
+// ("Zahrada \"Novák\".prj" gives "Novák") and a "*" as a filter, while a file name here may
+// hold any character but "/" and NUL. This dialog takes such a name as it stands: the file of
+// that name when opening, that name (with the default suffix when it has none) when saving,
+// asking first before it replaces a file. Every other name goes Qt's own way.
+class tSouborovyDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    // The file chosen (the first, where several may be).
+    QString Soubor() const;
+
+    // As QFileDialog::getOpenFileName and getSaveFileName, through this dialog.
+    static QString Otevrit(QWidget *rodic, const QString &titulek, const QString &start, const QString &filtr,
+                           QString *vybranyFiltr = nullptr, Options volby = {});
+    static QString Ulozit(QWidget *rodic, const QString &titulek, const QString &start, const QString &filtr,
+                          QString *vybranyFiltr = nullptr, Options volby = {});
+
+protected:
+    void accept() override;
+
+private:
+    QString fSoubor;
+};

@@ -26,6 +26,9 @@ class tTrackBar;
 
 namespace UNI {
 
+// How long a hint stays up at most when the pointer rests (the toolkit's own is some 10 s).
+inline constexpr int kDobaBublinyMs = 60000;
+
 // Three-state byte: 0 undecided, 1 off, 2 on.
 void NastavTriStav(QCheckBox *box, uint8_t stav);
 uint8_t DejTriStav(const QCheckBox *box);

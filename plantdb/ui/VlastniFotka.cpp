@@ -15,6 +15,7 @@
 
 #include "canvas/obrazky/ImgSupp.h"
 #include "core/UNIZpravy.h"
+#include "core/ui/SouboroveDialogy.h"
 #include "printing/reports/PripojeneFotky.h"
 
 using namespace Qt::StringLiterals;
@@ -57,7 +58,7 @@ ToVlastniFotkaForm::ToVlastniFotkaForm(QWidget *parent) : TVzorBezPaneluOkForm(p
         if (!Programove) NactiNahled();
     });
     connect(bSoubor, &QPushButton::clicked, this, [this] {
-        const QString s = QFileDialog::getOpenFileName(
+        const QString s = tSouborovyDialog::Otevrit(
             this, u"Připojení fotografie rostliny"_s, QFileInfo(eSoubor->text()).path(),
             u"Obrázky ve všech podporovaných formátech (*.jpg *.jpeg *.webp *.png *.bmp);;Obrázky ve formátu JPG (*.jpg *.jpeg);;Obrázky ve formátu WEBP (*.webp);;Obrázky ve formátu PNG (*.png);;Obrázky ve formátu BMP (*.bmp)"_s);
         if (s.isEmpty()) return;

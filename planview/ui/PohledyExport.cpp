@@ -16,6 +16,7 @@
 #include "core/UNISoubory.h"
 #include "core/UNIText.h"
 #include "core/UNIZpravy.h"
+#include "core/ui/SouboroveDialogy.h"
 #include "planview/ui/ZobrazeniAxonForm.h"
 #include "planview/ui/ZobrazeniPerspForm.h"
 #include "printing/PohledyKamery.h"
@@ -92,9 +93,9 @@ bool PohledyExport::ExportujObrazekSDialogy(QWidget *rodic, const QString &navrh
     for (;;) {
         if (const tDialogSouboru &dialog = DialogSouboru()) soubor = dialog(rodic, titulek, soubor);
         else
-            soubor = QFileDialog::getSaveFileName(rodic, titulek, soubor,
-                                                  QStringLiteral("PNG (*.png);;JPEG (*.jpg *.jpeg)"), nullptr,
-                                                  QFileDialog::DontConfirmOverwrite);
+            soubor = tSouborovyDialog::Ulozit(rodic, titulek, soubor,
+                                              QStringLiteral("PNG (*.png);;JPEG (*.jpg *.jpeg)"), nullptr,
+                                              QFileDialog::DontConfirmOverwrite);
         if (soubor.isEmpty()) return false;
         if (QFileInfo(soubor).suffix().isEmpty()) soubor += QStringLiteral(".png");
         // Only PNG and JPEG are written: another kind is told now, not after the size question

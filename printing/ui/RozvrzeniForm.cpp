@@ -39,6 +39,7 @@
 #include "printing/ui/RozvrzeniTiskuForm.h"
 #include "printing/ui/SpousteniTisku.h"
 #include "core/NavrhSouboru.h"
+#include "core/ui/SouboroveDialogy.h"
 #include "project/Projekt.h"
 #include "core/ui/HustotaObrazovky.h"
 
@@ -229,8 +230,8 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
         const QString soubor = NavrhSouboru(pr->NazevSouboru, QStringLiteral("png"), r->Nazev);
         const QString s = VyberSouboruObrazku
                               ? VyberSouboruObrazku(this, titulek, soubor)
-                              : QFileDialog::getSaveFileName(this, titulek, soubor,
-                                                             QStringLiteral("PNG (*.png);;JPEG (*.jpg *.jpeg)"));
+                              : tSouborovyDialog::Ulozit(this, titulek, soubor,
+                                                         QStringLiteral("PNG (*.png);;JPEG (*.jpg *.jpeg)"));
         if (s.isEmpty()) return;
         // The sheet at 200 dpi is proposed; the user may ask for another size.
         const QSize navrh = VelikostObrazku(*r);

@@ -11,6 +11,7 @@
 #include "dialogs/annotations/ui/NastaveniCary.h"
 #include "dialogs/features/ui/PohledKameryForm.h"
 #include "core/UNIZpravy.h"
+#include "core/ui/SouboroveDialogy.h"
 #include "dialogs/features/ui/SrafovaniPodleBarvyKvetu.h"
 #include "dialogs/zaklad/ui/VecForm.h"
 #include "exchange/dxf/DxfList.h"
@@ -218,8 +219,8 @@ QString tDialogyPlanu::VyberSouborPodkladuDxf(tProjekt *projekt) {
     // The project's own folder first: underlays usually lie beside it.
     const QString start = projekt && !projekt->NazevSouboru.isEmpty() ? QFileInfo(projekt->NazevSouboru).absolutePath()
                                                                        : SlozkaProjektu;
-    return QFileDialog::getOpenFileName(VzorForm::HlavniOkno(), QStringLiteral("Připojit podklad DXF"), start,
-                                        QStringLiteral("Výkresy DXF (*.dxf *.DXF);;Všechny soubory (*)"));
+    return tSouborovyDialog::Otevrit(VzorForm::HlavniOkno(), QStringLiteral("Připojit podklad DXF"), start,
+                                     QStringLiteral("Výkresy DXF (*.dxf *.DXF);;Všechny soubory (*)"));
 }
 
 int tDialogyPlanu::VyberPodkladDxf(tProjekt *, const QStringList &nazvy) {

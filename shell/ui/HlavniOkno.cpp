@@ -59,6 +59,7 @@
 #include "core/UNIText.h"
 #include "core/UNISoubory.h"
 #include "core/UNIZpravy.h"
+#include "core/ui/SouboroveDialogy.h"
 #include "exchange/dxf/DxfKatalog.h"
 #include "exchange/dxf/DxfKatalogProjektu.h"
 #include "exchange/geodesy/Poloha.h"
@@ -1132,7 +1133,8 @@ void THlavniOkno::NaplnSeznamOken(QMenu *m) {
         if (!sw->widget() || sw->isHidden()) continue;
         if (cislo == 0) m->addSeparator()->setProperty("oknoMenu", true);
         ++cislo;
-        const QString titulek = sw->widget()->windowTitle();
+        // A "&" of the file's name ("Zahrada & sad") is shown, not taken as the access key.
+        const QString titulek = sw->widget()->windowTitle().replace(u'&', u"&&"_s);
         QAction *a = m->addAction(cislo < 10 ? u"&%1 %2"_s.arg(cislo).arg(titulek) : titulek);
         a->setProperty("oknoMenu", true);
         a->setCheckable(true);
@@ -1520,7 +1522,8 @@ void THlavniOkno::FileOpen0(const QString &soubor, bool obnova, const QByteArray
                                   u"většinu z nich zavřít a projekt znovu uložit (zvýšíte tím výkon programu, navíc "
                                   u"některé starší verze operačního systému nemusí tak velké množství otevřených "
                                   u"oken snést)."_s.arg(oken));
-        if (!obnova) projekt->ZkusZobrazitPoznamky();
+        // A recovered copy is the same project: its notes show as the file's would.
+        projekt->ZkusZobrazitPoznamky();
     } catch (...) {
         for (IFormularOkna *o : std::vector<IFormularOkna *>(projekt->Okna())) o->Uvolni();
         std::erase_if(fProjekty, [projekt](const auto &x) { return x.get() == projekt; });
@@ -1601,8 +1604,8 @@ void THlavniOkno::ZavriNepotrebneProjekty() {
 
 void THlavniOkno::Otevrit() {
     const QString start = fOtevritPoprve || fSlozkaOtevreni.isEmpty() ? SlozkaProjektu : fSlozkaOtevreni;
-    const QString soubor = QFileDialog::getOpenFileName(this, u"Otevření výkresu"_s, start,
-                                                        u"Projekty Hortany (*.prj);;Záložní soubory (*.bak)"_s);
+    const QString soubor = tSouborovyDialog::Otevrit(this, u"Otevření výkresu"_s, start,
+                                                     u"Projekty Hortany (*.prj);;Záložní soubory (*.bak)"_s);
     if (soubor.isEmpty()) return;
     fOtevritPoprve = false;
     fSlozkaOtevreni = QFileInfo(soubor).absolutePath();
@@ -1835,7 +1838,7 @@ bool THlavniOkno::DialogUlozit(QString &soubor) {
     // Opens in the file's folder (the project gives its name with the projects folder when
     // it has none yet) with the file name preset.
     const QFileInfo fi(soubor);
-    QFileDialog d(this, u"Uložení výkresu"_s);
+    tSouborovyDialog d(this, u"Uložení výkresu"_s);
     d.setObjectName(u"SaveDialog"_s);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setFileMode(QFileDialog::AnyFile);
@@ -1846,8 +1849,8 @@ bool THlavniOkno::DialogUlozit(QString &soubor) {
     const bool bezSlozky = QDir(fi.absolutePath()) == QDir(SlozkaProjektu);
     d.setDirectory(bezSlozky && !fSlozkaOtevreni.isEmpty() ? fSlozkaOtevreni : fi.absolutePath());
     d.selectFile(fi.fileName());
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
-    soubor = d.selectedFiles().constFirst();
+    if (d.exec() != QDialog::Accepted || d.Soubor().isEmpty()) return false;
+    soubor = d.Soubor();
     fSlozkaOtevreni = QFileInfo(soubor).absolutePath();
     fOtevritPoprve = false;
     return true;

@@ -204,7 +204,10 @@ public:
 
     // The clock of the age note (tests set it).
     static void NastavDnes(std::function<QDate()> dnes);
+    // The build date: the day the executable was linked (its time stamp).
     static QDate DatumSestaveni();
+    // The file whose time stamp stands for the executable's (tests; empty: the executable).
+    static void NastavSouborProgramu(const QString &soubor);
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -290,6 +293,9 @@ private:
     // The first show's recovery: the dialog, then the chosen copies opened and the declined
     // ones deleted; answers whether any copy was found.
     bool ObnovAutoUlozene();
+    // The copy of the autosave kept for the next start that may hold a newer state of the
+    // project file (a copy bears the project's file name); empty when there is none.
+    QString KopieTehozSouboru(const QString &soubor) const;
     // The close deletes the copies that were opened (a failure is reported, the rest go on).
     void SmazObnovene();
     // What the plan windows call; installed for this window's lifetime.

@@ -1,9 +1,12 @@
 // The main window's start: what it does once it is first shown, the command line and the
 // hand-off from a second start, its placement on the screens, and the copies a run that
 // ended badly left behind.
+#include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMdiSubWindow>
@@ -34,6 +37,12 @@ std::function<QDate()> &Dnes() {
     return f;
 }
 
+// The executable whose time stamp is the build date (tests give another file).
+QString &SouborProgramu() {
+    static QString s;
+    return s;
+}
+
 // A switch: "-" first (a "/" begins an absolute path here).
 bool JePrepinac(const QString &p) { return p.startsWith(u'-'); }
 } // namespace
@@ -47,14 +56,35 @@ void THlavniOkno::ZpracujPrikazovouRadku(const QStringList &parametry) {
             if (jmeno == u"C"_s || jmeno == u"D"_s) ++i;  // the switch's value follows
             continue;
         }
-        const QString soubor = ResolveFilePath(p, SlozkaProjektu);
         try {
-            if (!JeSouborJizOtevren(soubor, false)) FileOpen0(soubor, false);
+            // The name as the system gave it: any character but "/" and NUL may stand in it.
+            const QString soubor = ResolveFilePath(parametry.at(i), SlozkaProjektu);
+            if (JeSouborJizOtevren(soubor, false)) continue;
+            if (const QString kopie = KopieTehozSouboru(soubor); !kopie.isEmpty()) {
+                UNI::ZobrazUpozorneni(
+                    u"Soubor \"%1\" nebyl otevřen: kopie automatického ukládání \"%2\" může obsahovat jeho novější "
+                    u"stav. Kopie se nabídne znovu při příštím spuštění programu; soubor lze otevřít z nabídky "
+                    u"Soubor."_s.arg(soubor, kopie));
+                continue;
+            }
+            FileOpen0(soubor, false);
         } catch (const ExAbort &) {
         } catch (const ExHortana &e) {
             UNI::OhlasChybu(e.Zprava());
         }
     }
+}
+
+QString THlavniOkno::KopieTehozSouboru(const QString &soubor) const {
+    // A copy is named "<eight letters> - <the project's file name without extension>.!prj".
+    const QString jmeno = QFileInfo(soubor).completeBaseName();
+    for (const tAutoLoadPolozka &p : fAutoLoaded) {
+        if (p.Otevrit || !QFileInfo::exists(p.Soubor)) continue;
+        const QString kopie = QFileInfo(p.Soubor).fileName();
+        const qsizetype pomlcka = kopie.indexOf(u" - "_s);
+        if (pomlcka >= 0 && kopie.mid(pomlcka + 3).chopped(5) == jmeno) return p.Soubor;
+    }
+    return {};
 }
 
 bool THlavniOkno::PrijmiParametry(const QStringList &parametry) {
@@ -68,8 +98,8 @@ bool THlavniOkno::PrijmiParametry(const QStringList &parametry) {
             if (jmeno == u"C"_s || jmeno == u"D"_s) ++i;
             continue;
         }
-        const QString soubor = ResolveFilePath(p, SlozkaProjektu);
         try {
+            const QString soubor = ResolveFilePath(parametry.at(i), SlozkaProjektu);
             if (!JeSouborJizOtevren(soubor, true)) FileOpen0(soubor, false);
         } catch (const ExAbort &) {
             break;
@@ -118,11 +148,19 @@ QRect THlavniOkno::UmisteniNaObrazovce(const QRect &ulozene, const QList<QRect> 
     return r;
 }
 
+void THlavniOkno::NastavSouborProgramu(const QString &soubor) { SouborProgramu() = soubor; }
+
 void THlavniOkno::NastavDnes(std::function<QDate()> dnes) {
     Dnes() = dnes ? std::move(dnes) : [] { return QDate::currentDate(); };
 }
 
 QDate THlavniOkno::DatumSestaveni() {
+    // The day the program was linked, which every build that changes any part of it does
+    // again: the executable's own time stamp (an installation keeps it). A compile-time date
+    // would stay at the day its one source file was last compiled.
+    const QFileInfo program(SouborProgramu().isEmpty() ? QCoreApplication::applicationFilePath() : SouborProgramu());
+    const QDateTime zapsano = program.lastModified();
+    if (zapsano.isValid()) return zapsano.date();
     return QLocale::c().toDate(QString::fromLatin1(__DATE__).simplified(), u"MMM d yyyy"_s);
 }
 
@@ -160,41 +198,65 @@ void THlavniOkno::UlozUmisteni() {
 }
 
 void THlavniOkno::PoPrvnimZobrazeni() {
-    DialogyNastaveni::PouzijNastaveniProgramu();
-    NactiUmisteni();
-    ZkusZobrazitNovinky();
-    // The copies of a run that ended badly come first; the projects named on the command line
-    // open only when no copy is left (none opened now, none kept for the next start), so that
-    // a file never opens beside an older recovered state of itself. Copies the user deleted
-    // in the dialog hold nothing back.
-    ObnovAutoUlozene();
-    if (fAutoLoaded.empty()) ZpracujPrikazovouRadku(ParametryPrikazoveRadky());
-    if (SeznamOken().empty()) NovyProjekt();
-    const auto okna = SeznamOken();
-    if (!okna.empty())
-        if (auto *w = dynamic_cast<QWidget *>(okna.front()))
-            if (auto *sw = qobject_cast<QMdiSubWindow *>(w->parentWidget())) sw->showMaximized();
+    // Each step on its own: a step that fails is reported and the start goes on, so that the
+    // window always ends up ready for work and for the hand-off of a second start.
+    const auto krok = [](const auto &f) {
+        try {
+            f();
+        } catch (const ExAbort &) {
+        } catch (const ExHortana &e) {
+            UNI::OhlasChybu(e.Zprava());
+        } catch (const std::exception &e) {
+            UNI::OhlasChybu(QString::fromLocal8Bit(e.what()));
+        }
+    };
+    krok([] { DialogyNastaveni::PouzijNastaveniProgramu(); });
+    krok([this] { NactiUmisteni(); });
+    krok([this] { ZkusZobrazitNovinky(); });
+    // The copies of a run that ended badly come first, then the projects named on the
+    // command line. A file never opens beside an older recovered state of itself: one whose
+    // copy was recovered now is found open already, one whose copy is kept for the next
+    // start stays closed and the user is told why. Copies of other projects hold nothing back.
+    krok([this] { ObnovAutoUlozene(); });
+    krok([this] { ZpracujPrikazovouRadku(ParametryPrikazoveRadky()); });
+    krok([this] {
+        if (SeznamOken().empty()) NovyProjekt();
+        const auto okna = SeznamOken();
+        if (!okna.empty())
+            if (auto *w = dynamic_cast<QWidget *>(okna.front()))
+                if (auto *sw = qobject_cast<QMdiSubWindow *>(w->parentWidget())) sw->showMaximized();
+    });
     // The welcome screen, when the user keeps it on, greets a start that brought no project.
-    if (PocetProjektu() <= 1 && (PocetProjektu() == 0 || !Projekt(0)->ZadalNazevSouboru) &&
-        std::none_of(fAutoLoaded.begin(), fAutoLoaded.end(), [](const auto &p) { return p.Otevrit; }) &&
-        TUvodniObrazovkaForm::ZobrazovatPoSpusteni())
-        UkazUvodniObrazovku(true, true, true);
-    if (QScreen *s = screen(); s && s->depth() <= 8)
-        UNI::ZobrazUpozorneni(
-            u"Barevná hloubka monitoru by měla být nejméně 15 bitů, jinak bude prostorové zobrazení pravděpobodně "
-            u"zobrazeno chybně. Aktuální barevná hloubka: %1 b.\n\nPřestože nyní můžete v práci se Hortanou "
-            u"pokračovat, doporučujeme program ukončit a v nastavení obrazovky barevnou hloubku změnit."_s.arg(s->depth()));
-    const QDate sestaveni = DatumSestaveni();
-    if (PoznamkaOStari(Dnes()(), sestaveni))
-        UNI::ZobrazUpozorneni(u"Verze Hortany, kterou používáte (%1), byla vytvořena %2. %3. %4. Doporučujeme "
-                              u"stáhnout si aktualizace z webových stránek výrobce."_s.arg(VerzeProgramuText())
-                                  .arg(sestaveni.day())
-                                  .arg(sestaveni.month())
-                                  .arg(sestaveni.year()));
+    krok([this] {
+        if (PocetProjektu() <= 1 && (PocetProjektu() == 0 || !Projekt(0)->ZadalNazevSouboru) &&
+            std::none_of(fAutoLoaded.begin(), fAutoLoaded.end(), [](const auto &p) { return p.Otevrit; }) &&
+            TUvodniObrazovkaForm::ZobrazovatPoSpusteni())
+            UkazUvodniObrazovku(true, true, true);
+    });
+    krok([this] {
+        if (QScreen *s = screen(); s && s->depth() <= 8)
+            UNI::ZobrazUpozorneni(
+                u"Barevná hloubka monitoru by měla být nejméně 15 bitů, jinak bude prostorové zobrazení pravděpobodně "
+                u"zobrazeno chybně. Aktuální barevná hloubka: %1 b.\n\nPřestože nyní můžete v práci se Hortanou "
+                u"pokračovat, doporučujeme program ukončit a v nastavení obrazovky barevnou hloubku změnit."_s.arg(s->depth()));
+    });
+    krok([] {
+        const QDate sestaveni = DatumSestaveni();
+        if (PoznamkaOStari(Dnes()(), sestaveni))
+            UNI::ZobrazUpozorneni(u"Verze Hortany, kterou používáte (%1), byla vytvořena %2. %3. %4. Doporučujeme "
+                                  u"stáhnout si aktualizace z webových stránek výrobce."_s.arg(VerzeProgramuText())
+                                      .arg(sestaveni.day())
+                                      .arg(sestaveni.month())
+                                      .arg(sestaveni.year()));
+    });
     // The switch panel's other choices are the plant quiz; without it the start is "design".
-    if (KvizRostlinJe()) UkazPrepinaciPanel();
+    krok([this] {
+        if (KvizRostlinJe()) UkazPrepinaciPanel();
+    });
     // The yearly question comes last, once the user's work is open.
-    if (TOdeslaniInformaciOPocitaciForm::JeNaRade(Dnes()())) UkazOdeslaniInformaci();
+    krok([this] {
+        if (TOdeslaniInformaciOPocitaciForm::JeNaRade(Dnes()())) UkazOdeslaniInformaci();
+    });
     fPlneInicializovano = true;
 }
 

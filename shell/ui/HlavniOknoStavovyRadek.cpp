@@ -113,13 +113,16 @@ void THlavniOkno::ObnovStatus() {
 
 void THlavniOkno::UkazStavOkna(IFormularOkna *okno) {
     if (auto *f = dynamic_cast<TZobrazeniForm *>(okno)) f->UKAZ_STAV();
-    if (okno && okno->Okno().Projekt) {
-        tProjekt *p = okno->Okno().Projekt;
+    tProjekt *p = okno ? okno->Okno().Projekt : nullptr;
+    if (p) {
         UkazStari(p);
         UkazMesic(p);
         UkazCas(p);
         UkazZmeneno(p->Zmeneno());
     }
+    // The information pane describes this window's project, not the one left behind (another
+    // project's selection, or none in a new project).
+    ObnovStatus(p, okno);
 }
 
 void THlavniOkno::UkazSouradnice(const QString &text) {

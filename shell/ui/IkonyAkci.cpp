@@ -56,6 +56,13 @@ const tIkonaAkce kIkonyAkci[] = {
     {"aVynutitPresun", nullptr, "vynutit-presun"},
     {"aVynutitPresunBodu", nullptr, "vynutit-presun-bodu"},
     {"aVynutitPridaniBodu", nullptr, "vynutit-pridani-bodu"},
+    // The left button's tools: the toolbar button shows the one at work.
+    {"aObsluhaMereniVzdalenosti", nullptr, "obsluha-mereni"},
+    {"aObsluhaZvetseni", nullptr, "obsluha-zvetseni"},
+    {"aObsluhaPosunVykresu", nullptr, "obsluha-posun"},
+    {"aObsluhaObdelnikovyVyber", nullptr, "obsluha-vyber"},
+    {"aObsluhaOtaceniAxon", nullptr, "obsluha-otaceni"},
+    {"aObsluhaPersp", nullptr, "obsluha-persp"},
     // What the plan shows.
     {"aZobrazeniBezpecnostnichZon", nullptr, "bezpecnostni-zony"},
     {"aPozadiSvetle", nullptr, "pozadi-svetle"},

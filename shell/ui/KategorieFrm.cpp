@@ -15,6 +15,7 @@
 #include "core/Chyby.h"
 #include "core/Slozky.h"
 #include "core/UNIZpravy.h"
+#include "core/ui/SouboroveDialogy.h"
 #include "dialogs/annotations/ui/NastaveniCary.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
@@ -188,8 +189,8 @@ QString FiltrSchematu() { return QStringLiteral("Schéma čar (*.sch);;Všechny 
 void TKategorieForm::Nacist(const QString &soubor) {
     QString nazev = soubor;
     if (nazev.isEmpty()) {
-        nazev = QFileDialog::getOpenFileName(this, QStringLiteral("Načtení barev a tlouštěk čar"), SlozkaProjektu,
-                                             FiltrSchematu());
+        nazev = tSouborovyDialog::Otevrit(this, QStringLiteral("Načtení barev a tlouštěk čar"), SlozkaProjektu,
+                                          FiltrSchematu());
         if (nazev.isEmpty()) return;
     }
     // A damaged file leaves the working copy as it was.
@@ -201,11 +202,11 @@ void TKategorieForm::Nacist(const QString &soubor) {
 void TKategorieForm::Ulozit(const QString &soubor) {
     QString nazev = soubor;
     if (nazev.isEmpty()) {
-        QFileDialog d(this, QStringLiteral("Uložení barev a tlouštěk čar"), SlozkaProjektu, FiltrSchematu());
+        tSouborovyDialog d(this, QStringLiteral("Uložení barev a tlouštěk čar"), SlozkaProjektu, FiltrSchematu());
         d.setAcceptMode(QFileDialog::AcceptSave);
         d.setDefaultSuffix(QStringLiteral("sch"));
-        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return;
-        nazev = d.selectedFiles().front();
+        if (d.exec() != QDialog::Accepted || d.Soubor().isEmpty()) return;
+        nazev = d.Soubor();
     }
     SchemaCar::Uloz(nazev, Pracovni);
     UNI::ZobrazUpozorneni(QStringLiteral("Nastaveni bylo uloženo do souboru \"%1\".").arg(nazev));

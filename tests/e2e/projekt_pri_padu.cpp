@@ -9,6 +9,8 @@
 //                                   and writes its element-list stream to <list>
 //   cti <file> <out>                opens <file> as the main window does (read whole, then
 //                                   parsed) and writes its element-list stream to <out>
+//   ctiplan <file> <out>            the same for a project with plan windows (a widgets
+//                                   platform is needed)
 // Exit code 0 on success, 2 when the file does not open.
 #include <QApplication>
 #include <QDir>
@@ -77,7 +79,8 @@ bool ZapisSeznam(const tProjekt &p, const QString &cil) {
 
 int main(int argc, char **argv) {
     // Only a plan window needs widgets; the crash test's runs stay light without them.
-    const bool sOknem = (argc == 4 || argc == 5) && std::string_view(argv[1]) == "plan";
+    const bool sOknem = ((argc == 4 || argc == 5) && std::string_view(argv[1]) == "plan") ||
+                        (argc == 4 && std::string_view(argv[1]) == "ctiplan");
     std::unique_ptr<QCoreApplication> app(sOknem ? new QApplication(argc, argv) : new QCoreApplication(argc, argv));
     const QStringList a = QCoreApplication::arguments();
     // The elements and records a saved project holds, and in a plan window its window.
@@ -85,6 +88,18 @@ int main(int argc, char **argv) {
                         tKrokRegistrace::Sestavy>
         registrace;
     try {
+        if (sOknem && a[1] == u"ctiplan") {
+            const tRegistrovano<tKrokRegistrace::OknaPlanu> okna;
+            QFile f(a[2]);
+            if (!f.open(QIODevice::ReadOnly)) return 2;
+            TMemoryStream s(f.readAll());
+            auto p = std::make_unique<tProjekt>();
+            p->NazevSouboru = a[2];
+            p->Get(s, false);
+            const bool ok = ZapisSeznam(*p, a[3]);
+            p->Zavri();
+            return ok ? 0 : 1;
+        }
         if (sOknem) {
             const tRegistrovano<tKrokRegistrace::OknaPlanu> okna;
             auto p = Projekt(a[3].toInt(), 0);
@@ -128,6 +143,6 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;
     }
-    std::fputs("usage: uloz <file> <count> <variant> [<list>] | plan <file> <count> [<list>] | cti <file> <out>\n", stderr);
+    std::fputs("usage: uloz <file> <count> <variant> [<list>] | plan <file> <count> [<list>] | cti[plan] <file> <out>\n", stderr);
     return 64;
 }

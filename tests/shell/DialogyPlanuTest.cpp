@@ -1382,9 +1382,9 @@ TEST_F(DialogyPlanu_, EveryDialogACommandAsksForOpensAWindow) {
         {"Nastaveni: RozvrzeniTisku", "TRozvrzeniTiskuForm", nastaveni(tDialogNastaveni::RozvrzeniTisku, &rt)},
         {"Nastaveni: Perspektiva", "TPohledPerspektivaForm", nastaveni(tDialogNastaveni::Perspektiva, nullptr, &perspektiva)},
         {"Nastaveni: Axonometrie", "TPohledAxonometrieForm", nastaveni(tDialogNastaveni::Axonometrie, nullptr, &axonometrie)},
-        // The file to attach is picked in the desktop's file dialog, the drawing among several
+        // The file to attach is picked in the program's file dialog, the drawing among several
         // in a list to choose from.
-        {"VyberSouborPodkladuDxf", "QFileDialog", [this] { dialogy.VyberSouborPodkladuDxf(&p); }},
+        {"VyberSouborPodkladuDxf", "tSouborovyDialog", [this] { dialogy.VyberSouborPodkladuDxf(&p); }},
         {"VyberPodkladDxf", "QInputDialog", [this] { dialogy.VyberPodkladDxf(&p, {QStringLiteral("a.dxf"), QStringLiteral("b.dxf")}); }},
         {"PodkladDxf", "TPodkladDxfForm", [this] { dialogy.PodkladDxf(&p, 0, false); }},
     };

@@ -197,6 +197,17 @@ TEST_F(HlavniOknoPlan, TitlesFollowTheFileOfTheActiveWindow) {
     EXPECT_EQ(okno->windowTitle(), f->windowTitle() + u" - Hortana"_s);
     if (auto *tab = mdi->findChild<QTabBar *>(); tab && mdi->viewMode() == QMdiArea::TabbedView)
         EXPECT_EQ(tab->tabText(0), f->windowTitle());
+    // A file name may hold "&": the window menu shows it as it stands, not as an access key.
+    p->NazevSouboru = u"/zahrady/Zahrada & sad \"Novák\" <2>.prj"_s;
+    p->POJMENUJOKNA();
+    QMenu *menu = okno->findChild<QMenu *>(u"mOkno"_s);
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();  // as the menu does when the user opens it
+    QStringList polozky;
+    for (QAction *a : menu->actions())
+        if (a->property("oknoMenu").toBool() && !a->isSeparator()) polozky << a->text();
+    EXPECT_EQ(polozky, QStringList{u"&1 "_s + f->windowTitle().replace(u'&', u"&&"_s)});
+    EXPECT_TRUE(f->windowTitle().startsWith(u"Zahrada & sad \"Novák\" <2>"_s)) << qPrintable(f->windowTitle());
     p->ZadalNazevSouboru = false;
     p->Zaviram_Neukladat = true;
 }
@@ -1355,6 +1366,43 @@ TEST_F(HlavniOknoPlan, TheCoordinatesPaneLeavesTheWindowLeftBehind) {
 // The project has one selection; turning to a window of another kind drops it, so that a
 // Delete or Cut there never frees an element of the window left behind (which it would go
 // on drawing). Closing a window drops its selection and empties the panes that described it.
+// The information pane describes the selection of the project whose window is in front: a
+// new project made with Ctrl+N shows an empty pane, and each tab the user clicks shows its own
+// project's selection again.
+TEST_F(HlavniOknoPlan, TheInformationPaneFollowsTheProjectInFront) {
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    QMdiSubWindow *swPrvni = mdi->subWindowList().front();
+    auto *f = Formular(swPrvni);
+    ASSERT_TRUE(f);
+    auto *ker = new tPopsanyPrvek(p);
+    ker->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
+    p->VsechnyPrvky.Add(ker);
+    p->Select(ker, f, true);
+    const QStringList vybrano = okno->RadkyInformaci();
+    ASSERT_EQ(vybrano.value(0), u"Forsythia ×intermedia, 3 roky"_s);
+    const QStringList prazdne{"", "", "", "", u"Plocha označených:"_s, u"-"_s};
+    p->SetZmeneno(true);  // the first project is no untouched one that a new project replaces
+    QTest::keyClick(f->PaintBox(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(mdi->subWindowList().size() == 2u);
+    QMdiSubWindow *swDruhy = mdi->subWindowList().back();
+    ASSERT_EQ(mdi->activeSubWindow(), swDruhy);
+    EXPECT_EQ(okno->RadkyInformaci(), prazdne);
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        SCOPED_TRACE(kolo);
+        KlikniNaOkno(mdi, swPrvni);
+        ASSERT_EQ(mdi->activeSubWindow(), swPrvni);
+        EXPECT_EQ(okno->RadkyInformaci(), vybrano);
+        KlikniNaOkno(mdi, swDruhy);
+        ASSERT_EQ(mdi->activeSubWindow(), swDruhy);
+        EXPECT_EQ(okno->RadkyInformaci(), prazdne);
+    }
+    for (int i = 0; i < okno->PocetProjektu(); ++i) okno->Projekt(i)->Zaviram_Neukladat = true;
+}
+
 TEST_F(HlavniOknoPlan, TheSelectionStaysWithTheWindowItWasMadeIn) {
     okno->resize(1280, 800);
     okno->show();
@@ -1586,6 +1634,17 @@ TEST_F(HlavniOknoPlan, TheToolButtonAndThePaneTellWhatTheLeftButtonDoes) {
     const QString uvod = u"Funkce levého tlačítka myši (když není vybraný žádný prvek):\n"_s;
     EXPECT_EQ(b->toolTip(), uvod + u"Rychlé měření vzdáleností"_s);
     EXPECT_TRUE(okno->Akce(u"aObsluhaMereniVzdalenosti"_s)->isChecked());
+    // The button shows the picture of the tool at work, each tool a picture of its own.
+    const auto obrazek = [](const QIcon &i) { return i.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32); };
+    const QStringList nastroje = {u"aObsluhaMereniVzdalenosti"_s, u"aObsluhaZvetseni"_s, u"aObsluhaPosunVykresu"_s,
+                                  u"aObsluhaObdelnikovyVyber"_s, u"aObsluhaOtaceniAxon"_s, u"aObsluhaPersp"_s};
+    for (qsizetype i = 0; i < nastroje.size(); ++i) {
+        const QImage a = obrazek(okno->Akce(nastroje.at(i))->icon());
+        EXPECT_FALSE(a.isNull()) << qPrintable(nastroje.at(i));
+        for (qsizetype j = 0; j < i; ++j)
+            EXPECT_NE(a, obrazek(okno->Akce(nastroje.at(j))->icon())) << qPrintable(nastroje.at(i) + u" / "_s + nastroje.at(j));
+    }
+    EXPECT_EQ(obrazek(b->icon()), obrazek(okno->Akce(u"aObsluhaMereniVzdalenosti"_s)->icon()));
 
     // A left drag on an empty plan measures; the pane shows it while the button is held.
     QWidget *pb = f->PaintBox();
@@ -1619,6 +1678,8 @@ TEST_F(HlavniOknoPlan, TheToolButtonAndThePaneTellWhatTheLeftButtonDoes) {
     EXPECT_TRUE(okno->Akce(u"aObsluhaPosunVykresu"_s)->isChecked());
     EXPECT_FALSE(okno->Akce(u"aObsluhaMereniVzdalenosti"_s)->isChecked());
     EXPECT_EQ(b->toolTip(), uvod + u"Posun zobrazení"_s);
+    EXPECT_EQ(obrazek(b->icon()), obrazek(okno->Akce(u"aObsluhaPosunVykresu"_s)->icon()));
+    EXPECT_NE(obrazek(b->icon()), obrazek(okno->Akce(u"aObsluhaMereniVzdalenosti"_s)->icon()));
     // Without a window the button tells nothing.
     okno->NastavAktivniOkno(nullptr);
     EXPECT_EQ(b->toolTip(), QString());

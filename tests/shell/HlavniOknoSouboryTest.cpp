@@ -6,10 +6,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QMimeData>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QListView>
+#include <QFileSystemModel>
+#include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +32,7 @@
 #include <utility>
 
 #include "FormularOknaZaznam.h"
+#include "common/Cekani.h"
 #include "common/KontrolaOken.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
@@ -41,6 +47,7 @@
 #include "shell/NedavneSoubory.h"
 #include "shell/AutoLoaded.h"
 #include "shell/ui/AutoLoadForm.h"
+#include "shell/ui/OProgramuForm.h"
 #include "shell/ui/OdeslaniInformaciForm.h"
 #include "shell/ui/UvodniObrazovkaForm.h"
 #include "shell/ui/HlavniOkno.h"
@@ -464,9 +471,21 @@ TEST_F(HlavniOknoSoubory, FirstShowRules) {
     }
 }
 
+// The build date is the day the program was linked, whichever of its files that build
+// compiled: the age note at the first show and the about box both give it. A file stands for
+// the program, its time stamp set to a known day as a link that day leaves it.
 TEST_F(HlavniOknoSoubory, AgeNoteAtTheFirstShow) {
-    const QDate sestaveni = THlavniOkno::DatumSestaveni();
-    ASSERT_TRUE(sestaveni.isValid());
+    const QDate sestaveni(2025, 2, 14);
+    const QString kopie = koren + u"hortana"_s;
+    {
+        QFile f(kopie);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\x7f" "ELF");
+        ASSERT_TRUE(f.flush());
+        ASSERT_TRUE(f.setFileTime(QDateTime(sestaveni, QTime(16, 30)), QFileDevice::FileModificationTime));
+    }
+    THlavniOkno::NastavSouborProgramu(kopie);
+    EXPECT_EQ(THlavniOkno::DatumSestaveni(), sestaveni);
     for (int dny : {300, 301}) {
         SCOPED_TRACE(dny);
         THlavniOkno::NastavDnes([=] { return sestaveni.addDays(dny); });
@@ -475,14 +494,24 @@ TEST_F(HlavniOknoSoubory, AgeNoteAtTheFirstShow) {
         w.PoPrvnimZobrazeni();
         bool poznamka = false;
         for (const QString &t : dialogy.Texty())
-            poznamka = poznamka || t.startsWith(u"Verze Hortany, kterou používáte (%1), byla vytvořena %2. %3. %4."_s.arg(
-                                                     u"6.27"_s)
-                                                     .arg(sestaveni.day())
-                                                     .arg(sestaveni.month())
-                                                     .arg(sestaveni.year()));
+            poznamka = poznamka || t.startsWith(u"Verze Hortany, kterou používáte (%1), byla vytvořena 14. 2. 2025."_s.arg(
+                                                     u"6.27"_s));
         EXPECT_EQ(poznamka, dny == 301);
     }
     THlavniOkno::NastavDnes({});
+    // "O programu" from the help menu names the same day.
+    QString verze;
+    QTimer::singleShot(0, [&verze] {
+        if (auto *f = qobject_cast<TOProgramuForm *>(QApplication::activeModalWidget())) {
+            verze = f->lVerze->text();
+            f->reject();
+        }
+    });
+    okno->ProvedAkci(u"aOProgramu"_s);
+    THlavniOkno::NastavSouborProgramu(QString());
+    EXPECT_TRUE(verze.endsWith(u" z 14. 2. 2025"_s)) << verze.toStdString();
+    // The program itself: the day its executable was written.
+    EXPECT_EQ(THlavniOkno::DatumSestaveni(), QFileInfo(QCoreApplication::applicationFilePath()).lastModified().date());
 }
 
 // Autosave copies left by a run that ended badly: a project's copy under its stored name, a
@@ -540,7 +569,7 @@ protected:
     QString titulek;
 };
 
-TEST_F(HlavniOknoObnova, ChosenCopiesOpenUnderTheirStoredNameAndTheCommandLineWaits) {
+TEST_F(HlavniOknoObnova, ChosenCopiesOpenUnderTheirStoredNameBesideTheCommandLine) {
     const QString b = UlozProjekt(u"b.prj"_s);
     const QString kopie = UlozKopii(u"ABCDEFGH - a.!prj"_s, koren + u"a.prj"_s);
     const QString smeti = Smeti(u"QWERTYUI - x.!prj"_s);
@@ -566,9 +595,10 @@ TEST_F(HlavniOknoObnova, ChosenCopiesOpenUnderTheirStoredNameAndTheCommandLineWa
     for (const auto &z : dialogy.zaznamy)
         if (z.druh != u"Zprava"_s && z.druh != u"Pipni"_s) otazky << z.text;
     EXPECT_EQ(otazky, QStringList(2, texty.at(0)));
-    // The copy that is no project says so, the other still opens; the command line's file
-    // does not open beside a recovered state (it may be the same project).
-    ASSERT_EQ(okno->PocetProjektu(), 1);
+    // The copy that is no project says so, the other still opens; the command line's file,
+    // of which no copy was found, opens beside it.
+    ASSERT_EQ(okno->PocetProjektu(), 2);
+    EXPECT_EQ(okno->Projekt(1)->NazevSouboru, b);
     tProjekt *a = okno->Projekt(0);
     EXPECT_EQ(a->NazevSouboru, koren + u"a.prj"_s);
     EXPECT_FALSE(a->ZadalNazevSouboru);  // Save asks for the name
@@ -585,31 +615,55 @@ TEST_F(HlavniOknoObnova, ChosenCopiesOpenUnderTheirStoredNameAndTheCommandLineWa
     EXPECT_TRUE(QFile::exists(smeti));
 }
 
-TEST_F(HlavniOknoObnova, CancelOpensNothingAndKeepsEveryCopy) {
-    const QString b = UlozProjekt(u"b.prj"_s);
-    const QString kopie = UlozKopii(u"ABCDEFGH - a.!prj"_s, koren + u"a.prj"_s);
-    NastavParametryPrikazoveRadky({b});
-    Odpovez([](TAutoLoadForm *f) { QTest::mouseClick(f->bStorno, Qt::LeftButton); });
-    okno->PoPrvnimZobrazeni();
-    ASSERT_EQ(seznam.size(), 1);
-    // Copies were found: the command line waits, an empty project is there to work in.
-    ASSERT_EQ(okno->PocetProjektu(), 1);
-    EXPECT_NE(okno->Projekt(0)->NazevSouboru, b);
-    EXPECT_FALSE(okno->Projekt(0)->ZadalNazevSouboru);
-    okno->close();
-    EXPECT_TRUE(QFile::exists(kopie));
+// Storno in the recovery dialog opens the file named on the command line, unless a copy of
+// that very file is kept for the next start: it may hold a newer state of it, so the file
+// stays closed and the user is told why.
+TEST_F(HlavniOknoObnova, CancelOpensTheCommandLineUnlessACopyOfThatFileIsKept) {
+    struct {
+        const char *co, *kopie, *puvodni;
+        bool otevre;
+    } pripady[] = {
+        {"a copy of another project", "ABCDEFGH - a.!prj", "a.prj", true},
+        {"a copy of that very file", "ABCDEFGH - b.!prj", "b.prj", false},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.co);
+        okno = std::make_unique<THlavniOkno>();
+        seznam.clear();
+        dialogy.zaznamy.clear();
+        const QString b = UlozProjekt(u"b.prj"_s);
+        const QString kopie = UlozKopii(QString::fromUtf8(c.kopie), koren + QString::fromUtf8(c.puvodni));
+        NastavParametryPrikazoveRadky({b});
+        Odpovez([](TAutoLoadForm *f) { QTest::mouseClick(f->bStorno, Qt::LeftButton); });
+        okno->PoPrvnimZobrazeni();
+        ASSERT_EQ(seznam.size(), 1);
+        ASSERT_EQ(okno->PocetProjektu(), 1);
+        EXPECT_EQ(okno->Projekt(0)->NazevSouboru == b, c.otevre);
+        EXPECT_EQ(okno->Projekt(0)->ZadalNazevSouboru, c.otevre);
+        const QStringList texty = dialogy.Texty();
+        if (c.otevre) {
+            EXPECT_TRUE(texty.isEmpty()) << qPrintable(texty.join(u"\n"_s));
+        } else {
+            ASSERT_EQ(texty.size(), 1);
+            EXPECT_EQ(texty.at(0), u"Soubor \"%1\" nebyl otevřen: kopie automatického ukládání \"%2\" může obsahovat "
+                                   u"jeho novější stav. Kopie se nabídne znovu při příštím spuštění programu; soubor lze "
+                                   u"otevřít z nabídky Soubor."_s.arg(b, kopie));
+        }
+        okno->close();
+        EXPECT_TRUE(QFile::exists(kopie));
+        QFile::remove(kopie);
+    }
 }
 
-// Copies deleted in the dialog hold nothing back: once none is left, Storno opens the file
-// named on the command line (a copy of another project must not cost the user that file);
-// while one is left, the command line still waits.
+// Copies deleted in the dialog hold nothing back: once no copy of the file named on the
+// command line is left, Storno opens it; while one is left, it stays closed.
 TEST_F(HlavniOknoObnova, TheCommandLineOpensOnceEveryCopyIsDeleted) {
     struct tPripad {
         const char *nazev;
-        int kopii;          // copies of other projects waiting at the start
+        int kopii;          // copies of that file waiting at the start
         bool otevreSoubor;  // the command line's file opens
     };
-    for (const tPripad &c : {tPripad{"the only copy deleted", 1, true}, tPripad{"one of two deleted", 2, false}}) {
+    for (const tPripad &c : {tPripad{"the only copy deleted", 1, true}, tPripad{"one of two copies deleted", 2, false}}) {
         SCOPED_TRACE(c.nazev);
         okno = std::make_unique<THlavniOkno>();
         seznam.clear();
@@ -617,7 +671,7 @@ TEST_F(HlavniOknoObnova, TheCommandLineOpensOnceEveryCopyIsDeleted) {
         const QString b = UlozProjekt(u"b.prj"_s);
         QStringList kopie;
         for (int i = 0; i < c.kopii; ++i)
-            kopie << UlozKopii(u"ABCDEFG%1 - a%1.!prj"_s.arg(i), koren + u"a%1.prj"_s.arg(i));
+            kopie << UlozKopii(u"ABCDEFG%1 - b.!prj"_s.arg(i), b);
         NastavParametryPrikazoveRadky({b});
         // The first row clicked, "Označený soubor vymazat", Ano to its question, then Storno.
         dialogy.odpovedi = {1};
@@ -756,8 +810,8 @@ TEST_F(HlavniOknoObnova, CopiesOfALivingProgramAreNotOffered) {
     EXPECT_FALSE(QFileInfo::exists(nase + u".lock"_s));
 }
 
-// The first show in its order: the news, the recovery (the command line waits when it found
-// copies), then the notes, and the yearly diagnostics question last of all.
+// The first show in its order: the news, the recovery, the command line (a file whose copy is
+// kept waits), then the notes, and the yearly diagnostics question last of all.
 TEST_F(HlavniOknoObnova, StartOrderEndsWithTheDiagnosticsQuestion) {
     const QString b = UlozProjekt(u"b.prj"_s);
     UlozKopii(u"ABCDEFGH - a.!prj"_s, koren + u"a.prj"_s);
@@ -801,8 +855,10 @@ TEST_F(HlavniOknoObnova, StartOrderEndsWithTheDiagnosticsQuestion) {
     EXPECT_EQ(poradi, (QStringList{u"obnova"_s, u"zpráva"_s, u"zpráva"_s, u"diagnostika"_s})) << qPrintable(poradi.join(u", "_s));
     ASSERT_GE(dialogy.Texty().size(), 2);
     EXPECT_TRUE(dialogy.Texty().at(1).startsWith(u"Verze Hortany, kterou používáte"_s)) << qPrintable(dialogy.Texty().at(1));
-    ASSERT_EQ(okno->PocetProjektu(), 1);
+    // The recovered copy, then the command line's file (the copy is of another project).
+    ASSERT_EQ(okno->PocetProjektu(), 2);
     EXPECT_EQ(okno->Projekt(0)->NazevSouboru, koren + u"a.prj"_s);
+    EXPECT_EQ(okno->Projekt(1)->NazevSouboru, b);
 }
 
 // The welcome screen greets a start that brought no project, when the user keeps it on; the
@@ -1131,6 +1187,74 @@ TEST_F(HlavniOknoSoubory, SaveGoesThroughTheSaveDialog) {
     druhy->Uloz(false);
     ASSERT_TRUE(dalsi.videno);
     EXPECT_EQ(QDir(dalsi.slozka), QDir(koren + u"jinam"_s));
+}
+
+// A file name here may hold any character but "/" and NUL. The user types such a name into
+// the save dialog character by character and presses Enter: the project is saved under that
+// very name (Qt's own dialog would read the quotes as a list of names and "*" as a filter);
+// File → Open then shows the file in its folder, a click picks it and "Otevřít" opens it.
+TEST_F(HlavniOknoSoubory, AnyNameLinuxAllowsIsSavedAndOpenedThroughTheFileDialogs) {
+    const QString nazvy[] = {u"Zahrada \"Novák\" <2>|*?"_s, u"hvězda*"_s, u"\"v uvozovkách\""_s, u"Řízení zeleně 2"_s};
+    const auto dialog = [] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); };
+    for (const QString &nazev : nazvy) {
+        SCOPED_TRACE(nazev.toStdString());
+        const QString soubor = koren + nazev + u".prj"_s;
+        okno->NovyProjekt();
+        tProjekt *p = okno->Projekt(okno->PocetProjektu() - 1);
+        p->SetZmeneno(true);
+        bool ulozeno = false;
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(Cekani::Dockej([&] { return dialog() != nullptr; }));
+            QFileDialog *d = dialog();
+            auto *radek = d->findChild<QLineEdit *>(u"fileNameEdit"_s);
+            ASSERT_NE(radek, nullptr);
+            radek->setFocus();
+            radek->selectAll();
+            QTest::keyClick(radek, Qt::Key_Backspace);
+            for (QChar c : nazev) QTest::sendKeyEvent(QTest::Click, radek, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::keyClick(radek, Qt::Key_Return);
+            ulozeno = !d->isVisible();
+            if (d->isVisible()) d->reject();
+        });
+        p->Uloz(false);  // what Save does with a project never saved
+        EXPECT_TRUE(ulozeno) << "the save dialog stayed open";
+        EXPECT_EQ(p->NazevSouboru, soubor);
+        EXPECT_TRUE(QFileInfo(soubor).isFile());
+        EXPECT_EQ(QDir(koren).entryList({u"*.prj"_s}, QDir::Files).count(nazev + u".prj"_s), 1);
+        p->Zaviram_Neukladat = true;
+        okno->ProvedAkci(u"aZavrit"_s);
+        ASSERT_EQ(okno->PocetProjektu(), 0);
+
+        bool vybrano = false;
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(Cekani::Dockej([&] { return dialog() != nullptr; }));
+            QFileDialog *d = dialog();
+            d->setDirectory(koren);
+            auto *model = d->findChild<QFileSystemModel *>();
+            auto *seznam = d->findChild<QListView *>(u"listView"_s);
+            ASSERT_TRUE(model && seznam);
+            ASSERT_TRUE(Cekani::Dockej([&] {
+                const QModelIndex i = model->index(soubor);
+                return i.isValid() && !seznam->visualRect(i).isEmpty();
+            })) << "the file is not listed";
+            const QModelIndex i = model->index(soubor);
+            seznam->scrollTo(i);
+            QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualRect(i).center());
+            auto *tlacitka = d->findChild<QDialogButtonBox *>(u"buttonBox"_s);
+            ASSERT_NE(tlacitka, nullptr);
+            QPushButton *otevrit = tlacitka->button(QDialogButtonBox::Open);
+            ASSERT_NE(otevrit, nullptr);
+            QTest::mouseClick(otevrit, Qt::LeftButton);
+            vybrano = !d->isVisible();
+            if (d->isVisible()) d->reject();
+        });
+        okno->Akce(u"aOtevrit"_s)->trigger();
+        EXPECT_TRUE(vybrano) << "the open dialog stayed open";
+        ASSERT_EQ(okno->PocetProjektu(), 1);
+        EXPECT_EQ(okno->Projekt(0)->NazevSouboru, soubor);
+        okno->Projekt(0)->Zaviram_Neukladat = true;
+        okno->ProvedAkci(u"aZavrit"_s);
+    }
 }
 
 // A recording box that, while it waits, lets the autosave timer tick again, as the real box's

@@ -118,8 +118,9 @@ TEST_F(Slozky, ResolveFolderAndFilePath) {
         QString ocekavano = QString(p.vysledek).replace("@", SlozkaProgramu);
         EXPECT_EQ(ResolveFolder(p.cesta, p.zaklad), ocekavano) << p.cesta << " | " << p.zaklad;
     }
-    EXPECT_THROW(ResolveFolder("a|b", "/b"), ExHortana);
-    EXPECT_THROW(ResolveFolder("a\"b", "/b"), ExHortana);
+    // NUL is the one character no path can hold.
+    EXPECT_THROW(ResolveFolder(QString("a") + QChar(0) + "b", "/b"), ExHortana);
+    EXPECT_THROW(ResolveFilePath(QString("a") + QChar(0) + ".prj", "/b"), ExHortana);
     EXPECT_EQ(ResolveFilePath(" a.prj ", "/p"), "/p/a.prj");
     EXPECT_EQ(ResolveFilePath("/jinde/a.prj", "/p"), "/jinde/a.prj");
     EXPECT_EQ(ResolveFilePath("a.prj", "rel"), SlozkaProgramu + "rel/a.prj");
@@ -156,8 +157,60 @@ TEST_F(Slozky, ConfigFolderSwitch) {
     tZaznamDialogu z;
     NastavParametryPrikazoveRadky({"-C", "a<b"});
     ReadConfigFolderSwitch();
+    EXPECT_EQ(SlozkaKonfigurace, start + "a<b/");
+    EXPECT_TRUE(z.zaznamy.empty());
+    NastavParametryPrikazoveRadky({"-C", QString("a") + QChar(0) + "b"});
+    ReadConfigFolderSwitch();
     EXPECT_EQ(SlozkaKonfigurace, "");
-    EXPECT_EQ(z.Texty(), QStringList({"Neplatné znaky v cestě \"a<b\"."}));
+    EXPECT_EQ(z.Texty(), QStringList({"Neplatné znaky v cestě \"a\\0b\"."}));
+}
+
+// Every character but "/" and NUL may stand in a file or folder name here (a file manager
+// hands over "Zahrada \"Novák\" <2>.prj" as it is): each folder and file the program is
+// given is taken under its own name, whatever it holds.
+TEST_F(Slozky, NamesWithAnyCharacterAreTakenAsTheyAre) {
+    const QString nazvy[] = {
+        "Zahrada \"Novák\" <2>",  "a|b*c?d",          "Řízení zeleně – Žďár", "dvě  mezery a\ttabulátor",
+        "řádek\nzalomený",        "'apostrof' & $HOME", "\\zpětné lomítko:",    "*",
+    };
+    for (const QString &nazev : nazvy) {
+        SCOPED_TRACE(qPrintable(nazev));
+        tZaznamDialogu z;
+        const QString slozka = koren + nazev + "/";
+        EXPECT_EQ(ResolveFolder(nazev, koren), slozka);
+        EXPECT_EQ(ResolveFolder(slozka, "/jinde"), slozka);
+        EXPECT_EQ(ResolveFilePath(nazev + ".prj", koren), koren + nazev + ".prj");
+        EXPECT_EQ(ResolveFilePath(slozka + nazev + ".prj", "/jinde"), slozka + nazev + ".prj");
+        EXPECT_TRUE(JeAbsolutniCesta(slozka));
+        // The data folder of -D, and the texture, autosave and projects folders of the ini.
+        ASSERT_TRUE(QDir().mkpath(slozka + "data"));
+        ASSERT_TRUE(QDir().mkpath(slozka + "textury"));
+        NastavParametryPrikazoveRadky({"-D", slozka + "data"});
+        ini.DirTextures = slozka + "textury";
+        ini.DirAutoSave = slozka + "autosave";
+        ini.DirProjects = slozka + "projekty";
+        SetUpDataFolders(ini, config);
+        EXPECT_EQ(SlozkaDat, slozka + "data/");
+        EXPECT_EQ(SlozkaTextur, slozka + "textury/");
+        EXPECT_EQ(SlozkaAutoSave, slozka + "autosave/");
+        EXPECT_EQ(SlozkaProjektu, slozka + "projekty/");
+        EXPECT_TRUE(QFileInfo(SlozkaAutoSave).isDir());
+        EXPECT_TRUE(QFileInfo(SlozkaProjektu).isDir());
+        // The settings folder of -C.
+        NastavParametryPrikazoveRadky({"-C", slozka + "konfigurace"});
+        ReadConfigFolderSwitch();
+        EXPECT_EQ(SlozkaKonfigurace, slozka + "konfigurace/");
+        EXPECT_TRUE(z.zaznamy.empty()) << qPrintable(z.Texty().join(" | "));
+        // A project named relative to the folder the program was started in.
+        Soubor(slozka + nazev + ".prj");
+        EXPECT_EQ(SouboryZPracovniSlozky({nazev + ".prj"}, slozka), QStringList{slozka + nazev + ".prj"});
+    }
+    // Blanks at the ends of a name belong to it when a file bears them; else they are trimmed.
+    Soubor(koren + " mezera.prj ");
+    Soubor(koren + "bez.prj");
+    EXPECT_EQ(ResolveFilePath(" mezera.prj ", koren), koren + " mezera.prj ");
+    EXPECT_EQ(ResolveFilePath(" bez.prj ", koren), koren + "bez.prj");
+    EXPECT_EQ(SouboryZPracovniSlozky({" mezera.prj "}, koren), QStringList{koren + " mezera.prj "});
 }
 
 TEST_F(Slozky, FactorySettingsWithAndWithoutTheMarker) {
@@ -291,13 +344,13 @@ TEST_F(Slozky, MissingFoldersAreReportedAndReplaced) {
     config.Slozka_Data = "chybi";
     ini.DirAutoSave = koren + "soubor/autosave";
     Soubor(koren + "soubor");  // a file where the autosave folder's parent should be
-    ini.DirProjects = "a|b";
+    ini.DirProjects = QString("a") + QChar(0) + "b";  // NUL: no folder at all
     SetUpDataFolders(ini, config);
     // The program's own texture folder stands in: the hatches and crown shapes are found.
     EXPECT_EQ(SlozkaTextur, SlozkaProgramu + "Textury/");
     EXPECT_EQ(SlozkaDat, SlozkaProgramu + "Data/");
     EXPECT_EQ(SlozkaAutoSave, SlozkaTemp);
-    EXPECT_EQ(SlozkaProjektu, SlozkaProgramu);  // "a|b" is no folder: the folder it would lie in
+    EXPECT_EQ(SlozkaProjektu, SlozkaProgramu);  // no folder: the folder it would lie in
     const QStringList ocekavane = {
         "V nastavení programu je zadaná složka s texturami \"/neni/textury/\". Nemohu ji najít, použiji proto \"" +
             SlozkaProgramu + "Textury/\". Zkontrolujte prosím nastavení.",
@@ -306,7 +359,7 @@ TEST_F(Slozky, MissingFoldersAreReportedAndReplaced) {
         "Nepodařilo se vytvořit složku \"" + koren + "soubor/autosave/\".",
         "V nastavení programu je zadaná složka pro automatické ukládání \"" + koren +
             "soubor/autosave/\". Nemohu ji najít, použiji proto \"" + SlozkaTemp + "\". Zkontrolujte prosím nastavení.",
-        "Nepodařilo se vytvořit složku \"a|b\".",
+        "Nepodařilo se vytvořit složku \"a" + QString(QChar(0)) + "b\".",
     };
     EXPECT_EQ(z.Texty(), ocekavane);
     for (const auto &zaznam : z.zaznamy) EXPECT_EQ(zaznam.titulek, "Upozornění");

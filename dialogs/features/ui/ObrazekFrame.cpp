@@ -19,6 +19,7 @@
 #include "canvas/obrazky/MetafileUtil.h"
 #include "core/Dialogy.h"
 #include "core/UNIZpravy.h"
+#include "core/ui/SouboroveDialogy.h"
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
 
 using PomuckyFormulare::Pojmenuj;
@@ -87,7 +88,7 @@ TfrObrazekFrame::TfrObrazekFrame(const QString &titulek, QWidget *parent) : QGro
         QString slozka;
         const QString puvodni = eSoubor->text().trimmed();
         if (!puvodni.isEmpty()) slozka = QFileInfo(puvodni).absoluteFilePath();
-        const QString s = QFileDialog::getOpenFileName(
+        const QString s = tSouborovyDialog::Otevrit(
             this, QStringLiteral("Otevření obrázku"), slozka,
             QStringLiteral("Obrázky ve všech podporovaných formátech (*.jpg *.jpeg *.webp *.png *.bmp);;Obrázky ve "
                            "formátu JPG (*.jpg *.jpeg);;Obrázky ve formátu WEBP (*.webp);;Obrázky ve formátu PNG "

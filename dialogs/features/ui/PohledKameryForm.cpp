@@ -22,6 +22,7 @@
 #include "core/ui/TrackBar.h"
 #include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
+#include "core/ui/SouboroveDialogy.h"
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
 #include "exchange/geodesy/Souradnice.h"
 #include "printing/PohledyKamery.h"
@@ -205,8 +206,8 @@ TfrPerspektivaFrame::TfrPerspektivaFrame(QWidget *parent) : QWidget(parent) {
     // yet that value is what OK writes: the label follows every action of the user.
     connect(eMlhaHustota, &QSlider::actionTriggered, this, [this] { ObnovHustotu(); });
     connect(aVybratFotografii, &QPushButton::clicked, this, [this] {
-        const QString soubor = QFileDialog::getOpenFileName(this, QStringLiteral("Připojení fotografie"), {},
-                                                            QStringLiteral("Snímky ve formátu JPG (*.jpg *.JPG)"));
+        const QString soubor = tSouborovyDialog::Otevrit(this, QStringLiteral("Připojení fotografie"), {},
+                                                         QStringLiteral("Snímky ve formátu JPG (*.jpg *.JPG)"));
         if (!soubor.isEmpty() && QFileInfo::exists(soubor)) PripojFotografii(soubor);
     });
     ObnovHustotu();

@@ -39,6 +39,7 @@
 #include "core/UNIZpravy.h"
 #include "core/ui/Barva.h"
 #include "core/ui/Kurzory.h"
+#include "core/ui/SouboroveDialogy.h"
 #include "project/CaraBgra.h"
 #include "project/SrafovaniVPudorysu.h"
 
@@ -543,12 +544,12 @@ int LimitTazeniPx(const QWidget *nahled) {
 std::function<QString(QWidget *)> &TZnackaObrazkovaForm::VyberSouboru() {
     static std::function<QString(QWidget *)> f = [](QWidget *rodic) {
         // One filter whose text already names its mask: repeating the mask showed it twice.
-        QFileDialog d(rodic, QStringLiteral("Otevřít obrázek"));
+        tSouborovyDialog d(rodic, QStringLiteral("Otevřít obrázek"));
         d.setFileMode(QFileDialog::ExistingFile);
         d.setAcceptMode(QFileDialog::AcceptOpen);
         d.setNameFilter(QStringLiteral("Obrázky formátu PNG (*.png)"));
-        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
-        return d.selectedFiles().front();
+        if (d.exec() != QDialog::Accepted || d.Soubor().isEmpty()) return QString();
+        return d.Soubor();
     };
     return f;
 }

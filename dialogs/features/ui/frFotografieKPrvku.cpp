@@ -22,6 +22,7 @@
 #include "core/Slozky.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/PoriditFotku.h"
+#include "core/ui/SouboroveDialogy.h"
 #include "plantdb/FotografieKPrvkuSoubory.h"
 #include "plantdb/FotografieKPrvkuUtil.h"
 #include "project/Projekt.h"
@@ -43,8 +44,8 @@ QDateTime DatumNaCas(double d) {
 
 TfrFotografieKPrvkuFrame::tVyberSouboru &VyberSouboruFotky() {
     static TfrFotografieKPrvkuFrame::tVyberSouboru vyber = [](QWidget *rodic, const QString &start) {
-        return QFileDialog::getOpenFileName(rodic, QString(), start,
-                                            QStringLiteral("Soubory JPG (*.jpg *.jpeg)"));
+        return tSouborovyDialog::Otevrit(rodic, QString(), start,
+                                         QStringLiteral("Soubory JPG (*.jpg *.jpeg)"));
     };
     return vyber;
 }

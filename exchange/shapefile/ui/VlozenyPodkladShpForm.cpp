@@ -25,6 +25,7 @@
 #include "core/ui/Barva.h"
 #include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
+#include "core/ui/SouboroveDialogy.h"
 #include "exchange/geodesy/Souradnice.h"
 #include "exchange/shapefile/EsriDbf.h"
 #include "exchange/shapefile/EsriShp.h"
@@ -118,13 +119,13 @@ void TfrZobrazeniBoduFrame::SetHodnota(int index) { eSymbol->setCurrentIndex(ind
 
 std::function<QString(QWidget *, const QString &)> TVlozenyPodkladShpForm::VyberSouboru =
     [](QWidget *rodic, const QString &start) {
-        QFileDialog d(rodic, QStringLiteral("Soubor s podkladem"), start,
+        tSouborovyDialog d(rodic, QStringLiteral("Soubor s podkladem"), start,
                       QStringLiteral("Podklady SHP (shape file) (*.shp)"));
         d.setFileMode(QFileDialog::ExistingFile);
         d.setDefaultSuffix(QStringLiteral("shp"));
         if (!start.isEmpty()) d.selectFile(start);
-        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
-        return d.selectedFiles().front();
+        if (d.exec() != QDialog::Accepted || d.Soubor().isEmpty()) return QString();
+        return d.Soubor();
     };
 
 TVlozenyPodkladShpForm::TVlozenyPodkladShpForm(QWidget *parent) : TVecForm(parent) {

@@ -40,6 +40,7 @@
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIVstup.h"
 #include "core/ui/VzorForm.h"
+#include "core/ui/SouboroveDialogy.h"
 #include "elements/landscape/RostlinyVProjektu.h"
 #include "plantdb/PrevodDrevin.h"
 #include "plantdb/ui/FotografieRostliny.h"
@@ -80,9 +81,9 @@ bool QtDialogUlozeni(const QString &nazev, const QString &slozka, QString &soubo
     // A project never saved has no folder: the dialog starts among the projects, not in
     // whatever folder the program was started from.
     const QString cil = QDir(slozka.isEmpty() ? SlozkaProjektu : slozka).filePath(nazev + QStringLiteral(".txt"));
-    soubor = QFileDialog::getSaveFileName(VzorForm::HlavniOkno(),
-                                          QStringLiteral("Uložení seznamu rostlin použitých v projektu"), cil,
-                                          filtry.join(QStringLiteral(";;")), &vybrany, QFileDialog::DontConfirmOverwrite);
+    soubor = tSouborovyDialog::Ulozit(VzorForm::HlavniOkno(),
+                                      QStringLiteral("Uložení seznamu rostlin použitých v projektu"), cil,
+                                      filtry.join(QStringLiteral(";;")), &vybrany, QFileDialog::DontConfirmOverwrite);
     filtr = vybrany == filtry[1] ? 2 : 1;
     return !soubor.isEmpty();
 }

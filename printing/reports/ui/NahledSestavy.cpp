@@ -19,6 +19,7 @@
 #include "core/Slozky.h"
 #include "core/UNISoubory.h"
 #include "core/ui/VzorForm.h"
+#include "core/ui/SouboroveDialogy.h"
 #include "printing/reports/Sestava.h"
 
 namespace {
@@ -170,12 +171,12 @@ QString TNahledSestavyForm::ZeptejSeNaSoubor(const QString &titulek, const QStri
     // from), and a name typed without extension gets the format's own.
     static const QRegularExpression pripona(QStringLiteral("\\*\\.(\\w+)"));
     const QString navrh = NavrhSouboru(fSestava.SouborProjektu, pripona.match(filtr).captured(1));
-    QFileDialog d(this, titulek, QFileInfo(navrh).absolutePath(), filtr);
+    tSouborovyDialog d(this, titulek, QFileInfo(navrh).absolutePath(), filtr);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix(pripona.match(filtr).captured(1));
     d.selectFile(QFileInfo(navrh).fileName());
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
-    return d.selectedFiles().first();
+    if (d.exec() != QDialog::Accepted || d.Soubor().isEmpty()) return QString();
+    return d.Soubor();
 }
 
 bool TNahledSestavyForm::Exportuj(tExport druh) {

@@ -1,5 +1,6 @@
 #include "shell/ui/nastaveni/ConfigForm.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,10 +14,12 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QNetworkProxy>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QUrl>
 #include <cmath>
 #include <limits>
@@ -75,13 +78,33 @@ double VolneCislo(QLineEdit *e, double puvodni) {
     return ok && std::isfinite(v) ? v : puvodni;
 }
 
-// Swallows every tooltip while the tooltips are switched off.
-class tBezBublin : public QObject {
+// The program's hints: none while they are switched off; otherwise a widget's own hint and an
+// item's hint in a list stay up to a minute while the pointer rests on them (Qt's own hide
+// them after some ten seconds).
+class tBubliny : public QObject {
 public:
     using QObject::QObject;
+    bool fZobrazovat = true;
     bool eventFilter(QObject *o, QEvent *e) override {
-        if (e->type() == QEvent::ToolTip) return true;
-        return QObject::eventFilter(o, e);
+        if (e->type() != QEvent::ToolTip) return QObject::eventFilter(o, e);
+        if (!fZobrazovat) return true;
+        auto *w = qobject_cast<QWidget *>(o);
+        auto *he = static_cast<QHelpEvent *>(e);
+        if (!w) return false;
+        if (!w->toolTip().isEmpty()) {
+            if (w->toolTipDuration() >= 0) return false;  // a widget that set its own time keeps it
+            QToolTip::showText(he->globalPos(), w->toolTip(), w, QRect(), UNI::kDobaBublinyMs);
+            return true;
+        }
+        // A list's, tree's or table's item: its hint for the place the pointer rests on.
+        if (auto *v = qobject_cast<QAbstractItemView *>(w->parentWidget()); v && v->viewport() == w) {
+            const QModelIndex i = v->indexAt(he->pos());
+            const QString text = i.isValid() ? i.data(Qt::ToolTipRole).toString() : QString();
+            if (text.isEmpty()) return false;
+            QToolTip::showText(he->globalPos(), text, w, v->visualRect(i), UNI::kDobaBublinyMs);
+            return true;
+        }
+        return false;
     }
 };
 
@@ -467,11 +490,16 @@ QWidget *TConfigForm::StrankaOpenGl() {
     eOpenGL_WrongPixelTransferSw = box("eOpenGL_WrongPixelTransferSw", "U softwarové implementace OpenGL emulovat funkci glPixelTransfer");
     eOpenGL_WrongPixelTransferHw = box("eOpenGL_WrongPixelTransferHw", "U hardwarové implementace OpenGL emulovat funkci glPixelTransfer");
     eOpenGL_Mipmap = box("eOpenGL_Mipmap", "Používat \"jemné\" textury při pohledu z dálky (tzv. mipmapy)");
+    // The note names the two boxes that switch it by their own captions.
+    const auto nazev = [](QCheckBox *b) { return QString(b->text()).remove(QLatin1Char('&')); };
     auto *pozn = new QLabel(QStringLiteral("Softwarové OpenGL (Mesa llvmpipe) se na tomto systému volí pro celý program "
-                                           "najednou a platí od příštího spuštění: kterákoli z prvních dvou voleb je zapne "
+                                           "najednou a platí od příštího spuštění: kterákoli z voleb „%1“ a „%2“ je zapne "
                                            "pro obrazovku, tisk i export. Nezdvojená vyrovnávací paměť platí pro 3D okna "
                                            "otevřená po potvrzení nastavení. Pro tisk a export se 3D kreslí vždy do "
-                                           "vyrovnávací paměti mimo obrazovku, volba PBufferu se proto jen ukládá."), s);
+                                           "vyrovnávací paměti mimo obrazovku, volba PBufferu se proto jen ukládá.")
+                                .arg(nazev(eOpenGL_Bitmap), nazev(eOpenGL_ScreenSw)),
+                            s);
+    pozn->setObjectName(QStringLiteral("lSoftwaroveOpenGl"));
     pozn->setWordWrap(true);
     l->addWidget(pozn);
     auto *f = new QFormLayout;
@@ -840,14 +868,12 @@ void TConfigForm::UlozDo(tConfig &c) {
 }
 
 void TConfigForm::PouzijNaAplikaci(const tConfig &c) {
-    static tBezBublin *filtr = nullptr;
-    if (!c.BublinkovaNapoveda && !filtr && QApplication::instance()) {
-        filtr = new tBezBublin(QApplication::instance());
+    static QPointer<tBubliny> filtr;
+    if (!filtr && QApplication::instance()) {
+        filtr = new tBubliny(QApplication::instance());
         QApplication::instance()->installEventFilter(filtr);
-    } else if (c.BublinkovaNapoveda && filtr) {
-        delete filtr;
-        filtr = nullptr;
     }
+    if (filtr) filtr->fZobrazovat = c.BublinkovaNapoveda;
     bool ok = false;
     const int port = c.HttpProxyPort.trimmed().toInt(&ok);
     if (c.HttpProxyServer.trimmed().isEmpty())

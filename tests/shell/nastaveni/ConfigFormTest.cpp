@@ -1,7 +1,10 @@
 // The program settings dialog through its controls: what OK stores, what it applies and
 // saves, what a bad number or Storno leaves alone, and that every reference to the settings
 // stays valid across OK.
+#include <QAbstractEventDispatcher>
 #include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QComboBox>
 #include <QDir>
 #include <QApplication>
@@ -649,6 +652,14 @@ TEST_F(ConfigForm_, SoftwareOpenGlTickedIsWhatTheNextStartReads) {
         ASSERT_TRUE(f.eOpenGL_ScreenSw->isVisible());
         for (auto [box, zapnout] : {std::pair{f.eOpenGL_ScreenSw, c.obrazovka}, std::pair{f.eOpenGL_Bitmap, c.tisk}})
             if (box->isChecked() != zapnout) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        // The note beside them names the boxes that switch it, and shows whole.
+        auto *pozn = f.findChild<QLabel *>(QStringLiteral("lSoftwaroveOpenGl"));
+        ASSERT_NE(pozn, nullptr);
+        for (QCheckBox *b : {f.eOpenGL_ScreenSw, f.eOpenGL_Bitmap})
+            EXPECT_TRUE(pozn->text().contains(QStringLiteral("„") + QString(b->text()).remove(u'&') + QStringLiteral("“"))) << qPrintable(b->text());
+        EXPECT_FALSE(pozn->text().contains(QString(f.eOpenGL_SmiPBuffer->text()).remove(u'&')));
+        EXPECT_TRUE(pozn->isVisible());
+        EXPECT_GE(pozn->height(), pozn->heightForWidth(pozn->width()));
         Klikni(f.btnOk);
         ASSERT_TRUE(QFile::exists(Soubor()));
         EXPECT_EQ(NastaveniChtejiSoftwaroveOpenGl(start), c.obrazovka || c.tisk);
@@ -710,5 +721,60 @@ TEST_F(ConfigForm_, DraggedTrackBarsShowTheirValueAsAHint) {
         EXPECT_NE(videne.first(), videne.last()) << "the hint did not follow the thumb";
         QTest::mouseRelease(t, Qt::LeftButton, Qt::NoModifier, palec + QPoint(smer * 36, 0));
         EXPECT_TRUE(Cekani::Dockej([] { return !QToolTip::isVisible(); })) << "the hint stayed after letting go";
+    }
+}
+
+// The hints as the user switches them in the settings: on, a hint shown where the pointer rests
+// stays up to a minute (the toolkit's own would go after some ten seconds); off, none shows.
+TEST_F(ConfigForm_, HintsStayUpToAMinuteAndNoneWhenSwitchedOff) {
+    const auto casyBubliny = [] {
+        QList<int> casy;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible())
+                for (const auto &t : QAbstractEventDispatcher::instance()->registeredTimers(w)) casy << t.interval;
+        return casy;
+    };
+    for (bool zapnuto : {true, false}) {
+        SCOPED_TRACE(zapnuto);
+        QToolTip::hideText();
+        ASSERT_TRUE(Cekani::Dockej([] { return !QToolTip::isVisible(); }));
+        {
+            TConfigForm f;
+            f.show();
+            ASSERT_TRUE(Cekani::Aktivni(&f));
+            auto *karty = f.findChild<QTabWidget *>();
+            for (int i = 0; i < karty->count(); ++i)
+                if (karty->widget(i)->isAncestorOf(f.eBublinkovaNapoveda)) karty->setCurrentIndex(i);
+            if (f.eBublinkovaNapoveda->isChecked() != zapnuto)
+                QTest::mouseClick(f.eBublinkovaNapoveda, Qt::LeftButton, {}, QPoint(6, f.eBublinkovaNapoveda->height() / 2));
+            ASSERT_EQ(f.eBublinkovaNapoveda->isChecked(), zapnuto);
+            Klikni(f.btnOk);
+        }
+        // The colour page's button with its hint, under the pointer.
+        TConfigForm g;
+        g.show();
+        ASSERT_TRUE(Cekani::Aktivni(&g));
+        auto *b = g.findChild<QPushButton *>(QStringLiteral("aTovarniNastaveni"));
+        ASSERT_NE(b, nullptr);
+        // Its page, and within it the tab of its colour scheme, brought to the front.
+        for (QWidget *w = b; w; w = w->parentWidget())
+            if (auto *karty = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+                karty->setCurrentWidget(w);
+        ASSERT_TRUE(Cekani::Dockej([b] { return b->isVisible(); }));
+        const QPoint stred = b->rect().center();
+        if (zapnuto) {
+            QTest::mouseMove(b, stred - QPoint(2, 0));
+            QTest::mouseMove(b, stred);
+            ASSERT_TRUE(Cekani::Dockej([] { return QToolTip::isVisible(); })) << "no hint where the pointer rests";
+            EXPECT_EQ(QToolTip::text(), QStringLiteral("Obnovit výchozí hodnoty všech barev"));
+            EXPECT_TRUE(casyBubliny().contains(60000)) << "the hint's times: " << ::testing::PrintToString(casyBubliny());
+        } else {
+            // What the toolkit sends when the pointer has rested on the button.
+            QHelpEvent e(QEvent::ToolTip, stred, b->mapToGlobal(stred));
+            QApplication::sendEvent(b, &e);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(QToolTip::isVisible());
+        }
+        QToolTip::hideText();
     }
 }

@@ -1,6 +1,7 @@
 // The settings dialogs as the user reaches them from the main window: "&Možnosti..." opens
 // the program settings, and a project opened with notes to show shows them (blank notes not).
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -15,6 +16,8 @@
 #include "core/Stream.h"
 #include "project/SluzbyProjektu.h"
 #include "project/SouborProjektu.h"
+#include "shell/AutoLoaded.h"
+#include "shell/ui/AutoLoadForm.h"
 #include "shell/ui/DialogyPlanu.h"
 #include "shell/ui/HlavniOkno.h"
 #include "shell/ui/nastaveni/ConfigForm.h"
@@ -118,4 +121,40 @@ TEST_F(HlavniOknoNastaveni, NotesShowAfterOpeningWhenAskedAndNotBlank) {
     okno->FileOpen0(UlozProjekt("poznamky.prj", "Sousedův ořešák", true), false);
     EXPECT_EQ(OtevrenePoznamky(), QStringList{"Sousedův ořešák"});
     EXPECT_TRUE(zpravy.zaznamy.empty());
+}
+
+// A project recovered at the start from the copy a crashed run left shows its notes as one
+// opened from its file does: the user clicks "Pokračovat" in the recovery dialog.
+TEST_F(HlavniOknoNastaveni, NotesShowAfterRecoveringACopyWhenAsked) {
+    const QString puvodniAutoSave = SlozkaAutoSave;
+    SlozkaAutoSave = koren + "autosave/";
+    ASSERT_TRUE(QDir().mkpath(SlozkaAutoSave));
+    struct {
+        const char *kopie, *poznamky;
+        bool zobrazit;
+        QStringList ocekavano;
+    } pripady[] = {
+        {"ABCDEFGH - zahrada.!prj", "Pozor na kabel u plotu", true, {"Pozor na kabel u plotu"}},
+        {"IJKLMNOP - skryte.!prj", "Skryté", false, {}},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.kopie);
+        okno = std::make_unique<THlavniOkno>();
+        const QString soubor = UlozProjekt("kopie.tmp", c.poznamky, c.zobrazit);
+        ASSERT_TRUE(QFile::rename(soubor, SlozkaAutoSave + c.kopie));
+        zpravy.odpovedi = {1};  // Ano: open every checked copy
+        bool videl = false;
+        Ovladej<TAutoLoadForm>([&](TAutoLoadForm *f) {
+            videl = true;
+            QTest::mouseClick(f->bPokracovat, Qt::LeftButton);
+        });
+        okno->PoPrvnimZobrazeni();
+        EXPECT_TRUE(videl);
+        ASSERT_EQ(okno->PocetProjektu(), 1);
+        EXPECT_EQ(OtevrenePoznamky(), c.ocekavano);
+        okno.reset();
+        QFile::remove(SlozkaAutoSave + c.kopie);
+    }
+    AutoLoaded::Drz(QString());
+    SlozkaAutoSave = puvodniAutoSave;
 }
