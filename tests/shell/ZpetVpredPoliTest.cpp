@@ -100,6 +100,17 @@ const std::vector<tBezUlozeni> kBezUlozeni{
     {"TZavlahaPostrikovacForm", "eUhelPostrikovace", "kept within the model's angles from and to, both 360° for the sample's sprinkler"},
 };
 
+// The dialogs of new elements that open with the command (the plants, sprinklers and the
+// like open theirs after a click in the plan, which the command sweep makes): their fields
+// shape the element made, and some set what the project remembers for the next one.
+const std::set<QString> kNovePrvky{
+    QStringLiteral("aKamen"),        QStringLiteral("aKomunikace"),    QStringLiteral("aKrizovatka"),
+    QStringLiteral("aLampa"),        QStringLiteral("aLavicka"),       QStringLiteral("aMustek"),
+    QStringLiteral("aOdpadkovyKos"), QStringLiteral("aPotok"),         QStringLiteral("aPrvekSlunecnik"),
+    QStringLiteral("aSchody"),       QStringLiteral("aStavba"),        QStringLiteral("aVodniPlocha"),
+    QStringLiteral("aZpevnenaPlocha"), QStringLiteral("aVlozitSeverku"), QStringLiteral("aPrvekVolnyText"),
+};
+
 // Commands of those lists that open no dialog of fields, with the reason.
 const std::map<QString, const char *> kBezDialogu{
     {QStringLiteral("aUpravitVlastnosti"), "the element dialogs are walked kind by kind"},
@@ -123,6 +134,7 @@ QStringList PrikazySDialogem() {
     for (const QString &n : kSeZmenou) a << n;
     for (const QString &n : kSeZmenouHodnoty) a << n;
     for (const char *n : {"aInfoProjektu", "aUpravitPodkladDxf", "aRTPrizpusobitRozmery", "aZarovnatPrvek"}) a << QString::fromLatin1(n);
+    for (const QString &n : kNovePrvky) a << n;
     a.removeIf([](const QString &n) { return kBezDialogu.count(n) != 0; });
     a.sort();
     a.removeDuplicates();
@@ -389,6 +401,16 @@ void VyberZdroj(tZahradaVHlavnimOkne &z, const tZdroj &zdroj) {
     z.Hlavni->UpravMenu();
 }
 
+// After a new element's command: a tool waiting for clicks ends (Esc); the selection of the
+// others stays for Ctrl+Z, as the user leaves it.
+void Dokonci(tZahradaVHlavnimOkne &z, const tZdroj &zdroj) {
+    QCoreApplication::processEvents();
+    if (!kNovePrvky.count(zdroj.akce)) return;
+    if (QAction *a = z.Hlavni->Akce(zdroj.akce); a && a->isCheckable() && a->isChecked() && a->isEnabled()) z.Spust(zdroj.akce);
+    if (auto *ow = dynamic_cast<QWidget *>(z.Okna[zdroj.okno].okno); ow && ow->isVisible()) QTest::keyClick(ow, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+}
+
 // Every source of the garden as it opens, in the same order every time: the element kinds
 // with a dialog (the first element of each, in the first window that shows it), then the
 // commands (the first window and selection that enable each: none, then one element of each
@@ -465,7 +487,7 @@ void Projdi(int dil) {
         for (const QString &k : bezPrvku) std::printf("a kind with a dialog the sample garden holds none of: %s\n", qPrintable(k));
         for (const QString &a : nedostupne) chyby << a + QStringLiteral(": no window and selection of the garden enables it");
     }
-    std::set<QString> bezUlozeniVidene, neopravenoVideno;
+    std::set<QString> bezUlozeniVidene, neopravenoVideno, tridyVidene;
     tSouhrn s;
     for (size_t zi = size_t(dil); zi < vsechny.size(); zi += kDilu) {
         // The fields, as the dialog shows them on the garden as it opens.
@@ -482,9 +504,11 @@ void Projdi(int dil) {
                     trida = QString::fromLatin1(d.metaObject()->className());
                     d.reject();
                 }) == 1) {
+                Dokonci(z, *m);
                 nalezeny = m;
                 break;
             }
+            Dokonci(z, *m);
         }
         if (!nalezeny) {
             chyby << vsechny[zi].popis + QStringLiteral(": opened no dialog on any selection that enables it");
@@ -498,6 +522,7 @@ void Projdi(int dil) {
             // ZPET_POLE narrows a run to the fields whose description holds it, to look at one.
             if (const QString jen = qEnvironmentVariable("ZPET_POLE"); !jen.isEmpty() && !kde.contains(jen)) continue;
             if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "field: %s\n", qPrintable(kde));
+            tridyVidene.insert(trida);
             tProjekt *p = z.Projekt;
             IFormularOkna *okno = z.Okna[zdroj.okno].okno;
             // Saved before each field: the status bar then shows what the change alone marks.
@@ -517,6 +542,7 @@ void Projdi(int dil) {
                 stav.clear();
                 povolil.clear();
                 prijato = false;
+                VyberZdroj(z, zdroj);
             }
             z.Zpravy.zaznamy.clear();
             z.Spust(zdroj.akce, [&](QDialog &d) {
@@ -586,7 +612,7 @@ void Projdi(int dil) {
                     d.reject();
                 }
             });
-            QCoreApplication::processEvents();
+            Dokonci(z, zdroj);
             if (pokus > 0 && stav == QStringLiteral("no value left")) {
                 // The first value's outcome stands.
                 stav.clear();
@@ -681,8 +707,10 @@ void Projdi(int dil) {
             if (Obsah(z) != pred) ASSERT_TRUE(z.OtevriZnovu()) << "the garden did not open again after " << kde.toStdString();
         }
     }
+    // A listed row whose dialog this part walked and which passed: mended, off the list.
     for (const QString &k : kNeopraveno)
-        if (!neopravenoVideno.count(k)) std::printf("listed as not mended, not met in this part (or mended): %s\n", qPrintable(k));
+        if (!neopravenoVideno.count(k) && tridyVidene.count(k.section(QLatin1Char('/'), 0, 0)))
+            chyby << k + QStringLiteral(": listed as not mended, but passes now");
     for (const QString &n : s.nedosazene) std::printf("greyed or hidden whatever is changed beside it: %s\n", qPrintable(n));
     for (const QString &n : s.odmitnute) std::printf("the dialog refused the change, saying why: %s\n", qPrintable(n));
     std::printf("fields of dialogs, part %d of %d: %d dialogs, %d fields (%d changed the project, %d listed as keeping nothing, "
