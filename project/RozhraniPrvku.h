@@ -4,6 +4,7 @@
 // as a whole, the free-text element, the guide lines and the plant record of a planted
 // element. The classes implement them; the project finds them with dynamic_cast (or, for the
 // plant record, through the installed accessor).
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -46,6 +47,11 @@ public:
     // or scaling it back would leave the coordinates rounded.
     virtual std::vector<double> PolohyBodu() const = 0;
     virtual void NastavPolohyBodu(const std::vector<double> &polohy) = 0;
+    // What the terrain keeps for the points to come and about the heights of its points (the
+    // last height typed, the lowest and highest), which a point's dialog changes: written down
+    // before the dialog and put back exactly by its undo step. Empty for a terrain that keeps none.
+    virtual QByteArray PametProNoveBody() const { return {}; }
+    virtual void NastavPametProNoveBody(const QByteArray &pamet) { (void)pamet; }
 };
 
 // The web-map backgrounds of a project.

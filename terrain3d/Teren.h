@@ -459,6 +459,8 @@ public:
     void ZmenaVelikostiCelyTeren0(double faktor) override;
     std::vector<double> PolohyBodu() const override;
     void NastavPolohyBodu(const std::vector<double> &polohy) override;
+    QByteArray PametProNoveBody() const override;
+    void NastavPametProNoveBody(const QByteArray &pamet) override;
     void PomocneBodyNaPlatne(tOkno *okno);
     // After the points moved as a whole: height range, planes, normals, sorted triangles.
     void ObnovPoZmeneBodu();

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "core/Dialogy.h"
+#include "core/Stream.h"
 #include "core/UNIZpravy.h"
 #include "terrain3d/Teren.h"
 
@@ -349,6 +350,19 @@ void tTeren::NastavPolohyBodu(const std::vector<double> &polohy) {
         body[i]->Y = polohy[2 * i + 1];
     }
     ObnovPoZmeneBodu();
+}
+
+QByteArray tTeren::PametProNoveBody() const {
+    TMemoryStream s;
+    WriteValues(s, MinZ, MaxZ, LastZ);
+    return s.Data();
+}
+
+void tTeren::NastavPametProNoveBody(const QByteArray &pamet) {
+    // Another length is no record of this terrain: nothing changes.
+    if (pamet.size() != qsizetype(3 * sizeof(double))) return;
+    TMemoryStream s(pamet);
+    ReadValuesStrict(s, MinZ, MaxZ, LastZ);
 }
 
 void tTeren::PomocneBodyNaPlatne(tOkno *okno) {

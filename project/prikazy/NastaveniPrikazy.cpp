@@ -16,6 +16,7 @@
 #include "project/KrokNastaveni.h"
 #include "project/Projekt.h"
 #include "project/PrvekPudorysu.h"
+#include "project/RozhraniPrvku.h"
 #include "project/SouborProjektu.h"
 #include "project/SrafovaniVPudorysu.h"
 #include "project/Undo.h"
@@ -60,12 +61,33 @@ tKrokNastaveni KrokDialoguPrvku(tProjekt &p, IFormularOkna *okno) {
             UNI::ZapisString(s, q.MinulyMulcovaciMaterial);
             for (tMaterial *m : SouborProjektu::VychoziMaterialy(q))
                 if (m) m->Put(s);
+            // What each terrain keeps for its next point (a point's dialog sets the last height).
+            WriteValue<int32_t>(s, q.Teren.Count());
+            for (int i = 0; i < q.Teren.Count(); ++i) {
+                tObjektHT *t = q.Teren.GetItem(i);
+                auto *cely = dynamic_cast<ITerenCely *>(t);
+                const QByteArray pamet = cely ? cely->PametProNoveBody() : QByteArray();
+                WriteValues(s, t ? t->IdPrvku() : int32_t(0), int32_t(pamet.size()));
+                s.WriteBuffer(pamet.constData(), pamet.size());
+            }
         },
         [](tProjekt &q, TStream &s) {
             q.Vykres.Get(s);
             q.MinulyMulcovaciMaterial = UNI::NactiString(s, false);
             for (tMaterial *m : SouborProjektu::VychoziMaterialy(q))
                 if (m) m->Get(s);
+            const int32_t tereny = ReadValueStrict<int32_t>(s);
+            for (int32_t i = 0; i < tereny; ++i) {
+                const int32_t id = ReadValueStrict<int32_t>(s);
+                const int32_t delka = ReadValueStrict<int32_t>(s);
+                if (delka < 0 || delka > s.Remaining()) throw ExStream(QStringLiteral("Čtení za koncem proudu dat."));
+                QByteArray pamet(delka, Qt::Uninitialized);
+                s.ReadBuffer(pamet.data(), delka);
+                // The terrain by its id: the step may be taken back over another object.
+                for (int j = 0; j < q.Teren.Count(); ++j)
+                    if (tObjektHT *t = q.Teren.GetItem(j); t && t->IdPrvku() == id)
+                        if (auto *cely = dynamic_cast<ITerenCely *>(t)) cely->NastavPametProNoveBody(pamet);
+            }
         },
         PrekreslitVse);
 }
@@ -212,8 +234,10 @@ void tProjekt::EDIT(IFormularOkna *okno) {
     // OK on values left as they were: no empty step for Ctrl+Z and nothing to save.
     const bool vykresZmenen = OtiskVykresu(*this) != vykresPred;
     if (zmenenoPred == fZmenenoVOperaci && uprava.BezZmeny(Polozky(pracovni)) && !vykresZmenen) {
-        // Nothing was used either: the project saves as before.
+        // Nothing was used either: the project saves as before (a point's dialog left alone
+        // keeps the terrain's last height as it was).
         MinulyMulcovaciMaterial = mulcovaniPred;
+        if (vykres.Zmeneno()) vykres.Prohozeni()();
         uprava.Zahod();
         return;
     }

@@ -460,6 +460,7 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
             const int dialogu = kSeZmenou.count(nazev)          ? z.Spust(nazev, ZmenAPotvrd)
                                 : kSeZmenouHodnoty.count(nazev) ? z.Spust(nazev, ZmenHodnotuAPotvrd)
                                                                 : z.Spust(nazev);
+            if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "  %d dialogs\n", dialogu);
             // A toggle goes back to where it was; a tool waiting for clicks ends.
             if (a->isCheckable() && a->isEnabled()) z.Spust(nazev);
             if (auto *ow = dynamic_cast<QWidget *>(okno); ow && ow->isVisible()) QTest::keyClick(ow, Qt::Key_Escape);
