@@ -12,7 +12,10 @@ nazvy=()
 while [ $# -gt 0 ] && [ "$1" != "--" ]; do nazvy+=("$1"); shift; done
 [ $# -gt 0 ] && shift
 if [ ${#nazvy[@]} -eq 0 ]; then mapfile -t nazvy < <(cd "$BUILD_DIR/bench" && ls bench_* | sed 's/^bench_//'); fi
+# In the build's bench folder, where what a benchmark writes without a folder of its own stays.
+koren=$PWD
+cd "$BUILD_DIR/bench"
 for b in "${nazvy[@]}"; do
   echo "=== bench_$b"
-  ${BENCH_PREFIX:-} bash scripts/xvfb.sh -a "$BUILD_DIR/bench/bench_$b" "$@"
+  ${BENCH_PREFIX:-} bash "$koren/scripts/xvfb.sh" -a "./bench_$b" "$@"
 done
