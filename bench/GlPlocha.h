@@ -10,6 +10,23 @@
 #include "canvas/gl/D3.h"
 #include <GL/gl.h>
 
+// Whether OpenGL can draw here: a context made current on an off-screen surface. Without an
+// X server (Mesa's GLX) the 3D cases are skipped with a line saying so rather than aborted.
+inline bool GlDostupne() {
+    static const bool ma = [] {
+        QOffscreenSurface s;
+        s.setFormat(D3::FormatPovrchu(false));
+        s.create();
+        QOpenGLContext c;
+        c.setFormat(D3::FormatPovrchu(false));
+        if (!s.isValid() || !c.create() || !c.makeCurrent(&s)) return false;
+        c.doneCurrent();
+        return true;
+    }();
+    return ma;
+}
+inline constexpr const char *kBezGl = "skipped: no OpenGL here (run it on an X server: scripts/bench.sh does)";
+
 struct tGlPlochaBench {
     QOffscreenSurface s;
     QOpenGLContext c;

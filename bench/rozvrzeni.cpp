@@ -26,6 +26,7 @@
 #include "printing/RozvrzeniTisku.h"
 #include "printing/reports/VlozenaLegenda.h"
 #include "project/Projekt.h"
+#include "bench/GlPlocha.h"
 
 namespace {
 
@@ -375,6 +376,10 @@ struct tUkazkaProBench {
 };
 
 void BM_ExportUkazkyDoSouboru(benchmark::State &state) {
+    if (!GlDostupne()) {
+        state.SkipWithError(kBezGl);
+        return;
+    }
     tUkazkaProBench u;
     const auto rozvrzeni = u.Rozvrzeni();
     if (rozvrzeni.empty()) {
@@ -399,6 +404,10 @@ void BM_ExportUkazkyDoSouboru(benchmark::State &state) {
 BENCHMARK(BM_ExportUkazkyDoSouboru)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PrimoUkazkaNaQPdfWriter(benchmark::State &state) {
+    if (!GlDostupne()) {
+        state.SkipWithError(kBezGl);
+        return;
+    }
     tUkazkaProBench u;
     const auto rozvrzeni = u.Rozvrzeni();
     if (rozvrzeni.empty()) {

@@ -60,7 +60,11 @@ QByteArray VelkyProjekt(int pocet) {
     p->VytvorNoveOkno_Pudorys();
     TMemoryStream m;
     p->Put(m);
+    // Closed as the program closes a project: its plan window (a real one, in the main window's
+    // frame) goes with it, rather than outliving it.
     p->Zaviram_Neukladat = true;
+    p->Zavri();
+    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return QByteArray(m.Memory(), int(m.Size()));
 }
 
@@ -77,11 +81,23 @@ double JednoOtevreni(THlavniOkno &w, const QString &soubor, bool obnova) {
         std::fprintf(stderr, "the project was not opened whole (%d elements)\n", p ? p->VsechnyPrvky.Count() : -1);
         std::exit(1);
     }
-    if (p) {
-        p->Zaviram_Neukladat = true;
-        w.ProvedAkci(QStringLiteral("aZavrit"));
+    // Closed as "&Zavřít" closes it: the project of the active window, which its window is once
+    // the user has it in front (the frame activates a new window from the event loop, which a
+    // benchmark does not wait for).
+    p->Zaviram_Neukladat = true;
+    if (!p->Okna().empty()) w.NastavAktivniOkno(p->Okna().front());
+    w.ProvedAkci(QStringLiteral("aZavrit"));
+    // The closed project's windows go as the program's event loop lets them go (deferred):
+    // before the next open, and before the main window itself goes, which would otherwise
+    // free windows whose project is gone.
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    QCoreApplication::processEvents();
+    if (w.PocetProjektu() != 0) {
+        std::fprintf(stderr, "the project opened was not closed (%d projects open)\n", w.PocetProjektu());
+        std::exit(1);
+    }
     return ms;
 }
 
@@ -128,6 +144,14 @@ int main(int argc, char **argv) {
     const double data = t.nsecsElapsed() / 1e6;
     double okno = 0;
     {
+        // The project file's elements, records and plan windows come from the program's
+        // registrations, made before the main window as at the program's start: a window the
+        // main window made before them would not be among its windows, and would outlive its
+        // project.
+        const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Projekt,
+                            tKrokRegistrace::PodkladyDxf, tKrokRegistrace::OknaPlanu, tKrokRegistrace::RostlinyProjektu,
+                            tKrokRegistrace::Sestavy>
+            registrace;
         QElapsedTimer o;
         o.start();
         THlavniOkno w;
@@ -136,27 +160,33 @@ int main(int argc, char **argv) {
         okno = o.nsecsElapsed() / 1e6;
 
         // A crashed session's copy of 100,000 elements recovered, against the same bytes opened
-        // as a file; the best of five each, alternating. The project file's elements, records
-        // and plan windows come from the program's registrations.
-        const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Projekt,
-                            tKrokRegistrace::PodkladyDxf, tKrokRegistrace::OknaPlanu, tKrokRegistrace::RostlinyProjektu,
-                            tKrokRegistrace::Sestavy>
-            registrace;
+        // as a file; the best of five each, alternating.
         QDir().mkpath(SlozkaProjektu);
         QDir().mkpath(SlozkaAutoSave);
         const QByteArray bajty = VelkyProjekt(100000);
         const QString soubor = SlozkaProjektu + "Zahrada.prj", kopie = SlozkaAutoSave + "ABCDEFGH - Zahrada.!prj";
-        for (const QString &f : {soubor, kopie}) {
+        const auto zapis = [&bajty](const QString &f) {
             QFile z(f);
-            if (!z.open(QIODevice::WriteOnly) || z.write(bajty) != bajty.size()) return 1;
-        }
+            return z.open(QIODevice::WriteOnly) && z.write(bajty) == bajty.size();
+        };
+        if (!zapis(soubor)) return 1;
         double otevreni = 1e300, obnova = 1e300;
         for (int i = 0; i < 5; ++i) {
             otevreni = std::min(otevreni, JednoOtevreni(w, soubor, false));
+            // The recovery takes its copy over (the project saves under its own name later and
+            // the copy goes): each recovery gets a fresh copy, written outside the measurement.
+            if (!zapis(kopie)) return 1;
             obnova = std::min(obnova, JednoOtevreni(w, kopie, true));
         }
         std::printf("recovery of a 100,000-element copy: %.1f ms, the same file opened: %.1f ms (%.2fx, goal 1.1x) -> %s\n",
                     obnova, otevreni, obnova / otevreni, obnova <= 1.1 * otevreni ? "met" : "NOT met");
+        std::fflush(stdout);
+        // The window closes as the program's end closes it, while the registrations live.
+        w.close();
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
     // The status bar's buttons: the main window made and shown to its first paint with them,
     // against the same window whose status-bar buttons are hidden before the show (so neither

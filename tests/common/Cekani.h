@@ -15,23 +15,28 @@
 #include <gtest/gtest.h>
 #include <utility>
 
+#include "tests/common/Hlidac.h"
+
 namespace Cekani {
 
-// Two minutes: far beyond any event on a loaded machine, still within every test's own limit
-// so that a hang ends with the condition's text rather than CTest's kill.
+// Two minutes: far beyond any event on a loaded machine, still within the test program's
+// watchdog (tests/common/Hlidac.h) so that a hang ends with the condition's text. Each wait
+// that gets its event is progress for that watchdog.
 inline constexpr int kMez = 120000;
 
 // Runs the event loop until podminka() holds; false only once kMez has passed without it.
 template <typename Podminka>
 bool Dockej(Podminka &&podminka, int mez = kMez) {
-    return QTest::qWaitFor(std::forward<Podminka>(podminka), mez);
+    const bool ok = QTest::qWaitFor(std::forward<Podminka>(podminka), mez);
+    if (ok) Hlidac::Pokrok();
+    return ok;
 }
 
 // The window shown on the screen (exposed) or active, as a user finds it.
-inline bool Ukazano(QWidget *w) { return QTest::qWaitForWindowExposed(w, kMez); }
-inline bool Ukazano(QWindow *w) { return QTest::qWaitForWindowExposed(w, kMez); }
-inline bool Aktivni(QWidget *w) { return QTest::qWaitForWindowActive(w, kMez); }
-inline bool Aktivni(QWindow *w) { return QTest::qWaitForWindowActive(w, kMez); }
+inline bool Ukazano(QWidget *w) { return QTest::qWaitForWindowExposed(w, kMez) && (Hlidac::Pokrok(), true); }
+inline bool Ukazano(QWindow *w) { return QTest::qWaitForWindowExposed(w, kMez) && (Hlidac::Pokrok(), true); }
+inline bool Aktivni(QWidget *w) { return QTest::qWaitForWindowActive(w, kMez) && (Hlidac::Pokrok(), true); }
+inline bool Aktivni(QWindow *w) { return QTest::qWaitForWindowActive(w, kMez) && (Hlidac::Pokrok(), true); }
 
 // Everything already posted has been delivered (deferred deletes, queued signals, a repaint the
 // program asked for, however low its priority), and what that posted in turn, a few links
@@ -56,6 +61,7 @@ inline void Obehni() {
         while (!z.Dosla) QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Hlidac::Pokrok();
 }
 
 }  // namespace Cekani

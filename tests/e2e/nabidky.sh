@@ -15,10 +15,12 @@ export PATH="$home/bin:$PATH" TMPDIR="$home/tmp"
 # (the sweep saves it); NABIDKY_PROJEKT names another project, an empty one the archive's
 # first sample.
 projekt=${NABIDKY_PROJEKT-"$home/sample-data/Ukazka.prj"}
-# About four minutes on two quiet cores before it tried the windows' buttons, which nearly
-# doubles it; the limit leaves room for a slower machine and for the tests that run beside it.
-HORTANA_E2E=nabidky timeout -k 5 ${NABIDKY_LIMIT:-900} ${NABIDKY_GDB:-} "$exe" -D "$home/sample-data/" ${projekt:+"$projekt"}
+# No limit on the whole run, however busy the machine: the program's watchdog ends a run in
+# which no action starts for HORTANA_HLIDAC seconds (300 by default), naming the last one.
+# NABIDKY_GDB runs it under a debugger, e.g. NABIDKY_GDB="gdb -batch -ex run -ex 'thread apply all bt' --args".
+HORTANA_E2E=nabidky eval "${NABIDKY_GDB:-}" '"$exe"' -D '"$home/sample-data/"' '${projekt:+"$projekt"}'
 rc=$?
 [ -f "$home/out/nabidky.log" ] && cat "$home/out/nabidky.log"
+[ $rc = 0 ] || [ ! -f "$home/out/hlidac.log" ] || cat "$home/out/hlidac.log"
 [ $rc = 0 ] || [ ! -f "$home/out/nabidky_posledni.txt" ] || echo "last action: $(cat "$home/out/nabidky_posledni.txt")"
 [ $rc = 0 ] || fail "the menu sweep ended with $rc"

@@ -17,7 +17,7 @@ kopie() { find "$home" -name '*.!prj' -type f | sort; }
 
 # The installation was updated from 6.26: the first start shows the news of this version.
 echo 626 >"$home/sample-data/HTW.VER"
-HORTANA_E2E=obnova_pad timeout -k 5 60 "$exe" -D "$home/sample-data/"
+HORTANA_E2E=obnova_pad "$exe" -D "$home/sample-data/"
 rc=$?
 [ "$rc" = 137 ] || fail "the first run ended with $rc instead of being killed"
 cmp -s "$HORTANA_E2E_SOUBOR" "$home/out/ulozeno.prj" || fail "the saved file changed before the crash"
@@ -37,7 +37,7 @@ for n in "${navic[@]}"; do
   done
 done
 
-HORTANA_E2E=obnova timeout -k 5 60 "$exe" -D "$home/sample-data/" || fail "the recovering run ended with $?"
+HORTANA_E2E=obnova "$exe" -D "$home/sample-data/" || fail "the recovering run ended with $?"
 grep -q "^okno: Obnova souborů automatického ukládání" "$home/out/dialogy.log" || fail "no recovery dialog"
 # What each item of the dialog did, as the sweep clicked it (paths shortened to the file's name).
 grep "^obnova: " "$home/out/dialogy.log" | sed "s|$home/[^ ]*/||g" | cut -c1-220
@@ -68,11 +68,11 @@ echo "recovered from ${k[0]##*/}, further autosave into $(sed 's|.*/||' "$home/o
 
 # A cancelled recovery opens nothing and keeps the copy.
 rm -f "$HORTANA_E2E_SOUBOR" "$home/out/dialogy.log"
-HORTANA_E2E=obnova_pad timeout -k 5 60 "$exe" -D "$home/sample-data/"
+HORTANA_E2E=obnova_pad "$exe" -D "$home/sample-data/"
 mapfile -t k < <(kopie)
 [ "${#k[@]}" = 1 ] || fail "${#k[@]} autosave copies after the second crash"
 cp "${k[0]}" "$home/out/kopie2.prj"
-HORTANA_E2E=obnova_storno timeout -k 5 60 "$exe" -D "$home/sample-data/" || fail "the cancelled recovery ended with $?"
+HORTANA_E2E=obnova_storno "$exe" -D "$home/sample-data/" || fail "the cancelled recovery ended with $?"
 grep -q "^okno: Obnova souborů automatického ukládání" "$home/out/dialogy.log" || fail "no recovery dialog the second time"
 cmp -s "${k[0]}" "$home/out/kopie2.prj" || fail "the copy changed or went after a cancelled recovery"
 cat "$home/out/dialogy.log"

@@ -9,14 +9,16 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cil="$dir/Zahrada.prj"
 fail() { echo "FAIL: $*"; exit 1; }
+# A limit on each step (a save, a read, a word from the helper) only a hang reaches.
+hlidac=${HORTANA_HLIDAC:-300}
 
 # The old and the new project, each saved whole once under the name the test uses (the file
 # holds its own name); both must read back to the element lists they were made from. A
 # save is deterministic, so a file equal to one of them byte for byte is that project.
 for v in stary:0 novy:1; do
   n=${v%:*}
-  "$helper" uloz "$cil" "$pocet" "${v#*:}" "$dir/$n.bin" >"$dir/$n.log" || fail "the $n project was not saved"
-  "$helper" cti "$cil" "$dir/cteno.bin" || fail "the $n project does not open"
+  timeout -k 5 "$hlidac" "$helper" uloz "$cil" "$pocet" "${v#*:}" "$dir/$n.bin" >"$dir/$n.log" || fail "the $n project was not saved"
+  timeout -k 5 "$hlidac" "$helper" cti "$cil" "$dir/cteno.bin" || fail "the $n project does not open"
   cmp -s "$dir/cteno.bin" "$dir/$n.bin" || fail "the $n project does not read back to its element list"
   mv "$cil" "$dir/$n.prj"
 done
@@ -46,16 +48,21 @@ for bod in zacatek zapis prejmenovani hotovo; do
   cp "$dir/stary.prj" "$cil"
   coproc UKL { exec "$helper" uloz "$cil" "$pocet" 1; }
   pid=$UKL_PID
-  # The helper builds its project first; nothing but the test's own limit bounds the wait.
-  read -r radek <&"${UKL[0]}" || fail "the save did not start"
+  # The helper builds its project first, however long that takes on a busy machine; a
+  # watchdog of HORTANA_HLIDAC seconds (300 by default) on each step ends only a hang.
+  read -r -t "$hlidac" radek <&"${UKL[0]}" || fail "the save did not start (or no word in $hlidac s)"
   [ "$radek" = ukladam ] || fail "unexpected line: $radek"
   if [ "$bod" = hotovo ]; then
-    read -r radek <&"${UKL[0]}" || fail "the save ended without saying it had finished"
+    read -r -t "$hlidac" radek <&"${UKL[0]}" || fail "the save ended without saying it had finished (or no word in $hlidac s)"
     case "$radek" in ulozeno*) ;; *) fail "unexpected line: $radek" ;; esac
   else
     # Should the save pass the point between two looks, the kill lands later in it; the file
     # must then be whole all the same.
-    while ! dosazeno "$bod" && kill -0 "$pid" 2>/dev/null; do sleep 0.002; done
+    t0=$SECONDS
+    while ! dosazeno "$bod" && kill -0 "$pid" 2>/dev/null; do
+      [ $((SECONDS - t0)) -lt "$hlidac" ] || fail "the save did not reach the point '$bod' in $hlidac s (a hang)"
+      sleep 0.002
+    done
   fi
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
@@ -68,7 +75,7 @@ for bod in zacatek zapis prejmenovani hotovo; do
     nove=$((nove + 1))
   else
     # Not byte-equal (a file that is not one of the two): it must still read back to one.
-    "$helper" cti "$cil" "$dir/cteno.bin" || fail "$kde the file does not open"
+    timeout -k 5 "$hlidac" "$helper" cti "$cil" "$dir/cteno.bin" || fail "$kde the file does not open"
     if cmp -s "$dir/cteno.bin" "$dir/stary.bin"; then
       stare=$((stare + 1))
       [ "$bod" = hotovo ] && fail "$kde (the save had said it had finished) the file is the old project"

@@ -33,7 +33,7 @@ pred=$(okna)
 
 # The program listens before its event loop runs and takes a hand-off once its first show has
 # ended with the switch panel.
-(cd "$home/zahrady" && "$exe" -D "$home/sample-data/" Zahrada.prj) >"$home/second.log" 2>&1
+(cd "$home/zahrady" && timeout -k 5 "$HLIDAC" "$exe" -D "$home/sample-data/" Zahrada.prj) >"$home/second.log" 2>&1
 rc=$?
 [ "$rc" = 0 ] || fail "the second start ended with $rc: $(cat "$home/second.log")"
 [ "$(okna)" = "$pred" ] || fail "the second start showed a window of its own"

@@ -205,6 +205,7 @@
 #include "shell/ui/nastaveni/NastaveniForm.h"
 #include "survey/ui/Fotoaparat.h"
 #include "tests/common/Cekani.h"
+#include "tests/common/Hlidac.h"
 
 int HortanaMain(int argc, char **argv);
 
@@ -401,7 +402,8 @@ void VyzkousejTlacitka(QWidget *okno) {
             const QString jmeno = text.isEmpty() ? b->toolTip() : text;
             gPruchodAkce = akce + QStringLiteral(" → ") + trida + QStringLiteral(" \"") + (jmeno.isEmpty() ? b->objectName() : jmeno) + QLatin1Char('"');
             QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-            QTest::qWait(10);
+            // What the click posted (a window shown from the event loop) is delivered first.
+            Cekani::Obehni();
             for (QWidget *t : QApplication::topLevelWidgets())
                 if (t->isVisible() && !predTim.count(t) && !qobject_cast<QMenu *>(t) && t != o && !t->isModal()) {
                     gPruchodTridy.insert(KontrolaOken::TridaOkna(t));
@@ -641,7 +643,7 @@ bool NabidkaObnovy(QListWidget *l, QPoint bod, const std::function<void(QMenu *)
     });
     hlidac.start();
     QTest::mouseClick(okno->windowHandle(), Qt::RightButton, {}, l->viewport()->mapTo(okno, bod));
-    (void)QTest::qWaitFor([&otevrena] { return otevrena; }, 5000);
+    (void)Cekani::Dockej([&otevrena] { return otevrena; });
     hlidac.stop();
     return otevrena;
 }
@@ -917,10 +919,9 @@ void ObsluhujDialogy() {
                     if (dd && dd->isVisible()) VyzkousejTlacitka(dd);
                     if (!dd || !dd->isVisible()) return;
                     QTest::keyClick(dd, Qt::Key_Escape);
-                    // A dialog that does not take Esc is closed as its close box closes it.
-                    QTimer::singleShot(200, [dd] {
-                        if (dd && dd->isVisible()) dd->reject();
-                    });
+                    // A dialog that does not take Esc is closed as its close box closes it (the
+                    // key is handled when keyClick returns).
+                    if (dd && dd->isVisible()) dd->reject();
                 });
             } else {
                 m->close();
@@ -3063,6 +3064,7 @@ void VedenyPrikaz(THlavniOkno &w, const char *akce, std::deque<tKrokVedeni> krok
     gVedeniBezi = true;
     gPruchodAkce = QStringLiteral("vedeně | ") + QString::fromLatin1(akce);
     Zapis(QStringLiteral("nabidky_posledni.txt"), gPruchodAkce.toUtf8());
+    Hlidac::Pokrok(gPruchodAkce);
     VyberZMenu(w, akce);
     Cekani::Obehni();
     gVedeniBezi = false;
@@ -3280,6 +3282,7 @@ void Nabidky(THlavniOkno &w) {
         gPruchodAkce = popis;
         // Where a run that hangs stopped.
         Zapis(QStringLiteral("nabidky_posledni.txt"), gPruchodAkce.toUtf8());
+        Hlidac::Pokrok(gPruchodAkce);
         gPruchodEsc = 0;
         gPruchodTiku = 0;
         gPruchodBezi = true;
@@ -3785,4 +3788,9 @@ QStringList VezmiNeodpovezeneDialogy() {
 
 Q_COREAPP_STARTUP_FUNCTION(Spust)
 
-int main(int argc, char **argv) { return HortanaMain(argc, argv); }
+// The watchdog: five minutes without a wait getting its event or a sweep's command running
+// end the run naming what ran last (in the output folder's hlidac.log too).
+int main(int argc, char **argv) {
+    Hlidac::Spust(Hlidac::Mez(300), Vystup(QStringLiteral("hlidac.log")));
+    return HortanaMain(argc, argv);
+}

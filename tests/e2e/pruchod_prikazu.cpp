@@ -30,6 +30,7 @@
 // with what it showed and changed.
 #include "tests/e2e/PruchodPrikazu.h"
 #include "tests/common/Cekani.h"
+#include "tests/common/Hlidac.h"
 #include "tests/common/UlozenyProjekt.h"
 #include "tests/shell/VolbaOkna.h"
 
@@ -275,7 +276,7 @@ QString PopisTlacitka(QToolButton *b) {
 // The menu the right button opens (pressed through the window, as the window system
 // delivers it) on the first row of a list, or amid another widget; vNabidce gets it
 // once it shows (from the menu's own event loop where it has one).
-bool OtevriNabidku(QWidget *cil, const std::function<void(QMenu *)> &vNabidce, int cekat = 2000) {
+bool OtevriNabidku(QWidget *cil, const std::function<void(QMenu *)> &vNabidce, bool cekat = true) {
     auto *v = qobject_cast<QAbstractItemView *>(cil);
     QWidget *plocha = v ? v->viewport() : cil;
     // Amid what shows of it: a widget inside a scroll area may reach past the window.
@@ -302,8 +303,9 @@ bool OtevriNabidku(QWidget *cil, const std::function<void(QMenu *)> &vNabidce, i
     hlidac->start();
     QTest::mouseClick(okno->windowHandle(), Qt::RightButton, {}, plocha->mapTo(okno, bod));
     // A menu shown from the click's own handler is up when the click returns: one turn of
-    // events tells whether a widget that may have none showed one.
-    if (cekat > 0) (void)QTest::qWaitFor([&otevrena] { return otevrena; }, cekat);
+    // events tells whether a widget that may have none showed one; one that must have a menu
+    // is waited for until it shows (only a fault waits the whole limit).
+    if (cekat) (void)Cekani::Dockej([&otevrena] { return otevrena; });
     else QCoreApplication::processEvents();
     if (hlidac) {
         hlidac->stop();
@@ -322,7 +324,7 @@ bool MaOvladani(QWidget *d) {
     g.zkousiNabidku = true;
     bool ma = false;
     for (QWidget *c : o.sNabidkou)
-        if (OtevriNabidku(c, [](QMenu *) {}, 0)) {
+        if (OtevriNabidku(c, [](QMenu *) {}, false)) {
             ma = true;
             break;
         }
@@ -523,6 +525,28 @@ THlavniOkno *HlavniOkno() {
     return nullptr;
 }
 
+// Where a crash or a hang stopped: before each run its window kind, selection and command
+// ("pudorys | 1× tCesta | aSmazat") are written as a line of prikazy_<okno>_prubeh.log and as
+// the whole of prikazy_<okno>_posledni.txt, each flushed to the disk's cache before the
+// command starts, so that a run the process never comes back from is named in both (the
+// script shows the last); the watchdog learns it too. Each run is progress for the watchdog.
+QString gProbihaSlozka, gProbihaDruh;
+void Probiha(const QString &popis) {
+    Hlidac::Pokrok(popis);
+    if (gProbihaSlozka.isEmpty()) return;
+    const QByteArray radek = popis.toUtf8() + '\n';
+    QFile prubeh(gProbihaSlozka + QStringLiteral("/prikazy_%1_prubeh.log").arg(gProbihaDruh));
+    if (prubeh.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        prubeh.write(radek);
+        prubeh.flush();
+    }
+    QFile posledni(gProbihaSlozka + QStringLiteral("/prikazy_%1_posledni.txt").arg(gProbihaDruh));
+    if (posledni.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        posledni.write(radek);
+        posledni.flush();
+    }
+}
+
 [[noreturn]] void Konec(const QString &soubor, const QStringList &log, int kod) {
     QFile f(qEnvironmentVariable("HORTANA_E2E_VYSTUP") + QLatin1Char('/') + soubor);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write((log.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
@@ -621,6 +645,9 @@ bool PruchodPrikazuObsluhuje() { return g.obsluhuje; }
 void PruchodPrikazu(THlavniOkno &w) {
     const QString druh = qEnvironmentVariable("HORTANA_E2E_OKNO", QStringLiteral("pudorys"));
     const QString logSoubor = QStringLiteral("prikazy_%1.log").arg(druh);
+    gProbihaSlozka = qEnvironmentVariable("HORTANA_E2E_VYSTUP");
+    gProbihaDruh = druh;
+    Probiha(druh + QStringLiteral(" | začátek průchodu"));
     QStringList log, chyby;
     const auto selhani = [&](const QString &c) {
         chyby << c;
@@ -825,6 +852,7 @@ void PruchodPrikazu(THlavniOkno &w) {
             if (!a->isEnabled()) return vratPripravu(pocatek);
             const QString popis = QStringLiteral("%1 | %2 | %3%4")
                                       .arg(druh, vyberPopis, nazev, odpoved == tOdpoved::Ok ? QStringLiteral(" | OK") : QString());
+            Probiha(popis);
             std::set<QWidget *> predTim;
             for (QWidget *t : QApplication::topLevelWidgets())
                 if (t->isVisible()) predTim.insert(t);
@@ -1400,7 +1428,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                 zbyva = zbyva.mid(nalezena->text().remove(QLatin1Char('&')).size() + 3);
                 QMenu *pod = nalezena->menu();
                 klikniVNabidce(m, nalezena);
-                if (!QTest::qWaitFor([pod] { return pod->isVisible(); }, 1000)) return false;
+                if (!Cekani::Dockej([pod] { return pod->isVisible(); })) return false;
                 m = pod;
             }
             return false;
@@ -1496,6 +1524,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                         hlidac->start();
                         QElapsedTimer casTlacitka;
                         casTlacitka.start();
+                        Probiha(QStringLiteral("%1 | %2 | aUpravitVlastnosti → %3: tlačítko %4").arg(druh, vyberPopis, vnejsi, JmenoTlacitka(b)));
                         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
                         if (hlidac) {
                             hlidac->stop();
@@ -1518,9 +1547,10 @@ void PruchodPrikazu(THlavniOkno &w) {
                 });
                 cekani->start();
                 g.videno.clear();
+                Probiha(QStringLiteral("%1 | %2 | aUpravitVlastnosti a tlačítka dialogu").arg(druh, vyberPopis));
                 vlastnosti->trigger();
                 // A dialog the command shows from the event loop, after it returned.
-                if (!otevren && !jinyDialog) (void)QTest::qWaitFor([&otevren, &jinyDialog] { return otevren || jinyDialog; }, 3000);
+                if (!otevren && !jinyDialog) (void)Cekani::Dockej([&otevren, &jinyDialog] { return otevren || jinyDialog; });
                 if (cekani) {
                     cekani->stop();
                     cekani->deleteLater();
@@ -1628,7 +1658,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                             const bool ukazala = OtevriNabidku(o.sNabidkou[i], [&](QMenu *m) {
                                 polozkyNabidky(m, QString(), polozky);
                                 akceNabidky(m);
-                            }, o.jiste[i] ? 2000 : 0);
+                            }, o.jiste[i]);
                             g.vAkci = g.zkousiNabidku = false;
                             if (!ukazala) {
                                 // A widget of the program's own that showed none has none.
@@ -1679,6 +1709,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                         QElapsedTimer casPolozky;
                         casPolozky.start();
                         const QString popis = dialog + QStringLiteral(" | ") + pol.nazev;
+                        Probiha(popis);
                         // Copied once more, the same content would leave the clipboard as
                         // it was: the second try copies into an empty one.
                         if (druhaSance) QGuiApplication::clipboard()->clear();
@@ -1783,9 +1814,10 @@ void PruchodPrikazu(THlavniOkno &w) {
                 });
                 cekani->start();
                 g.videno.clear();
+                Probiha(dialog + QStringLiteral(" | otevřen znovu"));
                 z.prikaz->trigger();
                 // A dialog the command shows from the event loop, after it returned.
-                if (!otevren) (void)QTest::qWaitFor([&otevren] { return otevren; }, 3000);
+                if (!otevren) (void)Cekani::Dockej([&otevren] { return otevren; });
                 if (cekani) {
                     cekani->stop();
                     cekani->deleteLater();
@@ -1882,7 +1914,7 @@ void PruchodPrikazu(THlavniOkno &w) {
         if (auto *box = w.findChild<QComboBox *>(QStringLiteral("eVrstvy")); box && box->isVisible() && box->isEnabled())
             panely.push_back({QStringLiteral("seznam vrstev"), [box] {
                                   QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
-                                  if (QTest::qWaitFor([box] { return box->view()->isVisible(); }, 1000)) QTest::keyClick(box->view(), Qt::Key_Escape);
+                                  if (Cekani::Dockej([box] { return box->view()->isVisible(); })) QTest::keyClick(box->view(), Qt::Key_Escape);
                               }});
         if (auto *l = w.findChild<QLabel *>(QStringLiteral("lInfo1")); l && l->isVisible())
             panely.push_back({QStringLiteral("panel informací"), [l] { QTest::mouseClick(l, Qt::LeftButton, {}, l->rect().center()); }});
@@ -2259,6 +2291,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                             log << popis + QStringLiteral(" | zakázáno");
                             continue;
                         }
+                        Probiha(popis);
                         ++tlacitekPodkladu;
                         const QByteArray stavPred = StavDialogu(dd), projektPred = Ulozeny(*p);
                         const auto pred = Otisk(w, p, okno);
@@ -2299,8 +2332,10 @@ void PruchodPrikazu(THlavniOkno &w) {
                 });
                 cekani->start();
                 g.videno.clear();
+                Probiha(dialog + QStringLiteral(" | otevřen"));
                 prikaz->trigger();
-                if (!otevren) (void)QTest::qWaitFor([&otevren] { return otevren; }, 3000);
+                // A dialog the command shows from the event loop, after it returned.
+                if (!otevren) (void)Cekani::Dockej([&otevren] { return otevren; });
                 if (cekani) {
                     cekani->stop();
                     cekani->deleteLater();

@@ -38,7 +38,7 @@ PY
 cp "$home/stare/STARY.PRJ" "$home/out/stary.kopie"
 rm -f "$home/out/dialogy.log"
 HORTANA_E2E=poskozeny HORTANA_E2E_SOUBOR="$home/poskozeny/Zahrada.prj" \
-  HORTANA_E2E_STARY="$home/stare/STARY.PRJ" timeout -k 5 60 "$exe" -D "$home/sample-data/" ||
+  HORTANA_E2E_STARY="$home/stare/STARY.PRJ" "$exe" -D "$home/sample-data/" ||
   fail "opening the damaged project ended with $?"
 cmp -s "$home/poskozeny/Zahrada.prj" "$home/out/poskozeny.kopie" || fail "the damaged project changed on disk"
 cmp -s "$home/stare/STARY.PRJ" "$home/out/stary.kopie" || fail "the old drawing changed on disk"
@@ -48,6 +48,6 @@ cat "$home/out/dialogy.log"
 
 # Garbage of the program's own clipboard type pasted into the plan.
 rm -f "$home/out/dialogy.log"
-HORTANA_E2E=schranka timeout -k 5 60 "$exe" -D "$home/sample-data/" || fail "the garbage paste ended with $?"
+HORTANA_E2E=schranka "$exe" -D "$home/sample-data/" || fail "the garbage paste ended with $?"
 cat "$home/out/dialogy.log" 2>/dev/null
 echo "bad input: the damaged project asked and stayed on disk; the old drawing was converted beside itself; the garbage paste inserted nothing"

@@ -7,7 +7,7 @@ unset QT_QPA_PLATFORM
 exe="$1"
 sample="$2"
 . "$(dirname "$0")/scenar.sh"
-HORTANA_E2E=ukazka timeout -k 5 60 "$exe" -D "$home/sample-data/" || fail "opening a sample ended with $?"
+HORTANA_E2E=ukazka "$exe" -D "$home/sample-data/" || fail "opening a sample ended with $?"
 grep -q "^ukázka: Dvorek.prj | Dvorek se zpevněnou plochou" "$home/out/dialogy.log" || fail "the samples are not offered with their descriptions"
 grep -q "^zkontrolováno: TUvodniObrazovkaForm$" "$home/out/dialogy.log" || fail "the welcome screen was not checked for fit and whole texts"
 grep -q "^okno: Poznávání rostlin | výuka$" "$home/out/dialogy.log" || fail "the switch panel did not open the quiz in learning mode"
@@ -27,7 +27,7 @@ for kolo in 1 2; do
   otevrit=$([ $kolo = 1 ] && echo "$zahrada" || echo "$ulozena")
   [ $kolo = 2 ] && cp "$ulozena" "$home/zahrady/ulozena_poprve.prj"
   HORTANA_E2E=zahrada_ukazka HORTANA_E2E_SOUBOR="$otevrit" HORTANA_E2E_ULOZIT="$ulozena" \
-    timeout -k 5 60 "$exe" -D "$home/sample-data/" "$otevrit" || fail "the sample garden ($kolo) ended with $?"
+    "$exe" -D "$home/sample-data/" "$otevrit" || fail "the sample garden ($kolo) ended with $?"
   zpravy=$(grep -v "^okno: Hortana - přepínací panel$" "$home/out/dialogy.log" 2>/dev/null)
   [ -z "$zpravy" ] || fail "opening the sample garden ($kolo) showed: $zpravy"
   mv "$home/out/seznam.bin" "$home/out/seznam$kolo.bin"

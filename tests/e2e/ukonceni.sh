@@ -8,7 +8,7 @@ unset QT_QPA_PLATFORM
 exe="$1"
 sample="$2"
 . "$(dirname "$0")/scenar.sh"
-HORTANA_E2E=ukonceni timeout -k 5 60 "$exe" -D "$home/sample-data/"
+HORTANA_E2E=ukonceni "$exe" -D "$home/sample-data/"
 rc=$?
 konec=$(date +%s%3N)
 [ "$rc" = 0 ] || fail "the program ended with $rc after SIGTERM"
@@ -16,9 +16,8 @@ grep -q "SIGTERM" "$home/out/dialogy.log" || fail "the save dialog never got the
 po=$(sed -n '/SIGTERM/,$p' "$home/out/dialogy.log" | tail -n +2)
 [ -z "$po" ] || fail "windows were shown after the signal: $po"
 signal=$(cat "$home/out/sigterm_ms.txt")
-# It ends by itself, not at the session's final SIGKILL: within a limit far beyond its own
-# work, which on two cores busy with other tests can still take seconds.
-[ $((konec - signal)) -lt 30000 ] || fail "the program took $((konec - signal)) ms to end after the signal"
+# It ended by itself with 0 (above), not killed: the scripted user kills nothing, and the
+# watchdog of a run that hangs ends it with abort's status. How long it took is only told.
 cmp -s "$HORTANA_E2E_SOUBOR" "$home/out/ulozeno.prj" || fail "the user's saved file changed"
 mapfile -t kopie < <(find "$home" -name '*.!prj' -type f)
 [ "${#kopie[@]}" = 1 ] || fail "${#kopie[@]} autosave copies instead of one: ${kopie[*]}"

@@ -23,7 +23,7 @@ printf '#!/bin/sh\necho "$1" >>"%s"\n' "$home/out/otevreno.log" >"$home/bin/xdg-
 chmod +x "$home/bin/xdg-open"
 export PATH="$home/bin:$PATH" TMPDIR="$home/tmp"
 
-HORTANA_E2E=kresli timeout -k 5 150 "$exe" -D "$home/sample-data/" || fail "drawing and saving ended with $?"
+HORTANA_E2E=kresli "$exe" -D "$home/sample-data/" || fail "drawing and saving ended with $?"
 [ -f "$HORTANA_E2E_SOUBOR" ] || fail "no Zahrada.prj"
 
 # The layout's PDF: the sheet's size, and the tree's label as the plan shows it.
@@ -97,7 +97,7 @@ for rostlina in ocekavane:
     assert any(rostlina in ' '.join(str(x) for x in r if x is not None) for r in prvky), f'no row names {rostlina}'
 PY
 
-HORTANA_E2E=kontrola timeout -k 5 60 "$exe" -D "$home/sample-data/" "$HORTANA_E2E_SOUBOR" || fail "reopening ended with $?"
+HORTANA_E2E=kontrola "$exe" -D "$home/sample-data/" "$HORTANA_E2E_SOUBOR" || fail "reopening ended with $?"
 cmp "$home/out/ulozeno.bin" "$home/out/znovu.bin" || fail "the reopened element list differs from the saved one"
 # Each start seeds the generator anew: the first rock of the second session is not the first
 # session's rock again.

@@ -15,7 +15,7 @@ printf '#!/bin/sh\necho "$1" >>"%s"\n' "$home/out/otevreno.log" >"$home/bin/xdg-
 chmod +x "$home/bin/xdg-open"
 export PATH="$home/bin:$PATH" TMPDIR="$home/tmp"
 
-HORTANA_E2E=zavlahy timeout -k 5 60 "$exe" -D "$home/sample-data/" || fail "the irrigation run ended with $?"
+HORTANA_E2E=zavlahy "$exe" -D "$home/sample-data/" || fail "the irrigation run ended with $?"
 pdf="$home/out/Zavlahy.pdf"
 [ -f "$pdf" ] || fail "no PDF of the bill of materials"
 pdftotext -layout "$pdf" "$home/out/zavlahy.txt" || fail "pdftotext cannot read the PDF"
@@ -32,7 +32,7 @@ sys.exit(0 if ok else 1)
 PY
 echo "PDF of the bill: every expected row found"
 
-HORTANA_E2E=kontrola timeout -k 5 60 "$exe" -D "$home/sample-data/" "$HORTANA_E2E_SOUBOR" || fail "reopening ended with $?"
+HORTANA_E2E=kontrola "$exe" -D "$home/sample-data/" "$HORTANA_E2E_SOUBOR" || fail "reopening ended with $?"
 cmp "$home/out/ulozeno.bin" "$home/out/znovu.bin" || fail "the reopened element list differs from the saved one"
 echo "windows the program showed on the way:"
 cat "$home/out/dialogy.log" 2>/dev/null

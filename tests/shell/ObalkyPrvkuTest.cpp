@@ -228,7 +228,7 @@ TEST(ObalkyPrvku, F3AndTheSelectingRectangleSeeThePlantsCrownAndThePathsWidth) {
         ASSERT_TRUE(pb->rect().contains(mistoKliku())) << "End does not bring the element into the window";
         p->Deselect(plan);
         QTest::mouseClick(pb, Qt::LeftButton, {}, mistoKliku());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return p->Vyber.Count() == 1 && vybran(e); }))
+        ASSERT_TRUE(Cekani::Dockej([&] { return p->Vyber.Count() == 1 && vybran(e); }))
             << "a click on the element did not select it alone";
 
         // Then zooms in with Home as far as the window allows and asks for the selection with F3.

@@ -22,13 +22,14 @@ cekej_na_okno "$pid" nejake_okno || { echo "the first window did not appear"; ca
 projektovat "$pid" || { cat "$home/first.log"; kill -9 "$pid"; exit 1; }
 pred=$(okna)
 # Only switches: a file name would make the running program warn that it cannot find it.
-"$exe" -D "$home/sample-data/" -Potlacit3D >"$home/second.log" 2>&1
+# A start that hands off and ends is one step: only a hang reaches the watchdog's limit.
+timeout -k 5 "$HLIDAC" "$exe" -D "$home/sample-data/" -Potlacit3D >"$home/second.log" 2>&1
 rc=$?
 [ "$rc" = 0 ] || { echo "the second start ended with $rc"; cat "$home/second.log"; kill -9 "$pid"; exit 1; }
 # A third start is answered only once the running program's event loop has turned past the
 # second one's hand-off: a window that hand-off opened is on the server by then, however slow
 # the machine.
-"$exe" -D "$home/sample-data/" -Potlacit3D >"$home/third.log" 2>&1
+timeout -k 5 "$HLIDAC" "$exe" -D "$home/sample-data/" -Potlacit3D >"$home/third.log" 2>&1
 rc=$?
 [ "$rc" = 0 ] || { echo "the third start ended with $rc"; cat "$home/third.log"; kill -9 "$pid"; exit 1; }
 n=$(okna)

@@ -7,9 +7,10 @@ exe="$1"
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+# Each start is one step: a limit of HORTANA_HLIDAC seconds (300 by default) ends only a hang.
 spust() {
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" XDG_CONFIG_HOME="$home/c" \
-    XDG_DATA_HOME="$home/d" XDG_CACHE_HOME="$home/k" "$exe" "$@" >"$home/out" 2>"$home/err"
+    XDG_DATA_HOME="$home/d" XDG_CACHE_HOME="$home/k" timeout -k 5 "${HORTANA_HLIDAC:-300}" "$exe" "$@" >"$home/out" 2>"$home/err"
 }
 spust --help || fail "--help ended with $?: $(cat "$home/err")"
 for prepinac in "-D <složka>" "-C <složka>" "-Potlacit3D" "--help" "--version" "projekt.prj"; do

@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -23,6 +25,7 @@
 #include "common/Cekani.h"
 #include "common/CtyriBodyTerenu.h"
 #include "common/Registrovano.h"
+#include "common/VlastniAutoSave.h"
 #include "common/UlozenyProjekt.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
@@ -90,6 +93,8 @@ void PojmenujAzSeOtevre(const QString &jmeno) {
 
 TEST(PohledyOknoGl, EveryChangeTheViewsDialogMakesInA3DWindowUndoesAndRedoesByteForByte) {
     QTemporaryDir nastaveni;
+    // The window ends without asking, which keeps a changed project's copy.
+    const tVlastniAutoSave autosave;
     for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(f, QSettings::UserScope, nastaveni.path());
     tZaznamDialogu dialogy;
@@ -171,9 +176,19 @@ TEST(PohledyOknoGl, EveryChangeTheViewsDialogMakesInA3DWindowUndoesAndRedoesByte
             const QByteArray po = UlozenyProjekt::BezOken(*p);
             ASSERT_FALSE(po == pred) << "the project did not change";
             // Undo and redo are at hand in the plan: the keys go there, in the main window.
-            w.NastavAktivniOkno(plan);
+            // The main window has the keyboard back from the dialog first: its coming back
+            // turns the frame to the window that held the focus before the dialog (the 3D or
+            // the terrain window). Then the user turns to the plan by its frame, and the keys
+            // go there once the plan is the active window.
             w.activateWindow();
             EXPECT_TRUE(Cekani::Aktivni(&w));
+            Cekani::Obehni();
+            if (auto *ramec = qobject_cast<QMdiSubWindow *>(plan->parentWidget()); ramec && ramec->mdiArea())
+                ramec->mdiArea()->setActiveSubWindow(ramec);
+            w.NastavAktivniOkno(plan);
+            ASSERT_EVENTUALLY(w.AktivniOkno() == plan && QApplication::activeWindow() == &w);
+            Cekani::Obehni();
+            ASSERT_EQ(w.AktivniOkno(), plan) << "the plan did not stay the active window";
             w.UpravMenu();
             dialogy.zaznamy.clear();
             QTest::keyClick(plan->PaintBox(), Qt::Key_Z, Qt::ControlModifier);

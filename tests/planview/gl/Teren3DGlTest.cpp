@@ -18,6 +18,7 @@
 
 #include "common/CtyriBodyTerenu.h"
 #include "common/Registrovano.h"
+#include "common/VlastniAutoSave.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
 #include "planview/ui/ZobrazeniAxonForm.h"
@@ -87,6 +88,8 @@ int Rozdilnych(const QImage &a, const QImage &b) {
 
 TEST(Teren3DGl, TheSwitchOfA3DWindowBringsTheTerrainIntoItsPixels) {
     QTemporaryDir nastaveni;
+    // The window ends without asking, which keeps a changed project's copy.
+    const tVlastniAutoSave autosave;
     for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(f, QSettings::UserScope, nastaveni.path());
     tZaznamDialogu dialogy;
@@ -146,6 +149,8 @@ TEST(Teren3DGl, TheSwitchOfA3DWindowBringsTheTerrainIntoItsPixels) {
 // frame and active; the next Ctrl+P opens a perspective that fills the frame too.
 TEST(Teren3DGl, ClosingA3DWindowAmongTabsLeavesThePlanFillingTheFrame) {
     QTemporaryDir nastaveni;
+    // The window ends without asking, which keeps a changed project's copy.
+    const tVlastniAutoSave autosave;
     for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(f, QSettings::UserScope, nastaveni.path());
     bool &zalozky = ConfigDat::Config().ZalozkyProPrepinaniOken;

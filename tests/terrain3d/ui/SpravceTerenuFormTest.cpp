@@ -259,7 +259,7 @@ TEST_F(SpravceTerenu_, KeysPointerAndMenuOfTheList) {
 // buttons stay usable and act on the neighbour that took the deleted row's place.
 TEST_F(SpravceTerenu_, DeleteWithoutActiveTerrainLeavesARowCurrent) {
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     auto zaskrtnuti = [this](int i) {
         const QRect r = f.eSeznam->visualItemRect(f.eSeznam->item(i));
         return QPoint(r.left() + r.height() / 2, r.center().y());
@@ -326,7 +326,7 @@ TEST(TerenNovy, NadmorskaVyskaNuly) {
 // or opens a terrain the list does not show marked.
 TEST_F(SpravceTerenu_, AClickBelowTheRowsKeepsTheRowTheButtonsActOnMarked) {
     f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    ASSERT_TRUE(Cekani::Ukazano(&f));
     QWidget *plocha = f.eSeznam->viewport();
     QTest::mouseClick(plocha, Qt::LeftButton, {}, f.eSeznam->visualItemRect(f.eSeznam->item(2)).center());
     ASSERT_TRUE(f.eSeznam->item(2)->isSelected());

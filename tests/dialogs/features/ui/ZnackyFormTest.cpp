@@ -1246,7 +1246,7 @@ TEST(ZnackyForm, PictureImportedThroughTheFileDialogAndItsCircleDragged) {
     // The picture's name shows whole in its field, also with the editor made as small as it
     // goes, and that size fits the screen: a field of the default width cut the name off.
     ed.resize(ed.minimumSizeHint());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ed.size() == ed.minimumSizeHint(); }));
+    EXPECT_TRUE(Cekani::Dockej([&] { return ed.size() == ed.minimumSizeHint(); }));
     EXPECT_LE(ed.width(), 1280);
     EXPECT_LE(ed.height(), 800);
     {
