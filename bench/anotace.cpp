@@ -16,6 +16,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvasPainter.h"
 #include "elements/landscape/KotaVykresu.h"
+#include "elements/landscape/PopisovePole.h"
 #include "elements/landscape/VolnyText.h"
 
 namespace {
@@ -175,6 +176,42 @@ void PrimoQPainter(benchmark::State &state) {
 }
 
 }  // namespace
+
+namespace {
+// A title block of layout 0 redrawn at 4 px a millimetre, its value cells holding short texts
+// (argument 0, the baseline: every text fits) or names longer than their cells (argument 1,
+// set smaller to fit): the cost of fitting on every repaint after the first.
+void PopisovePole(benchmark::State &state) {
+    const bool dlouhe = state.range(0) == 1;
+    tPopisovePole pole(nullptr);
+    pole.NastavVychoziParametry(0, true);
+    for (int i = 0; i < tPopisovePole::kPocetBunek; ++i)
+        pole.Bunky[size_t(i)][1].Text = dlouhe ? QStringLiteral("Ing. arch. Jaroslava Nováková-Procházková, Ph.D. %1").arg(i)
+                                               : QStringLiteral("Novák %1").arg(i);
+    constexpr double kPx = 4;
+    QImage obraz(int(pole.Sirka * kPx), int(pole.Vyska * kPx), QImage::Format_ARGB32_Premultiplied);
+    tPlatno p;
+    p.PripravProPainter(&obraz, obraz.rect(), true, false);
+    p.fKX = kPx;
+    p.fKY = -kPx;
+    p.PlusX = p.PlusY = 0;
+    p.PosunX = p.PosunY = 0;
+    p.LimX1 = 0;
+    p.LimX2 = pole.Sirka;
+    p.LimY1 = -pole.Vyska;
+    p.LimY2 = 0;
+    for (auto _ : state) {
+        obraz.fill(Qt::white);
+        p.UniCanvas->BeginDraw();
+        pole.Zobraz(&p, 0, 0, 0);
+        p.UniCanvas->EndDraw();
+        benchmark::DoNotOptimize(obraz.constBits());
+    }
+}
+}  // namespace
+
+// Argument: 0 short texts (baseline), 1 texts longer than their cells.
+BENCHMARK(PopisovePole)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Argument: 0 the free texts, 1 the dimensions, 2 both.
 BENCHMARK(PresCanvas)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

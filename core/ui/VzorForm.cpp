@@ -1,5 +1,7 @@
 #include "core/ui/VzorForm.h"
 
+#include <algorithm>
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -146,6 +148,12 @@ void VycentrujNaHlavnimOkne(QWidget *dialog) {
     if (oblast.isEmpty()) return;
     QRect r = dialog->frameGeometry();
     r.moveCenter(oblast.center());
+    // A window wider or taller than the main window stays on its screen.
+    if (QScreen *s = dialog->screen()) {
+        const QRect obrazovka = s->availableGeometry();
+        r.moveLeft(std::max(obrazovka.left(), std::min(r.left(), obrazovka.right() + 1 - r.width())));
+        r.moveTop(std::max(obrazovka.top(), std::min(r.top(), obrazovka.bottom() + 1 - r.height())));
+    }
     dialog->move(r.topLeft());
 }
 } // namespace VzorForm

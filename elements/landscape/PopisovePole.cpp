@@ -651,6 +651,14 @@ void tPopisovePole::Zobraz(tPlatno *kde, double x, double y, double au) {
         }
         const uint8_t alignY = std::min<uint8_t>(zaznam.AlignY, 2);
         double pismo = velikost;
+        // A text measured before in the same room at the same scale takes the size it fitted at.
+        tVejdeSe &minule = fVejdeSe[size_t(d.Pole) * 2 + (d.Poradi == 1 ? 0 : 1)];
+        const uint8_t styl = uint8_t(zaznam.Tucne | zaznam.Kurziva << 1 | zaznam.Podtrzene << 2 | zaznam.Skrtnute << 3 |
+                                     std::min<uint8_t>(zaznam.AlignX, 3) << 4);
+        const double zarizeni = kde->TransMonXDouble(1);
+        const bool zname = minule.Pismo_ > 0 && minule.Text == text && minule.Pismo == Pismo && minule.Velikost == velikost &&
+                           minule.Sirka == w && minule.Vyska == h && minule.Zarizeni == zarizeni && minule.Styl == styl;
+        if (zname) pismo = minule.Pismo_;
         const auto rozvrhni = [&](double vyska, uint8_t svisle) {
             return c.CreateTextLayout(0, 0, w, vyska, pismo, r, std::min<uint8_t>(zaznam.AlignX, 3), svisle, Pismo,
                                       zaznam.Tucne, zaznam.Kurziva, zaznam.Podtrzene, zaznam.Skrtnute, text, true,
@@ -664,7 +672,7 @@ void tPopisovePole::Zobraz(tPlatno *kde, double x, double y, double au) {
         const auto vejdeSe = [&](const tUniCanvasTextMetrics &mm) {
             return mm.Height <= h * (1 + 1e-9) && mm.Width <= w * (1 + 1e-9);
         };
-        if (!vejdeSe(layout->Metrics())) {
+        if (!zname && !vejdeSe(layout->Metrics())) {
             double lo = 0.5, hi = 1;
             std::unique_ptr<tUniCanvasTextLayout> nejlepsi;
             for (int krok = 0; krok < 7; ++krok) {
@@ -681,13 +689,16 @@ void tPopisovePole::Zobraz(tPlatno *kde, double x, double y, double au) {
                     hi = k;
                 }
             }
-            if (nejlepsi) layout = std::move(nejlepsi);
-            else {
+            if (nejlepsi) {
+                layout = std::move(nejlepsi);
+                pismo = lo * velikost;  // the largest size that fitted
+            } else {
                 pismo = velikost;
                 layout = rozvrhni(h, alignY);
                 if (!layout) continue;
             }
         }
+        if (!zname) minule = {text, Pismo, velikost, w, h, zarizeni, styl, pismo};
         // Lines that do not fit the cell whole are left out rather than cut by its border: the
         // first lines that fit (at least one) fill a box of their height, placed in the cell by
         // its alignment.

@@ -93,6 +93,16 @@ public:
     tVlozenyObrazek Logo;
 
 private:
+    // The size a cell's text was last set at to fit its cell, with what it depended on: the
+    // next drawing of the same text in the same room takes it without measuring again.
+    struct tVejdeSe {
+        QString Text, Pismo;
+        double Velikost = 0, Sirka = 0, Vyska = 0, Zarizeni = 0;
+        uint8_t Styl = 0;
+        double Pismo_ = 0;  // the size that fits
+    };
+    mutable std::array<tVejdeSe, kPocetBunek * 2> fVejdeSe{};
+
     void ZkontrolujPozice(double *pozice, int pocet, double mezera);
     void PosunDelic(double *pozice, int pocet, int k, double c, double mezera);
     void NakresliLogo(tPlatno *kde, double x, double y, double r, double l, double t, double rr, double b,

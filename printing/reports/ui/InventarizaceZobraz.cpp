@@ -217,8 +217,9 @@ void ExportXls(const tRadkyInventarizace &radky, const QString &soubor, const tP
 
 void Zobraz(tProjekt *projekt) {
     TInventarizaceZobrazForm f(VzorForm::HlavniOkno());
-    VzorForm::VycentrujNaHlavnimOkne(&f);
+    // Filled first: the window takes the width of its columns, and is centred at that width.
     f.Nastav(projekt);
+    VzorForm::VycentrujNaHlavnimOkne(&f);
     f.exec();
 }
 

@@ -91,22 +91,34 @@ TEST(InventarizaceOkno, BezRostlinJedenPrazdnyRadekAVypnuteAkce) {
     EXPECT_EQ(KontrolaOken::OrezaneTexty(&f), QStringList());
 }
 
-// The window opens as wide as its columns need, as far as the screen has the room: the
-// columns stand behind a scroll bar only when the screen is too narrow for them.
+// The window opens through the project's command as wide as its columns need, as far as the
+// screen has the room, and wholly on the screen: the columns stand behind a scroll bar only
+// when the screen is too narrow for them.
 TEST(InventarizaceOkno, OknoSeOteviraTakSirokeJakSloupceChteji) {
     tProjektInventarizace p;
     p.Strom(1, QStringLiteral("S-001"));
     p.Strom(1, QStringLiteral("S-002"));
-    TInventarizaceZobrazForm f;
-    f.Nastav(&p.projekt);
-    f.show();
-    ASSERT_TRUE(Cekani::Ukazano(&f));
-    const int obrazovka = f.screen()->availableGeometry().width();
-    const bool posuvnik = f.Grid->horizontalScrollBar()->isVisible();
-    EXPECT_TRUE(!posuvnik || f.width() >= obrazovka - 15)
-        << "the window is " << f.width() << " px wide on a screen of " << obrazovka << " px, its columns scroll";
-    EXPECT_LE(f.frameGeometry().width(), obrazovka);
-    EXPECT_EQ(KontrolaOken::OrezaneTexty(&f), QStringList());
+    tRegistrovano<tKrokRegistrace::NahledySestav> okna;
+    QStringList chyby;
+    bool videno = false;
+    QTimer::singleShot(0, [&] {
+        auto *f = qobject_cast<TInventarizaceZobrazForm *>(QApplication::activeModalWidget());
+        if (!f) return;
+        videno = true;
+        const QRect obrazovka = f->screen()->availableGeometry();
+        if (f->Grid->horizontalScrollBar()->isVisible() && f->width() < obrazovka.width() - 15)
+            chyby << QStringLiteral("the window is %1 px wide on a screen of %2 px, its columns scroll")
+                         .arg(f->width()).arg(obrazovka.width());
+        if (!obrazovka.contains(f->frameGeometry()))
+            chyby << QStringLiteral("the window stands at %1,%2 %3 × %4, off a screen of %5 × %6")
+                         .arg(f->frameGeometry().x()).arg(f->frameGeometry().y()).arg(f->frameGeometry().width())
+                         .arg(f->frameGeometry().height()).arg(obrazovka.width()).arg(obrazovka.height());
+        chyby << KontrolaOken::OrezaneTexty(f);
+        QTest::keyClick(f, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(SpousteniPrehledu::InventarizaceZobraz(&p.projekt));
+    EXPECT_TRUE(videno);
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
 }
 
 TEST(InventarizaceOkno, RazeniANoveVysadbyPisiDoProjektuAPrestavi) {
