@@ -264,13 +264,14 @@ void VykresliPrunikSTrojuhelnikem(const tPlatno *Kde, const tmglDynAxyz_D &obrys
     };
     tmglDynAxyz_D obrysVTrojuhelniku;
     if (!orizni(obrys, obrysVTrojuhelniku)) return;
+    // The contour goes in twice and each hole once: under the rule "winding of at least two
+    // either way" a hole against the contour leaves 1 (open), one the same way 3 (filled).
     std::vector<tmglDynAxyz_D> diryVTrojuhelniku(diry.size());
-    std::vector<const tmglDynAxyz_D *> ukazatele;
+    std::vector<const tmglDynAxyz_D *> ukazatele{&obrysVTrojuhelniku};
     for (size_t k = 0; k < diry.size(); ++k)
         if (diry[k] && orizni(*diry[k], diryVTrojuhelniku[k])) ukazatele.push_back(&diryVTrojuhelniku[k]);
     tRovinaSPosunem r{rovina.aa, rovina.bb, rovina.cc, rovina.dd, posun};
-    // A hole lies inside its contour: inside both the winding is even.
-    VyplnPolygonGlu(Kde, obrysVTrojuhelniku, normala, ukazatele, false, &VrcholNaRovine, &KombinaceNaRovine, &r);
+    VyplnPolygonGlu(Kde, obrysVTrojuhelniku, normala, ukazatele, true, &VrcholNaRovine, &KombinaceNaRovine, &r);
 }
 
 void RozdelCaruTrojuhelnikem(int pocet, const tBod *body, const double rohy[3][3], const tUsekCaryProc &proc,
