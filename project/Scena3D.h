@@ -65,6 +65,9 @@ void OtocAxonometrii(tParAxonometrie0Obj &Axon, bool relativne, double uhel);
 void PrumetAxon(const tParAxonometrie0Obj &Axon, double x, double y, double z, double &sx, double &sy);
 // The view centre that puts the garden point (x, y) on the ground at the picture's middle.
 void StredAxonNaBod(tParAxonometrie0Obj &Axon, double x, double y);
+// The garden point on the ground under the picture's middle (the garden's middle when the
+// view is edge-on); the axonometric camera stands over it.
+void BodPodStredemAxon(const tProjekt &p, const tParAxonometrie0Obj &Axon, double &x, double &y);
 
 // The projection factors of an axonometry (sines and cosines of its rotation and
 // elevation) and its sun.

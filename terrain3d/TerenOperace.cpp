@@ -1,6 +1,8 @@
 // The commands of a terrain window that act on the whole terrain: the automatic
 // triangulation, the height change, turning, shifting and scaling, and the conversion of
 // auxiliary points.
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <thread>
 #include <unordered_map>
@@ -60,9 +62,19 @@ Triangulace::tVysledek tTeren::PropojBody(const tNastaveniPropojeni &nastaveni, 
     indexBodu.reserve(body.size() * 2);
     Triangulace::tVstup v;
     v.body.reserve(body.size());
+    // The joining works about the middle of the points' box: on a surveyor's grid the points
+    // lie hundreds of kilometres from the plan's origin, where the angles and areas it compares
+    // lose their digits. What it makes goes by index, so the shift changes nothing else.
+    double x1 = HUGE_VAL, y1 = HUGE_VAL, x2 = -HUGE_VAL, y2 = -HUGE_VAL;
+    for (const tBodTerenu *b : body)
+        if (std::isfinite(b->X) && std::isfinite(b->Y)) {
+            x1 = std::min(x1, b->X), x2 = std::max(x2, b->X);
+            y1 = std::min(y1, b->Y), y2 = std::max(y2, b->Y);
+        }
+    const double sx = x1 <= x2 ? std::round((x1 + x2) / 2) : 0, sy = y1 <= y2 ? std::round((y1 + y2) / 2) : 0;
     for (size_t i = 0; i < body.size(); ++i) {
         indexBodu[body[i]->IdPrvku()] = int32_t(i);
-        v.body.push_back({body[i]->X, body[i]->Y, body[i]->Z, body[i]->Pomocny});
+        v.body.push_back({body[i]->X - sx, body[i]->Y - sy, body[i]->Z, body[i]->Pomocny});
     }
     std::vector<tUseckaTerenu *> hrany;
     for (int i = 0; i < Prvky.Count(); ++i) {

@@ -226,13 +226,52 @@ void VykresliPrunikSTrojuhelnikem(const tPlatno *Kde, const tmglDynAxyz_D &obrys
     // A vertical plane has no height to give (its height coefficient is 0): such a triangle
     // carries nothing.
     if (!(std::abs(rovina.cc) > 0) || !std::isfinite(rovina.cc)) return;
-    tmglDynAxyz_D trojuhelnik;
-    trojuhelnik.NegovatY = false;
-    for (int k = 2; k >= 0; --k) trojuhelnik.PridejBod({rohy[k][0], 0, -rohy[k][1]});
-    std::vector<const tmglDynAxyz_D *> vsechnyDiry = diry;
-    vsechnyDiry.push_back(&trojuhelnik);
+    // The contour and each hole are cut to the triangle here, in double precision, and only
+    // what lies inside goes to the tessellation. Handing the triangle over as one more contour
+    // under the rule "winding of at least two" let a square hole's corners past the triangle
+    // through: the area inside a rim past the terrain's edge stood at the terrain's height.
+    double rx[3], rz[3];
+    for (int k = 0; k < 3; ++k) rx[k] = rohy[k][0], rz[k] = -rohy[k][1];
+    const double smysl = (rx[1] - rx[0]) * (rz[2] - rz[0]) - (rz[1] - rz[0]) * (rx[2] - rx[0]);
+    if (!(smysl != 0) || !std::isfinite(smysl)) return;
+    // Which side of edge k (from corner k to k + 1) the point is on: positive inside.
+    const auto strana = [&](int k, double x, double z) {
+        const int l = (k + 1) % 3;
+        const double s = (rx[l] - rx[k]) * (z - rz[k]) - (rz[l] - rz[k]) * (x - rx[k]);
+        return smysl > 0 ? s : -s;
+    };
+    const auto orizni = [&](const tmglDynAxyz_D &vstup, tmglDynAxyz_D &vystup) {
+        std::vector<tmglBod3D> a, b;
+        a.reserve(size_t(vstup.PocetBodu()) + 3);
+        for (int i = 0; i < vstup.PocetBodu(); ++i) a.push_back(vstup[i]);
+        for (int k = 0; k < 3 && !a.empty(); ++k) {
+            b.clear();
+            for (size_t i = 0; i < a.size(); ++i) {
+                const tmglBod3D &p = a[i], &q = a[(i + 1) % a.size()];
+                const double sp = strana(k, p.x, p.z), sq = strana(k, q.x, q.z);
+                if (sp >= 0) b.push_back(p);
+                if ((sp < 0 && sq > 0) || (sp > 0 && sq < 0)) {
+                    const double t = sp / (sp - sq);
+                    b.push_back({p.x + t * (q.x - p.x), p.y + t * (q.y - p.y), p.z + t * (q.z - p.z)});
+                }
+            }
+            a.swap(b);
+        }
+        vystup.Vymaz();
+        vystup.NegovatY = false;
+        for (const tmglBod3D &p : a) vystup.PridejBod(p);
+        return vystup.PocetBodu() >= 3;
+    };
+    tmglDynAxyz_D obrysVTrojuhelniku;
+    if (!orizni(obrys, obrysVTrojuhelniku)) return;
+    // The contour goes in twice and each hole once: under the rule "winding of at least two
+    // either way" a hole against the contour leaves 1 (open), one the same way 3 (filled).
+    std::vector<tmglDynAxyz_D> diryVTrojuhelniku(diry.size());
+    std::vector<const tmglDynAxyz_D *> ukazatele{&obrysVTrojuhelniku};
+    for (size_t k = 0; k < diry.size(); ++k)
+        if (diry[k] && orizni(*diry[k], diryVTrojuhelniku[k])) ukazatele.push_back(&diryVTrojuhelniku[k]);
     tRovinaSPosunem r{rovina.aa, rovina.bb, rovina.cc, rovina.dd, posun};
-    VyplnPolygonGlu(Kde, obrys, normala, vsechnyDiry, true, &VrcholNaRovine, &KombinaceNaRovine, &r);
+    VyplnPolygonGlu(Kde, obrysVTrojuhelniku, normala, ukazatele, true, &VrcholNaRovine, &KombinaceNaRovine, &r);
 }
 
 void RozdelCaruTrojuhelnikem(int pocet, const tBod *body, const double rohy[3][3], const tUsekCaryProc &proc,

@@ -11,6 +11,7 @@
 #include "canvas/textury/TexturyCache.h"
 #include "core/ConfigDat.h"
 #include "core/Dialogy.h"
+#include "core/Obalky.h"
 #include "core/Vzorce.h"
 #include "project/Par3D.h"
 #include "project/Projekt.h"
@@ -64,6 +65,24 @@ void Scena3D::PrumetAxon(const tParAxonometrie0Obj &Axon, double x, double y, do
     const double r = Axon.Otoceni * M_PI / 180, e = Axon.fNadhled * M_PI / 180;
     sx = x * std::cos(r) + y * std::sin(r);
     sy = z * std::cos(e) + (y * std::cos(r) - x * std::sin(r)) * std::sin(e);
+}
+
+void Scena3D::BodPodStredemAxon(const tProjekt &p, const tParAxonometrie0Obj &Axon, double &x, double &y) {
+    const double e = std::sin(Axon.fNadhled * M_PI / 180);
+    if (std::abs(e) >= kMinSinNadhledu) {
+        // The inverse of the projection of a ground point.
+        const double r = Axon.Otoceni * M_PI / 180, u = Axon.StredY / e;
+        x = Axon.StredX * std::cos(r) - u * std::sin(r);
+        y = Axon.StredX * std::sin(r) + u * std::cos(r);
+    } else {
+        // Edge-on the centre tells no ground point: the middle of the garden stands for it.
+        tObalka o;
+        p.VsechnyPrvky.DejObalkuVsech(o);
+        x = y = 0;
+        if (std::isfinite(o.x1) && std::isfinite(o.x2) && std::isfinite(o.y1) && std::isfinite(o.y2))
+            x = (o.x1 + o.x2) / 2, y = (o.y1 + o.y2) / 2;
+    }
+    if (!std::isfinite(x) || !std::isfinite(y)) x = y = 0;
 }
 
 void Scena3D::StredAxonNaBod(tParAxonometrie0Obj &Axon, double x, double y) {
@@ -136,11 +155,18 @@ void Scena3D::Prekresli_GL_Axon(tProjekt &p, tPlatno *Kde, const QRect &GlRect, 
     const double meritko = Kde->Meritko > 0 ? Kde->Meritko : Axon->Meritko();
     double l, r, b, t;
     Scena3D::OrtoAxon(*Axon, TotalRect, AktRect, TotalSirkaM * meritko, l, r, b, t);
-    glOrtho(l, r, b, t, -d, d);
+    // The camera stands over the ground point under the picture's centre, not over the plan's
+    // origin: a garden on a surveyor's grid lies hundreds of kilometres from the origin, far
+    // outside the depth range, and its picture's bounds would cancel in single precision.
+    double px = 0, py = 0, sx = 0, sy = 0;
+    BodPodStredemAxon(p, *Axon, px, py);
+    PrumetAxon(*Axon, px, py, 0, sx, sy);
+    glOrtho(l - sx, r - sx, b - sy, t - sy, -d, d);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glRotated(Axon->fNadhled, 1, 0, 0);
     glRotated(-Axon->Otoceni, 0, 1, 0);
+    glTranslated(-px, 0, py);
 
     Kde->D3_ClipPlanesCount = 0;
     if (Axon->RezZapnout) {
@@ -187,7 +213,7 @@ void Scena3D::Prekresli_GL_Axon(tProjekt &p, tPlatno *Kde, const QRect &GlRect, 
         }
     } uklid{Kde};
     p.GL_ZakladniNastaveni(Kde, Axon->Slunce, Kde->D3_ClipPlanesCount ? 1 : 0, 0);
-    if (!BilePozadi) Scena3D::KotoucZeme(p, Kde, Axon->StredX, Axon->StredY, 100000, 0);
+    if (!BilePozadi) Scena3D::KotoucZeme(p, Kde, px, py, 100000, 0);
     if (!Kde->AktTeren) {
         const GLdouble rovina[4] = {0, 1, 0, 0.01};
         glClipPlane(GL_CLIP_PLANE1, rovina);

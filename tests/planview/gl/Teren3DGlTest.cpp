@@ -22,6 +22,7 @@
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
 #include "planview/ui/ZobrazeniAxonForm.h"
+#include "planview/ui/ZobrazeniPerspForm.h"
 #include "planview/ui/ZobrazeniForm.h"
 #include "project/Projekt.h"
 #include "project/Vykres.h"
@@ -313,6 +314,165 @@ TEST(Teren3DGl, ElementsDrawnBeforeTheTerrainStandOnItInTheWindowAndTheExport) {
         }
         p->Zaviram_Neukladat = true;
         w.UkonciBezDotazu();
+    }
+    for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(f, QSettings::UserScope, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+namespace {
+
+// What the 3D windows show of one garden: a terrain -0.3 to 0.8 m high under two paths and
+// two paved areas, every point shifted by (dx, dy) in the plan. The
+// axonometric window fitted to the garden, its exported picture, and a new perspective window
+// (which looks at the garden it opens on).
+struct tObrazyZahrady {
+    QImage Axonometrie, Export, Perspektiva;
+};
+
+tObrazyZahrady ObrazyZahrady(double dx, double dy) {
+    tObrazyZahrady o;
+    THlavniOkno w;
+    w.resize(1280, 800);
+    w.show();
+    EXPECT_TRUE(Cekani::Ukazano(&w));
+    w.NovyProjekt();
+    tProjekt *p = w.AktivniProjekt();
+    if (!p) return o;
+    const struct {
+        int16_t kod;
+        double x, y;
+    } prvky[] = {{7, -8, 0}, {29, -4, 0}, {7, 0, 4}, {29, 4, 5}};
+    for (const auto &c : prvky) {
+        tObjektHT *e = VytvorPrvekPodleKodu(c.kod, p);
+        EXPECT_NE(e, nullptr) << c.kod;
+        if (!e) continue;
+        e->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
+        e->Move(c.x + dx, c.y + dy);
+        p->VsechnyPrvky.Add(e);
+    }
+    auto ter = std::make_unique<tTeren>(p);
+    ter->SetIdPrvku(p->Teren.DejVolneIdPrvku());
+    std::vector<tBodTerenu *> body;
+    for (int i = -6; i <= 6; ++i)
+        for (int j = -4; j <= 5; ++j) {
+            auto *b = new tBodTerenu(p);
+            b->X = dx + 2 * i + 0.3 * (j % 2);
+            b->Y = dy + 2 * j;
+            b->Z = 0.05 * i + 0.02 * j * j;
+            b->SetIdPrvku(ter->Prvky.DejVolneIdPrvku());
+            ter->Prvky.Add(b);
+            body.push_back(b);
+        }
+    auto *u = new tUseckaTerenu(p);
+    u->b1 = body[0]->IdPrvku();
+    u->b2 = body[1]->IdPrvku();
+    u->SetIdPrvku(ter->Prvky.DejVolneIdPrvku());
+    ter->Prvky.Add(u);
+    u->Changed(chVlozil, 0, 0);
+    tTeren *teren = ter.get();
+    EXPECT_GE(p->Teren.Add(ter.release()), 0);
+    p->Vykres.AktTerenIndex = 0;
+    teren->PropojBody(tNastaveniPropojeni{}, nullptr);
+    EXPECT_GT(int(teren->Prvky.Count()), 13 * 10 * 3) << "the points were not joined";
+    p->Vykres.Teren3D = true;
+    w.ProvedAkci(u"aNoveOknoAxonometrie"_s);
+    auto *ax = dynamic_cast<TZobrazeniAxonForm *>(p->Okna().back());
+    EXPECT_NE(ax, nullptr);
+    if (!ax) return o;
+    w.NastavAktivniOkno(ax);
+    w.UpravMenu();
+    ax->UkazCelouZahradu();
+    Cekani::Obehni();
+    o.Axonometrie = Snimek(ax);
+    o.Export = QImage(800, 600, QImage::Format_RGB888);
+    o.Export.fill(Qt::white);
+    PohledyExport::KresliOkno3D(*ax, o.Export, {});
+    o.Export = o.Export.convertToFormat(QImage::Format_RGB32);
+    w.ProvedAkci(u"aNoveOknoPerspektiva"_s);
+    auto *persp = dynamic_cast<TZobrazeniPerspForm *>(p->Okna().back());
+    EXPECT_NE(persp, nullptr);
+    if (persp) {
+        w.NastavAktivniOkno(persp);
+        Cekani::Obehni();
+        QOpenGLWidget *gl = ZobrazeniPerspForm::Plocha(persp);
+        gl->update();
+        Cekani::Obehni();
+        o.Perspektiva = gl->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    }
+    p->Zaviram_Neukladat = true;
+    w.UkonciBezDotazu();
+    return o;
+}
+
+// Pixels of a whose colour (within a rounding step in each channel) b shows nowhere within
+// `okoli` pixels of them: a line moved by a pixel counts once the move is larger.
+int ZretelneRozdilnych(const QImage &a, const QImage &b, int okoli = 0) {
+    if (a.size() != b.size()) return -1;
+    const auto blizka = [](QRgb p, QRgb q) {
+        return std::abs(qRed(p) - qRed(q)) <= 24 && std::abs(qGreen(p) - qGreen(q)) <= 24 &&
+               std::abs(qBlue(p) - qBlue(q)) <= 24;
+    };
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            bool najde = false;
+            for (int v = std::max(0, y - okoli); v <= std::min(a.height() - 1, y + okoli) && !najde; ++v)
+                for (int u = std::max(0, x - okoli); u <= std::min(a.width() - 1, x + okoli) && !najde; ++u)
+                    najde = blizka(p, b.pixel(u, v));
+            n += !najde;
+        }
+    return n;
+}
+
+} // namespace
+
+// A garden drawn on a surveyor's plan in the national grid lies some 740 km west and 1,040 km
+// south of the plan's origin. Its 3D windows and their exports show it as they show the same
+// garden at the origin: its terrain and elements, not an empty ground.
+TEST(Teren3DGl, AGardenFarFromThePlansOriginLooksAsOneAtTheOrigin) {
+    QTemporaryDir nastaveni;
+    for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(f, QSettings::UserScope, nastaveni.path());
+    tZaznamDialogu dialogy;
+    {
+        const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Teren,
+                            tKrokRegistrace::OknaPlanu>
+            registrace;
+        const tObrazyZahrady u = ObrazyZahrady(0, 0);
+        const tObrazyZahrady daleko = ObrazyZahrady(-740000, -1040000);
+        // Off the whole metre the terrain's grid falls elsewhere on it: the pictures differ,
+        // but the terrain is joined whole (checked as it is made) and shows.
+        const tObrazyZahrady mimo = ObrazyZahrady(-740000.37, -1040000.61);
+        const std::pair<const char *, const QImage tObrazyZahrady::*> obrazy[] = {
+            {"axonometric window", &tObrazyZahrady::Axonometrie},
+            {"its export", &tObrazyZahrady::Export},
+            {"perspective window", &tObrazyZahrady::Perspektiva}};
+        for (const auto &[co, obraz] : obrazy) {
+            SCOPED_TRACE(co);
+            const QImage &a = u.*obraz, &b = daleko.*obraz;
+            ASSERT_FALSE(a.isNull());
+            ASSERT_EQ(a.size(), b.size());
+            // The garden at the origin fills a good part of the picture with more than the
+            // ground's colour.
+            const QImage prazdny = [&] {
+                QImage i = a;
+                i.fill(a.pixel(0, 0));
+                return i;
+            }();
+            const int zahrada = ZretelneRozdilnych(a, prazdny);
+            EXPECT_GT(zahrada, a.width() * a.height() / 20);
+            EXPECT_GT(ZretelneRozdilnych(mimo.*obraz, prazdny), zahrada * 9 / 10);
+            if (qEnvironmentVariableIsSet("HORTANA_ULOZ_OBRAZY")) {
+                a.save(QString::fromUtf8(co).replace(u' ', u'_') + u"_u.png"_s);
+                b.save(QString::fromUtf8(co).replace(u' ', u'_') + u"_daleko.png"_s);
+            }
+            // Far from the origin a point is kept to some 6 cm (a pixel or two here), so a
+            // line may move by that much.
+            const int rozdil = ZretelneRozdilnych(a, b, 2);
+            EXPECT_LT(rozdil, a.width() * a.height() / 200)
+                << rozdil << " of " << a.width() * a.height() << " pixels differ";
+        }
     }
     for (auto f : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(f, QSettings::UserScope, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));

@@ -35,6 +35,7 @@
 #include "elements/landscape/Zahon.h"
 #include "elements/structures/TrelazHranice.h"
 #include "elements/structures/Zidky.h"
+#include "elements/structures/Stavby.h"
 #include "elements/landscape/Komunikace.h"
 #include "plantdb/Dreviny.h"
 #include "plantdb/DrevinyPomocne.h"
@@ -1795,7 +1796,8 @@ TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
                                               : " draws nothing in June wholly on the terrain");
     }
     // Shapes the user gives some kinds besides their new one: a path and a paved area raised
-    // by a thickness, a bed without plant height under its mulch. Each with the middle of its box just inside the edge, on both terrains: its nearest
+    // by a thickness, a bed without plant height under its mulch, a sandpit level with the
+    // ground. Each with the middle of its box just inside the edge, on both terrains: its nearest
     // point in each column lies on the ground there, its farthest its thickness above.
     struct tVarianta {
         const char *trida, *nazev;
@@ -1812,6 +1814,8 @@ TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
              z.r.Vyska = 0;
              z.r.MulcovaniTloustka = 50;
          }},
+        // Level with the ground: its sand and its rim lie on it, inside the rim as well as on it.
+        {"tPiskoviste", "sandpit level with the ground", 0, [](tObjektHT &e) { dynamic_cast<tPiskoviste &>(e).Vyska = 0; }},
     };
     projekt.Vykres.AktMesic = 6;
     for (const tVarianta &v : varianty) {
