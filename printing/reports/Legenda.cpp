@@ -205,9 +205,13 @@ void tLegenda::Sestav(tProjekt *projekt, const tViditelnostVrstev *viditelnost, 
         const tCisloRostlinyObj *c = cisla[i];
         const auto it = soucty.find(c->Rost);
         const tSoucty s = it == soucty.end() ? tSoucty{} : it->second;
-        const bool pridat = PotlacitNulove ? (TisknoutNove && s.nove != 0) || (TisknoutStavajici && s.stavajici != 0) ||
-                                                 (TisknoutCelkem && s.nove + s.stavajici != 0)
-                                           : (s.nove != 0 || s.stavajici != 0);
+        // Hiding the rows whose shown counts are 0 needs a count shown: a list of numbers and
+        // names alone keeps every plant that has pieces.
+        const bool nejakyPocet = TisknoutNove || TisknoutStavajici || TisknoutCelkem;
+        const bool pridat = PotlacitNulove && nejakyPocet
+                                ? (TisknoutNove && s.nove != 0) || (TisknoutStavajici && s.stavajici != 0) ||
+                                      (TisknoutCelkem && s.nove + s.stavajici != 0)
+                                : (s.nove != 0 || s.stavajici != 0);
         if (!pridat) continue;
         auto radek = std::make_unique<tRadekLegendyObj>();
         radek->Cislo = c->Cislo;

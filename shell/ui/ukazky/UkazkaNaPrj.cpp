@@ -15,7 +15,8 @@
 //                             and the file of a shapefile underlay (in the data folder).
 //                             A rectangle (a print frame, a picture, a layout's plan area, 3D
 //                             view or section chart) takes its second point as the opposite
-//                             corner; a camera looks towards its second point; a dimension
+//                             corner; so does a layout's plant list, its shown columns narrowed
+//                             or widened alike to the box's width, its part as high as the box; a camera looks towards its second point; a dimension
 //                             measures from its first to its second point, its line through
 //                             the third.
 //   otoc <degrees>            turns the element of the line above
@@ -70,6 +71,7 @@
 #include "printing/OblastTisku.h"
 #include "printing/PohledyKamery.h"
 #include "printing/RozvrzeniTisku.h"
+#include "printing/reports/VlozenaLegenda.h"
 #include "project/KodyPrikazu.h"
 #include "project/KodyPrvku.h"
 #include "project/Okna.h"
@@ -230,6 +232,18 @@ bool Nastav(tProjekt *p, tPrvekPudorysu *pp, const std::vector<double> &c, const
             g->Sirka = std::abs(dx);
             g->Vyska = std::abs(dy);
         }
+    } else if (auto *leg = dynamic_cast<tVlozenaLegenda *>(pp); leg && dva) {
+        // The list stands in its box on the sheet: its top-left corner at the position, its
+        // shown columns keeping their proportions across the box's width.
+        const double sirka = leg->Sirka();
+        if (std::abs(dx) <= 0 || std::abs(dy) <= 0 || sirka <= 0 || !text.isEmpty()) return false;
+        leg->X = std::min(c[0], c[0] + dx);
+        leg->Y = std::max(c[1], c[1] + dy);
+        for (int i = 0; i < leg->PocetSloupcu; ++i) {
+            double &w = leg->SirkySloupcu[size_t(leg->ObsahSloupcu[size_t(i)] - 1)];
+            w = w * std::abs(dx) / sirka;
+        }
+        leg->Casti[0].Vyska = std::abs(dy);
     } else if (!text.isEmpty()) {
         return false;
     }
@@ -250,7 +264,8 @@ bool BereDalsiBody(const tPrvekPudorysu *pp) {
            dynamic_cast<const tJinaStavba *>(pp) ||
            dynamic_cast<const tObrazekVProjektu *>(pp) ||
            dynamic_cast<const tRamec *>(pp) || dynamic_cast<const tOblastTiskuVTisku *>(pp) ||
-           dynamic_cast<const tPohledVTisku *>(pp) || dynamic_cast<const tPrurezTerenemVTisku *>(pp);
+           dynamic_cast<const tPohledVTisku *>(pp) || dynamic_cast<const tPrurezTerenemVTisku *>(pp) ||
+           dynamic_cast<const tVlozenaLegenda *>(pp);
 }
 
 } // namespace

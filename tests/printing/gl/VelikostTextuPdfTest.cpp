@@ -2,7 +2,8 @@
 // plant list, title block, the free texts and the scale bar of its plan area stand on the page
 // as tall as their sizes and the area's scale give, word by word as pdftotext reads them; and
 // the sheet stands wholly on its page at the margins chosen for the export. (The layout holds a
-// 3D view, drawn through OpenGL.)
+// 3D view, drawn through OpenGL.) Its plant list shows every column it is set to show on the
+// page, each within its own box.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 
@@ -26,6 +28,8 @@
 #include "plantdb/DrevinyProjektu.h"
 #include "printing/ExportPdf.h"
 #include "printing/RozvrzeniTisku.h"
+#include "printing/reports/Legenda.h"
+#include "printing/reports/VlozenaLegenda.h"
 #include "project/Projekt.h"
 #include "project/SluzbyProjektu.h"
 
@@ -178,5 +182,145 @@ TEST(PolohaListuPdf, SheetStandsAtTheChosenMargins) {
         const QStringList chyby =
             KontrolaPdf::Zkontroluj(slova, KontrolaPdf::OcekavaneTexty(zahrada.Projekt.get(), *rt, o.levy, o.horni));
         EXPECT_TRUE(chyby.isEmpty()) << chyby.join(u'\n').toStdString();
+    }
+}
+
+namespace {
+// The sheet's box of one shown column of a plant list (millimetres, y up): from the column's
+// left edge to its right one, from the top of the part to the bottom of what it shows.
+struct tSloupecNaListu {
+    int Druh = 0;
+    double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
+};
+
+std::vector<tSloupecNaListu> SloupceLegendy(const tVlozenaLegenda &leg) {
+    std::vector<tSloupecNaListu> v;
+    double x = leg.X + leg.Casti[0].PoziceX;
+    const double horni = leg.Y + leg.Casti[0].PoziceY;
+    const double dolni = horni - std::max(leg.Casti[0].Vyska, leg.Casti[0].SpocitanaVyska);
+    for (int k = 0; k < leg.PocetSloupcu; ++k) {
+        const int druh = leg.ObsahSloupcu[size_t(k)];
+        const double w = leg.SirkySloupcu[size_t(druh - 1)];
+        v.push_back({druh, x, x + w, dolni, horni});
+        x += w;
+    }
+    return v;
+}
+
+// The words one column of the list must show: its caption and its cell of every row.
+QStringList SlovaSloupce(const tVlozenaLegenda &leg, const tProjekt *pr, int druh) {
+    QStringList t;
+    if (leg.TisknoutNadpisySloupcu) t << leg.NadpisySloupcu[size_t(druh - 1)];
+    const tLegenda *l = leg.PripravenaLegenda();
+    if (!l) return t;
+    const auto pocet = [&](int64_t n) {
+        return leg.TisknoutZkratkyKusu ? QString::number(n) + u' ' + leg.ZkratkaKusu : QString::number(n);
+    };
+    for (const auto &r : l->Radky) {
+        switch (druh) {
+        case 1: t << (Legenda::PouzivatZkratky(pr) ? r->Zkratka : QString::number(r->Cislo)); break;
+        case 2: t << r->Lat; break;
+        case 3: t << r->Ces; break;
+        case 4: t << pocet(r->Nove); break;
+        case 5: t << pocet(r->Stavajici); break;
+        default: t << pocet(r->Nove + r->Stavajici); break;
+        }
+    }
+    QStringList slova;
+    for (const QString &s : t) slova << s.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return slova;
+}
+}  // namespace
+
+// Every column the sample layout's plant list shows stands on the exported page inside its own
+// box: its caption and each row's cell read word by word where the column lies, none beyond the
+// sheet's edge, none missing: the list where the sample garden places it, and other sets and
+// orders of columns (down to a list of one narrow column) where the sheet has room for them.
+TEST(SloupceLegendyPdf, SampleLayoutPlantListShowsEveryColumnInItsBox) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
+                        tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyShp, tKrokRegistrace::Geodezie,
+                        tKrokRegistrace::PodkladyDxf, tKrokRegistrace::PodkladyWms, tKrokRegistrace::OknaPlanu, tKrokRegistrace::Shell,
+                        tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
+        registrace;
+    tZaznamDialogu dialogy;
+    tUkazkovaZahrada zahrada;
+    ASSERT_TRUE(zahrada.Projekt) << "no sample garden in " << kData.toStdString();
+    tRozvrzeniTisku *rt = zahrada.Rozvrzeni(QStringLiteral("Výkres zahrady"));
+    ASSERT_TRUE(rt) << "the sample garden has no layout \"Výkres zahrady\"";
+    tVlozenaLegenda *leg = nullptr;
+    for (int i = 0; i < rt->Prvky.Count() && !leg; ++i) leg = dynamic_cast<tVlozenaLegenda *>(rt->Prvky[i]);
+    ASSERT_TRUE(leg) << "the layout holds no plant list";
+    const double pulSirky = rt->Sirka.Double() / 2, pulVysky = rt->Vyska.Double() / 2;
+
+    const struct {
+        const char *co;
+        std::array<bool, 6> povolene;
+        std::array<int32_t, 6> poradi;
+        bool jakoUkazka;  // where the sample places it; else moved to the sheet's left margin
+    } pripady[] = {
+        {"as the sample ships it", leg->PovoleneSloupce, leg->PoradiSloupcu, true},
+        {"every column", {true, true, true, true, true, true}, {1, 2, 3, 4, 5, 6}, false},
+        {"counts first, names last", {true, true, true, true, true, true}, {6, 5, 4, 1, 3, 2}, false},
+        {"number and counts only", {true, false, false, true, true, true}, {1, 2, 3, 4, 5, 6}, false},
+        {"the number alone", {true, false, false, false, false, false}, {1, 2, 3, 4, 5, 6}, false},
+    };
+    const double xUkazky = leg->X;
+    QTemporaryDir slozka;
+    ASSERT_TRUE(slozka.isValid());
+    int n = 0;
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.co);
+        leg->PovoleneSloupce = p.povolene;
+        leg->PoradiSloupcu = p.poradi;
+        // Wider than the sample's place for it, the list is moved where the sheet has room, as
+        // a user moves it.
+        leg->X = p.jakoUkazka ? xUkazky : -pulSirky + 5;
+        leg->PripravObsahSloupcu();
+        leg->ZrusPripravenouLegendu();
+        leg->VymazSpocitaneHodnoty();
+        tNastaveniExportuPdf nast;
+        nast.OkrajLevyMm = nast.OkrajHorniMm = nast.OkrajPravyMm = nast.OkrajDolniMm = Currency();
+        const QString pdf = slozka.filePath(QStringLiteral("seznam %1.pdf").arg(++n));
+        {
+            const QByteArray data = ExportPdf::VytvorPdf(zahrada.Projekt.get(), {rt}, nast);
+            QFile f(pdf);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(data);
+        }
+        const auto slova = KontrolaPdf::SlovaStranky(pdf);
+        ASSERT_FALSE(slova.empty()) << "pdftotext -bbox reads no words";
+        if (!leg->PripravenaLegenda()) leg->PripravLegendu(zahrada.Projekt.get(), rt->DejViditelneVrstvy(), false);
+        ASSERT_TRUE(leg->PripravenaLegenda() && !leg->PripravenaLegenda()->Radky.empty())
+            << "the sample's plant list has no rows";
+        const KontrolaPdf::tStranka s{rt->Sirka.Double(), rt->Vyska.Double(), 0, 0};
+        const auto sloupce = SloupceLegendy(*leg);
+        ASSERT_EQ(int(sloupce.size()), leg->PocetSloupcu);
+        for (const tSloupecNaListu &sl : sloupce) {
+            const QString nadpis = leg->NadpisySloupcu[size_t(sl.Druh - 1)];
+            EXPECT_TRUE(sl.X1 >= -pulSirky && sl.X2 <= pulSirky && sl.Y1 >= -pulVysky && sl.Y2 <= pulVysky)
+                << "the column \"" << nadpis.toStdString() << "\" spans " << sl.X1 << " to " << sl.X2
+                << " mm, beyond the sheet's edges at " << -pulSirky << " and " << pulSirky << " mm";
+            // A word belongs to the column when its middle stands in the column's box (a
+            // scientific name too long for its cell is cut at the cell's edge).
+            const QRectF box = s.Oblast(sl.X1, sl.Y1, sl.X2, sl.Y2, 0);
+            const QRectF list = s.Oblast(-pulSirky, -pulVysky, pulSirky, pulVysky, 0);
+            std::vector<bool> pouzite(slova.size(), false);
+            QStringList chybi;
+            const QStringList ocekavana = SlovaSloupce(*leg, zahrada.Projekt.get(), sl.Druh);
+            for (const QString &o : ocekavana) {
+                bool nalezeno = false;
+                for (size_t i = 0; i < slova.size() && !nalezeno; ++i) {
+                    if (pouzite[i] || slova[i].Text != o) continue;
+                    const QPointF stred = slova[i].Box.center();
+                    if (!box.contains(stred) || !list.contains(stred)) continue;
+                    pouzite[i] = nalezeno = true;
+                }
+                if (!nalezeno) chybi << o;
+            }
+            EXPECT_TRUE(chybi.isEmpty()) << "the column \"" << nadpis.toStdString() << "\" (" << sl.X1 << " to "
+                                         << sl.X2 << " mm on the sheet) misses " << chybi.size() << " of its "
+                                         << ocekavana.size() << " words on the page: "
+                                         << chybi.join(QStringLiteral(", ")).toStdString();
+        }
     }
 }
