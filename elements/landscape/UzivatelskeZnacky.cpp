@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "canvas/obrazky/PngSupp.h"
@@ -504,16 +505,31 @@ std::unique_ptr<tZnacka> VytvorZnacku(int typ) {
 
 // ---- the library ----
 
+namespace {
+// The block after the symbols: its tag and the largest id given.
+constexpr char kZnackaNejvyssihoID[4] = {'Z', 'N', 'I', 'D'};
+
+int16_t NejvyssiID(const tZnacky &z) {
+    int16_t m = std::max<int16_t>(z.NejvyssiDaneID, 0);
+    for (const auto &p : z.Polozky)
+        if (p) m = std::max(m, p->id);
+    return m;
+}
+} // namespace
+
 void tZnacky::Put(TStream &s) const {
     WriteValue(s, int32_t(Polozky.size()));
     for (const auto &z : Polozky) {
         WriteValue(s, uint8_t(z ? z->TypZnacky : zn_Zadna));
         if (z) z->Put(s);
     }
+    s.WriteBuffer(kZnackaNejvyssihoID, sizeof kZnackaNejvyssihoID);
+    WriteValue(s, NejvyssiID(*this));
 }
 
 void tZnacky::Get(TStream &s, int verze) {
     Polozky.clear();
+    NejvyssiDaneID = 0;
     const auto n = ReadValueStrict<int32_t>(s);
     if (n < 0) throw ExStream(QStringLiteral("Záporný počet značek."));
     CheckCount(s, n, 1);
@@ -525,11 +541,21 @@ void tZnacky::Get(TStream &s, int verze) {
         z->Get(s, verze);
         Polozky.push_back(std::move(z));
     }
+    // Files written before the block existed end here; a block of another kind is left unread.
+    NejvyssiDaneID = 0;
+    if (s.Size() - s.Position() >= int64_t(sizeof kZnackaNejvyssihoID + sizeof(int16_t))) {
+        char tag[sizeof kZnackaNejvyssihoID];
+        s.ReadBuffer(tag, sizeof tag);
+        if (std::memcmp(tag, kZnackaNejvyssihoID, sizeof tag) == 0)
+            NejvyssiDaneID = std::max<int16_t>(ReadValueStrict<int16_t>(s), 0);
+    }
+    NejvyssiDaneID = NejvyssiID(*this);
     Zmenen = false;
 }
 
 void tZnacky::Nacti(const QString &soubor) {
     Polozky.clear();
+    NejvyssiDaneID = 0;
     Zmenen = false;
     if (!QFileInfo::exists(soubor)) return;
     const QString poskozen =
@@ -559,6 +585,7 @@ void tZnacky::Nacti(const QString &soubor) {
         throw;
     } catch (const ExHortana &) {
         // The symbols read whole stay; the file is left as it is until the user changes them.
+        NejvyssiDaneID = NejvyssiID(*this);
         Zmenen = false;
         UNI::ZobrazUpozorneni(poskozen);
     }
@@ -573,7 +600,15 @@ void tZnacky::Zapis(const QString &soubor) {
 }
 
 void tZnacky::Vymaz() {
+    NejvyssiDaneID = NejvyssiID(*this);
     Polozky.clear();
+    Zmenen = true;
+}
+
+void tZnacky::Odstran(int i) {
+    if (i < 0 || i >= Count()) return;
+    NejvyssiDaneID = NejvyssiID(*this);
+    Polozky.erase(Polozky.begin() + i);
     Zmenen = true;
 }
 
@@ -584,8 +619,7 @@ tZnacka *tZnacky::NajdiZnacku(int16_t aID) const {
 }
 
 int16_t tZnacky::DejNoveID() const {
-    int16_t m = 0;
-    for (const auto &z : Polozky) m = std::max(m, z->id);
+    const int16_t m = NejvyssiID(*this);
     if (m < INT16_MAX) return int16_t(m + 1);
     // The largest id taken (a file may carry it): one past it would wrap to a negative id that
     // no plant can refer to, so the first free positive id is given instead.

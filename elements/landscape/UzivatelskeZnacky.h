@@ -245,6 +245,10 @@ class tZnacky {
 public:
     std::vector<std::unique_ptr<tZnacka>> Polozky;  // in the user's order
     bool Zmenen = false;
+    // The largest id the library has ever given, deleted symbols' ids included: plants in
+    // projects may still refer to those, so a new symbol never takes one of them. Kept in a
+    // block after the symbols, which readers of the plain file skip.
+    int16_t NejvyssiDaneID = 0;
 
     int Count() const { return int(Polozky.size()); }
     tZnacka *operator[](int i) const { return Polozky[size_t(i)].get(); }
@@ -258,7 +262,10 @@ public:
     // Raises on damage; the symbols read whole until then stay in the library.
     void Get(TStream &s, int verze);
     void Vymaz();
+    // Removes the symbol at the index; its id is not given again.
+    void Odstran(int i);
     tZnacka *NajdiZnacku(int16_t aID) const;
+    // One past every id the library holds or has given.
     int16_t DejNoveID() const;
     // Copies a PNG into the symbol folder under the name of its content; the bare new name,
     // or empty when the source is missing or the copy failed (then reported).

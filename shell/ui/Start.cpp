@@ -261,6 +261,7 @@ void Uvolni() {
     // The plants stop looking for user symbols before the library goes.
     Prvky1::NastavHledaniZnacek({});
     UzivatelskeZnacky().Polozky.clear();
+    UzivatelskeZnacky().NejvyssiDaneID = 0;
     UzivatelskeZnacky().Zmenen = false;
     PripojeneFotky::ZrusFotoAlba();
     VlozeneObrazkyDat::Katalog().Clear();

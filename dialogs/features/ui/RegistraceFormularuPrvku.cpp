@@ -91,8 +91,13 @@ void RegistrujFormularePrvku() {
            TZnackaRostlinyFrame::tVyberZnacky([](QWidget *rodic, int16_t &znacka) {
                TZnackyForm f(rodic);
                f.Vyber(znacka);
-               if (SpustDialog(f) != QDialog::Accepted) return false;
-               znacka = f.vyb_ID;
+               if (SpustDialog(f) == QDialog::Accepted) {
+                   znacka = f.vyb_ID;
+                   return true;
+               }
+               // A symbol deleted in the window is not kept as the plant's choice.
+               if (znacka <= 0 || UzivatelskeZnacky().NajdiZnacku(znacka)) return false;
+               znacka = 0;
                return true;
            }));
     r.Jine([](TZnackaRostlinyFrame::tNahledZnacky n) { return TZnackaRostlinyFrame::NastavNahled(std::move(n)); },

@@ -133,6 +133,16 @@ void TSrafovaniPodleBarvyKvetuForm::showEvent(QShowEvent *e) {
 void TSrafovaniPodleBarvyKvetuForm::OKClick() {
     vyb_Kryti = frKryti->Hodnota() / 100.0;
     vyb_PomerBile = frMichaniBarev->GetHodnota() / 100.0;
+    // A stored ratio between two whole percents is used as it is while its box shows it untouched.
+    if (fProjekt) {
+        const auto nezmeneno = [](float ulozeno, int zobrazeno) {
+            return std::isfinite(ulozeno) && std::lround(double(ulozeno) * 100) == zobrazeno;
+        };
+        if (nezmeneno(fProjekt->MinuleSrafovaniPodleBarvyKvetuKryti, frKryti->Hodnota()))
+            vyb_Kryti = fProjekt->MinuleSrafovaniPodleBarvyKvetuKryti;
+        if (nezmeneno(fProjekt->MinuleSrafovaniPodleBarvyKvetuPomerBile, frMichaniBarev->GetHodnota()))
+            vyb_PomerBile = fProjekt->MinuleSrafovaniPodleBarvyKvetuPomerBile;
+    }
     if (fProjekt) {
         fProjekt->MinuleSrafovaniPodleBarvyKvetuKryti = float(vyb_Kryti);
         fProjekt->MinuleSrafovaniPodleBarvyKvetuPomerBile = float(vyb_PomerBile);

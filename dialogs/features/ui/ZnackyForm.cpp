@@ -1852,12 +1852,11 @@ void TZnackyForm::Odstranit() {
     if (i < 0 || i >= fZnacky->Count()) return;
     const QString otazka =
         QStringLiteral("Opravdu chcete trvale odstranit vybranou značku (popis: %1)?\r\r"
-                       "Pokud tato značka již byla použita v nějakém projektu, bude nahrazena standardní značkou nebo "
-                       "jinou uživatelskou značkou, která v budoucnu dostane přidělen stejný kód (to se může stát jen "
-                       "v případě, že odstraníte poslední značku v seznamu).")
+                       "Pokud tato značka již byla použita v nějakém projektu, bude nahrazena standardní značkou.")
             .arg((*fZnacky)[i]->Popis);
     if (UNI::DotazAnoNeStorno(otazka) != 1) return;
-    fZnacky->Polozky.erase(fZnacky->Polozky.begin() + i);
+    // Its id is not given to a later symbol: plants may still refer to it.
+    fZnacky->Odstran(i);
     ProvedenaZmena = true;
     fZnacky->Zmenen = true;
     Rozvrhni();

@@ -98,7 +98,8 @@ bool TZnackaRostlinyFrame::eventFilter(QObject *o, QEvent *e) {
             if (n(p, r.adjusted(2, 2, -2, -2), fZnacka)) return true;
         }
         p.fillRect(r, palette().color(QPalette::Button));
-        if (fZnacka == 0) {
+        // A symbol no longer in the library shows as the plan draws it: the standard symbol.
+        if (fZnacka >= 0) {
             // The standard symbol: a crown circle with its centre.
             p.setRenderHint(QPainter::Antialiasing);
             p.drawEllipse(r.adjusted(8, 8, -8, -8));

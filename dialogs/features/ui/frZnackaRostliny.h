@@ -16,7 +16,8 @@ class TZnackaRostlinyFrame : public QGroupBox {
 public:
     explicit TZnackaRostlinyFrame(QWidget *parent = nullptr);
 
-    // The user symbol window in picking mode: true with the picked id.
+    // The user symbol window in picking mode: true with the picked id, and also when the window
+    // closed without a choice after deleting the symbol given: then with 0, the standard symbol.
     using tVyberZnacky = std::function<bool(QWidget *rodic, int16_t &znacka)>;
     // Draws an existing user symbol into the rectangle; false when there is no such symbol.
     using tNahledZnacky = std::function<bool(QPainter &kam, const QRect &obdelnik, int16_t znacka)>;

@@ -600,7 +600,8 @@ void TConfigForm::Napln(const tConfig &c) {
     SirkaMonitoru->setText(QString::number(c.SirkaMonitoru));
     for (int i = 0; i < 3; ++i) d2[i]->setChecked(c.DalsiOkna2D == i);
     for (int i = 0; i < 2; ++i) d3[i]->setChecked(c.DalsiOkna3D == i);
-    frSrafyVybranychPrvkuKryti->SetHodnota(int(std::lround(c.SrafyVybranychPrvkuKryti() * 100)));
+    fKrytiNaplnene = int(std::lround(c.SrafyVybranychPrvkuKryti() * 100));
+    frSrafyVybranychPrvkuKryti->SetHodnota(fKrytiNaplnene);
     eVyhlazovani2D->setChecked(c.Vyhlazovani2D);
     UNI::ZobrazPresneCislo(eNejmensiTloustkaCaryPx, c.NejmensiTloustkaCaryPx,
                            UNI::FormatCisla(QStringLiteral("%.3f"), {double(c.NejmensiTloustkaCaryPx)}));
@@ -765,7 +766,9 @@ void TConfigForm::UlozDo(tConfig &c) {
         if (d2[i]->isChecked()) c.DalsiOkna2D = uint8_t(i);
     for (int i = 0; i < 2; ++i)
         if (d3[i]->isChecked()) c.DalsiOkna3D = uint8_t(i);
-    if (frSrafyVybranychPrvkuKryti->HodnotaZadana()) c.SetSrafyVybranychPrvkuKryti(frSrafyVybranychPrvkuKryti->Hodnota() / 100.0f);
+    // A cover between two whole percents stays as stored while the box is left alone.
+    if (frSrafyVybranychPrvkuKryti->HodnotaZadana() && frSrafyVybranychPrvkuKryti->Hodnota() != fKrytiNaplnene)
+        c.SetSrafyVybranychPrvkuKryti(frSrafyVybranychPrvkuKryti->Hodnota() / 100.0f);
     c.Vyhlazovani2D = eVyhlazovani2D->isChecked();
     c.NejmensiTloustkaCaryPx = float(std::clamp(UNI::NactiDesetinneCisloAUprav(eNejmensiTloustkaCaryPx, false), 0.05, 3.0));
     c.DXF_VelikostBodu = int16_t(eDXF_VelikostBodu->value());

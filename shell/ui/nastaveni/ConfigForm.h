@@ -130,6 +130,8 @@ private:
     QWidget *StrankaWeb();
 
     bool Programove = false;
+    // The cover shown, in whole percent: OK keeps the stored cover unless the user changed it.
+    int fKrytiNaplnene = -1;
     uint8_t OldTexturyMaxSize = 0, OldNoveKresbySize = 0;
     int16_t OldTexturyCacheSize = 0;
 };

@@ -212,7 +212,8 @@ void TRastrForm::Nastav(tProjekt *projekt) {
     eTiskTloustkaCary->setText(MikronyNaText(r.TiskTloustkaCaryMikron));
     eTiskTloustkaCary2->setText(MikronyNaText(r.TiskTloustkaCary2Mikron));
     (r.ZobrazitVPopredi ? eZobrazitVPopredi1 : eZobrazitVPopredi0)->setChecked(true);
-    frKryti->SetHodnota(int(std::lround(r.Kryti * 100)));
+    fKrytiNaplnene = int(std::lround(r.Kryti * 100));
+    frKryti->SetHodnota(fKrytiNaplnene);
     tObjektHT *prvek = nullptr;
     MuzePosunoutNaPrvek = pr->DejSouradniceAktivnihoBodu(PosunNaPrvekX, PosunNaPrvekY, prvek);
     nastavuji = false;
@@ -294,7 +295,8 @@ void TRastrForm::OKClick() {
     r.TiskTloustkaCaryMikron = TextNaMikrony(eTiskTloustkaCary);
     r.TiskTloustkaCary2Mikron = TextNaMikrony(eTiskTloustkaCary2);
     r.ZobrazitVPopredi = eZobrazitVPopredi1->isChecked();
-    r.Kryti = float(frKryti->Hodnota()) / 100.0f;
+    // A cover between two whole percents stays as stored while the box is left alone.
+    if (frKryti->Hodnota() != fKrytiNaplnene) r.Kryti = float(frKryti->Hodnota()) / 100.0f;
     pr->Rastr.Assign(&r);
     done(ModalniVysledek::mrOk);
 }

@@ -68,4 +68,6 @@ private:
     void ZobrazeniKliknuto();
     tProjekt *pr = nullptr;
     bool nastavuji = false;
+    // The cover shown, in whole percent: OK keeps the stored cover unless the user changed it.
+    int fKrytiNaplnene = -1;
 };

@@ -438,8 +438,29 @@ TEST(UserSymbolLibrary, NewIdsLookupAndCopies) {
     EXPECT_EQ(z.DejNoveID(), 10);
     EXPECT_EQ(z.NajdiZnacku(9), z[1]);
     EXPECT_EQ(z.NajdiZnacku(5), nullptr);
-    z.Polozky.erase(z.Polozky.begin() + 1);
-    EXPECT_EQ(z.DejNoveID(), 5);  // the deleted largest id comes again
+    // A deleted symbol's id never comes again, not even the largest, nor after the library is
+    // written and read back; a file without the block of the largest id given starts from its
+    // symbols' ids.
+    z.Odstran(1);
+    EXPECT_TRUE(z.Zmenen);
+    EXPECT_EQ(z.Count(), 2);
+    EXPECT_EQ(z.NajdiZnacku(9), nullptr);
+    EXPECT_EQ(z.DejNoveID(), 10);
+    {
+        TMemoryStream m;
+        z.Put(m);
+        tZnacky znovu;
+        m.SetPosition(0);
+        znovu.Get(m, 6270);
+        EXPECT_EQ(znovu.Count(), 2);
+        EXPECT_EQ(znovu.DejNoveID(), 10);
+        // Cut before the block: as a file of an older program.
+        const QByteArray bezBloku = m.Data().left(m.Data().size() - 6);
+        TMemoryStream stary(bezBloku);
+        znovu.Get(stary, 6270);
+        EXPECT_EQ(znovu.Count(), 2);
+        EXPECT_EQ(znovu.DejNoveID(), 5);
+    }
     {
         // The largest id taken: no wrap to a negative id, the first free one instead.
         tZnacky plna;
@@ -453,6 +474,7 @@ TEST(UserSymbolLibrary, NewIdsLookupAndCopies) {
     z.Vymaz();
     EXPECT_TRUE(z.Zmenen);
     EXPECT_EQ(z.Count(), 0);
+    EXPECT_EQ(z.DejNoveID(), 10);
 
     // A copy between kinds does nothing; within a kind it takes every stored field.
     tFraktalniZnacka f;

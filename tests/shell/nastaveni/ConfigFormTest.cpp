@@ -26,6 +26,7 @@
 
 #include "../FormularOknaZaznam.h"
 #include "common/PlnyDisk.h"
+#include "canvas/ui/frKryti.h"
 #include "../../plantdb/DrevinyPomocne.h"
 #include "Pomocne.h"
 #include "common/Lokalizace.h"
@@ -283,6 +284,25 @@ TEST_F(ConfigForm_, OkSavesOnlyWhenAskedAndKeepsReferencesValid) {
     tConfig nacteny;
     ASSERT_TRUE(nacteny.NactiZeSouboru(QStringLiteral("Config.dat"), true));
     EXPECT_EQ(nacteny.SirkaMonitoru, 410);
+    EXPECT_TRUE(zpravy.zaznamy.empty());
+}
+
+// The cover of selected elements' hatching stored between two whole percents shows rounded;
+// OK with its box left alone keeps it, also in the written file; a cover typed in is stored.
+TEST_F(ConfigForm_, UntouchedCoverOfSelectedHatchingKeepsTheStoredCover) {
+    for (const char *napsano : {"", "70"}) {
+        SCOPED_TRACE(napsano);
+        ConfigDat::Config().SetSrafyVybranychPrvkuKryti(0.555f);
+        TConfigForm f;
+        EXPECT_EQ(f.frSrafyVybranychPrvkuKryti->Hodnota(), 56);
+        if (*napsano) Napis(f.frSrafyVybranychPrvkuKryti->eKryti->lineEdit(), QString::fromLatin1(napsano));
+        Klikni(f.btnOk);
+        const float ocekavano = *napsano ? 0.7f : 0.555f;
+        EXPECT_EQ(ConfigDat::Config().SrafyVybranychPrvkuKryti(), ocekavano);
+        tConfig nacteny;
+        ASSERT_TRUE(nacteny.NactiZeSouboru(QStringLiteral("Config.dat"), true));
+        EXPECT_EQ(nacteny.SrafyVybranychPrvkuKryti(), ocekavano);
+    }
     EXPECT_TRUE(zpravy.zaznamy.empty());
 }
 

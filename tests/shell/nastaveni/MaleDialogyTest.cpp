@@ -19,7 +19,9 @@
 #include "../../project/PrikazyPomocne.h"
 #include "Pomocne.h"
 #include "canvas/ui/frKryti.h"
+#include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
+#include "core/Stream.h"
 #include "core/ui/Barva.h"
 #include "elements/landscape/IngSite.h"
 #include "shell/ui/DialogyPlanu.h"
@@ -155,6 +157,74 @@ TEST_F(MaleDialogy_, EnterInAPercentageBoxKeepsItsValue) {
     EXPECT_EQ(s.frMichaniBarev->GetHodnota(), 35);
     Klikni(s.btnOk);
     EXPECT_FLOAT_EQ(p.MinuleSrafovaniPodleBarvyKvetuKryti, 0.35f);
+}
+
+// A cover stored between two whole percents, or beyond the box's range, shows rounded; OK with
+// the box left alone keeps the stored cover, so the project's bytes stay the same; a cover
+// typed in is stored. Both dialogs with a "Krytí [%]" box that writes into the project.
+TEST_F(MaleDialogy_, UntouchedCoverBoxesKeepTheStoredCover) {
+    // The project's records, which its writer asks for.
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk,
+                        tKrokRegistrace::Teren, tKrokRegistrace::Projekt, tKrokRegistrace::RostlinyProjektu,
+                        tKrokRegistrace::Sestavy>
+        registrace;
+    tProjekt pr;  // made after the registration, with the real records
+    const auto bajty = [&pr] {
+        TMemoryStream m;
+        pr.Put(m);
+        return m.Data();
+    };
+    struct {
+        float ulozeno;
+        const char *napsano;  // typed into "Krytí [%]", empty for none
+        float ocekavano;
+    } const pripady[] = {
+        {0.555f, "", 0.555f},
+        {0.333f, "", 0.333f},
+        {0.4f, "", 0.4f},
+        {0.555f, "70", 0.7f},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(std::to_string(c.ulozeno) + " " + c.napsano);
+        pr.Rastr.Kryti = c.ulozeno;
+        pr.MinuleSrafovaniPodleBarvyKvetuKryti = c.ulozeno;
+        pr.MinuleSrafovaniPodleBarvyKvetuPomerBile = c.ulozeno;
+        {
+            const QByteArray pred = bajty();
+            TRastrForm f;
+            f.Nastav(&pr);
+            f.show();
+            ASSERT_TRUE(Cekani::Ukazano(&f));
+            EXPECT_EQ(f.frKryti->Hodnota(), int(std::lround(c.ulozeno * 100)));
+            if (*c.napsano) Napis(f.frKryti->eKryti->lineEdit(), QString::fromLatin1(c.napsano));
+            Klikni(f.btnOk);
+            ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+            EXPECT_EQ(pr.Rastr.Kryti, c.ocekavano);
+            if (!*c.napsano) EXPECT_EQ(bajty(), pred);
+        }
+        {
+            const QByteArray pred = bajty();
+            TSrafovaniPodleBarvyKvetuForm s;
+            s.Nastav(&pr, Barva::RGB(0, 0, 255));
+            s.show();
+            ASSERT_TRUE(Cekani::Ukazano(&s));
+            if (*c.napsano) Napis(s.frKryti->eKryti->lineEdit(), QString::fromLatin1(c.napsano));
+            Klikni(s.btnOk);
+            ASSERT_EQ(s.result(), ModalniVysledek::mrOk);
+            EXPECT_EQ(pr.MinuleSrafovaniPodleBarvyKvetuKryti, c.ocekavano);
+            EXPECT_EQ(float(s.vyb_Kryti), c.ocekavano);
+            EXPECT_EQ(pr.MinuleSrafovaniPodleBarvyKvetuPomerBile, c.ulozeno);
+            EXPECT_EQ(float(s.vyb_PomerBile), c.ulozeno);
+            if (!*c.napsano) EXPECT_EQ(bajty(), pred);
+        }
+    }
+    // Beyond the range the box shows its end, and OK stores that.
+    pr.Rastr.Kryti = 1.5f;
+    TRastrForm f;
+    f.Nastav(&pr);
+    Klikni(f.btnOk);
+    EXPECT_EQ(pr.Rastr.Kryti, 1.0f);
+    EXPECT_TRUE(zpravy.zaznamy.empty());
 }
 
 TEST_F(MaleDialogy_, GridBadNumberKeepsTheProjectsGridAndTheDialogOpen) {

@@ -2,6 +2,8 @@
 // symbol picked through the connected user symbol library is stored, and trees with
 // different symbols keep theirs unless one is chosen.
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
@@ -189,12 +191,170 @@ TEST(ZnackaRostliny, PreviewFillsHatchedPartsAndForgetsADeletedSymbol) {
     NastavSpousteniDialogu(predchozi);
     ASSERT_TRUE(otevren);
     EXPECT_EQ(UzivatelskeZnacky().Count(), 0);
-    // Nothing of the deleted symbol remains on the screen: the picture is the button face.
+    // Nothing of the deleted symbol remains on the screen: the picture is the standard symbol,
+    // as the plan draws it, and OK gives the trees the standard symbol.
     Cekani::Obehni();
-    const QColor po = naObrazovce();
-    EXPECT_EQ(po, px->palette().color(QPalette::Button)) << po.name().toStdString();
-    f.reject();
+    const QImage po = f.screen()->grabWindow(f.winId(), px->mapTo(&f, QPoint()).x(), px->mapTo(&f, QPoint()).y(),
+                                              px->width(), px->height()).toImage();
+    QTest::mouseClick(f.frZnacka->bStandardni, Qt::LeftButton);
+    Cekani::Obehni();
+    const QImage standardni = f.screen()->grabWindow(f.winId(), px->mapTo(&f, QPoint()).x(),
+                                                      px->mapTo(&f, QPoint()).y(), px->width(), px->height()).toImage();
+    EXPECT_EQ(po, standardni);
+    EXPECT_NE(naObrazovce(), vyplne);
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(s.p[0]->r.Znacka, 0);
+    EXPECT_EQ(s.p[1]->r.Znacka, 0);
     UzivatelskeZnacky().Polozky.clear();
+    UzivatelskeZnacky().Zmenen = false;
+    UzivatelskeZnackyDat::NastavSlozkuDat(QString());
+}
+
+namespace {
+// The symbol picture of a plant dialog as the window shows it, on the "Upřesnění" page.
+QImage ObrazZnacky(TRostlinaForm &f) {
+    QTabBar *zalozky = f.Pages->tabBar();
+    for (int i = 0; i < zalozky->count(); ++i)
+        if (zalozky->tabText(i) == QStringLiteral("Upřesnění"))
+            QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(i).center());
+    QWidget *px = f.frZnacka->pxZnacka;
+    if (!px->isVisible()) return {};
+    Cekani::Obehni();
+    const QPoint v = px->mapTo(&f, QPoint());
+    return f.screen()->grabWindow(f.winId(), v.x(), v.y(), px->width(), px->height()).toImage();
+}
+} // namespace
+
+// The picker as the user runs it from the tree dialog: a symbol made there and used, deleted on
+// the next visit and the picker closed; a new symbol made on a third visit and the picker
+// closed. The trees end with the standard symbol, the frame shows it as the plan will, and the
+// new symbol never takes the deleted one's number, also in the library's file.
+TEST(ZnackaRostliny, SymbolDeletedInThePickerIsForgottenAndItsNumberNeverComesBack) {
+    const tRegistrovano<tKrokRegistrace::FormularePrvku> formulare;
+    QTemporaryDir data;
+    UzivatelskeZnackyDat::NastavSlozkuDat(data.path());
+    UzivatelskeZnacky().Polozky.clear();
+    UzivatelskeZnacky().NejvyssiDaneID = 0;
+    UzivatelskeZnacky().Zmenen = false;
+    tZaznamDialogu zpravy;
+
+    // A tree referring to a symbol the library does not hold previews as the standard symbol.
+    QImage standardni;
+    {
+        StromySeZnackou s(0, 0);
+        TRostlinaForm f;
+        f.Nastav(&s.v, nullptr, false);
+        f.show();
+        ASSERT_TRUE(Cekani::Ukazano(&f));
+        standardni = ObrazZnacky(f);
+        ASSERT_FALSE(standardni.isNull());
+        f.reject();
+    }
+    {
+        StromySeZnackou s(7, 7);
+        TRostlinaForm f;
+        f.Nastav(&s.v, nullptr, false);
+        f.show();
+        ASSERT_TRUE(Cekani::Ukazano(&f));
+        EXPECT_EQ(ObrazZnacky(f), standardni);
+        f.reject();
+    }
+
+    StromySeZnackou s(0, 0);
+    TRostlinaForm f;
+    f.Nastav(&s.v, nullptr, false);
+    f.show();
+    ASSERT_TRUE(Cekani::Ukazano(&f));
+    ASSERT_EQ(ObrazZnacky(f), standardni);
+
+    // What the picker does on each visit, with the nested dialogs answered as the user would.
+    std::function<void(TZnackyForm &)> navsteva;
+    QString nazev;
+    const tSpustDialog predchozi = NastavSpousteniDialogu([&](QDialog &d) {
+        if (auto *okno = qobject_cast<TZnackyForm *>(&d)) {
+            okno->show();
+            navsteva(*okno);
+            okno->hide();
+            return okno->result();
+        }
+        if (auto *typ = qobject_cast<TZnackaVyberTypuForm *>(&d)) {
+            typ->rbFraktalni->setChecked(true);
+            typ->Potvrd();
+            return typ->result();
+        }
+        if (auto *popis = qobject_cast<TZnackaPopisForm *>(&d)) {
+            popis->show();
+            popis->eNazev->clear();
+            QTest::keyClicks(popis->eNazev, nazev);
+            popis->Potvrd();
+            popis->hide();
+            return popis->result();
+        }
+        if (auto *ed = qobject_cast<TZnackaFraktForm *>(&d)) {
+            ed->Potvrd();
+            return ed->result();
+        }
+        return int(QDialog::Rejected);
+    });
+    const auto pridej = [&](TZnackyForm &okno, const QString &n) {
+        nazev = n;
+        QTest::mouseClick(okno.bPridat, Qt::LeftButton);
+    };
+    QPushButton *vybrat = f.frZnacka->bVybrat;
+
+    navsteva = [&](TZnackyForm &okno) {
+        pridej(okno, QStringLiteral("Briza"));
+        QTest::mouseClick(okno.bPouzit, Qt::LeftButton);
+    };
+    QTest::mouseClick(vybrat, Qt::LeftButton);
+    ASSERT_EQ(UzivatelskeZnacky().Count(), 1);
+    const int16_t briza = UzivatelskeZnacky()[0]->id;
+    EXPECT_EQ(f.frZnacka->AktZnacka(), briza);
+    EXPECT_NE(ObrazZnacky(f), standardni);
+
+    zpravy.odpovedi = {1};
+    navsteva = [&](TZnackyForm &okno) {
+        QTest::mouseClick(okno.bOdstranit, Qt::LeftButton);
+        QTest::mouseClick(okno.bZavrit, Qt::LeftButton);
+    };
+    QTest::mouseClick(vybrat, Qt::LeftButton);
+    EXPECT_EQ(UzivatelskeZnacky().Count(), 0);
+    EXPECT_EQ(ObrazZnacky(f), standardni);
+
+    navsteva = [&](TZnackyForm &okno) {
+        pridej(okno, QStringLiteral("Nova"));
+        QTest::mouseClick(okno.bZavrit, Qt::LeftButton);
+    };
+    QTest::mouseClick(vybrat, Qt::LeftButton);
+    NastavSpousteniDialogu(predchozi);
+    ASSERT_EQ(UzivatelskeZnacky().Count(), 1);
+    const int16_t nova = UzivatelskeZnacky()[0]->id;
+    EXPECT_NE(nova, briza);
+    EXPECT_GT(nova, 0);
+    EXPECT_EQ(ObrazZnacky(f), standardni);
+
+    QTest::mouseClick(f.OK, Qt::LeftButton);
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(s.p[0]->r.Znacka, 0);
+    EXPECT_EQ(s.p[1]->r.Znacka, 0);
+
+    // The file the picker wrote, read again as at the next start: "Nova" keeps its number and
+    // the next symbol takes neither number.
+    EXPECT_FALSE(UzivatelskeZnacky().Zmenen);
+    tZnacky znovu;
+    znovu.Nacti(UzivatelskeZnackyDat::Soubor());
+    ASSERT_EQ(znovu.Count(), 1);
+    EXPECT_EQ(znovu[0]->Popis, QStringLiteral("Nova"));
+    EXPECT_EQ(znovu[0]->id, nova);
+    znovu.Odstran(0);
+    const int16_t dalsi = znovu.DejNoveID();
+    EXPECT_NE(dalsi, briza);
+    EXPECT_NE(dalsi, nova);
+    EXPECT_TRUE(zpravy.zaznamy.size() == 1u && zpravy.zaznamy[0].druh == QStringLiteral("AnoNeStorno"));
+
+    UzivatelskeZnacky().Polozky.clear();
+    UzivatelskeZnacky().NejvyssiDaneID = 0;
     UzivatelskeZnacky().Zmenen = false;
     UzivatelskeZnackyDat::NastavSlozkuDat(QString());
 }

@@ -65,11 +65,13 @@ struct tDataZnacek {
         TZnackyForm::ZapomenStav();
         UzivatelskeZnackyDat::NastavSlozkuDat(dir.path());
         UzivatelskeZnacky().Polozky.clear();
+        UzivatelskeZnacky().NejvyssiDaneID = 0;
         UzivatelskeZnacky().Zmenen = false;
     }
     ~tDataZnacek() {
         TZnackyForm::ZapomenStav();
         UzivatelskeZnacky().Polozky.clear();
+        UzivatelskeZnacky().NejvyssiDaneID = 0;
         UzivatelskeZnacky().Zmenen = false;
         UzivatelskeZnackyDat::NastavSlozkuDat(QString());
     }
