@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/textury/VlastniTextury.h"
 #include "core/Chyby.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
@@ -207,13 +208,17 @@ void tRozvrzeniTisku::KopirujDoSchranky() {
     if (!textury.isEmpty()) schranka.Pridej(SchrankaPrvku::FormatTextur(), textury);
 }
 
-bool tRozvrzeniTisku::VlozZeSchranky() {
+bool tRozvrzeniTisku::VlozZeSchranky(tDefiniceVlastnichTextur *textury) {
     TMemoryStream m;
     if (!UNI::NactiZeSchranky(QString::fromLatin1(kFormatSchrankyRozvrzeni), m)) return false;
+    // The textures that came with the layout are read before it: damaged ones paste nothing.
+    tDefiniceVlastnichTextur vlastni;
+    tDefiniceVlastnichTextur &prisle = textury ? *textury : vlastni;
+    SchrankaPrvku::NactiTextury(prisle);
     // Clipboard data carry no header: they are read at the program's own version.
     Get(m);
-    // Only a layout read whole takes the textures that came with it, before its items bind them.
-    if (tProjekt *p = Prvky.Projekt()) SchrankaPrvku::PrevezmiTextury(*p);
+    // Only a layout read whole takes the textures that came with it, before its items show them.
+    if (tProjekt *p = Prvky.Projekt(); p && !textury) SchrankaPrvku::PrevezmiTextury(*p, prisle);
     return true;
 }
 

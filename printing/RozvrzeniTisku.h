@@ -20,6 +20,7 @@
 #include "project/Vrstvy.h"
 #include "printing/Tisk.h"
 
+class tDefiniceVlastnichTextur;
 class QImage;
 class QPainter;
 class QPrinter;
@@ -82,8 +83,11 @@ public:
     bool ZobrazitHraniceA4() const override { return ZobrazithraniceA4; }
     QString DejNazev() const override { return Nazev; }
     void KopirujDoSchranky();
-    // False and nothing changed when the clipboard holds no layout.
-    bool VlozZeSchranky();
+    // False and nothing changed when the clipboard holds no layout. The user textures that came
+    // with it are read first (damaged ones raise ExHortana before anything is read); given a
+    // list, they are left there for the caller to take once the layout is the project's,
+    // otherwise the project takes them as soon as the layout has been read whole.
+    bool VlozZeSchranky(tDefiniceVlastnichTextur *textury = nullptr);
     void VytvorJedinecnyNazev(const tPrvky *nadrazenePrvky, const QString &aTextKopie);
     void DejSouradniceRohu(double &x1, double &y1, double &x2, double &y2) const override;
     // Fits the sheet to its items; aMinOkraj in Currency millimetres.

@@ -235,6 +235,9 @@ public:
     virtual ISekceZavlah *JakoSekceZavlah() { return nullptr; }
     // The object's own element list when it holds one (a terrain), else nullptr.
     virtual tPrvky *JakoSeznamPrvku() { return nullptr; }
+    // The lowest combined version a project file must be written at to keep all of the object
+    // (0 when any will do). The writer looks at it before it writes, so as to write only once.
+    virtual int32_t VerzeKZapisu() const { return 0; }
     // Where the element stands when a command needs one point of it (the grid's origin moved
     // or turned to the selection): its insertion point, or for an element without one of its
     // own (a terrain edge or triangle, which lie between their points) the middle of what it

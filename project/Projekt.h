@@ -310,8 +310,9 @@ public:
     void CutToClipboard(IFormularOkna *okno);
     void PasteFromClipboard(IFormularOkna *okno);
     // Pastes an element-list stream as the clipboard would hand it (the clipboard's own
-    // paste reads it first); the data are checked whole before anything changes.
-    void VlozPrvkyZeStreamu(IFormularOkna *okno, TStream &data);
+    // paste reads it first); the data are checked whole before anything changes. The user
+    // textures read with them (if given) join the project only when elements are pasted.
+    void VlozPrvkyZeStreamu(IFormularOkna *okno, TStream &data, tDefiniceVlastnichTextur *textury = nullptr);
     void Duplikovat(IFormularOkna *okno);
     void DuplikovatPrvkyVeVrstve(IFormularOkna *okno, tPrvky *prvky, int16_t NovaVrstva, int16_t ZdrojovaVrstva);
 

@@ -240,6 +240,16 @@ void tPrvky::DejExterniTextury(tExterniTextury *seznam) {
         if (p) p->DejExterniTextury(seznam);
 }
 
+int32_t tPrvky::VerzeKZapisu() const {
+    int32_t v = 0;
+    for (tObjektHT *p : fPolozky) {
+        if (!p) continue;
+        v = std::max(v, p->VerzeKZapisu());
+        if (const tPrvky *vlastni = p->JakoSeznamPrvku()) v = std::max(v, vlastni->VerzeKZapisu());
+    }
+    return v;
+}
+
 void tPrvky::PrevedRostliny(tPrevodDrevin *tabulka) {
     for (tObjektHT *p : fPolozky)
         if (p) p->PrevedRostliny(tabulka);

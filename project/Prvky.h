@@ -115,6 +115,8 @@ public:
     virtual void ZmenilCisloPrvku(int32_t stareId, tObjektHT *prvek) { ZnamId(prvek); }
     virtual void DejRostlinyKPrevodu(tPrevodDrevin *tabulka);
     virtual void DejExterniTextury(tExterniTextury *seznam);
+    // The highest VerzeKZapisu of the objects, those of their own lists included.
+    int32_t VerzeKZapisu() const;
     virtual void PrevedRostliny(tPrevodDrevin *tabulka);
     virtual void OpravDuplicitniId();
 

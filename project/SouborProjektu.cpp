@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 
@@ -133,7 +134,8 @@ std::unique_ptr<tZaznamProjektu> TabulkaZeStavajicichIndexu(tProjekt &projekt) {
 void tProjekt::Put(TStream &s) {
     // The file states the lowest sub-version of 627 that keeps everything it holds: 627.0,
     // which every reader of the 627 format opens, unless a record keeps what only 627.1 has
-    // room for (a seesaw of its own colour); then the file is written again as 627.1.
+    // room for (a seesaw of its own colour). The records say so before the write, which then
+    // writes everything once.
     const int64_t zacatek = s.Position();
     auto zapis = [&](uint8_t podverze) {
         tVerzeZapisu verze(podverze);
@@ -208,7 +210,10 @@ void tProjekt::Put(TStream &s) {
         WriteValue<uint8_t>(s, 0);                                          // 41
         return verze.Vyzadovano();
     };
-    uint8_t podverze = 0;
+    const int32_t potreba = std::max({VsechnyPrvky.VerzeKZapisu(), Rozvrzeni.VerzeKZapisu(), Teren.VerzeKZapisu()});
+    uint8_t podverze = potreba > KombinovanaVerze(kVerzeProgramu, 0) ? kPodverzeProgramu : 0;
+    // A record the look beforehand missed still asks while it is written: rather than lose
+    // what it keeps, the file is written again at the later sub-version.
     if (zapis(podverze) > KombinovanaVerze(kVerzeProgramu, podverze)) {
         podverze = kPodverzeProgramu;
         s.SetPosition(zacatek);

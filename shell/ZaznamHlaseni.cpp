@@ -68,7 +68,7 @@ void AppendReportLog(const QString &zprava) {
         QFile f(soubor);
         if (f.exists() && f.size() > 0) {
             if (!f.open(QIODevice::ReadOnly))
-                throw ExHortana(u"Soubor %1 nelze otevřít pro zápis: %2"_s.arg(soubor, f.errorString()));
+                throw ExHortana(u"Soubor %1 nelze otevřít pro čtení: %2"_s.arg(soubor, f.errorString()));
             if (f.peek(kZnackaUtf8.size()) != kZnackaUtf8) stary = f.readAll();
         }
     }

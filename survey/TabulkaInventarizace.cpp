@@ -71,10 +71,17 @@ double Zaokrouhli(double v, int desetin) {
     return std::round(v * n) / n;
 }
 
-// The one number a field holds; none for an empty field, a list or what is no number.
+// The one number a ";" list holds, however it is separated ("120", "120;", ";120"): empty
+// items count for nothing, as in the list shown; none for an empty field, a list of several
+// or what is no number.
 std::optional<double> JednoCislo(const QString &text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty() || t.contains(u';')) return std::nullopt;
+    QString t;
+    for (const QString &polozka : text.split(u';')) {
+        if (polozka.trimmed().isEmpty()) continue;
+        if (!t.isEmpty()) return std::nullopt;
+        t = polozka.trimmed();
+    }
+    if (t.isEmpty()) return std::nullopt;
     try {
         const double v = UNI::TextNaDouble(t);
         if (std::isfinite(v)) return v;

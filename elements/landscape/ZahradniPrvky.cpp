@@ -628,6 +628,8 @@ void tHoupacka::Put(TStream &s) const {
     else if (Barva != kVychoziBarvaHoupacky) tVerzeZapisu::Vyzaduj(6271);
 }
 
+int32_t tHoupacka::VerzeKZapisu() const { return Barva != kVychoziBarvaHoupacky ? 6271 : 0; }
+
 void tHoupacka::Get(TStream &s) {
     tPrvekPudorysu::Get(s);
     Delka = ReadValueStrict<double>(s);

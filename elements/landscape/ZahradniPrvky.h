@@ -159,6 +159,8 @@ public:
     explicit tHoupacka(tProjekt *projekt) : tBodovyZahradniPrvek(projekt) {}
     void Put(TStream &s) const override;
     void Get(TStream &s) override;
+    // A colour other than the default needs a 627.1 file.
+    int32_t VerzeKZapisu() const override;
     void Assign(const tObjektHT *zdroj) override;
     void Zobraz(tPlatno *kde, double ax, double ay, double au) override;
     void PripravBBox2D() override;

@@ -30,6 +30,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "canvas/textury/VlastniTextury.h"
 #include "core/Barva.h"
 #include "core/Dialogy.h"
 #include "core/UNIText.h"
@@ -41,6 +42,7 @@
 #include "core/NavrhSouboru.h"
 #include "core/ui/SouboroveDialogy.h"
 #include "project/Projekt.h"
+#include "project/prikazy/SchrankaPrvku.h"
 #include "core/ui/HustotaObrazovky.h"
 
 std::function<void(tProjekt *, tRozvrzeniTisku *)> TRozvrzeniForm::OtevritOkno;
@@ -666,7 +668,9 @@ void TRozvrzeniForm::Vlozit() {
     if (Vybira) return;
     tPresypaciHodiny hodiny;
     auto novy = std::make_unique<tRozvrzeniTisku>(pr);
-    if (!novy->VlozZeSchranky()) return;
+    // The textures that came with the layout join the project only with a layout kept whole.
+    tDefiniceVlastnichTextur textury;
+    if (!novy->VlozZeSchranky(&textury)) return;
     novy->SetIdPrvku(pr->Rozvrzeni.DejVolneIdPrvku());
     novy->VytvorJedinecnyNazev(&pr->Rozvrzeni, QStringLiteral(" - ") + RozvrzeniTisku::TextKopie());
     tRozvrzeniTisku *r = novy.release();
@@ -682,6 +686,7 @@ void TRozvrzeniForm::Vlozit() {
         Obnov();
         throw;
     }
+    SchrankaPrvku::PrevezmiTextury(*pr, textury);
     SeznamRozvrzeni2.PoznamenejPoradi();
     pr->SetZmeneno(true);
     pr->EndOp();

@@ -91,26 +91,33 @@ QByteArray SchrankaPrvku::Textury(tProjekt &projekt, tExterniTextury &pouzite) {
     return m.Data();
 }
 
-// Textures that came with pasted elements and that neither the user's list nor the project
-// knows become the project's own, so that they show and are saved with it. A damaged entry
-// takes none of them: the elements then show what they can without.
-void SchrankaPrvku::PrevezmiTextury(tProjekt &projekt) {
+// The clipboard's user textures are read whole before anything is pasted: damaged ones stop
+// the paste, so that nothing of it is applied.
+void SchrankaPrvku::NactiTextury(tDefiniceVlastnichTextur &cil) {
     const QMimeData *md = QGuiApplication::clipboard()->mimeData();
     const QString format = SchrankaPrvku::FormatTextur();
-    if (!md || !md->hasFormat(format) || !projekt.VlastniTextury) return;
+    if (!md || !md->hasFormat(format)) return;
     const QByteArray data = md->data(format);
-    if (data.isEmpty() || data.size() > SchrankaPrvku::kMaxVelikostDat) return;
+    if (data.size() > SchrankaPrvku::kMaxVelikostDat)
+        throw ExHortana(QStringLiteral("Textury ve schránce jsou příliš velké (%1 MB), nelze je vložit.")
+                            .arg(data.size() / (1024 * 1024)));
     TMemoryStream m;
     m.WriteBuffer(data.constData(), data.size());
     m.SetPosition(0);
-    tDefiniceVlastnichTextur prisle;
     try {
-        while (m.Remaining() > 0) prisle.GetUsed(m, &VlastniTextury::GlobalniDefinice());
+        while (m.Remaining() > 0) cil.GetUsed(m, &VlastniTextury::GlobalniDefinice());
     } catch (const ExAbort &) {
         throw;
     } catch (const ExHortana &) {
-        return;
+        cil.Clear();
+        throw ExHortana(QStringLiteral("Textury ve schránce jsou poškozené, nic nebylo vloženo."));
     }
+}
+
+// Read textures that neither the user's list nor the project knows become the project's own,
+// so that the pasted things show them and the project saves them.
+void SchrankaPrvku::PrevezmiTextury(tProjekt &projekt, tDefiniceVlastnichTextur &prisle) {
+    if (!projekt.VlastniTextury) return;
     while (prisle.Count() > 0) {
         std::unique_ptr<tDefiniceVlastniTextury> d = prisle.Vyjmi(0);
         const QByteArray uid = d->Uid();
@@ -120,6 +127,7 @@ void SchrankaPrvku::PrevezmiTextury(tProjekt &projekt) {
         projekt.VlastniTextury->Pridej(std::move(d));
     }
 }
+
 bool SchrankaPrvku::NactiData(TMemoryStream &cil, int64_t maxVelikost) {
     const QMimeData *md = QGuiApplication::clipboard()->mimeData();
     if (!md || !md->hasFormat(FormatPrvku())) return false;
@@ -164,21 +172,23 @@ void tProjekt::PasteFromClipboard(IFormularOkna *okno) {
     if (!okno || !okno->Okno().Prvky) return;
     Deselect(okno);
     TMemoryStream m;
+    tDefiniceVlastnichTextur textury;
     // Damaged data (another program's, or cut short) are an error of the command: shown and
-    // written to the event log.
+    // written to the event log. The textures are read before anything is pasted and join the
+    // project only with elements read whole.
     try {
         if (!SchrankaPrvku::NactiData(m)) return;
+        SchrankaPrvku::NactiTextury(textury);
     } catch (const ExAbort &) {
         throw;
     } catch (const ExHortana &e) {
         UNI::OhlasChybu(e.Zprava());
         return;
     }
-    SchrankaPrvku::PrevezmiTextury(*this);
-    VlozPrvkyZeStreamu(okno, m);
+    VlozPrvkyZeStreamu(okno, m, &textury);
 }
 
-void tProjekt::VlozPrvkyZeStreamu(IFormularOkna *okno, TStream &data) {
+void tProjekt::VlozPrvkyZeStreamu(IFormularOkna *okno, TStream &data, tDefiniceVlastnichTextur *textury) {
     if (!okno || !okno->Okno().Prvky) return;
     tPrvky &l = *okno->Okno().Prvky;
     // The data come from outside: all of it is read into the temporary list before the
@@ -200,6 +210,8 @@ void tProjekt::VlozPrvkyZeStreamu(IFormularOkna *okno, TStream &data) {
         delete e;
     }
     if (t.Count() == 0) return;
+    // The user textures that came with the elements, before the elements show them.
+    if (textury) SchrankaPrvku::PrevezmiTextury(*this, *textury);
     tTransakceUpravy uprava(*this, okno, nullptr, false);
     PrecislujDoSeznamu(t, l);
     const std::vector<tObjektHT *> nove = PresunDoSeznamuRychle(t, l);

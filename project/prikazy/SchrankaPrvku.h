@@ -8,6 +8,7 @@ class TMemoryStream;
 class tProjekt;
 class tPrvky;
 class tExterniTextury;
+class tDefiniceVlastnichTextur;
 
 namespace SchrankaPrvku {
 // Element data larger than this are refused before they are read.
@@ -22,7 +23,11 @@ QString FormatTextur();
 QByteArray TexturyPrvku(tProjekt &projekt, tPrvky &prvky);
 // The same for the given set of used textures (of objects copied inside a dialog).
 QByteArray Textury(tProjekt &projekt, tExterniTextury &pouzite);
-// Textures on the clipboard that neither the user's list nor the project knows become the
-// project's own; a damaged entry takes none of them.
-void PrevezmiTextury(tProjekt &projekt);
+// The user textures on the clipboard (under FormatTextur) into cil; nothing when it holds
+// none. Damaged or oversized data raise ExHortana with the message for the user: a paste reads
+// them before it changes anything.
+void NactiTextury(tDefiniceVlastnichTextur &cil);
+// Read textures that neither the user's list nor the project knows become the project's own
+// (taken out of prisle).
+void PrevezmiTextury(tProjekt &projekt, tDefiniceVlastnichTextur &prisle);
 } // namespace SchrankaPrvku

@@ -162,6 +162,53 @@ TEST_F(SouborProjektuTest, PutGetPutGivesTheSameBytes) {
     EXPECT_EQ(rozdil, prvni.size()) << "the bytes differ from offset " << rozdil;
 }
 
+// The sub-version is settled before the write: a record that needs 627.1 and says so
+// beforehand (as a seesaw of its own colour does) is written once, in a file that says 627.1.
+// One that asks only while it is written still keeps what it holds, by a second write.
+TEST_F(SouborProjektuTest, TheFileIsWrittenOnceAtTheSubVersionItsRecordsNeed) {
+    struct tBodSVerzi : tTestBod {
+        using tTestBod::tTestBod;
+        int32_t VerzeKZapisu() const override { return predem; }
+        void Put(TStream &s) const override {
+            ++zapisu;
+            tTestBod::Put(s);
+            WriteValue<uint8_t>(s, uint8_t(WriteVersion() > 6270));
+            if (WriteVersion() <= 6270 && pozada) tVerzeZapisu::Vyzaduj(6271);
+        }
+        int32_t predem = 0;
+        bool pozada = false;
+        mutable int zapisu = 0;
+    };
+    const struct {
+        const char *proc;
+        int32_t predem;
+        bool pozada;
+        uint8_t podverze;
+        int zapisu;
+    } pripady[] = {
+        {"nothing of 627.1", 0, false, 0, 1},
+        {"said beforehand", 6271, true, 1, 1},
+        {"asked only while written", 0, true, 1, 2},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.proc);
+        auto p = Vzor();
+        auto *b = new tBodSVerzi(p.get());
+        b->predem = c.predem;
+        b->pozada = c.pozada;
+        p->VsechnyPrvky.Add(b);
+        b->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
+        const QByteArray bajty = Zapis(*p);
+        EXPECT_EQ(b->zapisu, c.zapisu);
+        EXPECT_EQ(p->AktVerzeSub, c.podverze);
+        ASSERT_GE(bajty.size(), 10);
+        EXPECT_EQ(uint8_t(bajty[6]), c.podverze);
+        // Written once more into a fresh stream: the same bytes, whichever way they came.
+        b->zapisu = 0;
+        EXPECT_EQ(Zapis(*p), bajty);
+    }
+}
+
 // Opening reads the file through a small moving window rather than holding the whole file:
 // records that straddle the window's edge, however narrow it is, read as they do from memory,
 // and a file cut short ends with the same question and error as the same bytes in memory.

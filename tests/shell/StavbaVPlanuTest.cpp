@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QClipboard>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -57,6 +60,7 @@
 #include "project/KodyPrikazu.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
+#include "project/prikazy/SchrankaPrvku.h"
 #include "project/SluzbyProjektu.h"
 #include "shell/ui/DialogyPlanu.h"
 #include "shell/ui/HlavniOkno.h"
@@ -93,6 +97,24 @@ tStavba *JedinaStavba(tProjekt *p) {
             nalezena = s;
         }
     return nalezena;
+}
+
+// Makes the project's plan the active window, as a click on its tab or title does, and gives
+// the surface that takes its keys.
+QWidget *AktivujPlan(tProjekt *kde) {
+    auto *plan = dynamic_cast<TZobrazeniForm *>(kde->Okna().front());
+    if (!plan) return nullptr;
+    QWidget *sw = plan;
+    while (sw && !qobject_cast<QMdiSubWindow *>(sw)) sw = sw->parentWidget();
+    auto *ramec = qobject_cast<QMdiSubWindow *>(sw);
+    if (!ramec) return nullptr;
+    QMdiArea *mdi = ramec->mdiArea();
+    if (auto *tab = mdi->findChild<QTabBar *>(); tab && tab->isVisible())
+        QTest::mouseClick(tab, Qt::LeftButton, {}, tab->tabRect(int(mdi->subWindowList().indexOf(ramec))).center());
+    else
+        QTest::mouseClick(ramec, Qt::LeftButton, {}, QPoint(ramec->width() / 2, 6));
+    QApplication::processEvents();
+    return plan->PaintBox();
 }
 
 class StavbaVPlanu : public ::testing::Test {
@@ -660,6 +682,95 @@ TEST_F(StavbaVPlanu, UserTexturesTravelWithTheProject) {
     tProjekt *znovu = otevri(vlozeno);
     ASSERT_NE(znovu, nullptr);
     ukazuje(znovu);
+}
+
+// Ctrl+V of clipboard data of which one part is damaged (the elements, or the user textures
+// that came with them) pastes nothing at all: the error is shown, and neither the project nor
+// the program's texture list takes the textures that came along; the saved file stays as it
+// was.
+TEST_F(StavbaVPlanu, ADamagedPasteTakesNoneOfTheTexturesThatCameWithIt) {
+    tVlastniTexturyTestu textury(dir.filePath(u"data/"_s));
+    const QByteArray uid = textury.Pridej(u"kamen.png"_s, QColor(90, 90, 200));
+    ASSERT_FALSE(uid.isEmpty());
+    okno->resize(1000, 700);
+    okno->show();
+    ASSERT_TRUE(Cekani::Ukazano(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *zdroj = okno->Projekt(okno->PocetProjektu() - 1);
+    const std::vector<tVrchol> pas{{0, 0, 0}, {6, 0, 0}};
+    auto *cesta = new tCesta(zdroj);
+    cesta->VytvorCaru(int32_t(pas.size()), pas.data(), 0xF003);
+    cesta->SetIdPrvku(zdroj->VsechnyPrvky.DejVolneIdPrvku());
+    zdroj->VsechnyPrvky.Add(cesta);
+    cesta->Material->SetTextExt(uid);
+    QWidget *odkud = AktivujPlan(zdroj);
+    ASSERT_NE(odkud, nullptr);
+    QTest::keyClick(odkud, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(odkud, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *zkopirovano = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(zkopirovano, nullptr);
+    const QByteArray prvky = zkopirovano->data(SchrankaPrvku::FormatPrvku());
+    const QByteArray texturyDat = zkopirovano->data(SchrankaPrvku::FormatTextur());
+    ASSERT_FALSE(prvky.isEmpty());
+    ASSERT_FALSE(texturyDat.isEmpty());
+    // Where the texture is known no more (another computer), the paste would bring it in.
+    textury.SmazVse();
+    ASSERT_EQ(TexturyDat::Textury().DejExtTexturu(uid), nullptr);
+
+    okno->NovyProjekt();
+    tProjekt *cil = okno->Projekt(okno->PocetProjektu() - 1);
+    const QString soubor = dir.filePath(u"Cil.prj"_s);
+    cil->NazevSouboru = soubor;
+    cil->ZadalNazevSouboru = true;
+    cil->SetZmeneno(true);
+    cil->Uloz(false);
+    const auto bajty = [&soubor] {
+        QFile f(soubor);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray pred = bajty();
+    ASSERT_FALSE(pred.isEmpty());
+    const struct {
+        const char *proc;
+        QByteArray prvky, textury;
+    } pripady[] = {
+        {"elements of an unknown kind", QByteArray::fromHex("01000000" "e703") + QByteArray(20, '\0'), texturyDat},
+        {"elements cut short", prvky.left(prvky.size() / 2), texturyDat},
+        {"textures cut short", prvky, texturyDat.left(texturyDat.size() / 2)},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.proc);
+        dialogy.zaznamy.clear();
+        auto *md = new QMimeData;
+        md->setData(SchrankaPrvku::FormatPrvku(), c.prvky);
+        md->setData(SchrankaPrvku::FormatTextur(), c.textury);
+        QGuiApplication::clipboard()->setMimeData(md);
+        QWidget *kam = AktivujPlan(cil);
+        ASSERT_NE(kam, nullptr);
+        QTest::keyClick(kam, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(dialogy.zaznamy.size(), 1u) << qPrintable(dialogy.Texty().join(u" | "_s));
+        EXPECT_EQ(dialogy.zaznamy.front().titulek, u"Chyba"_s);
+        EXPECT_EQ(cil->VsechnyPrvky.Count(), 0);
+        EXPECT_EQ(cil->VlastniTextury->Count(), 0) << "the project took the textures of a paste that failed";
+        EXPECT_EQ(TexturyDat::Textury().DejExtTexturu(uid), nullptr) << "the program's list took them";
+        cil->SetZmeneno(true);
+        cil->Uloz(false);
+        EXPECT_EQ(bajty(), pred);
+    }
+    // The same textures with the elements whole: both come in.
+    dialogy.zaznamy.clear();
+    auto *md = new QMimeData;
+    md->setData(SchrankaPrvku::FormatPrvku(), prvky);
+    md->setData(SchrankaPrvku::FormatTextur(), texturyDat);
+    QGuiApplication::clipboard()->setMimeData(md);
+    QTest::keyClick(AktivujPlan(cil), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << qPrintable(dialogy.Texty().join(u" | "_s));
+    EXPECT_EQ(cil->VsechnyPrvky.Count(), 1);
+    ASSERT_EQ(cil->VlastniTextury->Count(), 1);
+    EXPECT_EQ((*cil->VlastniTextury)[0]->Uid(), uid);
+    EXPECT_NE(TexturyDat::Textury().DejExtTexturu(uid), nullptr);
+    cil->SetZmeneno(false);
+    zdroj->SetZmeneno(false);
 }
 
 // A texture shown only by an element placed in a print layout goes with the project as well:

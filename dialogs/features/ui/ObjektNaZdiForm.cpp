@@ -848,9 +848,19 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
             TMemoryStream s;
             if (!UNI::NactiZeSchranky(QString::fromLatin1(kFormatSchrankyOkna), s)) return;
             // The user textures that came with the object (from another project, say) become
-            // this project's, or its surfaces would show a plain default colour.
-            if (tProjekt *p = fPrvek ? fPrvek->DejProjekt() : nullptr) SchrankaPrvku::PrevezmiTextury(*p);
+            // this project's, or its surfaces would show a plain default colour. They are read
+            // first and join the project only once the object has been read whole and added.
+            tDefiniceVlastnichTextur textury;
+            try {
+                SchrankaPrvku::NactiTextury(textury);
+            } catch (const ExAbort &) {
+                throw;
+            } catch (const ExHortana &e) {
+                UNI::OhlasChybu(e.Zprava());
+                return;
+            }
             Editor.Vloz(s.Data());
+            if (tProjekt *p = fPrvek ? fPrvek->DejProjekt() : nullptr) SchrankaPrvku::PrevezmiTextury(*p, textury);
         });
     });
     connect(aOdstranitObj, &QPushButton::clicked, this, [this] {

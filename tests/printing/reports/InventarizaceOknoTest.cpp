@@ -20,11 +20,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <cmath>
 
 #include "common/Cekani.h"
 #include "common/KontrolaOken.h"
 #include "PomocneSeznamu.h"
 #include "core/Stream.h"
+#include "core/UNIZpravy.h"
 #include "printing/reports/ui/InventarizaceZobraz.h"
 #include "printing/ui/SpousteniPrehledu.h"
 #include "survey/TabulkaInventarizace.h"
@@ -263,6 +265,49 @@ TEST(InventarizaceOkno, ExcelDrziCislaProgramuJakoCislaAPsaneTexty) {
         if (!bunka(1, s)[0].isNull()) EXPECT_EQ(bunka(1, s)[1].toString(), QStringLiteral("n")) << s;
     text(1, 0, QStringLiteral("A1"));
     text(1, 26, QStringLiteral("Ne"));
+}
+
+// One trunk gives one diameter, a number in the workbook, however its field was separated
+// (a ";" typed after it, or before); two trunks stay the list the window shows, as text.
+TEST(InventarizaceOkno, ExcelDrziJedenPrumerKmeneJakoCisloJakkoliOddeleny) {
+    tProjektInventarizace p;
+    const struct {
+        const char *kod, *obvod;
+        bool cislo;
+    } pripady[] = {
+        {"B1", "120", true},       {"B2", "120;", true},        {"B3", ";120", true},
+        {"B4", " 120 ; ; ", true}, {"B5", "120;80", false},     {"B6", "120;;80", false},
+    };
+    int16_t rost = 0;
+    for (const auto &c : pripady) p.Strom(rost++, QString::fromLatin1(c.kod))->r.ObvodKmene = QString::fromLatin1(c.obvod);
+    p.projekt.InventarizaceNastaveni.Razeni = 1;
+    TInventarizaceZobrazForm f;
+    f.Nastav(&p.projekt);
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(QStringLiteral("inventarizace.xlsx"));
+    f.aExcelExecute(soubor);
+    const QJsonArray list = PrectiListInventarizace(soubor);
+    ASSERT_EQ(list.size(), int(std::size(pripady)) + 1);
+    const double jeden = std::round(120 / M_PI) / 100;
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.obvod);
+        int radek = -1;
+        for (int r = 0; r < f.Radky().Count(); ++r)
+            if (f.Radky().DejHodnotu(r, 0) == QLatin1String(c.kod)) radek = r;
+        ASSERT_GE(radek, 0);
+        const QJsonArray bunka = list[radek + 1].toArray()[7].toArray();
+        if (c.cislo) {
+            // The window shows the field's separators as they were typed, around the one diameter.
+            EXPECT_TRUE(f.Radky().DejHodnotu(radek, 7).startsWith(UNI::FormatCisla(QStringLiteral("%.2f"), {jeden})))
+                << f.Radky().DejHodnotu(radek, 7).toStdString();
+            EXPECT_EQ(bunka[1].toString(), QStringLiteral("n"));
+            EXPECT_NEAR(bunka[0].toDouble(), jeden, 1e-9);
+        } else {
+            EXPECT_EQ(bunka[1].toString(), QStringLiteral("s"));
+            EXPECT_EQ(bunka[0].toString(), f.Radky().DejHodnotu(radek, 7));
+            EXPECT_TRUE(bunka[0].toString().contains(u';'));
+        }
+    }
 }
 
 TEST(InventarizaceOkno, PrikazProjektuOtevreOkno) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMimeData>
+#include <QClipboard>
+#include <QBuffer>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -21,6 +24,10 @@
 #include <functional>
 
 #include "common/ZaznamDialogu.h"
+#include "project/prikazy/SchrankaPrvku.h"
+#include "core/Stream.h"
+#include "canvas/textury/VlastniTextury.h"
+#include "canvas/textury/TexturyDat.h"
 #include "core/Barva.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/ui/RozvrzeniForm.h"
@@ -664,5 +671,86 @@ TEST_F(SeznamRozvrzeni, PastedLayoutWhoseItemsCannotBeMadeReadyIsNotKept) {
     EXPECT_FALSE(pr.Zmeneno());
     EXPECT_TRUE(dialogy.Texty().join(u'|').contains(QStringLiteral("Položku rozvržení nelze připravit.")))
         << dialogy.Texty().join(u'|').toStdString();
+}
+
+// The user textures that come with a pasted layout join the project only with the layout: a
+// layout whose items cannot be made ready, or textures cut short, leave the project's texture
+// list and the program's as they were; a layout kept whole takes them.
+TEST_F(SeznamRozvrzeni, APasteThatIsNotKeptTakesNoneOfTheTexturesThatCameWithIt) {
+    const KodyPrvku::tKonstruktor stary = KodyPrvku::RegistrujKonstruktor(
+        kpKresleniUsecka, [](tProjekt *p) { return new tPolozkaBezInicializace(p); });
+    struct tZpet {
+        KodyPrvku::tKonstruktor k;
+        ~tZpet() { KodyPrvku::RegistrujKonstruktor(kpKresleniUsecka, k); }
+    } zpet{stary};
+    // The textures as a copy from another project brings them: a picture only that project knew.
+    QByteArray png;
+    {
+        QImage obrazek(4, 4, QImage::Format_RGB32);
+        obrazek.fill(Qt::darkMagenta);
+        QBuffer b(&png);
+        ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(obrazek.save(&b, "PNG"));
+    }
+    QByteArray uid, textury;
+    {
+        tDefiniceVlastnichTextur jinde;
+        auto d = std::make_unique<tDefiniceVlastniTextury>();
+        d->Nazev = QStringLiteral("Dlažba");
+        d->SirkaM = d->VyskaM = 1;
+        TMemoryStream m(png);
+        d->NahrajObrazek(&m, png.size());
+        uid = d->Uid();
+        jinde.Pridej(std::move(d));
+        tExterniTextury pouzite;
+        pouzite.PridejTexturu(uid);
+        TMemoryStream t;
+        jinde.PutUsed(t, pouzite);
+        textury = t.Data();
+    }
+    ASSERT_FALSE(uid.isEmpty());
+    ASSERT_FALSE(textury.isEmpty());
+    Pet();
+    auto *polozka = new tPolozkaBezInicializace(&pr);
+    polozka->SetIdPrvku(1);
+    rozvrzeni[1]->Prvky.Add(polozka);
+    TRozvrzeniForm f;
+    f.Nastav(&pr, false);
+    Ukaz(f);
+    QTableWidget *g = f.grRozvrzeni;
+    const auto kopiruj = [&](const QString &nazev) {
+        for (int i = 0; i < g->rowCount(); ++i)
+            if (g->item(i, 1)->text() == nazev)
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(i, 1)).center());
+        QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+        return QGuiApplication::clipboard()->mimeData()->data(QString::fromLatin1(kFormatSchrankyRozvrzeni));
+    };
+    const QByteArray sPolozkou = kopiruj(QStringLiteral("Řez A"));
+    const QByteArray prazdne = kopiruj(QStringLiteral("Detail"));
+    ASSERT_FALSE(sPolozkou.isEmpty());
+    ASSERT_FALSE(prazdne.isEmpty());
+    const struct {
+        const char *proc;
+        QByteArray rozvrzeni, textury;
+        bool vlozeno;
+    } pripady[] = {
+        {"items that cannot be made ready", sPolozkou, textury, false},
+        {"textures cut short", prazdne, textury.left(textury.size() / 2), false},
+        {"all whole", prazdne, textury, true},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.proc);
+        auto *md = new QMimeData;
+        md->setData(QString::fromLatin1(kFormatSchrankyRozvrzeni), c.rozvrzeni);
+        md->setData(SchrankaPrvku::FormatTextur(), c.textury);
+        QGuiApplication::clipboard()->setMimeData(md);
+        dialogy.zaznamy.clear();
+        const int pred = pr.Rozvrzeni.Count();
+        QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(pr.Rozvrzeni.Count(), pred + (c.vlozeno ? 1 : 0));
+        EXPECT_EQ(dialogy.zaznamy.size(), c.vlozeno ? 0u : 1u) << dialogy.Texty().join(u'|').toStdString();
+        EXPECT_EQ(pr.VlastniTextury->NajdiPodleUid(uid) != nullptr, c.vlozeno);
+        EXPECT_EQ(TexturyDat::Textury().DejExtTexturu(uid) != nullptr, c.vlozeno);
+    }
 }
 } // namespace

@@ -1123,9 +1123,10 @@ TEST(WallObjectEditor, AWindowPastedIntoAnotherProjectBringsItsProjectTexture) {
 
 #include "core/FormatySchranky.h"
 
-// "Vložit" with damaged wall-object data on the clipboard: the reader's reason goes to the
-// program's error handler (which shows it and writes it to the event log), as one box, and no
-// object is added.
+// "Vložit" with damaged wall-object data on the clipboard (the object, or the user textures
+// that came with it): the reason goes to the program's error handler (which shows it and
+// writes it to the event log), as one box; no object is added, and neither the project nor the
+// program's texture list takes the textures that came along.
 TEST(WallObjectEditor, DamagedClipboardDataAreReportedAsAnErrorAndAddNothing) {
     tZaznamDialogu zaznam;
     QStringList ohlaseno;
@@ -1133,6 +1134,46 @@ TEST(WallObjectEditor, DamagedClipboardDataAreReportedAsAnErrorAndAddNothing) {
         ohlaseno << t;
         Dialogy::Aktualni().Zprava(QStringLiteral("Chyba"), t);
     });
+    QByteArray png;
+    {
+        QImage obrazek(4, 4, QImage::Format_RGB32);
+        obrazek.fill(Qt::darkCyan);
+        QBuffer b(&png);
+        ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(obrazek.save(&b, "PNG"));
+    }
+    // A window whose fill shows a texture only its project keeps, copied there; the project is
+    // then closed, so that the texture is known nowhere else.
+    QByteArray uid, objekt, textury;
+    {
+        tProjekt a;
+        auto d = std::make_unique<tDefiniceVlastniTextury>();
+        d->Nazev = QStringLiteral("Obklad");
+        d->SirkaM = d->VyskaM = 1;
+        TMemoryStream m(png);
+        d->NahrajObrazek(&m, png.size());
+        uid = d->Uid();
+        ASSERT_FALSE(uid.isEmpty());
+        a.VlastniTextury->Pridej(std::move(d));
+        a.VlastniTextury->DoplnDoTextur();
+        tStavba *s = StavbaPetKrat(&a).release();
+        a.VsechnyPrvky.Add(s);
+        tObjektyNaZdi l;
+        TObjektNaZdiForm f;
+        f.Nastav2(s, 0, 0, 2.5, &l);
+        f.show();
+        QTest::mouseClick(f.aNoveOkno, Qt::LeftButton);
+        ASSERT_NE(f.Editor.Aktualni, nullptr);
+        f.Pom.VyplnMaterial.SetTextExt(uid);
+        emit f.frMaterialy[0]->PoZmene();
+        QTest::mouseClick(f.aKopirovat, Qt::LeftButton);
+        const QMimeData *md = QGuiApplication::clipboard()->mimeData();
+        objekt = md->data(QString::fromLatin1(kFormatSchrankyOkna));
+        textury = md->data(QString::fromLatin1(kFormatSchrankyTextury));
+    }
+    ASSERT_GT(objekt.size(), 20);
+    ASSERT_FALSE(textury.isEmpty());
+    ASSERT_EQ(TexturyDat::Textury().DejExtTexturu(uid), nullptr);
     tProjekt b;
     tStavba *s = StavbaPetKrat(&b).release();
     b.VsechnyPrvky.Add(s);
@@ -1140,22 +1181,31 @@ TEST(WallObjectEditor, DamagedClipboardDataAreReportedAsAnErrorAndAddNothing) {
     TObjektNaZdiForm f;
     f.Nastav2(s, 0, 0, 2.5, &l);
     f.show();
-    QTest::mouseClick(f.aNoveOkno, Qt::LeftButton);
-    ASSERT_NE(f.Editor.Aktualni, nullptr);
-    QTest::mouseClick(f.aKopirovat, Qt::LeftButton);
-    const QByteArray cely = QGuiApplication::clipboard()->mimeData()->data(QString::fromLatin1(kFormatSchrankyOkna));
-    ASSERT_GT(cely.size(), 20);
-    auto *md = new QMimeData;
-    md->setData(QString::fromLatin1(kFormatSchrankyOkna), cely.left(20));
-    QGuiApplication::clipboard()->setMimeData(md);
-    const int pred = f.Editor.Prac.Count();
-    zaznam.zaznamy.clear();
-    ASSERT_TRUE(f.aVlozit->isEnabled());
-    QTest::mouseClick(f.aVlozit, Qt::LeftButton);
-    EXPECT_EQ(f.Editor.Prac.Count(), pred);
-    ASSERT_EQ(ohlaseno.size(), 1);
-    ASSERT_EQ(zaznam.zaznamy.size(), 1u) << zaznam.Texty().join(u'|').toStdString();
-    EXPECT_EQ(zaznam.zaznamy[0].titulek, QStringLiteral("Chyba"));
-    EXPECT_EQ(zaznam.zaznamy[0].text, ohlaseno[0]);
+    const struct {
+        const char *proc;
+        QByteArray objekt, textury;
+    } pripady[] = {
+        {"the object cut short", objekt.left(20), textury},
+        {"the textures cut short", objekt, textury.left(textury.size() / 2)},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.proc);
+        auto *md = new QMimeData;
+        md->setData(QString::fromLatin1(kFormatSchrankyOkna), c.objekt);
+        md->setData(QString::fromLatin1(kFormatSchrankyTextury), c.textury);
+        QGuiApplication::clipboard()->setMimeData(md);
+        const int pred = f.Editor.Prac.Count();
+        zaznam.zaznamy.clear();
+        ohlaseno.clear();
+        ASSERT_TRUE(f.aVlozit->isEnabled());
+        QTest::mouseClick(f.aVlozit, Qt::LeftButton);
+        EXPECT_EQ(f.Editor.Prac.Count(), pred);
+        ASSERT_EQ(ohlaseno.size(), 1);
+        ASSERT_EQ(zaznam.zaznamy.size(), 1u) << zaznam.Texty().join(u'|').toStdString();
+        EXPECT_EQ(zaznam.zaznamy[0].titulek, QStringLiteral("Chyba"));
+        EXPECT_EQ(zaznam.zaznamy[0].text, ohlaseno[0]);
+        EXPECT_EQ(b.VlastniTextury->Count(), 0) << "the project took the textures of a paste that failed";
+        EXPECT_EQ(TexturyDat::Textury().DejExtTexturu(uid), nullptr) << "the program's list took them";
+    }
     UNI::NastavObsluhuChyb(std::move(predchozi));
 }
