@@ -230,7 +230,6 @@ void tPlocha0::PROPOCTI() {
         double pL, pR;
     };
     std::vector<tUsti> usti;
-    bool vypusteno = false;
     for (const auto &z : Cesty) {
         tKomunikace0 *k = Komunikace::NajdiKomunikaci(this, z.Id);
         tBod rohL, vnL, rohP, vnP;
@@ -239,17 +238,18 @@ void tPlocha0::PROPOCTI() {
         double fL = 0, fP = 0;
         if (!k || z.Konec > 1 || !k->DejKonecKomunikace(z.Konec, true, rohL, vnL) ||
             !k->DejKonecKomunikace(z.Konec, false, rohP, vnP) || !PRUSECIKSPLOCHOU(rohL, vnL, u.L, iL, fL) ||
-            !PRUSECIKSPLOCHOU(rohP, vnP, u.R, iP, fP)) {
-            vypusteno = true;
+            !PRUSECIKSPLOCHOU(rohP, vnP, u.R, iP, fP))
             continue;
-        }
         u.pL = iL + fL;
         u.pR = iP + fP;
         usti.push_back(u);
     }
     std::stable_sort(usti.begin(), usti.end(), [](const tUsti &a, const tUsti &b) { return a.pR < b.pR; });
+    // Each mouth keeps where it meets the outline now: a road that changed (a stream made
+    // wider) is recounted here while it stays joined, and joined anew when an undo or redo
+    // puts it back, and both must store the same place.
     Cesty.clear();
-    for (const auto &u : usti) Cesty.push_back(vypusteno ? tZaznamKonce{u.z.Id, u.z.Konec, u.pR} : u.z);
+    for (const auto &u : usti) Cesty.push_back(tZaznamKonce{u.z.Id, u.z.Konec, u.pR});
     const auto &v = fCary[0].Vrcholy;
     const int32_t n = int32_t(v.size());
     const size_t m = usti.size();

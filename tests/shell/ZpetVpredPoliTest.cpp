@@ -121,12 +121,7 @@ const std::map<QString, const char *> kBezDialogu{
 // Faults found and not mended yet, each "dialog class/field: what differs" as the sweep
 // names it: a listed row is logged, not failed, and one that no longer fails is logged too,
 // to be taken off the list.
-const std::set<QString> kNeopraveno{
-    // The stream's new width reshapes the pond it flows into; Alt+Backspace brings the stream
-    // back and the pond then fits itself to it once more, one arc of its outline ending
-    // otherwise than after OK.
-    QStringLiteral("TPotokForm/eSirka: Alt+Backspace does not give back what the field made"),
-};
+const std::set<QString> kNeopraveno{};
 
 // The commands whose dialogs are walked field by field besides the element dialogs: those the
 // undo sweep answers with a change, and the settings dialogs it answers with OK alone.
