@@ -383,18 +383,21 @@ int SirkaFormulareDleMrizky(QWidget *formular, const tDrawGrid *mrizka) {
 } // namespace UNI
 
 namespace {
-// Follows a window's title changes and widens the window to fit each title: the window's first
-// control in its outermost layout gets the minimum width, so that the layout still widens the
-// window for whatever its controls need beyond the title.
+// Widens a window to fit its title once its layout is complete (when it is polished, before
+// it is first shown) and again whenever the title changes after that: the window's first
+// control in its outermost layout gets the minimum width the title needs beyond the controls,
+// so that the layout still widens the window for whatever its controls need. A window whose
+// controls are wider than its title is left as it is.
 class tSirkaDleTitulku : public QObject {
 public:
     explicit tSirkaDleTitulku(QWidget *okno) : QObject(okno), fOkno(okno) {
         okno->installEventFilter(this);
-        Uprav();
+        if (okno->testAttribute(Qt::WA_WState_Polished)) Uprav();
     }
     bool eventFilter(QObject *o, QEvent *e) override {
-        if (o == fOkno && (e->type() == QEvent::WindowTitleChange || e->type() == QEvent::LayoutRequest ||
-                           e->type() == QEvent::Polish))
+        if (o != fOkno) return false;
+        if (e->type() == QEvent::Polish ||
+            (e->type() == QEvent::WindowTitleChange && fOkno->testAttribute(Qt::WA_WState_Polished)))
             Uprav();
         return false;
     }
@@ -404,13 +407,13 @@ private:
         QLayout *l = fOkno->layout();
         QWidget *prvni = nullptr;
         for (int i = 0; l && !prvni && i < l->count(); ++i) prvni = l->itemAt(i)->widget();
-        if (!prvni) return;  // again once the window has its layout
+        if (!prvni) return;
         if (prvni != fPrvni) {
+            if (fPrvni && fNastaveno) fPrvni->setMinimumWidth(fVlastniMinimum);
             fPrvni = prvni;
             fVlastniMinimum = prvni->minimumWidth();
+            fNastaveno = false;
         }
-        // What the control's own layout needs stays its minimum where that is more.
-        const int obsah = std::max(fVlastniMinimum, prvni->layout() ? prvni->minimumSizeHint().width() : 0);
         QFont f = QApplication::font();
         f.setBold(true);
         // The icon, the title bar's buttons and their margins beside the text.
@@ -418,13 +421,20 @@ private:
         const QString titulek = fOkno->windowTitle();
         const QMargins m = l->contentsMargins();
         const int potreba = titulek.isEmpty() ? 0 : QFontMetrics(f).horizontalAdvance(titulek) + kOkraj - m.left() - m.right();
-        // Only a title wider than the controls sets a width; otherwise the layout rules as before.
-        const int sirka = potreba > obsah ? potreba : fVlastniMinimum;
-        if (prvni->minimumWidth() != sirka) prvni->setMinimumWidth(sirka);
+        // What the control's own layout needs, and its own minimum.
+        const int obsah = std::max(fVlastniMinimum, prvni->minimumSizeHint().width());
+        if (potreba > obsah) {
+            prvni->setMinimumWidth(potreba);
+            fNastaveno = true;
+        } else if (fNastaveno) {
+            prvni->setMinimumWidth(fVlastniMinimum);
+            fNastaveno = false;
+        }
     }
     QWidget *fOkno;
     QWidget *fPrvni = nullptr;
     int fVlastniMinimum = 0;
+    bool fNastaveno = false;
 };
 } // namespace
 

@@ -447,6 +447,8 @@ inline QSize VelikostPriZobrazeni(QWidget *okno, QSize obrazovka) {
 // push button that its own layout puts outside it.
 inline QStringList NevejdeSe(QWidget *okno, QSize obrazovka = {1280, 800}) {
     QStringList chyby;
+    // As it comes up: a window is polished before it is first shown.
+    okno->ensurePolished();
     const QSize s = VelikostPriZobrazeni(okno, obrazovka);
     if (s.height() + kTitulek > obrazovka.height() || s.width() > obrazovka.width())
         chyby << QStringLiteral("%1 × %2 px (+ %3 px title bar) on a screen of %4 × %5")

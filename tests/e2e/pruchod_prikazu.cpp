@@ -31,6 +31,7 @@
 #include "tests/e2e/PruchodPrikazu.h"
 #include "tests/common/Cekani.h"
 #include "tests/common/Hlidac.h"
+#include "project/Par3D.h"
 #include "tests/common/UlozenyProjekt.h"
 #include "tests/shell/VolbaOkna.h"
 
@@ -107,6 +108,43 @@
 #include "shell/ui/HlavniOkno.h"
 #include "terrain3d/Teren.h"
 #include "tests/common/CtyriBodyTerenu.h"
+
+namespace {
+// The last 3D view the project keeps. A 3D window the sweep opened and then closes by its frame
+// leaves its view there, as the user's closing does (the next 3D window starts from it); the
+// sweep puts the kept view back before it compares, so that the comparison sees only what the
+// command itself changed.
+struct tPosledniPohled3D {
+    std::unique_ptr<tParAxonometrie0Obj> axon;
+    std::unique_ptr<tParPerspektiva0Obj> persp;
+    bool perspektiva = false;
+    explicit tPosledniPohled3D(const tProjekt &p) : perspektiva(p.LastPerspektiva) {
+        if (p.LastAxonDataObj) {
+            axon = std::make_unique<tParAxonometrie0Obj>();
+            axon->Assign(p.LastAxonDataObj.get());
+        }
+        if (p.LastPerspDataObj) {
+            persp = std::make_unique<tParPerspektiva0Obj>();
+            persp->Assign(p.LastPerspDataObj.get());
+        }
+    }
+    void Vrat(tProjekt &p) const {
+        p.LastPerspektiva = perspektiva;
+        if (axon) {
+            if (!p.LastAxonDataObj) p.LastAxonDataObj = std::make_unique<tParAxonometrie0Obj>();
+            p.LastAxonDataObj->Assign(axon.get());
+        } else {
+            p.LastAxonDataObj.reset();
+        }
+        if (persp) {
+            if (!p.LastPerspDataObj) p.LastPerspDataObj = std::make_unique<tParPerspektiva0Obj>();
+            p.LastPerspDataObj->Assign(persp.get());
+        } else {
+            p.LastPerspDataObj.reset();
+        }
+    }
+};
+} // namespace
 
 namespace {
 
@@ -859,6 +897,7 @@ void PruchodPrikazu(THlavniOkno &w) {
             const QByteArray ulozeny = Ulozeny(*p);
             const int krokuPred = p->UndoZaznamy.AktPozice;
             const bool zmenenoPred = p->Zmeneno();
+            const tPosledniPohled3D pohledPred(*p);
             const auto pred = Otisk(w, p, okno);
             const bool zaskrtnuto = t->isChecked();
             g.videno.clear();
@@ -911,15 +950,18 @@ void PruchodPrikazu(THlavniOkno &w) {
                     g.videno << QStringLiteral("okno ") + Popis(t);
                     t->close();
                 }
+            bool zavrenoOkno = false;
             for (IFormularOkna *n : std::vector<IFormularOkna *>(p->Okna()))
                 if (!nasiOkna.count(n))
                     if (auto *nw = dynamic_cast<QWidget *>(n)) {
                         g.videno << QStringLiteral("okno projektu ") + nw->windowTitle();
+                        zavrenoOkno = true;
                         // Closed by its frame, as the user closes it.
                         if (auto *sw = qobject_cast<QMdiSubWindow *>(nw->parentWidget())) sw->close();
                         else nw->close();
                     }
             QCoreApplication::processEvents();
+            if (zavrenoOkno) pohledPred.Vrat(*p);
             bool otevren = false;
             for (int i = 0; i < w.PocetProjektu(); ++i) otevren = otevren || w.Projekt(i) == p;
             if (!otevren || std::find(p->Okna().begin(), p->Okna().end(), okno) == p->Okna().end())
@@ -1594,6 +1636,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                     break;
                 }
                 const QByteArray predDialogem = Ulozeny(*p);
+                const tPosledniPohled3D pohledPredDialogem(*p);
                 const int krokuPred = p->UndoZaznamy.AktPozice;
                 // The undo position before each item that took a step: the item and the saved
                 // project Undo must give back there.
@@ -1834,6 +1877,8 @@ void PruchodPrikazu(THlavniOkno &w) {
                             else nw->close();
                         }
                 QCoreApplication::processEvents();
+                // Windows the dialog opened may have been closed on the way already.
+                pohledPredDialogem.Vrat(*p);
                 // Closed by Esc (or by an item): as before, or given back by Undo.
                 if (const QByteArray po = Ulozeny(*p); po != predDialogem) {
                     const int kroku = p->UndoZaznamy.AktPozice - krokuPred;
