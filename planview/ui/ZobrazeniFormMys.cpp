@@ -700,12 +700,17 @@ QMenu *TZobrazeniForm::UkazNabidkuPlanu(const QPoint &kde) {
     auto *m = new QMenu(this);
     m->setObjectName(QStringLiteral("mNabidkaPlanu"));
     m->setAttribute(Qt::WA_DeleteOnClose);
-    m->addAction(QStringLiteral("Připojit podklad DXF..."), this, [this] { ProvedPrikaz(pkPripojitPodkladDxf, 0); });
+    // Each item's command opens a dialog: it runs once the menu, deleted on close, has finished
+    // its own trigger, never with the menu's activation still under the dialog's loop.
+    const auto polozka = [this, m](const QString &text, tKodPrikazu kod, int parametr) {
+        connect(m->addAction(text), &QAction::triggered, this, [this, kod, parametr] { ProvedPrikaz(kod, parametr); },
+                Qt::QueuedConnection);
+    };
+    polozka(QStringLiteral("Připojit podklad DXF..."), pkPripojitPodkladDxf, 0);
     if (auto *dxf = dynamic_cast<tPodkladyDxf *>(p->PripojeneDXF.get()); dxf && dxf->Count() > 0) {
         m->addSeparator();
         for (int i = 0; i < dxf->Count(); ++i)
-            m->addAction(QStringLiteral("Podklad DXF: %1...").arg(dxf->NazevPodkladu(i)), this,
-                         [this, i] { ProvedPrikaz(pkUpravitPodkladDxf, i + 1); });
+            polozka(QStringLiteral("Podklad DXF: %1...").arg(dxf->NazevPodkladu(i)), pkUpravitPodkladDxf, i + 1);
     }
     m->popup(kde);
     return m;

@@ -927,6 +927,9 @@ void PruchodPrikazu(THlavniOkno &w) {
             } else {
                 a->trigger();
             }
+            // An item of a popup menu runs its command from the event loop, once the menu has
+            // finished its trigger: that turn is taken while the command's windows are answered.
+            QCoreApplication::processEvents();
             // What stays open after it returned is answered the same way.
             for (int i = 0; i < 20; ++i) {
                 QWidget *m = QApplication::activeModalWidget();

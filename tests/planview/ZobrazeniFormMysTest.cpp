@@ -211,7 +211,8 @@ TEST_F(ZobrazeniFormMys_, PravyKlikNaPrazdnouPlochuOtevreNabidkuPlanu) {
     okno->Kody.clear();
     okno->Argumenty.clear();
     m->actions()[3]->trigger();
-    ASSERT_FALSE(okno->Kody.empty());
+    // The command runs from the event loop, once the menu has finished its trigger.
+    ASSERT_TRUE(Cekani::Dockej([&] { return !okno->Kody.empty(); }));
     EXPECT_EQ(okno->Kody.front(), pkUpravitPodkladDxf);
     EXPECT_EQ(okno->Argumenty.front(), 2) << "the second drawing, counted from one";
     m->close();

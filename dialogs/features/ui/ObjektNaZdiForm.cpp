@@ -1366,8 +1366,10 @@ QMenu *TObjektNaZdiForm::NabidkaSeznamu() {
         QAction *a = kam->addAction(text.isEmpty() ? b->text() : text);
         a->setToolTip(b->toolTip());
         a->setEnabled(b->isEnabled());
-        // The button may be gone with the dialog before the menu is.
-        QObject::connect(a, &QAction::triggered, b, [b] { b->click(); });
+        // The button may be gone with the dialog before the menu is. Its click runs once the
+        // menu has finished its own trigger: the command may ask first, and the menu (deleted on
+        // close) must not be taken away while its activation is still running under the question.
+        QObject::connect(a, &QAction::triggered, b, [b] { b->click(); }, Qt::QueuedConnection);
         (void)m;
     };
     QMenu *nove = m->addMenu(QStringLiteral("Nový"));

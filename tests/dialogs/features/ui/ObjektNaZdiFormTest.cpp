@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <functional>
 
 #include "common/ZaznamDialogu.h"
@@ -31,6 +33,7 @@
 #include "core/Chyby.h"
 #include "core/ConfigDat.h"
 #include "core/UNIZpravy.h"
+#include "core/ui/QtDialogy.h"
 #include "dialogs/zaklad/ui/frNahled.h"
 #include "core/Stream.h"
 #include "dialogs/features/ui/ObjektNaZdiForm.h"
@@ -632,14 +635,17 @@ TEST(WallObjectEditor, TheListsPopupMenuMirrorsTheButtons) {
     // "Dveře" of "Nový" adds a door, as its button does; "Odstranit" asks, and takes it away
     // again on Yes.
     const int pred = t.f.Editor.Prac.Count();
+    // An item's command runs from the event loop, once the menu has finished its trigger.
     polozky[1]->trigger();
-    ASSERT_EQ(t.f.Editor.Prac.Count(), pred + 1);
+    ASSERT_EQ_EVENTUALLY(t.f.Editor.Prac.Count(), pred + 1);
     EXPECT_EQ(t.f.Editor.Aktualni->Nazev, QStringLiteral("Dveře 1"));
     std::unique_ptr<QMenu> znovu(t.f.NabidkaSeznamu());
     polozky.clear();
     projdi(znovu.get());
     t.zaznam.odpovedi = {1};
+    const size_t predDotazem = t.zaznam.zaznamy.size();
     polozky[7]->trigger();
+    ASSERT_EVENTUALLY(t.zaznam.zaznamy.size() > predDotazem);
     EXPECT_EQ(t.zaznam.zaznamy.back().text, QStringLiteral("Opravdu chcete odstranit označený objekt?"));
     EXPECT_EQ(t.f.Editor.Prac.Count(), pred);
     // With no current object the commands that need one are off in the menu too.
@@ -648,6 +654,103 @@ TEST(WallObjectEditor, TheListsPopupMenuMirrorsTheButtons) {
     projdi(bez.get());
     for (size_t i = 0; i < tlacitka.size(); ++i) EXPECT_EQ(polozky[i]->isEnabled(), tlacitka[i]->isEnabled()) << i;
     EXPECT_GT(zakazanych, 0);
+}
+
+// Opened from a building's dialog by its windows button, the list's menu on the right button
+// changes the current object with "Změnit aktuální objekt na" → "Okno", which asks first. The
+// menu deletes itself on close: the question is asked only once the menu has finished its own
+// trigger and is gone, so that nothing that closes menus or delivers deleted objects while the
+// question waits (another popup closed, a deferred delete) pulls the menu's activation from
+// under it. Each round answers Yes and the door becomes a window.
+TEST(WallObjectEditor, TheListsMenuAsksOnlyOnceTheMenuIsGone) {
+    tQtDialogy skutecne;
+    tDialogy *predchozi = Dialogy::Nastav(&skutecne);
+    tProjekt projekt;
+    auto s = StavbaPetKrat(&projekt);
+    tVyber v(&projekt);
+    v.Add(s.get(), false);
+    TStavbaForm f;
+    f.Nastav(&v, nullptr, false);
+    constexpr int kKol = 6;
+    QPointer<QMenu> nabidka;
+    QPointer<QAction> polozka;
+    struct tDotaz {
+        QString text;
+        bool nabidkaZije = false, polozkaZije = false;
+    };
+    std::vector<tDotaz> dotazy;
+    QStringList nazvy;
+    // The question is looked at and answered from its own loop, the pointer on "Ano"; a menu
+    // still up is closed and whatever waits for deletion is delivered first, as anything
+    // running while a question waits may do.
+    QTimer odpovidac;
+    odpovidac.setInterval(0);
+    QObject::connect(&odpovidac, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("odpovezeno").toBool()) return;
+        box->setProperty("odpovezeno", true);
+        dotazy.push_back({box->text(), !nabidka.isNull(), !polozka.isNull()});
+        if (QWidget *p = QApplication::activePopupWidget()) p->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == QStringLiteral("&Ano")) QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    });
+    odpovidac.start();
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<TObjektNaZdiForm *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(Cekani::Ukazano(d));
+        const auto akce = [](QMenu *m, const QString &text) -> QAction * {
+            for (QAction *a : m->actions())
+                if (a->text() == text) return a;
+            return nullptr;
+        };
+        const auto klikni = [](QMenu *m, QAction *a) {
+            QTest::mouseClick(m->windowHandle(), Qt::LeftButton, {}, m->actionGeometry(a).center());
+        };
+        for (int kolo = 0; kolo < kKol; ++kolo) {
+            SCOPED_TRACE(kolo);
+            // A door each round, made a window through the menu.
+            QTest::mouseClick(d->aNoveDvere, Qt::LeftButton, {}, d->aNoveDvere->rect().center());
+            QListWidget *l = d->eObjekty;
+            ASSERT_GT(l->count(), 0);
+            QListWidgetItem *radek = l->item(l->count() - 1);
+            ASSERT_TRUE(radek->text().contains(QStringLiteral("Dveře")));
+            const QPoint bod = l->viewport()->mapTo(d, l->visualItemRect(radek).center());
+            QTest::mouseClick(d->windowHandle(), Qt::RightButton, {}, bod);
+            nabidka = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            ASSERT_FALSE(nabidka.isNull()) << "the right button opened no menu";
+            QAction *zmenit = akce(nabidka, QStringLiteral("Změnit aktuální objekt na"));
+            ASSERT_NE(zmenit, nullptr);
+            QMenu *pod = zmenit->menu();
+            ASSERT_NE(pod, nullptr);
+            klikni(nabidka, zmenit);
+            ASSERT_TRUE(Cekani::Dockej([pod] { return pod->isVisible(); }));
+            polozka = akce(pod, QStringLiteral("Okno"));
+            ASSERT_FALSE(polozka.isNull());
+            ASSERT_TRUE(polozka->isEnabled());
+            klikni(pod, polozka);
+            ASSERT_TRUE(Cekani::Dockej([&] { return int(dotazy.size()) == kolo + 1; }));
+            Cekani::Obehni();
+            nazvy << d->Editor.Aktualni->Nazev;
+        }
+        QTest::mouseClick(d->btnOk, Qt::LeftButton, {}, d->btnOk->rect().center());
+    });
+    QTest::mouseClick(f.aOkna, Qt::LeftButton, {}, f.aOkna->rect().center());
+    odpovidac.stop();
+    Dialogy::Nastav(predchozi);
+    ASSERT_EQ(dotazy.size(), size_t(kKol));
+    for (const tDotaz &q : dotazy) {
+        EXPECT_EQ(q.text, QStringLiteral("Opravdu chcete nastavit standardní parametry pro okno?"));
+        EXPECT_FALSE(q.nabidkaZije) << "the menu was still there under its item's question";
+        EXPECT_FALSE(q.polozkaZije) << "the item was still being triggered under its question";
+    }
+    // Each door renamed to a window by its kind, and all of them reach the building on OK.
+    ASSERT_EQ(nazvy.size(), kKol);
+    for (const QString &n : nazvy) EXPECT_TRUE(n.startsWith(QStringLiteral("Okno "))) << n.toStdString();
+    f.OK->click();
+    ASSERT_EQ(s->ObjektyNaZdi.Count(), kKol);
+    for (int i = 0; i < kKol; ++i) EXPECT_TRUE(s->ObjektyNaZdi[i].Nazev.startsWith(QStringLiteral("Okno "))) << i;
 }
 
 TEST(WallObjectEditor, UpDownStepsInWholeTenThousandths) {
