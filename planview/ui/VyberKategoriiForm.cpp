@@ -388,6 +388,10 @@ void TVyberKategoriiPrvkuForm::Priprav() {
     if (eSeznam->count() > 0) {
         const int radek = qMax(1, eSeznam->sizeHintForRow(0));
         const int potreba = radek * (eSeznam->count() + 2);
+        // The window is not shown yet, so its layouts place the list only when asked to.
+        if (layout()) layout()->setGeometry(rect());
+        fHlavniLayout->activate();
+        fHlavniLayout->setGeometry(pHlavni->rect());
         // The list's own height less its frame: its inner area gets its size only when shown.
         const int ma = eSeznam->height() - 2 * eSeznam->frameWidth();
         if (ma < potreba) {
