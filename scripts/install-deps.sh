@@ -12,7 +12,7 @@ PACKAGES=(
   libshp-dev libxlsxwriter-dev libminizip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
-  libfontconfig-dev libxcb1-dev x11-utils xdotool
+  libfontconfig-dev libxcb1-dev x11-utils xdotool openbox
   shared-mime-info libglib2.0-bin
   proj-bin libproj-dev python3-ezdxf python3-openpyxl libdxflib-dev poppler-utils gdal-bin shapelib
   libimage-exiftool-perl

@@ -344,7 +344,16 @@ void TVyberKategoriiPrvkuForm::PridejDruh(const QString &text, int32_t kod, bool
 
 void TVyberKategoriiPrvkuForm::ObnovOk() { btnOk->setEnabled(!eSeznam->selectedItems().isEmpty()); }
 
-void TVyberKategoriiPrvkuForm::showEvent(QShowEvent *e) {
+// Everything that decides the dialog's size is done before its window reaches the screen: a
+// window manager places a dialog by the size and place it is mapped with, and a size change
+// once it was on the screen (the list's width, the layer pane shown) sent it to the screen's
+// corner now and then.
+void TVyberKategoriiPrvkuForm::setVisible(bool visible) {
+    if (visible && !isVisible()) Priprav();
+    TVzorBezPaneluOkForm::setVisible(visible);
+}
+
+void TVyberKategoriiPrvkuForm::Priprav() {
     // In the order of the Czech alphabet ("Řadová výsadba" after "Plot", not after "Zídka"),
     // each kind keeping whether it is chosen.
     std::vector<std::pair<QListWidgetItem *, bool>> polozky;
@@ -373,12 +382,18 @@ void TVyberKategoriiPrvkuForm::showEvent(QShowEvent *e) {
         if (QScreen *s = screen()) sirka = qMin(sirka, s->availableGeometry().width() * 2 / 3);
         eSeznam->setMinimumWidth(sirka);
     }
+    ensurePolished();
     if (layout()) layout()->activate();
     if (width() < minimumSizeHint().width()) resize(minimumSizeHint().width(), height());
     if (eSeznam->count() > 0) {
         const int radek = qMax(1, eSeznam->sizeHintForRow(0));
         const int potreba = radek * (eSeznam->count() + 2);
-        const int ma = eSeznam->viewport()->height();
+        // The window is not shown yet, so its layouts place the list only when asked to.
+        if (layout()) layout()->setGeometry(rect());
+        fHlavniLayout->activate();
+        fHlavniLayout->setGeometry(pHlavni->rect());
+        // The list's own height less its frame: its inner area gets its size only when shown.
+        const int ma = eSeznam->height() - 2 * eSeznam->frameWidth();
         if (ma < potreba) {
             int vyska = height() + potreba - ma;
             // No taller than the screen leaves below the title bar a desktop adds, so that the
@@ -390,7 +405,6 @@ void TVyberKategoriiPrvkuForm::showEvent(QShowEvent *e) {
     }
     ObnovOk();
     VzorForm::VycentrujNaHlavnimOkne(this);
-    TVzorBezPaneluOkForm::showEvent(e);
 }
 
 void TVyberKategoriiPrvkuForm::OKClick() {

@@ -80,11 +80,14 @@ public:
     QWidget *pVrstvy;
     TfrVrstvyFrame *frVrstvy;
 
+    void setVisible(bool visible) override;
+
 protected:
-    void showEvent(QShowEvent *e) override;
     void OKClick() override;
 
 private:
+    // Sorts the kinds and sizes and centres the dialog, before its window is shown.
+    void Priprav();
     void ObnovOk();
     bool fVybiratVrstvy = false;
     std::vector<int32_t> fVybraneKategorie;

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Under a real window manager (openbox) on a 1280 × 800 screen, the selection-by-kind dialog
+# opened again and again from the sample garden's layout window and plan window, as the user
+# opens it (Ctrl+Shift+K), stands centred on the main window every time, never in the screen's
+# corner over the menu bar. A dialog that changed its size once it was on the screen let the
+# window manager's first answer put it at the corner now and then, so it is opened many times.
+set -u
+unset QT_QPA_PLATFORM
+exe="$1"
+. "$(dirname "$0")/../common/projektovat.sh"
+sample="$2"
+kolikrat=${3:-12}
+home=$(mktemp -d)
+pid=
+wm=
+konec() {
+  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null
+  rm -rf "$home"
+}
+trap konec EXIT
+fail() { echo "FAIL: $*"; cat "$home/program.log" 2>/dev/null; exit 1; }
+export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
+cp -r "$sample" "$home/sample-data"
+# The news of this version count as seen, as after an earlier start: the test drives the main window.
+echo 627 >"$home/sample-data/HTW.VER"
+
+command -v openbox >/dev/null || fail "openbox is not installed (scripts/install-deps.sh)"
+openbox --sm-disable >"$home/openbox.log" 2>&1 &
+wm=$!
+# The window manager is there once it has named itself on the root window.
+spravce() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+cekej_na_okno "$wm" spravce || fail "openbox did not start: $(cat "$home/openbox.log")"
+
+"$exe" -D "$home/sample-data/" "$home/sample-data/Ukazka.prj" >"$home/program.log" 2>&1 &
+pid=$!
+
+okno_s_titulkem() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    case "$(xdotool getwindowname "$w" 2>/dev/null)" in
+      $1) echo "$w"; return 0 ;;
+    esac
+  done
+  return 1
+}
+hlavni_okno() { okno_s_titulkem "*Hortana"; }
+titulek_s() { local w; w=$(hlavni_okno) && case "$(xdotool getwindowname "$w")" in *"$1"*) return 0 ;; esac; return 1; }
+je_okno() { okno_s_titulkem "$1" >/dev/null; }
+neni_okno() { ! okno_s_titulkem "$1" >/dev/null; }
+aktivni() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# A window is placed once the window manager has framed it and given it the keyboard.
+oramovano() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q "="; }
+umisteno() { oramovano "$1" && aktivni "$1"; }
+# X, Y, width and height of a window's frame as the window manager placed it.
+ramecek() {
+  local x y s v l p h d
+  eval "$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *\(-\?[0-9]*\)/x=\1/p; s/.*Absolute upper-left Y: *\(-\?[0-9]*\)/y=\1/p; s/.*Width: *\([0-9]*\)/s=\1/p; s/.*Height: *\([0-9]*\)/v=\1/p')"
+  read -r l p h d < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= *//; s/,//g')
+  echo "$((x - l)) $((y - h)) $((s + l + p)) $((v + h + d))"
+}
+stisk() {
+  local w
+  w=$(hlavni_okno) || fail "the main window is gone"
+  xdotool windowactivate --sync "$w" 2>/dev/null || xdotool windowfocus --sync "$w"
+  xdotool key "$1"
+}
+
+cekej_na_okno "$pid" je_okno "*Hortana*" || fail "the program ended with $? before its window showed"
+projektovat "$pid" || fail "the switch panel was not answered"
+cekej_na_okno "$pid" titulek_s "Ukazka - půdorys" || fail "the sample garden's plan did not open"
+
+# The selection-by-kind dialog opened and closed with Esc, its frame centred on the main
+# window's frame each time (within the title bar's height the centring cannot know before the
+# frame exists).
+vyber_podle_kategorie() {
+  local kde="$1" i d hx hy hs hv dx dy ds dv
+  read -r hx hy hs hv < <(ramecek "$(hlavni_okno)")
+  for i in $(seq 1 "$kolikrat"); do
+    stisk ctrl+shift+k
+    cekej_na_okno "$pid" je_okno "Výběr prvků podle kategorie" || fail "$kde, opening $i: the dialog did not open"
+    d=$(okno_s_titulkem "Výběr prvků podle kategorie")
+    cekej_na_okno "$pid" umisteno "$d" || fail "$kde, opening $i: the dialog was not placed"
+    read -r dx dy ds dv < <(ramecek "$d")
+    local odchylka_x=$(((dx + ds / 2) - (hx + hs / 2))) odchylka_y=$(((dy + dv / 2) - (hy + hv / 2)))
+    if [ "${odchylka_x#-}" -gt 30 ] || [ "${odchylka_y#-}" -gt 30 ]; then
+      fail "$kde, opening $i: the dialog's frame is at ${dx},${dy} ${ds}×${dv}, not centred on the main window's ${hx},${hy} ${hs}×${hv}"
+    fi
+    xdotool windowactivate --sync "$d" 2>/dev/null
+    xdotool key Escape
+    cekej_na_okno "$pid" neni_okno "Výběr prvků podle kategorie" || fail "$kde, opening $i: Esc did not close the dialog"
+  done
+  echo "$kde: the selection-by-kind dialog stood centred on the main window $kolikrat times"
+}
+
+vyber_podle_kategorie "plan"
+
+# The layout "Výkres zahrady" opened from the layout list (Ctrl+T, Enter).
+stisk ctrl+t
+cekej_na_okno "$pid" je_okno "Rozvržení tisku" || fail "Ctrl+T did not open the layout list"
+seznam=$(okno_s_titulkem "Rozvržení tisku")
+cekej_na_okno "$pid" umisteno "$seznam" || fail "the layout list was not placed"
+xdotool key Return
+cekej_na_okno "$pid" titulek_s "rozvržení Výkres zahrady" || fail "Enter in the layout list did not open the layout"
+
+vyber_podle_kategorie "layout"
