@@ -245,8 +245,12 @@ double TrackBarNaKoeficientSymetricky(const tTrackBar *bar, double zaklad) {
 
 bool ZpracujEnter(QWidget *formular, int &klavesa) {
     if (klavesa != 13 && klavesa != Qt::Key_Return && klavesa != Qt::Key_Enter) return false;
-    klavesa = 0;
     QWidget *f = formular ? formular->focusWidget() : QApplication::focusWidget();
+    // No control holds the focus (a window system may activate a dialog without giving one
+    // the focus): there is nothing to move on from, and Enter is the form's own, which in a
+    // dialog presses its default button.
+    if (!f) return false;
+    klavesa = 0;
     // The field itself and its own parts (an editable box's edit, whose focus is the box's):
     // the focus goes on past them.
     const auto cil = [](QWidget *w) {
@@ -261,13 +265,11 @@ bool ZpracujEnter(QWidget *formular, int &klavesa) {
         const auto *b = qobject_cast<QPushButton *>(w);
         return b && !b->isDefault();
     };
-    if (f) {
-        QWidget *dalsi = f->nextInFocusChain();
-        while (dalsi && dalsi != f &&
-               (svuj(dalsi) || tlacitko(dalsi) || !(dalsi->focusPolicy() & Qt::TabFocus && dalsi->isEnabled() && dalsi->isVisible())))
-            dalsi = dalsi->nextInFocusChain();
-        if (dalsi && dalsi != f) dalsi->setFocus(Qt::TabFocusReason);
-    }
+    QWidget *dalsi = f->nextInFocusChain();
+    while (dalsi && dalsi != f &&
+           (svuj(dalsi) || tlacitko(dalsi) || !(dalsi->focusPolicy() & Qt::TabFocus && dalsi->isEnabled() && dalsi->isVisible())))
+        dalsi = dalsi->nextInFocusChain();
+    if (dalsi && dalsi != f) dalsi->setFocus(Qt::TabFocusReason);
     return true;
 }
 

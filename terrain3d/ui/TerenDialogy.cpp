@@ -50,6 +50,11 @@ void TTerenPevnyDialog::keyPressEvent(QKeyEvent *e) {
     QDialog::keyPressEvent(e);
 }
 
+void TTerenPevnyDialog::showEvent(QShowEvent *e) {
+    QDialog::showEvent(e);
+    if (!focusWidget()) focusNextChild();
+}
+
 void TTerenPevnyDialog::Ok() {
     try {
         NactiVysledky();

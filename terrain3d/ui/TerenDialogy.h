@@ -25,6 +25,9 @@ protected:
     // control (an edit passes the key on to its dialog): it does not confirm the dialog;
     // Enter on a button presses it.
     void keyPressEvent(QKeyEvent *e) override;
+    // The first control holds the focus from the moment the dialog shows, before the window
+    // system activates it (which need not give any control the focus).
+    void showEvent(QShowEvent *e) override;
     // Reads the results; a wrong number raises the decimal-number error.
     virtual void NactiVysledky() = 0;
     // Puts the tlačítka under the given content and wires them.

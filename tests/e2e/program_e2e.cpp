@@ -89,6 +89,7 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPainter>
 #include <QScreen>
 #include <QImage>
@@ -223,6 +224,19 @@ void Zaznam(const QString &radek) {
     std::fflush(stderr);
     ::kill(::getpid(), SIGKILL);
     std::_Exit(1);
+}
+
+// A window made the active one, as a window manager makes a dialog that comes up: the virtual
+// screen has none, so Qt asks the X server itself, and on a loaded machine that first request
+// may not take (the window then shows without the focus, and its keys reach no field). It is
+// asked again at each turn of the wait until the window is active or gone.
+bool Aktivuj(QWidget *okno) {
+    QPointer<QWidget> w(okno);
+    return Cekani::Dockej([&w] {
+        if (!w || !w->isVisible() || w->isActiveWindow()) return true;
+        w->activateWindow();
+        return false;
+    });
 }
 #define OVER(podminka, zprava) \
     do {                       \
@@ -1006,7 +1020,7 @@ void ObsluhujDialogy() {
                 QTimer::singleShot(0, stavba, [stavba] {
                     // F8 is a shortcut of the dialog's window: it acts only once that window
                     // is active, which on a busy machine comes after the first event turn.
-                    Cekani::Aktivni(stavba);
+                    Aktivuj(stavba);
                     QTest::keyClick(stavba, Qt::Key_F8);
                     stavba->setProperty("e2eStavba", 2);
                 });
@@ -1421,6 +1435,12 @@ void ObsluhujDialogy() {
             return;
         }
         m->setProperty("e2e", true);
+        if (qobject_cast<QProgressDialog *>(m)) {
+            // A progress window is watched, not answered: Enter would press its "Storno". It
+            // closes once the work it shows is done.
+            Zaznam(QStringLiteral("průběh: ") + m->windowTitle());
+            return;
+        }
         QString text = m->windowTitle();
         if (auto *mb = qobject_cast<QMessageBox *>(m)) {
             text += QStringLiteral(" | ") + mb->text();
@@ -1437,10 +1457,18 @@ void ObsluhujDialogy() {
         QPointer<QWidget> dialog(m);
         // The keys go to the dialog's own focus once it is the active window, as the window
         // system sends them: on a slow machine the dialog may not be active yet.
-        Cekani::Aktivni(m);
+        if (!Aktivuj(m)) Selhani(QStringLiteral("the dialog \"%1\" never became the active window").arg(text));
         for (int i = 0; i < 20 && dialog && dialog->isVisible(); ++i) {
             QWidget *f = dialog->focusWidget();
             QTest::keyClick(f ? f : dialog.data(), Qt::Key_Return);
+        }
+        // A dialog that Enter does not close would wait for the user for ever: it fails naming
+        // the dialog and where its focus stood.
+        if (dialog && dialog->isVisible() && !Cekani::Dockej([&dialog] { return !dialog || !dialog->isVisible(); })) {
+            QWidget *f = dialog->focusWidget();
+            Selhani(QStringLiteral("the dialog \"%1\" stays open after Enter pressed 20 times (focus: %2, active: %3)")
+                        .arg(text, f ? QString::fromLatin1(f->metaObject()->className()) + QLatin1Char(' ') + f->objectName() : QStringLiteral("none"),
+                             dialog->isActiveWindow() ? QStringLiteral("yes") : QStringLiteral("no")));
         }
     });
     t->start(50);

@@ -21,6 +21,7 @@
 #include "core/ui/Barva.h"
 #include "core/ui/DrawGrid.h"
 #include "core/ui/TrackBar.h"
+#include "core/ui/VzorForm.h"
 #include "common/Cekani.h"
 
 TEST(UNIOvladani, SpolecnyBitCheckBox) {
@@ -202,6 +203,40 @@ TEST(UNIOvladani, JednotkyVPopiscich) {
     QLabel l(QStringLiteral("Délka:"));
     UNI::PridejJednotkuDoPopisku(&l, false);
     EXPECT_EQ(l.text(), QStringLiteral("Délka [m]:"));
+}
+
+// A small dialog of the program's template whose Enter moves on between fields: when no
+// control holds the focus (a window system may activate a dialog without giving one the
+// focus), Enter is the dialog's own and presses OK, as in any dialog, instead of being lost.
+namespace {
+class tDvePole : public TVzorBezPaneluOkForm {
+public:
+    tDvePole() {
+        a = new QLineEdit(pHlavni);
+        b = new QLineEdit(pHlavni);
+        fHlavniLayout->addWidget(a);
+        fHlavniLayout->addWidget(b);
+        EnterNaDalsiPole();
+    }
+    QLineEdit *a, *b;
+};
+} // namespace
+
+TEST(UNIOvladani, EnterWithNoControlFocusedPressesTheDefaultButton) {
+    tDvePole f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(Cekani::Aktivni(&f));
+    // With a field focused Enter moves on, the dialog stays.
+    f.a->setFocus();
+    QTest::keyClick(f.a, Qt::Key_Return);
+    EXPECT_TRUE(f.b->hasFocus());
+    EXPECT_TRUE(f.isVisible());
+    f.b->clearFocus();
+    ASSERT_FALSE(f.focusWidget());
+    QTest::keyClick(&f, Qt::Key_Return);
+    EXPECT_FALSE(f.isVisible()) << "Enter did nothing in the dialog with no control focused";
+    EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
 }
 
 TEST(UNIOvladani, EnterAEscape) {

@@ -219,6 +219,26 @@ TEST_F(TerenDialogy, TriangulationSettingsGoBackOnOkOnly) {
     EXPECT_EQ(n.MinUhel, 0.0);
 }
 
+// A window system may activate a dialog without giving any of its controls the focus (a
+// loaded machine did, after the settings dialog of the triangulation came up): the dialog's
+// first control holds the focus from its showing on, and Enter in it with no control focused
+// presses OK instead of doing nothing.
+TEST_F(TerenDialogy, EnterWithNoControlFocusedPressesOk) {
+    tNastaveniPropojeni n{1, 1, 7.4};
+    TPropojeniTerenuForm f;
+    f.Nastav(&n, 3, 120);
+    f.show();
+    ASSERT_TRUE(f.focusWidget()) << "no control holds the focus of the shown dialog";
+    EXPECT_TRUE(f.isAncestorOf(f.focusWidget()));
+    f.activateWindow();
+    ASSERT_TRUE(Cekani::Aktivni(&f));
+    f.focusWidget()->clearFocus();
+    ASSERT_FALSE(f.focusWidget());
+    QTest::keyClick(&f, Qt::Key_Return);
+    EXPECT_FALSE(f.isVisible()) << "Enter did nothing in the dialog with no control focused";
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+}
+
 // The Qt implementation runs the modal dialog; "Storno" of the progress stops the worker.
 TEST_F(TerenDialogy, QtImplementationRunsTheDialogAndTheWait) {
     tQtTerenDialogy d;
