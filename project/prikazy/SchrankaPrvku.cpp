@@ -93,6 +93,17 @@ QByteArray SchrankaPrvku::Textury(tProjekt &projekt, tExterniTextury &pouzite) {
 
 // The clipboard's user textures are read whole before anything is pasted: damaged ones stop
 // the paste, so that nothing of it is applied.
+bool SchrankaPrvku::Precti(const std::function<bool()> &cteni) {
+    try {
+        return cteni();
+    } catch (const ExAbort &) {
+        throw;
+    } catch (const ExHortana &e) {
+        UNI::OhlasChybu(e.Zprava());
+        return false;
+    }
+}
+
 void SchrankaPrvku::NactiTextury(tDefiniceVlastnichTextur &cil) {
     const QMimeData *md = QGuiApplication::clipboard()->mimeData();
     const QString format = SchrankaPrvku::FormatTextur();
@@ -173,18 +184,14 @@ void tProjekt::PasteFromClipboard(IFormularOkna *okno) {
     Deselect(okno);
     TMemoryStream m;
     tDefiniceVlastnichTextur textury;
-    // Damaged data (another program's, or cut short) are an error of the command: shown and
-    // written to the event log. The textures are read before anything is pasted and join the
-    // project only with elements read whole.
-    try {
-        if (!SchrankaPrvku::NactiData(m)) return;
-        SchrankaPrvku::NactiTextury(textury);
-    } catch (const ExAbort &) {
-        throw;
-    } catch (const ExHortana &e) {
-        UNI::OhlasChybu(e.Zprava());
+    // The textures are read before anything is pasted and join the project only with elements
+    // read whole.
+    if (!SchrankaPrvku::Precti([&] {
+            if (!SchrankaPrvku::NactiData(m)) return false;
+            SchrankaPrvku::NactiTextury(textury);
+            return true;
+        }))
         return;
-    }
     VlozPrvkyZeStreamu(okno, m, &textury);
 }
 

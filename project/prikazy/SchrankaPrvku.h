@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class TMemoryStream;
 class tProjekt;
@@ -27,6 +28,10 @@ QByteArray Textury(tProjekt &projekt, tExterniTextury &pouzite);
 // none. Damaged or oversized data raise ExHortana with the message for the user: a paste reads
 // them before it changes anything.
 void NactiTextury(tDefiniceVlastnichTextur &cil);
+// Runs a read of the clipboard's data for a paste: damaged data (another program's, or cut
+// short) are an error of the command, shown and written to the event log, and give false, as
+// does a read that finds nothing to paste.
+bool Precti(const std::function<bool()> &cteni);
 // Read textures that neither the user's list nor the project knows become the project's own
 // (taken out of prisle).
 void PrevezmiTextury(tProjekt &projekt, tDefiniceVlastnichTextur &prisle);

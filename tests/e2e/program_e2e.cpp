@@ -226,18 +226,6 @@ void Zaznam(const QString &radek) {
     std::_Exit(1);
 }
 
-// A window made the active one, as a window manager makes a dialog that comes up: the virtual
-// screen has none, so Qt asks the X server itself, and on a loaded machine that first request
-// may not take (the window then shows without the focus, and its keys reach no field). It is
-// asked again at each turn of the wait until the window is active or gone.
-bool Aktivuj(QWidget *okno) {
-    QPointer<QWidget> w(okno);
-    return Cekani::Dockej([&w] {
-        if (!w || !w->isVisible() || w->isActiveWindow()) return true;
-        w->activateWindow();
-        return false;
-    });
-}
 #define OVER(podminka, zprava) \
     do {                       \
         if (!(podminka)) Selhani(zprava); \
@@ -1020,7 +1008,7 @@ void ObsluhujDialogy() {
                 QTimer::singleShot(0, stavba, [stavba] {
                     // F8 is a shortcut of the dialog's window: it acts only once that window
                     // is active, which on a busy machine comes after the first event turn.
-                    Aktivuj(stavba);
+                    Cekani::Aktivni(stavba);
                     QTest::keyClick(stavba, Qt::Key_F8);
                     stavba->setProperty("e2eStavba", 2);
                 });
@@ -1457,7 +1445,7 @@ void ObsluhujDialogy() {
         QPointer<QWidget> dialog(m);
         // The keys go to the dialog's own focus once it is the active window, as the window
         // system sends them: on a slow machine the dialog may not be active yet.
-        if (!Aktivuj(m)) Selhani(QStringLiteral("the dialog \"%1\" never became the active window").arg(text));
+        if (!Cekani::Aktivni(m)) Selhani(QStringLiteral("the dialog \"%1\" never became the active window").arg(text));
         for (int i = 0; i < 20 && dialog && dialog->isVisible(); ++i) {
             QWidget *f = dialog->focusWidget();
             QTest::keyClick(f ? f : dialog.data(), Qt::Key_Return);

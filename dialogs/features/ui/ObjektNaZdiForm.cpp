@@ -851,14 +851,11 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
             // this project's, or its surfaces would show a plain default colour. They are read
             // first and join the project only once the object has been read whole and added.
             tDefiniceVlastnichTextur textury;
-            try {
-                SchrankaPrvku::NactiTextury(textury);
-            } catch (const ExAbort &) {
-                throw;
-            } catch (const ExHortana &e) {
-                UNI::OhlasChybu(e.Zprava());
+            if (!SchrankaPrvku::Precti([&] {
+                    SchrankaPrvku::NactiTextury(textury);
+                    return true;
+                }))
                 return;
-            }
             Editor.Vloz(s.Data());
             if (tProjekt *p = fPrvek ? fPrvek->DejProjekt() : nullptr) SchrankaPrvku::PrevezmiTextury(*p, textury);
         });
