@@ -39,7 +39,10 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstdio>
@@ -53,6 +56,7 @@
 #include "core/ui/Barva.h"
 #include "core/ui/DrawGrid.h"
 #include "core/ui/VyberBarvy.h"
+#include "planview/ui/PohledyForm.h"
 #include "project/KodyPrvku.h"
 #include "project/Undo.h"
 #include "terrain3d/Teren.h"
@@ -387,7 +391,68 @@ struct tZdroj {
     // The selections after it that enable the command too, tried when it opens no dialog on
     // the first (an angle asked only of the kinds that have one).
     std::vector<tZdroj> dalsi = {};
+    // When the fields are those of a dialog the command's dialog opens: what the user does in
+    // the command's dialog to open it (returning once it closed), before closing the command's.
+    std::function<void(QDialog &)> vnoreny = {};
 };
+
+// Runs the source's command; the dialog of its fields (the command's own, or the one its
+// dialog opens) is handed to odpoved. Returns the number of such dialogs.
+inline int SpustZdroj(tZahradaVHlavnimOkne &z, const tZdroj &zdroj, const std::function<void(QDialog &)> &odpoved) {
+    if (!zdroj.vnoreny) return z.Spust(zdroj.akce, odpoved);
+    int dialogu = 0;
+    z.Spust(zdroj.akce, [&](QDialog &horni) {
+        z.Vnorene = [&](QDialog &d) {
+            // Only the first: what its own fields open (a colour picker) goes to the answers
+            // they set, through a timer of its own, as the fixture's does not fire again while
+            // its own answer runs.
+            z.Vnorene = {};
+            ++dialogu;
+            QTimer hlidka;
+            hlidka.setInterval(0);
+            QDialog *odpovidany = nullptr;
+            QObject::connect(&hlidka, &QTimer::timeout, [&] {
+                auto *dalsi = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                if (!dalsi || !dalsi->isVisible() || dalsi == &horni || dalsi == &d || dalsi == odpovidany) return;
+                odpovidany = dalsi;
+                const std::function<bool(QDialog &)> vnorene = z.Vnorene;
+                if (!vnorene || !vnorene(*dalsi)) dalsi->reject();
+                odpovidany = nullptr;
+            });
+            hlidka.start();
+            odpoved(d);
+            hlidka.stop();
+            if (d.isVisible()) d.reject();
+            return true;
+        };
+        zdroj.vnoreny(horni);
+        z.Vnorene = {};
+        // The command's dialog closed by its own button "Zavřít", else cancelled.
+        for (QToolButton *b : horni.findChildren<QToolButton *>())
+            if (horni.isVisible() && b->isVisible() && b->isEnabled() && b->defaultAction() &&
+                b->defaultAction()->text().remove(QLatin1Char('&')) == QStringLiteral("Zavřít"))
+                QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        if (horni.isVisible()) horni.reject();
+    });
+    return dialogu;
+}
+
+// In the views dialog (F4): a click on the first view whose "Upravit" is enabled, then on
+// "Upravit", which opens the view's own dialog.
+inline void UpravitPrvniPohled(QDialog &d) {
+    auto *f = qobject_cast<TPohledyForm *>(&d);
+    if (!f) return;
+    for (int r = 0; r < f->Grid->rowCount(); ++r) {
+        const QModelIndex i = f->Grid->model()->index(r, 2);
+        QTest::mouseClick(f->Grid->viewport(), Qt::LeftButton, {}, f->Grid->visualRect(i).center());
+        if (!f->aUpravit->isEnabled()) continue;
+        for (QToolButton *b : f->findChildren<QToolButton *>())
+            if (b->defaultAction() == f->aUpravit && b->isVisible()) {
+                QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+                return;
+            }
+    }
+}
 
 inline void VyberZdroj(tZahradaVHlavnimOkne &z, const tZdroj &zdroj) {
     IFormularOkna *okno = z.Okna[zdroj.okno].okno;
@@ -480,8 +545,9 @@ inline const QString kPohled3D = QStringLiteral("aNastaveni3D");
 // those of the selected elements: move, turn, resize, line and colour, ...) in one of them,
 // the axonometry and the perspective in turn (the command runs the same code in both), with
 // the first selection that enables it there (none, then one element of each kind the window
-// shows). The views dialog (F4) is not among them: its one field shows a preview, a setting of
-// the program, and its buttons are undone and redone by PohledyOknoGl.
+// shows); last, in each 3D window the dialog of a stored view, opened from the views dialog
+// (F4), whose own one field shows a preview, a setting of the program (its buttons are undone
+// and redone by PohledyOknoGl).
 inline std::vector<tZdroj> Zdroje3D(tZahradaVHlavnimOkne &z, QStringList &nedostupne) {
     std::vector<tZdroj> zdroje;
     tProjekt *p = z.Projekt;
@@ -532,6 +598,11 @@ inline std::vector<tZdroj> Zdroje3D(tZahradaVHlavnimOkne &z, QStringList &nedost
         }
         if (!vsude && nalezenKdekoli) ++naRade;
     }
+    // A stored view's own dialog, opened from the views dialog (F4) of each 3D window by
+    // "Upravit": what it writes into the view is the project's.
+    for (const tOkno3D &o : okna)
+        zdroje.push_back({QStringLiteral("\"Upravit\" of the views dialog (F4) in ") + z.Okna[o.oi].nazev, QStringLiteral("aPohledy3D"), o.oi,
+                          {}, {}, UpravitPrvniPohled});
     return zdroje;
 }
 
@@ -575,7 +646,7 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
         for (const tZdroj &d : vsechny[zi].dalsi) moznosti.push_back(&d);
         for (const tZdroj *m : moznosti) {
             VyberZdroj(z, *m);
-            if (z.Spust(m->akce, [&](QDialog &d) {
+            if (SpustZdroj(z, *m, [&](QDialog &d) {
                     for (QWidget *p : PoleDialogu(d)) jmena << JmenoPole(p);
                     titulek = d.windowTitle();
                     trida = QString::fromLatin1(d.metaObject()->className());
@@ -623,7 +694,7 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
                 VyberZdroj(z, zdroj);
             }
             z.Zpravy.zaznamy.clear();
-            z.Spust(zdroj.akce, [&](QDialog &d) {
+            SpustZdroj(z, zdroj, [&](QDialog &d) {
                 const std::vector<QWidget *> pole = PoleDialogu(d);
                 if (i >= qsizetype(pole.size()) || JmenoPole(pole[size_t(i)]) != jmena[i]) {
                     stav = QStringLiteral("the dialog shows other fields than when it opened first");

@@ -254,7 +254,9 @@ private:
         if (fVOdpovedi) {
             if (d == fVnorenyVOdpovedi) return;
             QDialog *vnejsi = std::exchange(fVnorenyVOdpovedi, d);
-            if (!Vnorene || !Vnorene(*d)) d->reject();
+            // A copy: the answer may set another for the dialogs its own dialog opens.
+            const std::function<bool(QDialog &)> vnorene = Vnorene;
+            if (!vnorene || !vnorene(*d)) d->reject();
             fVnorenyVOdpovedi = vnejsi;
             return;
         }
