@@ -74,7 +74,9 @@ public:
         IFormularOkna *okno;
     };
 
-    tZahradaVHlavnimOkne() {
+    // okna3D: the garden's axonometric and perspective windows are opened too, from the plan
+    // by their menu items (they need the OpenGL windows of an X server).
+    explicit tZahradaVHlavnimOkne(bool okna3D = false) : fOkna3D(okna3D) {
         const QString data = QStringLiteral(HORTANA_BINARY_DIR "/sample-data/");
         for (const char *n : {"Dreviny.dat", "Dreviny-CS.dat", "Dreviny-SK.dat", "Poznamky.dat"})
             QFile::copy(data + QLatin1String(n), fSlozka.filePath(QLatin1String(n)));
@@ -234,6 +236,14 @@ private:
             }
         if (Projekt->Teren.Count() > 0)
             if (IFormularOkna *t = Projekt->VytvorNoveOkno_Teren(0)) Okna.push_back({QStringLiteral("terén"), t});
+        if (fOkna3D)
+            for (const auto &[nazev, akce] : {std::pair{"axonometrie", "aNoveOknoAxonometrie"}, std::pair{"perspektiva", "aNoveOknoPerspektiva"}}) {
+                Aktivuj(Okna.front().okno);
+                const size_t pred = Projekt->Okna().size();
+                Spust(QString::fromLatin1(akce));
+                if (Projekt->Okna().size() != pred + 1) return false;
+                Okna.push_back({QString::fromLatin1(nazev), Projekt->Okna().back()});
+            }
         return true;
     }
 
@@ -244,7 +254,9 @@ private:
         if (fVOdpovedi) {
             if (d == fVnorenyVOdpovedi) return;
             QDialog *vnejsi = std::exchange(fVnorenyVOdpovedi, d);
-            if (!Vnorene || !Vnorene(*d)) d->reject();
+            // A copy: the answer may set another for the dialogs its own dialog opens.
+            const std::function<bool(QDialog &)> vnorene = Vnorene;
+            if (!vnorene || !vnorene(*d)) d->reject();
             fVnorenyVOdpovedi = vnejsi;
             return;
         }
@@ -255,6 +267,7 @@ private:
         fVOdpovedi = nullptr;
     }
 
+    bool fOkna3D = false;
     tRegistrace fRegistrace;
     QTemporaryDir fSlozka;
     QString fPuvodni;

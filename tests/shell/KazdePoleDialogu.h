@@ -1,0 +1,894 @@
+#pragma once
+// Every field of every dialog the undo sweep reaches, changed alone as the user changes it: the
+// property dialog of every element kind the sample garden holds (opened by "Vlastnosti
+// prvku..." on its first element, in the window that shows it) and the dialogs of the commands
+// that edit settings and selections (the project's parameters, the grid, the terrain's
+// properties, the plant numbering, move, turn, resize, ...), each in the first window and with
+// the first selection that enables it. The dialog is opened once per field; that one field is
+// typed into character by character (a number one more, a text a character longer), picked
+// (the next entry of a list, a spin box or slider one step on), ticked (a check box, another
+// radio button of its group) or given another colour through its swatch; then OK. The project
+// must then save otherwise, take one undo step and show itself changed in the status bar;
+// Ctrl+Z in the window gives back the project as saved before, byte for byte, and
+// Alt+Backspace the bytes the field made. A field the dialog shows greyed or hidden is first
+// made reachable as the user makes it: by the box, radio button or list beside it that enables
+// it, which then changes with it. Fields whose change keeps nothing in the project are listed
+// below by name with the reason; a field the step leaves out fails naming the dialog's title,
+// the source and the field's name and label.
+// The dialogs are dealt out among a few cases, so that the shards of the test program run them
+// side by side.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "ZahradaVHlavnimOkne.h"
+#include "ZmenyVDialozich.h"
+#include "common/Cekani.h"
+#include "common/UlozenyProjekt.h"
+#include "core/ui/Barva.h"
+#include "core/ui/DrawGrid.h"
+#include "core/ui/VyberBarvy.h"
+#include "planview/ui/PohledyForm.h"
+#include "project/KodyPrvku.h"
+#include "project/Undo.h"
+#include "terrain3d/Teren.h"
+
+// Named, not anonymous: a unity build puts this file beside the other sweeps, whose helpers
+// have the same names.
+namespace KazdePoleDialogu {
+
+using namespace ZmenyVDialozich;
+using UlozenyProjekt::Rozdil;
+
+// The cases the dialogs are dealt out among, one a shard of the test program.
+inline constexpr int kDilu = 8;
+
+// Fields whose change the project keeps nowhere, by the dialog's class and the field's object
+// name, with the reason. Each still has to take the change and close with OK.
+struct tBezUlozeni {
+    const char *dialog;
+    const char *pole;
+    const char *duvod;
+};
+inline const std::vector<tBezUlozeni> kBezUlozeni{
+    // How the dialog shows what the user types.
+    {"TRostlinaForm", "eSvazat", "ties the sizes to the growth curve while the user types them"},
+    {"TRadovaVysadbaForm", "eSvazat", "ties the sizes to the growth curve while the user types them"},
+    {"TSkupinaForm", "eSvazat", "ties the sizes to the growth curve while the user types them"},
+    {"TObrazekVProjektuForm", "eZvetseni", "zooms the picture's preview in the dialog"},
+    {"TVlozenyPrvekDxf_HeroldForm", "eFiltr", "narrows the list of the maker's items the dialog offers"},
+    {"TVlozenyPrvekDxf_SaternusForm", "eFiltr", "narrows the list of the maker's items the dialog offers"},
+    // How the terrain's window takes the points the user clicks next, for this session.
+    {"TBodTerenuForm", "ePtatNaVysku", "how the terrain's window takes new points; the project file keeps no such option"},
+    {"TBodTerenuForm", "eAutoPropojit", "how the terrain's window takes new points; the project file keeps no such option"},
+    {"TBodTerenuForm", "eAutoPropojitHrana", "how the terrain's window takes new points; the project file keeps no such option"},
+    {"TBodTerenuForm", "eAutoPropojitVyhladit", "how the terrain's window takes new points; the project file keeps no such option"},
+    // What else a move, turn or resize takes along, or where it turns about: with no distance,
+    // angle or coefficient other than the one shown nothing moves.
+    {"TPosunPrvkuForm", "ePosunoutDxf", "takes the CAD underlays along a move the other fields give"},
+    {"TPosunPrvkuForm", "ePosunoutTeren", "takes the terrains along a move the other fields give"},
+    {"TOtoceniPrvkuForm", "eStredX", "where a turn by the angle field turns about; the angle shown is none"},
+    {"TOtoceniPrvkuForm", "eStredY", "where a turn by the angle field turns about; the angle shown is none"},
+    {"TOtoceniPrvkuForm", "eOtocitTeren", "takes the terrains along a turn the angle field gives"},
+    {"TZmenaVelikostiPrvkuForm", "eZmenaVelikostiDxf", "takes the CAD underlays along a resize the coefficient gives"},
+    {"TZmenaVelikostiPrvkuForm", "eZmenaVelikostiTeren", "takes the terrains along a resize the coefficient gives"},
+    // The look of the text typed beside it, which it adds to the elements selected.
+    {"TTextKPrvkumForm", "eVelikostPisma", "the size of the text the dialog adds; with no text typed it adds nothing"},
+    // Held within what the sprinkler's model allows: the sample's turns a full circle only.
+    {"TZavlahaPostrikovacForm", "eUhelPostrikovace", "kept within the model's angles from and to, both 360° for the sample's sprinkler"},
+};
+
+// The dialogs of new elements that open with the command (the plants, sprinklers and the
+// like open theirs after a click in the plan, which the command sweep makes): their fields
+// shape the element made, and some set what the project remembers for the next one.
+inline const std::set<QString> kNovePrvky{
+    QStringLiteral("aKamen"),        QStringLiteral("aKomunikace"),    QStringLiteral("aKrizovatka"),
+    QStringLiteral("aLampa"),        QStringLiteral("aLavicka"),       QStringLiteral("aMustek"),
+    QStringLiteral("aOdpadkovyKos"), QStringLiteral("aPotok"),         QStringLiteral("aPrvekSlunecnik"),
+    QStringLiteral("aSchody"),       QStringLiteral("aStavba"),        QStringLiteral("aVodniPlocha"),
+    QStringLiteral("aZpevnenaPlocha"), QStringLiteral("aVlozitSeverku"), QStringLiteral("aPrvekVolnyText"),
+};
+
+// Commands of those lists that open no dialog of fields, with the reason.
+inline const std::map<QString, const char *> kBezDialogu{
+    {QStringLiteral("aUpravitVlastnosti"), "the element dialogs are walked kind by kind"},
+    {QStringLiteral("aPrvekUhel"), "asks its one value through the program's text question, which the command sweep types into"},
+};
+
+// Faults found and not mended yet, each "dialog class/field: what differs" as the sweep
+// names it: a listed row is logged, not failed, and one that no longer fails is logged too,
+// to be taken off the list.
+inline const std::set<QString> kNeopraveno{};
+
+// The commands whose dialogs are walked field by field besides the element dialogs: those the
+// undo sweep answers with a change, and the settings dialogs it answers with OK alone.
+inline QStringList PrikazySDialogem() {
+    QStringList a;
+    for (const QString &n : kSeZmenou) a << n;
+    for (const QString &n : kSeZmenouHodnoty) a << n;
+    for (const char *n : {"aInfoProjektu", "aUpravitPodkladDxf", "aRTPrizpusobitRozmery", "aZarovnatPrvek"}) a << QString::fromLatin1(n);
+    for (const QString &n : kNovePrvky) a << n;
+    a.removeIf([](const QString &n) { return kBezDialogu.count(n) != 0; });
+    a.sort();
+    a.removeDuplicates();
+    return a;
+}
+
+// Where the user clicks a button: a check box or radio button takes a click only on its box
+// and caption.
+inline QPoint Stred(QAbstractButton *b) {
+    if (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b)) {
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        o.icon = b->icon();
+        o.iconSize = b->iconSize();
+        const bool box = qobject_cast<QCheckBox *>(b) != nullptr;
+        return b->style()->subElementRect(box ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect, &o, b).center();
+    }
+    return b->rect().center();
+}
+
+// Brings the page that holds w forward as the user does, by a click on its tab.
+inline void UkazStranku(QWidget *w) {
+    for (QWidget *x = w; x && !x->isWindow(); x = x->parentWidget()) {
+        auto *zasobnik = qobject_cast<QStackedWidget *>(x->parentWidget());
+        if (!zasobnik) continue;
+        auto *karty = qobject_cast<QTabWidget *>(zasobnik->parentWidget());
+        if (!karty) continue;
+        UkazStranku(karty);
+        const int i = karty->indexOf(x);
+        if (i < 0 || i == karty->currentIndex() || !karty->isTabEnabled(i) || !karty->isTabVisible(i)) continue;
+        QTabBar *lista = karty->tabBar();
+        QTest::mouseClick(lista, Qt::LeftButton, {}, lista->tabRect(i).center());
+    }
+}
+
+// The fields of a dialog, in the order the dialog made them (the same each time it opens):
+// text fields (not those inside a spin box or a list of choices), spin boxes, lists of
+// choices, check boxes, radio buttons, sliders and colour swatches of the dialog's own
+// window, outside tables and lists.
+inline std::vector<QWidget *> PoleDialogu(QDialog &d) {
+    std::vector<QWidget *> pole;
+    for (QWidget *w : d.findChildren<QWidget *>()) {
+        if (w->window() != &d || w->objectName().startsWith(QLatin1String("qt_"))) continue;
+        bool vSeznamu = false;
+        for (QWidget *r = w->parentWidget(); r && r != &d; r = r->parentWidget())
+            vSeznamu = vSeznamu || qobject_cast<QAbstractItemView *>(r) || qobject_cast<QAbstractSpinBox *>(r) ||
+                       qobject_cast<QComboBox *>(r);
+        if (vSeznamu) continue;
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w) ||
+            qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w) || qobject_cast<tBarva *>(w) ||
+            (qobject_cast<QAbstractSlider *>(w) && !qobject_cast<QScrollBar *>(w)))
+            pole.push_back(w);
+    }
+    return pole;
+}
+
+// A field as the user finds it: its object name and its caption, or the label that names it.
+inline QString JmenoPole(QWidget *w) {
+    QString text;
+    if (auto *b = qobject_cast<QAbstractButton *>(w)) text = b->text();
+    else if (auto *c = qobject_cast<tBarva *>(w)) text = c->Popisek();
+    if (text.isEmpty())
+        for (QLabel *l : w->window()->findChildren<QLabel *>())
+            if (l->buddy() == w) text = l->text();
+    text.remove(QLatin1Char('&'));
+    QString jmeno = w->objectName();
+    if (jmeno.isEmpty()) jmeno = QString::fromLatin1(w->metaObject()->className());
+    return text.isEmpty() ? jmeno : jmeno + QStringLiteral(" \"") + text + QLatin1Char('"');
+}
+
+inline bool Dostupne(QWidget *w) {
+    if (!w->isVisible() || !w->isEnabled()) return false;
+    if (auto *e = qobject_cast<QLineEdit *>(w)) return !e->isReadOnly();
+    if (auto *s = qobject_cast<QAbstractSpinBox *>(w)) return !s->isReadOnly();
+    if (auto *c = qobject_cast<QComboBox *>(w)) return c->count() > 1 || (c->isEditable() && c->lineEdit());
+    return true;
+}
+
+// The text a number field gets instead of the one shown, k-th try (a value OK refuses is
+// replaced by the next); empty when there is none left. A text that is no number gets a
+// character more.
+inline QString JinyText(const QString &puvodni, int k) {
+    const QString t = puvodni.trimmed();
+    const bool carka = t.contains(QLatin1Char(','));
+    bool cislo = false;
+    const double v = QLocale::c().toDouble(QString(t).replace(QLatin1Char(','), QLatin1Char('.')), &cislo);
+    if (!cislo) {
+        if (k > 0) return {};
+        return t.isEmpty() ? QStringLiteral("1") : t + QStringLiteral("b");
+    }
+    bool cele = false;
+    t.toLongLong(&cele);
+    const std::vector<double> moznosti = cele ? std::vector<double>{v + 1, v - 1, 1, 2}
+                                              : std::vector<double>{v + 1, v / 2, v - 1, 1, 0.5};
+    for (int i = k; i < int(moznosti.size()); ++i) {
+        if (moznosti[size_t(i)] == v) continue;
+        if (i != k) return {};
+        QString n = cele ? QString::number(qint64(moznosti[size_t(i)])) : QLocale::c().toString(moznosti[size_t(i)], 'g', 12);
+        if (carka) n.replace(QLatin1Char('.'), QLatin1Char(','));
+        return n;
+    }
+    return {};
+}
+
+// The value a field shows, to tell whether the user's change took.
+inline QString Hodnota(QWidget *w) {
+    if (!w) return QStringLiteral("(gone)");
+    if (auto *e = qobject_cast<QLineEdit *>(w)) return e->text();
+    if (auto *s = qobject_cast<QAbstractSpinBox *>(w)) return s->text();
+    if (auto *c = qobject_cast<QComboBox *>(w)) return QString::number(c->currentIndex()) + QLatin1Char('|') + c->currentText();
+    if (auto *b = qobject_cast<QAbstractButton *>(w)) return QString::number(b->isChecked());
+    if (auto *s = qobject_cast<QAbstractSlider *>(w)) return QString::number(s->value());
+    if (auto *b = qobject_cast<tBarva *>(w)) return QStringLiteral("%1/%2").arg(b->GetBarva()).arg(b->GetBarvaBgra());
+    return {};
+}
+
+// A click into the field, then what the new text adds at the end (End and the characters),
+// or Ctrl+A and the whole new text.
+inline void Napis(QLineEdit *e, const QString &text) {
+    QTest::mouseClick(e, Qt::LeftButton);
+    if (!e->text().isEmpty() && text.startsWith(e->text())) {
+        QTest::keyClick(e, Qt::Key_End);
+        QTest::keyClicks(e, text.mid(e->text().size()));
+        return;
+    }
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(e, text);
+}
+
+// The colour picker a swatch opens, answered with a click on a colour of its palette (another
+// one each time) and OK.
+inline int gBarva = 0;
+inline bool JinaBarva(QDialog &v) {
+    if (auto *f = qobject_cast<TVyberBarvyForm *>(&v))
+        if (auto *g = f->findChild<tDrawGrid *>(QStringLiteral("DrawGrid216")); g && g->isVisible()) {
+            const int r = 2 + gBarva % 3, s = 7 - gBarva % 4;
+            ++gBarva;
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(r, s)).center());
+        }
+    tZahradaVHlavnimOkne::KlikniOk(v);
+    return true;
+}
+
+// The one field changed by the user's means, the pokus-th way of its kind (a number typed:
+// one more, then half, ...); false when the change did not take (or no way is left).
+inline bool ZmenPole(tZahradaVHlavnimOkne &z, QWidget *pole, int pokus) {
+    // A change may rebuild part of the dialog: the field is held by a guarded pointer.
+    const QPointer<QWidget> w(pole);
+    const QString pred = Hodnota(w);
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        const QString novy = JinyText(e->text(), pokus);
+        if (novy.isEmpty()) return false;
+        Napis(e, novy);
+    } else if (pokus > 0) {
+        return false;
+    } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+        if (c->count() > 1) {
+            // The next entry, or one further that reads otherwise (a list one may type into
+            // may show a text its next entry repeats); at the end the one before.
+            c->setFocus(Qt::MouseFocusReason);
+            const QString text = c->currentText();
+            const Qt::Key smer = c->currentIndex() + 1 < c->count() ? Qt::Key_Down : Qt::Key_Up;
+            QTest::keyClick(c, smer);
+            for (int i = 0; w && !text.isEmpty() && c->currentText() == text && i < c->count(); ++i) QTest::keyClick(c, smer);
+        } else if (c->lineEdit()) {
+            Napis(c->lineEdit(), JinyText(c->lineEdit()->text(), 0));
+        }
+    } else if (auto *s = qobject_cast<QAbstractSpinBox *>(w)) {
+        bool nahore = false;
+        if (auto *i = qobject_cast<QSpinBox *>(s)) nahore = i->value() >= i->maximum();
+        else if (auto *r = qobject_cast<QDoubleSpinBox *>(s)) nahore = r->value() >= r->maximum();
+        QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(4, s->height() / 2));
+        QTest::keyClick(s, nahore ? Qt::Key_Down : Qt::Key_Up);
+    } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+        QTest::mouseClick(b, Qt::LeftButton, {}, Stred(b));
+    } else if (auto *s = qobject_cast<QAbstractSlider *>(w)) {
+        s->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(s, s->value() >= s->maximum() ? Qt::Key_Left : Qt::Key_Right);
+    } else if (auto *b = qobject_cast<tBarva *>(w)) {
+        z.Vnorene = JinaBarva;
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        if (Hodnota(w) == pred) QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        z.Vnorene = {};
+    }
+    QCoreApplication::processEvents();
+    return w && Hodnota(w) != pred;
+}
+
+// The radio buttons of w's group other than w.
+inline QList<QAbstractButton *> Skupina(QRadioButton *r) {
+    QList<QAbstractButton *> s;
+    if (r->group()) s = r->group()->buttons();
+    else if (r->autoExclusive() && r->parentWidget())
+        for (QRadioButton *o : r->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+            if (o->autoExclusive()) s << o;
+    s.removeAll(r);
+    return s;
+}
+
+// Makes a greyed or hidden field reachable as the user does: each box, radio button and list
+// of the dialog changed in turn until the field shows enabled (that change is kept), else
+// changed back. Returns the name of what enabled it, or an empty text.
+inline QString Zpristupni(QDialog &d, QWidget *pole, const std::vector<QWidget *> &vsechna) {
+    for (QWidget *w : vsechna) {
+        if (w == pole || !(qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w) || qobject_cast<QComboBox *>(w)))
+            continue;
+        if (!d.isVisible()) return {};
+        UkazStranku(w);
+        QCoreApplication::processEvents();
+        if (!w->isVisible() || !w->isEnabled()) continue;
+        std::function<void()> zpet;
+        if (auto *c = qobject_cast<QCheckBox *>(w)) {
+            QTest::mouseClick(c, Qt::LeftButton, {}, Stred(c));
+            zpet = [c] { QTest::mouseClick(c, Qt::LeftButton, {}, Stred(c)); };
+        } else if (auto *r = qobject_cast<QRadioButton *>(w)) {
+            if (r->isChecked()) continue;
+            QAbstractButton *byl = nullptr;
+            for (QAbstractButton *o : Skupina(r))
+                if (o->isChecked()) byl = o;
+            QTest::mouseClick(r, Qt::LeftButton, {}, Stred(r));
+            zpet = [byl] {
+                if (byl && byl->isVisible() && byl->isEnabled()) QTest::mouseClick(byl, Qt::LeftButton, {}, Stred(byl));
+            };
+        } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+            if (c->isEditable() || c->count() < 2) continue;
+            const int byl = c->currentIndex();
+            c->setFocus(Qt::MouseFocusReason);
+            const bool dolu = byl + 1 < c->count();
+            QTest::keyClick(c, dolu ? Qt::Key_Down : Qt::Key_Up);
+            zpet = [c, dolu] {
+                c->setFocus(Qt::MouseFocusReason);
+                QTest::keyClick(c, dolu ? Qt::Key_Up : Qt::Key_Down);
+            };
+        }
+        QCoreApplication::processEvents();
+        UkazStranku(pole);
+        QCoreApplication::processEvents();
+        if (Dostupne(pole)) return JmenoPole(w);
+        UkazStranku(w);
+        zpet();
+        QCoreApplication::processEvents();
+    }
+    return {};
+}
+
+// Where a dialog comes from: a command run in a window of the garden with elements selected.
+struct tZdroj {
+    QString popis;
+    QString akce;
+    size_t okno;
+    std::vector<int32_t> vyber;
+    // The selections after it that enable the command too, tried when it opens no dialog on
+    // the first (an angle asked only of the kinds that have one).
+    std::vector<tZdroj> dalsi = {};
+    // When the fields are those of a dialog the command's dialog opens: what the user does in
+    // the command's dialog to open it (returning once it closed), before closing the command's.
+    std::function<void(QDialog &)> vnoreny = {};
+};
+
+// Runs the source's command; the dialog of its fields (the command's own, or the one its
+// dialog opens) is handed to odpoved. Returns the number of such dialogs.
+inline int SpustZdroj(tZahradaVHlavnimOkne &z, const tZdroj &zdroj, const std::function<void(QDialog &)> &odpoved) {
+    if (!zdroj.vnoreny) return z.Spust(zdroj.akce, odpoved);
+    int dialogu = 0;
+    z.Spust(zdroj.akce, [&](QDialog &horni) {
+        z.Vnorene = [&](QDialog &d) {
+            // Only the first: what its own fields open (a colour picker) goes to the answers
+            // they set, through a timer of its own, as the fixture's does not fire again while
+            // its own answer runs.
+            z.Vnorene = {};
+            ++dialogu;
+            QTimer hlidka;
+            hlidka.setInterval(0);
+            QDialog *odpovidany = nullptr;
+            QObject::connect(&hlidka, &QTimer::timeout, [&] {
+                auto *dalsi = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                if (!dalsi || !dalsi->isVisible() || dalsi == &horni || dalsi == &d || dalsi == odpovidany) return;
+                odpovidany = dalsi;
+                const std::function<bool(QDialog &)> vnorene = z.Vnorene;
+                if (!vnorene || !vnorene(*dalsi)) dalsi->reject();
+                odpovidany = nullptr;
+            });
+            hlidka.start();
+            odpoved(d);
+            hlidka.stop();
+            if (d.isVisible()) d.reject();
+            return true;
+        };
+        zdroj.vnoreny(horni);
+        z.Vnorene = {};
+        // The command's dialog closed by its own button "Zavřít", else cancelled.
+        for (QToolButton *b : horni.findChildren<QToolButton *>())
+            if (horni.isVisible() && b->isVisible() && b->isEnabled() && b->defaultAction() &&
+                b->defaultAction()->text().remove(QLatin1Char('&')) == QStringLiteral("Zavřít"))
+                QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        if (horni.isVisible()) horni.reject();
+    });
+    return dialogu;
+}
+
+// In the views dialog (F4): a click on the first view whose "Upravit" is enabled, then on
+// "Upravit", which opens the view's own dialog.
+inline void UpravitPrvniPohled(QDialog &d) {
+    auto *f = qobject_cast<TPohledyForm *>(&d);
+    if (!f) return;
+    for (int r = 0; r < f->Grid->rowCount(); ++r) {
+        const QModelIndex i = f->Grid->model()->index(r, 2);
+        QTest::mouseClick(f->Grid->viewport(), Qt::LeftButton, {}, f->Grid->visualRect(i).center());
+        if (!f->aUpravit->isEnabled()) continue;
+        for (QToolButton *b : f->findChildren<QToolButton *>())
+            if (b->defaultAction() == f->aUpravit && b->isVisible()) {
+                QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+                return;
+            }
+    }
+}
+
+inline void VyberZdroj(tZahradaVHlavnimOkne &z, const tZdroj &zdroj) {
+    IFormularOkna *okno = z.Okna[zdroj.okno].okno;
+    z.Aktivuj(okno);
+    z.Projekt->Deselect(okno);
+    for (int32_t id : zdroj.vyber)
+        if (tObjektHT *e = okno->Okno().Prvky ? okno->Okno().Prvky->NajdiPrvek(id) : nullptr) z.Projekt->Select(e, okno, true);
+    z.Hlavni->UpravMenu();
+}
+
+// After a new element's command: a tool waiting for clicks ends (Esc); the selection of the
+// others stays for Ctrl+Z, as the user leaves it.
+inline void Dokonci(tZahradaVHlavnimOkne &z, const tZdroj &zdroj) {
+    QCoreApplication::processEvents();
+    if (!kNovePrvky.count(zdroj.akce)) return;
+    if (QAction *a = z.Hlavni->Akce(zdroj.akce); a && a->isCheckable() && a->isChecked() && a->isEnabled()) z.Spust(zdroj.akce);
+    if (auto *ow = dynamic_cast<QWidget *>(z.Okna[zdroj.okno].okno); ow && ow->isVisible()) QTest::keyClick(ow, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+}
+
+// Every source of the garden as it opens, in the same order every time: the element kinds
+// with a dialog (the first element of each, in the first window that shows it), then the
+// commands (the first window and selection that enable each: none, then one element of each
+// kind). bezPrvku gets the kinds the garden holds none of.
+inline std::vector<tZdroj> Zdroje(tZahradaVHlavnimOkne &z, QStringList &bezPrvku, QStringList &nedostupne) {
+    std::vector<tZdroj> zdroje;
+    tProjekt *p = z.Projekt;
+    int pocet = 0;
+    const tDruhPrvku *tabulka = KodyPrvku::Tabulka(pocet);
+    for (int r = 0; r < pocet; ++r) {
+        const tDruhPrvku &druh = tabulka[r];
+        if (!druh.Formular) continue;
+        {
+            std::unique_ptr<QDialog> zkouska(VytvorFormularPrvku(druh.Kod));
+            if (!zkouska) continue;
+        }
+        const QString kde = QStringLiteral("\"Vlastnosti prvku...\" of %1 (%2)").arg(QString::fromUtf8(druh.Nazev), QString::fromUtf8(druh.Trida));
+        bool nalezen = false;
+        for (size_t oi = 0; oi < z.Okna.size() && !nalezen; ++oi) {
+            tPrvky *s = z.Okna[oi].okno->Okno().Prvky;
+            for (int i = 0; s && i < s->Count() && !nalezen; ++i)
+                if (tObjektHT *e = s->GetItem(i); e && e->WhoAmI(nullptr, p) == uint16_t(druh.Kod)) {
+                    zdroje.push_back({kde + QStringLiteral(" in ") + z.Okna[oi].nazev, QStringLiteral("aUpravitVlastnosti"), oi, {e->IdPrvku()}});
+                    nalezen = true;
+                }
+        }
+        if (!nalezen) bezPrvku << kde;
+    }
+    for (const QString &akce : PrikazySDialogem()) {
+        bool nalezen = false;
+        for (size_t oi = 0; oi < z.Okna.size(); ++oi) {
+            std::vector<std::pair<QString, std::vector<int32_t>>> vybery{{QStringLiteral("nothing selected"), {}}};
+            std::set<uint16_t> druhy;
+            tPrvky *s = z.Okna[oi].okno->Okno().Prvky;
+            for (int i = 0; s && i < s->Count(); ++i)
+                if (tObjektHT *e = s->GetItem(i); e && druhy.insert(e->WhoAmI(nullptr, p)).second) {
+                    const tDruhPrvku *d = KodyPrvku::NajdiDruh(int16_t(e->WhoAmI(nullptr, p)));
+                    vybery.push_back({QStringLiteral("1 × ") + (d ? QString::fromUtf8(d->Trida) : QString::number(e->WhoAmI(nullptr, p))),
+                                      {e->IdPrvku()}});
+                }
+            for (const auto &[popis, ids] : vybery) {
+                tZdroj zdroj{akce + QStringLiteral(" in ") + z.Okna[oi].nazev + QStringLiteral(" (") + popis + QLatin1Char(')'), akce, oi, ids};
+                VyberZdroj(z, zdroj);
+                if (QAction *a = z.Hlavni->Akce(akce); a && a->isEnabled()) {
+                    if (nalezen) zdroje.back().dalsi.push_back(zdroj);
+                    else zdroje.push_back(zdroj);
+                    nalezen = true;
+                }
+            }
+            z.Projekt->Deselect(z.Okna[oi].okno);
+        }
+        if (!nalezen) nedostupne << akce;
+    }
+    return zdroje;
+}
+
+// The windows of the garden that show it in 3D (the axonometry and the perspective).
+inline bool Je3D(IFormularOkna *okno) {
+    const tTypOkna typ = okno->Okno().Info.fTypOkna;
+    return typ == toAxonometrie || typ == toPerspektiva;
+}
+
+// The view of a 3D window edited in its camera dialog (F8): a view is how the user looks at the
+// garden, kept in the window's record of the file, never an undo step.
+inline const QString kPohled3D = QStringLiteral("aNastaveni3D");
+
+// The dialogs the 3D windows open themselves, in the same order every time: the view's own
+// (F8) and the sun and shadows in each of the garden's 3D windows, and every other command of
+// the plan's sweep a 3D window enables (settings of the project, the grid, the numbering, and
+// those of the selected elements: move, turn, resize, line and colour, ...) in one of them,
+// the axonometry and the perspective in turn (the command runs the same code in both), with
+// the first selection that enables it there (none, then one element of each kind the window
+// shows); last, in each 3D window the dialog of a stored view, opened from the views dialog
+// (F4), whose own one field shows a preview, a setting of the program (its buttons are undone
+// and redone by PohledyOknoGl).
+inline std::vector<tZdroj> Zdroje3D(tZahradaVHlavnimOkne &z, QStringList &nedostupne) {
+    std::vector<tZdroj> zdroje;
+    tProjekt *p = z.Projekt;
+    const QStringList vlastni{kPohled3D, QStringLiteral("aStiny")};
+    QStringList akce = vlastni;
+    for (const QString &a : PrikazySDialogem())
+        if (!akce.contains(a) && !kNovePrvky.count(a)) akce << a;
+    // The 3D windows, each with its selections by id.
+    struct tOkno3D {
+        size_t oi;
+        std::vector<std::pair<QString, std::vector<int32_t>>> vybery;
+    };
+    std::vector<tOkno3D> okna;
+    for (size_t oi = 0; oi < z.Okna.size(); ++oi) {
+        if (!Je3D(z.Okna[oi].okno)) continue;
+        tOkno3D o{oi, {{QStringLiteral("nothing selected"), {}}}};
+        std::set<uint16_t> druhy;
+        tPrvky *s = z.Okna[oi].okno->Okno().Prvky;
+        for (int i = 0; s && i < s->Count(); ++i)
+            if (tObjektHT *e = s->GetItem(i); e && druhy.insert(e->WhoAmI(nullptr, p)).second) {
+                const tDruhPrvku *d = KodyPrvku::NajdiDruh(int16_t(e->WhoAmI(nullptr, p)));
+                o.vybery.push_back({QStringLiteral("1 × ") + (d ? QString::fromUtf8(d->Trida) : QString::number(e->WhoAmI(nullptr, p))),
+                                    {e->IdPrvku()}});
+            }
+        okna.push_back(std::move(o));
+    }
+    size_t naRade = 0;
+    for (const QString &a : akce) {
+        const bool vsude = vlastni.contains(a);
+        bool nalezenKdekoli = false;
+        for (size_t k = 0; k < okna.size(); ++k) {
+            const tOkno3D &o = okna[(naRade + k) % okna.size()];
+            bool nalezen = false;
+            for (const auto &[popis, ids] : o.vybery) {
+                tZdroj zdroj{a + QStringLiteral(" in ") + z.Okna[o.oi].nazev + QStringLiteral(" (") + popis + QLatin1Char(')'), a, o.oi, ids};
+                VyberZdroj(z, zdroj);
+                if (QAction *q = z.Hlavni->Akce(a); q && q->isEnabled()) {
+                    if (nalezen) zdroje.back().dalsi.push_back(zdroj);
+                    else zdroje.push_back(zdroj);
+                    nalezen = true;
+                }
+            }
+            z.Projekt->Deselect(z.Okna[o.oi].okno);
+            // The view and the shadows are the 3D windows' own: they must be at hand in each.
+            if (!nalezen && vsude) nedostupne << a + QStringLiteral(" in ") + z.Okna[o.oi].nazev;
+            nalezenKdekoli = nalezenKdekoli || nalezen;
+            if (nalezen && !vsude) break;
+        }
+        if (!vsude && nalezenKdekoli) ++naRade;
+    }
+    // A stored view's own dialog, opened from the views dialog (F4) of each 3D window by
+    // "Upravit": what it writes into the view is the project's.
+    for (const tOkno3D &o : okna)
+        zdroje.push_back({QStringLiteral("\"Upravit\" of the views dialog (F4) in ") + z.Okna[o.oi].nazev, QStringLiteral("aPohledy3D"), o.oi,
+                          {}, {}, UpravitPrvniPohled});
+    return zdroje;
+}
+
+// What one field's change did.
+struct tSouhrn {
+    int dialogu = 0, poli = 0, zmenenych = 0, bezUlozeni = 0, zpristupnenych = 0;
+    QStringList nedosazene;  // fields greyed or hidden whatever the user changes beside them
+    QStringList odmitnute;   // changes the dialog refused at once, saying why
+};
+
+// One case of a sweep: the dialogs dil, dil + dilu, ... of the plan, layout and terrain
+// windows, or with okna3D those of the 3D windows (which need the OpenGL windows of an X
+// server), whose steps are undone in the plan: a 3D window offers no Undo.
+inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
+    QElapsedTimer cas;
+    cas.start();
+    tZahradaVHlavnimOkne z(okna3D);
+    ASSERT_TRUE(z.Otevrena()) << "the sample garden did not open from " << z.Soubor.toStdString();
+    THlavniOkno &w = *z.Hlavni;
+    QStringList bezPrvku, nedostupne, chyby;
+    const std::vector<tZdroj> vsechny = okna3D ? Zdroje3D(z, nedostupne) : Zdroje(z, bezPrvku, nedostupne);
+    ASSERT_GT(vsechny.size(), size_t(okna3D ? 4 : 40)) << "too few dialogs found to sweep";
+    if (dil == 0) {
+        for (const QString &k : bezPrvku) std::printf("a kind with a dialog the sample garden holds none of: %s\n", qPrintable(k));
+        for (const QString &a : nedostupne) chyby << a + QStringLiteral(": no window and selection of the garden enables it");
+    }
+    std::set<QString> bezUlozeniVidene, neopravenoVideno, tridyVidene;
+    tSouhrn s;
+    // The plan's dialogs in turn; the 3D windows' few, whose fields differ widely in number (the
+    // project's parameters hold a hundred), field by field in turn: each part opens every
+    // dialog and walks every dilu-th field of them all.
+    std::vector<size_t> moje;
+    for (size_t zi = okna3D ? 0 : size_t(dil); zi < vsechny.size(); zi += okna3D ? 1 : size_t(dilu)) moje.push_back(zi);
+    size_t poradiPole = 0;
+    for (size_t zi : moje) {
+        // The fields, as the dialog shows them on the garden as it opens.
+        QStringList jmena;
+        QString titulek, trida;
+        const tZdroj *nalezeny = nullptr;
+        std::vector<const tZdroj *> moznosti{&vsechny[zi]};
+        for (const tZdroj &d : vsechny[zi].dalsi) moznosti.push_back(&d);
+        for (const tZdroj *m : moznosti) {
+            VyberZdroj(z, *m);
+            if (SpustZdroj(z, *m, [&](QDialog &d) {
+                    for (QWidget *p : PoleDialogu(d)) jmena << JmenoPole(p);
+                    titulek = d.windowTitle();
+                    trida = QString::fromLatin1(d.metaObject()->className());
+                    d.reject();
+                }) == 1) {
+                Dokonci(z, *m);
+                nalezeny = m;
+                break;
+            }
+            Dokonci(z, *m);
+        }
+        if (!nalezeny) {
+            chyby << vsechny[zi].popis + QStringLiteral(": opened no dialog on any selection that enables it");
+            continue;
+        }
+        const tZdroj &zdroj = *nalezeny;
+        ++s.dialogu;
+        const QString kdeDialog = QLatin1Char('"') + titulek + QStringLiteral("\" (") + trida + QStringLiteral(", ") + zdroj.popis + QLatin1Char(')');
+        for (qsizetype i = 0; i < jmena.size(); ++i) {
+            if (okna3D && poradiPole++ % size_t(dilu) != size_t(dil)) continue;
+            const QString kde = kdeDialog + QStringLiteral(" | ") + jmena[i];
+            // ZPET_POLE narrows a run to the fields whose description holds it, to look at one.
+            if (const QString jen = qEnvironmentVariable("ZPET_POLE"); !jen.isEmpty() && !kde.contains(jen)) continue;
+            if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "field: %s\n", qPrintable(kde));
+            tridyVidene.insert(trida);
+            tProjekt *p = z.Projekt;
+            IFormularOkna *okno = z.Okna[zdroj.okno].okno;
+            // Saved before each field: the status bar then shows what the change alone marks.
+            if (!w.TextPanelu(QStringLiteral("Zmeneno")).isEmpty()) {
+                z.Aktivuj(okno);
+                z.Spust(QStringLiteral("aUlozit"));
+            }
+            VyberZdroj(z, zdroj);
+            const QByteArray pred = Obsah(z), celyPred = z.Ulozeno();
+            const tKrokyPred krokyPred(*p);
+            QString stav, povolil, objectName, hodnotaPred, hodnotaPo, textPred, odmitnuto;
+            bool prijato = false;
+            // A number the element keeps within its bounds (an angle of 360° one more) leaves
+            // the project as it was: the field gets its next value on a new opening.
+            for (int pokus = 0;; ++pokus) {
+            if (pokus > 0) {
+                stav.clear();
+                povolil.clear();
+                prijato = false;
+                VyberZdroj(z, zdroj);
+            }
+            z.Zpravy.zaznamy.clear();
+            SpustZdroj(z, zdroj, [&](QDialog &d) {
+                const std::vector<QWidget *> pole = PoleDialogu(d);
+                if (i >= qsizetype(pole.size()) || JmenoPole(pole[size_t(i)]) != jmena[i]) {
+                    stav = QStringLiteral("the dialog shows other fields than when it opened first");
+                    d.reject();
+                    return;
+                }
+                const QPointer<QWidget> f = pole[size_t(i)];
+                objectName = f->objectName();
+                if (auto *r = qobject_cast<QRadioButton *>(f); r && r->isChecked()) {
+                    // The chosen button of its group: the group is changed by its others.
+                    stav = QStringLiteral("chosen");
+                    d.reject();
+                    return;
+                }
+                UkazStranku(f);
+                QCoreApplication::processEvents();
+                if (!Dostupne(f)) povolil = Zpristupni(d, f, pole);
+                if (!Dostupne(f)) {
+                    stav = QStringLiteral("unreachable");
+                    d.reject();
+                    return;
+                }
+                hodnotaPred = Hodnota(f);
+                if (auto *e = qobject_cast<QLineEdit *>(f)) textPred = e->text();
+                else if (auto *c = qobject_cast<QComboBox *>(f); c && c->lineEdit()) textPred = c->lineEdit()->text();
+                const size_t zprav = z.Zpravy.zaznamy.size();
+                if (!ZmenPole(z, f, pokus)) {
+                    // The program refused it and said why (a picture with no file to keep).
+                    if (pokus == 0 && z.Zpravy.zaznamy.size() > zprav) {
+                        stav = QStringLiteral("refused");
+                        odmitnuto = z.Zpravy.zaznamy.back().text;
+                    } else
+                        stav = pokus > 0 ? QStringLiteral("no value left") : QStringLiteral("the change did not take in the field");
+                    d.reject();
+                    return;
+                }
+                hodnotaPo = Hodnota(f);
+                // A number OK refuses (the field keeps the focus) is replaced by the next.
+                for (int k = 1; k < 6; ++k) {
+                    if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "  OK on %s\n", qPrintable(Hodnota(f)));
+                    const size_t zprav = z.Zpravy.zaznamy.size();
+                    if (QPushButton *ok = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("OK"))) QTest::mouseClick(ok, Qt::LeftButton);
+                    // OK asks whether to fix what goes with the value (a mulch's thickness
+                    // with no radius): "Ne" keeps it as typed.
+                    if (d.isVisible() && z.Zpravy.zaznamy.size() > zprav && z.Zpravy.zaznamy.back().druh.startsWith(QLatin1String("AnoNe"))) {
+                        z.Zpravy.odpovedi.push_back(0);
+                        if (QPushButton *ok = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("OK"))) QTest::mouseClick(ok, Qt::LeftButton);
+                        z.Zpravy.odpovedi.clear();
+                    }
+                    if (!d.isVisible() || !f) break;
+                    QLineEdit *e = qobject_cast<QLineEdit *>(f);
+                    if (auto *c = qobject_cast<QComboBox *>(f); c && c->count() < 2) e = c->lineEdit();
+                    const QString dalsi = e ? JinyText(textPred, k) : QString();
+                    if (dalsi.isEmpty()) break;
+                    Napis(e, dalsi);
+                    hodnotaPo = Hodnota(f);
+                }
+                prijato = !d.isVisible() && d.result() == QDialog::Accepted;
+                if (d.isVisible()) {
+                    stav = QStringLiteral("OK refuses the value ") + hodnotaPo;
+                    if (qEnvironmentVariableIsSet("ZPET_LADIT"))
+                        for (const auto &zz : z.Zpravy.zaznamy) std::fprintf(stderr, "  message: %s\n", qPrintable(zz.text));
+                    if (!z.Zpravy.zaznamy.empty()) stav += QStringLiteral(" (\"") + z.Zpravy.zaznamy.back().text + QStringLiteral("\")");
+                    d.reject();
+                }
+            });
+            Dokonci(z, zdroj);
+            if (pokus > 0 && stav == QStringLiteral("no value left")) {
+                // The first value's outcome stands.
+                stav.clear();
+                prijato = true;
+                break;
+            }
+            if (!stav.isEmpty() || !prijato || Obsah(z) != pred || krokyPred.VzalKrok(*p)) break;
+            }
+            if (stav == QStringLiteral("chosen")) continue;
+            ++s.poli;
+            if (stav == QStringLiteral("unreachable")) {
+                s.nedosazene << kde;
+                continue;
+            }
+            if (stav == QStringLiteral("refused")) {
+                s.odmitnute << kde + QStringLiteral(": \"") + odmitnuto + QLatin1Char('"');
+                continue;
+            }
+            if (!povolil.isEmpty()) ++s.zpristupnenych;
+            const QString zmena = QStringLiteral(" (%1 → %2%3)").arg(hodnotaPred, hodnotaPo,
+                                                                     povolil.isEmpty() ? QString() : QStringLiteral(", made reachable by ") + povolil);
+            if (!stav.isEmpty() || !prijato) {
+                chyby << kde + QStringLiteral(": ") + (stav.isEmpty() ? QStringLiteral("the dialog did not close with OK") : stav) + zmena;
+                if (Obsah(z) != pred) EXPECT_TRUE(z.OtevriZnovu());
+                continue;
+            }
+            const QByteArray po = Obsah(z);
+            const bool krok = krokyPred.VzalKrok(*p);
+            if (zdroj.akce == kPohled3D) {
+                // A field of the view: the window's record keeps it, the garden stays byte for
+                // byte and no undo step is taken.
+                if (po != pred) chyby << kde + QStringLiteral(": changes the garden, not the view: ") + Rozdil(po, pred) + zmena;
+                if (krok) chyby << kde + QStringLiteral(": a change of the view takes an undo step") + zmena;
+                if (z.Ulozeno() != celyPred) ++s.zmenenych;
+                else {
+                    bool vypsano = false;
+                    for (const tBezUlozeni &b : kBezUlozeni)
+                        if (trida == QLatin1String(b.dialog) && objectName == QLatin1String(b.pole)) {
+                            vypsano = true;
+                            bezUlozeniVidene.insert(trida + QLatin1Char('/') + objectName);
+                        }
+                    if (vypsano) ++s.bezUlozeni;
+                    else chyby << kde + QStringLiteral(": the view the file keeps did not change") + zmena;
+                }
+                if (Obsah(z) != pred) ASSERT_TRUE(z.OtevriZnovu()) << "the garden did not open again after " << kde.toStdString();
+                continue;
+            }
+            if (po == pred) {
+                bool vypsano = false;
+                for (const tBezUlozeni &b : kBezUlozeni)
+                    if (trida == QLatin1String(b.dialog) && objectName == QLatin1String(b.pole)) {
+                        vypsano = true;
+                        bezUlozeniVidene.insert(trida + QLatin1Char('/') + objectName);
+                    }
+                if (vypsano) ++s.bezUlozeni;
+                else chyby << kde + QStringLiteral(": the change leaves the saved project as it was") + zmena;
+                if (krok) chyby << kde + QStringLiteral(": changes nothing and takes an undo step") + zmena;
+                continue;
+            }
+            ++s.zmenenych;
+            QStringList vady;
+            if (!krok) vady << QStringLiteral("changes the project and takes no undo step: the step leaves the field out (") + Rozdil(po, pred) + QLatin1Char(')');
+            if (w.TextPanelu(QStringLiteral("Zmeneno")) != QStringLiteral("Změněn")) vady << QStringLiteral("the status bar does not show the project changed");
+            if (krok) {
+                // A 3D window offers no Undo: the user turns to the plan.
+                IFormularOkna *vOkne = Je3D(okno) ? z.Okna.front().okno : okno;
+                auto *plan = dynamic_cast<TZobrazeniForm *>(vOkne);
+                const auto klavesa = [&](Qt::Key k, Qt::KeyboardModifier m) {
+                    // The main window itself in front, not the colour picker a swatch left
+                    // behind (its parent counts as active while it is): the keys go where the
+                    // user presses them.
+                    w.activateWindow();
+                    EXPECT_TRUE(Cekani::Dockej([&] { return QApplication::activeWindow() == &w; }));
+                    z.Aktivuj(vOkne);
+                    if (plan) QTest::keyClick(plan->PaintBox(), k, m);
+                };
+                z.Zpravy.zaznamy.clear();
+                klavesa(Qt::Key_Z, Qt::ControlModifier);
+                if (qEnvironmentVariableIsSet("ZPET_LADIT"))
+                    for (const auto &zz : z.Zpravy.zaznamy) std::fprintf(stderr, "  message: %s\n", qPrintable(zz.text));
+                if (const QByteArray zpet = Obsah(z); zpet != pred) {
+                    vady << QStringLiteral("Ctrl+Z does not give back the saved project: ") + Rozdil(zpet, pred);
+                    if (qEnvironmentVariableIsSet("ZPET_LADIT")) {
+                        std::fprintf(stderr, "  undo place %d of %d, active window %s, focus %s\n", p->UndoZaznamy.AktPozice, p->UndoZaznamy.Count(),
+                                     QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none",
+                                     QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+                        for (auto [n, b] : {std::pair{"pred", &pred}, std::pair{"po", &po}, std::pair{"zpet", &zpet}}) {
+                            QFile f(QStringLiteral("/tmp/pole_%1.bin").arg(QLatin1String(n)));
+                            if (f.open(QIODevice::WriteOnly)) f.write(*b);
+                        }
+                    }
+                }
+                klavesa(Qt::Key_Backspace, Qt::AltModifier);
+                if (const QByteArray znovu = Obsah(z); znovu != po) {
+                    vady << QStringLiteral("Alt+Backspace does not give back what the field made: ") + Rozdil(znovu, po);
+                    if (qEnvironmentVariableIsSet("ZPET_LADIT"))
+                        for (auto [n, b] : {std::pair{"pred", &pred}, std::pair{"po", &po}, std::pair{"znovu", &znovu}}) {
+                            QFile f(QStringLiteral("/tmp/pole_%1.bin").arg(QLatin1String(n)));
+                            if (f.open(QIODevice::WriteOnly)) f.write(*b);
+                        }
+                }
+                klavesa(Qt::Key_Z, Qt::ControlModifier);
+            }
+            for (const QString &v : vady) {
+                const QString klic = trida + QLatin1Char('/') + objectName + QStringLiteral(": ") + v.section(QLatin1Char(':'), 0, 0);
+                if (kNeopraveno.count(klic)) {
+                    neopravenoVideno.insert(klic);
+                    std::printf("known, not mended: %s: %s%s\n", qPrintable(kde), qPrintable(v), qPrintable(zmena));
+                } else {
+                    chyby << kde + QStringLiteral(": ") + v + zmena;
+                }
+            }
+            if (Obsah(z) != pred) ASSERT_TRUE(z.OtevriZnovu()) << "the garden did not open again after " << kde.toStdString();
+        }
+    }
+    // A listed row whose dialog this part walked and which passed: mended, off the list.
+    for (const QString &k : kNeopraveno)
+        if (!neopravenoVideno.count(k) && tridyVidene.count(k.section(QLatin1Char('/'), 0, 0)))
+            chyby << k + QStringLiteral(": listed as not mended, but passes now");
+    for (const QString &n : s.nedosazene) std::printf("greyed or hidden whatever is changed beside it: %s\n", qPrintable(n));
+    for (const QString &n : s.odmitnute) std::printf("the dialog refused the change, saying why: %s\n", qPrintable(n));
+    std::printf("fields of dialogs%s, part %d of %d: %d dialogs, %d fields (%d changed the project, %d listed as keeping nothing, "
+                "%d made reachable by a change beside them, %lld greyed or hidden); %lld ms\n",
+                okna3D ? " of the 3D windows" : "", dil + 1, dilu, s.dialogu, s.poli, s.zmenenych, s.bezUlozeni, s.zpristupnenych,
+                static_cast<long long>(s.nedosazene.size()), static_cast<long long>(cas.elapsed()));
+    if (qEnvironmentVariable("ZPET_POLE").isEmpty()) EXPECT_GT(s.zmenenych, 0);
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace KazdePoleDialogu

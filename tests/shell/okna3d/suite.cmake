@@ -1,0 +1,3 @@
+# The undo sweep of the 3D windows' dialogs (gl/ZpetVpredPoli3DGlTest.cpp) needs the X server's
+# OpenGL windows; its three cases run as three shards side by side.
+set(gl_shards 3)
