@@ -21,6 +21,10 @@ inline QString TextUpozorneni() { return QStringLiteral("Upozornění"); }
 inline QString TextChybneCeleCislo() { return QStringLiteral("Hodnota (celé číslo) je chybně zadána."); }
 inline QString TextChybneDesetinneCislo() { return QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."); }
 
+// A file's name or the user's own text as a menu item, a tab or a button shows it: each "&"
+// ("Zahrada & sad") shown as it is, none taken for the mark of an access key.
+inline QString TextPolozky(QString text) { return text.replace(u'&', QStringLiteral("&&")); }
+
 // Message boxes through the installed message-box implementation (core/Dialogy.h).
 void ZobrazUpozorneni(const QString &text);             // caption "Upozornění", OK
 // An error that ended a command the user gave (a menu action, a window's command): shown as an

@@ -131,6 +131,17 @@ std::unique_ptr<tZaznamProjektu> TabulkaZeStavajicichIndexu(tProjekt &projekt) {
 }
 } // namespace SouborProjektu
 
+QString SouborProjektu::UlozenyNazev(const QString &soubor) {
+    try {
+        TOknoSouboru s(soubor);
+        tCteniVerze verze;
+        if (!verze.Zacni(s, kZnacka) || ReadVersion() > kAktualniVerze || !Od(304)) return {};
+        return UNI::NactiString(s, ReadsAnsiStrings());
+    } catch (const ExHortana &) {
+        return {};
+    }
+}
+
 void tProjekt::Put(TStream &s) {
     // The file states the lowest sub-version of 627 that keeps everything it holds: 627.0,
     // which every reader of the 627 format opens, unless a record keeps what only 627.1 has

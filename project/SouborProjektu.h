@@ -46,4 +46,7 @@ std::vector<tMaterial *> VychoziMaterialy(tProjekt &p);
 // in its folder, then " (2)", " (3)"... before the extension while obsazeno says the name is
 // taken, so that saving the conversion never overwrites a file or another open project's.
 QString NazevPrevedeneho(const QString &stary, const std::function<bool(const QString &)> &obsazeno);
+// The name a project file stores as its own: for an autosave copy, the path of the file it
+// was made of. Empty where the file is no project this program can read.
+QString UlozenyNazev(const QString &soubor);
 }

@@ -7,6 +7,8 @@
 #include <future>
 #include <mutex>
 
+#include "core/UNIZpravy.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -68,8 +70,7 @@ QString tRecentFiles::PorovnavaciCesta(const QString &soubor) {
 }
 
 QString tRecentFiles::TextPolozky(int i, const QString &soubor) {
-    QString s = soubor;
-    return u"&%1. %2"_s.arg(i).arg(soubor.isEmpty() ? u"-"_s : s.replace(u'&', u"&&"_s));
+    return u"&%1. %2"_s.arg(i).arg(soubor.isEmpty() ? u"-"_s : UNI::TextPolozky(soubor));
 }
 
 void tRecentFiles::Load() {

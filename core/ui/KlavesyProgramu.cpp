@@ -8,12 +8,17 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPersistentModelIndex>
+#include <QVariant>
 #include <QPushButton>
 #include <QToolButton>
 
 namespace {
 
 constexpr const char *kEnterDoOkna = "hortanaEnterDoOkna";
+// The current row a list left with no row marked when it last lost the focus: the user saw it
+// so (the focus frame on it) and it stays so when the focus comes back.
+constexpr const char *kOpustenyAktualni = "hortanaOpustenyAktualni";
 
 class tKlavesyProgramu : public QObject {
 public:
@@ -27,6 +32,9 @@ public:
         case QEvent::FocusIn:
             if (auto *seznam = qobject_cast<QAbstractItemView *>(o); seznam && seznam != fPrijima)
                 return FokusSeznamu(seznam, static_cast<QFocusEvent *>(e));
+            return false;
+        case QEvent::FocusOut:
+            if (auto *seznam = qobject_cast<QAbstractItemView *>(o)) OdchodZeSeznamu(seznam);
             return false;
         default:
             return false;
@@ -64,6 +72,13 @@ private:
         return true;
     }
 
+    static void OdchodZeSeznamu(QAbstractItemView *seznam) {
+        const QItemSelectionModel *vyber = seznam->selectionModel();
+        const bool bezOznaceni = vyber && vyber->currentIndex().isValid() && !vyber->hasSelection();
+        if (bezOznaceni) seznam->setProperty(kOpustenyAktualni, QVariant::fromValue(QPersistentModelIndex(vyber->currentIndex())));
+        else if (seznam->property(kOpustenyAktualni).isValid()) seznam->setProperty(kOpustenyAktualni, QVariant());
+    }
+
     bool FokusSeznamu(QAbstractItemView *seznam, QFocusEvent *e) {
         QItemSelectionModel *vyber = seznam->selectionModel();
         if (!vyber || seznam->selectionMode() == QAbstractItemView::NoSelection || e->reason() == Qt::MouseFocusReason ||
@@ -78,6 +93,10 @@ private:
         if (vyber != seznam->selectionModel() || vyber->hasSelection()) return true;
         const QModelIndex aktualni = vyber->currentIndex();
         if (!aktualni.isValid()) return true;
+        // The row the user left unmarked (a Ctrl+click took the mark off) is not marked behind
+        // the user's back on the way back to the list or its window: only a current row the
+        // user has not seen in the list is.
+        if (slAktualni && seznam->property(kOpustenyAktualni).value<QPersistentModelIndex>() == aktualni) return true;
         if (!slAktualni) {
             vyber->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
         } else {

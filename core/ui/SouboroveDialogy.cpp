@@ -1,7 +1,10 @@
 #include "core/ui/SouboroveDialogy.h"
 
+#include "core/UNIZpravy.h"
+
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QEvent>
@@ -126,6 +129,18 @@ void tSouborovyDialog::accept() {
     fSoubor.clear();
     auto *e = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     const QString text = e ? e->text() : QString();
+    // A name that ends with "/" names a folder: the dialog goes into it, as into a folder
+    // picked in the list; a folder that is not there is said, and the name stays to be mended.
+    if (fileMode() != Directory && text.endsWith(u'/')) {
+        const QString slozka = QDir::cleanPath(text.startsWith(u'/') ? text : directory().absoluteFilePath(text));
+        if (QFileInfo(slozka).isDir()) {
+            setDirectory(slozka);
+            if (e) e->clear();
+        } else {
+            UNI::ZobrazUpozorneni(QStringLiteral("Složka %1 neexistuje.").arg(slozka));
+        }
+        return;
+    }
     // Only the names Qt would take apart: a list of quoted names, a folder or a plain name
     // go its own way (Qt's dialog on a desktop that gives its own never comes here).
     const bool jinak = fileMode() != Directory && (text.contains(u'"') || text.contains(u'*'));
@@ -135,6 +150,12 @@ void tSouborovyDialog::accept() {
     }
     const QString cesta = text.startsWith(u'/') ? text : directory().absoluteFilePath(text);
     const QFileInfo fi(cesta);
+    // A folder of such a name is gone into, as Qt does for any other folder's name.
+    if (fi.isDir()) {
+        setDirectory(cesta);
+        if (e) e->clear();
+        return;
+    }
     if (acceptMode() == AcceptOpen) {
         // Quoted names of several files picked at once: Qt's own reading.
         if (!fi.isFile()) {

@@ -23,7 +23,8 @@ void UpravujVsechny(QApplication *a);
 // ("Zahrada \"Novák\".prj" gives "Novák") and a "*" as a filter, while a file name here may
 // hold any character but "/" and NUL. This dialog takes such a name as it stands: the file of
 // that name when opening, that name (with the default suffix when it has none) when saving,
-// asking first before it replaces a file. Every other name goes Qt's own way.
+// asking first before it replaces a file. A name that ends with "/" names a folder: the
+// dialog goes into it, or says it is not there. Every other name goes Qt's own way.
 class tSouborovyDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;

@@ -710,7 +710,7 @@ QMenu *TZobrazeniForm::UkazNabidkuPlanu(const QPoint &kde) {
     if (auto *dxf = dynamic_cast<tPodkladyDxf *>(p->PripojeneDXF.get()); dxf && dxf->Count() > 0) {
         m->addSeparator();
         for (int i = 0; i < dxf->Count(); ++i)
-            polozka(QStringLiteral("Podklad DXF: %1...").arg(dxf->NazevPodkladu(i)), pkUpravitPodkladDxf, i + 1);
+            polozka(QStringLiteral("Podklad DXF: %1...").arg(UNI::TextPolozky(dxf->NazevPodkladu(i))), pkUpravitPodkladDxf, i + 1);
     }
     m->popup(kde);
     return m;

@@ -124,6 +124,20 @@ std::function<void()> &UklidWms() {
 // absolute one; letter case counts, as it does on this system.
 QString PorovnavaciCesta(const QString &soubor) { return tRecentFiles::PorovnavaciCesta(soubor); }
 
+// The windows' tabs show their captions whole: Qt gives a tab the caption as it stands, so that
+// the "&" of a file's name ("Zahrada & sad") marked an access key and was gone. A tab whose
+// text is the bare caption is given it escaped; Qt keeps the tabs in the order the windows
+// were created.
+void PopisyZalozek(QMdiArea *mdi) {
+    auto *tab = mdi->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!tab) return;
+    const QList<QMdiSubWindow *> okna = mdi->subWindowList(QMdiArea::CreationOrder);
+    if (tab->count() != okna.size()) return;
+    for (int i = 0; i < okna.size(); ++i)
+        if (const QString t = okna[i]->windowTitle(); t.contains(u'&') && tab->tabText(i) == t)
+            tab->setTabText(i, UNI::TextPolozky(t));
+}
+
 // A plan window's frame, its picture set before the frame joins the area: the area's tab
 // bar takes its height from the tabs' pictures, and a tab whose picture came later grew the
 // bar under a window already maximized to the shorter one (its lower edge then hidden).
@@ -148,6 +162,9 @@ QMdiSubWindow *PodoknoSIkonou(QMdiArea *mdi, QWidget *okno, const QIcon &ikona) 
         }
     }
     mdi->addSubWindow(sw);
+    // The tab takes the window's caption as it changes (a project saved under a new name).
+    QObject::connect(sw, &QWidget::windowTitleChanged, mdi, [mdi] { PopisyZalozek(mdi); });
+    PopisyZalozek(mdi);
     return sw;
 }
 
@@ -1134,7 +1151,7 @@ void THlavniOkno::NaplnSeznamOken(QMenu *m) {
         if (cislo == 0) m->addSeparator()->setProperty("oknoMenu", true);
         ++cislo;
         // A "&" of the file's name ("Zahrada & sad") is shown, not taken as the access key.
-        const QString titulek = sw->widget()->windowTitle().replace(u'&', u"&&"_s);
+        const QString titulek = UNI::TextPolozky(sw->widget()->windowTitle());
         QAction *a = m->addAction(cislo < 10 ? u"&%1 %2"_s.arg(cislo).arg(titulek) : titulek);
         a->setProperty("oknoMenu", true);
         a->setCheckable(true);
@@ -1271,6 +1288,7 @@ bool THlavniOkno::ZmenVelikostOkna(TZobrazeniForm *okno) {
         // Maximised again: where tabs are set, every window goes back among them.
         if (fZalozkyPouzite > 0 && fMdi->viewMode() != QMdiArea::TabbedView) {
             fMdi->setViewMode(QMdiArea::TabbedView);
+            PopisyZalozek(fMdi);
             OmezZalozkyOken();
             fMdi->setActiveSubWindow(sw);
         }
@@ -1878,6 +1896,7 @@ void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
     if (int(ConfigDat::Config().ZalozkyProPrepinaniOken) != fZalozkyPouzite) {
         fZalozkyPouzite = int(ConfigDat::Config().ZalozkyProPrepinaniOken);
         fMdi->setViewMode(fZalozkyPouzite ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
+        PopisyZalozek(fMdi);
         OmezZalozkyOken();
     }
     tStavOkna stav = StavOkna(okno);

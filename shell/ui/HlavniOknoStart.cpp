@@ -21,6 +21,8 @@
 #include "shell/Prom.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
+#include "project/SouborProjektu.h"
+#include "shell/NedavneSoubory.h"
 #include "shell/SlozkyProgramu.h"
 #include "shell/UzivatelskeSoubory.h"
 #include "shell/ui/AutoLoadForm.h"
@@ -76,10 +78,18 @@ void THlavniOkno::ZpracujPrikazovouRadku(const QStringList &parametry) {
 }
 
 QString THlavniOkno::KopieTehozSouboru(const QString &soubor) const {
-    // A copy is named "<eight letters> - <the project's file name without extension>.!prj".
+    // A copy stores the path of the file it was made of, as a project stores its own name: a
+    // file of the same name in another folder is another project. A copy that cannot be read
+    // so far is matched by its own name, "<eight letters> - <the file's name without
+    // extension>.!prj": it may still be that file's newer state.
+    const QString cesta = tRecentFiles::PorovnavaciCesta(soubor);
     const QString jmeno = QFileInfo(soubor).completeBaseName();
     for (const tAutoLoadPolozka &p : fAutoLoaded) {
         if (p.Otevrit || !QFileInfo::exists(p.Soubor)) continue;
+        if (const QString puvodni = SouborProjektu::UlozenyNazev(p.Soubor); !puvodni.isEmpty()) {
+            if (tRecentFiles::PorovnavaciCesta(puvodni) == cesta) return p.Soubor;
+            continue;
+        }
         const QString kopie = QFileInfo(p.Soubor).fileName();
         const qsizetype pomlcka = kopie.indexOf(u" - "_s);
         if (pomlcka >= 0 && kopie.mid(pomlcka + 3).chopped(5) == jmeno) return p.Soubor;

@@ -1640,6 +1640,9 @@ void PruchodPrikazu(THlavniOkno &w) {
                 }
                 const QByteArray predDialogem = Ulozeny(*p);
                 const tPosledniPohled3D pohledPredDialogem(*p);
+                // Whether the sweep closed a 3D window on the way: only then is the view it
+                // left put back; a view changed otherwise is the dialog's own change.
+                bool zavrenoOknoDialogu = false;
                 const int krokuPred = p->UndoZaznamy.AktPozice;
                 // The undo position before each item that took a step: the item and the saved
                 // project Undo must give back there.
@@ -1826,6 +1829,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                             if (std::find(oknaPred.begin(), oknaPred.end(), n) == oknaPred.end())
                                 if (auto *nw = dynamic_cast<QWidget *>(n)) {
                                     g.videno << QStringLiteral("okno projektu ") + nw->windowTitle();
+                                    zavrenoOknoDialogu = true;
                                     if (auto *sw = qobject_cast<QMdiSubWindow *>(nw->parentWidget())) sw->close();
                                     else nw->close();
                                 }
@@ -1876,12 +1880,13 @@ void PruchodPrikazu(THlavniOkno &w) {
                 for (IFormularOkna *n : std::vector<IFormularOkna *>(p->Okna()))
                     if (!nasiOkna.count(n))
                         if (auto *nw = dynamic_cast<QWidget *>(n)) {
+                            zavrenoOknoDialogu = true;
                             if (auto *sw = qobject_cast<QMdiSubWindow *>(nw->parentWidget())) sw->close();
                             else nw->close();
                         }
                 QCoreApplication::processEvents();
                 // Windows the dialog opened may have been closed on the way already.
-                pohledPredDialogem.Vrat(*p);
+                if (zavrenoOknoDialogu) pohledPredDialogem.Vrat(*p);
                 // Closed by Esc (or by an item): as before, or given back by Undo.
                 if (const QByteArray po = Ulozeny(*p); po != predDialogem) {
                     const int kroku = p->UndoZaznamy.AktPozice - krokuPred;

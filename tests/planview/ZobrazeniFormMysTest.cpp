@@ -3,6 +3,7 @@
 // selection and one vertex as one undo step each, and the camera views' handles dragged.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QMenu>
@@ -181,9 +182,9 @@ TEST_F(ZobrazeniFormMys_, PravyKlikNaPrazdnouPlochuOtevreNabidkuPlanu) {
     // dialog of each; it opens on empty space only when nothing is selected (a click that
     // clears the selection does just that).
     auto seznam = std::make_unique<tDxfList>();
-    for (const char *n : {"/podklady/a.dxf", "/podklady/b.dxf"}) {
+    for (const char *n : {"/podklady/a.dxf", "/podklady/Zahrada & sad.dxf"}) {
         auto *d = new tDxf();
-        d->pFile->Soubor = QString::fromLatin1(n);
+        d->pFile->Soubor = QString::fromUtf8(n);
         seznam->Add(d);
     }
     projekt->PripojeneDXF = std::move(seznam);
@@ -204,10 +205,14 @@ TEST_F(ZobrazeniFormMys_, PravyKlikNaPrazdnouPlochuOtevreNabidkuPlanu) {
     QTest::mouseClick(pb, Qt::RightButton, Qt::NoModifier, prazdno);
     QMenu *m = nabidka();
     ASSERT_NE(m, nullptr);
+    // Read as the items show them (a "&" of a file's name shown, not taken for an access key).
     QStringList texty;
-    for (QAction *a : m->actions()) texty << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QAccessibleInterface *ai = QAccessible::queryAccessibleInterface(m);
+    ASSERT_NE(ai, nullptr);
+    for (int i = 0; i < m->actions().size(); ++i)
+        texty << (m->actions()[i]->isSeparator() ? QStringLiteral("-") : ai->child(i)->text(QAccessible::Name));
     EXPECT_EQ(texty, (QStringList{QStringLiteral("Připojit podklad DXF..."), QStringLiteral("-"),
-                                  QStringLiteral("Podklad DXF: a.dxf..."), QStringLiteral("Podklad DXF: b.dxf...")}));
+                                  QStringLiteral("Podklad DXF: a.dxf..."), QStringLiteral("Podklad DXF: Zahrada & sad.dxf...")}));
     okno->Kody.clear();
     okno->Argumenty.clear();
     m->actions()[3]->trigger();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -208,6 +209,67 @@ TEST_F(HlavniOknoPlan, TitlesFollowTheFileOfTheActiveWindow) {
         if (a->property("oknoMenu").toBool() && !a->isSeparator()) polozky << a->text();
     EXPECT_EQ(polozky, QStringList{u"&1 "_s + f->windowTitle().replace(u'&', u"&&"_s)});
     EXPECT_TRUE(f->windowTitle().startsWith(u"Zahrada & sad \"Novák\" <2>"_s)) << qPrintable(f->windowTitle());
+    p->ZadalNazevSouboru = false;
+    p->Zaviram_Neukladat = true;
+}
+
+// A project "Zahrada & sad.prj": the windows' tabs and the window menu show the "&" as it
+// stands (read as the user's screen reader reads them: what the tab and the item show), for a
+// window renamed, a window opened among tabs and tabs set up again from the settings.
+TEST_F(HlavniOknoPlan, AnAmpersandOfTheFileNameShowsInTheTabsAndTheWindowMenu) {
+    tConfig &cfg = ConfigDat::Config();
+    const auto zalozky = cfg.ZalozkyProPrepinaniOken;
+    cfg.ZalozkyProPrepinaniOken = 1;
+    struct tVrat {
+        tConfig &c;
+        decltype(zalozky) z;
+        ~tVrat() { c.ZalozkyProPrepinaniOken = z; }
+    } vrat{cfg, zalozky};
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+    okno->NovyProjekt();
+    okno->UpravMenu();
+    ASSERT_EQ(mdi->viewMode(), QMdiArea::TabbedView);
+    tProjekt *p = okno->Projekt(0);
+    p->NazevSouboru = u"/zahrady/Zahrada & sad.prj"_s;
+    p->ZadalNazevSouboru = true;
+    p->POJMENUJOKNA();
+    const auto ukazano = [](QObject *o, int i) {
+        QAccessibleInterface *ai = QAccessible::queryAccessibleInterface(o);
+        QAccessibleInterface *c = ai ? ai->child(i) : nullptr;
+        return c ? c->text(QAccessible::Name) : u"(nic)"_s;
+    };
+    const auto zalozky_ = [&] {
+        QStringList r;
+        if (auto *tab = mdi->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
+            for (int i = 0; i < tab->count(); ++i) r << ukazano(tab, i);
+        return r;
+    };
+    const auto titulky = [&] {
+        QStringList r;
+        for (QMdiSubWindow *sw : mdi->subWindowList(QMdiArea::CreationOrder)) r << sw->windowTitle();
+        return r;
+    };
+    ASSERT_TRUE(titulky().value(0).startsWith(u"Zahrada & sad - "_s)) << qPrintable(titulky().join(u" | "_s));
+    EXPECT_EQ(zalozky_().join(u" | "_s).toStdString(), titulky().join(u" | "_s).toStdString()) << "renamed";
+    okno->UkazOkno(p->VytvorNoveOkno_Pudorys());
+    okno->UpravMenu();
+    ASSERT_EQ(titulky().size(), 2);
+    EXPECT_EQ(zalozky_().join(u" | "_s).toStdString(), titulky().join(u" | "_s).toStdString()) << "a second window";
+    cfg.ZalozkyProPrepinaniOken = 0;
+    okno->UpravMenu();
+    cfg.ZalozkyProPrepinaniOken = 1;
+    okno->UpravMenu();
+    ASSERT_EQ(mdi->viewMode(), QMdiArea::TabbedView);
+    EXPECT_EQ(zalozky_().join(u" | "_s).toStdString(), titulky().join(u" | "_s).toStdString()) << "tabs set up again";
+    QMenu *menu = okno->findChild<QMenu *>(u"mOkno"_s);
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();  // as the menu does when the user opens it
+    QStringList polozky;
+    for (int i = 0; i < menu->actions().size(); ++i)
+        if (menu->actions()[i]->property("oknoMenu").toBool() && !menu->actions()[i]->isSeparator()) polozky << ukazano(menu, i);
+    EXPECT_EQ(polozky, (QStringList{u"1 "_s + titulky().value(0), u"2 "_s + titulky().value(1)}));
     p->ZadalNazevSouboru = false;
     p->Zaviram_Neukladat = true;
 }

@@ -617,14 +617,19 @@ TEST_F(HlavniOknoObnova, ChosenCopiesOpenUnderTheirStoredNameBesideTheCommandLin
 
 // Storno in the recovery dialog opens the file named on the command line, unless a copy of
 // that very file is kept for the next start: it may hold a newer state of it, so the file
-// stays closed and the user is told why.
+// stays closed and the user is told why. The copy is that file's by the path it stores: a file
+// of the same name in another folder opens; a copy that cannot be read is taken by its name.
 TEST_F(HlavniOknoObnova, CancelOpensTheCommandLineUnlessACopyOfThatFileIsKept) {
     struct {
-        const char *co, *kopie, *puvodni;
+        const char *co, *kopie, *puvodni;  // no original: a copy that cannot be read
         bool otevre;
     } pripady[] = {
         {"a copy of another project", "ABCDEFGH - a.!prj", "a.prj", true},
         {"a copy of that very file", "ABCDEFGH - b.!prj", "b.prj", false},
+        {"a copy of a file of that name in another folder", "ABCDEFGH - b.!prj", "jinde/b.prj", true},
+        {"a copy of that file by another way to it", "ABCDEFGH - x.!prj", "jinde/../b.prj", false},
+        {"a copy that cannot be read, of that file's name", "ABCDEFGH - b.!prj", nullptr, false},
+        {"a copy that cannot be read, of another name", "ABCDEFGH - a.!prj", nullptr, true},
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.co);
@@ -632,7 +637,9 @@ TEST_F(HlavniOknoObnova, CancelOpensTheCommandLineUnlessACopyOfThatFileIsKept) {
         seznam.clear();
         dialogy.zaznamy.clear();
         const QString b = UlozProjekt(u"b.prj"_s);
-        const QString kopie = UlozKopii(QString::fromUtf8(c.kopie), koren + QString::fromUtf8(c.puvodni));
+        QDir().mkpath(koren + u"jinde"_s);
+        const QString kopie = c.puvodni ? UlozKopii(QString::fromUtf8(c.kopie), koren + QString::fromUtf8(c.puvodni))
+                                        : Smeti(QString::fromUtf8(c.kopie));
         NastavParametryPrikazoveRadky({b});
         Odpovez([](TAutoLoadForm *f) { QTest::mouseClick(f->bStorno, Qt::LeftButton); });
         okno->PoPrvnimZobrazeni();
@@ -1254,6 +1261,91 @@ TEST_F(HlavniOknoSoubory, AnyNameLinuxAllowsIsSavedAndOpenedThroughTheFileDialog
         EXPECT_EQ(okno->Projekt(0)->NazevSouboru, soubor);
         okno->Projekt(0)->Zaviram_Neukladat = true;
         okno->ProvedAkci(u"aZavrit"_s);
+    }
+}
+
+// A name typed with "/" at its end names a folder, in the save and the open dialog alike: the
+// dialog goes into it and stays open; a folder that is not there is said and nothing is saved
+// (never a file with no name but its extension, inside the folder). A quoted name of a folder
+// with no "/" goes into it too, as Qt does for any other folder's name.
+TEST_F(HlavniOknoSoubory, ANameEndingInASlashGoesIntoItsFolderInTheFileDialogs) {
+    const QString slozky[] = {u"Složka \"A\""_s, u"Obyčejná"_s, u"hvězda*"_s};
+    for (const QString &n : slozky) ASSERT_TRUE(QDir(koren).mkdir(n));
+    const auto dialog = [] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); };
+    const auto pis = [](QFileDialog *d, const QString &text) {
+        auto *radek = d->findChild<QLineEdit *>(u"fileNameEdit"_s);
+        if (!radek) return false;
+        radek->setFocus();
+        radek->selectAll();
+        QTest::keyClick(radek, Qt::Key_Backspace);
+        for (QChar c : text) QTest::sendKeyEvent(QTest::Click, radek, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::keyClick(radek, Qt::Key_Return);
+        return true;
+    };
+    struct tPripad {
+        bool ulozit;
+        QString napsano;
+        QString slozka;  // the folder the dialog goes into; empty where none is there
+    };
+    const tPripad pripady[] = {
+        {true, u"Složka \"A\"/"_s, u"Složka \"A\""_s},
+        {true, u"Obyčejná/"_s, u"Obyčejná"_s},
+        {true, u"hvězda*/"_s, u"hvězda*"_s},
+        {true, u"Složka \"A\""_s, u"Složka \"A\""_s},
+        {true, u"Chybí \"B\"/"_s, {}},
+        {true, u"Chybí/"_s, {}},
+        {false, u"Složka \"A\"/"_s, u"Složka \"A\""_s},
+        {false, u"hvězda*"_s, u"hvězda*"_s},
+        {false, u"Chybí \"B\"/"_s, {}},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE((c.ulozit ? "save: " : "open: ") + c.napsano.toStdString());
+        dialogy.zaznamy.clear();
+        okno->NovyProjekt();
+        tProjekt *p = okno->Projekt(okno->PocetProjektu() - 1);
+        p->SetZmeneno(true);
+        bool otevrenDal = false;
+        QString kde;
+        bool ulozenoUvnitr = false;
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(Cekani::Dockej([&] { return dialog() != nullptr; }));
+            QFileDialog *d = dialog();
+            d->setDirectory(koren);
+            ASSERT_TRUE(pis(d, c.napsano));
+            otevrenDal = d->isVisible();
+            kde = d->directory().absolutePath();
+            // Inside the folder, a name saves there.
+            if (otevrenDal && c.ulozit && !c.slozka.isEmpty()) {
+                ASSERT_TRUE(pis(d, u"Zahrada"_s));
+                ulozenoUvnitr = !d->isVisible();
+            }
+            if (d->isVisible()) d->reject();
+        });
+        if (c.ulozit) p->Uloz(false);
+        else okno->Akce(u"aOtevrit"_s)->trigger();
+        EXPECT_TRUE(otevrenDal) << "the dialog closed";
+        if (c.slozka.isEmpty()) {
+            EXPECT_EQ(QDir(kde), QDir(koren));
+            ASSERT_EQ(dialogy.zaznamy.size(), 1u) << qPrintable(dialogy.Texty().join(u" | "_s));
+            const QString chybi = QDir::cleanPath(koren + c.napsano);
+            EXPECT_EQ(dialogy.zaznamy[0].text, u"Složka %1 neexistuje."_s.arg(chybi));
+        } else {
+            EXPECT_EQ(QDir(kde), QDir(koren + c.slozka));
+            EXPECT_TRUE(dialogy.zaznamy.empty()) << qPrintable(dialogy.Texty().join(u" | "_s));
+        }
+        if (c.ulozit && !c.slozka.isEmpty()) {
+            EXPECT_TRUE(ulozenoUvnitr) << "the name typed inside the folder did not save";
+            EXPECT_EQ(p->NazevSouboru, koren + c.slozka + u"/Zahrada.prj"_s);
+            EXPECT_TRUE(QFile::remove(koren + c.slozka + u"/Zahrada.prj"_s));
+        }
+        // No file saved under no name, anywhere.
+        for (const QString &n : slozky) EXPECT_FALSE(QFileInfo::exists(koren + n + u"/.prj"_s)) << qPrintable(n);
+        EXPECT_FALSE(QFileInfo::exists(koren + u".prj"_s));
+        EXPECT_TRUE(QDir(koren).entryList({u"*.prj"_s}, QDir::Files | QDir::Hidden).isEmpty());
+        while (okno->PocetProjektu() > 0) {
+            okno->Projekt(0)->Zaviram_Neukladat = true;
+            okno->ProvedAkci(u"aZavrit"_s);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QComboBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -410,6 +411,66 @@ TEST(SprinklerCatalogueBrowser, PickerOpensWithNoModelChosen) {
     EXPECT_TRUE(zkontrolovano);
     ASSERT_TRUE(z.has_value());
     EXPECT_EQ(z->fModel, QStringLiteral("Maxi"));
+}
+
+// A row the user unmarked (Ctrl+click) stays unmarked when the focus comes back to the grid,
+// from another window or by Tab: the grid's keys then act on no row unseen, so Enter picks
+// nothing and OK waits.
+TEST(SprinklerCatalogueBrowser, ARowTheUserUnmarkedStaysUnmarkedWhenTheFocusComesBack) {
+    tKatalogTestu k;
+    k.Pridej(QStringLiteral("Aquaflow"), QStringLiteral("Rotor"));
+    k.Pridej(QStringLiteral("Xrainy"), QStringLiteral("Matador 80"));
+    for (const bool jinymOknem : {true, false}) {
+        SCOPED_TRACE(jinymOknem ? "another window" : "Tab and back");
+        bool zkontrolovano = false;
+        QTimer::singleShot(0, [&] {
+            auto *d = qobject_cast<TDbfZavlahyForm *>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            const std::unique_ptr<TDbfZavlahyForm, void (*)(TDbfZavlahyForm *)> zavrit(d, [](TDbfZavlahyForm *o) {
+                if (o->isVisible()) o->reject();
+            });
+            ASSERT_TRUE(Cekani::Aktivni(d));
+            QTableWidget *g = d->grPostrikovace;
+            const QPoint bunka = g->visualItemRect(g->item(0, 1)).center();
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, bunka);
+            ASSERT_TRUE(g->selectionModel()->isRowSelected(0, QModelIndex()));
+            ASSERT_TRUE(d->bOk->isEnabled());
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, bunka);
+            ASSERT_FALSE(g->selectionModel()->hasSelection());
+            ASSERT_EQ(g->currentRow(), 0);
+            ASSERT_FALSE(d->bOk->isEnabled());
+            ASSERT_TRUE(g->hasFocus());
+            if (jinymOknem) {
+                QDialog jine(d);
+                jine.setWindowTitle(QStringLiteral("Jiné okno"));
+                auto *pole = new QLineEdit(&jine);
+                pole->setFocus();
+                jine.show();
+                jine.activateWindow();
+                // (A dialog over the picker counts as active with it: the application's own
+                // active window is waited for.)
+                ASSERT_TRUE(Cekani::Dockej([&] { return QApplication::activeWindow() == &jine; }));
+                ASSERT_FALSE(g->hasFocus());
+                jine.hide();
+                d->activateWindow();
+                ASSERT_TRUE(Cekani::Dockej([&] { return QApplication::activeWindow() == d; }));
+            } else {
+                // Away to "Hledat" by the pointer, back through the window's controls by Tab.
+                QTest::mouseClick(d->eHledat, Qt::LeftButton);
+                ASSERT_FALSE(g->hasFocus());
+                for (int i = 0; i < 30 && !g->hasFocus(); ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            ASSERT_TRUE(g->hasFocus());
+            EXPECT_FALSE(g->selectionModel()->hasSelection()) << "the unmarked row was marked again";
+            EXPECT_FALSE(d->bOk->isEnabled());
+            QTest::keyClick(g, Qt::Key_Return);
+            EXPECT_TRUE(d->isVisible()) << "Enter picked the row the user unmarked";
+            zkontrolovano = true;
+        });
+        const std::optional<tZavlahyDbPostrikovac> z = TDbfZavlahyForm::VyberPostrikovac(nullptr);
+        EXPECT_TRUE(zkontrolovano);
+        EXPECT_FALSE(z.has_value());
+    }
 }
 
 // The picker shows the row its keys act on: after Enter in "Hledat" the grid has the focus with
