@@ -1407,10 +1407,6 @@ constexpr tPravidloDruhu kPravidla[] = {
     {"tRadovaVysadba", false, false, paTeren, paNic, false, true, true},
     {"tSkupina", false, false, paTeren, paNic, false, true, true},
 };
-// The kinds that draw nothing in 3D: texts, dimensions, symbols, lines drawn in the plan,
-// irrigation, the views, frames and layouts of printing, the terrain's own parts, underlays, a
-// junction alone (it joins paths), a plot boundary (a line only when the settings ask), the
-// maker's items and the 3D picture without their catalogue and picture, the slope hatching.
 // The junction as the user makes it: three 2 m wide paths placed with their ends round it, then
 // the junction put among them, which joins their ends and takes its lines between them; raised
 // by the given thickness.
@@ -1439,6 +1435,15 @@ void SpojSCestami(tKrizovatka &k, double vyska) {
     ASSERT_GT(k.DejPocetCar(), 0);
 }
 
+// The kinds that draw nothing in 3D: texts, dimensions, symbols, lines drawn in the plan,
+// irrigation, the views, frames and layouts of printing, the terrain's own parts, underlays, a
+// junction alone (it joins paths), a plot boundary (a line only when the settings ask), the
+// maker's items and the 3D picture without their catalogue and picture, the slope hatching.
+// Those that draw in some state are measured where that state is made: the junction joined to
+// paths among the shapes below, the plot boundary's line on and beside the terrain in its own
+// test, the 3D picture beside the terrain in the garden features' tests; lines drawn in 3D and
+// underlays stand at their own or their file's heights, not on the ground; the maker's items
+// need their catalogue's drawing.
 constexpr const char *kBez3D[] = {
     "tPopisovePole", "tSeverka", "tKrizovatka", "tIngSite", "tVolnyText", "tPohledPerspektiva", "tMeritko",
     "tHranice", "tPohledAxonometrie", "tMerickaPrimka", "tKotaVykresu", "tObrazekVProjektu",
