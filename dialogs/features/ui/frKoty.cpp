@@ -110,6 +110,12 @@ TfrKotyFrame::TfrKotyFrame(QWidget *parent) : QWidget(parent) {
     eKotaZarovnani = new QComboBox(this);
     eKotaZarovnani->addItems({QStringLiteral("Automaticky"), QStringLiteral("Vlevo"), QStringLiteral("Na střed"),
                               QStringLiteral("Vpravo")});
+    // Named as the dialogs' own controls are, in every dialog the frame stands in.
+    eKotaZobrazit->setObjectName(QStringLiteral("eKotaZobrazit"));
+    eKotaVynesena->setObjectName(QStringLiteral("eKotaVynesena"));
+    eKotaBezVynaseci->setObjectName(QStringLiteral("eKotaBezVynaseci"));
+    eKotaBezPodtrzeni->setObjectName(QStringLiteral("eKotaBezPodtrzeni"));
+    eKotaZarovnani->setObjectName(QStringLiteral("eKotaZarovnani"));
     // Each item shows where the label goes, in a square a quarter higher than the text.
     const int strana = eKotaZarovnani->fontMetrics().height() * 5 / 4;
     eKotaZarovnani->setIconSize(QSize(strana, strana));

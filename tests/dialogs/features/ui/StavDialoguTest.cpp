@@ -66,7 +66,12 @@
 #include "printing/ui/RozvrzeniTiskuForm.h"
 #include "terrain3d/Teren.h"
 #include "terrain3d/ui/TerenForm.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
+#include <string_view>
+#include <tuple>
 
 namespace {
 void VyberVSeznamu(QComboBox *c, int index);
@@ -541,6 +546,46 @@ QWidget *NaCeste(QWidget *d, const QString &cesta) {
 } // namespace
 
 namespace {
+// One control's pick enabling, showing or turning the page of another, in a dialog.
+struct Zavislost {
+    QString dialog, ridici, zavisly, co;
+    bool operator<(const Zavislost &o) const {
+        return std::tie(dialog, ridici, zavisly, co) < std::tie(o.dialog, o.ridici, o.zavisly, o.co);
+    }
+    QString Radek() const { return QStringList{dialog, ridici, zavisly, co}.join(QStringLiteral(" | ")); }
+};
+
+// The tokens of one kind ("enabled", "shown", "page") of a control's state as StavOvladacu
+// writes it.
+QString CastStavu(const QString &stav, const char *co) {
+    QString r;
+    for (const QString &cast : stav.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        for (const QString &t : cast.split(QStringLiteral(", ")))
+            if (t.startsWith(QLatin1String(co))) r += t + QLatin1Char(';');
+    return r;
+}
+
+// The list of the dialogs' dependencies beside this test: a line "dialog | controlling control |
+// dependent control | enabled, shown or page", each group under a comment ("#") giving its reason.
+QString SouborZavislosti() {
+    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("ZavislostiOvladacu.txt"));
+}
+std::set<Zavislost> NactiZavislosti() {
+    std::set<Zavislost> r;
+    QFile f(SouborZavislosti());
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return r;
+    for (const QString &radek : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        if (radek.trimmed().isEmpty() || radek.startsWith(QLatin1Char('#'))) continue;
+        const QStringList p = radek.split(QStringLiteral(" | "));
+        if (p.size() != 4) {
+            ADD_FAILURE() << "a line of " << SouborZavislosti().toStdString() << " without its four parts: " << radek.toStdString();
+            continue;
+        }
+        r.insert({p[0], p[1], p[2], p[3]});
+    }
+    return r;
+}
+
 // A dialog the sweep walks, made and filled on data of its own; after its OK, made and filled
 // again on what that OK kept.
 struct tOtevreny {
@@ -647,7 +692,11 @@ QPushButton *TlacitkoOk(QDialog *d) {
 // with the pointer and the keys; the controls and pages that hang on it are then as the
 // dialog's own fill left them. A dialog that sets a value without enabling or showing what
 // hangs on it fails, and so does one whose handlers leave a control enabled or a page shown
-// that the fill did not. A kind the table gives a dialog that the sweep cannot open fails.
+// that the fill did not. A kind the table gives a dialog that the sweep cannot open fails. What
+// each pick enables, shows or turns the page of is kept in ZavislostiOvladacu.txt beside this
+// test: a control that no longer follows its controlling one on both ways (always enabled,
+// never shown) fails naming the dialog and both controls, and a dependency not in the list
+// fails until it is added there with its reason.
 TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
     tZaznamDialogu zpravy;
     tDatabanka databanka;
@@ -709,6 +758,11 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
     std::vector<tUlozit> ulozit;
     std::set<QString> ramce;
     QStringList otevrene;
+    // The dependencies the picks show: which control's pick enables, shows or turns the page of
+    // which other control, in which dialog.
+    std::set<Zavislost> videne;
+    // The controlling controls with a dependency, by dialog.
+    std::set<QString> ridicich;
     for (size_t z = 0; z < zdroje.size(); ++z) {
         std::unique_ptr<tOtevreny> o = zdroje[z].otevri();
         if (!o) continue;
@@ -720,6 +774,37 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
         ++dialogu;
         otevrene << trida;
         const auto poVyplneni = StavOvladacu(d);
+        // Each control's parent, by path: a control disabled with its parent, a page shown by its
+        // stack, is its parent's dependency, not one of its own.
+        // A list's drop-down window follows its list: its controls are left out.
+        std::map<QString, QString> rodice;
+        std::set<QString> vOkne;
+        for (QWidget *w : d->findChildren<QWidget *>()) {
+            if (w->parentWidget() && w->parentWidget() != d) rodice[Cesta(w, d)] = Cesta(w->parentWidget(), d);
+            if (w->window() != d) vOkne.insert(Cesta(w, d));
+        }
+        // The controls the pick of the controlling control changed from the fill's state.
+        const auto zaznamenej = [&](QWidget *ovladac, const std::map<QString, QString> &po) {
+            const QString ridici = Cesta(ovladac, d);
+            const size_t pred = videne.size();
+            for (const auto &[jmeno, stav] : poVyplneni) {
+                const auto i = po.find(jmeno);
+                if (i == po.end() || i->second == stav || vOkne.count(jmeno)) continue;
+                const auto rodic = rodice.find(jmeno);
+                const auto zmenenRodic = [&](const char *co) {
+                    if (rodic == rodice.end()) return false;
+                    const auto a = poVyplneni.find(rodic->second), b = po.find(rodic->second);
+                    return a != poVyplneni.end() && b != po.end() && CastStavu(a->second, co) != CastStavu(b->second, co);
+                };
+                for (const char *co : {"enabled", "shown", "page"}) {
+                    if (CastStavu(stav, co) == CastStavu(i->second, co)) continue;
+                    if (std::string_view(co) == "enabled" && zmenenRodic("enabled")) continue;
+                    if (std::string_view(co) == "shown" && zmenenRodic("page")) continue;
+                    videne.insert(Zavislost{trida, ridici, jmeno, QLatin1String(co)});
+                }
+            }
+            if (videne.size() > pred) ridicich.insert(trida + QLatin1Char('|') + ridici);
+        };
         for (QComboBox *c : d->findChildren<QComboBox *>()) {
             UkazStranku(c, d);
             if (!c->isVisible() || !c->isEnabled() || c->count() < 2) continue;
@@ -741,6 +826,7 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
                 if (i != puvodni) {
                     VyberVSeznamu(c, i);
                     auto stav = StavOvladacu(d);
+                    zaznamenej(c, stav);
                     if (std::find(stavy.begin(), stavy.end(), stav) == stavy.end() &&
                         (ramec.isEmpty() || ramce.insert(ramec + Cesta(c, d) + QString::number(i)).second)) {
                         zmena = true;
@@ -766,7 +852,9 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
             bool zmena = false;
             for (QRadioButton *o : skupina) {
                 Klepni(o);
-                zmena = zmena || StavOvladacu(d) != poVyplneni;
+                const auto stav = StavOvladacu(d);
+                zaznamenej(o, stav);
+                zmena = zmena || stav != poVyplneni;
             }
             zavislych += zmena;
             Klepni(b);
@@ -786,6 +874,7 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
                 Klepni(b);
                 if (b->checkState() == puvodni) break;
                 auto stav = StavOvladacu(d);
+                zaznamenej(b, stav);
                 if (std::find(stavy.begin(), stavy.end(), stav) == stavy.end()) {
                     zmena = true;
                     ulozit.push_back({z, Cesta(b, d), double(b->checkState())});
@@ -814,6 +903,7 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
                 if (h < od || h > po || h == puvodni) continue;
                 if (!NapisDoSpinu(b, h)) continue;
                 auto stav = StavOvladacu(d);
+                zaznamenej(b, stav);
                 if (std::find(stavy.begin(), stavy.end(), stav) == stavy.end()) {
                     zmena = true;
                     ulozit.push_back({z, Cesta(b, d), h});
@@ -863,7 +953,8 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
         f->reject();
     }
     std::cout << dialogu << " dialogs, " << voleb << " lists, radio groups, boxes and spin boxes, " << zavislych
-              << " with controls hanging on them, " << ulozenych << " such picks stored\n";
+              << " changing the dialog, " << ridicich.size() << " with " << videne.size()
+              << " dependencies of other controls, " << ulozenych << " such picks stored\n";
     EXPECT_GE(dialogu, 40);
     // The terrain's point and edge, the layout, the terrain and the walls are among them.
     for (const char *nazev : {"tBodTerenu", "tUseckaTerenu", "TRozvrzeniTiskuForm", "TTerenForm", "TObjektNaZdiForm"})
@@ -871,6 +962,24 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
             << nazev;
     // The picks reach the dialogs' handlers: many lists and groups enable or show other controls.
     EXPECT_GE(zavislych, 10);
+    EXPECT_GE(ridicich.size(), 10u);
+    // Each dependency the dialogs' behaviour requires is kept in the list beside this test: one
+    // the picks no longer show is a control left enabled or shown (or never enabled or shown)
+    // whatever the user picks; one the picks show that the list lacks is new behaviour to be
+    // checked and added with its reason.
+    const std::set<Zavislost> seznam = NactiZavislosti();
+    EXPECT_FALSE(seznam.empty()) << "the list of dependencies " << SouborZavislosti().toStdString() << " cannot be read";
+    QStringList ztracene, nove;
+    for (const Zavislost &z : seznam)
+        if (!videne.count(z))
+            ztracene << QStringLiteral("%1: %2 no longer changes whether %3 is %4").arg(z.dialog, z.ridici, z.zavisly, z.co);
+    for (const Zavislost &z : videne)
+        if (!seznam.count(z)) nove << z.Radek();
+    EXPECT_TRUE(ztracene.isEmpty()) << "dependencies lost (the dependent control ignores its controlling one):\n"
+                                    << ztracene.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(nove.isEmpty()) << "dependencies not in " << SouborZavislosti().toStdString()
+                                << ": check each against the dialog's behaviour and add it there with its reason:\n"
+                                << nove.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
     TRostlinaForm::NastavVyberTaxonu(predchozi);
 }

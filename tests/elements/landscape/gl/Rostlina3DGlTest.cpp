@@ -1407,10 +1407,43 @@ constexpr tPravidloDruhu kPravidla[] = {
     {"tRadovaVysadba", false, false, paTeren, paNic, false, true, true},
     {"tSkupina", false, false, paTeren, paNic, false, true, true},
 };
+// The junction as the user makes it: three 2 m wide paths placed with their ends round it, then
+// the junction put among them, which joins their ends and takes its lines between them; raised
+// by the given thickness.
+void SpojSCestami(tKrizovatka &k, double vyska) {
+    tPrvkyOptimalizovane seznam;
+    auto *j = new tKrizovatka(nullptr);
+    j->SetIdPrvku(1);
+    seznam.Add(j);
+    const std::vector<std::vector<tVrchol>> cesty = {
+        {{-10, 0, 0}, {-2, 0, 0}}, {{10, 0, 0}, {2, 0, 0}}, {{0, -10, 0}, {0, -2, 0}}};
+    int32_t id = 1;
+    for (const auto &v : cesty) {
+        auto *c = new tCesta(nullptr);
+        c->SetIdPrvku(++id);
+        c->OdstranCary();
+        c->VytvorCaru(int32_t(v.size()), v.data(), 0xF003);
+        c->Sirka = 2;
+        seznam.Add(c);
+    }
+    j->Changed(chPresun, 0, 0);
+    const size_t spojenych = j->Cesty.size();
+    j->Vyska = vyska;
+    k.Assign(j);
+    seznam.FreeObjectsAndClear();
+    ASSERT_EQ(spojenych, cesty.size());
+    ASSERT_GT(k.DejPocetCar(), 0);
+}
+
 // The kinds that draw nothing in 3D: texts, dimensions, symbols, lines drawn in the plan,
 // irrigation, the views, frames and layouts of printing, the terrain's own parts, underlays, a
 // junction alone (it joins paths), a plot boundary (a line only when the settings ask), the
 // maker's items and the 3D picture without their catalogue and picture, the slope hatching.
+// Those that draw in some state are measured where that state is made: the junction joined to
+// paths among the shapes below, the plot boundary's line on and beside the terrain in its own
+// test, the 3D picture beside the terrain in the garden features' tests; lines drawn in 3D and
+// underlays stand at their own or their file's heights, not on the ground; the maker's items
+// need their catalogue's drawing.
 constexpr const char *kBez3D[] = {
     "tPopisovePole", "tSeverka", "tKrizovatka", "tIngSite", "tVolnyText", "tPohledPerspektiva", "tMeritko",
     "tHranice", "tPohledAxonometrie", "tMerickaPrimka", "tKotaVykresu", "tObrazekVProjektu",
@@ -1816,6 +1849,11 @@ TEST(Rostlina3DGl, EveryKindAtTheTerrainsEdgeInEveryMonth) {
          }},
         // Level with the ground: its sand and its rim lie on it, inside the rim as well as on it.
         {"tPiskoviste", "sandpit level with the ground", 0, [](tObjektHT &e) { dynamic_cast<tPiskoviste &>(e).Vyska = 0; }},
+        // A junction draws its surface only between the paths joined to it (alone it has no
+        // lines): three paths end round it, flat and raised by a thickness.
+        {"tKrizovatka", "junction joined to three paths", 0, [](tObjektHT &e) { SpojSCestami(dynamic_cast<tKrizovatka &>(e), 0); }},
+        {"tKrizovatka", "raised junction joined to three paths", 0.2,
+         [](tObjektHT &e) { SpojSCestami(dynamic_cast<tKrizovatka &>(e), 0.2); }},
     };
     projekt.Vykres.AktMesic = 6;
     for (const tVarianta &v : varianty) {
