@@ -4,10 +4,14 @@
 // prvku..." on its first element, in the window that shows it) and the dialogs of the commands
 // that edit settings and selections (the project's parameters, the grid, the terrain's
 // properties, the plant numbering, move, turn, resize, ...), each in the first window and with
-// the first selection that enables it. The dialog is opened once per field; that one field is
-// typed into character by character (a number one more, a text a character longer), picked
-// (the next entry of a list, a spin box or slider one step on), ticked (a check box, another
-// radio button of its group) or given another colour through its swatch; then OK. The project
+// the first selection that enables it, and the dialog of every command that makes a new element
+// (of the toolbar's drop-down menus too, and the terrain's point after a click in its window).
+// The dialog is opened once per field; that one field is typed into character by character
+// (a number one more, a text a character longer), picked (the next entry of a list, a spin box
+// or slider one step on), ticked (a check box, another radio button of its group), given
+// another colour through its swatch or another material through its button (the material
+// chooser it opens turned from a texture to colours, or given another colour); then OK. The
+// project
 // must then save otherwise, take one undo step and show itself changed in the status bar;
 // Ctrl+Z in the window gives back the project as saved before, byte for byte, and
 // Alt+Backspace the bytes the field made. A field the dialog shows greyed or hidden is first
@@ -28,6 +32,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
@@ -51,11 +56,16 @@
 
 #include "ZahradaVHlavnimOkne.h"
 #include "ZmenyVDialozich.h"
+#include "canvas/textury/Material.h"
+#include "canvas/ui/frMaterialUkazka.h"
+#include "planview/ui/Prikazy.h"
+#include "shell/Akce.h"
 #include "common/Cekani.h"
 #include "common/UlozenyProjekt.h"
 #include "core/ui/Barva.h"
 #include "core/ui/DrawGrid.h"
 #include "core/ui/VyberBarvy.h"
+#include "dialogs/zaklad/ui/VecForm.h"
 #include "planview/ui/PohledyForm.h"
 #include "project/KodyPrvku.h"
 #include "project/Undo.h"
@@ -106,21 +116,86 @@ inline const std::vector<tBezUlozeni> kBezUlozeni{
     {"TZavlahaPostrikovacForm", "eUhelPostrikovace", "kept within the model's angles from and to, both 360° for the sample's sprinkler"},
 };
 
-// The dialogs of new elements that open with the command (the plants, sprinklers and the
-// like open theirs after a click in the plan, which the command sweep makes): their fields
-// shape the element made, and some set what the project remembers for the next one.
-inline const std::set<QString> kNovePrvky{
-    QStringLiteral("aKamen"),        QStringLiteral("aKomunikace"),    QStringLiteral("aKrizovatka"),
-    QStringLiteral("aLampa"),        QStringLiteral("aLavicka"),       QStringLiteral("aMustek"),
-    QStringLiteral("aOdpadkovyKos"), QStringLiteral("aPotok"),         QStringLiteral("aPrvekSlunecnik"),
-    QStringLiteral("aSchody"),       QStringLiteral("aStavba"),        QStringLiteral("aVodniPlocha"),
-    QStringLiteral("aZpevnenaPlocha"), QStringLiteral("aVlozitSeverku"), QStringLiteral("aPrvekVolnyText"),
-};
+// Commands whose element's dialog opens after a click in the window: the tool is turned on, the
+// user clicks the middle of the window with nothing selected.
+inline const std::set<QString> kKlikem{QStringLiteral("aTerenBod")};
+
+// The commands that make a new element, each element kind's once: the actions of the main
+// window and the items of its drop-down menus (written "menu/caption", clicked in the menu
+// the toolbar's button opens). Every one opens its element's dialog at the view's centre;
+// its fields shape the element made and some set what the project remembers for the next one
+// (a wall's materials, a mulch), which Ctrl+Z must take back with the element.
+inline const std::set<QString> &NovePrvky() {
+    static const std::set<QString> prikazy = [] {
+        std::set<QString> s;
+        std::set<int> kody;
+        for (const tPopisAkce &a : Akce::Vsechny())
+            if (a.Druh == tPopisAkce::kKod && Prikazy::MaNovyPrvek(a.Kod) && kody.insert(int(a.Kod)).second)
+                s.insert(QString::fromLatin1(a.Nazev));
+        for (const tPolozkaNabidky &n : Akce::PolozkyNabidek())
+            if (Prikazy::MaNovyPrvek(n.Kod) && kody.insert(int(n.Kod)).second)
+                s.insert(QString::fromLatin1(n.Nabidka) + QLatin1Char('/') + QString(n.Titulek).remove(QLatin1Char('&')));
+        for (const QString &n : kKlikem) s.insert(n);
+        return s;
+    }();
+    return prikazy;
+}
+
+// The command's action: a main window's action by its name, or a drop-down menu's item.
+inline QAction *AkceZdroje(tZahradaVHlavnimOkne &z, const QString &akce) {
+    const qsizetype lomitko = akce.indexOf(QLatin1Char('/'));
+    if (lomitko < 0) return z.Hlavni->Akce(akce);
+    if (QMenu *m = z.Hlavni->Nabidka(akce.left(lomitko)))
+        for (QAction *a : m->actions())
+            if (QString(a->text()).remove(QLatin1Char('&')) == akce.mid(lomitko + 1)) return a;
+    return nullptr;
+}
+
+// Runs the command as the user gives it: its action, its drop-down menu's item, or its tool and
+// a click in the window; each modal dialog it opens is handed to odpoved.
+inline int SpustPrikaz(tZahradaVHlavnimOkne &z, const QString &akce, std::function<void(QDialog &)> odpoved) {
+    if (kKlikem.count(akce))
+        return z.Proved(
+            [&] {
+                z.Hlavni->UpravMenu();
+                QAction *a = z.Hlavni->Akce(akce);
+                if (!a || !a->isEnabled()) return;
+                if (!a->isChecked()) a->trigger();
+                if (auto *plan = dynamic_cast<TZobrazeniForm *>(z.Hlavni->AktivniOkno()); plan && a->isChecked())
+                    QTest::mouseClick(plan->PaintBox(), Qt::LeftButton, {}, plan->PaintBox()->rect().center());
+            },
+            std::move(odpoved));
+    if (!akce.contains(QLatin1Char('/'))) return z.Spust(akce, std::move(odpoved));
+    return z.Proved(
+        [&] {
+            z.Hlavni->UpravMenu();
+            if (QAction *a = AkceZdroje(z, akce); a && a->isEnabled()) a->trigger();
+        },
+        std::move(odpoved));
+}
+
+// As SpustPrikaz; a new element's command may offer a catalogue or the plant database before or
+// over the element's dialog: the user takes what it offers (OK), and only the element's dialog
+// is counted.
+inline int SpustAkci(tZahradaVHlavnimOkne &z, const QString &akce, std::function<void(QDialog &)> odpoved) {
+    if (!NovePrvky().count(akce)) return SpustPrikaz(z, akce, std::move(odpoved));
+    int prvku = 0;
+    SpustPrikaz(z, akce, [&](QDialog &d) {
+        if (!dynamic_cast<TVecForm *>(&d)) {
+            tZahradaVHlavnimOkne::KlikniOk(d);
+            return;
+        }
+        ++prvku;
+        odpoved(d);
+    });
+    return prvku;
+}
 
 // Commands of those lists that open no dialog of fields, with the reason.
 inline const std::map<QString, const char *> kBezDialogu{
     {QStringLiteral("aUpravitVlastnosti"), "the element dialogs are walked kind by kind"},
     {QStringLiteral("aPrvekUhel"), "asks its one value through the program's text question, which the command sweep types into"},
+    {QStringLiteral("aVlozitObrazekZeSchranky"), "takes the picture the clipboard holds, which the sweep's has none of; its dialog is the picture's, walked with \"Vložit obrázek\""},
 };
 
 // Faults found and not mended yet, each "dialog class/field: what differs" as the sweep
@@ -135,7 +210,7 @@ inline QStringList PrikazySDialogem() {
     for (const QString &n : kSeZmenou) a << n;
     for (const QString &n : kSeZmenouHodnoty) a << n;
     for (const char *n : {"aInfoProjektu", "aUpravitPodkladDxf", "aRTPrizpusobitRozmery", "aZarovnatPrvek"}) a << QString::fromLatin1(n);
-    for (const QString &n : kNovePrvky) a << n;
+    for (const QString &n : NovePrvky()) a << n;
     a.removeIf([](const QString &n) { return kBezDialogu.count(n) != 0; });
     a.sort();
     a.removeDuplicates();
@@ -187,6 +262,7 @@ inline std::vector<QWidget *> PoleDialogu(QDialog &d) {
         if (vSeznamu) continue;
         if (qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w) ||
             qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w) || qobject_cast<tBarva *>(w) ||
+            qobject_cast<TfrMaterialUkazkaFrame *>(w) ||
             (qobject_cast<QAbstractSlider *>(w) && !qobject_cast<QScrollBar *>(w)))
             pole.push_back(w);
     }
@@ -198,6 +274,7 @@ inline QString JmenoPole(QWidget *w) {
     QString text;
     if (auto *b = qobject_cast<QAbstractButton *>(w)) text = b->text();
     else if (auto *c = qobject_cast<tBarva *>(w)) text = c->Popisek();
+    else if (auto *m = qobject_cast<TfrMaterialUkazkaFrame *>(w)) text = m->btnMaterial->text();
     if (text.isEmpty())
         for (QLabel *l : w->window()->findChildren<QLabel *>())
             if (l->buddy() == w) text = l->text();
@@ -250,6 +327,12 @@ inline QString Hodnota(QWidget *w) {
     if (auto *b = qobject_cast<QAbstractButton *>(w)) return QString::number(b->isChecked());
     if (auto *s = qobject_cast<QAbstractSlider *>(w)) return QString::number(s->value());
     if (auto *b = qobject_cast<tBarva *>(w)) return QStringLiteral("%1/%2").arg(b->GetBarva()).arg(b->GetBarvaBgra());
+    if (auto *m = qobject_cast<TfrMaterialUkazkaFrame *>(w)) {
+        if (!m->Material) return QStringLiteral("(no material)");
+        TMemoryStream s;
+        m->Material->Put(s);
+        return QStringLiteral("material ") + QString::fromLatin1(s.Data().toHex());
+    }
     return {};
 }
 
@@ -276,6 +359,31 @@ inline bool JinaBarva(QDialog &v) {
             ++gBarva;
             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(r, s)).center());
         }
+    tZahradaVHlavnimOkne::KlikniOk(v);
+    return true;
+}
+
+// The material chooser a material button opens, answered as the user picks another material:
+// a texture becomes a colour ("Barvy"), a colour gets another one through its swatch; then OK.
+inline bool JinyMaterial(QDialog &v) {
+    auto *barvy = v.findChild<QRadioButton *>(QStringLiteral("MatBarva"));
+    if (barvy && barvy->isVisible() && barvy->isEnabled() && !barvy->isChecked()) {
+        QTest::mouseClick(barvy, Qt::LeftButton, {}, Stred(barvy));
+    } else if (auto *b = v.findChild<tBarva *>(QStringLiteral("tBarva1")); b && b->isVisible()) {
+        // The colour picker opens from inside this answer: a timer of its own answers it.
+        QTimer vyber;
+        vyber.setInterval(0);
+        QObject::connect(&vyber, &QTimer::timeout, [&vyber] {
+            if (auto *f = qobject_cast<TVyberBarvyForm *>(QApplication::activeModalWidget()); f && f->isVisible()) {
+                vyber.stop();
+                JinaBarva(*f);
+            }
+        });
+        vyber.start();
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        vyber.stop();
+    }
+    QCoreApplication::processEvents();
     tZahradaVHlavnimOkne::KlikniOk(v);
     return true;
 }
@@ -319,6 +427,11 @@ inline bool ZmenPole(tZahradaVHlavnimOkne &z, QWidget *pole, int pokus) {
         z.Vnorene = JinaBarva;
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
         if (Hodnota(w) == pred) QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        z.Vnorene = {};
+    } else if (auto *m = qobject_cast<TfrMaterialUkazkaFrame *>(w)) {
+        UkazStranku(m);
+        z.Vnorene = JinyMaterial;
+        QTest::mouseClick(m->btnMaterial, Qt::LeftButton);
         z.Vnorene = {};
     }
     QCoreApplication::processEvents();
@@ -382,6 +495,20 @@ inline QString Zpristupni(QDialog &d, QWidget *pole, const std::vector<QWidget *
     return {};
 }
 
+// A new element's dialog that asks which of the project's things it shows (the print area, the
+// saved view, the terrain section of a layout's item) opens with its list showing none: the user
+// picks the first entry before anything else, as OK refuses the dialog without one.
+inline void VyberPrvniPolozky(QDialog &d) {
+    for (QWidget *w : PoleDialogu(d))
+        if (auto *c = qobject_cast<QComboBox *>(w); c && !c->isEditable() && c->currentIndex() < 0 && c->count() > 0) {
+            UkazStranku(c);
+            QCoreApplication::processEvents();
+            if (!c->isVisible() || !c->isEnabled()) continue;
+            c->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(c, Qt::Key_Down);
+        }
+}
+
 // Where a dialog comes from: a command run in a window of the garden with elements selected.
 struct tZdroj {
     QString popis;
@@ -399,7 +526,7 @@ struct tZdroj {
 // Runs the source's command; the dialog of its fields (the command's own, or the one its
 // dialog opens) is handed to odpoved. Returns the number of such dialogs.
 inline int SpustZdroj(tZahradaVHlavnimOkne &z, const tZdroj &zdroj, const std::function<void(QDialog &)> &odpoved) {
-    if (!zdroj.vnoreny) return z.Spust(zdroj.akce, odpoved);
+    if (!zdroj.vnoreny) return SpustAkci(z, zdroj.akce, odpoved);
     int dialogu = 0;
     z.Spust(zdroj.akce, [&](QDialog &horni) {
         z.Vnorene = [&](QDialog &d) {
@@ -467,8 +594,8 @@ inline void VyberZdroj(tZahradaVHlavnimOkne &z, const tZdroj &zdroj) {
 // others stays for Ctrl+Z, as the user leaves it.
 inline void Dokonci(tZahradaVHlavnimOkne &z, const tZdroj &zdroj) {
     QCoreApplication::processEvents();
-    if (!kNovePrvky.count(zdroj.akce)) return;
-    if (QAction *a = z.Hlavni->Akce(zdroj.akce); a && a->isCheckable() && a->isChecked() && a->isEnabled()) z.Spust(zdroj.akce);
+    if (!NovePrvky().count(zdroj.akce)) return;
+    if (QAction *a = AkceZdroje(z, zdroj.akce); a && a->isCheckable() && a->isChecked() && a->isEnabled()) a->trigger();
     if (auto *ow = dynamic_cast<QWidget *>(z.Okna[zdroj.okno].okno); ow && ow->isVisible()) QTest::keyClick(ow, Qt::Key_Escape);
     QCoreApplication::processEvents();
 }
@@ -516,7 +643,7 @@ inline std::vector<tZdroj> Zdroje(tZahradaVHlavnimOkne &z, QStringList &bezPrvku
             for (const auto &[popis, ids] : vybery) {
                 tZdroj zdroj{akce + QStringLiteral(" in ") + z.Okna[oi].nazev + QStringLiteral(" (") + popis + QLatin1Char(')'), akce, oi, ids};
                 VyberZdroj(z, zdroj);
-                if (QAction *a = z.Hlavni->Akce(akce); a && a->isEnabled()) {
+                if (QAction *a = AkceZdroje(z, akce); a && a->isEnabled()) {
                     if (nalezen) zdroje.back().dalsi.push_back(zdroj);
                     else zdroje.push_back(zdroj);
                     nalezen = true;
@@ -554,7 +681,7 @@ inline std::vector<tZdroj> Zdroje3D(tZahradaVHlavnimOkne &z, QStringList &nedost
     const QStringList vlastni{kPohled3D, QStringLiteral("aStiny")};
     QStringList akce = vlastni;
     for (const QString &a : PrikazySDialogem())
-        if (!akce.contains(a) && !kNovePrvky.count(a)) akce << a;
+        if (!akce.contains(a) && !NovePrvky().count(a)) akce << a;
     // The 3D windows, each with its selections by id.
     struct tOkno3D {
         size_t oi;
@@ -709,6 +836,7 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
                     d.reject();
                     return;
                 }
+                if (NovePrvky().count(zdroj.akce)) VyberPrvniPolozky(d);
                 UkazStranku(f);
                 QCoreApplication::processEvents();
                 if (!Dostupne(f)) povolil = Zpristupni(d, f, pole);
@@ -874,7 +1002,13 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
                     chyby << kde + QStringLiteral(": ") + v + zmena;
                 }
             }
-            if (Obsah(z) != pred) ASSERT_TRUE(z.OtevriZnovu()) << "the garden did not open again after " << kde.toStdString();
+            // A new element's dialog may change how the window takes the next element, which
+            // no step keeps (the terrain asking for a new point's height): the garden opens anew,
+            // so the next field finds the dialog as the user first did.
+            bool jenRelace = false;
+            for (const tBezUlozeni &b : kBezUlozeni) jenRelace = jenRelace || (trida == QLatin1String(b.dialog) && objectName == QLatin1String(b.pole));
+            if (Obsah(z) != pred || (jenRelace && NovePrvky().count(zdroj.akce)))
+                ASSERT_TRUE(z.OtevriZnovu()) << "the garden did not open again after " << kde.toStdString();
         }
     }
     // A listed row whose dialog this part walked and which passed: mended, off the list.
