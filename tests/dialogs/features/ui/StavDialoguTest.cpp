@@ -428,29 +428,65 @@ TEST(StavDialogu, ControlsFollowAPickAsAfterTheUsersOwnChoice) {
 }
 
 namespace {
-// What of a dialog hangs on its values: which named controls are enabled and hidden, and the
+// What of a dialog hangs on its values: which controls are enabled and hidden, and the
 // page each stack of pages shows (the page of tabs is the user's own and is left out), by name.
-// A control without a name goes by its path: its parent's name or path, its class and its place
-// among its parent's children of that class.
+// A control without a name of its own in the dialog goes by its path: its parent's name or path,
+// then its name if it has one, a page of tabs by
+// its tab's text, any other control by its class and its place among its parent's children of
+// that class. The path is taken when the sweep first meets the control (after the dialog's fill)
+// and kept with it: a control raised or lowered later (which reorders its parent's children)
+// keeps its name, so a state after a pick is compared control by control with the fill's.
 QString Cesta(QWidget *w, QWidget *d) {
     if (w == d) return {};
-    if (!w->objectName().isEmpty()) return w->objectName();
+    static const char *const kVlastnost = "hortanaCestaVeStavuDialogu";
+    if (const QVariant v = w->property(kVlastnost); v.isValid()) return v.toString();
+    const QString jmeno = w->objectName();
     QWidget *rodic = w->parentWidget();
-    int n = 0;
-    for (QObject *o : rodic->children()) {
-        if (o == w) break;
-        n += o->metaObject() == w->metaObject();
+    QString r;
+    auto *listy = qobject_cast<QTabWidget *>(rodic->parentWidget());
+    if (!jmeno.isEmpty() && !jmeno.startsWith(QLatin1String("qt_")) && d->findChildren<QWidget *>(jmeno).size() == 1) {
+        r = jmeno;
+    } else if (!jmeno.isEmpty()) {
+        // A name the dialog gives several controls (each part's sample), or a part Qt names alike
+        // in every composite control: by its parent's path.
+        r = QStringLiteral("%1/%2").arg(Cesta(rodic, d), jmeno);
+    } else if (const int i = listy ? listy->indexOf(w) : -1; i >= 0) {
+        r = QStringLiteral("%1/tab %2").arg(Cesta(listy, d), listy->tabText(i).remove(QLatin1Char('&')));
+    } else {
+        int n = 0;
+        for (QObject *o : rodic->children()) {
+            if (o == w) break;
+            n += o->metaObject() == w->metaObject();
+        }
+        r = QStringLiteral("%1/%2#%3").arg(Cesta(rodic, d), QLatin1String(w->metaObject()->className())).arg(n);
     }
-    return QStringLiteral("%1/%2#%3").arg(Cesta(rodic, d), QLatin1String(w->metaObject()->className())).arg(n);
+    w->setProperty(kVlastnost, r);
+    return r;
+}
+
+// A part of a composite control (a spin box's or a list box's own editor, a scroll area's bars,
+// a tab bar's arrows) follows its control and is left out; a tab's page and what a scroll area
+// scrolls are the dialog's own.
+bool CastOvladace(const QWidget *w, const QWidget *d) {
+    for (const QWidget *p = w; p && p != d; p = p->parentWidget()) {
+        const QString &n = p->objectName();
+        if (n.startsWith(QLatin1String("qt_")) && n != QLatin1String("qt_tabwidget_stackedwidget") &&
+            n != QLatin1String("qt_scrollarea_viewport"))
+            return true;
+        if (p != w && (qobject_cast<const QAbstractSpinBox *>(p) || qobject_cast<const QComboBox *>(p))) return true;
+    }
+    return false;
 }
 
 std::map<QString, QString> StavOvladacu(QWidget *d) {
     std::map<QString, QString> s;
     for (QWidget *w : d->findChildren<QWidget *>()) {
-        if (w->objectName().startsWith(QLatin1String("qt_")) || w->isWindow()) continue;
+        if (w->objectName().startsWith(QLatin1String("qt_")) || w->isWindow() || CastOvladace(w, d)) continue;
         const QString jmeno = Cesta(w, d);
-        if (jmeno.contains(QLatin1String("qt_"))) continue;
-        QString r = QStringLiteral("enabled %1, shown %2").arg(w->isEnabled()).arg(!w->isHidden());
+        // A page of tabs is shown by the user's click on its tab: only whether it is enabled counts.
+        auto *listy = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+        QString r = listy && listy->indexOf(w) >= 0 ? QStringLiteral("enabled %1").arg(w->isEnabled())
+                                                    : QStringLiteral("enabled %1, shown %2").arg(w->isEnabled()).arg(!w->isHidden());
         if (auto *st = qobject_cast<QStackedWidget *>(w); st && !qobject_cast<QTabWidget *>(w->parentWidget()))
             r += QStringLiteral(", page %1").arg(st->currentIndex());
         s[jmeno] += r + QLatin1Char(';');
@@ -748,7 +784,9 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
     EXPECT_TRUE(bezRadku.isEmpty()) << "kinds with a dialog the sweep cannot open: " << bezRadku.join(QStringLiteral(", ")).toStdString();
     QStringList chyby;
     int dialogu = 0, voleb = 0, zavislych = 0;
-    // The picks that enable or show other controls, to be stored and filled in again.
+    // The picks that enable or show other controls, to be stored and filled in again; of a
+    // control whose picks change nothing, its first other value, so that a fill that enables or
+    // shows what the pick of that value does not is caught too.
     // The value: a list's index, a box's check state or a spin box's number.
     struct tUlozit {
         size_t zdroj;
@@ -822,9 +860,11 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
             if (ramec.isEmpty() && d->inherits("TRostlinaForm")) ramec = QStringLiteral("TRostlinaForm");
             bool zmena = false;
             std::vector<std::map<QString, QString>> stavy{poVyplneni};
+            double prvni = std::nan("");
             for (int i = 0; i < c->count(); i += krok)
                 if (i != puvodni) {
                     VyberVSeznamu(c, i);
+                    if (std::isnan(prvni) && c->currentIndex() == i) prvni = i;
                     auto stav = StavOvladacu(d);
                     zaznamenej(c, stav);
                     if (std::find(stavy.begin(), stavy.end(), stav) == stavy.end() &&
@@ -834,6 +874,8 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
                         stavy.push_back(std::move(stav));
                     }
                 }
+            if (!zmena && !std::isnan(prvni) && (ramec.isEmpty() || ramce.insert(ramec + Cesta(c, d)).second))
+                ulozit.push_back({z, Cesta(c, d), prvni});
             zavislych += zmena;
             VyberVSeznamu(c, puvodni);
             ++voleb;
@@ -870,9 +912,11 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
             const Qt::CheckState puvodni = b->checkState();
             bool zmena = false;
             std::vector<std::map<QString, QString>> stavy{poVyplneni};
+            double prvni = std::nan("");
             for (int i = 0; i < 3; ++i) {
                 Klepni(b);
                 if (b->checkState() == puvodni) break;
+                if (std::isnan(prvni)) prvni = double(b->checkState());
                 auto stav = StavOvladacu(d);
                 zaznamenej(b, stav);
                 if (std::find(stavy.begin(), stavy.end(), stav) == stavy.end()) {
@@ -881,6 +925,7 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
                     stavy.push_back(std::move(stav));
                 }
             }
+            if (!zmena && !std::isnan(prvni)) ulozit.push_back({z, Cesta(b, d), prvni});
             zavislych += zmena;
             ++voleb;
             if (b->checkState() != puvodni) continue;  // a click that opens a question of its own
@@ -898,10 +943,12 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
             else if (auto *r = qobject_cast<QDoubleSpinBox *>(b)) od = r->minimum(), po = r->maximum(), krok = r->singleStep();
             else continue;
             bool zmena = false;
+            double prvni = std::nan("");
             std::vector<std::map<QString, QString>> stavy{poVyplneni};
             for (const double h : {od, puvodni - krok, puvodni + krok, po}) {
                 if (h < od || h > po || h == puvodni) continue;
                 if (!NapisDoSpinu(b, h)) continue;
+                if (std::isnan(prvni)) prvni = h;
                 auto stav = StavOvladacu(d);
                 zaznamenej(b, stav);
                 if (std::find(stavy.begin(), stavy.end(), stav) == stavy.end()) {
@@ -910,6 +957,7 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
                     stavy.push_back(std::move(stav));
                 }
             }
+            if (!zmena && !std::isnan(prvni)) ulozit.push_back({z, Cesta(b, d), prvni});
             zavislych += zmena;
             ++voleb;
             if (!NapisDoSpinu(b, puvodni)) continue;
