@@ -5,6 +5,7 @@
 // alignment) pinned to each value, the sprinkler with each nozzle kind taken from the catalogue.
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <cmath>
@@ -431,7 +432,7 @@ namespace {
 // What of a dialog hangs on its values: which controls are enabled and hidden, and the
 // page each stack of pages shows (the page of tabs is the user's own and is left out), by name.
 // A control without a name of its own in the dialog goes by its path: its parent's name or path,
-// then its name if it has one, a page of tabs by
+// then its name if it has one, a field's label by its field, a page of tabs by
 // its tab's text, any other control by its class and its place among its parent's children of
 // that class. The path is taken when the sweep first meets the control (after the dialog's fill)
 // and kept with it: a control raised or lowered later (which reorders its parent's children)
@@ -450,6 +451,9 @@ QString Cesta(QWidget *w, QWidget *d) {
         // A name the dialog gives several controls (each part's sample), or a part Qt names alike
         // in every composite control: by its parent's path.
         r = QStringLiteral("%1/%2").arg(Cesta(rodic, d), jmeno);
+    } else if (auto *popisek = qobject_cast<QLabel *>(w); popisek && popisek->buddy()) {
+        // A field's label (a form's row label among them) by its field.
+        r = QStringLiteral("label of %1").arg(Cesta(popisek->buddy(), d));
     } else if (const int i = listy ? listy->indexOf(w) : -1; i >= 0) {
         r = QStringLiteral("%1/tab %2").arg(Cesta(listy, d), listy->tabText(i).remove(QLatin1Char('&')));
     } else {
@@ -811,7 +815,18 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
         if (zdroje[z].nejdriv) zdroje[z].nejdriv(*d);
         ++dialogu;
         otevrene << trida;
-        const auto poVyplneni = StavOvladacu(d);
+        // The state each control's picks start from and must come back to: the fill's, and after
+        // a control that does not leave it so (its difference reported), the state it left, so
+        // that each difference is reported once, at the control whose pick made it, and each
+        // dependency is seen at its own controlling control.
+        auto poVyplneni = StavOvladacu(d);
+        const auto dalsi = [&](bool zpet, const QString &co, QWidget *ovladac) {
+            auto nyni = StavOvladacu(d);
+            if (zpet)
+                if (const QString r = Rozdil(poVyplneni, nyni); !r.isEmpty())
+                    chyby << QStringLiteral("%1, %2 %3:\n%4").arg(trida, co, Cesta(ovladac, d), r);
+            poVyplneni = std::move(nyni);
+        };
         // Each control's parent, by path: a control disabled with its parent, a page shown by its
         // stack, is its parent's dependency, not one of its own.
         // A list's drop-down window follows its list: its controls are left out.
@@ -831,8 +846,9 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
                 const auto rodic = rodice.find(jmeno);
                 const auto zmenenRodic = [&](const char *co) {
                     if (rodic == rodice.end()) return false;
-                    const auto a = poVyplneni.find(rodic->second), b = po.find(rodic->second);
-                    return a != poVyplneni.end() && b != po.end() && CastStavu(a->second, co) != CastStavu(b->second, co);
+                    const auto a = std::as_const(poVyplneni).find(rodic->second);
+                    const auto b = po.find(rodic->second);
+                    return a != poVyplneni.cend() && b != po.end() && CastStavu(a->second, co) != CastStavu(b->second, co);
                 };
                 for (const char *co : {"enabled", "shown", "page"}) {
                     if (CastStavu(stav, co) == CastStavu(i->second, co)) continue;
@@ -879,9 +895,8 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
             zavislych += zmena;
             VyberVSeznamu(c, puvodni);
             ++voleb;
-            if (c->currentIndex() != puvodni) continue;  // a pick that opens a list of its own
-            if (const QString r = Rozdil(poVyplneni, StavOvladacu(d)); !r.isEmpty())
-                chyby << QStringLiteral("%1, list %2:\n%3").arg(trida, Cesta(c, d), r);
+            // (A pick that opens a list of its own may not come back.)
+            dalsi(c->currentIndex() == puvodni, QStringLiteral("list"), c);
         }
         for (QRadioButton *b : d->findChildren<QRadioButton *>()) {
             if (!b->isChecked()) continue;
@@ -901,9 +916,7 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
             zavislych += zmena;
             Klepni(b);
             ++voleb;
-            if (!b->isChecked()) continue;
-            if (const QString r = Rozdil(poVyplneni, StavOvladacu(d)); !r.isEmpty())
-                chyby << QStringLiteral("%1, radio button %2:\n%3").arg(trida, Cesta(b, d), r);
+            dalsi(b->isChecked(), QStringLiteral("radio button"), b);
         }
         // Each box clicked through its other states and back to the filled one.
         for (QCheckBox *b : d->findChildren<QCheckBox *>()) {
@@ -928,9 +941,8 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
             if (!zmena && !std::isnan(prvni)) ulozit.push_back({z, Cesta(b, d), prvni});
             zavislych += zmena;
             ++voleb;
-            if (b->checkState() != puvodni) continue;  // a click that opens a question of its own
-            if (const QString r = Rozdil(poVyplneni, StavOvladacu(d)); !r.isEmpty())
-                chyby << QStringLiteral("%1, check box %2:\n%3").arg(trida, Cesta(b, d), r);
+            // (A click that opens a question of its own may not come back.)
+            dalsi(b->checkState() == puvodni, QStringLiteral("check box"), b);
         }
         // Each spin box typed its lowest and highest value, a step either way, and its own
         // value again.
@@ -960,9 +972,8 @@ TEST(StavDialogu, EveryElementDialogsFillEqualsTheUsersPick) {
             if (!zmena && !std::isnan(prvni)) ulozit.push_back({z, Cesta(b, d), prvni});
             zavislych += zmena;
             ++voleb;
-            if (!NapisDoSpinu(b, puvodni)) continue;
-            if (const QString r = Rozdil(poVyplneni, StavOvladacu(d)); !r.isEmpty())
-                chyby << QStringLiteral("%1, spin box %2:\n%3").arg(trida, Cesta(b, d), r);
+            const bool zpet = NapisDoSpinu(b, puvodni);
+            dalsi(zpet, QStringLiteral("spin box"), b);
         }
         d->reject();
     }
