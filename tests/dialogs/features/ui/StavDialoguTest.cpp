@@ -729,8 +729,9 @@ QPushButton *TlacitkoOk(QDialog *d) {
 // properties and the objects in a building's walls: for each list box, group of radio buttons,
 // check box and spin box the user can reach, the user picks every other value (a spin box its
 // lowest, its highest and a step either way, typed) and then the value the dialog filled in,
-// with the pointer and the keys; the controls and pages that hang on it are then as the
-// dialog's own fill left them. A dialog that sets a value without enabling or showing what
+// with the pointer and the keys; the controls and pages that hang on it (every control of the
+// dialog, those without a name on the pages of tabs and in scroll areas included) are then as
+// the dialog's own fill left them. A dialog that sets a value without enabling or showing what
 // hangs on it fails, and so does one whose handlers leave a control enabled or a page shown
 // that the fill did not. A kind the table gives a dialog that the sweep cannot open fails. What
 // each pick enables, shows or turns the page of is kept in ZavislostiOvladacu.txt beside this
