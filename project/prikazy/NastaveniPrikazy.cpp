@@ -59,6 +59,8 @@ tKrokNastaveni KrokDialoguPrvku(tProjekt &p, IFormularOkna *okno) {
         [](tProjekt &q, TStream &s) {
             q.Vykres.Put(s);
             UNI::ZapisString(s, q.MinulyMulcovaciMaterial);
+            // A plant's dialog stores what its flower-colour hatching picker was answered with.
+            WriteValues(s, q.MinuleSrafovaniPodleBarvyKvetuKryti, q.MinuleSrafovaniPodleBarvyKvetuPomerBile);
             for (tMaterial *m : SouborProjektu::VychoziMaterialy(q))
                 if (m) m->Put(s);
             // What each terrain keeps for its next point (a point's dialog sets the last height).
@@ -74,6 +76,7 @@ tKrokNastaveni KrokDialoguPrvku(tProjekt &p, IFormularOkna *okno) {
         [](tProjekt &q, TStream &s) {
             q.Vykres.Get(s);
             q.MinulyMulcovaciMaterial = UNI::NactiString(s, false);
+            ReadValuesStrict(s, q.MinuleSrafovaniPodleBarvyKvetuKryti, q.MinuleSrafovaniPodleBarvyKvetuPomerBile);
             for (tMaterial *m : SouborProjektu::VychoziMaterialy(q))
                 if (m) m->Get(s);
             const int32_t tereny = ReadValueStrict<int32_t>(s);

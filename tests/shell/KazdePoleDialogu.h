@@ -273,12 +273,6 @@ inline const std::vector<tTlacitkoBezVyberu> kTlacitkaBezVyberu{
     {"TNastaveniForm", "aProfil1", "the profile picker is not driven yet"},
     {"TNastaveniForm", "aProfil2", "the profile picker is not driven yet"},
     {"TNastaveniForm", "aProfil3", "the profile picker is not driven yet"},
-    // A fault found, not mended yet: the hatching by the flowers' colour, which the project
-    // keeps, is left out of the element's step.
-    {"TRostlinaForm", "bSrafovaniPodleBarvyKvetu", "the project's hatching by flower colour is left out of the step"},
-    {"TRadovaVysadbaForm", "bSrafovaniPodleBarvyKvetu", "the project's hatching by flower colour is left out of the step"},
-    {"TKvetinaForm", "bSrafovaniPodleBarvyKvetu", "the project's hatching by flower colour is left out of the step"},
-    {"TZahonForm", "bSrafovaniPodleBarvyKvetu", "the project's hatching by flower colour is left out of the step"},
 };
 
 // A button that opens a picker of its own (its caption ends with an ellipsis: "Upravit

@@ -658,6 +658,7 @@ const tDreviny *TRostlinaForm::Databanka() const {
 
 void TRostlinaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     fKodyJinych.reset();
+    fSrafovaniZvoleno = false;
     TVecForm::Nastav(av, aOkno, aNovy);
     // A derived dialog fills its own element class.
     if (typeid(*this) != typeid(TRostlinaForm)) return;
@@ -846,8 +847,17 @@ void TRostlinaForm::SrafovaniPodleBarvyKvetu() {
     if (!JednaRostlina()) return;
     const TAlphaColor barva = BarvaProSrafovani();
     TSrafovaniPodleBarvyKvetuForm f(this);
-    f.Nastav(Projekt(), barva);
-    if (f.exec() != ModalniVysledek::mrOk || barva == 0) return;
+    if (!fSrafovaniZvoleno)
+        if (const tProjekt *projekt = Projekt()) {
+            fSrafovaniKryti = projekt->MinuleSrafovaniPodleBarvyKvetuKryti;
+            fSrafovaniPomerBile = projekt->MinuleSrafovaniPodleBarvyKvetuPomerBile;
+        }
+    f.NastavProDialogPrvku(barva, fSrafovaniKryti, fSrafovaniPomerBile);
+    if (f.exec() != ModalniVysledek::mrOk) return;
+    fSrafovaniZvoleno = true;
+    fSrafovaniKryti = float(f.vyb_Kryti);
+    fSrafovaniPomerBile = float(f.vyb_PomerBile);
+    if (barva == 0) return;
     tSrafovaniVPudoryseObj s;
     s.NastavPlnouBarvu(TSrafovaniPodleBarvyKvetuForm::PrimichejBilou(barva, f.vyb_PomerBile), float(f.vyb_Kryti));
     frSrafovani->Nastav(&s, &s);
@@ -1220,6 +1230,10 @@ void TRostlinaForm::ZapisRostliny(const QString &otazkaMulc, const std::function
     }
     Zmenil();
     if (projekt) projekt->PouzilMulcovaciMaterial(c.MulcovaniNazevMaterialu);
+    if (projekt && fSrafovaniZvoleno) {
+        projekt->MinuleSrafovaniPodleBarvyKvetuKryti = fSrafovaniKryti;
+        projekt->MinuleSrafovaniPodleBarvyKvetuPomerBile = fSrafovaniPomerBile;
+    }
     done(ModalniVysledek::mrOk);
 }
 

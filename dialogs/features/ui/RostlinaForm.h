@@ -236,6 +236,9 @@ public:
     QPushButton *bSrafovaniPodleBarvyKvetu;
     // Gives the hatching frame a solid fill in the taxon's flower colour (one element).
     void SrafovaniPodleBarvyKvetu();
+    // The picker's last answer, kept here until OK stores it in the project as the next proposal.
+    bool fSrafovaniZvoleno = false;
+    float fSrafovaniKryti = 0.6f, fSrafovaniPomerBile = 0.6f;
     // Pages of the tree survey
     QLineEdit *eInvKod, *eObvodKmene, *ePrumerKmene, *eNasazeniKoruny, *ePrumerKorunyM, *ePoznamkaKInventarizaci;
     QLabel *pInvKodDuplicita;

@@ -118,6 +118,17 @@ TSrafovaniPodleBarvyKvetuForm::TSrafovaniPodleBarvyKvetuForm(QWidget *parent) : 
 
 void TSrafovaniPodleBarvyKvetuForm::Nastav(tProjekt *projekt, TAlphaColor barva) {
     fProjekt = projekt;
+    if (projekt) {
+        fMinuleKryti = projekt->MinuleSrafovaniPodleBarvyKvetuKryti;
+        fMinulePomerBile = projekt->MinuleSrafovaniPodleBarvyKvetuPomerBile;
+    }
+    if (barva != 0) fVzorek = BgraNaColor(barva);
+}
+
+void TSrafovaniPodleBarvyKvetuForm::NastavProDialogPrvku(TAlphaColor barva, float kryti, float pomerBile) {
+    fProjekt = nullptr;
+    fMinuleKryti = kryti;
+    fMinulePomerBile = pomerBile;
     if (barva != 0) fVzorek = BgraNaColor(barva);
 }
 
@@ -125,8 +136,8 @@ void TSrafovaniPodleBarvyKvetuForm::showEvent(QShowEvent *e) {
     frKryti->PripravPosuvnik(fVzorek);
     frMichaniBarev->PripravPosuvnik(fVzorek, RGB(255, 255, 255));
     const auto procenta = [](float x) { return std::clamp(int(std::lround(x * 100)), 0, 100); };
-    frKryti->SetHodnota(fProjekt ? procenta(fProjekt->MinuleSrafovaniPodleBarvyKvetuKryti) : 60);
-    frMichaniBarev->SetHodnota(fProjekt ? procenta(fProjekt->MinuleSrafovaniPodleBarvyKvetuPomerBile) : 60);
+    frKryti->SetHodnota(procenta(fMinuleKryti));
+    frMichaniBarev->SetHodnota(procenta(fMinulePomerBile));
     TVzorBezPaneluOkForm::showEvent(e);
 }
 
@@ -134,15 +145,11 @@ void TSrafovaniPodleBarvyKvetuForm::OKClick() {
     vyb_Kryti = frKryti->Hodnota() / 100.0;
     vyb_PomerBile = frMichaniBarev->GetHodnota() / 100.0;
     // A stored ratio between two whole percents is used as it is while its box shows it untouched.
-    if (fProjekt) {
-        const auto nezmeneno = [](float ulozeno, int zobrazeno) {
-            return std::isfinite(ulozeno) && std::lround(double(ulozeno) * 100) == zobrazeno;
-        };
-        if (nezmeneno(fProjekt->MinuleSrafovaniPodleBarvyKvetuKryti, frKryti->Hodnota()))
-            vyb_Kryti = fProjekt->MinuleSrafovaniPodleBarvyKvetuKryti;
-        if (nezmeneno(fProjekt->MinuleSrafovaniPodleBarvyKvetuPomerBile, frMichaniBarev->GetHodnota()))
-            vyb_PomerBile = fProjekt->MinuleSrafovaniPodleBarvyKvetuPomerBile;
-    }
+    const auto nezmeneno = [](float ulozeno, int zobrazeno) {
+        return std::isfinite(ulozeno) && std::lround(double(ulozeno) * 100) == zobrazeno;
+    };
+    if (nezmeneno(fMinuleKryti, frKryti->Hodnota())) vyb_Kryti = fMinuleKryti;
+    if (nezmeneno(fMinulePomerBile, frMichaniBarev->GetHodnota())) vyb_PomerBile = fMinulePomerBile;
     if (fProjekt) {
         fProjekt->MinuleSrafovaniPodleBarvyKvetuKryti = float(vyb_Kryti);
         fProjekt->MinuleSrafovaniPodleBarvyKvetuPomerBile = float(vyb_PomerBile);

@@ -41,6 +41,10 @@ public:
     explicit TSrafovaniPodleBarvyKvetuForm(QWidget *parent = nullptr);
     // The project keeps the last opacity and white ratio; a colour of 0 keeps the sample.
     void Nastav(tProjekt *projekt, TAlphaColor barva);
+    // Opened from an element's dialog: starts from the given opacity and white ratio and keeps
+    // the answer in vyb_Kryti and vyb_PomerBile only; the element's dialog stores it in the
+    // project when its own OK is applied, inside its undo step.
+    void NastavProDialogPrvku(TAlphaColor barva, float kryti, float pomerBile);
 
     TfrKrytiFrame *frKryti;
     TfrMichaniBarevFrame *frMichaniBarev;
@@ -56,6 +60,8 @@ protected:
 
 private:
     tProjekt *fProjekt = nullptr;
+    // The values proposed: the last ones used, or those the element's dialog passed.
+    float fMinuleKryti = 0.6f, fMinulePomerBile = 0.6f;
     // Red until the selection's flowering colour is given.
     TColor fVzorek = Barva::RGB(255, 0, 0);
 };
