@@ -709,9 +709,11 @@ TEST(RostlinaForm, SrafovaniPodleBarvyKvetu) {
     });
     QTest::mouseClick(f.bSrafovaniPodleBarvyKvetu, Qt::LeftButton);
     EXPECT_TRUE(otevren);
-    EXPECT_FLOAT_EQ(projekt.MinuleSrafovaniPodleBarvyKvetuPomerBile, 0.5f);
+    // The answer waits in the dialog: the project stores it with the element's OK.
+    EXPECT_FLOAT_EQ(projekt.MinuleSrafovaniPodleBarvyKvetuPomerBile, 0.6f);
     QTest::mouseClick(f.OK, Qt::LeftButton);
     ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_FLOAT_EQ(projekt.MinuleSrafovaniPodleBarvyKvetuPomerBile, 0.5f);
     const tSrafovaniVPudoryseObj &h = s.p[0]->Srafovani;
     EXPECT_EQ(h.Typ, tSrafovaniVPudoryseObj::tsPlne);
     EXPECT_EQ(h.BarvaBgra, TSrafovaniPodleBarvyKvetuForm::PrimichejBilou(Barva::PaletaBgra[12], 0.5));
