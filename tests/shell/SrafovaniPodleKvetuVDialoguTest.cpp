@@ -93,7 +93,7 @@ TEST(SrafovaniPodleKvetuVDialogu, PickersAnswerIsStoredOnlyByTheElementsOk) {
                     ADD_FAILURE() << "the dialog has no \"Šrafování podle barvy květů...\"";
                 }
                 // Until the element's dialog is answered the project keeps what it proposed.
-                EXPECT_EQ(z.Ulozeno(), pred) << UlozenyProjekt::Rozdil(z.Ulozeno(), pred).toStdString();
+                EXPECT_TRUE(z.Ulozeno() == pred) << UlozenyProjekt::Rozdil(z.Ulozeno(), pred).toStdString();
                 if (ok) tZahradaVHlavnimOkne::KlikniOk(d);
                 else if (QPushButton *storno = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("Storno")))
                     QTest::mouseClick(storno, Qt::LeftButton);
@@ -105,19 +105,19 @@ TEST(SrafovaniPodleKvetuVDialogu, PickersAnswerIsStoredOnlyByTheElementsOk) {
             const QByteArray po = z.Ulozeno();
             if (!ok || !kvete) {
                 // Storno, or a hatching with no flower colour to give: nothing is kept.
-                EXPECT_EQ(po, pred) << UlozenyProjekt::Rozdil(po, pred).toStdString();
+                EXPECT_TRUE(po == pred) << UlozenyProjekt::Rozdil(po, pred).toStdString();
                 EXPECT_FALSE(krokyPred.VzalKrok(*p));
                 EXPECT_EQ(p->MinuleSrafovaniPodleBarvyKvetuKryti, krytiPred);
                 continue;
             }
-            EXPECT_NE(po, pred);
+            EXPECT_TRUE(po != pred) << "OK with a new cover left the saved project as it was";
             EXPECT_NE(p->MinuleSrafovaniPodleBarvyKvetuKryti, krytiPred);
             EXPECT_EQ(p->UndoZaznamy.AktPozice, krokyPred.pozice + 1);
             EXPECT_EQ(z.Hlavni->TextPanelu(QStringLiteral("Zmeneno")), QStringLiteral("Změněn"));
             z.Spust(QStringLiteral("aUndo"));
-            EXPECT_EQ(z.Ulozeno(), pred) << UlozenyProjekt::Rozdil(z.Ulozeno(), pred).toStdString();
+            EXPECT_TRUE(z.Ulozeno() == pred) << UlozenyProjekt::Rozdil(z.Ulozeno(), pred).toStdString();
             z.Spust(QStringLiteral("aRedo"));
-            EXPECT_EQ(z.Ulozeno(), po) << UlozenyProjekt::Rozdil(z.Ulozeno(), po).toStdString();
+            EXPECT_TRUE(z.Ulozeno() == po) << UlozenyProjekt::Rozdil(z.Ulozeno(), po).toStdString();
         }
     }
     EXPECT_GT(sBarvou, 0) << "no element of the sample garden flowers: the step goes untested";
