@@ -262,14 +262,14 @@ inline const std::vector<tTlacitkoBezVyberu> kTlacitkaBezVyberu{
     {"TVlozenyPrvekDxf_HeroldForm", "Informace o výrobci...", "shows the maker's information; keeps nothing"},
     {"TVlozenyPrvekDxf_SaternusForm", "Informace o výrobci...", "shows the maker's information; keeps nothing"},
     {"TVlozenyPodkladShpForm", "bNajitSoubor", "opens the file chooser; the file's name is the field beside it, typed"},
+    {"TNastaveniForm", "aOblohaAZeme", "turns to the dialog's own page of the sky and ground; keeps nothing"},
     // Pickers not driven yet.
     {"TRostlinaForm", "bVybrat", "the user symbol picker is not driven yet"},
     {"TRadovaVysadbaForm", "bVybrat", "the user symbol picker is not driven yet"},
     {"TKvetinaForm", "bVybrat", "the user symbol picker is not driven yet"},
     {"TZahonForm", "bVybrat", "the user symbol picker is not driven yet"},
-    {"TTerenForm", "aBarvyVysek", "the height colours' picker is not driven yet"},
-    {"TZavlahaPostrikovacForm", "bPrevzit", "the sprinkler database's picker is not driven yet"},
-    {"TNastaveniForm", "aOblohaAZeme", "the sky and ground picker is not driven yet"},
+    {"TTerenForm", "aBarvyVysek", "the height colours' picker is not driven yet: none of its fields takes the sweep's change"},
+    {"TZavlahaPostrikovacForm", "bPrevzit", "the sprinkler database's picker is not driven yet: the sweep types into its search field, not a record"},
     // A fault found, not mended yet: the hatching by the flowers' colour, which the project
     // keeps, is left out of the element's step.
     {"TRostlinaForm", "bSrafovaniPodleBarvyKvetu", "the project's hatching by flower colour is left out of the step"},
