@@ -266,17 +266,14 @@ inline const std::vector<tTlacitkoBezVyberu> kTlacitkaBezVyberu{
     {"TVlozenyPrvekDxf_HeroldForm", "Informace o výrobci...", "shows the maker's information; keeps nothing"},
     {"TVlozenyPrvekDxf_SaternusForm", "Informace o výrobci...", "shows the maker's information; keeps nothing"},
     {"TVlozenyPodkladShpForm", "bNajitSoubor", "opens the file chooser; the file's name is the field beside it, typed"},
+    {"TNastaveniForm", "aOblohaAZeme", "turns to the dialog's own page of the sky and ground; keeps nothing"},
     // Pickers not driven yet.
     {"TRostlinaForm", "bVybrat", "the user symbol picker is not driven yet"},
     {"TRadovaVysadbaForm", "bVybrat", "the user symbol picker is not driven yet"},
     {"TKvetinaForm", "bVybrat", "the user symbol picker is not driven yet"},
     {"TZahonForm", "bVybrat", "the user symbol picker is not driven yet"},
-    {"TTerenForm", "aBarvyVysek", "the height colours' picker is not driven yet"},
-    {"TZavlahaPostrikovacForm", "bPrevzit", "the sprinkler database's picker is not driven yet"},
-    {"TNastaveniForm", "aOblohaAZeme", "the sky and ground picker is not driven yet"},
-    {"TNastaveniForm", "aProfil1", "the profile picker is not driven yet"},
-    {"TNastaveniForm", "aProfil2", "the profile picker is not driven yet"},
-    {"TNastaveniForm", "aProfil3", "the profile picker is not driven yet"},
+    {"TTerenForm", "aBarvyVysek", "the height colours' picker is not driven yet: none of its fields takes the sweep's change"},
+    {"TZavlahaPostrikovacForm", "bPrevzit", "the sprinkler database's picker is not driven yet: the sweep types into its search field, not a record"},
 };
 
 // A button that opens a picker of its own (its caption ends with an ellipsis: "Upravit
@@ -534,6 +531,20 @@ inline bool JinyVyber(QDialog &v) {
     return true;
 }
 
+// A menu of choices a button opens, answered as the user picks with the keys: Up from no entry
+// goes to the last one (the first is the one a list of presets most often starts at), Enter
+// chooses it. gVybrano tells which.
+inline void JinaPolozkaNabidky(QMenu &m) {
+    QTest::keyClick(&m, Qt::Key_Up);
+    if (!m.activeAction()) QTest::keyClick(&m, Qt::Key_Down);
+    QAction *a = m.activeAction();
+    const QString text = a ? a->text() : QString();
+    QTest::keyClick(&m, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    if (a && !m.isVisible()) gVybrano = QStringLiteral("menu entry \"") + QString(text).remove(QLatin1Char('&')) + QLatin1Char('"');
+    else if (m.isVisible()) m.close();
+}
+
 // The one field changed by the user's means, the pokus-th way of its kind (a number typed:
 // one more, then half, ...); false when the change did not take (or no way is left).
 inline bool ZmenPole(tZahradaVHlavnimOkne &z, QWidget *pole, int pokus) {
@@ -567,7 +578,19 @@ inline bool ZmenPole(tZahradaVHlavnimOkne &z, QWidget *pole, int pokus) {
     } else if (OteviraVyber(w)) {
         gVybrano.clear();
         z.Vnorene = JinyVyber;
+        // The button may open a menu of choices (the colour profiles) rather than a window:
+        // a timer of its own answers it, as no dialog comes for the fixture to answer.
+        QTimer nabidka;
+        nabidka.setInterval(0);
+        QObject::connect(&nabidka, &QTimer::timeout, [&nabidka] {
+            auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!m || !m->isVisible()) return;
+            nabidka.stop();
+            JinaPolozkaNabidky(*m);
+        });
+        nabidka.start();
         QTest::mouseClick(qobject_cast<QPushButton *>(w), Qt::LeftButton);
+        nabidka.stop();
         z.Vnorene = {};
     } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
         QTest::mouseClick(b, Qt::LeftButton, {}, Stred(b));
