@@ -73,6 +73,8 @@
 #include "project/KodyPrvku.h"
 #include "project/Undo.h"
 #include "terrain3d/Teren.h"
+#include "dialogs/features/ui/ZnackyForm.h"
+#include "terrain3d/ui/TerenForm.h"
 
 // Named, not anonymous: a unity build puts this file beside the other sweeps, whose helpers
 // have the same names.
@@ -268,12 +270,7 @@ inline const std::vector<tTlacitkoBezVyberu> kTlacitkaBezVyberu{
     {"TVlozenyPodkladShpForm", "bNajitSoubor", "opens the file chooser; the file's name is the field beside it, typed"},
     {"TNastaveniForm", "aOblohaAZeme", "turns to the dialog's own page of the sky and ground; keeps nothing"},
     // Pickers not driven yet.
-    {"TRostlinaForm", "bVybrat", "the user symbol picker is not driven yet"},
-    {"TRadovaVysadbaForm", "bVybrat", "the user symbol picker is not driven yet"},
-    {"TKvetinaForm", "bVybrat", "the user symbol picker is not driven yet"},
-    {"TZahonForm", "bVybrat", "the user symbol picker is not driven yet"},
-    {"TTerenForm", "aBarvyVysek", "the height colours' picker is not driven yet: none of its fields takes the sweep's change"},
-    {"TZavlahaPostrikovacForm", "bPrevzit", "the sprinkler database's picker is not driven yet: the sweep types into its search field, not a record"},
+    {"TZavlahaPostrikovacForm", "bPrevzit", "the sprinkler database's picker is not driven yet: the sweep's catalogue holds no record to pick"},
 };
 
 // A button that opens a picker of its own (its caption ends with an ellipsis: "Upravit
@@ -457,6 +454,67 @@ inline void KlikniAOdpovez(QWidget *cil, QPoint bod, const std::function<bool(QD
     hlidka.stop();
 }
 
+// The height colours' editor, answered as the user changes a colour: the right button on the
+// first band's handle opens the colour picker, answered with another colour of its palette;
+// then OK. Empty when the colour stayed.
+inline QString JinaBarvaPasu(TNastaveniBarevTerenuForm &f) {
+    tPasyBarevWidget *pasy = f.ePasy;
+    if (!pasy || pasy->Pasy.empty()) return {};
+    const tBarvaListy pred = pasy->Pasy.front();
+    const QPoint bod(pasy->IndexNaX(pred.Index), pasy->height() - 2);
+    QTimer vyber;
+    vyber.setInterval(0);
+    QObject::connect(&vyber, &QTimer::timeout, [&vyber] {
+        if (auto *v = qobject_cast<TVyberBarvyForm *>(QApplication::activeModalWidget()); v && v->isVisible()) {
+            vyber.stop();
+            JinaBarva(*v);
+        }
+    });
+    vyber.start();
+    QTest::mousePress(pasy, Qt::RightButton, {}, bod);
+    QTest::mouseRelease(pasy, Qt::RightButton, {}, bod);
+    vyber.stop();
+    QCoreApplication::processEvents();
+    const tBarvaListy &po = pasy->Pasy.front();
+    if (po.R == pred.R && po.G == pred.G && po.B == pred.B) return {};
+    return QStringLiteral("band 0 colour %1,%2,%3 → %4,%5,%6")
+        .arg(pred.R).arg(pred.G).arg(pred.B).arg(po.R).arg(po.G).arg(po.B);
+}
+
+// The user symbol library, answered as the user picks another symbol: with two or more the
+// arrow key moves to the next one (the one before at the end); with fewer a new one is made
+// through the library's own "Přidat" (its kind as offered, a name typed, its editor's OK),
+// which becomes the current one. Empty when no other symbol became current.
+inline QString JinaZnacka(TZnackyForm &f) {
+    const int pred = f.AktIndex();
+    if (f.Znacky().Count() >= 2) {
+        auto *mrizka = f.findChild<QWidget *>(QStringLiteral("Grid"));
+        if (!mrizka) return {};
+        mrizka->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(mrizka, pred + 1 < f.Znacky().Count() ? Qt::Key_Right : Qt::Key_Left);
+    } else {
+        // The dialogs "Přidat" opens one after another, each answered once.
+        QPointer<QDialog> posledni;
+        QTimer odpovez;
+        odpovez.setInterval(0);
+        QObject::connect(&odpovez, &QTimer::timeout, [&] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!d || d == &f || !d->isVisible() || d == posledni.data()) return;
+            posledni = d;
+            if (auto *p = qobject_cast<TZnackaPopisForm *>(d)) Napis(p->eNazev, QStringLiteral("Zkouska zpet"));
+            tZahradaVHlavnimOkne::KlikniOk(*d);
+        });
+        odpovez.start();
+        QTest::mouseClick(f.bPridat, Qt::LeftButton);
+        odpovez.stop();
+    }
+    QCoreApplication::processEvents();
+    const int po = f.AktIndex();
+    if (po == pred && f.Znacky().Count() >= 2) return {};
+    if (po < 0 || po >= f.Znacky().Count()) return {};
+    return QStringLiteral("symbol %1 → %2 \"%3\" of %4").arg(pred).arg(po).arg(f.Znacky()[po]->Popis).arg(f.Znacky().Count());
+}
+
 // The picker a button opens, answered as the user chooses another entry: the first of its
 // fields that takes a change (typed, picked, ticked, a colour or material through its own
 // picker), else a list's next entry (the one before at its end) clicked; then OK. gVybrano tells what
@@ -468,6 +526,23 @@ inline bool JinyVyber(QDialog &v) {
         const int pred = gBarva;
         JinaBarva(v);
         gVybrano = QStringLiteral("colour %1 of the palette").arg(pred);
+        return true;
+    }
+    if (auto *f = qobject_cast<TZnackyForm *>(&v)) {
+        co = JinaZnacka(*f);
+        if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "  picker %s: %s\n", v.metaObject()->className(), qPrintable(co));
+        if (co.isEmpty()) return false;
+        QTest::mouseClick(f->bPouzit, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        gVybrano = v.result() == QDialog::Accepted ? QStringLiteral("TZnackyForm: ") + co : QString();
+        return true;
+    }
+    if (auto *f = qobject_cast<TNastaveniBarevTerenuForm *>(&v)) {
+        co = JinaBarvaPasu(*f);
+        if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "  picker %s: %s\n", v.metaObject()->className(), qPrintable(co));
+        if (co.isEmpty()) return false;
+        tZahradaVHlavnimOkne::KlikniOk(v);
+        gVybrano = v.result() == QDialog::Accepted ? QStringLiteral("TNastaveniBarevTerenuForm: ") + co : QString();
         return true;
     }
     for (QWidget *f : PoleDialogu(v)) {
