@@ -99,6 +99,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -108,6 +109,10 @@
 #include "CestyBuildu.h"
 #include "tests/e2e/PruchodPrikazu.h"
 #include <csignal>
+#include <cstdlib>
+#if HORTANA_E2E_XCB
+#include <xcb/xcb.h>
+#endif
 #include <cstdio>
 #include <unistd.h>
 #include <deque>
@@ -316,6 +321,40 @@ void NapisJmeno(QFileDialog *fd, QLineEdit *jmeno) {
     QTest::keyClicks(jmeno, gJmenoProUlozeni);
 }
 
+// The geometry the X server gives a window, or an empty one where there is no X server.
+QRect GeometrieNaServeru(QWidget *okno) {
+#if HORTANA_E2E_XCB
+    if (auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>(); x11 && okno->windowHandle()) {
+        xcb_connection_t *spojeni = x11->connection();
+        const xcb_window_t id = xcb_window_t(okno->windowHandle()->winId());
+        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> g(
+            xcb_get_geometry_reply(spojeni, xcb_get_geometry(spojeni, id), nullptr), &std::free);
+        if (g) return QRect(g->x, g->y, g->width, g->height);
+    }
+#else
+    (void)okno;
+#endif
+    return {};
+}
+
+// What the window system answered to the program's own requests (a window created, resized,
+// moved) is delivered before a window is measured. Without a window manager, a window the
+// program maximizes before it shows it is now and then reported for a moment at the size it
+// was created with (100 x 30), below its own least size, until the notice of its real size
+// comes in. Each round asks the X server for the window's size (the answer comes after every
+// notice sent before it) and delivers what came; the rounds end once the program's window
+// has the server's size and no less than its least size. The count of rounds only stops a
+// window that never settles, which is then measured as it is.
+void UsadOkna(QWidget *okno = nullptr) {
+    for (int kolo = 0; kolo < 100; ++kolo) {
+        const QRect naServeru = okno ? GeometrieNaServeru(okno) : QRect();
+        Cekani::Obehni();
+        if (!okno || !okno->isVisible() || naServeru.isNull()) return;
+        const QSize nejmene = okno->minimumSize().expandedTo(QSize(1, 1));
+        if (okno->size() == naServeru.size() && okno->width() >= nejmene.width() && okno->height() >= nejmene.height()) return;
+    }
+}
+
 // A window's buttons tried as a user tries them, for the windows they open: every button of
 // every page that may lead further is clicked with the pointer, once per window class. What it
 // opens modally is looked at and cancelled by the sweep's handler below (and tried in its turn);
@@ -406,15 +445,19 @@ void VyzkousejTlacitka(QWidget *okno) {
             QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
             // What the click posted (a window shown from the event loop) is delivered first.
             Cekani::Obehni();
+            QList<QPointer<QWidget>> nova;
             for (QWidget *t : QApplication::topLevelWidgets())
-                if (t->isVisible() && !predTim.count(t) && !qobject_cast<QMenu *>(t) && t != o && !t->isModal()) {
-                    gPruchodTridy.insert(KontrolaOken::TridaOkna(t));
-                    for (const QString &c : KontrolaOken::MimoObrazovku(t) + KontrolaOken::ViditelneAmpersandy(t) + KolizeMnemonikProgramu(t) +
-                                                KontrolaOken::OrezaneTextyNaStrankach(t))
-                        gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + t->windowTitle() + QStringLiteral(": ") + c;
-                    VyzkousejTlacitka(t);
-                    t->close();
-                }
+                if (t->isVisible() && !predTim.count(t) && !qobject_cast<QMenu *>(t) && t != o && !t->isModal()) nova << t;
+            for (const QPointer<QWidget> &t : nova) {
+                if (t) UsadOkna(t);
+                if (!t || !t->isVisible()) continue;
+                gPruchodTridy.insert(KontrolaOken::TridaOkna(t));
+                for (const QString &c : KontrolaOken::MimoObrazovku(t) + KontrolaOken::ViditelneAmpersandy(t) + KolizeMnemonikProgramu(t) +
+                                            KontrolaOken::OrezaneTextyNaStrankach(t))
+                    gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + t->windowTitle() + QStringLiteral(": ") + c;
+                VyzkousejTlacitka(t);
+                if (t) t->close();
+            }
             gPruchodAkce = akce;
         }
     };
@@ -483,6 +526,10 @@ bool PruchodVede(QWidget *m) {
 // screen sizes itself to its screen, and the sweep meets it on one of 1280 x 800. The run fails
 // on the first such window, naming what is wrong.
 void ZkontrolujOknoStartu(QWidget *m, bool poObsahu) {
+    const QString trida = KontrolaOken::TridaOkna(m);
+    QPointer<QWidget> hlidane(m);
+    UsadOkna(m);
+    if (!hlidane || !hlidane->isVisible()) Selhani(trida + QStringLiteral(" closed itself before it could be looked at"));
     QStringList chyby = KontrolaOken::MimoObrazovku(m) + KontrolaOken::ViditelneAmpersandy(m) + KontrolaOken::OrezaneTexty(m);
     if (poObsahu) {
         const QSize bylo = m->size();
@@ -898,7 +945,15 @@ void ObsluhujDialogy() {
                 if (auto *fd = qobject_cast<QFileDialog *>(m)) CekejNaRadkySlozky(fd);
                 // As a user on the sweep's screen sees it: with its buttons on the screen, no
                 // mnemonic "&" shown as a character nor one letter taken twice, and every text
-                // whole, on every page of its tabs and stacked pages.
+                // whole, on every page of its tabs and stacked pages. (The handler does not run
+                // again while the notices are delivered: its timer waits for it to return.)
+                QPointer<QWidget> mm(m);
+                UsadOkna(m);
+                if (!mm || QApplication::activeModalWidget() != mm) {
+                    // Closed or covered on the way: looked at when it is on top again.
+                    if (mm) mm->setProperty("e2eZrusen", false);
+                    return;
+                }
                 gPruchodTridy.insert(KontrolaOken::TridaOkna(m));
                 for (const QString &c : KontrolaOken::MimoObrazovku(m) + KontrolaOken::ViditelneAmpersandy(m) + KolizeMnemonikProgramu(m) +
                                             KontrolaOken::OrezaneTextyNaStrankach(m))
@@ -2663,6 +2718,12 @@ tKrokPoPruchodu *gKrok = nullptr;
 // A window of a step looked at as the sweep looks at its windows, and counted with them.
 void ZkontrolujVKroku(QWidget *o) {
     gPruchodTridy.insert(KontrolaOken::TridaOkna(o));
+    QPointer<QWidget> hlidane(o);
+    UsadOkna(o);
+    if (!hlidane || !hlidane->isVisible()) {
+        gKrok->chyby << gKrok->popis + QStringLiteral(" | closed itself before it could be looked at");
+        return;
+    }
     for (const QString &c : KontrolaOken::MimoObrazovku(o) + KontrolaOken::ViditelneAmpersandy(o) + KontrolaOken::OrezaneTexty(o))
         gKrok->chyby << gKrok->popis + QStringLiteral(" | ") + o->windowTitle() + QStringLiteral(": ") + c;
 }
@@ -3312,17 +3373,22 @@ void Nabidky(THlavniOkno &w) {
         if (auto *ow = dynamic_cast<QWidget *>(o.okno); ow && ow->isVisible())
             QTest::keyClick(ow, Qt::Key_Escape);
         // Windows it left open are looked at and closed; new windows of the project too.
+        QList<QPointer<QWidget>> nechana;
         for (QWidget *t : QApplication::topLevelWidgets())
-            if (t->isVisible() && !predTim.count(t) && t != &w) {
-                if (!qobject_cast<QMenu *>(t)) gPruchodTridy.insert(KontrolaOken::TridaOkna(t));
-                if (!qobject_cast<QMenu *>(t)) {
-                    for (const QString &c : KontrolaOken::MimoObrazovku(t) + KontrolaOken::ViditelneAmpersandy(t) + KolizeMnemonikProgramu(t) +
-                                                KontrolaOken::OrezaneTextyNaStrankach(t))
-                        gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + t->windowTitle() + QStringLiteral(": ") + c;
-                    VyzkousejTlacitka(t);
-                }
-                t->close();
+            if (t->isVisible() && !predTim.count(t) && t != &w) nechana << t;
+        for (const QPointer<QWidget> &t : nechana) {
+            if (!t) continue;
+            if (!qobject_cast<QMenu *>(t)) {
+                UsadOkna(t);
+                if (!t) continue;
+                gPruchodTridy.insert(KontrolaOken::TridaOkna(t));
+                for (const QString &c : KontrolaOken::MimoObrazovku(t) + KontrolaOken::ViditelneAmpersandy(t) + KolizeMnemonikProgramu(t) +
+                                            KontrolaOken::OrezaneTextyNaStrankach(t))
+                    gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + t->windowTitle() + QStringLiteral(": ") + c;
+                VyzkousejTlacitka(t);
             }
+            if (t) t->close();
+        }
         for (IFormularOkna *n : std::vector<IFormularOkna *>(p->Okna()))
             if (!nasiOkna.count(n))
                 if (auto *nw = dynamic_cast<QWidget *>(n)) {
