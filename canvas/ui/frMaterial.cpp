@@ -338,6 +338,7 @@ TfrMaterialFrame::TfrMaterialFrame(QWidget *parent) : QWidget(parent), Prac(std:
         // The button edits the current cell's texture: usable only while that is one of the
         // user's own, as the grid's menu item.
         connect(GridTextExt->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { PovolUpravu(); });
+        connect(GridTextExt->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { PovolUpravu(); });
         connect(eKategorieExt, &QTreeWidget::currentItemChanged, this, [this] { PovolUpravu(); });
         connect(MatTextExt, &QRadioButton::toggled, this, [this] { PovolUpravu(); });
         PovolUpravu();
@@ -868,6 +869,10 @@ void TfrMaterialFrame::SrafDblClick() {
 
 tDefiniceVlastniTextury *TfrMaterialFrame::VybranaDefinice() const {
     if (!MatTextExt->isChecked() || !eKategorieExt->currentItem()) return nullptr;
+    // The marked cell only: one the user unmarked (Ctrl+click, Ctrl+Space) stays current, but
+    // it is no texture the user chose to edit or delete.
+    const QModelIndex bunka = GridTextExt->currentIndex();
+    if (!bunka.isValid() || !GridTextExt->selectionModel()->isSelected(bunka)) return nullptr;
     tTextura *t = TexturaVBunce(true, GridTextExt->Col(), GridTextExt->Row());
     if (!t || t->ID().Umisteni != tTexturaId::kVlastni) return nullptr;
     return VlastniTextury::GlobalniDefinice().NajdiPodleUid(t->ID().ExterniTexturaUid);

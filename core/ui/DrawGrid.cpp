@@ -81,7 +81,10 @@ void tDrawGrid::Vyber(int sloupec, int radek) {
     const QModelIndex i = fModel->index(radek, sloupec);
     if (!i.isValid()) return;
     setCurrentIndex(i);
-    selectionModel()->select(i, QItemSelectionModel::ClearAndSelect);
+    // A grid of whole rows marks the row, as a click does (a Ctrl+click then takes it off).
+    selectionModel()->select(i, QItemSelectionModel::ClearAndSelect | (selectionBehavior() == SelectRows
+                                                                           ? QItemSelectionModel::Rows
+                                                                           : QItemSelectionModel::NoUpdate));
 }
 
 void tDrawGrid::InvalidateCell(int sloupec, int radek) {

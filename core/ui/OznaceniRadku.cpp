@@ -40,3 +40,11 @@ void UNI::OznaceniNaAktualnimRadku(QAbstractItemView *seznam, bool prvniPoNaplne
     }
     oznac(prvniPoNaplneni);
 }
+
+int UNI::OznacenyRadek(const QAbstractItemView *seznam) {
+    const QItemSelectionModel *vyber = seznam ? seznam->selectionModel() : nullptr;
+    if (!vyber) return -1;
+    const QModelIndex aktualni = vyber->currentIndex();
+    if (!aktualni.isValid() || !vyber->isSelected(aktualni)) return -1;
+    return aktualni.row();
+}

@@ -14,4 +14,9 @@ namespace UNI {
 // Call once the view has its model (a new model brings a new selection model).
 void OznaceniNaAktualnimRadku(QAbstractItemView *seznam, bool prvniPoNaplneni = false);
 
+// The current row when it is marked, else -1: the row that the commands of a list whose mark
+// the user may take off (Ctrl+click, Ctrl+Space) act on. A current row left unmarked is no
+// row the user chose, and Edit or Delete must not act on it.
+int OznacenyRadek(const QAbstractItemView *seznam);
+
 } // namespace UNI

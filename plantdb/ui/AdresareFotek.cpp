@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/ui/OznaceniRadku.h"
+
 namespace {
 
 QHBoxLayout *TlacitkaOkStorno(QDialog *d, QPushButton *&ok, QPushButton *&storno) {
@@ -113,6 +115,12 @@ TAdresareFotekForm::TAdresareFotekForm(QWidget *parent) : QDialog(parent) {
     auto *menuUpravit = new QAction(QStringLiteral("&Upravit..."), Mrizka);
     Mrizka->addAction(menuUpravit);
     connect(menuUpravit, &QAction::triggered, this, [this] { Upravit(); });
+    // Upravit edits the marked folder: greyed while no row is marked (the user may take the
+    // mark off by Ctrl+click or Ctrl+Space), in the button and the grid's menu alike.
+    connect(Mrizka, &QTableWidget::itemSelectionChanged, this, [this, menuUpravit] {
+        aUpravit->setEnabled(OznacenaSlozka() >= 0);
+        menuUpravit->setEnabled(aUpravit->isEnabled());
+    });
     connect(aUpravit, &QPushButton::clicked, this, [this] { Upravit(); });
     connect(aZmenitVse, &QPushButton::clicked, this, [this] { ZmenitVse(); });
     connect(Mrizka, &QTableWidget::cellDoubleClicked, this, [this] { Upravit(); });
@@ -141,12 +149,18 @@ void TAdresareFotekForm::Obnov() {
         Mrizka->setItem(i, 2, new QTableWidgetItem(NazevTypuSlozky(fAdresare[i].Typ)));
     }
     if (radek >= 0 && radek < fAdresare.Count()) Mrizka->setCurrentCell(radek, 1);
-    aUpravit->setEnabled(fAdresare.Count() > 0);
+    aUpravit->setEnabled(OznacenaSlozka() >= 0);
+    for (QAction *a : Mrizka->actions()) a->setEnabled(aUpravit->isEnabled());
     aZmenitVse->setEnabled(fAdresare.Count() > 0);
 }
 
+int TAdresareFotekForm::OznacenaSlozka() const {
+    const int r = UNI::OznacenyRadek(Mrizka);
+    return r >= 0 && r < fAdresare.Count() ? r : -1;
+}
+
 void TAdresareFotekForm::Upravit() {
-    const int r = Mrizka->currentRow();
+    const int r = OznacenaSlozka();
     if (r < 0 || r >= fAdresare.Count()) return;
     TAdresarFotekForm d(this);
     d.Nastav(fAdresare[r]);

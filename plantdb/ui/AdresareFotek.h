@@ -46,6 +46,8 @@ public:
     void Upravit();
     void ZmenitVse();
     void Obnov();
+    // The marked folder's row, the one Upravit edits, or -1.
+    int OznacenaSlozka() const;
 
     // Replaces the beginning `puvodni` (compared ignoring case) of every folder by `nova`;
     // the number of folders changed.

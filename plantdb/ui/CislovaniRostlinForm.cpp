@@ -21,6 +21,7 @@
 
 #include "core/Dialogy.h"
 #include "core/UNIZpravy.h"
+#include "core/ui/OznaceniRadku.h"
 #include "core/ui/UNIVstup.h"
 #include "plantdb/UpravaCislovani.h"
 #include "plantdb/ZaznamyRostlinProjektu.h"
@@ -268,6 +269,7 @@ TCislovaniRostlinForm::TCislovaniRostlinForm(QWidget *parent) : TVzorBezPaneluOk
     connect(gVlastni, &QTableWidget::cellDoubleClicked, this,
             [this] { VzorForm::SpustSOsetrenim([this] { Upravit(); }); });
     connect(gVlastni, &QTableWidget::currentCellChanged, this, [this] { PovolAkce(); });
+    connect(gVlastni, &QTableWidget::itemSelectionChanged, this, [this] { PovolAkce(); });
     const auto spoj = [this](QPushButton *b, void (TCislovaniRostlinForm::*f)()) {
         connect(b, &QPushButton::clicked, this, [this, f] { VzorForm::SpustSOsetrenim([this, f] { (this->*f)(); }); });
     };
@@ -388,7 +390,9 @@ void TCislovaniRostlinForm::NaplnMrizky() {
 }
 
 int TCislovaniRostlinForm::VybranyRadek() const {
-    const int r = gVlastni->currentRow();
+    // The marked row: one the user unmarked (Ctrl+click, Ctrl+Space) stays current, but it is
+    // no number the user chose to change or remove.
+    const int r = UNI::OznacenyRadek(gVlastni);
     return r >= 0 && r < aVl.Count() ? r : -1;
 }
 

@@ -15,6 +15,7 @@
 
 #include "canvas/obrazky/ImgSupp.h"
 #include "core/UNIZpravy.h"
+#include "core/ui/OznaceniRadku.h"
 #include "core/ui/SouboroveDialogy.h"
 #include "printing/reports/PripojeneFotky.h"
 
@@ -155,6 +156,7 @@ TfrVlastniFotkaFrame::TfrVlastniFotkaFrame(QWidget *parent) : QWidget(parent) {
     connect(aOdstranit, &QPushButton::clicked, this, [this] { VzorForm::SpustSOsetrenim([this] { Odstranit(); }); });
     connect(Grid, &QTableWidget::cellDoubleClicked, this, [this] { VzorForm::SpustSOsetrenim([this] { Upravit(); }); });
     connect(Grid, &QTableWidget::currentCellChanged, this, [this] { PovolPrikazy(); });
+    connect(Grid, &QTableWidget::itemSelectionChanged, this, [this] { PovolPrikazy(); });
     akPridat = new QAction(aPridat->text(), this);
     akUpravit = new QAction(aUpravit->text(), this);
     akOdstranit = new QAction(aOdstranit->text(), this);
@@ -203,7 +205,9 @@ void TfrVlastniFotkaFrame::Obnov() {
 }
 
 tFotka *TfrVlastniFotkaFrame::AktFotka() const {
-    const int r = Grid->currentRow();
+    // The marked row: one the user unmarked (Ctrl+click, Ctrl+Space) stays current, but it is
+    // no photo the user chose to edit or remove.
+    const int r = UNI::OznacenyRadek(Grid);
     return r >= 0 && r < int(fFotky.size()) ? fFotky[size_t(r)] : nullptr;
 }
 

@@ -35,6 +35,7 @@
 #include "core/Dialogy.h"
 #include "core/UNIText.h"
 #include "core/UNIZpravy.h"
+#include "core/ui/OznaceniRadku.h"
 #include "core/ui/Popisek.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/ui/RozvrzeniTiskuForm.h"
@@ -364,8 +365,11 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
         done(ModalniVysledek::mrOk);
     });
     connect(grRozvrzeni, &QTableWidget::currentCellChanged, this, [this] { AktualizujAkce(); });
+    // A mark taken off by Ctrl+click or Ctrl+Space leaves the current row as it was.
+    connect(grRozvrzeni, &QTableWidget::itemSelectionChanged, this, [this] { AktualizujAkce(); });
     connect(grRozvrzeni, &QTableWidget::cellClicked, this, [this](int radek, int sloupec) {
-        if (sloupec == 0 && radek < int(SeznamRozvrzeni2.size())) PrepniOznaceni();
+        // The box of the clicked row, whether the click marked the row or took its mark off.
+        if (sloupec == 0 && radek >= 0 && radek < int(SeznamRozvrzeni2.size())) PrepniOznaceni(SeznamRozvrzeni2[size_t(radek)]);
     });
     connect(grRozvrzeni, &QTableWidget::cellDoubleClicked, this, [this](int, int sloupec) {
         if (sloupec == 0) return;
@@ -419,12 +423,15 @@ void TRozvrzeniForm::ZvetsiProObsah() {
 }
 
 tRozvrzeniTisku *TRozvrzeniForm::Aktualni() const {
-    const int r = grRozvrzeni->currentRow();
+    // The commands act on the marked row only: a row the user unmarked (Ctrl+click, Ctrl+Space)
+    // stays current, but it is no layout the user chose to delete, edit or print.
+    const int r = UNI::OznacenyRadek(grRozvrzeni);
     return r >= 0 && r < int(SeznamRozvrzeni2.size()) ? SeznamRozvrzeni2[size_t(r)] : nullptr;
 }
 
 void TRozvrzeniForm::Obnov() {
     const int radek = grRozvrzeni->currentRow();
+    const bool oznacen = UNI::OznacenyRadek(grRozvrzeni) >= 0;
     // An empty list still shows one empty row under the header.
     grRozvrzeni->setRowCount(std::max(1, int(SeznamRozvrzeni2.size())));
     if (SeznamRozvrzeni2.empty())
@@ -449,7 +456,12 @@ void TRozvrzeniForm::Obnov() {
                                                       : Qt::AlignCenter);
         }
     }
-    if (radek >= 0 && radek < grRozvrzeni->rowCount()) grRozvrzeni->setCurrentCell(radek, 1);
+    // The current row stays current, marked only when it was: a refresh marks no row anew.
+    if (radek >= 0 && radek < grRozvrzeni->rowCount()) {
+        if (oznacen) grRozvrzeni->setCurrentCell(radek, 1);
+        else grRozvrzeni->selectionModel()->setCurrentIndex(grRozvrzeni->model()->index(radek, 1),
+                                                            QItemSelectionModel::NoUpdate);
+    }
     // The swatches come from the layouts, not from the cells' texts: a changed highlight (and
     // the names moving aside for the first swatch) shows only when every row is painted anew.
     grRozvrzeni->viewport()->update();
@@ -479,7 +491,7 @@ void TRozvrzeniForm::AktualizujAkce() {
         static const int tagy[8] = {255, 210, 214, 228, 157, 153, 183, 243};
         a->setChecked(radek && index >= 0 && r->BarevneOdliseni == tagy[index]);
     }
-    const int rr = grRozvrzeni->currentRow();
+    const int rr = UNI::OznacenyRadek(grRozvrzeni);
     aPosunoutNahoru->setEnabled(radek && rr >= 1);
     aPosunoutDolu->setEnabled(radek && rr < int(SeznamRozvrzeni2.size()) - 1);
     aSeraditAbecedneAZ->setEnabled(SeznamRozvrzeni2.size() > 1);
@@ -561,7 +573,7 @@ bool TRozvrzeniForm::Klavesa(QKeyEvent *e, bool zHledani) {
         return true;
     case Qt::Key_Space:
         if (zHledani || m != Qt::NoModifier) return false;
-        PrepniOznaceni();
+        PrepniOznaceni(Aktualni());
         return true;
     default:
         return false;
@@ -609,7 +621,7 @@ void TRozvrzeniForm::showEvent(QShowEvent *e) {
 }
 
 void TRozvrzeniForm::Posun(int smer) {
-    const int i = grRozvrzeni->currentRow(), j = i + smer;
+    const int i = UNI::OznacenyRadek(grRozvrzeni), j = i + smer;
     if (i < 0 || j < 0 || j >= int(SeznamRozvrzeni2.size())) return;
     std::swap(SeznamRozvrzeni2[size_t(i)], SeznamRozvrzeni2[size_t(j)]);
     SeznamRozvrzeni2.PoznamenejPoradi();
@@ -631,8 +643,8 @@ void TRozvrzeniForm::SeradAbecedne(bool sestupne) {
     Obnov();
 }
 
-void TRozvrzeniForm::PrepniOznaceni() {
-    if (tRozvrzeniTisku *r = Aktualni()) {
+void TRozvrzeniForm::PrepniOznaceni(tRozvrzeniTisku *r) {
+    if (r) {
         r->Oznaceno = !r->Oznaceno;
         pr->EndOp();
         Obnov();

@@ -31,7 +31,7 @@ public:
     tRozvrzeniTisku *Aktualni() const;
     void Posun(int smer);
     void SeradAbecedne(bool sestupne);
-    void PrepniOznaceni();
+    void PrepniOznaceni(tRozvrzeniTisku *r);
     void NastavZvyrazneni(int barva);
     void Vlozit();
     void Odstranit();

@@ -15,6 +15,7 @@
 #include "core/Chyby.h"
 #include "core/Slozky.h"
 #include "core/UNIZpravy.h"
+#include "core/ui/OznaceniRadku.h"
 #include "core/ui/SouboroveDialogy.h"
 #include "dialogs/annotations/ui/NastaveniCary.h"
 #include "project/KodyPrvku.h"
@@ -145,6 +146,15 @@ TKategorieForm::TKategorieForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     auto *menuUpravit = new QAction(QStringLiteral("&Upravit..."), Grid);
     connect(menuUpravit, &QAction::triggered, this, [this] { VzorForm::SpustSOsetrenim([this] { Upravit(); }); });
     Grid->addAction(menuUpravit);
+    // Upravit edits the marked category: greyed while no row is marked (the user may take the
+    // mark off by Ctrl+click or Ctrl+Space), in the button and the grid's menu alike.
+    const auto povolUpravu = [this, menuUpravit] {
+        aUpravit->setEnabled(AktualniKategorie() >= 1);
+        menuUpravit->setEnabled(aUpravit->isEnabled());
+    };
+    connect(Grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, povolUpravu);
+    // A scheme read in refills the grid, which forgets its current row and its mark.
+    connect(fModel, &QAbstractItemModel::modelReset, this, povolUpravu);
     resize(620, 560);
 }
 
@@ -158,8 +168,8 @@ void TKategorieForm::Nastav(tProjekt *projekt, int kategorie) {
 }
 
 int TKategorieForm::AktualniKategorie() const {
-    const QModelIndex i = Grid->currentIndex();
-    return i.isValid() ? i.row() + 1 : -1;
+    const int r = UNI::OznacenyRadek(Grid);
+    return r >= 0 ? r + 1 : -1;
 }
 
 void TKategorieForm::Upravit() {

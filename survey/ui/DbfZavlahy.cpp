@@ -188,7 +188,7 @@ TDbfZavlahyForm::TDbfZavlahyForm(QWidget *parent) : TVzorBezPaneluForm(parent, t
     connect(eHledat, &QLineEdit::textChanged, this, zmenaFiltru);
     connect(eVyrobce, &QComboBox::editTextChanged, this, zmenaFiltru);
     connect(tmObnovit, &QTimer::timeout, this, [this] {
-        tZavlahyDbPostrikovac *z = AktualniZaznam();
+        tZavlahyDbPostrikovac *z = OznacenyZaznam();
         Obnov();
         PresunNaZaznam(z);
     });
@@ -230,7 +230,7 @@ bool TDbfZavlahyForm::eventFilter(QObject *o, QEvent *e) {
             // A refresh still waiting for the timer goes first, so the step is taken in
             // the rows the typed text asks for.
             if (tmObnovit->isActive()) {
-                tZavlahyDbPostrikovac *z = AktualniZaznam();
+                tZavlahyDbPostrikovac *z = OznacenyZaznam();
                 Obnov();
                 PresunNaZaznam(z);
             }
@@ -350,12 +350,15 @@ bool TDbfZavlahyForm::VybranyRadek() const {
     return r >= 0 && grPostrikovace->selectionModel()->isRowSelected(r, QModelIndex());
 }
 
+tZavlahyDbPostrikovac *TDbfZavlahyForm::OznacenyZaznam() const { return VybranyRadek() ? AktualniZaznam() : nullptr; }
+
 void TDbfZavlahyForm::AktualizujAkce() {
-    const bool zaznam = AktualniZaznam() != nullptr;
+    // Copy, edit, delete and picking act on the marked model only: the row the grid makes
+    // current by itself when it first takes the focus is not marked, nor is one the user
+    // unmarked (Ctrl+click, Ctrl+Space), and no key or button may act on it unseen.
+    const bool zaznam = OznacenyZaznam() != nullptr;
     for (QAction *a : {aUpravit, aOdstranit, aPridatKopii}) a->setEnabled(zaznam);
-    // Picking takes only a row the user chose: the row the grid makes current by itself when
-    // it first takes the focus is not highlighted, and Enter must not take it unseen.
-    aOk->setEnabled(zaznam && Vybira && VybranyRadek());
+    aOk->setEnabled(zaznam && Vybira);
     bOk->setEnabled(aOk->isEnabled());
     bOk->setVisible(Vybira);
     aFiltrZrusit->setEnabled(!eHledat->text().isEmpty() || !eVyrobce->currentText().isEmpty());
@@ -377,7 +380,7 @@ void TDbfZavlahyForm::ZobrazVeFiltru(const tZavlahyDbPostrikovac *z) {
 }
 
 void TDbfZavlahyForm::ZrusitFiltr() {
-    tZavlahyDbPostrikovac *z = AktualniZaznam();
+    tZavlahyDbPostrikovac *z = OznacenyZaznam();
     {
         const QSignalBlocker b1(eHledat), b2(eVyrobce);
         eHledat->clear();
@@ -391,7 +394,7 @@ void TDbfZavlahyForm::ZrusitFiltr() {
 void TDbfZavlahyForm::UlozKatalog() { ZavlahyDb().Uloz(tZavlahyDbPostrikovace::NazevSouboru()); }
 
 void TDbfZavlahyForm::PridejPolozku(bool aKopie) {
-    const tZavlahyDbPostrikovac *vzor = AktualniZaznam();
+    const tZavlahyDbPostrikovac *vzor = OznacenyZaznam();
     if (aKopie && !vzor) return;
     // The hourglass while the record dialog is made and while the catalogue is saved and
     // shown again; the user fills the dialog with the ordinary pointer.
@@ -412,7 +415,7 @@ void TDbfZavlahyForm::PridejPolozku(bool aKopie) {
 }
 
 void TDbfZavlahyForm::Upravit() {
-    tZavlahyDbPostrikovac *z = AktualniZaznam();
+    tZavlahyDbPostrikovac *z = OznacenyZaznam();
     if (!z) return;
     TDbfZavlahyPostrikovacForm f(this);
     f.Nastav(z);
@@ -425,7 +428,7 @@ void TDbfZavlahyForm::Upravit() {
 }
 
 void TDbfZavlahyForm::Odstranit() {
-    tZavlahyDbPostrikovac *z = AktualniZaznam();
+    tZavlahyDbPostrikovac *z = OznacenyZaznam();
     if (!z) return;
     const QString otazka =
         QStringLiteral("Opravdu chcete označený postřikovač (výrobce \"%1\", model \"%2\") odstranit z databáze? "
@@ -443,7 +446,7 @@ void TDbfZavlahyForm::Potvrdit() {
         done(ModalniVysledek::mrCancel);
         return;
     }
-    const tZavlahyDbPostrikovac *z = VybranyRadek() ? AktualniZaznam() : nullptr;
+    const tZavlahyDbPostrikovac *z = OznacenyZaznam();
     vyb_PostrikovacIndex = -1;
     for (int i = 0; z && i < ZavlahyDb().Count(); ++i)
         if (ZavlahyDb()[i] == z) vyb_PostrikovacIndex = i;

@@ -41,6 +41,9 @@ public:
     tZavlahyDbPostrikovac *AktualniZaznam() const;
     // The current row is also highlighted: chosen by the user, not only made current.
     bool VybranyRadek() const;
+    // The record of the current row when that row is marked (the one copy, edit, delete and
+    // picking act on), or nullptr.
+    tZavlahyDbPostrikovac *OznacenyZaznam() const;
     void PresunNaZaznam(const tZavlahyDbPostrikovac *z);
     // Empties the filters, the search text first, until they show the record.
     void ZobrazVeFiltru(const tZavlahyDbPostrikovac *z);

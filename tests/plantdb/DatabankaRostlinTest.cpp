@@ -2055,6 +2055,99 @@ TEST(VlastniFotkaTest, LinksAreAddedAskedForAndRemovedPerPlantKey) {
     EXPECT_EQ(fr.Grid->rowCount(), 1);
 }
 
+// A photo the user unmarked (Ctrl+click, Ctrl+Space) leaves no row marked: Upravit and Odstranit
+// are greyed in the buttons and the list's menu, and neither the buttons nor the menu ask
+// anything, open the photo dialog or remove the link.
+TEST(VlastniFotkaTest, EditAndDeleteActOnNoPhotoTheUserUnmarked) {
+    tZaznamDialogu dialogy;
+    tFotkyVlastni album(u"Vlastní fotografie"_s, QString(), u"FotkyTest"_s);
+    for (const QString &popis : {u"u plotu"_s, u"v zimě"_s}) {
+        auto f = std::make_unique<tFotkaVlastni>(&album);
+        f->RostlinaSkupina = 0;
+        f->fRostlinaCislo = 12;
+        f->fRostlinaZadal = 3;
+        f->NastavVlastnosti(u"/nikde/"_s + popis + u".jpg"_s, popis, 1);
+        album.AddItem(std::move(f));
+    }
+    // The item of the list's menu, which the user opens by the right button below the rows.
+    const auto vNabidce = [](QAction *TfrVlastniFotkaFrame::*akce) {
+        return [akce](TfrVlastniFotkaFrame &fr) {
+            QAction *a = fr.*akce;
+            bool nabidka = false;
+            QTimer::singleShot(0, [&] {
+                auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!m) return;
+                nabidka = true;
+                EXPECT_FALSE(a->isEnabled()) << a->text().toStdString() << " is not greyed in the menu";
+                QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+                if (m->isVisible()) m->close();
+            });
+            QTableWidget *g = fr.Grid;
+            const QRect posledni = g->visualItemRect(g->item(g->rowCount() - 1, 1));
+            ASSERT_LT(posledni.bottom() + 20, g->viewport()->height());
+            // The right button pressed and released, and the menu event the system sends with it.
+            const QPoint bod(posledni.center().x(), posledni.bottom() + 15);
+            QTest::mouseClick(g->viewport(), Qt::RightButton, {}, bod);
+            QContextMenuEvent udalost(QContextMenuEvent::Mouse, bod, g->viewport()->mapToGlobal(bod));
+            QApplication::sendEvent(g->viewport(), &udalost);
+            EXPECT_TRUE(nabidka) << "the list's menu did not open";
+        };
+    };
+    struct tPrikaz {
+        const char *nazev;
+        QPushButton *TfrVlastniFotkaFrame::*tlacitko;
+        std::function<void(TfrVlastniFotkaFrame &)> proved;
+    };
+    const tPrikaz prikazy[] = {
+        {"Odstranit", &TfrVlastniFotkaFrame::aOdstranit,
+         [](TfrVlastniFotkaFrame &fr) { QTest::mouseClick(fr.aOdstranit, Qt::LeftButton); }},
+        {"Upravit", &TfrVlastniFotkaFrame::aUpravit,
+         [](TfrVlastniFotkaFrame &fr) { QTest::mouseClick(fr.aUpravit, Qt::LeftButton); }},
+        {"Odstranit in the menu", &TfrVlastniFotkaFrame::aOdstranit, vNabidce(&TfrVlastniFotkaFrame::akOdstranit)},
+        {"Upravit in the menu", &TfrVlastniFotkaFrame::aUpravit, vNabidce(&TfrVlastniFotkaFrame::akUpravit)},
+    };
+    for (const bool mezernikem : {false, true}) {
+        for (const tPrikaz &c : prikazy) {
+            SCOPED_TRACE(std::string(c.nazev) + (mezernikem ? ", unmarked by Ctrl+Space" : ", unmarked by Ctrl+click"));
+            TfrVlastniFotkaFrame fr;
+            fr.NASTAV(0, 12, 3, u"Tilia cordata"_s, u"lípa"_s, &album);
+            fr.resize(700, 400);
+            fr.show();
+            ASSERT_TRUE(Cekani::Ukazano(&fr));
+            QTableWidget *g = fr.Grid;
+            ASSERT_EQ(g->rowCount(), 2);
+            const QPoint bunka = g->visualItemRect(g->item(1, 1)).center();
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, bunka);
+            ASSERT_TRUE(g->selectionModel()->isRowSelected(1, QModelIndex()));
+            ASSERT_TRUE((fr.*c.tlacitko)->isEnabled());
+            if (mezernikem) QTest::keyClick(g, Qt::Key_Space, Qt::ControlModifier);
+            else QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, bunka);
+            ASSERT_FALSE(g->selectionModel()->hasSelection());
+            ASSERT_EQ(g->currentRow(), 1);
+            EXPECT_FALSE((fr.*c.tlacitko)->isEnabled());
+            bool dialog = false;
+            QTimer hlidka;
+            QObject::connect(&hlidka, &QTimer::timeout, [&] {
+                if (auto *d = qobject_cast<ToVlastniFotkaForm *>(QApplication::activeModalWidget())) {
+                    dialog = true;
+                    d->reject();
+                }
+            });
+            hlidka.start(0);
+            dialogy.zaznamy.clear();
+            dialogy.odpovedi = {1, 1};
+            c.proved(fr);
+            Cekani::Obehni();
+            hlidka.stop();
+            EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'\n').toStdString();
+            EXPECT_FALSE(dialog) << "the photo dialog opened";
+            EXPECT_EQ(album.Count(), 2);
+            ASSERT_EQ(g->rowCount(), 2);
+            EXPECT_EQ(g->item(1, 1)->text(), u"v zimě"_s);
+        }
+    }
+}
+
 // The own-photo list as the user works it: the Přidat button, an empty name that keeps the
 // dialog open without a word, a missing file typed key by key that asks (No stays, Yes stores),
 // the type chosen by the keyboard; then the row clicked and Odstranit pressed.

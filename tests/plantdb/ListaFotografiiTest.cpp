@@ -1,6 +1,12 @@
 // The photo strip of a species and the conifer atlas's folder editor: which albums give
 // buttons and in what order, the viewer opened below the strip on the chosen photo, the atlas
 // frameset written privately, and the bulk change of folder beginnings.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
+#include <QPushButton>
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +17,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "DrevinyPomocne.h"
@@ -322,6 +329,78 @@ TEST(AdresareFotek, HromadnaZamenaAUpravaSlozky) {
         else f.reject();
         EXPECT_EQ(atlas[0].Cesta, potvrdit ? QStringLiteral("E:\\Atlas\\fotky\\habitus\\") : orig[0].Cesta);
         EXPECT_EQ(atlas[1].Cesta, potvrdit ? QStringLiteral("C:\\nove\\") : orig[1].Cesta);
+    }
+    spust = stara;
+}
+
+// A folder the user unmarked (Ctrl+click, Ctrl+Space) is no folder to edit: Upravit is greyed
+// in the button and the grid's menu, and neither of them opens the folder's dialog or changes
+// the list; the change of all folders, which needs no row, stays.
+TEST(ListaFotografii, SlozkaOdznacenaUzivatelemSeNeupravuje) {
+    tAdresareFotek atlas;
+    atlas.Add(1, 0, QStringLiteral("D:\\fotky\\"));
+    atlas.Add(2, 1, QStringLiteral("D:\\listy\\"));
+    auto &spust = TAdresareFotekForm::Spust();
+    const auto stara = spust;
+    bool dialog = false;
+    spust = [&](QDialog &) {
+        dialog = true;
+        return int(QDialog::Rejected);
+    };
+    // The item of the grid's menu, which the user opens by the right button below the rows.
+    const auto vNabidce = [](TAdresareFotekForm &f) {
+        QTableWidget *g = f.Mrizka;
+        bool nabidka = false;
+        QTimer::singleShot(0, [&] {
+            auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!m) return;
+            nabidka = true;
+            for (QAction *a : m->actions()) {
+                EXPECT_FALSE(a->isEnabled()) << a->text().toStdString() << " is not greyed in the menu";
+                QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+            }
+            if (m->isVisible()) m->close();
+        });
+        const QRect posledni = g->visualItemRect(g->item(g->rowCount() - 1, 1));
+        ASSERT_LT(posledni.bottom() + 20, g->viewport()->height());
+        // The right button pressed and released, and the menu event the system sends with it.
+        const QPoint bod(posledni.center().x(), posledni.bottom() + 15);
+        QTest::mouseClick(g->viewport(), Qt::RightButton, {}, bod);
+        QContextMenuEvent udalost(QContextMenuEvent::Mouse, bod, g->viewport()->mapToGlobal(bod));
+        QApplication::sendEvent(g->viewport(), &udalost);
+        EXPECT_TRUE(nabidka) << "the grid's menu did not open";
+    };
+    const struct {
+        const char *nazev;
+        std::function<void(TAdresareFotekForm &)> proved;
+    } prikazy[] = {
+        {"Upravit", [](TAdresareFotekForm &f) { QTest::mouseClick(f.aUpravit, Qt::LeftButton); }},
+        {"Upravit in the menu", vNabidce},
+    };
+    for (const bool mezernikem : {false, true}) {
+        for (const auto &c : prikazy) {
+            SCOPED_TRACE(std::string(c.nazev) + (mezernikem ? ", unmarked by Ctrl+Space" : ", unmarked by Ctrl+click"));
+            TAdresareFotekForm f;
+            f.Nastav(&atlas);
+            f.show();
+            ASSERT_TRUE(Cekani::Ukazano(&f));
+            QTableWidget *g = f.Mrizka;
+            ASSERT_EQ(g->rowCount(), 2);
+            const QPoint bunka = g->visualItemRect(g->item(1, 1)).center();
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, bunka);
+            ASSERT_TRUE(g->selectionModel()->isRowSelected(1, QModelIndex()));
+            ASSERT_TRUE(f.aUpravit->isEnabled());
+            if (mezernikem) QTest::keyClick(g, Qt::Key_Space, Qt::ControlModifier);
+            else QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, bunka);
+            ASSERT_FALSE(g->selectionModel()->hasSelection());
+            ASSERT_EQ(g->currentRow(), 1);
+            EXPECT_FALSE(f.aUpravit->isEnabled());
+            EXPECT_TRUE(f.aZmenitVse->isEnabled());
+            dialog = false;
+            c.proved(f);
+            EXPECT_FALSE(dialog) << "the folder's dialog opened";
+            EXPECT_EQ(f.Adresare()[1].Cesta, atlas[1].Cesta);
+        }
     }
     spust = stara;
 }

@@ -1,11 +1,19 @@
 // "Kategorie prvků" edits a copy of the project's category styles: only OK writes it back,
 // and a scheme file that cannot be read leaves the copy as it was.
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <functional>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "common/Cekani.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Chyby.h"
@@ -73,6 +81,79 @@ TEST(KategorieFrm, ACopyReachesTheProjectOnlyWithOk) {
         EXPECT_EQ(f.Pracovni.Cary[5].BarvaBgra, puvodni.BarvaBgra);
         EXPECT_EQ(f.Grid->model()->rowCount(), 83);
         EXPECT_EQ(f.Grid->model()->data(f.Grid->model()->index(2, 0)).toString(), "3");
+    }
+}
+
+// A category the user unmarked (Ctrl+click, Ctrl+Space) is no category to edit: Upravit is
+// greyed in the button and the grid's menu, and neither the button, its key nor the menu opens
+// the line dialog or changes the category.
+TEST(KategorieFrm, UpravitActsOnNoCategoryTheUserUnmarked) {
+    tZaznamDialogu zpravy;
+    tProjekt pr;
+    // The item of the grid's menu, which the user opens by the right button on the grid.
+    const auto vNabidce = [](TKategorieForm &f) {
+        QTableView *g = f.Grid;
+        bool nabidka = false;
+        QTimer::singleShot(0, [&] {
+            auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!m) return;
+            nabidka = true;
+            for (QAction *a : m->actions()) {
+                EXPECT_FALSE(a->isEnabled()) << a->text().toStdString() << " is not greyed in the menu";
+                QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+            }
+            if (m->isVisible()) m->close();
+        });
+        // The menu event the system sends with the right button, over the unmarked row.
+        const QPoint bod = g->visualRect(g->model()->index(1, 2)).center();
+        QContextMenuEvent udalost(QContextMenuEvent::Mouse, bod, g->viewport()->mapToGlobal(bod));
+        QApplication::sendEvent(g->viewport(), &udalost);
+        EXPECT_TRUE(nabidka) << "the grid's menu did not open";
+    };
+    const struct {
+        const char *nazev;
+        std::function<void(TKategorieForm &)> proved;
+    } prikazy[] = {
+        {"Upravit", [](TKategorieForm &f) { QTest::mouseClick(f.aUpravit, Qt::LeftButton); }},
+        {"Ctrl+Enter", [](TKategorieForm &f) { QTest::keyClick(f.Grid, Qt::Key_Return, Qt::ControlModifier); }},
+        {"Upravit in the menu", vNabidce},
+    };
+    for (const bool mezernikem : {false, true}) {
+        for (const auto &c : prikazy) {
+            SCOPED_TRACE(std::string(c.nazev) + (mezernikem ? ", unmarked by Ctrl+Space" : ", unmarked by Ctrl+click"));
+            TKategorieForm f;
+            f.Nastav(&pr, 1);
+            f.show();
+            f.activateWindow();
+            ASSERT_TRUE(Cekani::Aktivni(&f));
+            QTableView *g = f.Grid;
+            const QPoint bunka = g->visualRect(g->model()->index(1, 2)).center();
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, bunka);
+            ASSERT_EQ(f.AktualniKategorie(), 2);
+            ASSERT_TRUE(f.aUpravit->isEnabled());
+            if (mezernikem) QTest::keyClick(g, Qt::Key_Space, Qt::ControlModifier);
+            else QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, bunka);
+            ASSERT_FALSE(g->selectionModel()->hasSelection());
+            ASSERT_EQ(g->currentIndex().row(), 1);
+            EXPECT_FALSE(f.aUpravit->isEnabled());
+            bool dialog = false;
+            QTimer hlidka;
+            QObject::connect(&hlidka, &QTimer::timeout, [&] {
+                if (QWidget *d = QApplication::activeModalWidget(); d && d != &f) {
+                    dialog = true;
+                    d->close();
+                }
+            });
+            hlidka.start(0);
+            const tCaraBgra pred = f.Pracovni.Cary[2];
+            g->setFocus();
+            c.proved(f);
+            Cekani::Obehni();
+            hlidka.stop();
+            EXPECT_FALSE(dialog) << "the line dialog opened";
+            EXPECT_EQ(f.Pracovni.Cary[2].BarvaBgra, pred.BarvaBgra);
+            EXPECT_EQ(f.Pracovni.Cary[2].Tloustka, pred.Tloustka);
+        }
     }
 }
 

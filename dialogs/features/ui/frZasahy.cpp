@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include "core/UNIZpravy.h"
 #include "core/ui/BunkyMrizky.h"
 #include "core/ui/DrawGrid.h"
+#include "core/ui/OznaceniRadku.h"
 #include "dialogs/features/ui/InventarizaceZasahDet.h"
 #include "survey/Inventarizace.h"
 
@@ -71,6 +73,8 @@ TfrZasahyFrame::TfrZasahyFrame(QWidget *AOwner) : QWidget(AOwner) {
     connect(aPridat, &QAction::triggered, this, [this] { Pridat(); });
     connect(aUpravit, &QAction::triggered, this, [this] { Upravit(); });
     connect(aOdstranit, &QAction::triggered, this, [this] { Odstranit(); });
+    // Marking a row, or taking its mark off (Ctrl+click, Ctrl+Space), changes what the commands may act on.
+    connect(grZasahy->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { AktualizujAkce(); });
     connect(grZasahy, &tDrawGrid::BunkaPoklepana, this, [this] {
         if (aUpravit->isEnabled()) Upravit();
     });
@@ -139,8 +143,14 @@ void TfrZasahyFrame::AktualizujMrizku() {
     grZasahy->viewport()->update();
 }
 
+int TfrZasahyFrame::OznacenyRadek() const {
+    // A row the user unmarked stays current, but it is no intervention the user chose.
+    const int radek = UNI::OznacenyRadek(grZasahy);
+    return radek >= 1 && radek <= ZasahyPracovni.Count() ? radek : -1;
+}
+
 void TfrZasahyFrame::AktualizujAkce() {
-    const int radek = grZasahy->Row();
+    const int radek = OznacenyRadek();
     const bool neprazdny = radek >= 1 && radek <= ZasahyPracovni.Count();
     aUpravit->setEnabled(neprazdny);
     aOdstranit->setEnabled(neprazdny);
@@ -165,7 +175,7 @@ void TfrZasahyFrame::Pridat() {
 }
 
 void TfrZasahyFrame::Upravit() {
-    const int radek = grZasahy->Row();
+    const int radek = OznacenyRadek();
     const int i = radek - 1;
     if (radek < 1 || i >= ZasahyPracovni.Count()) return;
     tRostlinaInventarizaceZasah &z = ZasahyPracovni[i];
@@ -181,7 +191,7 @@ void TfrZasahyFrame::Upravit() {
 }
 
 void TfrZasahyFrame::Odstranit() {
-    const int i = grZasahy->Row() - 1;
+    const int i = OznacenyRadek() - 1;
     if (i < 0 || i >= ZasahyPracovni.Count()) return;
     if (UNI::DotazAnoNeStorno(QStringLiteral("Opravdu chcete odstranit označený zásah?")) == 1) {
         tRostlinaInventarizaceZasahy zbytek;

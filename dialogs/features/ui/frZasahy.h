@@ -40,6 +40,8 @@ private:
     void Odstranit();
     void AktualizujMrizku();
     void AktualizujAkce();
+    // The marked intervention's row of the grid (the heading is row 0), or -1.
+    int OznacenyRadek() const;
     void KresliBunku(QPainter *p, const QRect &r, int sloupec, int radek, bool vybrana);
 
     TInventarizaceZasahDetForm *fDet = nullptr;

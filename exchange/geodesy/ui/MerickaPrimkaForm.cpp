@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/UNIZpravy.h"
+#include "core/ui/OznaceniRadku.h"
 #include "core/ui/UNIVstup.h"
 #include "exchange/geodesy/MerickaPrimka.h"
 #include "project/KodyPrvku.h"
@@ -144,6 +145,8 @@ TMerickaPrimkaForm::TMerickaPrimkaForm(QWidget *parent) : TVecForm(parent) {
     grBody->setSelectionBehavior(QAbstractItemView::SelectRows);
     grBody->setSelectionMode(QAbstractItemView::SingleSelection);
     grBody->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A mark taken off by Ctrl+click or Ctrl+Space leaves the current row as it was.
+    connect(grBody, &QTableWidget::itemSelectionChanged, this, [this] { AktualizujTlacitkaBodu(); });
     connect(grBody, &QTableWidget::cellDoubleClicked, this,
             [this] { VzorForm::SpustSOsetrenim([this] { aUpravitExecute(); }); });
     gl->addWidget(grBody);
@@ -259,11 +262,20 @@ void TMerickaPrimkaForm::ObnovTabulku() {
             grBody->setItem(i, s, it);
         }
     }
-    // Edit and Delete act on the current row: one stays current whenever there are points (the
+    // Edit and Delete act on the marked row: one stays marked whenever there are points (the
     // same place, after a delete its neighbour), and without points they have nothing to act on.
-    // Adding is possible only for a single line, so its button tells whether editing is too.
     if (pocet > 0) grBody->selectRow(std::clamp(drive, 0, pocet - 1));
-    for (QPushButton *b : {bUpravit, bOdstranit, bOdstranitVse}) b->setEnabled(bPridat->isEnabled() && pocet > 0);
+    AktualizujTlacitkaBodu();
+}
+
+void TMerickaPrimkaForm::AktualizujTlacitkaBodu() {
+    // Adding is possible only for a single line, so its button tells whether editing is too; a
+    // point the user unmarked (Ctrl+click, Ctrl+Space) is no point to edit or delete.
+    const int pocet = AktMP ? AktMP->PocetBoduMerickePrimky() : 0;
+    const int r = UNI::OznacenyRadek(grBody);
+    const bool bod = bPridat->isEnabled() && r >= 0 && r < pocet;
+    for (QPushButton *b : {bUpravit, bOdstranit}) b->setEnabled(bod);
+    bOdstranitVse->setEnabled(bPridat->isEnabled() && pocet > 0);
 }
 
 void TMerickaPrimkaForm::aPridatExecute() {
@@ -284,7 +296,7 @@ void TMerickaPrimkaForm::aPridatExecute() {
 
 void TMerickaPrimkaForm::aUpravitExecute() {
     if (!AktMP) return;
-    const int r = grBody->currentRow();
+    const int r = UNI::OznacenyRadek(grBody);
     if (r < 0 || r >= AktMP->PocetBoduMerickePrimky()) return;
     TBodMerickePrimkyForm *f = BodForm();
     f->Nastav(AktMP->DejBodMerickePrimky(r));
@@ -298,7 +310,7 @@ void TMerickaPrimkaForm::aUpravitExecute() {
 
 void TMerickaPrimkaForm::aOdstranitExecute() {
     if (!AktMP) return;
-    const int r = grBody->currentRow();
+    const int r = UNI::OznacenyRadek(grBody);
     if (r < 0 || r >= AktMP->PocetBoduMerickePrimky()) return;
     if (UNI::DotazAnoNeStorno(QStringLiteral("Opravdu chcete odstranit označený bod měřické přímky?")) != 1) return;
     AktMP->OdstranBodMerickePrimky(r);

@@ -50,6 +50,8 @@ public:
     void SeraditClick();
     // Refills the table from the line.
     void ObnovTabulku();
+    // Edit and Delete only for a marked point, the rest for a single line with points.
+    void AktualizujTlacitkaBodu();
     // Whether the point row is written in red: before the start or past the end of the line.
     bool JeBodChybny(int radek) const;
 

@@ -421,6 +421,77 @@ TEST_F(MaterialVyber, VlastniTexturyPridatUpravitOdstranit) {
     EXPECT_EQ(m.TextExt, uid);  // the bound material is never written in this mode
 }
 
+// A user texture the user unmarked (Ctrl+click; the grid keeps Space to itself) is no texture to
+// edit or delete:
+// Upravit is greyed, the grid's menu (by the menu key) shows Upravit and Odstranit greyed, and
+// neither the button nor the menu opens the texture's dialog, asks anything or deletes it.
+TEST_F(MaterialVyber, UserTextureTheUserUnmarkedIsNeitherEditedNorDeleted) {
+    tDefiniceVlastniTextury *vlastni = Vlastni(QStringLiteral("cihla.bmp"), QStringLiteral("Zdi"),
+                                               QStringLiteral("Cihla"), qRgb(180, 60, 40));
+    const QString soubor = VlastniTextury::SlozkaVlastnichTextur() + QStringLiteral("cihla.bmp");
+    bool dialog = false;
+    TfrMaterialFrame::UpravVlastniTexturu = [&](QWidget *, tDefiniceVlastniTextury *, bool) {
+        dialog = true;
+        return false;
+    };
+    // The item of the grid's menu, opened by the menu key.
+    const auto vNabidce = [](const QString &text) {
+        return [text](TfrMaterialFrame &f) {
+            bool nabidka = false;
+            QTimer::singleShot(0, [&] {
+                auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!m) return;
+                nabidka = true;
+                for (QAction *a : m->actions())
+                    if (a->text() == text) {
+                        EXPECT_FALSE(a->isEnabled()) << text.toStdString() << " is not greyed in the menu";
+                        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+                    }
+                if (m->isVisible()) m->close();
+            });
+            QTest::keyClick(f.GridTextExt, Qt::Key_Menu);
+            const QPoint bod = f.GridTextExt->CellRect(0, 0).center();
+            QContextMenuEvent udalost(QContextMenuEvent::Keyboard, bod, f.GridTextExt->mapToGlobal(bod));
+            if (!nabidka) QApplication::sendEvent(f.GridTextExt, &udalost);
+            EXPECT_TRUE(nabidka) << "the grid's menu did not open";
+        };
+    };
+    struct tPrikaz {
+        const char *nazev;
+        std::function<void(TfrMaterialFrame &)> proved;
+    };
+    const tPrikaz prikazy[] = {
+        {"Upravit", [](TfrMaterialFrame &f) { QTest::mouseClick(f.btnUpravit, Qt::LeftButton); }},
+        {"Upravit in the menu", vNabidce(QStringLiteral("Upravit"))},
+        {"Odstranit in the menu", vNabidce(QStringLiteral("Odstranit"))},
+    };
+    for (const tPrikaz &c : prikazy) {
+        SCOPED_TRACE(c.nazev);
+        tMaterial m;
+        m.SetTextExt(vlastni->Uid());
+        TMaterialVyberForm d;
+        d.Nastav(&m);
+        d.NastavRezim(true);
+        Ukaz(d);
+        TfrMaterialFrame *f = d.MatFrame;
+        tDrawGrid *g = f->GridTextExt;
+        KlikniBunku(g, 0, 0);
+        ASSERT_TRUE(g->selectionModel()->isSelected(g->currentIndex()));
+        ASSERT_TRUE(f->btnUpravit->isEnabled());
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, g->CellRect(0, 0).center());
+        ASSERT_FALSE(g->selectionModel()->hasSelection());
+        EXPECT_FALSE(f->btnUpravit->isEnabled());
+        zaznam.zaznamy.clear();
+        zaznam.odpovedi = {1, 1};
+        dialog = false;
+        c.proved(*f);
+        EXPECT_TRUE(zaznam.zaznamy.empty()) << zaznam.Texty().join(u'\n').toStdString();
+        EXPECT_FALSE(dialog) << "the texture's dialog opened";
+        EXPECT_EQ(VlastniTextury::GlobalniDefinice().Count(), 1);
+        EXPECT_TRUE(QFile::exists(soubor));
+    }
+}
+
 // A user texture removed and a new picture added under the name it freed: the texture grid
 // shows the new picture, not the preview cached for the old one.
 TEST_F(MaterialVyber, ANewUserTextureUnderAFreedNameShowsItsOwnPicture) {

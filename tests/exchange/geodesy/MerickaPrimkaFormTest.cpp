@@ -208,6 +208,63 @@ TEST(MerickaPrimkaForm, UpravitAOdstranitBezKliknutiNaRadek) {
     EXPECT_FALSE(f.bOdstranit->isEnabled());
 }
 
+// A point the user unmarked (Ctrl+click, Ctrl+Space) leaves no point marked: Edit and Delete are
+// greyed, and neither their keys nor their buttons ask anything, open the point dialog or change
+// the points; Delete all, which needs no marked point, stays.
+TEST(MerickaPrimkaForm, UpravitAOdstranitNicPoOdznaceniRadku) {
+    struct tPrikaz {
+        const char *nazev;
+        QPushButton *TMerickaPrimkaForm::*tlacitko;
+        bool mysi;  // the button clicked; else its key pressed in the grid
+        QKeySequence klavesa;
+    };
+    const tPrikaz prikazy[] = {
+        {"Delete", &TMerickaPrimkaForm::bOdstranit, false, QKeySequence(Qt::Key_Delete)},
+        {"Ctrl+Enter", &TMerickaPrimkaForm::bUpravit, false, QKeySequence(Qt::CTRL | Qt::Key_Return)},
+        {"Odstranit", &TMerickaPrimkaForm::bOdstranit, true, {}},
+        {"Upravit", &TMerickaPrimkaForm::bUpravit, true, {}},
+    };
+    for (const bool mezernikem : {false, true}) {
+        for (const tPrikaz &p : prikazy) {
+            SCOPED_TRACE(std::string(p.nazev) + (mezernikem ? ", unmarked by Ctrl+Space" : ", unmarked by Ctrl+click"));
+            tZaznamDialogu zaznam;
+            zaznam.odpovedi = {1, 1};
+            tSestava s(1);
+            for (const char *b : {"a", "b", "c"}) s.a.PridejOrtoBod(QString::fromLatin1(b), 0, 1 + s.a.PocetBoduMerickePrimky());
+            TMerickaPrimkaForm f;
+            f.Nastav(&s.v, nullptr, false);
+            bool dialogBodu = false;
+            f.SpustBod = [&](TBodMerickePrimkyForm *) {
+                dialogBodu = true;
+                return int(ModalniVysledek::mrCancel);
+            };
+            f.show();
+            ASSERT_TRUE(Cekani::Ukazano(&f));
+            QTableWidget *g = f.grBody;
+            const QPoint bunka = g->visualItemRect(g->item(1, 1)).center();
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, bunka);
+            ASSERT_TRUE(g->selectionModel()->isRowSelected(1, QModelIndex()));
+            ASSERT_TRUE((f.*p.tlacitko)->isEnabled());
+            if (mezernikem) QTest::keyClick(g, Qt::Key_Space, Qt::ControlModifier);
+            else QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, bunka);
+            ASSERT_FALSE(g->selectionModel()->hasSelection());
+            ASSERT_EQ(g->currentRow(), 1);
+            EXPECT_FALSE((f.*p.tlacitko)->isEnabled());
+            EXPECT_TRUE(f.bOdstranitVse->isEnabled());
+            if (p.mysi) {
+                QTest::mouseClick(f.*p.tlacitko, Qt::LeftButton);
+            } else {
+                g->setFocus();
+                QTest::keyClick(g, Qt::Key(p.klavesa[0].key()), p.klavesa[0].keyboardModifiers());
+            }
+            EXPECT_TRUE(zaznam.zaznamy.empty()) << zaznam.Texty().join(u'\n').toStdString();
+            EXPECT_FALSE(dialogBodu) << "the point dialog opened";
+            EXPECT_EQ(Staniceni(s.a), (std::vector<double>{1, 2, 3}));
+            EXPECT_EQ(g->rowCount(), 3);
+        }
+    }
+}
+
 TEST(MerickaPrimkaForm, OkRadiAZapiseJenVyplnene) {
     tZaznamDialogu zaznam;
     tSestava s(2);

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QBuffer>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -380,6 +381,118 @@ TEST_F(SeznamRozvrzeni, PrintKeysAndMoveKeys) {
     QTest::keyClick(f.grRozvrzeni, Qt::Key_Up, Qt::ControlModifier);
     EXPECT_EQ(f.SeznamRozvrzeni2[0]->Nazev, QStringLiteral("Plán zahrady"));
     for (size_t i = 0; i < f.SeznamRozvrzeni2.size(); ++i) EXPECT_EQ(f.SeznamRozvrzeni2[i]->Poradi, int32_t(i));
+}
+
+// A row the user unmarked (Ctrl+click, Ctrl+Space) leaves no layout marked: the commands that
+// act on a layout are greyed, and neither their keys, their buttons nor the grid's menu delete,
+// edit, copy, open, move or tick the layout the user let go.
+TEST_F(SeznamRozvrzeni, CommandsActOnNoLayoutWhenTheUserUnmarkedTheRow) {
+    Pet();
+    struct tVratNove {
+        decltype(TRozvrzeniForm::NoveOkno) puvodni = TRozvrzeniForm::NoveOkno;
+        ~tVratNove() { TRozvrzeniForm::NoveOkno = puvodni; }
+    } vratNove;
+    int novych = 0;
+    TRozvrzeniForm::NoveOkno = [&](tProjekt *, tRozvrzeniTisku *) { return ++novych, false; };
+    const auto tlacitko = [](TRozvrzeniForm &f, QAction *a) -> QToolButton * {
+        for (QToolButton *t : f.findChildren<QToolButton *>())
+            if (t->defaultAction() == a) return t;
+        return nullptr;
+    };
+    // The item of the grid's menu, which the user opens by the right button below the rows.
+    const auto vNabidce = [](QAction *a) {
+        return [a](TRozvrzeniForm &f) {
+            QTableWidget *g = f.grRozvrzeni;
+            const QRect posledni = g->visualItemRect(g->item(g->rowCount() - 1, 1));
+            ASSERT_LT(posledni.bottom() + 20, g->viewport()->height());
+            // The right button pressed and released, and the menu event the system sends with it.
+            const QPoint bod(posledni.center().x(), posledni.bottom() + 15);
+            QTest::mouseClick(g->viewport(), Qt::RightButton, {}, bod);
+            QContextMenuEvent udalost(QContextMenuEvent::Mouse, bod, g->viewport()->mapToGlobal(bod));
+            QApplication::sendEvent(g->viewport(), &udalost);
+            ASSERT_TRUE(Cekani::Dockej([&] { return f.pmRozvrzeni->isVisible(); }));
+            EXPECT_FALSE(a->isEnabled()) << a->text().toStdString() << " is not greyed in the menu";
+            QTest::mouseClick(f.pmRozvrzeni, Qt::LeftButton, {}, f.pmRozvrzeni->actionGeometry(a).center());
+            f.pmRozvrzeni->close();
+        };
+    };
+    const auto klavesa = [](Qt::Key k, Qt::KeyboardModifiers m) {
+        return [k, m](TRozvrzeniForm &f) { QTest::keyClick(f.grRozvrzeni, k, m); };
+    };
+    struct tPrikaz {
+        const char *nazev;
+        QAction *TRozvrzeniForm::*akce;  // the command greyed; none for Space, which ticks the box
+        std::function<void(TRozvrzeniForm &)> proved;
+    };
+    const tPrikaz prikazy[] = {
+        {"Delete", &TRozvrzeniForm::aOdstranit, klavesa(Qt::Key_Delete, Qt::NoModifier)},
+        {"Ctrl+Enter", &TRozvrzeniForm::aUpravit, klavesa(Qt::Key_Return, Qt::ControlModifier)},
+        {"Enter", &TRozvrzeniForm::aOtevrit, klavesa(Qt::Key_Return, Qt::NoModifier)},
+        // (The grid itself then steps to the next row and marks it, as an arrow does.)
+        {"Ctrl+Down", &TRozvrzeniForm::aPosunoutDolu, klavesa(Qt::Key_Down, Qt::ControlModifier)},
+        {"Space", nullptr, klavesa(Qt::Key_Space, Qt::NoModifier)},
+        {"Odstranit button", &TRozvrzeniForm::aOdstranit,
+         [&](TRozvrzeniForm &f) { QTest::mouseClick(tlacitko(f, f.aOdstranit), Qt::LeftButton); }},
+        {"Kopie button", &TRozvrzeniForm::aKopie,
+         [&](TRozvrzeniForm &f) { QTest::mouseClick(tlacitko(f, f.aKopie), Qt::LeftButton); }},
+        {"Parametry button", &TRozvrzeniForm::aUpravit,
+         [&](TRozvrzeniForm &f) { QTest::mouseClick(tlacitko(f, f.aUpravit), Qt::LeftButton); }},
+        {"Odstranit in the menu", &TRozvrzeniForm::aOdstranit, [&](TRozvrzeniForm &f) { vNabidce(f.aOdstranit)(f); }},
+        {"Kopie in the menu", &TRozvrzeniForm::aKopie, [&](TRozvrzeniForm &f) { vNabidce(f.aKopie)(f); }},
+        {"highlight in the menu", nullptr, [&](TRozvrzeniForm &f) { vNabidce(f.aBarvy[2])(f); }},
+    };
+    for (const bool mezernikem : {false, true}) {
+        for (const tPrikaz &p : prikazy) {
+            SCOPED_TRACE(std::string(p.nazev) + (mezernikem ? ", unmarked by Ctrl+Space" : ", unmarked by Ctrl+click"));
+            TRozvrzeniForm f;
+            f.Nastav(&pr, false);
+            Ukaz(f);
+            QTableWidget *g = f.grRozvrzeni;
+            // The user marks the third layout, then unmarks it.
+            const QPoint bunka = g->visualItemRect(g->item(2, 1)).center();
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, bunka);
+            ASSERT_EQ(f.Aktualni(), f.SeznamRozvrzeni2[2]);
+            if (p.akce) ASSERT_TRUE((f.*p.akce)->isEnabled());
+            if (mezernikem) QTest::keyClick(g, Qt::Key_Space, Qt::ControlModifier);
+            else QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, bunka);
+            ASSERT_FALSE(g->selectionModel()->hasSelection());
+            ASSERT_EQ(g->currentRow(), 2);
+            if (p.akce) {
+                EXPECT_FALSE((f.*p.akce)->isEnabled());
+                if (QToolButton *t = tlacitko(f, f.*p.akce)) EXPECT_FALSE(t->isEnabled());
+            }
+            std::vector<const tRozvrzeniTisku *> poradi(f.SeznamRozvrzeni2.begin(), f.SeznamRozvrzeni2.end());
+            const bool zmeneno = pr.Zmeneno();
+            bool parametry = false;
+            QTimer hlidka;
+            QObject::connect(&hlidka, &QTimer::timeout, [&] {
+                if (auto *d = qobject_cast<TRozvrzeniTiskuForm *>(QApplication::activeModalWidget())) {
+                    parametry = true;
+                    d->reject();
+                }
+            });
+            hlidka.start(0);
+            dialogy.zaznamy.clear();
+            dialogy.odpovedi = {1, 1};
+            g->setFocus();
+            p.proved(f);
+            Cekani::Obehni();
+            hlidka.stop();
+            EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'\n').toStdString();
+            EXPECT_FALSE(parametry) << "the layout's dialog opened";
+            EXPECT_EQ(novych, 0);
+            EXPECT_TRUE(otevrene.empty());
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(pr.Rozvrzeni.Count(), 5);
+            EXPECT_EQ(std::vector<const tRozvrzeniTisku *>(f.SeznamRozvrzeni2.begin(), f.SeznamRozvrzeni2.end()), poradi);
+            for (const tRozvrzeniTisku *r : rozvrzeni) {
+                EXPECT_FALSE(r->Oznaceno) << r->Nazev.toStdString();
+                EXPECT_EQ(r->BarevneOdliseni, Barva::kIndexBezBarvy) << r->Nazev.toStdString();
+            }
+            EXPECT_EQ(pr.Zmeneno(), zmeneno);
+            if (p.akce != &TRozvrzeniForm::aPosunoutDolu) EXPECT_FALSE(g->selectionModel()->hasSelection());
+        }
+    }
 }
 
 } // namespace

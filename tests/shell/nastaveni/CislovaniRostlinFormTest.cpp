@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QTimer>
+#include <QMenu>
+#include <QContextMenuEvent>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +167,83 @@ TEST_F(CislovaniForm_, EditAndDeleteActWithoutClickingARow) {
     EXPECT_TRUE(radky().isEmpty());
     EXPECT_FALSE(f->bUpravit->isEnabled());
     EXPECT_FALSE(f->bOdstranit->isEnabled());
+}
+
+// A hand number the user unmarked (Ctrl+click, Ctrl+Space) leaves no row marked: Edit and Delete
+// are greyed in the buttons and the grid's menu, and neither the buttons nor the menu ask anything
+// or change or remove the number; Delete all, which needs no row, stays.
+TEST_F(CislovaniForm_, EditAndDeleteActOnNoRowTheUserUnmarked) {
+    p.CislaVlastni.PridejPolozku(5, 1);
+    p.CislaVlastni.PridejPolozku(6, 2);
+    p.CislaVlastni.PridejPolozku(7, 3);
+    // The item of the grid's menu, which the user opens by the right button below the rows.
+    const auto vNabidce = [](const QString &text) {
+        return [text](TCislovaniRostlinForm &f) {
+            QTableWidget *g = f.gVlastni;
+            bool nabidka = false;
+            QTimer::singleShot(0, [&] {
+                auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!m) return;
+                nabidka = true;
+                for (QAction *a : m->actions())
+                    if (a->text() == text) {
+                        EXPECT_FALSE(a->isEnabled()) << text.toStdString() << " is not greyed in the menu";
+                        QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+                    }
+                if (m->isVisible()) m->close();
+            });
+            const QRect posledni = g->visualItemRect(g->item(g->rowCount() - 1, 1));
+            ASSERT_LT(posledni.bottom() + 20, g->viewport()->height());
+            // The right button pressed and released, and the menu event the system sends with it.
+            const QPoint bod(posledni.center().x(), posledni.bottom() + 15);
+            QTest::mouseClick(g->viewport(), Qt::RightButton, {}, bod);
+            QContextMenuEvent udalost(QContextMenuEvent::Mouse, bod, g->viewport()->mapToGlobal(bod));
+            QApplication::sendEvent(g->viewport(), &udalost);
+            EXPECT_TRUE(nabidka) << "the grid's menu did not open";
+        };
+    };
+    struct tPrikaz {
+        const char *nazev;
+        QPushButton *TCislovaniRostlinForm::*tlacitko;
+        std::function<void(TCislovaniRostlinForm &)> proved;
+    };
+    const tPrikaz prikazy[] = {
+        {"Odstranit", &TCislovaniRostlinForm::bOdstranit,
+         [](TCislovaniRostlinForm &f) { QTest::mouseClick(f.bOdstranit, Qt::LeftButton); }},
+        {"Upravit", &TCislovaniRostlinForm::bUpravit,
+         [](TCislovaniRostlinForm &f) { QTest::mouseClick(f.bUpravit, Qt::LeftButton); }},
+        {"Odstranit in the menu", &TCislovaniRostlinForm::bOdstranit, vNabidce(QStringLiteral("O&dstranit"))},
+        {"Upravit in the menu", &TCislovaniRostlinForm::bUpravit, vNabidce(QStringLiteral("&Upravit"))},
+    };
+    for (const bool mezernikem : {false, true}) {
+        for (const tPrikaz &c : prikazy) {
+            SCOPED_TRACE(std::string(c.nazev) + (mezernikem ? ", unmarked by Ctrl+Space" : ", unmarked by Ctrl+click"));
+            auto f = Formular();
+            f->show();
+            ASSERT_TRUE(Cekani::Ukazano(f.get()));
+            QTabBar *zalozky = f->pcStranky->tabBar();
+            QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(f->pcStranky->indexOf(f->tsCislovani)).center());
+            QTableWidget *g = f->gVlastni;
+            ASSERT_TRUE(g->isVisible());
+            ASSERT_EQ(g->rowCount(), 3);
+            const QPoint bunka = g->visualItemRect(g->item(1, 1)).center();
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, bunka);
+            ASSERT_TRUE(g->selectionModel()->isRowSelected(1, QModelIndex()));
+            ASSERT_TRUE(((*f).*c.tlacitko)->isEnabled());
+            if (mezernikem) QTest::keyClick(g, Qt::Key_Space, Qt::ControlModifier);
+            else QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, bunka);
+            ASSERT_FALSE(g->selectionModel()->hasSelection());
+            ASSERT_EQ(g->currentRow(), 1);
+            EXPECT_FALSE(((*f).*c.tlacitko)->isEnabled());
+            EXPECT_TRUE(f->bOdstranitVse->isEnabled());
+            zpravy.zaznamy.clear();
+            zpravy.zadaneTexty = {QStringLiteral("9")};
+            c.proved(*f);
+            EXPECT_TRUE(zpravy.zaznamy.empty()) << zpravy.Texty().join(u'\n').toStdString();
+            ASSERT_EQ(g->rowCount(), 3);
+            for (int r = 0; r < 3; ++r) EXPECT_EQ(g->item(r, 0)->text(), QString::number(r + 1));
+        }
+    }
 }
 
 TEST_F(CislovaniForm_, EditingAHandNumber) {

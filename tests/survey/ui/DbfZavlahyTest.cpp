@@ -4,11 +4,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QTimer>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -511,4 +515,106 @@ TEST(SprinklerCatalogueBrowser, PickerKeysActOnTheRowShown) {
     ASSERT_TRUE(zkontrolovano);
     ASSERT_TRUE(z.has_value());
     EXPECT_EQ(z->fModel, prvni);
+}
+
+// A row the user unmarked (Ctrl+click, Ctrl+Space) leaves no model marked: the commands that act
+// on a model are greyed in the toolbar and the grid's menu, and neither their keys, nor their
+// buttons, nor their menu items ask anything, open the record dialog or change the catalogue.
+TEST(SprinklerCatalogueBrowser, CommandsActOnNoModelWhenTheUserUnmarkedTheRow) {
+    tKatalogTestu k;
+    k.Pridej(QStringLiteral("Aquaflow"), QStringLiteral("Rotor"));
+    k.Pridej(QStringLiteral("Xrainy"), QStringLiteral("Matador 80"));
+    k.Pridej(QStringLiteral("Xrainy"), QStringLiteral("Maxi 300"));
+    ZavlahyDb().Uloz(tZavlahyDbPostrikovace::NazevSouboru());
+    const auto obsahSouboru = [&k] {
+        QFile s(QDir(k.slozka.path()).filePath(tZavlahyDbPostrikovace::NazevSouboru()));
+        return s.open(QIODevice::ReadOnly) ? s.readAll() : QByteArray();
+    };
+    const QByteArray ulozeno = obsahSouboru();
+    ASSERT_FALSE(ulozeno.isEmpty());
+
+    TDbfZavlahyForm f;
+    f.show();
+    ASSERT_TRUE(Cekani::Aktivni(&f));
+    QTableWidget *g = f.grPostrikovace;
+    ASSERT_EQ(g->rowCount(), 3);
+    auto *lista = f.findChild<QToolBar *>(QStringLiteral("frPostrikovaceUpravy"));
+    ASSERT_NE(lista, nullptr);
+    const auto tlacitko = [&](QAction *a) { return lista->widgetForAction(a); };
+    // The item of the grid's menu, which the user opens by the right button below the rows.
+    const auto polozkaNabidky = [&](QAction *a) {
+        return [g, a] {
+            bool nabidka = false;
+            QTimer::singleShot(0, [&] {
+                auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!m) return;
+                nabidka = true;
+                EXPECT_FALSE(a->isEnabled()) << qPrintable(a->text()) << " is not greyed in the menu";
+                QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+                if (m->isVisible()) m->close();
+            });
+            const QRect posledni = g->visualItemRect(g->item(g->rowCount() - 1, 1));
+            ASSERT_LT(posledni.bottom() + 20, g->viewport()->height());
+            // The right button pressed and released, and the menu event the system sends with it.
+            const QPoint bod(posledni.center().x(), posledni.bottom() + 15);
+            QTest::mouseClick(g->viewport(), Qt::RightButton, {}, bod);
+            QContextMenuEvent udalost(QContextMenuEvent::Mouse, bod, g->viewport()->mapToGlobal(bod));
+            QApplication::sendEvent(g->viewport(), &udalost);
+            EXPECT_TRUE(nabidka) << "the grid's menu did not open";
+        };
+    };
+    struct tPrikaz {
+        const char *nazev;
+        QAction *akce;
+        std::function<void()> proved;
+    };
+    const tPrikaz prikazy[] = {
+        {"Ctrl+Delete", f.aOdstranit, [g] { QTest::keyClick(g, Qt::Key_Delete, Qt::ControlModifier); }},
+        {"Ctrl+Enter", f.aUpravit, [g] { QTest::keyClick(g, Qt::Key_Return, Qt::ControlModifier); }},
+        {"Odstranit button", f.aOdstranit, [&] { QTest::mouseClick(tlacitko(f.aOdstranit), Qt::LeftButton); }},
+        {"Upravit button", f.aUpravit, [&] { QTest::mouseClick(tlacitko(f.aUpravit), Qt::LeftButton); }},
+        {"Kopie button", f.aPridatKopii, [&] { QTest::mouseClick(tlacitko(f.aPridatKopii), Qt::LeftButton); }},
+        {"Odstranit in the menu", f.aOdstranit, polozkaNabidky(f.aOdstranit)},
+        {"Upravit in the menu", f.aUpravit, polozkaNabidky(f.aUpravit)},
+        {"Kopie in the menu", f.aPridatKopii, polozkaNabidky(f.aPridatKopii)},
+    };
+    for (const bool mezernikem : {false, true}) {
+        for (const tPrikaz &p : prikazy) {
+            SCOPED_TRACE(std::string(p.nazev) + (mezernikem ? ", unmarked by Ctrl+Space" : ", unmarked by Ctrl+click"));
+            // The user marks the second model, then unmarks it.
+            const QPoint bunka = g->visualItemRect(g->item(1, 2)).center();
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, bunka);
+            ASSERT_TRUE(g->selectionModel()->isRowSelected(1, QModelIndex()));
+            ASSERT_TRUE(p.akce->isEnabled());
+            if (mezernikem) QTest::keyClick(g, Qt::Key_Space, Qt::ControlModifier);
+            else QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, bunka);
+            ASSERT_FALSE(g->selectionModel()->hasSelection());
+            ASSERT_EQ(g->currentRow(), 1);
+            EXPECT_FALSE(p.akce->isEnabled());
+            EXPECT_FALSE(tlacitko(p.akce)->isEnabled());
+
+            // A record dialog that opens anyway is noted and closed.
+            bool dialog = false;
+            QTimer hlidka;
+            QObject::connect(&hlidka, &QTimer::timeout, [&] {
+                if (auto *d = qobject_cast<TDbfZavlahyPostrikovacForm *>(QApplication::activeModalWidget())) {
+                    dialog = true;
+                    d->reject();
+                }
+            });
+            hlidka.start(0);
+            tZaznamDialogu dialogy;
+            dialogy.odpovedi = {1, 1};
+            g->setFocus();
+            p.proved();
+            Cekani::Obehni();
+            hlidka.stop();
+            EXPECT_FALSE(dialog) << "the record dialog opened for the model the user unmarked";
+            EXPECT_TRUE(dialogy.zaznamy.empty()) << qPrintable(dialogy.Texty().join(u'\n'));
+            EXPECT_EQ(g->rowCount(), 3);
+            EXPECT_EQ(ZavlahyDb().Count(), 3);
+            EXPECT_EQ(obsahSouboru(), ulozeno) << "the saved catalogue changed";
+            EXPECT_FALSE(g->selectionModel()->hasSelection());
+        }
+    }
 }

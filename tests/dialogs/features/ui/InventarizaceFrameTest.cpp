@@ -3,6 +3,7 @@
 // edited and deleted through the intervention dialog, for one tree and left alone for several.
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -667,3 +669,98 @@ TEST(GpsFrame, VlozeniZeSchrankyAMapy) {
 }
 
 #include "InventarizaceFrameTest.moc"
+
+// A row the user unmarked (Ctrl+click, Ctrl+Space) leaves no intervention marked: Edit and
+// Delete are greyed in the buttons and the grid's menu, and neither their keys, their buttons
+// nor the menu ask anything, open the intervention dialog or change the list.
+TEST(ZasahyFrame, UpravitAOdstranitNicPoOdznaceniRadku) {
+    const std::vector<int> kody = KodyZasahu();
+    ASSERT_GE(kody.size(), 3u);
+    tRostlinaInventarizaceZasahy zasahy;
+    for (int i = 0; i < 3; ++i) {
+        tRostlinaInventarizaceZasah z;
+        z.ZasahKod = int16_t(kody[size_t(i)]);
+        z.NalehavostZasahuKod = 1;
+        zasahy.Add(z);
+    }
+    const auto tlacitko = [](TfrZasahyFrame &f, QAction *a) -> QToolButton * {
+        for (QToolButton *t : f.findChildren<QToolButton *>())
+            if (t->defaultAction() == a) return t;
+        return nullptr;
+    };
+    // The item of the grid's menu, which the user opens by the right button below the rows.
+    const auto vNabidce = [](QAction *TfrZasahyFrame::*akce) {
+        return [akce](TfrZasahyFrame &f) {
+            QAction *a = f.*akce;
+            bool nabidka = false;
+            QTimer::singleShot(0, [&] {
+                auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!m) return;
+                nabidka = true;
+                EXPECT_FALSE(a->isEnabled()) << a->text().toStdString() << " is not greyed in the menu";
+                QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
+                if (m->isVisible()) m->close();
+            });
+            tDrawGrid *g = f.grZasahy;
+            const QRect posledni = g->CellRect(1, g->RowCount() - 1);
+            ASSERT_LT(posledni.bottom() + 20, g->viewport()->height());
+            // The right button pressed and released, and the menu event the system sends with it.
+            const QPoint bod(posledni.center().x(), posledni.bottom() + 15);
+            QTest::mouseClick(g->viewport(), Qt::RightButton, {}, bod);
+            QContextMenuEvent udalost(QContextMenuEvent::Mouse, bod, g->viewport()->mapToGlobal(bod));
+            QApplication::sendEvent(g->viewport(), &udalost);
+            EXPECT_TRUE(nabidka) << "the grid's menu did not open";
+        };
+    };
+    struct tPrikaz {
+        const char *nazev;
+        QAction *TfrZasahyFrame::*akce;
+        std::function<void(TfrZasahyFrame &)> proved;
+    };
+    const tPrikaz prikazy[] = {
+        {"Delete", &TfrZasahyFrame::aOdstranit, [](TfrZasahyFrame &f) { QTest::keyClick(f.grZasahy, Qt::Key_Delete); }},
+        {"Ctrl+Enter", &TfrZasahyFrame::aUpravit,
+         [](TfrZasahyFrame &f) { QTest::keyClick(f.grZasahy, Qt::Key_Return, Qt::ControlModifier); }},
+        {"Odstranit button", &TfrZasahyFrame::aOdstranit,
+         [&](TfrZasahyFrame &f) { QTest::mouseClick(tlacitko(f, f.aOdstranit), Qt::LeftButton); }},
+        {"Upravit button", &TfrZasahyFrame::aUpravit,
+         [&](TfrZasahyFrame &f) { QTest::mouseClick(tlacitko(f, f.aUpravit), Qt::LeftButton); }},
+        {"Odstranit in the menu", &TfrZasahyFrame::aOdstranit, vNabidce(&TfrZasahyFrame::aOdstranit)},
+        {"Upravit in the menu", &TfrZasahyFrame::aUpravit, vNabidce(&TfrZasahyFrame::aUpravit)},
+    };
+    for (const bool mezernikem : {false, true}) {
+        for (const tPrikaz &p : prikazy) {
+            SCOPED_TRACE(std::string(p.nazev) + (mezernikem ? ", unmarked by Ctrl+Space" : ", unmarked by Ctrl+click"));
+            TfrZasahyFrame f;
+            f.Nastav(zasahy);
+            bool dialog = false;
+            f.ZobrazModalne = [&](QDialog *) {
+                dialog = true;
+                return int(QDialog::Rejected);
+            };
+            f.resize(500, 240);
+            f.show();
+            f.activateWindow();
+            ASSERT_TRUE(Cekani::Aktivni(&f));
+            tDrawGrid *g = f.grZasahy;
+            const QPoint bunka = g->CellRect(2, 2).center();
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, bunka);
+            ASSERT_EQ(g->Row(), 2);
+            ASSERT_TRUE((f.*p.akce)->isEnabled());
+            if (mezernikem) QTest::keyClick(g, Qt::Key_Space, Qt::ControlModifier);
+            else QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, bunka);
+            ASSERT_FALSE(g->selectionModel()->hasSelection());
+            ASSERT_EQ(g->Row(), 2);
+            EXPECT_FALSE((f.*p.akce)->isEnabled());
+            EXPECT_FALSE(tlacitko(f, f.*p.akce)->isEnabled());
+            tZaznamDialogu zaznam;
+            zaznam.odpovedi = {1, 1};
+            g->setFocus();
+            p.proved(f);
+            EXPECT_TRUE(zaznam.zaznamy.empty()) << zaznam.Texty().join(u'\n').toStdString();
+            EXPECT_FALSE(dialog) << "the intervention dialog opened";
+            EXPECT_EQ(f.Pracovni(), zasahy);
+            EXPECT_EQ(g->RowCount(), 4);
+        }
+    }
+}
