@@ -55,6 +55,24 @@ std::unique_ptr<tStavba> StavbaPetKrat(tProjekt *p) {
     return s;
 }
 
+// The editor on side 1 of a 3 x 8 m building (sides 1 and 3 are 8 m long, sides 2 and 4 are
+// 3 m), shown at a size that fits the screen.
+struct tEditorObdelniku {
+    tZaznamDialogu zaznam;
+    tProjekt projekt;
+    std::unique_ptr<tStavba> s = std::make_unique<tStavba>(&projekt);
+    tObjektyNaZdi l;
+    TObjektNaZdiForm f;
+    tEditorObdelniku() {
+        const tVrchol v[4] = {{-1.5, -4, 0}, {-1.5, 4, 0}, {1.5, 4, 0}, {1.5, -4, 0}};
+        s->OdstranCary();
+        s->VytvorCaru(4, v, 0xF00B);
+        f.resize(1200, 760);
+        f.Nastav2(s.get(), 1.0, 0, 2.5, &l);
+        f.show();
+    }
+};
+
 QByteArray ZaznamSeznamu(const tObjektyNaZdi &l) {
     TMemoryStream s;
     l.Put(s);
@@ -1025,17 +1043,8 @@ TEST(WallObjectEditor, TheElevationFollowsTheOutlineTheElementGivesForTheSide) {
 // The dialog opens with the focus in a field, not on a button of its content: Enter, pressed
 // where the keyboard's focus is, turned to the previous side when "<" came first.
 TEST(WallObjectEditor, OpensWithTheFocusInAFieldSoEnterTurnsNoSide) {
-    tZaznamDialogu zaznam;
-    tProjekt projekt;
-    auto s = std::make_unique<tStavba>(&projekt);
-    const tVrchol v[4] = {{-1.5, -4, 0}, {-1.5, 4, 0}, {1.5, 4, 0}, {1.5, -4, 0}};
-    s->OdstranCary();
-    s->VytvorCaru(4, v, 0xF00B);
-    tObjektyNaZdi l;
-    TObjektNaZdiForm f;
-    f.resize(1200, 760);
-    f.Nastav2(s.get(), 1.0, 0, 2.5, &l);
-    f.show();
+    tEditorObdelniku e;
+    TObjektNaZdiForm &f = e.f;
     ASSERT_TRUE(Cekani::Aktivni(&f));
     QWidget *fokus = QApplication::focusWidget();
     ASSERT_TRUE(fokus && f.isAncestorOf(fokus)) << "nothing in the dialog has the focus";
@@ -1051,18 +1060,8 @@ TEST(WallObjectEditor, OpensWithTheFocusInAFieldSoEnterTurnsNoSide) {
 // its own length: the elevation kept the previous side's extent, so a short side was drawn in
 // the frame of a long one.
 TEST(WallObjectEditor, AnObjectPickedFromAnotherSideBringsThatSidesElevation) {
-    tZaznamDialogu zaznam;
-    tProjekt projekt;
-    // Sides 1 and 3 are 8 m long, sides 2 and 4 are 3 m.
-    auto s = std::make_unique<tStavba>(&projekt);
-    const tVrchol v[4] = {{-1.5, -4, 0}, {-1.5, 4, 0}, {1.5, 4, 0}, {1.5, -4, 0}};
-    s->OdstranCary();
-    s->VytvorCaru(4, v, 0xF00B);
-    tObjektyNaZdi l;
-    TObjektNaZdiForm f;
-    f.resize(1200, 760);
-    f.Nastav2(s.get(), 1.0, 0, 2.5, &l);
-    f.show();
+    tEditorObdelniku e;
+    TObjektNaZdiForm &f = e.f;
     ASSERT_TRUE(Cekani::Ukazano(&f));
     const auto konecStrany = [&f] {
         double px = 0, py = 0;
@@ -1100,7 +1099,7 @@ TEST(WallObjectEditor, AnObjectPickedFromAnotherSideBringsThatSidesElevation) {
     klikniPolozku(QStringLiteral("2: Dveře"));
     EXPECT_EQ(f.eVybranyBod->text(), QStringLiteral("2"));
     EXPECT_EQ(konecStrany(), konecKratke);
-    EXPECT_TRUE(zaznam.zaznamy.empty());
+    EXPECT_TRUE(e.zaznam.zaznamy.empty());
 }
 
 // An object with a user texture (and its own scale, turn and colour shifts) on every one of its
