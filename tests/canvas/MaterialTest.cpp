@@ -362,7 +362,7 @@ TEST_F(Vzorek, BarvaASrafy) {
 TEST_F(Vzorek, TexturaDlazdicovanaZPosunutehoNahledu) {
     QTemporaryDir dir;
     const QString pt = SlozkaTextur, pd = SlozkaDat;
-    SlozkaTextur = dir.filePath("") ;
+    SlozkaTextur = dir.path() + "/";
     SlozkaDat = dir.filePath("data/");
     tTextury &lib = TexturyDat::Textury();
     lib.Clear();

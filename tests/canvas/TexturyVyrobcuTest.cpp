@@ -81,7 +81,7 @@ TEST(TexturyVyrobce, PredaniDoKnihovnyAOrezani) {
     QTemporaryDir dir;
     const QString pt = SlozkaTextur, pd = SlozkaDat;
     const uint8_t max = ConfigDat::Config().TexturyMaxSize;
-    SlozkaTextur = dir.filePath("");
+    SlozkaTextur = dir.path() + "/";
     SlozkaDat = dir.filePath("data/");
     tTexturyDiton d;
     d.NactiData(Tabulka({"A\t100\tKombi\tDlažby\tkombi.png\t4,8\t4,8\t6\t4\t4\tA\thttps://x.example/100"}));

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <csignal>
 
@@ -439,6 +440,11 @@ TEST_F(UNISoubory, FileTypeRegistration) {
     const QByteArray desktop = Cti("share/applications/htwtest.desktop");
     EXPECT_TRUE(desktop.contains("Exec=\"/opt/htw/hortana\" %f\n"));
     EXPECT_TRUE(desktop.contains("MimeType=application/x-htwtest;\n"));
+    // The user's MIME database is brought up to date (by the system's tool, where it is
+    // installed, in a process of its own): its last file, "version", comes once the tool is
+    // done, and only then may the folder go, or the tool writes into it after it went.
+    if (!QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty())
+        EXPECT_EVENTUALLY(QFile::exists(Cesta("share/mime/version")));
     // registered once: a second call leaves the files alone
     Zapis("share/applications/htwtest.desktop", "upraveno uživatelem");
     EXPECT_FALSE(UNI::ZaregistrujPriponu(".hortanatest", "HTWTEST", "Hortana", "i", "p", domov));

@@ -10,14 +10,9 @@ exe="$1"
 . "$(dirname "$0")/../common/projektovat.sh"
 helper="$2"
 sample="$3"
-home=$(mktemp -d)
-pid=
-konec() { [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$home"; }
-trap konec EXIT
-fail() { echo "FAIL: $*"; cat "$home/first.log" 2>/dev/null; exit 1; }
-export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
+. "$(dirname "$0")/scenar.sh"
 data="$home/data \"vzor\" <1>|*?"
-cp -r "$sample" "$data"
+mv "$home/sample-data" "$data"
 # The news of this version count as seen, as after an earlier start: the test drives the main window.
 echo 627 >"$data/HTW.VER"
 zahrady="$home/zahrady \"Novák\" |*?"

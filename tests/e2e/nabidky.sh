@@ -6,11 +6,8 @@ unset QT_QPA_PLATFORM
 exe="$1"
 sample="$2"
 . "$(dirname "$0")/scenar.sh"
-mkdir -p "$home/bin" "$home/tmp"
-# Actions that hand a file or an address to the desktop reach this opener instead.
-printf '#!/bin/sh\necho "$1" >>"%s"\n' "$home/out/otevreno.log" >"$home/bin/xdg-open"
-chmod +x "$home/bin/xdg-open"
-export PATH="$home/bin:$PATH" TMPDIR="$home/tmp"
+# Actions that hand a file or an address to the desktop reach the noting opener instead.
+zachytavat_otevirani
 # The sample garden the build writes, holding every kind of element, from the private copy
 # (the sweep saves it); NABIDKY_PROJEKT names another project, an empty one the archive's
 # first sample.

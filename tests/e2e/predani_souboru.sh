@@ -10,16 +10,9 @@ exe="$1"
 . "$(dirname "$0")/../common/projektovat.sh"
 helper="$2"
 sample="$3"
-home=$(mktemp -d)
-pid=
-konec() { [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$home"; }
-trap konec EXIT
-fail() { echo "FAIL: $*"; cat "$home/first.log" 2>/dev/null; exit 1; }
-export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
-cp -r "$sample" "$home/sample-data"
+. "$(dirname "$0")/scenar.sh"
 # The news of this version count as seen, as after an earlier start: the test drives the main window.
 echo 627 >"$home/sample-data/HTW.VER"
-mkdir -p "$home/zahrady"
 # A small real project with a plan window, written by the project's own writer.
 QT_QPA_PLATFORM=offscreen "$helper" plan "$home/zahrady/Zahrada.prj" 20 || fail "the project was not written"
 

@@ -10,11 +10,8 @@ unset QT_QPA_PLATFORM
 exe="$1"
 sample="$2"
 . "$(dirname "$0")/scenar.sh"
-mkdir -p "$home/bin" "$home/tmp"
-# Actions that hand a file or an address to the desktop reach this opener instead.
-printf '#!/bin/sh\necho "$1" >>"%s"\n' "$home/out/otevreno.log" >"$home/bin/xdg-open"
-chmod +x "$home/bin/xdg-open"
-export PATH="$home/bin:$PATH" TMPDIR="$home/tmp"
+# Actions that hand a file or an address to the desktop reach the noting opener instead.
+zachytavat_otevirani
 export PRIKAZY_NEOPRAVENO="$(dirname "$0")/prikazy_neopraveno.txt" ZPET_NEOPRAVENO="$(dirname "$0")/zpet_neopraveno.txt"
 HORTANA_E2E=prikazy HORTANA_E2E_OKNO="$3" eval "${PRIKAZY_GDB:-}" '"$exe"' -D '"$home/sample-data/"' '"$home/sample-data/Ukazka.prj"'
 rc=$?

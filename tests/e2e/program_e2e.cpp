@@ -402,9 +402,14 @@ bool TlacitkoKVyzkouseni(QAbstractButton *b, QWidget *okno) {
 
 void VyzkousejTlacitka(QWidget *okno) {
     // Qt's own dialogs (questions, files, colours, printers) are not ours to try. (By the class
-    // it was made as: a window of ours without a meta-object of its own names Qt's class.)
+    // it was made as: a window of ours without a meta-object of its own names Qt's class.) The
+    // program's file dialog is Qt's with the program's answer to OK: its buttons are Qt's, and
+    // its "Vytvořit novou složku" would make a folder wherever the dialog opened.
     const QString trida = KontrolaOken::TridaOkna(okno);
     if (trida.startsWith(QLatin1Char('Q'))) return;
+    for (const char *qt : {"QFileDialog", "QColorDialog", "QFontDialog", "QMessageBox", "QInputDialog", "QProgressDialog",
+                           "QAbstractPrintDialog", "QPageSetupDialog", "QPrintPreviewDialog"})
+        if (okno->inherits(qt)) return;
     if (gPruchodHloubka >= 5 || !gPruchodZkousene.insert(trida).second) return;
     ++gPruchodHloubka;
     QPointer<QWidget> o(okno);

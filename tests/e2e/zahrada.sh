@@ -16,12 +16,9 @@ unset QT_QPA_PLATFORM
 exe="$1"
 sample="$2"
 . "$(dirname "$0")/scenar.sh"
-mkdir -p "$home/bin" "$home/tmp"
-# The program hands exported files to the desktop's opener; this one notes what it was given.
-# The spreadsheets are written to the temporary folder and opened from there.
-printf '#!/bin/sh\necho "$1" >>"%s"\n' "$home/out/otevreno.log" >"$home/bin/xdg-open"
-chmod +x "$home/bin/xdg-open"
-export PATH="$home/bin:$PATH" TMPDIR="$home/tmp"
+# Exported files go to the noting opener; the spreadsheets are written to the home's tmp
+# and opened from there.
+zachytavat_otevirani
 
 HORTANA_E2E=kresli "$exe" -D "$home/sample-data/" || fail "drawing and saving ended with $?"
 [ -f "$HORTANA_E2E_SOUBOR" ] || fail "no Zahrada.prj"

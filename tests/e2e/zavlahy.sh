@@ -10,10 +10,7 @@ unset QT_QPA_PLATFORM
 exe="$1"
 sample="$2"
 . "$(dirname "$0")/scenar.sh"
-mkdir -p "$home/bin" "$home/tmp"
-printf '#!/bin/sh\necho "$1" >>"%s"\n' "$home/out/otevreno.log" >"$home/bin/xdg-open"
-chmod +x "$home/bin/xdg-open"
-export PATH="$home/bin:$PATH" TMPDIR="$home/tmp"
+zachytavat_otevirani
 
 HORTANA_E2E=zavlahy "$exe" -D "$home/sample-data/" || fail "the irrigation run ended with $?"
 pdf="$home/out/Zavlahy.pdf"

@@ -12,6 +12,10 @@ prefix=$(mktemp -d)
 home=$(mktemp -d)
 trap 'rm -rf "$prefix" "$home"' EXIT
 fail() { echo "FAIL: $*"; [ -f "$home/out.log" ] && cat "$home/out.log"; exit 1; }
+# cmake --install notes what it installed in the build folder's install_manifest.txt: one the
+# test made goes with the test.
+manifest="$build/install_manifest.txt"
+[ -e "$manifest" ] || trap 'rm -rf "$prefix" "$home"; rm -f "$manifest"' EXIT
 "$cmake_cmd" --install "$build" --prefix "$prefix" >"$home/install.log" 2>&1 || { cat "$home/install.log"; fail "cmake --install failed"; }
 for f in bin/hortana share/hortana/Data/Dreviny.dat share/hortana/Textury \
          share/applications/hortana.desktop share/mime/packages/hortana.xml \

@@ -1,6 +1,7 @@
 // VD2 perennial drawings: the reader, the file names with their alias, and the cache.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "DrevinyPomocne.h"
@@ -137,14 +138,17 @@ TEST(Vd2Nazvy, AliasJenJednou) {
 }
 
 TEST(Vd2Cache, HledaniPodleIdJmenaASlozkyProjektu) {
+    // The drawings' folder inside a temporary one, which holds the file beside it that plant
+    // 3's name leads to.
     QTemporaryDir dir;
-    const QString s = dir.path() + QLatin1Char('/');
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("kresby")));
+    const QString s = dir.filePath(QStringLiteral("kresby/"));
     // Plant 0 names drawing 6699; plant 1 has no id and is found by its stable id; plant 2
     // by its scientific name; plant 3's name would leave the folder; plant 4 has a damaged file.
     Soubor(s + QStringLiteral("00001A2B.vd2"), Vd2(Olisteni()));
     Soubor(s + QStringLiteral("00030015.vd2"), Vd2(Olisteni()));
     Soubor(s + QStringLiteral("Salvia nemorosa.vd2"), Vd2(Olisteni()));
-    Soubor(dir.path() + QStringLiteral("/../utek.vd2"), Vd2(Olisteni()));
+    Soubor(dir.filePath(QStringLiteral("utek.vd2")), Vd2(Olisteni()));
     Soubor(s + QStringLiteral("00040004.vd2"), QByteArray(9, 'x'));
     std::vector<tDrevina> d(5);
     for (int i = 0; i < 5; ++i) {

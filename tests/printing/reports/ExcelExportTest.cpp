@@ -52,7 +52,10 @@ QJsonObject Bunka(const QJsonObject &o, const char *jmeno) { return o[QStringLit
 } // namespace
 
 TEST(ExcelExport, CellNames) {
-    tExcelExport x(QString(), 3, QStringLiteral("NNN"), {});
+    // Named, so that its end writes the workbook here instead of opening it from the
+    // temporary folder in a spreadsheet program.
+    QTemporaryDir dir;
+    tExcelExport x(dir.filePath(QStringLiteral("jmena.xlsx")), 3, QStringLiteral("NNN"), {});
     struct tPripad {
         int sloupec, radek;
         bool abs;

@@ -55,6 +55,24 @@ std::unique_ptr<tStavba> StavbaPetKrat(tProjekt *p) {
     return s;
 }
 
+// The editor on side 1 of a 3 x 8 m building (sides 1 and 3 are 8 m long, sides 2 and 4 are
+// 3 m), shown at a size that fits the screen.
+struct tEditorObdelniku {
+    tZaznamDialogu zaznam;
+    tProjekt projekt;
+    std::unique_ptr<tStavba> s = std::make_unique<tStavba>(&projekt);
+    tObjektyNaZdi l;
+    TObjektNaZdiForm f;
+    tEditorObdelniku() {
+        const tVrchol v[4] = {{-1.5, -4, 0}, {-1.5, 4, 0}, {1.5, 4, 0}, {1.5, -4, 0}};
+        s->OdstranCary();
+        s->VytvorCaru(4, v, 0xF00B);
+        f.resize(1200, 760);
+        f.Nastav2(s.get(), 1.0, 0, 2.5, &l);
+        f.show();
+    }
+};
+
 QByteArray ZaznamSeznamu(const tObjektyNaZdi &l) {
     TMemoryStream s;
     l.Put(s);
@@ -1025,17 +1043,8 @@ TEST(WallObjectEditor, TheElevationFollowsTheOutlineTheElementGivesForTheSide) {
 // The dialog opens with the focus in a field, not on a button of its content: Enter, pressed
 // where the keyboard's focus is, turned to the previous side when "<" came first.
 TEST(WallObjectEditor, OpensWithTheFocusInAFieldSoEnterTurnsNoSide) {
-    tZaznamDialogu zaznam;
-    tProjekt projekt;
-    auto s = std::make_unique<tStavba>(&projekt);
-    const tVrchol v[4] = {{-1.5, -4, 0}, {-1.5, 4, 0}, {1.5, 4, 0}, {1.5, -4, 0}};
-    s->OdstranCary();
-    s->VytvorCaru(4, v, 0xF00B);
-    tObjektyNaZdi l;
-    TObjektNaZdiForm f;
-    f.resize(1200, 760);
-    f.Nastav2(s.get(), 1.0, 0, 2.5, &l);
-    f.show();
+    tEditorObdelniku e;
+    TObjektNaZdiForm &f = e.f;
     ASSERT_TRUE(Cekani::Aktivni(&f));
     QWidget *fokus = QApplication::focusWidget();
     ASSERT_TRUE(fokus && f.isAncestorOf(fokus)) << "nothing in the dialog has the focus";
@@ -1051,18 +1060,8 @@ TEST(WallObjectEditor, OpensWithTheFocusInAFieldSoEnterTurnsNoSide) {
 // its own length: the elevation kept the previous side's extent, so a short side was drawn in
 // the frame of a long one.
 TEST(WallObjectEditor, AnObjectPickedFromAnotherSideBringsThatSidesElevation) {
-    tZaznamDialogu zaznam;
-    tProjekt projekt;
-    // Sides 1 and 3 are 8 m long, sides 2 and 4 are 3 m.
-    auto s = std::make_unique<tStavba>(&projekt);
-    const tVrchol v[4] = {{-1.5, -4, 0}, {-1.5, 4, 0}, {1.5, 4, 0}, {1.5, -4, 0}};
-    s->OdstranCary();
-    s->VytvorCaru(4, v, 0xF00B);
-    tObjektyNaZdi l;
-    TObjektNaZdiForm f;
-    f.resize(1200, 760);
-    f.Nastav2(s.get(), 1.0, 0, 2.5, &l);
-    f.show();
+    tEditorObdelniku e;
+    TObjektNaZdiForm &f = e.f;
     ASSERT_TRUE(Cekani::Ukazano(&f));
     const auto konecStrany = [&f] {
         double px = 0, py = 0;
@@ -1100,7 +1099,7 @@ TEST(WallObjectEditor, AnObjectPickedFromAnotherSideBringsThatSidesElevation) {
     klikniPolozku(QStringLiteral("2: Dveře"));
     EXPECT_EQ(f.eVybranyBod->text(), QStringLiteral("2"));
     EXPECT_EQ(konecStrany(), konecKratke);
-    EXPECT_TRUE(zaznam.zaznamy.empty());
+    EXPECT_TRUE(e.zaznam.zaznamy.empty());
 }
 
 // An object with a user texture (and its own scale, turn and colour shifts) on every one of its
@@ -1162,54 +1161,66 @@ TEST(WallObjectEditor, CopiedAndCutObjectsKeepTheirUserTextures) {
 #include "canvas/textury/TexturyDat.h"
 #include "canvas/textury/VlastniTextury.h"
 
+namespace {
+// The editor on the wall of a 5 x 5 m building in a project's plan, as the dialog finds it
+// there; the project's own texture, where one is given, is in the project before the dialog
+// opens.
+struct tEditorVProjektu {
+    tProjekt projekt;
+    tObjektyNaZdi l;
+    TObjektNaZdiForm f;
+    explicit tEditorVProjektu(std::unique_ptr<tDefiniceVlastniTextury> textura = nullptr) {
+        if (textura) {
+            projekt.VlastniTextury->Pridej(std::move(textura));
+            projekt.VlastniTextury->DoplnDoTextur();
+        }
+        tStavba *s = StavbaPetKrat(&projekt).release();
+        projekt.VsechnyPrvky.Add(s);
+        f.Nastav2(s, 0, 0, 2.5, &l);
+        f.show();
+    }
+};
+
+// A new window whose fill shows a texture only its project keeps (a picture of one colour),
+// copied with "Kopírovat"; the project is then closed, so that the texture is known nowhere
+// but on the clipboard. uid gets the texture's.
+void ZkopirujOknoSTexturouProjektu(const QString &nazev, Qt::GlobalColor barva, QByteArray &uid) {
+    QByteArray png;
+    {
+        QImage obrazek(4, 4, QImage::Format_RGB32);
+        obrazek.fill(barva);
+        QBuffer b(&png);
+        ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(obrazek.save(&b, "PNG"));
+    }
+    auto d = std::make_unique<tDefiniceVlastniTextury>();
+    d->Nazev = nazev;
+    d->SirkaM = d->VyskaM = 1;
+    TMemoryStream m(png);
+    d->NahrajObrazek(&m, png.size());
+    uid = d->Uid();
+    ASSERT_FALSE(uid.isEmpty());
+    tEditorVProjektu a(std::move(d));
+    QTest::mouseClick(a.f.aNoveOkno, Qt::LeftButton);
+    ASSERT_NE(a.f.Editor.Aktualni, nullptr);
+    a.f.Pom.VyplnMaterial.SetTextExt(uid);
+    emit a.f.frMaterialy[0]->PoZmene();
+    ASSERT_NE(a.f.Editor.Aktualni->VyplnMaterial.DejTexturu(), nullptr);
+    QTest::mouseClick(a.f.aKopirovat, Qt::LeftButton);
+}
+} // namespace
+
 // A window copied in one project and pasted in another: a texture that only the first project
 // keeps comes along with its picture, so the pasted window's fill shows it in the second
 // project instead of falling back to a plain colour.
 TEST(WallObjectEditor, AWindowPastedIntoAnotherProjectBringsItsProjectTexture) {
     tZaznamDialogu zaznam;
-    QByteArray png;
-    {
-        QImage obrazek(4, 4, QImage::Format_RGB32);
-        obrazek.fill(Qt::darkYellow);
-        QBuffer b(&png);
-        ASSERT_TRUE(b.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(obrazek.save(&b, "PNG"));
-    }
     QByteArray uid;
-    {
-        tProjekt a;
-        auto d = std::make_unique<tDefiniceVlastniTextury>();
-        d->Nazev = QStringLiteral("Omítka");
-        d->SirkaM = d->VyskaM = 1;
-        TMemoryStream m(png);
-        d->NahrajObrazek(&m, png.size());
-        uid = d->Uid();
-        ASSERT_FALSE(uid.isEmpty());
-        a.VlastniTextury->Pridej(std::move(d));
-        a.VlastniTextury->DoplnDoTextur();
-        // The building in the project's plan, as the dialog finds it there.
-        tStavba *s = StavbaPetKrat(&a).release();
-        a.VsechnyPrvky.Add(s);
-        tObjektyNaZdi l;
-        TObjektNaZdiForm f;
-        f.Nastav2(s, 0, 0, 2.5, &l);
-        f.show();
-        QTest::mouseClick(f.aNoveOkno, Qt::LeftButton);
-        ASSERT_NE(f.Editor.Aktualni, nullptr);
-        f.Pom.VyplnMaterial.SetTextExt(uid);
-        emit f.frMaterialy[0]->PoZmene();
-        ASSERT_NE(f.Editor.Aktualni->VyplnMaterial.DejTexturu(), nullptr);
-        QTest::mouseClick(f.aKopirovat, Qt::LeftButton);
-    }
+    ASSERT_NO_FATAL_FAILURE(ZkopirujOknoSTexturouProjektu(QStringLiteral("Omítka"), Qt::darkYellow, uid));
     // The first project is closed: its texture has left the library.
     ASSERT_EQ(TexturyDat::Textury().DejExtTexturu(uid), nullptr);
-    tProjekt b;
-    tStavba *s = StavbaPetKrat(&b).release();
-    b.VsechnyPrvky.Add(s);
-    tObjektyNaZdi l;
-    TObjektNaZdiForm f;
-    f.Nastav2(s, 0, 0, 2.5, &l);
-    f.show();
+    tEditorVProjektu e;
+    TObjektNaZdiForm &f = e.f;
     ASSERT_TRUE(f.aVlozit->isEnabled());
     QTest::mouseClick(f.aVlozit, Qt::LeftButton);
     ASSERT_NE(f.Editor.Aktualni, nullptr);
@@ -1217,7 +1228,7 @@ TEST(WallObjectEditor, AWindowPastedIntoAnotherProjectBringsItsProjectTexture) {
     EXPECT_EQ(vypln.Typ, tmTextExt);
     EXPECT_EQ(vypln.TextExt, uid);
     EXPECT_NE(vypln.DejTexturu(), nullptr);
-    EXPECT_NE(b.VlastniTextury->NajdiPodleUid(uid), nullptr);
+    EXPECT_NE(e.projekt.VlastniTextury->NajdiPodleUid(uid), nullptr);
     EXPECT_TRUE(zaznam.zaznamy.empty()) << zaznam.Texty().join(u'|').toStdString();
 }
 
@@ -1237,53 +1248,18 @@ TEST(WallObjectEditor, DamagedClipboardDataAreReportedAsAnErrorAndAddNothing) {
         ohlaseno << t;
         Dialogy::Aktualni().Zprava(QStringLiteral("Chyba"), t);
     });
-    QByteArray png;
-    {
-        QImage obrazek(4, 4, QImage::Format_RGB32);
-        obrazek.fill(Qt::darkCyan);
-        QBuffer b(&png);
-        ASSERT_TRUE(b.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(obrazek.save(&b, "PNG"));
-    }
     // A window whose fill shows a texture only its project keeps, copied there; the project is
     // then closed, so that the texture is known nowhere else.
-    QByteArray uid, objekt, textury;
-    {
-        tProjekt a;
-        auto d = std::make_unique<tDefiniceVlastniTextury>();
-        d->Nazev = QStringLiteral("Obklad");
-        d->SirkaM = d->VyskaM = 1;
-        TMemoryStream m(png);
-        d->NahrajObrazek(&m, png.size());
-        uid = d->Uid();
-        ASSERT_FALSE(uid.isEmpty());
-        a.VlastniTextury->Pridej(std::move(d));
-        a.VlastniTextury->DoplnDoTextur();
-        tStavba *s = StavbaPetKrat(&a).release();
-        a.VsechnyPrvky.Add(s);
-        tObjektyNaZdi l;
-        TObjektNaZdiForm f;
-        f.Nastav2(s, 0, 0, 2.5, &l);
-        f.show();
-        QTest::mouseClick(f.aNoveOkno, Qt::LeftButton);
-        ASSERT_NE(f.Editor.Aktualni, nullptr);
-        f.Pom.VyplnMaterial.SetTextExt(uid);
-        emit f.frMaterialy[0]->PoZmene();
-        QTest::mouseClick(f.aKopirovat, Qt::LeftButton);
-        const QMimeData *md = QGuiApplication::clipboard()->mimeData();
-        objekt = md->data(QString::fromLatin1(kFormatSchrankyOkna));
-        textury = md->data(QString::fromLatin1(kFormatSchrankyTextury));
-    }
+    QByteArray uid;
+    ASSERT_NO_FATAL_FAILURE(ZkopirujOknoSTexturouProjektu(QStringLiteral("Obklad"), Qt::darkCyan, uid));
+    const QMimeData *zkopirovano = QGuiApplication::clipboard()->mimeData();
+    const QByteArray objekt = zkopirovano->data(QString::fromLatin1(kFormatSchrankyOkna));
+    const QByteArray textury = zkopirovano->data(QString::fromLatin1(kFormatSchrankyTextury));
     ASSERT_GT(objekt.size(), 20);
     ASSERT_FALSE(textury.isEmpty());
     ASSERT_EQ(TexturyDat::Textury().DejExtTexturu(uid), nullptr);
-    tProjekt b;
-    tStavba *s = StavbaPetKrat(&b).release();
-    b.VsechnyPrvky.Add(s);
-    tObjektyNaZdi l;
-    TObjektNaZdiForm f;
-    f.Nastav2(s, 0, 0, 2.5, &l);
-    f.show();
+    tEditorVProjektu e;
+    TObjektNaZdiForm &f = e.f;
     const struct {
         const char *proc;
         QByteArray objekt, textury;
@@ -1307,7 +1283,7 @@ TEST(WallObjectEditor, DamagedClipboardDataAreReportedAsAnErrorAndAddNothing) {
         ASSERT_EQ(zaznam.zaznamy.size(), 1u) << zaznam.Texty().join(u'|').toStdString();
         EXPECT_EQ(zaznam.zaznamy[0].titulek, QStringLiteral("Chyba"));
         EXPECT_EQ(zaznam.zaznamy[0].text, ohlaseno[0]);
-        EXPECT_EQ(b.VlastniTextury->Count(), 0) << "the project took the textures of a paste that failed";
+        EXPECT_EQ(e.projekt.VlastniTextury->Count(), 0) << "the project took the textures of a paste that failed";
         EXPECT_EQ(TexturyDat::Textury().DejExtTexturu(uid), nullptr) << "the program's list took them";
     }
     UNI::NastavObsluhuChyb(std::move(predchozi));
