@@ -70,6 +70,7 @@
 #include "printing/ui/RozvrzeniForm.h"
 #include "project/DialogyProjektu.h"
 #include "shell/ui/BoxVrstev.h"
+#include "planview/ui/PosunPrvkuForm.h"
 #include "shell/ui/DialogyPlanu.h"
 #include "printing/ui/RozvrzeniTiskuForm.h"
 #include "printing/ui/SpousteniTisku.h"
@@ -3832,15 +3833,25 @@ TEST_F(HlavniOknoPlan, EveryWayOfTurningToAWindowTakesTheKeyboardWithIt) {
     p->Zaviram_Neukladat = true;
 }
 
-// Three paths meet at a junction in the plan. The user drags with the real pointer an end of a
-// path that stays in the junction's reach, an end out of its reach, or the junction itself:
-// Ctrl+Z gives back the project byte for byte as it saves, and Alt+Backspace (redo) gives back
-// what the drag made, the junction's record of each joined end (its stored direction and its
-// place in the list) with it.
+// Three paths meet at a junction in the plan, and a fourth joins a paved area. The user drags
+// with the real pointer an end of a path that stays in the junction's reach, an end out of its
+// reach, the junction itself, or a path end at the area; or moves or turns a joined path through
+// its dialog: Ctrl+Z gives back the project byte for byte as it saves, and Alt+Backspace (redo)
+// gives back what the change made, the junction's record of each joined end (its stored
+// direction and its place in the list) and its curves with it. The cases run one after the
+// other; one whose undo fails leaves the next one another start.
 TEST_F(HlavniOknoPlan, DraggingAJoinedPathOrItsJunctionUndoesAndRedoesByteForByte) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt, tKrokRegistrace::RostlinyProjektu,
                         tKrokRegistrace::Sestavy>
         prvky;  // a whole file
+    // The program's dialogs behind the commands, as the start-up installs them.
+    tDialogyPlanu dialogyPlanu;
+    IDialogyProjektu *predchozi = DialogyProjektu::Dialogy();
+    DialogyProjektu::Nastav(&dialogyPlanu);
+    struct tZpet {
+        IDialogyProjektu *d;
+        ~tZpet() { DialogyProjektu::Nastav(d); }
+    } zpet{predchozi};
     const int8_t staryNastroj = ConfigDat::Config().LevePudorys;
     ConfigDat::Config().LevePudorys = 3;
     struct tVratNastroj {
@@ -3931,8 +3942,15 @@ TEST_F(HlavniOknoPlan, DraggingAJoinedPathOrItsJunctionUndoesAndRedoesByteForByt
         QStringList z;
         for (int i = 0; i < seznam.Count(); ++i)
             if (auto *k = dynamic_cast<tKrizovatka *>(seznam.GetItem(i)))
+            {
                 for (const tZaznamKonce &r : k->Cesty)
                     z << u"%1/%2 %3"_s.arg(r.Id).arg(int(r.Konec)).arg(r.Hodnota, 0, 'f', 6);
+                // and where its curves start
+                for (int l = 0; l < k->DejPocetCar(); ++l) {
+                    const tBod b = k->DejAbsBodCary(l, 0);
+                    z << u"curve from (%1 %2)"_s.arg(b.xx, 0, 'f', 3).arg(b.yy, 0, 'f', 3);
+                }
+            }
             else if (auto *a = dynamic_cast<tPlocha0 *>(seznam.GetItem(i)))
                 for (const tZaznamKonce &r : a->Cesty)
                     z << u"area %1/%2 %3"_s.arg(r.Id).arg(int(r.Konec)).arg(r.Hodnota, 0, 'f', 6);
@@ -3942,6 +3960,19 @@ TEST_F(HlavniOknoPlan, DraggingAJoinedPathOrItsJunctionUndoesAndRedoesByteForByt
         const char *tah;
         std::function<void()> uzivatel;
     } pripady[] = {
+        // The junction is taken by a point of its curve between A and C (the plan does not let
+        // the user drag such a point alone, so the whole junction moves).
+        {"the junction dragged a metre north-east by its curve",
+         [&] {
+             const tBod b = krizovatka->DejAbsBodCary(0, 1);
+             vyber(b.xx, b.yy);
+             ASSERT_TRUE(krizovatka->Sel);
+             tahni(px(b.xx, b.yy), px(b.xx + 1, b.yy + 1));
+         }},
+        {"B's end dragged out of the junction's reach", [&] {
+             vyber(16, 10);
+             tahni(px(12, 10), px(17, 10));
+         }},
         {"A's end dragged a metre north, still in the junction's reach",
          [&] {
              vyber(4, 10);
@@ -3952,23 +3983,40 @@ TEST_F(HlavniOknoPlan, DraggingAJoinedPathOrItsJunctionUndoesAndRedoesByteForByt
              vyber(10, 4);
              tahni(px(10, 8), px(11.5, 8));
          }},
-        // The junction is taken by a point of its curve between A and C (the plan does not let
-        // the user drag such a point alone, so the whole junction moves).
-        {"the junction dragged a metre north-east by its curve",
-         [&] {
-             const tBod b = krizovatka->DejAbsBodCary(0, 1);
-             vyber(b.xx, b.yy);
-             ASSERT_TRUE(krizovatka->Sel);
-             tahni(px(b.xx, b.yy), px(b.xx + 1, b.yy + 1));
-         }},
         {"D's end dragged a metre north, still at the paved area",
          [&] {
              vyber(50, 10);
              tahni(px(45, 10), px(45, 11));
          }},
-        {"B's end dragged out of the junction's reach", [&] {
-             vyber(16, 10);
-             tahni(px(12, 10), px(17, 10));
+        {"A moved half a metre north through \"Posun prvků...\"",
+         [&] {
+             vyber(4, 10);
+             QTimer::singleShot(0, [] {
+                 auto *d = dynamic_cast<TPosunPrvkuForm *>(QApplication::activeModalWidget());
+                 ASSERT_TRUE(d);
+                 for (auto [e, t] : {std::pair{d->ePosunX, "0"}, std::pair{d->ePosunY, "0.5"}}) {
+                     QTest::mouseClick(e, Qt::LeftButton);
+                     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+                     QTest::keyClicks(e, QString::fromLatin1(t));
+                 }
+                 QTest::mouseClick(d->btnOk, Qt::LeftButton);
+             });
+             okno->Akce(u"aPosunPrvku"_s)->trigger();
+         }},
+        {"A turned by 5 degrees about its far end through \"Otočení prvků...\"",
+         [&] {
+             vyber(4, 10);
+             QTimer::singleShot(0, [] {
+                 auto *d = dynamic_cast<TOtoceniPrvkuForm *>(QApplication::activeModalWidget());
+                 ASSERT_TRUE(d);
+                 for (auto [e, t] : {std::pair{d->eUhel, "5"}, std::pair{d->eStredX, "0"}, std::pair{d->eStredY, "10"}}) {
+                     QTest::mouseClick(e, Qt::LeftButton);
+                     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+                     QTest::keyClicks(e, QString::fromLatin1(t));
+                 }
+                 QTest::mouseClick(d->btnOk, Qt::LeftButton);
+             });
+             okno->Akce(u"aOtoceniPrvku"_s)->trigger();
          }},
     };
     for (const auto &pr : pripady) {
@@ -3988,7 +4036,7 @@ TEST_F(HlavniOknoPlan, DraggingAJoinedPathOrItsJunctionUndoesAndRedoesByteForByt
         EXPECT_TRUE(ulozeny() == po) << "redo: " << UlozenyProjekt::Rozdil(ulozeny(), po).toStdString()
                                      << "\n  junction after the drag: " << zaznamyPo << "\n  after redo:             " << zaznamy();
         QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
-        ASSERT_TRUE(ulozeny() == pred) << "undo after redo";
+        EXPECT_TRUE(ulozeny() == pred) << "undo after redo";
     }
     p->Zaviram_Neukladat = true;
 }
