@@ -552,19 +552,38 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
             vymenaIds.insert(c->IdPrvku());
     std::unordered_set<int32_t> vymeneno;
 
-    // A copy whose every link leads to another copy coming back as it was stored is put back
-    // just so: joining it up anew would rebuild its outline, and its partners', from whatever
-    // happens to lie around first (a junction of a cut network taken back came back empty).
-    // A copy that links to an element staying in the list is joined up as a new one, since
-    // that partner may have changed since the copy was made.
+    // A copy whose every link leads to another copy coming back as it was stored, or to an
+    // element staying in the list that still links back to it, is put back just so: joining it
+    // up anew would rebuild its outline, and its partners', from whatever happens to lie around
+    // first (a junction of a cut network taken back came back empty; one whose path was dragged
+    // took the path's end anew). A partner that stays and links back was not changed by the
+    // step's operation, else the step would hold it too (a junction or area a path's change
+    // reshapes joins the step). A copy that links to a staying element not linking back is
+    // joined up as a new one, since that partner may have changed since the copy was made.
     std::unordered_map<int32_t, std::vector<int32_t>> odkazyKopii;
     for (int k = 0; k < kopie.Count(); ++k)
         if (const tObjektHT *c = kopie.GetItem(k); c && !c->VymenaKopiiBezKaskady()) c->DejOdkazy(odkazyKopii[c->IdPrvku()]);
+    const std::unordered_set<int32_t> odebiraneIds(odebraneIds.begin(), odebraneIds.end());
+    std::unordered_map<int32_t, const tObjektHT *> zustavajici;  // filled at the first need
+    const auto zustavaSOdkazem = [&](int32_t partner, int32_t kopie) {
+        if (odebiraneIds.count(partner)) return false;
+        if (zustavajici.empty())
+            for (int i = 0; i < l.Count(); ++i)
+                if (const tObjektHT *e = l.GetItem(i); e && !odebiraneIds.count(e->IdPrvku()))
+                    zustavajici.emplace(e->IdPrvku(), e);
+        const auto it = zustavajici.find(partner);
+        if (it == zustavajici.end()) return false;
+        std::vector<int32_t> jeho;
+        it->second->DejOdkazy(jeho);
+        return std::find(jeho.begin(), jeho.end(), kopie) != jeho.end();
+    };
     for (bool zmena = true; zmena;) {
         zmena = false;
         for (auto it = odkazyKopii.begin(); it != odkazyKopii.end();) {
-            const bool uzavrena = std::all_of(it->second.begin(), it->second.end(),
-                                              [&](int32_t id) { return odkazyKopii.count(id) != 0; });
+            const int32_t ja = it->first;
+            const bool uzavrena = std::all_of(it->second.begin(), it->second.end(), [&](int32_t id) {
+                return odkazyKopii.count(id) != 0 || zustavaSOdkazem(id, ja);
+            });
             if (uzavrena) {
                 ++it;
             } else {
@@ -574,6 +593,21 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
         }
     }
 
+    // An element whose copy comes back as stored leaves without the deletion's cascade when
+    // each of its links leads to an element coming back as stored too or to one its copy
+    // links to as well: the copies put those links back just as they were. One linked to
+    // something else (a junction its dragged end joined that the step does not hold) lets
+    // that partner go as a deletion does.
+    const auto BezKaskady = [&](const tObjektHT &e) {
+        const auto it = odkazyKopii.find(e.IdPrvku());
+        if (it == odkazyKopii.end()) return false;
+        std::vector<int32_t> jeho;
+        e.DejOdkazy(jeho);
+        if (jeho.empty() && it->second.empty()) return false;  // nothing linked: a deletion as ever
+        return std::all_of(jeho.begin(), jeho.end(), [&](int32_t id) {
+            return odkazyKopii.count(id) != 0 || std::find(it->second.begin(), it->second.end(), id) != it->second.end();
+        });
+    };
     std::vector<int> pozice = odebranePozice;
     for (size_t k = 0; k < odebraneIds.size(); ++k) {
         if (pozice[k] < 0) continue;
@@ -588,7 +622,7 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
             // Whatever a deletion would take with it is in the record too.
         } else if (p->VymenaKopiiBezKaskady() && vymenaIds.count(odebraneIds[k])) {
             vymeneno.insert(odebraneIds[k]);
-        } else {
+        } else if (!BezKaskady(*p)) {
             p->Changed(chMazani, 0, 0);
         }
         int i = pozice[k];

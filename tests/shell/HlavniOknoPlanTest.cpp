@@ -3835,8 +3835,8 @@ TEST_F(HlavniOknoPlan, EveryWayOfTurningToAWindowTakesTheKeyboardWithIt) {
 
 // Three paths meet at a junction in the plan, and a fourth joins a paved area. The user drags
 // with the real pointer an end of a path that stays in the junction's reach, an end out of its
-// reach, the junction itself, or a path end at the area; or moves or turns a joined path through
-// its dialog: Ctrl+Z gives back the project byte for byte as it saves, and Alt+Backspace (redo)
+// reach, the junction itself, or a path end at the area; or moves, turns or resizes a joined path
+// (at the junction or at the area) through its dialog: Ctrl+Z gives back the project byte for byte as it saves, and Alt+Backspace (redo)
 // gives back what the change made, the junction's record of each joined end (its stored
 // direction and its place in the list) and its curves with it. The cases run one after the
 // other; one whose undo fails leaves the next one another start.
@@ -4018,6 +4018,34 @@ TEST_F(HlavniOknoPlan, DraggingAJoinedPathOrItsJunctionUndoesAndRedoesByteForByt
              });
              okno->Akce(u"aOtoceniPrvku"_s)->trigger();
          }},
+        {"C made 0.9 times its size through \"Změna velikosti prvků...\"",
+         [&] {
+             vyber(10, 4);
+             QTimer::singleShot(0, [] {
+                 auto *d = dynamic_cast<TZmenaVelikostiPrvkuForm *>(QApplication::activeModalWidget());
+                 ASSERT_TRUE(d);
+                 QTest::mouseClick(d->eKoeficient, Qt::LeftButton);
+                 QTest::keyClick(d->eKoeficient, Qt::Key_A, Qt::ControlModifier);
+                 QTest::keyClicks(d->eKoeficient, u"0.9"_s);
+                 QTest::mouseClick(d->btnOk, Qt::LeftButton);
+             });
+             okno->Akce(u"aZmenaVelikostiPrvku"_s)->trigger();
+         }},
+        {"D, joined to the paved area, moved half a metre south through \"Posun prvků...\"",
+         [&] {
+             vyber(50, 10);
+             QTimer::singleShot(0, [] {
+                 auto *d = dynamic_cast<TPosunPrvkuForm *>(QApplication::activeModalWidget());
+                 ASSERT_TRUE(d);
+                 for (auto [e, t] : {std::pair{d->ePosunX, "0"}, std::pair{d->ePosunY, "-0.5"}}) {
+                     QTest::mouseClick(e, Qt::LeftButton);
+                     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+                     QTest::keyClicks(e, QString::fromLatin1(t));
+                 }
+                 QTest::mouseClick(d->btnOk, Qt::LeftButton);
+             });
+             okno->Akce(u"aPosunPrvku"_s)->trigger();
+         }},
     };
     for (const auto &pr : pripady) {
         SCOPED_TRACE(pr.tah);
@@ -4025,6 +4053,10 @@ TEST_F(HlavniOknoPlan, DraggingAJoinedPathOrItsJunctionUndoesAndRedoesByteForByt
         const int krokuPred = p->UndoZaznamy.AktPozice;
         const std::string zaznamyPred = zaznamy();
         pr.uzivatel();
+        // A closed dialog hands the keyboard back to the main window on a desktop; the virtual
+        // screen has no window manager to do it.
+        okno->activateWindow();
+        ASSERT_TRUE(Cekani::Aktivni(okno.get()));
         const QByteArray po = ulozeny();
         const std::string zaznamyPo = zaznamy();
         ASSERT_TRUE(po != pred) << "the drag changed nothing";
