@@ -10,11 +10,19 @@
 #include "core/Chyby.h"
 #include "core/Stream.h"
 #include "core/UNIZpravy.h"
+#include "project/KodyPrvku.h"
 #include "project/ObjektHT.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 
 namespace {
+// Paths and streams, their junctions and the areas they join: a junction or area a path's change
+// reshapes joins the step itself, so a partner of these kinds the step does not hold is as the
+// step found it.
+bool SitKomunikaci(const tObjektHT &e, const tProjekt *p) {
+    const uint16_t k = e.WhoAmI(nullptr, p);
+    return k == kpCesta || k == kpPotok || k == kpKrizovatka || k == kpZpevnenaPlocha || k == kpJezirko;
+}
 // Empties the selection with the elements' own marks; an active vertex on a deselected
 // element goes too, as it does when the user deselects that element.
 void OdznacVyber(tProjekt &p) {
@@ -563,6 +571,9 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
     std::unordered_map<int32_t, std::vector<int32_t>> odkazyKopii;
     for (int k = 0; k < kopie.Count(); ++k)
         if (const tObjektHT *c = kopie.GetItem(k); c && !c->VymenaKopiiBezKaskady()) c->DejOdkazy(odkazyKopii[c->IdPrvku()]);
+    std::unordered_set<int32_t> sitKopii;
+    for (int k = 0; k < kopie.Count(); ++k)
+        if (const tObjektHT *c = kopie.GetItem(k); c && SitKomunikaci(*c, fProjekt)) sitKopii.insert(c->IdPrvku());
     const std::unordered_set<int32_t> odebiraneIds(odebraneIds.begin(), odebraneIds.end());
     std::unordered_map<int32_t, const tObjektHT *> zustavajici;  // filled at the first need
     const auto zustavaSOdkazem = [&](int32_t partner, int32_t kopie) {
@@ -572,7 +583,7 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
                 if (const tObjektHT *e = l.GetItem(i); e && !odebiraneIds.count(e->IdPrvku()))
                     zustavajici.emplace(e->IdPrvku(), e);
         const auto it = zustavajici.find(partner);
-        if (it == zustavajici.end()) return false;
+        if (it == zustavajici.end() || !SitKomunikaci(*it->second, fProjekt)) return false;
         std::vector<int32_t> jeho;
         it->second->DejOdkazy(jeho);
         return std::find(jeho.begin(), jeho.end(), kopie) != jeho.end();
@@ -581,8 +592,9 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
         zmena = false;
         for (auto it = odkazyKopii.begin(); it != odkazyKopii.end();) {
             const int32_t ja = it->first;
+            const bool sit = sitKopii.count(ja) != 0;
             const bool uzavrena = std::all_of(it->second.begin(), it->second.end(), [&](int32_t id) {
-                return odkazyKopii.count(id) != 0 || zustavaSOdkazem(id, ja);
+                return odkazyKopii.count(id) != 0 || (sit && zustavaSOdkazem(id, ja));
             });
             if (uzavrena) {
                 ++it;
@@ -594,18 +606,20 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
     }
 
     // An element whose copy comes back as stored leaves without the deletion's cascade when
-    // each of its links leads to an element coming back as stored too or to one its copy
-    // links to as well: the copies put those links back just as they were. One linked to
+    // each of its links leads to an element coming back as stored too, to one going away in
+    // this swap as well, or to one its copy links to as well: the copies put those links back just as they were. One linked to
     // something else (a junction its dragged end joined that the step does not hold) lets
     // that partner go as a deletion does.
     const auto BezKaskady = [&](const tObjektHT &e) {
+        if (!SitKomunikaci(e, fProjekt)) return false;
         const auto it = odkazyKopii.find(e.IdPrvku());
         if (it == odkazyKopii.end()) return false;
         std::vector<int32_t> jeho;
         e.DejOdkazy(jeho);
         if (jeho.empty() && it->second.empty()) return false;  // nothing linked: a deletion as ever
         return std::all_of(jeho.begin(), jeho.end(), [&](int32_t id) {
-            return odkazyKopii.count(id) != 0 || std::find(it->second.begin(), it->second.end(), id) != it->second.end();
+            return odkazyKopii.count(id) != 0 || odebiraneIds.count(id) != 0 ||
+                   std::find(it->second.begin(), it->second.end(), id) != it->second.end();
         });
     };
     std::vector<int> pozice = odebranePozice;
@@ -811,7 +825,24 @@ void tTransakceUpravy::DoplnZVyberu(const tPrvky *prvky, int odPozice) {
 
 bool tTransakceUpravy::BezZmeny(const std::vector<tObjektHT *> &prvky) const {
     if (!fOtevrena || !fZaznam) return false;
-    return ZapisPrvky(std::vector<const tObjektHT *>(prvky.begin(), prvky.end()), &fProjekt) == fZaznam->PredOperaci;
+    // The step holds after the named elements those their change reshaped (a junction of a
+    // path), in the order they joined it.
+    std::vector<const tObjektHT *> vse(prvky.begin(), prvky.end());
+    std::unordered_set<int32_t> jmenovane;
+    for (const tObjektHT *e : prvky)
+        if (e) jmenovane.insert(e->IdPrvku());
+    std::vector<int32_t> dalsi;
+    for (int32_t id : fZaznam->PoOperaci.Ids())
+        if (jmenovane.insert(id).second) dalsi.push_back(id);
+    if (!dalsi.empty() && fSeznam) {
+        const std::vector<int> mista = fSeznam->NajdiPoradiPrvku(dalsi);
+        for (int i : mista)
+            if (const tObjektHT *e = i >= 0 ? fSeznam->GetItem(i) : nullptr) {
+                const uint16_t k = e->WhoAmI(nullptr, &fProjekt);
+                if (k == kpKrizovatka || k == kpZpevnenaPlocha || k == kpJezirko) vse.push_back(e);
+            }
+    }
+    return ZapisPrvky(vse, &fProjekt) == fZaznam->PredOperaci;
 }
 
 void tTransakceUpravy::Potvrd(tCastiObrazu prekreslit) {
