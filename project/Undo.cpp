@@ -10,11 +10,19 @@
 #include "core/Chyby.h"
 #include "core/Stream.h"
 #include "core/UNIZpravy.h"
+#include "project/KodyPrvku.h"
 #include "project/ObjektHT.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 
 namespace {
+// Paths and streams, their junctions and the areas they join: a junction or area a path's change
+// reshapes joins the step itself, so a partner of these kinds the step does not hold is as the
+// step found it.
+bool SitKomunikaci(const tObjektHT &e, const tProjekt *p) {
+    const uint16_t k = e.WhoAmI(nullptr, p);
+    return k == kpCesta || k == kpPotok || k == kpKrizovatka || k == kpZpevnenaPlocha || k == kpJezirko;
+}
 // Empties the selection with the elements' own marks; an active vertex on a deselected
 // element goes too, as it does when the user deselects that element.
 void OdznacVyber(tProjekt &p) {
@@ -552,19 +560,42 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
             vymenaIds.insert(c->IdPrvku());
     std::unordered_set<int32_t> vymeneno;
 
-    // A copy whose every link leads to another copy coming back as it was stored is put back
-    // just so: joining it up anew would rebuild its outline, and its partners', from whatever
-    // happens to lie around first (a junction of a cut network taken back came back empty).
-    // A copy that links to an element staying in the list is joined up as a new one, since
-    // that partner may have changed since the copy was made.
+    // A copy whose every link leads to another copy coming back as it was stored, or to an
+    // element staying in the list that still links back to it, is put back just so: joining it
+    // up anew would rebuild its outline, and its partners', from whatever happens to lie around
+    // first (a junction of a cut network taken back came back empty; one whose path was dragged
+    // took the path's end anew). A partner that stays and links back was not changed by the
+    // step's operation, else the step would hold it too (a junction or area a path's change
+    // reshapes joins the step). A copy that links to a staying element not linking back is
+    // joined up as a new one, since that partner may have changed since the copy was made.
     std::unordered_map<int32_t, std::vector<int32_t>> odkazyKopii;
     for (int k = 0; k < kopie.Count(); ++k)
         if (const tObjektHT *c = kopie.GetItem(k); c && !c->VymenaKopiiBezKaskady()) c->DejOdkazy(odkazyKopii[c->IdPrvku()]);
+    std::unordered_set<int32_t> sitKopii;
+    for (int k = 0; k < kopie.Count(); ++k)
+        if (const tObjektHT *c = kopie.GetItem(k); c && SitKomunikaci(*c, fProjekt)) sitKopii.insert(c->IdPrvku());
+    const std::unordered_set<int32_t> odebiraneIds(odebraneIds.begin(), odebraneIds.end());
+    std::unordered_map<int32_t, const tObjektHT *> zustavajici;  // filled at the first need
+    const auto zustavaSOdkazem = [&](int32_t partner, int32_t kopie) {
+        if (odebiraneIds.count(partner)) return false;
+        if (zustavajici.empty())
+            for (int i = 0; i < l.Count(); ++i)
+                if (const tObjektHT *e = l.GetItem(i); e && !odebiraneIds.count(e->IdPrvku()))
+                    zustavajici.emplace(e->IdPrvku(), e);
+        const auto it = zustavajici.find(partner);
+        if (it == zustavajici.end() || !SitKomunikaci(*it->second, fProjekt)) return false;
+        std::vector<int32_t> jeho;
+        it->second->DejOdkazy(jeho);
+        return std::find(jeho.begin(), jeho.end(), kopie) != jeho.end();
+    };
     for (bool zmena = true; zmena;) {
         zmena = false;
         for (auto it = odkazyKopii.begin(); it != odkazyKopii.end();) {
-            const bool uzavrena = std::all_of(it->second.begin(), it->second.end(),
-                                              [&](int32_t id) { return odkazyKopii.count(id) != 0; });
+            const int32_t ja = it->first;
+            const bool sit = sitKopii.count(ja) != 0;
+            const bool uzavrena = std::all_of(it->second.begin(), it->second.end(), [&](int32_t id) {
+                return odkazyKopii.count(id) != 0 || (sit && zustavaSOdkazem(id, ja));
+            });
             if (uzavrena) {
                 ++it;
             } else {
@@ -574,6 +605,23 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
         }
     }
 
+    // An element whose copy comes back as stored leaves without the deletion's cascade when
+    // each of its links leads to an element coming back as stored too, to one going away in
+    // this swap as well, or to one its copy links to as well: the copies put those links back just as they were. One linked to
+    // something else (a junction its dragged end joined that the step does not hold) lets
+    // that partner go as a deletion does.
+    const auto BezKaskady = [&](const tObjektHT &e) {
+        if (!SitKomunikaci(e, fProjekt)) return false;
+        const auto it = odkazyKopii.find(e.IdPrvku());
+        if (it == odkazyKopii.end()) return false;
+        std::vector<int32_t> jeho;
+        e.DejOdkazy(jeho);
+        if (jeho.empty() && it->second.empty()) return false;  // nothing linked: a deletion as ever
+        return std::all_of(jeho.begin(), jeho.end(), [&](int32_t id) {
+            return odkazyKopii.count(id) != 0 || odebiraneIds.count(id) != 0 ||
+                   std::find(it->second.begin(), it->second.end(), id) != it->second.end();
+        });
+    };
     std::vector<int> pozice = odebranePozice;
     for (size_t k = 0; k < odebraneIds.size(); ++k) {
         if (pozice[k] < 0) continue;
@@ -588,7 +636,7 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
             // Whatever a deletion would take with it is in the record too.
         } else if (p->VymenaKopiiBezKaskady() && vymenaIds.count(odebraneIds[k])) {
             vymeneno.insert(odebraneIds[k]);
-        } else {
+        } else if (!BezKaskady(*p)) {
             p->Changed(chMazani, 0, 0);
         }
         int i = pozice[k];
@@ -777,7 +825,24 @@ void tTransakceUpravy::DoplnZVyberu(const tPrvky *prvky, int odPozice) {
 
 bool tTransakceUpravy::BezZmeny(const std::vector<tObjektHT *> &prvky) const {
     if (!fOtevrena || !fZaznam) return false;
-    return ZapisPrvky(std::vector<const tObjektHT *>(prvky.begin(), prvky.end()), &fProjekt) == fZaznam->PredOperaci;
+    // The step holds after the named elements those their change reshaped (a junction of a
+    // path), in the order they joined it.
+    std::vector<const tObjektHT *> vse(prvky.begin(), prvky.end());
+    std::unordered_set<int32_t> jmenovane;
+    for (const tObjektHT *e : prvky)
+        if (e) jmenovane.insert(e->IdPrvku());
+    std::vector<int32_t> dalsi;
+    for (int32_t id : fZaznam->PoOperaci.Ids())
+        if (jmenovane.insert(id).second) dalsi.push_back(id);
+    if (!dalsi.empty() && fSeznam) {
+        const std::vector<int> mista = fSeznam->NajdiPoradiPrvku(dalsi);
+        for (int i : mista)
+            if (const tObjektHT *e = i >= 0 ? fSeznam->GetItem(i) : nullptr) {
+                const uint16_t k = e->WhoAmI(nullptr, &fProjekt);
+                if (k == kpKrizovatka || k == kpZpevnenaPlocha || k == kpJezirko) vse.push_back(e);
+            }
+    }
+    return ZapisPrvky(vse, &fProjekt) == fZaznam->PredOperaci;
 }
 
 void tTransakceUpravy::Potvrd(tCastiObrazu prekreslit) {

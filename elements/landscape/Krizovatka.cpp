@@ -16,6 +16,15 @@
 #include "project/Prvky.h"
 #include "project/ObalkaKresby.h"
 
+namespace {
+// A junction a path's change reshapes joins the operation's undo step as it stands, so that undo
+// gives back its records of the ends and its curves just as they were, not worked out anew.
+void DoKrokuOperace(const tObjektHT &prvek) {
+    if (tProjekt *p = prvek.DejProjekt(); p && prvek.Rodic()) p->UndoZaznamy.PridejZmeneny(prvek, *prvek.Rodic());
+}
+}  // namespace
+
+
 tKrizovatka::tKrizovatka(tProjekt *projekt) : tLomenice(projekt), Material(std::make_unique<tMaterial>()) {
     Komunikace::VychoziMaterialCesty(projekt, *Material);
 }
@@ -141,6 +150,7 @@ void tKrizovatka::PripojCestu(int32_t cislo, int kon, tKomunikace0 *co, bool pro
     if (!co || kon < 0 || kon > 1) return;
     for (const auto &c : Cesty)
         if (c.Id == cislo && c.Konec == kon) return;
+    DoKrokuOperace(*this);
     const double uhel = co->DEJUHEL(kon, X, Y);
     const auto kam =
         std::find_if(Cesty.begin(), Cesty.end(), [uhel](const tZaznamKonce &c) { return !(c.Hodnota < uhel); });
@@ -153,6 +163,7 @@ void tKrizovatka::OdpojCestu(int32_t cislo, int kon, tKomunikace0 *co, bool prop
     const auto it = std::find_if(Cesty.begin(), Cesty.end(),
                                  [&](const tZaznamKonce &c) { return c.Id == cislo && c.Konec == kon; });
     if (it != Cesty.end()) {
+        DoKrokuOperace(*this);
         Cesty.erase(it);
         if (propocist) Propocti();
     }
@@ -160,6 +171,7 @@ void tKrizovatka::OdpojCestu(int32_t cislo, int kon, tKomunikace0 *co, bool prop
 }
 
 void tKrizovatka::Propocti() {
+    DoKrokuOperace(*this);
     OdstranCary();
     const size_t n = Cesty.size();
     if (n == 0) return;

@@ -17,6 +17,11 @@
 #include "project/Prvky.h"
 
 namespace {
+// An area a path's change reshapes joins the operation's undo step as it stands, so that undo
+// gives back its records of the ends and its outline just as they were, not worked out anew.
+void DoKrokuOperace(const tObjektHT &prvek) {
+    if (tProjekt *p = prvek.DejProjekt(); p && prvek.Rodic()) p->UndoZaznamy.PridejZmeneny(prvek, *prvek.Rodic());
+}
 
 tBod Transformuj(const tBod &p, double ax, double ay, double uhel) {
     if (uhel == 0) return {p.xx + ax, p.yy + ay};
@@ -205,6 +210,7 @@ void tPlocha0::PRIPOJCESTU(int32_t cislo, int kon, tKomunikace0 *co, bool propoc
     poz += i;
     for (const auto &c : Cesty)
         if (c.Id == cislo && c.Konec == kon) return;
+    DoKrokuOperace(*this);
     const auto kam = std::find_if(Cesty.begin(), Cesty.end(), [poz](const tZaznamKonce &c) { return !(c.Hodnota < poz); });
     Cesty.insert(kam, tZaznamKonce{cislo, uint8_t(kon), poz});
     co->kr[kon] = IdPrvku();
@@ -215,6 +221,7 @@ void tPlocha0::ODPOJCESTU(int32_t cislo, int kon, tKomunikace0 *co, bool propoci
     const auto it = std::find_if(Cesty.begin(), Cesty.end(),
                                  [&](const tZaznamKonce &c) { return c.Id == cislo && c.Konec == kon; });
     if (it != Cesty.end()) {
+        DoKrokuOperace(*this);
         Cesty.erase(it);
         if (propocist) PROPOCTI();
     }
@@ -222,6 +229,7 @@ void tPlocha0::ODPOJCESTU(int32_t cislo, int kon, tKomunikace0 *co, bool propoci
 }
 
 void tPlocha0::PROPOCTI() {
+    DoKrokuOperace(*this);
     while (DejPocetCar() > 1) OdstranCaru(int16_t(DejPocetCar() - 1), true);
     if (fCary.empty()) return;
     struct tUsti {

@@ -70,6 +70,7 @@
 #include "printing/ui/RozvrzeniForm.h"
 #include "project/DialogyProjektu.h"
 #include "shell/ui/BoxVrstev.h"
+#include "planview/ui/PosunPrvkuForm.h"
 #include "shell/ui/DialogyPlanu.h"
 #include "printing/ui/RozvrzeniTiskuForm.h"
 #include "printing/ui/SpousteniTisku.h"
@@ -3829,5 +3830,245 @@ TEST_F(HlavniOknoPlan, EveryWayOfTurningToAWindowTakesTheKeyboardWithIt) {
     Smaz();
     ASSERT_TRUE(mdi->activeSubWindow());
     klavesaDojde(Formular(mdi->activeSubWindow()), "the window in front closed");
+    p->Zaviram_Neukladat = true;
+}
+
+// Three paths meet at a junction in the plan, and a fourth joins a paved area. The user drags
+// with the real pointer an end of a path that stays in the junction's reach, an end out of its
+// reach, the junction itself, or a path end at the area; or moves, turns or resizes a joined path
+// (at the junction or at the area) through its dialog: Ctrl+Z gives back the project byte for byte as it saves, and Alt+Backspace (redo)
+// gives back what the change made, the junction's record of each joined end (its stored
+// direction and its place in the list) and its curves with it. The cases run one after the
+// other; one whose undo fails leaves the next one another start.
+TEST_F(HlavniOknoPlan, DraggingAJoinedPathOrItsJunctionUndoesAndRedoesByteForByte) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt, tKrokRegistrace::RostlinyProjektu,
+                        tKrokRegistrace::Sestavy>
+        prvky;  // a whole file
+    // The program's dialogs behind the commands, as the start-up installs them.
+    tDialogyPlanu dialogyPlanu;
+    IDialogyProjektu *predchozi = DialogyProjektu::Dialogy();
+    DialogyProjektu::Nastav(&dialogyPlanu);
+    struct tZpet {
+        IDialogyProjektu *d;
+        ~tZpet() { DialogyProjektu::Nastav(d); }
+    } zpet{predchozi};
+    const int8_t staryNastroj = ConfigDat::Config().LevePudorys;
+    ConfigDat::Config().LevePudorys = 3;
+    struct tVratNastroj {
+        int8_t n;
+        ~tVratNastroj() { ConfigDat::Config().LevePudorys = n; }
+    } vrat{staryNastroj};
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
+    ASSERT_TRUE(plan);
+    tPrvky &seznam = p->VsechnyPrvky;
+    const auto pridej = [&](tObjektHT *e) {
+        e->SetIdPrvku(seznam.DejVolneIdPrvku());
+        EXPECT_GE(seznam.Add(e), 0);
+    };
+    auto *krizovatka = new tKrizovatka(p);
+    krizovatka->X = 10;
+    krizovatka->Y = 10;
+    pridej(krizovatka);
+    // A from the west, B from the east, C from the south; each ends short of the junction.
+    const double cesty[3][4] = {{0, 10, 8, 10}, {20, 10, 12, 10}, {10, 0, 10, 8}};
+    std::vector<tCesta *> c;
+    for (const auto &k : cesty) {
+        auto *e = new tCesta(p);
+        e->Sirka = 2;
+        pridej(e);
+        const tVrchol v[2] = {{k[0], k[1], 0}, {k[2], k[3], 0}};
+        e->OdstranCary();
+        e->VytvorCaru(2, v, 0xF003);
+        e->Changed(chPresunBodu, 0, 0);
+        c.push_back(e);
+    }
+    for (tCesta *e : c) ASSERT_EQ(e->kr[1], krizovatka->IdPrvku());
+    // A paved area Z, a square east of them out of B's reach, and a path D coming to its east side from the east.
+    auto *plocha = new tZpevnenaPlocha(p);
+    plocha->X = 40;
+    plocha->Y = 10;
+    {
+        const tVrchol v[4] = {{-3, -3, 0}, {-3, 3, 0}, {3, 3, 0}, {3, -3, 0}};
+        plocha->OdstranCary();
+        plocha->VytvorCaru(4, v, 0xF00B);
+        plocha->Dosah = 10;
+    }
+    pridej(plocha);
+    auto *cestaD = new tCesta(p);
+    cestaD->Sirka = 2;
+    pridej(cestaD);
+    {
+        const tVrchol v[2] = {{55, 10, 0}, {45, 10, 0}};
+        cestaD->OdstranCary();
+        cestaD->VytvorCaru(2, v, 0xF003);
+        cestaD->Changed(chPresunBodu, 0, 0);
+    }
+    ASSERT_EQ(cestaD->kr[1], plocha->IdPrvku());
+    ASSERT_EQ(krizovatka->DejPocetCar(), 3);
+    QWidget *pb = plan->PaintBox();
+    // The paths and the junction shown whole (F3 over them selected).
+    for (int i = 0; i < seznam.Count(); ++i) p->Select(seznam.GetItem(i), plan, true);
+    okno->Akce(u"aZobrazitVybrane"_s)->trigger();
+    p->Deselect(plan);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const auto px = [plan](double x, double y) {
+        double sx, sy;
+        plan->Platno().TransMonXyDouble(x, y, sx, sy);
+        return QPoint(int(std::lround(sx)), int(std::lround(sy)));
+    };
+    // A metre shows wide enough for the drags below to move more than snapping pulls.
+    ASSERT_GE((px(0, 0) - px(1, 0)).manhattanLength(), 8) << "the plan shows too little of a metre";
+    const auto tahni = [&](QPoint od, QPoint kam) {
+        ASSERT_TRUE(pb->rect().contains(od) && pb->rect().contains(kam));
+        QTest::mousePress(pb, Qt::LeftButton, {}, od);
+        for (int i = 1; i <= 4; ++i) QTest::mouseMove(pb, od + (kam - od) * i / 4);
+        QTest::mouseRelease(pb, Qt::LeftButton, {}, kam);
+        QCoreApplication::processEvents();
+    };
+    const auto vyber = [&](double x, double y) {
+        p->Deselect(plan);
+        QTest::mouseClick(pb, Qt::LeftButton, {}, px(x, y));
+        QCoreApplication::processEvents();
+    };
+    const auto ulozeny = [p] { return UlozenyProjekt::BezOken(*p); };
+    // The junction's records as it keeps them: path, end and stored direction, in list order.
+    const auto zaznamy = [&] {
+        QStringList z;
+        for (int i = 0; i < seznam.Count(); ++i)
+            if (auto *k = dynamic_cast<tKrizovatka *>(seznam.GetItem(i)))
+            {
+                for (const tZaznamKonce &r : k->Cesty)
+                    z << u"%1/%2 %3"_s.arg(r.Id).arg(int(r.Konec)).arg(r.Hodnota, 0, 'f', 6);
+                // and where its curves start
+                for (int l = 0; l < k->DejPocetCar(); ++l) {
+                    const tBod b = k->DejAbsBodCary(l, 0);
+                    z << u"curve from (%1 %2)"_s.arg(b.xx, 0, 'f', 3).arg(b.yy, 0, 'f', 3);
+                }
+            }
+            else if (auto *a = dynamic_cast<tPlocha0 *>(seznam.GetItem(i)))
+                for (const tZaznamKonce &r : a->Cesty)
+                    z << u"area %1/%2 %3"_s.arg(r.Id).arg(int(r.Konec)).arg(r.Hodnota, 0, 'f', 6);
+        return z.join(u", "_s).toStdString();
+    };
+    const struct {
+        const char *tah;
+        std::function<void()> uzivatel;
+    } pripady[] = {
+        // The junction is taken by a point of its curve between A and C (the plan does not let
+        // the user drag such a point alone, so the whole junction moves).
+        {"the junction dragged a metre north-east by its curve",
+         [&] {
+             const tBod b = krizovatka->DejAbsBodCary(0, 1);
+             vyber(b.xx, b.yy);
+             ASSERT_TRUE(krizovatka->Sel);
+             tahni(px(b.xx, b.yy), px(b.xx + 1, b.yy + 1));
+         }},
+        {"B's end dragged out of the junction's reach", [&] {
+             vyber(16, 10);
+             tahni(px(12, 10), px(17, 10));
+         }},
+        {"A's end dragged a metre north, still in the junction's reach",
+         [&] {
+             vyber(4, 10);
+             tahni(px(8, 10), px(8, 11));
+         }},
+        {"C's end dragged a metre and a half east, still in reach",
+         [&] {
+             vyber(10, 4);
+             tahni(px(10, 8), px(11.5, 8));
+         }},
+        {"D's end dragged a metre north, still at the paved area",
+         [&] {
+             vyber(50, 10);
+             tahni(px(45, 10), px(45, 11));
+         }},
+        {"A moved half a metre north through \"Posun prvků...\"",
+         [&] {
+             vyber(4, 10);
+             QTimer::singleShot(0, [] {
+                 auto *d = dynamic_cast<TPosunPrvkuForm *>(QApplication::activeModalWidget());
+                 ASSERT_TRUE(d);
+                 for (auto [e, t] : {std::pair{d->ePosunX, "0"}, std::pair{d->ePosunY, "0.5"}}) {
+                     QTest::mouseClick(e, Qt::LeftButton);
+                     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+                     QTest::keyClicks(e, QString::fromLatin1(t));
+                 }
+                 QTest::mouseClick(d->btnOk, Qt::LeftButton);
+             });
+             okno->Akce(u"aPosunPrvku"_s)->trigger();
+         }},
+        {"A turned by 5 degrees about its far end through \"Otočení prvků...\"",
+         [&] {
+             vyber(4, 10);
+             QTimer::singleShot(0, [] {
+                 auto *d = dynamic_cast<TOtoceniPrvkuForm *>(QApplication::activeModalWidget());
+                 ASSERT_TRUE(d);
+                 for (auto [e, t] : {std::pair{d->eUhel, "5"}, std::pair{d->eStredX, "0"}, std::pair{d->eStredY, "10"}}) {
+                     QTest::mouseClick(e, Qt::LeftButton);
+                     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+                     QTest::keyClicks(e, QString::fromLatin1(t));
+                 }
+                 QTest::mouseClick(d->btnOk, Qt::LeftButton);
+             });
+             okno->Akce(u"aOtoceniPrvku"_s)->trigger();
+         }},
+        {"C made 0.9 times its size through \"Změna velikosti prvků...\"",
+         [&] {
+             vyber(10, 4);
+             QTimer::singleShot(0, [] {
+                 auto *d = dynamic_cast<TZmenaVelikostiPrvkuForm *>(QApplication::activeModalWidget());
+                 ASSERT_TRUE(d);
+                 QTest::mouseClick(d->eKoeficient, Qt::LeftButton);
+                 QTest::keyClick(d->eKoeficient, Qt::Key_A, Qt::ControlModifier);
+                 QTest::keyClicks(d->eKoeficient, u"0.9"_s);
+                 QTest::mouseClick(d->btnOk, Qt::LeftButton);
+             });
+             okno->Akce(u"aZmenaVelikostiPrvku"_s)->trigger();
+         }},
+        {"D, joined to the paved area, moved half a metre south through \"Posun prvků...\"",
+         [&] {
+             vyber(50, 10);
+             QTimer::singleShot(0, [] {
+                 auto *d = dynamic_cast<TPosunPrvkuForm *>(QApplication::activeModalWidget());
+                 ASSERT_TRUE(d);
+                 for (auto [e, t] : {std::pair{d->ePosunX, "0"}, std::pair{d->ePosunY, "-0.5"}}) {
+                     QTest::mouseClick(e, Qt::LeftButton);
+                     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+                     QTest::keyClicks(e, QString::fromLatin1(t));
+                 }
+                 QTest::mouseClick(d->btnOk, Qt::LeftButton);
+             });
+             okno->Akce(u"aPosunPrvku"_s)->trigger();
+         }},
+    };
+    for (const auto &pr : pripady) {
+        SCOPED_TRACE(pr.tah);
+        const QByteArray pred = ulozeny();
+        const int krokuPred = p->UndoZaznamy.AktPozice;
+        const std::string zaznamyPred = zaznamy();
+        pr.uzivatel();
+        // A closed dialog hands the keyboard back to the main window on a desktop; the virtual
+        // screen has no window manager to do it.
+        okno->activateWindow();
+        ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+        const QByteArray po = ulozeny();
+        const std::string zaznamyPo = zaznamy();
+        ASSERT_TRUE(po != pred) << "the drag changed nothing";
+        ASSERT_EQ(p->UndoZaznamy.AktPozice, krokuPred + 1);
+        QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(ulozeny() == pred) << "undo: " << UlozenyProjekt::Rozdil(ulozeny(), pred).toStdString()
+                                       << "\n  junction before: " << zaznamyPred << "\n  after undo:      " << zaznamy();
+        QTest::keyClick(pb, Qt::Key_Backspace, Qt::AltModifier);
+        EXPECT_TRUE(ulozeny() == po) << "redo: " << UlozenyProjekt::Rozdil(ulozeny(), po).toStdString()
+                                     << "\n  junction after the drag: " << zaznamyPo << "\n  after redo:             " << zaznamy();
+        QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(ulozeny() == pred) << "undo after redo";
+    }
     p->Zaviram_Neukladat = true;
 }
