@@ -588,22 +588,33 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
         it->second->DejOdkazy(jeho);
         return std::find(jeho.begin(), jeho.end(), kopie) != jeho.end();
     };
-    for (bool zmena = true; zmena;) {
-        zmena = false;
-        for (auto it = odkazyKopii.begin(); it != odkazyKopii.end();) {
-            const int32_t ja = it->first;
-            const bool sit = sitKopii.count(ja) != 0;
-            const bool uzavrena = std::all_of(it->second.begin(), it->second.end(), [&](int32_t id) {
-                return odkazyKopii.count(id) != 0 || (sit && zustavaSOdkazem(id, ja));
-            });
-            if (uzavrena) {
-                ++it;
-            } else {
-                it = odkazyKopii.erase(it);
-                zmena = true;
+    // A copy of the network linking to another copy needs that copy to link back, or the two
+    // would come back one-sided.
+    const auto kopieSOdkazem = [&](int32_t partner, int32_t ja) {
+        const auto it = odkazyKopii.find(partner);
+        if (it == odkazyKopii.end()) return false;
+        if (!sitKopii.count(ja) || !sitKopii.count(partner)) return true;
+        return std::find(it->second.begin(), it->second.end(), ja) != it->second.end();
+    };
+    const auto uzavri = [&] {
+        for (bool zmena = true; zmena;) {
+            zmena = false;
+            for (auto it = odkazyKopii.begin(); it != odkazyKopii.end();) {
+                const int32_t ja = it->first;
+                const bool sit = sitKopii.count(ja) != 0;
+                const bool uzavrena = std::all_of(it->second.begin(), it->second.end(), [&](int32_t id) {
+                    return kopieSOdkazem(id, ja) || (sit && zustavaSOdkazem(id, ja));
+                });
+                if (uzavrena) {
+                    ++it;
+                } else {
+                    it = odkazyKopii.erase(it);
+                    zmena = true;
+                }
             }
         }
-    }
+    };
+    uzavri();
 
     // An element whose copy comes back as stored leaves without the deletion's cascade when
     // each of its links leads to an element coming back as stored too, to one going away in
@@ -622,6 +633,34 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
                    std::find(it->second.begin(), it->second.end(), id) != it->second.end();
         });
     };
+    // An element of a path network leaving with the deletion's cascade unlinks every partner that
+    // stays, so its copy cannot come back as stored while it still lists them: it is joined up anew, and so is
+    // any copy that counted on it. Put back as stored and let go without the cascade are one
+    // decision, taken until it holds for all.
+    if (!r.Uplny) {
+        std::vector<const tObjektHT *> odchazejici;
+        odchazejici.reserve(odebranePozice.size());
+        for (size_t k = 0; k < odebranePozice.size(); ++k) {
+            const int i = odebranePozice[k];
+            const tObjektHT *e = i >= 0 && i < l.Count() ? l.GetItem(i) : nullptr;
+            if (e && e->IdPrvku() == odebraneIds[k] && !(e->VymenaKopiiBezKaskady() && vymenaIds.count(e->IdPrvku())))
+                odchazejici.push_back(e);
+        }
+        const auto MaOdkazy = [](const tObjektHT &e) {  // a cascade over no links changes nothing
+            std::vector<int32_t> jeho;
+            e.DejOdkazy(jeho);
+            return !jeho.empty();
+        };
+        for (bool zmena = true; zmena;) {
+            zmena = false;
+            for (const tObjektHT *e : odchazejici)
+                if (SitKomunikaci(*e, fProjekt) && odkazyKopii.count(e->IdPrvku()) && MaOdkazy(*e) && !BezKaskady(*e)) {
+                    odkazyKopii.erase(e->IdPrvku());
+                    zmena = true;
+                }
+            if (zmena) uzavri();
+        }
+    }
     std::vector<int> pozice = odebranePozice;
     for (size_t k = 0; k < odebraneIds.size(); ++k) {
         if (pozice[k] < 0) continue;

@@ -62,7 +62,10 @@
 #include "project/Vrstvy.h"
 #include "planview/ui/VyberMeritka.h"
 #include "planview/ui/ZobrazeniForm.h"
+#include "dialogs/features/ui/CestaForm.h"
 #include "dialogs/features/ui/ZnackyForm.h"
+#include "dialogs/features/ui/ZpevnenaPlochaForm.h"
+#include "dialogs/zaklad/ui/VecForm.h"
 #include "dialogs/features/ui/frZnackaRostliny.h"
 #include "elements/landscape/UzivatelskeZnacky.h"
 #include "printing/OblastTisku.h"
@@ -4070,5 +4073,250 @@ TEST_F(HlavniOknoPlan, DraggingAJoinedPathOrItsJunctionUndoesAndRedoesByteForByt
         QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_TRUE(ulozeny() == pred) << "undo after redo";
     }
+    p->Zaviram_Neukladat = true;
+}
+
+// Three paths A, B, C meet at a junction and D joins a paved area; a fourth path E ends just
+// out of the junction's reach and a fifth F just out of the area's. The user drags the junction,
+// raises its reach in its dialog, moves the area through "Posun prvků..." or raises the area's
+// reach in its dialog, so that the free end comes in reach and joins. Ctrl+Z gives back the
+// project byte for byte as it saves and Alt+Backspace what the change made; after the undo each
+// link is held by both its ends, so that deleting a path afterwards leaves the junction or area
+// no record of it.
+TEST_F(HlavniOknoPlan, AFreePathEndJoinedByAJunctionOrAreaChangeUndoesToLinksHeldOnBothSides) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt, tKrokRegistrace::FormularePrvku,
+                        tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
+        prvky;  // a whole file, and the elements' own dialogs
+    tDialogyPlanu dialogyPlanu;
+    IDialogyProjektu *predchozi = DialogyProjektu::Dialogy();
+    DialogyProjektu::Nastav(&dialogyPlanu);
+    struct tZpet {
+        IDialogyProjektu *d;
+        ~tZpet() { DialogyProjektu::Nastav(d); }
+    } zpet{predchozi};
+    const int8_t staryNastroj = ConfigDat::Config().LevePudorys;
+    ConfigDat::Config().LevePudorys = 3;
+    struct tVratNastroj {
+        int8_t n;
+        ~tVratNastroj() { ConfigDat::Config().LevePudorys = n; }
+    } vrat{staryNastroj};
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
+    ASSERT_TRUE(plan);
+    tPrvky &seznam = p->VsechnyPrvky;
+    const auto pridej = [&](tObjektHT *e) {
+        e->SetIdPrvku(seznam.DejVolneIdPrvku());
+        EXPECT_GE(seznam.Add(e), 0);
+    };
+    const auto cesta = [&](double x1, double y1, double x2, double y2) {
+        auto *e = new tCesta(p);
+        e->Sirka = 2;
+        pridej(e);
+        const tVrchol v[2] = {{x1, y1, 0}, {x2, y2, 0}};
+        e->OdstranCary();
+        e->VytvorCaru(2, v, 0xF003);
+        e->Changed(chPresunBodu, 0, 0);
+        return e;
+    };
+    auto *krizovatka = new tKrizovatka(p);
+    krizovatka->X = 10;
+    krizovatka->Y = 10;
+    pridej(krizovatka);
+    const double reachJ = krizovatka->Dosah;
+    // A from the west, B from the east, C from the south; E from the north ends half a metre beyond the reach.
+    tCesta *a = cesta(0, 10, 8, 10), *b = cesta(20, 10, 12, 10), *c = cesta(10, 0, 10, 8);
+    tCesta *e = cesta(10, 10 + reachJ + 10.5, 10, 10 + reachJ + 0.5);
+    for (tCesta *k : {a, b, c}) ASSERT_EQ(k->kr[1], krizovatka->IdPrvku());
+    ASSERT_EQ(e->kr[1], 0);
+    // The paved area: a square 6 m wide at (40, 10), D from the east, F from the north a metre beyond the reach.
+    auto *plocha = new tZpevnenaPlocha(p);
+    plocha->X = 40;
+    plocha->Y = 10;
+    {
+        const tVrchol v[4] = {{-3, -3, 0}, {-3, 3, 0}, {3, 3, 0}, {3, -3, 0}};
+        plocha->OdstranCary();
+        plocha->VytvorCaru(4, v, 0xF00B);
+    }
+    pridej(plocha);
+    const double reachZ = plocha->Dosah;
+    tCesta *d = cesta(52, 10, 45, 10);
+    tCesta *f = cesta(40, 13 + reachZ + 9, 40, 13 + reachZ + 1);
+    ASSERT_EQ(d->kr[1], plocha->IdPrvku());
+    ASSERT_EQ(f->kr[1], 0);
+    // Undo and redo put copies in the elements' places: each is looked up by its id when needed.
+    const int32_t idJ = krizovatka->IdPrvku(), idZ = plocha->IdPrvku(), idA = a->IdPrvku(), idD = d->IdPrvku(),
+                  idE = e->IdPrvku(), idF = f->IdPrvku();
+    const auto najdi = [&seznam](int32_t id) {
+        const int i = seznam.NajdiPoradiPrvku(id);
+        return i >= 0 ? seznam.GetItem(i) : nullptr;
+    };
+    const auto kriz = [&] { return dynamic_cast<tKrizovatka *>(najdi(idJ)); };
+    const auto plo = [&] { return dynamic_cast<tPlocha0 *>(najdi(idZ)); };
+    QWidget *pb = plan->PaintBox();
+    for (int i = 0; i < seznam.Count(); ++i) p->Select(seznam.GetItem(i), plan, true);
+    okno->Akce(u"aZobrazitVybrane"_s)->trigger();
+    p->Deselect(plan);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const auto px = [plan](double x, double y) {
+        double sx, sy;
+        plan->Platno().TransMonXyDouble(x, y, sx, sy);
+        return QPoint(int(std::lround(sx)), int(std::lround(sy)));
+    };
+    ASSERT_GE((px(0, 0) - px(1, 0)).manhattanLength(), 8) << "the plan shows too little of a metre";
+    const auto vyber = [&](double x, double y) {
+        p->Deselect(plan);
+        QTest::mouseClick(pb, Qt::LeftButton, {}, px(x, y));
+        QCoreApplication::processEvents();
+    };
+    const auto vyberKrizovatku = [&] {
+        ASSERT_TRUE(kriz());
+        const tBod v = kriz()->DejAbsBodCary(0, 1);
+        vyber(v.xx, v.yy);
+        ASSERT_TRUE(kriz()->Sel);
+    };
+    const auto vyberPlochu = [&] {  // by the middle of its west side
+        ASSERT_TRUE(plo());
+        const tBod v = plo()->DejAbsBodCary(0, 0), w = plo()->DejAbsBodCary(0, 1);
+        vyber((v.xx + w.xx) / 2, (v.yy + w.yy) / 2);
+        ASSERT_TRUE(plo()->Sel);
+    };
+    const auto napis = [](QLineEdit *pole, const QString &text) {
+        QTest::mouseClick(pole, Qt::LeftButton);
+        QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(pole, text);
+    };
+    const auto posun = [&](const char *dx, const char *dy) {
+        QTimer::singleShot(0, [&napis, dx, dy] {
+            auto *dlg = dynamic_cast<TPosunPrvkuForm *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dlg);
+            napis(dlg->ePosunX, QString::fromLatin1(dx));
+            napis(dlg->ePosunY, QString::fromLatin1(dy));
+            QTest::mouseClick(dlg->btnOk, Qt::LeftButton);
+        });
+        okno->Akce(u"aPosunPrvku"_s)->trigger();
+    };
+    // The element's own dialog (F2), its reach typed anew.
+    const auto dosah = [&](const QString &hodnota) {
+        QTimer::singleShot(0, [&napis, hodnota] {
+            QWidget *dlg = QApplication::activeModalWidget();
+            QLineEdit *pole = nullptr;
+            if (auto *k = dynamic_cast<TKrizovatkaForm *>(dlg)) pole = k->eDosah;
+            else if (auto *z = dynamic_cast<TZpevnenaPlochaForm *>(dlg)) pole = z->eDosah;
+            ASSERT_TRUE(pole) << "no dialog of a junction or a paved area";
+            napis(pole, hodnota);
+            QTest::mouseClick(static_cast<TVecForm *>(dlg)->OK, Qt::LeftButton);
+        });
+        QTest::keyClick(pb, Qt::Key_F2);
+    };
+    const auto ulozeny = [p] { return UlozenyProjekt::BezOken(*p); };
+    // Every link as the file keeps it: a record of a path's end at a junction or area whose path
+    // does not name it back, or a path's end naming one that keeps no record of it.
+    const auto jednostranne = [&] {
+        QStringList z;
+        std::map<int32_t, const std::vector<tZaznamKonce> *> zaznamy;
+        for (int i = 0; i < seznam.Count(); ++i)
+            if (auto *k = dynamic_cast<tKrizovatka *>(seznam.GetItem(i))) zaznamy[k->IdPrvku()] = &k->Cesty;
+            else if (auto *s = dynamic_cast<tPlocha0 *>(seznam.GetItem(i))) zaznamy[s->IdPrvku()] = &s->Cesty;
+        std::map<int32_t, const tKomunikace0 *> cesty;
+        for (int i = 0; i < seznam.Count(); ++i)
+            if (auto *k = dynamic_cast<tKomunikace0 *>(seznam.GetItem(i))) cesty[k->IdPrvku()] = k;
+        for (const auto &[id, zz] : zaznamy)
+            for (const tZaznamKonce &r : *zz) {
+                const auto it = cesty.find(r.Id);
+                if (it == cesty.end() || r.Konec > 1 || it->second->kr[r.Konec] != id)
+                    z << u"%1 keeps %2/%3, which does not name it"_s.arg(id).arg(r.Id).arg(int(r.Konec));
+            }
+        for (const auto &par : cesty)
+            for (int kon = 0; kon < 2; ++kon) {
+                const int32_t id = par.first;
+                const tKomunikace0 *k = par.second;
+                if (k->kr[kon] == 0) continue;
+                const auto it = zaznamy.find(k->kr[kon]);
+                const bool ma = it != zaznamy.end() &&
+                                std::any_of(it->second->begin(), it->second->end(),
+                                            [&](const tZaznamKonce &r) { return r.Id == id && r.Konec == kon; });
+                if (!ma) z << u"%1/%2 names %3, which keeps no record of it"_s.arg(id).arg(kon).arg(k->kr[kon]);
+            }
+        return z.join(u"; "_s).toStdString();
+    };
+    ASSERT_EQ(jednostranne(), "");
+    const struct {
+        const char *zmena;
+        int32_t pripojena;  // the path whose free end joins
+        int32_t kam;
+        std::function<void()> uzivatel;
+    } pripady[] = {
+        {"the junction dragged two metres north by its curve", idE, idJ,
+         [&] {
+             vyberKrizovatku();
+             const tBod v = kriz()->DejAbsBodCary(0, 1);
+             QTest::mousePress(pb, Qt::LeftButton, {}, px(v.xx, v.yy));
+             for (int i = 1; i <= 4; ++i) QTest::mouseMove(pb, px(v.xx, v.yy + 2.0 * i / 4));
+             QTest::mouseRelease(pb, Qt::LeftButton, {}, px(v.xx, v.yy + 2));
+             QCoreApplication::processEvents();
+         }},
+        {"the junction moved a metre and a half north through \"Posun prvků...\"", idE, idJ,
+         [&] {
+             vyberKrizovatku();
+             posun("0", "1.5");
+         }},
+        {"the junction's reach raised by two metres in its dialog", idE, idJ,
+         [&] {
+             vyberKrizovatku();
+             dosah(QString::number(reachJ + 2));
+         }},
+        {"the paved area moved a metre and a half north through \"Posun prvků...\"", idF, idZ,
+         [&] {
+             vyberPlochu();
+             posun("0", "1.5");
+         }},
+        {"the paved area's reach raised by two metres in its dialog", idF, idZ,
+         [&] {
+             vyberPlochu();
+             dosah(QString::number(reachZ + 2));
+         }},
+    };
+    for (const auto &pr : pripady) {
+        SCOPED_TRACE(pr.zmena);
+        const QByteArray pred = ulozeny();
+        const int krokuPred = p->UndoZaznamy.AktPozice;
+        pr.uzivatel();
+        okno->activateWindow();
+        ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+        const QByteArray po = ulozeny();
+        ASSERT_TRUE(po != pred) << "the change changed nothing";
+        ASSERT_EQ(p->UndoZaznamy.AktPozice, krokuPred + 1);
+        auto *pripojena = dynamic_cast<tKomunikace0 *>(najdi(pr.pripojena));
+        ASSERT_TRUE(pripojena);
+        ASSERT_EQ(pripojena->kr[1], pr.kam) << "the free end did not join";
+        EXPECT_EQ(jednostranne(), "") << "after the change";
+        QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(ulozeny() == pred) << "undo: " << UlozenyProjekt::Rozdil(ulozeny(), pred).toStdString();
+        EXPECT_EQ(jednostranne(), "") << "after undo";
+        QTest::keyClick(pb, Qt::Key_Backspace, Qt::AltModifier);
+        EXPECT_TRUE(ulozeny() == po) << "redo: " << UlozenyProjekt::Rozdil(ulozeny(), po).toStdString();
+        EXPECT_EQ(jednostranne(), "") << "after redo";
+        QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(ulozeny() == pred) << "undo after redo";
+        EXPECT_EQ(jednostranne(), "") << "after undo again";
+    }
+    // A, then D, deleted with the Delete key: neither the junction nor the area keeps a record of it.
+    for (auto [x, y] : {std::pair{4.0, 10.0}, std::pair{49.0, 10.0}}) {
+        vyber(x, y);
+        ASSERT_EQ(p->Vyber.Count(), 1);
+        QTest::keyClick(pb, Qt::Key_Delete);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_LT(seznam.NajdiPoradiPrvku(idA), 0);
+    ASSERT_LT(seznam.NajdiPoradiPrvku(idD), 0);
+    ASSERT_TRUE(kriz() && plo());
+    for (const auto *zaznamy : {&kriz()->Cesty, &plo()->Cesty})
+        for (const tZaznamKonce &r : *zaznamy) EXPECT_TRUE(r.Id != idA && r.Id != idD) << "a record of a deleted path";
+    EXPECT_EQ(jednostranne(), "") << "after the deletions";
     p->Zaviram_Neukladat = true;
 }
