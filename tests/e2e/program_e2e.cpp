@@ -400,6 +400,22 @@ bool TlacitkoKVyzkouseni(QAbstractButton *b, QWidget *okno) {
     return true;
 }
 
+void VyzkousejTlacitka(QWidget *okno);
+
+// A window the sweep met left open, looked at once it has settled as a user on the sweep's
+// screen sees it (its buttons on the screen, no mnemonic "&" shown as a character nor one
+// letter taken twice, every text whole on every page), and its buttons tried. Delivering the
+// window system's notices may close it on the way.
+void ProhledniNoveOkno(const QPointer<QWidget> &t) {
+    if (t) UsadOkna(t);
+    if (!t || !t->isVisible()) return;
+    gPruchodTridy.insert(KontrolaOken::TridaOkna(t));
+    for (const QString &c : KontrolaOken::MimoObrazovku(t) + KontrolaOken::ViditelneAmpersandy(t) + KolizeMnemonikProgramu(t) +
+                                KontrolaOken::OrezaneTextyNaStrankach(t))
+        gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + t->windowTitle() + QStringLiteral(": ") + c;
+    VyzkousejTlacitka(t);
+}
+
 void VyzkousejTlacitka(QWidget *okno) {
     // Qt's own dialogs (questions, files, colours, printers) are not ours to try. (By the class
     // it was made as: a window of ours without a meta-object of its own names Qt's class.) The
@@ -454,13 +470,7 @@ void VyzkousejTlacitka(QWidget *okno) {
             for (QWidget *t : QApplication::topLevelWidgets())
                 if (t->isVisible() && !predTim.count(t) && !qobject_cast<QMenu *>(t) && t != o && !t->isModal()) nova << t;
             for (const QPointer<QWidget> &t : nova) {
-                if (t) UsadOkna(t);
-                if (!t || !t->isVisible()) continue;
-                gPruchodTridy.insert(KontrolaOken::TridaOkna(t));
-                for (const QString &c : KontrolaOken::MimoObrazovku(t) + KontrolaOken::ViditelneAmpersandy(t) + KolizeMnemonikProgramu(t) +
-                                            KontrolaOken::OrezaneTextyNaStrankach(t))
-                    gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + t->windowTitle() + QStringLiteral(": ") + c;
-                VyzkousejTlacitka(t);
+                ProhledniNoveOkno(t);
                 if (t) t->close();
             }
             gPruchodAkce = akce;
@@ -3382,16 +3392,7 @@ void Nabidky(THlavniOkno &w) {
         for (QWidget *t : QApplication::topLevelWidgets())
             if (t->isVisible() && !predTim.count(t) && t != &w) nechana << t;
         for (const QPointer<QWidget> &t : nechana) {
-            if (!t) continue;
-            if (!qobject_cast<QMenu *>(t)) {
-                UsadOkna(t);
-                if (!t) continue;
-                gPruchodTridy.insert(KontrolaOken::TridaOkna(t));
-                for (const QString &c : KontrolaOken::MimoObrazovku(t) + KontrolaOken::ViditelneAmpersandy(t) + KolizeMnemonikProgramu(t) +
-                                            KontrolaOken::OrezaneTextyNaStrankach(t))
-                    gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + t->windowTitle() + QStringLiteral(": ") + c;
-                VyzkousejTlacitka(t);
-            }
+            if (t && !qobject_cast<QMenu *>(t)) ProhledniNoveOkno(t);
             if (t) t->close();
         }
         for (IFormularOkna *n : std::vector<IFormularOkna *>(p->Okna()))
