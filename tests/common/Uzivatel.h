@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QStyle>
@@ -27,6 +29,17 @@ inline void Klikni(QAbstractButton *b) {
                   .center();
     }
     QTest::mouseClick(b, Qt::LeftButton, {}, kde);
+}
+
+// The right button pressed and released in a list's free space just below its last row (its
+// rectangle in the list's viewport), and the menu event the system sends with it: the user's
+// way to the list's menu when no row is under the pointer.
+inline void PravyKlikPodRadky(QWidget *viewport, const QRect &posledni) {
+    ASSERT_LT(posledni.bottom() + 20, viewport->height()) << "the list has no free space below its rows";
+    const QPoint bod(posledni.center().x(), posledni.bottom() + 15);
+    QTest::mouseClick(viewport, Qt::RightButton, {}, bod);
+    QContextMenuEvent udalost(QContextMenuEvent::Mouse, bod, viewport->mapToGlobal(bod));
+    QApplication::sendEvent(viewport, &udalost);
 }
 
 } // namespace Uzivatel

@@ -64,6 +64,7 @@
 #include "printing/reports/PripojeneFotky.h"
 #include "project/Projekt.h"
 #include "common/Cekani.h"
+#include "common/Uzivatel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -2084,12 +2085,7 @@ TEST(VlastniFotkaTest, EditAndDeleteActOnNoPhotoTheUserUnmarked) {
             });
             QTableWidget *g = fr.Grid;
             const QRect posledni = g->visualItemRect(g->item(g->rowCount() - 1, 1));
-            ASSERT_LT(posledni.bottom() + 20, g->viewport()->height());
-            // The right button pressed and released, and the menu event the system sends with it.
-            const QPoint bod(posledni.center().x(), posledni.bottom() + 15);
-            QTest::mouseClick(g->viewport(), Qt::RightButton, {}, bod);
-            QContextMenuEvent udalost(QContextMenuEvent::Mouse, bod, g->viewport()->mapToGlobal(bod));
-            QApplication::sendEvent(g->viewport(), &udalost);
+            Uzivatel::PravyKlikPodRadky(g->viewport(), posledni);
             EXPECT_TRUE(nabidka) << "the list's menu did not open";
         };
     };

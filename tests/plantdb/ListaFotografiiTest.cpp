@@ -35,6 +35,7 @@
 #include "plantdb/ui/ListaFotografii.h"
 #include "printing/reports/PripojeneFotky.h"
 #include "common/Cekani.h"
+#include "tests/common/Uzivatel.h"
 
 namespace {
 
@@ -362,12 +363,7 @@ TEST(ListaFotografii, SlozkaOdznacenaUzivatelemSeNeupravuje) {
             if (m->isVisible()) m->close();
         });
         const QRect posledni = g->visualItemRect(g->item(g->rowCount() - 1, 1));
-        ASSERT_LT(posledni.bottom() + 20, g->viewport()->height());
-        // The right button pressed and released, and the menu event the system sends with it.
-        const QPoint bod(posledni.center().x(), posledni.bottom() + 15);
-        QTest::mouseClick(g->viewport(), Qt::RightButton, {}, bod);
-        QContextMenuEvent udalost(QContextMenuEvent::Mouse, bod, g->viewport()->mapToGlobal(bod));
-        QApplication::sendEvent(g->viewport(), &udalost);
+        Uzivatel::PravyKlikPodRadky(g->viewport(), posledni);
         EXPECT_TRUE(nabidka) << "the grid's menu did not open";
     };
     const struct {

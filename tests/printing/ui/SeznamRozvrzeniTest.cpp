@@ -35,6 +35,7 @@
 #include "printing/ui/RozvrzeniTiskuForm.h"
 #include "project/Projekt.h"
 #include "common/Cekani.h"
+#include "common/Uzivatel.h"
 
 namespace {
 
@@ -404,12 +405,7 @@ TEST_F(SeznamRozvrzeni, CommandsActOnNoLayoutWhenTheUserUnmarkedTheRow) {
         return [a](TRozvrzeniForm &f) {
             QTableWidget *g = f.grRozvrzeni;
             const QRect posledni = g->visualItemRect(g->item(g->rowCount() - 1, 1));
-            ASSERT_LT(posledni.bottom() + 20, g->viewport()->height());
-            // The right button pressed and released, and the menu event the system sends with it.
-            const QPoint bod(posledni.center().x(), posledni.bottom() + 15);
-            QTest::mouseClick(g->viewport(), Qt::RightButton, {}, bod);
-            QContextMenuEvent udalost(QContextMenuEvent::Mouse, bod, g->viewport()->mapToGlobal(bod));
-            QApplication::sendEvent(g->viewport(), &udalost);
+            Uzivatel::PravyKlikPodRadky(g->viewport(), posledni);
             ASSERT_TRUE(Cekani::Dockej([&] { return f.pmRozvrzeni->isVisible(); }));
             EXPECT_FALSE(a->isEnabled()) << a->text().toStdString() << " is not greyed in the menu";
             QTest::mouseClick(f.pmRozvrzeni, Qt::LeftButton, {}, f.pmRozvrzeni->actionGeometry(a).center());

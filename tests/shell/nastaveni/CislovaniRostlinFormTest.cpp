@@ -34,6 +34,7 @@
 #include "plantdb/ui/CislovaniRostlinForm.h"
 #include "plantdb/ui/frCislovani.h"
 #include "shell/ui/DialogyPlanu.h"
+#include "tests/common/Uzivatel.h"
 
 using namespace NastaveniTest;
 
@@ -193,12 +194,7 @@ TEST_F(CislovaniForm_, EditAndDeleteActOnNoRowTheUserUnmarked) {
                 if (m->isVisible()) m->close();
             });
             const QRect posledni = g->visualItemRect(g->item(g->rowCount() - 1, 1));
-            ASSERT_LT(posledni.bottom() + 20, g->viewport()->height());
-            // The right button pressed and released, and the menu event the system sends with it.
-            const QPoint bod(posledni.center().x(), posledni.bottom() + 15);
-            QTest::mouseClick(g->viewport(), Qt::RightButton, {}, bod);
-            QContextMenuEvent udalost(QContextMenuEvent::Mouse, bod, g->viewport()->mapToGlobal(bod));
-            QApplication::sendEvent(g->viewport(), &udalost);
+            Uzivatel::PravyKlikPodRadky(g->viewport(), posledni);
             EXPECT_TRUE(nabidka) << "the grid's menu did not open";
         };
     };

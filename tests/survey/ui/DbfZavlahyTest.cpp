@@ -29,6 +29,7 @@
 #include "survey/ZavlahyDb.h"
 #include "survey/ui/DbfZavlahy.h"
 #include "common/Cekani.h"
+#include "tests/common/Uzivatel.h"
 
 namespace {
 
@@ -554,12 +555,7 @@ TEST(SprinklerCatalogueBrowser, CommandsActOnNoModelWhenTheUserUnmarkedTheRow) {
                 if (m->isVisible()) m->close();
             });
             const QRect posledni = g->visualItemRect(g->item(g->rowCount() - 1, 1));
-            ASSERT_LT(posledni.bottom() + 20, g->viewport()->height());
-            // The right button pressed and released, and the menu event the system sends with it.
-            const QPoint bod(posledni.center().x(), posledni.bottom() + 15);
-            QTest::mouseClick(g->viewport(), Qt::RightButton, {}, bod);
-            QContextMenuEvent udalost(QContextMenuEvent::Mouse, bod, g->viewport()->mapToGlobal(bod));
-            QApplication::sendEvent(g->viewport(), &udalost);
+            Uzivatel::PravyKlikPodRadky(g->viewport(), posledni);
             EXPECT_TRUE(nabidka) << "the grid's menu did not open";
         };
     };

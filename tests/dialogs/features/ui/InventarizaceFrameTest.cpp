@@ -34,6 +34,7 @@
 #include "project/Prvky.h"
 #include "survey/Inventarizace.h"
 #include "common/Cekani.h"
+#include "common/Uzivatel.h"
 
 namespace {
 QString D(const char *text) {
@@ -703,12 +704,7 @@ TEST(ZasahyFrame, UpravitAOdstranitNicPoOdznaceniRadku) {
             });
             tDrawGrid *g = f.grZasahy;
             const QRect posledni = g->CellRect(1, g->RowCount() - 1);
-            ASSERT_LT(posledni.bottom() + 20, g->viewport()->height());
-            // The right button pressed and released, and the menu event the system sends with it.
-            const QPoint bod(posledni.center().x(), posledni.bottom() + 15);
-            QTest::mouseClick(g->viewport(), Qt::RightButton, {}, bod);
-            QContextMenuEvent udalost(QContextMenuEvent::Mouse, bod, g->viewport()->mapToGlobal(bod));
-            QApplication::sendEvent(g->viewport(), &udalost);
+            Uzivatel::PravyKlikPodRadky(g->viewport(), posledni);
             EXPECT_TRUE(nabidka) << "the grid's menu did not open";
         };
     };
