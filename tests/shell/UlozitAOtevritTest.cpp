@@ -59,6 +59,14 @@ const std::vector<tNedosazeno> kNedosazeno{
     {"the attached DXF drawings and map services", "", "attached through the file chooser and a network service"},
 };
 
+// Dialogs whose OK refuses every field set at once, with the reason; any other dialog that
+// refuses them fails the sweep, and a listed one that takes them fails too.
+const std::map<QString, const char *> kOdmitaVse{
+    {QStringLiteral("TRozvrzeniPrizpusobitForm"),
+     "fits a layout's sheet to its items, an action with no record of its own: the sweep unticks both its directions, "
+     "and with neither there is nothing to fit; the sheet's size it sets is the layout parameters' field, compared there"},
+};
+
 // Types text as the user does, character by character; a letter outside ASCII (the Czech ones)
 // comes as the key event the keyboard sends for it.
 void NapisCesky(QWidget *w, const QString &text) {
@@ -256,7 +264,12 @@ QString NastavVse(tZahradaVHlavnimOkne &z, QDialog &d, std::vector<tPole> &vysle
         }
         if (!d.isVisible()) break;
         if (z.Zpravy.zaznamy.size() > zprav) zprava = z.Zpravy.zaznamy.back().text;
-        auto *e = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        auto *e = qobject_cast<QLineEdit *>(d.focusWidget());
+        // A field that takes an expression names what it could not read, less its spaces.
+        if (!e || e->window() != &d)
+            for (const tPole &p : vysledek)
+                if (auto *x = qobject_cast<QLineEdit *>(pole[p.index]); x && !x->text().isEmpty() && zprava.contains(QString(x->text()).remove(QLatin1Char(' '))))
+                    e = x;
         if (!e || e->window() != &d) break;
         const auto it = std::find_if(vysledek.begin(), vysledek.end(), [&](const tPole &p) { return pole[p.index] == e; });
         if (it == vysledek.end()) break;
@@ -271,11 +284,13 @@ QString NastavVse(tZahradaVHlavnimOkne &z, QDialog &d, std::vector<tPole> &vysle
     if (!d.isVisible() && (zavrit || d.result() == QDialog::Accepted)) return {};
     QString proc = QStringLiteral("OK refused the values");
     if (!zprava.isEmpty()) proc += QStringLiteral(" (\"") + zprava + QStringLiteral("\")");
-    if (QWidget *f = QApplication::focusWidget(); f && f->window() == &d) {
+    if (QWidget *f = d.focusWidget(); f && f->window() == &d) {
         QWidget *pole = f;
         if (!f->objectName().isEmpty() || !f->parentWidget()) pole = f;
         else if (qobject_cast<QComboBox *>(f->parentWidget()) || qobject_cast<QAbstractSpinBox *>(f->parentWidget())) pole = f->parentWidget();
         proc += QStringLiteral(", the focus in ") + JmenoPole(pole) + QStringLiteral(" showing \"") + Hodnota(pole) + QLatin1Char('"');
+    } else if (f) {
+        proc += QStringLiteral(", the focus in %1 %2 of another window").arg(QString::fromLatin1(f->metaObject()->className()), f->objectName());
     }
     d.reject();
     return proc;
@@ -368,8 +383,11 @@ TEST_P(UlozitAOtevrit, EveryFieldOfEveryDialogComesBackAsTheUserSetIt) {
             Dokonci(z, *m);
             if (otevreno != 1) continue;
             const QString kde = QLatin1Char('"') + dialog.titulek + QStringLiteral("\" (") + dialog.trida + QStringLiteral(", ") + m->popis + QLatin1Char(')');
-            if (!proc.isEmpty()) odmitnute << kde + QStringLiteral(": ") + proc;
-            else {
+            if (!proc.isEmpty()) {
+                if (kOdmitaVse.count(dialog.trida)) odmitnute << kde + QStringLiteral(": ") + proc;
+                else chyby << kde + QStringLiteral(": ") + proc;
+            } else {
+                if (kOdmitaVse.count(dialog.trida)) chyby << kde + QStringLiteral(": listed as refusing the values set together, but takes them");
                 nastavenych += int(dialog.pole.size());
                 dialogy.push_back(std::move(dialog));
             }
@@ -428,7 +446,7 @@ TEST_P(UlozitAOtevrit, EveryFieldOfEveryDialogComesBackAsTheUserSetIt) {
                              po[i] + QLatin1Char('"');
         }
     }
-    for (const QString &o : odmitnute) std::printf("OK refused the values set together: %s\n", qPrintable(o));
+    for (const QString &o : odmitnute) std::printf("OK refused the values set together, as listed: %s\n", qPrintable(o));
     std::printf("save and open again, part %d of %d: %zu dialogs, %d fields set, %d kept and compared\n", cast + 1, kCasti,
                 dialogy.size(), nastavenych, porovnanych);
     EXPECT_GT(porovnanych, 0);
