@@ -574,11 +574,11 @@ TEST(UlozitAOtevrit, EveryRecordNoDialogShowsComesBackAsSet) {
         nastaveno.push_back(r.nastav(*z.Projekt));
     }
     for (size_t i = 0; i < pole.size(); ++i)
-        EXPECT_NE(puvodni[i], pole[i].cti(*z.Projekt)) << pole[i].zaznam << " / " << pole[i].pole << ": the sweep set no value of its own";
+        EXPECT_TRUE(puvodni[i] != pole[i].cti(*z.Projekt)) << pole[i].zaznam << " / " << pole[i].pole << ": the sweep set no value of its own";
     z.Projekt->SetZmeneno(true);
     ASSERT_TRUE(UlozAOtevriZnovu(z));
     for (size_t i = 0; i < pole.size(); ++i)
-        EXPECT_EQ(pole[i].cti(*z.Projekt), nastaveno[i]) << pole[i].zaznam << " / " << pole[i].pole << ": set \"" << nastaveno[i].toStdString()
+        EXPECT_TRUE(pole[i].cti(*z.Projekt) == nastaveno[i]) << pole[i].zaznam << " / " << pole[i].pole << ": set \"" << nastaveno[i].toStdString()
                                                           << "\", came back \"" << pole[i].cti(*z.Projekt).toStdString() << '"';
 }
 
