@@ -6,9 +6,10 @@
 // "Uložit" (Ctrl+S), closed, and opened again from the list of files opened last, and every
 // dialog must show again what it showed before the save: a field the writer puts in another's
 // place, writes from a default or in an order of its own fails, named with its dialog, the
-// field and both values. What the dialogs do not show (the order of the layers and of the line
-// categories, the section colours of the irrigation labels, ...) is compared record by record
-// in the cases below the sweep.
+// field and both values. What the dialogs do not show (the layers' display order and colour
+// distinction, the section colours of the irrigation labels, the snapping switches, ...) is set
+// directly and compared record by record in the case below the sweep; what neither reaches is
+// listed with the reason.
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
