@@ -86,7 +86,8 @@ double NactiMetryProCm(QLineEdit *e, const QString &pole) {
     try {
         v = UNI::DesetinneCisloZTextu(e->text());
     } catch (const ExChybnaHodnota &) {
-        chyba(QStringLiteral("%1: „%2“ není číslo. Zadejte hodnotu v metrech %3.").arg(pole, UNI::OrizniText(e->text()), rozsah));
+        chyba(QStringLiteral("%1: hodnota „%2“ (desetinné číslo) je chybně zadána. Zadejte ji v metrech %3.")
+                  .arg(pole, UNI::OrizniText(e->text()), rozsah));
     }
     if (!(v >= 0 && v <= kNejvetsiRozmer))
         chyba(QStringLiteral("%1: vámi zadaná hodnota (%2 m) je mimo povolený rozsah (%3 m).").arg(pole, CeskeCislo(v), rozsah));

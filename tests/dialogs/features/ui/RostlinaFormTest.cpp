@@ -246,7 +246,7 @@ TEST(RostlinaForm, ChybneCisloNechaDialogOtevreny) {
     struct Pripad {
         const char *pole, *text, *zprava;
     } pripady[] = {
-        {"eVyska", "abc", "Výška: „abc“ není číslo. Zadejte hodnotu v metrech od 0 do 327,67."},
+        {"eVyska", "abc", "Výška: hodnota „abc“ (desetinné číslo) je chybně zadána. Zadejte ji v metrech od 0 do 327,67."},
         {"eVek", "1,5", "Hodnota (celé číslo) je chybně zadána."},
         {"eNadTerenem", "1+", "Hodnota (desetinné číslo) je chybně zadána."},
         {"eMulcovaniTloustka", "2", "Tloušťka mulčování se zadává v metrech a musí být v rozmezí 0 až 1 m."},
@@ -287,10 +287,10 @@ TEST(RostlinaForm, ARefusedSizeChangesNothingElse) {
     struct tPripad {
         const char *pole, *text, *zprava;
     } const pripady[] = {
-        {"eVyska", "abc", "Výška: „abc“ není číslo. Zadejte hodnotu v metrech od 0 do 327,67."},
+        {"eVyska", "abc", "Výška: hodnota „abc“ (desetinné číslo) je chybně zadána. Zadejte ji v metrech od 0 do 327,67."},
         {"eVyska", "-2", "Výška: vámi zadaná hodnota (-2 m) je mimo povolený rozsah (od 0 do 327,67 m)."},
         {"eVyska", "99999999999", "Výška: vámi zadaná hodnota (99 999 999 999 m) je mimo povolený rozsah (od 0 do 327,67 m)."},
-        {"eSirka", "abc", "Šířka: „abc“ není číslo. Zadejte hodnotu v metrech od 0 do 327,67."},
+        {"eSirka", "abc", "Šířka: hodnota „abc“ (desetinné číslo) je chybně zadána. Zadejte ji v metrech od 0 do 327,67."},
         {"eSirka", "-2", "Šířka: vámi zadaná hodnota (-2 m) je mimo povolený rozsah (od 0 do 327,67 m)."},
         {"eSirka", "99999999999", "Šířka: vámi zadaná hodnota (99 999 999 999 m) je mimo povolený rozsah (od 0 do 327,67 m)."},
     };
