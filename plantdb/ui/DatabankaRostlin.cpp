@@ -332,13 +332,26 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget *parent, tDreviny *db, tVlastniUdajeORo
     eHledat->setToolTip(
         u"Hledání rostliny dle části názvu (F4). Napište část rodového a druhového jména oddělené mezerou, případně apostrof a kultivar.\rPokud jste databanku otevřeli z projektu, můžete rovněž napsat číslo rostliny (tak, jak jsou čísla přidělena v půdoryse)."_s);
     lHledat->setBuddy(eHledat);
+    lNenalezeno = new QLabel(u"Název nenalezen"_s, pHlavni);
+    lNenalezeno->setObjectName(u"lNenalezeno"_s);
+    lNenalezeno->setToolTip(u"Žádná rostlina seznamu nemá název začínající hledaným textem; vybraný řádek zůstal na předchozí shodě."_s);
+    {
+        QPalette p = lNenalezeno->palette();
+        p.setColor(QPalette::WindowText, QColor(0xc0, 0, 0));
+        lNenalezeno->setPalette(p);
+    }
+    lNenalezeno->hide();
+    auto *hledani = new QHBoxLayout;
+    hledani->setContentsMargins(0, 0, 0, 0);
+    hledani->addWidget(eHledat, 1);
+    hledani->addWidget(lNenalezeno);
     auto *lNazvoslovi = new QLabel(u"Názvosloví:"_s, pHlavni);
     eNazvoslovi = new QComboBox(pHlavni);
     eNazvoslovi->setObjectName(u"eNazvoslovi"_s);
     eNazvoslovi->addItems({u"vědecké"_s, u"národní"_s});
     lNazvoslovi->setBuddy(eNazvoslovi);
     horni->addWidget(lHledat, 0, 0);
-    horni->addWidget(eHledat, 0, 1);
+    horni->addLayout(hledani, 0, 1);
     horni->addWidget(lNazvoslovi, 0, 2);
     horni->addWidget(eNazvoslovi, 0, 3);
 
@@ -487,6 +500,9 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget *parent, tDreviny *db, tVlastniUdajeORo
     resize(sirkaSloupcu + 180, 520);
 
     connect(eHledat, &QLineEdit::textEdited, this, [this] { Hledej(); });
+    connect(eHledat, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (t.trimmed().isEmpty()) OznacShodu(false);
+    });
     connect(eNazvoslovi, &QComboBox::activated, this, [this] { ZmenaNazvoslovi(); });
     for (QCheckBox *c : {eZobrDreviny, eZobrTrvalky, eFiltrovatDr, eFiltrovatTr, eFiltrVlastni, eFiltrPuvodni})
         connect(c, &QCheckBox::clicked, this, [this] { PrepnutiZobrazeni(); });
@@ -736,6 +752,9 @@ void TDbfDrevinyForm::ZmenaNazvoslovi() {
     db->SetRaditCes(ces);
     Model->Obnov();
     NajdiTaxon(r, false);
+    // The search text is read in the other naming now: the note follows it, the row stays.
+    if (!eHledat->text().trimmed().isEmpty())
+        OznacShodu(NajdiText(eHledat->text()) < 0 && !DrevinyDat::UpravHledanyNazev(eHledat->text(), ces).isEmpty());
     DrGrid->viewport()->update();
 }
 
@@ -768,6 +787,18 @@ int TDbfDrevinyForm::NajdiText(const QString &vstup) {
 void TDbfDrevinyForm::Hledej() {
     const int q = NajdiText(eHledat->text());
     if (q >= 0) NastavAktRadek(q + 1);
+    // A text no name begins with leaves the row where it was: the box says so, so that the
+    // row is not taken for the plant searched for.
+    OznacShodu(q < 0 && !DrevinyDat::UpravHledanyNazev(eHledat->text(), Db() && Db()->RaditCes()).isEmpty());
+}
+
+void TDbfDrevinyForm::OznacShodu(bool bezShody) {
+    if (bezShody == fBezShody) return;
+    fBezShody = bezShody;
+    QPalette p = eHledat->palette();
+    p.setColor(QPalette::Base, bezShody ? QColor(0xff, 0xc8, 0xc8) : QColor(0xff, 0xff, 0xc0));
+    eHledat->setPalette(p);
+    lNenalezeno->setVisible(bezShody);
 }
 
 void TDbfDrevinyForm::PosunRadek(int o) {
@@ -788,6 +819,11 @@ bool TDbfDrevinyForm::eventFilter(QObject *o, QEvent *e) {
     auto *k = static_cast<QKeyEvent *>(e);
     const int klavesa = k->key();
     if ((klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) && (o == eHledat || o == DrGrid)) {
+        // Enter on a search that found nothing takes no plant: the row is not the one typed.
+        if (o == eHledat && fBezShody) {
+            QApplication::beep();
+            return true;
+        }
         DvojKlik();
         return true;
     }

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -100,6 +101,8 @@ public:
 
     // The commands, reachable from tests as the user reaches them.
     void Hledej();
+    // Whether the search text names no plant of the list (the box red, the note shown).
+    bool HledaniBezShody() const { return fBezShody; }
     void Upravit();
     void Pridat();
     void Informace();
@@ -109,6 +112,9 @@ public:
     void PovolAkce();
 
     QLineEdit *eHledat;
+    // Beside the search text when no name begins with it: the current row is then still the
+    // one the search came to before, not a plant of that name.
+    QLabel *lNenalezeno;
     QComboBox *eNazvoslovi;
     QCheckBox *eZobrDreviny, *eZobrTrvalky, *eFiltrovatDr, *eFiltrovatTr, *eFiltrVlastni, *eFiltrPuvodni;
     QCheckBox *ePoznamky, *eFoto;
@@ -123,6 +129,8 @@ public:
     // The record editor may have added or removed own photos of the current plant: its strip
     // is gathered again even though the row stays the same.
     bool fFotkyZnovu = false;
+    bool fBezShody = false;
+    void OznacShodu(bool bezShody);
     tModelDatabanky *Model;
 
     bool vyber = false;

@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextStream>
+#include <algorithm>
+#include <map>
+#include <memory>
 
 #include "core/Chyby.h"
 #include "core/ConfigDat.h"
@@ -54,6 +57,40 @@ QString CsvPole(const QString &t) {
     return u'"' + q + u'"';
 }
 
+// The columns a sheet gives the bands that lay out the same rows (a report's own bands, or a
+// sub-report's): the left edges of the items of the band with the most texts, usually its
+// column header or data band. Every band of the set maps to them, each the set's own.
+using tSloupceSady = std::vector<double>;
+void SloupceSady(const std::vector<tPas> &pasy, std::map<const tPas *, std::shared_ptr<tSloupceSady>> &sloupce) {
+    auto sada = std::make_shared<tSloupceSady>();
+    size_t nejvic = 0;
+    std::function<void(const std::vector<tPas> &)> projdi = [&](const std::vector<tPas> &vrstva) {
+        for (const tPas &pas : vrstva) {
+            sloupce[&pas] = sada;
+            std::vector<double> hrany;
+            for (const auto &p : pas.Polozky)
+                if (p.Text) hrany.push_back(p.X);
+            std::sort(hrany.begin(), hrany.end());
+            if (hrany.size() > nejvic) {
+                nejvic = hrany.size();
+                *sada = hrany;
+            }
+            projdi(pas.Deti);
+            if (pas.Podsestava) SloupceSady(pas.Podsestava->Pasy, sloupce);
+        }
+    };
+    projdi(pasy);
+}
+
+// The column of an item that starts at x: the last column that starts at or before it (items
+// of a few tenths of a millimetre to the left still belong to it).
+int SloupecPolozky(const tSloupceSady &sloupce, double x) {
+    int i = 0;
+    for (size_t j = 1; j < sloupce.size(); ++j)
+        if (sloupce[j] <= x + 0.5) i = int(j);
+    return i;
+}
+
 } // namespace
 
 QVariant tKontextSestavy::Pole(const QString &pole) const {
@@ -92,7 +129,8 @@ double tSestava::VyskaPasu(const tPas &pas, const tKontextSestavy &k, std::vecto
             const QRectF r = fm.boundingRect(QRectF(0, 0, sirkaPx, 1e7), int(Qt::TextWordWrap | p.Zarovnani), text);
             h = std::max(h, r.height() / kDpiMereni * kMmNaPalec + 0.5);
         }
-        polozky.push_back({QRectF(p.X, p.Y, p.Sirka, h), text, &p, p.Vzhled ? p.Vzhled(k) : tVzhledPolozky()});
+        polozky.push_back({QRectF(p.X, p.Y, p.Sirka, h), text, &p, p.Vzhled ? p.Vzhled(k) : tVzhledPolozky(),
+                           p.Hodnota ? p.Hodnota(k) : QVariant()});
         vyska = std::max(vyska, p.Y + h);
     }
     if (pas.Priprav) {
@@ -349,21 +387,50 @@ std::vector<QStringList> tSestava::RadkyTextu() const {
 }
 
 std::vector<std::vector<tSestava::tRadekExportu>> tSestava::RadkyStran() const {
+    std::map<const tPas *, std::shared_ptr<tSloupceSady>> sloupce;
+    SloupceSady(Pasy, sloupce);
+    // Each text goes to the column of its place; a second text in a taken column to the next.
+    const auto umisti = [](tRadekExportu &r, const tSloupceSady *sada, std::vector<std::pair<double, int>> poradi,
+                           const auto &text, const auto &hodnota, const auto &pozadi) {
+        std::stable_sort(poradi.begin(), poradi.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        int posledni = -1;
+        for (const auto &[x, i] : poradi) {
+            const int sloupec = std::max(sada ? SloupecPolozky(*sada, x) : posledni + 1, posledni + 1);
+            posledni = sloupec;
+            while (r.Texty.size() <= sloupec) {
+                r.Texty << QString();
+                r.Hodnoty.emplace_back();
+                r.Pozadi.emplace_back();
+            }
+            r.Texty[sloupec] = text(i);
+            r.Hodnoty[size_t(sloupec)] = hodnota(i);
+            r.Pozadi[size_t(sloupec)] = pozadi(i);
+        }
+    };
+    const auto sadaPasu = [&](const tPas *pas) -> const tSloupceSady * {
+        const auto it = sloupce.find(pas);
+        return it == sloupce.end() ? nullptr : it->second.get();
+    };
     std::vector<std::vector<tRadekExportu>> strany;
     for (int s = 0; s < PocetStran(); ++s) {
         auto &radky = strany.emplace_back();
         for (const auto &u : fStrany[size_t(s)].Pasy) {
             tRadekExportu r;
             r.PozadiPasu = u.Pas->Pozadi;
-            // An item without text keeps its column, so that the columns of the rows below one
-            // another stay together in a sheet; only empty items after the last text are left out.
-            for (const auto &p : u.Polozky) {
-                r.Texty << p.Text;
-                r.Pozadi.push_back(p.Vzhled.Pozadi.isValid() ? p.Vzhled.Pozadi
-                                                              : (p.Polozka ? p.Polozka->Pozadi : QColor()));
-            }
+            // An item without text keeps its column too, so that the columns of the rows below
+            // one another stay together in a sheet; only empty items after the last text are
+            // left out.
+            std::vector<std::pair<double, int>> poradi;
+            for (size_t i = 0; i < u.Polozky.size(); ++i) poradi.emplace_back(u.Polozky[i].Obdelnik.left() - OkrajVlevo, int(i));
+            umisti(r, sadaPasu(u.Pas), poradi, [&](int i) { return u.Polozky[size_t(i)].Text; },
+                   [&](int i) { return u.Polozky[size_t(i)].Hodnota; },
+                   [&](int i) {
+                       const auto &p = u.Polozky[size_t(i)];
+                       return p.Vzhled.Pozadi.isValid() ? p.Vzhled.Pozadi : (p.Polozka ? p.Polozka->Pozadi : QColor());
+                   });
             while (!r.Texty.isEmpty() && r.Texty.last().isEmpty() && !r.Pozadi.back().isValid()) {
                 r.Texty.removeLast();
+                r.Hodnoty.pop_back();
                 r.Pozadi.pop_back();
             }
             for (const auto &o : u.Obrazky)
@@ -380,11 +447,17 @@ std::vector<std::vector<tSestava::tRadekExportu>> tSestava::RadkyStran() const {
             tRadekExportu r;
             r.Paticka = true;
             r.PozadiPasu = pas.Pozadi;
-            for (const auto &p : pas.Polozky)
-                if (p.Text && (!p.Viditelna || p.Viditelna(k))) {
-                    r.Texty << p.Text(k);
-                    r.Pozadi.push_back(p.Pozadi);
-                }
+            std::vector<std::pair<double, int>> poradi;
+            for (size_t i = 0; i < pas.Polozky.size(); ++i) {
+                const auto &p = pas.Polozky[i];
+                if (p.Text && (!p.Viditelna || p.Viditelna(k))) poradi.emplace_back(p.X, int(i));
+            }
+            umisti(r, sadaPasu(&pas), poradi, [&](int i) { return pas.Polozky[size_t(i)].Text(k); },
+                   [&](int i) {
+                       const auto &p = pas.Polozky[size_t(i)];
+                       return p.Hodnota ? p.Hodnota(k) : QVariant();
+                   },
+                   [&](int i) { return pas.Polozky[size_t(i)].Pozadi; });
             if (!r.Texty.isEmpty()) radky.push_back(std::move(r));
         }
     }
@@ -437,11 +510,21 @@ namespace {
 // a leading zero ("007", a code) stays text, so nothing shown changes.
 QVariant HodnotaBunky(const QString &text) {
     static const QRegularExpression cislo(QStringLiteral("^-?(0|[1-9][0-9]{0,14})([.,][0-9]{1,6})?$"));
-    const QString t = text.trimmed();
+    // Thousands as the report prints them ("12 345,5", with a space or a no-break space
+    // between the groups of three) are a number too.
+    static const QRegularExpression skupiny(QStringLiteral("^-?[1-9][0-9]{0,2}([ \\x{00A0}\\x{202F}][0-9]{3})+([.,][0-9]{1,6})?$"));
+    QString t = text.trimmed();
+    if (skupiny.match(t).hasMatch()) t.remove(QRegularExpression(QStringLiteral("[ \\x{00A0}\\x{202F}]")));
     if (!cislo.match(t).hasMatch()) return text;
     bool ok = false;
     const double d = QString(t).replace(u',', u'.').toDouble(&ok);
     return ok ? QVariant(d) : QVariant(text);
+}
+
+// A cell of an exported row: the item's own value where it has one, else its text's.
+QVariant HodnotaBunky(const tSestava::tRadekExportu &r, qsizetype i) {
+    if (size_t(i) < r.Hodnoty.size() && r.Hodnoty[size_t(i)].isValid()) return r.Hodnoty[size_t(i)];
+    return HodnotaBunky(r.Texty[i]);
 }
 } // namespace
 
@@ -459,14 +542,14 @@ void tSestava::ExportXlsx(const QString &soubor) const {
         for (const tRadekExportu &r : strany[s]) {
             const int32_t y = x.AktY();
             tRadekBunek b;
-            for (const auto &t : r.Texty) b.emplace_back(HodnotaBunky(t));
+            for (qsizetype i = 0; i < r.Texty.size(); ++i) b.emplace_back(HodnotaBunky(r, i));
             x.ZapisRadek(std::move(b));
             for (int32_t i = 0; i < sloupcu; ++i) {
                 const QColor pozadi = i < r.Texty.size() && size_t(i) < r.Pozadi.size() && r.Pozadi[size_t(i)].isValid()
                                           ? r.Pozadi[size_t(i)]
                                           : r.PozadiPasu;
                 if (pozadi.isValid())
-                    x.ZapisBunku(i + 1, y, i < r.Texty.size() ? HodnotaBunky(r.Texty[i]) : QVariant(),
+                    x.ZapisBunku(i + 1, y, i < r.Texty.size() ? HodnotaBunky(r, i) : QVariant(),
                                  TAlphaColor(0xFF000000u | pozadi.rgb()));
             }
             int32_t sloupec = int32_t(r.Texty.size()) + 1;

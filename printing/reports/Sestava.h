@@ -67,6 +67,9 @@ struct tPolozkaPasu {
     std::function<bool(const tKontextSestavy &)> Viditelna;
     std::function<tVzhledPolozky(const tKontextSestavy &)> Vzhled;
     double OdsazeniTextu = 0;   // mm between the text and the item's left and right edges
+    // The value a workbook stores where the printed text only stands for it (a count of 0
+    // printed as "-"); none: the text as it prints.
+    std::function<QVariant(const tKontextSestavy &)> Hodnota;
 };
 
 // A picture placed by the program while a band is prepared.
@@ -111,6 +114,7 @@ struct tUmistenaPolozka {
     QString Text;
     const tPolozkaPasu *Polozka = nullptr;
     tVzhledPolozky Vzhled;
+    QVariant Hodnota;  // the item's value for a workbook, where it has one
 };
 struct tUmistenyPas {
     const tPas *Pas = nullptr;
@@ -167,9 +171,12 @@ public:
     std::vector<QStringList> RadkyTextu() const;
 
     // One laid-out band as the office exports write it: its texts with the background each
-    // shows, the band's own background, its pictures, and whether it is the page footer.
+    // shows, the band's own background, its pictures, and whether it is the page footer. Each
+    // text stands in the column of its place on the page (the columns of the bands that lay
+    // out the same rows: a sum under the heading of what it sums), empty cells between.
     struct tRadekExportu {
         QStringList Texty;
+        std::vector<QVariant> Hodnoty;  // a workbook's values of the cells that have one
         std::vector<QColor> Pozadi;
         QColor PozadiPasu;
         std::vector<QImage> Obrazky;

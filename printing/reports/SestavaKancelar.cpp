@@ -321,13 +321,18 @@ void tSestava::ExportOds(const QString &soubor) const {
                             x.writeAttribute(ta, QStringLiteral("style-name"),
                                              QStringLiteral("ce%1").arg(barvy.indexOf(BarvaOdf(p)) + 1));
                         double hodnota = 0;
-                        if (JeCislo(r.Texty[i], hodnota)) {
+                        const QVariant vlastni = size_t(i) < r.Hodnoty.size() ? r.Hodnoty[size_t(i)] : QVariant();
+                        bool cislo = false;
+                        if (vlastni.isValid()) hodnota = vlastni.toDouble(&cislo);
+                        if (cislo || (!vlastni.isValid() && JeCislo(r.Texty[i], hodnota))) {
                             x.writeAttribute(off, QStringLiteral("value-type"), QStringLiteral("float"));
                             x.writeAttribute(off, QStringLiteral("value"), QString::number(hodnota, 'g', 15));
                         } else {
                             x.writeAttribute(off, QStringLiteral("value-type"), QStringLiteral("string"));
                         }
-                        for (const QString &odstavec : r.Texty[i].split(u'\n')) x.writeTextElement(te, QStringLiteral("p"), odstavec);
+                        // A cell with a value of its own shows that value, as the sheet computes with it.
+                        const QString text = cislo && vlastni.isValid() ? QString::number(hodnota, 'g', 15) : r.Texty[i];
+                        for (const QString &odstavec : text.split(u'\n')) x.writeTextElement(te, QStringLiteral("p"), odstavec);
                         x.writeEndElement();
                     }
                     if (!r.Obrazky.empty()) {

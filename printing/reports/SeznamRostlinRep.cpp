@@ -251,8 +251,11 @@ void TSeznamRostlinRep::Priprav(tLegenda *leg, tProjekt *pr) {
     for (int i = 0; i < 3; ++i) {
         if (ne(pocty[i].promenna)) continue;
         const QString pole = QString::fromLatin1(pocty[i].pole);
-        data.Polozky.push_back({pocty[i].x, 0, 18, 5, [pole](const tKontextSestavy &k) { return Pocet(k.Pole(pole)); },
-                                Qt::AlignRight | Qt::AlignVCenter});
+        tPolozkaPasu pocet{pocty[i].x, 0, 18, 5, [pole](const tKontextSestavy &k) { return Pocet(k.Pole(pole)); },
+                           Qt::AlignRight | Qt::AlignVCenter};
+        // The page prints no count as "-"; a workbook keeps the number, so its sums add up.
+        pocet.Hodnota = [pole](const tKontextSestavy &k) { return QVariant(k.Pole(pole).toLongLong()); };
+        data.Polozky.push_back(pocet);
     }
     tPas nazev2;
     nazev2.Druh = tDruhPasu::Data;

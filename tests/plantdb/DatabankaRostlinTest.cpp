@@ -256,6 +256,70 @@ TEST_F(DatabankaRostlinTest, SearchTextsSelectTheirPlant) {
     });
 }
 
+// A search text that no name of the shown naming begins with leaves the row where the search
+// came before (at the plant of its first letters): the box turns red with "Název nenalezen"
+// beside it, and Enter in it picks nothing; a text that names a plant again takes both away
+// and Enter picks that plant.
+TEST_F(DatabankaRostlinTest, ASearchThatFindsNoNameSaysSoAndEnterPicksNothing) {
+    Otevri(RostlinyProhlizece());
+    struct tPripad {
+        bool narodni;
+        QString text, videny;  // the row the search is left on
+        bool shoda, pismenoShoda;  // whether the text, and its first letter alone, name a plant
+    };
+    const tPripad pripady[] = {
+        {true, u"Buxus"_s, u"Hosta sieboldiana"_s, false, true},   // "b" finds "bohyška", then nothing
+        {true, u"Malus"_s, u"Hosta sieboldiana"_s, false, false},  // no national name begins with "m"
+        {false, u"habr"_s, u"Hosta sieboldiana"_s, false, true},   // "h" finds Hosta, then nothing
+        {false, u"Tilia co"_s, u"Tilia cordata"_s, true, true},
+        {true, u"lípa"_s, u"Tilia cordata"_s, true, true},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.text.toStdString());
+        int vybrana = -2;
+        bool otevrenoPoEnteru = false;
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(Cekani::Ukazano(okno.get()));
+            okno->eNazvoslovi->setFocus();
+            QTest::keyClick(okno->eNazvoslovi, p.narodni ? Qt::Key_Down : Qt::Key_Up);
+            ASSERT_EQ(db->RaditCes(), p.narodni);
+            okno->NastavAktRadek(1);
+            okno->eHledat->setFocus();
+            okno->eHledat->selectAll();
+            QTest::keyClick(okno->eHledat, Qt::Key_Delete);
+            for (const QChar c : p.text) QTest::sendKeyEvent(QTest::Click, okno->eHledat, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            EXPECT_EQ(AktNazev(), p.videny);
+            EXPECT_EQ(okno->lNenalezeno->isVisible(), !p.shoda);
+            // The box's own colour on the screen: red without a match, the search yellow with one.
+            const QImage obr = okno->eHledat->grab().toImage();
+            const QColor pozadi = obr.pixelColor(obr.width() - 6, obr.height() / 2);
+            EXPECT_EQ(pozadi.red() > 0xf0 && pozadi.green() < 0xe0, !p.shoda) << pozadi.name().toStdString();
+            if (!p.shoda) {
+                EXPECT_GE(okno->lNenalezeno->width(), okno->lNenalezeno->sizeHint().width());
+                QTest::keyClick(okno->eHledat, Qt::Key_Return);
+                otevrenoPoEnteru = okno->isVisible();
+                // Back to the first letter: the mark goes where it names a plant.
+                while (okno->eHledat->text().size() > 1) QTest::keyClick(okno->eHledat, Qt::Key_Backspace);
+                EXPECT_EQ(okno->lNenalezeno->isVisible(), !p.pismenoShoda);
+                okno->done(ModalniVysledek::mrCancel);
+                return;
+            }
+            QTest::keyClick(okno->eHledat, Qt::Key_Return);
+        });
+        QTimer::singleShot(Cekani::kMez, okno.get(), [this] {
+            if (okno->isVisible()) okno->done(ModalniVysledek::mrCancel);
+        });
+        vybrana = okno->VyberRostlinu(nullptr, -1, true, true);
+        if (p.shoda) {
+            ASSERT_GE(vybrana, 0);
+            EXPECT_EQ(DrevinyDat::DejLatinskyNazev(*db->RStrom_P(vybrana)), p.videny);
+        } else {
+            EXPECT_TRUE(otevrenoPoEnteru);
+            EXPECT_EQ(vybrana, -1);
+        }
+    }
+}
+
 TEST_F(DatabankaRostlinTest, KeysOverTheListAndInTheSearchEdit) {
     Otevri(RostlinyProhlizece());
     VOkne([&] {

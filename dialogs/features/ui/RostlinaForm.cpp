@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <unordered_set>
 
 #include "core/Dialogy.h"
@@ -55,10 +57,42 @@ namespace {
 // Numbers stored in smaller units round halves to the even neighbour.
 int16_t NaSetiny(double m) { return int16_t(std::nearbyint(m * 100)); }
 
-// A metre value stored in centimetres of an Int16: a value that would not fit is refused
-// rather than wrapped into a different size.
-double NactiMetryProCm(QLineEdit *e) {
-    return UNI::NactiDesetinneCisloVRozsahu(e, true, -327.68, 327.67);
+// A plant's size in metres, stored in centimetres of an Int16: nothing below 0 and nothing
+// that would not fit.
+constexpr double kNejvetsiRozmer = 327.67;
+
+// A number as this program's texts write it: a decimal comma, groups of thousands apart.
+QString CeskeCislo(double v) {
+    QLocale l(QLocale::Czech, QLocale::Czechia);
+    QString t = l.toString(v, 'f', 2);
+    if (t.contains(l.decimalPoint())) {
+        while (t.endsWith(u'0')) t.chop(1);
+        if (t.endsWith(l.decimalPoint())) t.chop(l.decimalPoint().size());
+    }
+    return t;
+}
+
+// A size read for OK: an empty field is 0 (left as it was); a text that is no number or lies
+// outside the range gives the field the focus and a message that names the field and the range.
+double NactiMetryProCm(QLineEdit *e, const QString &pole) {
+    const auto chyba = [&](const QString &text) {
+        Prom::ZkusNastavitFokus(e);
+        e->selectAll();
+        throw ExChybnaHodnota(text);
+    };
+    const QString rozsah = QStringLiteral("od 0 do %1").arg(CeskeCislo(kNejvetsiRozmer));
+    if (UNI::OrizniText(e->text()).isEmpty()) return UNI::NactiDesetinneCislo(e);
+    double v = 0;
+    try {
+        v = UNI::DesetinneCisloZTextu(e->text());
+    } catch (const ExChybnaHodnota &) {
+        chyba(QStringLiteral("%1: hodnota „%2“ (desetinné číslo) je chybně zadána. Zadejte ji v metrech %3.")
+                  .arg(pole, UNI::OrizniText(e->text()), rozsah));
+    }
+    if (!(v >= 0 && v <= kNejvetsiRozmer))
+        chyba(QStringLiteral("%1: vámi zadaná hodnota (%2 m) je mimo povolený rozsah (%3 m).").arg(pole, CeskeCislo(v), rozsah));
+    // Read again as every field is: a value shown and left alone keeps all its digits.
+    return UNI::NactiDesetinneCislo(e);
 }
 
 int NactiCeleVRozsahu(QLineEdit *e, int lo, int hi) {
@@ -627,11 +661,26 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
     vf->addWidget(frFotografie);
 
     connect(bTaxon, &QPushButton::clicked, this, [this] { VyberTaxon(); });
-    connect(eVek, &QLineEdit::textChanged, this, [this] { ZmenaVeku(); });
-    connect(eSvazat, &QCheckBox::clicked, this, [this] { ZmenaVeku(); });
-    connect(eVyska, &QLineEdit::textChanged, this, [this] { ZmenaVysky(); });
-    connect(eKoef, &QLineEdit::textChanged, this, [this] { ZmenaVysky(); });
-    connect(eSirka, &QLineEdit::textChanged, this, [this] { ZmenaSirky(); });
+    connect(eVek, &QLineEdit::textChanged, this, [this] {
+        ZacatekUpravyRustu(eVek);
+        ZmenaVeku();
+    });
+    connect(eSvazat, &QCheckBox::clicked, this, [this] {
+        fRustZdroj = nullptr;
+        ZmenaVeku();
+    });
+    connect(eVyska, &QLineEdit::textChanged, this, [this] {
+        ZacatekUpravyRustu(eVyska);
+        ZmenaVysky();
+    });
+    connect(eKoef, &QLineEdit::textChanged, this, [this] {
+        ZacatekUpravyRustu(eKoef);
+        ZmenaVysky();
+    });
+    connect(eSirka, &QLineEdit::textChanged, this, [this] {
+        ZacatekUpravyRustu(eSirka);
+        ZmenaSirky();
+    });
     connect(eObvodKmene, &QLineEdit::textChanged, this, [this] { ZmenaObvodu(); });
     connect(ePrumerKmene, &QLineEdit::textChanged, this, [this] { ZmenaPrumeru(); });
     connect(eInvKod, &QLineEdit::textChanged, this, [this] { ZobrazDuplicituInvKodu(); });
@@ -684,6 +733,7 @@ void TRostlinaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
         throw;
     }
     Nastavuji = false;
+    fRustZdroj = nullptr;
     PovolAkcePodlePoctu();
 }
 
@@ -995,6 +1045,7 @@ bool TRostlinaForm::VyberTaxon() {
         fJedenTaxon = true;
         PovolPodleTaxonu();
         ZobrazTaxon();
+        fRustZdroj = nullptr;
         ZmenaVeku();
         if (MaDr) PoVyberuTaxonu();
     }
@@ -1038,14 +1089,10 @@ void TRostlinaForm::done(int r) {
 
 // Growth curve: age, height and width follow each other through the taxon's curve. The fields
 // are read as OK reads them (an expression, with a decimal comma or point), but quietly: a
-// wrong text empties the fields the handler would have written and leaves the focus where the
-// user types; OK then names the fault.
+// text OK would refuse puts back what the link wrote while the user typed into that field and
+// leaves the focus where the user types; OK then names the fault. A curve that cannot give a
+// value (a coefficient of 0 for a width) empties the fields the handler would have written.
 namespace {
-double CisloTicho(const QLineEdit *e) {
-    const double v = UNI::DesetinneCisloZTextu(e->text());
-    if (!std::isfinite(v)) throw ExHortana(QStringLiteral("mimo rozsah"));
-    return v;
-}
 
 // The growth coefficient in per cent as typed; an empty field is the curve itself.
 int KoeficientTicho(const QLineEdit *e) {
@@ -1057,13 +1104,63 @@ int NaCm(double cm) {
     if (!std::isfinite(cm) || std::abs(cm) > 1e6) throw ExHortana(QStringLiteral("mimo rozsah"));
     return int(std::nearbyint(cm));
 }
+
+// A size in metres as OK takes it; none for a text OK refuses (and for an empty one, which
+// OK leaves as it was).
+std::optional<double> RozmerTicho(const QLineEdit *e) {
+    if (UNI::OrizniText(e->text()).isEmpty()) return std::nullopt;
+    try {
+        const double v = UNI::DesetinneCisloZTextu(e->text());
+        if (std::isfinite(v) && v >= 0 && v <= kNejvetsiRozmer) return v;
+    } catch (const std::exception &) {
+    }
+    return std::nullopt;
+}
+
+// A whole number within a range as OK takes it; none for a text OK refuses or an empty one.
+std::optional<int> CeleTicho(const QLineEdit *e, int lo, int hi) {
+    if (UNI::OrizniText(e->text()).isEmpty()) return std::nullopt;
+    try {
+        const int v = UNI::CeleCisloZTextu(e->text(), true);
+        if (v >= lo && v <= hi) return v;
+    } catch (const std::exception &) {
+    }
+    return std::nullopt;
+}
+
+// The growth coefficient as OK takes it (empty: the curve itself, 100); none when refused.
+std::optional<int> KoeficientOk(const QLineEdit *e) {
+    if (UNI::OrizniText(e->text()).isEmpty()) return 100;
+    return CeleTicho(e, 0, 255);
+}
 } // namespace
+
+void TRostlinaForm::ZacatekUpravyRustu(QLineEdit *zdroj) {
+    if (Nastavuji || zdroj == fRustZdroj) return;
+    fRustZdroj = zdroj;
+    fRustPred[0] = eVek->text();
+    fRustPred[1] = eVyska->text();
+    fRustPred[2] = eSirka->text();
+}
+
+void TRostlinaForm::VratRust() {
+    if (!fRustZdroj) return;
+    QLineEdit *const pole[3] = {eVek, eVyska, eSirka};
+    for (int i = 0; i < 3; ++i)
+        if (pole[i] != fRustZdroj && pole[i]->text() != fRustPred[i]) pole[i]->setText(fRustPred[i]);
+}
 
 void TRostlinaForm::ZmenaVeku() {
     if (Nastavuji || !eSvazat->isChecked() || !MaDr) return;
     Nastavuji = true;
+    const std::optional<int> platnyVek = CeleTicho(eVek, -32768, 32767);
+    if (!platnyVek || !KoeficientOk(eKoef)) {
+        VratRust();
+        Nastavuji = false;
+        return;
+    }
     try {
-        const int vek = UNI::CeleCisloZTextu(eVek->text(), true);
+        const int vek = *platnyVek;
         const int koef = KoeficientTicho(eKoef);
         float sirka = 0, vyska = 0;
         DrevinyDat::SpocitejVyskuASirku(dr, vek, 0, 0, nullptr, koef, 0, sirka, vyska);
@@ -1079,8 +1176,14 @@ void TRostlinaForm::ZmenaVeku() {
 void TRostlinaForm::ZmenaVysky() {
     if (Nastavuji || !eSvazat->isChecked() || !MaDr) return;
     Nastavuji = true;
+    const std::optional<double> platna = RozmerTicho(eVyska);
+    if (!platna || !KoeficientOk(eKoef)) {
+        VratRust();
+        Nastavuji = false;
+        return;
+    }
     try {
-        const double vyska = CisloTicho(eVyska);
+        const double vyska = *platna;
         const int koef = std::max(1, KoeficientTicho(eKoef));
         const int vek = Prvky1::DejVekProVysku(dr, NaCm(vyska * 100 * 100 / koef));
         eVek->setText(QString::number(vek));
@@ -1097,8 +1200,14 @@ void TRostlinaForm::ZmenaVysky() {
 void TRostlinaForm::ZmenaSirky() {
     if (Nastavuji || !eSvazat->isChecked() || !MaDr) return;
     Nastavuji = true;
+    const std::optional<double> platna = RozmerTicho(eSirka);
+    if (!platna || !KoeficientOk(eKoef)) {
+        VratRust();
+        Nastavuji = false;
+        return;
+    }
     try {
-        const double sirka = CisloTicho(eSirka);
+        const double sirka = *platna;
         const int koef = KoeficientTicho(eKoef);
         if (koef == 0 || dr.Cha.Sirka == 0) throw ExHortana(QStringLiteral("dělení nulou"));
         const int vek = Prvky1::DejVekProVysku(dr, NaCm(sirka * 100 * dr.Cha.Vyska / dr.Cha.Sirka * 100 / koef));
@@ -1133,9 +1242,9 @@ void TRostlinaForm::NactiUdajeRostliny(tRostlinaObj &kam) {
     kam.KoeficientRustu = uint8_t(NactiCeleVRozsahu(eKoef, 0, 255));
     kam.Kacet = int16_t(NactiCeleVRozsahu(eKacet, -32768, 32767));
     kam.Znacka = frZnacka->AktZnacka();
-    kam.Vyska = NaSetiny(NactiMetryProCm(eVyska));
-    kam.Sirka = NaSetiny(NactiMetryProCm(eSirka));
-    kam.OmezenaVyska = NaSetiny(NactiMetryProCm(eMaxVyska));
+    kam.Vyska = NaSetiny(NactiMetryProCm(eVyska, QStringLiteral("Výška")));
+    kam.Sirka = NaSetiny(NactiMetryProCm(eSirka, QStringLiteral("Šířka")));
+    kam.OmezenaVyska = NaSetiny(NactiMetryProCm(eMaxVyska, QStringLiteral("Maximální výška")));
     const double tloustka = UNI::NactiDesetinneCislo(frMulc->eMulcovaniTloustka);
     if (tloustka < 0 || tloustka > 1) {
         Prom::ZkusNastavitFokus(frMulc->eMulcovaniTloustka);

@@ -279,6 +279,13 @@ private:
     void ZmenaVeku();
     void ZmenaVysky();
     void ZmenaSirky();
+    // The growth link's fields as they stood when the user began typing into one of them (the
+    // coefficient among them): a text OK would refuse puts the others back to those, so that
+    // a wrong number changes nothing else.
+    void ZacatekUpravyRustu(QLineEdit *zdroj);
+    void VratRust();
+    QLineEdit *fRustZdroj = nullptr;
+    QString fRustPred[3];
     void ZmenaObvodu();
     void ZmenaPrumeru();
     bool fSpendlikyPripojeny = false;

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "BunkySesitu.h"
 #include "PomocneSeznamu.h"
 #include "tests/canvas/ObrazkyPomocne.h"
 #include "plantdb/DrevinyDat.h"
@@ -417,13 +418,86 @@ TEST(PlantListReport, OfficeExportsCarryRowsGroupSumsAndTheFooter) {
     const QString textOds = OdfText("ods", ods);
     EXPECT_TRUE(VPoradi(textOds, QStringList{QStringLiteral("#Strana 1")} + poradi)) << textOds.toStdString();
     static const QRegularExpression celkem(QStringLiteral("Celkový součet:\\|=13\\|=3\\|=16"));
-    static const QRegularExpression picea(QStringLiteral("=1\\|Picea abies[^\\n]*\\|-\\|=2\\|=2"));
+    static const QRegularExpression picea(QStringLiteral("=1\\|Picea abies[^\\n]*\\|=0\\|=2\\|=2"));
     EXPECT_TRUE(celkem.match(textOds).hasMatch()) << textOds.toStdString();
     EXPECT_TRUE(picea.match(textOds).hasMatch()) << textOds.toStdString();
     // The package: "mimetype" first and stored, so readers know the file by its first bytes.
     QFile f(ods);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.read(84).mid(30), QByteArray("mimetypeapplication/vnd.oasis.opendocument.spreadsheet"));
+}
+
+// The plant list exported from its preview to both workbooks, read back by column: every
+// plant, each group's "Součet:" and the "Celkový součet:" stand under "Název rostliny", each
+// count and sum under its own heading as a number (a count of 0 too, which the page prints as
+// "-"), and each sum is what the rows above it add up to.
+TEST(PlantListReport, WorkbooksPutEveryCountAndSumUnderItsHeading) {
+    tSestavaProjektu p;
+    p.Cislovani().PoSkupinach = true;
+    p.rep.Priprav(&p.Leg(), &p.projekt);
+    TNahledSestavyForm f(p.rep.frxSeznamRostlin, true, 1.0);
+    const QStringList rostliny = {QStringLiteral("Picea abies"), QStringLiteral("Tilia cordata"), QStringLiteral("Hedera helix")};
+    const QStringList pocty = {QStringLiteral("Nové"), QStringLiteral("Stávající"), QStringLiteral("Celkem")};
+    const std::pair<TNahledSestavyForm::tExport, const char *> sesity[] = {{TNahledSestavyForm::tExport::Xlsx, "seznam.xlsx"},
+                                                                          {TNahledSestavyForm::tExport::Ods, "seznam.ods"}};
+    for (const auto &[druh, jmeno] : sesity) {
+        SCOPED_TRACE(jmeno);
+        const QString soubor = p.dir.filePath(QString::fromLatin1(jmeno));
+        ExportujTlacitkem(f, druh, soubor);
+        const auto radky = BunkySesitu(soubor);
+        // The headings' row.
+        int nazev = -1, sloupce[3] = {-1, -1, -1};
+        for (const auto &r : radky)
+            if (SloupecTextu(r, QStringLiteral("Název rostliny")) >= 0) {
+                nazev = SloupecTextu(r, QStringLiteral("Název rostliny"));
+                for (int i = 0; i < 3; ++i) sloupce[i] = SloupecTextu(r, pocty[i]);
+                break;
+            }
+        ASSERT_GE(nazev, 0);
+        for (int i = 0; i < 3; ++i) ASSERT_GT(sloupce[i], nazev) << pocty[i].toStdString();
+
+        double skupina[3] = {0, 0, 0}, celkem[3] = {0, 0, 0};
+        int souctu = 0, celkovych = 0;
+        QStringList nalezene;
+        for (const auto &r : radky) {
+            const QString text = Bunka(r, nazev).toString();
+            const bool rostlina = std::any_of(rostliny.begin(), rostliny.end(), [&](const QString &n) { return text.startsWith(n); });
+            const bool soucet = SloupecTextu(r, QStringLiteral("Součet:")) >= 0;
+            const bool celkovy = SloupecTextu(r, QStringLiteral("Celkový součet:")) >= 0;
+            if (!rostlina && !soucet && !celkovy) continue;
+            SCOPED_TRACE(text.toStdString());
+            if (soucet) EXPECT_EQ(SloupecTextu(r, QStringLiteral("Součet:")), nazev);
+            if (celkovy) EXPECT_EQ(SloupecTextu(r, QStringLiteral("Celkový součet:")), nazev);
+            for (int i = 0; i < 3; ++i) {
+                const QVariant v = Bunka(r, sloupce[i]);
+                ASSERT_EQ(v.typeId(), QMetaType::Double) << pocty[i].toStdString() << ": " << v.toString().toStdString();
+                if (rostlina) {
+                    skupina[i] += v.toDouble();
+                    celkem[i] += v.toDouble();
+                } else if (soucet) {
+                    EXPECT_EQ(v.toDouble(), skupina[i]) << pocty[i].toStdString();
+                } else {
+                    EXPECT_EQ(v.toDouble(), celkem[i]) << pocty[i].toStdString();
+                }
+            }
+            // Nothing right of the counts.
+            EXPECT_LE(int(r.size()), sloupce[2] + 1);
+            if (rostlina) nalezene << text.section(u' ', 0, 1);
+            if (soucet) {
+                ++souctu;
+                std::fill(std::begin(skupina), std::end(skupina), 0.0);
+            }
+            celkovych += celkovy;
+        }
+        EXPECT_EQ(nalezene, rostliny);
+        // Conifers, broadleaved trees and climbers: a sum each.
+        EXPECT_EQ(souctu, 3);
+        EXPECT_EQ(celkovych, 1);
+        // The project's own counts: 13 new, 3 existing, 16 in all.
+        EXPECT_EQ(celkem[0], 13);
+        EXPECT_EQ(celkem[1], 3);
+        EXPECT_EQ(celkem[2], 16);
+    }
 }
 
 TEST(ReportEngine, OfficeExportsKeepPagesPicturesAsPngAndBackgrounds) {

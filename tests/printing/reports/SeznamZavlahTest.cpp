@@ -15,10 +15,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "core/Stream.h"
 #include "elements/landscape/Zavlahy.h"
+#include "BunkySesitu.h"
 #include "PomocneSeznamu.h"
 #include "common/KontrolaOken.h"
 #include "common/Registrovano.h"
@@ -137,18 +139,72 @@ TEST(IrrigationBill, ReportPartsAndSums) {
     EXPECT_TRUE(text.contains(QStringLiteral("2|Sever|Vodník|Xrainy|") + l.toString(12.0, 'f', 2) + u'|' +
                               l.toString(24.0, 'f', 2)))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Celkem:|3|") + l.toString(34.0, 'f', 2))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("3|Celkem:||||") + l.toString(34.0, 'f', 2))) << text.toStdString();
     // Pipes: one row of 10 m, sum 10 m.
-    EXPECT_TRUE(text.contains(QStringLiteral("Celkem:|") + l.toString(10.0, 'f', 1))) << text.toStdString();
+    EXPECT_TRUE(text.contains(l.toString(10.0, 'f', 1) + QStringLiteral("|Celkem:\n"))) << text.toStdString();
     // Sections: flow 3, three sprinklers, 10 m of pipe.
-    EXPECT_TRUE(text.contains(QStringLiteral("Celkem:|") + l.toString(3.0, 'f', 3) + QStringLiteral("|3|") +
-                              l.toString(10.0, 'f', 1)))
+    EXPECT_TRUE(text.contains(l.toString(3.0, 'f', 3) + QStringLiteral("|Celkem:|3|") + l.toString(10.0, 'f', 1)))
         << text.toStdString();
     // The swatch of a coloured section is placed on its rows only.
     int vzorky = 0;
     for (const auto &strana : r.Strany())
         for (const auto &pas : strana.Pasy) vzorky += int(pas.Obrazky.size());
     EXPECT_EQ(vzorky, 3);  // the sprinkler row, the pipe row and the section row of Sever
+}
+
+// The irrigation bill exported from its preview to both workbooks, read back by column: in
+// each of its three parts the "Celkem:" row has its label under "Sekce" and each sum under the
+// heading of what it sums, as a number.
+TEST(IrrigationBill, WorkbooksPutEachPartsSumsUnderTheirHeadings) {
+    // A Czech desktop: the report prints 1 237,0 with a space between the thousands.
+    struct tCesky {
+        QLocale stary;
+        tCesky() { QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia)); }
+        ~tCesky() { QLocale::setDefault(stary); }
+    } cesky;
+    tProjekt p;
+    PostrikovacDoProjektu(p, QStringLiteral("Sever"), QStringLiteral("Xrainy"), 12, 1.5);
+    PostrikovacDoProjektu(p, QStringLiteral("Sever"), QStringLiteral("Xrainy"), 12, 1.5);
+    PostrikovacDoProjektu(p, QStringLiteral("Jih"), QStringLiteral("Kapka"), 10, -1);
+    PotrubiDoProjektu(p, QStringLiteral("Sever"), 1234.5);
+    PotrubiDoProjektu(p, QStringLiteral("Sever"), 2.5);
+    const tSouhrny s(p, SouhrnZavlah::vpVsechny, true);
+    tSestava r;
+    ZavlahyRep::SestavSestavu(r, &p, s.postrikovace, s.potrubi, s.sekce, false);
+    TNahledSestavyForm f(r, true, 1.0);
+    struct tCast {
+        const char *zahlavi;  // a heading only this part has
+        std::vector<std::pair<const char *, double>> soucty;
+    } const casti[] = {{"Výrobce", {{"Počet", 3}, {"Cena celkem", 34}}},
+                       {"Průměr potrubí [\"]", {{"Délka [m]", 1237}}},
+                       {"Počet postřikovačů", {{"Průtok [m³/hod.]", 3}, {"Počet postřikovačů", 3}, {"Délka potrubí [m]", 1237}}}};
+    QTemporaryDir dir;
+    const std::pair<TNahledSestavyForm::tExport, const char *> sesity[] = {{TNahledSestavyForm::tExport::Xlsx, "z.xlsx"},
+                                                                          {TNahledSestavyForm::tExport::Ods, "z.ods"}};
+    for (const auto &[druh, jmeno] : sesity) {
+        SCOPED_TRACE(jmeno);
+        const QString soubor = dir.filePath(QString::fromLatin1(jmeno));
+        ExportujTlacitkem(f, druh, soubor);
+        const auto radky = BunkySesitu(soubor);
+        for (const auto &c : casti) {
+            SCOPED_TRACE(c.zahlavi);
+            const auto hlavicka = std::find_if(radky.begin(), radky.end(),
+                                               [&](const tRadekSesitu &x) { return SloupecTextu(x, QString::fromUtf8(c.zahlavi)) >= 0; });
+            ASSERT_NE(hlavicka, radky.end());
+            const auto soucet = std::find_if(hlavicka, radky.end(),
+                                             [](const tRadekSesitu &x) { return SloupecTextu(x, QStringLiteral("Celkem:")) >= 0; });
+            ASSERT_NE(soucet, radky.end());
+            EXPECT_EQ(SloupecTextu(*soucet, QStringLiteral("Celkem:")), SloupecTextu(*hlavicka, QStringLiteral("Sekce")));
+            for (const auto &[nadpis, hodnota] : c.soucty) {
+                SCOPED_TRACE(nadpis);
+                const int sloupec = SloupecTextu(*hlavicka, QString::fromUtf8(nadpis));
+                ASSERT_GE(sloupec, 0);
+                const QVariant v = Bunka(*soucet, sloupec);
+                ASSERT_EQ(v.typeId(), QMetaType::Double) << v.toString().toStdString();
+                EXPECT_DOUBLE_EQ(v.toDouble(), hodnota);
+            }
+        }
+    }
 }
 
 TEST(IrrigationBill, EmptyProjectAndSlovakTexts) {
@@ -160,9 +216,9 @@ TEST(IrrigationBill, EmptyProjectAndSlovakTexts) {
     const QLocale l;
     EXPECT_TRUE(text.contains(QStringLiteral("Zoznam prvkov závlah"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Postrekovače")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Celkom:|0|") + l.toString(0.0, 'f', 2))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("0|Celkom:||||") + l.toString(0.0, 'f', 2))) << text.toStdString();
     // The section part keeps its Czech labels.
-    EXPECT_TRUE(text.contains(QStringLiteral("Celkem:|") + l.toString(0.0, 'f', 3) + QStringLiteral("|0|")))
+    EXPECT_TRUE(text.contains(l.toString(0.0, 'f', 3) + QStringLiteral("|Celkem:|0|")))
         << text.toStdString();
     EXPECT_EQ(r.Promenne.value(QStringLiteral("Jazyk")), QStringLiteral("SK"));
 }
@@ -333,10 +389,9 @@ TEST(IrrigationBillWindow, GridsFollowTheOptionsAndPrintTheirReport) {
     // The preview is scaled by the screen's pixels per inch, as every report's is.
     EXPECT_TRUE(zachycena.podleDpi);
     EXPECT_DOUBLE_EQ(zachycena.zvetseni, 1.0);
-    EXPECT_TRUE(zachycena.text.contains(QStringLiteral("Celkem:|4|") + l.toString(32.0, 'f', 2)))
+    EXPECT_TRUE(zachycena.text.contains(QStringLiteral("4|Celkem:||||") + l.toString(32.0, 'f', 2)))
         << zachycena.text.toStdString();
-    EXPECT_TRUE(zachycena.text.contains(QStringLiteral("Celkem:|") + l.toString(5.0, 'f', 3) + QStringLiteral("|4|") +
-                                        l.toString(11.5, 'f', 1)))
+    EXPECT_TRUE(zachycena.text.contains(l.toString(5.0, 'f', 3) + QStringLiteral("|Celkem:|4|") + l.toString(11.5, 'f', 1)))
         << zachycena.text.toStdString();
     w.hide();
 }
@@ -398,9 +453,9 @@ TEST(IrrigationBillWindow, EveryPagesPrintButtonPrintsTheBill) {
     PotrubiDoProjektu(p, QStringLiteral("Sever"), 7.5);
     const QLocale l;
     const QStringList soucty = {
-        QStringLiteral("Celkem:|2|") + l.toString(24.0, 'f', 2),
-        QStringLiteral("Celkem:|") + l.toString(7.5, 'f', 1),
-        QStringLiteral("Celkem:|") + l.toString(3.0, 'f', 3) + QStringLiteral("|2|") + l.toString(7.5, 'f', 1),
+        QStringLiteral("2|Celkem:||||") + l.toString(24.0, 'f', 2),
+        l.toString(7.5, 'f', 1) + QStringLiteral("|Celkem:\n"),
+        l.toString(3.0, 'f', 3) + QStringLiteral("|Celkem:|2|") + l.toString(7.5, 'f', 1),
     };
     struct tPripad {
         int stranka;         // the tab clicked first

@@ -197,8 +197,9 @@ TEST(KvetinaForm, RefusedNumbersWriteNothing) {
     struct {
         const char *pole, *text, *zprava;
     } const pripady[] = {
-        {"eVyska", "400", "Vámi zadaná hodnota (400"},
-        {"eVyska", "-400", "Vámi zadaná hodnota (-400"},
+        {"eVyska", "400", "Výška: vámi zadaná hodnota (400 m) je mimo povolený rozsah (od 0 do 327,67 m)."},
+        {"eVyska", "-400", "Výška: vámi zadaná hodnota (-400 m) je mimo povolený rozsah (od 0 do 327,67 m)."},
+        {"eVyska", "abc", "Výška: hodnota „abc“ (desetinné číslo) je chybně zadána. Zadejte ji v metrech od 0 do 327,67."},
         {"ePrumerRostliny", "1+", "Hodnota (desetinné číslo) je chybně zadána."},
     };
     for (const auto &c : pripady) {

@@ -246,11 +246,13 @@ TEST(RostlinaForm, ChybneCisloNechaDialogOtevreny) {
     struct Pripad {
         const char *pole, *text, *zprava;
     } pripady[] = {
-        {"eVyska", "abc", "Hodnota (desetinné číslo) je chybně zadána."},
+        {"eVyska", "abc", "Výška: hodnota „abc“ (desetinné číslo) je chybně zadána. Zadejte ji v metrech od 0 do 327,67."},
         {"eVek", "1,5", "Hodnota (celé číslo) je chybně zadána."},
         {"eNadTerenem", "1+", "Hodnota (desetinné číslo) je chybně zadána."},
         {"eMulcovaniTloustka", "2", "Tloušťka mulčování se zadává v metrech a musí být v rozmezí 0 až 1 m."},
-        {"eVyska", "400", "Vámi zadaná hodnota (400"},
+        {"eVyska", "400", "Výška: vámi zadaná hodnota (400 m) je mimo povolený rozsah (od 0 do 327,67 m)."},
+        {"eSirka", "-2", "Šířka: vámi zadaná hodnota (-2 m) je mimo povolený rozsah (od 0 do 327,67 m)."},
+        {"eMaxVyska", "1000000", "Maximální výška: vámi zadaná hodnota (1 000 000 m) je mimo povolený rozsah (od 0 do 327,67 m)."},
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.pole);
@@ -268,9 +270,56 @@ TEST(RostlinaForm, ChybneCisloNechaDialogOtevreny) {
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(f.result(), 0);
         ASSERT_EQ(zaznam.zaznamy.size(), 1u);
-        EXPECT_TRUE(zaznam.zaznamy[0].text.startsWith(QString::fromUtf8(c.zprava))) << zaznam.zaznamy[0].text.toStdString();
+        // Groups of thousands apart as Czech writes them (Qt puts a no-break space there).
+        const QString text = QString(zaznam.zaznamy[0].text).replace(QChar(0x00A0), u' ');
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.zprava))) << text.toStdString();
         EXPECT_EQ(s.p[0]->r.Kacet, -1);
         EXPECT_EQ(s.p[1]->r.Kacet, -1);
+    }
+}
+
+// A size OK refuses, typed key by key into "Výška" or "Šířka" with the growth link on, leaves
+// "Věk" and the other size as they were (the link puts back what the first digits of a too
+// large number wrote), OK names the field and its range in Czech numbers and keeps the dialog
+// open, and the tree keeps its values.
+TEST(RostlinaForm, ARefusedSizeChangesNothingElse) {
+    tTestovaciDatabanka db;
+    struct tPripad {
+        const char *pole, *text, *zprava;
+    } const pripady[] = {
+        {"eVyska", "abc", "Výška: hodnota „abc“ (desetinné číslo) je chybně zadána. Zadejte ji v metrech od 0 do 327,67."},
+        {"eVyska", "-2", "Výška: vámi zadaná hodnota (-2 m) je mimo povolený rozsah (od 0 do 327,67 m)."},
+        {"eVyska", "99999999999", "Výška: vámi zadaná hodnota (99 999 999 999 m) je mimo povolený rozsah (od 0 do 327,67 m)."},
+        {"eSirka", "abc", "Šířka: hodnota „abc“ (desetinné číslo) je chybně zadána. Zadejte ji v metrech od 0 do 327,67."},
+        {"eSirka", "-2", "Šířka: vámi zadaná hodnota (-2 m) je mimo povolený rozsah (od 0 do 327,67 m)."},
+        {"eSirka", "99999999999", "Šířka: vámi zadaná hodnota (99 999 999 999 m) je mimo povolený rozsah (od 0 do 327,67 m)."},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(std::string(c.pole) + " " + c.text);
+        tZaznamDialogu zaznam;
+        Stromy s(1, -1);
+        TRostlinaForm f;
+        f.Nastav(&s.v, nullptr, false);
+        f.show();
+        ASSERT_TRUE(f.eSvazat->isChecked());
+        // The user's own age first, which the link turns into a height and a width.
+        Napis(f.eVek, QStringLiteral("12"));
+        const QString vek = f.eVek->text(), vyska = f.eVyska->text(), sirka = f.eSirka->text();
+        ASSERT_FALSE(vyska.isEmpty());
+        auto *e = f.findChild<QLineEdit *>(QString::fromLatin1(c.pole));
+        ASSERT_TRUE(e);
+        Napis(e, QString::fromUtf8(c.text));
+        EXPECT_EQ(f.eVek->text(), vek);
+        if (e != f.eVyska) EXPECT_EQ(f.eVyska->text(), vyska);
+        if (e != f.eSirka) EXPECT_EQ(f.eSirka->text(), sirka);
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        EXPECT_TRUE(f.isVisible());
+        ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+        EXPECT_EQ(QString(zaznam.zaznamy[0].text).replace(QChar(0x00A0), u' '), QString::fromUtf8(c.zprava));
+        EXPECT_EQ(f.focusWidget(), e);
+        EXPECT_EQ(s.p[0]->r.Vek, 10);
+        EXPECT_EQ(s.p[0]->r.Vyska, 350);
+        EXPECT_EQ(s.p[0]->r.Sirka, 200);
     }
 }
 
@@ -329,11 +378,13 @@ TEST(RostlinaForm, RustovaKrivkaSvazeVekVyskuASirku) {
     Napis(f.eVyska, vyska);
     EXPECT_EQ(f.eVek->text(), QStringLiteral("40"));
     EXPECT_EQ(f.eSirka->text(), sirka);
-    // A width that is no number empties what it would have written ("x" alone is a name of the
+    // A width that is no number leaves what the link wrote alone ("x" alone is a name of the
     // expressions, worth 0).
     Napis(f.eSirka, QStringLiteral("1+"));
-    EXPECT_TRUE(f.eVek->text().isEmpty());
-    EXPECT_TRUE(f.eVyska->text().isEmpty());
+    EXPECT_EQ(f.eVek->text(), QStringLiteral("40"));
+    EXPECT_EQ(f.eVyska->text(), vyska);
+    f.eVek->clear();
+    f.eVyska->clear();
     // Unlinked, the edits leave each other alone.
     f.eSvazat->setChecked(false);
     Napis(f.eVek, QStringLiteral("5"));
