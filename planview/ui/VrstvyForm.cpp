@@ -932,12 +932,15 @@ void TVrstvyForm::ZobrazeniPodleRozvrzeni() {
     const int i = f.vyb_Rozvrzeni;
     auto *rt = i >= 0 && i < pr->Rozvrzeni.Count() ? dynamic_cast<tRozvrzeniTisku *>(pr->Rozvrzeni.GetItem(i)) : nullptr;
     if (!rt) return;
-    if (!rt->ViditelneVrstvyPouzit)
+    // A layout set to its own layers with none chosen shows what the project shows: it has
+    // no visibility of its own to take over.
+    const tViditelnostVrstev *vlastni = rt->DejViditelneVrstvy();
+    if (!vlastni)
         throw ExHortana(QStringLiteral("Vybrané rozvržení tisku nemá nastaveno, které vrstvy jsou viditelné (používá "
                                        "nastavení platné pro celý projekt)."));
     for (int r = 0; r < SeznamVrstev.Count(); ++r) {
         const tRazeniVrstvaObj &p = SeznamVrstev[r];
-        const bool vid = rt->ViditelneVrstvy.JeViditelna(p.PuvodniCisloVrstvy);
+        const bool vid = vlastni->JeViditelna(p.PuvodniCisloVrstvy);
         if (ViditelnostVrstev) TempViditelnostVrstev.NastavViditelnost(p.PuvodniCisloVrstvy, vid);
         else if (p.Vrstva->Vis != vid) {
             p.Vrstva->Vis = vid;
