@@ -370,6 +370,12 @@ TVrstvyForm::TVrstvyForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
             pr->PracovniVrstva = -1;
             MaPrekreslit = true;
             Zmeneno = true;
+            // The working layer goes with the change that hid it: when that change is the
+            // newest step, its undo (which goes back to the layers as they were before it)
+            // gives the layer back too, and one Ctrl+Z shows the plan as it was.
+            const tUndoZaznamy &u = pr->UndoZaznamy;
+            if (fKrok && fPosledniKrok && u.AktPozice == u.Count() && u.Count() > 0 && u[u.Count() - 1] == fPosledniKrok)
+                fKrok->ZapisZnovu();
         }
         done(ModalniVysledek::mrCancel);
     });
@@ -684,7 +690,10 @@ void TVrstvyForm::Zmena() {
 }
 
 void TVrstvyForm::KrokZmeny() {
-    if (fKrok && fKrok->Zmeneno()) fKrok->Potvrd();
+    if (!fKrok || !fKrok->Zmeneno()) return;
+    fKrok->Potvrd();
+    const tUndoZaznamy &u = pr->UndoZaznamy;
+    fPosledniKrok = u.Count() > 0 ? u[u.Count() - 1] : nullptr;
 }
 
 void TVrstvyForm::PrepniZobrazeni(int radek) {

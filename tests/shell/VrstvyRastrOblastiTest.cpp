@@ -126,7 +126,8 @@ std::vector<QString> SloupecZobrazit(TVrstvyForm *f, int pocet) {
 // set to its own layers with none chosen shows what the project shows: it has nothing of its
 // own to take, the user is told so and every layer stays shown. A layout that shows layers of
 // its own hides the others in the plan and the layer box; Ctrl+Z in the plan brings them back
-// in the plan, the box and the dialog opened again.
+// in the plan, the box and the dialog opened again, also where closing the dialog gave up the
+// working layer the layout hides.
 TEST_F(VrstvyRastrOblasti, ShowingTheLayersAsALayoutPrintsTakesOnlyItsOwnChoice) {
     while (p->Vrstvy.Count() < 3) p->Vrstvy.Add(std::make_unique<tVrstvaObj>());
     for (int i = 0; i < 3; ++i) p->Vrstvy[i]->Vis = true;
@@ -221,6 +222,25 @@ TEST_F(VrstvyRastrOblasti, ShowingTheLayersAsALayoutPrintsTakesOnlyItsOwnChoice)
         });
         okno->Akce(u"aVrstvy"_s)->trigger();
         EXPECT_EQ(znovu, (std::vector<QString>{u"Ano"_s, u"Ano"_s, u"Ano"_s}));
+    }
+    {
+        // The layout hides the working layer: closing the dialog gives it up, and one Ctrl+Z
+        // brings back the layers and the working layer with them.
+        SCOPED_TRACE("a layout that hides the working layer");
+        Rozvrzeni(u"Vrstvy 2 a 3"_s, true, {1, 2});
+        EXPECT_EQ(podleTisku(u"Vrstvy 2 a 3"_s), (std::vector<QString>{u"Ne"_s, u"Ano"_s, u"Ano"_s}));
+        EXPECT_EQ(p->PracovniVrstva, -1);
+        EXPECT_EQ(OciBoxu(3), (std::vector<bool>{false, true, true}));
+        Aktivuj(plan);
+        QTest::keyClick(plan->PaintBox(), Qt::Key_Z, Qt::ControlModifier);
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(p->Vrstvy[i]->Vis) << i;
+        EXPECT_EQ(p->PracovniVrstva, 0);
+        EXPECT_EQ(OciBoxu(3), (std::vector<bool>{true, true, true}));
+        // Alt+Backspace gives the layout's layers and the working layer given up again.
+        QTest::keyClick(plan->PaintBox(), Qt::Key_Backspace, Qt::AltModifier);
+        EXPECT_FALSE(p->Vrstvy[0]->Vis);
+        EXPECT_EQ(p->PracovniVrstva, -1);
+        EXPECT_EQ(OciBoxu(3), (std::vector<bool>{false, true, true}));
     }
 }
 
