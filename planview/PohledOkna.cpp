@@ -121,8 +121,10 @@ void PrepocitejPlatno(tOkno &okno, tPlatno &p, int sirka, int vyska, tLimity &li
     p.RastrKrat = 1;
     if (okno.Projekt) {
         const tRastrObj &r = okno.Projekt->Rastr;
-        if (r.Zobr != 0 && r.Velikost > 0)
-            while (r.Velikost * p.RastrKrat * p.fKX <= 4 && p.RastrKrat < 1e12) p.RastrKrat *= 10;
+        // The grid is drawn at its step's size, which a project of an older version may keep
+        // below zero: the thinning takes the same size.
+        if (const double krok = std::fabs(r.Velikost); r.Zobr != 0 && krok > 0)
+            while (krok * p.RastrKrat * p.fKX <= 4 && p.RastrKrat < 1e12) p.RastrKrat *= 10;
         p.Dratene3D = okno.Projekt->Vykres.Dratene3D;
         p.TexturyBarvou = okno.Projekt->Vykres.TexturyBarvou;
         p.PovoleneSrafovani = okno.Projekt->Vykres.ZobrazeneSrafovaniXXX;

@@ -184,7 +184,7 @@ double tKresleniUsecka::HowFar(double ax, double ay) {
 
 double tKresleniUsecka::SpocitejDelku(bool) { return std::hypot(KonecX - ZacatekX, KonecY - ZacatekY); }
 
-void tKresleniUsecka::ZmenDelkuUsecky(double delka, bool odZacatku) {
+void tKresleniUsecka::ZmenDelkuUsecky(double delka) {
     if (!std::isfinite(delka)) return;
     const double dx = KonecX - ZacatekX, dy = KonecY - ZacatekY;
     const double ted = std::hypot(dx, dy);
@@ -193,12 +193,6 @@ void tKresleniUsecka::ZmenDelkuUsecky(double delka, bool odZacatku) {
     if (ted > 0) {
         ux = dx / ted;
         uy = dy / ted;
-    }
-    if (odZacatku) {
-        KonecX = ZacatekX + ux * delka;
-        KonecY = ZacatekY + uy * delka;
-        VlozeniDoStredu();
-        return;
     }
     const double mx = (ZacatekX + KonecX) / 2, my = (ZacatekY + KonecY) / 2;
     ZacatekX = mx - ux * delka / 2;

@@ -35,10 +35,8 @@ public:
     void PripravObalku() override;
 
     // Gives the segment the plan length delka along its direction; a segment of no length
-    // becomes horizontal. Heights stay. By default both ends move and the middle stays; with
-    // odZacatku the start stays where it was drawn and only the end moves (the insertion point
-    // then moves to the new middle, the segment staying where it is).
-    void ZmenDelkuUsecky(double delka, bool odZacatku = false);
+    // becomes horizontal. Heights stay. Both ends move and the middle stays.
+    void ZmenDelkuUsecky(double delka);
 
     double ZacatekX = -2, ZacatekY = 0, ZacatekVyska = 0;
     double KonecX = 2, KonecY = 0, KonecVyska = 0;

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <map>
 
 #include "core/Dialogy.h"
 #include "core/UNIZpravy.h"
@@ -423,11 +424,18 @@ void TCislovaniRostlinForm::PovolAkce() {
 }
 
 void TCislovaniRostlinForm::Pridat() {
+    std::map<int16_t, int32_t> predtim;
+    for (int i = 0; i < aVl.Count(); ++i) predtim[aVl[i]->Rost] = aVl[i]->Cislo;
     if (!aVl.RucniPridaniNovePolozky(Pr, -1)) return;
     NaplnMrizky();
     KontrolaStartu();
+    // The row of the plant just numbered (new, or an entry that had no number), wherever the
+    // numbering order put it: Upravit and Odstranit that follow act on it.
+    int pridany = aVl.Count() - 1;
+    for (int i = 0; i < aVl.Count(); ++i)
+        if (const auto it = predtim.find(aVl[i]->Rost); it == predtim.end() || it->second != aVl[i]->Cislo) pridany = i;
+    gVlastni->selectRow(pridany);
     PovolAkce();
-    gVlastni->selectRow(aVl.Count() - 1);
 }
 
 void TCislovaniRostlinForm::Upravit() {

@@ -140,8 +140,8 @@ TPosunPrvkuForm::TPosunPrvkuForm(QWidget *parent) : TVzorBezPaneluOkForm(parent)
     m->addRow(QString(), aPosunAutomaticky);
     fHlavniLayout->addWidget(g);
 
-    auto *d = new QGroupBox(
-        QStringLiteral("Zároveň s prvky posunout i další objekty (posun nepůjde případně vrátit funkcí Zpět):"), pHlavni);
+    // What is taken along moves in the elements' own step: Zpět gives it back with them.
+    auto *d = new QGroupBox(QStringLiteral("Zároveň s prvky posunout i další objekty:"), pHlavni);
     auto *dm = new QVBoxLayout(d);
     ePosunoutDxf = Zaskrtavatko(d, "ePosunoutDxf", QStringLiteral("Posunout připojené podklady z CADu (.DXF)"));
     ePosunoutTeren = Zaskrtavatko(d, "ePosunoutTeren", QStringLiteral("Posunout všechny terénní modelace"));
@@ -203,7 +203,7 @@ TOtoceniPrvkuForm::TOtoceniPrvkuForm(QWidget *parent) : TVzorBezPaneluOkForm(par
     sm->addRow(QString(), aStredDlePrvku);
     fHlavniLayout->addWidget(s);
 
-    auto *d = new QGroupBox(QStringLiteral("Zároveň s prvky otočit (nepůjde vrátit funkcí Zpět):"), pHlavni);
+    auto *d = new QGroupBox(QStringLiteral("Zároveň s prvky otočit:"), pHlavni);
     auto *dm = new QVBoxLayout(d);
     eOtocitTeren = Zaskrtavatko(d, "eOtocitTeren", QStringLiteral("Otočit všechny terénní modelace"));
     dm->addWidget(eOtocitTeren);
@@ -257,9 +257,7 @@ TZmenaVelikostiPrvkuForm::TZmenaVelikostiPrvkuForm(QWidget *parent) : TVzorBezPa
     m->addRow(QStringLiteral("Koeficient:"), eKoeficient);
     fHlavniLayout->addWidget(g);
 
-    auto *d = new QGroupBox(QStringLiteral("Zároveň s prvky změnit velikost i dalších objektů (změna velikosti nepůjde "
-                                           "případně vrátit funkcí Zpět):"),
-                            pHlavni);
+    auto *d = new QGroupBox(QStringLiteral("Zároveň s prvky změnit velikost i dalších objektů:"), pHlavni);
     auto *dm = new QVBoxLayout(d);
     eZmenaVelikostiDxf =
         Zaskrtavatko(d, "eZmenaVelikostiDxf", QStringLiteral("Změnit velikost připojených podkladů z CADu (.DXF)"));

@@ -122,6 +122,21 @@ bool MaUlozenyPohled(tProjekt &p) {
     return false;
 }
 
+// Whether the plan holds a print area (a rectangular or irregular one) that a layout's area
+// can show.
+bool MaOblastProTisk(tProjekt &p) {
+    for (int i = 0; i < p.VsechnyPrvky.Count(); ++i)
+        if (tObjektHT *e = p.VsechnyPrvky.GetItem(i); e && e->JakoRamecProTisk()) return true;
+    return false;
+}
+
+// Whether the plan holds a terrain section line that a layout's section chart can follow.
+bool MaPrurezTerenem(tProjekt &p) {
+    for (int i = 0; i < p.VsechnyPrvky.Count(); ++i)
+        if (tObjektHT *e = p.VsechnyPrvky.GetItem(i); e && e->WhoAmI(nullptr, &p) == kpPrurezTerenem) return true;
+    return false;
+}
+
 const tNovyPrvek *NajdiNovyPrvek(tKodPrikazu prikaz) {
     for (const tNovyPrvek &n : kNovePrvky)
         if (n.Prikaz == prikaz) return &n;
@@ -151,6 +166,22 @@ void NovyPrvek(const tPrikazOkna &k) {
             "Projekt zatím nemá žádný uložený 3D pohled, který by bylo možné do rozvržení vložit.\n\n"
             "Nejprve pohled uložte: v okně s axonometrií nebo perspektivou stiskněte F4 a v dialogu "
             "„Pohledy“ zvolte „Uložit aktuální pohled v axonometrii“ (nebo v perspektivě)."));
+        return;
+    }
+    // A layout's print area shows an area marked in the plan, and its section chart follows a
+    // section line drawn there: without one the dialog's list would offer nothing to choose.
+    if (k.Kod == pkPrvekOblastTiskuVTisku && !MaOblastProTisk(*p)) {
+        UNI::ZobrazUpozorneni(QStringLiteral(
+            "Projekt zatím nemá žádnou oblast pro tisk, kterou by bylo možné do rozvržení přidat.\n\n"
+            "Nejprve oblast označte v půdorysu: na panelu „Kóty a oblasti“ otevřete nabídku tlačítka oblasti pro "
+            "tisk a zvolte „Obdélníková oblast pro tisk“ nebo „Nepravidelná oblast pro tisk“."));
+        return;
+    }
+    if (k.Kod == pkPrvekPrurezTerenemVTisku && !MaPrurezTerenem(*p)) {
+        UNI::ZobrazUpozorneni(QStringLiteral(
+            "Projekt zatím nemá žádný průřez terénem, který by bylo možné do rozvržení vložit.\n\n"
+            "Nejprve průřez nakreslete v půdorysu: na panelu „Kóty a oblasti“ otevřete nabídku tlačítka kót "
+            "(„Kóta, měřítko, měřická přímka, šrafování svahu, průřez terénem“) a zvolte „Průřez terénem“."));
         return;
     }
     tDalsiParametryPrvku parametry;

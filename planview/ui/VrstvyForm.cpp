@@ -370,6 +370,12 @@ TVrstvyForm::TVrstvyForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
             pr->PracovniVrstva = -1;
             MaPrekreslit = true;
             Zmeneno = true;
+            // The working layer goes with the change that hid it: when that change is the
+            // newest step, its undo (which goes back to the layers as they were before it)
+            // gives the layer back too, and one Ctrl+Z shows the plan as it was.
+            const tUndoZaznamy &u = pr->UndoZaznamy;
+            if (fKrok && fPosledniKrok && u.AktPozice == u.Count() && u.Count() > 0 && u[u.Count() - 1] == fPosledniKrok)
+                fKrok->ZapisZnovu();
         }
         done(ModalniVysledek::mrCancel);
     });
@@ -684,7 +690,10 @@ void TVrstvyForm::Zmena() {
 }
 
 void TVrstvyForm::KrokZmeny() {
-    if (fKrok && fKrok->Zmeneno()) fKrok->Potvrd();
+    if (!fKrok || !fKrok->Zmeneno()) return;
+    fKrok->Potvrd();
+    const tUndoZaznamy &u = pr->UndoZaznamy;
+    fPosledniKrok = u.Count() > 0 ? u[u.Count() - 1] : nullptr;
 }
 
 void TVrstvyForm::PrepniZobrazeni(int radek) {
@@ -932,12 +941,15 @@ void TVrstvyForm::ZobrazeniPodleRozvrzeni() {
     const int i = f.vyb_Rozvrzeni;
     auto *rt = i >= 0 && i < pr->Rozvrzeni.Count() ? dynamic_cast<tRozvrzeniTisku *>(pr->Rozvrzeni.GetItem(i)) : nullptr;
     if (!rt) return;
-    if (!rt->ViditelneVrstvyPouzit)
+    // A layout set to its own layers with none chosen shows what the project shows: it has
+    // no visibility of its own to take over.
+    const tViditelnostVrstev *vlastni = rt->DejViditelneVrstvy();
+    if (!vlastni)
         throw ExHortana(QStringLiteral("Vybrané rozvržení tisku nemá nastaveno, které vrstvy jsou viditelné (používá "
                                        "nastavení platné pro celý projekt)."));
     for (int r = 0; r < SeznamVrstev.Count(); ++r) {
         const tRazeniVrstvaObj &p = SeznamVrstev[r];
-        const bool vid = rt->ViditelneVrstvy.JeViditelna(p.PuvodniCisloVrstvy);
+        const bool vid = vlastni->JeViditelna(p.PuvodniCisloVrstvy);
         if (ViditelnostVrstev) TempViditelnostVrstev.NastavViditelnost(p.PuvodniCisloVrstvy, vid);
         else if (p.Vrstva->Vis != vid) {
             p.Vrstva->Vis = vid;

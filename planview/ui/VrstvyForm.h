@@ -184,6 +184,8 @@ private:
     std::unique_ptr<TVrstvaForm> fVrstva;
     // The layers as the last undo step left them.
     std::unique_ptr<tKrokNastaveni> fKrok;
+    // The undo step the dialog's last change made (compared by address only).
+    const void *fPosledniKrok = nullptr;
 };
 
 namespace VrstvyForm {

@@ -459,7 +459,7 @@ void TZobrazeniForm::UKAZ_STAV() {
     // A perspective has no scale: its pane is emptied, or the last window's scale would stay.
     gHlavniOkno->UkazMeritko(fOkno.Info.fTypOkna == toPerspektiva ? QString() : TextMeritka());
     if (fOkno.Projekt && fOkno.Projekt->Rastr.JeZapnuty())
-        gHlavniOkno->UkazRastr(TextRastru(fOkno.Projekt->Rastr.Velikost * fPlatno->RastrKrat));
+        gHlavniOkno->UkazRastr(TextRastru(std::fabs(fOkno.Projekt->Rastr.Velikost) * fPlatno->RastrKrat));
     else
         gHlavniOkno->UkazRastr(QStringLiteral("Rastr"));
     // A 3D window has no point under the pointer; its next frame writes its own state there.

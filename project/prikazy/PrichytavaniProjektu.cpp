@@ -11,8 +11,9 @@
 #include "project/VodiciCary.h"
 
 void tProjekt::PrichytKRastru(double NasobekRastru, double &x, double &y) const {
-    if (!Rastr.Prichyt || !(Rastr.Velikost > 1e-4)) return;
-    const double krok = Rastr.Velikost * NasobekRastru;
+    // The nodes drawn: the step's size, also where an older project keeps it below zero.
+    if (!Rastr.Prichyt || !(std::fabs(Rastr.Velikost) > 1e-4)) return;
+    const double krok = std::fabs(Rastr.Velikost) * NasobekRastru;
     if (!(krok > 0) || !std::isfinite(krok)) return;
     // In double precision: plan coordinates of national grids are hundreds of kilometres
     // from zero, where single precision cannot even hold the grid's nodes.

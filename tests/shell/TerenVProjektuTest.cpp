@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QMimeData>
@@ -907,6 +908,14 @@ TEST_F(TerenVProjektu, MoveRotateAndResizeTakeTheTerrainAlongWhenTicked) {
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(edit, text);
     };
+    // The group of what is taken along, as the dialog titles it: the terrain moves in the
+    // elements' own step, which Zpět takes back (checked below), so the title must not say
+    // otherwise.
+    QStringList skupiny;
+    const auto skupina = [&](QWidget *teren) {
+        auto *g = qobject_cast<QGroupBox *>(teren->parentWidget());
+        skupiny << (g ? g->title() : QString());
+    };
     struct tPripad {
         const char *popis, *akce;
         bool teren;
@@ -917,6 +926,7 @@ TEST_F(TerenVProjektu, MoveRotateAndResizeTakeTheTerrainAlongWhenTicked) {
         {"move, terrain ticked", "aPosunPrvku", true,
          [&] {
              OvladejDialogTerenu<TPosunPrvkuForm>([&](TPosunPrvkuForm *d) {
+                 skupina(d->ePosunoutTeren);
                  napis(d->ePosunX, "2");
                  napis(d->ePosunY, "-1");
                  QTest::mouseClick(d->ePosunoutTeren, Qt::LeftButton, Qt::NoModifier, QPoint(8, d->ePosunoutTeren->height() / 2));
@@ -927,6 +937,7 @@ TEST_F(TerenVProjektu, MoveRotateAndResizeTakeTheTerrainAlongWhenTicked) {
         {"move, terrain not ticked", "aPosunPrvku", false,
          [&] {
              OvladejDialogTerenu<TPosunPrvkuForm>([&](TPosunPrvkuForm *d) {
+                 skupina(d->ePosunoutTeren);
                  napis(d->ePosunX, "2");
                  napis(d->ePosunY, "-1");
                  QTest::mouseClick(d->btnOk, Qt::LeftButton);
@@ -936,6 +947,7 @@ TEST_F(TerenVProjektu, MoveRotateAndResizeTakeTheTerrainAlongWhenTicked) {
         {"rotate about (1, 1), terrain ticked", "aOtoceniPrvku", true,
          [&] {
              OvladejDialogTerenu<TOtoceniPrvkuForm>([&](TOtoceniPrvkuForm *d) {
+                 skupina(d->eOtocitTeren);
                  napis(d->eUhel, "90");
                  napis(d->eStredX, "1");
                  napis(d->eStredY, "1");
@@ -947,6 +959,7 @@ TEST_F(TerenVProjektu, MoveRotateAndResizeTakeTheTerrainAlongWhenTicked) {
         {"resize to 200 %, terrain ticked", "aZmenaVelikostiPrvku", true,
          [&] {
              OvladejDialogTerenu<TZmenaVelikostiPrvkuForm>([&](TZmenaVelikostiPrvkuForm *d) {
+                 skupina(d->eZmenaVelikostiTeren);
                  napis(d->eKoeficient, "2");
                  QTest::mouseClick(d->eZmenaVelikostiTeren, Qt::LeftButton, Qt::NoModifier,
                                    QPoint(8, d->eZmenaVelikostiTeren->height() / 2));
@@ -979,6 +992,11 @@ TEST_F(TerenVProjektu, MoveRotateAndResizeTakeTheTerrainAlongWhenTicked) {
         }
         e = p->VsechnyPrvky.GetItem(0);  // undo put a copy in its place
         ASSERT_TRUE(e);
+    }
+    ASSERT_EQ(skupiny.size(), 4);
+    for (const QString &t : skupiny) {
+        EXPECT_FALSE(t.isEmpty());
+        EXPECT_FALSE(t.contains(u"Zpět"_s)) << t.toStdString();
     }
     // On the same program start: a terrain's points deleted and cut with their edges and
     // triangles in its own window.

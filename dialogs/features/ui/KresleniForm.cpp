@@ -139,12 +139,9 @@ void TKresleniUseckaForm::OKClick() {
     ZapisDoVsech([] { return std::make_unique<tKresleniUsecka>(nullptr); },
                  [&](tObjektHT *o) {
                      auto *a = static_cast<tKresleniUsecka *>(o);
-                     // A typed length is how far the segment reaches from its start: the start
-                     // stays where the user drew it (often on a corner it was snapped to) and
-                     // the end moves, each selected segment about its own start. The element's
-                     // own length change keeps the middle; for a length typed here the dialog's
-                     // rule is the more specific one and holds.
-                     if (!eDelka->text().isEmpty()) a->ZmenDelkuUsecky(delka, true);
+                     // A typed length keeps each selected segment's middle: both ends move
+                     // along its direction.
+                     if (!eDelka->text().isEmpty()) a->ZmenDelkuUsecky(delka);
                      KresleniZapisCislo(a->ZacatekVyska, eZacatekVyska, zacatek);
                      KresleniZapisCislo(a->KonecVyska, eKonecVyska, konec);
                      KresleniZapisCislo(a->ZnackaNaKonciVelikost, eZnackaNaKonciVelikost, velikost);

@@ -81,6 +81,9 @@ void JasZPozic(int a, int b, uint8_t &minJas, uint8_t &maxJas) {
 
 namespace {
 
+// A picture's smallest width and height, a millimetre of the plan or of the sheet.
+constexpr double kNejmensiRozmerObrazku = 0.001;
+
 QCheckBox *ZaskrtavatkoOVP(QWidget *rodic, QFormLayout *f, const char *jmeno, const QString &text) {
     auto *b = Pojmenuj(new QCheckBox(text, rodic), jmeno);
     f->addRow(b);
@@ -300,6 +303,8 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget *parent) : TVecForm(parent)
     levy->addLayout(f);
     eSirka = PoleVlastnosti::RadekEdit(Obsah, f, "eSirka", QStringLiteral("&Šířka:"));
     eVyska = PoleVlastnosti::RadekEdit(Obsah, f, "eVyska", QStringLiteral("&Výška:"));
+    // A picture of no width or height would vanish from the plan: OK refuses it with the range.
+    for (QLineEdit *e : {eSirka, eVyska}) UNI::NastavRozsah(e, kNejmensiRozmerObrazku, PomuckyFormulare::kNejvetsiRozmer);
     frKryti = Pojmenuj(new TfrKrytiFrame(Obsah), "frKryti");
     f->addRow(frKryti);
     eKreslitRamecek = ZaskrtavatkoOVP(Obsah, f, "eKreslitRamecek", QStringLiteral("Rámeček okolo obrázku"));
@@ -671,8 +676,8 @@ void TObrazekVProjektuForm::OKClick() {
     ZapisDoVsech([] { return std::make_unique<tObrazekVProjektu>(nullptr); },
                  [&](tObjektHT *o) {
                      auto *a = static_cast<tObrazekVProjektu *>(o);
-                     if (!eSirka->text().isEmpty() && sirka > 0) a->Sirka = sirka;
-                     if (!eVyska->text().isEmpty() && vyska > 0) a->Vyska = vyska;
+                     if (!eSirka->text().isEmpty()) a->Sirka = sirka;
+                     if (!eVyska->text().isEmpty()) a->Vyska = vyska;
                      if (!eMeritkoProVypocet->text().isEmpty()) a->ZadaneMeritko = meritko;
                      if (!eUpravaProVypocet->text().isEmpty()) a->ZadanaUprava = uprava;
                      if (frKryti->HodnotaZadana() && frKryti->Hodnota() != fKrytiNaplnene)

@@ -315,6 +315,9 @@ TVlozenyObrazek3DForm::TVlozenyObrazek3DForm(QWidget *parent) : TVecForm(parent)
     auto *f = new QFormLayout(gRozmery);
     eSirka = PV::RadekEdit(gRozmery, f, "eSirka", QStringLiteral("Šířka:"));
     eVyska = PV::RadekEdit(gRozmery, f, "eVyska", QStringLiteral("Výška:"));
+    // A picture of no width or height would stand in the view as nothing: OK refuses it with
+    // the range (a millimetre at least).
+    for (QLineEdit *e : {eSirka, eVyska}) UNI::NastavRozsah(e, 0.001, PomuckyFormulare::kNejvetsiRozmer);
     ePuvodniSirka = PV::RadekEdit(gRozmery, f, "ePuvodniSirka", QStringLiteral("Původní šířka:"));
     ePuvodniVyska = PV::RadekEdit(gRozmery, f, "ePuvodniVyska", QStringLiteral("Původní výška:"));
     ePuvodniSirka->setReadOnly(true);

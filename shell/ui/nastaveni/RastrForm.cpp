@@ -74,6 +74,9 @@ TRastrForm::TRastrForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     }
     auto *lk = new QHBoxLayout;
     Krok = Pojmenuj(new QLineEdit(gZobr), "Krok");
+    // A grid's step is a size: a step below zero would be drawn as its size while the plan's
+    // thinning of a dense grid and the snapping took it as none.
+    UNI::NastavRozsah(Krok, 0, PomuckyFormulare::kNejvetsiRozmer);
     lk->addWidget(UNI::Popisek(QStringLiteral("&Velikost rastru:"), Krok, gZobr));
     lk->addWidget(Krok);
     lz->addLayout(lk);

@@ -477,3 +477,45 @@ TEST(CislovaniStarychProjektu, LabelHeightsOfOlderFilesOpenInMetres) {
         for (auto *q : {&p, &znovu}) q->Vyber.Clear();
     }
 }
+
+// "Přidat" under the hand numbers leaves the row of the plant just numbered marked, wherever
+// the numbering order puts it: a plant given a number below the others goes to the top, and
+// the Upravit and Odstranit that follow act on it, not on the last row.
+TEST_F(CislovaniForm_, AddingAHandNumberMarksTheRowOfThePlantAdded) {
+    using namespace Qt::StringLiterals;
+    // The databank browser answers with the plant the user picks there.
+    struct tProhlizec : IProhlizecDrevin {
+        tProhlizec() { predchozi = SluzbyProjektu::NastavProhlizecDrevin(this); }
+        ~tProhlizec() override { SluzbyProjektu::NastavProhlizecDrevin(predchozi); }
+        int VyberRostlinu(tProjekt *, int, bool, bool) override { return 5; }
+        IProhlizecDrevin *predchozi = nullptr;
+    } prohlizec;
+    p.CislaVlastni.PridejPolozku(6, 5);
+    p.CislaVlastni.PridejPolozku(7, 6);
+    auto f = Formular();
+    f->show();
+    ASSERT_TRUE(Cekani::Ukazano(f.get()));
+    QTabBar *zalozky = f->pcStranky->tabBar();
+    QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(f->pcStranky->indexOf(f->tsCislovani)).center());
+    QTableWidget *g = f->gVlastni;
+    ASSERT_TRUE(g->isVisible());
+    const auto radky = [g] {
+        QStringList r;
+        for (int i = 0; i < g->rowCount(); ++i) r << g->item(i, 0)->text() + u' ' + g->item(i, 1)->text();
+        return r;
+    };
+    zpravy.zadaneTexty = {QStringLiteral("1")};
+    Uzivatel::Klikni(f->bPridat);
+    ASSERT_EQ(radky(), (QStringList{u"1 Acer campestre"_s, u"5 Betula pendula"_s, u"6 Carpinus betulus"_s}));
+    EXPECT_TRUE(g->selectionModel()->isRowSelected(0, QModelIndex())) << "another row is marked";
+    // Upravit asks for the added plant's number; a new one typed changes it.
+    zpravy.zaznamy.clear();
+    zpravy.zadaneTexty = {QStringLiteral("2")};
+    Uzivatel::Klikni(f->bUpravit);
+    ASSERT_EQ(zpravy.zaznamy.size(), 1u);
+    EXPECT_EQ(zpravy.zaznamy[0].predvyplneno, u"1"_s);
+    EXPECT_EQ(radky(), (QStringList{u"2 Acer campestre"_s, u"5 Betula pendula"_s, u"6 Carpinus betulus"_s}));
+    // Odstranit takes the added plant away and leaves the others.
+    Uzivatel::Klikni(f->bOdstranit);
+    EXPECT_EQ(radky(), (QStringList{u"5 Betula pendula"_s, u"6 Carpinus betulus"_s}));
+}

@@ -46,9 +46,10 @@ template <class T> struct tVybraneKresleni {
 } // namespace
 
 // The length edit shows the common length within rounding; a length typed into it is given to
-// every selected segment about its own start, which stays where it was drawn (also on a turned
-// segment away from the origin); left empty it keeps each length.
-TEST(KresleniUseckaForm, LengthShownWithinRoundingAndTypedForAllFromTheirStarts) {
+// every selected segment about its own middle, which stays where it was (also on a turned
+// segment away from the origin): both ends move along the segment. Left empty it keeps each
+// length.
+TEST(KresleniUseckaForm, LengthShownWithinRoundingAndTypedForAllAboutTheirMiddles) {
     struct tPripad {
         double druha;        // the second segment's length (the first is 2)
         const char *zobrazeno;
@@ -71,12 +72,13 @@ TEST(KresleniUseckaForm, LengthShownWithinRoundingAndTypedForAllFromTheirStarts)
         d.p[1]->Uhel = 0.5;
         d.p[1]->ZacatekX = 10;
         d.p[1]->KonecX = 10 + c.druha;
-        tBod zacatky[2], smery[2];
+        tBod stredy[2], smery[2];
         for (size_t i = 0; i < 2; ++i) {
-            zacatky[i] = d.p[i]->DejAbsSouradnice(d.p[i]->ZacatekX, d.p[i]->ZacatekY);
+            const tBod z = d.p[i]->DejAbsSouradnice(d.p[i]->ZacatekX, d.p[i]->ZacatekY);
             const tBod k = d.p[i]->DejAbsSouradnice(d.p[i]->KonecX, d.p[i]->KonecY);
-            const double l = std::hypot(k.xx - zacatky[i].xx, k.yy - zacatky[i].yy);
-            smery[i] = {(k.xx - zacatky[i].xx) / l, (k.yy - zacatky[i].yy) / l};
+            const double l = std::hypot(k.xx - z.xx, k.yy - z.yy);
+            stredy[i] = {(z.xx + k.xx) / 2, (z.yy + k.yy) / 2};
+            smery[i] = {(k.xx - z.xx) / l, (k.yy - z.yy) / l};
         }
         TKresleniUseckaForm f;
         f.Nastav(&d.v, nullptr, false);
@@ -93,18 +95,13 @@ TEST(KresleniUseckaForm, LengthShownWithinRoundingAndTypedForAllFromTheirStarts)
         for (size_t i = 0; i < 2; ++i) {
             SCOPED_TRACE(i);
             EXPECT_NEAR(d.p[i]->SpocitejDelku(false), delky[i], 1e-12);
-            // The start where it was, the end along the same direction.
+            // The middle where it was, each end half the length from it along the same direction.
             const tBod z = d.p[i]->DejAbsSouradnice(d.p[i]->ZacatekX, d.p[i]->ZacatekY);
             const tBod k = d.p[i]->DejAbsSouradnice(d.p[i]->KonecX, d.p[i]->KonecY);
-            EXPECT_NEAR(z.xx, zacatky[i].xx, 1e-9);
-            EXPECT_NEAR(z.yy, zacatky[i].yy, 1e-9);
-            EXPECT_NEAR(k.xx, zacatky[i].xx + smery[i].xx * delky[i], 1e-9);
-            EXPECT_NEAR(k.yy, zacatky[i].yy + smery[i].yy * delky[i], 1e-9);
-            // The insertion point moves to the new middle, so that turning turns it about it.
-            if (*c.zadano) {
-                EXPECT_NEAR(d.p[i]->ZacatekX + d.p[i]->KonecX, 0, 1e-9);
-                EXPECT_NEAR(d.p[i]->ZacatekY + d.p[i]->KonecY, 0, 1e-9);
-            }
+            EXPECT_NEAR(z.xx, stredy[i].xx - smery[i].xx * delky[i] / 2, 1e-9);
+            EXPECT_NEAR(z.yy, stredy[i].yy - smery[i].yy * delky[i] / 2, 1e-9);
+            EXPECT_NEAR(k.xx, stredy[i].xx + smery[i].xx * delky[i] / 2, 1e-9);
+            EXPECT_NEAR(k.yy, stredy[i].yy + smery[i].yy * delky[i] / 2, 1e-9);
         }
         EXPECT_TRUE(zaznam.zaznamy.empty());
     }
@@ -150,7 +147,7 @@ TEST(KresleniUseckaForm, LengthOfZeroOrLessIsRefused) {
             EXPECT_EQ(d.p[size_t(i)]->KonecX, 10.0 * i + 2 + i);
             EXPECT_EQ(d.p[size_t(i)]->ZacatekVyska, 0);
         }
-        // Mended to a length above 0: both segments take it from their own starts.
+        // Mended to a length above 0: both segments take it about their own middles.
         f.eDelka->selectAll();
         QTest::keyClick(f.eDelka, Qt::Key_Delete);
         QTest::keyClicks(f.eDelka, QStringLiteral("4"));
@@ -158,7 +155,8 @@ TEST(KresleniUseckaForm, LengthOfZeroOrLessIsRefused) {
         ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
         for (int i = 0; i < 2; ++i) {
             EXPECT_NEAR(d.p[size_t(i)]->SpocitejDelku(false), 4, 1e-12);
-            EXPECT_NEAR(d.p[size_t(i)]->X + d.p[size_t(i)]->ZacatekX, 10.0 * i, 1e-12);
+            EXPECT_NEAR(d.p[size_t(i)]->X + (d.p[size_t(i)]->ZacatekX + d.p[size_t(i)]->KonecX) / 2, 10.0 * i + (2 + i) / 2.0,
+                        1e-12);
             EXPECT_EQ(d.p[size_t(i)]->ZacatekVyska, 1);
         }
         EXPECT_EQ(zaznam.zaznamy.size(), 1u);

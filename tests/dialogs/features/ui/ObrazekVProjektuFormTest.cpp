@@ -874,3 +874,45 @@ TEST(ObrazekVProjektuForm, OpacityFrameCaptionsAndABadDistance) {
     EXPECT_FALSE(f.eSirka->text().isEmpty());
     EXPECT_NE(UNI::TextNaDouble(f.eSirka->text()), 7);
 }
+
+// A width or height of 0 or below typed into "Obrázek" is refused on OK with the range the
+// field takes: the dialog stays open with the field focused and the picture keeps its size
+// until a size above 0 is typed, which OK then writes.
+TEST(ObrazekVProjektuForm, AWidthOrHeightOfZeroIsRefusedWithTheRange) {
+    struct tPripad {
+        const char *pole, *napsano;
+    } pripady[] = {{"eSirka", "0"}, {"eVyska", "0"}, {"eSirka", "-2"}, {"eVyska", "1-1"}};
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(std::string(c.pole) + " " + c.napsano);
+        tZaznamDialogu zaznam;
+        tProjekt projekt;
+        tObrazekVProjektu o(&projekt);
+        o.Sirka = 4;
+        o.Vyska = 3;
+        tVyber v(&projekt);
+        v.Add(&o, false);
+        TObrazekVProjektuForm f;
+        f.Nastav(&v, nullptr, false);
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(Cekani::Aktivni(&f));
+        auto *pole = f.findChild<QLineEdit *>(QString::fromLatin1(c.pole));
+        ASSERT_TRUE(pole);
+        QTest::mouseClick(pole, Qt::LeftButton);
+        QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(pole, QString::fromLatin1(c.napsano));
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        EXPECT_TRUE(f.isVisible()) << "OK closed the dialog";
+        ASSERT_EQ(zaznam.zaznamy.size(), 1u) << "nothing was said";
+        EXPECT_TRUE(zaznam.zaznamy[0].text.contains(QStringLiteral("mimo povolený rozsah"))) << zaznam.zaznamy[0].text.toStdString();
+        EXPECT_TRUE(pole->hasFocus());
+        EXPECT_EQ(o.Sirka, 4);
+        EXPECT_EQ(o.Vyska, 3);
+        QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(pole, QStringLiteral("2.5"));
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+        EXPECT_EQ(QString::fromLatin1(c.pole) == QStringLiteral("eSirka") ? o.Sirka : o.Vyska, 2.5);
+        EXPECT_EQ(zaznam.zaznamy.size(), 1u);
+    }
+}

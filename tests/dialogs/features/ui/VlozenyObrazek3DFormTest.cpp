@@ -24,6 +24,7 @@
 #include "project/KodyPrikazu.h"
 #include "project/Okna.h"
 #include "common/ZaznamDialogu.h"
+#include "common/Cekani.h"
 #include "core/Slozky.h"
 #include "exchange/webcache/MaleObrazkyCache.h"
 #include "core/UNIZpravy.h"
@@ -388,4 +389,35 @@ TEST(VlozenyObrazek3DForm, PlacedByItsCommandWithAPicturePickedInThePicker) {
     EXPECT_TRUE(o->ZachovatProporce);
     projekt.Vyber.Clear();
     projekt.OdeberOkno(&okno);
+}
+
+// A 3D picture's width or height of 0 or below is refused on OK with the range, the dialog
+// stays open and the picture keeps its size (it would stand in the view as nothing).
+TEST(VlozenyObrazek3DForm, AWidthOrHeightOfZeroIsRefusedWithTheRange) {
+    for (const char *pole : {"eSirka", "eVyska"}) {
+        SCOPED_TRACE(pole);
+        tZaznamDialogu zaznam;
+        tVybraneObrazky3D d(1);
+        d.p[0]->Sirka = 2;
+        d.p[0]->Vyska = 5;
+        TVlozenyObrazek3DForm f;
+        f.Nastav(&d.v, nullptr, false);
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(Cekani::Aktivni(&f));
+        // The proportions are not kept, so that the other field stays as it is.
+        if (f.eZachovatProporce->isChecked()) QTest::mouseClick(f.eZachovatProporce, Qt::LeftButton, {}, QPoint(8, f.eZachovatProporce->height() / 2));
+        auto *e = f.findChild<QLineEdit *>(QString::fromLatin1(pole));
+        ASSERT_TRUE(e);
+        QTest::mouseClick(e, Qt::LeftButton);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, QStringLiteral("0"));
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        EXPECT_TRUE(f.isVisible()) << "OK closed the dialog";
+        ASSERT_EQ(zaznam.zaznamy.size(), 1u) << "nothing was said";
+        EXPECT_TRUE(zaznam.zaznamy[0].text.contains(QStringLiteral("mimo povolený rozsah"))) << zaznam.zaznamy[0].text.toStdString();
+        EXPECT_EQ(d.p[0]->Sirka, 2);
+        EXPECT_EQ(d.p[0]->Vyska, 5);
+        f.reject();
+    }
 }
