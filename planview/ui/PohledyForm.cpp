@@ -175,6 +175,7 @@ TPohledyForm::TPohledyForm(QWidget *parent) : QDialog(parent) {
     eNahled->installEventFilter(this);
     fOrgNahledHint = eNahled->toolTip();
     eNahledPovolen = new QCheckBox(QStringLiteral("Zobrazo&vat náhled"), this);
+    eNahledPovolen->setObjectName(QStringLiteral("eNahledPovolen"));
     eNahledPovolen->setToolTip(
         QStringLiteral("Pokud je volba vypnutá, můžete náhled vyvolat poklepáním do prostoru vlevo. Výchozi hodnotu "
                        "můžete zvolit v nastavení programu."));

@@ -183,6 +183,7 @@ TTerenCfgForm::TTerenCfgForm(QWidget *parent) : QDialog(parent) {
     rv->addWidget(eVychozi, 1);
     hlavni->addLayout(rv);
     eKopie = new QCheckBox(QStringLiteral("Vytvořit kopii"), this);
+    eKopie->setObjectName(QStringLiteral("eKopie"));
     eKopie->setToolTip(QStringLiteral(
         "Zapněte, pokud chcete, aby nově vytvořený model terénu byl kopií označeného modelu (např. jestliže máte zadán "
         "stávající terén a chcete jej upravit do jiné podoby)"));

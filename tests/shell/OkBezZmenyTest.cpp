@@ -21,7 +21,12 @@
 // clicks left.
 // Every number each kind's record stores, given every digit through the element's own record
 // (another value in each of three elements), survives the untouched OK of its dialog.
+// Every dialog a command of the program opens, found by running each command of the main
+// window's own list in each window of the garden, is held to the settings dialogs' sweeps: the
+// state of its controls, OK untouched, the values the user set kept on opening again, and
+// every number its OK writes given every digit in the project's file and kept by OK untouched.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QAbstractSpinBox>
 #include <QDoubleSpinBox>
 #include <QScrollBar>
@@ -53,6 +58,7 @@
 
 #include "VolbaOkna.h"
 #include "ZahradaVHlavnimOkne.h"
+#include "ZmenyVDialozich.h"
 #include "common/Cekani.h"
 #include "common/UlozenyProjekt.h"
 #include "core/Dialogy.h"
@@ -74,6 +80,9 @@
 #include "planview/ui/VyberEditovanehoForm.h"
 #include "printing/ui/RozvrzeniTiskuForm.h"
 #include "project/KodyPrvku.h"
+#include "project/DialogyProjektu.h"
+#include "shell/ui/DialogyPlanu.h"
+#include "shell/Akce.h"
 #include "terrain3d/Teren.h"
 #include "terrain3d/ui/TerenDialogy.h"
 
@@ -96,6 +105,8 @@ const std::vector<tNormalizace> kNeopraveno{};
 const std::vector<tNormalizace> kJenVDialogu{
     {"eSvazat", "ties the sizes to the growth curve while the user types them"},
     {"eObjektyJenTato", "narrows the list of a building's wall objects to the side shown; the building keeps no such choice"},
+    {"eKopie", "makes the next new terrain of the manager a copy of the one marked; the project keeps no such choice"},
+    {"eNahledPovolen", "shows the views' previews while the dialog is open; each opening starts from the program's settings"},
 };
 
 QString Rozdil(const QByteArray &pred, const QByteArray &po) {
@@ -1878,5 +1889,420 @@ TEST(OkBezZmeny, EveryStoredNumberOfEveryKindSurvivesOkLeftAlone) {
                 druhu, poli, vyberu, static_cast<long long>(cas.elapsed()), qPrintable(bezCisel.join(QStringLiteral(", "))));
     EXPECT_TRUE(bezPrvku.isEmpty()) << "kinds with a dialog the sample garden lacks: " << bezPrvku.join(QStringLiteral(", ")).toStdString();
     EXPECT_GT(druhu, 30);
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+// Commands the walk over the program's commands does not run, with the reason.
+const std::vector<tNormalizace> kPrikazyNespoustene{
+    {"aKonec", "ends the program"},
+    {"aZavrit", "closes the garden the walk works in"},
+    {"aNovyProjekt", "puts another project in front of the garden"},
+    {"aOtevritUkazku", "puts another project in front of the garden"},
+    {"a3DOn", "opens an OpenGL window, which the offscreen platform has none of"},
+    {"a3DOff", "closes the 3D windows, of which there are none here"},
+    {"aNoveOknoAxonometrie", "opens an OpenGL window, which the offscreen platform has none of"},
+    {"aNoveOknoPerspektiva", "opens an OpenGL window, which the offscreen platform has none of"},
+    {"aRTAktualizovat3DPohledy", "renders the layout's 3D views through OpenGL"},
+    {"aModelStromuPriprava", "prepares every tree model of the databank, which takes minutes"},
+    {"aOtevrit", "puts another project in front of the garden"},
+    {"aNapovedaObsah", "opens the help outside the program"},
+    {"aNapovedaRejstrik", "opens the help outside the program"},
+    {"aNapovedaJakPouzivat", "opens the help outside the program"},
+    {"aGpsMojePozice", "needs a GPS position"},
+    {"aGpsPresunoutPrvek", "needs a GPS position"},
+};
+
+// Dialogs the commands open whose OK does something other than keep settings (opens or writes
+// a file, adds to the garden, runs a search), by class or by command, with the reason: the state sweep looks at
+// them and Storno must leave the garden, but OK untouched is theirs to have an effect.
+const std::vector<tNormalizace> kDialogySUcinkem{
+    {"QFileDialog", "chooses a file that OK opens or writes"},
+    {"aRTNove", "adds a new layout with the values shown"},
+    {"aRTPrizpusobitRozmery", "fits the layout's paper to what it shows"},
+};
+
+// Settings dialogs whose values the program keeps for itself, not in the project, by class or
+// by command, with the reason: the project's sweeps (values kept on reopening, every digit) leave them, the state
+// and OK untouched sweeps do not.
+const std::vector<tNormalizace> kNastaveniMimoProjekt{
+    {"aMoznosti", "the program's own settings, kept in its settings file"},
+    {"aExportPdf", "kept in the program's settings file for the next export"},
+};
+
+// The program's settings dialogs that no command of the main window opens with nothing
+// selected, with the way the user reaches them.
+const std::map<tDialogNastaveni, const char *> kNastaveniJinak{
+    {tDialogNastaveni::Poznamky, "opened from the project's information"},
+    {tDialogNastaveni::Perspektiva, "opened in a 3D window, which the offscreen platform has none of"},
+    {tDialogNastaveni::Axonometrie, "opened in a 3D window, which the offscreen platform has none of"},
+};
+
+// The program's settings dialogs (in the order of tDialogNastaveni) by name and caption: those
+// the shell opens itself, not through the dialog service, are told by their caption.
+const struct {
+    const char *nazev;
+    const char *titulek;
+} kNastaveni[] = {{"Vrstvy", nullptr},        {"Kategorie", nullptr},
+                  {"SadHodnoty", nullptr},    {"OchrannaPasma", nullptr},
+                  {"Rastr", nullptr},         {"Cislovani", nullptr},
+                  {"OznaceniZavlah", nullptr}, {"Nastaveni", nullptr},
+                  {"InfoOProjektu", nullptr}, {"Poznamky", nullptr},
+                  {"RozvrzeniTisku", nullptr}, {"PrizpusobRT", "Rozvržení tisku - přizpůsobení rozměrů"},
+                  {"Teren", "Vlastnosti modelace terénu"}, {"Perspektiva", nullptr},
+                  {"Axonometrie", nullptr},  {"Pohledy", "Pohledy"},
+                  {"Stiny", "Nastavení stínů"}, {"SpravceTerenu", "Správce modelací terénu"}};
+static_assert(std::size(kNastaveni) == size_t(tDialogNastaveni::SpravceTerenu) + 1);
+
+// The program's dialog service, noting each settings dialog a command asks it for.
+class tSledovaneDialogy : public tDialogyPlanu {
+public:
+    bool Nastaveni(tDialogNastaveni druh, tProjekt *projekt, tNastaveniDialogu &data) override {
+        Otevrene.insert(druh);
+        ++Pocet;
+        return tDialogyPlanu::Nastaveni(druh, projekt, data);
+    }
+    std::set<tDialogNastaveni> Otevrene;
+    int Pocet = 0;
+};
+
+bool JeVSeznamuVynechanych(const std::vector<tNormalizace> &seznam, const QString &nazev) {
+    return std::any_of(seznam.begin(), seznam.end(), [&](const tNormalizace &n) { return nazev == QLatin1String(n.trida); });
+}
+
+const char *DuvodVynechani(const std::vector<tNormalizace> &seznam, const QString &nazev) {
+    for (const tNormalizace &n : seznam)
+        if (nazev == QLatin1String(n.trida)) return n.duvod;
+    return "";
+}
+
+QString TridaDialogu(const QDialog &d) { return QString::fromLatin1(d.metaObject()->className()); }
+
+// A dialog one of the program's commands opened: the command, the window it was run in (its
+// place among the garden's windows) and the dialog's class and caption.
+struct tDialogPrikazu {
+    QString akce;
+    size_t okno;
+    QString trida, titulek;
+    bool nastaveni;  // one of the program's settings dialogs
+};
+
+// Where the windows' records lie in the project's file, as UlozenyProjekt::BezOken leaves them
+// out: their first byte and their length.
+std::pair<qsizetype, qsizetype> ZaznamyOken(tProjekt &p, const QByteArray &soubor) {
+    const tTvurceOken &t = SouborProjektu::TvurceOken();
+    TMemoryStream s;
+    WriteValue<int32_t>(s, int32_t(p.Okna().size()));
+    for (IFormularOkna *o : p.Okna()) {
+        WriteValue<int16_t>(s, t.Kod(o));
+        t.Put(o, s);
+    }
+    const QByteArray okna = s.Data();
+    return {soubor.indexOf(okna), okna.size()};
+}
+
+} // namespace
+
+// Every command of the program's own list (the main window's actions), run as its menu item
+// runs it with nothing selected in each of the garden's windows (the plan, each layout, the
+// terrain): every dialog one of them opens is held to the sweeps of the settings dialogs,
+// each in the first window whose command opened it:
+// - each box, radio button and list clicked away and back with a real pointer or key: the
+//   controls that hang on it stand as the dialog's own fill left them, and Storno after the
+//   clicks leaves the project as it was;
+// - OK untouched: nothing to save, no undo step, the project not marked modified;
+// - the values the user set by clicks and kept by OK come back when it opens again;
+// - every number its OK writes given every digit a double or a float has in the project's file,
+//   the garden opened from that file and the dialog closed with OK untouched: the numbers are
+//   saved as they were. A number field OK rounds fails naming the dialog, the field and both
+//   values.
+// A dialog the sweeps leave is named with the reason; a command the walk does not run too.
+TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
+    QElapsedTimer cas;
+    cas.start();
+    tZahradaVHlavnimOkne z;
+    ASSERT_TRUE(z.Otevrena()) << "the sample garden did not open from " << z.Soubor.toStdString();
+    QStringList chyby, stavy;
+
+    // The walk: every command in every window, each dialog it opens noted and cancelled (a
+    // dialog it opens in turn too). What a command changed without a dialog is left behind with
+    // the garden, which opens afresh for the sweeps.
+    std::vector<tDialogPrikazu> dialogy;
+    std::set<QString> nespoustene;
+    int spusteno = 0;
+    std::set<tDialogNastaveni> otevreneNastaveni;
+    {
+    tSledovaneDialogy sledovane;
+    const struct tVrat {
+        IDialogyProjektu *predchozi;
+        std::set<tDialogNastaveni> &otevrene;
+        const tSledovaneDialogy &sledovane;
+        ~tVrat() {
+            DialogyProjektu::Nastav(predchozi);
+            otevrene = sledovane.Otevrene;
+        }
+    } vrat{DialogyProjektu::Nastav(&sledovane), otevreneNastaveni, sledovane};
+    for (size_t i = 0; i < z.Okna.size(); ++i) {
+        for (const tPopisAkce &popis : Akce::Vsechny()) {
+            const QString akce = QString::fromLatin1(popis.Nazev);
+            if (popis.Druh == tPopisAkce::kNabidka) continue;
+            if (JeVSeznamuVynechanych(kPrikazyNespoustene, akce)) {
+                nespoustene.insert(akce);
+                continue;
+            }
+            if (!z.Hlavni->Akce(akce)) continue;
+            z.Aktivuj(z.Okna[i].okno);
+            z.Projekt->Deselect(z.Okna[i].okno);
+            const std::set<QWidget *> predTim = ZmenyVDialozich::ViditelnaOkna();
+            const std::vector<IFormularOkna *> oknaPred = z.Projekt->Okna();
+            QAction *a = z.Hlavni->Akce(akce);
+            const int pocetNastaveni = sledovane.Pocet;
+            ++spusteno;
+            if (qEnvironmentVariableIsSet("OK_LADIT")) std::fprintf(stderr, "command: %s in %s\n", qPrintable(akce), qPrintable(z.Okna[i].nazev));
+            z.Spust(akce, [&](QDialog &d) {
+                const QString trida = TridaDialogu(d);
+                for (size_t k = 0; k < std::size(kNastaveni); ++k)
+                    if (kNastaveni[k].titulek && d.windowTitle() == QString::fromUtf8(kNastaveni[k].titulek)) {
+                        sledovane.Otevrene.insert(tDialogNastaveni(k));
+                        ++sledovane.Pocet;
+                    }
+                if (std::none_of(dialogy.begin(), dialogy.end(), [&](const tDialogPrikazu &n) { return n.akce == akce; }))
+                    dialogy.push_back({akce, i, trida, d.windowTitle(), sledovane.Pocet > pocetNastaveni || JeVSeznamuVynechanych(kNastaveniMimoProjekt, akce)});
+                d.reject();
+            });
+            // A toggle goes back, a tool waiting for clicks ends, a window of its own the command
+            // left open (a list, a viewer, another view of the garden) is closed by the user.
+            if (a->isCheckable() && a->isEnabled()) z.Spust(akce);
+            if (auto *ow = dynamic_cast<QWidget *>(z.Okna[i].okno); ow && ow->isVisible()) QTest::keyClick(ow, Qt::Key_Escape);
+            ZmenyVDialozich::ZavriNovaOkna(predTim, oknaPred, *z.Projekt, *z.Hlavni);
+            ASSERT_EQ(z.Hlavni->AktivniProjekt(), z.Projekt) << akce.toStdString();
+        }
+    }
+    }
+    // A dialog of the class the dialog service opens as a settings dialog is one wherever a
+    // command opens it (a layout's parameters, opened by the layout window itself); a plain
+    // QDialog tells nothing.
+    {
+        std::set<QString> tridyNastaveni;
+        for (const tDialogPrikazu &n : dialogy)
+            if (n.nastaveni && n.trida != QLatin1String("QDialog")) tridyNastaveni.insert(n.trida);
+        for (tDialogPrikazu &n : dialogy) n.nastaveni = n.nastaveni || tridyNastaveni.count(n.trida) > 0;
+    }
+    // Each of the program's settings dialogs is opened by a command, or reached otherwise.
+    QStringList jinak;
+    for (int i = 0; i <= int(tDialogNastaveni::SpravceTerenu); ++i) {
+        const auto druh = tDialogNastaveni(i);
+        const auto it = kNastaveniJinak.find(druh);
+        if (otevreneNastaveni.count(druh) && it != kNastaveniJinak.end())
+            chyby << QStringLiteral("settings dialog %1 is listed as reached otherwise, but a command opened it").arg(QLatin1String(kNastaveni[i].nazev));
+        else if (!otevreneNastaveni.count(druh) && it == kNastaveniJinak.end())
+            chyby << QStringLiteral("settings dialog %1: no command of the program opened it, so no sweep looks at it").arg(QLatin1String(kNastaveni[i].nazev));
+        else if (it != kNastaveniJinak.end())
+            jinak << QStringLiteral("%1 (%2)").arg(QLatin1String(kNastaveni[i].nazev), QLatin1String(it->second));
+    }
+    std::printf("settings dialogs no command opens with nothing selected: %s\n", qPrintable(jinak.join(QStringLiteral(", "))));
+    std::printf("the program's commands: %d runs open %zu dialogs; not run: %s\n", spusteno, dialogy.size(),
+                qPrintable(QStringList(nespoustene.begin(), nespoustene.end()).join(QStringLiteral(", "))));
+    for (const tNormalizace &n : kPrikazyNespoustene)
+        if (!z.Hlavni->Akce(QLatin1String(n.trida))) chyby << QStringLiteral("%1 is listed as not run, but the program has no such command").arg(QLatin1String(n.trida));
+    for (const auto *seznam : {&kDialogySUcinkem, &kNastaveniMimoProjekt})
+        for (const tNormalizace &n : *seznam)
+            if (std::none_of(dialogy.begin(), dialogy.end(), [&](const tDialogPrikazu &d) { return d.trida == QLatin1String(n.trida) || d.akce == QLatin1String(n.trida); }))
+                chyby << QStringLiteral("%1 is listed among the dialogs, but no command opened it").arg(QLatin1String(n.trida));
+    ASSERT_TRUE(z.OtevriZnovu());
+
+    const auto zavri = [](QDialog &d) {
+        if (tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("OK"))) tZahradaVHlavnimOkne::KlikniOk(d);
+        else QTest::keyClick(&d, Qt::Key_Escape);
+        if (d.isVisible()) d.reject();
+    };
+    const auto storno = [](QDialog &d) {
+        if (QPushButton *s = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("Storno"))) QTest::mouseClick(s, Qt::LeftButton);
+        if (d.isVisible()) d.reject();
+    };
+    int stavOvladacu = 0, cisel = 0, bezCisel = 0;
+    QStringList vynechane, jineDialogy;
+    for (const tDialogPrikazu &n : dialogy) {
+        const QString nazev = n.akce + QStringLiteral(" (") + n.trida + QStringLiteral(" \"") + n.titulek + QStringLiteral("\", in ") +
+                              z.Okna[n.okno].nazev + QLatin1Char(')');
+        tProjekt *p = z.Projekt;
+        if (qEnvironmentVariableIsSet("OK_LADIT")) std::fprintf(stderr, "dialog: %s\n", qPrintable(nazev));
+        // The command in its window, its dialog given to odpoved; others it opens are cancelled.
+        const auto otevri = [&](const std::function<void(QDialog &)> &odpoved) {
+            bool otevren = false;
+            z.Aktivuj(z.Okna[n.okno].okno);
+            z.Projekt->Deselect(z.Okna[n.okno].okno);
+            z.Spust(n.akce, [&](QDialog &d) {
+                if (TridaDialogu(d) != n.trida) {
+                    d.reject();
+                    return;
+                }
+                otevren = true;
+                odpoved(d);
+                if (d.isVisible()) d.reject();
+            });
+            return otevren;
+        };
+        // The state of its controls, Storno after the clicks.
+        {
+            const QByteArray pred = UlozenyProjekt::BezOken(*p);
+            if (!otevri([&](QDialog &d) {
+                    stavOvladacu += ZkusOvladace(d, nazev, stavy);
+                    storno(d);
+                })) {
+                chyby << nazev + QStringLiteral(": its command opened it in the walk, but not again");
+                continue;
+            }
+            if (const QByteArray po = UlozenyProjekt::BezOken(*p); po != pred)
+                chyby << nazev + QStringLiteral(": Storno after the clicks changed the project, ") + Rozdil(pred, po);
+        }
+        if (!n.nastaveni) {
+            jineDialogy << n.akce;
+            continue;
+        }
+        if (const QString klic = JeVSeznamuVynechanych(kDialogySUcinkem, n.akce) ? n.akce : n.trida; JeVSeznamuVynechanych(kDialogySUcinkem, klic)) {
+            vynechane << n.akce + QLatin1Char(' ') + n.trida + QStringLiteral(": ") + QLatin1String(DuvodVynechani(kDialogySUcinkem, klic));
+            continue;
+        }
+        // OK untouched.
+        {
+            p->SetZmeneno(false);
+            const QByteArray pred = UlozenyProjekt::BezOken(*p);
+            const tStavUndo krokyPred(*p);
+            otevri(zavri);
+            const QByteArray po = UlozenyProjekt::BezOken(*p);
+            if (po != pred) chyby << nazev + QStringLiteral(", left alone: the saved project changed, ") + Rozdil(pred, po);
+            else if (p->Zmeneno()) chyby << nazev + QStringLiteral(", left alone: OK marked the project modified");
+            if (po == pred && tStavUndo(*p) != krokyPred) chyby << nazev + QStringLiteral(", left alone: OK took an empty undo step");
+        }
+        if (const QString klic = JeVSeznamuVynechanych(kNastaveniMimoProjekt, n.akce) ? n.akce : n.trida; JeVSeznamuVynechanych(kNastaveniMimoProjekt, klic)) {
+            vynechane << n.akce + QLatin1Char(' ') + n.trida + QStringLiteral(": ") + QLatin1String(DuvodVynechani(kNastaveniMimoProjekt, klic));
+            continue;
+        }
+        // The values the user set by clicks and kept by OK come back when it opens again.
+        stavOvladacu += ZmenAOtevriZnovu(nazev, [&](const std::function<void(QDialog &)> &odpoved) { return otevri(odpoved); }, stavy);
+        ASSERT_TRUE(z.OtevriZnovu());
+        p = z.Projekt;
+        // Every digit in each number its OK writes. The fields it shows as zero are given values
+        // by the user first; then every number field is typed another value: the bytes of the
+        // file that change are the numbers the dialog writes.
+        otevri(NapisMistoNul);
+        z.Aktivuj(z.Okna.front().okno);
+        const QByteArray zaklad = z.Ulozeno();
+        const std::pair<qsizetype, qsizetype> okna = ZaznamyOken(*p, zaklad);
+        otevri([](QDialog &d) { NapisJineHodnoty(d, [](double v, bool cele) { return cele ? v + 1 : v * 1.5 + 0.25; }, false); });
+        z.Aktivuj(z.Okna.front().okno);
+        const QByteArray jine = z.Ulozeno();
+        std::vector<tCisloZaznamu> zapisovana;
+        if (jine.size() == zaklad.size()) {
+            // The numbers read around each run of changed bytes, those the change touches.
+            std::set<int64_t> videne;
+            for (qsizetype i = 0; i < zaklad.size();) {
+                if (zaklad[i] == jine[i]) {
+                    ++i;
+                    continue;
+                }
+                qsizetype k = i;
+                while (k < zaklad.size() && (zaklad[k] != jine[k] || (k + 8 < zaklad.size() && zaklad.mid(k, 8) != jine.mid(k, 8)))) ++k;
+                const qsizetype od = std::max<qsizetype>(0, i - 7), po = std::min<qsizetype>(zaklad.size(), k + 7);
+                for (tCisloZaznamu c : CislaZaznamu(zaklad.mid(od, po - od))) {
+                    c.bajt += od;
+                    // Runs read around two changes may overlap: a byte is one number's only.
+                    bool volny = true;
+                    for (int b = 0; b < c.velikost; ++b) volny = volny && !videne.count(c.bajt + b);
+                    if (!volny || zaklad.mid(c.bajt, c.velikost) == jine.mid(c.bajt, c.velikost)) continue;
+                    // The field holds the value the user typed, one of a measure's size too (a
+                    // part of another field reads as nothing of the kind).
+                    if (const double t = HodnotaVZaznamu(jine, c); !std::isfinite(t) || std::fabs(t) > 1e9 || std::fabs(t) < 1e-6) continue;
+                    for (int b = 0; b < c.velikost; ++b) videne.insert(c.bajt + b);
+                    zapisovana.push_back(c);
+                }
+                i = k;
+            }
+        } else {
+            chyby << nazev + QStringLiteral(": numbers typed into its fields changed the length of the saved project, ") + Rozdil(zaklad, jine);
+        }
+        if (zapisovana.empty()) {
+            ++bezCisel;
+        } else {
+            const QByteArray sCislicemi = SCislicemi(zaklad, zapisovana, 0);
+            if (qEnvironmentVariableIsSet("OK_LADIT"))
+                for (const tCisloZaznamu &c : zapisovana)
+                    std::fprintf(stderr, "  number at %lld (%d bytes): %.17g, typed %.17g\n", static_cast<long long>(c.bajt), c.velikost, c.hodnota,
+                                 HodnotaVZaznamu(jine, c));
+            if (!z.OtevriZnovu(sCislicemi)) {
+                chyby << nazev + QStringLiteral(": the garden with every digit in the dialog's numbers did not open");
+                ASSERT_TRUE(z.OtevriZnovu());
+                continue;
+            }
+            p = z.Projekt;
+            z.Aktivuj(z.Okna.front().okno);
+            // The garden opened from the file has windows of its own besides the sweep's: the
+            // numbers are compared in the project less its windows' records.
+            const QByteArray pred = UlozenyProjekt::BezOken(*p);
+            const QByteArray &predBez = pred;
+            const size_t nalezeno = zapisovana.size();
+            std::vector<tCisloZaznamu> bezOken;
+            for (tCisloZaznamu c : zapisovana) {
+                const double v = HodnotaVZaznamu(sCislicemi, c);
+                if (okna.first >= 0 && c.bajt >= okna.first && c.bajt < okna.first + okna.second) continue;
+                if (okna.first >= 0 && c.bajt >= okna.first + okna.second) c.bajt -= okna.second;
+                // A number that does not read back as written is no field of its own.
+                if (HodnotaVZaznamu(pred, c) == v) bezOken.push_back(c);
+            }
+            zapisovana = std::move(bezOken);
+            if (zapisovana.empty())
+                chyby << nazev + QStringLiteral(": none of the %1 numbers its OK writes reads back from the file as written").arg(nalezeno);
+            cisel += int(zapisovana.size());
+            std::vector<std::pair<QString, QString>> ukazano;
+            otevri([&](QDialog &d) {
+                for (QLineEdit *e : d.findChildren<QLineEdit *>()) {
+                    QWidget *w = qobject_cast<QAbstractSpinBox *>(e->parentWidget()) ? e->parentWidget() : e;
+                    bool cislo = false;
+                    QLocale().toDouble(e->text(), &cislo);
+                    if (cislo) ukazano.emplace_back(JmenoOvladace(w), e->text());
+                }
+                z.Zpravy.zaznamy.clear();
+                if (QPushButton *ok = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("OK"))) QTest::mouseClick(ok, Qt::LeftButton);
+                if (d.isVisible())
+                    chyby << nazev + QStringLiteral(", left alone with every digit in its numbers: OK refused it ") + z.Zpravy.Texty().join(QLatin1Char('|'));
+                zavri(d);
+            });
+            z.Aktivuj(z.Okna.front().okno);
+            const QByteArray po = UlozenyProjekt::BezOken(*p);
+            bool pojmenovano = false;
+            for (const tCisloZaznamu &c : zapisovana) {
+                const double byla = HodnotaVZaznamu(pred, c), je = HodnotaVZaznamu(po, c);
+                if (byla == je) continue;
+                pojmenovano = true;
+                QStringList ukazujici;
+                for (const auto &[jmeno, text] : ukazano) {
+                    const double u = QLocale().toDouble(text);
+                    const int des = text.contains(QLocale().decimalPoint()) ? int(text.size() - text.indexOf(QLocale().decimalPoint()) - 1) : 0;
+                    if (u != 0 && (u == je || std::fabs(u - byla) <= 0.5 * std::pow(10.0, -des) * (1 + 1e-9)) && ukazujici.size() < 3)
+                        ukazujici << jmeno + QStringLiteral(" \"") + text + QLatin1Char('"');
+                }
+                chyby << nazev + QStringLiteral(", left alone: the %1 at byte %2 of the saved project was %3, OK saved %4%5")
+                                     .arg(c.velikost == 8 ? QStringLiteral("double") : QStringLiteral("float"))
+                                     .arg(c.bajt)
+                                     .arg(byla, 0, 'g', 17)
+                                     .arg(je, 0, 'g', 17)
+                                     .arg(ukazujici.isEmpty() ? QString() : QStringLiteral(", shown in ") + ukazujici.join(QStringLiteral(", ")));
+            }
+            if (const QByteArray poBez = UlozenyProjekt::BezOken(*p); !pojmenovano && poBez != predBez)
+                chyby << nazev + QStringLiteral(", left alone with every digit in its numbers: the saved project changed, ") + Rozdil(predBez, poBez);
+        }
+        // The next dialog in the sample garden as it ships.
+        ASSERT_TRUE(z.OtevriZnovu());
+    }
+    std::printf("dialogs of the commands: %zu, %d controls clicked away and back, %d numbers with every digit (%d settings dialogs write none) "
+                "in %lld ms; settings dialogs left to other sweeps: %s; dialogs of one action (a new element, a search, a file), their "
+                "state and Storno only: %s\n",
+                dialogy.size(), stavOvladacu, cisel, bezCisel, static_cast<long long>(cas.elapsed()),
+                qPrintable(vynechane.join(QStringLiteral("; "))), qPrintable(jineDialogy.join(QStringLiteral(", "))));
+    EXPECT_GT(dialogy.size(), 10u);
+    EXPECT_TRUE(stavy.isEmpty()) << "controls standing otherwise after the dialog's own fill than after the user's click:\n"
+                                 << stavy.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }

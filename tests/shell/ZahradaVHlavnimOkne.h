@@ -138,7 +138,10 @@ public:
     // The garden closed without saving and opened again from the sample as it ships, with
     // its windows: after a change a sweep could not take back, the next run starts from the
     // same garden. The windows are new objects (the earlier ones are freed).
-    bool OtevriZnovu() {
+    bool OtevriZnovu() { return OtevriZnovu(QByteArray()); }
+    // Alike, from the bytes of a project file the sweep made instead of the sample.
+    bool OtevriZnovu(const QByteArray &soubor) {
+        fObsah = soubor;
         if (Projekt) {
             Projekt->Zaviram_Neukladat = true;
             Aktivuj(Projekt->Okna().front());
@@ -219,7 +222,12 @@ public:
 private:
     bool Otevri() {
         QFile::remove(Soubor);
-        if (!QFile::copy(fPuvodni, Soubor)) return false;
+        if (!fObsah.isEmpty()) {
+            QFile f(Soubor);
+            if (!f.open(QIODevice::WriteOnly) || f.write(fObsah) != fObsah.size()) return false;
+        } else if (!QFile::copy(fPuvodni, Soubor)) {
+            return false;
+        }
         QFile(Soubor).setPermissions(QFile(Soubor).permissions() | QFileDevice::WriteOwner);
         try {
             Hlavni->FileOpen0(Soubor, false);
@@ -271,6 +279,7 @@ private:
     tRegistrace fRegistrace;
     QTemporaryDir fSlozka;
     QString fPuvodni;
+    QByteArray fObsah;
     std::unique_ptr<tDrevinyProjektu> fDreviny;
     IDrevinyProjektu *fPredchoziDreviny = nullptr;
     tDialogyPlanu fDialogy;
