@@ -41,6 +41,8 @@
 #include "project/Lomenice.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
+#include "project/DialogyProjektu.h"
+#include "shell/ui/DialogyPlanu.h"
 #include "shell/ui/HlavniOkno.h"
 #include "shell/ui/Start.h"
 #include "tests/common/Registrovano.h"
@@ -166,13 +168,18 @@ void Odpovez(const std::function<void(QWidget *)> &f) {
 
 void Napis(QWidget *d, const char *pole, const QString &text) {
     auto *e = d->findChild<QLineEdit *>(QString::fromLatin1(pole));
-    if (!e) return;
+    if (!e) {
+        std::fprintf(stderr, "%s: no field %s\n", qPrintable(d->windowTitle()), pole);
+        return;
+    }
     e->selectAll();
     QTest::keyClicks(e, text);
 }
 
 void Potvrd(QWidget *d, QElapsedTimer &t) {
     auto *ok = d->findChild<QPushButton *>(QStringLiteral("btnOk"));
+    if (!ok || !ok->isEnabled())
+        std::fprintf(stderr, "%s: no OK to press\n", qPrintable(d->windowTitle()));
     t.start();
     if (ok) QTest::mouseClick(ok, Qt::LeftButton);
 }
@@ -216,18 +223,24 @@ int main(int argc, char **argv) {
     SlozkaAutoSave = dir.path() + "/autosave/";
     SlozkaProjektu = dir.path() + "/";
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
-                        tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyShp, tKrokRegistrace::PodkladyDxf,
-                        tKrokRegistrace::OknaPlanu>
+                        tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyShp, tKrokRegistrace::Geodezie,
+                        tKrokRegistrace::PodkladyDxf, tKrokRegistrace::OknaPlanu>
         predDaty;
     if (!Start::NactiData()) return 1;
     const tRegistrovano<tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy> poDatech;
+    // The program's own dialogs, as its start installs them.
+    tDialogyPlanu dialogyPlanu;
+    IDialogyProjektu *predchoziDialogy = DialogyProjektu::Nastav(&dialogyPlanu);
     THlavniOkno w;
     w.resize(1280, 800);
     w.show();
-    QCoreApplication::processEvents();
+    w.activateWindow();
+    for (int i = 0; i < 1000 && !(w.isVisible() && QApplication::activeWindow() == &w); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     const auto akce = [&w](const char *n) {
-        if (QAction *a = w.Akce(QString::fromLatin1(n))) a->trigger();
-        else std::fprintf(stderr, "no action %s\n", n);
+        QAction *a = w.Akce(QString::fromLatin1(n));
+        if (!a || !a->isEnabled()) std::fprintf(stderr, "action %s is not there or not enabled\n", n);
+        else a->trigger();
     };
     std::printf("%-34s %8s %8s %8s\n", "operation [ms]", "", "", "");
     std::vector<std::vector<tRadek>> tabulka;
@@ -248,57 +261,94 @@ int main(int argc, char **argv) {
             if (!o.Plan) return 1;
             tProjekt *p = w.Projekt(w.PocetProjektu() - 1);
             prvku = p->VsechnyPrvky.Count();
-            o.Plan->setFocus();
+            QWidget *plan = o.Plan->PaintBox();
+            plan->setFocus();
+            const auto klavesa = [plan](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+                QTest::keyClick(plan, k, m);
+            };
+            const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
             QElapsedTimer t;
             int i = 0;
             t.start();
-            akce("aVybratVse");
+            klavesa(Qt::Key_A, ctrlShift);
             r[i++].ms.push_back(Odpoved(t));
             if (p->Vyber.Count() < prvku / 2) std::fprintf(stderr, "select all selected %d\n", p->Vyber.Count());
             t.start();
             w.ObnovStatus();
             r[i++].ms.push_back(t.nsecsElapsed() / 1e6);
             t.start();
-            QTest::keyClick(o.Plan, Qt::Key_Escape);
+            klavesa(Qt::Key_Escape);
             r[i++].ms.push_back(Odpoved(t));
             if (p->Vyber.Count() != 0) std::fprintf(stderr, "Esc left %d selected\n", p->Vyber.Count());
             Odpovez([&t](QWidget *d) {
                 auto *s = d->findChild<QListWidget *>(QStringLiteral("eSeznam"));
+                if (s) s->clearSelection();
                 for (int k = 0; s && k < s->count(); ++k)
-                    if (s->item(k)->text().startsWith(ElementTypeName(kpCesta) + " ("))
-                        s->item(k)->setCheckState(Qt::Checked);
+                    if (s->item(k)->text().startsWith(ElementTypeName(kpCesta) + " (")) s->item(k)->setSelected(true);
                 Potvrd(d, t);
             });
             akce("aVybratPodleKategorie");
             r[i++].ms.push_back(Odpoved(t));
-            if (p->Vyber.Count() != cest) std::fprintf(stderr, "by kind: %d of %d paths\n", p->Vyber.Count(), cest);
-            QTest::keyClick(o.Plan, Qt::Key_Escape);
-            akce("aVybratVse");
+            if (p->Vyber.Count() < cest) std::fprintf(stderr, "by kind: %d of %d paths\n", p->Vyber.Count(), cest);
+            klavesa(Qt::Key_Escape);
+            klavesa(Qt::Key_A, ctrlShift);
             Odpoved(t);
+            // A path to see the commands act on, found by its id each time: undo brings back copies.
+            int32_t idCesty = 0;
+            for (int k = p->VsechnyPrvky.Count() - 1; k >= 0 && !idCesty; --k)
+                if (p->VsechnyPrvky[k]->WhoAmI(nullptr, p) == kpCesta) idCesty = p->VsechnyPrvky[k]->IdPrvku();
+            const auto xCesty = [&] {
+                const tObjektHT *c = p->VsechnyPrvky.NajdiPrvek(idCesty);
+                return c ? c->GetX() : std::nan("");
+            };
+            const double x0 = xCesty();
+            const auto jeX = [&](double x, const char *kde) {
+                if (!(std::fabs(xCesty() - x) < 1e-6))
+                    std::fprintf(stderr, "%s: the path stands at %.3f, not %.3f\n", kde, xCesty(), x);
+            };
             Odpovez([&t](QWidget *d) {
                 Napis(d, "ePosunX", QStringLiteral("5"));
                 Potvrd(d, t);
             });
+            if (w.AktivniOkno() != static_cast<IFormularOkna *>(o.Plan) || p->Vyber.Count() < prvku / 2)
+                std::fprintf(stderr, "before the move: %d selected, the plan %s the active window\n", p->Vyber.Count(),
+                             w.AktivniOkno() == static_cast<IFormularOkna *>(o.Plan) ? "is" : "is not");
             akce("aPosunPrvku");
             r[i++].ms.push_back(Odpoved(t));
+            jeX(x0 + 5, "move");
             t.start();
-            akce("aUndo");
+            klavesa(Qt::Key_Z, Qt::ControlModifier);
             r[i++].ms.push_back(Odpoved(t));
+            jeX(x0, "undo of the move");
+            const auto vybratVse = [&] {
+                if (p->Vyber.Count() >= prvku / 2) return;
+                klavesa(Qt::Key_Escape);
+                klavesa(Qt::Key_A, ctrlShift);
+                QElapsedTimer u;
+                u.start();
+                Odpoved(u);
+            };
+            vybratVse();
             Odpovez([&t](QWidget *d) {
                 Napis(d, "eUhel", QStringLiteral("10"));
                 Potvrd(d, t);
             });
             akce("aOtoceniPrvku");
             r[i++].ms.push_back(Odpoved(t));
+            if (std::fabs(xCesty() - x0) < 1e-6) std::fprintf(stderr, "the turn left the path\n");
             t.start();
-            akce("aUndo");
+            klavesa(Qt::Key_Z, Qt::ControlModifier);
             r[i++].ms.push_back(Odpoved(t));
+            jeX(x0, "undo of the turn");
+            vybratVse();
             t.start();
-            akce("aOdstranit");
+            klavesa(Qt::Key_Delete);
             r[i++].ms.push_back(Odpoved(t));
+            if (p->VsechnyPrvky.Count() > prvku / 10) std::fprintf(stderr, "Del left %d elements\n", p->VsechnyPrvky.Count());
             t.start();
-            akce("aUndo");
+            klavesa(Qt::Key_Z, Qt::ControlModifier);
             r[i++].ms.push_back(Odpoved(t));
+            if (p->VsechnyPrvky.Count() != prvku) std::fprintf(stderr, "undo brought back %d\n", p->VsechnyPrvky.Count());
             r[i++].ms.push_back(Zakladni(*p));
             p->SetZmeneno(false);
             p->Zavri();
@@ -322,6 +372,7 @@ int main(int argc, char **argv) {
             std::printf("   x%.1f\n", a > 0 ? b / a : 0.0);
         }
     }
+    DialogyProjektu::Nastav(predchoziDialogy);
     Start::Uvolni();
     return 0;
 }

@@ -467,6 +467,7 @@ TEST(PavedArea, PainterPixelsShowTheBandAndTheMouth) {
 TEST(Attaching, TheSearchFollowsTheListAsItChangesBetweenSearches) {
     struct tPripad {
         const char *nazev;
+        double yA;  // where the first junction lies: 2 in the end's reach, 20 out of it
         // Changes the list; returns the junction the end must join (nullptr: none).
         std::function<tKrizovatka *(tSeznam &, tKrizovatka *, std::vector<std::unique_ptr<tObjektHT>> &)> zmena;
     };
@@ -476,21 +477,25 @@ TEST(Attaching, TheSearchFollowsTheListAsItChangesBetweenSearches) {
         return k;
     };
     const tPripad pripady[] = {
-        {"a nearer junction added",
+        {"a junction added in reach",
+         20,
          [&](tSeznam &s, tKrizovatka *, auto &) { return s.Pridej(novaKrizovatka(1)); }},
         {"the junction taken out in one pass",
+         2,
          [&](tSeznam &s, tKrizovatka *a, auto &volne) -> tKrizovatka * {
              s.l.OdeberHromadne({a});
              volne.emplace_back(a);
              return nullptr;
          }},
         {"the junction taken out by Remove",
+         2,
          [&](tSeznam &s, tKrizovatka *a, auto &volne) -> tKrizovatka * {
              s.l.Remove(a);
              volne.emplace_back(a);
              return nullptr;
          }},
-        {"the junction replaced in its place by a nearer one",
+        {"the junction replaced in its place",
+         2,
          [&](tSeznam &s, tKrizovatka *a, auto &volne) {
              tKrizovatka *b = novaKrizovatka(1);
              b->SetIdPrvku(++s.posledniId);
@@ -499,11 +504,13 @@ TEST(Attaching, TheSearchFollowsTheListAsItChangesBetweenSearches) {
              return b;
          }},
         {"the entries reordered, the junction first",
+         2,
          [&](tSeznam &s, tKrizovatka *a, auto &) {
              s.l.Move(s.l.IndexOf(a), 0);
              return a;
          }},
         {"two entries exchanged",
+         2,
          [&](tSeznam &s, tKrizovatka *a, auto &) {
              s.l.Exchange(0, s.l.IndexOf(a));
              return a;
@@ -515,9 +522,9 @@ TEST(Attaching, TheSearchFollowsTheListAsItChangesBetweenSearches) {
         tSeznam s;
         s.Pridej(new tZpevnenaPlocha(nullptr))->Y = -40;  // far away: never in reach
         tCesta *c = CestaNahoru(s, 0);
-        tKrizovatka *a = s.Pridej(novaKrizovatka(2));
+        tKrizovatka *a = s.Pridej(novaKrizovatka(pr.yA));
         c->Changed(chPresunBodu, 0, 0);
-        ASSERT_EQ(c->kr[1], a->IdPrvku());
+        ASSERT_EQ(c->kr[1], pr.yA < 5 ? a->IdPrvku() : 0);
         tKrizovatka *ocekavana = pr.zmena(s, a, volne);
         c->Changed(chPresunBodu, 0, 0);
         EXPECT_EQ(c->kr[1], ocekavana ? ocekavana->IdPrvku() : 0);
