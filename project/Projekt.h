@@ -263,6 +263,9 @@ public:
     // --- selection ---------------------------------------------------------------------------
     void Select(tObjektHT *Prvek, IFormularOkna *AktOkno, bool s);
     void SelectVyber(const tPrvky *vyber, IFormularOkna *AktOkno, bool s);
+    // Select for many elements at once, as if each were selected in turn: the selection's
+    // list, the status bar, the layer box and the menus are brought up to date once.
+    void SelectMnoho(const std::vector<tObjektHT *> &prvky, IFormularOkna *AktOkno, bool s);
     void Deselect(IFormularOkna *AktOkno);
     void Select_Viditelne(IFormularOkna *AktOkno);
     void Select_PracovniVrstvu(IFormularOkna *AktOkno);

@@ -798,12 +798,32 @@ const tViditelnostVrstev *tPrvky::ViditelnostVrstev() const {
     return rt ? rt->DejViditelneVrstvy() : nullptr;
 }
 
+const std::vector<int> &tPrvky::MistaDruhu(uint16_t kod, const tProjekt *projekt) const {
+    tMistaDruhu &druh = fMistaDruhu[kod];
+    if (druh.Verze != fVerzeObsahu || druh.Projekt != projekt) {
+        druh.Mista.clear();
+        for (int i = 0; i < Count(); ++i)
+            if (tObjektHT *p = fPolozky[size_t(i)]; p && p->WhoAmI(nullptr, projekt) == kod) druh.Mista.push_back(i);
+        druh.Verze = fVerzeObsahu;
+        druh.Projekt = projekt;
+    }
+    return druh.Mista;
+}
+
 bool tPrvky::NajdiNejblizsiWho(uint16_t kod, int prvni, double &vzdalenost, int &pozice, const tProjekt *projekt,
                                double limit, double x, double y) const {
     double nejlepsi = 10 * limit;
     bool nalezeno = false;
     const tViditelnostVrstev *vid = ViditelnostVrstev();
-    for (int i = std::max(prvni, 0); i < Count(); ++i) {
+    // Every path end that moves asks for its junctions and paved areas: the places of the
+    // kind are found once and kept while no entry comes, goes or moves, instead of asking
+    // each element of a large plan for its kind at every end. The kinds searched for
+    // (junctions, paved areas, ponds, sprinklers, couplings) are fixed by an element's class;
+    // the kind is still checked below.
+    const std::vector<int> &mista = MistaDruhu(kod, projekt);
+    const auto od = std::lower_bound(mista.begin(), mista.end(), std::max(prvni, 0));
+    for (auto it = od; it != mista.end(); ++it) {
+        const int i = *it;
         tObjektHT *p = fPolozky[size_t(i)];
         if (!p || p->WhoAmI(nullptr, projekt) != kod) continue;
         if (projekt && !p->JeViditelny(projekt, vid)) continue;

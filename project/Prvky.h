@@ -185,6 +185,7 @@ public:
         if (fZmeny) fZmeny->Zmenen(prvek);
     }
     void ZmenenoVse() const {
+        ++fVerzeObsahu;
         if (fZmeny) fZmeny->Vse();
     }
 
@@ -192,6 +193,10 @@ public:
     bool NajdiNejblizsi(int prvni, bool jenViditelne, const tObjektHT *referencni, double &vzdalenost,
                         int &pozice, const tProjekt *projekt, bool jenOdemcene, const tViditelnostVrstev *vid,
                         double limit, double x, double y) const;
+    // The places of the elements that answer the kind code, in list order; kept until an
+    // entry comes, goes or moves. Meant for kinds fixed by an element's class (junctions,
+    // paths, paved areas, ponds, irrigation parts).
+    const std::vector<int> &MistaDruhu(uint16_t kod, const tProjekt *projekt) const;
     // With a project, only the elements the list shows (its own layer visibility, if any).
     bool NajdiNejblizsiWho(uint16_t kod, int prvni, double &vzdalenost, int &pozice, const tProjekt *projekt,
                            double limit, double x, double y) const;
@@ -225,9 +230,11 @@ protected:
     virtual void PripojenoPriCteni(tObjektHT *prvek, int misto) {}
 
     void Posunuto() const {
+        ++fVerzeObsahu;
         if (fZmeny) fZmeny->Posunuto();
     }
     void Pridano(const tObjektHT *prvek) {
+        ++fVerzeObsahu;
         if (fZmeny) fZmeny->Pridan(prvek);
         ZnamId(prvek);
     }
@@ -236,9 +243,20 @@ protected:
     // or two elements would share it.
     void ZnamId(const tObjektHT *prvek);
     void Odebrano(const tObjektHT *prvek) const {
+        ++fVerzeObsahu;
         if (fZmeny) fZmeny->Odebran(prvek);
     }
     mutable int32_t fNejvyssiPouziteId = 0;
+    // Moves on whenever an entry comes in, goes or changes its place.
+    mutable uint64_t fVerzeObsahu = 1;
+    // The places of the elements of one kind, for the searches by kind (a path looking for
+    // its junctions and paved areas); valid while fVerzeObsahu and the project are the same.
+    struct tMistaDruhu {
+        uint64_t Verze = 0;
+        const tProjekt *Projekt = nullptr;
+        std::vector<int> Mista;
+    };
+    mutable std::map<uint16_t, tMistaDruhu> fMistaDruhu;
     std::vector<tObjektHT *> fPolozky;
     mutable std::unique_ptr<tZmenySeznamu> fZmeny;
     // How many entries are empty, and a place no empty entry lies before.

@@ -241,7 +241,10 @@ void tKrizovatka::Changed(tTypZmeny zmena, double dx, double dy) {
             const tProjekt *projekt = DejProjekt();
             tPrvky &seznam = *Rodic();
             const tViditelnostVrstev *vid = seznam.ViditelnostVrstev();
-            for (int i = 0; i < seznam.Count(); ++i) {
+            // Only the paths, found through the list's places of the kind: a plan of
+            // thousands of plants is not walked for each junction a move takes along.
+            const std::vector<int> cesty = seznam.MistaDruhu(kpCesta, projekt);
+            for (int i : cesty) {
                 auto *c = dynamic_cast<tCesta *>(seznam[i]);
                 if (!c || (projekt && !c->JeViditelny(projekt, vid))) continue;
                 for (int kon = 0; kon < 2; ++kon)

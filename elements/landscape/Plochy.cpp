@@ -1,6 +1,8 @@
 // Areas that bands end in: the paved area and the pond.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
@@ -297,7 +299,14 @@ void tPlocha0::Changed(tTypZmeny zmena, double dx, double dy) {
             const tProjekt *projekt = DejProjekt();
             tPrvky &seznam = *Rodic();
             const tViditelnostVrstev *vid = seznam.ViditelnostVrstev();
-            for (int i = 0; i < seznam.Count(); ++i) {
+            // Only the paths and streams, in list order, found through the list's places of
+            // their kinds: a plan of thousands of plants is not walked for each area.
+            const std::vector<int> &cesty = seznam.MistaDruhu(kpCesta, projekt);
+            const std::vector<int> &potoky = seznam.MistaDruhu(kpPotok, projekt);
+            std::vector<int> mista;
+            mista.reserve(cesty.size() + potoky.size());
+            std::merge(cesty.begin(), cesty.end(), potoky.begin(), potoky.end(), std::back_inserter(mista));
+            for (int i : mista) {
                 auto *k = dynamic_cast<tKomunikace0 *>(seznam[i]);
                 if (!k || !SmiPripojit(k) || (projekt && !k->JeViditelny(projekt, vid))) continue;
                 for (int kon = 0; kon < 2; ++kon)

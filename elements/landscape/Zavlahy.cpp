@@ -292,7 +292,9 @@ void tZavlahaNapojovanyPrvek0::Changed(tTypZmeny zmena, double dx, double dy) {
     if (zmena != chMazani && zmena != chZacinaMenit) {
         const tProjekt *projekt = DejProjekt();
         const tViditelnostVrstev *vid = seznam->ViditelnostVrstev();
-        for (int i = 0; i < seznam->Count(); ++i) {
+        // Only the pipes, found through the list's places of their kind.
+        const std::vector<int> potrubi = seznam->MistaDruhu(kpZavlahaPotrubi, projekt);
+        for (int i : potrubi) {
             auto *t = dynamic_cast<tZavlahaPotrubi0 *>(seznam->GetItem(i));
             if (!t || (projekt && !t->JeViditelny(projekt, vid))) continue;
             for (int k = 0; k < 2; ++k)

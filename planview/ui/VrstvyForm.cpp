@@ -1036,7 +1036,7 @@ void TVrstvyForm::PriZavreni() {
     std::vector<tObjektHT *> skryte;
     for (int i = 0; i < pr->Vyber.Count(); ++i)
         if (tObjektHT *e = pr->Vyber.GetItem(i); e && !e->JeViditelny(pr, vid)) skryte.push_back(e);
-    for (tObjektHT *e : skryte) pr->Select(e, Okno, false);
+    pr->SelectMnoho(skryte, Okno, false);
     pr->PrekresliVsechny(false);
 }
 

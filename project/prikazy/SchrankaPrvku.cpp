@@ -222,10 +222,8 @@ void tProjekt::VlozPrvkyZeStreamu(IFormularOkna *okno, TStream &data, tDefiniceV
     tTransakceUpravy uprava(*this, okno, nullptr, false);
     PrecislujDoSeznamu(t, l);
     const std::vector<tObjektHT *> nove = PresunDoSeznamuRychle(t, l);
-    for (tObjektHT *e : nove) {
-        e->Changed(chVlozil, 0, 0);
-        Select(e, okno, true);
-    }
+    for (tObjektHT *e : nove) e->Changed(chVlozil, 0, 0);
+    SelectMnoho(nove, okno, true);
     for (tObjektHT *e : nove) e->Changed(chPresunBodu, 0, 0);
     for (tObjektHT *e : nove) uprava.DoplnPrvek(e);
     uprava.Potvrd();
@@ -253,8 +251,8 @@ void tProjekt::Duplikovat(IFormularOkna *okno) {
     for (tObjektHT *e : nove) {
         e->Move(e->GetX() + double(d), e->GetY() - double(d));
         e->Changed(chVlozil, 0, 0);
-        Select(e, okno, true);
     }
+    SelectMnoho(nove, okno, true);
     for (tObjektHT *e : nove) e->Changed(chPresunBodu, 0, 0);
     for (tObjektHT *e : nove) uprava.DoplnPrvek(e);
     uprava.Potvrd();

@@ -1,7 +1,10 @@
 // Everything that changes which elements are selected.
 #include <QCollator>
 #include <algorithm>
+#include <functional>
 #include <set>
+#include <unordered_set>
+#include <vector>
 
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
@@ -59,34 +62,91 @@ void tProjekt::Select(tObjektHT *Prvek, IFormularOkna *AktOkno, bool s) {
         h->UpravMenu();
 }
 
+void tProjekt::SelectMnoho(const std::vector<tObjektHT *> &prvky, IFormularOkna *AktOkno, bool s) {
+    const int predtim = Vyber.Count();
+    tOkno *okno = AktOkno ? &AktOkno->Okno() : nullptr;
+    // Which elements the selection holds, asked once per element: searching the list for
+    // each would make selecting all of a large plan take the square of its size.
+    std::unordered_set<const tObjektHT *> vybrane;
+    if (s) {
+        vybrane.reserve(size_t(Vyber.Count() + int(prvky.size())));
+        for (int i = 0; i < Vyber.Count(); ++i) vybrane.insert(Vyber.GetItem(i));
+    }
+    std::vector<tObjektHT *> odebrat;
+    bool zmena = false, vzhled = false, seznam = false;
+    for (tObjektHT *e : prvky) {
+        if (!e || (e->Sel != 0) == s) continue;
+        zmena = true;
+        if (!s && BodPrvek == e) e->AktivujBod(BodCara, BodBod, okno, false);
+        const uint8_t stav = e->Sel;
+        e->Select(okno ? okno->Platno : nullptr, s);
+        if (e->Sel != stav) vzhled = true;
+        if (!s) odebrat.push_back(e);
+        else if (vybrane.insert(e).second) {
+            Vyber.Add(e, false);
+            seznam = true;
+        }
+    }
+    if (!odebrat.empty()) {
+        Vyber.OdeberHromadne(odebrat);
+        seznam = true;
+    }
+    if (!zmena) return;
+    if (AktOkno) {
+        AktOkno->VyvolejPrekresleni(coPrvkyNevybrane);
+        if (vzhled && ConfigDat::Config().DalsiOkna2D == 2)
+            for (IFormularOkna *o : fOkna)
+                if (o != AktOkno && o->Okno().Platno != okno->Platno && o->Okno().JeDruheOknoStejne(&okno->Info))
+                    o->VyvolejPrekresleni(coPrvkyNevybrane);
+    }
+    IHlavniOkno *h = Hlavni();
+    if (!h) return;
+    if (seznam) h->ObnovStatus();
+    const int potom = Vyber.Count();
+    // The menus follow whether nothing, one element or more are selected.
+    if (potom != predtim && (predtim <= 1 || potom <= 1)) h->UpravMenu();
+    h->UkazVrstvy();
+}
+
 void tProjekt::SelectVyber(const tPrvky *vyber, IFormularOkna *AktOkno, bool s) {
     if (!vyber) return;
     // A copy: deselecting from the selection itself shrinks the list being walked.
     std::vector<tObjektHT *> prvky;
+    prvky.reserve(size_t(vyber->Count()));
     for (int i = 0; i < vyber->Count(); ++i) prvky.push_back(vyber->GetItem(i));
-    for (tObjektHT *e : prvky) Select(e, AktOkno, s);
+    SelectMnoho(prvky, AktOkno, s);
 }
 
 void tProjekt::Deselect(IFormularOkna *AktOkno) {
-    tPrvky *prvky = PrvkyOkna(AktOkno, &VsechnyPrvky);
-    if (prvky)
+    std::vector<tObjektHT *> odebrat;
+    if (tPrvky *prvky = PrvkyOkna(AktOkno, &VsechnyPrvky))
         for (int i = 0; i < prvky->Count(); ++i)
-            if (tObjektHT *e = prvky->GetItem(i)) Select(e, AktOkno, false);
-    // Elements of other lists (another window's) that are still selected.
-    while (Vyber.Count() > 0) {
-        tObjektHT *e = Vyber.LastItem();
-        if (e && e->Sel) Select(e, AktOkno, false);
-        else Vyber.Delete(Vyber.Count() - 1);
-    }
+            if (tObjektHT *e = prvky->GetItem(i); e && e->Sel) odebrat.push_back(e);
+    // Elements of other lists (another window's) that are still selected, last first.
+    std::unordered_set<const tObjektHT *> uz(odebrat.begin(), odebrat.end());
+    for (int i = Vyber.Count() - 1; i >= 0; --i)
+        if (tObjektHT *e = Vyber.GetItem(i); e && e->Sel && uz.insert(e).second) odebrat.push_back(e);
+    SelectMnoho(odebrat, AktOkno, false);
+    // Entries left behind by elements no longer marked selected.
+    if (Vyber.Count() > 0) Vyber.Clear();
     VynutitTypAkce = aNic;
 }
+
+namespace {
+// The elements of the list that the test picks, in list order.
+std::vector<tObjektHT *> Vyhovujici(const tPrvky &prvky, const std::function<bool(tObjektHT *)> &test) {
+    std::vector<tObjektHT *> v;
+    for (int i = 0; i < prvky.Count(); ++i)
+        if (tObjektHT *e = prvky.GetItem(i); e && test(e)) v.push_back(e);
+    return v;
+}
+} // namespace
 
 void tProjekt::Select_Viditelne(IFormularOkna *AktOkno) {
     tPrvky *prvky = PrvkyOkna(AktOkno, &VsechnyPrvky);
     if (!prvky) return;
     const tViditelnostVrstev *vid = Viditelnost(AktOkno);
-    for (int i = 0; i < prvky->Count(); ++i)
-        if (tObjektHT *e = prvky->GetItem(i); e && Vybratelny(this, e, vid)) Select(e, AktOkno, true);
+    SelectMnoho(Vyhovujici(*prvky, [&](tObjektHT *e) { return Vybratelny(this, e, vid); }), AktOkno, true);
 }
 
 void tProjekt::Select_PracovniVrstvu(IFormularOkna *AktOkno) {
@@ -94,9 +154,8 @@ void tProjekt::Select_PracovniVrstvu(IFormularOkna *AktOkno) {
     if (!prvky) return;
     // Only what the window shows: a following Delete must not take what the user cannot see.
     const tViditelnostVrstev *vid = Viditelnost(AktOkno);
-    for (int i = 0; i < prvky->Count(); ++i)
-        if (tObjektHT *e = prvky->GetItem(i); e && e->Vrstva == PracovniVrstva && Vybratelny(this, e, vid))
-            Select(e, AktOkno, true);
+    SelectMnoho(Vyhovujici(*prvky, [&](tObjektHT *e) { return e->Vrstva == PracovniVrstva && Vybratelny(this, e, vid); }),
+                AktOkno, true);
 }
 
 void tProjekt::Select_StejneRostliny(IFormularOkna *AktOkno) {
@@ -110,9 +169,8 @@ void tProjekt::Select_StejneRostliny(IFormularOkna *AktOkno) {
     Deselect(AktOkno);
     tPrvky *prvky = AktOkno->Okno().Prvky;
     const tViditelnostVrstev *vid = Viditelnost(AktOkno);
-    for (int i = 0; i < prvky->Count(); ++i)
-        if (tObjektHT *e = prvky->GetItem(i); e && Vybratelny(this, e, vid) && rostliny.count(e->DejRostlinu()))
-            Select(e, AktOkno, true);
+    SelectMnoho(Vyhovujici(*prvky, [&](tObjektHT *e) { return Vybratelny(this, e, vid) && rostliny.count(e->DejRostlinu()); }),
+                AktOkno, true);
 }
 
 void tProjekt::Select_StejneSrafovane(IFormularOkna *AktOkno) {
@@ -124,12 +182,13 @@ void tProjekt::Select_StejneSrafovane(IFormularOkna *AktOkno) {
     Deselect(AktOkno);
     tPrvky *prvky = AktOkno->Okno().Prvky;
     const tViditelnostVrstev *vid = Viditelnost(AktOkno);
-    for (int i = 0; i < prvky->Count(); ++i) {
-        tObjektHT *e = prvky->GetItem(i);
-        if (!e || !Vybratelny(this, e, vid)) continue;
-        tSrafovaniVPudoryseObj *s = e->DejSrafovani();
-        if (s && !s->JeOdlisne(&kopie)) Select(e, AktOkno, true);
-    }
+    SelectMnoho(Vyhovujici(*prvky,
+                        [&](tObjektHT *e) {
+                            if (!Vybratelny(this, e, vid)) return false;
+                            tSrafovaniVPudoryseObj *s = e->DejSrafovani();
+                            return s && !s->JeOdlisne(&kopie);
+                        }),
+                AktOkno, true);
 }
 
 void tProjekt::Select_PodleKategorie(IFormularOkna *AktOkno) {
@@ -160,19 +219,13 @@ void tProjekt::Select_PodleKategorie(IFormularOkna *AktOkno) {
     const bool vybrat = d->VyberKategorii(data);
     if (krok.Zmeneno()) krok.Potvrd();
     if (!vybrat) return;
-    bool nasel = false;
-    for (int i = 0; i < prvky->Count(); ++i) {
-        tObjektHT *e = prvky->GetItem(i);
-        if (!e) continue;
-        const bool vrstvaOk = !sVrstvami || data.VybraneVrstvy.empty() ||
-                              std::find(data.VybraneVrstvy.begin(), data.VybraneVrstvy.end(), e->Vrstva) !=
-                                  data.VybraneVrstvy.end();
-        if (vrstvaOk && Vybratelny(this, e, vid) && data.VybraneDruhy.count(e->WhoAmI(nullptr, this))) {
-            Select(e, AktOkno, true);
-            nasel = true;
-        }
-    }
-    if (!nasel) UNI::ZobrazUpozorneni(QStringLiteral("Žádný prvek nebyl nalezen."));
+    const std::set<int16_t> vrstvy(data.VybraneVrstvy.begin(), data.VybraneVrstvy.end());
+    const std::vector<tObjektHT *> nalezene = Vyhovujici(*prvky, [&](tObjektHT *e) {
+        const bool vrstvaOk = !sVrstvami || vrstvy.empty() || vrstvy.count(e->Vrstva);
+        return vrstvaOk && Vybratelny(this, e, vid) && data.VybraneDruhy.count(e->WhoAmI(nullptr, this));
+    });
+    if (nalezene.empty()) UNI::ZobrazUpozorneni(QStringLiteral("Žádný prvek nebyl nalezen."));
+    else SelectMnoho(nalezene, AktOkno, true);
 }
 
 bool tProjekt::NajdiNejblizsi(double ax, double ay, double limit, int OdPrvku, bool MusiBytViditelny,

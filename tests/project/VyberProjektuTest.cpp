@@ -3,6 +3,10 @@
 // selections.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "PrikazyPomocne.h"
 #include "canvas/PlatnoDat.h"
 #include "core/ConfigDat.h"
@@ -170,4 +174,78 @@ TEST_F(VyberProjektu, ByKindInATerrainWindowIgnoresTheLayerChoice) {
     };
     p.Select_PodleKategorie(&teren);
     EXPECT_EQ(p.Vyber.Count(), 4);
+}
+
+// A command that selects or deselects many elements brings the status bar, the layer box and
+// the menus up to date once, not once per element (each of those walks the whole selection),
+// repaints the window once, and leaves the selection as selecting one by one would.
+TEST_F(VyberProjektu, ManyAtOnceUpdateTheStatusLayerBoxAndMenusOnce) {
+    while (p.Vrstvy.Count() < 2) p.Vrstvy.Add(std::make_unique<tVrstvaObj>());
+    for (int i = 4; i < 40; ++i) body.push_back(PridejBod(p, i, 0, int16_t(i % 2)));
+    p.PracovniVrstva = 1;
+    tPrvky obdelnik(&p);  // what a rectangle drawn over the plan found: every third element
+    for (size_t i = 0; i < body.size(); i += 3) obdelnik.Add(body[i], false);
+    const auto stav = [this] {
+        QStringList l;
+        for (const QString &z : hlavni.zaznam)
+            if (z == "ObnovStatus" || z == "UkazVrstvy" || z == "UpravMenu") l << z;
+        return l;
+    };
+    const QStringList vse{"ObnovStatus", "UpravMenu", "UkazVrstvy"};
+    const QStringList jenVrstvy{"ObnovStatus", "UkazVrstvy"};
+    struct {
+        const char *nazev;
+        std::function<void()> prikaz;
+        int pocet;
+        QStringList volani;
+    } const pripady[] = {
+        {"the working layer from nothing", [&] { p.Select_PracovniVrstvu(&okno); }, 18, vse},
+        {"the working layer again: nothing changes", [&] { p.Select_PracovniVrstvu(&okno); }, 18, {}},
+        {"all visible, adding to those", [&] { p.Select_Viditelne(&okno); }, 40, jenVrstvy},
+        {"the rectangle's finds taken out", [&] { p.SelectVyber(&obdelnik, &okno, false); }, 26, jenVrstvy},
+        {"deselect all", [&] { p.Deselect(&okno); }, 0, vse},
+        {"deselect all again: nothing changes", [&] { p.Deselect(&okno); }, 0, {}},
+        {"the rectangle's finds", [&] { p.SelectVyber(&obdelnik, &okno, true); }, 14, vse},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        hlavni.zaznam.clear();
+        okno.prekresleni.clear();
+        c.prikaz();
+        EXPECT_EQ(stav(), c.volani);
+        EXPECT_EQ(okno.prekresleni.size(), c.volani.isEmpty() ? 0u : 1u);
+        ASSERT_EQ(p.Vyber.Count(), c.pocet);
+        int oznacenych = 0;
+        for (tTestBod *b : body) oznacenych += b->Sel != 0;
+        EXPECT_EQ(oznacenych, c.pocet);
+    }
+    // The working layer came first, then the rest in the plan's order; taking the rectangle's
+    // finds out kept the others in their order.
+    p.Deselect(&okno);
+    p.Select_PracovniVrstvu(&okno);
+    p.Select_Viditelne(&okno);
+    p.SelectVyber(&obdelnik, &okno, false);
+    std::vector<tObjektHT *> ocekavane;
+    for (int vrstva : {1, 0})
+        for (size_t i = 0; i < body.size(); ++i)
+            if (body[i]->Vrstva == vrstva && i % 3 != 0) ocekavane.push_back(body[i]);
+    ASSERT_EQ(p.Vyber.Count(), int(ocekavane.size()));
+    for (int i = 0; i < p.Vyber.Count(); ++i) EXPECT_EQ(p.Vyber[i], ocekavane[size_t(i)]) << i;
+}
+
+// Deselecting all also takes out what another window's list had selected, and entries of
+// elements no longer marked.
+TEST_F(VyberProjektu, DeselectAllEmptiesTheSelectionOfOtherListsToo) {
+    tPrvky jinde(&p);
+    tTestBod *cizi = PridejBod(p, 9, 9);
+    p.VsechnyPrvky.Remove(cizi);
+    jinde.Add(cizi, false);
+    p.Select(body[1], &okno, true);
+    p.Select(cizi, &okno, true);
+    p.Vyber.Add(body[3], false);  // listed, but not marked selected
+    p.Deselect(&okno);
+    EXPECT_EQ(p.Vyber.Count(), 0);
+    EXPECT_EQ(cizi->Sel, 0);
+    EXPECT_EQ(body[1]->Sel, 0);
+    delete cizi;
 }

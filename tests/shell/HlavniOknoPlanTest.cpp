@@ -1191,6 +1191,78 @@ TEST_F(HlavniOknoPlan, TheInformationPaneNamesTheKindAndStateAndFollowsEdits) {
     EXPECT_EQ(radky().value(5), u"-"_s);
 }
 
+// Ctrl+Shift+A in the plan selects every element the plan shows, after those already
+// selected and in the plan's order; the information pane then names the last one, counts them
+// all and adds up their areas, and the layer box shows their common layer (none when they lie
+// in several). Esc empties the selection, the pane and the box alike.
+TEST_F(HlavniOknoPlan, SelectAllAndEscShowTheWholeSelectionInThePaneAndTheLayerBox) {
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(Cekani::Ukazano(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    auto *f = Formular(mdi->subWindowList().front());
+    ASSERT_TRUE(f);
+    while (p->Vrstvy.Count() < 2) p->Vrstvy.Add(std::make_unique<tVrstvaObj>());
+    p->PracovniVrstva = 0;
+    auto skryta = std::make_unique<tVrstvaObj>();
+    skryta->Nazev = u"Skrytá"_s;
+    skryta->Vis = false;
+    const int16_t vrstvaSkryta = int16_t(p->Vrstvy.Count());
+    p->Vrstvy.Add(std::move(skryta));
+    const auto radky = [this] { return okno->RadkyInformaci(); };
+    struct {
+        const char *nazev;
+        int16_t vrstvy[4];
+        int spolecna;  // the layer box's layer, -1 none
+    } const pripady[] = {
+        {"all in the second layer", {1, 1, 1, 1}, 1},
+        {"in two layers", {1, 0, 1, 1}, -1},
+    };
+    const double plochy[4] = {12.5, -3.25, 40, 0.75};
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        std::vector<tPopsanyPrvek *> e;
+        for (int i = 0; i < 4; ++i) {
+            auto *x = new tPopsanyPrvek(p);
+            x->Text = u"Keř %1"_s.arg(i + 1);
+            x->Plocha = plochy[i];
+            x->Vrstva = c.vrstvy[i];
+            x->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
+            p->VsechnyPrvky.Add(x);
+            e.push_back(x);
+        }
+        // In a hidden layer: Ctrl+Shift+A leaves it alone.
+        auto *skryty = new tPopsanyPrvek(p);
+        skryty->Vrstva = vrstvaSkryta;
+        skryty->Plocha = 1000;
+        skryty->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
+        p->VsechnyPrvky.Add(skryty);
+        p->Select(e[2], f, true);
+        QTest::keyClick(f->PaintBox(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EQ(p->Vyber.Count(), 4);
+        const std::vector<tObjektHT *> poradi{e[2], e[0], e[1], e[3]};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(p->Vyber[i], poradi[size_t(i)]) << i;
+            EXPECT_TRUE(p->Vyber[i]->Sel);
+        }
+        EXPECT_FALSE(skryty->Sel);
+        EXPECT_EQ(radky().value(0), u"Keř 4"_s);
+        EXPECT_EQ(radky().value(3), u"(4) Listnáč, keř, nový"_s);
+        EXPECT_EQ(radky().value(5), QLocale::system().toString(12.5 + 3.25 + 40 + 0.75, 'f', 2) + u" m²"_s);
+        EXPECT_EQ(okno->VybranaVrstva(), c.spolecna);
+        // The menus follow a selection of many: the commands for a selection are enabled.
+        EXPECT_TRUE(okno->Akce(u"aOdstranit"_s)->isEnabled());
+        QTest::keyClick(f->PaintBox(), Qt::Key_Escape);
+        EXPECT_EQ(p->Vyber.Count(), 0);
+        for (tPopsanyPrvek *x : e) EXPECT_FALSE(x->Sel);
+        EXPECT_EQ(radky().value(5), u"-"_s);
+        EXPECT_EQ(okno->VybranaVrstva(), int(p->PracovniVrstva));
+        EXPECT_FALSE(okno->Akce(u"aOdstranit"_s)->isEnabled());
+        p->VsechnyPrvky.FreeObjectsAndClear();
+    }
+}
+
 TEST_F(HlavniOknoPlan, NoteActionChecksAndStatusTheWindowsAskFor) {
     okno->NovyProjekt();
     auto *f = Formular(mdi->subWindowList().front());

@@ -5,6 +5,9 @@
 
 #include <QImage>
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "PomocneKomunikaci.h"
 #include "canvas/UniCanvasPainter.h"
@@ -456,4 +459,78 @@ TEST(PavedArea, PainterPixelsShowTheBandAndTheMouth) {
     EXPECT_EQ(pixel(2, -4), qRgb(255, 255, 255)); // outside
     EXPECT_NE(pixel(-1.0, -1.5), qRgb(255, 255, 255));  // the area's side
     EXPECT_EQ(pixel(0, -1.45), qRgb(255, 255, 255));    // the mouth is open above the band
+}
+
+// A path end looks for its junction among what the list holds at that moment: the list
+// changed between two searches (an element put in, taken out, replaced in its place, or the
+// entries reordered) and the end finds the junction that is there now, at its new place.
+TEST(Attaching, TheSearchFollowsTheListAsItChangesBetweenSearches) {
+    struct tPripad {
+        const char *nazev;
+        double yA;  // where the first junction lies: 2 in the end's reach, 20 out of it
+        // Changes the list; returns the junction the end must join (nullptr: none).
+        std::function<tKrizovatka *(tSeznam &, tKrizovatka *, std::vector<std::unique_ptr<tObjektHT>> &)> zmena;
+    };
+    const auto novaKrizovatka = [](double y) {
+        auto *k = new tKrizovatka(nullptr);
+        k->Y = y;
+        return k;
+    };
+    const tPripad pripady[] = {
+        {"a junction added in reach",
+         20,
+         [&](tSeznam &s, tKrizovatka *, auto &) { return s.Pridej(novaKrizovatka(1)); }},
+        {"the junction taken out in one pass",
+         2,
+         [&](tSeznam &s, tKrizovatka *a, auto &volne) -> tKrizovatka * {
+             s.l.OdeberHromadne({a});
+             volne.emplace_back(a);
+             return nullptr;
+         }},
+        {"the junction taken out by Remove",
+         2,
+         [&](tSeznam &s, tKrizovatka *a, auto &volne) -> tKrizovatka * {
+             s.l.Remove(a);
+             volne.emplace_back(a);
+             return nullptr;
+         }},
+        {"the junction replaced in its place",
+         2,
+         [&](tSeznam &s, tKrizovatka *a, auto &volne) {
+             tKrizovatka *b = novaKrizovatka(1);
+             b->SetIdPrvku(++s.posledniId);
+             s.l.SetItem(s.l.IndexOf(a), b);
+             volne.emplace_back(a);
+             return b;
+         }},
+        {"the entries reordered, the junction first",
+         2,
+         [&](tSeznam &s, tKrizovatka *a, auto &) {
+             s.l.Move(s.l.IndexOf(a), 0);
+             return a;
+         }},
+        {"two entries exchanged",
+         2,
+         [&](tSeznam &s, tKrizovatka *a, auto &) {
+             s.l.Exchange(0, s.l.IndexOf(a));
+             return a;
+         }},
+    };
+    for (const auto &pr : pripady) {
+        SCOPED_TRACE(pr.nazev);
+        std::vector<std::unique_ptr<tObjektHT>> volne;
+        tSeznam s;
+        s.Pridej(new tZpevnenaPlocha(nullptr))->Y = -40;  // far away: never in reach
+        tCesta *c = CestaNahoru(s, 0);
+        tKrizovatka *a = s.Pridej(novaKrizovatka(pr.yA));
+        c->Changed(chPresunBodu, 0, 0);
+        ASSERT_EQ(c->kr[1], pr.yA < 5 ? a->IdPrvku() : 0);
+        tKrizovatka *ocekavana = pr.zmena(s, a, volne);
+        c->Changed(chPresunBodu, 0, 0);
+        EXPECT_EQ(c->kr[1], ocekavana ? ocekavana->IdPrvku() : 0);
+        if (ocekavana) {
+            ASSERT_EQ(ocekavana->Cesty.size(), 1u);
+            EXPECT_EQ(ocekavana->Cesty.front().Id, c->IdPrvku());
+        }
+    }
 }

@@ -1,0 +1,378 @@
+// Commands that act on the whole of a large plan, timed in the main window as the user starts
+// them, for plans of 1,000, 10,000 and 50,000 elements, each against a plain loop over the same
+// elements in the same run:
+//  - select all (Ctrl+Shift+A), deselect all (Esc in the plan), select by kind (the paths,
+//    through the kind dialog), the status bar brought up to date with everything selected;
+//  - moving everything by 5 m ("Posun prvků…"), turning everything by 10° ("Otočení prvků…"),
+//    deleting everything (Del), each followed by its undo (Ctrl+Z).
+// The plans are built from the sample garden: nine tenths copies of its plants, the rest paths
+// joined at both ends to junctions and paved areas, paved areas, junctions and texts, in tiles
+// of 100 elements side by side. Each command is timed from its start (the OK of its dialog
+// where it has one) until the event loop has answered everything it posted.
+// The baseline does per element what any of these must do at least once: a membership test
+// in a hash set, the exact area the status bar adds up, and a move there and back.
+// A small timing program (median of the runs); needs an X server:
+//   scripts/bench.sh velky_projekt [-- runs [sizes...]]
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <unordered_set>
+#include <vector>
+
+#include "CestyBuildu.h"
+#include "OtevreniProjektu.h"
+#include "core/Slozky.h"
+#include "core/Stream.h"
+#include "elements/landscape/Komunikace.h"
+#include "elements/landscape/VolnyText.h"
+#include "project/KodyPrvku.h"
+#include "project/Lomenice.h"
+#include "project/Okna.h"
+#include "project/Projekt.h"
+#include "project/DialogyProjektu.h"
+#include "shell/ui/DialogyPlanu.h"
+#include "shell/ui/HlavniOkno.h"
+#include "shell/ui/Start.h"
+#include "tests/common/Registrovano.h"
+
+namespace {
+
+constexpr double kDlazdice = 40;  // metres a tile of 100 elements takes
+
+void Kopiruj(const QString &z, const QString &kam) {
+    QDir().mkpath(kam);
+    for (const QFileInfo &fi : QDir(z).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (fi.isDir()) Kopiruj(fi.filePath(), kam + "/" + fi.fileName());
+        else QFile::copy(fi.filePath(), kam + "/" + fi.fileName());
+    }
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+std::vector<tVrchol> Usecka(double x1, double y1, double x2, double y2) {
+    return {{x1, y1, 0}, {x2, y2, 0}};
+}
+
+template <typename T> T *Pridej(tProjekt &p, T *e) {
+    e->SetIdPrvku(p.VsechnyPrvky.DejVolneIdPrvku());
+    p.VsechnyPrvky.Add(e);
+    return e;
+}
+
+tCesta *Cesta(tProjekt &p, double x1, double y1, double x2, double y2) {
+    auto *c = Pridej(p, new tCesta(&p));
+    const std::vector<tVrchol> v = Usecka(x1, y1, x2, y2);
+    c->OdstranCary();
+    c->VytvorCaru(int32_t(v.size()), v.data(), 0xF003);
+    c->Sirka = 1.5;
+    return c;
+}
+
+// The sample garden grown to n elements and saved as soubor: the sample's own elements stay,
+// tiles of 90 plant copies, 2 junctions, 3 paths, 2 paved areas and 3 texts fill the rest.
+bool PostavPlan(THlavniOkno &w, const QString &vzorek, const QString &soubor, int n, int &cest) {
+    w.FileOpen0(vzorek, false);
+    tProjekt *p = w.Projekt(w.PocetProjektu() - 1);
+    if (!p) return false;
+    tPrvky rostliny(&p->VsechnyPrvky);
+    for (int i = 0; i < p->VsechnyPrvky.Count(); ++i)
+        if (tObjektHT *e = p->VsechnyPrvky.GetItem(i); e && e->WhoAmI(nullptr, p) == kpRostlina) rostliny.Add(e, false);
+    if (rostliny.Count() == 0) return false;
+    TMemoryStream vzory;
+    rostliny.Put(vzory);
+    std::vector<tObjektHT *> zasoba;
+    std::vector<tCesta *> cesty;
+    const int strana = std::max(1, int(std::ceil(std::sqrt(n / 100.0))));
+    for (int d = 0; p->VsechnyPrvky.Count() < n; ++d) {
+        const double x0 = 1000 + (d % strana) * kDlazdice, y0 = 1000 + (d / strana) * kDlazdice;
+        auto *k1 = Pridej(*p, new tKrizovatka(p));
+        k1->X = x0;
+        k1->Y = y0;
+        auto *k2 = Pridej(*p, new tKrizovatka(p));
+        k2->X = x0 + 20;
+        k2->Y = y0;
+        auto *z1 = Pridej(*p, new tZpevnenaPlocha(p));
+        z1->X = x0;
+        z1->Y = y0 + 15.5;
+        auto *z2 = Pridej(*p, new tZpevnenaPlocha(p));
+        z2->X = x0 + 20;
+        z2->Y = y0 + 15.5;
+        cesty.push_back(Cesta(*p, x0 + 1.5, y0, x0 + 18.5, y0));
+        cesty.push_back(Cesta(*p, x0, y0 + 1.5, x0, y0 + 14));
+        cesty.push_back(Cesta(*p, x0 + 20, y0 + 1.5, x0 + 20, y0 + 14));
+        for (int t = 0; t < 3; ++t) Pridej(*p, new tVolnyText(p))->Move(x0 + 30, y0 + 5 * t);
+        for (int r = 0; r < 90 && p->VsechnyPrvky.Count() < n; ++r) {
+            if (zasoba.empty()) {
+                tPrvky t(&p->VsechnyPrvky);
+                vzory.SetPosition(0);
+                t.Get(vzory);
+                for (int i = t.Count() - 1; i >= 0; --i) zasoba.push_back(t.GetItem(i));
+                t.Clear();
+            }
+            tObjektHT *e = zasoba.back();
+            zasoba.pop_back();
+            Pridej(*p, e)->Move(x0 + 2 + (r % 10) * 3.5, y0 + 22 + (r / 10) * 2);
+        }
+    }
+    for (tObjektHT *e : zasoba) delete e;
+    for (tCesta *c : cesty) c->Changed(chPresunBodu, 0, 0);
+    cest = int(cesty.size());
+    int spojenych = 0;
+    for (tCesta *c : cesty) spojenych += (c->kr[0] != 0) + (c->kr[1] != 0);
+    if (spojenych != 2 * cest) std::fprintf(stderr, "only %d of %d path ends joined\n", spojenych, 2 * cest);
+    p->NazevSouboru = soubor;
+    p->ZadalNazevSouboru = true;
+    p->Uloz(false);
+    p->Zavri();
+    w.ZavriNepotrebneProjekty();
+    QCoreApplication::processEvents();
+    return QFile::exists(soubor);
+}
+
+// Until the event loop has answered everything posted so far: the window answers again.
+double Odpoved(const QElapsedTimer &t) {
+    bool hotovo = false;
+    QTimer::singleShot(0, qApp, [&hotovo] { hotovo = true; });
+    while (!hotovo) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return t.nsecsElapsed() / 1e6;
+}
+
+// Answers the next modal dialog with f once it shows.
+void Odpovez(const std::function<void(QWidget *)> &f) {
+    auto *casovac = new QTimer(qApp);
+    casovac->setInterval(0);
+    QObject::connect(casovac, &QTimer::timeout, qApp, [casovac, f] {
+        QWidget *d = QApplication::activeModalWidget();
+        if (!d || !d->isVisible()) return;
+        casovac->stop();
+        casovac->deleteLater();
+        f(d);
+    });
+    casovac->start();
+}
+
+void Napis(QWidget *d, const char *pole, const QString &text) {
+    auto *e = d->findChild<QLineEdit *>(QString::fromLatin1(pole));
+    if (!e) {
+        std::fprintf(stderr, "%s: no field %s\n", qPrintable(d->windowTitle()), pole);
+        return;
+    }
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
+
+void Potvrd(QWidget *d, QElapsedTimer &t) {
+    auto *ok = d->findChild<QPushButton *>(QStringLiteral("btnOk"));
+    if (!ok || !ok->isEnabled())
+        std::fprintf(stderr, "%s: no OK to press\n", qPrintable(d->windowTitle()));
+    t.start();
+    if (ok) QTest::mouseClick(ok, Qt::LeftButton);
+}
+
+struct tRadek {
+    const char *nazev;
+    std::vector<double> ms;
+};
+
+double Zakladni(tProjekt &p) {
+    QElapsedTimer t;
+    t.start();
+    std::unordered_set<const tObjektHT *> vybrane;
+    double plocha = 0;
+    for (int i = 0; i < p.VsechnyPrvky.Count(); ++i) {
+        tObjektHT *e = p.VsechnyPrvky.GetItem(i);
+        if (!vybrane.insert(e).second) continue;
+        if (const auto *l = dynamic_cast<const tLomenice *>(e); l && !l->ObepinaPlochu()) continue;
+        plocha += std::fabs(e->SpocitejPlochu());
+        const double x = e->GetX(), y = e->GetY();
+        e->Move(x + 5, y);
+        e->Move(x, y);
+    }
+    const double ms = t.nsecsElapsed() / 1e6;
+    if (plocha < 0) std::printf("%f", plocha);
+    return ms;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    const int behu = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    std::vector<int> velikosti;
+    for (int i = 2; i < argc; ++i) velikosti.push_back(atoi(argv[i]));
+    if (velikosti.empty()) velikosti = {1000, 10000, 50000};
+    QTemporaryDir dir;
+    Kopiruj(QStringLiteral(HORTANA_BINARY_DIR) + "/sample-data", dir.path() + "/data");
+    SlozkaDat = dir.path() + "/data/";
+    SlozkaTextur = SlozkaDat + "Textury/";
+    SlozkaAutoSave = dir.path() + "/autosave/";
+    SlozkaProjektu = dir.path() + "/";
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
+                        tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyShp, tKrokRegistrace::Geodezie,
+                        tKrokRegistrace::PodkladyDxf, tKrokRegistrace::OknaPlanu>
+        predDaty;
+    if (!Start::NactiData()) return 1;
+    const tRegistrovano<tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy> poDatech;
+    // The program's own dialogs, as its start installs them.
+    tDialogyPlanu dialogyPlanu;
+    IDialogyProjektu *predchoziDialogy = DialogyProjektu::Nastav(&dialogyPlanu);
+    THlavniOkno w;
+    w.resize(1280, 800);
+    w.show();
+    w.activateWindow();
+    for (int i = 0; i < 1000 && !(w.isVisible() && QApplication::activeWindow() == &w); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const auto akce = [&w](const char *n) {
+        QAction *a = w.Akce(QString::fromLatin1(n));
+        if (!a || !a->isEnabled()) std::fprintf(stderr, "action %s is not there or not enabled\n", n);
+        else a->trigger();
+    };
+    std::printf("%-34s %8s %8s %8s\n", "operation [ms]", "", "", "");
+    std::vector<std::vector<tRadek>> tabulka;
+    std::vector<int> skutecne;
+    for (int n : velikosti) {
+        const QString soubor = dir.path() + QStringLiteral("/Velky%1.prj").arg(n);
+        int cest = 0;
+        if (!PostavPlan(w, dir.path() + "/data/Ukazka.prj", soubor, n, cest)) return 1;
+        std::vector<tRadek> r = {{"select all (Ctrl+Shift+A)", {}},   {"status bar, all selected", {}},
+                                 {"deselect all (Esc)", {}},          {"select by kind (paths)", {}},
+                                 {"move all 5 m", {}},                {"undo of the move", {}},
+                                 {"turn all 10 degrees", {}},         {"undo of the turn", {}},
+                                 {"delete all", {}},                  {"undo of the delete", {}},
+                                 {"baseline: plain loop", {}}};
+        int prvku = 0;
+        for (int beh = 0; beh < behu; ++beh) {
+            const tOtevreniProjektu o = OtevriAPockejNaKresleni(w, soubor);
+            if (!o.Plan) return 1;
+            tProjekt *p = w.Projekt(w.PocetProjektu() - 1);
+            prvku = p->VsechnyPrvky.Count();
+            QWidget *plan = o.Plan->PaintBox();
+            plan->setFocus();
+            const auto klavesa = [plan](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+                QTest::keyClick(plan, k, m);
+            };
+            const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+            QElapsedTimer t;
+            int i = 0;
+            t.start();
+            klavesa(Qt::Key_A, ctrlShift);
+            r[i++].ms.push_back(Odpoved(t));
+            if (p->Vyber.Count() < prvku / 2) std::fprintf(stderr, "select all selected %d\n", p->Vyber.Count());
+            t.start();
+            w.ObnovStatus();
+            r[i++].ms.push_back(t.nsecsElapsed() / 1e6);
+            t.start();
+            klavesa(Qt::Key_Escape);
+            r[i++].ms.push_back(Odpoved(t));
+            if (p->Vyber.Count() != 0) std::fprintf(stderr, "Esc left %d selected\n", p->Vyber.Count());
+            Odpovez([&t](QWidget *d) {
+                auto *s = d->findChild<QListWidget *>(QStringLiteral("eSeznam"));
+                if (s) s->clearSelection();
+                for (int k = 0; s && k < s->count(); ++k)
+                    if (s->item(k)->text().startsWith(ElementTypeName(kpCesta) + " (")) s->item(k)->setSelected(true);
+                Potvrd(d, t);
+            });
+            akce("aVybratPodleKategorie");
+            r[i++].ms.push_back(Odpoved(t));
+            if (p->Vyber.Count() < cest) std::fprintf(stderr, "by kind: %d of %d paths\n", p->Vyber.Count(), cest);
+            klavesa(Qt::Key_Escape);
+            klavesa(Qt::Key_A, ctrlShift);
+            Odpoved(t);
+            // A path to see the commands act on, found by its id each time: undo brings back copies.
+            int32_t idCesty = 0;
+            for (int k = p->VsechnyPrvky.Count() - 1; k >= 0 && !idCesty; --k)
+                if (p->VsechnyPrvky[k]->WhoAmI(nullptr, p) == kpCesta) idCesty = p->VsechnyPrvky[k]->IdPrvku();
+            const auto xCesty = [&] {
+                const tObjektHT *c = p->VsechnyPrvky.NajdiPrvek(idCesty);
+                return c ? c->GetX() : std::nan("");
+            };
+            const double x0 = xCesty();
+            const auto jeX = [&](double x, const char *kde) {
+                if (!(std::fabs(xCesty() - x) < 1e-6))
+                    std::fprintf(stderr, "%s: the path stands at %.3f, not %.3f\n", kde, xCesty(), x);
+            };
+            Odpovez([&t](QWidget *d) {
+                Napis(d, "ePosunX", QStringLiteral("5"));
+                Potvrd(d, t);
+            });
+            if (w.AktivniOkno() != static_cast<IFormularOkna *>(o.Plan) || p->Vyber.Count() < prvku / 2)
+                std::fprintf(stderr, "before the move: %d selected, the plan %s the active window\n", p->Vyber.Count(),
+                             w.AktivniOkno() == static_cast<IFormularOkna *>(o.Plan) ? "is" : "is not");
+            akce("aPosunPrvku");
+            r[i++].ms.push_back(Odpoved(t));
+            jeX(x0 + 5, "move");
+            t.start();
+            klavesa(Qt::Key_Z, Qt::ControlModifier);
+            r[i++].ms.push_back(Odpoved(t));
+            jeX(x0, "undo of the move");
+            const auto vybratVse = [&] {
+                if (p->Vyber.Count() >= prvku / 2) return;
+                klavesa(Qt::Key_Escape);
+                klavesa(Qt::Key_A, ctrlShift);
+                QElapsedTimer u;
+                u.start();
+                Odpoved(u);
+            };
+            vybratVse();
+            Odpovez([&t](QWidget *d) {
+                Napis(d, "eUhel", QStringLiteral("10"));
+                Potvrd(d, t);
+            });
+            akce("aOtoceniPrvku");
+            r[i++].ms.push_back(Odpoved(t));
+            if (std::fabs(xCesty() - x0) < 1e-6) std::fprintf(stderr, "the turn left the path\n");
+            t.start();
+            klavesa(Qt::Key_Z, Qt::ControlModifier);
+            r[i++].ms.push_back(Odpoved(t));
+            jeX(x0, "undo of the turn");
+            vybratVse();
+            t.start();
+            klavesa(Qt::Key_Delete);
+            r[i++].ms.push_back(Odpoved(t));
+            if (p->VsechnyPrvky.Count() > prvku / 10) std::fprintf(stderr, "Del left %d elements\n", p->VsechnyPrvky.Count());
+            t.start();
+            klavesa(Qt::Key_Z, Qt::ControlModifier);
+            r[i++].ms.push_back(Odpoved(t));
+            if (p->VsechnyPrvky.Count() != prvku) std::fprintf(stderr, "undo brought back %d\n", p->VsechnyPrvky.Count());
+            r[i++].ms.push_back(Zakladni(*p));
+            p->SetZmeneno(false);
+            p->Zavri();
+            w.ZavriNepotrebneProjekty();
+            Odpoved(t);
+        }
+        skutecne.push_back(prvku);
+        tabulka.push_back(r);
+        std::printf("plan of %d elements (%d paths joined at both ends), median of %d runs\n", prvku, cest, behu);
+        for (const tRadek &x : r) std::printf("  %-34s %10.1f\n", x.nazev, Median(x.ms));
+        std::fflush(stdout);
+    }
+    if (tabulka.size() >= 2) {
+        std::printf("\n%-34s", "operation [ms]");
+        for (int n : skutecne) std::printf(" %10d", n);
+        std::printf("   growth first->last (elements x%.0f)\n", double(skutecne.back()) / skutecne.front());
+        for (size_t k = 0; k < tabulka.front().size(); ++k) {
+            std::printf("%-34s", tabulka.front()[k].nazev);
+            for (const auto &r : tabulka) std::printf(" %10.1f", Median(r[k].ms));
+            const double a = Median(tabulka.front()[k].ms), b = Median(tabulka.back()[k].ms);
+            std::printf("   x%.1f\n", a > 0 ? b / a : 0.0);
+        }
+    }
+    DialogyProjektu::Nastav(predchoziDialogy);
+    Start::Uvolni();
+    return 0;
+}
