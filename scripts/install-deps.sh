@@ -11,7 +11,7 @@ PACKAGES=(
   libfreeimage-dev libemf2svg-dev libwebp-dev libjpeg62-turbo-dev zlib1g-dev libmuparser-dev libexif-dev
   libshp-dev libxlsxwriter-dev libminizip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2
+  fonts-dejavu-core fonts-liberation2 fonts-symbola fonts-unifont
   libfontconfig-dev libxcb1-dev x11-utils xdotool openbox
   shared-mime-info libglib2.0-bin
   proj-bin libproj-dev python3-ezdxf python3-openpyxl libdxflib-dev poppler-utils gdal-bin shapelib

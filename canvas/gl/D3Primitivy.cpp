@@ -344,27 +344,40 @@ static void KotoucD3(double r, int slices) {
     ZEnd();
 }
 
-// A sphere of the radius round the origin, the poles on the z axis.
+// A sphere of the radius round the origin, the poles on the z axis: quads between the
+// bands, and a triangle at the poles, where two corners of a band's face meet in one point.
+// A quad of such corners has a triangle of no area, which counts as facing away: the outline
+// pass, which draws only the faces turned away, drew it as a line from the pole, a star of
+// them round each pole over the globe.
 static void KouleD3(double r, int slices, int stacks) {
     slices = std::max(3, slices);
     stacks = std::max(2, stacks);
-    ZBegin(GL_QUADS);
-    for (int j = 0; j < stacks; ++j) {
-        const double f0 = M_PI * j / stacks, f1 = M_PI * (j + 1) / stacks;
-        for (int i = 0; i < slices; ++i) {
-            const double a0 = 2 * M_PI * i / slices, a1 = 2 * M_PI * (i + 1) / slices;
-            const auto vrchol = [&](double a, double f, int ii, int jj) {
-                const double x = std::sin(f) * std::sin(a), y = std::sin(f) * std::cos(a), z = std::cos(f);
-                ZNormal(float(x), float(y), float(z));
-                D3::ZTexCoord(float(double(ii) / slices), float(1 - double(jj) / stacks));
-                D3::ZVertex(r * x, r * y, r * z);
-            };
-            vrchol(a0, f0, i, j);
-            vrchol(a1, f0, i + 1, j);
-            vrchol(a1, f1, i + 1, j + 1);
-            vrchol(a0, f1, i, j + 1);
-        }
+    const auto vrchol = [&](int i, int j) {
+        const double a = 2 * M_PI * i / slices, f = M_PI * j / stacks;
+        const double x = std::sin(f) * std::sin(a), y = std::sin(f) * std::cos(a), z = std::cos(f);
+        ZNormal(float(x), float(y), float(z));
+        D3::ZTexCoord(float(double(i) / slices), float(1 - double(j) / stacks));
+        D3::ZVertex(r * x, r * y, r * z);
+    };
+    // The corners of a face in turn: (i, j), (i + 1, j), (i + 1, j + 1), (i, j + 1).
+    ZBegin(GL_TRIANGLES);
+    for (int i = 0; i < slices; ++i) {
+        vrchol(i, 0);
+        vrchol(i + 1, 1);
+        vrchol(i, 1);
+        vrchol(i, stacks - 1);
+        vrchol(i + 1, stacks - 1);
+        vrchol(i + 1, stacks);
     }
+    ZEnd();
+    ZBegin(GL_QUADS);
+    for (int j = 1; j < stacks - 1; ++j)
+        for (int i = 0; i < slices; ++i) {
+            vrchol(i, j);
+            vrchol(i + 1, j);
+            vrchol(i + 1, j + 1);
+            vrchol(i, j + 1);
+        }
     ZEnd();
 }
 

@@ -96,7 +96,9 @@ void tDrawGrid::InvalidateCell(int sloupec, int radek) {
 QRect tDrawGrid::CellRect(int sloupec, int radek) const { return visualRect(fModel->index(radek, sloupec)); }
 
 int tDrawGrid::SirkaVsechSloupcu() const {
-    return ColCount() * (fSirka + GridLineWidth()) + 2 * frameWidth();
+    int w = 0;
+    for (int c = 0; c < ColCount(); ++c) w += columnWidth(c);
+    return w + 2 * frameWidth();
 }
 
 void tDrawGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
@@ -123,23 +125,28 @@ void tDrawGrid::paintEvent(QPaintEvent *e) {
     if (r2 < 0) r2 = RowCount() - 1;
     const QColor pozadi = palette().color(QPalette::Base);
     const QColor mrizka(style()->styleHint(QStyle::SH_Table_GridLineColor, nullptr, this));
+    // Each cell is as wide and high as its column and row, less the grid line each section
+    // holds at its right and bottom edge (a dialog may give a column a width of its own).
+    auto sirka = [&](int c) { return std::max(0, columnWidth(c) - g); };
+    auto vyska = [&](int r) { return std::max(0, rowHeight(r) - g); };
     int praveX = 0, dolniY = 0, leveX = INT_MAX, horniY = INT_MAX;
     for (int r = r1; r <= r2 && RowCount() > 0; ++r) {
         const int y = rowViewportPosition(r);
         for (int c = c1; c <= c2 && ColCount() > 0; ++c) {
             const int x = columnViewportPosition(c);
-            const QRect bunka(x, y, fSirka, fVyska);
+            const QRect bunka(x, y, sirka(c), vyska(r));
+            praveX = std::max(praveX, x + sirka(c) + g);
+            leveX = std::min(leveX, x);
             if (!bunka.intersects(oblast)) continue;
             const QModelIndex i = fModel->index(r, c);
             // Each cell's drawing starts from the same painter: what one cell leaves set
             // (a brush, a clip, a font) must not show in the next one.
             p.save();
+            p.setClipRect(bunka);
             KresliBunku(&p, bunka, c, r, vybrane.contains(i), fokus && i == aktualni);
             p.restore();
-            praveX = std::max(praveX, x + fSirka + g);
-            leveX = std::min(leveX, x);
         }
-        dolniY = std::max(dolniY, y + fVyska + g);
+        dolniY = std::max(dolniY, y + vyska(r) + g);
         horniY = std::min(horniY, y);
     }
     // The grid lines in one pass, each across all the painted cells.
@@ -148,11 +155,11 @@ void tDrawGrid::paintEvent(QPaintEvent *e) {
         p.setOpacity(1);
         p.setClipping(false);
         for (int c = c1; c <= c2; ++c) {
-            const int x = columnViewportPosition(c) + fSirka;
+            const int x = columnViewportPosition(c) + sirka(c);
             p.drawLine(x, horniY, x, dolniY - 1);
         }
         for (int r = r1; r <= r2; ++r) {
-            const int y = rowViewportPosition(r) + fVyska;
+            const int y = rowViewportPosition(r) + vyska(r);
             p.drawLine(leveX, y, praveX - 1, y);
         }
     }

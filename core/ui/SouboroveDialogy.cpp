@@ -24,6 +24,31 @@
 
 namespace {
 
+// The dialog moved to the place given, pushed back wholly onto the screen it stands on.
+void NaObrazovku(QFileDialog *d, QRect r) {
+    if (const QScreen *s = d->screen()) {
+        const QRect o = s->availableGeometry();
+        r.moveLeft(std::max(o.left(), std::min(r.left(), o.right() + 1 - r.width())));
+        r.moveTop(std::max(o.top(), std::min(r.top(), o.bottom() + 1 - r.height())));
+    }
+    d->move(r.topLeft());
+}
+
+// The dialog centred on the window it belongs to (the screen, without one), placed before
+// its window reaches the screen: a window manager then takes the place as given. Left to the
+// window manager, a dialog whose size changed on its way to the screen was put in the
+// screen's corner now and then, its title bar above the screen's edge.
+void Vycentruj(QFileDialog *d) {
+    QRect oblast;
+    if (QWidget *rodic = d->parentWidget(); rodic && rodic->window()->isVisible()) oblast = rodic->window()->frameGeometry();
+    if (oblast.isEmpty())
+        if (const QScreen *s = d->screen()) oblast = s->availableGeometry();
+    if (oblast.isEmpty()) return;
+    QRect r = d->frameGeometry();
+    r.moveCenter(oblast.center());
+    NaObrazovku(d, r);
+}
+
 // The dialog as wide as its columns need, never wider than the screen it stands on.
 void Rozsir(QFileDialog *d) {
     auto *strom = d->findChild<QTreeView *>(QStringLiteral("treeView"));
@@ -37,7 +62,11 @@ void Rozsir(QFileDialog *d) {
     if (chybi <= 0) return;
     int sirka = d->width() + chybi;
     if (const QScreen *s = d->screen()) sirka = std::min(sirka, s->availableGeometry().width());
-    if (sirka > d->width()) d->resize(sirka, d->height());
+    if (sirka <= d->width()) return;
+    // A dialog on the screen widens about its centre and stays wholly on its screen.
+    const int posun = (sirka - d->width()) / 2;
+    d->resize(sirka, d->height());
+    if (d->isVisible()) NaObrazovku(d, d->frameGeometry().translated(-posun, 0));
 }
 
 class tUpravaDialogu : public QObject {
@@ -46,8 +75,12 @@ public:
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override {
+        // Seen before the dialog's own show, which places a dialog not yet moved.
         if (e->type() == QEvent::Show)
-            if (auto *d = qobject_cast<QFileDialog *>(o)) SouboroveDialogy::Uprav(d);
+            if (auto *d = qobject_cast<QFileDialog *>(o)) {
+                SouboroveDialogy::Uprav(d);
+                if (!e->spontaneous() && d->isWindow()) Vycentruj(d);
+            }
         return QObject::eventFilter(o, e);
     }
 };

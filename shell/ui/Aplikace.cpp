@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <QWidget>
 
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
@@ -42,11 +43,22 @@ QTranslator *THortanaAplikace::NactiPrekladyQt(QObject *vlastnik) {
 }
 
 void THortanaAplikace::ZobrazAZaznamenej(const QString &zprava) {
+    // The line first, while the window the error came from is still the active one: once the
+    // box has shown and closed, no window may be active yet. A log that cannot be written
+    // never keeps the box from showing.
     try {
-        Dialogy::Aktualni().Zprava(u"Chyba"_s, zprava);
         AppendReportLog(zprava);
     } catch (...) {
     }
+    try {
+        Dialogy::Aktualni().Zprava(u"Chyba"_s, zprava);
+    } catch (...) {
+    }
+}
+
+std::optional<QString> THortanaAplikace::TitulekAktivnihoOkna() {
+    if (QWidget *a = QApplication::activeWindow()) return a->windowTitle();
+    return std::nullopt;
 }
 
 bool THortanaAplikace::notify(QObject *prijemce, QEvent *udalost) {

@@ -2,6 +2,8 @@
 // The application object: every exception that reaches the event loop is shown to the user
 // and written to the event log, and the program goes on. A silent abort shows nothing.
 #include <QApplication>
+#include <QString>
+#include <optional>
 
 class QTranslator;
 
@@ -11,6 +13,9 @@ public:
     bool notify(QObject *prijemce, QEvent *udalost) override;
     // Shows the message and logs it; a failing log is swallowed, so it never hides the error.
     static void ZobrazAZaznamenej(const QString &zprava);
+    // The caption of the program's active window for the event log's lines; none when no
+    // window of the program is active.
+    static std::optional<QString> TitulekAktivnihoOkna();
     // Qt's own texts (file dialogs, standard buttons, context menus of fields) in Czech from
     // Qt's translations installed on the system; the translator belongs to vlastnik and is
     // installed in the application. nullptr when the translations are not there.

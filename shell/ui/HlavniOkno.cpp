@@ -39,7 +39,9 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -1357,6 +1359,17 @@ bool THlavniOkno::ZaviraSePodokno(QMdiSubWindow *sw) {
     }
     // The window's selection goes with it: no other window may act on elements it picked.
     if (p && p->Vyber.Count() > 0) PosliPrikaz(f, pkZrusitVyber);
+    // The active window closed: the frame area would turn to a window of its own choosing
+    // (the first one made, often another project's); the window of the same project used last
+    // comes forward instead, so that the next F9 or command acts where the user was.
+    QPointer<QMdiSubWindow> dalsi;
+    if (p && fMdi->activeSubWindow() == sw) {
+        const QList<QMdiSubWindow *> poradi = fMdi->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = poradi.crbegin(); it != poradi.crend() && !dalsi; ++it) {
+            auto *g = dynamic_cast<IFormularOkna *>((*it)->widget());
+            if (*it != sw && g && g->Okno().Projekt == p && !(*it)->isHidden()) dalsi = *it;
+        }
+    }
     if (fAktivni == f) fAktivni = nullptr;
     if (fInfoOkno == f) fInfoOkno = nullptr;
     // Off the project's list at once; the form itself goes with its subwindow.
@@ -1366,6 +1379,15 @@ bool THlavniOkno::ZaviraSePodokno(QMdiSubWindow *sw) {
     NeukazujNic();
     ObnovStatus();
     UpravMenu();
+    // Made active now, while the closing frame is still there: a frame that is no longer the
+    // active one leaves the frame area's choice alone as it goes.
+    if (dalsi && !dalsi->isHidden()) {
+        if (dalsi->isMinimized()) dalsi->showNormal();
+        if (fMdi->viewMode() == QMdiArea::TabbedView && !dalsi->isMaximized()) dalsi->showMaximized();
+        fMdi->setActiveSubWindow(dalsi);
+        auto *g = dynamic_cast<IFormularOkna *>(dalsi->widget());
+        if (fMdi->activeSubWindow() == dalsi && g && AktivniOkno() != g) AktivovanoPodokno();
+    }
     return true;
 }
 
@@ -2061,7 +2083,14 @@ void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
             const QRect zalozky(tab->mapTo(this, QPoint(0, 0)), tab->size());
             if (zalozky.top() <= plocha.top() + 2) plocha.setTop(std::max(plocha.top(), zalozky.bottom() + 1));
         }
+    // Nor do they cover the active window's vertical scroll bar, its arrows included.
+    QRect posuvnik;
+    if (auto *w = dynamic_cast<QWidget *>(okno); w && w->isVisible())
+        for (QScrollBar *b : w->findChildren<QScrollBar *>())
+            if (b->orientation() == Qt::Vertical && b->isVisible())
+                posuvnik |= QRect(b->mapTo(this, QPoint(0, 0)), b->size());
     int vpravo = plocha.right() - 1;
+    if (!posuvnik.isEmpty() && posuvnik.left() > plocha.left()) vpravo = std::min(vpravo, posuvnik.left() - 2);
     for (QWidget *panel : {fPanelCislovani, fPanelGps}) {
         if (!panel->isVisible()) continue;
         if (!panel->property("umisten").toBool()) {
@@ -2071,6 +2100,7 @@ void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
         QRect r = panel->geometry();
         r.moveLeft(std::clamp(r.left(), plocha.left(), std::max(plocha.left(), plocha.right() + 1 - r.width())));
         r.moveTop(std::clamp(r.top(), plocha.top(), std::max(plocha.top(), plocha.bottom() + 1 - r.height())));
+        if (r.intersects(posuvnik)) r.moveRight(std::max(plocha.left() + r.width() - 1, posuvnik.left() - 2));
         panel->setGeometry(r);
         panel->raise();
         vpravo = std::min(vpravo, r.left() - 4);

@@ -18,6 +18,7 @@
 #include "shell/JednaInstance.h"
 #include "shell/SlozkyProgramu.h"
 #include "shell/ZaznamHlaseni.h"
+#include "shell/ui/Aplikace.h"
 #include "shell/ui/HlavniOkno.h"
 #include "shell/ui/Start.h"
 #include "shell/ui/StartRegistrace.h"
@@ -85,10 +86,7 @@ int tStartProgramu::Spust(const std::function<int(QWidget &okno)> &smycka) {
     const int rc = [&] {
         THlavniOkno w;
         w.NastavUdrzbu(Start::Udrzba());
-        ZaznamHlaseni::NastavZdrojTitulku([]() -> std::optional<QString> {
-            if (QWidget *a = QApplication::activeWindow()) return a->windowTitle();
-            return std::nullopt;
-        });
+        ZaznamHlaseni::NastavZdrojTitulku(&THortanaAplikace::TitulekAktivnihoOkna);
         w.show();
         w.PoPrvnimZobrazeni();
         tPrijemParametru prijem;

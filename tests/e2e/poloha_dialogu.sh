@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Under a real window manager (openbox) on a 1280 × 800 screen, the selection-by-kind dialog
 # opened again and again from the sample garden's layout window and plan window, as the user
-# opens it (Ctrl+Shift+K), stands centred on the main window every time, never in the screen's
-# corner over the menu bar. A dialog that changed its size once it was on the screen let the
+# opens it (Ctrl+Shift+K), and the file dialogs of "Uložit jako" (F12) and "Otevřít" (Ctrl+O)
+# stand wholly on the screen and centred on the main window every time, never in the
+# screen's corner over the menu bar. A dialog that changed its size once it was on the screen let the
 # window manager's first answer put it at the corner now and then, so it is opened many times.
 set -u
 unset QT_QPA_PLATFORM
@@ -70,30 +71,38 @@ cekej_na_okno "$pid" je_okno "*Hortana*" || fail "the program ended with $? befo
 projektovat "$pid" || fail "the switch panel was not answered"
 cekej_na_okno "$pid" titulek_s "Ukazka - půdorys" || fail "the sample garden's plan did not open"
 
-# The selection-by-kind dialog opened and closed with Esc, its frame centred on the main
-# window's frame each time (within the title bar's height the centring cannot know before the
-# frame exists).
-vyber_podle_kategorie() {
-  local kde="$1" i d hx hy hs hv dx dy ds dv
+# A dialog opened by its key and closed with Esc, its frame wholly on the screen and centred
+# on the main window's frame each time (within the title bar's height the centring cannot
+# know before the frame exists).
+na_stredu() {
+  local kde="$1" klavesa="$2" titulek="$3" i d hx hy hs hv dx dy ds dv sx sy
   read -r hx hy hs hv < <(ramecek "$(hlavni_okno)")
+  read -r sx sy < <(xdotool getdisplaygeometry)
   for i in $(seq 1 "$kolikrat"); do
-    stisk ctrl+shift+k
-    cekej_na_okno "$pid" je_okno "Výběr prvků podle kategorie" || fail "$kde, opening $i: the dialog did not open"
-    d=$(okno_s_titulkem "Výběr prvků podle kategorie")
-    cekej_na_okno "$pid" umisteno "$d" || fail "$kde, opening $i: the dialog was not placed"
+    stisk "$klavesa"
+    cekej_na_okno "$pid" je_okno "$titulek" || fail "$kde, $titulek, opening $i: the dialog did not open"
+    d=$(okno_s_titulkem "$titulek")
+    cekej_na_okno "$pid" umisteno "$d" || fail "$kde, $titulek, opening $i: the dialog was not placed"
     read -r dx dy ds dv < <(ramecek "$d")
+    if [ "$dx" -lt 0 ] || [ "$dy" -lt 0 ] || [ $((dx + ds)) -gt "$sx" ] || [ $((dy + dv)) -gt "$sy" ]; then
+      fail "$kde, $titulek, opening $i: the dialog's frame at ${dx},${dy} ${ds}×${dv} leaves the ${sx}×${sy} screen"
+    fi
     local odchylka_x=$(((dx + ds / 2) - (hx + hs / 2))) odchylka_y=$(((dy + dv / 2) - (hy + hv / 2)))
     if [ "${odchylka_x#-}" -gt 30 ] || [ "${odchylka_y#-}" -gt 30 ]; then
-      fail "$kde, opening $i: the dialog's frame is at ${dx},${dy} ${ds}×${dv}, not centred on the main window's ${hx},${hy} ${hs}×${hv}"
+      fail "$kde, $titulek, opening $i: the dialog's frame is at ${dx},${dy} ${ds}×${dv}, not centred on the main window's ${hx},${hy} ${hs}×${hv}"
     fi
     xdotool windowactivate --sync "$d" 2>/dev/null
     xdotool key Escape
-    cekej_na_okno "$pid" neni_okno "Výběr prvků podle kategorie" || fail "$kde, opening $i: Esc did not close the dialog"
+    cekej_na_okno "$pid" neni_okno "$titulek" || fail "$kde, $titulek, opening $i: Esc did not close the dialog"
   done
-  echo "$kde: the selection-by-kind dialog stood centred on the main window $kolikrat times"
+  echo "$kde: \"$titulek\" stood centred on the main window $kolikrat times"
 }
+vyber_podle_kategorie() { na_stredu "$1" ctrl+shift+k "Výběr prvků podle kategorie"; }
 
 vyber_podle_kategorie "plan"
+# The file dialogs every open and save goes through: "Uložit jako" (F12) and "Otevřít" (Ctrl+O).
+na_stredu "plan" F12 "Uložení výkresu"
+na_stredu "plan" ctrl+o "Otevření výkresu"
 
 # The layout "Výkres zahrady" opened from the layout list (Ctrl+T, Enter).
 stisk ctrl+t

@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QAbstractItemView>
 #include <QPushButton>
 #include <QGroupBox>
@@ -469,6 +471,65 @@ TEST_F(HlavniOknoPlan, FloatingPanelsLeaveEveryWindowTabFree) {
         EXPECT_EQ_EVENTUALLY(mdi->activeSubWindow(), mdi->subWindowList().value(i));
     }
     p->Zaviram_Neukladat = true;
+}
+
+// The GPS panel (Ctrl+Shift+G) and the plant-numbering panel shown over a plan on a 1280 × 800
+// screen, with the windows in tabs and without: the pointer over the plan's vertical scroll
+// bar, its up arrow included, finds the scroll bar, and a click on the arrow scrolls the plan.
+TEST_F(HlavniOknoPlan, FloatingPanelsLeaveThePlansScrollBarFree) {
+    bool &zalozky = ConfigDat::Config().ZalozkyProPrepinaniOken;
+    const bool stare = zalozky;
+    struct tVrat {
+        bool &z;
+        bool s;
+        ~tVrat() { z = s; }
+    } vrat{zalozky, stare};
+    okno->resize(1280, 800 - KontrolaOken::kTitulek);
+    okno->show();
+    ASSERT_TRUE(Cekani::Ukazano(okno.get()));
+    for (bool tabs : {true, false}) {
+        SCOPED_TRACE(tabs ? "tabs" : "windows");
+        zalozky = tabs;
+        okno->NovyProjekt();
+        auto *plan = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
+        ASSERT_NE(plan, nullptr);
+        if (!tabs) dynamic_cast<QWidget *>(plan)->parentWidget()->showMaximized();
+        for (const char *n : {"aGpsPanel", "aCislovaniRostlinPanel"}) {
+            QAction *a = okno->Akce(QString::fromLatin1(n));
+            ASSERT_TRUE(a && a->isEnabled()) << n;
+            if (!a->isChecked()) a->trigger();
+        }
+        okno->UpravMenu();
+        Cekani::Obehni();
+        ASSERT_TRUE(okno->PanelGps()->isVisible());
+        QScrollBar *sb = plan->VertScroll();
+        ASSERT_TRUE(sb && sb->isVisible());
+        // Every point of the scroll bar's upper half.
+        for (int y = 0; y < sb->height() / 2; y += 2)
+            for (int x = 0; x < sb->width(); x += 2) {
+                QWidget *pod = okno->childAt(sb->mapTo(okno.get(), QPoint(x, y)));
+                ASSERT_EQ(pod, sb) << "at " << x << "," << y << " of the scroll bar lies "
+                                   << (pod ? pod->objectName().toStdString() : std::string("nothing"));
+            }
+        QStyleOptionSlider o;
+        o.initFrom(sb);
+        o.orientation = Qt::Vertical;
+        o.minimum = sb->minimum();
+        o.maximum = sb->maximum();
+        o.sliderPosition = sb->sliderPosition();
+        o.sliderValue = sb->value();
+        o.singleStep = sb->singleStep();
+        o.pageStep = sb->pageStep();
+        o.subControls = QStyle::SC_All;
+        const QPoint nahoru = sb->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSubLine, sb).center();
+        const int predtim = sb->value();
+        ASSERT_GT(predtim, sb->minimum()) << "the plan cannot scroll up";
+        QWidget *pod = okno->childAt(sb->mapTo(okno.get(), nahoru));
+        ASSERT_EQ(pod, sb);
+        QTest::mouseClick(pod, Qt::LeftButton, {}, nahoru);
+        EXPECT_EQ_EVENTUALLY(sb->value() < predtim, true);
+    }
+    for (int i = 0; i < okno->PocetProjektu(); ++i) okno->Projekt(i)->Zaviram_Neukladat = true;
 }
 
 // With tabs, "Soubor → Zavřít" of one of two projects leaves the other one's plan filling the

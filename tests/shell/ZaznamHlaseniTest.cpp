@@ -8,8 +8,16 @@
 #include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
 
+#include "common/Cekani.h"
 #include "common/ZaznamDialogu.h"
+#include "core/ui/QtDialogy.h"
 #include "core/Chyby.h"
 #include "core/Kodovani.h"
 #include "core/Slozky.h"
@@ -107,6 +115,39 @@ TEST_F(Hlaseni, ALogThatCannotBeWrittenRaisesButTheErrorIsStillShown) {
     tZaznamDialogu z;
     THortanaAplikace::ZobrazAZaznamenej(u"Něco se nepovedlo."_s);
     EXPECT_EQ(z.Texty(), QStringList{u"Něco se nepovedlo."_s});
+}
+
+// An error that reaches the user from a window: the box is answered with Enter as the user
+// answers it, and the log's line names the window the user was working in.
+TEST_F(Hlaseni, TheLineOfAnErrorShownToTheUserNamesTheActiveWindow) {
+    ZaznamHlaseni::NastavZdrojTitulku(&THortanaAplikace::TitulekAktivnihoOkna);
+    tQtDialogy skutecne;
+    tDialogy *predtim = Dialogy::Nastav(&skutecne);
+    struct tZpet {
+        tDialogy *d;
+        ~tZpet() { Dialogy::Nastav(d); }
+    } zpet{predtim};
+    QDialog okno;
+    okno.setWindowTitle(u"Nastavení rastru"_s);
+    okno.resize(300, 200);
+    okno.show();
+    okno.activateWindow();
+    ASSERT_TRUE(Cekani::Aktivni(&okno));
+    QString textBoxu;
+    std::function<void()> odpovez = [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) {
+            QTimer::singleShot(0, odpovez);
+            return;
+        }
+        textBoxu = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    QTimer::singleShot(0, odpovez);
+    THortanaAplikace::ZobrazAZaznamenej(u"Rozestup rastru musí být kladný."_s);
+    EXPECT_EQ(textBoxu, u"Rozestup rastru musí být kladný."_s);
+    const QString log = QString::fromUtf8(Obsah());
+    EXPECT_TRUE(log.endsWith(u"\tRozestup rastru musí být kladný.\t[Nastavení rastru]\r\n"_s)) << qPrintable(log);
 }
 
 } // namespace

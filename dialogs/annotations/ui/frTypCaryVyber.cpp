@@ -32,24 +32,18 @@ public:
         const QRect text(ukazka.right() + 1, R.top(), R.width() - ukazka.width(), R.height());
         const tDruhyCar_Zaklad *druh = kod > 0 ? fSeznam->NajdiPodleCiselnehoKodu(kod) : nullptr;
         QString horni, dolni;
-        QPen pero(pismo, 2);
-        const int h = ukazka.height(), w = ukazka.width();
+        // The sample goes through the plan's own pen, which shows the kinds' dots (dashes of
+        // no length) as the plan draws them.
+        const auto bgra = [](const QColor &q) { return TAlphaColor(0xFF000000u | q.rgb()); };
         if (druh) {
-            // Scaled as the kind's own sample, and read by the sign of each length as the plan's
-            // pens read it (the pattern in pen widths).
-            tDruhyCarCarky vzor = DruhyCarDat::CarkyStridave(druh->Carky());
-            DruhyCarDat::ZmenMeritkoCarek(vzor, DruhyCarDat::MeritkoUkazky(druh->DelkaCarek(), w));
-            QList<qreal> carky;
-            for (float c : vzor) carky << std::fabs(c) / pero.widthF();
-            if (!carky.isEmpty()) pero.setDashPattern(carky);
+            druh->NakresliUkazku(p, ukazka, 2, bgra(pismo), bgra(pozadi));
             horni = druh->Komentar();
             dolni = druh->Jmeno();
         } else {
+            tDruhyCar_Zaklad().NakresliUkazkuPlneCary(p, ukazka, 2, bgra(pismo), bgra(pozadi));
             horni = QStringLiteral("Plná čára ___________________");
             dolni = QStringLiteral("Plná čára");
         }
-        p->setPen(pero);
-        p->drawLine(ukazka.left() + h / 8, ukazka.top() + h / 2, ukazka.left() + w - h / 8, ukazka.top() + h / 2);
         const int e = R.height() / 18;
         QFont tucne = o.font;
         tucne.setBold(true);

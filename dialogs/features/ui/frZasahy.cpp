@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -78,6 +80,7 @@ TfrZasahyFrame::TfrZasahyFrame(QWidget *AOwner) : QWidget(AOwner) {
     connect(grZasahy, &tDrawGrid::BunkaPoklepana, this, [this] {
         if (aUpravit->isEnabled()) Upravit();
     });
+    grZasahy->viewport()->installEventFilter(this);
     AktualizujMrizku();
     AktualizujAkce();
 }
@@ -136,11 +139,36 @@ void TfrZasahyFrame::AktualizujMrizku() {
     const int drive = grZasahy->Row();
     // An empty list still shows one empty row under the heading.
     grZasahy->NastavRozmer(4, std::max(2, ZasahyPracovni.Count() + 1));
-    grZasahy->NastavVelikostBunky(64, 20);
-    for (int s = 0; s < 4; ++s) grZasahy->setColumnWidth(s, kSirkySloupcuZasahu[s] + grZasahy->GridLineWidth());
+    grZasahy->NastavVelikostBunky(64, std::max(20, grZasahy->fontMetrics().height() + 4));
+    RozvrhniSloupce();
     const int pocet = ZasahyPracovni.Count();
     if (pocet > 0 && (grZasahy->Row() < 1 || grZasahy->Row() > pocet)) grZasahy->Vyber(0, std::clamp(drive, 1, pocet));
     grZasahy->viewport()->update();
+}
+
+void TfrZasahyFrame::RozvrhniSloupce() {
+    // Each column as wide as its longest text (the heading's too) with the margins the cells
+    // draw it with, never narrower than its usual width; the note takes the room the others
+    // leave in the grid.
+    const QFontMetrics fm = grZasahy->fontMetrics();
+    const int g = grZasahy->GridLineWidth();
+    const int okraj = 2 * std::max(2, (grZasahy->DefaultRowHeight() - fm.height()) / 2) + 4;
+    int sirky[4];
+    int soucet = 0;
+    for (int s = 0; s < 4; ++s) {
+        int w = kSirkySloupcuZasahu[s];
+        for (int r = 0; r < grZasahy->RowCount(); ++r) w = std::max(w, fm.horizontalAdvance(TextBunky(s, r)) + okraj);
+        sirky[s] = w + g;
+        soucet += sirky[s];
+    }
+    sirky[3] += std::max(0, grZasahy->viewport()->width() - soucet);
+    for (int s = 0; s < 4; ++s)
+        if (grZasahy->columnWidth(s) != sirky[s]) grZasahy->setColumnWidth(s, sirky[s]);
+}
+
+bool TfrZasahyFrame::eventFilter(QObject *o, QEvent *e) {
+    if (o == grZasahy->viewport() && e->type() == QEvent::Resize) RozvrhniSloupce();
+    return QWidget::eventFilter(o, e);
 }
 
 int TfrZasahyFrame::OznacenyRadek() const {

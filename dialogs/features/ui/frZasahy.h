@@ -43,6 +43,9 @@ private:
     // The marked intervention's row of the grid (the heading is row 0), or -1.
     int OznacenyRadek() const;
     void KresliBunku(QPainter *p, const QRect &r, int sloupec, int radek, bool vybrana);
+    // The columns' widths for the texts they show and the grid's width.
+    void RozvrhniSloupce();
+    bool eventFilter(QObject *o, QEvent *e) override;
 
     TInventarizaceZasahDetForm *fDet = nullptr;
     tRostlinaInventarizaceZasahy ZasahyPracovni;

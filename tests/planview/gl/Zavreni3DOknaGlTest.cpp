@@ -185,3 +185,84 @@ TEST(Zavreni3DOknaGl, EachWayOfClosingKeepsTheViewForF9AndForTheSavedProject) {
     }
     zalozky = stare;
 }
+
+// Two projects open, the second one's plan in front: its 3D window (F9) closed each way the
+// user closes one brings that project's plan forward, not the first project's, so that F9
+// pressed next opens the same project's 3D view again.
+TEST(Zavreni3DOknaGl, ClosingA3DWindowBringsItsOwnProjectsPlanForward) {
+    bool &zalozky = ConfigDat::Config().ZalozkyProPrepinaniOken;
+    const bool stare = zalozky;
+    struct tVrat {
+        bool &z;
+        bool s;
+        ~tVrat() { z = s; }
+    } vrat{zalozky, stare};
+    zalozky = false;
+    tZahradaVHlavnimOkne z;
+    ASSERT_TRUE(z.Otevrena());
+    THlavniOkno &w = *z.Hlavni;
+    ASSERT_TRUE(Cekani::Aktivni(&w));
+    tProjekt *prvni = z.Projekt;
+    z.Spust(u"aNovyProjekt"_s);
+    ASSERT_EQ_EVENTUALLY(w.PocetProjektu(), 2);
+    tProjekt *druhy = w.Projekt(1);
+    ASSERT_NE(druhy, prvni);
+    ASSERT_FALSE(druhy->Okna().empty());
+    IFormularOkna *plan = druhy->Okna().front();
+    const auto oken3D = [](tProjekt *p) {
+        int n = 0;
+        for (IFormularOkna *o : p->Okna())
+            n += o->Okno().Info.fTypOkna == toAxonometrie || o->Okno().Info.fTypOkna == toPerspektiva;
+        return n;
+    };
+    // F9 where the keyboard is: in the active window.
+    const auto f9 = [&]() -> IFormularOkna * {
+        auto *aktivni = dynamic_cast<QWidget *>(w.AktivniOkno());
+        if (!aktivni) return nullptr;
+        QTest::keyClick(aktivni, Qt::Key_F9);
+        const auto je3D = [](IFormularOkna *o) {
+            return o && (o->Okno().Info.fTypOkna == toAxonometrie || o->Okno().Info.fTypOkna == toPerspektiva);
+        };
+        if (!Cekani::Dockej([&] { return oken3D(prvni) + oken3D(druhy) == 1 && je3D(w.AktivniOkno()); })) return nullptr;
+        IFormularOkna *nove = w.AktivniOkno();
+        return nove && Cekani::Ukazano(dynamic_cast<QWidget *>(nove)) ? nove : nullptr;
+    };
+    const struct {
+        const char *jak;
+        std::function<void(IFormularOkna *)> zavri;
+    } zpusoby[] = {
+        {"F9 in the window", [&](IFormularOkna *okno) { QTest::keyClick(dynamic_cast<QWidget *>(okno), Qt::Key_F9); }},
+        {"the frame's close button",
+         [&](IFormularOkna *okno) {
+             QMdiSubWindow *sw = Ramec(okno);
+             ASSERT_NE(sw, nullptr);
+             if (sw->isMaximized()) sw->showNormal();
+             ASSERT_TRUE(Cekani::Dockej([&] { return !sw->isMaximized() && sw->isVisible(); }));
+             const QPoint tlacitko = ZaviraciTlacitkoRamce(sw);
+             QTest::mouseMove(sw, QPoint(sw->width() / 2, sw->height() / 2));
+             QTest::mouseMove(sw, tlacitko);
+             QTest::mouseClick(sw, Qt::LeftButton, {}, tlacitko);
+         }},
+    };
+    for (const auto &zp : zpusoby) {
+        SCOPED_TRACE(zp.jak);
+        ASSERT_TRUE(z.Aktivuj(plan));
+        IFormularOkna *okno = f9();
+        ASSERT_NE(okno, nullptr);
+        ASSERT_EQ(oken3D(druhy), 1) << "F9 in the second project's plan opened another project's 3D view";
+        w.UpravMenu();
+        zp.zavri(okno);
+        ASSERT_EVENTUALLY(oken3D(druhy) == 0);
+        EXPECT_EQ_EVENTUALLY(w.AktivniOkno(), plan);
+        EXPECT_EQ(w.AktivniProjekt(), druhy);
+        // F9 again, where the user is now: the same project's 3D view.
+        IFormularOkna *znovu = f9();
+        ASSERT_NE(znovu, nullptr);
+        EXPECT_EQ(oken3D(druhy), 1) << "the second F9 opened the first project's 3D view";
+        EXPECT_EQ(oken3D(prvni), 0);
+        ASSERT_TRUE(z.Aktivuj(znovu));
+        QTest::keyClick(dynamic_cast<QWidget *>(znovu), Qt::Key_F9);
+        ASSERT_EVENTUALLY(oken3D(prvni) + oken3D(druhy) == 0);
+    }
+    druhy->Zaviram_Neukladat = true;
+}

@@ -23,6 +23,9 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QAbstractItemView>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <cstring>
@@ -44,6 +47,7 @@
 #include "printing/reports/Sestava.h"
 #include "printing/reports/SeznamRostlinRep.h"
 #include "printing/reports/ui/PrehledKveteni.h"
+#include "common/Cekani.h"
 #include "printing/ui/SpousteniPrehledu.h"
 #include "project/NastaveniProjektu.h"
 #include "project/Projekt.h"
@@ -629,4 +633,48 @@ TEST_F(PrehledKveteni_, TiskZOknaUkazeRostliny) {
     const QDate dnes = QDate::currentDate();
     EXPECT_TRUE(text.contains(QStringLiteral("%1. %2. %3").arg(dnes.day()).arg(dnes.month()).arg(dnes.year())))
         << text.toStdString();
+}
+
+namespace {
+// The characters of a text that a font, with every font the system falls back to, would draw
+// as the empty box of a glyph no font has (glyph 0).
+QString ZnakyBezGlyfu(const QString &text, const QFont &pismo) {
+    QTextLayout l(text, pismo);
+    l.beginLayout();
+    l.createLine();
+    l.endLayout();
+    for (const QGlyphRun &beh : l.glyphRuns())
+        for (quint32 g : beh.glyphIndexes())
+            if (g == 0) return text;
+    return {};
+}
+} // namespace
+
+// Every flowering mark the window offers shows as a mark, not as an empty box: in the drop-down
+// list the user opens with the pointer, and in the printed report's font.
+TEST_F(PrehledKveteni_, EveryOfferedFloweringMarkHasAGlyphOnScreenAndInPrint) {
+    Kvetina(1, 0xFFFFFFFFu);
+    TPrehledKveteniForm f;
+    f.Nastav(&p);
+    f.show();
+    ASSERT_TRUE(Cekani::Ukazano(&f));
+    QComboBox *cb = f.eZnakKveteni;
+    ASSERT_GE(cb->count(), 10);
+    // The list's arrow, at the right end of the box.
+    QTest::mouseClick(cb, Qt::LeftButton, {}, QPoint(cb->width() - 8, cb->height() / 2));
+    ASSERT_EVENTUALLY(cb->view()->isVisible());
+    QStringList chybi;
+    tPrehledKveteni k(&p);
+    for (int i = 0; i < cb->count(); ++i) {
+        const QString znak = cb->itemText(i);
+        if (!ZnakyBezGlyfu(znak, cb->view()->font()).isEmpty()) chybi << znak + QStringLiteral(" in the list");
+        tPrehledKveteni_Nastaveni n;
+        n.ZnakKveteni = znak;
+        k.SestavPrehled(&n);
+        tSestava s;
+        PrehledKveteniRep::SestavSestavu(s, k, n, &p);
+        if (!ZnakyBezGlyfu(znak, QFont(s.Pismo)).isEmpty()) chybi << znak + QStringLiteral(" in print");
+    }
+    QTest::keyClick(cb->view(), Qt::Key_Escape);
+    EXPECT_TRUE(chybi.isEmpty()) << "drawn as an empty box: " << chybi.join(QStringLiteral(", ")).toStdString();
 }

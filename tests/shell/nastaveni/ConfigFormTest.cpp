@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <cstring>
 #include <optional>
 #include <gtest/gtest.h>
@@ -494,6 +496,21 @@ TEST_F(ConfigForm_, FolderFixedByTheInstallationIsShownLockedAndKeepsTheOwnSetti
 
         EXPECT_EQ(f.eSlozka_Projekty->text(), ini.DirProjects);
         EXPECT_TRUE(f.imgSlozkaZamek[0]->isVisible());
+        {
+            // The padlock shows as a padlock: a glyph of the label's font or of a font the
+            // system falls back to, not the empty box of a character no font has.
+            QTextLayout l(f.imgSlozkaZamek[0]->text(), f.imgSlozkaZamek[0]->font());
+            l.beginLayout();
+            l.createLine();
+            l.endLayout();
+            int glyfu = 0;
+            for (const QGlyphRun &beh : l.glyphRuns())
+                for (quint32 g : beh.glyphIndexes()) {
+                    ++glyfu;
+                    EXPECT_NE(g, 0u) << "the padlock is drawn as an empty box";
+                }
+            EXPECT_GT(glyfu, 0);
+        }
         EXPECT_EQ(f.imgSlozkaZamek[0]->toolTip(),
                   QStringLiteral("Hodnotu nelze změnit, protože ji administrátor nastavil v konfiguračním souboru."));
         EXPECT_FALSE(f.imgSlozkaZamek[1]->isVisible());

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "CestyBuildu.h"
 #include "canvas/patterns/DruhyCarDat.h"
 #include "common/Lokalizace.h"
 #include "common/ZaznamDialogu.h"
@@ -267,4 +268,97 @@ TEST(NastaveniCary, CernaZPaletyJeVlastniBarva) {
         EXPECT_EQ(f.result(), 1);
         EXPECT_EQ(c.BarvaBgra, 0xFF000000u);
     }
+}
+
+namespace {
+// The runs of ink along a line's middle in a row of a picture: each run's length in pixels.
+std::vector<int> BehyInkoustu(const QImage &o, int x1, int x2, int y, QRgb pozadi) {
+    auto inkoust = [&](int x) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            const QRgb c = o.pixel(x, y + dy);
+            if (std::abs(qRed(c) - qRed(pozadi)) + std::abs(qGreen(c) - qGreen(pozadi)) +
+                    std::abs(qBlue(c) - qBlue(pozadi)) > 200)
+                return true;
+        }
+        return false;
+    };
+    std::vector<int> behy;
+    bool predtim = false;
+    for (int x = x1; x < x2; ++x) {
+        const bool i = inkoust(x);
+        if (i && !predtim) behy.push_back(0);
+        if (i) ++behy.back();
+        predtim = i;
+    }
+    return behy;
+}
+} // namespace
+
+// The drop-down of "Tloušťka, barva a typ čáry" opened with the pointer shows each of the
+// program's line kinds as the plan draws it: a dotted kind as dots, a dash-dot kind with as
+// many dots between its dashes as its definition has, a dashed kind without dots.
+TEST(VyberCary, SamplesInTheDropDownShowTheKindsDotsAndDashes) {
+    tZaznamDialogu dialogy;
+    tDruhyCarSeznam s;
+    s.NactiDefiniceZCesty(QStringLiteral(HORTANA_SOURCE_DIR "/resources/Cary/") + DruhyCarDat::SouborPriStartu(),
+                          DruhyCarDat::KategoriePriStartu(), false, 1);
+    for (const auto &k : DruhyCarDat::KodyPriStartu()) s.PriradCiselnyKod(k.Kod, QString::fromUtf8(k.Jmeno));
+    ASSERT_TRUE(dialogy.zaznamy.empty());
+    TNastaveniCaryForm f(nullptr, &s);
+    tCaraBgra c;
+    c.Init();
+    f.Nastav(c, true, true, true);
+    f.show();
+    ASSERT_TRUE(Cekani::Ukazano(&f));
+    f.eTypCaryVlastni->click();
+    QComboBox *cb = f.frTypCary->eTypCary;
+    ASSERT_TRUE(cb->isEnabled());
+    QTest::mouseClick(cb, Qt::LeftButton);
+    QAbstractItemView *v = cb->view();
+    ASSERT_EVENTUALLY(v->isVisible());
+    int teckovanych = 0, cerchovanych = 0;
+    for (int r = 1; r < cb->count(); ++r) {
+        const tDruhyCar_Zaklad *d = s.NajdiPodleCiselnehoKodu(cb->itemData(r).toInt());
+        ASSERT_NE(d, nullptr);
+        SCOPED_TRACE(d->Komentar().toStdString());
+        int tecek = 0, carek = 0;
+        for (float l : DruhyCarDat::CarkyStridave(d->Carky())) {
+            if (l == 0) ++tecek;
+            if (l > 0) ++carek;
+        }
+        // A row below the list's end is scrolled to, as the wheel brings it.
+        v->scrollTo(cb->model()->index(r, 0), QAbstractItemView::PositionAtCenter);
+        Cekani::Obehni();
+        const QImage o = v->viewport()->grab().toImage();
+        const QRect radek = v->visualRect(cb->model()->index(r, 0));
+        const QRect ukazka(radek.left(), radek.top(), radek.width() * 382 / 1000, radek.height());
+        ASSERT_TRUE(o.rect().contains(ukazka)) << "the row's sample lies outside the drop-down";
+        const QRgb pozadi = o.pixel(radek.left() + 1, radek.top() + 1);
+        const int konec = ukazka.right() + 1;
+        const std::vector<int> behy = BehyInkoustu(o, radek.left() + 1, konec, radek.top() + radek.height() / 2, pozadi);
+        ASSERT_GE(behy.size(), 3u) << "the sample shows no pattern";
+        // A dot is a run no longer than the pen's width and its round ends; a dash is longer.
+        const auto tecka = [](int l) { return l <= 4; };
+        if (carek == 0) {
+            ++teckovanych;
+            for (size_t i = 1; i + 1 < behy.size(); ++i) EXPECT_TRUE(tecka(behy[i])) << "run " << i << ": " << behy[i];
+            continue;
+        }
+        if (tecek > 0) ++cerchovanych;
+        // Between two dashes as many dots as one repetition of the kind has.
+        int dlouhych = 0, mezi = -1;
+        for (int b : behy) {
+            if (!tecka(b)) {
+                if (mezi >= 0) EXPECT_EQ(mezi, tecek / carek) << "dots between two dashes";
+                ++dlouhych;
+                mezi = 0;
+            } else if (mezi >= 0) {
+                ++mezi;
+            }
+        }
+        EXPECT_GE(dlouhych, 2) << "the sample shows no two dashes";
+    }
+    EXPECT_GE(teckovanych, 1);
+    EXPECT_GE(cerchovanych, 3);
+    QTest::keyClick(v, Qt::Key_Escape);
 }

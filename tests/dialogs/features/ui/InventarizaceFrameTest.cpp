@@ -12,6 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QImage>
+#include <QPainter>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -759,4 +763,92 @@ TEST(ZasahyFrame, UpravitAOdstranitNicPoOdznaceniRadku) {
             EXPECT_EQ(g->RowCount(), 4);
         }
     }
+}
+
+namespace {
+// Pixels of a picture that stand out from the background of their cell: the text's ink, those
+// at least half as far from the background as the text's own colour (the farthest there), so
+// that dark text on white and light text on the selection's colour count alike.
+int Inkoust(const QImage &obr, const QRect &r, QRgb pozadi) {
+    const auto od = [&](QRgb c) {
+        return std::abs(qRed(c) - qRed(pozadi)) + std::abs(qGreen(c) - qGreen(pozadi)) + std::abs(qBlue(c) - qBlue(pozadi));
+    };
+    int nejdal = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) nejdal = std::max(nejdal, od(obr.pixel(x, y)));
+    if (nejdal < 60) return 0;
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += od(obr.pixel(x, y)) * 2 > nejdal;
+    return n;
+}
+} // namespace
+
+// The tree's interventions as the user reads them on the "Ošetření" page of the plant dialog:
+// every heading and every cell shows its whole text in its own column (none painted over by
+// its neighbour, none cut), every pixel of the grid is painted, and the note column reaches
+// the grid's right edge.
+TEST(RostlinaForm, InterventionsGridShowsEveryTextWholeInItsColumn) {
+    // The intervention with the longest name, and the urgency with the longest mark.
+    int nejdelsi = -1, delka = -1;
+    for (int k : KodyZasahu()) {
+        QString zkratka, nazev, poznamka;
+        dmInventarizace().PodrobnostiOZasahu(k, zkratka, nazev, poznamka);
+        if (nazev.size() > delka) delka = nazev.size(), nejdelsi = k;
+    }
+    ASSERT_GT(delka, 15);
+    tRostlina strom(nullptr);
+    for (int n : {1, 3}) {
+        tRostlinaInventarizaceZasah z;
+        z.ZasahKod = int16_t(nejdelsi);
+        z.NalehavostZasahuKod = uint8_t(n);
+        z.Poznamka = QStringLiteral("pozor na hnízdo kosa");
+        strom.r.Zasahy.Add(z);
+    }
+    tVyber v;
+    v.Add(&strom, false);
+    TRostlinaForm f;
+    f.Nastav(&v, nullptr, false);
+    f.show();
+    ASSERT_TRUE(Cekani::Ukazano(&f));
+    const int stranka = f.Pages->indexOf(f.pOsetreni);
+    ASSERT_GE(stranka, 0);
+    QTest::mouseClick(f.Pages->tabBar(), Qt::LeftButton, {}, f.Pages->tabBar()->tabRect(stranka).center());
+    ASSERT_EQ(f.Pages->currentWidget(), f.pOsetreni);
+    tDrawGrid *g = f.frZasahy->grZasahy;
+    ASSERT_TRUE(Cekani::Ukazano(g));
+    Cekani::Obehni();
+    ASSERT_EQ(g->RowCount(), 3);
+    QWidget *vp = g->viewport();
+    // What the grid paints over a colour no cell has: any pixel left in it was never painted.
+    QImage obr(vp->size(), QImage::Format_RGB32);
+    obr.fill(QColor(255, 0, 255));
+    vp->render(&obr, {}, {}, QWidget::RenderFlags());
+    int nenamalovane = 0;
+    for (int y = 0; y < obr.height(); ++y)
+        for (int x = 0; x < obr.width(); ++x) nenamalovane += obr.pixel(x, y) == qRgb(255, 0, 255);
+    EXPECT_EQ(nenamalovane, 0) << "pixels of the grid never painted";
+    const QRect posledni = g->CellRect(3, 0);
+    EXPECT_GE(posledni.right() + 1 + g->GridLineWidth(), vp->width()) << "the note column ends before the grid";
+    for (int r = 0; r < g->RowCount(); ++r)
+        for (int s = 0; s < g->ColCount(); ++s) {
+            const QString text = f.frZasahy->TextBunky(s, r);
+            SCOPED_TRACE(text.toStdString());
+            const QRect bunka = g->CellRect(s, r).adjusted(0, 0, -g->GridLineWidth(), -g->GridLineWidth());
+            ASSERT_TRUE(obr.rect().contains(bunka)) << "the cell lies outside the grid's view";
+            const QRgb pozadi = obr.pixel(bunka.left() + 1, bunka.bottom() - 1);
+            // The same text drawn alone, whole, in the grid's font: the cell must show as much ink.
+            QImage sam(g->fontMetrics().horizontalAdvance(text) + 20, bunka.height() + 10, QImage::Format_RGB32);
+            sam.fill(Qt::white);
+            {
+                QPainter p(&sam);
+                p.setFont(g->font());
+                p.setPen(Qt::black);
+                p.drawText(sam.rect(), Qt::AlignCenter, text);
+            }
+            const int cely = Inkoust(sam, sam.rect(), qRgb(255, 255, 255));
+            const int videt = Inkoust(obr, bunka, pozadi);
+            EXPECT_GE(videt, cely * 9 / 10) << "column " << s << ", row " << r << ": the text is cut or painted over";
+            EXPECT_LE(videt, cely * 11 / 10 + 2) << "column " << s << ", row " << r << ": another cell paints into it";
+        }
 }

@@ -911,63 +911,76 @@ TEST(GardenFeaturesGl, SeesawPostStandsOnTheGroundUnderIt) {
 
 // "Obtáhnout hrany prvků" outlines a park lamp's globe at its rim as it does a crown, not as a
 // mesh of its faces over the whole globe: a user's perspective view of the lamp with the
-// outlines in red shows red round the globe and the globe's own colour inside it.
+// outlines in red shows red round the globe and the globe's own colour inside it, looked at
+// from the globe's height, from above (its top pole in sight) and from below (its bottom pole).
 TEST(GardenFeaturesGl, ParkLampsGlobeIsOutlinedAtItsRimNotAsAMesh) {
     constexpr int kW = 200, kH = 160;
     tObjektOpengl gl(kW, kH, true, true, false);
     ASSERT_TRUE(gl.Pripraveno());
-    tProjekt projekt;
-    projekt.Vykres.BarvaObrysu3DBgra = 0xFFFF0000u;
-    tParPerspektivaObj par;
-    par.VyskaDleTerenu = false;
-    par.StredX = 0;
-    par.StredY = 0;
-    par.StredZ = 1.0;
-    const auto nakresli = [&](bool lampa, bool obrysy) {
-        projekt.Vykres.Dratene3D = obrysy;
-        if (lampa) {
-            auto *l = new tLampa(&projekt);
-            l->Typ = 1;
-            l->Vyska = 0.5;
-            l->Prumer = 1;
-            l->Move(0, 4);
-            projekt.VsechnyPrvky.Add(l);
-        }
-        tPlatno kde;
-        kde.Projekt = &projekt;
-        kde.Perspektiva = true;
-        kde.Par3D = &par;
-        bool prerusil = false;
-        const QRect r(0, 0, kW, kH);
-        projekt.Prekresli_GL_Persp(&kde, r, r, r, &par, false, prerusil, 24, nullptr, true);
-        QImage obraz;
-        gl.StahniVysledekRgba(obraz, false);
-        projekt.VsechnyPrvky.FreeObjectsAndClear();
-        return obraz.convertToFormat(QImage::Format_RGB32);
-    };
-    const QImage prazdna = nakresli(false, false), bez = nakresli(true, false), s = nakresli(true, true);
-    const auto cervena = [](QRgb c) { return qRed(c) > 150 && qGreen(c) < 80 && qBlue(c) < 80; };
-    // The globe's rows: those where the lamp is wider than its pole (a tenth of the globe);
-    // in each, its leftmost and rightmost pixel that differs from the empty scene.
-    int radku = 0, cervenych = 0, cervenychUvnitr = 0, uvnitr = 0;
-    for (int y = 0; y < kH; ++y) {
-        int vlevo = -1, vpravo = -1;
-        for (int x = 0; x < kW; ++x)
-            if (bez.pixel(x, y) != prazdna.pixel(x, y)) {
-                if (vlevo < 0) vlevo = x;
-                vpravo = x;
+    const struct {
+        const char *odkud;
+        double vyska;  // of the eye; the globe's centre is at 1 m, 4 m ahead
+    } pohledy[] = {{"from the globe's height", 1.0}, {"from above", 3.0}, {"from below", 0.1}};
+    for (const auto &pohled : pohledy) {
+        SCOPED_TRACE(pohled.odkud);
+        tProjekt projekt;
+        projekt.Vykres.BarvaObrysu3DBgra = 0xFFFF0000u;
+        tParPerspektivaObj par;
+        par.VyskaDleTerenu = false;
+        par.StredX = 0;
+        par.StredY = 0;
+        par.StredZ = pohled.vyska;
+        // The eye turned to the globe's centre.
+        par.SetSklonPohledu(std::atan2(pohled.vyska - 1.0, 4.0) * 180 / M_PI);
+        const auto nakresli = [&](bool lampa, bool obrysy) {
+            projekt.Vykres.Dratene3D = obrysy;
+            if (lampa) {
+                auto *l = new tLampa(&projekt);
+                l->Typ = 1;
+                l->Vyska = 0.5;
+                l->Prumer = 1;
+                l->Move(0, 4);
+                projekt.VsechnyPrvky.Add(l);
             }
-        for (int x = 0; x < kW; ++x) cervenych += cervena(s.pixel(x, y));
-        if (vlevo < 0 || vpravo - vlevo < 20) continue;
-        ++radku;
-        // Well inside the row's ends no outline shows.
-        for (int x = vlevo + 6; x <= vpravo - 6; ++x) {
-            ++uvnitr;
-            cervenychUvnitr += cervena(s.pixel(x, y));
-        }
+            tPlatno kde;
+            kde.Projekt = &projekt;
+            kde.Perspektiva = true;
+            kde.Par3D = &par;
+            bool prerusil = false;
+            const QRect r(0, 0, kW, kH);
+            projekt.Prekresli_GL_Persp(&kde, r, r, r, &par, false, prerusil, 24, nullptr, true);
+            QImage obraz;
+            gl.StahniVysledekRgba(obraz, false);
+            projekt.VsechnyPrvky.FreeObjectsAndClear();
+            return obraz.convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage prazdna = nakresli(false, false), bez = nakresli(true, false), s = nakresli(true, true);
+        const auto cervena = [](QRgb c) { return qRed(c) > 150 && qGreen(c) < 80 && qBlue(c) < 80; };
+        const auto lampa = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < kW && y < kH && bez.pixel(x, y) != prazdna.pixel(x, y);
+        };
+        // Inside the globe: 6 pixels or more within the lamp's ends both along its row and its
+        // column (the pole is too narrow for a row of that), the pole rows of every view too.
+        std::vector<int> vlevo(kH, kW), vpravo(kH, -1), nahore(kW, kH), dole(kW, -1);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                if (lampa(x, y)) {
+                    vlevo[y] = std::min(vlevo[y], x);
+                    vpravo[y] = std::max(vpravo[y], x);
+                    nahore[x] = std::min(nahore[x], y);
+                    dole[x] = std::max(dole[x], y);
+                }
+        int cervenych = 0, cervenychUvnitr = 0, uvnitr = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                cervenych += cervena(s.pixel(x, y));
+                if (x < vlevo[y] + 6 || x > vpravo[y] - 6 || y < nahore[x] + 6 || y > dole[x] - 6) continue;
+                ++uvnitr;
+                cervenychUvnitr += cervena(s.pixel(x, y));
+            }
+        ASSERT_GT(uvnitr, 200) << "the globe is not in the picture";
+        EXPECT_GT(cervenych, 20) << "the globe is not outlined";
+        EXPECT_LT(cervenychUvnitr, uvnitr / 50) << cervenychUvnitr << " of " << uvnitr
+                                               << " pixels inside the globe are outline: a mesh over it";
     }
-    ASSERT_GT(radku, 15) << "the globe is not in the picture";
-    EXPECT_GT(cervenych, 20) << "the globe is not outlined";
-    EXPECT_LT(cervenychUvnitr, uvnitr / 50) << cervenychUvnitr << " of " << uvnitr
-                                           << " pixels inside the globe are outline: a mesh over it";
 }
