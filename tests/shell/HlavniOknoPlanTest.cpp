@@ -104,6 +104,7 @@
 #include "project/SrafovaniVPudorysu.h"
 #include "common/Cekani.h"
 #include "common/UlozenyProjekt.h"
+#include "common/ZaPripadu.h"
 #include "shell/NedavneSoubory.h"
 #include <QComboBox>
 #include <QShortcut>
@@ -548,7 +549,7 @@ TEST_F(HlavniOknoPlan, NewLayoutComesLastInTheLayoutList) {
     }
     okno->show();
     bool dialog = false;
-    QTimer::singleShot(0, [&dialog] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&dialog] {
         auto *d = dynamic_cast<TRozvrzeniTiskuForm *>(QApplication::activeModalWidget());
         if (!d) {
             if (QWidget *w = QApplication::activeModalWidget()) w->close();
@@ -633,7 +634,7 @@ TEST_F(HlavniOknoPlan, TheMainWindowFitsASmallScreenAndThePlanKeepsHalfOfIt) {
         EXPECT_LE(minimum.width(), 1280);
         EXPECT_LE(minimum.height(), 800);
         okno->resize(1280, 800);
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         EXPECT_EQ(okno->size(), QSize(1280, 800));
         EXPECT_GE(mdi->width(), 640);
         EXPECT_GE(mdi->height(), 300);
@@ -780,7 +781,7 @@ TEST_F(HlavniOknoPlan, ALayoutWindowShowsItsSheetItsNameAndOnlyItsLayers) {
     ASSERT_TRUE(Cekani::Ukazano(f));
     EXPECT_TRUE(f->windowTitle().contains(u"rozvržení Výkres zahrady"_s)) << qPrintable(f->windowTitle());
     // Renamed in its parameters, the layout's window says so at once.
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [] {
         auto *d = dynamic_cast<TRozvrzeniTiskuForm *>(QApplication::activeModalWidget());
         if (!d) {
             if (QWidget *w = QApplication::activeModalWidget()) w->close();
@@ -799,7 +800,7 @@ TEST_F(HlavniOknoPlan, ALayoutWindowShowsItsSheetItsNameAndOnlyItsLayers) {
     const auto obraz = [f, pb] {
         f->Prekresli();
         pb->repaint();
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         return pb->grab().toImage();
     };
     const double kx = std::fabs(f->Platno().fKX);  // pixels a millimetre
@@ -873,7 +874,7 @@ TEST_F(HlavniOknoPlan, GuideLinesOfALayoutWindowBelongToTheLayout) {
     ASSERT_TRUE(listu);
     const auto obraz = [f] {
         f->PaintBox()->repaint();
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         return f->PaintBox()->grab().toImage();
     };
     const auto radek = [f](const QImage &img, double yMm) {
@@ -886,7 +887,7 @@ TEST_F(HlavniOknoPlan, GuideLinesOfALayoutWindowBelongToTheLayout) {
     };
     const QImage pred = obraz();
     bool videl = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *d = dynamic_cast<TVodiciCaraForm *>(QApplication::activeModalWidget());
         if (!d) {
             if (QWidget *w = QApplication::activeModalWidget()) w->close();
@@ -952,7 +953,7 @@ TEST_F(HlavniOknoPlan, GuideLineKeysChangeTheFileOnlyWithOneUndoStepInALayoutAnd
     // the base point's X typed in, then OK, or Storno.
     const auto klavesa = [&](Qt::Key k, bool ok, const char *stredX) {
         bool dialog = false;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
             auto *d = dynamic_cast<TVodiciCaraForm *>(QApplication::activeModalWidget());
             if (!d) return;
             dialog = true;
@@ -1052,7 +1053,8 @@ TEST_F(HlavniOknoPlan, GuideLineKeysChangeTheFileOnlyWithOneUndoStepInALayoutAnd
     };
     for (const tNeotoceno &c : neotocene) {
         SCOPED_TRACE(QKeySequence(c.klavesa).toString().toStdString());
-        QTimer::singleShot(0, [&] {
+        QObject odpovedKola;  // the answer goes with this turn of the loop, whose locals it captures
+        QTimer::singleShot(0, &odpovedKola, [&] {
             auto *d = dynamic_cast<TVodiciCaraForm *>(QApplication::activeModalWidget());
             if (!d) return;
             for (QLineEdit *e : {d->eStredX, d->eStredY, d->eVzdalenost}) {
@@ -1063,7 +1065,7 @@ TEST_F(HlavniOknoPlan, GuideLineKeysChangeTheFileOnlyWithOneUndoStepInALayoutAnd
             QTest::mouseClick(d->btnOk, Qt::LeftButton);
         });
         QTest::keyClick(f->PaintBox(), c.klavesa);
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         if (!QApplication::activeWindow()) QApplication::setActiveWindow(okno.get());
         const QByteArray pred = ulozeny();
         const int kroky = p->UndoZaznamy.AktPozice;
@@ -1212,7 +1214,7 @@ TEST_F(HlavniOknoPlan, NoteActionChecksAndStatusTheWindowsAskFor) {
     EXPECT_TRUE(poznamka->windowFlags() & Qt::WindowTransparentForInput);
     ted = ted.addMSecs(9999);
     poznamka->Krok();
-    QCoreApplication::processEvents();
+    Cekani::Obehni();
     EXPECT_TRUE(poznamka && poznamka->isVisible());
     ted = ted.addMSecs(1);
     poznamka->Krok();
@@ -1257,7 +1259,7 @@ TEST_F(HlavniOknoPlan, PlantDatabankOpensTheBrowserToBrowse) {
     EXPECT_TRUE(a->isEnabled());
     QString titulek, ok;
     bool stornoVidet = true;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *d = qobject_cast<TDbfDrevinyForm *>(QApplication::activeModalWidget());
         if (!d) return;
         titulek = d->windowTitle();
@@ -1290,7 +1292,8 @@ TEST_F(HlavniOknoPlan, TreeModelEntriesOpenTheirWindows) {
         EXPECT_EQ(a->text(), QString::fromUtf8(c.text));
         QString titulek;
         bool bezRostliny = false;
-        QTimer::singleShot(0, [&] {
+        QObject odpovedKola2;  // the answer goes with this turn of the loop, whose locals it captures
+        QTimer::singleShot(0, &odpovedKola2, [&] {
             QWidget *d = QApplication::activeModalWidget();
             if (!d) return;
             titulek = d->windowTitle();
@@ -1314,7 +1317,7 @@ TEST_F(HlavniOknoPlan, PlantQuizOpensInTestingMode) {
     EXPECT_EQ(a->text(), u"Poznávání rostlin, zkoušení..."_s);
     QString titulek;
     bool zkouseni = false, startMozny = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *d = qobject_cast<TZkouseniForm *>(QApplication::activeModalWidget());
         if (!d) return;
         titulek = d->windowTitle();
@@ -1335,7 +1338,7 @@ TEST_F(HlavniOknoPlan, UserTexturesOpenTheManagerMode) {
     EXPECT_TRUE(a->isEnabled());
     QString titulek;
     bool jenVlastni = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *d = qobject_cast<TMaterialVyberForm *>(QApplication::activeModalWidget());
         if (!d) return;
         titulek = d->windowTitle();
@@ -1359,7 +1362,8 @@ TEST_F(HlavniOknoPlan, ConiferAtlasEntryEditsTheAtlasFoldersAndMarksTheAlbum) {
     for (bool potvrdit : {false, true}) {
         QString titulek;
         int radku = -1;
-        QTimer::singleShot(0, [&] {
+        QObject odpovedKola3;  // the answer goes with this turn of the loop, whose locals it captures
+        QTimer::singleShot(0, &odpovedKola3, [&] {
             auto *d = qobject_cast<TAdresareFotekForm *>(QApplication::activeModalWidget());
             if (!d) return;
             titulek = d->windowTitle();
@@ -1581,7 +1585,8 @@ TEST_F(HlavniOknoPlan, CtrlUOpensTheLineStylesOnTheSelectedElementsCategory) {
         okno->activateWindow();
         ASSERT_TRUE(Cekani::Aktivni(okno.get()));
         QString titulek;
-        QTimer::singleShot(0, [&] {
+        QObject odpovedKola4;  // the answer goes with this turn of the loop, whose locals it captures
+        QTimer::singleShot(0, &odpovedKola4, [&] {
             QWidget *w = QApplication::activeModalWidget();
             titulek = w ? w->windowTitle() : u"-"_s;
             auto *d = dynamic_cast<TKategorieForm *>(w);
@@ -1731,7 +1736,7 @@ TEST_F(HlavniOknoPlan, TheToolButtonAndThePaneTellWhatTheLeftButtonDoes) {
 
     // The pan tool picked from the button's menu: the window, the check and the button follow.
     bool vybrano = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!m) return;
         QAction *posun = okno->Akce(u"aObsluhaPosunVykresu"_s);
@@ -2049,7 +2054,7 @@ TEST_F(HlavniOknoPlan, ThePrinterSetUpIsThePrinterTheLayoutsArePrintedWith) {
         bool zavreno = false;
         QMenu *soubor = okno->findChild<QMenu *>(u"mSoubor"_s);
         QAction *tisk = okno->Akce(u"aTisk"_s);
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
             auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             if (!m) return;
             QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(tisk).center());
@@ -2057,14 +2062,14 @@ TEST_F(HlavniOknoPlan, ThePrinterSetUpIsThePrinterTheLayoutsArePrintedWith) {
         std::function<void()> precti = [&] {
             QWidget *d = QApplication::activeModalWidget();
             if (!d || d->windowTitle() != u"Tisk rozvržení tisku"_s) {
-                QTimer::singleShot(20, precti);
+                QTimer::singleShot(20, ZaPripadu::Kontext(), precti);
                 return;
             }
             papir = RadekFormulare(d, u"Rozměry papíru:"_s);
             d->close();
             zavreno = true;
         };
-        QTimer::singleShot(20, precti);
+        QTimer::singleShot(20, ZaPripadu::Kontext(), precti);
         QMenuBar *mb = okno->menuBar();
         QTest::mouseClick(mb, Qt::LeftButton, {}, mb->actionGeometry(soubor->menuAction()).center());
         EXPECT_EVENTUALLY(zavreno);
@@ -2079,7 +2084,7 @@ TEST_F(HlavniOknoPlan, ThePrinterSetUpIsThePrinterTheLayoutsArePrintedWith) {
     ASSERT_TRUE(nastaveni);
     EXPECT_FALSE(nastaveni->isVisible());
     bool potvrzeno = false;
-    QTimer::singleShot(50, [&] {
+    QTimer::singleShot(50, ZaPripadu::Kontext(), [&] {
         QWidget *d = QApplication::activeModalWidget();
         if (!d) return;
         auto *nasirku = d->findChild<QRadioButton *>(u"landscape"_s);
@@ -2366,7 +2371,7 @@ void HlavniOknoPlan::UmistiKruzniciVedleVybraneho(uint8_t dalsiOkna) {
     ASSERT_EQ(p->Vyber.Count(), 1);
     const int pocet = p->VsechnyPrvky.Count();
     bool dialog = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         QWidget *d = QApplication::activeModalWidget();
         auto *ok = d ? d->findChild<QPushButton *>(u"OK"_s) : nullptr;
         if (!ok) {
@@ -2381,7 +2386,7 @@ void HlavniOknoPlan::UmistiKruzniciVedleVybraneho(uint8_t dalsiOkna) {
     kruznice->trigger();
     ASSERT_TRUE(dialog);
     ASSERT_EQ(p->VsechnyPrvky.Count(), pocet + 1);
-    QCoreApplication::processEvents();
+    Cekani::Obehni();
     const QImage po = pb->grab().toImage();
     // Both flags unselected now, drawn as before the click.
     for (const tBod &m : mista) EXPECT_EQ(okoli(po, m), okoli(pred, m));
@@ -2437,7 +2442,8 @@ TEST_F(HlavniOknoPlan, ANewElementPlacedByAClickOrADragGoesWithOneUndo) {
             SCOPED_TRACE(std::string(nazev) + (gesto == Klik ? " placed by a click" : " placed by a drag"));
             const int pocet = p->VsechnyPrvky.Count();
             bool dialog = false;
-            QTimer::singleShot(0, [&] {
+            QObject odpovedKola5;  // the answer goes with this turn of the loop, whose locals it captures
+            QTimer::singleShot(0, &odpovedKola5, [&] {
                 QWidget *d = QApplication::activeModalWidget();
                 auto *ok = d ? d->findChild<QPushButton *>(u"OK"_s) : nullptr;
                 if (!ok) {
@@ -2593,7 +2599,7 @@ TEST_F(HlavniOknoPlan, DateAndTimeButtonsOfTheBarChangeTheProjectAndItsPanes) {
         auto *b = okno->statusBar()->findChild<QToolButton *>(QString::fromLatin1(jmeno));
         ASSERT_TRUE(b) << jmeno;
         QTest::mouseMove(b, b->rect().center());
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         ASSERT_TRUE(b->isVisible()) << jmeno;
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
         QCoreApplication::processEvents();
@@ -2760,7 +2766,8 @@ TEST_F(HlavniOknoPlan, ProjectDialogsFitTheScreenWithTheirTextsWhole) {
         QString nazev;
         QStringList chyby;
         bool otevren = false;
-        QTimer::singleShot(0, [&] {
+        QObject odpovedKola6;  // the answer goes with this turn of the loop, whose locals it captures
+        QTimer::singleShot(0, &odpovedKola6, [&] {
             QWidget *d = QApplication::activeModalWidget();
             ASSERT_NE(d, nullptr);
             otevren = true;
@@ -2840,7 +2847,7 @@ namespace {
 // Answers the scale dialog the way a user does: checks what it opened with, types the
 // given keys one by one into whatever has the focus, and clicks OK.
 void OdpovezMeritko(QString &otevreno, const QString &klavesy, bool f4) {
-    QTimer::singleShot(0, [&otevreno, klavesy, f4] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&otevreno, klavesy, f4] {
         auto *d = dynamic_cast<TVyberMeritkaForm *>(QApplication::activeModalWidget());
         if (!d) {
             if (QWidget *w = QApplication::activeModalWidget()) w->close();
@@ -3050,7 +3057,7 @@ TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
         {"by kind (Ctrl+Shift+K), the kind offered taken",
          [&] {
              QString nabidnuto;
-             QTimer::singleShot(0, [&] {
+             QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
                  auto *d = dynamic_cast<TVyberKategoriiPrvkuForm *>(QApplication::activeModalWidget());
                  if (!d) {
                      if (QWidget *w = QApplication::activeModalWidget()) w->close();
@@ -3069,7 +3076,7 @@ TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
         {"find text (Ctrl+F) in the plan, then in the layout: the layout's first found",
          [&] {
              const auto najdi = [&](TZobrazeniForm *w) {
-                 QTimer::singleShot(0, [&] {
+                 QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
                      auto *d = dynamic_cast<TNajitTextForm *>(QApplication::activeModalWidget());
                      if (!d) {
                          ADD_FAILURE() << "no find dialog: "
@@ -3144,7 +3151,7 @@ TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
         // which the layout shows from then on: select all takes it, and D with it.
         {"Prvky → Kružnice, OK, then select all",
          [&] {
-             QTimer::singleShot(0, [&] {
+             QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
                  QWidget *d = QApplication::activeModalWidget();
                  auto *ok = d ? d->findChild<QPushButton *>(u"OK"_s) : nullptr;
                  if (!ok) {
@@ -3381,7 +3388,7 @@ TEST_F(HlavniOknoPlan, SymbolsChangedFromAPlantDialogRedrawThePlans) {
     TZnackaRostlinyFrame::NastavVyber(vyber);
     ASSERT_TRUE(vyber);
     dialogy.odpovedi = {1};
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [] {
         auto *f = qobject_cast<TZnackyForm *>(QApplication::activeModalWidget());
         ASSERT_NE(f, nullptr);
         f->bOdstranit->click();
@@ -3994,7 +4001,7 @@ TEST_F(HlavniOknoPlan, DraggingAJoinedPathOrItsJunctionUndoesAndRedoesByteForByt
         {"A moved half a metre north through \"Posun prvků...\"",
          [&] {
              vyber(4, 10);
-             QTimer::singleShot(0, [] {
+             QTimer::singleShot(0, ZaPripadu::Kontext(), [] {
                  auto *d = dynamic_cast<TPosunPrvkuForm *>(QApplication::activeModalWidget());
                  ASSERT_TRUE(d);
                  for (auto [e, t] : {std::pair{d->ePosunX, "0"}, std::pair{d->ePosunY, "0.5"}}) {
@@ -4009,7 +4016,7 @@ TEST_F(HlavniOknoPlan, DraggingAJoinedPathOrItsJunctionUndoesAndRedoesByteForByt
         {"A turned by 5 degrees about its far end through \"Otočení prvků...\"",
          [&] {
              vyber(4, 10);
-             QTimer::singleShot(0, [] {
+             QTimer::singleShot(0, ZaPripadu::Kontext(), [] {
                  auto *d = dynamic_cast<TOtoceniPrvkuForm *>(QApplication::activeModalWidget());
                  ASSERT_TRUE(d);
                  for (auto [e, t] : {std::pair{d->eUhel, "5"}, std::pair{d->eStredX, "0"}, std::pair{d->eStredY, "10"}}) {
@@ -4024,7 +4031,7 @@ TEST_F(HlavniOknoPlan, DraggingAJoinedPathOrItsJunctionUndoesAndRedoesByteForByt
         {"C made 0.9 times its size through \"Změna velikosti prvků...\"",
          [&] {
              vyber(10, 4);
-             QTimer::singleShot(0, [] {
+             QTimer::singleShot(0, ZaPripadu::Kontext(), [] {
                  auto *d = dynamic_cast<TZmenaVelikostiPrvkuForm *>(QApplication::activeModalWidget());
                  ASSERT_TRUE(d);
                  QTest::mouseClick(d->eKoeficient, Qt::LeftButton);
@@ -4037,7 +4044,7 @@ TEST_F(HlavniOknoPlan, DraggingAJoinedPathOrItsJunctionUndoesAndRedoesByteForByt
         {"D, joined to the paved area, moved half a metre south through \"Posun prvků...\"",
          [&] {
              vyber(50, 10);
-             QTimer::singleShot(0, [] {
+             QTimer::singleShot(0, ZaPripadu::Kontext(), [] {
                  auto *d = dynamic_cast<TPosunPrvkuForm *>(QApplication::activeModalWidget());
                  ASSERT_TRUE(d);
                  for (auto [e, t] : {std::pair{d->ePosunX, "0"}, std::pair{d->ePosunY, "-0.5"}}) {
@@ -4191,7 +4198,7 @@ TEST_F(HlavniOknoPlan, AFreePathEndJoinedByAJunctionOrAreaChangeUndoesToLinksHel
         QTest::keyClicks(pole, text);
     };
     const auto posun = [&](const char *dx, const char *dy) {
-        QTimer::singleShot(0, [&napis, dx, dy] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&napis, dx, dy] {
             auto *dlg = dynamic_cast<TPosunPrvkuForm *>(QApplication::activeModalWidget());
             ASSERT_TRUE(dlg);
             napis(dlg->ePosunX, QString::fromLatin1(dx));
@@ -4202,7 +4209,7 @@ TEST_F(HlavniOknoPlan, AFreePathEndJoinedByAJunctionOrAreaChangeUndoesToLinksHel
     };
     // The element's own dialog (F2), its reach typed anew.
     const auto dosah = [&](const QString &hodnota) {
-        QTimer::singleShot(0, [&napis, hodnota] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&napis, hodnota] {
             QWidget *dlg = QApplication::activeModalWidget();
             QLineEdit *pole = nullptr;
             if (auto *k = dynamic_cast<TKrizovatkaForm *>(dlg)) pole = k->eDosah;

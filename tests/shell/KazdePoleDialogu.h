@@ -1194,8 +1194,11 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
         for (qsizetype i = 0; i < jmena.size(); ++i) {
             if (okna3D && poradiPole++ % size_t(dilu) != size_t(dil)) continue;
             const QString kde = kdeDialog + QStringLiteral(" | ") + jmena[i];
-            // ZPET_POLE narrows a run to the fields whose description holds it, to look at one.
-            if (const QString jen = qEnvironmentVariable("ZPET_POLE"); !jen.isEmpty() && !kde.contains(jen)) continue;
+            // ZPET_POLE narrows a run to the fields whose description holds it (or one of its parts
+            // between "|"), to look at a few.
+            if (const QStringList jen = qEnvironmentVariable("ZPET_POLE").split(QLatin1Char('|'), Qt::SkipEmptyParts);
+                !jen.isEmpty() && std::none_of(jen.cbegin(), jen.cend(), [&kde](const QString &c) { return kde.contains(c); }))
+                continue;
             if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "field: %s\n", qPrintable(kde));
             tridyVidene.insert(trida);
             gVybrano.clear();
