@@ -15,6 +15,7 @@
 
 #include "core/Slozky.h"
 #include "tests/common/Hlidac.h"
+#include "tests/common/ZaPripadu.h"
 
 #include "core/ui/KlavesyProgramu.h"
 
@@ -70,6 +71,8 @@ private:
     }
     void OnTestEnd(const ::testing::TestInfo &) override {
         Hlidac::Pokrok();
+        // What the case queued for later and never got to run goes with it (tests/common/ZaPripadu.h).
+        ZaPripadu::Konec();
         QStringList nove;
         for (const QString &k : KopieVe(Slozky()))
             if (!fPred.count(k)) nove << k;

@@ -65,6 +65,7 @@
 #include "project/Projekt.h"
 #include "common/Cekani.h"
 #include "common/Uzivatel.h"
+#include "common/ZaPripadu.h"
 
 using namespace Qt::StringLiterals;
 
@@ -92,7 +93,7 @@ std::vector<tDrevina> RostlinyProhlizece() {
 // Runs `akce` on the modal dialog of the type that opens next.
 template <class T>
 void NaDialogu(std::function<void(T *)> akce) {
-    QTimer::singleShot(0, [akce] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [akce] {
         auto *d = qobject_cast<T *>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         akce(d);
@@ -160,7 +161,7 @@ struct DatabankaRostlinTest : ::testing::Test {
     }
     // Shows the window in browse mode, runs `akce` inside and closes it.
     void VOkne(const std::function<void()> &akce) {
-        QTimer::singleShot(0, [this, akce] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [this, akce] {
             akce();
             okno->done(ModalniVysledek::mrCancel);
         });
@@ -194,7 +195,7 @@ TEST_F(DatabankaRostlinTest, TypedSearchThenEditWritesOnlyTheHeightAndTheChangeS
     Otevri(RostlinyProhlizece());
     const QByteArray pred = CtiSoubor(Soubor());
     int vysledekEditoru = -1;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         QTest::keyClicks(okno->eHledat, u"tilia co"_s);
         EXPECT_EQ(AktNazev(), u"Tilia cordata"_s);
         NaDialogu<TDreviny1Form>([&](TDreviny1Form *e) {
@@ -446,7 +447,7 @@ TEST_F(DatabankaRostlinTest, EmptyListShowsOneEmptyRowWithCommandsDisabled) {
         EXPECT_EQ(okno->Model->rowCount(), 7);
     });
     // A picker of perennials shows them alone; with an empty list its OK does nothing.
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         EXPECT_FALSE(okno->eZobrDreviny->isChecked());
         EXPECT_FALSE(okno->eZobrDreviny->isEnabled());
         EXPECT_TRUE(okno->btnStorno->isVisible());
@@ -471,7 +472,7 @@ TEST_F(DatabankaRostlinTest, PickerReleasesAFilterThatHidesThePreselectedPlant) 
     db->ZapniFiltr(f);
     okno->eFiltrovatDr->setChecked(true);
     okno->eFiltrovatTr->setChecked(true);
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         EXPECT_FALSE(okno->eFiltrovatDr->isChecked());
         EXPECT_FALSE(okno->eFiltrovatTr->isChecked());
         EXPECT_EQ(AktNazev(), u"Betula pendula"_s);
@@ -482,7 +483,8 @@ TEST_F(DatabankaRostlinTest, PickerReleasesAFilterThatHidesThePreselectedPlant) 
     // a plant is current.
     for (QWidget *kde : std::initializer_list<QWidget *>{okno->eHledat, okno->DrGrid}) {
         QString videno;
-        QTimer::singleShot(0, [&, kde] {
+        QObject odpovedKola;  // the answer goes with this turn of the loop, whose locals it captures
+        QTimer::singleShot(0, &odpovedKola, [&, kde] {
             videno = AktNazev();
             kde->setFocus();
             QTest::keyClick(kde, Qt::Key_Escape);
@@ -1031,7 +1033,7 @@ TEST_F(Dreviny1FormTest, ThreeDModelOpensTheEditorOfTheSavedRecord) {
     EXPECT_EQ(dialogy.Texty(),
               QStringList{u"Než budete pokračovat, musí být uloženy právě provedené změny. Mohu změny uložit?"_s});
     EXPECT_EQ(CtiSoubor(Soubor()), puvodni);
-    QApplication::processEvents();
+    Cekani::Obehni();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     zachyt();
@@ -1127,13 +1129,13 @@ TEST_F(DatabankaRostlinTest, NextPlantWalksDownAndStopsAtTheLastRow) {
             e->reject();
             return;
         }
-        QTimer::singleShot(0, dalsi);
+        QTimer::singleShot(0, ZaPripadu::Kontext(), dalsi);
         QTest::mouseClick(e->bNasledujici, Qt::LeftButton);
     };
     VOkne([&] {
         QTest::keyClicks(okno->eHledat, u"hos"_s);
         okno->NastavAktRadek(okno->Model->rowCount() - 2);
-        QTimer::singleShot(0, dalsi);
+        QTimer::singleShot(0, ZaPripadu::Kontext(), dalsi);
         QTest::mouseClick(okno->aUpravit, Qt::LeftButton);
         EXPECT_EQ(okno->AktRadek(), okno->Model->rowCount());
         // Back in the browser the search text is selected and focused, to type a new one.
@@ -1159,7 +1161,7 @@ TEST_F(DatabankaRostlinTest, PageKeysAndContextMenuStepBetweenPlants) {
         // The next editor opens once the menu that stepped has closed: wait for it.
         auto *e = qobject_cast<TDreviny1Form *>(QApplication::activeModalWidget());
         if (!e || !e->isVisible() || (otevreni == 2 && e->dLat->text() == videno.back())) {
-            if (++cekani < Cekani::kMez / 10) QTimer::singleShot(10, dalsi);
+            if (++cekani < Cekani::kMez / 10) QTimer::singleShot(10, ZaPripadu::Kontext(), dalsi);
             return;
         }
         ++otevreni;
@@ -1167,7 +1169,7 @@ TEST_F(DatabankaRostlinTest, PageKeysAndContextMenuStepBetweenPlants) {
         e->activateWindow();
         EXPECT_TRUE(Cekani::Aktivni(e));  // keys reach the window's shortcuts
         if (otevreni == 1) {
-            QTimer::singleShot(0, dalsi);
+            QTimer::singleShot(0, ZaPripadu::Kontext(), dalsi);
             e->zVyska->setFocus();
             QTest::keyClick(e->zVyska, Qt::Key_PageDown);
         } else if (otevreni == 2) {
@@ -1186,7 +1188,7 @@ TEST_F(DatabankaRostlinTest, PageKeysAndContextMenuStepBetweenPlants) {
                         break;
                     }
             ASSERT_GE(bod.x(), 0);
-            QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
                 auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
                 if (!m) {
                     ADD_FAILURE() << "no context menu";
@@ -1209,7 +1211,7 @@ TEST_F(DatabankaRostlinTest, PageKeysAndContextMenuStepBetweenPlants) {
     };
     VOkne([&] {
         okno->NastavAktRadek(1);
-        QTimer::singleShot(0, dalsi);
+        QTimer::singleShot(0, ZaPripadu::Kontext(), dalsi);
         QTest::mouseClick(okno->aUpravit, Qt::LeftButton);
     });
     EXPECT_TRUE(memoNechal);
@@ -1230,7 +1232,7 @@ QPoint PrazdneMisto(QWidget *stranka) {
 // A right click as the window system delivers it: the press goes through the window, which
 // raises the context menu of the widget under the pointer. `vMenu` runs on the opened menu.
 void KlikniPravym(QWidget *okno, QPoint bod, std::function<void(QMenu *)> vMenu) {
-    QTimer::singleShot(0, [vMenu] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [vMenu] {
         auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!m) {
             ADD_FAILURE() << "no context menu";
@@ -1260,7 +1262,7 @@ bool KlikniVMenu(QMenu *m, const QString &text) {
 class tRidicEditoru {
 public:
     tRidicEditoru(int pocet, std::function<void(TDreviny1Form *, int)> krok) : fPocet(pocet), fKrok(std::move(krok)) {}
-    void Spust() { QTimer::singleShot(0, [this] { Dalsi(); }); }
+    void Spust() { QTimer::singleShot(0, ZaPripadu::Kontext(), [this] { Dalsi(); }); }
     int kroku = 0;
 
 private:
@@ -1274,7 +1276,7 @@ private:
                 return;
             }
             if (!fCekani.isValid()) fCekani.start();
-            QTimer::singleShot(10, [this] { Dalsi(); });
+            QTimer::singleShot(10, ZaPripadu::Kontext(), [this] { Dalsi(); });
             return;
         }
         fCekani.invalidate();
@@ -1283,7 +1285,7 @@ private:
         EXPECT_TRUE(Cekani::Aktivni(e));  // keys reach the window's shortcuts
         const int n = kroku++;
         // Whatever the step does, the next editor is looked for afterwards.
-        if (kroku < fPocet) QTimer::singleShot(0, [this] { Dalsi(); });
+        if (kroku < fPocet) QTimer::singleShot(0, ZaPripadu::Kontext(), [this] { Dalsi(); });
         fKrok(e, n);
     }
     int fPocet;
@@ -2139,7 +2141,7 @@ TEST(VlastniFotkaTest, EditAndDeleteActOnNoPhotoTheUserUnmarked) {
         return [akce](TfrVlastniFotkaFrame &fr) {
             QAction *a = fr.*akce;
             bool nabidka = false;
-            QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
                 auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
                 if (!m) return;
                 nabidka = true;
@@ -3108,10 +3110,10 @@ TEST(DatabankaRostlinGlobalne, PicturesButtonOpensThePhotoWindowOfTheCurrentPlan
         const tRegistrovano<tKrokRegistrace::DatabankaRostlin> registrace;
         TDbfDrevinyForm okno(nullptr, nullptr, nullptr);
         QString titulek;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
             QTest::keyClicks(okno.eHledat, u"betula"_s);
             EXPECT_TRUE(okno.aObrazky->isEnabled());
-            QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
                 if (auto *f = qobject_cast<TListaFotografiiForm *>(QApplication::activeModalWidget())) {
                     titulek = f->windowTitle();
                     f->reject();
@@ -3149,7 +3151,7 @@ TEST_F(DatabankaRostlinTest, RenamedPerennialGetsTheDrawingOfItsNewName) {
     EXPECT_EQ(cache.DejKresbu(hosta, nullptr), nullptr);  // no drawing of "Hosta sieboldiana"
 
     int vysledekEditoru = -1;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         QTest::keyClicks(okno->eHledat, u"hosta"_s);
         ASSERT_EQ(AktNazev(), u"Hosta sieboldiana"_s);
         NaDialogu<TDreviny1Form>([&](TDreviny1Form *e) {
@@ -3231,7 +3233,8 @@ TEST_F(DatabankaRostlinTest, NoteTypedInTheEditorIsOnDiskAtOnce) {
         ASSERT_GE(hosta, 0);
         const tVlastniUdajORostline k = tVlastniUdajORostline::KlicRostliny(*db->RStrom_P(hosta));
         int vysledekEditoru = -1;
-        QTimer::singleShot(0, [&] {
+        QObject odpovedKola2;  // the answer goes with this turn of the loop, whose locals it captures
+        QTimer::singleShot(0, &odpovedKola2, [&] {
             QTest::keyClicks(okno->eHledat, u"hosta"_s);
             NaDialogu<TDreviny1Form>([&](TDreviny1Form *e) {
                 QTabBar *zalozky = e->Stranky->tabBar();
@@ -3388,7 +3391,7 @@ TEST_F(DatabankaRostlinTest, LeavingASizeFieldTakesItsValue) {
     tZaznamDialogu dialogy;
     Otevri(RostlinyProhlizece());
     bool hotovo = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         QTest::keyClicks(okno->eHledat, u"tilia co"_s);
         NaDialogu<TDreviny1Form>([&](TDreviny1Form *e) {
             const struct {

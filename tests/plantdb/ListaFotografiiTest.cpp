@@ -36,6 +36,7 @@
 #include "printing/reports/PripojeneFotky.h"
 #include "common/Cekani.h"
 #include "tests/common/Uzivatel.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 
@@ -352,7 +353,7 @@ TEST(ListaFotografii, SlozkaOdznacenaUzivatelemSeNeupravuje) {
     const auto vNabidce = [](TAdresareFotekForm &f) {
         QTableWidget *g = f.Mrizka;
         bool nabidka = false;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
             auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             if (!m) return;
             nabidka = true;

@@ -671,7 +671,7 @@ TEST_F(TerenOkna_, OknoVazaneNaSeznamTerenu) {
     ASSERT_TRUE(Cekani::Ukazano(fOkno.get()));
     pb = fOkno->PaintBox();
     pb->repaint();
-    QCoreApplication::processEvents();
+    Cekani::Obehni();
     // The centroid's colour is the height colour of its mean height.
     const QImage obraz = pb->grab().toImage();
     std::array<TColor, 256> paleta{}, textura{};

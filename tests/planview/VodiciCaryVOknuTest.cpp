@@ -19,6 +19,7 @@
 #include "common/PlanVOkne.h"
 #include "common/ZaznamDialogu.h"
 #include "common/Registrovano.h"
+#include "common/ZaPripadu.h"
 #include "core/ConfigDat.h"
 #include "elements/landscape/Kresleni.h"
 #include "planview/ui/VodiciCaryForm.h"
@@ -26,6 +27,7 @@
 #include "project/KodyPrikazu.h"
 #include "project/Projekt.h"
 #include "project/VodiciCary.h"
+#include "common/Cekani.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ protected:
     std::optional<tDialog> Klavesa(Qt::Key klavesa, Qt::KeyboardModifiers mod,
                                    const std::function<void(TVodiciCaraForm &)> &uzivatel) {
         std::optional<tDialog> videl;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
             QWidget *w = QApplication::activeModalWidget();
             auto *d = dynamic_cast<TVodiciCaraForm *>(w);
             if (!d) {
@@ -71,7 +73,7 @@ protected:
     }
     QImage Obraz() {
         pb->repaint();
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         return pb->grab().toImage();
     }
     // How many pixels of the row at plan height y differ between the two pictures.

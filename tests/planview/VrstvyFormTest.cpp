@@ -31,12 +31,13 @@
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 // Drives the modal dialog of type D that the next call opens; what the script leaves open
 // is cancelled, so a failed expectation cannot hang the test.
 template <typename D> void Ovladej(std::function<void(D *)> skript, bool *otevren = nullptr) {
-    QTimer::singleShot(0, [skript, otevren] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [skript, otevren] {
         auto *d = dynamic_cast<D *>(QApplication::activeModalWidget());
         if (otevren) *otevren = d != nullptr;
         if (d) skript(d);
@@ -401,7 +402,7 @@ TEST_F(Vrstvy_, ALayoutWithNoLayerChosenShowsInItsDialogTheLayersItWillShow) {
     };
     const auto vDialogu = [&](const std::function<void(TVrstvyForm &)> &co) {
         bool videl = false;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
             auto *d = qobject_cast<TVrstvyForm *>(QApplication::activeModalWidget());
             if (!d) return;
             videl = true;
@@ -428,7 +429,7 @@ TEST_F(Vrstvy_, ALayoutWithNoLayerChosenShowsInItsDialogTheLayersItWillShow) {
     g.Nastav2(&rt, &pr, false);
     g.show();
     bool videl = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *d = qobject_cast<TVrstvyForm *>(QApplication::activeModalWidget());
         if (!d) return;
         videl = true;
@@ -792,7 +793,7 @@ TEST_F(Vrstvy_, ShowAllFromThePopUpMenuAndClosingWithTheWorkingLayerHidden) {
     auto stred = [&](int radek, int sloupec) { return g->visualRect(f.fModel->index(radek, sloupec)).center(); };
 
     bool nabidka = false;
-    QTimer::singleShot(0, [&nabidka] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&nabidka] {
         auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!m) return;
         for (QAction *a : m->actions())

@@ -41,6 +41,7 @@
 #include "project/Prvky.h"
 #include "project/Tazeni.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 
@@ -143,14 +144,14 @@ TEST_F(ZahradniPrvkyVOknu_, ZvetsenaLavickaSeKresliCela) {
     // Drawn as a new element is: the whole picture again.
     okno->VyvolejPrekresleni(coPrazdnaPlocha);
     pb->repaint();
-    QCoreApplication::processEvents();
+    Cekani::Obehni();
     const QImage pred = pb->grab().toImage();
     EXPECT_EQ(cara(pred), 0);
     projekt->Select(lavicka, okno.get(), true);
     tDialogyPlanu dialogy;
     IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&dialogy);
     bool potvrzeno = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         QWidget *okno = QApplication::activeModalWidget();
         auto *d = qobject_cast<TZmenaVelikostiForm *>(okno);
         if (!d) {
@@ -172,7 +173,7 @@ TEST_F(ZahradniPrvkyVOknu_, ZvetsenaLavickaSeKresliCela) {
     EXPECT_DOUBLE_EQ(lavicka->Vyska, 0.48);
     projekt->Deselect(okno.get());
     pb->repaint();
-    QCoreApplication::processEvents();
+    Cekani::Obehni();
     const QImage po = pb->grab().toImage();
     EXPECT_GT(cara(po), 10);
 }
@@ -261,7 +262,7 @@ TEST_F(JinaStavbaVOkne_, RohTazenyMysiMeniRozmeryAProtejsiRohStoji) {
         // its neighbour on wall 1, the plan has ink where before the drag there was none.
         projekt->Deselect(okno.get());
         pb->repaint();
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         const QImage obraz = pb->grab().toImage();
         const QPoint celo = Px(NaPlan(0, -J->Delka / 2));
         const QRgb pozadi = obraz.pixel(2, 2);
@@ -420,7 +421,7 @@ protected:
     }
     int Zelenych() {
         pb->repaint();
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         const QImage o = pb->grab().toImage();
         int n = 0;
         for (int y = 0; y < o.height(); ++y)
@@ -657,7 +658,7 @@ TEST_F(OblastVRozvrzeni_, MeritkoVRozvrzeniSledujeZmenuOblasti) {
     projekt->Select(O, okno.get(), true);
     okno->VyvolejPrekresleni(coPrazdnaPlocha);
     pb->repaint();
-    QCoreApplication::processEvents();
+    Cekani::Obehni();
     double meritkoPred = 0;
     O->DejMeritkoVRozvrzeni(meritkoPred);
     const QImage pred = pb->grab().toImage();
@@ -673,7 +674,7 @@ TEST_F(OblastVRozvrzeni_, MeritkoVRozvrzeniSledujeZmenuOblasti) {
     const QImage poTazeni = pb->grab().toImage();
     okno->VyvolejPrekresleni(coPrazdnaPlocha);
     pb->repaint();
-    QCoreApplication::processEvents();
+    Cekani::Obehni();
     const QImage znovu = pb->grab().toImage();
     // The bar's own band of the pane, below the area: changed, and as a fresh paint has it.
     const QRect pas(Px(-22, -28), Px(40, -39));
@@ -745,7 +746,7 @@ TEST_F(OblastVRozvrzeni_, VybranaAutomatickaOblastUkazeSvujBox) {
     const auto caraDolniHranyBoxu = [&] {
         okno->VyvolejPrekresleni(coPrazdnaPlocha);
         pb->repaint();
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         const QImage o = pb->grab().toImage();
         // Pixels along the box's bottom edge (y = -20 mm) between its handles that differ from
         // the sheet a millimetre above it.

@@ -42,6 +42,7 @@
 #include "project/Tazeni.h"
 #include "project/VodiciCary.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 
@@ -616,7 +617,7 @@ TEST_F(ZobrazeniFormMys_, QuickMeasuringLabelsTheLengthBesideThePointer) {
     okno->NastavNovouObsluhu(0);
     QPoint od, kam;
     auto znaky = [&] {
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         const QImage obraz = pb->grab().toImage();
         const QRgb pozadi = obraz.pixel(obraz.width() - 2, obraz.height() - 2);
         int jine = 0;
@@ -662,7 +663,7 @@ double PodilPosunutych(const QImage &pred, const QImage &po, QPoint d, int *kres
 
 TEST_F(ZobrazeniFormMys_, PanningMovesThePictureWithThePointerAndRepaintsOnceAtRest) {
     okno->NastavNovouObsluhu(2);
-    QCoreApplication::processEvents();
+    Cekani::Obehni();
     const QImage pred = pb->grab().toImage();
     const QPoint od = Px(0, 0);  // empty plan: a press on an element would select it
     const QPoint d(37, 23);  // not a multiple of the 40-pixel metre, so the grid cannot pass for a moved picture
@@ -838,7 +839,7 @@ TEST_F(ZobrazeniFormMys_, ANewGuideLineStartsAtTheActiveVertex) {
     const tBodCary relativni = A->DejBodCary(0, 1);
     ASSERT_GT(std::hypot(relativni.v.xx - vrchol.xx, relativni.v.yy - vrchol.yy), 0.5);
     QString x, y;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         QWidget *d = QApplication::activeModalWidget();
         ASSERT_NE(d, nullptr);
         x = d->findChild<QLineEdit *>("eStredX")->text();
@@ -876,7 +877,7 @@ TEST_F(ZobrazeniFormMys_, ShiftKeepsOlderGuideLinesBeyondTheLimit) {
     const auto pridej = [&](Qt::KeyboardModifiers mod, const char *y) {
         // The dialog opens with the line at the current position; the user types its Y and
         // confirms.
-        QTimer::singleShot(0, [y] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [y] {
             QWidget *d = QApplication::activeModalWidget();
             ASSERT_NE(d, nullptr);
             auto *e = d->findChild<QLineEdit *>("eStredY");

@@ -559,7 +559,7 @@ TEST_F(ZobrazeniForm_, PreruseneKresleniDokresliStejnyObraz) {
     // A request from a later part while the earlier one is pending.
     f->VyvolejPrekresleni(coPrvkyVybrane);
     for (int i = 0; i < 20 && f->PrekreslitOdCasti() != coPopredi; ++i) {
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         obraz = f->PaintBox()->grab().toImage();
     }
     ASSERT_EQ(f->PrekreslitOdCasti(), coPopredi) << f->PocetKresleni() << " paints, " << f->PocetPreruseni() << " interrupted";

@@ -17,6 +17,7 @@
 #include "PomocneTisku.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
+#include "common/ZaPripadu.h"
 #include "elements/landscape/Obrazek3D.h"
 #include "elements/landscape/Kresleni.h"
 #include "exchange/dxf/DxfList.h"
@@ -38,7 +39,7 @@ QImage StrankaPdf(tProjektSOblasti &p, const QTemporaryDir &adresar, const QStri
     std::function<void()> stiskni = [&] {
         auto *f = qobject_cast<TExportPdfForm *>(QApplication::activeModalWidget());
         if (!f) {
-            QTimer::singleShot(10, stiskni);
+            QTimer::singleShot(10, ZaPripadu::Kontext(), stiskni);
             return;
         }
         // No viewer is wanted here: the page is read below.
@@ -47,7 +48,7 @@ QImage StrankaPdf(tProjektSOblasti &p, const QTemporaryDir &adresar, const QStri
         stisknuto = !f->ePoExportuOtevrit->isChecked();
         QTest::mouseClick(f->btnExport, Qt::LeftButton);
     };
-    QTimer::singleShot(0, stiskni);
+    QTimer::singleShot(0, ZaPripadu::Kontext(), stiskni);
     if (!SpousteniTisku::Export_Pdf1(&p.pr, p.rt).Provedeno || !stisknuto) return {};
     QProcess pdftoppm;
     pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),

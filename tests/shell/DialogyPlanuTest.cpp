@@ -46,6 +46,7 @@
 #include "project/Vrstvy.h"
 #include "shell/ui/DialogyPlanu.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 #include "exchange/dxf/Dxf.h"
 #include "exchange/dxf/DxfList.h"
 #include <QDir>
@@ -80,7 +81,7 @@ void Klikni(QWidget *d, const char *jmeno) {
 // Drives the modal dialog of type D that the next call opens. Whatever the script leaves
 // open is closed with Storno, so a failed expectation cannot hang the test.
 template <typename D> void Ovladej(std::function<void(D *)> skript) {
-    QTimer::singleShot(0, [skript] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [skript] {
         QWidget *w = QApplication::activeModalWidget();
         auto *d = dynamic_cast<D *>(w);
         EXPECT_NE(d, nullptr) << "no dialog of the expected class is open";
@@ -275,7 +276,10 @@ TEST_F(DialogyPlanu_, WrongNumberKeepsTheDialogOpenAndStornoChangesNothing) {
         SCOPED_TRACE(c.nazev);
         zpravy.zaznamy.clear();
         bool zustalOtevreny = false, maFokus = false;
-        QTimer::singleShot(0, [&] {
+        // The answer captures this row's locals: when the row's dialog never opens, it goes with
+        // the row instead of answering the next row's dialog or the next case's.
+        QObject radek;
+        QTimer::singleShot(0, &radek, [&] {
             QWidget *d = QApplication::activeModalWidget();
             ASSERT_NE(d, nullptr);
             if (auto *t = qobject_cast<TTextKPrvkumForm *>(d)) Napis(t->eText, "Dub");
@@ -1128,7 +1132,8 @@ TEST_F(DialogyPlanu_, MoveRotateResizeDialogsFitTheScreenWithTheirTextsWhole) {
         SCOPED_TRACE(titulek);
         QStringList chyby;
         QString nazev;
-        QTimer::singleShot(0, [&] {
+        QObject odpovedKola;  // the answer goes with this turn of the loop, whose locals it captures
+        QTimer::singleShot(0, &odpovedKola, [&] {
             QWidget *d = QApplication::activeModalWidget();
             ASSERT_NE(d, nullptr);
             nazev = d->windowTitle();

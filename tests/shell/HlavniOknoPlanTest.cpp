@@ -106,6 +106,7 @@
 #include "project/SrafovaniVPudorysu.h"
 #include "common/Cekani.h"
 #include "common/UlozenyProjekt.h"
+#include "common/ZaPripadu.h"
 #include "shell/NedavneSoubory.h"
 #include <QComboBox>
 #include <QShortcut>
@@ -609,7 +610,7 @@ TEST_F(HlavniOknoPlan, NewLayoutComesLastInTheLayoutList) {
     }
     okno->show();
     bool dialog = false;
-    QTimer::singleShot(0, [&dialog] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&dialog] {
         auto *d = dynamic_cast<TRozvrzeniTiskuForm *>(QApplication::activeModalWidget());
         if (!d) {
             if (QWidget *w = QApplication::activeModalWidget()) w->close();
@@ -694,7 +695,7 @@ TEST_F(HlavniOknoPlan, TheMainWindowFitsASmallScreenAndThePlanKeepsHalfOfIt) {
         EXPECT_LE(minimum.width(), 1280);
         EXPECT_LE(minimum.height(), 800);
         okno->resize(1280, 800);
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         EXPECT_EQ(okno->size(), QSize(1280, 800));
         EXPECT_GE(mdi->width(), 640);
         EXPECT_GE(mdi->height(), 300);
@@ -841,7 +842,7 @@ TEST_F(HlavniOknoPlan, ALayoutWindowShowsItsSheetItsNameAndOnlyItsLayers) {
     ASSERT_TRUE(Cekani::Ukazano(f));
     EXPECT_TRUE(f->windowTitle().contains(u"rozvržení Výkres zahrady"_s)) << qPrintable(f->windowTitle());
     // Renamed in its parameters, the layout's window says so at once.
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [] {
         auto *d = dynamic_cast<TRozvrzeniTiskuForm *>(QApplication::activeModalWidget());
         if (!d) {
             if (QWidget *w = QApplication::activeModalWidget()) w->close();
@@ -860,7 +861,7 @@ TEST_F(HlavniOknoPlan, ALayoutWindowShowsItsSheetItsNameAndOnlyItsLayers) {
     const auto obraz = [f, pb] {
         f->Prekresli();
         pb->repaint();
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         return pb->grab().toImage();
     };
     const double kx = std::fabs(f->Platno().fKX);  // pixels a millimetre
@@ -934,7 +935,7 @@ TEST_F(HlavniOknoPlan, GuideLinesOfALayoutWindowBelongToTheLayout) {
     ASSERT_TRUE(listu);
     const auto obraz = [f] {
         f->PaintBox()->repaint();
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         return f->PaintBox()->grab().toImage();
     };
     const auto radek = [f](const QImage &img, double yMm) {
@@ -947,7 +948,7 @@ TEST_F(HlavniOknoPlan, GuideLinesOfALayoutWindowBelongToTheLayout) {
     };
     const QImage pred = obraz();
     bool videl = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *d = dynamic_cast<TVodiciCaraForm *>(QApplication::activeModalWidget());
         if (!d) {
             if (QWidget *w = QApplication::activeModalWidget()) w->close();
@@ -1013,7 +1014,7 @@ TEST_F(HlavniOknoPlan, GuideLineKeysChangeTheFileOnlyWithOneUndoStepInALayoutAnd
     // the base point's X typed in, then OK, or Storno.
     const auto klavesa = [&](Qt::Key k, bool ok, const char *stredX) {
         bool dialog = false;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
             auto *d = dynamic_cast<TVodiciCaraForm *>(QApplication::activeModalWidget());
             if (!d) return;
             dialog = true;
@@ -1113,7 +1114,8 @@ TEST_F(HlavniOknoPlan, GuideLineKeysChangeTheFileOnlyWithOneUndoStepInALayoutAnd
     };
     for (const tNeotoceno &c : neotocene) {
         SCOPED_TRACE(QKeySequence(c.klavesa).toString().toStdString());
-        QTimer::singleShot(0, [&] {
+        QObject odpovedKola;  // the answer goes with this turn of the loop, whose locals it captures
+        QTimer::singleShot(0, &odpovedKola, [&] {
             auto *d = dynamic_cast<TVodiciCaraForm *>(QApplication::activeModalWidget());
             if (!d) return;
             for (QLineEdit *e : {d->eStredX, d->eStredY, d->eVzdalenost}) {
@@ -1124,7 +1126,7 @@ TEST_F(HlavniOknoPlan, GuideLineKeysChangeTheFileOnlyWithOneUndoStepInALayoutAnd
             QTest::mouseClick(d->btnOk, Qt::LeftButton);
         });
         QTest::keyClick(f->PaintBox(), c.klavesa);
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         if (!QApplication::activeWindow()) QApplication::setActiveWindow(okno.get());
         const QByteArray pred = ulozeny();
         const int kroky = p->UndoZaznamy.AktPozice;
@@ -1345,7 +1347,7 @@ TEST_F(HlavniOknoPlan, NoteActionChecksAndStatusTheWindowsAskFor) {
     EXPECT_TRUE(poznamka->windowFlags() & Qt::WindowTransparentForInput);
     ted = ted.addMSecs(9999);
     poznamka->Krok();
-    QCoreApplication::processEvents();
+    Cekani::Obehni();
     EXPECT_TRUE(poznamka && poznamka->isVisible());
     ted = ted.addMSecs(1);
     poznamka->Krok();
@@ -1390,7 +1392,7 @@ TEST_F(HlavniOknoPlan, PlantDatabankOpensTheBrowserToBrowse) {
     EXPECT_TRUE(a->isEnabled());
     QString titulek, ok;
     bool stornoVidet = true;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *d = qobject_cast<TDbfDrevinyForm *>(QApplication::activeModalWidget());
         if (!d) return;
         titulek = d->windowTitle();
@@ -1423,7 +1425,8 @@ TEST_F(HlavniOknoPlan, TreeModelEntriesOpenTheirWindows) {
         EXPECT_EQ(a->text(), QString::fromUtf8(c.text));
         QString titulek;
         bool bezRostliny = false;
-        QTimer::singleShot(0, [&] {
+        QObject odpovedKola2;  // the answer goes with this turn of the loop, whose locals it captures
+        QTimer::singleShot(0, &odpovedKola2, [&] {
             QWidget *d = QApplication::activeModalWidget();
             if (!d) return;
             titulek = d->windowTitle();
@@ -1447,7 +1450,7 @@ TEST_F(HlavniOknoPlan, PlantQuizOpensInTestingMode) {
     EXPECT_EQ(a->text(), u"Poznávání rostlin, zkoušení..."_s);
     QString titulek;
     bool zkouseni = false, startMozny = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *d = qobject_cast<TZkouseniForm *>(QApplication::activeModalWidget());
         if (!d) return;
         titulek = d->windowTitle();
@@ -1468,7 +1471,7 @@ TEST_F(HlavniOknoPlan, UserTexturesOpenTheManagerMode) {
     EXPECT_TRUE(a->isEnabled());
     QString titulek;
     bool jenVlastni = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *d = qobject_cast<TMaterialVyberForm *>(QApplication::activeModalWidget());
         if (!d) return;
         titulek = d->windowTitle();
@@ -1492,7 +1495,8 @@ TEST_F(HlavniOknoPlan, ConiferAtlasEntryEditsTheAtlasFoldersAndMarksTheAlbum) {
     for (bool potvrdit : {false, true}) {
         QString titulek;
         int radku = -1;
-        QTimer::singleShot(0, [&] {
+        QObject odpovedKola3;  // the answer goes with this turn of the loop, whose locals it captures
+        QTimer::singleShot(0, &odpovedKola3, [&] {
             auto *d = qobject_cast<TAdresareFotekForm *>(QApplication::activeModalWidget());
             if (!d) return;
             titulek = d->windowTitle();
@@ -1714,7 +1718,8 @@ TEST_F(HlavniOknoPlan, CtrlUOpensTheLineStylesOnTheSelectedElementsCategory) {
         okno->activateWindow();
         ASSERT_TRUE(Cekani::Aktivni(okno.get()));
         QString titulek;
-        QTimer::singleShot(0, [&] {
+        QObject odpovedKola4;  // the answer goes with this turn of the loop, whose locals it captures
+        QTimer::singleShot(0, &odpovedKola4, [&] {
             QWidget *w = QApplication::activeModalWidget();
             titulek = w ? w->windowTitle() : u"-"_s;
             auto *d = dynamic_cast<TKategorieForm *>(w);
@@ -1864,7 +1869,7 @@ TEST_F(HlavniOknoPlan, TheToolButtonAndThePaneTellWhatTheLeftButtonDoes) {
 
     // The pan tool picked from the button's menu: the window, the check and the button follow.
     bool vybrano = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!m) return;
         QAction *posun = okno->Akce(u"aObsluhaPosunVykresu"_s);
@@ -2182,7 +2187,7 @@ TEST_F(HlavniOknoPlan, ThePrinterSetUpIsThePrinterTheLayoutsArePrintedWith) {
         bool zavreno = false;
         QMenu *soubor = okno->findChild<QMenu *>(u"mSoubor"_s);
         QAction *tisk = okno->Akce(u"aTisk"_s);
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
             auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             if (!m) return;
             QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(tisk).center());
@@ -2190,14 +2195,14 @@ TEST_F(HlavniOknoPlan, ThePrinterSetUpIsThePrinterTheLayoutsArePrintedWith) {
         std::function<void()> precti = [&] {
             QWidget *d = QApplication::activeModalWidget();
             if (!d || d->windowTitle() != u"Tisk rozvržení tisku"_s) {
-                QTimer::singleShot(20, precti);
+                QTimer::singleShot(20, ZaPripadu::Kontext(), precti);
                 return;
             }
             papir = RadekFormulare(d, u"Rozměry papíru:"_s);
             d->close();
             zavreno = true;
         };
-        QTimer::singleShot(20, precti);
+        QTimer::singleShot(20, ZaPripadu::Kontext(), precti);
         QMenuBar *mb = okno->menuBar();
         QTest::mouseClick(mb, Qt::LeftButton, {}, mb->actionGeometry(soubor->menuAction()).center());
         EXPECT_EVENTUALLY(zavreno);
@@ -2212,7 +2217,7 @@ TEST_F(HlavniOknoPlan, ThePrinterSetUpIsThePrinterTheLayoutsArePrintedWith) {
     ASSERT_TRUE(nastaveni);
     EXPECT_FALSE(nastaveni->isVisible());
     bool potvrzeno = false;
-    QTimer::singleShot(50, [&] {
+    QTimer::singleShot(50, ZaPripadu::Kontext(), [&] {
         QWidget *d = QApplication::activeModalWidget();
         if (!d) return;
         auto *nasirku = d->findChild<QRadioButton *>(u"landscape"_s);
@@ -2499,7 +2504,7 @@ void HlavniOknoPlan::UmistiKruzniciVedleVybraneho(uint8_t dalsiOkna) {
     ASSERT_EQ(p->Vyber.Count(), 1);
     const int pocet = p->VsechnyPrvky.Count();
     bool dialog = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         QWidget *d = QApplication::activeModalWidget();
         auto *ok = d ? d->findChild<QPushButton *>(u"OK"_s) : nullptr;
         if (!ok) {
@@ -2514,7 +2519,7 @@ void HlavniOknoPlan::UmistiKruzniciVedleVybraneho(uint8_t dalsiOkna) {
     kruznice->trigger();
     ASSERT_TRUE(dialog);
     ASSERT_EQ(p->VsechnyPrvky.Count(), pocet + 1);
-    QCoreApplication::processEvents();
+    Cekani::Obehni();
     const QImage po = pb->grab().toImage();
     // Both flags unselected now, drawn as before the click.
     for (const tBod &m : mista) EXPECT_EQ(okoli(po, m), okoli(pred, m));
@@ -2570,7 +2575,8 @@ TEST_F(HlavniOknoPlan, ANewElementPlacedByAClickOrADragGoesWithOneUndo) {
             SCOPED_TRACE(std::string(nazev) + (gesto == Klik ? " placed by a click" : " placed by a drag"));
             const int pocet = p->VsechnyPrvky.Count();
             bool dialog = false;
-            QTimer::singleShot(0, [&] {
+            QObject odpovedKola5;  // the answer goes with this turn of the loop, whose locals it captures
+            QTimer::singleShot(0, &odpovedKola5, [&] {
                 QWidget *d = QApplication::activeModalWidget();
                 auto *ok = d ? d->findChild<QPushButton *>(u"OK"_s) : nullptr;
                 if (!ok) {
@@ -2726,7 +2732,7 @@ TEST_F(HlavniOknoPlan, DateAndTimeButtonsOfTheBarChangeTheProjectAndItsPanes) {
         auto *b = okno->statusBar()->findChild<QToolButton *>(QString::fromLatin1(jmeno));
         ASSERT_TRUE(b) << jmeno;
         QTest::mouseMove(b, b->rect().center());
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         ASSERT_TRUE(b->isVisible()) << jmeno;
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
         QCoreApplication::processEvents();
@@ -2893,7 +2899,8 @@ TEST_F(HlavniOknoPlan, ProjectDialogsFitTheScreenWithTheirTextsWhole) {
         QString nazev;
         QStringList chyby;
         bool otevren = false;
-        QTimer::singleShot(0, [&] {
+        QObject odpovedKola6;  // the answer goes with this turn of the loop, whose locals it captures
+        QTimer::singleShot(0, &odpovedKola6, [&] {
             QWidget *d = QApplication::activeModalWidget();
             ASSERT_NE(d, nullptr);
             otevren = true;
@@ -2973,7 +2980,7 @@ namespace {
 // Answers the scale dialog the way a user does: checks what it opened with, types the
 // given keys one by one into whatever has the focus, and clicks OK.
 void OdpovezMeritko(QString &otevreno, const QString &klavesy, bool f4) {
-    QTimer::singleShot(0, [&otevreno, klavesy, f4] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&otevreno, klavesy, f4] {
         auto *d = dynamic_cast<TVyberMeritkaForm *>(QApplication::activeModalWidget());
         if (!d) {
             if (QWidget *w = QApplication::activeModalWidget()) w->close();
@@ -3183,7 +3190,7 @@ TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
         {"by kind (Ctrl+Shift+K), the kind offered taken",
          [&] {
              QString nabidnuto;
-             QTimer::singleShot(0, [&] {
+             QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
                  auto *d = dynamic_cast<TVyberKategoriiPrvkuForm *>(QApplication::activeModalWidget());
                  if (!d) {
                      if (QWidget *w = QApplication::activeModalWidget()) w->close();
@@ -3202,7 +3209,7 @@ TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
         {"find text (Ctrl+F) in the plan, then in the layout: the layout's first found",
          [&] {
              const auto najdi = [&](TZobrazeniForm *w) {
-                 QTimer::singleShot(0, [&] {
+                 QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
                      auto *d = dynamic_cast<TNajitTextForm *>(QApplication::activeModalWidget());
                      if (!d) {
                          ADD_FAILURE() << "no find dialog: "
@@ -3277,7 +3284,7 @@ TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
         // which the layout shows from then on: select all takes it, and D with it.
         {"Prvky → Kružnice, OK, then select all",
          [&] {
-             QTimer::singleShot(0, [&] {
+             QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
                  QWidget *d = QApplication::activeModalWidget();
                  auto *ok = d ? d->findChild<QPushButton *>(u"OK"_s) : nullptr;
                  if (!ok) {
@@ -3514,7 +3521,7 @@ TEST_F(HlavniOknoPlan, SymbolsChangedFromAPlantDialogRedrawThePlans) {
     TZnackaRostlinyFrame::NastavVyber(vyber);
     ASSERT_TRUE(vyber);
     dialogy.odpovedi = {1};
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [] {
         auto *f = qobject_cast<TZnackyForm *>(QApplication::activeModalWidget());
         ASSERT_NE(f, nullptr);
         f->bOdstranit->click();
@@ -4127,7 +4134,7 @@ TEST_F(HlavniOknoPlan, DraggingAJoinedPathOrItsJunctionUndoesAndRedoesByteForByt
         {"A moved half a metre north through \"Posun prvků...\"",
          [&] {
              vyber(4, 10);
-             QTimer::singleShot(0, [] {
+             QTimer::singleShot(0, ZaPripadu::Kontext(), [] {
                  auto *d = dynamic_cast<TPosunPrvkuForm *>(QApplication::activeModalWidget());
                  ASSERT_TRUE(d);
                  for (auto [e, t] : {std::pair{d->ePosunX, "0"}, std::pair{d->ePosunY, "0.5"}}) {
@@ -4142,7 +4149,7 @@ TEST_F(HlavniOknoPlan, DraggingAJoinedPathOrItsJunctionUndoesAndRedoesByteForByt
         {"A turned by 5 degrees about its far end through \"Otočení prvků...\"",
          [&] {
              vyber(4, 10);
-             QTimer::singleShot(0, [] {
+             QTimer::singleShot(0, ZaPripadu::Kontext(), [] {
                  auto *d = dynamic_cast<TOtoceniPrvkuForm *>(QApplication::activeModalWidget());
                  ASSERT_TRUE(d);
                  for (auto [e, t] : {std::pair{d->eUhel, "5"}, std::pair{d->eStredX, "0"}, std::pair{d->eStredY, "10"}}) {
@@ -4157,7 +4164,7 @@ TEST_F(HlavniOknoPlan, DraggingAJoinedPathOrItsJunctionUndoesAndRedoesByteForByt
         {"C made 0.9 times its size through \"Změna velikosti prvků...\"",
          [&] {
              vyber(10, 4);
-             QTimer::singleShot(0, [] {
+             QTimer::singleShot(0, ZaPripadu::Kontext(), [] {
                  auto *d = dynamic_cast<TZmenaVelikostiPrvkuForm *>(QApplication::activeModalWidget());
                  ASSERT_TRUE(d);
                  QTest::mouseClick(d->eKoeficient, Qt::LeftButton);
@@ -4170,7 +4177,7 @@ TEST_F(HlavniOknoPlan, DraggingAJoinedPathOrItsJunctionUndoesAndRedoesByteForByt
         {"D, joined to the paved area, moved half a metre south through \"Posun prvků...\"",
          [&] {
              vyber(50, 10);
-             QTimer::singleShot(0, [] {
+             QTimer::singleShot(0, ZaPripadu::Kontext(), [] {
                  auto *d = dynamic_cast<TPosunPrvkuForm *>(QApplication::activeModalWidget());
                  ASSERT_TRUE(d);
                  for (auto [e, t] : {std::pair{d->ePosunX, "0"}, std::pair{d->ePosunY, "-0.5"}}) {
@@ -4324,7 +4331,7 @@ TEST_F(HlavniOknoPlan, AFreePathEndJoinedByAJunctionOrAreaChangeUndoesToLinksHel
         QTest::keyClicks(pole, text);
     };
     const auto posun = [&](const char *dx, const char *dy) {
-        QTimer::singleShot(0, [&napis, dx, dy] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&napis, dx, dy] {
             auto *dlg = dynamic_cast<TPosunPrvkuForm *>(QApplication::activeModalWidget());
             ASSERT_TRUE(dlg);
             napis(dlg->ePosunX, QString::fromLatin1(dx));
@@ -4335,7 +4342,7 @@ TEST_F(HlavniOknoPlan, AFreePathEndJoinedByAJunctionOrAreaChangeUndoesToLinksHel
     };
     // The element's own dialog (F2), its reach typed anew.
     const auto dosah = [&](const QString &hodnota) {
-        QTimer::singleShot(0, [&napis, hodnota] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&napis, hodnota] {
             QWidget *dlg = QApplication::activeModalWidget();
             QLineEdit *pole = nullptr;
             if (auto *k = dynamic_cast<TKrizovatkaForm *>(dlg)) pole = k->eDosah;

@@ -52,6 +52,7 @@
 #include "shell/ui/UvodniObrazovkaForm.h"
 #include "shell/ui/HlavniOkno.h"
 #include "common/Registrovano.h"
+#include "common/ZaPripadu.h"
 
 using namespace Qt::StringLiterals;
 
@@ -501,7 +502,7 @@ TEST_F(HlavniOknoSoubory, AgeNoteAtTheFirstShow) {
     THlavniOkno::NastavDnes({});
     // "O programu" from the help menu names the same day.
     QString verze;
-    QTimer::singleShot(0, [&verze] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&verze] {
         if (auto *f = qobject_cast<TOProgramuForm *>(QApplication::activeModalWidget())) {
             verze = f->lVerze->text();
             f->reject();
@@ -1021,12 +1022,12 @@ struct tOdpovedUlozeni {
     QString slozka, navrh;
     bool videno = false;
     void Priprav(const QString &jmeno) {
-        QTimer::singleShot(0, [this, jmeno] { Odpovez(jmeno); });
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [this, jmeno] { Odpovez(jmeno); });
     }
     void Odpovez(const QString &jmeno) {
         auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (!d) {
-            QTimer::singleShot(10, [this, jmeno] { Odpovez(jmeno); });
+            QTimer::singleShot(10, ZaPripadu::Kontext(), [this, jmeno] { Odpovez(jmeno); });
             return;
         }
         videno = true;
@@ -1210,7 +1211,8 @@ TEST_F(HlavniOknoSoubory, AnyNameLinuxAllowsIsSavedAndOpenedThroughTheFileDialog
         tProjekt *p = okno->Projekt(okno->PocetProjektu() - 1);
         p->SetZmeneno(true);
         bool ulozeno = false;
-        QTimer::singleShot(0, [&] {
+        QObject odpovedKola;  // the answer goes with this turn of the loop, whose locals it captures
+        QTimer::singleShot(0, &odpovedKola, [&] {
             ASSERT_TRUE(Cekani::Dockej([&] { return dialog() != nullptr; }));
             QFileDialog *d = dialog();
             auto *radek = d->findChild<QLineEdit *>(u"fileNameEdit"_s);
@@ -1233,7 +1235,8 @@ TEST_F(HlavniOknoSoubory, AnyNameLinuxAllowsIsSavedAndOpenedThroughTheFileDialog
         ASSERT_EQ(okno->PocetProjektu(), 0);
 
         bool vybrano = false;
-        QTimer::singleShot(0, [&] {
+        QObject odpovedKola2;  // the answer goes with this turn of the loop, whose locals it captures
+        QTimer::singleShot(0, &odpovedKola2, [&] {
             ASSERT_TRUE(Cekani::Dockej([&] { return dialog() != nullptr; }));
             QFileDialog *d = dialog();
             d->setDirectory(koren);
@@ -1307,7 +1310,8 @@ TEST_F(HlavniOknoSoubory, ANameEndingInASlashGoesIntoItsFolderInTheFileDialogs) 
         bool otevrenDal = false;
         QString kde;
         bool ulozenoUvnitr = false;
-        QTimer::singleShot(0, [&] {
+        QObject odpovedKola3;  // the answer goes with this turn of the loop, whose locals it captures
+        QTimer::singleShot(0, &odpovedKola3, [&] {
             ASSERT_TRUE(Cekani::Dockej([&] { return dialog() != nullptr; }));
             QFileDialog *d = dialog();
             d->setDirectory(koren);

@@ -414,7 +414,7 @@ TEST_F(HlavniOknoStavovyRadek, ButtonsOfTheBarWorkUnderARealPointer) {
     QMenu *m = okno->Nabidka(u"mVyberSouradnehoSystemu"_s);
     ASSERT_TRUE(b && m);
     QTest::mouseMove(b, b->rect().center());
-    QCoreApplication::processEvents();
+    Cekani::Obehni();
     ASSERT_TRUE(b->isVisible());
     QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
     ASSERT_TRUE(m->isVisible());
@@ -425,7 +425,7 @@ TEST_F(HlavniOknoStavovyRadek, ButtonsOfTheBarWorkUnderARealPointer) {
     QCoreApplication::processEvents();
     EXPECT_EQ(okno->statusBar()->currentMessage(), jtsk->statusTip());
     QTest::keyClick(m, Qt::Key_Escape);
-    QCoreApplication::processEvents();
+    Cekani::Obehni();
     EXPECT_FALSE(m->isVisible());
     EXPECT_EQ(okno->statusBar()->currentMessage().toStdString(), "");
     EXPECT_EQ(vseVidet(), "");

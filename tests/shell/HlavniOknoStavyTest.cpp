@@ -34,6 +34,7 @@
 #include "shell/Akce.h"
 #include "shell/StavAkci.h"
 #include "shell/ui/HlavniOkno.h"
+#include "common/Cekani.h"
 
 using namespace Qt::StringLiterals;
 
@@ -658,7 +659,7 @@ TEST_F(HlavniOknoStavy, CoordinatesPanelTakesTextsThatFitWithoutALayout) {
     const int siroky = l->width();
     rozvrzeni.Pocet = 0;
     okno->UkazSouradnice(u"0.045 s (hotovo)"_s);
-    QCoreApplication::processEvents();
+    Cekani::Obehni();
     EXPECT_EQ(rozvrzeni.Pocet, 0);
     EXPECT_EQ(l->width(), siroky);
 }

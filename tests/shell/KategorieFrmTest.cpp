@@ -16,6 +16,7 @@
 #include "common/Cekani.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
+#include "common/ZaPripadu.h"
 #include "core/Chyby.h"
 #include "project/Projekt.h"
 #include "project/SchemaCar.h"
@@ -94,7 +95,7 @@ TEST(KategorieFrm, UpravitActsOnNoCategoryTheUserUnmarked) {
     const auto vNabidce = [](TKategorieForm &f) {
         QTableView *g = f.Grid;
         bool nabidka = false;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
             auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             if (!m) return;
             nabidka = true;
@@ -168,7 +169,7 @@ TEST(KategorieFrm, UpravitActsOnNoCategoryTheUserUnmarked) {
 
 namespace {
 template <typename D> void ZavriPo(QString *titulek, bool ok) {
-    QTimer::singleShot(0, [titulek, ok] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [titulek, ok] {
         auto *d = dynamic_cast<D *>(QApplication::activeModalWidget());
         if (!d) return;
         *titulek = d->windowTitle();

@@ -10,7 +10,11 @@
 // (a number one more, a text a character longer), picked (the next entry of a list, a spin box
 // or slider one step on), ticked (a check box, another radio button of its group), given
 // another colour through its swatch or another material through its button (the material
-// chooser it opens turned from a texture to colours, or given another colour), or given another
+// chooser it opens turned from a texture to colours, or given another colour; a swatch button
+// clicked and another colour of the picker it opens chosen), typed into at its end (a note of
+// several lines), reordered (a row of the list beside "Nahoru" or "Dolů" clicked, then the
+// button), typed into a cell (a table's first cell that takes typing: clicked, F2, the new text
+// typed, Enter), or given another
 // choice in the picker a button opens ("Upravit..." of a hatch, "Barva písma a čar...", a
 // surface, ...: its first field that takes a change, else its list's next entry, then its OK);
 // then OK. The project must then save otherwise, take one undo step and show itself changed in the status bar;
@@ -37,6 +41,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,7 +52,9 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QTest>
 #include <QTimer>
@@ -289,10 +296,70 @@ inline bool OteviraVyber(QWidget *w) {
     return true;
 }
 
+// A colour swatch of a settings dialog: a button that shows its colour and opens the colour
+// picker (the layout's and the print area's colours), not the program's tBarva.
+inline bool JeVzorek(QWidget *w) {
+    auto *b = qobject_cast<QPushButton *>(w);
+    return b && b->property("barvaBgra").isValid();
+}
+
+// A note of several lines the user types into.
+inline bool JeViceradkove(QWidget *w) { return qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QTextEdit *>(w); }
+inline QString TextViceradkoveho(QWidget *w) {
+    if (auto *e = qobject_cast<QPlainTextEdit *>(w)) return e->toPlainText();
+    if (auto *e = qobject_cast<QTextEdit *>(w)) return e->toPlainText();
+    return {};
+}
+
+// A button that moves the marked row of the list beside it one place up or down.
+inline bool JePosun(QWidget *w) {
+    auto *b = qobject_cast<QAbstractButton *>(w);
+    if (!b || qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b)) return false;
+    const QString t = b->text().remove(QLatin1Char('&')).trimmed();
+    return t == QStringLiteral("Nahoru") || t == QStringLiteral("Dolů");
+}
+inline bool PosunNahoru(QWidget *w) { return qobject_cast<QAbstractButton *>(w)->text().remove(QLatin1Char('&')).trimmed() == QStringLiteral("Nahoru"); }
+// The list such a button moves the rows of: the one beside it in its group.
+inline QAbstractItemView *SeznamPosunu(QWidget *b) {
+    for (QWidget *r = b->parentWidget(); r && !r->isWindow(); r = r->parentWidget())
+        for (QAbstractItemView *l : r->findChildren<QAbstractItemView *>())
+            if (l->window() == b->window() && l->model()) return l;
+    return nullptr;
+}
+// The rows of a list as it shows them, in its order.
+inline QString PoradiRadku(QAbstractItemView *l) {
+    if (!l || !l->model()) return QStringLiteral("(no list)");
+    QStringList r;
+    for (int i = 0; i < l->model()->rowCount(); ++i) r << l->model()->index(i, 0).data().toString();
+    return r.join(QLatin1Char('|'));
+}
+
+// A table whose cells the user types into (edited in place, not through a dialog of its own):
+// its first such cell, or an invalid index.
+inline QModelIndex PrvniUpravitelna(QWidget *w) {
+    auto *t = qobject_cast<QTableView *>(w);
+    if (!t || !t->model()) return {};
+    if (!(t->editTriggers() & (QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed)))
+        return {};
+    QAbstractItemModel *m = t->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (t->isRowHidden(r) || t->isColumnHidden(c)) continue;
+            else if (const QModelIndex i = m->index(r, c); m->flags(i) & Qt::ItemIsEditable) return i;
+    return {};
+}
+inline QString ObsahTabulky(QAbstractItemView *t) {
+    QStringList r;
+    for (int i = 0; i < t->model()->rowCount(); ++i)
+        for (int c = 0; c < t->model()->columnCount(); ++c) r << t->model()->index(i, c).data().toString();
+    return r.join(QLatin1Char('|'));
+}
+
 // The fields of a dialog, in the order the dialog made them (the same each time it opens):
 // text fields (not those inside a spin box or a list of choices), spin boxes, lists of
 // choices, check boxes, radio buttons, sliders, colour swatches, material buttons and the
-// buttons that open pickers of the dialog's own window, outside tables and lists.
+// buttons that open pickers of the dialog's own window, outside tables and lists; notes of
+// several lines, the buttons that reorder a list, tables whose cells take typing.
 inline std::vector<QWidget *> PoleDialogu(QDialog &d) {
     std::vector<QWidget *> pole;
     for (QWidget *w : d.findChildren<QWidget *>()) {
@@ -304,8 +371,8 @@ inline std::vector<QWidget *> PoleDialogu(QDialog &d) {
         if (vSeznamu) continue;
         if (qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w) ||
             qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w) || qobject_cast<tBarva *>(w) ||
-            qobject_cast<TfrMaterialUkazkaFrame *>(w) || OteviraVyber(w) ||
-            (qobject_cast<QAbstractSlider *>(w) && !qobject_cast<QScrollBar *>(w)))
+            qobject_cast<TfrMaterialUkazkaFrame *>(w) || OteviraVyber(w) || JeVzorek(w) || JeViceradkove(w) || JePosun(w) ||
+            PrvniUpravitelna(w).isValid() || (qobject_cast<QAbstractSlider *>(w) && !qobject_cast<QScrollBar *>(w)))
             pole.push_back(w);
     }
     return pole;
@@ -327,10 +394,17 @@ inline QString JmenoPole(QWidget *w) {
 }
 
 inline bool Dostupne(QWidget *w) {
+    // A button that moves a row waits greyed until a row is marked, which the change does first.
+    if (JePosun(w)) {
+        QAbstractItemView *l = SeznamPosunu(w);
+        return w->isVisible() && l && l->isVisible() && l->isEnabled() && l->model()->rowCount() > 1;
+    }
     if (!w->isVisible() || !w->isEnabled()) return false;
     if (auto *e = qobject_cast<QLineEdit *>(w)) return !e->isReadOnly();
     if (auto *s = qobject_cast<QAbstractSpinBox *>(w)) return !s->isReadOnly();
     if (auto *c = qobject_cast<QComboBox *>(w)) return c->count() > 1 || (c->isEditable() && c->lineEdit());
+    if (auto *e = qobject_cast<QPlainTextEdit *>(w)) return !e->isReadOnly();
+    if (auto *e = qobject_cast<QTextEdit *>(w)) return !e->isReadOnly();
     return true;
 }
 
@@ -371,6 +445,10 @@ inline QString Hodnota(QWidget *w) {
     if (auto *s = qobject_cast<QAbstractSpinBox *>(w)) return s->text();
     if (auto *c = qobject_cast<QComboBox *>(w)) return QString::number(c->currentIndex()) + QLatin1Char('|') + c->currentText();
     if (OteviraVyber(w)) return gVybrano;
+    if (JeVzorek(w)) return QStringLiteral("colour %1").arg(w->property("barvaBgra").toUInt(), 8, 16, QLatin1Char('0'));
+    if (JePosun(w)) return PoradiRadku(SeznamPosunu(w));
+    if (JeViceradkove(w)) return TextViceradkoveho(w);
+    if (PrvniUpravitelna(w).isValid()) return ObsahTabulky(qobject_cast<QAbstractItemView *>(w));
     if (auto *b = qobject_cast<QAbstractButton *>(w)) return QString::number(b->isChecked());
     if (auto *s = qobject_cast<QAbstractSlider *>(w)) return QString::number(s->value());
     if (auto *b = qobject_cast<tBarva *>(w)) return QStringLiteral("%1/%2").arg(b->GetBarva()).arg(b->GetBarvaBgra());
@@ -550,9 +628,13 @@ inline bool JinyVyber(QDialog &v) {
             QCoreApplication::processEvents();
             if (!Dostupne(f)) continue;
             if (auto *r = qobject_cast<QRadioButton *>(f); r && r->isChecked()) continue;
+            // A picker's notes, orders and tables are its own; the first field it offers to pick with
+            // is enough.
+            if (JeViceradkove(f) || JePosun(f) || PrvniUpravitelna(f).isValid()) continue;
             const QPointer<QWidget> p(f);
             const QString pred = Hodnota(f);
             if (auto *b = qobject_cast<tBarva *>(f)) KlikniAOdpovez(b, b->rect().center(), JinaBarva);
+            else if (JeVzorek(f)) KlikniAOdpovez(f, f->rect().center(), JinaBarva);
             else if (auto *m = qobject_cast<TfrMaterialUkazkaFrame *>(f)) KlikniAOdpovez(m->btnMaterial, m->btnMaterial->rect().center(), JinyMaterial);
             else if (OteviraVyber(f)) {
                 const QString venku = std::exchange(gVybrano, QString());
@@ -620,6 +702,46 @@ inline void JinaPolozkaNabidky(QMenu &m) {
     else if (m.isVisible()) m.close();
 }
 
+// A table's first cell that takes typing, changed as the user changes it: a click on the cell,
+// F2 (or a double click where the table takes no keys), the new value in the editor that opens
+// (a number the pokus-th way, a list's next entry, a box one step on), Enter.
+inline bool ZmenBunku(QAbstractItemView *t, const QModelIndex &i, int pokus) {
+    t->scrollTo(i);
+    QCoreApplication::processEvents();
+    const QPoint bod = t->visualRect(i).center();
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, bod);
+    if (t->editTriggers() & QAbstractItemView::EditKeyPressed) {
+        t->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(t, Qt::Key_F2);
+    } else {
+        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, bod);
+    }
+    QWidget *editor = nullptr;
+    for (QWidget *c : t->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (c->isVisible() && (qobject_cast<QLineEdit *>(c) || qobject_cast<QAbstractSpinBox *>(c) || qobject_cast<QComboBox *>(c))) editor = c;
+    if (!editor) return false;
+    QLineEdit *e = qobject_cast<QLineEdit *>(editor);
+    if (auto *s = qobject_cast<QAbstractSpinBox *>(editor); s && pokus > 0) e = s->findChild<QLineEdit *>();
+    if (e) {
+        const QString novy = JinyText(e->text(), pokus);
+        if (novy.isEmpty()) {
+            QTest::keyClick(editor, Qt::Key_Escape);
+            return false;
+        }
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, novy);
+    } else if (pokus > 0) {
+        QTest::keyClick(editor, Qt::Key_Escape);
+        return false;
+    } else if (auto *s = qobject_cast<QAbstractSpinBox *>(editor)) {
+        QTest::keyClick(s, Qt::Key_Up);
+    } else if (auto *c = qobject_cast<QComboBox *>(editor)) {
+        QTest::keyClick(c, c->currentIndex() + 1 < c->count() ? Qt::Key_Down : Qt::Key_Up);
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
+    return true;
+}
+
 // The one field changed by the user's means, the pokus-th way of its kind (a number typed:
 // one more, then half, ...); false when the change did not take (or no way is left).
 inline bool ZmenPole(tZahradaVHlavnimOkne &z, QWidget *pole, int pokus) {
@@ -630,8 +752,36 @@ inline bool ZmenPole(tZahradaVHlavnimOkne &z, QWidget *pole, int pokus) {
         const QString novy = JinyText(e->text(), pokus);
         if (novy.isEmpty()) return false;
         Napis(e, novy);
+    } else if (const QModelIndex i = PrvniUpravitelna(w); i.isValid()) {
+        if (!ZmenBunku(qobject_cast<QAbstractItemView *>(w), i, pokus)) return false;
     } else if (pokus > 0) {
         return false;
+    } else if (JeVzorek(w)) {
+        z.Vnorene = JinaBarva;
+        QTest::mouseClick(qobject_cast<QPushButton *>(w), Qt::LeftButton);
+        if (w && Hodnota(w) == pred) QTest::mouseClick(qobject_cast<QPushButton *>(w), Qt::LeftButton);
+        z.Vnorene = {};
+    } else if (JePosun(w)) {
+        // The row that can move: the last for "Nahoru", the first for "Dolů", marked by a click.
+        QAbstractItemView *l = SeznamPosunu(w);
+        QAbstractItemModel *m = l->model();
+        int sloupec = 0;
+        while (sloupec + 1 < m->columnCount() && l->visualRect(m->index(0, sloupec)).isEmpty()) ++sloupec;
+        const QModelIndex radek = m->index(PosunNahoru(w) ? m->rowCount() - 1 : 0, sloupec);
+        l->scrollTo(radek);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(radek).center());
+        QCoreApplication::processEvents();
+        if (w && w->isEnabled()) QTest::mouseClick(qobject_cast<QAbstractButton *>(w), Qt::LeftButton);
+    } else if (JeViceradkove(w)) {
+        // A click into the note, to its end, a new line typed (with a Czech letter).
+        auto *a = qobject_cast<QAbstractScrollArea *>(w);
+        QTest::mouseClick(a->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_Return);
+        QTest::keyClicks(w, QStringLiteral("Zkou"));
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QStringLiteral("š"), Qt::NoModifier);
+        QTest::keyClicks(w, QStringLiteral("ka"));
     } else if (auto *c = qobject_cast<QComboBox *>(w)) {
         if (c->count() > 1) {
             // The next entry, or one further that reads otherwise (a list one may type into
@@ -1044,8 +1194,11 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
         for (qsizetype i = 0; i < jmena.size(); ++i) {
             if (okna3D && poradiPole++ % size_t(dilu) != size_t(dil)) continue;
             const QString kde = kdeDialog + QStringLiteral(" | ") + jmena[i];
-            // ZPET_POLE narrows a run to the fields whose description holds it, to look at one.
-            if (const QString jen = qEnvironmentVariable("ZPET_POLE"); !jen.isEmpty() && !kde.contains(jen)) continue;
+            // ZPET_POLE narrows a run to the fields whose description holds it (or one of its parts
+            // between "|"), to look at a few.
+            if (const QStringList jen = qEnvironmentVariable("ZPET_POLE").split(QLatin1Char('|'), Qt::SkipEmptyParts);
+                !jen.isEmpty() && std::none_of(jen.cbegin(), jen.cend(), [&kde](const QString &c) { return kde.contains(c); }))
+                continue;
             if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "field: %s\n", qPrintable(kde));
             tridyVidene.insert(trida);
             gVybrano.clear();

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ZaznamDialogu.h"
+#include "common/ZaPripadu.h"
 #include "core/Chyby.h"
 #include "core/Slozky.h"
 #include "shell/HttpUtil.h"
@@ -367,7 +368,7 @@ TEST_F(OdeslaniInformaciDialog, MainWindowMenuOpensTheDialog) {
     ASSERT_TRUE(a);
     EXPECT_TRUE(a->isEnabled());
     bool otevren = false;
-    QTimer::singleShot(0, [&otevren] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&otevren] {
         auto *f = qobject_cast<TOdeslaniInformaciOPocitaciForm *>(QApplication::activeModalWidget());
         if (!f) {
             if (QWidget *w = QApplication::activeModalWidget()) w->close();

@@ -65,6 +65,7 @@
 #include "shell/ui/DialogyPlanu.h"
 #include "shell/ui/HlavniOkno.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 using namespace Qt::StringLiterals;
 
@@ -81,7 +82,7 @@ struct tZaznamCisloStavby : tZaznamProjektu {
 // Runs the script on the modal dialog of type D that the next call opens; whatever is left
 // open then is cancelled, so a failed expectation cannot hang the test.
 template <typename D> void OvladejDialogStavby(std::function<void(D *)> skript) {
-    QTimer::singleShot(0, [skript] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [skript] {
         auto *d = dynamic_cast<D *>(QApplication::activeModalWidget());
         EXPECT_NE(d, nullptr) << "no dialog of the expected class is open";
         if (d) skript(d);
@@ -170,7 +171,7 @@ TEST_F(StavbaVPlanu, AWindowAddedThroughThePlanSurvivesUndoRedoAndReopening) {
     while (sw && !qobject_cast<QMdiSubWindow *>(sw)) sw = sw->parentWidget();
     ASSERT_NE(sw, nullptr);
     sw->showMaximized();
-    QApplication::processEvents();
+    Cekani::Obehni();
     ASSERT_TRUE(plan->PaintBox()->isVisible());
     ASSERT_GT(plan->PaintBox()->height(), 200);
     const QString soubor = dir.filePath(u"Dům.prj"_s);
@@ -323,7 +324,7 @@ TEST_F(StavbaVPlanu, WindowsAndDoorsGoWithTheirWallsWhenTheBuildingIsFlippedOrTu
     QWidget *pb = plan->PaintBox();
     plan->NastavMeritko(100);
     pb->repaint();
-    QApplication::processEvents();
+    Cekani::Obehni();
     double sx = 0, sy = 0;
     plan->Platno().TransPrjXyDouble(pb->width() / 2.0, pb->height() / 2.0, sx, sy);
 
@@ -375,7 +376,7 @@ TEST_F(StavbaVPlanu, WindowsAndDoorsGoWithTheirWallsWhenTheBuildingIsFlippedOrTu
         q->Deselect(plan);
         plan->VyvolejPrekresleni(coPrazdnaPlocha);
         pb->repaint();
-        QApplication::processEvents();
+        Cekani::Obehni();
         const QImage o = pb->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRgb pozadi = o.pixel(2, 2);
         std::set<std::pair<int, int>> ink;
@@ -824,7 +825,7 @@ TEST_F(StavbaVPlanu, UserTexturesOfElementsInALayoutTravelWithTheProject) {
     // The list of the project's layouts, its first row clicked and the button pressed.
     const auto vSeznamu = [](tProjekt *kde, QAction *TRozvrzeniForm::*tlacitko) {
         bool stisknuto = false;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
             auto *f = qobject_cast<TRozvrzeniForm *>(QApplication::activeModalWidget());
             if (!f) return;
             QTableWidget *g = f->grRozvrzeni;

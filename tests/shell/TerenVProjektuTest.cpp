@@ -62,6 +62,7 @@
 #include "terrain3d/ui/TerenDialogy.h"
 #include "terrain3d/ui/TerenForm.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 using namespace Qt::StringLiterals;
 
@@ -78,7 +79,7 @@ struct tZaznamCisloTerenu : tZaznamProjektu {
 // Runs the script on the modal dialog of type D that the next call opens; whatever is left
 // open then is cancelled, so a failed expectation cannot hang the test.
 template <typename D> void OvladejDialogTerenu(std::function<void(D *)> skript) {
-    QTimer::singleShot(0, [skript] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [skript] {
         auto *d = dynamic_cast<D *>(QApplication::activeModalWidget());
         EXPECT_NE(d, nullptr) << "no dialog of the expected class is open";
         if (d) skript(d);
@@ -771,7 +772,7 @@ TEST_F(TerenVProjektu, PointsTriangulatedDrawnCopiedComparedAndExported) {
         QToolButton *plan = TlacitkoNastroju(u"aTerenZobrazitPudorys"_s);
         ASSERT_TRUE(plan) << "no visible button of the plan elements' switch";
         QTest::mouseClick(plan, Qt::LeftButton);
-        QApplication::processEvents();
+        Cekani::Obehni();
         EXPECT_FALSE(kopie->Zobrazit2D.ZobrazitPrvkyVykresu);
         const QImage bezPlanu = Obraz(wk);
         EXPECT_TRUE(blizko(bezPlanu.pixelColor(uvnitr), nasyp, 2))
@@ -826,7 +827,7 @@ TEST_F(TerenVProjektu, PointsTriangulatedDrawnCopiedComparedAndExported) {
             QTest::mouseClick(d->aOk, Qt::LeftButton);
         });
         okno->Akce(u"aTerenOtocitCely"_s)->trigger();
-        QApplication::processEvents();
+        Cekani::Obehni();
         const QImage otocena = Obraz(wk);
         const int caryOtocene = pixelyCar(otocena);
         EXPECT_GT(caryOtocene, 500) << "no lines of equal change (" << caryRovne << " such pixels before the turn)";

@@ -47,6 +47,7 @@
 #include "ZmenyVDialozich.h"
 #include "common/Cekani.h"
 #include "common/UlozenyProjekt.h"
+#include "common/ZaPripadu.h"
 #include "elements/landscape/PrvekRostlina.h"
 #include "exchange/dxf/ui/PodkladDxfForm.h"
 #include "project/KodyPrvku.h"
@@ -1745,7 +1746,7 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
             if (!g) return false;
             const QPoint bod = g->visualRect(g->currentIndex()).center();
             bool hotovo = false;
-            QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
                 auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
                 if (!menu) return;
                 hotovo = coVMenu(*menu);

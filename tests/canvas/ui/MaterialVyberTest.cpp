@@ -38,6 +38,7 @@
 #include "core/ui/DrawGrid.h"
 #include "core/ui/TrackBar.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 
@@ -438,7 +439,7 @@ TEST_F(MaterialVyber, UserTextureTheUserUnmarkedIsNeitherEditedNorDeleted) {
     const auto vNabidce = [](const QString &text) {
         return [text](TfrMaterialFrame &f) {
             bool nabidka = false;
-            QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
                 auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
                 if (!m) return;
                 nabidka = true;
@@ -518,7 +519,7 @@ TEST_F(MaterialVyber, ANewUserTextureUnderAFreedNameShowsItsOwnPicture) {
     f->eKategorieExt->setCurrentItem(Uzel(f->eKategorieExt, QStringLiteral("Dlažby")));
     tDrawGrid *g = f->GridTextExt;
     const auto barvaBunky = [&] {
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         return QColor(g->viewport()->grab().toImage().pixel(g->CellRect(0, 0).center()));
     };
     EXPECT_GT(barvaBunky().red(), 150);
@@ -567,7 +568,7 @@ TEST_F(MaterialVyber, UkazkaOtviraDialog) {
     for (const tPripad &p : {tPripad{f.btnMaterial, false, 0}, tPripad{f.Ukazka, false, 0},
                              tPripad{f.Ukazka, true, 1}}) {
         bool otevreno = false;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
             auto *d = qobject_cast<TMaterialVyberForm *>(QApplication::activeModalWidget());
             ASSERT_NE(d, nullptr);
             otevreno = true;
@@ -667,14 +668,14 @@ TEST_F(MaterialVyber, AMakersTextureOpensItsPageAndItsMakersWindow) {
     std::function<void()> zavri = [&] {
         QWidget *w = QApplication::activeModalWidget();
         if (!w || w == &d) {
-            if (++pokusu < Cekani::kMez / 10) QTimer::singleShot(10, zavri);
+            if (++pokusu < Cekani::kMez / 10) QTimer::singleShot(10, ZaPripadu::Kontext(), zavri);
             return;
         }
         videno = true;
         titulek = w->windowTitle();
         QTest::keyClick(w, Qt::Key_Escape);
     };
-    QTimer::singleShot(0, zavri);
+    QTimer::singleShot(0, ZaPripadu::Kontext(), zavri);
     QTest::mouseClick(f->btnVyrobce, Qt::LeftButton);
     EXPECT_TRUE(videno);
     EXPECT_EQ(titulek, QStringLiteral("Informace o výrobci - DITON s.r.o."));
@@ -759,7 +760,7 @@ TEST_F(MaterialVyber, ThePreviewSizeButtonsRemakeThePreviews) {
     // Where in cell (0, 0) the left half's colour gives way to the right half's, counted from
     // the first pixel of the picture.
     const auto pulka = [&] {
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         const QImage o = g->viewport()->grab().toImage();
         const QRect c = g->CellRect(0, 0);
         const int y = c.center().y();
@@ -848,7 +849,7 @@ TEST_F(MaterialVyber, OkWithATextureKindButNoTextureChosenKeepsTheDialogOpen) {
     const QPoint bunka = f->GridTextExt->CellRect(0, 0).center();
     zaznam.odpovedi = {1};
     bool vybrano = false;
-    QTimer::singleShot(50, [&] {
+    QTimer::singleShot(50, ZaPripadu::Kontext(), [&] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu) return;
         for (QAction *a : menu->actions())
@@ -961,7 +962,7 @@ TEST_F(MaterialVyber, UserTexturesWhoseListCannotBeSavedChangeNothing) {
     const auto odstranit = [&] {
         const QPoint bunka = f->GridTextExt->CellRect(0, 0).center();
         bool vybrano = false;
-        QTimer::singleShot(50, [&] {
+        QTimer::singleShot(50, ZaPripadu::Kontext(), [&] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             if (!menu) return;
             for (QAction *a : menu->actions())
@@ -1055,7 +1056,7 @@ TEST_F(MaterialVyber, CancellingWithABadScaleTypedSaysNothing) {
         QTest::keyClicks(d.MatFrame->eMeritkoHodnota, QStringLiteral("#15"));
         if (escape) QTest::keyClick(d.MatFrame->eMeritkoHodnota, Qt::Key_Escape);
         else QTest::mouseClick(d.btnStorno, Qt::LeftButton);
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         EXPECT_FALSE(d.isVisible());
         EXPECT_EQ(d.result(), ModalniVysledek::mrCancel);
         EXPECT_TRUE(zaznam.zaznamy.empty()) << (zaznam.zaznamy.empty() ? "" : zaznam.zaznamy[0].text.toStdString());

@@ -10,6 +10,7 @@
 
 #include "canvas/ui/ProhlizecObrazku.h"
 #include "common/ZaznamDialogu.h"
+#include "common/Cekani.h"
 
 namespace {
 const QRect kPlocha(0, 0, 1920, 1080);
@@ -109,6 +110,6 @@ TEST(ProhlizecObrazku, PoskozenySouborAZavreniSOtviratelem) {
     // Esc closes the viewer, and the window it was opened for closes with it.
     QTest::keyClick(f, Qt::Key_Escape);
     EXPECT_FALSE(f->isVisible());
-    QCoreApplication::processEvents();
+    Cekani::Obehni();
     EXPECT_FALSE(opener.isVisible());
 }

@@ -75,7 +75,7 @@ protected:
     // Shows the dialog and lets its queued picture choice run.
     void Ukaz(TTexturaVlastniForm &d) {
         d.show();
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         if (d.isVisible()) {
             d.activateWindow();
             EXPECT_TRUE(Cekani::Aktivni(&d));

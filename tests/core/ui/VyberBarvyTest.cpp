@@ -21,6 +21,7 @@
 #include "core/ui/UNIOvladani.h"
 #include "common/KontrolaOken.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 QColor Q(TColor c) { return QColor(Barva::Cervena(c), Barva::Zelena(c), Barva::Modra(c)); }
@@ -276,7 +277,7 @@ TEST(BarvaSwatch, SachovniceJenKdyzSmiBezBarvy) {
 namespace {
 // Runs the user's steps in the picker once the swatch has opened it (exec blocks the test).
 void VPickeru(std::function<void(TVyberBarvyForm &)> kroky, bool &probehlo) {
-    QTimer::singleShot(0, [kroky = std::move(kroky), &probehlo] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [kroky = std::move(kroky), &probehlo] {
         auto *f = qobject_cast<TVyberBarvyForm *>(QApplication::activeModalWidget());
         if (!f) {
             VPickeru(kroky, probehlo);

@@ -25,6 +25,7 @@
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 #include "NedostatekPameti.h"
+#include "common/Cekani.h"
 
 namespace {
 // The plan-element part of a record as a reader of version v expects it.
@@ -268,7 +269,7 @@ TEST(VlozenyPrvekDxf, ADrawingTooBigForTheMemoryLeftIsToldAfterThePaintAndThePro
     // With memory to spare again, the next paint neither reads the drawing again nor tells more.
     plan.okno->Okno().VyvolejPrekresleni(coPrazdnaPlocha);
     plan.pb->repaint();
-    QCoreApplication::processEvents();
+    Cekani::Obehni();
     EXPECT_EQ(dialogy.zaznamy.size(), 1u);
     EXPECT_TRUE(plan.okno->isVisible());
 }

@@ -388,7 +388,7 @@ TEST(VlozenyPodkladShpForm, ZruseniPrvnihoHledaniNovehoPodkladu) {
         QTest::mouseClick(f.bNajitSoubor, Qt::LeftButton);
         ASSERT_EQ(hledani.pocet, 1);
         EXPECT_TRUE(f.NeniPrvne);
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         EXPECT_EQ(f.result() == ModalniVysledek::mrCancel, p.zavreno);
         EXPECT_EQ(f.isVisible(), !p.zavreno);
     }
@@ -402,7 +402,7 @@ TEST(VlozenyPodkladShpForm, ZruseniPrvnihoHledaniNovehoPodkladu) {
     f.show();
     QTest::mouseClick(f.bNajitSoubor, Qt::LeftButton);
     QTest::mouseClick(f.bNajitSoubor, Qt::LeftButton);
-    QCoreApplication::processEvents();
+    Cekani::Obehni();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(hledani.pocet, 2);
 }
@@ -484,7 +484,7 @@ TEST(VlozenyPodkladShpForm, ChybaCteniSouboruNechaDialogPouzitelny) {
     EXPECT_EQ(zaznam.zaznamy.size(), 1u);
     EXPECT_FALSE(f.TmpEsri);
     EXPECT_EQ(f.lMaxX->text(), QStringLiteral("*"));
-    QCoreApplication::processEvents();
+    Cekani::Obehni();
     EXPECT_TRUE(f.isVisible());
     QTest::mouseClick(f.bNajitSoubor, Qt::LeftButton);
     ASSERT_TRUE(f.TmpEsri);

@@ -17,6 +17,7 @@
 #include "common/Lokalizace.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
+#include "common/ZaPripadu.h"
 #include "core/Slozky.h"
 #include "core/UNI.h"
 #include "core/Verze.h"
@@ -278,14 +279,14 @@ bool OtevriOknemMapy(THlavniOkno &okno, const QString &soubor) {
     std::function<void()> odpovez = [&] {
         auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (!d) {
-            QTimer::singleShot(10, odpovez);
+            QTimer::singleShot(10, ZaPripadu::Kontext(), odpovez);
             return;
         }
         videno = true;
         d->selectFile(soubor);
         QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
     };
-    QTimer::singleShot(0, odpovez);
+    QTimer::singleShot(0, ZaPripadu::Kontext(), odpovez);
     okno.ProvedAkci(u"aOtevrit"_s);
     return videno;
 }

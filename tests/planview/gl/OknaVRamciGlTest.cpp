@@ -179,13 +179,13 @@ TEST(OknaVRamciGl, F5ArrangementsAndNewWindowsLeaveEveryWindowUsableAndPastedLay
         QMdiSubWindow *maly = ramce.front();
         ASSERT_TRUE(ZvolVMenuOkno(w, maly->widget()));
         maly->resize(180, 120);
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         const QRect mala = maly->geometry();
         ASSERT_TRUE(ZvolVMenuOkno(w, ramce.back()->widget()));
         QCoreApplication::processEvents();
         ASSERT_TRUE(ZvolVMenuOkno(w, maly->widget()));
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
+        Cekani::Obehni();
         EXPECT_EQ(maly->geometry(), mala) << StavRamcu(mdi);
     }
 

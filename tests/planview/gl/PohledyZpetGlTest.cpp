@@ -28,6 +28,7 @@
 #include "common/VlastniAutoSave.h"
 #include "common/UlozenyProjekt.h"
 #include "common/ZaznamDialogu.h"
+#include "common/ZaPripadu.h"
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
 #include "dialogs/features/ui/PohledKameryForm.h"
@@ -142,7 +143,7 @@ TEST(PohledyOknoGl, EveryChangeTheViewsDialogMakesInA3DWindowUndoesAndRedoesByte
         // The views dialog of the window (F4); prace works in it and ends it.
         const auto vDialogu = [&](const std::function<bool(TPohledyForm &)> &prace, bool vTerenu = false) {
             bool ok = false;
-            QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
                 auto *d = qobject_cast<TPohledyForm *>(QApplication::activeModalWidget());
                 if (!d) return;
                 ok = prace(*d);

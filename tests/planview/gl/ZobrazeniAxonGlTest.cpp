@@ -69,6 +69,7 @@
 #include "project/Scena3D.h"
 #include "project/SouborProjektu.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 
@@ -274,7 +275,7 @@ struct tOknoAxon {
     }
     // Lets queued repaints run and reads the surface.
     QImage Snimek() {
-        QApplication::processEvents();
+        Cekani::Obehni();
         return ZobrazeniAxonForm::Plocha(f)->grabFramebuffer();
     }
     tRegistrovano<tKrokRegistrace::OknaPlanu> registrace;
@@ -404,7 +405,7 @@ TEST(AxonometrieOknoGl, ANewWindowShowsTheWholeGardenInItsMiddle) {
     f->resize(kSirkaAxon + 19, kVyskaAxon + 18);
     f->show();
     ASSERT_TRUE(Cekani::Ukazano(f));
-    QApplication::processEvents();
+    Cekani::Obehni();
     const QImage obraz = ZobrazeniAxonForm::Plocha(f)->grabFramebuffer();
     ASSERT_FALSE(obraz.isNull());
     TColor zeme = 0, nebe = 0;
@@ -830,7 +831,8 @@ TEST(AxonometrieOknoGl, ViewElementsArePlacedAndOpenTheirWindows) {
         SCOPED_TRACE(d.kod);
         const int pred = o.p.VsechnyPrvky.Count();
         QString titulek;
-        QTimer::singleShot(0, [&] {
+        QObject odpovedKola;  // the answer goes with this turn of the loop, whose locals it captures
+        QTimer::singleShot(0, &odpovedKola, [&] {
             auto *f = qobject_cast<TVecForm *>(QApplication::activeModalWidget());
             if (!f) return;
             titulek = f->windowTitle();
@@ -898,7 +900,7 @@ namespace {
 template <class F>
 void VPohledech(IFormularOkna *okno, F f) {
     bool videl = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *d = qobject_cast<TPohledyForm *>(QApplication::activeModalWidget());
         if (!d) return;
         videl = true;
@@ -1251,7 +1253,7 @@ TEST(AxonometrieOknoGl, F8EditsTheWindowsViewAndNeverSwitchesASectionOn) {
         o.p.SetZmeneno(false);
         const int kroku = o.p.UndoZaznamy.Count();
         bool nedotceny = false;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
             auto *d = qobject_cast<TPohledAxonometrieForm *>(QApplication::activeModalWidget());
             if (!d) return;
             nedotceny = true;
@@ -1268,7 +1270,7 @@ TEST(AxonometrieOknoGl, F8EditsTheWindowsViewAndNeverSwitchesASectionOn) {
     o.f->Parametry()->RezZapnout = true;
     const int pozadavky = o.f->PocetPozadavku();
     bool videl = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *d = qobject_cast<TPohledAxonometrieForm *>(QApplication::activeModalWidget());
         if (!d) return;
         videl = true;
@@ -1291,7 +1293,7 @@ TEST(AxonometrieOknoGl, F8EditsTheWindowsViewAndNeverSwitchesASectionOn) {
     EXPECT_GT(o.f->PocetPozadavku(), pozadavky);
     // A plan window has no view of its own: F8 opens nothing there.
     bool otevreno = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         if (QWidget *w = QApplication::activeModalWidget()) {
             otevreno = true;
             w->close();
@@ -1312,7 +1314,7 @@ TEST(PohledyOknoGl, EditOpensTheViewsDialogAndItsWindowShowsTheEdit) {
     VPohledech(o.plan, [&](TPohledyForm &d) {
         d.VyberPohled(axon);
         ASSERT_TRUE(d.aUpravit->isEnabled());
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
             auto *f = qobject_cast<TPohledAxonometrieForm *>(QApplication::activeModalWidget());
             if (!f) return;
             upraveno = true;
@@ -1573,7 +1575,7 @@ TEST(PohledyVRozvrzeniGl, ALayoutGetsA3DViewThroughItsDialogAndItsPdfHoldsThePic
 
     // F4 in a layout window places a 3D view of the sheet: its dialog picks the view and a size.
     bool videl = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *d = qobject_cast<TPohledVTiskuForm *>(QApplication::activeModalWidget());
         if (!d) return;
         videl = true;
@@ -1599,7 +1601,7 @@ TEST(PohledyVRozvrzeniGl, ALayoutGetsA3DViewThroughItsDialogAndItsPdfHoldsThePic
     ASSERT_TRUE(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("rozvrzeni.pdf"));
     bool videlPdf = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *d = dynamic_cast<TExportPdfForm *>(QApplication::activeModalWidget());
         if (!d) return;
         videlPdf = true;
@@ -1717,7 +1719,7 @@ TEST(Export3DOknaGl, ThePictureIsWhatTheWindowShowsAtTheAskedSize) {
     for (const auto &c : okna) {
         SCOPED_TRACE(c.popis);
         c.okno->Prekresli();
-        QApplication::processEvents();
+        Cekani::Obehni();
         const QImage naObrazovce = c.plocha->grabFramebuffer();
         ASSERT_FALSE(naObrazovce.isNull());
         int krychle = 0;

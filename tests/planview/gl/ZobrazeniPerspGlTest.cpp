@@ -59,6 +59,7 @@
 #include "project/SouborProjektu.h"
 #include "core/Stream.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 
@@ -641,7 +642,8 @@ TEST(PerspektivaGl, SingleBufferSettingReachesTheWindowsOpenedAfterIt) {
         tOknoPersp o;
         ASSERT_NE(o.f, nullptr);
         bool videl = false, dvojity = jednoduchy;
-        QTimer::singleShot(0, [&] {
+        QObject odpovedKola;  // the answer goes with this turn of the loop, whose locals it captures
+        QTimer::singleShot(0, &odpovedKola, [&] {
             auto *d = dynamic_cast<TOpenGLInfoForm *>(QApplication::activeModalWidget());
             if (!d) return;
             videl = true;
@@ -1049,7 +1051,7 @@ TEST(PerspektivaGl, TurningMarksWindowInAnAreaOfSubwindows) {
         mdi.setActiveSubWindow(sw);
         QOpenGLWidget *plocha = ZobrazeniPerspForm::Plocha(o.f);
         ASSERT_TRUE(Cekani::Dockej([&] { return plocha->isValid(); }));
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         const QPoint stred(plocha->width() / 4, plocha->height() / 4);
         QTest::mousePress(plocha, Qt::LeftButton, {}, stred);
         EXPECT_TRUE(o.f->StojiOknoNad());
@@ -1294,7 +1296,8 @@ TEST(PerspektivaGl, ShadowsAndOpenGlInformationCommands) {
         QString titulek;
         int popis = -1;
         QString renderer;
-        QTimer::singleShot(0, [&] {
+        QObject odpovedKola2;  // the answer goes with this turn of the loop, whose locals it captures
+        QTimer::singleShot(0, &odpovedKola2, [&] {
             QWidget *d = QApplication::activeModalWidget();
             if (!d) return;
             titulek = d->windowTitle();
@@ -1408,7 +1411,7 @@ TEST(PerspektivaGl, F8EditsTheWindowsViewWithinItsLimits) {
         o.p.SetZmeneno(false);
         const int kroku = o.p.UndoZaznamy.Count();
         bool nedotceny = false;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
             auto *d = qobject_cast<TPohledPerspektivaForm *>(QApplication::activeModalWidget());
             if (!d) return;
             nedotceny = true;
@@ -1422,7 +1425,7 @@ TEST(PerspektivaGl, F8EditsTheWindowsViewWithinItsLimits) {
         EXPECT_EQ(o.p.UndoZaznamy.Count(), kroku);
     }
     bool videl = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *d = qobject_cast<TPohledPerspektivaForm *>(QApplication::activeModalWidget());
         if (!d) return;
         videl = true;

@@ -24,6 +24,7 @@
 
 #include "common/Cekani.h"
 #include "common/KontrolaOken.h"
+#include "common/ZaPripadu.h"
 #include "PomocneSeznamu.h"
 #include "core/Stream.h"
 #include "core/UNIZpravy.h"
@@ -103,7 +104,7 @@ TEST(InventarizaceOkno, OknoSeOteviraTakSirokeJakSloupceChteji) {
     tRegistrovano<tKrokRegistrace::NahledySestav> okna;
     QStringList chyby;
     bool videno = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *f = qobject_cast<TInventarizaceZobrazForm *>(QApplication::activeModalWidget());
         if (!f) return;
         videno = true;
@@ -316,7 +317,7 @@ TEST(InventarizaceOkno, PrikazProjektuOtevreOkno) {
     tRegistrovano<tKrokRegistrace::NahledySestav> okna;
     QString titulek;
     int radku = -1;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *f = qobject_cast<TInventarizaceZobrazForm *>(QApplication::activeModalWidget());
         if (!f) return;
         titulek = f->windowTitle();

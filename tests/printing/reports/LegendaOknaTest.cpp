@@ -38,6 +38,7 @@
 #include "printing/reports/UniExcelExport.h"
 #include "printing/reports/ui/LegendaZobraz.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 TEST(PlantListSettings, DefaultsAndEnabledControls) {
     tLegenda leg;
@@ -550,7 +551,7 @@ TEST(PlantListCommands, ShowingTheListBuildsItFirst) {
     int radkuVOkne = -1, viditelnychRadku = 0;
     QString titulek;
     QRect okno;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *f = dynamic_cast<TLegendaZobrazForm *>(QApplication::activeModalWidget());
         if (!f) return;
         radkuVOkne = f->Grid->rowCount();

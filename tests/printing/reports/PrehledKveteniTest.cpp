@@ -32,6 +32,7 @@
 
 #include "PomocneSeznamu.h"
 #include "common/Registrovano.h"
+#include "common/ZaPripadu.h"
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
 #include "core/ui/Barva.h"
@@ -479,7 +480,7 @@ TEST_F(PrehledKveteni_, OknoPrestaviOkUchovaStornoNe) {
     // The project's command opens the window with the kept settings.
     tRegistrovano<tKrokRegistrace::NahledySestav> okna;
     bool otevreno = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *f = qobject_cast<TPrehledKveteniForm *>(QApplication::activeModalWidget());
         if (!f) return;
         otevreno = f->eDreviny->isChecked() && f->eRazeni[2]->isChecked() && f->Prehled()->Count() == 2;
@@ -601,8 +602,8 @@ TEST_F(PrehledKveteni_, TiskZOknaUkazeRostliny) {
     });
     bool kurzorPriCekani = true;
     // Posted before the command runs: it looks once the window's own event loop has turned.
-    QTimer::singleShot(0, [&] {
-        QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
             auto *f = qobject_cast<TPrehledKveteniForm *>(QApplication::activeModalWidget());
             if (!f) return;
             kurzorPriCekani = QGuiApplication::overrideCursor() != nullptr;

@@ -19,6 +19,7 @@
 #include "PomocneSeznamu.h"
 #include "common/KontrolaOken.h"
 #include "common/TicheOkno.h"
+#include "common/ZaPripadu.h"
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
 #include "core/UNIZpravy.h"
@@ -281,7 +282,7 @@ TEST_F(SeznamVsechPrvku_, OknoOkUchovaStornoNeAPrikazHoOtevre) {
     } plan(p);
     p.PridejOkno(&plan);
     bool pracovni = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *f = qobject_cast<TSeznamVsechPrvkuForm *>(QApplication::activeModalWidget());
         if (!f) return;
         pracovni = f->eZpracovat[3]->isChecked() && f->eRazeniPoloha->isChecked();
@@ -304,7 +305,7 @@ TEST_F(SeznamVsechPrvku_, OknoUkazujeTextyPrvkuCele) {
     tRegistrovano<tKrokRegistrace::NahledySestav> okna;
     QStringList orezane, nevejde;
     int sirkaInfa = 0;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *f = qobject_cast<TSeznamVsechPrvkuForm *>(QApplication::activeModalWidget());
         if (!f) return;
         orezane = KontrolaOken::OrezaneTexty(f);

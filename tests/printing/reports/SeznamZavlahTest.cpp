@@ -35,6 +35,7 @@
 #include "project/Vrstvy.h"
 #include "survey/ZavlahyDb.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 
@@ -328,7 +329,7 @@ TEST(IrrigationBillWindow, GridsFollowTheOptionsAndPrintTheirReport) {
     w.grSekce->setColumnWidth(3, 160);
     w.grSekce->clearSelection();
     w.grSekce->setCurrentIndex(QModelIndex());
-    QApplication::processEvents();
+    Cekani::Obehni();
     const QImage obr = w.grSekce->viewport()->grab().toImage();
     const QRgb vypln = qRgb(141, 217, 255), obrys = qRgb(114, 176, 207);
     int sirkaPruhu[2] = {0, 0};
@@ -504,7 +505,7 @@ TEST(IrrigationBillWindow, RegisteredAsTheProjectsWindowWithTheOrdinaryPointer) 
         int radku = -1;
         QString titulek;
         Qt::CursorShape kurzor = Qt::WaitCursor;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
             auto *w = qobject_cast<TrZavlahyRep *>(QApplication::activeModalWidget());
             if (!w) return;
             titulek = w->windowTitle();

@@ -33,6 +33,7 @@
 #include "printing/ui/TiskPudorysuForm.h"
 #include "project/Projekt.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 
@@ -1015,7 +1016,7 @@ TEST(ExportPdfForm, OpenAfterExportTellsWhenNoViewerTookTheFile) {
         std::function<void()> stiskni = [&] {
             auto *f = qobject_cast<TExportPdfForm *>(QApplication::activeModalWidget());
             if (!f) {
-                QTimer::singleShot(10, stiskni);
+                QTimer::singleShot(10, ZaPripadu::Kontext(), stiskni);
                 return;
             }
             if (!f->ePoExportuOtevrit->isChecked())
@@ -1025,7 +1026,7 @@ TEST(ExportPdfForm, OpenAfterExportTellsWhenNoViewerTookTheFile) {
             stisknuto = true;
             QTest::mouseClick(f->btnExport, Qt::LeftButton);
         };
-        QTimer::singleShot(0, stiskni);
+        QTimer::singleShot(0, ZaPripadu::Kontext(), stiskni);
         const ExportPdf::tVysledek v = SpousteniTisku::Export_Pdf1(&pr, &rt);
         ASSERT_TRUE(stisknuto);
         EXPECT_TRUE(v.Provedeno);
@@ -1172,7 +1173,7 @@ TEST(ExportPdfForm, EditedParametersEndTheOperation) {
     f.show();
     const int32_t pred = pr.CisloPosledniOperace;
     bool potvrzeno = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         if (auto *d = qobject_cast<TRozvrzeniTiskuForm *>(QApplication::activeModalWidget())) {
             QTest::mouseClick(d->btnOk, Qt::LeftButton);
             potvrzeno = true;

@@ -125,7 +125,7 @@ TEST_F(NahledTisku, ZoomStepsByATenthFromTheScaleShown) {
     }
     // From a fitted view the zoom starts at the scale the fit gave and turns to a fixed scale.
     Klikni(f->aNahledCelaStranka);
-    QApplication::processEvents();
+    Cekani::Obehni();
     const int fit = f->MeritkoNahledu();
     ASSERT_GT(fit, 1);
     Klikni(f->aZvetsit);
@@ -143,20 +143,20 @@ TEST_F(NahledTisku, ZoomStepsByATenthFromTheScaleShown) {
 TEST_F(NahledTisku, MarginsAndPageNumbersAreDrawnOnlyWhenOn) {
     Nahled();
     Klikni(f->aNahledCelaStranka);
-    QApplication::processEvents();
+    Cekani::Obehni();
     const int cervenych = Pixelu(Cervena), modrych = Pixelu(Modra);
     Klikni(f->aZobrazitCisla);
-    QApplication::processEvents();
+    Cekani::Obehni();
     EXPECT_TRUE(f->aZobrazitCisla->isChecked());
     // A digit an eighth of the sheet high in red over the sheet.
-    EXPECT_GT(Pixelu(Cervena), cervenych + 100);
+    EXPECT_EVENTUALLY(Pixelu(Cervena) > cervenych + 100);
     EXPECT_EQ(Pixelu(Modra), modrych);
     Klikni(f->aZobrazitOkraje);
-    QApplication::processEvents();
-    EXPECT_GT(Pixelu(Modra), modrych + 50);
+    Cekani::Obehni();
+    EXPECT_EVENTUALLY(Pixelu(Modra) > modrych + 50);
     Klikni(f->aZobrazitCisla);
     Klikni(f->aZobrazitOkraje);
-    QApplication::processEvents();
+    Cekani::Obehni();
     EXPECT_EQ(Pixelu(Cervena), cervenych);
     EXPECT_EQ(Pixelu(Modra), modrych);
 }
@@ -199,15 +199,25 @@ TEST_F(NahledTisku, AllSheetsShowInTheLayoutsColumnsAndRows) {
         QTest::mouseClick(b, Qt::LeftButton);
     }
     ASSERT_TRUE(f->aNahledViceStranek->isChecked());
-    QApplication::processEvents();
-    // What the user sees in the preview's place.
-    QWidget *nahled = f->JvNahled->isVisible() ? static_cast<QWidget *>(f->JvNahled) : nullptr;
-    for (QWidget *w : f->JvNahled->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (w->isVisible() && w != f->JvNahled && w->minimumHeight() >= f->JvNahled->minimumHeight()) nahled = w;
+    // What the user sees in the preview's place, once it shows the sheets: the pane that takes
+    // the preview's place is laid out to its size and painted after the click, not within it.
+    QWidget *nahled = nullptr;
+    QImage obr;
+    std::vector<std::pair<int, int>> sloupce, radky;
+    const auto ukazuje = [&] {
+        nahled = f->JvNahled->isVisible() ? static_cast<QWidget *>(f->JvNahled) : nullptr;
+        for (QWidget *w : f->JvNahled->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && w != f->JvNahled && w->minimumHeight() >= f->JvNahled->minimumHeight()) nahled = w;
+        if (!nahled || nahled->height() <= 300) return false;
+        obr = nahled->grab().toImage();
+        sloupce = Behy(obr, true, Bila);
+        radky = Behy(obr, false, Bila);
+        return sloupce.size() == 3u && radky.size() == 2u;
+    };
+    Cekani::Obehni();
+    Cekani::Dockej(ukazuje);
     ASSERT_NE(nahled, nullptr);
     EXPECT_GT(nahled->height(), 300);
-    const QImage obr = nahled->grab().toImage();
-    const auto sloupce = Behy(obr, true, Bila), radky = Behy(obr, false, Bila);
     ASSERT_EQ(sloupce.size(), 3u);
     ASSERT_EQ(radky.size(), 2u);
     // The sheets keep the sheet's proportions and each shows its own number in red: no two
@@ -247,7 +257,8 @@ TEST_F(NahledTisku, AllSheetsShowInTheLayoutsColumnsAndRows) {
         if (!f->aNahledViceStranek->isChecked()) QTest::mouseClick(tlacitko(f->aNahledViceStranek), Qt::LeftButton);
         ASSERT_TRUE(f->aNahledViceStranek->isChecked());
         QTest::mouseClick(tlacitko(a), Qt::LeftButton);
-        QApplication::processEvents();
+        // The dialog's size is read once the swap of the panes is laid out.
+        Cekani::Obehni();
         EXPECT_TRUE(f->JvNahled->isVisible());
         EXPECT_EQ(f->JvNahled->viewMode(), QPrintPreviewWidget::SinglePageView);
         EXPECT_LE(f->width(), obrazovka.width());

@@ -36,6 +36,7 @@
 #include "project/Projekt.h"
 #include "common/Cekani.h"
 #include "common/Uzivatel.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 
@@ -298,14 +299,15 @@ TEST_F(SeznamRozvrzeni, EnterEscapeAndCtrlEnterByMode) {
         f.grRozvrzeni->setCurrentCell(2, 1);
         bool parametry = false;
         // The layout dialog is modal: note it and close it as a user would.
-        QTimer::singleShot(0, [&] {
+        QObject odpovedKola;  // the answer goes with this turn of the loop, whose locals it captures
+        QTimer::singleShot(0, &odpovedKola, [&] {
             if (auto *d = qobject_cast<TRozvrzeniTiskuForm *>(QApplication::activeModalWidget())) {
                 parametry = true;
                 d->reject();
             }
         });
         QTest::keyClick(f.grRozvrzeni, p.klavesa, p.modifikatory);
-        QApplication::processEvents();
+        Cekani::Obehni();
         EXPECT_EQ(parametry, p.parametry);
         EXPECT_EQ(f.isVisible(), p.vysledek < 0);
         if (p.vysledek >= 0) EXPECT_EQ(f.result(), p.vysledek);

@@ -35,6 +35,7 @@
 #include "plantdb/ui/frCislovani.h"
 #include "shell/ui/DialogyPlanu.h"
 #include "tests/common/Uzivatel.h"
+#include "common/ZaPripadu.h"
 
 using namespace NastaveniTest;
 
@@ -182,7 +183,7 @@ TEST_F(CislovaniForm_, EditAndDeleteActOnNoRowTheUserUnmarked) {
         return [text](TCislovaniRostlinForm &f) {
             QTableWidget *g = f.gVlastni;
             bool nabidka = false;
-            QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
                 auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
                 if (!m) return;
                 nabidka = true;

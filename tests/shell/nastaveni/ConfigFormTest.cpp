@@ -404,7 +404,7 @@ TEST_F(ConfigForm_, StornoLeavesAPlanWindowsPixelsOkChangesThem) {
             f.frBarevneSchema0->eBarvaPlochy->SetBarvaBgra(0xFF00C000u);
             Klikni(f.btnStorno);
         }
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         EXPECT_EQ(w->PaintBox()->grab().toImage(), pred);
         {
             TConfigForm f;
@@ -412,7 +412,7 @@ TEST_F(ConfigForm_, StornoLeavesAPlanWindowsPixelsOkChangesThem) {
             f.frBarevneSchema0->eBarvaPlochy->SetBarvaBgra(0xFF00C000u);
             Klikni(f.btnOk);
         }
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         const QImage po = w->PaintBox()->grab().toImage();
         EXPECT_NE(po, pred);
         EXPECT_EQ(po.pixelColor(roh), QColor(0, 0xC0, 0));
@@ -809,7 +809,7 @@ TEST_F(ConfigForm_, HintsStayUpToAMinuteAndNoneWhenSwitchedOff) {
             // What the toolkit sends when the pointer has rested on the button.
             QHelpEvent e(QEvent::ToolTip, stred, b->mapToGlobal(stred));
             QApplication::sendEvent(b, &e);
-            QCoreApplication::processEvents();
+            Cekani::Obehni();
             EXPECT_FALSE(QToolTip::isVisible());
         }
         QToolTip::hideText();

@@ -21,6 +21,7 @@
 
 #include "Pomocne.h"
 #include "common/ZaznamDialogu.h"
+#include "common/ZaPripadu.h"
 #include "core/Slozky.h"
 #include "core/Stream.h"
 #include "exchange/geodesy/Souradnice.h"
@@ -392,7 +393,8 @@ TEST_F(NastaveniForm_, ColourSamplesOnPixels) {
     for (const auto &n : nabidky) {
         SCOPED_TRACE(n.co->objectName().toStdString());
         QStringList polozky;
-        QTimer::singleShot(0, [&] {
+        QObject odpovedKola;  // the answer goes with this turn of the loop, whose locals it captures
+        QTimer::singleShot(0, &odpovedKola, [&] {
             auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             if (!m) return;
             for (QAction *a : m->actions()) polozky << a->text();

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include "common/ZaPripadu.h"
 
 namespace NastaveniTest {
 
@@ -27,7 +28,7 @@ inline void Klikni(QAbstractButton *b) {
 // Drives the modal dialog of type D that the next call opens; whatever the script leaves
 // open is closed with Storno, so a failed expectation cannot hang the test.
 template <typename D> void Ovladej(std::function<void(D *)> skript) {
-    QTimer::singleShot(0, [skript] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [skript] {
         QWidget *w = QApplication::activeModalWidget();
         auto *d = dynamic_cast<D *>(w);
         EXPECT_NE(d, nullptr) << "no dialog of the expected class is open";

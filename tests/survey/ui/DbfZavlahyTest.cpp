@@ -30,6 +30,7 @@
 #include "survey/ui/DbfZavlahy.h"
 #include "common/Cekani.h"
 #include "tests/common/Uzivatel.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 
@@ -288,7 +289,7 @@ TEST(SprinklerCatalogueBrowser, KeyboardFilterStepAndAdd) {
         radkuPriKonci = f.grPostrikovace->rowCount();
     };
     bool vyplneno = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *d = qobject_cast<TDbfZavlahyPostrikovacForm *>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         hodinyVDialogu = hodiny.hodiny;
@@ -320,7 +321,7 @@ TEST(SprinklerCatalogueBrowser, KeyboardFilterStepAndAdd) {
     f.activateWindow();
     ASSERT_TRUE(Cekani::Aktivni(&f));
     f.grPostrikovace->setFocus();
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *d = qobject_cast<TDbfZavlahyPostrikovacForm *>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         QTest::keyClick(d->eModel, Qt::Key_A, Qt::ControlModifier);
@@ -385,7 +386,7 @@ TEST(SprinklerCatalogueBrowser, PickerOpensWithNoModelChosen) {
     k.Pridej(QStringLiteral("Aquaflow"), QStringLiteral("Rotor"));
     k.Pridej(QStringLiteral("Xrainy"), QStringLiteral("Maxi"));
     bool zkontrolovano = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *d = qobject_cast<TDbfZavlahyForm *>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         ASSERT_TRUE(Cekani::Ukazano(d));
@@ -428,7 +429,8 @@ TEST(SprinklerCatalogueBrowser, ARowTheUserUnmarkedStaysUnmarkedWhenTheFocusCome
     for (const bool jinymOknem : {true, false}) {
         SCOPED_TRACE(jinymOknem ? "another window" : "Tab and back");
         bool zkontrolovano = false;
-        QTimer::singleShot(0, [&] {
+        QObject odpovedKola;  // the answer goes with this turn of the loop, whose locals it captures
+        QTimer::singleShot(0, &odpovedKola, [&] {
             auto *d = qobject_cast<TDbfZavlahyForm *>(QApplication::activeModalWidget());
             ASSERT_NE(d, nullptr);
             const std::unique_ptr<TDbfZavlahyForm, void (*)(TDbfZavlahyForm *)> zavrit(d, [](TDbfZavlahyForm *o) {
@@ -488,7 +490,7 @@ TEST(SprinklerCatalogueBrowser, PickerKeysActOnTheRowShown) {
     k.Pridej(QStringLiteral("Xrainy"), QStringLiteral("Maxi 300"));
     bool zkontrolovano = false;
     QString prvni;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *d = qobject_cast<TDbfZavlahyForm *>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         // Whatever fails, the picker closes: the call below would wait for it for ever.
@@ -546,7 +548,7 @@ TEST(SprinklerCatalogueBrowser, CommandsActOnNoModelWhenTheUserUnmarkedTheRow) {
     const auto polozkaNabidky = [&](QAction *a) {
         return [g, a] {
             bool nabidka = false;
-            QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
                 auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
                 if (!m) return;
                 nabidka = true;

@@ -163,7 +163,7 @@ TEST_F(Fotoaparat, PreviewAndTakingThePhoto) {
     f.show();
     f.resize(624, 320 + f.pDolni->height());
     QApplication::setActiveWindow(&f);
-    QCoreApplication::processEvents();
+    Cekani::Obehni();
     ASSERT_EQ(f.pxNahled->size(), QSize(624, 320));
     // F9 before the first frame does nothing.
     EXPECT_FALSE(f.aOk->isEnabled());
@@ -175,7 +175,7 @@ TEST_F(Fotoaparat, PreviewAndTakingThePhoto) {
     EXPECT_TRUE(f.aOk->isEnabled());
     // Until this frame is painted and the dialog is ready again, further frames are dropped.
     EXPECT_FALSE(f.Kamera().ListenerReady());
-    QCoreApplication::processEvents();
+    Cekani::Obehni();
     EXPECT_TRUE(f.Kamera().ListenerReady());
 
     const QImage nahled = f.pxNahled->grab().toImage();
@@ -218,17 +218,17 @@ TEST_F(Fotoaparat, NonsenseFramesNeverReachThePreview) {
     f.show();
     for (QSize s : {QSize(0, 0), QSize(20000, 20000)}) {
         EXPECT_FALSE(kamery.Posledni()->PosliSnimek(s));
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
+        Cekani::Obehni();
         EXPECT_FALSE(f.aOk->isEnabled());
         EXPECT_TRUE(f.MinulySnimek().isNull());
     }
     kamery.Posledni()->PosliBezDotazu(QImage(20000, 20000, QImage::Format_RGB32));
-    QCoreApplication::processEvents();
+    Cekani::Obehni();
     EXPECT_TRUE(f.MinulySnimek().isNull());
     f.pxNahled->repaint();
     EXPECT_TRUE(kamery.Posledni()->PosliSnimek(QSize(4, 3)));
-    QCoreApplication::processEvents();
+    Cekani::Obehni();
     EXPECT_EQ(f.MinulySnimek().size(), QSize(4, 3));
 }
 
@@ -270,7 +270,7 @@ TEST_F(Fotoaparat, RoundButtonsUnderThePointerAndTheListsByKeyboard) {
     QWidget *seznam = QApplication::activePopupWidget();
     ASSERT_NE(seznam, nullptr);
     QTest::keyClick(seznam, Qt::Key_Escape);
-    QCoreApplication::processEvents();
+    Cekani::Obehni();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_TRUE(f.pNastaveni->isVisible());
     EXPECT_TRUE(f.isVisible());
@@ -279,7 +279,7 @@ TEST_F(Fotoaparat, RoundButtonsUnderThePointerAndTheListsByKeyboard) {
     QTest::mouseClick(f.btnOk, Qt::LeftButton);
     EXPECT_TRUE(f.isVisible());
     ASSERT_TRUE(kamery.Posledni()->PosliSnimek(QSize(320, 240), 0xff00aa33));
-    QCoreApplication::processEvents();
+    Cekani::Obehni();
     QTest::mouseClick(f.btnOk, Qt::LeftButton);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.result(), QDialog::Accepted);
@@ -289,7 +289,7 @@ TEST_F(Fotoaparat, RoundButtonsUnderThePointerAndTheListsByKeyboard) {
     TFotoaparatForm g(nullptr, kKlicTestu);
     otevri(g);
     ASSERT_TRUE(kamery.Posledni()->PosliSnimek(QSize(320, 240)));
-    QCoreApplication::processEvents();
+    Cekani::Obehni();
     QTest::mouseClick(g.btnStorno, Qt::LeftButton);
     EXPECT_FALSE(g.isVisible());
     EXPECT_EQ(g.result(), QDialog::Rejected);

@@ -420,7 +420,7 @@ TEST(ZkouseniForm, LearningAndZoom) {
     // A fitted photo follows the window's size; once zoomed it keeps its scale.
     const double predZmenou = f.Meritko();
     f.resize(f.minimumSizeHint().expandedTo(f.minimumSize()));
-    QCoreApplication::processEvents();
+    Cekani::Obehni();
     const QSize mensi = f.sbFotka->viewport()->size();
     const double ocekavane = std::min({1.0, mensi.width() / 1600.0, mensi.height() / 1200.0});
     ASSERT_LT(ocekavane, predZmenou) << "the smaller window must call for a smaller photo";
@@ -566,7 +566,7 @@ TEST(ZkouseniForm, ZoomAndPanKeysOnlyWhileTheyChangeThePhoto) {
     for (const tRadek &r : radky) {
         SCOPED_TRACE(r.nazev);
         for (int i = 0; i < r.kolikrat; ++i) QTest::keyClick(&f, r.klavesa, r.s);
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         const QSize v = f.sbFotka->viewport()->size();
         EXPECT_DOUBLE_EQ(f.Meritko(), r.meritko < 0 ? std::min({1.0, v.width() / 1000.0, v.height() / 750.0}) : r.meritko);
         EXPECT_EQ(f.aCely->isEnabled(), r.cely);

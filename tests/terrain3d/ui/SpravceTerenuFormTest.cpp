@@ -24,6 +24,7 @@
 #include "terrain3d/Teren.h"
 #include "terrain3d/ui/SpravceTerenuForm.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 
@@ -210,7 +211,7 @@ TEST_F(SpravceTerenu_, KeysPointerAndMenuOfTheList) {
     g.NovyTeren = f.NovyTeren;
     g.show();
     QStringList polozky;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu) return;
         QAction *otevrit = nullptr;

@@ -26,6 +26,7 @@
 #include "terrain3d/ui/TerenForm.h"
 #include "common/Registrovano.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 
@@ -242,7 +243,7 @@ TEST_F(TerenDialogy, EnterWithNoControlFocusedPressesOk) {
 // The Qt implementation runs the modal dialog; "Storno" of the progress stops the worker.
 TEST_F(TerenDialogy, QtImplementationRunsTheDialogAndTheWait) {
     tQtTerenDialogy d;
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [] {
         auto *f = qobject_cast<TTerenPosunoutCelyForm *>(QApplication::activeModalWidget());
         ASSERT_TRUE(f);
         f->ePosunX->setText(QStringLiteral("1,5"));
@@ -283,7 +284,7 @@ TEST_F(TerenDialogy, QtImplementationRunsTheDialogAndTheWait) {
     okno.show();
     okno.activateWindow();
     hotovo = zruseno = false;
-    QTimer::singleShot(30, [&] {
+    QTimer::singleShot(30, ZaPripadu::Kontext(), [&] {
         QTest::mouseClick(&okno, Qt::LeftButton);
         QTest::keyClick(&okno, Qt::Key_Escape);
     });

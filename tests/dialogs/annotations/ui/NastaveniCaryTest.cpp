@@ -23,6 +23,7 @@
 #include "dialogs/annotations/ui/frTypCaryVyber.h"
 #include "dialogs/annotations/ui/frZakonceniCaryVyber.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 // Three kinds; codes 10 and 11 bound, code 12 bound to a name the file lacks.
@@ -255,7 +256,8 @@ TEST(NastaveniCary, CernaZPaletyJeVlastniBarva) {
         f.show();
         ASSERT_FALSE(f.eBarvaVlastni->isChecked());
         bool otevren = false;
-        QTimer::singleShot(0, [&] {
+        QObject odpovedKola;  // the answer goes with this turn of the loop, whose locals it captures
+        QTimer::singleShot(0, &odpovedKola, [&] {
             auto *vyber = qobject_cast<TVyberBarvyForm *>(QApplication::activeModalWidget());
             if (!vyber) return;
             otevren = true;

@@ -39,6 +39,7 @@
 #include "project/RozvrzeniProAnotace.h"
 #include "common/Lokalizace.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 
@@ -472,7 +473,7 @@ TEST(TextForm, FromTheClipboardWithASymbolAndTheDialDragged) {
     std::function<void()> uzivatel = [&] {
         auto *f = dynamic_cast<TTextForm *>(QApplication::activeModalWidget());
         if (!f) {
-            QTimer::singleShot(0, uzivatel);
+            QTimer::singleShot(0, ZaPripadu::Kontext(), uzivatel);
             return;
         }
         videno = true;
@@ -496,7 +497,7 @@ TEST(TextForm, FromTheClipboardWithASymbolAndTheDialDragged) {
         QTest::mouseClick(f->OK, Qt::LeftButton);
         if (f->isVisible()) f->reject();
     };
-    QTimer::singleShot(0, uzivatel);
+    QTimer::singleShot(0, ZaPripadu::Kontext(), uzivatel);
     PosliPrikaz(&okno, pkPrvekTextZeSchranky);
     EXPECT_TRUE(videno);
     for (const auto &z : zaznam.zaznamy) ADD_FAILURE() << z.text.toStdString();

@@ -28,6 +28,7 @@
 #include "project/VodiciCary.h"
 #include "common/Registrovano.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 
@@ -636,7 +637,7 @@ TEST(ZpevnenaPlochaForm, ZapisHodnotSrafovaniAChyba) {
 namespace {
 // Answers the next modal dialog of type F once it shows.
 template <class F> void OdpovezDialogu(const std::function<void(F &)> &uzivatel, bool &odpovezeno) {
-    QTimer::singleShot(0, [uzivatel, &odpovezeno] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [uzivatel, &odpovezeno] {
         auto *f = dynamic_cast<F *>(QApplication::activeModalWidget());
         if (!f) {
             // Not up yet: look again on the next turn of the event loop.

@@ -39,6 +39,7 @@
 #include "survey/Inventarizace.h"
 #include "common/Cekani.h"
 #include "common/Uzivatel.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 QString D(const char *text) {
@@ -594,7 +595,7 @@ TEST(ZasahDetForm, SkupinyANeznameKody) {
     d.ePoznamkaKZasahu->setFocus();
     ASSERT_FALSE(d.tvZasahy->hasFocus());
     // The tree lays its rows out and scrolls to the selection only when events are processed.
-    QCoreApplication::processEvents();
+    Cekani::Obehni();
     const QModelIndex vybrany = d.tvZasahy->selectionModel()->selectedRows().value(0);
     const QRect radek = d.tvZasahy->visualRect(vybrany);
     const QImage obraz = d.tvZasahy->viewport()->grab().toImage();
@@ -698,7 +699,7 @@ TEST(ZasahyFrame, UpravitAOdstranitNicPoOdznaceniRadku) {
         return [akce](TfrZasahyFrame &f) {
             QAction *a = f.*akce;
             bool nabidka = false;
-            QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
                 auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
                 if (!m) return;
                 nabidka = true;

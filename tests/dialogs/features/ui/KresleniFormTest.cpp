@@ -27,6 +27,7 @@
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 
@@ -292,14 +293,14 @@ TEST(KresleniForms, EachKindMadeThroughItsCommand) {
         std::function<void()> odpovez = [&] {
             auto *f = dynamic_cast<TVecForm *>(QApplication::activeModalWidget());
             if (!f) {
-                QTimer::singleShot(0, odpovez);
+                QTimer::singleShot(0, ZaPripadu::Kontext(), odpovez);
                 return;
             }
             ++otevreno;
             EXPECT_STREQ(f->metaObject()->className(), c.trida);
             f->OK->click();
         };
-        QTimer::singleShot(0, odpovez);
+        QTimer::singleShot(0, ZaPripadu::Kontext(), odpovez);
         PosliPrikaz(&okno, c.prikaz);
         EXPECT_EQ(otevreno, 1);
         ASSERT_EQ(projekt.VsechnyPrvky.Count(), 1);

@@ -30,6 +30,7 @@
 #include "project/Prvky.h"
 #include "project/SluzbyProjektu.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ TEST(KvetinaForm, NewFlowerPicksAPerennialAndTakesItsProposal) {
         TKvetinaForm f;
         f.Nastav(&v, &okno, true);
         QTimer::singleShot(0, &f, [&] {
-            QCoreApplication::processEvents();
+            Cekani::Obehni();
             if (f.isVisible()) QTest::mouseClick(f.OK, Qt::LeftButton);
         });
         EXPECT_EQ(f.exec(), c.vysledek);
@@ -317,7 +318,8 @@ TEST(KvetinaForm, NoColourChosenKeepsEachFlowersColour) {
         ASSERT_TRUE(Cekani::Ukazano(&f));
         tBarva *barva = c.kvety ? f.eBarvaKvetu : f.eBarvaListu;
         bool vybrano = false;
-        QTimer::singleShot(0, [&] {
+        QObject odpovedKola;  // the answer goes with this turn of the loop, whose locals it captures
+        QTimer::singleShot(0, &odpovedKola, [&] {
             auto *vyber = qobject_cast<TVyberBarvyForm *>(QApplication::activeModalWidget());
             if (!vyber) return;
             QRadioButton *bez = vyber->xBezBarvy;

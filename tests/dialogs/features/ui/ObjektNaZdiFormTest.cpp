@@ -43,6 +43,7 @@
 #include "terrain3d/Teren.h"
 #include "project/Prvky.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 
@@ -323,7 +324,7 @@ TEST(WallObjectEditor, F8OfTheBuildingDialogAddsAWindowWrittenOnOk) {
     f.Nastav(&v, nullptr, false);
     ASSERT_TRUE(f.aOkna->isEnabled());
     QString titulek, polozka, info;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *d = qobject_cast<TObjektNaZdiForm *>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         titulek = d->windowTitle();
@@ -362,7 +363,7 @@ TEST(WallObjectEditor, TheElevationReachesTheLowestTerrain) {
         TStavbaForm f;
         f.Nastav(&v, nullptr, false);
         double y1 = NAN;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
             auto *d = qobject_cast<TObjektNaZdiForm *>(QApplication::activeModalWidget());
             if (!d) return;
             y1 = d->frNahledStrana->Obalka.y1;
@@ -426,7 +427,7 @@ TEST(WallObjectEditor, ArchiveWindowPlacesACopyOfTheChosenItem) {
     f.Nastav2(s.get(), 0, 0, 2.5, &l);
     f.aDalsiStrana->click();
     int polozek = -1;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *a = qobject_cast<TObjektyNaZdiArchivFrmForm *>(QApplication::activeModalWidget());
         ASSERT_NE(a, nullptr);
         polozek = a->Grid->count();
@@ -445,7 +446,7 @@ TEST(WallObjectEditor, ArchiveWindowPlacesACopyOfTheChosenItem) {
     // An empty archive offers nothing to use; closing it adds nothing.
     archiv.Polozky.clear();
     bool povoleno = true;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *a = qobject_cast<TObjektyNaZdiArchivFrmForm *>(QApplication::activeModalWidget());
         ASSERT_NE(a, nullptr);
         povoleno = a->aPouzit->isEnabled();
@@ -714,7 +715,7 @@ TEST(WallObjectEditor, TheListsMenuAsksOnlyOnceTheMenuIsGone) {
             if (b->text() == QStringLiteral("&Ano")) QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
     });
     odpovidac.start();
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *d = qobject_cast<TObjektNaZdiForm *>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         ASSERT_TRUE(Cekani::Ukazano(d));
@@ -1020,7 +1021,7 @@ TEST(WallObjectEditor, TheElevationFollowsTheOutlineTheElementGivesForTheSide) {
     f.resize(1400, 800);
     f.Nastav2(&j, 0, 0, 3, &l);
     f.show();
-    QApplication::processEvents();
+    Cekani::Obehni();
     ASSERT_DOUBLE_EQ(f.Editor.DelkaStrany, 4);
     const QImage img = f.frNahledStrana->PaintBox->grab().toImage();
     const auto tmava = [&](double x, double y) {

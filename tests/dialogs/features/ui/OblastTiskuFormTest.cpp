@@ -23,6 +23,7 @@
 #include "project/Prvky.h"
 #include "common/Registrovano.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 
@@ -268,7 +269,7 @@ TEST(OblastTiskuForm, PozadiLzeVratitNaBezBarvy) {
     p.oblasti[0]->PozadiBarvaBgra = 0xFF20A040u;
     Dialog d(p, false);
     bool videnVyber = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *vyber = qobject_cast<TVyberBarvyForm *>(QApplication::activeModalWidget());
         ASSERT_NE(vyber, nullptr);
         videnVyber = true;

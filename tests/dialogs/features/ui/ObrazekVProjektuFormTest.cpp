@@ -42,6 +42,7 @@
 #include "project/Prvky.h"
 #include "common/Cekani.h"
 #include "common/UkazkovaZahrada.h"
+#include "common/ZaPripadu.h"
 #include "project/DialogyProjektu.h"
 #include "shell/ui/DialogyPlanu.h"
 
@@ -164,13 +165,13 @@ TEST(ObrazekVProjektuForm, MadeThroughItsCommands) {
             if (hotovo) return;
             auto *f = dynamic_cast<TObrazekVProjektuForm *>(QApplication::activeModalWidget());
             if (!f) {
-                QTimer::singleShot(0, odpovez);
+                QTimer::singleShot(0, ZaPripadu::Kontext(), odpovez);
                 return;
             }
             ++otevreno;
             f->OK->click();
         };
-        QTimer::singleShot(0, odpovez);
+        QTimer::singleShot(0, ZaPripadu::Kontext(), odpovez);
         PosliPrikaz(&okno, c.prikaz);
         hotovo = true;
         QCoreApplication::processEvents();
@@ -494,7 +495,7 @@ TEST(ObrazekVProjektuForm, PreviewZoomWheelAndPanning) {
     tVyber v3(&projekt);
     v3.Add(&prazdny, false);
     f.Nastav(&v3, nullptr, false);
-    QApplication::processEvents();
+    Cekani::Obehni();
     EXPECT_EQ(n->size(), f.eNahledPosuv->viewport()->size());
     EXPECT_TRUE(zaznam.zaznamy.empty());
 }
@@ -536,7 +537,7 @@ TEST(ObrazekVProjektuForm, WholePictureButtonOnlyWhenItChangesThePreview) {
     // The whole picture lies in the box: the panel within the visible part, the sky at its
     // top left corner and the lawn at its bottom right one.
     const auto celyVidet = [](TObrazekVProjektuForm *f) {
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         QWidget *pohled = f->eNahledPosuv->viewport();
         const QRect panel = f->eNahled->geometry();
         if (!pohled->rect().contains(panel)) return false;
@@ -552,7 +553,7 @@ TEST(ObrazekVProjektuForm, WholePictureButtonOnlyWhenItChangesThePreview) {
         if (hotovo) return;
         auto *f = dynamic_cast<TObrazekVProjektuForm *>(QApplication::activeModalWidget());
         if (!f || !f->isVisible()) {
-            QTimer::singleShot(0, odpovez);
+            QTimer::singleShot(0, ZaPripadu::Kontext(), odpovez);
             return;
         }
         ++otevreno;
@@ -596,7 +597,7 @@ TEST(ObrazekVProjektuForm, WholePictureButtonOnlyWhenItChangesThePreview) {
         EXPECT_FALSE(cely->isEnabled());
         QTest::mouseClick(f->Storno, Qt::LeftButton);
     };
-    QTimer::singleShot(0, odpovez);
+    QTimer::singleShot(0, ZaPripadu::Kontext(), odpovez);
     PosliPrikaz(&okno, pkVlastnostiPrvku);
     hotovo = true;
     EXPECT_EQ(otevreno, 1);

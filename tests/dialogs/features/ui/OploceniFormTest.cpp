@@ -15,6 +15,7 @@
 
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
+#include "common/ZaPripadu.h"
 #include "core/ui/Barva.h"
 #include "core/ui/VzorForm.h"
 #include "dialogs/features/ui/ObloukProRostlinyForm.h"
@@ -154,7 +155,7 @@ TEST(ZidkaForm, NewWallThroughItsCommandLeavesItsMaterialsToTheNext) {
         std::function<void()> odpovez = [&] {
             auto *f = dynamic_cast<TZidkaForm *>(QApplication::activeModalWidget());
             if (!f) {
-                QTimer::singleShot(0, odpovez);
+                QTimer::singleShot(0, ZaPripadu::Kontext(), odpovez);
                 return;
             }
             ++kolikrat;
@@ -165,7 +166,7 @@ TEST(ZidkaForm, NewWallThroughItsCommandLeavesItsMaterialsToTheNext) {
             f->MaterialZidky->SetTextInt(66);
             f->OK->click();
         };
-        QTimer::singleShot(0, odpovez);
+        QTimer::singleShot(0, ZaPripadu::Kontext(), odpovez);
         PosliPrikaz(&okno, pkPrvekZidka);
         ASSERT_EQ(kolikrat, 1);
         ASSERT_EQ(zaznam.zaznamy.size(), 1u);
@@ -416,7 +417,7 @@ TEST(ObloukProRostlinyForm, PlacedByItsCommandWithTypedValues) {
     std::function<void()> uzivatel = [&] {
         auto *f = dynamic_cast<TObloukProRostlinyForm *>(QApplication::activeModalWidget());
         if (!f) {
-            QTimer::singleShot(0, uzivatel);
+            QTimer::singleShot(0, ZaPripadu::Kontext(), uzivatel);
             return;
         }
         videno = true;
@@ -437,7 +438,7 @@ TEST(ObloukProRostlinyForm, PlacedByItsCommandWithTypedValues) {
         QTest::mouseClick(f->OK, Qt::LeftButton);
         if (f->isVisible()) f->reject();
     };
-    QTimer::singleShot(0, uzivatel);
+    QTimer::singleShot(0, ZaPripadu::Kontext(), uzivatel);
     PosliPrikaz(&okno, pkPrvekObloukProRostliny);
     EXPECT_TRUE(videno);
     ASSERT_EQ(zaznam.Texty(), QStringList{QStringLiteral("Hodnota (celé číslo) je chybně zadána.")});

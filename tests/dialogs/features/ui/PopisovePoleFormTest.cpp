@@ -35,6 +35,7 @@
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 
@@ -186,14 +187,14 @@ TEST(PopisovePoleForm, MadeThroughItsCommandInPlanAndLayoutWindows) {
         std::function<void()> odpovez = [&] {
             auto *f = dynamic_cast<TPopisovePoleForm *>(QApplication::activeModalWidget());
             if (!f) {
-                QTimer::singleShot(0, odpovez);
+                QTimer::singleShot(0, ZaPripadu::Kontext(), odpovez);
                 return;
             }
             ++otevreno;
             sirka = f->eSirka->text();
             f->OK->click();
         };
-        QTimer::singleShot(0, odpovez);
+        QTimer::singleShot(0, ZaPripadu::Kontext(), odpovez);
         PosliPrikaz(&okno, pkPrvekPopisovePole);
         EXPECT_EQ(otevreno, 1);
         tPrvky &seznam = naRozvrzeni ? rt.Prvky : projekt.VsechnyPrvky;

@@ -36,6 +36,7 @@
 #include "project/Prvky.h"
 #include "common/Registrovano.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 
@@ -479,7 +480,7 @@ TEST(RostlinaForm, NovyStromVybiraTaxon) {
         f.Nastav(&v, &okno, true);
         // The dialog picks the taxon once it is on the screen, then the user confirms.
         QTimer::singleShot(0, &f, [&] {
-            QCoreApplication::processEvents();
+            Cekani::Obehni();
             if (f.isVisible()) QTest::mouseClick(f.OK, Qt::LeftButton);
         });
         const int r = f.exec();
@@ -749,7 +750,7 @@ TEST(RostlinaForm, SrafovaniPodleBarvyKvetu) {
     f.show();
     ASSERT_TRUE(f.bSrafovaniPodleBarvyKvetu->isEnabled());
     bool otevren = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *d = qobject_cast<TSrafovaniPodleBarvyKvetuForm *>(QApplication::activeModalWidget());
         if (!d) return;
         otevren = true;

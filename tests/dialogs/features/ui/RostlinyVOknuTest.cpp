@@ -22,6 +22,7 @@
 #include "project/Prvky.h"
 #include "common/Registrovano.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ struct tVyberTaxonu {
 
 // Once the modal dialog has shown and picked its taxon, the test acts in it and presses OK.
 void PoOtevreni(const std::function<void(TRostlinaForm &)> &akce) {
-    QTimer::singleShot(0, [akce] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [akce] {
         const auto dialog = [] { return qobject_cast<TRostlinaForm *>(QApplication::activeModalWidget()); };
         // A new element's dialog picks its taxon once it has shown: until it has it, or has
         // closed itself for want of one. A dialog of elements that exist picks none.

@@ -31,6 +31,7 @@
 #include "project/Prvky.h"
 #include "project/Tazeni.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 template <class T> struct tVybraneLomenice {
@@ -204,7 +205,7 @@ TEST(SchodyForm, StairsPlacedByTheirCommand) {
         std::function<void()> odpovez = [&] {
             auto *f = dynamic_cast<TSchodyForm *>(QApplication::activeModalWidget());
             if (!f) {
-                QTimer::singleShot(0, odpovez);
+                QTimer::singleShot(0, ZaPripadu::Kontext(), odpovez);
                 return;
             }
             ++kolikrat;
@@ -218,7 +219,7 @@ TEST(SchodyForm, StairsPlacedByTheirCommand) {
             f->eZabradliVpravo->setCurrentIndex(2);
             f->OK->click();
         };
-        QTimer::singleShot(0, odpovez);
+        QTimer::singleShot(0, ZaPripadu::Kontext(), odpovez);
         PosliPrikaz(&okno, pkPrvekSchody);
         ASSERT_EQ(kolikrat, 1);
         ASSERT_EQ(zaznam.zaznamy.size(), 1u);
@@ -286,16 +287,16 @@ TEST(SchodyForm, StairsFootbridgesAndRocksGrowByClicksInThePlan) {
         ASSERT_TRUE(Cekani::Ukazano(&okno));
         QWidget *pb = okno.PaintBox();
         pb->repaint();
-        QCoreApplication::processEvents();
+        Cekani::Obehni();
         std::function<void()> odpovez = [&] {
             auto *f = dynamic_cast<TVecForm *>(QApplication::activeModalWidget());
             if (!f) {
-                QTimer::singleShot(0, odpovez);
+                QTimer::singleShot(0, ZaPripadu::Kontext(), odpovez);
                 return;
             }
             f->OK->click();
         };
-        QTimer::singleShot(0, odpovez);
+        QTimer::singleShot(0, ZaPripadu::Kontext(), odpovez);
         PosliPrikaz(&okno, c.prikaz);
         ASSERT_EQ(projekt.VsechnyPrvky.Count(), 1);
         tObjektHT *p = projekt.VsechnyPrvky.GetItem(0);

@@ -31,6 +31,7 @@
 #include "project/Prvky.h"
 #include "project/SluzbyProjektu.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST(ZahonForm, NewBedPicksAPerennialAndACancelledPickerKeepsTheBed) {
         TZahonForm f;
         f.Nastav(&v, &okno, true);
         QTimer::singleShot(0, &f, [&] {
-            QCoreApplication::processEvents();
+            Cekani::Obehni();
             if (f.isVisible()) QTest::mouseClick(f.OK, Qt::LeftButton);
         });
         EXPECT_EQ(f.exec(), ModalniVysledek::mrOk);
@@ -402,7 +403,7 @@ void JakoVPlanu(Zahony &z) {
 // the picker did not come up with "Bez barvy" to choose.
 bool VyberBezBarvy(tBarva *barva) {
     bool vybrano = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *vyber = qobject_cast<TVyberBarvyForm *>(QApplication::activeModalWidget());
         if (!vyber || !vyber->xBezBarvy->isEnabled()) {
             if (QWidget *w = QApplication::activeModalWidget()) w->close();

@@ -40,6 +40,7 @@
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 template <class T> struct tVybraneZahradniPrvky {
@@ -70,7 +71,7 @@ TEST(LavickaForm, BenchPlacedByItsCommandTakesTheTypedLength) {
         std::function<void()> odpovez = [&] {
             auto *f = dynamic_cast<TLavickaForm *>(QApplication::activeModalWidget());
             if (!f) {
-                QTimer::singleShot(0, odpovez);
+                QTimer::singleShot(0, ZaPripadu::Kontext(), odpovez);
                 return;
             }
             ++kolikrat;
@@ -83,7 +84,7 @@ TEST(LavickaForm, BenchPlacedByItsCommandTakesTheTypedLength) {
             f->eOperatko->setChecked(false);
             f->OK->click();
         };
-        QTimer::singleShot(0, odpovez);
+        QTimer::singleShot(0, ZaPripadu::Kontext(), odpovez);
         PosliPrikaz(&okno, pkPrvekLavicka);
         ASSERT_EQ(kolikrat, 1);
         ASSERT_EQ(zaznam.zaznamy.size(), 1u);
@@ -225,7 +226,7 @@ TEST(HoupackaForm, ColourPickedInTheDialogSurvivesSavingAndOpening) {
         f.Nastav(&v, nullptr, false);
         f.show();
         bool videnVyber = false;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
             auto *vyber = qobject_cast<TVyberBarvyForm *>(QApplication::activeModalWidget());
             ASSERT_NE(vyber, nullptr);
             videnVyber = true;
@@ -313,7 +314,7 @@ TEST(BarvaRuznychPrvku, PickerConfirmedUntouchedKeepsEachColourAClickedOneGoesTo
                 f->show();
                 tBarva *vzorek = r.vzorek(*f);
                 bool videnVyber = false;
-                QTimer::singleShot(0, [&] {
+                QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
                     auto *vyber = qobject_cast<TVyberBarvyForm *>(QApplication::activeModalWidget());
                     if (!vyber) return;
                     videnVyber = true;
@@ -446,7 +447,7 @@ TEST(LampaAKosForm, PlacedCancelledAndEditedAsTheUserDoes) {
         std::function<void()> uzivatel = [&] {
             auto *f = dynamic_cast<TLampaForm *>(QApplication::activeModalWidget());
             if (!f) {
-                QTimer::singleShot(0, uzivatel);
+                QTimer::singleShot(0, ZaPripadu::Kontext(), uzivatel);
                 return;
             }
             videno = true;
@@ -464,7 +465,7 @@ TEST(LampaAKosForm, PlacedCancelledAndEditedAsTheUserDoes) {
             QTest::keyClicks(f->eVyska, "7");
             QTest::keyClick(f, Qt::Key_Escape);
         };
-        QTimer::singleShot(0, uzivatel);
+        QTimer::singleShot(0, ZaPripadu::Kontext(), uzivatel);
         PosliPrikaz(&okno, pkPrvekLampa);
         EXPECT_TRUE(videno);
         EXPECT_EQ(projekt.VsechnyPrvky.Count(), 0);  // cancelled: the new lamp is gone
@@ -483,7 +484,7 @@ TEST(LampaAKosForm, PlacedCancelledAndEditedAsTheUserDoes) {
         std::function<void()> uzivatel = [&] {
             auto *f = dynamic_cast<TKosForm *>(QApplication::activeModalWidget());
             if (!f) {
-                QTimer::singleShot(0, uzivatel);
+                QTimer::singleShot(0, ZaPripadu::Kontext(), uzivatel);
                 return;
             }
             videno = true;
@@ -500,7 +501,7 @@ TEST(LampaAKosForm, PlacedCancelledAndEditedAsTheUserDoes) {
             QTest::keyClicks(f->eDelka, "1.2");
             QTest::mouseClick(f->OK, Qt::LeftButton);
         };
-        QTimer::singleShot(0, uzivatel);
+        QTimer::singleShot(0, ZaPripadu::Kontext(), uzivatel);
         PosliPrikaz(&okno, pkPrvekKos);
         EXPECT_TRUE(videno);
         for (const auto &z : zaznam.zaznamy) ADD_FAILURE() << z.text.toStdString();

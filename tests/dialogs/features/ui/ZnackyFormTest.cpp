@@ -39,6 +39,7 @@
 #include "core/ui/DrawGrid.h"
 #include "dialogs/features/ui/ZnackyForm.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 namespace {
 
@@ -977,7 +978,7 @@ TEST(ZnackyForm, FractalPreviewShowsTheTreeInTheBackgroundsColour) {
     // A click on the swatch, the palette's cell clicked in the picker it opens, and OK.
     const auto vyber = [](tBarva *barva, int index) {
         bool videno = false;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
             auto *v = qobject_cast<TVyberBarvyForm *>(QApplication::activeModalWidget());
             if (!v) return;
             videno = true;
@@ -1155,7 +1156,7 @@ TEST(ZnackyForm, PopupMenuFollowsTheButtons) {
     // entry named `zvolit` is then chosen.
     const auto nabidka = [&f, mrizka](QPoint kde, const QString &zvolit) {
         std::map<QString, bool> polozky;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
             auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             ASSERT_NE(m, nullptr);
             QAction *volba = nullptr;

@@ -31,6 +31,7 @@
 #include "plantdb/ui/DrevinyPodDialogy.h"
 #include "plantdb/ui/VyberKresebRostlin.h"
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 
 using namespace KresbyPomocne;
 using namespace Qt::StringLiterals;
@@ -125,7 +126,7 @@ TEST_F(VyberKreseb, TvarKoruny) {
     EXPECT_TRUE(f.Pouzij->isEnabled());
     // The large view opens for the shape (modally: the timer fires in its loop).
     QString titulek;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         if (QWidget *w = QApplication::activeModalWidget()) {
             titulek = w->windowTitle();
             w->close();
@@ -153,7 +154,7 @@ TEST_F(VyberKreseb, VelkyNahledKresli) {
     // crown stays.
     const int index = 16 + 36 * 5;  // pure red of the colour cube
     bool vybrano = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *d = qobject_cast<TVyberBarvyForm *>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         tDrawGrid *g = nullptr;
