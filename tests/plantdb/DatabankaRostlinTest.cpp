@@ -279,7 +279,8 @@ TEST_F(DatabankaRostlinTest, ASearchThatFindsNoNameSaysSoAndEnterPicksNothing) {
         SCOPED_TRACE(p.text.toStdString());
         int vybrana = -2;
         bool otevrenoPoEnteru = false;
-        QTimer::singleShot(0, [&] {
+        QObject radek;  // the answer goes with this row, whose locals it captures
+        QTimer::singleShot(0, &radek, [&] {
             ASSERT_TRUE(Cekani::Ukazano(okno.get()));
             okno->eNazvoslovi->setFocus();
             QTest::keyClick(okno->eNazvoslovi, p.narodni ? Qt::Key_Down : Qt::Key_Up);

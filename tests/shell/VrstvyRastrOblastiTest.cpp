@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 #include "common/Registrovano.h"
 #include "common/Uzivatel.h"
 #include "common/ZaznamDialogu.h"
@@ -143,7 +144,8 @@ TEST_F(VrstvyRastrOblasti, ShowingTheLayersAsALayoutPrintsTakesOnlyItsOwnChoice)
     const auto podleTisku = [&](const QString &nazev) {
         std::vector<QString> zobrazeno;
         bool vybral = false;
-        QTimer::singleShot(0, [&] {
+        QObject volani;  // the answers go with this call, whose locals they capture
+        QTimer::singleShot(0, &volani, [&] {
             auto *f = dynamic_cast<TVrstvyForm *>(QApplication::activeModalWidget());
             if (!f) {
                 ADD_FAILURE() << "the layers dialog did not open";
@@ -151,11 +153,11 @@ TEST_F(VrstvyRastrOblasti, ShowingTheLayersAsALayoutPrintsTakesOnlyItsOwnChoice)
                 return;
             }
             // In the menu: "Zobrazení podle tisku...".
-            QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, &volani, [&] {
                 auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
                 if (!m) return;
                 // In the layouts' list: the layout's row clicked, then OK.
-                QTimer::singleShot(0, [&] {
+                QTimer::singleShot(0, &volani, [&] {
                     auto *r = dynamic_cast<TRozvrzeniForm *>(QApplication::activeModalWidget());
                     if (!r) return;
                     for (int i = 0; i < r->grRozvrzeni->rowCount(); ++i)
@@ -214,7 +216,7 @@ TEST_F(VrstvyRastrOblasti, ShowingTheLayersAsALayoutPrintsTakesOnlyItsOwnChoice)
         EXPECT_EQ(OciBoxu(3), (std::vector<bool>{true, true, true}));
         // The dialog opened again shows every layer shown.
         std::vector<QString> znovu;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
             auto *f = dynamic_cast<TVrstvyForm *>(QApplication::activeModalWidget());
             if (!f) return;
             znovu = SloupecZobrazit(f, 3);
@@ -255,7 +257,7 @@ TEST_F(VrstvyRastrOblasti, AGridSizeBelowZeroIsRefusedAndAStoredOneWorksAsItsSiz
     Aktivuj(plan);
     plan->NastavMeritko(100);
     bool otevren = false, zustal = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *f = dynamic_cast<TRastrForm *>(QApplication::activeModalWidget());
         if (!f) return;
         otevren = true;

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "common/Cekani.h"
+#include "common/ZaPripadu.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ui/QtDialogy.h"
 #include "core/Chyby.h"
@@ -137,13 +138,13 @@ TEST_F(Hlaseni, TheLineOfAnErrorShownToTheUserNamesTheActiveWindow) {
     std::function<void()> odpovez = [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) {
-            QTimer::singleShot(0, odpovez);
+            QTimer::singleShot(0, ZaPripadu::Kontext(), odpovez);
             return;
         }
         textBoxu = box->text();
         QTest::keyClick(box, Qt::Key_Return);
     };
-    QTimer::singleShot(0, odpovez);
+    QTimer::singleShot(0, ZaPripadu::Kontext(), odpovez);
     THortanaAplikace::ZobrazAZaznamenej(u"Rozestup rastru musí být kladný."_s);
     EXPECT_EQ(textBoxu, u"Rozestup rastru musí být kladný."_s);
     const QString log = QString::fromUtf8(Obsah());
