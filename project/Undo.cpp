@@ -489,6 +489,11 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
     // The selection goes, and with it the marks the plan draws: an element still marked but
     // out of the list would show as selected while every command passed it by, and one that
     // could no longer be clicked into the selection again.
+    if (r.MaVyber) {
+        r.VyberPredZpet.clear();
+        for (int i = 0; i < fProjekt->Vyber.Count(); ++i)
+            if (const tObjektHT *e = fProjekt->Vyber.GetItem(i)) r.VyberPredZpet.push_back(e->IdPrvku());
+    }
     OdznacVyber(*fProjekt);
     // The numbering the swap takes away is the one of now, before anything the swap calls
     // may count it again.
@@ -731,7 +736,11 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
     for (size_t k = 0; k < vracene.size(); ++k) {
         tObjektHT *p = vracene[k];
         if (!jeVymena[k] && !jakBylo[k]) p->Changed(chPresunBodu, 0, 0);
-        if (!r.MaVyber && p->JeViditelny(fProjekt, vid)) {
+        // Redo selects of what it brings back what the user had selected when undoing: a
+        // partner the step took along unasked (the junction of a moved path) stays
+        // unselected, so that a Delete after the redo removes only what the user picked.
+        if (!r.MaVyber && p->JeViditelny(fProjekt, vid) &&
+            std::find(r.VyberPredZpet.begin(), r.VyberPredZpet.end(), p->IdPrvku()) != r.VyberPredZpet.end()) {
             p->Sel = 1;
             fProjekt->Vyber.Add(p, false);
         }
@@ -744,8 +753,7 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
                 fProjekt->Vyber.Add(p, false);
             }
     }
-    // Undo and redo alternate: the next swap, a redo, selects what it brings back, and the
-    // undo after it the selection of before again.
+    // Undo and redo alternate.
     r.MaVyber = !r.MaVyber;
 
     // The record now holds what was taken away, so the next application swaps back.

@@ -404,6 +404,15 @@ void TVyberKategoriiPrvkuForm::Priprav() {
         }
     }
     ObnovOk();
+    // The keys go to the list of kinds from the start (typing a name, Down, Space); its current
+    // row is the first kind chosen, else the first row, and nothing more is chosen by that.
+    if (eSeznam->count() > 0) {
+        QListWidgetItem *akt = eSeznam->selectedItems().isEmpty() ? eSeznam->item(0) : nullptr;
+        for (int i = 0; !akt && i < eSeznam->count(); ++i)
+            if (eSeznam->item(i)->isSelected()) akt = eSeznam->item(i);
+        eSeznam->setCurrentItem(akt, QItemSelectionModel::NoUpdate);
+    }
+    eSeznam->setFocus(Qt::TabFocusReason);
     VzorForm::VycentrujNaHlavnimOkne(this);
 }
 
