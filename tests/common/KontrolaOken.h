@@ -52,6 +52,7 @@
 #include <cxxabi.h>
 #include <typeinfo>
 #include "Cekani.h"
+#include "core/ui/Barva.h"
 
 namespace KontrolaOken {
 
@@ -163,6 +164,7 @@ inline QStringList KolizeMnemonik(QWidget *okno) {
         if (w->window() != okno || !w->isVisibleTo(okno)) continue;
         if (auto *b = qobject_cast<QAbstractButton *>(w)) texty.emplace_back(Popis(w), b->text());
         else if (auto *l = qobject_cast<QLabel *>(w); l && l->buddy()) texty.emplace_back(Popis(w), l->text());
+        else if (auto *s = qobject_cast<tBarva *>(w)) texty.emplace_back(Popis(w), s->Popisek());
         else if (auto *g = qobject_cast<QGroupBox *>(w)) texty.emplace_back(Popis(w), g->title());
         else if (auto *t = qobject_cast<QTabBar *>(w)) {
             for (int i = 0; i < t->count(); ++i)
