@@ -489,11 +489,6 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
     // The selection goes, and with it the marks the plan draws: an element still marked but
     // out of the list would show as selected while every command passed it by, and one that
     // could no longer be clicked into the selection again.
-    if (r.MaVyber) {
-        r.VyberPredZpet.clear();
-        for (int i = 0; i < fProjekt->Vyber.Count(); ++i)
-            if (const tObjektHT *e = fProjekt->Vyber.GetItem(i)) r.VyberPredZpet.push_back(e->IdPrvku());
-    }
     OdznacVyber(*fProjekt);
     // The numbering the swap takes away is the one of now, before anything the swap calls
     // may count it again.
@@ -736,11 +731,12 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
     for (size_t k = 0; k < vracene.size(); ++k) {
         tObjektHT *p = vracene[k];
         if (!jeVymena[k] && !jakBylo[k]) p->Changed(chPresunBodu, 0, 0);
-        // Redo selects of what it brings back what the user had selected when undoing: a
-        // partner the step took along unasked (the junction of a moved path) stays
-        // unselected, so that a Delete after the redo removes only what the user picked.
+        // Redo selects of what it brings back what the operation made (a duplicate, a paste)
+        // and what the user had selected for it: a partner the step took along unasked (the
+        // junction of a moved path) stays unselected, so that a Delete after the redo removes
+        // only what the user picked.
         if (!r.MaVyber && p->JeViditelny(fProjekt, vid) &&
-            std::find(r.VyberPredZpet.begin(), r.VyberPredZpet.end(), p->IdPrvku()) != r.VyberPredZpet.end()) {
+            (!odebiraneIds.count(p->IdPrvku()) || std::find(r.Vyber.begin(), r.Vyber.end(), p->IdPrvku()) != r.Vyber.end())) {
             p->Sel = 1;
             fProjekt->Vyber.Add(p, false);
         }

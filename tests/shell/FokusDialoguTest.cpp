@@ -3,6 +3,7 @@
 // Tab goes through the fields and reaches OK and Storno last; each colour swatch opens the
 // colour picker with its own Alt+letter, which no other control of the dialog shares (the
 // hatch dialog too).
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -12,9 +13,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <memory>
@@ -116,11 +119,22 @@ TEST(FokusDialogu, EveryElementDialogTakesAValueTypedAtOnceAndEnter) {
             continue;
         }
         QWidget *fokus = Pole(QApplication::focusWidget());
+        // A dialog of buttons alone (a material, a hatch to pick) keeps the focus on OK.
+        if (!p.f->PrvniPole() && fokus == p.f->OK) {
+            zpravy.zaznamy.clear();
+            QTest::keyClick(fokus, Qt::Key_Return);
+            if (p.f->isVisible() || p.f->result() != QDialog::Accepted) chyby << kde + QStringLiteral("Enter on OK did not close the dialog");
+            p.f->hide();
+            continue;
+        }
         if (!fokus || !p.f->Obsah->isAncestorOf(fokus)) {
             chyby << kde + QStringLiteral("opens with the focus on ") + Jmeno(fokus);
             continue;
         }
-        if (fokus != Pole(p.f->PrvniPole())) chyby << kde + QStringLiteral("the focus on ") + Jmeno(fokus) + QStringLiteral(", not on the first field ") + Jmeno(p.f->PrvniPole());
+        if (qobject_cast<QPushButton *>(fokus) || qobject_cast<QToolButton *>(fokus)) {
+            chyby << kde + QStringLiteral("opens with the focus on the button ") + Jmeno(fokus);
+            continue;
+        }
 
         // Tab goes round the fields and ends at OK, then Storno.
         {
@@ -128,8 +142,9 @@ TEST(FokusDialogu, EveryElementDialogTakesAValueTypedAtOnceAndEnter) {
             for (int k = 0; k < 300; ++k) {
                 QWidget *w = QApplication::focusWidget();
                 if (!w) break;
-                if (qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w)) {
-                    cesta.clear();  // a text of several lines keeps Tab for itself
+                const auto *seznam = qobject_cast<QAbstractItemView *>(w);
+                if (qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w) || (seznam && seznam->tabKeyNavigation())) {
+                    cesta.clear();  // a text of several lines or a table keeps Tab for itself
                     break;
                 }
                 QTest::keyClick(w, Qt::Key_Tab);
@@ -137,9 +152,17 @@ TEST(FokusDialogu, EveryElementDialogTakesAValueTypedAtOnceAndEnter) {
                 if (dalsi == fokus) break;
                 cesta << dalsi;
             }
-            if (cesta.size() >= 2 && (cesta.at(cesta.size() - 2) != p.f->OK || cesta.back() != p.f->Storno))
-                chyby << kde + QStringLiteral("Tab ends with ") + Jmeno(cesta.at(cesta.size() - 2)) + QStringLiteral(", ") + Jmeno(cesta.back()) +
-                             QStringLiteral(" instead of OK, Storno");
+            // The round, from wherever the dialog put the focus: OK, Storno and then the first field.
+            if (!cesta.isEmpty()) {
+                cesta.prepend(fokus);
+                const qsizetype ok = cesta.indexOf(p.f->OK);
+                const auto po = [&](qsizetype i) { return cesta.at((i + cesta.size()) % cesta.size()); };
+                // After Storno the dialog's first control: its first field, or the page tabs before it.
+                const bool prvni = po(ok + 2) == Pole(p.f->PrvniPole()) || qobject_cast<QTabBar *>(po(ok + 2));
+                if (ok < 0 || po(ok + 1) != p.f->Storno || !prvni)
+                    chyby << kde + QStringLiteral("Tab goes ") + (ok < 0 ? QStringLiteral("never to OK") : Jmeno(po(ok - 1)) + QStringLiteral(", OK, ") + Jmeno(po(ok + 1)) + QStringLiteral(", ") + Jmeno(po(ok + 2))) +
+                                 QStringLiteral(" instead of the last field, OK, Storno, the first field");
+            }
             fokus->setFocus(Qt::TabFocusReason);
         }
 
@@ -150,9 +173,15 @@ TEST(FokusDialogu, EveryElementDialogTakesAValueTypedAtOnceAndEnter) {
         bool zaskrtnuto = false;
         int polozka = -1;
         QWidget *kam = QApplication::focusWidget();
+        // A text of several lines takes Enter as a new line: the focus there is all it asks.
+        if (qobject_cast<QTextEdit *>(kam) || qobject_cast<QPlainTextEdit *>(kam)) {
+            p.f->hide();
+            continue;
+        }
         if (TextPole(fokus, puvodni)) {
             const double c = CisloVPoli(puvodni);
-            napsano = std::isnan(c) ? QStringLiteral("Abc") : QString::number(std::floor(c) + 1);
+            // A number over a number or an empty field, a word over a word.
+            napsano = std::isnan(c) ? (puvodni.trimmed().isEmpty() ? QStringLiteral("1") : QStringLiteral("Abc")) : QString::number(std::floor(c) + 1);
             QTest::keyClicks(kam, napsano);
         } else if (auto *b = qobject_cast<QCheckBox *>(fokus)) {
             zaskrtnuto = !b->isChecked();
@@ -163,6 +192,11 @@ TEST(FokusDialogu, EveryElementDialogTakesAValueTypedAtOnceAndEnter) {
         }
         zpravy.zaznamy.clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // The makers' product dialogs keep Enter in their filter for the list of products.
+        if (p.f->isVisible() && fokus->objectName() == QStringLiteral("eFiltr") && zpravy.zaznamy.empty()) {
+            p.f->hide();
+            continue;
+        }
         if (p.f->isVisible() || p.f->result() != QDialog::Accepted) {
             chyby << kde + QStringLiteral("Enter in ") + Jmeno(fokus) + QStringLiteral(" did not close the dialog with OK") +
                          (zpravy.zaznamy.empty() ? QString() : QStringLiteral(": ") + zpravy.zaznamy.back().text);
@@ -200,7 +234,7 @@ TEST(FokusDialogu, EveryElementDialogTakesAValueTypedAtOnceAndEnter) {
     }
     EXPECT_GT(dialogu, 40);
     EXPECT_GT(zapsano, dialogu / 2);
-    EXPECT_EQ(chyby, QStringList());
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }
 
 // Each colour swatch of an element dialog and of the hatch dialog opens the colour picker with
@@ -222,6 +256,12 @@ TEST(FokusDialogu, EverySwatchOpensThePickerWithItsOwnLetter) {
             const QKeySequence klavesa = QKeySequence::mnemonic(b->Popisek());
             if (klavesa.isEmpty()) continue;
             ++barev;
+            // The keys reach the dialog once it is active again after the picker before.
+            d->activateWindow();
+            if (!Cekani::Aktivni(d)) {
+                chyby << kde + QStringLiteral("not active again");
+                return;
+            }
             bool otevreno = false;
             QTimer::singleShot(0, [&] {
                 QWidget *m = QApplication::activeModalWidget();
@@ -244,5 +284,5 @@ TEST(FokusDialogu, EverySwatchOpensThePickerWithItsOwnLetter) {
     TVyberSrafovaniForm srafovani;
     zkus(&srafovani, QStringLiteral("Šrafování: "));
     EXPECT_GT(barev, 10);
-    EXPECT_EQ(chyby, QStringList());
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }

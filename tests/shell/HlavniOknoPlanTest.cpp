@@ -4504,13 +4504,19 @@ TEST_F(HlavniOknoPlan, SelectByKindTakesTheKeysInItsListOfKinds) {
         ASSERT_TRUE(d);
         otevreno = true;
         ASSERT_TRUE(Cekani::Aktivni(d));
-        fokusVSeznamu = QApplication::focusWidget() == d->eSeznam;
+        fokusVSeznamu = Cekani::Dockej([&] { return QApplication::focusWidget() == d->eSeznam; });
+        if (!fokusVSeznamu) {
+            nazev = QApplication::focusWidget() ? QString::fromLatin1(QApplication::focusWidget()->metaObject()->className()) : u"nothing"_s;
+            d->reject();
+            return;
+        }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         Cekani::Obehni();
         enterNechalOtevreno = d->isVisible();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         sipkaVybrala = d->eSeznam->selectedItems().size() == 1 && d->btnOk->isEnabled();
         // The path's kind, as the list names it, typed by its first letters.
+        nazev.clear();
         for (int i = 0; i < d->eSeznam->count(); ++i)
             if (d->eSeznam->item(i)->text().startsWith(u"Cest"_s)) nazev = d->eSeznam->item(i)->text();
         QTest::keyClicks(QApplication::focusWidget(), u"cest"_s);
@@ -4519,7 +4525,7 @@ TEST_F(HlavniOknoPlan, SelectByKindTakesTheKeysInItsListOfKinds) {
     });
     QTest::keyClick(plan->PaintBox(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_TRUE(otevreno);
-    EXPECT_TRUE(fokusVSeznamu) << "the keys do not go to the list of kinds";
+    EXPECT_TRUE(fokusVSeznamu) << "the keys do not go to the list of kinds but to " << nazev.toStdString();
     EXPECT_TRUE(enterNechalOtevreno) << "Enter with nothing chosen closed the dialog";
     EXPECT_TRUE(sipkaVybrala) << "Down chose no row";
     EXPECT_FALSE(nazev.isEmpty()) << "no kind of paths in the list";

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "common/Cekani.h"
+#include "common/KontrolaOken.h"
 #include "common/Registrovano.h"
 #include "common/UkazkovaZahrada.h"
 #include "common/ZaznamDialogu.h"
@@ -27,7 +28,10 @@
 namespace {
 
 using Registrace = tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
-                                 tKrokRegistrace::Projekt, tKrokRegistrace::FormularePrvku, tKrokRegistrace::OknaPlanu,
+                                 tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyShp, tKrokRegistrace::Geodezie,
+                                 tKrokRegistrace::FormulareShp, tKrokRegistrace::FormulareGeodezie,
+                                 tKrokRegistrace::FormularePrvku, tKrokRegistrace::InformaceOVyrobcich,
+                                 tKrokRegistrace::PodkladyDxf, tKrokRegistrace::PodkladyWms, tKrokRegistrace::OknaPlanu,
                                  tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>;
 
 // Every modal dialog a command opens over the window under test is cancelled, however many.
@@ -106,6 +110,8 @@ TEST(KlavesyVSeznamech, ListWindowsKeepTheLettersOfTheirCommandButtons) {
                 << "the button \"" << b->text().toStdString() << "\" of \"" << a->text().toStdString() << "\"";
         }
         EXPECT_GT(tlacitek, 1);
+        // No two controls in sight share a letter: Alt with it would reach neither.
+        for (const QString &k : KontrolaOken::KolizeMnemonik(okno.get())) ADD_FAILURE() << k.toStdString();
         for (const char *text : r.pismena) {
             QAction *a = nullptr;
             for (QToolButton *b : okno->findChildren<QToolButton *>())

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
@@ -66,10 +67,12 @@ bool DosazitelnyTabem(const QWidget *w) {
 } // namespace
 
 QWidget *TVecForm::PrvniPole() const {
+    // The page tabs are a way between pages, and a button (a material, a picture to pick) runs
+    // a command: neither is a field. A dialog of buttons alone keeps the focus on OK, so that
+    // Enter confirms it.
     for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if (!Obsah->isAncestorOf(w) || !DosazitelnyTabem(w)) continue;
-        // The page tabs are a way between pages, not a field.
-        if (qobject_cast<QTabBar *>(w)) continue;
+        if (!Obsah->isAncestorOf(w) || !DosazitelnyTabem(w) || qobject_cast<QTabBar *>(w)) continue;
+        if (qobject_cast<QPushButton *>(w) || qobject_cast<QToolButton *>(w)) continue;
         return w;
     }
     return nullptr;

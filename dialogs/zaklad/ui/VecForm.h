@@ -52,8 +52,8 @@ public:
     bool NovyAkce = false;
     tDalsiParametryPrvku *DalsiParametryPrvku = nullptr;
 
-    // The control that takes the focus first: the first one in the Tab order above the
-    // OK bar that the user can reach with Tab (nullptr: none).
+    // The control that takes the focus first: the first field in the Tab order above the OK
+    // bar that the user can reach with Tab, no page tab and no button (nullptr: none).
     QWidget *PrvniPole() const;
 
     QWidget *Obsah = nullptr;      // the derived dialog's controls
