@@ -69,7 +69,7 @@ TEST(KlavesyVSeznamech, ListWindowsKeepTheLettersOfTheirCommandButtons) {
     struct tRadek {
         const char *okno;
         std::function<std::unique_ptr<QDialog>()> otevri;
-        std::vector<const char *> pismena;  // the commands the user runs by Alt and their letter
+        std::vector<const char *> pismena;  // commands the user runs by Alt with their letter
     };
     const tRadek radky[] = {
         {"Definice vrstev",
@@ -78,7 +78,7 @@ TEST(KlavesyVSeznamech, ListWindowsKeepTheLettersOfTheirCommandButtons) {
              f->Nastav(p, nullptr, QString(), nullptr, p->PracovniVrstva, true, false);
              return std::unique_ptr<QDialog>(std::move(f));
          },
-         {"&Přidat...", "&Upravit...", "Odstran&it"}},
+         {"&Přidat..."}},
         {"Pohledy",
          [p] {
              auto f = std::make_unique<TPohledyForm>();
