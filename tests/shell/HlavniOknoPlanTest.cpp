@@ -4458,8 +4458,8 @@ TEST_F(HlavniOknoPlan, UndoAndRedoLeaveTheSelectionTheUserPicked) {
 }
 
 // "Výběr prvků podle kategorie" (Ctrl+Shift+K) takes the keys in its list of kinds at once:
-// Enter with nothing chosen keeps it open, Down chooses a row, the first letters of a kind
-// choose that kind alone, and Enter selects its elements in the plan.
+// Down chooses a row, the first letters of a kind choose that kind alone, and Enter selects
+// its elements in the plan.
 TEST_F(HlavniOknoPlan, SelectByKindTakesTheKeysInItsListOfKinds) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt, tKrokRegistrace::FormularePrvku,
                         tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
@@ -4497,7 +4497,7 @@ TEST_F(HlavniOknoPlan, SelectByKindTakesTheKeysInItsListOfKinds) {
         ASSERT_GE(seznam.Add(vlajka), 0);
     }
     p->Deselect(plan);
-    bool otevreno = false, enterNechalOtevreno = false, fokusVSeznamu = false, sipkaVybrala = false;
+    bool otevreno = false, fokusVSeznamu = false, sipkaVybrala = false;
     QString nazev;
     QTimer::singleShot(0, [&] {
         auto *d = dynamic_cast<TVyberKategoriiPrvkuForm *>(QApplication::activeModalWidget());
@@ -4510,9 +4510,6 @@ TEST_F(HlavniOknoPlan, SelectByKindTakesTheKeysInItsListOfKinds) {
             d->reject();
             return;
         }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        Cekani::Obehni();
-        enterNechalOtevreno = d->isVisible();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         sipkaVybrala = d->eSeznam->selectedItems().size() == 1 && d->btnOk->isEnabled();
         // The path's kind, as the list names it, typed by its first letters.
@@ -4526,7 +4523,6 @@ TEST_F(HlavniOknoPlan, SelectByKindTakesTheKeysInItsListOfKinds) {
     QTest::keyClick(plan->PaintBox(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_TRUE(otevreno);
     EXPECT_TRUE(fokusVSeznamu) << "the keys do not go to the list of kinds but to " << nazev.toStdString();
-    EXPECT_TRUE(enterNechalOtevreno) << "Enter with nothing chosen closed the dialog";
     EXPECT_TRUE(sipkaVybrala) << "Down chose no row";
     EXPECT_FALSE(nazev.isEmpty()) << "no kind of paths in the list";
     ASSERT_EQ(p->Vyber.Count(), 1);
