@@ -66,7 +66,8 @@ set(HORTANA_UNITY_ALONE
   VystupStrankyTest.cpp SestavaTest.cpp CislovaniProjektuTest.cpp SouborProjektuTest.cpp TazeniTest.cpp
   CaraAVrstvyTest.cpp ZahonTest.cpp DxfEntityTest.cpp DxfKresleniTest.cpp DxfSlozeneEntityTest.cpp DxfZapisTest.cpp
   ZnackyKonceCaryTest.cpp VdfTvaryTest.cpp HlavniOknoSouboryTest.cpp
-  VodiciCaryFormTest.cpp VrstvyFormTest.cpp KategorieFrmTest.cpp SchemaCarTest.cpp CislovaniRostlinFormTest.cpp)
+  VodiciCaryFormTest.cpp VrstvyFormTest.cpp KategorieFrmTest.cpp SchemaCarTest.cpp CislovaniRostlinFormTest.cpp
+  FokusDialoguTest.cpp KlavesyVSeznamechTest.cpp)
 set(HORTANA_UNITY_BATCH 8 CACHE STRING "Source files merged into one unit by a unity build")
 function(hortana_unity_exclusions)
   if(NOT CMAKE_UNITY_BUILD)

@@ -731,7 +731,12 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
     for (size_t k = 0; k < vracene.size(); ++k) {
         tObjektHT *p = vracene[k];
         if (!jeVymena[k] && !jakBylo[k]) p->Changed(chPresunBodu, 0, 0);
-        if (!r.MaVyber && p->JeViditelny(fProjekt, vid)) {
+        // Redo selects of what it brings back what the operation made (a duplicate, a paste)
+        // and what the user had selected for it: a partner the step took along unasked (the
+        // junction of a moved path) stays unselected, so that a Delete after the redo removes
+        // only what the user picked.
+        if (!r.MaVyber && p->JeViditelny(fProjekt, vid) &&
+            (!odebiraneIds.count(p->IdPrvku()) || std::find(r.Vyber.begin(), r.Vyber.end(), p->IdPrvku()) != r.Vyber.end())) {
             p->Sel = 1;
             fProjekt->Vyber.Add(p, false);
         }
@@ -744,8 +749,7 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
                 fProjekt->Vyber.Add(p, false);
             }
     }
-    // Undo and redo alternate: the next swap, a redo, selects what it brings back, and the
-    // undo after it the selection of before again.
+    // Undo and redo alternate.
     r.MaVyber = !r.MaVyber;
 
     // The record now holds what was taken away, so the next application swaps back.

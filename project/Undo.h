@@ -65,8 +65,9 @@ public:
     tKompaktniCisla Pozice;
     tSeznamIDs PoOperaci;  // ids of the state to take away
     // The selection as the operation found it, in its order: undoing gives it back (a
-    // duplicate taken back leaves its originals selected), redoing selects what it brings
-    // back. MaVyber: the next swap is an undo.
+    // duplicate taken back leaves its originals selected), redoing selects of what it brings
+    // back what the operation made and what this selection holds, never a partner the step
+    // took along (a junction moved with its path). MaVyber: the next swap is an undo.
     std::vector<int32_t> Vyber;
     bool MaVyber = false;
     // State outside the window's list that the operation changed too (underlays, terrains):

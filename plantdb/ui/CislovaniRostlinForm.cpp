@@ -306,6 +306,9 @@ void TCislovaniRostlinForm::showEvent(QShowEvent *e) {
     if (!fNaplneno) {
         fNaplneno = true;
         Napln();
+        // The dialog opens on its first page at its first control, the kind of labels in use.
+        pcStranky->setCurrentWidget(tsZakladni);
+        (rbZkratky->isChecked() ? rbZkratky : rbCisla)->setFocus(Qt::TabFocusReason);
         VzorForm::VycentrujNaHlavnimOkne(this);
     }
     TVzorBezPaneluOkForm::showEvent(e);

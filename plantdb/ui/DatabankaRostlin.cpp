@@ -818,13 +818,28 @@ bool TDbfDrevinyForm::eventFilter(QObject *o, QEvent *e) {
     if (e->type() != QEvent::KeyPress) return TVzorBezPaneluOkForm::eventFilter(o, e);
     auto *k = static_cast<QKeyEvent *>(e);
     const int klavesa = k->key();
-    if ((klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) && (o == eHledat || o == DrGrid)) {
+    const bool enter = klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter;
+    if (enter && (o == eHledat || o == DrGrid)) {
         // Enter on a search that found nothing takes no plant: the row is not the one typed.
         if (o == eHledat && fBezShody) {
             QApplication::beep();
             return true;
         }
         DvojKlik();
+        return true;
+    }
+    // Enter on the naming box or a check box keeps the choice made there and goes on to the
+    // list of plants; the browser stays open (its default button would close it).
+    if (enter && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+        (o == eNazvoslovi || qobject_cast<QCheckBox *>(o))) {
+        DrGrid->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    // Home and End reach the first and the last plant, as in any list of rows (the table's own
+    // keys go to its first and last column, which a list of whole rows never shows).
+    if (o == DrGrid && (klavesa == Qt::Key_Home || klavesa == Qt::Key_End) &&
+        !(k->modifiers() & (Qt::AltModifier | Qt::ShiftModifier))) {
+        NastavAktRadek(klavesa == Qt::Key_Home ? 1 : Model->rowCount());
         return true;
     }
     if (o == eHledat) {

@@ -61,6 +61,11 @@ QAction *AkcePohledu(QWidget *rodic, const QString &text, const QString &tip, co
 }
 
 QToolButton *TlacitkoPohledu(QWidget *rodic, QAction *a) {
+    // The caption keeps its underlined letter, which presses the button with Alt (the text a
+    // tool button takes from its action by itself has none).
+    QString text = a->text();
+    if (text.endsWith(QStringLiteral("..."))) text.chop(3);
+    a->setIconText(text);
     auto *b = new QToolButton(rodic);
     b->setDefaultAction(a);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);

@@ -59,18 +59,16 @@ QAction *AkceVrstev(QWidget *rodic, const char *jmeno, const QString &text, cons
 }
 
 QToolButton *TlacitkoVrstev(QWidget *rodic, QAction *a) {
+    // The whole caption with its underlined letter, which presses the button with Alt: the text
+    // a tool button takes from its action by itself drops both the "&" and the "..." that says
+    // a dialog follows.
+    const auto celyText = [a] {
+        if (a->iconText() != a->text()) a->setIconText(a->text());
+    };
+    celyText();
     auto *b = new QToolButton(rodic);
     b->setDefaultAction(a);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    // The whole caption: a tool button's own text drops the "..." that says a dialog follows.
-    const auto celyText = [a, b] {
-        QString t = a->text();
-        t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-        t.remove(QLatin1Char('&'));
-        t.replace(QStringLiteral("\x01"), QStringLiteral("&&"));
-        if (b->text() != t) b->setText(t);
-    };
-    celyText();
     QObject::connect(a, &QAction::changed, b, celyText);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // A command the window's mode has no use for is not shown at all (a tool button does not

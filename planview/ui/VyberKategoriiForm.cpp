@@ -349,8 +349,11 @@ void TVyberKategoriiPrvkuForm::ObnovOk() { btnOk->setEnabled(!eSeznam->selectedI
 // once it was on the screen (the list's width, the layer pane shown) sent it to the screen's
 // corner now and then.
 void TVyberKategoriiPrvkuForm::setVisible(bool visible) {
-    if (visible && !isVisible()) Priprav();
+    const bool ukazat = visible && !isVisible();
+    if (ukazat) Priprav();
     TVzorBezPaneluOkForm::setVisible(visible);
+    // The keys go to the list of kinds from the start (typing a name, Down, Space).
+    if (ukazat) eSeznam->setFocus(Qt::TabFocusReason);
 }
 
 void TVyberKategoriiPrvkuForm::Priprav() {
@@ -404,6 +407,14 @@ void TVyberKategoriiPrvkuForm::Priprav() {
         }
     }
     ObnovOk();
+    // The list's current row, where the keys act, is the first kind chosen, else the first
+    // row; nothing more is chosen by that.
+    if (eSeznam->count() > 0) {
+        QListWidgetItem *akt = eSeznam->selectedItems().isEmpty() ? eSeznam->item(0) : nullptr;
+        for (int i = 0; !akt && i < eSeznam->count(); ++i)
+            if (eSeznam->item(i)->isSelected()) akt = eSeznam->item(i);
+        eSeznam->setCurrentItem(akt, QItemSelectionModel::NoUpdate);
+    }
     VzorForm::VycentrujNaHlavnimOkne(this);
 }
 

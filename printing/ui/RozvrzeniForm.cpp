@@ -182,6 +182,9 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
     QToolBar *lista = listy[0];
     auto akce = [&](const QString &text, const QKeySequence &klavesa, std::function<void()> f) {
         auto *a = new QAction(text, this);
+        // The button keeps the caption's underlined letter, which presses it with Alt (the
+        // text a tool bar's button takes from its action by itself has none).
+        a->setIconText(text.endsWith(QStringLiteral("...")) ? text.chopped(3) : text);
         if (!klavesa.isEmpty()) a->setShortcut(klavesa);
         connect(a, &QAction::triggered, this, [f] { VzorForm::SpustSOsetrenim(f); });
         lista->addAction(a);

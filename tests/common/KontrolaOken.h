@@ -52,6 +52,7 @@
 #include <cxxabi.h>
 #include <typeinfo>
 #include "Cekani.h"
+#include "core/ui/Barva.h"
 
 namespace KontrolaOken {
 
@@ -98,11 +99,9 @@ inline QStringList ViditelneAmpersandy(QWidget *okno) {
             for (int r = 0; r < std::min(m->rowCount(), 200); ++r)
                 for (int s = 0; s < m->columnCount(); ++s)
                     zkus(w, QStringLiteral("buňka"), m->data(m->index(r, s)).toString());
-        } else if (auto *t = qobject_cast<QToolButton *>(w); t && t->defaultAction()) {
-            // A tool button of an action shows its icon text, which drops the "&" unless it
-            // was set apart.
-            zkus(w, QStringLiteral("tlačítko"), t->defaultAction()->iconText());
         }
+        // A tool button draws the "&" of its text (an action's icon text set apart keeps it) as
+        // the underlined letter that Alt presses, as a push button does: nothing shows it.
         for (QAction *a : w->actions())
             if (!qobject_cast<QMenu *>(w)) zkus(w, QStringLiteral("nápověda akce"), a->toolTip());
     }
@@ -163,6 +162,7 @@ inline QStringList KolizeMnemonik(QWidget *okno) {
         if (w->window() != okno || !w->isVisibleTo(okno)) continue;
         if (auto *b = qobject_cast<QAbstractButton *>(w)) texty.emplace_back(Popis(w), b->text());
         else if (auto *l = qobject_cast<QLabel *>(w); l && l->buddy()) texty.emplace_back(Popis(w), l->text());
+        else if (auto *s = qobject_cast<tBarva *>(w)) texty.emplace_back(Popis(w), s->Popisek());
         else if (auto *g = qobject_cast<QGroupBox *>(w)) texty.emplace_back(Popis(w), g->title());
         else if (auto *t = qobject_cast<QTabBar *>(w)) {
             for (int i = 0; i < t->count(); ++i)

@@ -898,10 +898,13 @@ TEST(VrstvyForm, EveryModeShowsItsColumnsWholeAndOnlyItsCommands) {
         EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
         // The command that goes back to the project's visibility is there only for a layout.
         EXPECT_EQ(f.aZobrazeniPodleProjektu->isVisible(), r.viditelnost != nullptr);
-        // Each command button shows its action's whole caption, "..." where a dialog follows.
+        // Each command button shows its action's whole caption, "..." where a dialog follows,
+        // with the command's underlined letter.
         for (QToolButton *b : f.findChildren<QToolButton *>()) {
             if (!b->defaultAction() || !b->isVisible()) continue;
-            EXPECT_EQ(b->text(), QString(b->defaultAction()->text()).remove(QLatin1Char('&')));
+            EXPECT_EQ(KontrolaOken::BezMnemoniky(b->text()), KontrolaOken::BezMnemoniky(b->defaultAction()->text()));
+            EXPECT_EQ(QKeySequence::mnemonic(b->text()), QKeySequence::mnemonic(b->defaultAction()->text()))
+                << b->defaultAction()->text().toStdString();
         }
     }
 }

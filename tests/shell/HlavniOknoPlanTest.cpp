@@ -4460,3 +4460,213 @@ TEST_F(HlavniOknoPlan, AFreePathEndJoinedByAJunctionOrAreaChangeUndoesToLinksHel
     EXPECT_EQ(jednostranne(), "") << "after the deletions";
     p->Zaviram_Neukladat = true;
 }
+
+// A path joined to a junction and one joined to a paved area, each clicked alone and moved
+// through "Posun prvků...": the step takes the junction or area along, yet Ctrl+Z and
+// Alt+Backspace leave selected only the path the user picked, so that Delete after the redo
+// removes that path alone and the junction or area keeps the other paths joined.
+TEST_F(HlavniOknoPlan, UndoAndRedoLeaveTheSelectionTheUserPicked) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt, tKrokRegistrace::FormularePrvku,
+                        tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
+        prvky;
+    tDialogyPlanu dialogyPlanu;
+    IDialogyProjektu *predchozi = DialogyProjektu::Dialogy();
+    DialogyProjektu::Nastav(&dialogyPlanu);
+    struct tZpet {
+        IDialogyProjektu *d;
+        ~tZpet() { DialogyProjektu::Nastav(d); }
+    } zpet{predchozi};
+    const int8_t staryNastroj = ConfigDat::Config().LevePudorys;
+    ConfigDat::Config().LevePudorys = 3;
+    struct tVratNastroj {
+        int8_t n;
+        ~tVratNastroj() { ConfigDat::Config().LevePudorys = n; }
+    } vrat{staryNastroj};
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
+    ASSERT_TRUE(plan);
+    tPrvky &seznam = p->VsechnyPrvky;
+    const auto pridej = [&](tObjektHT *e) {
+        e->SetIdPrvku(seznam.DejVolneIdPrvku());
+        EXPECT_GE(seznam.Add(e), 0);
+    };
+    const auto cesta = [&](double x1, double y1, double x2, double y2) {
+        auto *e = new tCesta(p);
+        e->Sirka = 2;
+        pridej(e);
+        const tVrchol v[2] = {{x1, y1, 0}, {x2, y2, 0}};
+        e->OdstranCary();
+        e->VytvorCaru(2, v, 0xF003);
+        e->Changed(chPresunBodu, 0, 0);
+        return e;
+    };
+    auto *krizovatka = new tKrizovatka(p);
+    krizovatka->X = 10;
+    krizovatka->Y = 10;
+    pridej(krizovatka);
+    tCesta *a = cesta(0, 10, 8, 10), *b = cesta(20, 10, 12, 10), *c = cesta(10, 0, 10, 8);
+    for (tCesta *k : {a, b, c}) ASSERT_EQ(k->kr[1], krizovatka->IdPrvku());
+    auto *plocha = new tZpevnenaPlocha(p);
+    plocha->X = 40;
+    plocha->Y = 10;
+    {
+        const tVrchol v[4] = {{-3, -3, 0}, {-3, 3, 0}, {3, 3, 0}, {3, -3, 0}};
+        plocha->OdstranCary();
+        plocha->VytvorCaru(4, v, 0xF00B);
+    }
+    pridej(plocha);
+    tCesta *d = cesta(52, 10, 45, 10), *g = cesta(40, -5, 40, 5);
+    ASSERT_EQ(d->kr[1], plocha->IdPrvku());
+    ASSERT_EQ(g->kr[1], plocha->IdPrvku());
+    const int32_t idJ = krizovatka->IdPrvku(), idZ = plocha->IdPrvku();
+    const int32_t idA = a->IdPrvku(), idB = b->IdPrvku(), idC = c->IdPrvku(), idD = d->IdPrvku(), idG = g->IdPrvku();
+    const auto najdi = [&seznam](int32_t id) {
+        const int i = seznam.NajdiPoradiPrvku(id);
+        return i >= 0 ? seznam.GetItem(i) : nullptr;
+    };
+    QWidget *pb = plan->PaintBox();
+    for (int i = 0; i < seznam.Count(); ++i) p->Select(seznam.GetItem(i), plan, true);
+    okno->Akce(u"aZobrazitVybrane"_s)->trigger();
+    p->Deselect(plan);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const auto px = [plan](double x, double y) {
+        double sx, sy;
+        plan->Platno().TransMonXyDouble(x, y, sx, sy);
+        return QPoint(int(std::lround(sx)), int(std::lround(sy)));
+    };
+    ASSERT_GE((px(0, 0) - px(1, 0)).manhattanLength(), 8) << "the plan shows too little of a metre";
+    const auto vybrane = [&] {
+        std::vector<int32_t> ids;
+        for (int i = 0; i < p->Vyber.Count(); ++i) ids.push_back(p->Vyber.GetItem(i)->IdPrvku());
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    const auto napis = [](QLineEdit *pole, const QString &text) {
+        QTest::mouseClick(pole, Qt::LeftButton);
+        QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(pole, text);
+    };
+    const struct {
+        const char *pripad;
+        int32_t cesta;
+        double x, y;  // a point of the path the user clicks
+        int32_t uzel;
+        std::vector<int32_t> ostatni;  // the other paths joined to it
+    } pripady[] = {
+        {"a path joined to a junction", idA, 4, 10, idJ, {idB, idC}},
+        {"a path joined to a paved area", idD, 49, 10, idZ, {idG}},
+    };
+    for (const auto &pr : pripady) {
+        SCOPED_TRACE(pr.pripad);
+        p->Deselect(plan);
+        QTest::mouseClick(pb, Qt::LeftButton, {}, px(pr.x, pr.y));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(vybrane(), std::vector<int32_t>{pr.cesta});
+        const int krokuPred = p->UndoZaznamy.AktPozice;
+        QObject radek;  // the answer goes with this row
+        QTimer::singleShot(0, &radek, [&napis] {
+            auto *dlg = dynamic_cast<TPosunPrvkuForm *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dlg);
+            napis(dlg->ePosunX, u"0"_s);
+            napis(dlg->ePosunY, u"0.5"_s);
+            QTest::mouseClick(dlg->btnOk, Qt::LeftButton);
+        });
+        okno->Akce(u"aPosunPrvku"_s)->trigger();
+        okno->activateWindow();
+        ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+        ASSERT_EQ(p->UndoZaznamy.AktPozice, krokuPred + 1);
+        EXPECT_EQ(vybrane(), std::vector<int32_t>{pr.cesta}) << "after the move";
+        QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(vybrane(), std::vector<int32_t>{pr.cesta}) << "after undo";
+        QTest::keyClick(pb, Qt::Key_Backspace, Qt::AltModifier);
+        EXPECT_EQ(vybrane(), std::vector<int32_t>{pr.cesta}) << "after redo";
+        QTest::keyClick(pb, Qt::Key_Delete);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(najdi(pr.cesta), nullptr) << "Delete left the path";
+        ASSERT_NE(najdi(pr.uzel), nullptr) << "Delete removed the junction or area with the path";
+        for (int32_t id : pr.ostatni) {
+            auto *k = dynamic_cast<tKomunikace0 *>(najdi(id));
+            ASSERT_TRUE(k);
+            EXPECT_EQ(k->kr[1], pr.uzel) << "path " << id << " fell apart";
+        }
+    }
+    p->Zaviram_Neukladat = true;
+}
+
+// "Výběr prvků podle kategorie" (Ctrl+Shift+K) takes the keys in its list of kinds at once:
+// Down chooses a row, the first letters of a kind choose that kind alone, and Enter selects
+// its elements in the plan.
+TEST_F(HlavniOknoPlan, SelectByKindTakesTheKeysInItsListOfKinds) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt, tKrokRegistrace::FormularePrvku,
+                        tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
+        prvky;
+    tDialogyPlanu dialogyPlanu;
+    IDialogyProjektu *predchozi = DialogyProjektu::Dialogy();
+    DialogyProjektu::Nastav(&dialogyPlanu);
+    struct tZpet {
+        IDialogyProjektu *d;
+        ~tZpet() { DialogyProjektu::Nastav(d); }
+    } zpet{predchozi};
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
+    ASSERT_TRUE(plan);
+    tPrvky &seznam = p->VsechnyPrvky;
+    auto *cesta = new tCesta(p);
+    cesta->Sirka = 2;
+    cesta->SetIdPrvku(seznam.DejVolneIdPrvku());
+    ASSERT_GE(seznam.Add(cesta), 0);
+    {
+        const tVrchol v[2] = {{0, 0, 0}, {10, 0, 0}};
+        cesta->OdstranCary();
+        cesta->VytvorCaru(2, v, 0xF003);
+        cesta->Changed(chPresunBodu, 0, 0);
+    }
+    for (double x : {20.0, 30.0}) {
+        auto *vlajka = new tPraporek(p);
+        vlajka->X = x;
+        vlajka->Y = 5;
+        vlajka->SetIdPrvku(seznam.DejVolneIdPrvku());
+        ASSERT_GE(seznam.Add(vlajka), 0);
+    }
+    p->Deselect(plan);
+    bool otevreno = false, fokusVSeznamu = false, sipkaVybrala = false;
+    QString nazev;
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
+        auto *d = dynamic_cast<TVyberKategoriiPrvkuForm *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        otevreno = true;
+        ASSERT_TRUE(Cekani::Aktivni(d));
+        fokusVSeznamu = Cekani::Dockej([&] { return QApplication::focusWidget() == d->eSeznam; });
+        if (!fokusVSeznamu) {
+            nazev = QApplication::focusWidget() ? QString::fromLatin1(QApplication::focusWidget()->metaObject()->className()) : u"nothing"_s;
+            d->reject();
+            return;
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        sipkaVybrala = d->eSeznam->selectedItems().size() == 1 && d->btnOk->isEnabled();
+        // The path's kind, as the list names it, typed by its first letters.
+        nazev.clear();
+        for (int i = 0; i < d->eSeznam->count(); ++i)
+            if (d->eSeznam->item(i)->text().startsWith(u"Cest"_s)) nazev = d->eSeznam->item(i)->text();
+        QTest::keyClicks(QApplication::focusWidget(), u"cest"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (d->isVisible()) d->reject();
+    });
+    QTest::keyClick(plan->PaintBox(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(otevreno);
+    EXPECT_TRUE(fokusVSeznamu) << "the keys do not go to the list of kinds but to " << nazev.toStdString();
+    EXPECT_TRUE(sipkaVybrala) << "Down chose no row";
+    EXPECT_FALSE(nazev.isEmpty()) << "no kind of paths in the list";
+    ASSERT_EQ(p->Vyber.Count(), 1);
+    EXPECT_EQ(p->Vyber.GetItem(0), cesta);
+    p->Zaviram_Neukladat = true;
+}

@@ -140,7 +140,7 @@ TVyberSrafovaniForm::TVyberSrafovaniForm(QWidget *parent, const tSrafovaniSeznam
     ePodlozeniVlastniBarva = new QCheckBox(QStringLiteral("Zadat barvu:"), pPodlozeni);
     ePodlozeniVlastniBarva->setToolTip(
         QStringLiteral("Necháte-li přepínač vypnutý, souvislá výplň bude mít barvu podle prvku"));
-    ePodlozeniBarva = new tBarva(pPodlozeni, QStringLiteral("&Barva"));
+    ePodlozeniBarva = new tBarva(pPodlozeni, QStringLiteral("B&arva"));
     ePodlozeniBarva->PrepniDoBgra();
     ePodlozeniBarva->SetBarvaBgra(0xFF000000u);
     frPodlozeniKryti = new TfrKrytiFrame(pPodlozeni);

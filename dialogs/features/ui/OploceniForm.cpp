@@ -58,7 +58,7 @@ TPlotForm::TPlotForm(QWidget *parent) : TVecForm(parent) {
     f->addRow(QStringLiteral("&Výška plotu:"), eVyska);
     f->addRow(QStringLiteral("Preferovaná &šířka polí:"), eSirkaPole);
     eMaterialPole = PV::Volby(Obsah, l, QStringLiteral("Výplň polí:"), "eMaterialPole", OhrVyplne());
-    eBarva = Pojmenuj(new tBarva(Obsah, QStringLiteral("&Barva polí")), "eBarva");
+    eBarva = Pojmenuj(new tBarva(Obsah, QStringLiteral("Barva &polí")), "eBarva");
     l->addWidget(eBarva);
     auto *f2 = new QFormLayout;
     l->addLayout(f2);
@@ -68,7 +68,7 @@ TPlotForm::TPlotForm(QWidget *parent) : TVecForm(parent) {
     f2->addRow(QStringLiteral("Průměr sloupků:"), ePrumerSloupku);
     f2->addRow(QStringLiteral("Přesah sloupků nad plot:"), ePrevyseniSloupku);
     f2->addRow(QStringLiteral("Mezera mezi poli a sloupky:"), ePoleOdSloupku);
-    eBarvaSloupku = Pojmenuj(new tBarva(Obsah, QStringLiteral("&Barva sloupků")), "eBarvaSloupku");
+    eBarvaSloupku = Pojmenuj(new tBarva(Obsah, QStringLiteral("Barva &sloupků")), "eBarvaSloupku");
     l->addWidget(eBarvaSloupku);
     auto *f3 = new QFormLayout;
     l->addLayout(f3);

@@ -1051,8 +1051,8 @@ bool TRostlinaForm::VyberTaxon() {
     }
     if (eRozmery->isEnabled())
         eVyska->setFocus();
-    else
-        OK->setFocus();
+    else if (QWidget *prvni = PrvniPole())
+        prvni->setFocus(Qt::TabFocusReason);
     return vybrana >= 0;
 }
 

@@ -103,7 +103,8 @@ TZahonForm::TZahonForm(QWidget *parent) : TRostlinaForm(parent) {
     auto *gListy = new QGroupBox(QStringLiteral("Barva olistění:"), pObecne);
     auto *gl = new QGridLayout(gListy);
     for (int i = 0; i < 2; ++i) {
-        eListy[size_t(i)] = new tBarva(gListy, QStringLiteral("Barva &%1").arg(i + 1));
+        // The five flower colours take the digits; the two leaf colours letters of their own.
+        eListy[size_t(i)] = new tBarva(gListy, i == 0 ? QStringLiteral("&Barva 1") : QStringLiteral("Ba&rva 2"));
         eListy[size_t(i)]->setObjectName(QStringLiteral("eListy%1").arg(i));
         eListyV[size_t(i)] = Vaha(gListy, QStringLiteral("eListyV%1").arg(i));
         gl->addWidget(eListy[size_t(i)], i, 0);

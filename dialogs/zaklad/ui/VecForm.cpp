@@ -2,8 +2,14 @@
 
 #include "core/ui/UNIOvladani.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QTabBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
@@ -52,6 +58,48 @@ TVecForm::TVecForm(QWidget *parent) : QDialog(parent ? parent : VzorForm::Hlavni
 }
 
 TVecForm::~TVecForm() = default;
+
+namespace {
+// A control the user reaches with Tab now: shown, enabled, taking the focus from the keyboard.
+bool DosazitelnyTabem(const QWidget *w) {
+    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+}
+} // namespace
+
+QWidget *TVecForm::PrvniPole() const {
+    // The page tabs are a way between pages, and a button (a material, a picture to pick) runs
+    // a command: neither is a field. A dialog of buttons alone keeps the focus on OK, so that
+    // Enter confirms it.
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (!Obsah->isAncestorOf(w) || !DosazitelnyTabem(w) || qobject_cast<QTabBar *>(w)) continue;
+        if (qobject_cast<QPushButton *>(w) || qobject_cast<QToolButton *>(w)) continue;
+        return w;
+    }
+    return nullptr;
+}
+
+void TVecForm::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (fUkazan || event->spontaneous()) return;
+    fUkazan = true;
+    // OK and Storno were made before the derived dialog's fields: they move behind the last one.
+    QWidget *posledni = nullptr;
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (w != OK && w != Storno && isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus && !w->focusProxy())
+            posledni = w;
+    if (posledni) {
+        QWidget::setTabOrder(posledni, OK);
+        QWidget::setTabOrder(OK, Storno);
+    }
+    QWidget *fokus = focusWidget();
+    if (fokus && fokus != OK && fokus != Storno && isAncestorOf(fokus) && fokus->isEnabled()) return;
+    QWidget *prvni = PrvniPole();
+    if (!prvni) return;
+    prvni->setFocus(Qt::TabFocusReason);
+    if (auto *e = qobject_cast<QLineEdit *>(prvni)) e->selectAll();
+    else if (auto *s = qobject_cast<QAbstractSpinBox *>(prvni)) s->selectAll();
+    else if (auto *c = qobject_cast<QComboBox *>(prvni); c && c->lineEdit()) c->lineEdit()->selectAll();
+}
 
 QString TVecForm::OdstranPocetZTitulku(const QString &titulek) {
     const int i = titulek.indexOf(QLatin1Char('['));

@@ -52,6 +52,10 @@ public:
     bool NovyAkce = false;
     tDalsiParametryPrvku *DalsiParametryPrvku = nullptr;
 
+    // The control that takes the focus first: the first field in the Tab order above the OK
+    // bar that the user can reach with Tab, no page tab and no button (nullptr: none).
+    QWidget *PrvniPole() const;
+
     QWidget *Obsah = nullptr;      // the derived dialog's controls
     QWidget *OKPanel = nullptr;    // the bottom bar
     QWidget *pOkStorno = nullptr;  // its right part with the buttons
@@ -61,6 +65,11 @@ public:
 protected:
     // The OK handler of the derived dialog: check, write back, done(mrOk).
     virtual void OKClick() {}
+
+    // At its first showing the dialog puts OK and Storno at the end of the Tab order and,
+    // unless the derived dialog chose a field itself, gives the focus to its first field,
+    // its text selected, so that what the user types goes there.
+    void showEvent(QShowEvent *event) override;
 
     // For the derived dialog's constructor: the caption, the help topic, and a layout of class
     // L (a box or form layout) over Obsah, flush with its edges, for the dialog's controls.
@@ -79,4 +88,7 @@ protected:
     // any case (Zmenil).
     void ZapisDoVsech(const std::function<std::unique_ptr<tObjektHT>()> &novyPrvek,
                       const std::function<void(tObjektHT *)> &zapis);
+
+private:
+    bool fUkazan = false;
 };

@@ -130,12 +130,12 @@ TfrBarevneSchemaFrame::TfrBarevneSchemaFrame(QWidget *parent) : QWidget(parent) 
         l->addWidget(b);
         return b;
     };
-    eBarvaPlochy = barva("eBarvaPlochy", "&Barva pracovní plochy");
+    eBarvaPlochy = barva("eBarvaPlochy", "Barva &pracovní plochy");
     eBarvaVybranych = barva("eBarvaVybranych", "Barva &vybraných prvků");
     eBarvaBodu = barva("eBarvaBodu", "Barva normálních bodů");
     eBarvaBodu1 = barva("eBarvaBodu1", "Barva bodů určených jen pro přesun");
     eBarvaAktBodu = barva("eBarvaAktBodu", "Barva vybraného bodu");
-    eBarvaVodicichCar = barva("eBarvaVodicichCar", "&Barva vodicích čar");
+    eBarvaVodicichCar = barva("eBarvaVodicichCar", "Barva vodi&cích čar");
     aTovarniNastaveni = Pojmenuj(new QPushButton(QStringLiteral("Obnovit výchozí hodnoty"), this), "aTovarniNastaveni");
     aTovarniNastaveni->setToolTip(QStringLiteral("Obnovit výchozí hodnoty všech barev"));
     aTovarniNastaveni->setAutoDefault(false);
@@ -261,6 +261,9 @@ QWidget *TConfigForm::StrankaBarvy() {
     (new QVBoxLayout(g0))->addWidget(frBarevneSchema0 = Pojmenuj(new TfrBarevneSchemaFrame(g0), "frBarevneSchema0"));
     auto *g1 = new QGroupBox(QStringLiteral("Barvy pro světlou pracovní plochu:"), s);
     (new QVBoxLayout(g1))->addWidget(frBarevneSchema1 = Pojmenuj(new TfrBarevneSchemaFrame(g1), "frBarevneSchema1"));
+    // The letters of the swatches lead to the dark scheme's: the light scheme beside it, the
+    // same colours again, would take the same letters, and Alt with them would reach neither.
+    for (tBarva *b : frBarevneSchema1->findChildren<tBarva *>()) b->SetPopisek(QString(b->Popisek()).remove(QLatin1Char('&')));
     frBarevneSchema0->NastavVychoziSchema(false);
     frBarevneSchema1->NastavVychoziSchema(true);
     l->addWidget(g0, 0, 0);

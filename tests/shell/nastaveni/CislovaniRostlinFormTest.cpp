@@ -520,3 +520,25 @@ TEST_F(CislovaniForm_, AddingAHandNumberMarksTheRowOfThePlantAdded) {
     Uzivatel::Klikni(f->bOdstranit);
     EXPECT_EQ(radky(), (QStringList{u"5 Betula pendula"_s, u"6 Carpinus betulus"_s}));
 }
+
+// The dialog opens on its first page with the focus on its first control, the kind of labels
+// in use, whichever it is: an arrow key there switches the kind, and OK keeps it.
+TEST_F(CislovaniForm_, OpensWithTheFocusOnTheKindOfLabels) {
+    for (const bool zkratky : {false, true}) {
+        SCOPED_TRACE(zkratky ? "abbreviations in use" : "numbers in use");
+        N().PouzivatZkratky = zkratky;
+        auto f = std::make_unique<TCislovaniRostlinForm>();
+        f->Nastav(&p);
+        f->show();
+        ASSERT_TRUE(Cekani::Aktivni(f.get()));
+        EXPECT_EQ(f->pcStranky->currentWidget(), f->tsZakladni);
+        QWidget *ocekavany = zkratky ? static_cast<QWidget *>(f->rbZkratky) : f->rbCisla;
+        ASSERT_EQ(QApplication::focusWidget(), ocekavany)
+            << "the focus is on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+        QTest::keyClick(QApplication::focusWidget(), zkratky ? Qt::Key_Left : Qt::Key_Right);
+        EXPECT_EQ(f->rbZkratky->isChecked(), !zkratky);
+        Klikni(f->btnOk);
+        EXPECT_EQ(f->result(), ModalniVysledek::mrOk);
+        EXPECT_EQ(N().PouzivatZkratky, !zkratky);
+    }
+}

@@ -270,3 +270,30 @@ TEST(StinyForm, AutumnTimesAreTheSimpleSunsAndSayTheyAreApproximate) {
     EXPECT_EQ(f.lCasy[4]->text(), QStringLiteral("18:05"));
     for (QLabel *l : f.lCasy) EXPECT_TRUE(l->toolTip().startsWith(QStringLiteral("Přibližný čas"))) << l->text().toStdString();
 }
+
+// The site typed in the project settings: the dialog says so under the locked site, the label
+// whole within the window as it opens, above the animation fields; without one it is not there.
+TEST(StinyForm, ASiteFromTheProjectSettingsIsSaidUnderTheSite) {
+    for (const bool gps : {true, false}) {
+        SCOPED_TRACE(gps ? "with a GPS position" : "without");
+        tProjekt p;
+        Projekt5022(p);
+        if (gps) {
+            p.Vykres.GpsPoziceSirka = 49.25;
+            p.Vykres.GpsPoziceDelka = 16.5;
+        }
+        TStinyForm f;
+        f.Nastav(&p);
+        f.show();
+        ASSERT_TRUE(Cekani::Ukazano(&f));
+        EXPECT_EQ(f.lPolohaZadana->isVisible(), gps);
+        if (!gps) continue;
+        EXPECT_EQ(f.lPolohaZadana->text(), QStringLiteral("Poloha je již vyplněna v nastavení projektu."));
+        const QRect kde(f.lPolohaZadana->mapTo(&f, QPoint(0, 0)), f.lPolohaZadana->size());
+        EXPECT_TRUE(f.rect().contains(kde));
+        EXPECT_GE(f.lPolohaZadana->width(), f.lPolohaZadana->sizeHint().width());
+        EXPECT_GE(f.lPolohaZadana->height(), f.lPolohaZadana->sizeHint().height());
+        EXPECT_LT(f.lPolohaZadana->mapTo(&f, QPoint(0, 0)).y(), f.eAnimaceKrok->mapTo(&f, QPoint(0, 0)).y());
+        EXPECT_GT(f.lPolohaZadana->mapTo(&f, QPoint(0, 0)).y(), f.eZDelkaSt->mapTo(&f, QPoint(0, 0)).y());
+    }
+}
