@@ -141,23 +141,30 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget *parent) : TVzorBezPaneluOkForm
 
     auto *gZnacky = new QGroupBox(pHlavni);
     auto *gz = new QGridLayout(gZnacky);
-    auto radek = [&](QCheckBox *&c, QPushButton *&b, const QString &text, const QString &napoveda, int r) {
+    // Each colour button is named after the marks it colours, so that its hint and a message
+    // about it say which of the three "Barva" buttons is meant.
+    auto radek = [&](QCheckBox *&c, QPushButton *&b, const QString &text, const QString &napoveda, int r,
+                     const char *jmeno) {
         c = new QCheckBox(text, gZnacky);
         c->setToolTip(napoveda);
         gz->addWidget(c, r, 0);
         b = new QPushButton(QStringLiteral("Barva"), gZnacky);
+        b->setObjectName(QLatin1String(jmeno));
+        b->setToolTip(QStringLiteral("Barva: %1").arg(QString(text).remove(QLatin1Char('&')).toLower()));
         gz->addWidget(b, r, 1);
         QPushButton *tlacitko = b;
         connect(tlacitko, &QPushButton::clicked, this, [this, tlacitko] { ZvolBarvu(tlacitko); });
     };
     radek(eTisknoutRamecek, eRamecekBarva, QStringLiteral("&Rámeček kolem celého výkresu"),
-          QStringLiteral("Vytisknout rámeček kolem celého výkresu"), 0);
+          QStringLiteral("Vytisknout rámeček kolem celého výkresu"), 0, "eRamecekBarva");
     radek(eTisknoutHraniceA4, eHraniceA4Barva, QStringLiteral("Značky pro &skládání na A4"),
-          QStringLiteral("Vytisknout značky, podle nichž se výkres bude skládat na velikost A4"), 1);
+          QStringLiteral("Vytisknout značky, podle nichž se výkres bude skládat na velikost A4"), 1,
+          "eHraniceA4Barva");
     eZobrazovatHraniceA4 = new QCheckBox(QStringLiteral("Zobrazovat hranice A4 na obrazovce"), gZnacky);
     gz->addWidget(eZobrazovatHraniceA4, 2, 0);
     radek(ePresahZnacky, ePresahZnackyBarva, QStringLiteral("Značky pro sestavení výkresu"),
-          QStringLiteral("Vytisknout značky, podle kterých se složí výkres rozdělený na několik listů papíru"), 3);
+          QStringLiteral("Vytisknout značky, podle kterých se složí výkres rozdělený na několik listů papíru"), 3,
+          "ePresahZnackyBarva");
     l->addWidget(gZnacky);
 
     auto *gOkraje = new QGroupBox(QStringLiteral("Minimální velikost okrajů [mm]:"), pHlavni);
