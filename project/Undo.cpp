@@ -728,6 +728,9 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
     for (size_t k = 0; k < vracene.size(); ++k)
         if (!jeVymena[k] && !jakBylo[k]) vracene[k]->Changed(chVlozil, 0, 0);
     if (r.ProhodViditelnost) r.ProhodViditelnost();
+    // What the user had selected, looked up once per element brought back.
+    std::unordered_set<int32_t> vybraneUzivatelem;
+    if (!r.MaVyber) vybraneUzivatelem.insert(r.Vyber.begin(), r.Vyber.end());
     for (size_t k = 0; k < vracene.size(); ++k) {
         tObjektHT *p = vracene[k];
         if (!jeVymena[k] && !jakBylo[k]) p->Changed(chPresunBodu, 0, 0);
@@ -736,7 +739,7 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
         // junction of a moved path) stays unselected, so that a Delete after the redo removes
         // only what the user picked.
         if (!r.MaVyber && p->JeViditelny(fProjekt, vid) &&
-            (!odebiraneIds.count(p->IdPrvku()) || std::find(r.Vyber.begin(), r.Vyber.end(), p->IdPrvku()) != r.Vyber.end())) {
+            (!odebiraneIds.count(p->IdPrvku()) || vybraneUzivatelem.count(p->IdPrvku()))) {
             p->Sel = 1;
             fProjekt->Vyber.Add(p, false);
         }
