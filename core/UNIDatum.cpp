@@ -38,4 +38,15 @@ QString NazevMesice(int mesic) {
     return mesic >= 1 && mesic <= 12 ? QString::fromUtf16(nazvy[mesic - 1]) : QString();
 }
 
+QString DatumACasText(const QDateTime &cas) {
+    if (!cas.isValid()) return {};
+    const QDateTime m = cas.toLocalTime();
+    return QStringLiteral("%1. %2. %3 %4:%5")
+        .arg(m.date().day())
+        .arg(m.date().month())
+        .arg(m.date().year())
+        .arg(m.time().hour())
+        .arg(m.time().minute(), 2, 10, QLatin1Char('0'));
+}
+
 } // namespace UNI

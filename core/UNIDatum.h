@@ -1,6 +1,7 @@
 #pragma once
 // The DOS date word that older records store (bits 0-4 day, 5-8 month, 9-15 year - 1980)
 // and the check of a day, month and year.
+#include <QDateTime>
 #include <QString>
 #include <cstdint>
 
@@ -17,5 +18,8 @@ void OpravDatum(int32_t &den, int32_t &mesic, int32_t &rok);
 // The Czech name of a month 1..12 as it stands alone ("leden", "červen"), whatever the
 // system's language: the program's texts are Czech. Empty outside 1..12.
 QString NazevMesice(int mesic);
+// A moment as the program's texts write it, in local time: "16. 12. 2026 9:05", whatever the
+// system's language. Empty for an invalid moment.
+QString DatumACasText(const QDateTime &cas);
 
 } // namespace UNI

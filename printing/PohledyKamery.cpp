@@ -26,6 +26,7 @@
 #include "project/Projekt.h"
 #include "project/Scena3D.h"
 #include "project/Velke3D.h"
+#include "core/UNIDatum.h"
 
 namespace {
 double NormujUhelPohledu(double u) {
@@ -715,7 +716,7 @@ uint16_t tPohledVTisku::WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const {
         }
         kdo->Info1 = pohled ? QStringLiteral("3D pohled (%1, %2)").arg(pohled->DejTypPohledu(), pohled->Jmeno) : QString();
         if (VlastniMesic >= 1 && VlastniMesic <= 12)
-            kdo->Info1 += QStringLiteral("; %1").arg(QLocale().standaloneMonthName(VlastniMesic, QLocale::LongFormat));
+            kdo->Info1 += QStringLiteral("; %1").arg(UNI::NazevMesice(VlastniMesic));
         kdo->Info2 = QStringLiteral("Rozměry: %1 x %2 mm")
                          .arg(QLocale().toString(Sirka, 'f', 1), QLocale().toString(Vyska, 'f', 1));
     }

@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QLockFile>
 #include <QSysInfo>
 #include <map>
 #include <memory>
+
+#include "core/UNIDatum.h"
+#include "project/SouborProjektu.h"
 
 using namespace Qt::StringLiterals;
 
@@ -42,7 +44,9 @@ bool JeZiva(const QString &kopie) {
 } // namespace
 
 QString tAutoLoadPolozka::Text() const {
-    return Soubor + u" * ("_s + QLocale().toString(Cas.toLocalTime(), QLocale::ShortFormat) + u")"_s;
+    QString t = Soubor + u" * ("_s + UNI::DatumACasText(Cas) + u")"_s;
+    if (!Projekt.isEmpty()) t += u", kopie projektu "_s + QDir::toNativeSeparators(Projekt);
+    return t;
 }
 
 std::vector<tAutoLoadPolozka> AutoLoaded::NajdiKopie(const QString &slozka) {
@@ -50,7 +54,8 @@ std::vector<tAutoLoadPolozka> AutoLoaded::NajdiKopie(const QString &slozka) {
     if (slozka.isEmpty()) return v;
     const QDir d(slozka);
     for (const QFileInfo &fi : d.entryInfoList({u"*.!prj"_s}, QDir::Files | QDir::Hidden, QDir::Name))
-        if (!JeZiva(fi.absoluteFilePath())) v.push_back({fi.absoluteFilePath(), fi.lastModified(), true});
+        if (!JeZiva(fi.absoluteFilePath()))
+            v.push_back({fi.absoluteFilePath(), fi.lastModified(), true, SouborProjektu::UlozenyNazev(fi.absoluteFilePath())});
     return v;
 }
 

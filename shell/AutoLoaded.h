@@ -10,12 +10,15 @@ struct tAutoLoadPolozka {
     QString Soubor;   // the copy's path
     QDateTime Cas;    // its last write time
     bool Otevrit = true;
-    // "path * (date time)", as the recovery dialog lists it.
+    QString Projekt;  // the path of the project the copy was made of; empty when unreadable
+    // "path * (date time)" in Czech, and ", kopie projektu <project's path>" where the copy
+    // names it, as the recovery dialog lists it.
     QString Text() const;
 };
 
 namespace AutoLoaded {
-// Every "*.!prj" file (no folder) of the autosave folder, in name order, flag set. An empty
+// Every "*.!prj" file (no folder) of the autosave folder, in name order, flag set, with the
+// project path each copy stores. An empty
 // or missing folder finds none. A copy that a running program still writes (another run
 // sharing the folder) is no copy of a run that ended badly and is left out.
 std::vector<tAutoLoadPolozka> NajdiKopie(const QString &slozka);

@@ -11,6 +11,7 @@
 #include "core/Stream.h"
 #include "core/UNISoubory.h"
 #include "shell/Prom.h"
+#include "core/UNIDatum.h"
 
 using namespace Qt::StringLiterals;
 
@@ -39,7 +40,7 @@ void NastavZdrojTitulku(tZdrojTitulku zdroj) { Zdroj() = std::move(zdroj); }
 void NastavHodiny(std::function<QDateTime()> hodiny) { Hodiny() = std::move(hodiny); }
 
 QString Radek(const QString &zprava, const QDateTime &cas, const std::optional<QString> &titulek) {
-    QString r = QLocale::system().toString(cas, QLocale::ShortFormat) + u'\t' + u"HTW="_s + VerzeProgramuText() +
+    QString r = UNI::DatumACasText(cas) + u'\t' + u"HTW="_s + VerzeProgramuText() +
                 u'\t' + u"OS="_s + VerzeSystemu() + u'\t' + zprava;
     if (titulek) r += u"\t["_s + *titulek + u']';
     return r;

@@ -928,6 +928,38 @@ TEST_F(HlavniOknoObnova, ALongPathShowsItsEndInTheList) {
     EXPECT_GE(f.Seznam->visualItemRect(f.Seznam->item(1)).top(), r.bottom());
 }
 
+// The recovery list writes the time of each copy in Czech whatever the system's language, and
+// names the project a copy belongs to, so that the user knows which work it holds; a copy that
+// is no project has none to name.
+TEST_F(HlavniOknoObnova, TheListWritesCzechTimesAndTheProjectEachCopyBelongsTo) {
+    const QString projekt = koren + u"zahrady/zahrada.prj"_s;
+    const QString kopie = UlozKopii(u"WAKMRJGG - zahrada.!prj"_s, projekt);
+    const QString smeti = Smeti(u"QWERTYUI - x.!prj"_s);
+    const QDateTime kdy(QDate(2026, 12, 16), QTime(9, 5));
+    for (const QString &s : {kopie, smeti}) {
+        QFile f(s);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(kdy, QFileDevice::FileModificationTime));
+    }
+    const QLocale predtim;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    Odpovez([](TAutoLoadForm *f) { QTest::mouseClick(f->bStorno, Qt::LeftButton); });
+    okno->PoPrvnimZobrazeni();
+    QLocale::setDefault(predtim);
+    const QString cas = u"%1. %2. %3 %4:%5"_s.arg(kdy.date().day())
+                            .arg(kdy.date().month())
+                            .arg(kdy.date().year())
+                            .arg(kdy.time().hour())
+                            .arg(kdy.time().minute(), 2, 10, QLatin1Char('0'));
+    ASSERT_EQ(seznam.size(), 2);
+    // In the order of the copies' names.
+    EXPECT_EQ(seznam.at(0).toStdString(), (smeti + u" * ("_s + cas + u")"_s).toStdString());
+    EXPECT_EQ(seznam.at(1).toStdString(), (kopie + u" * ("_s + cas + u"), kopie projektu "_s + projekt).toStdString());
+    // Storno kept both copies for the next start.
+    EXPECT_TRUE(QFile::exists(kopie));
+    EXPECT_TRUE(QFile::exists(smeti));
+}
+
 TEST_F(HlavniOknoObnova, DialogDeletesTheMarkedCopyAtOnceAndCarriesTheChecks) {
     std::vector<tAutoLoadPolozka> zdroj;
     for (const QString &n : {u"AAAAAAAA - a.!prj"_s, u"BBBBBBBB - b & c.!prj"_s, u"CCCCCCCC - c.!prj"_s})

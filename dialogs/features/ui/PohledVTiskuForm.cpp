@@ -21,6 +21,7 @@
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "core/UNIDatum.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TPohledVTiskuForm::TPohledVTiskuForm(QWidget *parent) : TVecForm(parent) {
     eMesic = Pojmenuj(new QComboBox(Obsah), "eMesic");
     eMesic->setToolTip(QStringLiteral("V jakém měsíci se má pohled zobrazit"));
     eMesic->addItem(QStringLiteral("- podle nastavení projektu -"));
-    for (int m = 1; m <= 12; ++m) eMesic->addItem(QLocale().standaloneMonthName(m, QLocale::LongFormat));
+    for (int m = 1; m <= 12; ++m) eMesic->addItem(UNI::NazevMesice(m));
     auto *fMesic = new QFormLayout;
     fMesic->addRow(QStringLiteral("&Měsíc:"), eMesic);
     l->addLayout(fMesic);

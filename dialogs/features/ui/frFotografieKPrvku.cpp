@@ -26,6 +26,7 @@
 #include "plantdb/FotografieKPrvkuSoubory.h"
 #include "plantdb/FotografieKPrvkuUtil.h"
 #include "project/Projekt.h"
+#include "core/UNIDatum.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ public:
             }
         } else {
             const int radek = p->fontMetrics().height() * 5 / 4;
-            QStringList radky = {f.NazevSouboru, QLocale().toString(DatumNaCas(f.Datum), QLocale::ShortFormat)};
+            QStringList radky = {f.NazevSouboru, UNI::DatumACasText(DatumNaCas(f.Datum))};
             if (!f.Popis.isEmpty()) radky << f.Popis;
             const int horni = (r.top() + r.bottom() - int(radky.size()) * radek) / 2;
             for (int k = 0; k < radky.size(); ++k)
@@ -340,6 +341,6 @@ void TfrFotografieKPrvkuFrame::UkazFotku(int index) {
     const tFotografieKPrvku &f = (*fFotografieKPrvkuSeznam)[index];
     TProhlizecObrazkuForm prohlizec(this);
     prohlizec.Nastav(0, QDir(SlozkaFotografii()).filePath(f.NazevSouboru), nullptr,
-                     QLocale().toString(DatumNaCas(f.Datum), QLocale::ShortFormat) + QLatin1Char(' ') + f.Popis);
+                     UNI::DatumACasText(DatumNaCas(f.Datum)) + QLatin1Char(' ') + f.Popis);
     prohlizec.exec();
 }
