@@ -132,13 +132,15 @@ void PrepocitejPlatno(tOkno &okno, tPlatno &p, int sirka, int vyska, tLimity &li
     if (okno.Info.fTypOkna == toTeren) p.AktTeren = okno.Info.fTer;
 }
 
-int PoziceZPosunu(double posun) {
+int PoziceZPosunu(double posun) { return PoziceZPosunu(posun, kPosuvnikMin, kPosuvnikMax); }
+
+int PoziceZPosunu(double posun, int min, int max) {
     double v = std::round(posun * 100);
     if (!std::isfinite(v)) v = 0;
-    v = std::clamp(v, double(kPosuvnikMin), double(kPosuvnikMax));
+    v = std::clamp(v, double(min), double(max));
     int poz = int(v);
-    if (poz <= kPosuvnikMin) poz = kPosuvnikMin + 1;
-    else if (poz >= kPosuvnikMax) poz = kPosuvnikMax - 1;
+    if (poz <= min) poz = min + 1;
+    else if (poz >= max) poz = max - 1;
     return poz;
 }
 

@@ -56,6 +56,8 @@ void PrepocitejPlatno(tOkno &okno, tPlatno &platno, int sirka, int vyska, tLimit
 // it becomes an integer, and moved one position inside an end it reaches, so that the next
 // push to that end is still seen as a change.
 int PoziceZPosunu(double posun);
+// The same within a bar running from min to max.
+int PoziceZPosunu(double posun, int min, int max);
 
 // The window record: number, scale, information, view shift, state and bounds.
 struct tStavOkna {

@@ -1,8 +1,12 @@
 // View and display: the scale, scrolling, new and closed windows, the default tool, the
 // colour scheme, the display switches of the plan and the guide lines.
 #include <QApplication>
+#include <algorithm>
+#include <cmath>
 
+#include "canvas/PlatnoDat.h"
 #include "core/ConfigDat.h"
+#include "core/Obalky.h"
 #include "elements/landscape/FotoRostliny.h"
 #include "planview/Pohled3D.h"
 #include "planview/ui/PohledyForm.h"
@@ -68,9 +72,21 @@ void NoveOknoAxonometrie(const tPrikazOkna &k) {
     if (p->LastAxonDataObj) par.Assign(p->LastAxonDataObj.get());
     const bool vychozi = Pohled3D::JeVychozi(par);
     IFormularOkna *okno = p->VytvorNoveOkno_Axon(&par);
-    // A project that never had an axonometry opens on its whole garden, not on the plan's
-    // origin (where a garden drawn away from it would lie out of sight).
-    if (auto *axon = dynamic_cast<TZobrazeniAxonForm *>(okno); axon && vychozi) axon->UkazCelouZahradu();
+    // A project that never had an axonometry opens on what the plan it is asked from shows
+    // (an underlay far away in national coordinates would otherwise leave the garden a speck
+    // or out of sight), or on its whole garden when that plan shows none of it; never on the
+    // plan's origin.
+    auto *axon = dynamic_cast<TZobrazeniAxonForm *>(okno);
+    if (!axon || !vychozi) return;
+    const tPlatno &plan = k.Form.Platno();
+    if (k.Typ == toPudorys && std::isfinite(plan.LimX1) && std::isfinite(plan.LimX2) && std::isfinite(plan.LimY1) &&
+        std::isfinite(plan.LimY2)) {
+        const tObalka vyrez{std::min(plan.LimX1, plan.LimX2), std::min(plan.LimY1, plan.LimY2),
+                            std::max(plan.LimX1, plan.LimX2), std::max(plan.LimY1, plan.LimY2)};
+        axon->UkazCastZahrady(vyrez);
+    } else {
+        axon->UkazCelouZahradu();
+    }
 }
 
 void NoveOknoPerspektiva(const tPrikazOkna &k) {

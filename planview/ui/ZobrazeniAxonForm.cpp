@@ -209,10 +209,49 @@ void TZobrazeniAxonForm::UkazCelouZahradu() {
         return;
     }
     fCelaZahradaPriUkazani = false;
+    fVyrezPriUkazani.reset();
     tProjekt *p = Okno().Projekt;
     if (!p || p->VsechnyPrvky.Count() == 0) return;
     tObalka o;
     p->VsechnyPrvky.DejObalkuVsech(o);
+    UkazObalku(o);
+}
+
+void TZobrazeniAxonForm::UkazCastZahrady(const tObalka &vyrez) {
+    if (!isVisible()) {
+        fCelaZahradaPriUkazani = false;
+        fVyrezPriUkazani = vyrez;
+        return;
+    }
+    fVyrezPriUkazani.reset();
+    tProjekt *p = Okno().Projekt;
+    if (!p) return;
+    // What the plan shows of its elements: an underlay far away or a house beside the view
+    // does not pull the picture off what the user looks at.
+    bool nejaky = false;
+    tObalka o;
+    for (int32_t i = 0; i < p->VsechnyPrvky.Count(); ++i) {
+        tObjektHT *e = p->VsechnyPrvky.GetItem(i);
+        if (!e) continue;
+        e->PripravObalku();
+        const tObalka &b = e->Obalka;
+        if (!std::isfinite(b.x1) || !std::isfinite(b.y1) || !std::isfinite(b.x2) || !std::isfinite(b.y2) ||
+            !vyrez.ObalkySeProtinaji(b))
+            continue;
+        const tObalka c{std::max(b.x1, vyrez.x1), std::max(b.y1, vyrez.y1), std::min(b.x2, vyrez.x2),
+                        std::min(b.y2, vyrez.y2)};
+        if (!nejaky) o = c;
+        else o.ZvetsiOObalku(c);
+        nejaky = true;
+    }
+    if (!nejaky) {
+        UkazCelouZahradu();
+        return;
+    }
+    UkazObalku(o);
+}
+
+void TZobrazeniAxonForm::UkazObalku(const tObalka &o) {
     if (!std::isfinite(o.x1) || !std::isfinite(o.y1) || !std::isfinite(o.x2) || !std::isfinite(o.y2)) return;
     // The garden's ground corners as the view projects them: their box is centred. The plan
     // keeps no heights, so a few metres over the ground stand for the houses and trees that
@@ -246,7 +285,8 @@ void TZobrazeniAxonForm::UkazCelouZahradu() {
 
 void TZobrazeniAxonForm::showEvent(QShowEvent *e) {
     TZobrazeniForm::showEvent(e);
-    if (fCelaZahradaPriUkazani) UkazCelouZahradu();
+    if (fVyrezPriUkazani) UkazCastZahrady(*fVyrezPriUkazani);
+    else if (fCelaZahradaPriUkazani) UkazCelouZahradu();
 }
 
 void TZobrazeniAxonForm::AxonMouseDown(Qt::MouseButton tlacitko, QPointF bod) {

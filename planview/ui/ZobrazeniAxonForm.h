@@ -7,8 +7,10 @@
 #include <QOpenGLWidget>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "canvas/gl/D3.h"
+#include "core/Obalky.h"
 #include "planview/ui/Snimek3D.h"
 #include "planview/ui/ZobrazeniForm.h"
 
@@ -54,6 +56,9 @@ public:
     // Centres the view on the whole garden (the envelope of all its elements) at a scale that
     // shows it whole: now when the window shows, else as it first shows with its size.
     void UkazCelouZahradu();
+    // The same for the part of the garden a plan window shows (vyrez, plan metres): its
+    // elements there, cut to it; the whole garden when it shows none.
+    void UkazCastZahrady(const tObalka &vyrez);
 
     void OpenGl_Info();
     const tOpenGlInfo &OpenGlInfo() const { return fOpenGlInfo; }
@@ -92,6 +97,9 @@ private:
     bool fChybaPriKresleni = false;
     // The whole garden is to be shown when the window first shows with its size.
     bool fCelaZahradaPriUkazani = false;
+    std::optional<tObalka> fVyrezPriUkazani;  // the plan's part to show once the window shows
+    // Centres the view on the ground box o at a scale that shows it whole.
+    void UkazObalku(const tObalka &o);
     std::unique_ptr<tObsluhaAxon> fObsluhaAxon;
     // Whether the frame of the press was kept for the gesture under way.
     bool fMaSnimek = false;

@@ -27,6 +27,7 @@
 #include "canvas/UniCanvasPainter.h"
 #include "core/Chyby.h"
 #include "core/ConfigDat.h"
+#include "core/Obalky.h"
 #include "core/Stream.h"
 #include "core/UNIZpravy.h"
 #include "exchange/geodesy/Souradnice.h"
@@ -339,9 +340,41 @@ void TZobrazeniForm::NastavPosuvnik(QScrollBar *bar, int pozice) {
     fPosuvnikyProgramove = p;
 }
 
+void TZobrazeniForm::NastavRozsahPosuvniku() {
+    double x1 = PohledOkna::kPosuvnikMin, x2 = PohledOkna::kPosuvnikMax;
+    double y1 = PohledOkna::kPosuvnikMin, y2 = PohledOkna::kPosuvnikMax;  // -PosunY, hundredths
+    if (fOkno.Info.fTypOkna == toPudorys && fOkno.Projekt) {
+        fRozsahPosuvnikuPri = fOkno.Projekt->CisloPosledniOperace;
+        tObalka o;
+        fOkno.Projekt->VsechnyPrvky.DejObalkuVsech(o);
+        if (std::isfinite(o.x1) && std::isfinite(o.x2) && std::isfinite(o.y1) && std::isfinite(o.y2) &&
+            o.x1 <= o.x2 && o.y1 <= o.y2) {
+            x1 = std::min(x1, o.x1 * 100), x2 = std::max(x2, o.x2 * 100);
+            y1 = std::min(y1, -o.y2 * 100), y2 = std::max(y2, -o.y1 * 100);
+        }
+        if (std::isfinite(fPlatno->PosunX) && std::isfinite(fPlatno->PosunY)) {
+            x1 = std::min(x1, fPlatno->PosunX * 100), x2 = std::max(x2, fPlatno->PosunX * 100);
+            y1 = std::min(y1, -fPlatno->PosunY * 100), y2 = std::max(y2, -fPlatno->PosunY * 100);
+        }
+    }
+    // A bar counts in int: kept far short of its limits (20,000 km either way).
+    static constexpr double kMez = 2.0e9;
+    const auto nastav = [this](QScrollBar *b, double a, double z) {
+        const int mn = int(std::floor(std::clamp(a, -kMez, 0.0))), mx = int(std::ceil(std::clamp(z, 0.0, kMez)));
+        if (b->minimum() == mn && b->maximum() == mx) return;
+        const bool p = fPosuvnikyProgramove;
+        fPosuvnikyProgramove = true;
+        b->setRange(mn, mx);
+        fPosuvnikyProgramove = p;
+    };
+    nastav(fHoriz, x1, x2);
+    nastav(fVert, y1, y2);
+}
+
 void TZobrazeniForm::NastavPosuvnikyPodlePosunuti() {
-    fLastHorizScroll = PohledOkna::PoziceZPosunu(fPlatno->PosunX);
-    fLastVertScroll = PohledOkna::PoziceZPosunu(-fPlatno->PosunY);
+    NastavRozsahPosuvniku();
+    fLastHorizScroll = PohledOkna::PoziceZPosunu(fPlatno->PosunX, fHoriz->minimum(), fHoriz->maximum());
+    fLastVertScroll = PohledOkna::PoziceZPosunu(-fPlatno->PosunY, fVert->minimum(), fVert->maximum());
     NastavPosuvnik(fHoriz, fLastHorizScroll);
     NastavPosuvnik(fVert, fLastVertScroll);
 }
@@ -354,7 +387,7 @@ void TZobrazeniForm::HorizScrollChange(int pozice) {
     else if (pozice >= fHoriz->maximum() && fLastHorizScroll == fHoriz->maximum() - 1) d = maly;
     else d = pozice - fLastHorizScroll;
     PosunZobrazeni(d / 100, 0);
-    fLastHorizScroll = PohledOkna::PoziceZPosunu(pozice / 100.0);
+    fLastHorizScroll = PohledOkna::PoziceZPosunu(pozice / 100.0, fHoriz->minimum(), fHoriz->maximum());
     NastavPosuvnik(fHoriz, fLastHorizScroll);
 }
 
@@ -366,7 +399,7 @@ void TZobrazeniForm::VertScrollChange(int pozice) {
     else if (pozice >= fVert->maximum() && fLastVertScroll == fVert->maximum() - 1) d = maly;
     else d = pozice - fLastVertScroll;
     PosunZobrazeni(0, -d / 100);
-    fLastVertScroll = PohledOkna::PoziceZPosunu(pozice / 100.0);
+    fLastVertScroll = PohledOkna::PoziceZPosunu(pozice / 100.0, fVert->minimum(), fVert->maximum());
     NastavPosuvnik(fVert, fLastVertScroll);
 }
 
@@ -575,6 +608,9 @@ void TZobrazeniForm::Vykresli() {
         canvas->BindDC(cil, rect);
     }
     PrepocitejPlatno(false);
+    // Elements added, moved or removed since: the bars take in the plan as it is now.
+    if (fOkno.Info.fTypOkna == toPudorys && fOkno.Projekt && fRozsahPosuvnikuPri != fOkno.Projekt->CisloPosledniOperace)
+        NastavPosuvnikyPodlePosunuti();
     p.ChybyPriVykreslovani.clear();
     bool prerusil = false;
     p.UniCanvas->BeginDraw();

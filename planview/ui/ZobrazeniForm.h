@@ -206,6 +206,9 @@ private:
     void HorizScrollChange(int pozice);
     void VertScrollChange(int pozice);
     void NastavPosuvnik(QScrollBar *bar, int pozice);
+    // A plan window's bars reach every element and underlay of the project and the view
+    // itself (never less than the standard range about the origin).
+    void NastavRozsahPosuvniku();
     bool Zaneprazdneno() const;
     // Drops the cached 3D previews of the window's print layout: a closed layout does not keep
     // them in memory until it opens again.
@@ -225,6 +228,7 @@ private:
     tCastiObrazu fPrekreslitOdCasti = coPozadi;
     bool fDokreslit = true;
     int32_t fPosledniPrekresleniPri = -1;
+    int32_t fRozsahPosuvnikuPri = -1;  // the project operation the bars' range was set at
     PohledOkna::tLimity fLimity;
     PohledOkna::tKrokyPosuvniku fKroky;
     bool fKresli = false;

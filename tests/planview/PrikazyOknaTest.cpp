@@ -880,9 +880,9 @@ TEST_F(PrikazyOkna, GpsCodeCentresTheViewOnTheComputersPosition) {
         EXPECT_NEAR(k.PosunX, c.x, 2);
         EXPECT_NEAR(k.PosunY, c.y, 2);
         // The scroll bars follow the view (hundredths of a metre, within their range).
-        EXPECT_EQ(c.okno->HorizScroll()->value(), std::clamp(PohledOkna::PoziceZPosunu(k.PosunX),
-                                                             c.okno->HorizScroll()->minimum(),
-                                                             c.okno->HorizScroll()->maximum()));
+        EXPECT_EQ(c.okno->HorizScroll()->value(),
+                  PohledOkna::PoziceZPosunu(k.PosunX, c.okno->HorizScroll()->minimum(),
+                                            c.okno->HorizScroll()->maximum()));
     }
 }
 

@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QOpenGLContext>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <functional>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -214,6 +217,69 @@ TEST_F(ZobrazeniForm_, PosuvnikNaKonciZustavaKrokUvnitr) {
         h->setValue(h->maximum());
         EXPECT_EQ(h->value(), h->maximum() - 1);
         EXPECT_NEAR(f->Platno().PosunX, posun + i * maly / 100.0, 1e-9);
+    }
+}
+
+namespace {
+// Drags a bar's thumb with the pointer to one end of its groove (k < 0 the start, else the end).
+void PretahniPosuvnikNaKonec(QScrollBar *b, int k) {
+    QStyleOptionSlider o;
+    o.initFrom(b);
+    o.subControls = QStyle::SC_All;
+    o.orientation = b->orientation();
+    o.minimum = b->minimum();
+    o.maximum = b->maximum();
+    o.sliderPosition = o.sliderValue = b->value();
+    o.singleStep = b->singleStep();
+    o.pageStep = b->pageStep();
+    o.upsideDown = false;
+    const QRect palec = b->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, b);
+    const QRect drazka = b->style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarGroove, b);
+    ASSERT_TRUE(palec.isValid() && drazka.isValid());
+    const QPoint z = palec.center();
+    const bool vodorovne = b->orientation() == Qt::Horizontal;
+    const int cil = vodorovne ? (k < 0 ? drazka.left() - palec.width() : drazka.right() + palec.width())
+                              : (k < 0 ? drazka.top() - palec.height() : drazka.bottom() + palec.height());
+    const QPoint c = vodorovne ? QPoint(cil, z.y()) : QPoint(z.x(), cil);
+    QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, z);
+    QTest::mouseMove(b, (z + c) / 2);
+    QTest::mouseMove(b, c);
+    QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, c);
+}
+} // namespace
+
+// A surveyor's plan about the origin and an underlay in national coordinates 1,270 km away:
+// dragging either bar's thumb to each end brings the view to the far underlay and back past
+// the local plan, not only 200 m from the origin.
+TEST_F(ZobrazeniForm_, ScrollBarsReachEveryElementHoweverFar) {
+    const tBod mistni{35, -12}, daleko{-1270000, 1090000};
+    for (const tBod &b : {mistni, daleko}) {
+        auto *e = new tTestovaciPrvek(fProjekt.get());
+        e->X = b.xx;
+        e->Y = b.yy;
+        fProjekt->VsechnyPrvky.Add(e);
+    }
+    TZobrazeniForm *f = NoveOkno();
+    f->NastavMeritko(500);
+    f->show();
+    ASSERT_TRUE(Cekani::Ukazano(f));
+    ASSERT_TRUE(Cekani::Dockej([&] { return f->PocetKresleni() > 0; }));
+    struct tPripad {
+        const char *nazev;
+        bool vodorovne;
+        int k;
+        std::function<bool(const tPlatno &)> dosazeno;
+    };
+    const tPripad pripady[] = {
+        {"left, to the underlay", true, -1, [&](const tPlatno &p) { return p.PosunX <= daleko.xx + 0.01; }},
+        {"right, past the plan", true, 1, [&](const tPlatno &p) { return p.PosunX >= mistni.xx - 0.01; }},
+        {"up, to the underlay", false, -1, [&](const tPlatno &p) { return p.PosunY >= daleko.yy - 0.01; }},
+        {"down, past the plan", false, 1, [&](const tPlatno &p) { return p.PosunY <= mistni.yy + 0.01; }},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        PretahniPosuvnikNaKonec(c.vodorovne ? f->HorizScroll() : f->VertScroll(), c.k);
+        EXPECT_TRUE(c.dosazeno(f->Platno())) << f->Platno().PosunX << ", " << f->Platno().PosunY;
     }
 }
 

@@ -434,6 +434,65 @@ TEST(AxonometrieOknoGl, ANewWindowShowsTheWholeGardenInItsMiddle) {
     EXPECT_NEAR((y1 + y2) / 2.0, obraz.height() / 2.0, obraz.height() * 0.15);
 }
 
+// A garden beside an underlay 1,270 km away in national coordinates, the plan window showing
+// the garden: a new axonometric window opens on the garden, in its middle, not on the
+// empty ground halfway between the two.
+TEST(AxonometrieOknoGl, ANewWindowOpensOnWhatThePlanShows) {
+    tRegistrovano<tKrokRegistrace::OknaPlanu> registrace;
+    tProjekt p;
+    p.Vykres.PodkladTyp = 0;
+    p.Stiny.Akt = false;
+    std::vector<tStavba *> stavby;
+    for (const tBod &b : {tBod{35, -12}, tBod{-1270000, 1090000}}) {
+        auto *s = new tStavba(&p);
+        s->X = b.xx;
+        s->Y = b.yy;
+        const tVrchol obrys[4] = {{-3, -2, 0}, {-3, 2, 0}, {3, 2, 0}, {3, -2, 0}};
+        s->OdstranCary();
+        s->VytvorCaru(4, obrys, 0xF00B);
+        p.VsechnyPrvky.Add(s);
+        s->SetIdPrvku(p.VsechnyPrvky.DejVolneIdPrvku());
+        stavby.push_back(s);
+    }
+    std::unique_ptr<TZobrazeniForm> plan(ZobrazeniForm::VytvorOkno(&p));
+    plan->resize(600, 400);
+    plan->show();
+    ASSERT_TRUE(Cekani::Ukazano(plan.get()));
+    // The user brings the garden's house into the plan's view.
+    p.Vyber.Add(stavby[0], false);
+    PosliPrikaz(plan.get(), pkUkazVybrane);
+    ASSERT_EVENTUALLY(std::abs(plan->Platno().PosunX - 35) < 1 && plan->Platno().LimX1 < 35 &&
+                      plan->Platno().LimX2 > 35);
+    PosliPrikaz(plan.get(), pkNoveOknoAxonometrie);
+    auto *f = dynamic_cast<TZobrazeniAxonForm *>(p.Okna().back());
+    ASSERT_NE(f, nullptr);
+    std::unique_ptr<TZobrazeniAxonForm> zavrit(f);
+    f->setAttribute(Qt::WA_DeleteOnClose, false);
+    f->resize(kSirkaAxon + 19, kVyskaAxon + 18);
+    f->show();
+    ASSERT_TRUE(Cekani::Ukazano(f));
+    QApplication::processEvents();
+    const QImage obraz = ZobrazeniAxonForm::Plocha(f)->grabFramebuffer();
+    ASSERT_FALSE(obraz.isNull());
+    TColor zeme = 0, nebe = 0;
+    p.DejBarvyZemeANebe(false, zeme, nebe);
+    const QColor pozadi(Barva::Cervena(zeme), Barva::Zelena(zeme), Barva::Modra(zeme));
+    int x1 = obraz.width(), y1 = obraz.height(), x2 = -1, y2 = -1, pocet = 0;
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x) {
+            const QColor b = obraz.pixelColor(x, y);
+            if (std::abs(b.red() - pozadi.red()) + std::abs(b.green() - pozadi.green()) +
+                    std::abs(b.blue() - pozadi.blue()) <= 30)
+                continue;
+            ++pocet;
+            x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
+        }
+    p.OdeberOkno(f);
+    ASSERT_GT(pocet, 100) << "the garden is out of sight";
+    EXPECT_NEAR((x1 + x2) / 2.0, obraz.width() / 2.0, obraz.width() * 0.15);
+    EXPECT_NEAR((y1 + y2) / 2.0, obraz.height() / 2.0, obraz.height() * 0.2);
+}
+
 TEST(AxonometrieOknoGl, KeysTurnAndTilt) {
     tOknoAxon o;
     ASSERT_NE(o.f, nullptr);
