@@ -371,7 +371,7 @@ TZnackaFraktForm::TZnackaFraktForm(QWidget *parent) : TZnackaEditor(parent) {
         const char *text;
         int od, po;
     };
-    const tRadek radky[] = {{&ePlochost, "&Plochost", 0, 150},      {&eZtenceni, "&Ztenčení větví", 0, 110},
+    const tRadek radky[] = {{&ePlochost, "&Plochost", 0, 150},      {&eZtenceni, "Z&tenčení větví", 0, 110},
                             {&eTloustka, "Tloušťka &kmene", 0, 200}, {&eVetve, "Poč&et větví", 1, 10},
                             {&eUrovne, "Počet ú&rovní", 1, 12},      {&eVidlice, "První &větvení", 0, 100},
                             {&eVidlice2, "&Další větvení", 0, 150},  {&eRozvetveni, "Rozvětvit", 0, 100},
@@ -413,7 +413,7 @@ TZnackaFraktForm::TZnackaFraktForm(QWidget *parent) : TZnackaEditor(parent) {
     bJinaVarianta->setToolTip(QStringLiteral("Vytvoří jinou značku se stejnými parametry"));
     for (QWidget *w : std::initializer_list<QWidget *>{eBarvaZnacky, eBarvaPozadi, bJinaVarianta}) al->addWidget(w);
     levy->addWidget(a);
-    bNavrhnout = new QPushButton(QStringLiteral("Navrhnou&t"), this);
+    bNavrhnout = new QPushButton(QStringLiteral("Navr&hnout"), this);
     bNavrhnout->setToolTip(QStringLiteral("Navrhnout náhodnou značku (všechny parametry budou nastaveny nahodile)"));
     levy->addWidget(bNavrhnout);
     auto *t = new QHBoxLayout;
