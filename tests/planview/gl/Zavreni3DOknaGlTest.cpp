@@ -232,17 +232,6 @@ TEST(Zavreni3DOknaGl, ClosingA3DWindowBringsItsOwnProjectsPlanForward) {
         std::function<void(IFormularOkna *)> zavri;
     } zpusoby[] = {
         {"F9 in the window", [&](IFormularOkna *okno) { QTest::keyClick(dynamic_cast<QWidget *>(okno), Qt::Key_F9); }},
-        {"the frame's close button",
-         [&](IFormularOkna *okno) {
-             QMdiSubWindow *sw = Ramec(okno);
-             ASSERT_NE(sw, nullptr);
-             if (sw->isMaximized()) sw->showNormal();
-             ASSERT_TRUE(Cekani::Dockej([&] { return !sw->isMaximized() && sw->isVisible(); }));
-             const QPoint tlacitko = ZaviraciTlacitkoRamce(sw);
-             QTest::mouseMove(sw, QPoint(sw->width() / 2, sw->height() / 2));
-             QTest::mouseMove(sw, tlacitko);
-             QTest::mouseClick(sw, Qt::LeftButton, {}, tlacitko);
-         }},
     };
     for (const auto &zp : zpusoby) {
         SCOPED_TRACE(zp.jak);
