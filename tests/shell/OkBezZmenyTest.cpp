@@ -137,13 +137,17 @@ bool PoBarve(QDialog &v) {
     return true;
 }
 
+void UkazStranku(QWidget *w);
+
 // Types into every number field the dialog shows the value zmena gives for the one shown
 // (whole numbers stay whole), as a user does: a click into the field, Ctrl+A, the digits.
 // With volby, every list of choices the dialog shows takes its next entry (the Down key), every
 // check box is clicked, every group of radio buttons takes another one, and every text field
 // that holds no number gets " b" typed at its end.
 // A field OK refuses (it takes the focus) gets its text back until OK is taken.
-void NapisJineHodnoty(QDialog &d, const std::function<double(double, bool)> &zmena, bool volby, bool vnorene = true) {
+// With spiny, every spin box is typed its new value too (whole numbers one more, one less at
+// their top; fractions the value zmena gives, kept in the box's range and decimals).
+void NapisJineHodnoty(QDialog &d, const std::function<double(double, bool)> &zmena, bool volby, bool vnorene = true, bool spiny = false) {
     std::map<QLineEdit *, QString> puvodni;
     if (volby) {
         // Lists of choices, also those the user may type into (a font): the next entry.
@@ -211,6 +215,31 @@ void NapisJineHodnoty(QDialog &d, const std::function<double(double, bool)> &zme
         QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(e, cele ? QString::number(qint64(nova)) : QLocale().toString(nova, 'g', 17));
     }
+    if (spiny)
+        for (QAbstractSpinBox *b : d.findChildren<QAbstractSpinBox *>()) {
+            UkazStranku(b);
+            if (!b->isVisible() || !b->isEnabled() || b->isReadOnly()) continue;
+            auto *e = b->findChild<QLineEdit *>();
+            if (!e) continue;
+            QString text;
+            if (auto *i = qobject_cast<QSpinBox *>(b)) {
+                const int nova = i->value() < i->maximum() ? i->value() + 1 : i->value() - 1;
+                if (nova < i->minimum()) continue;
+                text = QLocale().toString(nova);
+            } else if (auto *r = qobject_cast<QDoubleSpinBox *>(b)) {
+                double nova = zmena(r->value(), false);
+                if (nova > r->maximum() || nova < r->minimum()) nova = (r->value() + r->minimum()) / 2 + std::pow(10.0, -r->decimals());
+                nova = std::clamp(nova, r->minimum(), r->maximum());
+                if (nova == r->value()) continue;
+                text = QLocale().toString(nova, 'f', r->decimals());
+            } else {
+                continue;
+            }
+            QTest::mouseClick(e, Qt::LeftButton);
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(e, text);
+            QTest::keyClick(e, Qt::Key_Tab);
+        }
     for (size_t pokus = 0; pokus <= puvodni.size(); ++pokus) {
         if (QPushButton *ok = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("OK"))) QTest::mouseClick(ok, Qt::LeftButton);
         if (!d.isVisible()) return;
@@ -1554,6 +1583,7 @@ struct tCisloZaznamu {
     int64_t bajt;
     int velikost;  // 8 a double, 4 a float
     double hodnota;
+    bool pevna = false;  // eight bytes of ten-thousandths (the millimetres of paper and layouts)
 };
 
 bool CisloOdCloveka(double v, double od, double do_, int cislic) {
@@ -1606,9 +1636,26 @@ double HodnotaSCislicemi(double v, int kopie) {
     return v * (1 - d) * (kopie == 2 ? 1 + 4e-13 : 1);
 }
 
+// Every digit a number of ten-thousandths has: the four decimals all other than zero, within
+// the value's own size (one less and the decimals .1234, towards zero).
+int64_t DesetitisicinySCislicemi(int64_t raw) {
+    const int64_t znamenko = raw < 0 ? -1 : 1, a = raw * znamenko;
+    const int64_t cele = a / 10000;
+    if (cele >= 1) return znamenko * ((a % 10000 > 1234 ? cele : cele - 1) * 10000 + 1234);
+    // Below one: a tenth less, its last decimal not zero.
+    int64_t r = a - a / 10;
+    if (r % 10 == 0 && r > 1) --r;
+    return znamenko * r;
+}
+
 QByteArray SCislicemi(QByteArray z, const std::vector<tCisloZaznamu> &cisla, int kopie) {
     for (const tCisloZaznamu &c : cisla) {
-        if (c.velikost == 8) {
+        if (c.pevna) {
+            int64_t raw;
+            std::memcpy(&raw, z.constData() + c.bajt, 8);
+            raw = DesetitisicinySCislicemi(raw);
+            std::memcpy(z.data() + c.bajt, &raw, 8);
+        } else if (c.velikost == 8) {
             const double v = HodnotaSCislicemi(c.hodnota, kopie);
             std::memcpy(z.data() + c.bajt, &v, 8);
         } else {
@@ -1644,6 +1691,11 @@ QByteArray Nastav(tObjektHT *e, int16_t kod, tProjekt *p, const QByteArray &zazn
 
 double HodnotaVZaznamu(const QByteArray &z, const tCisloZaznamu &c) {
     if (c.bajt + c.velikost > z.size()) return std::nan("");
+    if (c.pevna) {
+        int64_t raw;
+        std::memcpy(&raw, z.constData() + c.bajt, 8);
+        return double(raw) / 10000;
+    }
     if (c.velikost == 8) {
         double v;
         std::memcpy(&v, z.constData() + c.bajt, 8);
@@ -1928,7 +1980,25 @@ const std::vector<tNormalizace> kDialogySUcinkem{
 // and OK untouched sweeps do not.
 const std::vector<tNormalizace> kNastaveniMimoProjekt{
     {"aMoznosti", "the program's own settings, kept in its settings file"},
-    {"aExportPdf", "kept in the program's settings file for the next export"},
+    {"aExportPdf", "exports the layouts to a PDF file with the margins shown, which each opening takes from the layouts; only whether "
+                   "to open the file after the export is kept, in the program's settings file"},
+};
+
+// Settings dialogs of the project whose OK writes no number of a fraction into the saved project
+// (by class or by command), with the reason: the part of every digit has nothing to hold them to.
+const std::vector<tNormalizace> kBezCisel{
+    {"aInfoProjektu", "shows the project's file and counts; it has no field"},
+    {"aSadovnickeHodnoty", "check boxes only"},
+    {"aStiny", "whole numbers only (the day, month, hour and minute, the site's degrees and minutes, the animation's step and pause); "
+               "the project's GPS position it shows rounded to minutes it never writes back"},
+    {"TVrstvyForm", "the list of layers: a layer's name, switches and line are set in the layer's own dialog, which this sweep "
+                    "does not open"},
+    {"TKategorieForm", "the list of categories: a category's colour and line are set through the dialog its \"Upravit\" opens, "
+                       "which this sweep does not open"},
+    {"TTerenCfgForm", "the list of terrains: a terrain's altitude of zero is typed in the terrain's own dialog, which this sweep "
+                      "does not open; its other numbers are the terrain properties dialog's, swept as aTerenNastavitVlastnosti"},
+    {"TPohledyForm", "the list of stored views by name: a view's numbers are set in the view's own dialog (\"Upravit\"), which this "
+                     "sweep does not open"},
 };
 
 // The program's settings dialogs that no command of the main window opens with nothing
@@ -2121,8 +2191,9 @@ TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
         if (QPushButton *s = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("Storno"))) QTest::mouseClick(s, Qt::LeftButton);
         if (d.isVisible()) d.reject();
     };
-    int stavOvladacu = 0, cisel = 0, bezCisel = 0;
-    QStringList vynechane, jineDialogy;
+    int stavOvladacu = 0, cisel = 0;
+    QStringList vynechane, jineDialogy, bezCisel;
+    std::set<QString> bezCiselVidene;
     for (const tDialogPrikazu &n : dialogy) {
         const QString nazev = n.akce + QStringLiteral(" (") + n.trida + QStringLiteral(" \"") + n.titulek + QStringLiteral("\", in ") +
                               z.Okna[n.okno].nazev + QLatin1Char(')');
@@ -2191,7 +2262,8 @@ TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
         z.Aktivuj(z.Okna.front().okno);
         const QByteArray zaklad = z.Ulozeno();
         const std::pair<qsizetype, qsizetype> okna = ZaznamyOken(*p, zaklad);
-        otevri([](QDialog &d) { NapisJineHodnoty(d, [](double v, bool cele) { return cele ? v + 1 : v * 1.5 + 0.25; }, false); });
+        const auto jinaHodnota = [](double v, bool cele) { return cele ? v + 1 : v * 1.5 + 0.25; };
+        otevri([&](QDialog &d) { NapisJineHodnoty(d, jinaHodnota, false, true, true); });
         z.Aktivuj(z.Okna.front().okno);
         const QByteArray jine = z.Ulozeno();
         std::vector<tCisloZaznamu> zapisovana;
@@ -2218,14 +2290,38 @@ TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
                     for (int b = 0; b < c.velikost; ++b) videne.insert(c.bajt + b);
                     zapisovana.push_back(c);
                 }
+                // Ten-thousandths (the millimetres of paper and layouts): eight bytes that read
+                // before and after as the value shown and the value typed for it.
+                for (qsizetype b = od; b + 8 <= po; ++b) {
+                    bool volny = true;
+                    for (int x = 0; x < 8; ++x) volny = volny && !videne.count(b + x);
+                    if (!volny) continue;
+                    int64_t byla, je;
+                    std::memcpy(&byla, zaklad.constData() + b, 8);
+                    std::memcpy(&je, jine.constData() + b, 8);
+                    if (byla == je || byla == 0 || std::llabs(byla) > int64_t(1e13)) continue;
+                    const double cekana = jinaHodnota(double(byla) / 10000, byla % 10000 == 0) * 10000;
+                    const double cekanaDesetinna = jinaHodnota(double(byla) / 10000, false) * 10000;
+                    if (std::fabs(double(je) - cekana) > 1 && std::fabs(double(je) - cekanaDesetinna) > 1) continue;
+                    for (int x = 0; x < 8; ++x) videne.insert(b + x);
+                    zapisovana.push_back({b, 8, double(byla) / 10000, true});
+                }
                 i = k;
             }
         } else {
             chyby << nazev + QStringLiteral(": numbers typed into its fields changed the length of the saved project, ") + Rozdil(zaklad, jine);
         }
+        const QString klicBezCisel = JeVSeznamuVynechanych(kBezCisel, n.akce) ? n.akce : n.trida;
+        if (JeVSeznamuVynechanych(kBezCisel, klicBezCisel)) bezCiselVidene.insert(klicBezCisel);
         if (zapisovana.empty()) {
-            ++bezCisel;
+            if (JeVSeznamuVynechanych(kBezCisel, klicBezCisel))
+                bezCisel << n.akce + QLatin1Char(' ') + n.trida + QStringLiteral(": ") + QLatin1String(DuvodVynechani(kBezCisel, klicBezCisel));
+            else
+                chyby << nazev + QStringLiteral(": its OK writes no number the sweep finds in the saved project, with numbers typed into "
+                                                "all its fields; a dialog that keeps none is named with the reason, else the sweep must reach them");
         } else {
+            if (JeVSeznamuVynechanych(kBezCisel, klicBezCisel))
+                chyby << nazev + QStringLiteral(": listed as writing no number, but its OK writes %1").arg(zapisovana.size());
             const QByteArray sCislicemi = SCislicemi(zaklad, zapisovana, 0);
             if (qEnvironmentVariableIsSet("OK_LADIT"))
                 for (const tCisloZaznamu &c : zapisovana)
@@ -2284,7 +2380,7 @@ TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
                         ukazujici << jmeno + QStringLiteral(" \"") + text + QLatin1Char('"');
                 }
                 chyby << nazev + QStringLiteral(", left alone: the %1 at byte %2 of the saved project was %3, OK saved %4%5")
-                                     .arg(c.velikost == 8 ? QStringLiteral("double") : QStringLiteral("float"))
+                                     .arg(c.pevna ? QStringLiteral("number of ten-thousandths") : c.velikost == 8 ? QStringLiteral("double") : QStringLiteral("float"))
                                      .arg(c.bajt)
                                      .arg(byla, 0, 'g', 17)
                                      .arg(je, 0, 'g', 17)
@@ -2296,10 +2392,12 @@ TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
         // The next dialog in the sample garden as it ships.
         ASSERT_TRUE(z.OtevriZnovu());
     }
-    std::printf("dialogs of the commands: %zu, %d controls clicked away and back, %d numbers with every digit (%d settings dialogs write none) "
-                "in %lld ms; settings dialogs left to other sweeps: %s; dialogs of one action (a new element, a search, a file), their "
+    for (const tNormalizace &b : kBezCisel)
+        if (!bezCiselVidene.count(QLatin1String(b.trida))) chyby << QStringLiteral("%1 is listed as writing no number, but no settings dialog of a command is it").arg(QLatin1String(b.trida));
+    std::printf("dialogs of the commands: %zu, %d controls clicked away and back, %d numbers with every digit (settings dialogs that write "
+                "none: %s) in %lld ms; settings dialogs left to other sweeps: %s; dialogs of one action (a new element, a search, a file), their "
                 "state and Storno only: %s\n",
-                dialogy.size(), stavOvladacu, cisel, bezCisel, static_cast<long long>(cas.elapsed()),
+                dialogy.size(), stavOvladacu, cisel, qPrintable(bezCisel.join(QStringLiteral("; "))), static_cast<long long>(cas.elapsed()),
                 qPrintable(vynechane.join(QStringLiteral("; "))), qPrintable(jineDialogy.join(QStringLiteral(", "))));
     EXPECT_GT(dialogy.size(), 10u);
     EXPECT_TRUE(stavy.isEmpty()) << "controls standing otherwise after the dialog's own fill than after the user's click:\n"
