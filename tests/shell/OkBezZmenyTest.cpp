@@ -44,6 +44,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -257,6 +258,14 @@ void NapisJineHodnoty(QDialog &d, const std::function<double(double, bool)> &zme
 // the nearest named control around it.
 QString JmenoOvladace(const QWidget *w) {
     QString jmeno = w->objectName();
+    // A field of no name of its own by the label that names it.
+    if (jmeno.isEmpty())
+        for (const QLabel *l : w->window()->findChildren<QLabel *>())
+            if (l->buddy() == w && !l->text().isEmpty()) jmeno = QLatin1Char('"') + l->text().remove(QLatin1Char('&')) + QLatin1Char('"');
+    if (jmeno.isEmpty())
+        for (const QFormLayout *f : w->window()->findChildren<QFormLayout *>())
+            if (const auto *l = qobject_cast<const QLabel *>(f->labelForField(const_cast<QWidget *>(w))); l && !l->text().isEmpty())
+                jmeno = QLatin1Char('"') + l->text().remove(QLatin1Char('&')) + QLatin1Char('"');
     if (jmeno.isEmpty() || jmeno.startsWith(QLatin1String("qt_"))) {
         if (const auto *b = qobject_cast<const QAbstractButton *>(w); b && !b->text().isEmpty()) jmeno = QLatin1Char('"') + b->text().remove(QLatin1Char('&')) + QLatin1Char('"');
         else if (const auto *l = qobject_cast<const QLabel *>(w); l && !l->text().isEmpty()) jmeno = QLatin1Char('"') + l->text().remove(QLatin1Char('&')) + QLatin1Char('"');

@@ -2,6 +2,9 @@
 // saves, what a bad number or Storno leaves alone, and that every reference to the settings
 // stays valid across OK.
 #include <QAbstractEventDispatcher>
+#include <QAbstractSpinBox>
+#include <QFile>
+#include <QLocale>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -814,4 +817,106 @@ TEST_F(ConfigForm_, HintsStayUpToAMinuteAndNoneWhenSwitchedOff) {
         }
         QToolTip::hideText();
     }
+}
+
+// Every number field of the dialog, typed a value with every digit a double has (each field
+// alone, the others left as shown) and kept by OK: "Config.dat" holds the number typed (as a
+// double, or as the float of it where the program keeps a float), and the settings read back
+// from that file, shown in the dialog opened again and kept by OK untouched, write the file as
+// it was. A field that takes whole numbers only refuses the fraction with a message, the
+// dialog stays open. A field OK rounds fails naming it, with what was typed.
+TEST_F(ConfigForm_, EveryNumberTypedWithEveryDigitIsWhatTheSettingsFileKeeps) {
+    const auto cisla = [](TConfigForm &f) {
+        std::vector<QLineEdit *> pole;
+        for (QLineEdit *e : f.findChildren<QLineEdit *>()) {
+            if (qobject_cast<QAbstractSpinBox *>(e->parentWidget()) || qobject_cast<QComboBox *>(e->parentWidget())) continue;
+            if (e->objectName().isEmpty() || e->isReadOnly() || !e->isEnabled()) continue;
+            bool cislo = false;
+            QLocale().toDouble(e->text(), &cislo);
+            if (cislo) pole.push_back(e);
+        }
+        return pole;
+    };
+    // The tab that holds the field, clicked as the user clicks it.
+    const auto ukaz = [](QWidget *w) {
+        for (QWidget *x = w; x && !x->isWindow(); x = x->parentWidget())
+            if (auto *karty = qobject_cast<QTabWidget *>(x->parentWidget() ? x->parentWidget()->parentWidget() : nullptr)) {
+                const int i = karty->indexOf(x);
+                if (i >= 0 && i != karty->currentIndex())
+                    QTest::mouseClick(karty->tabBar(), Qt::LeftButton, {}, karty->tabBar()->tabRect(i).center());
+            }
+    };
+    const auto soubor = [this] {
+        QFile f(Soubor());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QStringList jmena;
+    {
+        TConfigForm f;
+        for (QLineEdit *e : cisla(f)) jmena << e->objectName();
+    }
+    ASSERT_GE(jmena.size(), 4) << "too few number fields found in the dialog";
+    QStringList chyby, celaCisla, jakoFloat;
+    int overeno = 0;
+    for (const QString &jmeno : jmena) {
+        const tConfig pred = ConfigDat::Config();
+        QString napsano;
+        double hodnota = 0;
+        {
+            TConfigForm f;
+            f.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+            auto *e = f.findChild<QLineEdit *>(jmeno);
+            ASSERT_TRUE(e) << jmeno.toStdString();
+            ukaz(e);
+            const double v = QLocale().toDouble(e->text());
+            napsano = QLocale().toString(v != 0 ? v * (1 - 1.2345678901234e-6) : 0.12345678901234567, 'g', 17);
+            hodnota = QLocale().toDouble(napsano);
+            QTest::mouseClick(e, Qt::LeftButton);
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(e, napsano);
+            zpravy.zaznamy.clear();
+            QTest::mouseClick(f.btnOk, Qt::LeftButton);
+            if (f.isVisible()) {
+                // A whole number field: the fraction is refused and said so.
+                EXPECT_FALSE(zpravy.zaznamy.empty()) << jmeno.toStdString() << ": OK stayed open and said nothing";
+                celaCisla << jmeno;
+                auto *storno = f.findChild<QPushButton *>(QStringLiteral("btnStorno"));
+                ASSERT_TRUE(storno);
+                QTest::mouseClick(storno, Qt::LeftButton);
+                continue;
+            }
+        }
+        const QByteArray zapsano = soubor();
+        ASSERT_FALSE(zapsano.isEmpty()) << jmeno.toStdString() << ": OK wrote no settings file";
+        ++overeno;
+        const float f = float(hodnota);
+        if (zapsano.contains(QByteArray(reinterpret_cast<const char *>(&hodnota), 8))) {
+        } else if (zapsano.contains(QByteArray(reinterpret_cast<const char *>(&f), 4))) {
+            jakoFloat << jmeno;
+        } else {
+            chyby << QStringLiteral("%1: typed \"%2\", the settings file holds it neither as a double nor as a float").arg(jmeno, napsano);
+            ConfigDat::Config() = pred;
+            continue;
+        }
+        // Read back from the file as the next start reads it, and kept by OK untouched.
+        tConfig nacteny;
+        ASSERT_TRUE(nacteny.NactiZeSouboru(QStringLiteral("Config.dat"), true)) << jmeno.toStdString();
+        ConfigDat::Config() = nacteny;
+        {
+            TConfigForm znovu;
+            znovu.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&znovu));
+            QTest::mouseClick(znovu.btnOk, Qt::LeftButton);
+            EXPECT_FALSE(znovu.isVisible()) << jmeno.toStdString() << ": OK refused the settings read back from the file";
+        }
+        if (soubor() != zapsano)
+            chyby << QStringLiteral("%1: typed \"%2\", the settings read back from the file and kept by OK untouched write another file")
+                         .arg(jmeno, napsano);
+    }
+    std::printf("number fields of the program's settings: %d typed with every digit and found in the file (%s as floats); whole "
+                "numbers only: %s\n",
+                overeno, qPrintable(jakoFloat.join(QStringLiteral(", "))), qPrintable(celaCisla.join(QStringLiteral(", "))));
+    EXPECT_GT(overeno - jakoFloat.size(), 0) << "no field was found kept as a double";
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }
