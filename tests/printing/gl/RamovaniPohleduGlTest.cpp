@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -16,6 +20,8 @@
 #include "planview/ui/PohledyExport.h"
 #include "printing/PohledyKamery.h"
 #include "printing/RozvrzeniTisku.h"
+#include "printing/Tisk.h"
+#include "printing/TiskarnaQt.h"
 #include "project/Projekt.h"
 #include "project/Scena3D.h"
 
@@ -104,9 +110,46 @@ void OvereniRamu(const QImage &obraz) {
     EXPECT_GT(std::max(sirka, vyska), 0.75) << "the garden is small in the middle: " << sirka << " x " << vyska;
 }
 
+// The sheet printed on a printer (a PDF at 300 dpi, the 3D item rendered straight onto the
+// page) and the page read back at 63.5 dpi.
+QImage VytistenyList(tProjekt *pr, tRozvrzeniTisku &rt, const QString &adresar) {
+    const QString pdf = adresar + QStringLiteral("/list.pdf"), png = adresar + QStringLiteral("/list");
+    QPrinter tiskarna(QPrinter::HighResolution);
+    tiskarna.setOutputFormat(QPrinter::PdfFormat);
+    tiskarna.setOutputFileName(pdf);
+    tiskarna.setResolution(300);
+    const QSizeF list(rt.Sirka.Double(), rt.Vyska.Double());
+    tiskarna.setPageSize(QPageSize(list, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+    tiskarna.setPageOrientation(QPageLayout::Portrait);
+    tiskarna.setFullPage(true);
+    tiskarna.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    tInfoOStrance st;
+    Tisk::NactiInfoOStranceZTiskarny(st, tTiskarnaQt(tiskarna));
+    st.PouzitRozliseni = 150;
+    if (!RozvrzeniTisku::NastavOkrajeAPocty(st, rt) || st.PocetX * st.PocetY != 1) {
+        ADD_FAILURE() << "the sheet does not print on one page";
+        return {};
+    }
+    tSeznamStranek stranky;
+    stranky.NastavStranky(QStringLiteral("1"), 1);
+    rt.VytiskniNove(st, pr, stranky, tiskarna);
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("63.5"), QStringLiteral("-png"),
+                                                   QStringLiteral("-singlefile"), pdf, png});
+    // 63.5 dpi are 2.5 pixels a millimetre; the page's rounding may add a white line at its
+    // edge, and the picture's own edge pixels are blended with it: a pixel in from each side.
+    const QImage stranka(png + QStringLiteral(".png"));
+    const int w = int(std::lround(list.width() * 2.5)), h = int(std::lround(list.height() * 2.5));
+    if (std::abs(stranka.width() - w) > 2 || std::abs(stranka.height() - h) > 2) {
+        ADD_FAILURE() << "a page of " << stranka.width() << " x " << stranka.height();
+        return {};
+    }
+    return stranka.copy(1, 1, w - 2, h - 2);
+}
+
 }  // namespace
 
-// The layout's 3D item, as the layout window draws it, in frames of three side ratios.
+// The layout's 3D item filling a sheet of three side ratios: as the layout window draws it and
+// as the printer prints it.
 TEST(RamovaniPohleduGl, ALayoutItemShowsTheWholeGardenWithItsTreesAndFillsItsFrame) {
     tPrihlaseniRamovani prihlaseni;
     tZahradaSLampou z;
@@ -116,8 +159,9 @@ TEST(RamovaniPohleduGl, ALayoutItemShowsTheWholeGardenWithItsTreesAndFillsItsFra
     for (const auto &r : ramy) {
         SCOPED_TRACE(testing::Message() << r.sirka << " x " << r.vyska << " mm");
         tRozvrzeniTisku rt(&z.p);
-        rt.Sirka = Currency::ZDouble(300);
-        rt.Vyska = Currency::ZDouble(200);
+        rt.Sirka = Currency::ZDouble(r.sirka);
+        rt.Vyska = Currency::ZDouble(r.vyska);
+        rt.AzKeKrajum = true;
         auto *polozka = new tPohledVTisku(&z.p);
         polozka->CisloPohledu = z.pohled->IdPrvku();
         polozka->Sirka = r.sirka;
@@ -125,11 +169,20 @@ TEST(RamovaniPohleduGl, ALayoutItemShowsTheWholeGardenWithItsTreesAndFillsItsFra
         polozka->Ramecek = false;
         rt.Prvky.Add(polozka);
         polozka->Move(-r.sirka / 2, r.vyska / 2);
-        tPlatno obrazovka;
-        NastavZaznamovePlatno(obrazovka);
-        obrazovka.AktRT = &rt;
-        polozka->Zobraz(&obrazovka, polozka->X, polozka->Y, 0);
-        OvereniRamu(polozka->Nahled);
+        {
+            SCOPED_TRACE("the layout window");
+            tPlatno obrazovka;
+            NastavZaznamovePlatno(obrazovka);
+            obrazovka.AktRT = &rt;
+            polozka->Zobraz(&obrazovka, polozka->X, polozka->Y, 0);
+            OvereniRamu(polozka->Nahled);
+        }
+        {
+            SCOPED_TRACE("the printed page");
+            QTemporaryDir adresar;
+            ASSERT_TRUE(adresar.isValid());
+            OvereniRamu(VytistenyList(&z.p, rt, adresar.path()));
+        }
     }
 }
 
