@@ -466,8 +466,12 @@ void tPohledAxonometrie::Exportuj(tProjekt *projekt, QImage &Kam, bool BezPozadi
     if (!projekt || Kam.isNull()) return;
     tParAxonometrieObj par;
     par.Assign(DataPohledu.get());
-    Velke3D::Export_GL_Axon(*projekt, &par, Kam, SirkaZahrady(Kam.width(), DodrzetMeritkoAxon, AbsSirkaMM), BezPozadi,
-                            Prubeh, ViditelnostVrstev);
+    // Without a kept scale the picture frames the whole scene, its heights too, in its own
+    // side ratio: a frame wider or taller than the window the view was saved in, or a picture
+    // of more pixels, must neither cut the trees off nor leave the garden small in the middle.
+    const double ramovana = DodrzetMeritkoAxon ? 0 : Velke3D::RamujAxon(*projekt, par, Kam.size(), ViditelnostVrstev);
+    const double sirka = ramovana > 0 ? ramovana : SirkaZahrady(Kam.width(), DodrzetMeritkoAxon, AbsSirkaMM);
+    Velke3D::Export_GL_Axon(*projekt, &par, Kam, sirka, BezPozadi, Prubeh, ViditelnostVrstev);
 }
 
 // --- the 3D view in a layout ---------------------------------------------------------------
@@ -637,7 +641,7 @@ void tPohledVTisku::Zobraz(tPlatno *kde, double ax, double ay, double au) {
                 QImage obraz(std::max(1, int(std::lround(w / n))), std::max(1, int(std::lround(h / n))),
                              QImage::Format_RGB32);
                 obraz.fill(Qt::white);
-                if (auto *axon = dynamic_cast<tPohledAxonometrie *>(Pohled)) {
+                if (auto *axon = dynamic_cast<tPohledAxonometrie *>(Pohled); axon && DodrzetMeritkoAxon) {
                     // An axonometry spans the garden of the screen picture, not as much more as
                     // the output has pixels: a PDF at 600 dpi shows what the preview shows.
                     tParAxonometrieObj par;
@@ -688,8 +692,10 @@ bool tPohledVTisku::VytiskniNaTiskarnu(tPlatno *kde, tProjekt *projekt, double a
     } else if (auto *axon = dynamic_cast<tPohledAxonometrie *>(Pohled)) {
         tParAxonometrieObj par;
         par.Assign(axon->DataPohledu.get());
-        // The paper shows the garden the layout's own picture of the view shows.
-        const double meritko = SirkaZahradyAxon(*axon) / (Sirka / 1000);
+        // The paper shows the garden the layout's own picture of the view shows: at the kept
+        // scale, or the whole scene framed in the item's rectangle.
+        const double ramovana = DodrzetMeritkoAxon ? 0 : Velke3D::RamujAxon(*projekt, par, cil.size(), vrstvy);
+        const double meritko = (ramovana > 0 ? ramovana : SirkaZahradyAxon(*axon)) / (Sirka / 1000);
         Tisk3D::VykresliNaStranku(*projekt, *malir, dpi, nullptr, &par, cil, meritko, TisknoutBezPozadi, vrstvy);
     } else {
         return false;

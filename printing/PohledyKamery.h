@@ -23,10 +23,11 @@ public:
     int32_t Param() const override { return 9; }
     // "Persp." or "Axon."
     virtual QString DejTypPohledu() const = 0;
-    // Renders the view into the whole picture. An axonometry spans as much garden as the
-    // window would show in as many screen pixels, or with DodrzetMeritkoAxon as much as
-    // AbsSirkaMM of paper shows at the view's scale. Prubeh hears (tiles done, tiles in all)
-    // as the picture is rendered tile by tile.
+    // Renders the view into the whole picture. An axonometry frames the whole scene, its
+    // heights too, in the picture's side ratio (as much garden as the window would show in as
+    // many screen pixels when the scene draws nothing), or with DodrzetMeritkoAxon spans as
+    // much as AbsSirkaMM of paper shows at the view's scale about the view's own centre.
+    // Prubeh hears (tiles done, tiles in all) as the picture is rendered tile by tile.
     virtual void Exportuj(tProjekt *projekt, QImage &Kam, bool BezPozadi, bool DodrzetMeritkoAxon, double AbsSirkaMM,
                           const tViditelnostVrstev *ViditelnostVrstev,
                           const std::function<void(int, int)> &Prubeh = {}) = 0;
@@ -135,8 +136,8 @@ public:
 
 private:
     void NajdiPohled(tProjekt *projekt);
-    // The garden width (m) an axonometric view spans in this item: that of its screen picture,
-    // whatever the resolution it is rendered at.
+    // The garden width (m) an axonometric view at its kept scale spans in this item: that of
+    // its screen picture, whatever the resolution it is rendered at.
     double SirkaZahradyAxon(const tPohledAxonometrie &axon) const;
     // The view's record as it stands; the screen picture keeps the one it was rendered from.
     QByteArray OtisPohledu() const;

@@ -38,4 +38,12 @@ void VykresliVelke_GL_Axon(tProjekt &p, tPlatno *Kam, QPainter *Cil, int KamPlus
 void Export_GL_Axon(tProjekt &p, tParAxonometrieObj *Axon, QImage &bmp, double SirkaSkut, bool BezPozadi,
                     const std::function<void(int, int)> &Prubeh, const tViditelnostVrstev *ViditelnostVrstev,
                     const QSize &MaxDlazdice = QSize(2048, 2048));
+// Frames an axonometric view for a picture of the given size: turns and elevation as they
+// are, the centre and the garden width across the picture chosen so that everything the scene
+// draws in 3D (trees and houses at their height, not only the ground plan) stands whole
+// inside with a small margin and fills the picture as far as its side ratio allows. The
+// scene is measured in a few small renders without the ground and sky. A section line keeps
+// its place in the garden. Returns the garden width (m) across the picture; 0, with the view
+// untouched, when the scene draws nothing.
+double RamujAxon(tProjekt &p, tParAxonometrieObj &Axon, const QSize &obraz, const tViditelnostVrstev *ViditelnostVrstev);
 } // namespace Velke3D

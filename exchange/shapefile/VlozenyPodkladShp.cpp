@@ -270,26 +270,36 @@ void tVlozenyPodkladShp::PripravObalku() {
     Obalka = fEsriShp->DejObalku(par.get());
 }
 
-void tVlozenyPodkladShp::DejSouradnicePrvku(const IVystupSouradnic *okno, QStringList *cil) {
-    if (!okno || !okno->DejProjekt() || !cil) return;
+bool tVlozenyPodkladShp::DejStredPrvku(double &x, double &y) {
     tObalka o;
     bool ma = false;
     const int16_t car = DejPocetCar();
     for (int16_t c = 0; c < car; ++c)
         for (int32_t b = 0, n = DejPocetBodu(c); b < n; ++b) {
             const tVrchol v = DejBodCary(c, b).v;
+            if (!std::isfinite(v.xx) || !std::isfinite(v.yy)) continue;
             if (!ma) o.NastavPrazdnouObalku(v.xx, v.yy);
             else o.ZvetsiOBod(v.xx, v.yy);
             ma = true;
         }
-    // A file that is not there or holds no points draws nothing: the origin its shift
-    // refers to is all there is.
     if (!ma) {
-        tPrvekPudorysu::DejSouradnicePrvku(okno, cil);
-        return;
+        // The mark of a file that is not there stands at the origin its shift refers to.
+        if (!std::isfinite(PosunX) || !std::isfinite(PosunY)) return tPrvekPudorysu::DejStredPrvku(x, y);
+        x = PosunX;
+        y = PosunY;
+        return true;
     }
+    x = (o.x1 + o.x2) / 2;
+    y = (o.y1 + o.y2) / 2;
+    return true;
+}
+
+void tVlozenyPodkladShp::DejSouradnicePrvku(const IVystupSouradnic *okno, QStringList *cil) {
+    if (!okno || !okno->DejProjekt() || !cil) return;
+    double sx = 0, sy = 0;
+    if (!DejStredPrvku(sx, sy)) return;
     double x, y, z;
-    okno->PrevedNaVystup((o.x1 + o.x2) / 2, (o.y1 + o.y2) / 2, x, y, z);
+    okno->PrevedNaVystup(sx, sy, x, y, z);
     ZapisSouradniceNaVystup(*cil, x, y, z);
 }
 

@@ -31,7 +31,9 @@ public:
     int32_t Param() const override { return 21; }
     void PripravObalku() override;
     // Where the underlay lies: the middle of what it draws. Its position stays at the origin,
-    // since the shift and the turn place the file's shapes.
+    // since the shift and the turn place the file's shapes. A file that is not there or holds
+    // no points leaves the origin its shift refers to.
+    bool DejStredPrvku(double &x, double &y) override;
     void DejSouradnicePrvku(const IVystupSouradnic *okno, QStringList *cil) override;
     void PrichytKPrvku(const tPrichytavani *volby, const tBod &bod, tBod &prichyceny, double &minimum,
                        int32_t &druhCile) override;

@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "core/ConfigDat.h"
@@ -58,8 +59,12 @@ void tSeznamVsechPrvkuZaznam::DoplnUdajePodleProjektu(const tProjekt *projekt) {
     Nuluj();
     if (!prvek || !projekt) return;
     Prvek = prvek;
-    LokalniX = prvek->GetX();
-    LokalniY = prvek->GetY();
+    // Where the element lies: its insertion point, or for an element placed otherwise (an
+    // underlay placed by its shift, a terrain edge between its points) the middle of it.
+    if (!prvek->DejStredPrvku(LokalniX, LokalniY) || !std::isfinite(LokalniX) || !std::isfinite(LokalniY)) {
+        LokalniX = prvek->GetX();
+        LokalniY = prvek->GetY();
+    }
     if (projekt->Vykres.JeGpsPoziceZadana()) {
         // The height is not shown, so no terrain is asked for it.
         SouradniceProjektu::PrevedSouradniceProVystupSTerenem(*projekt, nullptr, souJtsk, LokalniX, LokalniY, JtskY,

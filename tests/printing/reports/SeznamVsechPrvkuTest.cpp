@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
@@ -15,8 +16,10 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <cmath>
+#include <functional>
 
 #include "PomocneSeznamu.h"
+#include "exchange/shapefile/ShpBajty.h"
 #include "common/KontrolaOken.h"
 #include "common/TicheOkno.h"
 #include "common/ZaPripadu.h"
@@ -25,6 +28,7 @@
 #include "core/UNIZpravy.h"
 #include "elements/landscape/Kresleni.h"
 #include "elements/landscape/ZahradniPrvky.h"
+#include "exchange/shapefile/VlozenyPodkladShp.h"
 #include "exchange/geodesy/PrevodProjektu.h"
 #include "printing/reports/SeznamVsechPrvkuDat.h"
 #include "printing/reports/ui/SeznamVsechPrvku.h"
@@ -321,4 +325,101 @@ TEST_F(SeznamVsechPrvku_, OknoUkazujeTextyPrvkuCele) {
     EXPECT_TRUE(nevejde.isEmpty()) << nevejde.join(QLatin1Char('\n')).toStdString();
     // The fixture really is wider than the usual 200 px column.
     EXPECT_GT(sirkaInfa, 200);
+}
+
+namespace {
+// A number as the list's cell shows it (groups, a decimal comma, either minus sign), read back.
+double CisloZBunky(const QString &bunka) {
+    QString text;
+    for (const QChar c : bunka)
+        if (c.isDigit() || c == u',' || c == u'-' || c == QChar(0x2212)) text += c;
+    text.replace(QChar(0x2212), u'-').replace(u',', u'.');
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    return ok ? v : std::nan("");
+}
+
+// A shapefile with its (empty) attribute table, so that it is drawn without a word.
+QString ZapisShp(const QTemporaryDir &dir, const QString &nazev, const QByteArray &data) {
+    const QString cesta = dir.filePath(nazev + QStringLiteral(".shp"));
+    const QByteArray tabulka = ShpBajty::Dbf({QStringLiteral("A")}, {5}, {});
+    for (const auto &[soubor, obsah] : {std::pair{cesta, data}, std::pair{dir.filePath(nazev + QStringLiteral(".dbf")), tabulka}}) {
+        QFile f(soubor);
+        if (!f.open(QIODevice::WriteOnly) || f.write(obsah) != obsah.size()) ADD_FAILURE() << soubor.toStdString();
+    }
+    return cesta;
+}
+} // namespace
+
+// Each row's plan position is where its element lies: a drawn circle at its centre, and a
+// shapefile underlay, which its shift places wherever the plan was clicked when it was
+// attached, in the middle of the shapes it draws (the box "show selected" zooms to), also
+// 1,270 km away in national coordinates; a file that is gone at the mark left in its stead.
+TEST_F(SeznamVsechPrvku_, PolohaJeTamKdePrvekLezi) {
+    using namespace ShpBajty;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A parcel in national coordinates and a few surveyed points about a local origin.
+    const std::vector<tXY> parcela = {{-1270020, 1090010}, {-1269980, 1090010}, {-1269980, 1090070},
+                                      {-1270020, 1090070}, {-1270020, 1090010}};
+    const QString daleko = ZapisShp(
+        dir, QStringLiteral("parcela"),
+        Hlavicka(5, {-1270020, 1090010, -1269980, 1090070}) +
+            Zaznam(1, Casti(5, {0}, parcela, {-1270020, 1090010, -1269980, 1090070})));
+    const QString body = ZapisShp(dir, QStringLiteral("body"),
+                                  Hlavicka(1, {300, 400, 900, 1400}) + Zaznam(1, Bod(300, 400)) + Zaznam(2, Bod(900, 1400)));
+    struct tPripad {
+        const char *nazev;
+        std::function<tObjektHT *()> vytvor;
+    };
+    const auto podklad = [&](const QString &soubor, double posunX, double posunY) {
+        auto *e = new tVlozenyPodkladShp(&p);
+        e->Soubor = soubor;
+        e->PosunX = posunX;
+        e->PosunY = posunY;
+        // Where the plan was clicked when the underlay was attached.
+        e->X = -50.99;
+        e->Y = 8.17;
+        return e;
+    };
+    const tPripad pripady[] = {
+        {"a drawn circle",
+         [&]() -> tObjektHT * {
+             auto *k = new tKresleniKruznice(&p);
+             k->Move(12.5, -7.25);
+             k->Polomer = 3;
+             return k;
+         }},
+        {"an underlay in national coordinates", [&]() -> tObjektHT * { return podklad(daleko, 0, 0); }},
+        {"an underlay moved by its shift", [&]() -> tObjektHT * { return podklad(body, 250, -120); }},
+        {"an underlay whose file is gone",
+         [&]() -> tObjektHT * { return podklad(dir.filePath(QStringLiteral("smazany.shp")), 40, 60); }},
+    };
+    tRegistrovano<tKrokRegistrace::NahledySestav> okna;
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        p.VsechnyPrvky.FreeObjectsAndClear();
+        tObjektHT *e = c.vytvor();
+        p.VsechnyPrvky.Add(e);
+        e->PripravObalku();
+        const double ocekX = (e->Obalka.x1 + e->Obalka.x2) / 2, ocekY = (e->Obalka.y1 + e->Obalka.y2) / 2;
+        ASSERT_TRUE(std::isfinite(ocekX) && std::isfinite(ocekY));
+        QStringList radek;
+        int radku = 0;
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
+            auto *f = qobject_cast<TSeznamVsechPrvkuForm *>(QApplication::activeModalWidget());
+            if (!f) return;
+            const QAbstractItemModel *m = f->GrSeznamVsechPrvku->model();
+            radku = m->rowCount();
+            for (int sloupec = 0; sloupec < m->columnCount(); ++sloupec)
+                radek << m->index(0, sloupec).data().toString();
+            QTest::keyClick(f, Qt::Key_Escape);
+        });
+        EXPECT_TRUE(SpousteniPrehledu::ZobrazSeznamVsechPrvku(&p));
+        ASSERT_EQ(radku, 1);
+        ASSERT_GE(radek.size(), 3);
+        // Two decimals shown: the middle to within their rounding.
+        EXPECT_NEAR(CisloZBunky(radek[1]), ocekX, 0.0051) << radek.join(u'|').toStdString();
+        EXPECT_NEAR(CisloZBunky(radek[2]), ocekY, 0.0051) << radek.join(u'|').toStdString();
+    }
 }
