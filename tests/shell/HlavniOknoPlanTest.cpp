@@ -4674,7 +4674,7 @@ TEST_F(HlavniOknoPlan, SelectByKindTakesTheKeysInItsListOfKinds) {
 // Paths A, B, D and E, junctions J1 and J2 and a paved area Z: A joins J1, B runs from J1 to
 // J2, D from J1 to Z, E lies free. The user picks a part of them with the right button (Shift adds
 // to the selection) or all of them (Ctrl+Shift+A) and moves or turns it through its dialog, typed
-// key by key. Each end then holds what it reaches after the command: a path moved together
+// key by key, or drags it with the left button. Each end then holds what it reaches after the command: a path moved together
 // with its junction or area keeps the link, an end whose partner stayed behind lets go, an end
 // brought within a junction's reach joins it though neither moved with the other; every link is
 // held on both sides, and Ctrl+Z gives back the project byte for byte as it saves.
@@ -4846,6 +4846,15 @@ TEST_F(HlavniOknoPlan, MovingOrTurningPartOfAPathNetworkRejoinsEachEndToWhatItRe
         {"J2 alone moved 20 m north: B's end stays behind, free", {"J2"}, [&] { posun("0", "20"); },
          "A:-,J1 B:J1,- D:J1,Z E:-,-"},
         {"J1 with A and D moved 20 m south: they keep it, B and Z let go", {"A", "D", "J1"}, [&] { posun("0", "-20"); },
+         "A:-,J1 B:-,J2 D:J1,- E:-,-"},
+        {"J1 with A and D dragged 20 m south by D with the left button", {"A", "D", "J1"},
+         [&] {
+             const QPoint od = px(10, 19), kam = px(10, -1);
+             ASSERT_TRUE(pb->rect().contains(od) && pb->rect().contains(kam));
+             QTest::mousePress(pb, Qt::LeftButton, {}, od);
+             for (int i = 1; i <= 4; ++i) QTest::mouseMove(pb, od + (kam - od) * i / 4);
+             QTest::mouseRelease(pb, Qt::LeftButton, {}, kam);
+         },
          "A:-,J1 B:-,J2 D:J1,- E:-,-"},
         {"Z and D moved 3 m west: D keeps Z and leaves J1's reach", {"Z", "D"}, [&] { posun("-3", "0"); },
          "A:-,J1 B:J1,J2 D:-,Z E:-,-"},
