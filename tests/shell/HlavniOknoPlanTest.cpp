@@ -4672,12 +4672,13 @@ TEST_F(HlavniOknoPlan, SelectByKindTakesTheKeysInItsListOfKinds) {
 }
 
 // Paths A, B, D and E, junctions J1 and J2 and a paved area Z: A joins J1, B runs from J1 to
-// J2, D from J1 to Z, E lies free. The user picks a part of them with the right button (Shift adds
-// to the selection) or all of them (Ctrl+Shift+A) and moves or turns it through its dialog, typed
-// key by key, or drags it with the left button. Each end then holds what it reaches after the command: a path moved together
-// with its junction or area keeps the link, an end whose partner stayed behind lets go, an end
-// brought within a junction's reach joins it though neither moved with the other; every link is
-// held on both sides, and Ctrl+Z gives back the project byte for byte as it saves.
+// J2, D from J1 to Z, E lies free. The user picks a part of them with the right button (Shift
+// adds to the selection) or all of them (Ctrl+Shift+A) and moves or turns it through its dialog,
+// typed key by key, or drags it with the left button. Each end then holds what it reaches after
+// the command: a path moved together with its junction or area keeps the link, an end whose
+// partner stayed behind lets go, an end brought within a junction's reach joins it though
+// neither moved with the other; every link is held on both sides, and Ctrl+Z gives back the
+// project byte for byte as it saves.
 TEST_F(HlavniOknoPlan, MovingOrTurningPartOfAPathNetworkRejoinsEachEndToWhatItReaches) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt, tKrokRegistrace::FormularePrvku,
                         tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
