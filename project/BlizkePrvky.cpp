@@ -159,9 +159,10 @@ struct tStav {
     std::unordered_set<const tObjektHT *> Zmenene;
 };
 
-// The bulk edits under way (one per list; the program edits from its one thread).
+// The bulk edits under way, one per list, in the thread that runs them: an element a worker
+// thread changes (reading a file, say) never meets another thread's grids.
 std::vector<std::unique_ptr<tStav>> &Aktivni() {
-    static std::vector<std::unique_ptr<tStav>> a;
+    static thread_local std::vector<std::unique_ptr<tStav>> a;
     return a;
 }
 
