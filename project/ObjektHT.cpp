@@ -6,6 +6,7 @@
 
 #include "core/Stream.h"
 #include "core/Verze.h"
+#include "project/BlizkePrvky.h"
 #include "project/KodyPrvku.h"
 #include "project/Prichytavani.h"
 #include "project/Projekt.h"
@@ -213,6 +214,7 @@ void tObjektHT::Changed(tTypZmeny zmena, double, double) {
             Vrstva = int16_t(p->PracovniVrstva < 0 ? 0 : p->PracovniVrstva);
     }
     VymazBBox2D();
+    BlizkePrvky::ZmenaTvaru(this);
 }
 
 void tObjektHT::Precisluj(int32_t stare, int32_t nove) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "canvas/PlatnoDat.h"
 #include "core/ConfigDat.h"
+#include "project/BlizkePrvky.h"
 #include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/PrvekPudorysu.h"
@@ -240,6 +242,9 @@ void tTazeni::DokoncilZmenu(tTypZmeny zmena) {
         p->PrekresliVybranePrvky();
     };
     try {
+        // Each moved path finds its junctions through the grids of a bulk edit.
+        std::optional<tHromadnaUprava> hromadne;
+        if (tProjekt *projekt = ProjektCile(Cil)) hromadne.emplace(projekt->VsechnyPrvky);
         ProVybrane(Cil, [zmena](tObjektHT *o) { o->Changed(zmena, 0, 0); });
     } catch (...) {
         dokonci();

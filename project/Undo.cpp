@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QtEndian>
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "core/Chyby.h"
 #include "core/Stream.h"
 #include "core/UNIZpravy.h"
+#include "project/BlizkePrvky.h"
 #include "project/KodyPrvku.h"
 #include "project/ObjektHT.h"
 #include "project/Projekt.h"
@@ -725,6 +727,9 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
     } else if (!vymenene.empty()) {
         vymenene.front()->PoVymeneKopii(vymenene);
     }
+    // The elements brought back find their partners (a path its junctions) through the grids
+    // of a bulk edit, not by a walk over the list per element.
+    auto hromadne = std::make_unique<tHromadnaUprava>(l);
     for (size_t k = 0; k < vracene.size(); ++k)
         if (!jeVymena[k] && !jakBylo[k]) vracene[k]->Changed(chVlozil, 0, 0);
     if (r.ProhodViditelnost) r.ProhodViditelnost();
@@ -744,6 +749,7 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
             fProjekt->Vyber.Add(p, false);
         }
     }
+    hromadne.reset();
     if (r.MaVyber) {
         const std::vector<int> mistaVyberu = l.NajdiPoradiPrvku(r.Vyber);
         for (int i : mistaVyberu)

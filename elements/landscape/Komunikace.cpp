@@ -1,4 +1,5 @@
 #include "elements/landscape/Komunikace.h"
+#include "elements/landscape/NapojeniVOkoli.h"
 
 #include <algorithm>
 #include <cmath>
@@ -514,12 +515,12 @@ void tKomunikace0::OpravNapojeniObecne(int konec1, int konec2, bool smiPripojit,
             int pos = -1;
             tKrizovatka *kri = nullptr;
             tPlocha0 *plo = nullptr;
-            if (krizovatky && seznam->NajdiNejblizsiWho(kpKrizovatka, 0, dK, pos, projekt, limit, m.xx, m.yy)) {
+            if (krizovatky && NapojeniVOkoli::NajdiNejblizsi(*seznam, kpKrizovatka, dK, pos, projekt, limit, m.xx, m.yy)) {
                 kri = dynamic_cast<tKrizovatka *>(seznam->GetItem(pos));
                 if (kri && !(kri->Dosah >= std::sqrt(dK) && PripojitKeKrizovatce(k, kri))) kri = nullptr;
             }
             pos = -1;
-            if (seznam->NajdiNejblizsiWho(uint16_t(kodPlochy), 0, dP, pos, projekt, limit, m.xx, m.yy)) {
+            if (NapojeniVOkoli::NajdiNejblizsi(*seznam, uint16_t(kodPlochy), dP, pos, projekt, limit, m.xx, m.yy)) {
                 plo = dynamic_cast<tPlocha0 *>(seznam->GetItem(pos));
                 if (plo && !(plo->Dosah >= std::sqrt(dP) && PripojitKPlose(k, plo))) plo = nullptr;
             }

@@ -12,6 +12,8 @@
 #include "core/Vzorce.h"
 #include "elements/landscape/Komunikace.h"
 #include "project/KodyPrvku.h"
+#include "elements/landscape/NapojeniVOkoli.h"
+#include "project/BlizkePrvky.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "project/ObalkaKresby.h"
@@ -21,6 +23,8 @@ namespace {
 // gives back its records of the ends and its curves just as they were, not worked out anew.
 void DoKrokuOperace(const tObjektHT &prvek) {
     if (tProjekt *p = prvek.DejProjekt(); p && prvek.Rodic()) p->UndoZaznamy.PridejZmeneny(prvek, *prvek.Rodic());
+    // What follows reshapes it: the searches of a bulk edit place it anew.
+    BlizkePrvky::ZmenaTvaru(&prvek);
 }
 }  // namespace
 
@@ -242,8 +246,11 @@ void tKrizovatka::Changed(tTypZmeny zmena, double dx, double dy) {
             tPrvky &seznam = *Rodic();
             const tViditelnostVrstev *vid = seznam.ViditelnostVrstev();
             // Only the paths, found through the list's places of the kind: a plan of
-            // thousands of plants is not walked for each junction a move takes along.
-            const std::vector<int> cesty = seznam.MistaDruhu(kpCesta, projekt);
+            // thousands of plants is not walked for each junction a move takes along. In a
+            // bulk edit only those with an end within reach, in the same order.
+            std::vector<int> cesty;
+            if (!NapojeniVOkoli::KonceVOkoli(seznam, kpCesta, projekt, X - Dosah, Y - Dosah, X + Dosah, Y + Dosah, cesty))
+                cesty = seznam.MistaDruhu(kpCesta, projekt);
             for (int i : cesty) {
                 auto *c = dynamic_cast<tCesta *>(seznam[i]);
                 if (!c || (projekt && !c->JeViditelny(projekt, vid))) continue;

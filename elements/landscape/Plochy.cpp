@@ -14,6 +14,8 @@
 #include "core/Verze.h"
 #include "core/Vzorce.h"
 #include "elements/landscape/Komunikace.h"
+#include "elements/landscape/NapojeniVOkoli.h"
+#include "project/BlizkePrvky.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
@@ -23,6 +25,8 @@ namespace {
 // gives back its records of the ends and its outline just as they were, not worked out anew.
 void DoKrokuOperace(const tObjektHT &prvek) {
     if (tProjekt *p = prvek.DejProjekt(); p && prvek.Rodic()) p->UndoZaznamy.PridejZmeneny(prvek, *prvek.Rodic());
+    // What follows reshapes it: the searches of a bulk edit place it anew.
+    BlizkePrvky::ZmenaTvaru(&prvek);
 }
 
 tBod Transformuj(const tBod &p, double ax, double ay, double uhel) {
@@ -301,8 +305,18 @@ void tPlocha0::Changed(tTypZmeny zmena, double dx, double dy) {
             const tViditelnostVrstev *vid = seznam.ViditelnostVrstev();
             // Only the paths and streams, in list order, found through the list's places of
             // their kinds: a plan of thousands of plants is not walked for each area.
-            const std::vector<int> &cesty = seznam.MistaDruhu(kpCesta, projekt);
-            const std::vector<int> &potoky = seznam.MistaDruhu(kpPotok, projekt);
+            std::vector<int> blizkeCesty, blizkePotoky;
+            // In a bulk edit only those with an end within reach of the area (its HowFar
+            // below the reach squared), in the same order.
+            std::vector<BlizkePrvky::tObdelnik> obalka;
+            const double r = std::fabs(Dosah);
+            const bool blizke = BlizkePrvky::ObalkaTvaruLomenice(*this, obalka) &&
+                                NapojeniVOkoli::KonceVOkoli(seznam, kpCesta, projekt, obalka[0].x1 - r, obalka[0].y1 - r,
+                                                            obalka[0].x2 + r, obalka[0].y2 + r, blizkeCesty) &&
+                                NapojeniVOkoli::KonceVOkoli(seznam, kpPotok, projekt, obalka[0].x1 - r, obalka[0].y1 - r,
+                                                            obalka[0].x2 + r, obalka[0].y2 + r, blizkePotoky);
+            const std::vector<int> &cesty = blizke ? blizkeCesty : seznam.MistaDruhu(kpCesta, projekt);
+            const std::vector<int> &potoky = blizke ? blizkePotoky : seznam.MistaDruhu(kpPotok, projekt);
             std::vector<int> mista;
             mista.reserve(cesty.size() + potoky.size());
             std::merge(cesty.begin(), cesty.end(), potoky.begin(), potoky.end(), std::back_inserter(mista));

@@ -15,6 +15,7 @@
 #include "core/Verze.h"
 #include "elements/landscape/AnotacePomocne.h"
 #include "elements/landscape/Komunikace.h"
+#include "elements/landscape/NapojeniVOkoli.h"
 #include "project/KodyPrvku.h"
 #include "project/PresneMereni.h"
 #include "project/Projekt.h"
@@ -292,8 +293,12 @@ void tZavlahaNapojovanyPrvek0::Changed(tTypZmeny zmena, double dx, double dy) {
     if (zmena != chMazani && zmena != chZacinaMenit) {
         const tProjekt *projekt = DejProjekt();
         const tViditelnostVrstev *vid = seznam->ViditelnostVrstev();
-        // Only the pipes, found through the list's places of their kind.
-        const std::vector<int> potrubi = seznam->MistaDruhu(kpZavlahaPotrubi, projekt);
+        // Only the pipes, found through the list's places of their kind; in a bulk edit
+        // only those with an end within reach, in the same order.
+        const double r = std::fabs(Dosah);
+        std::vector<int> potrubi;
+        if (!NapojeniVOkoli::KonceVOkoli(*seznam, kpZavlahaPotrubi, projekt, X - r, Y - r, X + r, Y + r, potrubi))
+            potrubi = seznam->MistaDruhu(kpZavlahaPotrubi, projekt);
         for (int i : potrubi) {
             auto *t = dynamic_cast<tZavlahaPotrubi0 *>(seznam->GetItem(i));
             if (!t || (projekt && !t->JeViditelny(projekt, vid))) continue;
@@ -924,7 +929,7 @@ void tZavlahaPotrubi::OpravNapojeni(int prvniKonec, int posledniKonec, bool hled
             const tBod b = DejAbsSouradniceKonce(k);
             auto kandidat = [&](uint16_t kod, double &d2) -> tZavlahaNapojovanyPrvek0 * {
                 int pozice = -1;
-                if (!seznam->NajdiNejblizsiWho(kod, 0, d2, pozice, projekt, 100, b.xx, b.yy)) return nullptr;
+                if (!NapojeniVOkoli::NajdiNejblizsi(*seznam, kod, d2, pozice, projekt, 100, b.xx, b.yy)) return nullptr;
                 auto *u = dynamic_cast<tZavlahaNapojovanyPrvek0 *>(seznam->GetItem(pozice));
                 return u && std::sqrt(d2) <= u->Dosah ? u : nullptr;
             };

@@ -7,6 +7,7 @@
 #include "core/Dialogy.h"
 #include "core/Stream.h"
 #include "core/UNIZpravy.h"
+#include "project/BlizkePrvky.h"
 #include "project/DialogyProjektu.h"
 #include "project/KodyPrvku.h"
 #include "project/PodkladyDxf.h"
@@ -87,7 +88,10 @@ void tProjekt::PosunPrvku(IFormularOkna *okno) {
     tTransakceUpravy uprava(*this, okno, &Vyber, true);
     const std::vector<tObjektHT *> v = Polozky(Vyber);
     for (tObjektHT *e : v) e->Move(e->GetX() + data.PosunX, e->GetY() + data.PosunY);
-    for (tObjektHT *e : v) e->Changed(chPresun, 0, 0);
+    {
+        const tHromadnaUprava hromadne(VsechnyPrvky);
+        for (tObjektHT *e : v) e->Changed(chPresun, 0, 0);
+    }
     const double dx = data.PosunX, dy = data.PosunY;
     ZmenDalsiSUndo(*this, data.PosunoutDxf, data.PosunoutTeren, [&] {
         if (tPodkladyDxf *d = data.PosunoutDxf ? Dxf(*this) : nullptr) d->Posun(dx, dy);
@@ -116,7 +120,10 @@ void tProjekt::OtoceniPrvku(IFormularOkna *okno) {
     const std::vector<tObjektHT *> v = Polozky(Vyber);
     for (tObjektHT *e : v)
         if (e->WhoAmI(nullptr, this) != uint16_t(kpPripojenaMapa)) e->XXRotate(data.StredX, data.StredY, a, false);
-    for (tObjektHT *e : v) e->Changed(chRotace, 0, 0);
+    {
+        const tHromadnaUprava hromadne(VsechnyPrvky);
+        for (tObjektHT *e : v) e->Changed(chRotace, 0, 0);
+    }
     if (data.OtocitTeren) {
         ZmenDalsiSUndo(*this, false, true, [&] {
             ProTereny(*this, [&](ITerenCely &t) { t.OtocCelyTeren0(a, data.StredX, data.StredY); });
@@ -148,7 +155,10 @@ void tProjekt::ZmenaVelikostiPrvku(IFormularOkna *okno) {
     tTransakceUpravy uprava(*this, okno, &Vyber, true);
     const std::vector<tObjektHT *> v = Polozky(Vyber);
     for (tObjektHT *e : v) e->ZmenVelikost(k, true);
-    for (tObjektHT *e : v) e->Changed(chPresun, 0, 0);
+    {
+        const tHromadnaUprava hromadne(VsechnyPrvky);
+        for (tObjektHT *e : v) e->Changed(chPresun, 0, 0);
+    }
     const bool dalsi = data.ZmenaVelikostiDxf || data.ZmenaVelikostiTeren;
     if (!dalsi && uprava.BezZmeny(v)) {
         uprava.Zahod();
@@ -170,7 +180,8 @@ void tProjekt::ZarovnaniPrvkuNavzajem(IFormularOkna *okno, tZpusobZarovnani aZpu
     tPresypaciHodiny hodiny;
     tTransakceUpravy uprava(*this, okno, &Vyber, true);
     const std::vector<tObjektHT *> v = Polozky(Vyber);
-    tNakonec nakonec([okno, &v] {
+    tNakonec nakonec([this, okno, &v] {
+        const tHromadnaUprava hromadne(VsechnyPrvky);
         for (size_t i = 1; i < v.size(); ++i) v[i]->Changed(chPresun, 0, 0);
         okno->VyvolejPrekresleni(coPrvkyVybrane);
     });
@@ -234,7 +245,10 @@ void tProjekt::ZarovnaniPrvkuVRozvrzeni(IFormularOkna *okno, tObjektHT *Rt) {
         if (e->WhoAmI(nullptr, this) != uint16_t(kpPripojenaMapa))
             e->ZarovnejPrvekVRozvrzeni(data.vyb_Doleva, data.vyb_VodorovneNaStred, data.vyb_Doprava, data.vyb_Nahoru,
                                        data.vyb_SvisleNaStred, data.vyb_Dolu, data.OkrajH, data.OkrajV, x1, y1, x2, y2);
-    for (tObjektHT *e : v) e->Changed(chPresun, 0, 0);
+    {
+        const tHromadnaUprava hromadne(VsechnyPrvky);
+        for (tObjektHT *e : v) e->Changed(chPresun, 0, 0);
+    }
     // Items already where the choice puts them: no empty undo step, the project stays as
     // saved, and the user learns why nothing moved.
     if (uprava.BezZmeny(v)) {

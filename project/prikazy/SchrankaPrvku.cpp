@@ -14,6 +14,7 @@
 #include "core/Stream.h"
 #include "core/UNISoubory.h"
 #include "core/UNIZpravy.h"
+#include "project/BlizkePrvky.h"
 #include "project/Projekt.h"
 #include "project/prikazy/SchrankaPrvku.h"
 
@@ -224,7 +225,10 @@ void tProjekt::VlozPrvkyZeStreamu(IFormularOkna *okno, TStream &data, tDefiniceV
     const std::vector<tObjektHT *> nove = PresunDoSeznamuRychle(t, l);
     for (tObjektHT *e : nove) e->Changed(chVlozil, 0, 0);
     SelectMnoho(nove, okno, true);
-    for (tObjektHT *e : nove) e->Changed(chPresunBodu, 0, 0);
+    {
+        const tHromadnaUprava hromadne(l);
+        for (tObjektHT *e : nove) e->Changed(chPresunBodu, 0, 0);
+    }
     for (tObjektHT *e : nove) uprava.DoplnPrvek(e);
     uprava.Potvrd();
 }
@@ -253,7 +257,10 @@ void tProjekt::Duplikovat(IFormularOkna *okno) {
         e->Changed(chVlozil, 0, 0);
     }
     SelectMnoho(nove, okno, true);
-    for (tObjektHT *e : nove) e->Changed(chPresunBodu, 0, 0);
+    {
+        const tHromadnaUprava hromadne(l);
+        for (tObjektHT *e : nove) e->Changed(chPresunBodu, 0, 0);
+    }
     for (tObjektHT *e : nove) uprava.DoplnPrvek(e);
     uprava.Potvrd();
 }
@@ -282,7 +289,10 @@ void tProjekt::DuplikovatPrvkyVeVrstve(IFormularOkna *okno, tPrvky *prvky, int16
     for (tObjektHT *e : nove) e->Changed(chVlozil, 0, 0);
     // The copies belong to the new layer even where the project's list does not hold it yet.
     for (tObjektHT *e : nove) e->Vrstva = NovaVrstva;
-    for (tObjektHT *e : nove) e->Changed(chPresunBodu, 0, 0);
+    {
+        const tHromadnaUprava hromadne(*prvky);
+        for (tObjektHT *e : nove) e->Changed(chPresunBodu, 0, 0);
+    }
     if (uprava) {
         for (tObjektHT *e : nove) uprava->DoplnPrvek(e);
         uprava->Potvrd();

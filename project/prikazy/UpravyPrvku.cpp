@@ -16,6 +16,7 @@
 #include "core/UNIZpravy.h"
 #include "core/Vzorce.h"
 #include "core/VzorceVyraz.h"
+#include "project/BlizkePrvky.h"
 #include "project/DialogyProjektu.h"
 #include "project/KodyPrvku.h"
 #include "project/Lomenice.h"
@@ -339,7 +340,10 @@ void Preklop(tProjekt &p, IFormularOkna *okno, bool vodorovne) {
         else
             e->PreklopPrvekSvisle(sx, sy);
     }
-    for (tObjektHT *e : v) e->Changed(chPresunBodu, 0, 0);
+    {
+        const tHromadnaUprava hromadne(p.VsechnyPrvky);
+        for (tObjektHT *e : v) e->Changed(chPresunBodu, 0, 0);
+    }
     // A lone element without a shape of its own (a text, a tree) mirrors onto itself.
     if (uprava.BezZmeny(v)) return NicKeZmene(uprava, QStringLiteral("Vybrané prvky se překlopením nezmění."));
     uprava.Potvrd();

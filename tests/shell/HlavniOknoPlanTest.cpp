@@ -4670,3 +4670,221 @@ TEST_F(HlavniOknoPlan, SelectByKindTakesTheKeysInItsListOfKinds) {
     EXPECT_EQ(p->Vyber.GetItem(0), cesta);
     p->Zaviram_Neukladat = true;
 }
+
+// Paths A, B, D and E, junctions J1 and J2 and a paved area Z: A joins J1, B runs from J1 to
+// J2, D from J1 to Z, E lies free. The user picks a part of them with the right button (Shift
+// adds to the selection) or all of them (Ctrl+Shift+A) and moves or turns it through its dialog,
+// typed key by key, or drags it with the left button. Each end then holds what it reaches after
+// the command: a path moved together with its junction or area keeps the link, an end whose
+// partner stayed behind lets go, an end brought within a junction's reach joins it though
+// neither moved with the other; every link is held on both sides, and Ctrl+Z gives back the
+// project byte for byte as it saves.
+TEST_F(HlavniOknoPlan, MovingOrTurningPartOfAPathNetworkRejoinsEachEndToWhatItReaches) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt, tKrokRegistrace::FormularePrvku,
+                        tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
+        prvky;
+    tDialogyPlanu dialogyPlanu;
+    IDialogyProjektu *predchozi = DialogyProjektu::Dialogy();
+    DialogyProjektu::Nastav(&dialogyPlanu);
+    struct tZpet {
+        IDialogyProjektu *d;
+        ~tZpet() { DialogyProjektu::Nastav(d); }
+    } zpet{predchozi};
+    const int8_t staryNastroj = ConfigDat::Config().LevePudorys;
+    ConfigDat::Config().LevePudorys = 3;
+    struct tVratNastroj {
+        int8_t n;
+        ~tVratNastroj() { ConfigDat::Config().LevePudorys = n; }
+    } vrat{staryNastroj};
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
+    ASSERT_TRUE(plan);
+    tPrvky &seznam = p->VsechnyPrvky;
+    std::map<int32_t, std::string> jmena;
+    const auto pridej = [&](tObjektHT *e, const char *jmeno) {
+        e->SetIdPrvku(seznam.DejVolneIdPrvku());
+        EXPECT_GE(seznam.Add(e), 0);
+        jmena[e->IdPrvku()] = jmeno;
+    };
+    const auto krizovatka = [&](double x, double y, const char *jmeno) {
+        auto *k = new tKrizovatka(p);
+        k->X = x;
+        k->Y = y;
+        k->Dosah = 3;
+        pridej(k, jmeno);
+        return k;
+    };
+    tKrizovatka *j1 = krizovatka(10, 10, "J1");
+    krizovatka(30, 10, "J2");
+    auto *z = new tZpevnenaPlocha(p);
+    z->X = 10;
+    z->Y = 30;
+    {
+        const tVrchol v[4] = {{-3, -3, 0}, {-3, 3, 0}, {3, 3, 0}, {3, -3, 0}};
+        z->OdstranCary();
+        z->VytvorCaru(4, v, 0xF00B);
+        z->Dosah = 10;
+    }
+    pridej(z, "Z");
+    std::vector<tCesta *> cesty;
+    const auto cesta = [&](double x1, double y1, double x2, double y2, const char *jmeno) {
+        auto *e = new tCesta(p);
+        e->Sirka = 2;
+        pridej(e, jmeno);
+        const tVrchol v[2] = {{x1, y1, 0}, {x2, y2, 0}};
+        e->OdstranCary();
+        e->VytvorCaru(2, v, 0xF003);
+        e->Changed(chPresunBodu, 0, 0);
+        cesty.push_back(e);
+    };
+    cesta(0, 10, 8, 10, "A");
+    cesta(12, 10, 28, 10, "B");
+    cesta(10, 12, 10, 26, "D");
+    cesta(50, 10, 40, 10, "E");
+    // Each path's ends by their partners' names, then each junction's and area's records; a
+    // link held on one side only is named as such.
+    const auto napojeni = [&] {
+        QStringList s;
+        std::map<int32_t, QStringList> zaznamy;
+        for (int i = 0; i < seznam.Count(); ++i) {
+            tObjektHT *e = seznam.GetItem(i);
+            const std::vector<tZaznamKonce> *c = nullptr;
+            if (auto *k = dynamic_cast<tKrizovatka *>(e)) c = &k->Cesty;
+            else if (auto *a = dynamic_cast<tPlocha0 *>(e)) c = &a->Cesty;
+            for (size_t r = 0; c && r < c->size(); ++r)
+                zaznamy[e->IdPrvku()] << QString::fromStdString(jmena[(*c)[r].Id]) + QString::number((*c)[r].Konec);
+        }
+        for (int i = 0; i < seznam.Count(); ++i) {
+            auto *c = dynamic_cast<tCesta *>(seznam.GetItem(i));
+            if (!c) continue;
+            const std::string jmeno = jmena[c->IdPrvku()];
+            QStringList konce;
+            for (int kon = 0; kon < 2; ++kon) {
+                if (!c->kr[kon]) {
+                    konce << u"-"_s;
+                    continue;
+                }
+                QString k = QString::fromStdString(jmena.count(c->kr[kon]) ? jmena[c->kr[kon]] : "?");
+                if (!zaznamy[c->kr[kon]].removeOne(QString::fromStdString(jmeno) + QString::number(kon)))
+                    k += u" (no record there)"_s;
+                konce << k;
+            }
+            s << QString::fromStdString(jmeno) + u":"_s + konce.join(u","_s);
+        }
+        for (const auto &[id, zbyle] : zaznamy)
+            if (!zbyle.isEmpty())
+                s << QString::fromStdString(jmena[id]) + u" keeps records of "_s + zbyle.join(u" "_s);
+        return s.join(u" "_s).toStdString();
+    };
+    const std::string vychozi = "A:-,J1 B:J1,J2 D:J1,Z E:-,-";
+    ASSERT_EQ(napojeni(), vychozi);
+    QWidget *pb = plan->PaintBox();
+    QTest::keyClick(pb, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(p->Vyber.Count(), seznam.Count());
+    okno->Akce(u"aZobrazitVybrane"_s)->trigger();
+    QTest::keyClick(pb, Qt::Key_Escape);
+    ASSERT_EQ(p->Vyber.Count(), 0);
+    const auto px = [plan](double x, double y) {
+        double sx, sy;
+        plan->Platno().TransMonXyDouble(x, y, sx, sy);
+        return QPoint(int(std::lround(sx)), int(std::lround(sy)));
+    };
+    // Where the pointer takes each element alone: a path by its middle, J1 by a point of its
+    // curves, J2 (one path) by its centre, Z by its east side.
+    const tBod naJ1 = j1->DejAbsBodCary(0, 1);
+    const std::map<std::string, tBod> kde = {{"A", {4, 10}},   {"B", {20, 10}}, {"D", {10, 19}}, {"E", {45, 10}},
+                                             {"J1", naJ1},     {"J2", {30, 10}}, {"Z", {13, 30}}};
+    const auto vyber = [&](const std::vector<std::string> &co) {
+        if (co.empty()) {
+            QTest::keyClick(pb, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+            return;
+        }
+        for (size_t i = 0; i < co.size(); ++i) {
+            const tBod b = kde.at(co[i]);
+            QTest::mouseClick(pb, Qt::RightButton, i == 0 ? Qt::KeyboardModifiers() : Qt::ShiftModifier, px(b.xx, b.yy));
+        }
+    };
+    const auto napis = [](QLineEdit *e, const char *text) {
+        QTest::mouseClick(e, Qt::LeftButton);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, QString::fromLatin1(text));
+    };
+    const auto posun = [&](const char *x, const char *y) {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&napis, x, y] {
+            auto *d = dynamic_cast<TPosunPrvkuForm *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            napis(d->ePosunX, x);
+            napis(d->ePosunY, y);
+            QTest::mouseClick(d->btnOk, Qt::LeftButton);
+        });
+        okno->Akce(u"aPosunPrvku"_s)->trigger();
+    };
+    const auto otoc = [&](const char *uhel, const char *x, const char *y) {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&napis, uhel, x, y] {
+            auto *d = dynamic_cast<TOtoceniPrvkuForm *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            napis(d->eUhel, uhel);
+            napis(d->eStredX, x);
+            napis(d->eStredY, y);
+            QTest::mouseClick(d->btnOk, Qt::LeftButton);
+        });
+        okno->Akce(u"aOtoceniPrvku"_s)->trigger();
+    };
+    const struct {
+        const char *nazev;
+        std::vector<std::string> vybrat;  // none: Ctrl+Shift+A
+        std::function<void()> prikaz;
+        std::string ocekavane;
+    } pripady[] = {
+        {"everything moved 5 m east and 5 m north", {}, [&] { posun("5", "5"); }, vychozi},
+        {"everything turned by 90 degrees about J1", {}, [&] { otoc("90", "10", "10"); }, vychozi},
+        {"A alone moved 20 m east: its end comes to J2, which stayed", {"A"}, [&] { posun("20", "0"); },
+         "A:-,J2 B:J1,J2 D:J1,Z E:-,-"},
+        {"J2 alone moved 20 m north: B's end stays behind, free", {"J2"}, [&] { posun("0", "20"); },
+         "A:-,J1 B:J1,- D:J1,Z E:-,-"},
+        {"J1 with A and D moved 20 m south: they keep it, B and Z let go", {"A", "D", "J1"}, [&] { posun("0", "-20"); },
+         "A:-,J1 B:-,J2 D:J1,- E:-,-"},
+        {"J1 with A and D dragged 20 m south by D with the left button", {"A", "D", "J1"},
+         [&] {
+             const QPoint od = px(10, 19), kam = px(10, -1);
+             ASSERT_TRUE(pb->rect().contains(od) && pb->rect().contains(kam));
+             QTest::mousePress(pb, Qt::LeftButton, {}, od);
+             for (int i = 1; i <= 4; ++i) QTest::mouseMove(pb, od + (kam - od) * i / 4);
+             QTest::mouseRelease(pb, Qt::LeftButton, {}, kam);
+         },
+         "A:-,J1 B:-,J2 D:J1,- E:-,-"},
+        {"Z and D moved 3 m west: D keeps Z and leaves J1's reach", {"Z", "D"}, [&] { posun("-3", "0"); },
+         "A:-,J1 B:J1,J2 D:-,Z E:-,-"},
+        {"Z alone moved 20 m north: D's end stays behind, free", {"Z"}, [&] { posun("0", "20"); },
+         "A:-,J1 B:J1,J2 D:J1,- E:-,-"},
+        {"B and J2 turned by 180 degrees about J2: B keeps J2 on its other side, J1 lets go", {"B", "J2"},
+         [&] { otoc("180", "30", "10"); }, "A:-,J1 B:-,J2 D:J1,Z E:-,-"},
+    };
+    for (const auto &pr : pripady) {
+        SCOPED_TRACE(pr.nazev);
+        QTest::keyClick(pb, Qt::Key_Escape);
+        const QByteArray pred = UlozenyProjekt::BezOken(*p);
+        const int krokuPred = p->UndoZaznamy.AktPozice;
+        vyber(pr.vybrat);
+        ASSERT_EQ(p->Vyber.Count(), pr.vybrat.empty() ? seznam.Count() : int(pr.vybrat.size()));
+        for (const std::string &n : pr.vybrat) {
+            bool vybran = false;
+            for (int i = 0; i < p->Vyber.Count(); ++i) vybran |= jmena[p->Vyber.GetItem(i)->IdPrvku()] == n;
+            ASSERT_TRUE(vybran) << n << " is not selected";
+        }
+        pr.prikaz();
+        okno->activateWindow();
+        ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+        ASSERT_EQ(p->UndoZaznamy.AktPozice, krokuPred + 1) << "the command made no undo step";
+        EXPECT_EQ(napojeni(), pr.ocekavane);
+        QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(UlozenyProjekt::BezOken(*p) == pred)
+            << "undo: " << UlozenyProjekt::Rozdil(UlozenyProjekt::BezOken(*p), pred).toStdString();
+        EXPECT_EQ(napojeni(), vychozi) << "after undo";
+    }
+    p->Zaviram_Neukladat = true;
+}
