@@ -432,10 +432,21 @@ void NastavMaticiTexturyKruhu(double otoceni, double prumer, double meritko) {
 
 void NahrajObrazKresby(const tPlatno *Kde, int sirka, int vyska, const uint8_t *rgba) {
     const tRezimBarev0 rezim = Kde ? Kde->D3_OpenGlRezimBarev : trbStandardni;
-    const bool platny = rgba && sirka > 0 && vyska > 0;
-    GLint zarovnani = 4;
-    glGetIntegerv(GL_UNPACK_ALIGNMENT, &zarovnani);
+    // A size the driver cannot take is no picture: the texture is left empty (the faces show
+    // plain) rather than handed to the driver.
+    GLint nejvic = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &nejvic);
+    if (nejvic <= 0) nejvic = 1024;
+    const bool platny = rgba && sirka > 0 && vyska > 0 && sirka <= nejvic && vyska <= nejvic;
+    // The texels lie row after row with nothing between: whatever row length, skips or
+    // alignment an earlier upload left must not make the driver read past them.
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SWAP_BYTES, GL_FALSE);
+    glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
     if (rezim == trbBila || !platny) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     } else {
@@ -466,7 +477,7 @@ void NahrajObrazKresby(const tPlatno *Kde, int sirka, int vyska, const uint8_t *
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sirka, vyska, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
         }
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, zarovnani);
+    glPopClientAttrib();
 }
 
 void NahrajTexturuKresby(tPlatno *Kde, int sirka, int vyska, const uint8_t *rgba, double meritko) {
@@ -516,9 +527,11 @@ static GLuint VestavenaTexturaKontextu(int druh) {
         if (kontext == k) return n[size_t(druh)];
     std::array<GLuint, 3> n{};
     glGenTextures(3, n.data());
-    GLint zarovnani = 4;
-    glGetIntegerv(GL_UNPACK_ALIGNMENT, &zarovnani);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     for (int d = 0; d < 3; ++d) {
         std::array<uint8_t, 16 * 16 * 4> px{};
         for (int y = 0; y < 16; ++y)
@@ -528,7 +541,7 @@ static GLuint VestavenaTexturaKontextu(int druh) {
         glBindTexture(GL_TEXTURE_2D, n[size_t(d)]);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, zarovnani);
+    glPopClientAttrib();
     jmena.emplace_back(k, n);
     // The names go with their context; a later context at the same address makes its own.
     QObject::connect(k, &QOpenGLContext::aboutToBeDestroyed, [k] {
