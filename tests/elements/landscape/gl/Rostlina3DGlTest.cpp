@@ -962,13 +962,14 @@ TEST(Rostlina3DGl, PlantingsFromAboveAtTheirWidth) {
         const char *nazev;
         uint8_t typ;  // 0 a group planting
         int16_t omezSirka;
-        double podil;  // of the shrub's own width of 2 m
+        double podil;  // of the shrub's own width of 2 m as its crown is drawn
+        double metru;  // else the width itself: a clipped hedge is one mass of its set width
     };
     const tPripad pripady[] = {
-        {"avenue", 1, 40, 1},
-        {"free hedge", 2, 40, 1},
-        {"clipped hedge of 0.4 m", 3, 40, 0.2},
-        {"group planting", 0, 40, 1},
+        {"avenue", 1, 40, 1, 0},
+        {"free hedge", 2, 40, 1, 0},
+        {"clipped hedge of 0.4 m", 3, 40, 0, 0.4},
+        {"group planting", 0, 40, 1, 0},
     };
     for (const tPripad &c : pripady) {
         SCOPED_TRACE(c.nazev);
@@ -993,7 +994,8 @@ TEST(Rostlina3DGl, PlantingsFromAboveAtTheirWidth) {
             s->r.Rost = 0;
             e = std::move(s);
         }
-        EXPECT_NEAR(napric(*e), plna * c.podil, plna * c.podil * 0.06);
+        const double sirka = c.metru > 0 ? c.metru : plna * c.podil;
+        EXPECT_NEAR(napric(*e), sirka, sirka * 0.06);
     }
 }
 
@@ -1130,6 +1132,54 @@ TEST(Rostlina3DGl, ClimberRowIsAWallOfFoliage) {
             for (const double x : {-1.5, 1.5}) EXPECT_NE(tRadaZBoku::Px(o, x, 0.5), QColor(Qt::white)) << x;
             for (const double h : {0.02, 0.5, 1.0}) EXPECT_EQ(tRadaZBoku::Px(o, 0, h), QColor(Qt::white)) << h;
         }
+    }
+}
+
+// A clipped hedge stands as the hedge it is cut to, whatever the species would grow to: a
+// tree of 10 m x 6 m planted 3 a metre as a hedge cut to its measured height (or, without
+// one, its height limit) and to its set width shows from the side as one unbroken mass
+// along the whole line (lengthened by half the width at the ends, as the plan's band) and
+// no higher, young in a drawing of sizes in percent (full size) as well as old in a
+// realistic one (where a measured height far below the species' size used to count for 0.3
+// of its size at that age).
+TEST(Rostlina3DGl, ClippedHedgeIsOneMassAtItsSetHeightAndWidth) {
+    tRadaZBoku s;
+    tDrevina strom = KerSKorunouPoradi();
+    strom.Cha.Vzrust = 0;
+    strom.Cha.Vyska = 1000;
+    strom.Cha.Sirka = 600;
+    s.db->WStrom(0, strom);
+    struct tPripad {
+        const char *nazev;
+        bool realna;
+        int16_t vek, vyska, omezenaVyska, omezSirka;
+        double H, W;  // what the hedge shows, metres
+    };
+    const tPripad pripady[] = {
+        {"young, sizes in percent, measured 1.2 m", false, 2, 120, 0, 60, 1.2, 0.6},
+        {"old, realistic, measured 1.2 m", true, 20, 120, 0, 60, 1.2, 0.6},
+        // The height limit narrows the plant in the species' proportion: 0.8 x 6 / 10.
+        {"measured 1.2 m under a height limit of 0.8 m", true, 20, 120, 80, 60, 0.8, 0.48},
+        {"no measured height, height limit 0.8 m", true, 20, 0, 80, 60, 0.8, 0.48},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        s.projekt.Vykres.Realna = c.realna;
+        s.projekt.Vykres.PomVelikost = 100;
+        s.projekt.Vykres.Stari = 0;
+        const auto rada = s.Rada(3);
+        rada->Spon = 33;
+        rada->OmezSirka = c.omezSirka;
+        rada->r.Vek = c.vek;
+        rada->r.Vyska = c.vyska;
+        rada->r.OmezenaVyska = c.omezenaVyska;
+        const QImage o = s.Nakresli(*rada);
+        const QColor bila(Qt::white);
+        for (double x = -1.45 - c.W / 2; x < 1.46 + c.W / 2; x += 0.05)
+            for (const double h : {0.03, c.H / 2, c.H - 0.04}) EXPECT_NE(tRadaZBoku::Px(o, x, h), bila) << x << ", " << h;
+        for (double x = -1.5; x < 1.51; x += 0.25) EXPECT_EQ(tRadaZBoku::Px(o, x, c.H + 0.06), bila) << x;
+        for (const double x : {-1.56 - c.W / 2, 1.56 + c.W / 2})
+            EXPECT_EQ(tRadaZBoku::Px(o, x, c.H / 2), bila) << x;
     }
 }
 
