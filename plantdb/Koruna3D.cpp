@@ -98,6 +98,9 @@ struct tKlicKoule {
 };
 struct tCacheKontextu {
     std::unordered_map<std::string, tKorunaVCache> Koruny;
+    // The foliage textures of masses of plants by their texels and colour mode, apart from
+    // the crowns: kept whether crowns are or not.
+    std::unordered_map<std::string, GLuint> Olisteni;
     QMetaObject::Connection Konec;
 };
 // So many different crowns mean a camera wandering through sizes and details: start afresh
@@ -117,7 +120,10 @@ void UvolniKorunyKontextu(QOpenGLContext *k, tCacheKontextu &c) {
             if (polozka.second.Seznam) glDeleteLists(polozka.second.Seznam, 1);
             if (polozka.second.Textura) glDeleteTextures(1, &polozka.second.Textura);
         }
+    if (QOpenGLContext::currentContext() == k)
+        for (auto &polozka : c.Olisteni) glDeleteTextures(1, &polozka.second);
     c.Koruny.clear();
+    c.Olisteni.clear();
 }
 
 tCacheKontextu *CacheAktualnihoKontextu() {
@@ -334,16 +340,16 @@ void GlNahrajTexturuOlisteni(tPlatno *Kde, const tTexturaOlisteni &t) {
     klic.append(reinterpret_cast<const char *>(&rezim.RezimBarev), 4);
     klic.append(reinterpret_cast<const char *>(&rezim.Scale), sizeof rezim.Scale);
     klic.append(reinterpret_cast<const char *>(t.Texely.data()), t.Texely.size() * sizeof(uint32_t));
-    auto i = cache->Koruny.find(klic);
-    if (i == cache->Koruny.end()) {
-        if (cache->Koruny.size() >= kNejvicKorunVCache) UvolniKorunyKontextu(QOpenGLContext::currentContext(), *cache);
-        tKorunaVCache nova;
-        glGenTextures(1, &nova.Textura);
-        glBindTexture(GL_TEXTURE_2D, nova.Textura);
+    auto i = cache->Olisteni.find(klic);
+    if (i == cache->Olisteni.end()) {
+        if (cache->Olisteni.size() >= kNejvicKorunVCache) UvolniKorunyKontextu(QOpenGLContext::currentContext(), *cache);
+        GLuint nova = 0;
+        glGenTextures(1, &nova);
+        glBindTexture(GL_TEXTURE_2D, nova);
         NahrajTexelyOlisteni(Kde, t);
-        i = cache->Koruny.emplace(std::move(klic), nova).first;
+        i = cache->Olisteni.emplace(std::move(klic), nova).first;
     }
-    glBindTexture(GL_TEXTURE_2D, i->second.Textura);
+    glBindTexture(GL_TEXTURE_2D, i->second);
     DrevinyDat::NastavStavOlisteni();
 }
 
