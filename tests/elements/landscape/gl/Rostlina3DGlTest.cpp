@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <iostream>
@@ -1222,6 +1223,58 @@ TEST(Rostlina3DGl, ClimberWallTexturedWithFoliage) {
     const QImage plna = s.Nakresli(*rada);
     for (double x = -1.45; x < 1.46; x += 0.1)
         EXPECT_TRUE(JeBarvaBgra(tRadaZBoku::Px(plna, x, 0.75), DrevinyDat::DejBarvuPaletyBgra(57))) << x;
+}
+
+// A mass of foliage (a clipped hedge, a climbers' wall, a ground cover) is drawn in every
+// frame of every 3D window. Its texture must not be specified anew in the context's default
+// texture each time: the software driver then waits for all the frame drew so far and at
+// times crashes in the upload (a garden with a clipped hedge fell over as its perspective
+// window opened). The default texture keeps what was put in it, and frame after frame the
+// mass shows the same textured foliage.
+TEST(Rostlina3DGl, FoliageMassesLeaveTheDefaultTextureAlone) {
+    struct tPripad {
+        const char *nazev;
+        uint8_t typ;  // 0 a group planted as a ground cover
+    };
+    const tPripad pripady[] = {{"clipped hedge", 3}, {"climbers' wall", 4}, {"ground cover", 0}};
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tRadaZBoku s;
+        s.projekt.Vykres.NLQ_D3 = true;
+        std::unique_ptr<tObjektHT> e;
+        if (c.typ != 0) {
+            auto rada = s.Rada(c.typ);
+            rada->OmezSirka = 60;
+            e = std::move(rada);
+        } else {
+            auto g = std::make_unique<tSkupina>(&s.projekt);
+            g->OdstranCary();
+            const std::vector<tVrchol> v{{-1.5, -1, 0}, {-1.5, 1, 0}, {1.5, 1, 0}, {1.5, -1, 0}};
+            g->VytvorCaru(4, v.data(), 0xF00B);
+            g->Spon = 150;
+            g->r.Rost = 0;
+            g->r.OmezenaVyska = 150;
+            g->Pokryv = true;
+            e = std::move(g);
+        }
+        // The default texture holds a picture of 2 x 2 texels.
+        const std::array<uint8_t, 16> vzor{255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255};
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, vzor.data());
+        const QImage prvni = s.Nakresli(*e), druhy = s.Nakresli(*e);
+        int listu = 0;
+        for (int y = 0; y < prvni.height(); ++y)
+            for (int x = 0; x < prvni.width(); ++x) listu += prvni.pixelColor(x, y) != QColor(Qt::white);
+        EXPECT_GT(listu, 100 * 50) << "no mass of foliage drawn";
+        EXPECT_EQ(RozdilObrazu::RuznychPixelu(prvni, druhy, 0), 0) << "the second frame shows other foliage";
+        GLint navazana = -1, sirka = -1, vyska = -1;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &navazana);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &sirka);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &vyska);
+        EXPECT_EQ(sirka, 2) << "the foliage went into the default texture";
+        EXPECT_EQ(vyska, 2) << "the foliage went into the default texture";
+    }
 }
 
 // On a terrain rising 0.2 m a metre along the row the wall stands on the terrain and keeps
