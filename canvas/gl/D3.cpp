@@ -13,6 +13,8 @@
 #include <malloc.h>
 #endif
 #include <array>
+#include <string>
+#include <unordered_map>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -480,6 +482,53 @@ void NahrajObrazKresby(const tPlatno *Kde, int sirka, int vyska, const uint8_t *
     glPopClientAttrib();
 }
 
+// Pictures made for drawings, as texture objects of the current context by their texels and
+// the colour mode they went up in: a flower bed asks for its picture in every frame, and
+// specifying the default texture anew each time makes the software driver wait for all the
+// frame drew so far, and at times crash in the upload. 0 where no object is to be had (no
+// context, a list being compiled, no picture).
+static GLuint TexturaKresbyKontextu(const tPlatno *Kde, int sirka, int vyska, const uint8_t *rgba) {
+    QOpenGLContext *k = QOpenGLContext::currentContext();
+    if (!k || !rgba || sirka <= 0 || vyska <= 0 || sirka > 4096 || vyska > 4096) return 0;
+    GLint kompilovany = 0;
+    glGetIntegerv(GL_LIST_INDEX, &kompilovany);
+    if (kompilovany != 0) return 0;
+    static std::unordered_map<QOpenGLContext *, std::unordered_map<std::string, GLuint>> kontexty;
+    const auto uvolni = [](QOpenGLContext *kontext, std::unordered_map<std::string, GLuint> &t) {
+        if (QOpenGLContext::currentContext() == kontext)
+            for (auto &polozka : t) glDeleteTextures(1, &polozka.second);
+        t.clear();
+    };
+    auto [it, novy] = kontexty.try_emplace(k);
+    if (novy)
+        QObject::connect(k, &QOpenGLContext::aboutToBeDestroyed, [k, uvolni] {
+            auto i = kontexty.find(k);
+            if (i == kontexty.end()) return;
+            uvolni(k, i->second);
+            kontexty.erase(i);
+        });
+    const int32_t rezim[6] = {sirka, vyska, Kde ? int32_t(Kde->D3_OpenGlRezimBarev) : 0,
+                              Kde ? int32_t(Kde->D3_OpenGlColorBias) : 0, Kde ? int32_t(Kde->D3_OpenGlColorScale) : 256,
+                              Kde ? int32_t(Kde->D3_OpenGlPixelTransferWorkAround) : 0};
+    std::string klic(reinterpret_cast<const char *>(rezim), sizeof rezim);
+    klic.append(reinterpret_cast<const char *>(rgba), size_t(sirka) * size_t(vyska) * 4);
+    auto &textury = it->second;
+    if (auto i = textury.find(klic); i != textury.end()) return i->second;
+    // So many pictures mean they change all the time: start afresh.
+    if (textury.size() >= 64) uvolni(k, textury);
+    GLuint jmeno = 0;
+    glGenTextures(1, &jmeno);
+    if (jmeno == 0) return 0;
+    glBindTexture(GL_TEXTURE_2D, jmeno);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    NahrajObrazKresby(Kde, sirka, vyska, rgba);
+    textury.emplace(std::move(klic), jmeno);
+    return jmeno;
+}
+
 void NahrajTexturuKresby(tPlatno *Kde, int sirka, int vyska, const uint8_t *rgba, double meritko) {
     // A picture made for this drawing is not kept with faces that would need it again.
     Nezachytitelne();
@@ -487,12 +536,16 @@ void NahrajTexturuKresby(tPlatno *Kde, int sirka, int vyska, const uint8_t *rgba
     TexturaMeritko = meritko;
     TexturaMeritkoSvisle = 1;
     TexturaOtoceni = 0;
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    NahrajObrazKresby(Kde, sirka, vyska, rgba);
+    if (const GLuint jmeno = TexturaKresbyKontextu(Kde, sirka, vyska, rgba)) {
+        glBindTexture(GL_TEXTURE_2D, jmeno);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        NahrajObrazKresby(Kde, sirka, vyska, rgba);
+    }
     const tRezimBarev0 rezim = Kde ? Kde->D3_OpenGlRezimBarev : trbStandardni;
     if (rezim != trbBila && rgba && sirka > 0 && vyska > 0) {
         glEnable(GL_ALPHA_TEST);

@@ -1225,7 +1225,8 @@ TEST(Rostlina3DGl, ClimberWallTexturedWithFoliage) {
         EXPECT_TRUE(JeBarvaBgra(tRadaZBoku::Px(plna, x, 0.75), DrevinyDat::DejBarvuPaletyBgra(57))) << x;
 }
 
-// A mass of foliage (a clipped hedge, a climbers' wall, a ground cover) is drawn in every
+// A mass of foliage (a clipped hedge, a climbers' wall, a ground cover, a flower bed planted
+// as a cover) is drawn in every
 // frame of every 3D window. Its texture must not be specified anew in the context's default
 // texture each time: the software driver then waits for all the frame drew so far and at
 // times crashes in the upload (a garden with a clipped hedge fell over as its perspective
@@ -1236,21 +1237,29 @@ TEST(Rostlina3DGl, FoliageMassesLeaveTheDefaultTextureAlone) {
         const char *nazev;
         uint8_t typ;  // 0 a group planted as a ground cover
     };
-    const tPripad pripady[] = {{"clipped hedge", 3}, {"climbers' wall", 4}, {"ground cover", 0}};
+    const tPripad pripady[] = {{"clipped hedge", 3}, {"climbers' wall", 4}, {"ground cover", 0}, {"flower bed as a cover", 5}};
     for (const tPripad &c : pripady) {
         SCOPED_TRACE(c.nazev);
         tRadaZBoku s;
         s.projekt.Vykres.NLQ_D3 = true;
         std::unique_ptr<tObjektHT> e;
-        if (c.typ != 0) {
+        const std::vector<tVrchol> obrys{{-1.5, -1, 0}, {-1.5, 1, 0}, {1.5, 1, 0}, {1.5, -1, 0}};
+        if (c.typ == 5) {
+            auto z = std::make_unique<tZahon>(&s.projekt);
+            z->OdstranCary();
+            z->VytvorCaru(4, obrys.data(), 0xF00B);
+            z->r.Rost = -1;
+            z->r.Vyska = 150;
+            z->Pokryv = true;
+            e = std::move(z);
+        } else if (c.typ != 0) {
             auto rada = s.Rada(c.typ);
             rada->OmezSirka = 60;
             e = std::move(rada);
         } else {
             auto g = std::make_unique<tSkupina>(&s.projekt);
             g->OdstranCary();
-            const std::vector<tVrchol> v{{-1.5, -1, 0}, {-1.5, 1, 0}, {1.5, 1, 0}, {1.5, -1, 0}};
-            g->VytvorCaru(4, v.data(), 0xF00B);
+            g->VytvorCaru(4, obrys.data(), 0xF00B);
             g->Spon = 150;
             g->r.Rost = 0;
             g->r.OmezenaVyska = 150;
