@@ -42,6 +42,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolBar>
 #include <QComboBox>
 #include <QLineEdit>
@@ -2305,4 +2306,76 @@ TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
     EXPECT_TRUE(stavy.isEmpty()) << "controls standing otherwise after the dialog's own fill than after the user's click:\n"
                                  << stavy.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+}
+
+// The overview windows only show the project. The user hides the garden's layer with no layer
+// as the working one (a click in the "Zobrazit" column of "Definice vrstev", then "Žádná
+// pracovní vrstva"; the next row shows it again), saves with "Uložit" (Ctrl+S), opens the
+// list and closes it by its own button: the project stays unmarked, and a save right after
+// writes the file byte for byte as the first. The plant numbers' counts of visible plants
+// followed the layer only when a list was opened, so the save wrote counts of the plan as it
+// had been, and the list then changed them.
+TEST(OkBezZmeny, AListOpenedAfterTheSaveLeavesTheProjectUnmarked) {
+    // The overview windows, as the program registers them at its start.
+    tRegistrovano<tKrokRegistrace::NahledySestav> nahledy;
+    tZahradaVHlavnimOkne z;
+    ASSERT_TRUE(z.Otevrena());
+    tProjekt *p = z.Projekt;
+    struct tSeznam {
+        const char *nazev;
+        const char *akce;
+    };
+    const tSeznam kSeznamy[] = {
+        {"Seznam prvků v projektu", "aSeznamVsechPrvku"},
+        {"Seznam prvků závlah", "aSeznamZavlah"},
+        {"Přehled kvetení", "aPrehledKveteni"},
+        {"Seznam rostlin použitých v projektu", "aSeznamRostlin"},
+    };
+    // The list closed as its user closes it after looking: Storno, else its "Zavřít", else Esc.
+    const auto zavri = [](QDialog &d) {
+        for (const char *t : {"Storno", "Zavřít"})
+            if (QPushButton *b = tZahradaVHlavnimOkne::Tlacitko(d, QString::fromUtf8(t))) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        QTest::keyClick(&d, Qt::Key_Escape);
+    };
+    const auto soubor = [&] {
+        QFile f(z.Soubor);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (const tSeznam &s : kSeznamy) {
+        SCOPED_TRACE(s.nazev);
+        z.Aktivuj(z.Okna.front().okno);
+        const bool bylaZobrazena = p->Vrstvy[0]->Vis;
+        const int dialogu = z.Spust(QStringLiteral("aVrstvy"), [&](QDialog &d) {
+            auto *grid = d.findChild<QTableView *>(QStringLiteral("Grid"));
+            if (grid) {
+                const QRect bunka = grid->visualRect(grid->model()->index(0, 1));
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, bunka.center());
+            }
+            if (QPushButton *b = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("Žádná pracovní vrstva")))
+                QTest::mouseClick(b, Qt::LeftButton);
+            if (QPushButton *b = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("Zavřít"))) QTest::mouseClick(b, Qt::LeftButton);
+            if (d.isVisible()) d.reject();
+        });
+        ASSERT_EQ(dialogu, 1);
+        ASSERT_NE(p->Vrstvy[0]->Vis, bylaZobrazena) << "the click did not change the layer's display";
+        ASSERT_EQ(p->PracovniVrstva, -1);
+        ASSERT_TRUE(p->Zmeneno());
+        z.Spust(QStringLiteral("aUlozit"));
+        ASSERT_FALSE(p->Zmeneno());
+        const QByteArray ulozeno = soubor();
+        ASSERT_FALSE(ulozeno.isEmpty());
+        EXPECT_EQ(z.Spust(QString::fromLatin1(s.akce), zavri), 1);
+        EXPECT_FALSE(p->Zmeneno()) << "looking at the list marked the project modified";
+        z.Spust(QStringLiteral("aUlozit"));
+        const QByteArray znovu = soubor();
+        EXPECT_EQ(znovu.size(), ulozeno.size());
+        if (znovu != ulozeno) {
+            qsizetype i = 0;
+            while (i < std::min(znovu.size(), ulozeno.size()) && znovu[i] == ulozeno[i]) ++i;
+            ADD_FAILURE() << "the save after the list differs from the save before it from byte " << i;
+        }
+    }
 }
