@@ -223,6 +223,11 @@ void tProjekt::Uloz(bool saveAs) {
             continue;
         }
         tPresypaciHodiny hodiny;
+        // The plant numbers and their counts are written as the plan stands now (plants
+        // deleted, a layer hidden since they were last counted): a list opened after the save
+        // finds nothing to count again, and a window that only shows the project changes
+        // nothing in it.
+        if (PrepocitejCislaRostlinJeZmena()) PrekresliVsechny(false);
         ZapisBezpecne(*this, NazevSouboru, true);
         SetZmeneno(false);
         fAutoSave.NaposledyUlozeno = QDateTime::currentDateTime();

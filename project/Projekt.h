@@ -353,6 +353,8 @@ public:
 
     // --- plant numbers -------------------------------------------------------------------------
     void PrepocitejCislaRostlin();
+    // The same, answering whether the numbers (or their counts) came out other than they stood.
+    bool PrepocitejCislaRostlinJeZmena();
     // The same for a command or a window that shows the numbers: numbers that change (plants
     // added or removed since they were last counted, a numbering an undo gave back) change the
     // saved project, so they are one undo step of their own in okno (the plan's window when

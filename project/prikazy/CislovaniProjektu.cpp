@@ -6,6 +6,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "core/Stream.h"
 #include "core/UNIRazeni.h"
 #include "core/Vzorce.h"
 #include "project/KrokNastaveni.h"
@@ -257,6 +258,18 @@ void tProjekt::PrvekRucneZadatCislo(IFormularOkna *AktOkno) {
     PrepocitejCislaRostlin();
     krok.Potvrd();
     PrekresliVsechny(false);
+}
+
+bool tProjekt::PrepocitejCislaRostlinJeZmena() {
+    const auto zapis = [this] {
+        TMemoryStream s;
+        CislaVlastni.Put(s);
+        Cisla.Put(s);
+        return s.Data();
+    };
+    const QByteArray pred = zapis();
+    PrepocitejCislaRostlin();
+    return zapis() != pred;
 }
 
 void tProjekt::PrepocitejCislaRostlinKrokem(IFormularOkna *okno) {

@@ -172,6 +172,9 @@ QMdiSubWindow *PodoknoSIkonou(QMdiArea *mdi, QWidget *okno, const QIcon &ikona) 
 
 QString BezAmpersandu(QString s) { return s.remove(u'&'); }
 
+// The place the window menu's last arrangement gave a frame.
+constexpr char kMistoUsporadani[] = "hortanaMistoUsporadani";
+
 // The toolbars of the top icon row that "Panel ikon" in the view menu shows and hides.
 const QStringList kHorniPanelIkon = {u"Projekt"_s, u"Úpravy"_s, u"Měřítko a vlastnosti"_s, u"UpravyPrvku"_s};
 
@@ -1133,6 +1136,9 @@ void THlavniOkno::UsporadejOkna(tUsporadaniOken druh) {
         }
         if (sw->isMaximized()) sw->showNormal();
         sw->setGeometry(misto);
+        // The place is the arrangement's: the size a frame leaving the maximised state gets
+        // later (a tile may be smaller than a new window's least size) leaves it be.
+        sw->setProperty(kMistoUsporadani, misto);
     }
     // The active window stays in front of a cascade.
     if (druh == tUsporadaniOken::Kaskada)
@@ -1311,6 +1317,8 @@ void THlavniOkno::SledujMinimalizaci(QMdiSubWindow *sw) {
         constexpr Qt::WindowStates kVelikost = Qt::WindowMinimized | Qt::WindowMaximized;
         if (!(stare & kVelikost) || (nove & kVelikost)) return;
         QTimer::singleShot(0, sw, [this, sw] {
+            // A window the window menu has just put in its place keeps it.
+            if (sw->property(kMistoUsporadani).toRect() == sw->geometry()) return;
             if (sw->isVisible() && !sw->isMaximized() && !sw->isMinimized()) DejPouzitelnouVelikost(sw);
         });
     });

@@ -474,6 +474,81 @@ TEST_F(HlavniOknoPlan, FloatingPanelsLeaveEveryWindowTabFree) {
     p->Zaviram_Neukladat = true;
 }
 
+// The window menu's tiles (Alt+O, then the item's letter) on a 1280 × 800 screen, with the plan
+// windows the user opened through "Nové okno s půdorysem" (Ctrl+Shift+N) in tabs: once all the
+// program posted is done, every window stands in a place of its own, no window over another
+// and no part of the area left an empty gap. Tiles narrower or lower than a new window's
+// least size (five columns, three rows) once let the window that was active among the tabs
+// float over the others in a cascade's place, its own tile left empty.
+TEST_F(HlavniOknoPlan, TilesLeaveNoWindowFloatingAndNoGap) {
+    bool &zalozky = ConfigDat::Config().ZalozkyProPrepinaniOken;
+    const bool stare = zalozky;
+    zalozky = true;
+    struct tVrat {
+        bool &z;
+        bool s;
+        ~tVrat() { z = s; }
+    } vrat{zalozky, stare};
+    okno->resize(1280, 800 - KontrolaOken::kTitulek);
+    okno->show();
+    okno->activateWindow();
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+    struct tPripad {
+        const char *nazev;
+        Qt::Key pismeno;
+        int oken;
+    };
+    for (const tPripad &c : {tPripad{"Dlaždice svisle, five windows", Qt::Key_S, 5},
+                             tPripad{"Dlaždice vodorovně, three windows", Qt::Key_V, 3},
+                             tPripad{"Dlaždice svisle, two windows", Qt::Key_S, 2}}) {
+        SCOPED_TRACE(c.nazev);
+        okno->NovyProjekt();
+        tProjekt *p = okno->AktivniProjekt();
+        ASSERT_NE(p, nullptr);
+        p->Zaviram_Neukladat = true;
+        mdi->setViewMode(QMdiArea::TabbedView);
+        for (QMdiSubWindow *sw : mdi->subWindowList()) sw->showMaximized();
+        while (int(mdi->subWindowList().size()) < c.oken) {
+            const int pred = int(mdi->subWindowList().size());
+            QWidget *aktivni = dynamic_cast<QWidget *>(okno->AktivniOkno());
+            ASSERT_NE(aktivni, nullptr);
+            QTest::keyClick(aktivni, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+            ASSERT_EQ_EVENTUALLY(int(mdi->subWindowList().size()), pred + 1);
+        }
+        Cekani::Obehni();
+        ASSERT_EQ(mdi->viewMode(), QMdiArea::TabbedView);
+        QMenu *m = okno->menuBar()->findChild<QMenu *>(u"mOkno"_s);
+        ASSERT_TRUE(m);
+        QTest::keyClick(okno.get(), Qt::Key_O, Qt::AltModifier);
+        ASSERT_EVENTUALLY(m->isVisible());
+        QTest::keyClick(m, c.pismeno);
+        ASSERT_EVENTUALLY(!m->isVisible());
+        // Whatever the arrangement left to be done later is done.
+        Cekani::Obehni();
+        ASSERT_EQ(mdi->viewMode(), QMdiArea::SubWindowView);
+        const QRect plocha = mdi->viewport()->rect();
+        const QList<QMdiSubWindow *> okna = mdi->subWindowList();
+        ASSERT_EQ(int(okna.size()), c.oken);
+        qint64 pokryto = 0;
+        for (int i = 0; i < okna.size(); ++i) {
+            const QRect r = okna[i]->geometry();
+            EXPECT_TRUE(okna[i]->isVisible() && !okna[i]->isMaximized() && !okna[i]->isMinimized()) << i;
+            EXPECT_TRUE(plocha.contains(r)) << "window " << i << " at " << r.x() << "," << r.y() << " " << r.width()
+                                            << "×" << r.height() << " leaves the area";
+            pokryto += qint64(r.width()) * r.height();
+            for (int j = i + 1; j < okna.size(); ++j)
+                EXPECT_FALSE(r.intersects(okna[j]->geometry()))
+                    << "window " << i << " at " << r.x() << "," << r.y() << " " << r.width() << "×" << r.height()
+                    << " stands over window " << j << " at " << okna[j]->x() << "," << okna[j]->y();
+        }
+        // Side by side, none over another: together they fill the area only when no gap is left.
+        EXPECT_EQ(pokryto, qint64(plocha.width()) * plocha.height());
+        for (QMdiSubWindow *sw : okna) sw->close();
+        ASSERT_EVENTUALLY(mdi->subWindowList().isEmpty());
+        Smaz();
+    }
+}
+
 // The GPS panel (Ctrl+Shift+G) and the plant-numbering panel shown over a plan on a 1280 × 800
 // screen, with the windows in tabs and without: the pointer over the plan's vertical scroll
 // bar, its up arrow included, finds the scroll bar, and a click on the arrow scrolls the plan.

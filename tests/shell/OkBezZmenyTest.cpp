@@ -42,6 +42,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolBar>
 #include <QComboBox>
 #include <QFormLayout>
@@ -2412,4 +2413,106 @@ TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
     EXPECT_TRUE(stavy.isEmpty()) << "controls standing otherwise after the dialog's own fill than after the user's click:\n"
                                  << stavy.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+}
+
+// The overview windows only show the project. The plants' numbers went out of date as the user
+// worked: the garden's layer hidden with no layer as the working one (a click in the
+// "Zobrazit" column of "Definice vrstev", then "Žádná pracovní vrstva"; the next row shows it
+// again), or a numbered plant deleted in the plan by Delete. The user saves with "Uložit"
+// (Ctrl+S), opens the list and closes it by its own button: the project stays unmarked, and a
+// save right after writes the file byte for byte as the first. The numbers and their counts
+// were counted again only when a list opened, so the save wrote them as the plan had been,
+// and the list then changed them.
+TEST(OkBezZmeny, AListOpenedAfterTheSaveLeavesTheProjectUnmarked) {
+    // The overview windows, as the program registers them at its start.
+    tRegistrovano<tKrokRegistrace::NahledySestav> nahledy;
+    tZahradaVHlavnimOkne z;
+    ASSERT_TRUE(z.Otevrena());
+    tProjekt *p = z.Projekt;
+    struct tSeznam {
+        const char *nazev;
+        const char *akce;
+    };
+    const tSeznam kSeznamy[] = {
+        {"Seznam prvků v projektu", "aSeznamVsechPrvku"},
+        {"Seznam prvků závlah", "aSeznamZavlah"},
+        {"Přehled kvetení", "aPrehledKveteni"},
+        {"Seznam rostlin použitých v projektu", "aSeznamRostlin"},
+    };
+    // The list closed as its user closes it after looking: Storno, else its "Zavřít", else Esc.
+    const auto zavri = [](QDialog &d) {
+        for (const char *t : {"Storno", "Zavřít"})
+            if (QPushButton *b = tZahradaVHlavnimOkne::Tlacitko(d, QString::fromUtf8(t))) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        QTest::keyClick(&d, Qt::Key_Escape);
+    };
+    const auto soubor = [&] {
+        QFile f(z.Soubor);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto vrstva = [&] {
+        const bool bylaZobrazena = p->Vrstvy[0]->Vis;
+        const int dialogu = z.Spust(QStringLiteral("aVrstvy"), [&](QDialog &d) {
+            auto *grid = d.findChild<QTableView *>(QStringLiteral("Grid"));
+            if (grid) {
+                const QRect bunka = grid->visualRect(grid->model()->index(0, 1));
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, bunka.center());
+            }
+            if (QPushButton *b = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("Žádná pracovní vrstva")))
+                QTest::mouseClick(b, Qt::LeftButton);
+            if (QPushButton *b = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("Zavřít"))) QTest::mouseClick(b, Qt::LeftButton);
+            if (d.isVisible()) d.reject();
+        });
+        EXPECT_EQ(dialogu, 1);
+        EXPECT_NE(p->Vrstvy[0]->Vis, bylaZobrazena) << "the click did not change the layer's display";
+        EXPECT_EQ(p->PracovniVrstva, -1);
+        return dialogu == 1 && p->Vrstvy[0]->Vis != bylaZobrazena && p->PracovniVrstva == -1;
+    };
+    const auto smazatRostlinu = [&] {
+        auto *plan = dynamic_cast<TZobrazeniForm *>(z.Okna.front().okno);
+        if (!plan) return false;
+        tObjektHT *rostlina = nullptr;
+        for (int i = 0; i < p->VsechnyPrvky.Count() && !rostlina; ++i)
+            if (auto *r = dynamic_cast<tRostlina *>(p->VsechnyPrvky.GetItem(i));
+                r && r->JeViditelny(p, nullptr) && p->Cisla.NajdiPoradi_Setrideno(r->r.Rost) >= 0)
+                rostlina = r;
+        if (!rostlina) return false;
+        p->Deselect(plan);
+        p->Select(rostlina, plan, true);
+        const int pocet = p->VsechnyPrvky.Count();
+        z.Hlavni->activateWindow();
+        if (!Cekani::Aktivni(z.Hlavni.get())) return false;
+        QTest::keyClick(plan->PaintBox(), Qt::Key_Delete);
+        return p->VsechnyPrvky.Count() == pocet - 1;
+    };
+    struct tPricina {
+        const char *nazev;
+        std::function<bool()> zastarej;
+    };
+    const tPricina kPriciny[] = {{"the layer hidden, no working layer", vrstva}, {"a numbered plant deleted", smazatRostlinu}};
+    for (const tPricina &c : kPriciny) {
+        for (const tSeznam &s : kSeznamy) {
+            SCOPED_TRACE(s.nazev);
+            SCOPED_TRACE(c.nazev);
+            z.Aktivuj(z.Okna.front().okno);
+            ASSERT_TRUE(c.zastarej());
+            ASSERT_TRUE(p->Zmeneno());
+            z.Spust(QStringLiteral("aUlozit"));
+            ASSERT_FALSE(p->Zmeneno());
+            const QByteArray ulozeno = soubor();
+            ASSERT_FALSE(ulozeno.isEmpty());
+            EXPECT_EQ(z.Spust(QString::fromLatin1(s.akce), zavri), 1);
+            EXPECT_FALSE(p->Zmeneno()) << "looking at the list marked the project modified";
+            z.Spust(QStringLiteral("aUlozit"));
+            const QByteArray znovu = soubor();
+            EXPECT_EQ(znovu.size(), ulozeno.size());
+            if (znovu != ulozeno) {
+                qsizetype i = 0;
+                while (i < std::min(znovu.size(), ulozeno.size()) && znovu[i] == ulozeno[i]) ++i;
+                ADD_FAILURE() << "the save after the list differs from the save before it from byte " << i;
+            }
+        }
+    }
 }

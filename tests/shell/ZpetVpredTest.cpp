@@ -1457,10 +1457,9 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
     }
     std::printf("changes inside dialogs and windows: %zu rows; %lld ms\n", radky.size(), static_cast<long long>(cas.elapsed()));
     // The windows that show the plant numbers count the plants again as they open, as
-    // Shift+F6 does. On the numbering a deleted plant left (saved so, the project unchanged)
-    // that changes the saved project: the status bar shows it changed, and it is one undo step
-    // of its own: Ctrl+Z in the plan gives back the saved project byte for byte, Alt+Backspace
-    // the numbers counted again.
+    // Shift+F6 does. On the numbering a deleted plant left (not saved since: a save counts the
+    // plants itself) that changes the project, and it is one undo step of its own: Ctrl+Z in
+    // the plan gives back the project byte for byte, Alt+Backspace the numbers counted again.
     {
         QElapsedTimer casOken;
         casOken.start();
@@ -1518,9 +1517,7 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
             }
             chybPredOknem = chyby.size();
             z.Aktivuj(plan);
-            z.Spust(QStringLiteral("aUlozit"));
             const QByteArray pred = Obsah(z);
-            if (!w.TextPanelu(QStringLiteral("Zmeneno")).isEmpty()) chyby << kde + QStringLiteral(": the save left the project marked changed");
             const int krokuPred = p->UndoZaznamy.AktPozice;
             if (z.Spust(QString::fromLatin1(o.akce), o.odpoved) != 1) {
                 chyby << kde + QStringLiteral(": did not open");
