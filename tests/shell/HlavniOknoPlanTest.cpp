@@ -4963,3 +4963,114 @@ TEST_F(HlavniOknoPlan, MovingOrTurningPartOfAPathNetworkRejoinsEachEndToWhatItRe
     }
     p->Zaviram_Neukladat = true;
 }
+
+// Enter in "Výběr prvků podle kategorie" with no kind chosen (the user took the mark off the
+// row the list opened on, or the row Down chose) leaves the dialog open with the focus in the
+// list and OK grey; the kind chosen again by Ctrl+Space, Enter selects its elements.
+TEST_F(HlavniOknoPlan, SelectByKindEnterWithNothingChosenStaysInTheList) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt, tKrokRegistrace::FormularePrvku,
+                        tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
+        prvky;
+    tDialogyPlanu dialogyPlanu;
+    IDialogyProjektu *predchozi = DialogyProjektu::Dialogy();
+    DialogyProjektu::Nastav(&dialogyPlanu);
+    struct tZpet {
+        IDialogyProjektu *d;
+        ~tZpet() { DialogyProjektu::Nastav(d); }
+    } zpet{predchozi};
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
+    ASSERT_TRUE(plan);
+    tPrvky &seznam = p->VsechnyPrvky;
+    // Two kinds, so that the row the keys leave chosen again decides what is selected.
+    auto *cesta = new tCesta(p);
+    cesta->Sirka = 2;
+    cesta->SetIdPrvku(seznam.DejVolneIdPrvku());
+    ASSERT_GE(seznam.Add(cesta), 0);
+    {
+        const tVrchol v[2] = {{0, 0, 0}, {10, 0, 0}};
+        cesta->OdstranCary();
+        cesta->VytvorCaru(2, v, 0xF003);
+        cesta->Changed(chPresunBodu, 0, 0);
+    }
+    auto *vlajka = new tPraporek(p);
+    vlajka->X = 20;
+    vlajka->Y = 5;
+    vlajka->SetIdPrvku(seznam.DejVolneIdPrvku());
+    ASSERT_GE(seznam.Add(vlajka), 0);
+    struct tPripad {
+        const char *nazev;
+        std::vector<Qt::Key> predtim;  // keys pressed in the list before the mark is taken off
+        bool mysi;                     // the mark taken off by a Ctrl+click on the row, not Ctrl+Space
+    };
+    const tPripad pripady[] = {
+        {"the row the list opened on, Ctrl+Space", {}, false},
+        {"the row Down chose, Ctrl+Space", {Qt::Key_Down}, false},
+        {"the row Down chose, Ctrl+click", {Qt::Key_Down}, true},
+    };
+    for (const tPripad &pr : pripady) {
+        SCOPED_TRACE(pr.nazev);
+        p->Deselect(plan);
+        // The main window has the keys again once the dialog of the row before is gone.
+        okno->activateWindow();
+        ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+        bool otevreno = false, prazdny = false, okSedy = false, zustal = false, fokusVSeznamu = false, zavrel = false;
+        QString kde, zvoleny;
+        QObject radek;
+        QTimer::singleShot(0, &radek, [&] {
+            auto *d = dynamic_cast<TVyberKategoriiPrvkuForm *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            otevreno = true;
+            ASSERT_TRUE(Cekani::Aktivni(d));
+            if (!Cekani::Dockej([&] { return QApplication::focusWidget() == d->eSeznam; })) {
+                d->reject();
+                return;
+            }
+            for (Qt::Key k : pr.predtim) QTest::keyClick(QApplication::focusWidget(), k);
+            if (pr.mysi) {
+                QListWidgetItem *r = d->eSeznam->currentItem();
+                if (r)
+                    QTest::mouseClick(d->eSeznam->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                                      d->eSeznam->visualItemRect(r).center());
+            } else {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+            }
+            prazdny = d->eSeznam->selectedItems().isEmpty();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            Cekani::Obehni();
+            zustal = d->isVisible();
+            okSedy = !d->btnOk->isEnabled();
+            QWidget *f = QApplication::focusWidget();
+            fokusVSeznamu = f == d->eSeznam;
+            kde = f ? QString::fromLatin1(f->metaObject()->className()) + u' ' + f->objectName() : u"nothing"_s;
+            if (!zustal || !fokusVSeznamu) {
+                if (d->isVisible()) d->reject();
+                return;
+            }
+            // The same row chosen again: Enter now selects its kind.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ControlModifier);
+            if (d->eSeznam->currentItem()) zvoleny = d->eSeznam->currentItem()->text();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            zavrel = Cekani::Dockej([&] { return !d->isVisible(); });
+            if (d->isVisible()) d->reject();
+        });
+        QTest::keyClick(plan->PaintBox(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_TRUE(otevreno);
+        ASSERT_TRUE(prazdny) << "the mark was not taken off the chosen row";
+        EXPECT_TRUE(zustal) << "Enter with nothing chosen closed the dialog";
+        EXPECT_TRUE(okSedy) << "OK is not grey with nothing chosen";
+        EXPECT_TRUE(fokusVSeznamu) << "Enter with nothing chosen moved the focus to " << kde.toStdString();
+        if (!zustal || !fokusVSeznamu) continue;
+        EXPECT_TRUE(zavrel) << "Enter with a kind chosen again left the dialog open";
+        ASSERT_FALSE(zvoleny.isEmpty());
+        ASSERT_EQ(p->Vyber.Count(), 1);
+        tObjektHT *e = p->Vyber.GetItem(0);
+        const QString druh = ElementTypeName(int16_t(e->WhoAmI(nullptr, p)));
+        EXPECT_TRUE(zvoleny.startsWith(druh)) << "selected a " << druh.toStdString() << ", chosen " << zvoleny.toStdString();
+    }
+    p->Zaviram_Neukladat = true;
+}
