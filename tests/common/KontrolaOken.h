@@ -199,8 +199,8 @@ inline QWidget *DrzitelPole(QLineEdit *e) {
 }
 
 // The widest text a number field must show whole, or an empty text when the field holds no
-// number: a spin box each value of its range with its prefix and suffix, an edit or an
-// editable list showing a number that number and any length to the millimetre ("00,000").
+// number: a spin box each value of its range with its prefix and suffix, an edit showing a
+// number that number and any length to the millimetre ("00,000"), an editable list its values.
 inline QString CisloVPoli(QLineEdit *e) {
     const QFontMetrics fm = e->fontMetrics();
     const auto sirsi = [&fm](const QStringList &texty) {
@@ -221,7 +221,18 @@ inline QString CisloVPoli(QLineEdit *e) {
                       sb->minimum() == sb->value() && !sb->specialValueText().isEmpty() ? sb->specialValueText() : QString()});
     }
     if (qobject_cast<QAbstractSpinBox *>(e->parentWidget()) || !JeCislo(e->text())) return {};
-    return sirsi({e->text(), QStringLiteral("00") + l.decimalPoint() + QStringLiteral("000")});
+    const QString delka = QStringLiteral("00") + l.decimalPoint() + QStringLiteral("000");
+    // An editable list offers its values: a list of whole numbers (a percentage) holds the
+    // widest of them; one with a decimal among them, or a decimal typed, any length.
+    if (auto *c = qobject_cast<QComboBox *>(e->parentWidget())) {
+        QStringList texty{e->text()};
+        for (int i = 0; i < c->count(); ++i) texty << c->itemText(i);
+        bool desetinne = false;
+        for (const QString &t : texty) desetinne = desetinne || t.contains(u',') || t.contains(u'.');
+        if (desetinne) texty << delka;
+        return sirsi(texty);
+    }
+    return sirsi({e->text(), delka});
 }
 
 // The widest line of a text in a font.
