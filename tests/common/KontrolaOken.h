@@ -200,7 +200,8 @@ inline QWidget *DrzitelPole(QLineEdit *e) {
 
 // The widest text a number field must show whole, or an empty text when the field holds no
 // number: a spin box each value of its range with its prefix and suffix, an edit showing a
-// number that number and any length to the millimetre ("00,000"), an editable list its values.
+// decimal that number and any length to the millimetre ("00,000") and one showing a whole
+// number four digits, an editable list its values.
 inline QString CisloVPoli(QLineEdit *e) {
     const QFontMetrics fm = e->fontMetrics();
     const auto sirsi = [&fm](const QStringList &texty) {
@@ -232,7 +233,10 @@ inline QString CisloVPoli(QLineEdit *e) {
         if (desetinne) texty << delka;
         return sirsi(texty);
     }
-    return sirsi({e->text(), delka});
+    // An edit: a decimal any length to the millimetre, a whole number (an age, a count, a size
+    // in centimetres) four digits.
+    const bool desetinne = e->text().contains(u',') || e->text().contains(u'.');
+    return sirsi({e->text(), desetinne ? delka : QStringLiteral("0000")});
 }
 
 // The widest line of a text in a font.
