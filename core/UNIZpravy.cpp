@@ -1,5 +1,7 @@
 #include "core/UNIZpravy.h"
+#include "core/TvarCisla.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -99,6 +101,23 @@ QString CisloMistne(double value, int desetinnych) {
     l.setNumberOptions(QLocale::OmitGroupSeparator);
     return l.toString(value, 'f', desetinnych);
 }
+
+QString KratkyTvarCisla(double value, int nejviceDesetinnych) {
+    if (!std::isfinite(value)) return KratkyTvarCisla(value);
+    QLocale l;
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString t = l.toString(value, 'f', std::max(0, nejviceDesetinnych));
+    const QString oddelovac = l.decimalPoint();
+    if (nejviceDesetinnych > 0 && t.contains(oddelovac)) {
+        while (t.endsWith(u'0')) t.chop(1);
+        if (t.endsWith(oddelovac)) t.chop(oddelovac.size());
+    }
+    // A small negative value rounded away is no "-0".
+    if (l.toDouble(t) == 0) return l.toString(0);
+    return t;
+}
+
+QString TextDelky(double metry) { return KratkyTvarCisla(metry, 3); }
 
 void KontrolaRozsahu(double value, double lo, double hi) {
     if (lo > value || value > hi || std::isnan(value)) throw ExChybnaHodnota(TextMimoRozsah(value, lo, hi));

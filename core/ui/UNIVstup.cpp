@@ -1,4 +1,6 @@
 #include "core/ui/UNIVstup.h"
+#include "core/TvarCisla.h"
+#include "core/ui/PoleDelky.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -147,6 +149,10 @@ void ZobrazPresneCislo(QWidget *pole, double value, const QString &text) {
     const QString ukazano = UNI::TextPrvku(pole);
     pole->setProperty(kPresne, ukazano.isEmpty() ? QVariant() : QVariant(value));
     pole->setProperty(kPresneText, ukazano.isEmpty() ? QVariant() : QVariant(ukazano));
+}
+
+void ZobrazDelku(QWidget *pole, double metry, bool prazdne) {
+    ZobrazPresneCislo(pole, metry, prazdne ? QString() : TextDelky(metry));
 }
 
 bool PonechaneCislo(const QWidget *pole, double &value) { return pole && PresnaHodnota(pole, value); }

@@ -52,6 +52,14 @@ QString CisloSeznamu(double v, int desetin) {
     return UNI::FormatCisla(QStringLiteral("%.") + QString::number(desetin) + u'n', {v});
 }
 
+// The value a cell of the workbook holds: the number as the list shows it, so that the sheet
+// does not show the digits of a position taken from the pointer.
+double CisloSesitu(double v, int desetin) {
+    const double k = std::pow(10.0, desetin);
+    const double r = std::round(v * k) / k;
+    return std::isfinite(r) ? r : v;
+}
+
 }  // namespace
 
 void tSeznamVsechPrvkuZaznam::DoplnUdajePodleProjektu(const tProjekt *projekt) {
@@ -183,13 +191,17 @@ void tSeznamVsechPrvku::ExportDoExcelu(const QString &soubor) const {
     tExcelExport x(soubor, kPocetSloupcu, QStringLiteral("T......TTTT.."), hlavicky);
     if (fProjekt) x.SouborProjektu = fProjekt->NazevSouboru;
     x.Pripoj();
-    const auto cislo = [](bool plati, double v) { return plati ? QVariant(v) : QVariant(); };
+    // Each number with the decimals its column of the list shows.
+    const int des = ConfigDat::Config().DesMistaSouradnic;
+    const auto cislo = [](bool plati, double v, int desetin) {
+        return plati ? QVariant(CisloSesitu(v, desetin)) : QVariant();
+    };
     for (const auto &zz : fZaznamy) {
         const tSeznamVsechPrvkuZaznam &z = *zz;
         const bool g = z.GlobalniSouradnice;
-        x.ZapisRadek({z.DruhPrvku, z.LokalniX, z.LokalniY, cislo(g, z.JtskY), cislo(g, z.JtskX), cislo(g, z.GpsSirka),
-                      cislo(g, z.GpsDelka), z.Info1, z.Info2, z.NazevVrstvy, z.Kategorie, cislo(z.Plocha > 0, z.Plocha),
-                      cislo(z.Delka > 0, z.Delka)});
+        x.ZapisRadek({z.DruhPrvku, cislo(true, z.LokalniX, des), cislo(true, z.LokalniY, des), cislo(g, z.JtskY, des),
+                      cislo(g, z.JtskX, des), cislo(g, z.GpsSirka, 12), cislo(g, z.GpsDelka, 12), z.Info1, z.Info2,
+                      z.NazevVrstvy, z.Kategorie, cislo(z.Plocha > 0, z.Plocha, 3), cislo(z.Delka > 0, z.Delka, 3)});
     }
     x.AutoSirkySloupcu(1, kPocetSloupcu);
     x.Odpoj();

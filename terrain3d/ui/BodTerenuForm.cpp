@@ -16,6 +16,7 @@
 #include "core/ConfigDat.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIOvladani.h"
+#include "core/ui/PoleDelky.h"
 #include "core/ui/UNIVstup.h"
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
 #include "project/Okna.h"
@@ -109,10 +110,10 @@ void TBodTerenuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
     using T = tBodTerenu;
     const bool jeden = av->Count() == 1;
-    // Every digit of a coordinate shows, and one left as shown goes back exactly: OK after
-    // editing the note alone must not move the point.
+    // A coordinate shows to the millimetre, and one left as shown goes back with every digit:
+    // OK after editing the note alone must not move the point.
     double d = 0;
-    const auto souradnice = [&](QLineEdit *e, bool spolecna) { UNI::ZobrazPresneCislo(e, d, !spolecna); };
+    const auto souradnice = [&](QLineEdit *e, bool spolecna) { UNI::ZobrazDelku(e, d, !spolecna); };
     souradnice(eX, SpolecnaHodnotaBT<T>(av, [](const T &b) { return b.X; }, d));
     souradnice(eY, SpolecnaHodnotaBT<T>(av, [](const T &b) { return b.Y; }, d));
     souradnice(eVyska, SpolecnaHodnotaBT<T>(av, [](const T &b) { return b.Z.Hodnota(); }, d));

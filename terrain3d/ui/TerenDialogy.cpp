@@ -21,6 +21,7 @@
 #include "core/UNIZpravy.h"
 #include "core/ui/QtDialogy.h"
 #include "core/ui/UNIOvladani.h"
+#include "core/ui/PoleDelky.h"
 #include "core/ui/UNIVstup.h"
 #include "project/Prvky.h"
 #include "terrain3d/Teren.h"
@@ -157,8 +158,8 @@ void TTerenOtocitCelyForm::showEvent(QShowEvent *e) {
     if (fVyber)
         for (int i = 0; i < fVyber->Count(); ++i)
             if (auto *b = dynamic_cast<const tBodTerenu *>(fVyber->GetItem(i))) {
-                UNI::ZobrazPresneCislo(eStredX, b->X, false);
-                UNI::ZobrazPresneCislo(eStredY, b->Y, false);
+                UNI::ZobrazDelku(eStredX, b->X, false);
+                UNI::ZobrazDelku(eStredY, b->Y, false);
                 break;
             }
     OznacAZamer(eUhel);

@@ -33,6 +33,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QDoubleSpinBox>
+#include <QLocale>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTreeView>
@@ -183,6 +186,59 @@ inline QStringList KolizeMnemonik(QWidget *okno) {
     return chyby;
 }
 
+// A number as a field shows it: digits with a sign and a decimal separator (no expression).
+inline bool JeCislo(const QString &text) {
+    static const QRegularExpression cislo(QStringLiteral("^[-+\\x{2212}]?[0-9][0-9 \\x{a0}\\x{202f}]*([.,][0-9]+)?$|^[-+\\x{2212}]?[.,][0-9]+$"));
+    return cislo.match(text.trimmed()).hasMatch();
+}
+
+// The control that holds an edit: its spin box or drop-down list, else the edit.
+inline QWidget *DrzitelPole(QLineEdit *e) {
+    QWidget *r = e->parentWidget();
+    return qobject_cast<QComboBox *>(r) || qobject_cast<QAbstractSpinBox *>(r) ? r : e;
+}
+
+// The widest text a number field must show whole, or an empty text when the field holds no
+// number: a spin box each value of its range with its prefix and suffix, an edit showing a
+// decimal that number and any length to the millimetre ("00,000") and one showing a whole
+// number four digits, an editable list its values.
+inline QString CisloVPoli(QLineEdit *e) {
+    const QFontMetrics fm = e->fontMetrics();
+    const auto sirsi = [&fm](const QStringList &texty) {
+        QString nej;
+        for (const QString &t : texty)
+            if (fm.horizontalAdvance(t) > fm.horizontalAdvance(nej)) nej = t;
+        return nej;
+    };
+    const QLocale l = e->locale();
+    if (auto *sb = qobject_cast<QSpinBox *>(e->parentWidget())) {
+        const auto t = [&](int v) { return sb->prefix() + l.toString(v) + sb->suffix(); };
+        return sirsi({e->text(), t(sb->minimum()), t(sb->maximum()),
+                      sb->minimum() == sb->value() && !sb->specialValueText().isEmpty() ? sb->specialValueText() : QString()});
+    }
+    if (auto *sb = qobject_cast<QDoubleSpinBox *>(e->parentWidget())) {
+        const auto t = [&](double v) { return sb->prefix() + l.toString(v, 'f', sb->decimals()) + sb->suffix(); };
+        return sirsi({e->text(), t(sb->minimum()), t(sb->maximum()),
+                      sb->minimum() == sb->value() && !sb->specialValueText().isEmpty() ? sb->specialValueText() : QString()});
+    }
+    if (qobject_cast<QAbstractSpinBox *>(e->parentWidget()) || !JeCislo(e->text())) return {};
+    const QString delka = QStringLiteral("00") + l.decimalPoint() + QStringLiteral("000");
+    // An editable list offers its values: a list of whole numbers (a percentage) holds the
+    // widest of them; one with a decimal among them, or a decimal typed, any length.
+    if (auto *c = qobject_cast<QComboBox *>(e->parentWidget())) {
+        QStringList texty{e->text()};
+        for (int i = 0; i < c->count(); ++i) texty << c->itemText(i);
+        bool desetinne = false;
+        for (const QString &t : texty) desetinne = desetinne || t.contains(u',') || t.contains(u'.');
+        if (desetinne) texty << delka;
+        return sirsi(texty);
+    }
+    // An edit: a decimal any length to the millimetre, a whole number (an age, a count, a size
+    // in centimetres) four digits.
+    const bool desetinne = e->text().contains(u',') || e->text().contains(u'.');
+    return sirsi({e->text(), desetinne ? delka : QStringLiteral("0000")});
+}
+
 // The widest line of a text in a font.
 inline int SirkaTextu(const QFontMetrics &fm, const QString &text) {
     int w = 0;
@@ -285,15 +341,25 @@ inline QStringList OrezaneTexty(QWidget *okno) {
             if (potreba > pole.width() + 1)
                 chyba(c, QStringLiteral("vybraná položka o %1 px užší").arg(potreba - pole.width()), o.currentText);
         } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
-            if (!e->isReadOnly() || e->text().isEmpty() || e->echoMode() != QLineEdit::Normal) continue;
-            // Inside a spin box or an editable drop-down list the field is the user's to type in.
-            if (qobject_cast<QComboBox *>(e->parentWidget()) || qobject_cast<QAbstractSpinBox *>(e->parentWidget())) continue;
+            if (e->echoMode() != QLineEdit::Normal) continue;
+            // A field the user types a text into scrolls it; one that holds a number (a spin
+            // box, an edit or an editable list showing a number) shows it whole, as it shows
+            // any value of its kind: a spin box each value of its range, an edit a length to
+            // the millimetre.
+            const QString text = CisloVPoli(e);
+            const bool cislo = !text.isEmpty();
+            if (!cislo && (!e->isReadOnly() || e->text().isEmpty())) continue;
+            if (!cislo && (qobject_cast<QComboBox *>(e->parentWidget()) || qobject_cast<QAbstractSpinBox *>(e->parentWidget())))
+                continue;
             const QMargins m = e->textMargins();
             const int ramecek = e->hasFrame() ? 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
             // Qt keeps 2 px on either side of the text inside the frame.
-            const int potreba = e->fontMetrics().horizontalAdvance(e->text()) + ramecek + 4 + m.left() + m.right();
+            const QString ukazat = cislo ? text : e->text();
+            const int potreba = e->fontMetrics().horizontalAdvance(ukazat) + ramecek + 4 + m.left() + m.right();
             if (potreba > e->width() + 1)
-                chyba(e, QStringLiteral("pole jen ke čtení o %1 px užší").arg(potreba - e->width()), e->text());
+                chyba(DrzitelPole(e), (cislo ? QStringLiteral("číselné pole o %1 px užší") : QStringLiteral("pole jen ke čtení o %1 px užší"))
+                                   .arg(potreba - e->width()),
+                      ukazat);
         } else if (auto *h = qobject_cast<QHeaderView *>(w)) {
             // A column's caption is elided in its section like a cell.
             const QAbstractItemModel *m = h->model();

@@ -1,23 +1,31 @@
 // Every number field of every element dialog in the kind-code factory, found as a user finds
 // it (letters typed there are refused as a number): a value no plan can hold and, for sizes,
 // a negative one are refused with a message, the field focused and the element untouched;
-// a level below the terrain stays possible.
+// a level below the terrain stays possible. Positions and lengths taken from the pointer show
+// to the millimetre, while OK on the untouched dialog keeps every digit the element holds.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <cstdio>
 #include <set>
 
+#include "common/Cekani.h"
+#include "common/Lokalizace.h"
 #include "common/PrvekSDialogem.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Stream.h"
 #include "dialogs/zaklad/ui/VecForm.h"
+#include "elements/landscape/Kresleni.h"
+#include "printing/OblastTisku.h"
+#include "terrain3d/Teren.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
@@ -156,4 +164,92 @@ TEST(CislaVDialozich, EveryNumberFieldRefusesWhatAPlanCannotHold) {
     EXPECT_GE(rozmeru, 60);
     EXPECT_GE(urovni, 10);
     EXPECT_TRUE(chyby.isEmpty()) << chyby.size() << " failures:\n" << chyby.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(CislaVDialozich, PositionsAndLengthsShowToTheMillimetreAndOkKeepsEveryDigit) {
+    tLokalizace cesky{tLokalizace::Cesky()};
+    tZaznamDialogu zpravy;
+    Registrace registrace;
+    // The locale's own minus sign, as the user's system writes it.
+    const QString minus = QLocale().negativeSign();
+    struct tPole {
+        const char *jmeno;
+        QString ukazano;
+    };
+    struct tPripad {
+        const char *popis;
+        int16_t kod;
+        std::function<void(tObjektHT *)> nastav;
+        std::vector<tPole> pole;
+        // The field typed into afterwards, what the user types and the value it must give.
+        const char *napsatDo;
+        QString napsano;
+        std::function<double(tObjektHT *)> hodnota;
+        double ocekavano;
+    };
+    const std::vector<tPripad> pripady{
+        {"a print area dragged out in the plan", kpRamec,
+         [](tObjektHT *o) {
+             auto *r = static_cast<tRamec *>(o);
+             r->X = 18.631093621254;
+             r->Y = -3.5000000001;
+             r->Sirka = 12.3456789;
+             r->Vyska = 8;
+         },
+         {{"eX", QStringLiteral("18,631")}, {"eY", minus + QStringLiteral("3,5")}, {"eSirka", QStringLiteral("12,346")},
+          {"eVyska", QStringLiteral("8")}},
+         "eX", QStringLiteral("20,25"), [](tObjektHT *o) { return static_cast<tRamec *>(o)->X; }, 20.25},
+        {"a terrain point clicked in the terrain", kpBodTerenu,
+         [](tObjektHT *o) {
+             auto *b = static_cast<tBodTerenu *>(o);
+             b->X = -10.1171875;
+             b->Y = 0.00049;
+             b->Z = 245.6789012345;
+         },
+         {{"eX", minus + QStringLiteral("10,117")}, {"eY", QStringLiteral("0")}, {"eVyska", QStringLiteral("245,679")}},
+         "eVyska", QStringLiteral("1,5"), [](tObjektHT *o) { return static_cast<tBodTerenu *>(o)->Z.Hodnota(); }, 1.5},
+        {"a line drawn with the pointer", kpKresleniUsecka,
+         [](tObjektHT *o) {
+             auto *u = static_cast<tKresleniUsecka *>(o);
+             u->ZacatekX = u->ZacatekY = 0;
+             u->KonecX = 15.65755208333333;
+             u->KonecY = 0;
+         },
+         {{"eDelka", QStringLiteral("15,658")}}, "eDelka", QStringLiteral("3"),
+         [](tObjektHT *o) { return static_cast<tKresleniUsecka *>(o)->SpocitejDelku(false); }, 3},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        tPrvekSDialogem p(c.kod);
+        ASSERT_TRUE(p.prvek && p.f);
+        c.nastav(p.prvek);
+        p.f->Nastav(&p.vyber, nullptr, false);
+        p.f->show();
+        ASSERT_TRUE(Cekani::Aktivni(p.f));
+        for (const tPole &pole : c.pole) {
+            auto *e = p.f->findChild<QLineEdit *>(QString::fromLatin1(pole.jmeno));
+            ASSERT_NE(e, nullptr) << pole.jmeno;
+            EXPECT_EQ(e->text(), pole.ukazano) << pole.jmeno;
+        }
+        // OK on the dialog as it opened changes no digit.
+        const QByteArray pred = p.Zaznam();
+        QTest::mouseClick(p.f->OK, Qt::LeftButton);
+        ASSERT_EQ(p.f->result(), QDialog::Accepted);
+        EXPECT_EQ(p.Zaznam(), pred);
+        // A value the user types is taken as typed, the others still kept whole.
+        p.f->setResult(0);
+        p.f->Nastav(&p.vyber, nullptr, false);
+        p.f->show();
+        ASSERT_TRUE(Cekani::Aktivni(p.f));
+        auto *e = p.f->findChild<QLineEdit *>(QString::fromLatin1(c.napsatDo));
+        ASSERT_NE(e, nullptr);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, c.napsano);
+        QTest::mouseClick(p.f->OK, Qt::LeftButton);
+        ASSERT_EQ(p.f->result(), QDialog::Accepted);
+        EXPECT_DOUBLE_EQ(c.hodnota(p.prvek), c.ocekavano);
+    }
+    EXPECT_TRUE(zpravy.zaznamy.empty()) << zpravy.zaznamy.front().text.toStdString();
 }

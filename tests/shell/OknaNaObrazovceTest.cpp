@@ -13,6 +13,8 @@
 #include <QTreeWidget>
 #include <QStackedWidget>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QGroupBox>
 #include <QVBoxLayout>
 #include <QPlainTextEdit>
@@ -30,7 +32,9 @@
 #include <map>
 #include <memory>
 
+#include "common/Cekani.h"
 #include "common/KontrolaOken.h"
+#include "common/Lokalizace.h"
 #include "common/PrvekSDialogem.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
@@ -773,4 +777,135 @@ TEST(OknaNaObrazovce, AboutBoxNamesTheLinkedLibraries) {
         EXPECT_EQ(text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(p.knihovna)))), p.uvedena) << p.knihovna;
     const QStringList chyby = KontrolaOken::NevejdeSe(&f) + KontrolaOken::OrezaneTexty(&f);
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+}
+
+// The text check finds a number box too narrow for the number it holds: an edit and an
+// editable list with a number cut, a spin box whose range's widest value would be cut, an edit
+// too narrow for a length to the millimetre; the same boxes given room pass, and an edit of
+// a name (a text the user types) scrolls as every editor does.
+TEST(OknaNaObrazovce, TheTextCheckFindsNumberBoxesTooNarrowForTheirValues) {
+    tLokalizace cesky{tLokalizace::Cesky()};
+    struct tPripad {
+        const char *jmeno;
+        std::function<QWidget *(QWidget *)> vytvor;
+        bool cislo;
+    };
+    const std::vector<tPripad> pripady{
+        {"edit", [](QWidget *d) { return new QLineEdit(QStringLiteral("0,333"), d); }, true},
+        {"zaporne", [](QWidget *d) { return new QLineEdit(QLocale().negativeSign() + QStringLiteral("10,117"), d); }, true},
+        {"mala", [](QWidget *d) { return new QLineEdit(QStringLiteral("2"), d); }, true},
+        {"seznam",
+         [](QWidget *d) {
+             auto *c = new QComboBox(d);
+             c->setEditable(true);
+             c->addItems({QStringLiteral("1"), QStringLiteral("2")});
+             c->setEditText(QStringLiteral("0,333"));
+             return c;
+         },
+         true},
+        {"cele",
+         [](QWidget *d) {
+             auto *b = new QSpinBox(d);
+             b->setRange(0, 1000000);
+             b->setValue(5);
+             return b;
+         },
+         true},
+        {"desetinne",
+         [](QWidget *d) {
+             auto *b = new QDoubleSpinBox(d);
+             b->setRange(-1000, 1000);
+             b->setDecimals(3);
+             b->setSuffix(QStringLiteral(" m"));
+             return b;
+         },
+         true},
+        {"nazev", [](QWidget *d) { return new QLineEdit(QStringLiteral("Zahradní architektura a krajinářské úpravy"), d); }, false},
+    };
+    for (const bool mistoMa : {true, false}) {
+        SCOPED_TRACE(mistoMa);
+        QDialog d;
+        auto *l = new QVBoxLayout(&d);
+        std::vector<QWidget *> pole;
+        for (const tPripad &c : pripady) {
+            QWidget *w = c.vytvor(&d);
+            w->setObjectName(QString::fromLatin1(c.jmeno));
+            l->addWidget(w);
+            pole.push_back(w);
+        }
+        if (!mistoMa) {
+            // Squeezed by hand to a width a two-digit number just fills, as a fixed row does.
+            delete l;
+            const int sirka = pole.front()->fontMetrics().horizontalAdvance(QStringLiteral("99")) + 12;
+            for (size_t i = 0; i < pole.size(); ++i) {
+                const bool spin = qobject_cast<QAbstractSpinBox *>(pole[i]) || qobject_cast<QComboBox *>(pole[i]);
+                pole[i]->setGeometry(5, 5 + int(i) * 30, sirka + (spin ? 30 : 0), 26);
+            }
+            d.resize(200, 240);
+        }
+        d.show();
+        ASSERT_TRUE(Cekani::Ukazano(&d));
+        const QStringList chyby = KontrolaOken::OrezaneTexty(&d);
+        if (mistoMa) {
+            EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+            continue;
+        }
+        for (const tPripad &c : pripady) {
+            const bool nalezeno =
+                !chyby.filter(QRegularExpression(QStringLiteral("^") + QString::fromLatin1(c.jmeno) + QStringLiteral("\\b"))).isEmpty();
+            EXPECT_EQ(nalezeno, c.cislo) << c.jmeno << "\n" << chyby.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+// The row and the group planting show the count per metre (or square metre) their spacing
+// gives, and the spacing a count gives, whole: typed by the user key by key, the other box
+// fills with a plain number that is cut nowhere.
+TEST(OknaNaObrazovce, PlantingsShowTheCountAndSpacingTheUserTypesWhole) {
+    tLokalizace cesky{tLokalizace::Cesky()};
+    tZaznamDialogu zpravy;
+    Registrace registrace;
+    struct tPripad {
+        const char *popis;
+        int16_t kod;
+        const char *pole;
+        QString napsano;
+        const char *vysledek;
+    };
+    const tPripad pripady[] = {
+        {"row planting, spacing 3 m", kpRadovaVysadba, "eSpon", QStringLiteral("3"), "eSpon2"},
+        {"row planting, spacing 7 cm", kpRadovaVysadba, "eSpon", QStringLiteral("0,07"), "eSpon2"},
+        {"row planting, 0.07 a metre", kpRadovaVysadba, "eSpon2", QStringLiteral("0,07"), "eSpon"},
+        {"row planting, 7 a metre", kpRadovaVysadba, "eSpon2", QStringLiteral("7"), "eSpon"},
+        {"group planting, spacing 3 m", kpSkupina, "eSpon", QStringLiteral("3"), "eSpon2"},
+        {"group planting, spacing 3 cm", kpSkupina, "eSpon", QStringLiteral("0,03"), "eSpon2"},
+        {"group planting, 0.15 a square metre", kpSkupina, "eSpon2", QStringLiteral("0,15"), "eSpon"},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.popis);
+        tPrvekSDialogem p(c.kod);
+        ASSERT_TRUE(p.prvek && p.f);
+        p.f->show();
+        ASSERT_TRUE(Cekani::Aktivni(p.f));
+        QWidget *pole = p.f->findChild<QWidget *>(QString::fromLatin1(c.pole));
+        ASSERT_NE(pole, nullptr);
+        QLineEdit *e = qobject_cast<QComboBox *>(pole) ? qobject_cast<QComboBox *>(pole)->lineEdit() : qobject_cast<QLineEdit *>(pole);
+        ASSERT_NE(e, nullptr);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, c.napsano);
+        EXPECT_EQ(e->text(), c.napsano);
+        if (c.vysledek) {
+            QWidget *v = p.f->findChild<QWidget *>(QString::fromLatin1(c.vysledek));
+            ASSERT_NE(v, nullptr);
+            const QString t = qobject_cast<QComboBox *>(v) ? qobject_cast<QComboBox *>(v)->currentText()
+                                                          : qobject_cast<QLineEdit *>(v)->text();
+            // A plain number the user can read and type back, never an exponent form.
+            EXPECT_TRUE(KontrolaOken::JeCislo(t)) << t.toStdString();
+        }
+        const QStringList chyby = KontrolaOken::OrezaneTexty(p.f);
+        EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+        p.f->reject();
+    }
 }

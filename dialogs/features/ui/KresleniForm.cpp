@@ -13,6 +13,7 @@
 #include "core/UNIZpravy.h"
 #include "core/ui/Barva.h"
 #include "core/ui/UNIOvladani.h"
+#include "core/ui/PoleDelky.h"
 #include "core/ui/UNIVstup.h"
 #include "dialogs/annotations/ui/VyberSrafovani.h"
 #include "dialogs/annotations/ui/frZakonceniCaryVyber.h"
@@ -121,7 +122,7 @@ void TKresleniUseckaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     bool stejne = true;
     for (int i = 1; i < av->Count() && stejne; ++i)
         stejne = std::fabs(const_cast<T *>(static_cast<const T *>(av->GetItem(i)))->SpocitejDelku(false) - prvni) <= 1e-10;
-    UNI::SpolecneCisloEdit(eDelka, prvni, stejne ? prvni : prvni + 1);
+    UNI::ZobrazDelku(eDelka, prvni, !stejne);
     Nastav3D<T>(av);
 }
 

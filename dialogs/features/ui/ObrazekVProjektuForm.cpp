@@ -30,6 +30,7 @@
 #include "core/UNIZpravy.h"
 #include "core/ui/Barva.h"
 #include "core/ui/UNIOvladani.h"
+#include "core/ui/PoleDelky.h"
 #include "core/ui/UNIVstup.h"
 #include "dialogs/features/ui/ObrazekFrame.h"
 #include "project/Okna.h"
@@ -493,7 +494,7 @@ void TObrazekVProjektuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     frObrazek->SetAktualizovatPriZavreni(false);
     fBod1 = a->ZadanyBod1;
     fBod2 = a->ZadanyBod2;
-    UNI::ZobrazPresneCislo(eVzdalenostBodu, a->ZadanaDelka, !(a->ZadanaDelka > 0));
+    UNI::ZobrazDelku(eVzdalenostBodu, a->ZadanaDelka, !(a->ZadanaDelka > 0));
     lChybaVzdalenosti->hide();
     {
         // A picture placed by the distance of its points opens with that panel.

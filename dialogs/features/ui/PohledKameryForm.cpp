@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "canvas/obrazky/ExifInfo.h"
+#include "core/TvarCisla.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/Barva.h"
 #include "core/ui/TrackBar.h"
@@ -308,8 +309,9 @@ void TfrPerspektivaFrame::PripojFotografii(const QString &soubor) {
         double x = 0, y = 0;
         if (PosunWgs84NaMetry(x, y, fProjekt->Vykres.GpsPoziceSirka, fProjekt->Vykres.GpsPoziceDelka, exif.GpsSirka,
                               exif.GpsDelka)) {
-            eStredX->setText(UNI::KratkyTvarCisla(x));
-            eStredY->setText(UNI::KratkyTvarCisla(y));
+            // A photo's GPS position is no finer than a metre: shown to the millimetre.
+            eStredX->setText(UNI::TextDelky(x));
+            eStredY->setText(UNI::TextDelky(y));
             UNI::ZobrazUpozorneni(QStringLiteral(
                 "Pozice pohledu byla nastavena podle GPS souřadnic uložených v připojené fotografii."));
         }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/UNIZpravy.h"
+#include "core/ui/PoleDelky.h"
 #include "core/ui/UNIVstup.h"
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
 #include "printing/OblastTisku.h"
@@ -37,7 +38,8 @@ template <class T, class F> auto SpolecnaHodnotaRamcu(const std::vector<T *> &ra
 
 template <class T, class F> void ZobrazCisloRamcu(QLineEdit *e, const std::vector<T *> &ramce, F pole) {
     const auto h = SpolecnaHodnotaRamcu(ramce, pole);
-    UNI::ZobrazPresneCislo(e, h ? double(*h) : 0.0, !h);
+    // Metres to the millimetre; a field left as shown keeps every digit.
+    UNI::ZobrazDelku(e, h ? double(*h) : 0.0, !h);
 }
 
 template <class T> void ZobrazNazevRamcu(QLineEdit *e, const std::vector<T *> &ramce) {

@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 
+#include "core/TvarCisla.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
@@ -41,10 +43,20 @@ QComboBox *PocetNaJednotku(QWidget *rodic, const QStringList &polozky, const QSt
     c->setCurrentIndex(-1);
     c->setToolTip(hint);
     c->setStyleSheet(QStringLiteral("QComboBox { background-color: #ffff99; }"));
+    // Wide enough for any count the spacing gives ("0,333", "14,3", "1111") whatever the list's
+    // own short entries are.
+    c->setMinimumContentsLength(6);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return c;
 }
 
-QString TriPlatneCislice(double x) { return UNI::FormatCisla(QStringLiteral("%.3g"), {x}); }
+// Three significant digits, never in the exponent form a large count would take ("1111", not
+// "1,11e+03").
+QString TriPlatneCislice(double x) {
+    if (!(std::fabs(x) > 0) || !std::isfinite(x)) return UNI::KratkyTvarCisla(x);
+    const int rad = int(std::floor(std::log10(std::fabs(x))));
+    return UNI::KratkyTvarCisla(x, std::max(0, 2 - rad));
+}
 
 // The spacing in metres, stored in centimetres; a typed spacing must leave a positive one.
 int16_t NactiSpon(QLineEdit *e) {

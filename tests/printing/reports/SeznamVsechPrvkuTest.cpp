@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
@@ -22,6 +23,7 @@
 #include "exchange/shapefile/ShpBajty.h"
 #include "common/KontrolaOken.h"
 #include "common/TicheOkno.h"
+#include "common/ZaznamDialogu.h"
 #include "common/ZaPripadu.h"
 #include "core/ConfigDat.h"
 #include "core/Stream.h"
@@ -31,6 +33,7 @@
 #include "exchange/shapefile/VlozenyPodkladShp.h"
 #include "exchange/geodesy/PrevodProjektu.h"
 #include "printing/reports/SeznamVsechPrvkuDat.h"
+#include "printing/reports/UniExcelExport.h"
 #include "printing/reports/ui/SeznamVsechPrvku.h"
 #include "printing/ui/SpousteniPrehledu.h"
 #include "project/KodyPrvku.h"
@@ -218,7 +221,8 @@ TEST_F(SeznamVsechPrvku_, SesitMaHlavickyCislaAPrazdneBunky) {
     EXPECT_EQ(lavicka[1].toArray()[1].toString(), QStringLiteral("n"));
     for (int i : {3, 4, 5, 6, 11, 12}) EXPECT_TRUE(lavicka[i].toArray()[0].isNull()) << i;
     EXPECT_EQ(kruznice[2].toArray()[0].toDouble(), 2.25);
-    EXPECT_NEAR(kruznice[11].toArray()[0].toDouble(), M_PI, 1e-9);
+    // The area as the list shows it, to the thousandth.
+    EXPECT_EQ(kruznice[11].toArray()[0].toDouble(), 3.142);
     EXPECT_EQ(kruznice[9].toArray()[0].toString(), QStringLiteral("Čáry"));
     EXPECT_EQ(kruznice[9].toArray()[1].toString(), QStringLiteral("s"));
 
@@ -422,4 +426,64 @@ TEST_F(SeznamVsechPrvku_, PolohaJeTamKdePrvekLezi) {
         EXPECT_NEAR(CisloZBunky(radek[1]), ocekX, 0.0051) << radek.join(u'|').toStdString();
         EXPECT_NEAR(CisloZBunky(radek[2]), ocekY, 0.0051) << radek.join(u'|').toStdString();
     }
+}
+
+// A position taken from the pointer and a circle's area and length: the window shows them with
+// the decimals the settings give coordinates and to the thousandth, and the workbook the user
+// exports through the window's button holds the same numbers, as numbers, not every digit.
+TEST_F(SeznamVsechPrvku_, WorkbookFromTheWindowHoldsTheNumbersTheListShows) {
+    struct tPripad {
+        int desetin;
+        QString x, y;
+        double sesitX, sesitY;
+    };
+    const tPripad pripady[] = {
+        {2, QStringLiteral("15,66"), QStringLiteral("-10,12"), 15.66, -10.12},
+        {3, QStringLiteral("15,658"), QStringLiteral("-10,117"), 15.658, -10.117},
+    };
+    auto *kruh = Pridej<tKresleniKruznice>(15.65755208333333, -10.1171875, 3);
+    kruh->Polomer = 1.2345678;
+    // The workbook the spreadsheet program would open.
+    QString soubor;
+    const auto predtim = tExcelExport::NastavOtevirac([&soubor](const QString &s) {
+        soubor = s;
+        return true;
+    });
+    struct tZpet {
+        tExcelExport::tOtevirac o;
+        ~tZpet() { tExcelExport::NastavOtevirac(o); }
+    } zpet{predtim};
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.desetin);
+        ConfigDat::Config().DesMistaSouradnic = c.desetin;
+        tZaznamDialogu zpravy;
+        soubor.clear();
+        TSeznamVsechPrvkuForm f;
+        f.Nastav(&p);
+        f.show();
+        const QAbstractItemModel *m = f.GrSeznamVsechPrvku->model();
+        ASSERT_EQ(m->rowCount(), 1);
+        const auto bunka = [m](int sloupec) { return m->index(0, sloupec).data().toString().replace(QChar(0x2212), u'-'); };
+        EXPECT_EQ(bunka(1), c.x);
+        EXPECT_EQ(bunka(2), c.y);
+        EXPECT_EQ(bunka(11), QStringLiteral("4,788"));
+        EXPECT_EQ(bunka(12), QStringLiteral("7,757"));
+        QTest::mouseClick(f.btnExcel, Qt::LeftButton);
+        ASSERT_TRUE(QFileInfo::exists(soubor));
+        const QJsonArray listy = PrectiListySeznamu({soubor});
+        QFile::remove(soubor);
+        ASSERT_EQ(listy.size(), 1);
+        const QJsonArray list = listy[0].toArray();
+        ASSERT_EQ(list.size(), 2);
+        const QJsonArray radek = list[1].toArray();
+        const std::pair<int, double> cisla[] = {{1, c.sesitX}, {2, c.sesitY}, {11, 4.788}, {12, 7.757}};
+        for (const auto &[sloupec, hodnota] : cisla) {
+            EXPECT_EQ(radek[sloupec].toArray()[1].toString(), QStringLiteral("n")) << sloupec;
+            EXPECT_EQ(radek[sloupec].toArray()[0].toDouble(), hodnota) << sloupec;
+        }
+        f.reject();
+    }
+    // The element keeps every digit.
+    EXPECT_EQ(kruh->GetX(), 15.65755208333333);
+    EXPECT_EQ(kruh->Polomer, 1.2345678);
 }

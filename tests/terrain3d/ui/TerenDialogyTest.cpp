@@ -159,7 +159,8 @@ TEST_F(TerenDialogy, TurningProposesTheFirstSelectedPointAsCentre) {
     f.NastavVyber(&vyber);
     Ukaz(f);
     EXPECT_EQ(f.eStredX->text(), QStringLiteral("2,5"));
-    EXPECT_EQ(f.eStredY->text(), QStringLiteral("-3,33333333333333"));
+    // To the millimetre, the point's own value kept whole below.
+    EXPECT_EQ(f.eStredY->text(), QStringLiteral("-3,333"));
     EXPECT_EQ(QApplication::focusWidget(), f.eUhel);
     Napis(f.eUhel, QStringLiteral("45+45"));
     QTest::mouseClick(f.aOk, Qt::LeftButton);
