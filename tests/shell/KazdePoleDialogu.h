@@ -55,6 +55,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTest>
 #include <QTimer>
@@ -77,6 +78,7 @@
 #include "core/ui/VyberBarvy.h"
 #include "dialogs/zaklad/ui/VecForm.h"
 #include "planview/ui/PohledyForm.h"
+#include "planview/ui/VrstvyForm.h"
 #include "project/KodyPrvku.h"
 #include "project/Undo.h"
 #include "terrain3d/Teren.h"
@@ -283,11 +285,14 @@ inline const std::vector<tTlacitkoBezVyberu> kTlacitkaBezVyberu{
 // A button that opens a picker of its own (its caption ends with an ellipsis: "Upravit
 // čáru...", "Vlastnosti značky...", "Barva písma a čar...", a profile, a hatch, a surface): not
 // a material frame's button (the frame is its field), not the dialog's own OK, Storno, Help.
+// A tool button of its own beside the fields ("Viditelnost vrstev...") counts as well; the
+// buttons of a tool bar are the dialog's commands on its list, not pickers of a value.
 inline bool OteviraVyber(QWidget *w) {
-    auto *b = qobject_cast<QPushButton *>(w);
-    if (!b || b->isCheckable()) return false;
+    auto *b = qobject_cast<QAbstractButton *>(w);
+    if (!b || b->isCheckable() || !(qobject_cast<QPushButton *>(w) || qobject_cast<QToolButton *>(w))) return false;
+    if (auto *t = qobject_cast<QToolButton *>(w); t && (t->menu() || t->defaultAction())) return false;
     for (QWidget *r = b->parentWidget(); r; r = r->parentWidget())
-        if (qobject_cast<TfrMaterialUkazkaFrame *>(r) || qobject_cast<QDialogButtonBox *>(r)) return false;
+        if (qobject_cast<TfrMaterialUkazkaFrame *>(r) || qobject_cast<QDialogButtonBox *>(r) || qobject_cast<QToolBar *>(r)) return false;
     const QString t = b->text().trimmed();
     if (!t.endsWith(QLatin1String("...")) && !t.endsWith(QChar(0x2026))) return false;
     const QString jmeno = b->objectName().isEmpty() ? QString(t).remove(QLatin1Char('&')) : b->objectName();
@@ -311,19 +316,30 @@ inline QString TextViceradkoveho(QWidget *w) {
     return {};
 }
 
-// A button that moves the marked row of the list beside it one place up or down.
+// A button's caption as the user reads it (a tool bar's button shows its command's).
+inline QString TextTlacitka(QAbstractButton *b) {
+    QString t = b->text();
+    if (auto *tb = qobject_cast<QToolButton *>(b); tb && tb->defaultAction()) t = tb->defaultAction()->text();
+    return t.remove(QLatin1Char('&')).trimmed();
+}
+// A button that moves the marked row of the list beside it one place up or down: "Nahoru" and
+// "Dolů" beside a list, "Posunout nahoru" and "Posunout dolů" on a dialog's tool bar.
 inline bool JePosun(QWidget *w) {
     auto *b = qobject_cast<QAbstractButton *>(w);
     if (!b || qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b)) return false;
-    const QString t = b->text().remove(QLatin1Char('&')).trimmed();
-    return t == QStringLiteral("Nahoru") || t == QStringLiteral("Dolů");
+    static const QStringList kPosuny{QStringLiteral("Nahoru"), QStringLiteral("Dolů"), QStringLiteral("Posunout nahoru"),
+                                     QStringLiteral("Posunout dolů")};
+    return kPosuny.contains(TextTlacitka(b));
 }
-inline bool PosunNahoru(QWidget *w) { return qobject_cast<QAbstractButton *>(w)->text().remove(QLatin1Char('&')).trimmed() == QStringLiteral("Nahoru"); }
-// The list such a button moves the rows of: the one beside it in its group.
+inline bool PosunNahoru(QWidget *w) { return TextTlacitka(qobject_cast<QAbstractButton *>(w)).endsWith(QStringLiteral("ahoru")); }
+// The list such a button moves the rows of: the one beside it in its group, or the dialog's
+// own list under its tool bar.
 inline QAbstractItemView *SeznamPosunu(QWidget *b) {
-    for (QWidget *r = b->parentWidget(); r && !r->isWindow(); r = r->parentWidget())
+    for (QWidget *r = b->parentWidget(); r; r = r->parentWidget()) {
         for (QAbstractItemView *l : r->findChildren<QAbstractItemView *>())
-            if (l->window() == b->window() && l->model()) return l;
+            if (l->window() == b->window() && l->model() && !l->isHidden()) return l;
+        if (r->isWindow()) break;
+    }
     return nullptr;
 }
 // The rows of a list as it shows them, in its order.
@@ -593,6 +609,30 @@ inline QString JinaZnacka(TZnackyForm &f) {
     return QStringLiteral("symbol %1 → %2 \"%3\" of %4").arg(pred).arg(po).arg(f.Znacky()[po]->Popis).arg(f.Znacky().Count());
 }
 
+// The layer list opened on a set of its own (a layout's "Viditelnost vrstev..."): a click into
+// a layer's "Zobrazit" cell, from the last layer up, until one shows otherwise; what changed.
+inline QString JinaViditelnost(TVrstvyForm &f) {
+    QTableView *g = f.Grid;
+    QAbstractItemModel *m = g ? g->model() : nullptr;
+    if (!m) return {};
+    int sloupec = -1;
+    for (int c = 0; c < m->columnCount() && sloupec < 0; ++c)
+        if (m->headerData(c, Qt::Horizontal).toString().remove(QLatin1Char('&')) == QStringLiteral("Zobrazit")) sloupec = c;
+    if (sloupec < 0) return {};
+    for (int r = m->rowCount() - 1; r >= 0; --r) {
+        const QModelIndex i = m->index(r, sloupec);
+        const QString pred = i.data().toString();
+        g->scrollTo(i);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+        QCoreApplication::processEvents();
+        const QString po = m->index(r, sloupec).data().toString();
+        if (po != pred)
+            return QStringLiteral("layer \"%1\" %2 → %3").arg(m->index(r, 0).data().toString(), pred, po);
+    }
+    return {};
+}
+
 // The picker a button opens, answered as the user chooses another entry: the first of its
 // fields that takes a change (typed, picked, ticked, a colour or material through its own
 // picker), else a list's next entry (the one before at its end) clicked; then OK. gVybrano tells what
@@ -613,6 +653,14 @@ inline bool JinyVyber(QDialog &v) {
         QTest::mouseClick(f->bPouzit, Qt::LeftButton);
         QCoreApplication::processEvents();
         gVybrano = v.result() == QDialog::Accepted ? QStringLiteral("TZnackyForm: ") + co : QString();
+        return true;
+    }
+    if (auto *f = qobject_cast<TVrstvyForm *>(&v)) {
+        co = JinaViditelnost(*f);
+        if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "  picker %s: %s\n", v.metaObject()->className(), qPrintable(co));
+        if (co.isEmpty()) return false;
+        tZahradaVHlavnimOkne::KlikniOk(v);
+        gVybrano = v.result() == QDialog::Accepted ? QStringLiteral("TVrstvyForm: ") + co : QString();
         return true;
     }
     if (auto *f = qobject_cast<TNastaveniBarevTerenuForm *>(&v)) {
@@ -814,7 +862,7 @@ inline bool ZmenPole(tZahradaVHlavnimOkne &z, QWidget *pole, int pokus) {
             JinaPolozkaNabidky(*m);
         });
         nabidka.start();
-        QTest::mouseClick(qobject_cast<QPushButton *>(w), Qt::LeftButton);
+        QTest::mouseClick(qobject_cast<QAbstractButton *>(w), Qt::LeftButton);
         nabidka.stop();
         z.Vnorene = {};
     } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
@@ -1142,11 +1190,52 @@ struct tSouhrn {
 // One case of a sweep: the dialogs dil, dil + dilu, ... of the plan, layout and terrain
 // windows, or with okna3D those of the 3D windows (which need the OpenGL windows of an X
 // server), whose steps are undone in the plan: a 3D window offers no Undo.
+// A layer added to the garden as the user adds one: "Definice vrstev", "Přidat...", a name
+// typed, OK, "Zavřít". A garden of one layer has no set of shown layers other than the
+// project's (hiding its only layer leaves none chosen); with two, a layout's own set is a value.
+inline bool PridejVrstvu(tZahradaVHlavnimOkne &z, const QString &nazev) {
+    const int pred = z.Projekt->Vrstvy.Count();
+    z.Spust(QStringLiteral("aVrstvy"), [&](QDialog &d) {
+        QAbstractButton *pridat = nullptr;
+        for (QAbstractButton *b : d.findChildren<QAbstractButton *>())
+            if (b->isVisible() && b->isEnabled() && TextTlacitka(b) == QStringLiteral("Přidat...")) pridat = b;
+        if (pridat) {
+            z.Vnorene = [&nazev](QDialog &v) {
+                for (QLineEdit *e : v.findChildren<QLineEdit *>())
+                    if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) {
+                        QTest::mouseClick(e, Qt::LeftButton);
+                        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+                        for (const QChar ch : nazev)
+                            if (ch.unicode() < 0x80) QTest::keyClicks(e, QString(ch));
+                            else QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+                        break;
+                    }
+                tZahradaVHlavnimOkne::KlikniOk(v);
+                return true;
+            };
+            QTest::mouseClick(pridat, Qt::LeftButton, {}, Stred(pridat));
+            z.Vnorene = {};
+        }
+        if (QPushButton *zavrit = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("Zavřít"))) QTest::mouseClick(zavrit, Qt::LeftButton);
+        if (d.isVisible()) d.reject();
+    });
+    return z.Projekt->Vrstvy.Count() == pred + 1;
+}
+
 inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
     QElapsedTimer cas;
     cas.start();
     tZahradaVHlavnimOkne z(okna3D);
     ASSERT_TRUE(z.Otevrena()) << "the sample garden did not open from " << z.Soubor.toStdString();
+    // The sweep's garden: the sample with a second layer, from which it opens again after each
+    // change it could not take back.
+    if (z.Projekt->Vrstvy.Count() < 2) {
+        ASSERT_TRUE(PridejVrstvu(z, QStringLiteral("Druhá vrstva"))) << "no layer could be added through \"Definice vrstev\"";
+        const QByteArray sDruhou = z.Ulozeno();
+        ASSERT_TRUE(z.OtevriZnovu(sDruhou)) << "the garden with a second layer did not open again";
+        ASSERT_EQ(z.Projekt->Vrstvy.Count(), 2) << "the second layer did not come back with the garden";
+    }
+    const QByteArray zaklad = z.Ulozeno();
     THlavniOkno &w = *z.Hlavni;
     QStringList bezPrvku, nedostupne, chyby;
     const std::vector<tZdroj> vsechny = okna3D ? Zdroje3D(z, nedostupne) : Zdroje(z, bezPrvku, nedostupne);
@@ -1319,7 +1408,7 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
                                                                      povolil.isEmpty() ? QString() : QStringLiteral(", made reachable by ") + povolil);
             if (!stav.isEmpty() || !prijato) {
                 chyby << kde + QStringLiteral(": ") + (stav.isEmpty() ? QStringLiteral("the dialog did not close with OK") : stav) + zmena;
-                if (Obsah(z) != pred) EXPECT_TRUE(z.OtevriZnovu());
+                if (Obsah(z) != pred) EXPECT_TRUE(z.OtevriZnovu(zaklad));
                 continue;
             }
             const QByteArray po = Obsah(z);
@@ -1340,7 +1429,7 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
                     if (vypsano) ++s.bezUlozeni;
                     else chyby << kde + QStringLiteral(": the view the file keeps did not change") + zmena;
                 }
-                if (Obsah(z) != pred) ASSERT_TRUE(z.OtevriZnovu()) << "the garden did not open again after " << kde.toStdString();
+                if (Obsah(z) != pred) ASSERT_TRUE(z.OtevriZnovu(zaklad)) << "the garden did not open again after " << kde.toStdString();
                 continue;
             }
             if (po == pred) {
@@ -1414,7 +1503,7 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
             bool jenRelace = false;
             for (const tBezUlozeni &b : kBezUlozeni) jenRelace = jenRelace || (trida == QLatin1String(b.dialog) && objectName == QLatin1String(b.pole));
             if (Obsah(z) != pred || (jenRelace && NovePrvky().count(zdroj.akce)))
-                ASSERT_TRUE(z.OtevriZnovu()) << "the garden did not open again after " << kde.toStdString();
+                ASSERT_TRUE(z.OtevriZnovu(zaklad)) << "the garden did not open again after " << kde.toStdString();
         }
     }
     // A listed row whose dialog this part walked and which passed: mended, off the list.
