@@ -61,9 +61,13 @@ bool Dockej(Podminka &&podminka, int mez = kMez) {
 // The window shown on the screen (exposed) or active, as a user finds it. Exposure wakes the
 // wait as it comes (QTest's own wait for it sleeps between looks).
 inline bool Ukazano(QWindow *w) { return w && Dockej([w] { return w->isExposed(); }); }
+// The widget's window is looked up at each look: showing may give it another one.
 inline bool Ukazano(QWidget *w) {
-    QWidget *okno = w ? w->window() : nullptr;
-    return okno && Ukazano(okno->windowHandle());
+    if (!w || !w->window()->windowHandle()) return false;
+    return Dockej([w] {
+        QWindow *okno = w->window()->windowHandle();
+        return okno && okno->isExposed();
+    });
 }
 inline bool Aktivni(QWidget *w) { return QTest::qWaitForWindowActive(w, kMez) && (Hlidac::Pokrok(), true); }
 inline bool Aktivni(QWindow *w) { return QTest::qWaitForWindowActive(w, kMez) && (Hlidac::Pokrok(), true); }
