@@ -9,8 +9,11 @@
 // a GoogleTest case they assert nothing. EXPECT_EVENTUALLY and its siblings wait as QTRY_
 // does and fail the GoogleTest case with the condition's text (and both values).
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QTest>
+#include <QWindow>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <utility>
@@ -24,17 +27,48 @@ namespace Cekani {
 // that gets its event is progress for that watchdog.
 inline constexpr int kMez = 120000;
 
+// A condition that another thread or process makes true posts no event to this one: the loop
+// still wakes this often to look at it. Everything that comes through the event loop wakes it
+// at once.
+inline constexpr int kBudik = 5;
+
 // Runs the event loop until podminka() holds; false only once kMez has passed without it.
+// Each pass blocks until an event arrives and looks at the condition right after it (QTest's
+// own qWaitFor sleeps a fixed 10 ms between passes whatever arrives, which a test waiting
+// hundreds of times pays in whole seconds).
 template <typename Podminka>
 bool Dockej(Podminka &&podminka, int mez = kMez) {
-    const bool ok = QTest::qWaitFor(std::forward<Podminka>(podminka), mez);
-    if (ok) Hlidac::Pokrok();
-    return ok;
+    // A condition already true spins no loop: the events that would run could undo it.
+    if (podminka()) {
+        Hlidac::Pokrok();
+        return true;
+    }
+    const QDeadlineTimer konec(mez, Qt::PreciseTimer);
+    QTimer budik;
+    budik.setTimerType(Qt::PreciseTimer);
+    budik.start(kBudik);
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (podminka()) {
+            Hlidac::Pokrok();
+            return true;
+        }
+    } while (!konec.hasExpired());
+    return podminka();
 }
 
-// The window shown on the screen (exposed) or active, as a user finds it.
-inline bool Ukazano(QWidget *w) { return QTest::qWaitForWindowExposed(w, kMez) && (Hlidac::Pokrok(), true); }
-inline bool Ukazano(QWindow *w) { return QTest::qWaitForWindowExposed(w, kMez) && (Hlidac::Pokrok(), true); }
+// The window shown on the screen (exposed) or active, as a user finds it. Exposure wakes the
+// wait as it comes (QTest's own wait for it sleeps between looks).
+inline bool Ukazano(QWindow *w) { return w && Dockej([w] { return w->isExposed(); }); }
+// The widget's window is looked up at each look: showing may give it another one.
+inline bool Ukazano(QWidget *w) {
+    if (!w || !w->window()->windowHandle()) return false;
+    return Dockej([w] {
+        QWindow *okno = w->window()->windowHandle();
+        return okno && okno->isExposed();
+    });
+}
 inline bool Aktivni(QWidget *w) { return QTest::qWaitForWindowActive(w, kMez) && (Hlidac::Pokrok(), true); }
 inline bool Aktivni(QWindow *w) { return QTest::qWaitForWindowActive(w, kMez) && (Hlidac::Pokrok(), true); }
 
