@@ -219,7 +219,8 @@ TEST(PlochyPredTerenemGl, FlatKindsDrawnBeforeTheTerrainLieOnIt) {
     ITerenDialogy *stareTerenDialogy = TerenDialogy::Nastav(&terenDialogy);
     {
         const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Teren,
-                            tKrokRegistrace::FormularePrvku, tKrokRegistrace::OknaPlanu, tKrokRegistrace::RostlinyProjektu>
+                            tKrokRegistrace::FormularePrvku, tKrokRegistrace::OknaPlanu, tKrokRegistrace::RostlinyProjektu,
+                            tKrokRegistrace::Sestavy>
             registrace;
         THlavniOkno w;
         w.resize(1280, 800);
