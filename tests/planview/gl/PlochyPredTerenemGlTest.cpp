@@ -1,8 +1,8 @@
 // The flat kinds a user draws before there is any terrain lie on the terrain made afterwards.
 // Each kind is drawn in the real main window with its tool where it belongs (the plan moved
-// there with the arrow keys, the tool's button or menu item, its dialog); then the terrain is made in the
-// terrain manager (F7) with points clicked in its window, their heights typed, and the points
-// joined; the axonometric window shows the terrain. Each kind must show over a terrain that
+// there with the arrow keys, the tool's button or menu item, its dialog); then the terrain is
+// made in the terrain manager (F7) with points clicked in its window, their heights typed, and
+// the points joined; the axonometric window shows the terrain. Each kind must show over a terrain that
 // lies above the plan's zero (not hidden under it) and must move on the screen as the terrain
 // does when the terrain lies below zero instead (not left floating at zero).
 #include <gtest/gtest.h>
