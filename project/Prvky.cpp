@@ -812,9 +812,6 @@ const std::vector<int> &tPrvky::MistaDruhu(uint16_t kod, const tProjekt *projekt
 
 bool tPrvky::NajdiNejblizsiWho(uint16_t kod, int prvni, double &vzdalenost, int &pozice, const tProjekt *projekt,
                                double limit, double x, double y) const {
-    double nejlepsi = 10 * limit;
-    bool nalezeno = false;
-    const tViditelnostVrstev *vid = ViditelnostVrstev();
     // Every path end that moves asks for its junctions and paved areas: the places of the
     // kind are found once and kept while no entry comes, goes or moves, instead of asking
     // each element of a large plan for its kind at every end. The kinds searched for
@@ -822,9 +819,18 @@ bool tPrvky::NajdiNejblizsiWho(uint16_t kod, int prvni, double &vzdalenost, int 
     // the kind is still checked below.
     const std::vector<int> &mista = MistaDruhu(kod, projekt);
     const auto od = std::lower_bound(mista.begin(), mista.end(), std::max(prvni, 0));
-    for (auto it = od; it != mista.end(); ++it) {
+    return NajdiNejblizsiMezi(od, mista.end(), kod, vzdalenost, pozice, projekt, limit, x, y);
+}
+
+bool tPrvky::NajdiNejblizsiMezi(std::vector<int>::const_iterator od, std::vector<int>::const_iterator po, uint16_t kod,
+                                double &vzdalenost, int &pozice, const tProjekt *projekt, double limit, double x,
+                                double y) const {
+    double nejlepsi = 10 * limit;
+    bool nalezeno = false;
+    const tViditelnostVrstev *vid = ViditelnostVrstev();
+    for (auto it = od; it != po; ++it) {
         const int i = *it;
-        tObjektHT *p = fPolozky[size_t(i)];
+        tObjektHT *p = GetItem(i);
         if (!p || p->WhoAmI(nullptr, projekt) != kod) continue;
         if (projekt && !p->JeViditelny(projekt, vid)) continue;
         const double d = p->HowFar(x, y);

@@ -200,6 +200,11 @@ public:
     // With a project, only the elements the list shows (its own layer visibility, if any).
     bool NajdiNejblizsiWho(uint16_t kod, int prvni, double &vzdalenost, int &pozice, const tProjekt *projekt,
                            double limit, double x, double y) const;
+    // The same over the given places only (in list order), those farther than the limit left
+    // out by the caller: ties still go to the earlier element.
+    bool NajdiNejblizsiMezi(std::vector<int>::const_iterator od, std::vector<int>::const_iterator po, uint16_t kod,
+                            double &vzdalenost, int &pozice, const tProjekt *projekt, double limit, double x,
+                            double y) const;
     bool NAJDINEJBLIZSISUB(int prvni, int &pozice, bool jenEditovatelne, int32_t &bod, int16_t &cara,
                            double limit, double x, double y) const;
     bool NAJDINEJBLIZSICARU(int prvni, int &pozice, bool jenEditovatelne, int32_t &bod, int16_t &cara,

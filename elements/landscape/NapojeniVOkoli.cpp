@@ -69,23 +69,8 @@ bool NajdiNejblizsi(const tPrvky &seznam, uint16_t kod, double &vzdalenost, int 
                                         x - r, y - r, x + r, y + r, kandidati))
         return seznam.NajdiNejblizsiWho(kod, 0, vzdalenost, pozice, projekt, limit, x, y);
     // The walk of NajdiNejblizsiWho over the candidates only: the others are farther than the
-    // limit. The same tests in the same order, so ties still go to the earlier element.
-    double nejlepsi = 10 * limit;
-    bool nalezeno = false;
-    const tViditelnostVrstev *vid = seznam.ViditelnostVrstev();
-    for (int i : kandidati) {
-        tObjektHT *p = seznam.GetItem(i);
-        if (!p || p->WhoAmI(nullptr, projekt) != kod) continue;
-        if (projekt && !p->JeViditelny(projekt, vid)) continue;
-        const double d = p->HowFar(x, y);
-        if (d < nejlepsi && d < limit) {
-            nejlepsi = d;
-            pozice = i;
-            nalezeno = true;
-        }
-    }
-    vzdalenost = nejlepsi;
-    return nalezeno;
+    // limit.
+    return seznam.NajdiNejblizsiMezi(kandidati.cbegin(), kandidati.cend(), kod, vzdalenost, pozice, projekt, limit, x, y);
 }
 
 bool KonceVOkoli(const tPrvky &seznam, uint16_t kod, const tProjekt *projekt, double x1, double y1, double x2,

@@ -25,6 +25,7 @@
 #include "dialogs/zaklad/ui/VecForm.h"
 #include "elements/landscape/Kresleni.h"
 #include "printing/OblastTisku.h"
+#include "printing/reports/VlozenaLegenda.h"
 #include "terrain3d/Teren.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
@@ -217,6 +218,17 @@ TEST(CislaVDialozich, PositionsAndLengthsShowToTheMillimetreAndOkKeepsEveryDigit
          },
          {{"eDelka", QStringLiteral("15,658")}}, "eDelka", QStringLiteral("3"),
          [](tObjektHT *o) { return static_cast<tKresleniUsecka *>(o)->SpocitejDelku(false); }, 3},
+        {"a legend's columns shared out to the width of its part", kpVlozenaLegenda,
+         [](tObjektHT *o) {
+             auto *l = static_cast<tVlozenaLegenda *>(o);
+             l->SirkySloupcu[0] = 15.5555555555556;
+             l->SirkySloupcu[1] = 54.4444444444444;
+             l->SirkySloupcu[2] = 70;
+         },
+         {{"eSirkySloupcu1", QStringLiteral("15,56")}, {"eSirkySloupcu2", QStringLiteral("54,44")},
+          {"eSirkySloupcu3", QStringLiteral("70")}},
+         "eSirkySloupcu2", QStringLiteral("60,5"), [](tObjektHT *o) { return static_cast<tVlozenaLegenda *>(o)->SirkySloupcu[1]; },
+         60.5},
     };
     for (const tPripad &c : pripady) {
         SCOPED_TRACE(c.popis);

@@ -117,6 +117,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The program's dialogs behind the project's commands for one case, as the start-up installs
+// them; the ones before are put back when the case ends.
+struct tDialogyPlanuVPripadu {
+    tDialogyPlanu dialogy;
+    IDialogyProjektu *predchozi = DialogyProjektu::Dialogy();
+    tDialogyPlanuVPripadu() { DialogyProjektu::Nastav(&dialogy); }
+    ~tDialogyPlanuVPripadu() { DialogyProjektu::Nastav(predchozi); }
+    tDialogyPlanuVPripadu(const tDialogyPlanuVPripadu &) = delete;
+    tDialogyPlanuVPripadu &operator=(const tDialogyPlanuVPripadu &) = delete;
+};
+
 class HlavniOknoPlan : public ::testing::Test {
 protected:
     const tRegistrovano<tKrokRegistrace::Tisk, tKrokRegistrace::OknaPlanu> registrace;
@@ -3147,13 +3158,7 @@ public:
 TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::FormularePrvku> prvky;
     // The program's dialogs behind the commands, as the start-up installs them.
-    tDialogyPlanu dialogyPlanu;
-    IDialogyProjektu *predchozi = DialogyProjektu::Dialogy();
-    DialogyProjektu::Nastav(&dialogyPlanu);
-    struct tZpet {
-        IDialogyProjektu *d;
-        ~tZpet() { DialogyProjektu::Nastav(d); }
-    } zpet{predchozi};
+    const tDialogyPlanuVPripadu dialogyPlanu;
     okno->resize(1280, 800);
     okno->show();
     ASSERT_TRUE(Cekani::Aktivni(okno.get()));
@@ -4063,13 +4068,7 @@ TEST_F(HlavniOknoPlan, DraggingAJoinedPathOrItsJunctionUndoesAndRedoesByteForByt
                         tKrokRegistrace::Sestavy>
         prvky;  // a whole file
     // The program's dialogs behind the commands, as the start-up installs them.
-    tDialogyPlanu dialogyPlanu;
-    IDialogyProjektu *predchozi = DialogyProjektu::Dialogy();
-    DialogyProjektu::Nastav(&dialogyPlanu);
-    struct tZpet {
-        IDialogyProjektu *d;
-        ~tZpet() { DialogyProjektu::Nastav(d); }
-    } zpet{predchozi};
+    const tDialogyPlanuVPripadu dialogyPlanu;
     const int8_t staryNastroj = ConfigDat::Config().LevePudorys;
     ConfigDat::Config().LevePudorys = 3;
     struct tVratNastroj {
@@ -4302,13 +4301,7 @@ TEST_F(HlavniOknoPlan, AFreePathEndJoinedByAJunctionOrAreaChangeUndoesToLinksHel
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt, tKrokRegistrace::FormularePrvku,
                         tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
         prvky;  // a whole file, and the elements' own dialogs
-    tDialogyPlanu dialogyPlanu;
-    IDialogyProjektu *predchozi = DialogyProjektu::Dialogy();
-    DialogyProjektu::Nastav(&dialogyPlanu);
-    struct tZpet {
-        IDialogyProjektu *d;
-        ~tZpet() { DialogyProjektu::Nastav(d); }
-    } zpet{predchozi};
+    const tDialogyPlanuVPripadu dialogyPlanu;
     const int8_t staryNastroj = ConfigDat::Config().LevePudorys;
     ConfigDat::Config().LevePudorys = 3;
     struct tVratNastroj {
@@ -4544,13 +4537,7 @@ TEST_F(HlavniOknoPlan, UndoAndRedoLeaveTheSelectionTheUserPicked) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt, tKrokRegistrace::FormularePrvku,
                         tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
         prvky;
-    tDialogyPlanu dialogyPlanu;
-    IDialogyProjektu *predchozi = DialogyProjektu::Dialogy();
-    DialogyProjektu::Nastav(&dialogyPlanu);
-    struct tZpet {
-        IDialogyProjektu *d;
-        ~tZpet() { DialogyProjektu::Nastav(d); }
-    } zpet{predchozi};
+    const tDialogyPlanuVPripadu dialogyPlanu;
     const int8_t staryNastroj = ConfigDat::Config().LevePudorys;
     ConfigDat::Config().LevePudorys = 3;
     struct tVratNastroj {
@@ -4680,13 +4667,7 @@ TEST_F(HlavniOknoPlan, SelectByKindTakesTheKeysInItsListOfKinds) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt, tKrokRegistrace::FormularePrvku,
                         tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
         prvky;
-    tDialogyPlanu dialogyPlanu;
-    IDialogyProjektu *predchozi = DialogyProjektu::Dialogy();
-    DialogyProjektu::Nastav(&dialogyPlanu);
-    struct tZpet {
-        IDialogyProjektu *d;
-        ~tZpet() { DialogyProjektu::Nastav(d); }
-    } zpet{predchozi};
+    const tDialogyPlanuVPripadu dialogyPlanu;
     okno->resize(1280, 800);
     okno->show();
     ASSERT_TRUE(Cekani::Aktivni(okno.get()));
@@ -4758,13 +4739,7 @@ TEST_F(HlavniOknoPlan, MovingOrTurningPartOfAPathNetworkRejoinsEachEndToWhatItRe
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt, tKrokRegistrace::FormularePrvku,
                         tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
         prvky;
-    tDialogyPlanu dialogyPlanu;
-    IDialogyProjektu *predchozi = DialogyProjektu::Dialogy();
-    DialogyProjektu::Nastav(&dialogyPlanu);
-    struct tZpet {
-        IDialogyProjektu *d;
-        ~tZpet() { DialogyProjektu::Nastav(d); }
-    } zpet{predchozi};
+    const tDialogyPlanuVPripadu dialogyPlanu;
     const int8_t staryNastroj = ConfigDat::Config().LevePudorys;
     ConfigDat::Config().LevePudorys = 3;
     struct tVratNastroj {
@@ -4971,13 +4946,7 @@ TEST_F(HlavniOknoPlan, SelectByKindEnterWithNothingChosenStaysInTheList) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt, tKrokRegistrace::FormularePrvku,
                         tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
         prvky;
-    tDialogyPlanu dialogyPlanu;
-    IDialogyProjektu *predchozi = DialogyProjektu::Dialogy();
-    DialogyProjektu::Nastav(&dialogyPlanu);
-    struct tZpet {
-        IDialogyProjektu *d;
-        ~tZpet() { DialogyProjektu::Nastav(d); }
-    } zpet{predchozi};
+    const tDialogyPlanuVPripadu dialogyPlanu;
     okno->resize(1280, 800);
     okno->show();
     ASSERT_TRUE(Cekani::Aktivni(okno.get()));

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/TvarCisla.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/Barva.h"
 #include "core/ui/UNIVstup.h"
@@ -44,7 +45,9 @@ QComboBox *SeznamPisemLegendy(QWidget *rodic, const char *jmeno) {
 }
 
 // As stored: OK on a field left alone writes back the very value, not 15 digits of it.
-void ZobrazCisloLegendy(QLineEdit *e, double v) { UNI::ZobrazPresneCislo(e, v, false); }
+// Millimetres and points on the page: two decimals are all a printout shows, the value itself
+// kept whole until the user types another.
+void ZobrazCisloLegendy(QLineEdit *e, double v) { UNI::ZobrazPresneCislo(e, v, UNI::KratkyTvarCisla(v, 2)); }
 
 }  // namespace
 
