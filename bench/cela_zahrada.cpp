@@ -69,6 +69,7 @@
 #include "OtevreniProjektu.h"
 #include "shell/ui/Start.h"
 #include "tests/common/Registrovano.h"
+#include "bench/SlozkaAMedian.h"
 
 namespace {
 
@@ -76,18 +77,8 @@ constexpr int kPocet = 100000;
 constexpr int kStrana = 317;  // elements per row: a square garden
 constexpr double kRozestup = 3.0;
 
-void Kopiruj(const QString &z, const QString &kam) {
-    QDir().mkpath(kam);
-    for (const QFileInfo &fi : QDir(z).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (fi.isDir()) Kopiruj(fi.filePath(), kam + "/" + fi.fileName());
-        else QFile::copy(fi.filePath(), kam + "/" + fi.fileName());
-    }
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+using Benchmark::Kopiruj;
+using Benchmark::Median;
 
 // A new element of the kind at (x, y); kinds drawn along lines get a small closed outline of
 // their own so that they show.

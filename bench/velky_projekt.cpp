@@ -46,23 +46,14 @@
 #include "shell/ui/HlavniOkno.h"
 #include "shell/ui/Start.h"
 #include "tests/common/Registrovano.h"
+#include "bench/SlozkaAMedian.h"
 
 namespace {
 
 constexpr double kDlazdice = 40;  // metres a tile of 100 elements takes
 
-void Kopiruj(const QString &z, const QString &kam) {
-    QDir().mkpath(kam);
-    for (const QFileInfo &fi : QDir(z).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (fi.isDir()) Kopiruj(fi.filePath(), kam + "/" + fi.fileName());
-        else QFile::copy(fi.filePath(), kam + "/" + fi.fileName());
-    }
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+using Benchmark::Kopiruj;
+using Benchmark::Median;
 
 std::vector<tVrchol> Usecka(double x1, double y1, double x2, double y2) {
     return {{x1, y1, 0}, {x2, y2, 0}};
