@@ -1449,7 +1449,11 @@ void PruchodPrikazu(THlavniOkno &w) {
         };
         // The item found along its path in the shown menu, its submenus opened by a click;
         // false when it is not there or disabled (the menu is left to close).
+        // Set when the menu went away before the submenu on the item's path opened (a click on a
+        // loaded machine may close it): the item is tried again on a menu opened anew.
+        bool nabidkaZavrena = false;
         const auto spustPolozku = [&](QMenu *m, const QString &cesta, bool &zvolena) {
+            nabidkaZavrena = false;
             QString zbyva = cesta;
             for (int uroven = 0; m && uroven < 4; ++uroven) {
                 QAction *nalezena = nullptr;
@@ -1471,9 +1475,13 @@ void PruchodPrikazu(THlavniOkno &w) {
                     return true;
                 }
                 zbyva = zbyva.mid(nalezena->text().remove(QLatin1Char('&')).size() + 3);
-                QMenu *pod = nalezena->menu();
+                // The menu is deleted when it closes, and its submenus with it.
+                const QPointer<QMenu> pod = nalezena->menu();
                 klikniVNabidce(m, nalezena);
-                if (!Cekani::Dockej([pod] { return pod->isVisible(); })) return false;
+                if (!Cekani::Dockej([pod] { return !pod || pod->isVisible(); }) || !pod || !pod->isVisible()) {
+                    nabidkaZavrena = true;
+                    return false;
+                }
                 m = pod;
             }
             return false;
@@ -1629,6 +1637,8 @@ void PruchodPrikazu(THlavniOkno &w) {
             // right after that item.
             std::vector<tPolozka> zakazane;
             std::set<QString> povolenePozdeji;
+            // How many times each menu item's menu closed before its submenu showed.
+            std::map<QString, int> zavrenychNabidek;
             bool prvni = true, druhaSance = false;
             const QString dialog = QStringLiteral("%1 | dialog %2 \"%3\" (%4, %5%6)")
                                        .arg(druh, z.trida, z.titulek, z.nazevPrikazu, z.vyberPrikazu,
@@ -1779,6 +1789,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                         // An option already chosen stays chosen: a checked item that is still
                         // checked after its click is no fault when nothing else changed.
                         bool zvolena = false;
+                        nabidkaZavrena = false;
                         if (pol.nabidka) {
                             const QString cesta = pol.nazev.section(QStringLiteral(": místní nabídka → "), 1);
                             if (!OtevriNabidku(o.sNabidkou[pol.kde], [&](QMenu *m) {
@@ -1809,6 +1820,17 @@ void PruchodPrikazu(THlavniOkno &w) {
                         }
                         g.vAkci = false;
                         QCoreApplication::processEvents();
+                        if (!povolena && nabidkaZavrena) {
+                            --polozekDialogu;
+                            if (vnoreny) --polozekVnorenych;
+                            if (++zavrenychNabidek[pol.nazev] <= 3) {
+                                log << popis + QStringLiteral(" | nabídka se zavřela dřív, než ukázala podnabídku: znovu");
+                                fronta.insert(fronta.begin(), pol);
+                            } else {
+                                chyby << popis + QStringLiteral(": the menu closed before its submenu showed, three times over");
+                            }
+                            continue;
+                        }
                         if (!povolena) {
                             if (!pol.nabidka && !povolenePozdeji.count(pol.nazev)) {
                                 // Counted and logged with those nothing enables.
