@@ -2538,7 +2538,7 @@ TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
                                            ? TridaDialogu(d) + QStringLiteral(" \"") + d.windowTitle() + QStringLiteral("\" ")
                                            : QString();
                 for (QLineEdit *e : d.findChildren<QLineEdit *>()) {
-                    QWidget *w = qobject_cast<QAbstractSpinBox *>(e->parentWidget()) ? e->parentWidget() : e;
+                    QWidget *w = qobject_cast<QAbstractSpinBox *>(e->parentWidget()) || qobject_cast<QComboBox *>(e->parentWidget()) ? e->parentWidget() : e;
                     bool cislo = false;
                     QLocale().toDouble(e->text(), &cislo);
                     if (cislo) ukazano.emplace_back(dialog + JmenoOvladace(w), e->text());
@@ -2550,7 +2550,9 @@ TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
                         chyby << nazev + QStringLiteral(", left alone with every digit in its numbers: OK of %1refused it ").arg(dialog) +
                                      z.Zpravy.Texty().join(QLatin1Char('|'));
                 }
-                zavri(d);
+                // A dialog OK closed is left alone: a key sent to it after would make its result
+                // Storno, and the command would keep nothing.
+                if (d.isVisible()) zavri(d);
             };
             otevri(sRadkem(nechat, nechat));
             z.Aktivuj(z.Okna.front().okno);
