@@ -44,6 +44,9 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -1999,17 +2002,137 @@ const std::vector<tNormalizace> kNastaveniMimoProjekt{
 const std::vector<tNormalizace> kBezCisel{
     {"aInfoProjektu", "shows the project's file and counts; it has no field"},
     {"aSadovnickeHodnoty", "check boxes only"},
+    {"TKategorieForm", "a category's line, set in the dialog its \"Upravit\" opens on the marked row, is a width, a colour and a kind; "
+                       "its scale that dialog does not offer, and the categories keep none of their own (zero, the element's)"},
     {"aStiny", "whole numbers only (the day, month, hour and minute, the site's degrees and minutes, the animation's step and pause); "
                "the project's GPS position it shows rounded to minutes it never writes back"},
-    {"TVrstvyForm", "the list of layers: a layer's name, switches and line are set in the layer's own dialog, which this sweep "
-                    "does not open"},
-    {"TKategorieForm", "the list of categories: a category's colour and line are set through the dialog its \"Upravit\" opens, "
-                       "which this sweep does not open"},
-    {"TTerenCfgForm", "the list of terrains: a terrain's altitude of zero is typed in the terrain's own dialog, which this sweep "
-                      "does not open; its other numbers are the terrain properties dialog's, swept as aTerenNastavitVlastnosti"},
-    {"TPohledyForm", "the list of stored views by name: a view's numbers are set in the view's own dialog (\"Upravit\"), which this "
-                     "sweep does not open"},
 };
+
+// Settings dialogs of lists whose numbers are kept in a dialog of the marked row's own (or of
+// a new entry's), which the user opens by a button: the sweep of every digit marks a row with a
+// click of the pointer, clicks the button and gives that dialog (and the one its own button
+// opens, the line's) what it gives the list's dialog. Where the row's dialog shows no number
+// of its own, the numbers its record keeps are given every digit in the saved project, so that
+// OK left alone must keep them as they were stored.
+struct tVnoreny {
+    const char *trida;        // the list's dialog
+    int sloupec;              // the column of the first row clicked to mark it
+    const char *tlacitko;     // the button that opens the row's dialog
+    const char *dalsi;        // a button of the row's dialog that opens another one, or none
+    const char *prazdne;      // a number field the row's dialog asks for when it is empty, or none
+    bool pridava;             // its OK adds an entry (a new terrain), so the project grows by it
+    QByteArray (*zaznam)(tProjekt &);  // the record the row's dialog writes into, or none
+    bool ulozena;             // the numbers of that record are given every digit as stored
+    // Its OK writes anew a number it derives from those it shows, which the file given every
+    // digit in them holds as derived from their former values: the numbers it shows are
+    // compared, not the whole project.
+    bool odvozene;
+};
+
+QByteArray ZaznamVrstev(tProjekt &p) {
+    TMemoryStream s;
+    p.Vrstvy.Put(s);
+    return s.Data();
+}
+QByteArray ZaznamKategorii(tProjekt &p) {
+    TMemoryStream s;
+    p.CaryObj.Put(s);
+    return s.Data();
+}
+QByteArray ZaznamVykresu(tProjekt &p) {
+    TMemoryStream s;
+    p.Vykres.Put(s);
+    return s.Data();
+}
+
+const tVnoreny kVnorene[] = {
+    // A layer's name and switches, and its line's width, colour and kind; the line's scale,
+    // which a layer's line does not offer, is kept as stored.
+    {"TVrstvyForm", 4, "Upravit", "Upravit čáru", nullptr, false, ZaznamVrstev, true, false},
+    // A category's line; its scale likewise.
+    {"TKategorieForm", 0, "Upravit", nullptr, nullptr, false, ZaznamKategorii, true, false},
+    // The altitude of zero of the whole project, asked for by a new terrain's dialog; its OK
+    // adds the terrain after the drawing's settings, which hold the altitude.
+    {"TTerenCfgForm", 0, "Nový model terénu", nullptr, "eNadmorskaVyskaNuly", true, ZaznamVykresu, false, false},
+    // A stored view's camera in the view's own dialog; the view's turn in the plan is its
+    // camera's heading.
+    {"TPohledyForm", 0, "Upravit", nullptr, nullptr, false, nullptr, false, true},
+};
+
+const tVnoreny *Vnoreny(const QString &trida) {
+    for (const tVnoreny &v : kVnorene)
+        if (trida == QLatin1String(v.trida)) return &v;
+    return nullptr;
+}
+
+// The enabled button of the caption (its underlined letter and trailing dots aside), a push
+// button or the tool button of an action.
+QAbstractButton *TlacitkoSTextem(QWidget &w, const QString &text) {
+    const auto holy = [](QString t) {
+        t.remove(QLatin1Char('&'));
+        if (t.endsWith(QLatin1String("..."))) t.chop(3);
+        return t.trimmed();
+    };
+    for (QAbstractButton *b : w.findChildren<QAbstractButton *>()) {
+        if (!b->isVisible() || !b->isEnabled() || b->window() != w.window()) continue;
+        const auto *t = qobject_cast<QToolButton *>(b);
+        if (holy(b->text()) == text || (t && t->defaultAction() && holy(t->defaultAction()->text()) == text)) return b;
+    }
+    return nullptr;
+}
+
+// The list's first row marked by a click on its cell and the button clicked, as the user opens
+// the row's dialog (the dialogs it opens are answered meanwhile). False when the dialog has no
+// such list or button.
+bool OtevriRadek(QDialog &d, const tVnoreny &v) {
+    QAbstractItemView *seznam = nullptr;
+    for (QAbstractItemView *s : d.findChildren<QAbstractItemView *>())
+        if (s->isVisible() && s->window() == &d && s->model() && s->model()->rowCount() > 0) {
+            seznam = s;
+            break;
+        }
+    if (!seznam) return false;
+    const QModelIndex i = seznam->model()->index(0, std::min(v.sloupec, seznam->model()->columnCount() - 1));
+    seznam->scrollTo(i);
+    QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualRect(i).center());
+    QAbstractButton *b = TlacitkoSTextem(d, QString::fromUtf8(v.tlacitko));
+    if (!b) return false;
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    return true;
+}
+
+// What the user does in the row's dialog before the sweep's answer: an empty field it asks for
+// typed, the button of a further dialog clicked, that dialog given to odpoved. Returns the
+// number of further dialogs answered.
+int VRadku(QDialog &v, const tVnoreny &vn, const std::function<void(QDialog &)> &odpoved) {
+    if (vn.prazdne)
+        if (auto *e = v.findChild<QLineEdit *>(QLatin1String(vn.prazdne)); e && e->isVisible() && e->isEnabled() && e->text().trimmed().isEmpty()) {
+            QTest::mouseClick(e, Qt::LeftButton);
+            QTest::keyClicks(e, QLocale().toString(1.25));
+        }
+    if (!vn.dalsi) return 0;
+    QAbstractButton *b = TlacitkoSTextem(v, QString::fromUtf8(vn.dalsi));
+    if (!b) return 0;
+    // The garden's answering timers are busy with the dialogs around this one: a timer of its
+    // own answers the dialog the button opens.
+    int odpovezeno = 0;
+    bool odpovida = false;
+    QTimer odpovidac;
+    odpovidac.setInterval(0);
+    QObject::connect(&odpovidac, &QTimer::timeout, &odpovidac, [&] {
+        auto *w = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!w || w == &v || !w->isVisible() || odpovida) return;
+        odpovida = true;
+        ++odpovezeno;
+        odpoved(*w);
+        if (w->isVisible()) w->reject();
+        odpovida = false;
+    });
+    odpovidac.start();
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    odpovidac.stop();
+    return odpovezeno;
+}
 
 // The program's settings dialogs that no command of the main window opens with nothing
 // selected, with the way the user reaches them.
@@ -2203,7 +2326,7 @@ TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
     };
     int stavOvladacu = 0, cisel = 0;
     QStringList vynechane, jineDialogy, bezCisel;
-    std::set<QString> bezCiselVidene;
+    std::set<QString> bezCiselVidene, vnoreneVidene;
     for (const tDialogPrikazu &n : dialogy) {
         const QString nazev = n.akce + QStringLiteral(" (") + n.trida + QStringLiteral(" \"") + n.titulek + QStringLiteral("\", in ") +
                               z.Okna[n.okno].nazev + QLatin1Char(')');
@@ -2265,29 +2388,65 @@ TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
         stavOvladacu += ZmenAOtevriZnovu(nazev, [&](const std::function<void(QDialog &)> &odpoved) { return otevri(odpoved); }, stavy);
         ASSERT_TRUE(z.OtevriZnovu());
         p = z.Projekt;
+        // A list whose numbers lie in its row's own dialog: that dialog opened on the marked row
+        // (and the one it opens in turn) is answered by vnorenemu before the list's dialog is
+        // given to odpoved; the dialogs answered are counted.
+        const tVnoreny *vnoreny = Vnoreny(n.trida);
+        if (vnoreny) vnoreneVidene.insert(n.trida);
+        const auto sRadkem = [&](std::function<void(QDialog &)> vnorenemu, std::function<void(QDialog &)> odpoved) {
+            return [&, vnorenemu, odpoved](QDialog &d) {
+                if (vnoreny && d.isVisible()) {
+                    int otevreno = 0;
+                    const std::function<bool(QDialog &)> predtim = z.Vnorene;
+                    z.Vnorene = [&](QDialog &v) {
+                        ++otevreno;
+                        otevreno += VRadku(v, *vnoreny, vnorenemu);
+                        vnorenemu(v);
+                        return true;
+                    };
+                    const bool radek = OtevriRadek(d, *vnoreny);
+                    z.Vnorene = predtim;
+                    if (!radek)
+                        chyby << nazev + QStringLiteral(": no row to mark, or no button \"%1\" for it").arg(QString::fromUtf8(vnoreny->tlacitko));
+                    else if (otevreno < (vnoreny->dalsi ? 2 : 1))
+                        chyby << nazev + QStringLiteral(": \"%1\" on its marked row opened %2 of the %3 dialogs the user fills")
+                                             .arg(QString::fromUtf8(vnoreny->tlacitko)).arg(otevreno).arg(vnoreny->dalsi ? 2 : 1);
+                }
+                if (d.isVisible()) odpoved(d);
+            };
+        };
         // Every digit in each number its OK writes. The fields it shows as zero are given values
         // by the user first; then every number field is typed another value: the bytes of the
         // file that change are the numbers the dialog writes.
-        otevri(NapisMistoNul);
+        otevri(sRadkem(NapisMistoNul, NapisMistoNul));
         z.Aktivuj(z.Okna.front().okno);
         const QByteArray zaklad = z.Ulozeno();
         const std::pair<qsizetype, qsizetype> okna = ZaznamyOken(*p, zaklad);
+        // The record the row's dialog writes into, where it lies in the file.
+        const QByteArray zaznamRadku = vnoreny && vnoreny->zaznam ? vnoreny->zaznam(*p) : QByteArray();
+        const qsizetype zaznamOd = zaznamRadku.isEmpty() ? -1 : zaklad.indexOf(zaznamRadku);
+        if (!zaznamRadku.isEmpty() && zaznamOd < 0) chyby << nazev + QStringLiteral(": the record its row's dialog writes into is not in the saved project");
         const auto jinaHodnota = [](double v, bool cele) { return cele ? v + 1 : v * 1.5 + 0.25; };
-        otevri([&](QDialog &d) { NapisJineHodnoty(d, jinaHodnota, false, true, true); });
+        const auto jine_ = [&](QDialog &d) { NapisJineHodnoty(d, jinaHodnota, false, true, true); };
+        otevri(sRadkem(jine_, jine_));
         z.Aktivuj(z.Okna.front().okno);
         const QByteArray jine = z.Ulozeno();
         std::vector<tCisloZaznamu> zapisovana;
-        if (jine.size() == zaklad.size()) {
+        // A row's dialog that adds an entry grows the project after the record it writes: the
+        // changed bytes are looked for in that record only.
+        const bool pridava = vnoreny && vnoreny->pridava && zaznamOd >= 0;
+        const qsizetype hledatOd = pridava ? zaznamOd : 0, hledatDo = pridava ? zaznamOd + zaznamRadku.size() : zaklad.size();
+        std::set<int64_t> videne;
+        if (jine.size() == zaklad.size() || (pridava && jine.size() >= hledatDo)) {
             // The numbers read around each run of changed bytes, those the change touches.
-            std::set<int64_t> videne;
-            for (qsizetype i = 0; i < zaklad.size();) {
+            for (qsizetype i = hledatOd; i < hledatDo;) {
                 if (zaklad[i] == jine[i]) {
                     ++i;
                     continue;
                 }
                 qsizetype k = i;
-                while (k < zaklad.size() && (zaklad[k] != jine[k] || (k + 8 < zaklad.size() && zaklad.mid(k, 8) != jine.mid(k, 8)))) ++k;
-                const qsizetype od = std::max<qsizetype>(0, i - 7), po = std::min<qsizetype>(zaklad.size(), k + 7);
+                while (k < hledatDo && (zaklad[k] != jine[k] || (k + 8 < hledatDo && zaklad.mid(k, 8) != jine.mid(k, 8)))) ++k;
+                const qsizetype od = std::max<qsizetype>(hledatOd, i - 7), po = std::min<qsizetype>(hledatDo, k + 7);
                 for (tCisloZaznamu c : CislaZaznamu(zaklad.mid(od, po - od))) {
                     c.bajt += od;
                     // Runs read around two changes may overlap: a byte is one number's only.
@@ -2321,6 +2480,16 @@ TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
         } else {
             chyby << nazev + QStringLiteral(": numbers typed into its fields changed the length of the saved project, ") + Rozdil(zaklad, jine);
         }
+        // The numbers the row's record keeps that its dialog does not show: as stored.
+        if (vnoreny && vnoreny->ulozena && zaznamOd >= 0)
+            for (tCisloZaznamu c : CislaZaznamu(zaznamRadku)) {
+                c.bajt += zaznamOd;
+                bool volny = true;
+                for (int b = 0; b < c.velikost; ++b) volny = volny && !videne.count(c.bajt + b);
+                if (!volny) continue;
+                for (int b = 0; b < c.velikost; ++b) videne.insert(c.bajt + b);
+                zapisovana.push_back(c);
+            }
         const QString klicBezCisel = JeVSeznamuVynechanych(kBezCisel, n.akce) ? n.akce : n.trida;
         if (JeVSeznamuVynechanych(kBezCisel, klicBezCisel)) bezCiselVidene.insert(klicBezCisel);
         if (zapisovana.empty()) {
@@ -2362,19 +2531,30 @@ TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
                 chyby << nazev + QStringLiteral(": none of the %1 numbers its OK writes reads back from the file as written").arg(nalezeno);
             cisel += int(zapisovana.size());
             std::vector<std::pair<QString, QString>> ukazano;
-            otevri([&](QDialog &d) {
+            // The numbers each dialog shows, named by the dialog (a row's dialog by its class),
+            // and its OK clicked.
+            const auto nechat = [&](QDialog &d) {
+                const QString dialog = vnoreny && TridaDialogu(d) != n.trida
+                                           ? TridaDialogu(d) + QStringLiteral(" \"") + d.windowTitle() + QStringLiteral("\" ")
+                                           : QString();
                 for (QLineEdit *e : d.findChildren<QLineEdit *>()) {
-                    QWidget *w = qobject_cast<QAbstractSpinBox *>(e->parentWidget()) ? e->parentWidget() : e;
+                    QWidget *w = qobject_cast<QAbstractSpinBox *>(e->parentWidget()) || qobject_cast<QComboBox *>(e->parentWidget()) ? e->parentWidget() : e;
                     bool cislo = false;
                     QLocale().toDouble(e->text(), &cislo);
-                    if (cislo) ukazano.emplace_back(JmenoOvladace(w), e->text());
+                    if (cislo) ukazano.emplace_back(dialog + JmenoOvladace(w), e->text());
                 }
                 z.Zpravy.zaznamy.clear();
-                if (QPushButton *ok = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("OK"))) QTest::mouseClick(ok, Qt::LeftButton);
-                if (d.isVisible())
-                    chyby << nazev + QStringLiteral(", left alone with every digit in its numbers: OK refused it ") + z.Zpravy.Texty().join(QLatin1Char('|'));
-                zavri(d);
-            });
+                if (QPushButton *ok = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("OK"))) {
+                    QTest::mouseClick(ok, Qt::LeftButton);
+                    if (d.isVisible())
+                        chyby << nazev + QStringLiteral(", left alone with every digit in its numbers: OK of %1refused it ").arg(dialog) +
+                                     z.Zpravy.Texty().join(QLatin1Char('|'));
+                }
+                // A dialog OK closed is left alone: a key sent to it after would make its result
+                // Storno, and the command would keep nothing.
+                if (d.isVisible()) zavri(d);
+            };
+            otevri(sRadkem(nechat, nechat));
             z.Aktivuj(z.Okna.front().okno);
             const QByteArray po = UlozenyProjekt::BezOken(*p);
             bool pojmenovano = false;
@@ -2396,12 +2576,15 @@ TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
                                      .arg(je, 0, 'g', 17)
                                      .arg(ukazujici.isEmpty() ? QString() : QStringLiteral(", shown in ") + ukazujici.join(QStringLiteral(", ")));
             }
-            if (const QByteArray poBez = UlozenyProjekt::BezOken(*p); !pojmenovano && poBez != predBez)
+            if (const QByteArray poBez = UlozenyProjekt::BezOken(*p); !pojmenovano && !pridava && !(vnoreny && vnoreny->odvozene) && poBez != predBez)
                 chyby << nazev + QStringLiteral(", left alone with every digit in its numbers: the saved project changed, ") + Rozdil(predBez, poBez);
         }
         // The next dialog in the sample garden as it ships.
         ASSERT_TRUE(z.OtevriZnovu());
     }
+    for (const tVnoreny &v : kVnorene)
+        if (!vnoreneVidene.count(QLatin1String(v.trida)))
+            chyby << QStringLiteral("%1 is listed as a list whose rows have dialogs of their own, but no settings dialog of a command is it").arg(QLatin1String(v.trida));
     for (const tNormalizace &b : kBezCisel)
         if (!bezCiselVidene.count(QLatin1String(b.trida))) chyby << QStringLiteral("%1 is listed as writing no number, but no settings dialog of a command is it").arg(QLatin1String(b.trida));
     std::printf("dialogs of the commands: %zu, %d controls clicked away and back, %d numbers with every digit (settings dialogs that write "

@@ -71,6 +71,7 @@ TNastaveniCaryForm::TNastaveniCaryForm(QWidget *parent, const tDruhyCarSeznam *s
     auto *mer = new QHBoxLayout;
     lTypCaryMeritko = new QLabel(QStringLiteral("Měřítko čáry:"), pHlavni);
     eTypCaryMeritko = new QComboBox(pHlavni);
+    eTypCaryMeritko->setObjectName(QStringLiteral("eTypCaryMeritko"));
     eTypCaryMeritko->setEditable(true);
     eTypCaryMeritko->setInsertPolicy(QComboBox::NoInsert);
     eTypCaryMeritko->setMaxVisibleItems(20);
