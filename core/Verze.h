@@ -9,9 +9,10 @@ class TStream;
 
 // Version and sub-version of the files with plan element records, and their combined value.
 constexpr uint16_t kVerzeProgramu = 627;
-// Sub-version 1 of 627: the seesaw keeps its colour in its record.
-constexpr uint8_t kPodverzeProgramu = 1;
-constexpr int32_t kAktualniVerze = 6271;
+// Sub-version 1 of 627: the seesaw keeps its colour in its record. Sub-version 2: a perspective
+// view keeps the side ratio of the window it was saved from.
+constexpr uint8_t kPodverzeProgramu = 2;
+constexpr int32_t kAktualniVerze = 6272;
 // Strings on a stream are UTF-16 from this combined version on, Windows-1250 bytes before it.
 constexpr int32_t kVerzeUnicode = 4900;
 
@@ -24,7 +25,8 @@ constexpr int32_t KombinovanaVerze(uint16_t verze, uint8_t podverze) {
 
 // The combined version the records now being written follow. Data without a header is
 // written at the program's own version; a project file is written at 627.0, the version every
-// reader of the 627 format takes, unless it holds what only 627.1 keeps (tVerzeZapisu).
+// reader of the 627 format takes, unless it holds what only a later sub-version keeps
+// (tVerzeZapisu): then at the lowest sub-version that keeps all of it.
 int32_t WriteVersion();
 
 // Held for the whole of a project file's write: sets the sub-version of 627 the records follow

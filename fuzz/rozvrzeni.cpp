@@ -5,7 +5,7 @@
 // stream. Whatever is read is written back and read again. The seeds hold legends at every
 // version gate of their record, alone and in an element list, a layout holding one, and
 // element lists of camera views and 3D views of a layout (one naming a missing view) at
-// the gates of their records.
+// the gates of their records (627.2: a perspective view with its window's side ratio).
 #include <cstdint>
 #include <memory>
 
@@ -30,7 +30,8 @@ struct tVerze {
 };
 constexpr tVerze kVerze[] = {{627, 0}, {617, 2}, {610, 0}, {608, 9}, {522, 1}, {507, 8}, {507, 9},
                              {461, 1}, {460, 1}, {350, 2}, {270, 0}, {256, 0}, {600, 0},
-                             {600, 1}, {607, 3}, {607, 4}, {459, 0}, {459, 1}, {470, 3}, {470, 4}};
+                             {600, 1}, {607, 3}, {607, 4}, {459, 0}, {459, 1}, {470, 3}, {470, 4},
+                             {627, 1}, {627, 2}};
 
 template <typename T> void CtiAZapis(const uint8_t *data, size_t size) {
     TReadOnlyMemoryStream s(data, int64_t(size));

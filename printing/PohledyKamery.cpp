@@ -138,16 +138,29 @@ tPohledPerspektiva::tPohledPerspektiva(tProjekt *projekt)
     Jmeno = QStringLiteral("Pohled v perspektivě");
 }
 
+namespace {
+// The window side ratios a view keeps; anything else (a damaged record) stands for unknown.
+double PlatnyPomerOkna(double pomer) { return std::isfinite(pomer) && pomer >= 0.01 && pomer <= 100 ? pomer : 0; }
+constexpr int32_t kVerzePomeruOkna = 6272;
+} // namespace
+
 void tPohledPerspektiva::Put(TStream &s) const {
     tPohled::Put(s);
     DataPohledu->Put(s);
     WriteValue<double>(s, DelkaSipky);
+    // 627.0 and 627.1 have no place for the window's side ratio: a view that knows it needs a
+    // 627.2 file.
+    if (WriteVersion() >= kVerzePomeruOkna) WriteValue<double>(s, PomerOkna);
+    else if (PomerOkna > 0) tVerzeZapisu::Vyzaduj(kVerzePomeruOkna);
 }
+
+int32_t tPohledPerspektiva::VerzeKZapisu() const { return PomerOkna > 0 ? kVerzePomeruOkna : 0; }
 
 void tPohledPerspektiva::Get(TStream &s) {
     tPohled::Get(s);
     DataPohledu->Get(s, false);
     DelkaSipky = ReadValueStrict<double>(s);
+    PomerOkna = ReadVersion() >= kVerzePomeruOkna ? PlatnyPomerOkna(ReadValueStrict<double>(s)) : 0;
     x1 = y1 = Pomocneu1 = 0;
 }
 
@@ -156,6 +169,13 @@ void tPohledPerspektiva::Assign(const tObjektHT *zdroj) {
     if (!z) return;
     tPohled::Assign(zdroj);
     DataPohledu->Assign(z->DataPohledu.get());
+    PomerOkna = z->PomerOkna;
+}
+
+void tPohledPerspektiva::ParametryProObraz(const QSize &obraz, tParPerspektivaObj &par) const {
+    par.Assign(DataPohledu.get());
+    if (PomerOkna > 0 && !obraz.isEmpty())
+        Scena3D::PrizpusobPomeruStran(par, PomerOkna, double(obraz.width()) / obraz.height());
 }
 
 // The arrow and the handles at the line's points, which are drawn unselected too; the field of
@@ -284,7 +304,7 @@ void tPohledPerspektiva::Exportuj(tProjekt *projekt, QImage &Kam, bool BezPozadi
                                   const std::function<void(int, int)> &Prubeh) {
     if (!projekt || Kam.isNull()) return;
     tParPerspektivaObj par;
-    par.Assign(DataPohledu.get());
+    ParametryProObraz(Kam.size(), par);
     Velke3D::Export_GL(*projekt, &par, Kam, BezPozadi, Prubeh, ViditelnostVrstev);
 }
 
@@ -687,7 +707,7 @@ bool tPohledVTisku::VytiskniNaTiskarnu(tPlatno *kde, tProjekt *projekt, double a
                     QPoint(int(std::lround(r.right())) - 1, int(std::lround(r.bottom())) - 1));
     if (auto *persp = dynamic_cast<tPohledPerspektiva *>(Pohled)) {
         tParPerspektivaObj par;
-        par.Assign(persp->DataPohledu.get());
+        persp->ParametryProObraz(cil.size(), par);
         Tisk3D::VykresliNaStranku(*projekt, *malir, dpi, &par, nullptr, cil, 100, TisknoutBezPozadi, vrstvy);
     } else if (auto *axon = dynamic_cast<tPohledAxonometrie *>(Pohled)) {
         tParAxonometrieObj par;

@@ -4,6 +4,7 @@
 // of the view and the direction it is seen from. A 3D view in a layout shows one of them,
 // found by its element id, in a rectangle of the sheet.
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -52,6 +53,11 @@ public:
     QString DejTypPohledu() const override { return QStringLiteral("Persp."); }
     void Exportuj(tProjekt *projekt, QImage &Kam, bool BezPozadi, bool DodrzetMeritkoAxon, double AbsSirkaMM,
                   const tViditelnostVrstev *ViditelnostVrstev, const std::function<void(int, int)> &Prubeh = {}) override;
+    int32_t VerzeKZapisu() const override;
+    // The view's parameters for a picture of the given size: with the side ratio of its window
+    // known, the picture shows all the window showed, whatever the picture's own side ratio;
+    // without it, the field of view spans the picture's width.
+    void ParametryProObraz(const QSize &obraz, tParPerspektivaObj &par) const;
 
     // The handles: the arrow's tip (0) and the two edges of the field of view (1, 2), relative
     // to the insertion point before the element's turn.
@@ -63,6 +69,9 @@ public:
     bool ZmenilBod(tPlatno *kde, int16_t cara, int32_t bod) override;
 
     std::unique_ptr<tParPerspektiva0Obj> DataPohledu;
+    // Width / height of the window the view was saved from; 0 when not known (a view drawn in
+    // the plan, or one of a file before 627.2).
+    double PomerOkna = 0;
     // While the arrow's tip is dragged: where it is and the arrow's extra turn (radians).
     double x1 = 0, y1 = 0, Pomocneu1 = 0;
 };

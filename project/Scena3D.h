@@ -34,6 +34,11 @@ void PlochaNaTerenu(tPlatno *Kde, const tmglDynAxyz_D &obrys, double vyska);
 // The frustum's sides at the near plane 0.8 for the part AktRect of the picture TotalRect.
 void Frustum(const tParPerspektiva0Obj &Persp, const QRect &TotalRect, const QRect &AktRect, double &l, double &r,
              double &b, double &t);
+// Fits the picture a window of the side ratio pomerOkna (width / height) showed of the view
+// whole and centred into a picture of the side ratio pomerObrazu: the field of view and the
+// horizon change so that the new picture shows all the window did, and more only at its sides
+// or at its top and bottom. An unknown ratio (not a positive number) changes nothing.
+void PrizpusobPomeruStran(tParPerspektiva0Obj &Persp, double pomerOkna, double pomerObrazu);
 // Turns the modelview by the view's heading and tilt (before the eye is moved).
 void NastavKameruPerspektivy(const tParPerspektiva0Obj &Persp);
 

@@ -144,9 +144,10 @@ QString SouborProjektu::UlozenyNazev(const QString &soubor) {
 
 void tProjekt::Put(TStream &s) {
     // The file states the lowest sub-version of 627 that keeps everything it holds: 627.0,
-    // which every reader of the 627 format opens, unless a record keeps what only 627.1 has
-    // room for (a seesaw of its own colour). The records say so before the write, which then
-    // writes everything once.
+    // which every reader of the 627 format opens, unless a record keeps what only a later one
+    // has room for (627.1: a seesaw of its own colour; 627.2: a perspective view with the side
+    // ratio of its window). The records say so before the write, which then writes everything
+    // once.
     const int64_t zacatek = s.Position();
     auto zapis = [&](uint8_t podverze) {
         tVerzeZapisu verze(podverze);
@@ -222,11 +223,14 @@ void tProjekt::Put(TStream &s) {
         return verze.Vyzadovano();
     };
     const int32_t potreba = std::max({VsechnyPrvky.VerzeKZapisu(), Rozvrzeni.VerzeKZapisu(), Teren.VerzeKZapisu()});
-    uint8_t podverze = potreba > KombinovanaVerze(kVerzeProgramu, 0) ? kPodverzeProgramu : 0;
+    const auto podverzeKVerzi = [](int32_t verze) {
+        return uint8_t(std::clamp(verze - KombinovanaVerze(kVerzeProgramu, 0), 0, int(kPodverzeProgramu)));
+    };
+    uint8_t podverze = podverzeKVerzi(potreba);
     // A record the look beforehand missed still asks while it is written: rather than lose
     // what it keeps, the file is written again at the later sub-version.
-    if (zapis(podverze) > KombinovanaVerze(kVerzeProgramu, podverze)) {
-        podverze = kPodverzeProgramu;
+    if (const int32_t vyzadano = zapis(podverze); vyzadano > KombinovanaVerze(kVerzeProgramu, podverze)) {
+        podverze = podverzeKVerzi(vyzadano);
         s.SetPosition(zacatek);
         zapis(podverze);
     }

@@ -22,6 +22,7 @@
 #include "printing/PohledyKamery.h"
 #include "project/Par3D.h"
 #include "project/Projekt.h"
+#include "project/Scena3D.h"
 #include "project/Velke3D.h"
 
 QSize PohledyExport::CtiVelikost(const QString &text) { return UNI::CtiVelikostObrazku(text); }
@@ -155,6 +156,10 @@ void PohledyExport::KresliOkno3D(TZobrazeniForm &okno, QImage &obraz, const std:
     if (auto *persp = dynamic_cast<TZobrazeniPerspForm *>(&okno)) {
         tParPerspektivaObj par;
         par.Assign(persp->Parametry());
+        // A picture of another side ratio than the window shows all the window does.
+        if (const QWidget *plocha = ZobrazeniPerspForm::Plocha(persp); plocha && plocha->height() > 0)
+            Scena3D::PrizpusobPomeruStran(par, double(plocha->width()) / plocha->height(),
+                                          double(obraz.width()) / obraz.height());
         Velke3D::Export_GL(*p, &par, obraz, false, Prubeh, nullptr);
     } else if (auto *axon = dynamic_cast<TZobrazeniAxonForm *>(&okno)) {
         const double naPixel = axon->MetruNaPixel();

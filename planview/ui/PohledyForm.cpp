@@ -294,9 +294,10 @@ void TPohledyForm::NastavAktAxon(const tParAxonometrie0Obj *aAxon) {
     AktualizujAkce();
 }
 
-void TPohledyForm::NastavAktPersp(const tParPerspektiva0Obj *aPersp) {
+void TPohledyForm::NastavAktPersp(const tParPerspektiva0Obj *aPersp, double aPomerOkna) {
     fAktPersp = std::make_unique<tParPerspektiva0Obj>();
     fAktPersp->Assign(aPersp);
+    fAktPomerOkna = aPomerOkna;
     fExAkt = 2;
     AktualizujAkce();
 }
@@ -503,8 +504,12 @@ void TPohledyForm::Zmenit() {
     // for): one undo step, which also marks the project changed.
     std::optional<tTransakceUpravy> uprava;
     if (fProjekt) uprava.emplace(*fProjekt, OknoPohledu(), v);
-    if (axon) axon->DataPohledu->Assign(fAktAxon.get());
-    else persp->DataPohledu->Assign(fAktPersp.get());
+    if (axon) {
+        axon->DataPohledu->Assign(fAktAxon.get());
+    } else {
+        persp->DataPohledu->Assign(fAktPersp.get());
+        persp->PomerOkna = fAktPomerOkna;
+    }
     v->Changed(chVlastnosti, 0, 0);
     if (uprava) {
         uprava->Potvrd();
@@ -522,8 +527,10 @@ void TPohledyForm::NovyAktualni(bool aPerspektiva) {
     }
     if (fExAkt != (aPerspektiva ? 2 : 1)) return;
     tObjektHT *prvek = VytvorPrvekPodleKodu(int16_t(aPerspektiva ? kpPohledPerspektiva : kpPohledAxonometrie), fProjekt);
-    if (auto *persp = dynamic_cast<tPohledPerspektiva *>(prvek); persp && fAktPersp)
+    if (auto *persp = dynamic_cast<tPohledPerspektiva *>(prvek); persp && fAktPersp) {
         persp->DataPohledu->Assign(fAktPersp.get());
+        persp->PomerOkna = fAktPomerOkna;
+    }
     else if (auto *axon = dynamic_cast<tPohledAxonometrie *>(prvek); axon && fAktAxon)
         axon->DataPohledu->Assign(fAktAxon.get());
     // The element stands where its view is, not at the window's centre.
@@ -630,7 +637,14 @@ void PohledyForm::ZmenPohledy(const tPrikazOkna &k) {
     if (k.Typ == toAxonometrie) {
         if (auto *a = dynamic_cast<TZobrazeniAxonForm *>(&k.Form)) f.NastavAktAxon(a->Parametry());
     } else if (k.Typ == toPerspektiva) {
-        if (auto *v = dynamic_cast<TZobrazeniPerspForm *>(&k.Form)) f.NastavAktPersp(v->Parametry());
+        if (auto *v = dynamic_cast<TZobrazeniPerspForm *>(&k.Form)) {
+            // The view keeps the side ratio of the picture the user sees: a layout's frame or a
+            // picture of another ratio then shows all of it.
+            const QWidget *plocha = ZobrazeniPerspForm::Plocha(v);
+            const double pomer =
+                plocha && plocha->width() > 0 && plocha->height() > 0 ? double(plocha->width()) / plocha->height() : 0;
+            f.NastavAktPersp(v->Parametry(), pomer);
+        }
     }
     const int vysledek = f.exec();
     if (vysledek == ModalniVysledek::mrOk) {

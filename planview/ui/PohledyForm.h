@@ -34,9 +34,11 @@ public:
     // The project's views sorted by their list position, then by id; aOkno is the window the
     // dialog serves (none: no new views can be started or stored).
     void Nastav(tProjekt *aProjekt, TZobrazeniForm *aOkno, bool aSmiPridat);
-    // Called from an axonometric (1) or a perspective (2) window: its current view.
+    // Called from an axonometric (1) or a perspective (2) window: its current view; a
+    // perspective window also gives the side ratio (width / height) of its picture, which the
+    // views it saves keep.
     void NastavAktAxon(const tParAxonometrie0Obj *aAxon);
-    void NastavAktPersp(const tParPerspektiva0Obj *aPersp);
+    void NastavAktPersp(const tParPerspektiva0Obj *aPersp, double aPomerOkna);
 
     const std::vector<tPohled *> &SeznamPohledu() const { return fSeznam; }
     // The selected view, none when no view row is selected.
@@ -93,6 +95,7 @@ private:
     std::vector<tPohled *> fSeznam;
     std::unique_ptr<tParAxonometrie0Obj> fAktAxon;
     std::unique_ptr<tParPerspektiva0Obj> fAktPersp;
+    double fAktPomerOkna = 0;
     int fExAkt = 0;  // 0 not a 3D window, 1 axonometric, 2 perspective
     const tPohled *fLastNahled = nullptr;
     bool fNahledObnovit = false;

@@ -85,6 +85,20 @@ void Frustum(const tParPerspektiva0Obj &Persp, const QRect &TotalRect, const QRe
     t = H0 * (h - (AktRect.top() - TotalRect.top()) / th);
 }
 
+void PrizpusobPomeruStran(tParPerspektiva0Obj &Persp, double pomerOkna, double pomerObrazu) {
+    const auto platny = [](double p) { return std::isfinite(p) && p > 1e-3 && p < 1e3; };
+    if (!platny(pomerOkna) || !platny(pomerObrazu)) return;
+    // In units of the near plane's distance: the window's picture spans w0 x h0, the horizon
+    // at the fraction h of it from its top; its centre lies c above the eye's level.
+    const double w0 = 2 * std::tan(std::clamp(Persp.fZornyUhel, 1.0, 179.0) * M_PI / 360), h0 = w0 / pomerOkna;
+    const double h = Persp.fHorizont / 100, c = h0 * (h - 0.5);
+    // The new picture keeps the side the window's picture fills and widens the other.
+    const double w = pomerObrazu >= pomerOkna ? h0 * pomerObrazu : w0;
+    const double v = w / pomerObrazu;
+    Persp.fZornyUhel = 2 * std::atan(w / 2) * 180 / M_PI;
+    Persp.fHorizont = (0.5 + c / v) * 100;
+}
+
 void NastavKameruPerspektivy(const tParPerspektiva0Obj &Persp) {
     const double o = Persp.Otoceni * M_PI / 180;
     glRotated(Persp.Otoceni, 0, 1, 0);

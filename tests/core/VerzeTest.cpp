@@ -50,8 +50,8 @@ TEST_F(ReadVersionTest, StringFormChangesAt4900) {
 TEST_F(ReadVersionTest, HeaderLayout) {
     TMemoryStream w;
     ZapisHlavicku(w, "PRJ");
-    // Tag, 0x1A, version 627 = 0x0273, sub-version 1, three zero bytes.
-    EXPECT_EQ(w.Data(), Hex("50 52 4A 1A 73 02 01 00 00 00"));
+    // Tag, 0x1A, version 627 = 0x0273, sub-version 2, three zero bytes.
+    EXPECT_EQ(w.Data(), Hex("50 52 4A 1A 73 02 02 00 00 00"));
 
     TMemoryStream r(Hex("53 42 61 1A 4A 01 01 00 00 00"));
     const tHlavicka h = NactiHlavicku(r, "SBa");

@@ -61,6 +61,8 @@ tBajtyTisku ZaznamPerspektivy(int v, bool poradi) {
     else b.Text(QStringLiteral("foto.jpg"));
     b.F64(65.5);
     b.F64(4.5);
+    // 627.2: the side ratio of the window the view was saved from.
+    if (v >= 6272) b.F64(1.6);
     return b;
 }
 
@@ -90,8 +92,9 @@ struct tVerze {
 } // namespace
 
 TEST_F(PohledyKameryPrvky, RecordsOnBothSidesOfTheGates) {
-    // 4704 adds the view's place in the list of views, 4591 the layout item's own month.
-    const tVerze verze[] = {{459, 0}, {459, 1}, {470, 3}, {470, 4}, {kVerzeProgramu, kPodverzeProgramu}};
+    // 4704 adds the view's place in the list of views, 4591 the layout item's own month, 6272
+    // the perspective view's window side ratio.
+    const tVerze verze[] = {{459, 0}, {459, 1}, {470, 3}, {470, 4}, {627, 1}, {627, 2}, {kVerzeProgramu, kPodverzeProgramu}};
     for (const tVerze &ver : verze) {
         const int v = SetReadVersion(ver.verze, ver.podverze);
         SCOPED_TRACE(v);
@@ -113,6 +116,7 @@ TEST_F(PohledyKameryPrvky, RecordsOnBothSidesOfTheGates) {
             EXPECT_EQ(p.DataPohledu->MlhaObj->Hustota, 12);
             EXPECT_EQ(p.DataPohledu->Fotografie->Soubor, QStringLiteral("foto.jpg"));
             EXPECT_DOUBLE_EQ(p.DelkaSipky, 4.5);
+            EXPECT_DOUBLE_EQ(p.PomerOkna, v >= 6272 ? 1.6 : 0);
         }
         {
             const QByteArray data = ZaznamAxonometrie(v, poradi).Data();
@@ -162,6 +166,51 @@ TEST_F(PohledyKameryPrvky, CurrentRecordsWriteBackByteForByte) {
     zpet(a, ZaznamAxonometrie(v, true).Data());
     tPohledVTisku t(&pr);
     zpet(t, ZaznamVTisku(v, true).Data());
+}
+
+// The window's side ratio needs a 627.2 file: a view that knows it says so before a project is
+// written and asks for it when written at 627.0 or 627.1, which keep everything else of it; a
+// view without it needs nothing. A damaged ratio reads as not known, the record still whole.
+TEST_F(PohledyKameryPrvky, TheWindowsSideRatioNeeds627_2AndADamagedOneReadsAsUnknown) {
+    tProjekt pr;
+    for (const double pomer : {1.6, 0.0}) {
+        SCOPED_TRACE(pomer);
+        tPohledPerspektiva p(&pr);
+        p.PomerOkna = pomer;
+        EXPECT_EQ(p.VerzeKZapisu(), pomer > 0 ? 6272 : 0);
+        QByteArray nove, stare;
+        {
+            TMemoryStream m;
+            p.Put(m);
+            nove = m.Data();
+        }
+        for (const uint8_t podverze : {0, 1}) {
+            tVerzeZapisu zapis(podverze);
+            TMemoryStream m;
+            p.Put(m);
+            stare = m.Data();
+            EXPECT_EQ(zapis.Vyzadovano(), pomer > 0 ? 6272 : KombinovanaVerze(kVerzeProgramu, podverze));
+        }
+        EXPECT_EQ(nove.size(), stare.size() + 8);
+        EXPECT_EQ(nove.left(stare.size()), stare);
+    }
+    const int v = SetReadVersion(627, 2);
+    const struct {
+        double zapsany, precteny;
+    } pripady[] = {{1.6, 1.6}, {0.4, 0.4}, {0, 0}, {-1.6, 0}, {1e9, 0}, {std::nan(""), 0}, {HUGE_VAL, 0}};
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.zapsany);
+        tBajtyTisku b = ZaznamPerspektivy(v, true);
+        QByteArray data = b.Data();
+        data.chop(8);
+        data.append(reinterpret_cast<const char *>(&c.zapsany), 8);
+        tPohledPerspektiva p(&pr);
+        TMemoryStream m(data);
+        p.Get(m);
+        EXPECT_EQ(m.Position(), m.Size());
+        EXPECT_DOUBLE_EQ(p.PomerOkna, c.precteny);
+        EXPECT_DOUBLE_EQ(p.DelkaSipky, 4.5);
+    }
 }
 
 TEST_F(PohledyKameryPrvky, CutRecordsAreRefused) {

@@ -163,7 +163,8 @@ TEST_F(SouborProjektuTest, PutGetPutGivesTheSameBytes) {
 }
 
 // The sub-version is settled before the write: a record that needs 627.1 and says so
-// beforehand (as a seesaw of its own colour does) is written once, in a file that says 627.1.
+// beforehand (as a seesaw of its own colour does) is written once, in a file that says 627.1,
+// not at the program's newest sub-version; one that needs 627.2 in a file that says 627.2.
 // One that asks only while it is written still keeps what it holds, by a second write.
 TEST_F(SouborProjektuTest, TheFileIsWrittenOnceAtTheSubVersionItsRecordsNeed) {
     struct tBodSVerzi : tTestBod {
@@ -172,10 +173,10 @@ TEST_F(SouborProjektuTest, TheFileIsWrittenOnceAtTheSubVersionItsRecordsNeed) {
         void Put(TStream &s) const override {
             ++zapisu;
             tTestBod::Put(s);
-            WriteValue<uint8_t>(s, uint8_t(WriteVersion() > 6270));
-            if (WriteVersion() <= 6270 && pozada) tVerzeZapisu::Vyzaduj(6271);
+            WriteValue<uint8_t>(s, uint8_t(WriteVersion() >= potreba));
+            if (WriteVersion() < potreba && pozada) tVerzeZapisu::Vyzaduj(potreba);
         }
-        int32_t predem = 0;
+        int32_t predem = 0, potreba = 6271;
         bool pozada = false;
         mutable int zapisu = 0;
     };
@@ -185,10 +186,14 @@ TEST_F(SouborProjektuTest, TheFileIsWrittenOnceAtTheSubVersionItsRecordsNeed) {
         bool pozada;
         uint8_t podverze;
         int zapisu;
+        int32_t potreba = 6271;
     } pripady[] = {
         {"nothing of 627.1", 0, false, 0, 1},
         {"said beforehand", 6271, true, 1, 1},
         {"asked only while written", 0, true, 1, 2},
+        // The lowest sub-version that keeps it, not the program's newest.
+        {"627.2 said beforehand", 6272, true, 2, 1, 6272},
+        {"627.2 asked only while written", 0, true, 2, 2, 6272},
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.proc);
@@ -196,6 +201,7 @@ TEST_F(SouborProjektuTest, TheFileIsWrittenOnceAtTheSubVersionItsRecordsNeed) {
         auto *b = new tBodSVerzi(p.get());
         b->predem = c.predem;
         b->pozada = c.pozada;
+        b->potreba = c.potreba;
         p->VsechnyPrvky.Add(b);
         b->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
         const QByteArray bajty = Zapis(*p);
@@ -287,8 +293,10 @@ TEST_F(SouborProjektuTest, AFileReadThroughAWindowReadsAsTheSameBytesInMemory) {
 
 TEST_F(SouborProjektuTest, HeadersOfOtherFilesAndNewerVersionsEndWithTheirWarning) {
     const QString novejsi = QStringLiteral(
-        "Projekt, který se pokoušíte otevřít, byl vytvořen novější verzí programu (6.27.2), než jakou používáte Vy "
-        "(6.27.1).\r\n\r\nProjekt bohužel není možné otevřít.");
+        "Projekt, který se pokoušíte otevřít, byl vytvořen novější verzí programu (6.27.%1), než jakou používáte Vy "
+        "(6.27.%2).\r\n\r\nProjekt bohužel není možné otevřít.")
+                                .arg(kPodverzeProgramu + 1)
+                                .arg(kPodverzeProgramu);
     const QString cizi = QStringLiteral("Soubor neobsahuje výkres Hortany.");
     struct {
         QByteArray data;

@@ -786,6 +786,8 @@ QByteArray ZaznamPohledu(int v, bool perspektiva) {
     if (perspektiva) z.DataPerspektivy(6, 7);
     else z.DataAxonometrie(6, 7, 40);
     z.b.f64(4.5);
+    // 627.2: the side ratio of the window the view was saved from.
+    if (perspektiva && v >= 6272) z.b.f64(1.6);
     return z.b.b;
 }
 
@@ -2094,7 +2096,7 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
          },
          tMisto::Plan, {}, true},
         {"perspective view", kpPohledPerspektiva, [](int v) { return ZaznamPohledu(v, true); },
-         spoj({hlava, {330, 3343, 4704, 5096}}),
+         spoj({hlava, {330, 3343, 4704, 5096, 6272}}),
          [&](tProjekt &p, int v) {
              auto *e = PrvniPrvek<tPohledPerspektiva>(p);
              ASSERT_NE(e, nullptr);
@@ -2109,6 +2111,7 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
              EXPECT_EQ(e->DataPohledu->MlhaObj->Hustota, 50);
              EXPECT_EQ(e->DataPohledu->MlhaObj->BarvaBgra, v >= 5096 ? 0xFFFFFFFFu : Barva::PaletaBgra[0]);
              EXPECT_DOUBLE_EQ(e->DelkaSipky, 4.5);
+             EXPECT_DOUBLE_EQ(e->PomerOkna, v >= 6272 ? 1.6 : 0);
          }},
         {"axonometric view", kpPohledAxonometrie, [](int v) { return ZaznamPohledu(v, false); },
          spoj({hlava, {326, 4704}}),

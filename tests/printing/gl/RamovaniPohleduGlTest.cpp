@@ -1,29 +1,42 @@
-// An axonometric view shown in a layout's 3D item and written as a PNG picture (real pixels
-// through Mesa): a garden with a tall lamp at its far edge stands whole in the frame, its
-// top not cut off, and fills the frame whatever the frame's side ratio.
+// A camera view shown in a layout's 3D item and written as a PNG picture (real pixels through
+// Mesa): an axonometric view of a garden with a tall lamp at its far edge stands whole in the
+// frame, its top not cut off, and fills the frame whatever the frame's side ratio; a
+// perspective view shows all that the window it was saved from showed.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QMdiSubWindow>
+#include <QOpenGLWidget>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <map>
 
+#include "common/Cekani.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "common/ZaznamovyCanvas.h"
+#include "core/Barva.h"
 #include "elements/landscape/ZahradniPrvky.h"
 #include "planview/ui/PohledyExport.h"
+#include "planview/ui/PohledyForm.h"
+#include "planview/ui/ZobrazeniPerspForm.h"
 #include "printing/PohledyKamery.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/Tisk.h"
 #include "printing/TiskarnaQt.h"
+#include "project/KodyPrikazu.h"
+#include "project/Okna.h"
 #include "project/Projekt.h"
 #include "project/Scena3D.h"
+#include "shell/ZahradaVHlavnimOkne.h"
 
 namespace {
 
@@ -201,4 +214,232 @@ TEST(RamovaniPohleduGl, APictureOfTheViewShowsTheWholeGardenWithItsTreesAndFills
         ASSERT_EQ(obraz.size(), velikost);
         OvereniRamu(obraz);
     }
+}
+
+// ---- a perspective view saved from its window ----------------------------------------------
+
+namespace {
+
+// The box of the pixels that are neither the sky nor the ground, nor their blend along the
+// horizon, nor the sheet's white: what stands in the garden.
+tMeze MezeNaNebiAZemi(const QImage &obraz, QRgb nebe, QRgb zeme) {
+    const QImage o = obraz.convertToFormat(QImage::Format_RGB32);
+    const double ar = qRed(nebe), ag = qGreen(nebe), ab = qBlue(nebe);
+    const double dr = qRed(zeme) - ar, dg = qGreen(zeme) - ag, db = qBlue(zeme) - ab;
+    const double dd = std::max(1.0, dr * dr + dg * dg + db * db);
+    const auto pozadi = [&](QRgb c) {
+        if (std::abs(qRed(c) - 255) + std::abs(qGreen(c) - 255) + std::abs(qBlue(c) - 255) <= 30) return true;
+        const double t = std::clamp(((qRed(c) - ar) * dr + (qGreen(c) - ag) * dg + (qBlue(c) - ab) * db) / dd, 0.0, 1.0);
+        const double r = qRed(c) - ar - t * dr, g = qGreen(c) - ag - t * dg, b = qBlue(c) - ab - t * db;
+        return r * r + g * g + b * b <= 30.0 * 30.0;
+    };
+    tMeze m{o.width(), o.height(), -1, -1, 0};
+    for (int y = 0; y < o.height(); ++y)
+        for (int x = 0; x < o.width(); ++x) {
+            if (pozadi(o.pixel(x, y))) continue;
+            m.x1 = std::min(m.x1, x), m.x2 = std::max(m.x2, x);
+            m.y1 = std::min(m.y1, y), m.y2 = std::max(m.y2, y);
+            ++m.pocet;
+        }
+    return m;
+}
+
+// The picture shows what the window showed, nothing of it cut off: the window's whole picture
+// stands centred in it, as large as the picture's side ratio allows, and the lamps lie where
+// the window's picture puts them, a little more or less aside for the resolution.
+void OvereniObrazuOkna(const tMeze &okno, const QSize &velikostOkna, const QImage &obraz, QRgb nebe, QRgb zeme) {
+    ASSERT_FALSE(obraz.isNull());
+    const tMeze m = MezeNaNebiAZemi(obraz, nebe, zeme);
+    ASSERT_GT(m.pocet, 0) << "the picture shows none of the lamps";
+    SCOPED_TRACE(testing::Message() << obraz.width() << " x " << obraz.height() << ": lamps at " << m.x1 << ".." << m.x2
+                                    << ", " << m.y1 << ".." << m.y2);
+    EXPECT_GT(m.y1, 0) << "the tall lamp is cut off at the top";
+    EXPECT_LT(m.y2, obraz.height() - 1) << "cut off at the bottom";
+    EXPECT_GT(m.x1, 0) << "cut off on the left";
+    EXPECT_LT(m.x2, obraz.width() - 1) << "cut off on the right";
+    const double k = std::min(double(obraz.width()) / velikostOkna.width(), double(obraz.height()) / velikostOkna.height());
+    const double ox = (obraz.width() - velikostOkna.width() * k) / 2, oy = (obraz.height() - velikostOkna.height() * k) / 2;
+    const double tx = 0.025 * velikostOkna.width() * k + 2, ty = 0.025 * velikostOkna.height() * k + 2;
+    EXPECT_NEAR(m.x1, ox + okno.x1 * k, tx) << "the left lamps";
+    EXPECT_NEAR(m.x2 + 1, ox + (okno.x2 + 1) * k, tx) << "the right lamps";
+    EXPECT_NEAR(m.y1, oy + okno.y1 * k, ty) << "the top of the tall lamp";
+    EXPECT_NEAR(m.y2 + 1, oy + (okno.y2 + 1) * k, ty) << "the foot of the near lamps";
+}
+
+} // namespace
+
+// A perspective window sized by the user, the view saved from it with F4 ("Uložit aktuální
+// pohled v perspektivě"), the project saved and opened again: the layout's 3D item of a
+// frame far wider and of one far taller than the window, the printed sheet of each, and
+// pictures of the view at 2:1 and 2:3 show all the window showed, the tall lamp's top and
+// the lamps at both sides, centred and no smaller than the frame allows. So does the window's
+// own picture ("Exportovat") at 2:1.
+TEST(RamovaniPohleduGl, APerspectiveViewShowsAllItsWindowShowedInAFrameOfAnySideRatio) {
+    tZahradaVHlavnimOkne z;
+    ASSERT_TRUE(z.Otevrena());
+    THlavniOkno &w = *z.Hlavni;
+    ASSERT_TRUE(Cekani::Aktivni(&w));
+    w.NovyProjekt();
+    tProjekt *p = w.AktivniProjekt();
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p, z.Projekt);
+    // Plain sky and ground, no shadows; lamps of 1 m at three corners of a garden 30 m across
+    // and one of 14 m at its far right corner.
+    p->Stiny.Akt = false;
+    p->Vykres.OblohaTyp = 0;
+    p->Vykres.PodkladTyp = 0;
+    const struct {
+        double x, y, vyska;
+    } lampy[] = {{-15, -10, 1}, {15, -10, 1}, {-15, 10, 1}, {15, 10, 14}};
+    for (const auto &l : lampy) {
+        auto *e = new tLampa(p);
+        e->Move(l.x, l.y);
+        e->Vyska = l.vyska;
+        e->Prumer = 1.5;
+        if (p->PracovniVrstva >= 0) e->Vrstva = p->PracovniVrstva;
+        p->VsechnyPrvky.Add(e);
+        e->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
+    }
+    TColor zemeC = 0, nebeC = 0;
+    p->DejBarvyZemeANebe(false, zemeC, nebeC);
+    const QRgb nebe = qRgb(Barva::Cervena(nebeC), Barva::Zelena(nebeC), Barva::Modra(nebeC));
+    const QRgb zeme = qRgb(Barva::Cervena(zemeC), Barva::Zelena(zemeC), Barva::Modra(zemeC));
+
+    // Ctrl+P in the plan: the perspective window looks at the whole garden; the user makes it
+    // 760 x 480.
+    IFormularOkna *plan = p->Okna().front();
+    ASSERT_TRUE(z.Aktivuj(plan));
+    QTest::keyClick(dynamic_cast<QWidget *>(plan), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(w.AktivniOkno() && w.AktivniOkno()->Okno().Info.fTypOkna == toPerspektiva);
+    auto *okno = dynamic_cast<TZobrazeniPerspForm *>(w.AktivniOkno());
+    ASSERT_NE(okno, nullptr);
+    ASSERT_TRUE(Cekani::Ukazano(okno));
+    if (auto *ram = qobject_cast<QMdiSubWindow *>(okno->parentWidget())) {
+        ram->showNormal();
+        ram->resize(760, 480);
+    } else {
+        okno->resize(760, 480);
+    }
+    QOpenGLWidget *plocha = ZobrazeniPerspForm::Plocha(okno);
+    ASSERT_NE(plocha, nullptr);
+    ASSERT_EVENTUALLY(plocha->width() < 760 && plocha->width() > 600 && plocha->height() > 350);
+    okno->Prekresli();
+    Cekani::Obehni();
+    const QImage naObrazovce = plocha->grabFramebuffer();
+    ASSERT_FALSE(naObrazovce.isNull());
+    const QSize velikostOkna = naObrazovce.size();
+    const tMeze vOkne = MezeNaNebiAZemi(naObrazovce, nebe, zeme);
+    SCOPED_TRACE(testing::Message() << "the window " << velikostOkna.width() << " x " << velikostOkna.height()
+                                    << " shows the lamps at " << vOkne.x1 << ".." << vOkne.x2 << ", " << vOkne.y1
+                                    << ".." << vOkne.y2);
+    // The window itself shows them whole, near its sides and its top.
+    ASSERT_GT(vOkne.pocet, 0);
+    ASSERT_GT(vOkne.x1, 0);
+    ASSERT_GT(vOkne.y1, 0);
+    ASSERT_LT(vOkne.x2, velikostOkna.width() - 1);
+    ASSERT_LT(vOkne.y2, velikostOkna.height() - 1);
+    ASSERT_LT(vOkne.y1, velikostOkna.height() / 4) << "the tall lamp reaches near the window's top";
+    const double pomerOkna = double(velikostOkna.width()) / velikostOkna.height();
+
+    QTemporaryDir adresar;
+    ASSERT_TRUE(adresar.isValid());
+    {
+        SCOPED_TRACE("the window's own picture at 2:1");
+        z.Zpravy.zadaneTexty = {QStringLiteral("1600 x 800")};
+        const QString soubor = adresar.filePath(QStringLiteral("okno.png"));
+        PohledyExport::tDialogSouboru &dialog = PohledyExport::DialogSouboru();
+        const PohledyExport::tDialogSouboru predchozi = dialog;
+        dialog = [&](QWidget *, const QString &, const QString &) { return soubor; };
+        PosliPrikaz(okno, pkExportObrazku3D);
+        dialog = predchozi;
+        const QImage obraz(soubor);
+        ASSERT_EQ(obraz.size(), QSize(1600, 800));
+        OvereniObrazuOkna(vOkne, velikostOkna, obraz, nebe, zeme);
+    }
+
+    // F4, "Uložit aktuální pohled v perspektivě", OK in the new view's dialog.
+    z.Vnorene = [](QDialog &d) {
+        tZahradaVHlavnimOkne::KlikniOk(d);
+        return true;
+    };
+    bool ulozil = false;
+    z.Proved([&] { QTest::keyClick(okno, Qt::Key_F4); },
+             [&](QDialog &d) {
+                 auto *f = qobject_cast<TPohledyForm *>(&d);
+                 if (!f) return d.reject();
+                 ulozil = f->aNovyAktualniPerspektiva->isEnabled();
+                 f->aNovyAktualniPerspektiva->trigger();
+                 if (d.isVisible()) d.reject();
+             });
+    z.Vnorene = {};
+    ASSERT_TRUE(ulozil);
+
+    // Saved and opened again.
+    const QString soubor = adresar.filePath(QStringLiteral("lampy.prj"));
+    p->NazevSouboru = soubor;
+    p->ZadalNazevSouboru = true;
+    ASSERT_TRUE(z.Aktivuj(plan));
+    z.Spust(QStringLiteral("aUlozit"));
+    ASSERT_TRUE(QFileInfo::exists(soubor));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray hlavicka = f.read(10);
+        ASSERT_EQ(hlavicka.size(), 10);
+        EXPECT_EQ(uint8_t(hlavicka[6]), 2) << "a view that keeps its window's side ratio needs a 627.2 file";
+    }
+    ASSERT_TRUE(z.Aktivuj(plan));
+    z.Spust(QStringLiteral("aZavrit"));
+    ASSERT_EVENTUALLY(w.AktivniProjekt() != p);
+    w.FileOpen0(soubor, false);
+    tProjekt *znovu = w.AktivniProjekt();
+    ASSERT_NE(znovu, nullptr);
+    ASSERT_EQ(znovu->NazevSouboru, soubor);
+    tPohledPerspektiva *pohled = nullptr;
+    for (int i = 0; i < znovu->VsechnyPrvky.Count(); ++i)
+        if (auto *v = dynamic_cast<tPohledPerspektiva *>(znovu->VsechnyPrvky[i])) pohled = v;
+    ASSERT_NE(pohled, nullptr) << "the saved view came back";
+    EXPECT_NEAR(pohled->PomerOkna, pomerOkna, 1e-9);
+
+    // The layout's 3D item, 60 mm high and twice as wide as the window's side ratio, then
+    // 70 mm wide and 2.2 times as tall: in the layout window and on the printed sheet.
+    const struct {
+        double sirka, vyska;
+    } ramy[] = {{60 * pomerOkna * 2, 60}, {70, 70 / pomerOkna * 2.2}};
+    for (const auto &r : ramy) {
+        SCOPED_TRACE(testing::Message() << r.sirka << " x " << r.vyska << " mm");
+        tRozvrzeniTisku rt(znovu);
+        rt.Sirka = Currency::ZDouble(r.sirka);
+        rt.Vyska = Currency::ZDouble(r.vyska);
+        rt.AzKeKrajum = true;
+        auto *polozka = new tPohledVTisku(znovu);
+        polozka->CisloPohledu = pohled->IdPrvku();
+        polozka->Sirka = r.sirka;
+        polozka->Vyska = r.vyska;
+        polozka->Ramecek = false;
+        rt.Prvky.Add(polozka);
+        polozka->Move(-r.sirka / 2, r.vyska / 2);
+        {
+            SCOPED_TRACE("the layout window");
+            tPlatno obrazovka;
+            NastavZaznamovePlatno(obrazovka);
+            obrazovka.AktRT = &rt;
+            polozka->Zobraz(&obrazovka, polozka->X, polozka->Y, 0);
+            OvereniObrazuOkna(vOkne, velikostOkna, polozka->Nahled, nebe, zeme);
+        }
+        {
+            SCOPED_TRACE("the printed page");
+            QTemporaryDir list;
+            ASSERT_TRUE(list.isValid());
+            OvereniObrazuOkna(vOkne, velikostOkna, VytistenyList(znovu, rt, list.path()), nebe, zeme);
+        }
+    }
+    // "Exportovat obrázek" of the view.
+    for (const QSize velikost : {QSize(2000, 1000), QSize(600, 900)}) {
+        SCOPED_TRACE(testing::Message() << velikost.width() << " x " << velikost.height());
+        const QString png = adresar.filePath(QStringLiteral("pohled-%1.png").arg(velikost.width()));
+        PohledyExport::Exportuj(znovu, pohled, png, velikost);
+        OvereniObrazuOkna(vOkne, velikostOkna, QImage(png), nebe, zeme);
+    }
+    znovu->Zaviram_Neukladat = true;
 }

@@ -243,7 +243,8 @@ TEST(HoupackaForm, ColourPickedInTheDialogSurvivesSavingAndOpening) {
         v.Clear();
     }
     EXPECT_EQ(h->Barva, kZvolena);
-    ulozAOtevri(kPodverzeProgramu, kZvolena);
+    // The seesaw's colour needs 627.1, the lowest sub-version that keeps it.
+    ulozAOtevri(1, kZvolena);
 }
 
 // A swatch standing for colours that differ among the edited elements, in palette and in full
