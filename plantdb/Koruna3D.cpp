@@ -98,6 +98,9 @@ struct tKlicKoule {
 };
 struct tCacheKontextu {
     std::unordered_map<std::string, tKorunaVCache> Koruny;
+    // The foliage textures of masses of plants by their texels and colour mode, apart from
+    // the crowns: kept whether crowns are or not.
+    std::unordered_map<std::string, GLuint> Olisteni;
     QMetaObject::Connection Konec;
 };
 // So many different crowns mean a camera wandering through sizes and details: start afresh
@@ -117,7 +120,10 @@ void UvolniKorunyKontextu(QOpenGLContext *k, tCacheKontextu &c) {
             if (polozka.second.Seznam) glDeleteLists(polozka.second.Seznam, 1);
             if (polozka.second.Textura) glDeleteTextures(1, &polozka.second.Textura);
         }
+    if (QOpenGLContext::currentContext() == k)
+        for (auto &polozka : c.Olisteni) glDeleteTextures(1, &polozka.second);
     c.Koruny.clear();
+    c.Olisteni.clear();
 }
 
 tCacheKontextu *CacheAktualnihoKontextu() {
@@ -312,9 +318,38 @@ void PripravTexturuOlisteni(tTexturaOlisteni &t, int N, const tOdstinyBarvy &ods
 }
 
 void GlNahrajTexturuOlisteni(tPlatno *Kde, const tTexturaOlisteni &t) {
-    if (t.Velikost < 1) return;
-    glBindTexture(GL_TEXTURE_2D, 0);
-    NahrajTexelyOlisteni(Kde, t);
+    if (t.Velikost < 1 || t.Texely.size() != size_t(t.Velikost) * size_t(t.Velikost)) return;
+    // A mass of foliage (a hedge, a climbers' wall, a ground cover) asks for its texture in
+    // every frame. Specifying the default texture anew each time makes the software driver
+    // wait for all the frame drew so far, and at times crash or never come back: each
+    // context keeps the texture as an object of its own, made at its first use. Only inside
+    // a list being compiled (where nothing is executed) is the texture given in the list.
+    tCacheKontextu *cache = CacheAktualnihoKontextu();
+    GLint kompilovany = 0;
+    if (cache) glGetIntegerv(GL_LIST_INDEX, &kompilovany);
+    if (!cache || kompilovany != 0) {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        NahrajTexelyOlisteni(Kde, t);
+        DrevinyDat::NastavStavOlisteni();
+        return;
+    }
+    tKlicKoule rezim;
+    std::memset(&rezim, 0, sizeof rezim);
+    ZapisRezimBarev(rezim, Kde);
+    std::string klic = "olisteni";
+    klic.append(reinterpret_cast<const char *>(&rezim.RezimBarev), 4);
+    klic.append(reinterpret_cast<const char *>(&rezim.Scale), sizeof rezim.Scale);
+    klic.append(reinterpret_cast<const char *>(t.Texely.data()), t.Texely.size() * sizeof(uint32_t));
+    auto i = cache->Olisteni.find(klic);
+    if (i == cache->Olisteni.end()) {
+        if (cache->Olisteni.size() >= kNejvicKorunVCache) UvolniKorunyKontextu(QOpenGLContext::currentContext(), *cache);
+        GLuint nova = 0;
+        glGenTextures(1, &nova);
+        glBindTexture(GL_TEXTURE_2D, nova);
+        NahrajTexelyOlisteni(Kde, t);
+        i = cache->Olisteni.emplace(std::move(klic), nova).first;
+    }
+    glBindTexture(GL_TEXTURE_2D, i->second);
     DrevinyDat::NastavStavOlisteni();
 }
 

@@ -13,6 +13,8 @@
 #include <malloc.h>
 #endif
 #include <array>
+#include <string>
+#include <unordered_map>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -432,10 +434,21 @@ void NastavMaticiTexturyKruhu(double otoceni, double prumer, double meritko) {
 
 void NahrajObrazKresby(const tPlatno *Kde, int sirka, int vyska, const uint8_t *rgba) {
     const tRezimBarev0 rezim = Kde ? Kde->D3_OpenGlRezimBarev : trbStandardni;
-    const bool platny = rgba && sirka > 0 && vyska > 0;
-    GLint zarovnani = 4;
-    glGetIntegerv(GL_UNPACK_ALIGNMENT, &zarovnani);
+    // A size the driver cannot take is no picture: the texture is left empty (the faces show
+    // plain) rather than handed to the driver.
+    GLint nejvic = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &nejvic);
+    if (nejvic <= 0) nejvic = 1024;
+    const bool platny = rgba && sirka > 0 && vyska > 0 && sirka <= nejvic && vyska <= nejvic;
+    // The texels lie row after row with nothing between: whatever row length, skips or
+    // alignment an earlier upload left must not make the driver read past them.
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SWAP_BYTES, GL_FALSE);
+    glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
     if (rezim == trbBila || !platny) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     } else {
@@ -466,7 +479,54 @@ void NahrajObrazKresby(const tPlatno *Kde, int sirka, int vyska, const uint8_t *
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sirka, vyska, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
         }
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, zarovnani);
+    glPopClientAttrib();
+}
+
+// Pictures made for drawings, as texture objects of the current context by their texels and
+// the colour mode they went up in: a flower bed asks for its picture in every frame, and
+// specifying the default texture anew each time makes the software driver wait for all the
+// frame drew so far, and at times crash in the upload. 0 where no object is to be had (no
+// context, a list being compiled, no picture).
+static GLuint TexturaKresbyKontextu(const tPlatno *Kde, int sirka, int vyska, const uint8_t *rgba) {
+    QOpenGLContext *k = QOpenGLContext::currentContext();
+    if (!k || !rgba || sirka <= 0 || vyska <= 0 || sirka > 4096 || vyska > 4096) return 0;
+    GLint kompilovany = 0;
+    glGetIntegerv(GL_LIST_INDEX, &kompilovany);
+    if (kompilovany != 0) return 0;
+    static std::unordered_map<QOpenGLContext *, std::unordered_map<std::string, GLuint>> kontexty;
+    const auto uvolni = [](QOpenGLContext *kontext, std::unordered_map<std::string, GLuint> &t) {
+        if (QOpenGLContext::currentContext() == kontext)
+            for (auto &polozka : t) glDeleteTextures(1, &polozka.second);
+        t.clear();
+    };
+    auto [it, novy] = kontexty.try_emplace(k);
+    if (novy)
+        QObject::connect(k, &QOpenGLContext::aboutToBeDestroyed, [k, uvolni] {
+            auto i = kontexty.find(k);
+            if (i == kontexty.end()) return;
+            uvolni(k, i->second);
+            kontexty.erase(i);
+        });
+    const int32_t rezim[6] = {sirka, vyska, Kde ? int32_t(Kde->D3_OpenGlRezimBarev) : 0,
+                              Kde ? int32_t(Kde->D3_OpenGlColorBias) : 0, Kde ? int32_t(Kde->D3_OpenGlColorScale) : 256,
+                              Kde ? int32_t(Kde->D3_OpenGlPixelTransferWorkAround) : 0};
+    std::string klic(reinterpret_cast<const char *>(rezim), sizeof rezim);
+    klic.append(reinterpret_cast<const char *>(rgba), size_t(sirka) * size_t(vyska) * 4);
+    auto &textury = it->second;
+    if (auto i = textury.find(klic); i != textury.end()) return i->second;
+    // So many pictures mean they change all the time: start afresh.
+    if (textury.size() >= 64) uvolni(k, textury);
+    GLuint jmeno = 0;
+    glGenTextures(1, &jmeno);
+    if (jmeno == 0) return 0;
+    glBindTexture(GL_TEXTURE_2D, jmeno);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    NahrajObrazKresby(Kde, sirka, vyska, rgba);
+    textury.emplace(std::move(klic), jmeno);
+    return jmeno;
 }
 
 void NahrajTexturuKresby(tPlatno *Kde, int sirka, int vyska, const uint8_t *rgba, double meritko) {
@@ -476,12 +536,16 @@ void NahrajTexturuKresby(tPlatno *Kde, int sirka, int vyska, const uint8_t *rgba
     TexturaMeritko = meritko;
     TexturaMeritkoSvisle = 1;
     TexturaOtoceni = 0;
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    NahrajObrazKresby(Kde, sirka, vyska, rgba);
+    if (const GLuint jmeno = TexturaKresbyKontextu(Kde, sirka, vyska, rgba)) {
+        glBindTexture(GL_TEXTURE_2D, jmeno);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        NahrajObrazKresby(Kde, sirka, vyska, rgba);
+    }
     const tRezimBarev0 rezim = Kde ? Kde->D3_OpenGlRezimBarev : trbStandardni;
     if (rezim != trbBila && rgba && sirka > 0 && vyska > 0) {
         glEnable(GL_ALPHA_TEST);
@@ -516,9 +580,11 @@ static GLuint VestavenaTexturaKontextu(int druh) {
         if (kontext == k) return n[size_t(druh)];
     std::array<GLuint, 3> n{};
     glGenTextures(3, n.data());
-    GLint zarovnani = 4;
-    glGetIntegerv(GL_UNPACK_ALIGNMENT, &zarovnani);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     for (int d = 0; d < 3; ++d) {
         std::array<uint8_t, 16 * 16 * 4> px{};
         for (int y = 0; y < 16; ++y)
@@ -528,7 +594,7 @@ static GLuint VestavenaTexturaKontextu(int druh) {
         glBindTexture(GL_TEXTURE_2D, n[size_t(d)]);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, zarovnani);
+    glPopClientAttrib();
     jmena.emplace_back(k, n);
     // The names go with their context; a later context at the same address makes its own.
     QObject::connect(k, &QOpenGLContext::aboutToBeDestroyed, [k] {

@@ -353,6 +353,10 @@ void tJezirko::Zobraz_GL(tPlatno *kde) {
 
 // --- flower bed ---------------------------------------------------------------------------------
 
+namespace {
+constexpr uint32_t kSemenoZahonu = 0x5A3C9E17u;
+}
+
 void tZahon::Zobraz_GL(tPlatno *kde) {
     if (!Plochy3D::VPruchodu(kde, r.Vyska == 0) || fCary.empty() || fCary[0].PocetVrcholu() < 3) return;
     if (!std::isfinite(X) || !std::isfinite(Y) || !std::isfinite(Uhel) || !std::isfinite(NadTerenem)) return;
@@ -415,8 +419,13 @@ void tZahon::Zobraz_GL(tPlatno *kde) {
             if ((vykres && !vykres->NLQ_D3) || kde->TexturyBarvou) {
                 D3::NastavBarvuBgra(kde, VylosujBarvuListuBgra(0));
             } else {
-                // A texture of the mixed colours drawn at random.
+                // A texture of the mixed colours drawn at random, from a fixed seed: the same
+                // texels in every frame (and the same texture kept for it), nobody else's
+                // sequence disturbed.
+                const uint32_t stav = Grafika::DejStavNahody();
+                Grafika::NastavStavNahody(kSemenoZahonu);
                 Grafika::VygenerujNahodneBarvy(64 * 64);
+                Grafika::NastavStavNahody(stav);
                 const Grafika::tShlineData &sd = Grafika::ShlineData();
                 std::vector<uint8_t> rgba(64 * 64 * 4);
                 for (size_t i = 0; i < 64 * 64; ++i) {

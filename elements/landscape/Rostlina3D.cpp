@@ -630,7 +630,7 @@ namespace {
 // The height of a planting's plants as the plan sizes them; 0 when there is nothing to draw
 // (no record, felled in realistic mode).
 double VyskaVysadby(const tPlatno *kde, const tObjektHT &prvek, const tRostlinaObj &r, const tDrevina *&d,
-                    const tProjekt *&projekt) {
+                    const tProjekt *&projekt, double *sirkaRostliny = nullptr) {
     d = nullptr;
     projekt = prvek.DejProjekt() ? prvek.DejProjekt() : kde->Projekt;
     const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(projekt);
@@ -641,6 +641,7 @@ double VyskaVysadby(const tPlatno *kde, const tObjektHT &prvek, const tRostlinaO
     tNastaveniVelikostiRostlin n{p.Realna, p.Stari, p.PomVelikost};
     float sirka = 0, vyska = 0;
     DrevinyDat::SpocitejVyskuASirku(*d, r.Vek, r.Vyska, r.Sirka, &n, r.KoeficientRustu, r.OmezenaVyska, sirka, vyska);
+    if (sirkaRostliny) *sirkaRostliny = std::isfinite(sirka) && sirka > 0 ? double(sirka) : 0;
     return std::isfinite(vyska) && vyska > 0 ? double(vyska) : 0;
 }
 
@@ -731,6 +732,30 @@ void NakresliStenuPopinavych(tPlatno *kde, const tRadovaVysadba &rada) {
     }
 }
 
+// A clipped hedge is kept at the size it is cut to, not at the size its species grows to at
+// its age: one solid mass of foliage along the row's line, as wide as the band the plan shows
+// (the plant's width, at most the hedge's set width) and as high as the plant's measured
+// height (else its computed one), at most its height limit; draped over the terrain.
+bool NakresliStrihanyPlot(tPlatno *kde, const tRadovaVysadba &rada) {
+    if (!kde || !(kde->Co & ((1u << zc3D) | (1u << zcStin)))) return false;
+    const tDrevina *d = nullptr;
+    const tProjekt *projekt = nullptr;
+    double W = 0;
+    double H = VyskaVysadby(kde, rada, rada.r, d, projekt, &W);
+    if (!d || !(H > 0)) return false;
+    if (rada.r.Vyska >= 5) H = rada.r.Vyska / 100.0;
+    if (rada.r.OmezenaVyska > 0) H = std::min(H, rada.r.OmezenaVyska / 100.0);
+    if (rada.OmezSirka > 0) W = std::min(W, rada.OmezSirka / 100.0);
+    if (!(H > 0) || !(W > 0)) return false;
+    const std::vector<tBod> pas = Rostlina3D::PasMulce(rada.DejCestu(rada.X, rada.Y, rada.Uhel), W / 2);
+    if (pas.size() < 3 || !Plochy3D::JeKonecne(pas)) return false;
+    const tOlisteniVysadby olisteni(kde, projekt, *d, rada.NadTerenem);
+    tmglDynAxyz_D o;
+    Plochy3D::Prstenec(pas, 0, o);
+    Plochy3D::VrstvaNaTerenu(kde, o, 0, H);
+    return true;
+}
+
 // A group planted as a ground cover is one mass of foliage: its outline raised by the plant's
 // height, draped over the terrain (flat without one), with sides down to the ground.
 bool NakresliPokryvSkupiny(tPlatno *kde, const tSkupina &skupina) {
@@ -763,7 +788,11 @@ void tRadovaVysadba::Zobraz_GL(tPlatno *kde) {
             Rostlina3D::GlNakresliVrstvuMulce(kde, Rostlina3D::PasMulce(DejCestu(X, Y, Uhel), rr), t);
         }
     }
-    if (Typ != 4) NakresliVysadbu(kde, *this, r, Kreslit, pozice, Typ == 3 ? OmezSirka : 0, NadTerenem);
+    if (Typ == 3) {
+        NakresliStrihanyPlot(kde, *this);
+        return;
+    }
+    if (Typ != 4) NakresliVysadbu(kde, *this, r, Kreslit, pozice, 0, NadTerenem);
 }
 
 void tSkupina::Zobraz_GL(tPlatno *kde) {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <iostream>
@@ -962,13 +963,14 @@ TEST(Rostlina3DGl, PlantingsFromAboveAtTheirWidth) {
         const char *nazev;
         uint8_t typ;  // 0 a group planting
         int16_t omezSirka;
-        double podil;  // of the shrub's own width of 2 m
+        double podil;  // of the shrub's own width of 2 m as its crown is drawn
+        double metru;  // else the width itself: a clipped hedge is one mass of its set width
     };
     const tPripad pripady[] = {
-        {"avenue", 1, 40, 1},
-        {"free hedge", 2, 40, 1},
-        {"clipped hedge of 0.4 m", 3, 40, 0.2},
-        {"group planting", 0, 40, 1},
+        {"avenue", 1, 40, 1, 0},
+        {"free hedge", 2, 40, 1, 0},
+        {"clipped hedge of 0.4 m", 3, 40, 0, 0.4},
+        {"group planting", 0, 40, 1, 0},
     };
     for (const tPripad &c : pripady) {
         SCOPED_TRACE(c.nazev);
@@ -993,7 +995,8 @@ TEST(Rostlina3DGl, PlantingsFromAboveAtTheirWidth) {
             s->r.Rost = 0;
             e = std::move(s);
         }
-        EXPECT_NEAR(napric(*e), plna * c.podil, plna * c.podil * 0.06);
+        const double sirka = c.metru > 0 ? c.metru : plna * c.podil;
+        EXPECT_NEAR(napric(*e), sirka, sirka * 0.06);
     }
 }
 
@@ -1133,6 +1136,54 @@ TEST(Rostlina3DGl, ClimberRowIsAWallOfFoliage) {
     }
 }
 
+// A clipped hedge stands as the hedge it is cut to, whatever the species would grow to: a
+// tree of 10 m x 6 m planted 3 a metre as a hedge cut to its measured height (or, without
+// one, its height limit) and to its set width shows from the side as one unbroken mass
+// along the whole line (lengthened by half the width at the ends, as the plan's band) and
+// no higher, young in a drawing of sizes in percent (full size) as well as old in a
+// realistic one (where a measured height far below the species' size used to count for 0.3
+// of its size at that age).
+TEST(Rostlina3DGl, ClippedHedgeIsOneMassAtItsSetHeightAndWidth) {
+    tRadaZBoku s;
+    tDrevina strom = KerSKorunouPoradi();
+    strom.Cha.Vzrust = 0;
+    strom.Cha.Vyska = 1000;
+    strom.Cha.Sirka = 600;
+    s.db->WStrom(0, strom);
+    struct tPripad {
+        const char *nazev;
+        bool realna;
+        int16_t vek, vyska, omezenaVyska, omezSirka;
+        double H, W;  // what the hedge shows, metres
+    };
+    const tPripad pripady[] = {
+        {"young, sizes in percent, measured 1.2 m", false, 2, 120, 0, 60, 1.2, 0.6},
+        {"old, realistic, measured 1.2 m", true, 20, 120, 0, 60, 1.2, 0.6},
+        // The height limit narrows the plant in the species' proportion: 0.8 x 6 / 10.
+        {"measured 1.2 m under a height limit of 0.8 m", true, 20, 120, 80, 60, 0.8, 0.48},
+        {"no measured height, height limit 0.8 m", true, 20, 0, 80, 60, 0.8, 0.48},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        s.projekt.Vykres.Realna = c.realna;
+        s.projekt.Vykres.PomVelikost = 100;
+        s.projekt.Vykres.Stari = 0;
+        const auto rada = s.Rada(3);
+        rada->Spon = 33;
+        rada->OmezSirka = c.omezSirka;
+        rada->r.Vek = c.vek;
+        rada->r.Vyska = c.vyska;
+        rada->r.OmezenaVyska = c.omezenaVyska;
+        const QImage o = s.Nakresli(*rada);
+        const QColor bila(Qt::white);
+        for (double x = -1.45 - c.W / 2; x < 1.46 + c.W / 2; x += 0.05)
+            for (const double h : {0.03, c.H / 2, c.H - 0.04}) EXPECT_NE(tRadaZBoku::Px(o, x, h), bila) << x << ", " << h;
+        for (double x = -1.5; x < 1.51; x += 0.25) EXPECT_EQ(tRadaZBoku::Px(o, x, c.H + 0.06), bila) << x;
+        for (const double x : {-1.56 - c.W / 2, 1.56 + c.W / 2})
+            EXPECT_EQ(tRadaZBoku::Px(o, x, c.H / 2), bila) << x;
+    }
+}
+
 // With detailed 3D plants the wall is covered with the foliage texture: the dark, middle,
 // base and light shades of the foliage colour mixed, no other colour; with the drawing's
 // textures shown as colours it is plain again.
@@ -1172,6 +1223,67 @@ TEST(Rostlina3DGl, ClimberWallTexturedWithFoliage) {
     const QImage plna = s.Nakresli(*rada);
     for (double x = -1.45; x < 1.46; x += 0.1)
         EXPECT_TRUE(JeBarvaBgra(tRadaZBoku::Px(plna, x, 0.75), DrevinyDat::DejBarvuPaletyBgra(57))) << x;
+}
+
+// A mass of foliage (a clipped hedge, a climbers' wall, a ground cover, a flower bed planted
+// as a cover) is drawn in every
+// frame of every 3D window. Its texture must not be specified anew in the context's default
+// texture each time: the software driver then waits for all the frame drew so far and at
+// times crashes in the upload (a garden with a clipped hedge fell over as its perspective
+// window opened). The default texture keeps what was put in it, and frame after frame the
+// mass shows the same textured foliage.
+TEST(Rostlina3DGl, FoliageMassesLeaveTheDefaultTextureAlone) {
+    struct tPripad {
+        const char *nazev;
+        uint8_t typ;  // 0 a group planted as a ground cover
+    };
+    const tPripad pripady[] = {{"clipped hedge", 3}, {"climbers' wall", 4}, {"ground cover", 0}, {"flower bed as a cover", 5}};
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tRadaZBoku s;
+        s.projekt.Vykres.NLQ_D3 = true;
+        std::unique_ptr<tObjektHT> e;
+        const std::vector<tVrchol> obrys{{-1.5, -1, 0}, {-1.5, 1, 0}, {1.5, 1, 0}, {1.5, -1, 0}};
+        if (c.typ == 5) {
+            auto z = std::make_unique<tZahon>(&s.projekt);
+            z->OdstranCary();
+            z->VytvorCaru(4, obrys.data(), 0xF00B);
+            z->r.Rost = -1;
+            z->r.Vyska = 150;
+            z->Pokryv = true;
+            e = std::move(z);
+        } else if (c.typ != 0) {
+            auto rada = s.Rada(c.typ);
+            rada->OmezSirka = 60;
+            e = std::move(rada);
+        } else {
+            auto g = std::make_unique<tSkupina>(&s.projekt);
+            g->OdstranCary();
+            g->VytvorCaru(4, obrys.data(), 0xF00B);
+            g->Spon = 150;
+            g->r.Rost = 0;
+            g->r.OmezenaVyska = 150;
+            g->Pokryv = true;
+            e = std::move(g);
+        }
+        // The default texture holds a picture of 2 x 2 texels.
+        const std::array<uint8_t, 16> vzor{255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255};
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, vzor.data());
+        const QImage prvni = s.Nakresli(*e), druhy = s.Nakresli(*e);
+        int listu = 0;
+        for (int y = 0; y < prvni.height(); ++y)
+            for (int x = 0; x < prvni.width(); ++x) listu += prvni.pixelColor(x, y) != QColor(Qt::white);
+        EXPECT_GT(listu, 100 * 50) << "no mass of foliage drawn";
+        EXPECT_EQ(RozdilObrazu::RuznychPixelu(prvni, druhy, 0), 0) << "the second frame shows other foliage";
+        GLint navazana = -1, sirka = -1, vyska = -1;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &navazana);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &sirka);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &vyska);
+        EXPECT_EQ(sirka, 2) << "the foliage went into the default texture";
+        EXPECT_EQ(vyska, 2) << "the foliage went into the default texture";
+    }
 }
 
 // On a terrain rising 0.2 m a metre along the row the wall stands on the terrain and keeps
