@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTimer>
 #include <QTreeView>
@@ -158,10 +159,39 @@ void SouboroveDialogy::UpravujVsechny(QApplication *a) { a->installEventFilter(n
 
 QString tSouborovyDialog::Soubor() const { return fSoubor.isEmpty() ? selectedFiles().value(0) : fSoubor; }
 
+bool tSouborovyDialog::NahrazenaCesta(const QString &text) const {
+    return fNapsano.startsWith(u'/') && !text.isEmpty() && text != fNapsano && text == QFileInfo(fNapsano).fileName();
+}
+
+void tSouborovyDialog::showEvent(QShowEvent *e) {
+    QFileDialog::showEvent(e);
+    auto *pole = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (fSleduje || !pole) return;
+    fSleduje = true;
+    connect(pole, &QLineEdit::textEdited, this, [this](const QString &t) { fNapsano = t; });
+    // A folder gone into leaves the path typed behind.
+    connect(this, &QFileDialog::directoryEntered, this, [this] { fNapsano.clear(); });
+    // Qt replaces the text while the key's own change is still going on: the path typed is put
+    // back once it is done, unseen by Qt's completion.
+    connect(pole, &QLineEdit::textChanged, this, [this, pole] {
+        QMetaObject::invokeMethod(
+            pole,
+            [this, pole] {
+                if (!NahrazenaCesta(pole->text())) return;
+                const QSignalBlocker ticho(pole);
+                pole->setText(fNapsano);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 void tSouborovyDialog::accept() {
     fSoubor.clear();
     auto *e = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    const QString text = e ? e->text() : QString();
+    QString text = e ? e->text() : QString();
+    // Enter before the path typed was put back.
+    const bool nahrazena = NahrazenaCesta(text);
+    if (nahrazena) text = fNapsano;
     // A name that ends with "/" names a folder: the dialog goes into it, as into a folder
     // picked in the list; a folder that is not there is said, and the name stays to be mended.
     if (fileMode() != Directory && text.endsWith(u'/')) {
@@ -174,9 +204,12 @@ void tSouborovyDialog::accept() {
         }
         return;
     }
-    // Only the names Qt would take apart: a list of quoted names, a folder or a plain name
-    // go its own way (Qt's dialog on a desktop that gives its own never comes here).
-    const bool jinak = fileMode() != Directory && (text.contains(u'"') || text.contains(u'*'));
+    // The names Qt would take apart, and whole paths: Qt takes a path from a row its completion
+    // marked on the way (the root folder of the "/" typed first) rather than from the text, and
+    // goes into that folder. A list of quoted names, a folder or a plain name go its own way
+    // (Qt's dialog on a desktop that gives its own never comes here).
+    const bool jinak = fileMode() != Directory &&
+                       (nahrazena || text.startsWith(u'/') || text.contains(u'"') || text.contains(u'*'));
     if (!jinak) {
         QFileDialog::accept();
         return;
@@ -190,6 +223,11 @@ void tSouborovyDialog::accept() {
         return;
     }
     if (acceptMode() == AcceptOpen) {
+        // A whole path to nothing: said, the path left to be mended.
+        if (text.startsWith(u'/') && !fi.exists()) {
+            UNI::ZobrazUpozorneni(QStringLiteral("Soubor %1 neexistuje.").arg(QDir::cleanPath(cesta)));
+            return;
+        }
         // Quoted names of several files picked at once: Qt's own reading.
         if (!fi.isFile()) {
             QFileDialog::accept();

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QApplication;
+class QShowEvent;
 
 namespace SouboroveDialogy {
 
@@ -24,7 +25,8 @@ void UpravujVsechny(QApplication *a);
 // hold any character but "/" and NUL. This dialog takes such a name as it stands: the file of
 // that name when opening, that name (with the default suffix when it has none) when saving,
 // asking first before it replaces a file. A name that ends with "/" names a folder: the
-// dialog goes into it, or says it is not there. Every other name goes Qt's own way.
+// dialog goes into it, or says it is not there. A whole path typed names that file, from any
+// folder the dialog shows. Every other name goes Qt's own way.
 class tSouborovyDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
@@ -39,7 +41,15 @@ public:
 
 protected:
     void accept() override;
+    void showEvent(QShowEvent *e) override;
 
 private:
+    // Whether Qt put only the file's name in place of the whole path the user typed: finding
+    // the file such a path names, Qt's dialog shows its bare name, which the folder the dialog
+    // shows would read as another file (or none).
+    bool NahrazenaCesta(const QString &text) const;
+
     QString fSoubor;
+    QString fNapsano;  // the name field's text as the user last typed it
+    bool fSleduje = false;
 };

@@ -621,6 +621,8 @@ TEST_F(HlavniOknoPlan, FloatingPanelsLeaveThePlansScrollBarFree) {
 
 // With tabs, "Soubor → Zavřít" of one of two projects leaves the other one's plan filling the
 // frame and active; a click on its tab keeps it so. Without tabs its window keeps its place.
+// The plan left keeps its own scale, in the plan and in the status bar, whatever scale the
+// closed project's plan had.
 TEST_F(HlavniOknoPlan, ClosingOneOfTwoProjectsLeavesTheOthersPlanShown) {
     bool &zalozky = ConfigDat::Config().ZalozkyProPrepinaniOken;
     const bool stare = zalozky;
@@ -642,6 +644,10 @@ TEST_F(HlavniOknoPlan, ClosingOneOfTwoProjectsLeavesTheOthersPlanShown) {
         ASSERT_EQ(mdi->viewMode(), sZalozkami ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
         QMdiSubWindow *zbyva = mdi->subWindowList(QMdiArea::CreationOrder).front();
         const QRect predtim = zbyva->geometry();
+        // Each plan at a scale of its own, the closed one's last.
+        Formular(zbyva)->NastavMeritko(75);
+        Formular(mdi->subWindowList(QMdiArea::CreationOrder).back())->NastavMeritko(200);
+        ASSERT_EQ(Formular(zbyva)->Okno().Meritko, 75);
         okno->Projekt(1)->SetZmeneno(false);
         QMenu *soubor = okno->findChild<QMenu *>(u"mSoubor"_s);
         ASSERT_NE(soubor, nullptr);
@@ -660,6 +666,8 @@ TEST_F(HlavniOknoPlan, ClosingOneOfTwoProjectsLeavesTheOthersPlanShown) {
             EXPECT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(Formular(zbyva)));
             if (sZalozkami) EXPECT_EQ(zbyva->geometry(), mdi->viewport()->rect());
             else EXPECT_EQ(zbyva->geometry(), predtim);
+            EXPECT_EQ(Formular(zbyva)->Okno().Meritko, 75) << "the first project's plan took another scale";
+            EXPECT_EQ(okno->TextPanelu(u"Meritko"_s), u"M 1:75"_s);
         };
         ukazane();
         if (sZalozkami) {

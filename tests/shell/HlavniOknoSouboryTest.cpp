@@ -1385,6 +1385,85 @@ TEST_F(HlavniOknoSoubory, ANameEndingInASlashGoesIntoItsFolderInTheFileDialogs) 
     }
 }
 
+// A whole path typed into the file dialog, character by character so that the dialog's completer
+// offers the names it knows on the way, and Enter open or save that very file, from whatever
+// folder the dialog showed: the Enter is never taken by the completer to go into a folder and
+// empty the name. A path to no file, when opening, is said and stays to be mended.
+TEST_F(HlavniOknoSoubory, AWholePathTypedAndEnterOpensOrSavesThatFile) {
+    const auto dialog = [] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); };
+    ASSERT_TRUE(QDir(koren).mkdir(u"Zahrady"_s));
+    ASSERT_TRUE(QDir(koren).mkdir(u"Jinde"_s));
+    // Names that share their start with the one typed, and a folder that does too.
+    const QString stavajici = UlozProjekt(u"Zahrady/Zahrada.prj"_s);
+    UlozProjekt(u"Zahrady/Zahrada stará.prj"_s);
+    ASSERT_TRUE(QDir(koren).mkdir(u"Zahrady/Zahrada"_s));
+    struct tPripad {
+        bool ulozit;
+        QString soubor;
+        bool chybi = false;
+    };
+    const tPripad pripady[] = {
+        {false, stavajici},
+        {false, koren + u"Zahrady/Zahrada stará.prj"_s},
+        {true, koren + u"Zahrady/Zahrada nová.prj"_s},
+        {true, koren + u"Zahrady/Zahrada 2.prj"_s},
+        {false, koren + u"Zahrady/Zahrada chybí.prj"_s, true},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE((c.ulozit ? "save: " : "open: ") + c.soubor.toStdString());
+        dialogy.zaznamy.clear();
+        tProjekt *p = nullptr;
+        if (c.ulozit) {
+            okno->NovyProjekt();
+            p = okno->Projekt(okno->PocetProjektu() - 1);
+            p->SetZmeneno(true);
+        }
+        bool zavren = false;
+        QString zbylo;
+        QObject odpovedKola;  // the answer goes with this turn of the loop, whose locals it captures
+        QTimer::singleShot(0, &odpovedKola, [&] {
+            ASSERT_TRUE(Cekani::Dockej([&] { return dialog() != nullptr; }));
+            QFileDialog *d = dialog();
+            d->setDirectory(koren + u"Jinde"_s);
+            auto *radek = d->findChild<QLineEdit *>(u"fileNameEdit"_s);
+            ASSERT_NE(radek, nullptr);
+            radek->setFocus();
+            radek->selectAll();
+            QTest::keyClick(radek, Qt::Key_Backspace);
+            for (QChar ch : c.soubor) QTest::sendKeyEvent(QTest::Click, radek, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::keyClick(radek, Qt::Key_Return);
+            zavren = !d->isVisible();
+            if (!zavren) {
+                zbylo = d->directory().absolutePath() + u" | "_s + radek->text();
+                d->reject();
+            }
+        });
+        if (c.ulozit) p->Uloz(false);
+        else okno->Akce(u"aOtevrit"_s)->trigger();
+        if (c.chybi) {
+            EXPECT_FALSE(zavren);
+            EXPECT_EQ(zbylo, koren + u"Jinde | "_s + c.soubor) << "the dialog did not keep its folder and the path typed";
+            ASSERT_EQ(dialogy.zaznamy.size(), 1u) << qPrintable(dialogy.Texty().join(u" | "_s));
+            EXPECT_EQ(dialogy.zaznamy[0].text, u"Soubor %1 neexistuje."_s.arg(c.soubor));
+            EXPECT_EQ(okno->PocetProjektu(), 0);
+            continue;
+        }
+        EXPECT_TRUE(dialogy.zaznamy.empty()) << qPrintable(dialogy.Texty().join(u" | "_s));
+        EXPECT_TRUE(zavren) << "the dialog stayed open on " << zbylo.toStdString();
+        if (c.ulozit) {
+            EXPECT_EQ(p->NazevSouboru, c.soubor);
+            EXPECT_TRUE(QFileInfo(c.soubor).isFile());
+        } else {
+            ASSERT_EQ(okno->PocetProjektu(), 1);
+            EXPECT_EQ(okno->Projekt(0)->NazevSouboru, c.soubor);
+        }
+        while (okno->PocetProjektu() > 0) {
+            okno->Projekt(0)->Zaviram_Neukladat = true;
+            okno->ProvedAkci(u"aZavrit"_s);
+        }
+    }
+}
+
 // A recording box that, while it waits, lets the autosave timer tick again, as the real box's
 // event loop does.
 struct tZaznamSTikanim : tZaznamDialogu {
