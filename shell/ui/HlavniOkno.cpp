@@ -556,6 +556,7 @@ void THlavniOkno::VytvorPanely() {
                           {"aZobrazeniZmensit", "aZobrazeniZvetsit"});
     auto *obsluha = new QToolButton(mer);
     obsluha->setObjectName(u"tbObsluha"_s);
+    fTlacitkaPanelu.insert(obsluha->objectName(), obsluha);
     obsluha->setMenu(fNabidky.value(u"mObsluhaLeveTlacitko"_s));
     obsluha->setPopupMode(QToolButton::MenuButtonPopup);
     obsluha->setIcon(IkonyAkci::Vlastni(u"obsluha"_s));
@@ -604,6 +605,7 @@ void THlavniOkno::VytvorPanely() {
     QToolBar *pohledy = panel(u"Pohledy"_s, u"Pohledy"_s, Qt::RightToolBarArea, {});
     auto *tbPohledy = new QToolButton(pohledy);
     tbPohledy->setObjectName(u"tbPohledy"_s);
+    fTlacitkaPanelu.insert(tbPohledy->objectName(), tbPohledy);
     pohledy->addWidget(tbPohledy);
     panel(u"Terén 3D"_s, u"Ikony4"_s, Qt::RightToolBarArea,
           {"aTerenBod", "aTerenUseckaHrana", "aTerenUseckaOblouk", "aTerenPropojitBody", "aTerenNastavitVlastnosti",
@@ -617,6 +619,7 @@ void THlavniOkno::VytvorPanely() {
     for (const char *n : {"tbKoty", "tbOblast"}) {
         auto *b = new QToolButton(i2);
         b->setObjectName(QString::fromLatin1(n));
+        fTlacitkaPanelu.insert(b->objectName(), b);
         i2->addWidget(b);
     }
     i2->addAction(fAkce.value(u"aVlozitSeverku"_s));
@@ -1986,7 +1989,7 @@ void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
         if (QToolBar *t = fPanely.value(it.key()))
             t->setVisible(it.value() && (panelIkon || !kHorniPanelIkon.contains(it.key())));
     auto nastavTlacitko = [this](const char *jmeno, const QString &akce) {
-        auto *b = findChild<QToolButton *>(QString::fromLatin1(jmeno));
+        QToolButton *b = fTlacitkaPanelu.value(QString::fromLatin1(jmeno));
         if (!b) return;
         if (QAction *a = fAkce.value(akce)) b->setDefaultAction(a);
         b->setVisible(!akce.isEmpty());
@@ -2126,7 +2129,7 @@ void THlavniOkno::UkazObsluhu(IFormularOkna *okno) {
     fAkceObsluhy = f ? kAkce.value(f->NovaObsluha()) : QString();
     for (const QString &n : kAkce)
         if (QAction *a = fAkce.value(n)) a->setChecked(n == fAkceObsluhy);
-    auto *b = findChild<QToolButton *>(u"tbObsluha"_s);
+    QToolButton *b = fTlacitkaPanelu.value(u"tbObsluha"_s);
     if (!b) return;
     QAction *a = fAkce.value(fAkceObsluhy);
     b->setIcon(a && !a->icon().isNull() ? a->icon() : IkonyAkci::Vlastni(u"obsluha"_s));

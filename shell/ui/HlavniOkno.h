@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
+#include <QToolButton>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -257,6 +258,10 @@ private:
     QHash<QString, QToolBar *> fPanely;
     QHash<QString, QLabel *> fStav;
     QHash<QString, QAction *> fZobrazeniPolozky;
+    // The toolbar buttons each update of the controls sets (the left-button tool, the views,
+    // the dimensions and the areas), by object name: kept as made, not looked up in the whole
+    // widget tree at every change of the selection.
+    QHash<QString, QPointer<QToolButton>> fTlacitkaPanelu;
     QComboBox *fVrstvy = nullptr;
     QWidget *fInfo = nullptr;
     QLabel *fInfoRadky[6] = {};
