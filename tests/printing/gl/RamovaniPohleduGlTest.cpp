@@ -161,6 +161,33 @@ QImage VytistenyList(tProjekt *pr, tRozvrzeniTisku &rt, const QString &adresar) 
 
 }  // namespace
 
+namespace {
+
+// The view's item, frameless, filling a layout of the frame's size edge to edge.
+tPohledVTisku *PolozkaPresRozvrzeni(tRozvrzeniTisku &rt, tProjekt *p, int32_t cisloPohledu, double sirka, double vyska) {
+    rt.Sirka = Currency::ZDouble(sirka);
+    rt.Vyska = Currency::ZDouble(vyska);
+    rt.AzKeKrajum = true;
+    auto *polozka = new tPohledVTisku(p);
+    polozka->CisloPohledu = cisloPohledu;
+    polozka->Sirka = sirka;
+    polozka->Vyska = vyska;
+    polozka->Ramecek = false;
+    rt.Prvky.Add(polozka);
+    polozka->Move(-sirka / 2, vyska / 2);
+    return polozka;
+}
+
+// The item drawn as the layout window draws it, into its preview.
+void ZobrazVOkneRozvrzeni(tRozvrzeniTisku &rt, tPohledVTisku *polozka) {
+    tPlatno obrazovka;
+    NastavZaznamovePlatno(obrazovka);
+    obrazovka.AktRT = &rt;
+    polozka->Zobraz(&obrazovka, polozka->X, polozka->Y, 0);
+}
+
+}  // namespace
+
 // The layout's 3D item filling a sheet of three side ratios: as the layout window draws it and
 // as the printer prints it.
 TEST(RamovaniPohleduGl, ALayoutItemShowsTheWholeGardenWithItsTreesAndFillsItsFrame) {
@@ -172,22 +199,10 @@ TEST(RamovaniPohleduGl, ALayoutItemShowsTheWholeGardenWithItsTreesAndFillsItsFra
     for (const auto &r : ramy) {
         SCOPED_TRACE(testing::Message() << r.sirka << " x " << r.vyska << " mm");
         tRozvrzeniTisku rt(&z.p);
-        rt.Sirka = Currency::ZDouble(r.sirka);
-        rt.Vyska = Currency::ZDouble(r.vyska);
-        rt.AzKeKrajum = true;
-        auto *polozka = new tPohledVTisku(&z.p);
-        polozka->CisloPohledu = z.pohled->IdPrvku();
-        polozka->Sirka = r.sirka;
-        polozka->Vyska = r.vyska;
-        polozka->Ramecek = false;
-        rt.Prvky.Add(polozka);
-        polozka->Move(-r.sirka / 2, r.vyska / 2);
+        tPohledVTisku *polozka = PolozkaPresRozvrzeni(rt, &z.p, z.pohled->IdPrvku(), r.sirka, r.vyska);
         {
             SCOPED_TRACE("the layout window");
-            tPlatno obrazovka;
-            NastavZaznamovePlatno(obrazovka);
-            obrazovka.AktRT = &rt;
-            polozka->Zobraz(&obrazovka, polozka->X, polozka->Y, 0);
+            ZobrazVOkneRozvrzeni(rt, polozka);
             OvereniRamu(polozka->Nahled);
         }
         {
@@ -409,22 +424,10 @@ TEST(RamovaniPohleduGl, APerspectiveViewShowsAllItsWindowShowedInAFrameOfAnySide
     for (const auto &r : ramy) {
         SCOPED_TRACE(testing::Message() << r.sirka << " x " << r.vyska << " mm");
         tRozvrzeniTisku rt(znovu);
-        rt.Sirka = Currency::ZDouble(r.sirka);
-        rt.Vyska = Currency::ZDouble(r.vyska);
-        rt.AzKeKrajum = true;
-        auto *polozka = new tPohledVTisku(znovu);
-        polozka->CisloPohledu = pohled->IdPrvku();
-        polozka->Sirka = r.sirka;
-        polozka->Vyska = r.vyska;
-        polozka->Ramecek = false;
-        rt.Prvky.Add(polozka);
-        polozka->Move(-r.sirka / 2, r.vyska / 2);
+        tPohledVTisku *polozka = PolozkaPresRozvrzeni(rt, znovu, pohled->IdPrvku(), r.sirka, r.vyska);
         {
             SCOPED_TRACE("the layout window");
-            tPlatno obrazovka;
-            NastavZaznamovePlatno(obrazovka);
-            obrazovka.AktRT = &rt;
-            polozka->Zobraz(&obrazovka, polozka->X, polozka->Y, 0);
+            ZobrazVOkneRozvrzeni(rt, polozka);
             OvereniObrazuOkna(vOkne, velikostOkna, polozka->Nahled, nebe, zeme);
         }
         {
