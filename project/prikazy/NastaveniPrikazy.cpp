@@ -226,7 +226,6 @@ void tProjekt::EDIT(IFormularOkna *okno) {
     // both back and the project is marked changed even when no element changed.
     tKrokNastaveni vykres = KrokDialoguPrvku(*this, okno);
     const QByteArray vykresPred = OtiskVykresu(*this);
-    const QString mulcovaniPred = MinulyMulcovaciMaterial;
     const int zmenenoPred = fZmenenoVOperaci;
     const int vysledek = d->VlastnostiPrvku(kod, pracovni, okno);
     if (vysledek != 1) {
@@ -234,13 +233,12 @@ void tProjekt::EDIT(IFormularOkna *okno) {
         if (vysledek < 0) UNI::ZobrazUpozorneni(BezVlastnosti(kod));
         return;
     }
-    // OK on values left as they were: no empty step for Ctrl+Z and nothing to save.
+    // OK on values left as they were: no empty step for Ctrl+Z and nothing to save. What the
+    // dialog remembers for the next element is its OK's own doing, also on elements left as
+    // they were (a plant's mulch material becomes the last used one, a terrain point's height
+    // the height of the points to come): it stays, as a step of its own that Ctrl+Z takes back.
     const bool vykresZmenen = OtiskVykresu(*this) != vykresPred;
-    if (zmenenoPred == fZmenenoVOperaci && uprava.BezZmeny(Polozky(pracovni)) && !vykresZmenen) {
-        // Nothing was used either: the project saves as before (a point's dialog left alone
-        // keeps the terrain's last height as it was).
-        MinulyMulcovaciMaterial = mulcovaniPred;
-        if (vykres.Zmeneno()) vykres.Prohozeni()();
+    if (zmenenoPred == fZmenenoVOperaci && uprava.BezZmeny(Polozky(pracovni)) && !vykres.Zmeneno()) {
         uprava.Zahod();
         return;
     }

@@ -195,10 +195,9 @@ void TBodTerenuForm::OKClick() {
         if (!poznamka.isEmpty() || jeden) b->Poznamka = poznamka;
     }
     done(ModalniVysledek::mrOk);
-    // The last height given is one the user typed: a height left as the fill showed it is
-    // the point's own, and the terrain's proposal for the next point stays.
-    double ponechana = 0;
-    PoOk(!eVyska->text().trimmed().isEmpty() && !UNI::PonechaneCislo(eVyska, ponechana));
+    // The height in the field, typed or left as shown, is the one new points take while the
+    // dialog does not ask for theirs (as its note under the box promises).
+    PoOk(!eVyska->text().trimmed().isEmpty());
 }
 
 void TBodTerenuForm::PoOk(bool vyskaZadana) {

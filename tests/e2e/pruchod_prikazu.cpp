@@ -31,6 +31,7 @@
 #include "tests/e2e/PruchodPrikazu.h"
 #include "tests/common/Cekani.h"
 #include "tests/common/Hlidac.h"
+#include "tests/common/PametProDalsi.h"
 #include "project/Par3D.h"
 #include "tests/common/UlozenyProjekt.h"
 #include "tests/shell/VolbaOkna.h"
@@ -895,6 +896,9 @@ void PruchodPrikazu(THlavniOkno &w) {
             for (QWidget *t : QApplication::topLevelWidgets())
                 if (t->isVisible()) predTim.insert(t);
             const QByteArray ulozeny = Ulozeny(*p);
+            std::vector<tObjektHT *> vybrane;
+            for (int i = 0; i < p->Vyber.Count(); ++i) vybrane.push_back(p->Vyber.GetItem(i));
+            tPametProDalsi pamet(*p, vybrane);
             const int krokuPred = p->UndoZaznamy.AktPozice;
             const bool zmenenoPred = p->Zmeneno();
             const tPosledniPohled3D pohledPred(*p);
@@ -1002,12 +1006,19 @@ void PruchodPrikazu(THlavniOkno &w) {
             const bool krok = p->UndoZaznamy.AktPozice != krokuPred;
             const bool mozna = krok || po.at(QStringLiteral("projekt")) != pred.at(QStringLiteral("projekt")) || p->Zmeneno() != zmenenoPred;
             const QByteArray poPrikazu = mozna ? Ulozeny(*p) : ulozeny;
-            // OK on an element or settings dialog left untouched changes nothing the project saves.
+            // OK on an element or settings dialog left untouched changes nothing the project saves
+            // but what an element dialog remembers for the next element.
             if (odpoved == tOdpoved::Ok && !videno.isEmpty() && poPrikazu != ulozeny && !g.vyplneno &&
                 (kDialogyHodnot.count(nazev) || kDialogyHodnot.count(t->objectName())) &&
                 !kNormalizaceOk.count(kDialogyHodnot.count(nazev) ? nazev : t->objectName())) {
-                ++okNezmenenych;
-                chyby << popis + QStringLiteral(": OK on its dialog left untouched changed the saved project (%1)").arg(Rozdil(ulozeny, poPrikazu));
+                const QString pametChyba = pamet.Over();
+                const QByteArray bezPameti = Ulozeny(*p);
+                pamet.Obnov();
+                if (!pametChyba.isEmpty() || bezPameti != ulozeny) {
+                    ++okNezmenenych;
+                    chyby << popis + QStringLiteral(": OK on its dialog left untouched changed the saved project (%1%2)")
+                                         .arg(pametChyba.isEmpty() ? QString() : pametChyba + QStringLiteral("; "), Rozdil(ulozeny, bezPameti));
+                }
             }
             if (odpoved == tOdpoved::Ok && !videno.isEmpty() && !g.vyplneno && (kDialogyHodnot.count(nazev) || kDialogyHodnot.count(t->objectName())))
                 ++okDialoguHodnot;

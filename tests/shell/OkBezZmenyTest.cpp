@@ -65,6 +65,7 @@
 #include "ZahradaVHlavnimOkne.h"
 #include "ZmenyVDialozich.h"
 #include "common/Cekani.h"
+#include "common/PametProDalsi.h"
 #include "common/UlozenyProjekt.h"
 #include "core/Dialogy.h"
 #include "core/ui/DrawGrid.h"
@@ -642,6 +643,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             const tStavUndo krokyPred(*p);
             z.Zpravy.zaznamy.clear();
             bool zavreno = true;
+            tPametProDalsi pamet(*p, radek.prvky);
             const bool otevren = vlastnosti(radek.prvky, [&](QDialog &d) {
                 // A kind whose dialog opens the objects in its walls: that dialog has rows of its own.
                 if (radek.prvky.size() == 1 && d.findChild<QPushButton *>(QStringLiteral("aOkna")))
@@ -658,11 +660,12 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             if (!otevren) chyby << nazev + QStringLiteral(": no dialog opened");
             else if (!zavreno)
                 chyby << nazev + QStringLiteral(": OK refused the untouched dialog ") + z.Zpravy.Texty().join(QLatin1Char('|'));
+            if (const QString c = pamet.Over(); !c.isEmpty()) chyby << nazev + QStringLiteral(": ") + c;
             const QByteArray po = z.Ulozeno();
             if (po != pred && !normalizace && !neopraveno) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
-            if (po == pred && tStavUndo(*p) != krokyPred)
+            if (po == pred && !pamet.Ucinek && tStavUndo(*p) != krokyPred)
                 chyby << nazev + QStringLiteral(": OK took an empty undo step");
-            if (po == pred && p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
+            if (po == pred && !pamet.Ucinek && p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
             zmenilSe = zmenilSe || po != pred;
         }
         // The controls' state after the dialog's own fill, on the mixed selection (on the kind
@@ -775,6 +778,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
         const QByteArray pred = z.Ulozeno();
         p->SetZmeneno(false);
         const tStavUndo krokyPred(*p);
+        tPametProDalsi pamet(*p, s.prvky);
         int otevreno = 0, kliknuto = 0;
         QStringList odmitnute;
         z.Vnorene = [&](QDialog &v) {
@@ -789,6 +793,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
         });
         z.Vnorene = {};
         vnorenych += otevreno;
+        if (const QString c = pamet.Over(); !c.isEmpty()) chyby << nazev + QStringLiteral(": ") + c;
         const QByteArray po = z.Ulozeno();
         if (otevreno != kliknuto) chyby << nazev + QStringLiteral(": %1 clicks opened %2 dialogs").arg(kliknuto).arg(otevreno);
         if (!odmitnute.isEmpty()) chyby << nazev + QStringLiteral(": OK refused the untouched ") + odmitnute.join(QStringLiteral(", "));
@@ -798,8 +803,8 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
         else if (neopravenaTrida)
             std::printf("not mended yet: %s: a nested dialog confirmed untouched gives every element the value shown\n", qPrintable(nazev));
         else if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
-        else if (p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
-        if (po == pred && tStavUndo(*p) != krokyPred)
+        else if (!pamet.Ucinek && p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
+        if (po == pred && !pamet.Ucinek && tStavUndo(*p) != krokyPred)
             chyby << nazev + QStringLiteral(": OK took an empty undo step");
         p->Deselect(s.okno);
     }
@@ -834,6 +839,9 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             const QByteArray pred = z.Ulozeno();
             p->SetZmeneno(false);
             const tStavUndo krokyPred(*p);
+            std::vector<tObjektHT *> vybrane;
+            for (int k = 0; k < s->Count(); ++k) vybrane.push_back(s->GetItem(k));
+            tPametProDalsi pamet(*p, vybrane);
             const int dialogy = z.Spust(QStringLiteral("aUpravitVlastnosti"), [&](QDialog &d) {
                 if (auto *v = qobject_cast<TVyberEditovanehoForm *>(&d); v && i < v->Seznam->count()) {
                     QListWidget *l = v->Seznam;
@@ -842,12 +850,13 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
                 }
                 tZahradaVHlavnimOkne::KlikniOk(d);
             });
-            const QByteArray po = z.Ulozeno();
             const QString nazev = o.nazev + QStringLiteral(", everything selected") + (druhy[i].isEmpty() ? QString() : QStringLiteral(", ") + druhy[i]);
+            if (const QString c = pamet.Over(); !c.isEmpty()) chyby << nazev + QStringLiteral(": ") + c;
+            const QByteArray po = z.Ulozeno();
             if (dialogy < (druhy.size() > 1 ? 2 : 1)) chyby << nazev + QStringLiteral(": no dialog opened");
             if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
-            else if (p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
-            if (po == pred && tStavUndo(*p) != krokyPred)
+            else if (!pamet.Ucinek && p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
+            if (po == pred && !pamet.Ucinek && tStavUndo(*p) != krokyPred)
                 chyby << nazev + QStringLiteral(": OK took an empty undo step");
         }
         p->Deselect(o.okno);
@@ -1883,6 +1892,7 @@ TEST(OkBezZmeny, EveryStoredNumberOfEveryKindSurvivesOkLeftAlone) {
                 pred.push_back(Zaznam(vyber.back()));
             }
             const QByteArray projektPred = z.Ulozeno();
+            tPametProDalsi pamet(*p, vyber);
             // What the dialog's number fields showed, by name, to tell the user's field of a
             // value OK changed.
             std::vector<std::pair<QString, QString>> ukazano;
@@ -1911,6 +1921,7 @@ TEST(OkBezZmeny, EveryStoredNumberOfEveryKindSurvivesOkLeftAlone) {
                 continue;
             }
             if (!zavreno) chyby << nazev + QStringLiteral(": OK refused the untouched dialog ") + z.Zpravy.Texty().join(QLatin1Char('|'));
+            if (const QString c = pamet.Over(); !c.isEmpty()) chyby << nazev + QStringLiteral(": ") + c;
             bool rozdilPrvku = false;
             for (size_t k = 0; k < radek.kolik; ++k) {
                 tObjektHT *e = seznam->NajdiPrvek(nastavene[k].id);
