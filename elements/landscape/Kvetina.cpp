@@ -101,6 +101,7 @@ void tKvetina::PripravBBox2D() {
 uint16_t tKvetina::WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const {
     if (!kdo) return kpKvetina;
     kdo->Kat = r.JeNova() ? 1 : 2;
+    kdo->SadHodn = r.SadHodnota;
     const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(projekt ? projekt : DejProjekt());
     const tDreviny *db = RostlinyVProjektu::Databanka(p);
     const tDrevina *d = db && r.Rost >= 0 ? db->RStrom_P(r.Rost, p.DrevinyMale) : nullptr;

@@ -224,6 +224,8 @@ void tRostlina::Zobraz(tPlatno *kde, double ax, double ay, double au) {
 uint16_t tRostlina::WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const {
     if (!kdo) return kpRostlina;
     kdo->Kat = r.JeNova() ? 1 : 2;
+    // The grade is the element's own, known also without the databank's record.
+    kdo->SadHodn = r.SadHodnota;
     const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(projekt ? projekt : DejProjekt());
     const tDreviny *db = RostlinyVProjektu::Databanka(p);
     const tDrevina *d = db && r.Rost >= 0 ? db->RStrom_P(r.Rost, p.DrevinyMale) : nullptr;

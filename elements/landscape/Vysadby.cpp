@@ -178,6 +178,8 @@ double Sirka(const tDrevina &d, const tRostlinaObj &r, const tRostlinyVProjektu 
 
 void InfoRostliny(tWhoAmi *kdo, const tRostlinaObj &r, const tProjekt *projekt) {
     kdo->Kat = r.JeNova() ? 1 : 2;
+    // The grade is the element's own, known also without the databank's record.
+    kdo->SadHodn = r.SadHodnota;
     const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(projekt);
     const tDrevina *d = Zaznam(r, p);
     if (!d) return;

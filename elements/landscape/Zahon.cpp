@@ -278,6 +278,7 @@ uint16_t tZahon::WhoAmI(tWhoAmi *kdo, const tProjekt *projekt) const {
     if (!kdo) return kpZahon;
     const tRostlinyVProjektu &p = RostlinyVProjektu::Dej(projekt ? projekt : DejProjekt());
     kdo->Kat = r.JeNova() ? 1 : 2;
+    kdo->SadHodn = r.SadHodnota;
     kdo->KKat = int16_t(Prvky1::DejKategoriiCaryZahonu(&p, r, true));
     if (const tDrevina *d = Zaznam(r, p)) {
         std::array<bool, 12> m{};

@@ -1182,4 +1182,45 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
     std::printf("[ dialogs of the commands ] %d rows in %lld ms\n", radku, static_cast<long long>(cas.elapsed()));
 }
 
+// A grade given to a tree, a group planting and a row planting in their own dialogs (the page
+// of "Sadovnická hodnota" brought up by its tab, Alt+H, the arrow down to "3", OK), then the element
+// selected and "Projekt → Sadovnické hodnoty...": the dialog opens on the row of that grade.
+TEST(DialogyPrikazu, TheOrnamentalValuesOpenOnTheGradeOfTheSelectedPlanting) {
+    tZahradaVHlavnimOkne z;
+    ASSERT_TRUE(z.Otevrena()) << "the sample garden did not open from " << z.Soubor.toStdString();
+    tProjekt *p = z.Projekt;
+    IFormularOkna *plan = z.Okna.front().okno;
+    for (const auto &[druh, nazev] : {std::pair{kpRostlina, "a tree"}, std::pair{kpSkupina, "a group planting"},
+                                      std::pair{kpRadovaVysadba, "a row planting"}}) {
+        SCOPED_TRACE(nazev);
+        tObjektHT *e = Prvni(p, plan, [p, k = druh](tObjektHT *x) { return x->WhoAmI(nullptr, p) == uint16_t(k); });
+        ASSERT_TRUE(e) << "the garden has no " << nazev;
+        z.Aktivuj(plan);
+        p->Deselect(plan);
+        p->Select(e, plan, true);
+        QString zvoleno;
+        ASSERT_EQ(z.Spust(QStringLiteral("aUpravitVlastnosti"), [&](QDialog &d) {
+            auto *c = d.findChild<QComboBox *>(QStringLiteral("eSadHodnota"));
+            if (!c) return Storno(d);
+            for (QWidget *w = c->parentWidget(); w; w = w->parentWidget())
+                if (auto *stranky = qobject_cast<QTabWidget *>(w)) UkazStranku(stranky, c);
+            // Alt+H, the letter of its label, then the arrow down to "3".
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &d, Qt::Key_H, Qt::AltModifier);
+            EXPECT_TRUE(c->hasFocus()) << "Alt+H does not reach the grade";
+            for (int i = 0; i < c->count() && c->currentText() != QStringLiteral("3"); ++i) QTest::keyClick(c, Qt::Key_Down);
+            zvoleno = c->currentText();
+            tZahradaVHlavnimOkne::KlikniOk(d);
+        }), 1);
+        ASSERT_EQ(zvoleno, QStringLiteral("3")) << "the grade could not be chosen in the dialog";
+        p->Deselect(plan);
+        p->Select(e, plan, true);
+        QString radek;
+        ASSERT_EQ(z.Spust(QStringLiteral("aSadovnickeHodnoty"), Ukazuje<TSadHodnotyForm>([&](TSadHodnotyForm *f) {
+            if (QTableWidgetItem *i = f->Grid->item(f->Grid->currentRow(), 0)) radek = i->text();
+        })), 1);
+        EXPECT_EQ(radek, QStringLiteral("3")) << "the dialog does not open on the planting's grade";
+    }
+    p->Deselect(plan);
+}
+
 } // namespace DialogyPrikazu_
