@@ -262,9 +262,13 @@ TVyberSrafovaniForm::TVyberSrafovaniForm(QWidget *parent, const tSrafovaniSeznam
         if (Programove) return;
         const int i = r * grMinule->ColCount() + c;
         if (i < 0 || i >= PouziteSrafy().Count()) return;
+        // The recent hatching whole is the user's choice: OK gives it to the elements, its
+        // covers too, whatever they had when the dialog opened.
         tSrafovaniVPudoryseObj s;
         s.Assign(PouziteSrafy().GetItem(i));
-        Nastav(&s, &s);
+        UkazHodnoty(s, s);
+        fKrytiVybrane = s.Kryti;
+        fPodlozeniKrytiVybrane = s.PodlozeniKryti;
         eNahled->update();
     });
     connect(grMinule, &tDrawGrid::BunkaPoklepana, this, [this] {
@@ -546,7 +550,12 @@ void TVyberSrafovaniForm::Nastav(const tSrafovaniVPudoryseObj *aPuvodni, const t
     if (!aDruhy) aDruhy = aPuvodni;
     fKopiePuvodni.Assign(aPuvodni);
     fKopieDruhy.Assign(aDruhy);
-    const tSrafovaniVPudoryseObj &a = *aPuvodni, &b = *aDruhy;
+    fKrytiVybrane.reset();
+    fPodlozeniKrytiVybrane.reset();
+    UkazHodnoty(*aPuvodni, *aDruhy);
+}
+
+void TVyberSrafovaniForm::UkazHodnoty(const tSrafovaniVPudoryseObj &a, const tSrafovaniVPudoryseObj &b) {
     const bool p = Programove;
     Programove = true;
     if (a.Typ == b.Typ) {
@@ -604,12 +613,15 @@ void TVyberSrafovaniForm::ZiskejNastaveni(tSrafovaniVPudoryseObj &c) const {
     if (eBarva->GetBarvaBgra() != 0) c.BarvaBgra = eBarva->GetBarvaBgra();
     if (frTloustkaCary->JeVyplneno()) c.Cara = uint8_t(frTloustkaCary->AktHodnota());
     if (frKryti->HodnotaZadana() && frKryti->Hodnota() != fKrytiNaplnene) c.Kryti = frKryti->Hodnota() / 100.0f;
+    else if (frKryti->HodnotaZadana() && fKrytiVybrane) c.Kryti = *fKrytiVybrane;
     if (ePodlozeniPouzit->checkState() != Qt::PartiallyChecked) c.PodlozeniPouzit = ePodlozeniPouzit->isChecked();
     if (ePodlozeniVlastniBarva->checkState() != Qt::PartiallyChecked)
         c.PodlozeniVlastniBarva = ePodlozeniVlastniBarva->isChecked();
     if (ePodlozeniBarva->GetBarvaBgra() != 0) c.PodlozeniBarvaBgra = ePodlozeniBarva->GetBarvaBgra();
     if (frPodlozeniKryti->HodnotaZadana() && frPodlozeniKryti->Hodnota() != fPodlozeniKrytiNaplnene)
         c.PodlozeniKryti = frPodlozeniKryti->Hodnota() / 100.0f;
+    else if (frPodlozeniKryti->HodnotaZadana() && fPodlozeniKrytiVybrane)
+        c.PodlozeniKryti = *fPodlozeniKrytiVybrane;
 }
 
 void TVyberSrafovaniForm::OKClick() {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/ui/VzorForm.h"
@@ -132,12 +133,17 @@ private:
     void KresliMinulou(QPainter *p, const QRect &r, int sloupec, int radek, bool vybrana, bool fokus);
     double CtiMeritko(bool &platne) const;
     void Prekresli();
+    // Shows the hatching in the controls; what the dialog was opened on stays as it was.
+    void UkazHodnoty(const tSrafovaniVPudoryseObj &a, const tSrafovaniVPudoryseObj &b);
 
     const tSrafovaniSeznam *fSeznam;
     tSrafovaniVPudoryseObj fKopiePuvodni, fKopieDruhy, fVysledek1, fVysledek2;
     // The covers in per cent the fill showed (-1 when the hatches differ): OK writes a cover
     // only when the user set another, so one between two per cent stays as it is.
     int fKrytiNaplnene = -1, fPodlozeniKrytiNaplnene = -1;
+    // The covers of a hatching the user took from the recently used ones: chosen, they are
+    // written as that hatching has them while the boxes show them untouched.
+    std::optional<float> fKrytiVybrane, fPodlozeniKrytiVybrane;
     QHash<tKlicUkazky, QImage> fUkazky;
 };
 

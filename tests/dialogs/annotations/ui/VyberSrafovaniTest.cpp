@@ -277,6 +277,61 @@ TEST(frSrafovani, ZapisJenShodnychPoli) {
     EXPECT_EQ(f.fPrvniNastaveni.Typ, 4);
 }
 
+// A recently used hatching picked in the picker the element dialog's "Upravit..." opens is
+// taken whole: its opacity and its underlay's opacity too, which the elements had otherwise
+// (one element, and two of differing opacities), shown in the picker and kept by OK.
+TEST(frSrafovani, ARecentHatchingPickedGivesItsOpacities) {
+    Picker p;
+    tSrafovaniVPudoryseObj nedavna = Srafa(1, "HTW5");
+    nedavna.Kryti = 1.0f;
+    nedavna.PodlozeniKryti = 0.9f;
+    nedavna.PodlozeniPouzit = true;
+    nedavna.UhelSrafDeg = 30;
+    PouziteSrafy() = tPouziteSrafy();
+    PouziteSrafy().PridejPouziteSrafy(&nedavna);
+    const struct {
+        const char *nazev;
+        float kryti[2], podlozeni[2];
+    } pripady[] = {
+        {"one element at 40 %", {0.4f, 0.4f}, {0.4f, 0.4f}},
+        {"two elements at 40 and 60 %", {0.4f, 0.6f}, {0.4f, 0.6f}},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tSrafovaniVPudoryseObj prvky[2] = {Srafa(1, "HTW1"), Srafa(1, "HTW1")};
+        for (int k = 0; k < 2; ++k) {
+            prvky[k].Kryti = c.kryti[k];
+            prvky[k].PodlozeniKryti = c.podlozeni[k];
+            prvky[k].PodlozeniPouzit = true;
+        }
+        TfrSrafovaniFrame f;
+        f.Nastav(&prvky[0], &prvky[1]);
+        f.show();
+        ASSERT_TRUE(Cekani::Ukazano(&f));
+        int kryti = -1, podlozeni = -1;
+        f.Zobraz = [&](TVyberSrafovaniForm &d) {
+            d.show();
+            d.activateWindow();
+            EXPECT_TRUE(Cekani::Aktivni(&d));
+            QTest::mouseClick(d.grMinule->viewport(), Qt::LeftButton, {}, d.grMinule->CellRect(0, 0).center());
+            kryti = d.frKryti->HodnotaZadana() ? d.frKryti->Hodnota() : -1;
+            podlozeni = d.frPodlozeniKryti->HodnotaZadana() ? d.frPodlozeniKryti->Hodnota() : -1;
+            if (d.btnOk) QTest::mouseClick(d.btnOk, Qt::LeftButton);
+            return d.result();
+        };
+        QTest::mouseClick(f.aUpravit, Qt::LeftButton);
+        EXPECT_EQ(kryti, 100) << "the picker does not show the recent hatching's opacity";
+        EXPECT_EQ(podlozeni, 90) << "the picker does not show the recent underlay's opacity";
+        for (tSrafovaniVPudoryseObj &e : prvky) {
+            f.ZapisNastaveniDoPrvku(&e);
+            EXPECT_EQ(e.NazevSrafy, QStringLiteral("HTW5"));
+            EXPECT_EQ(e.UhelSrafDeg, 30);
+            EXPECT_EQ(e.Kryti, 1.0f);
+            EXPECT_EQ(e.PodlozeniKryti, 0.9f);
+        }
+    }
+}
+
 // The scale typed into the picker: a decimal comma or point, an expression; "nan", "inf" and
 // words are no scale and leave the element's own. The preview shows what OK stores.
 TEST(VyberSrafovani, MeritkoPsaneDoPole) {
