@@ -635,7 +635,7 @@ void TDreviny1Form::Napln() {
     fNastaveno = true;
 }
 
-void TDreviny1Form::NactiDo(tDrevina &r) {
+void TDreviny1Form::NactiDo(tDrevina &r, bool ukladani) {
     if (!fNastaveno) return;
     // Everything is read into a copy first, so a wrong number leaves r as it was.
     tDrevina n;
@@ -651,9 +651,9 @@ void TDreviny1Form::NactiDo(tDrevina &r) {
     if (JeDrevina) {
         tCharakt &c = n.Cha;
         // A stored value that shows as a choice stays as it is while that choice is kept, so
-        // an untouched record is not rewritten.
-        auto volba = [](uint8_t &pole, int zobrazeno, int zvoleno, uint8_t hodnota) {
-            if (zobrazeno != zvoleno) pole = hodnota;
+        // that an untouched record counts as unchanged; the record saved is what the form shows.
+        auto volba = [ukladani](uint8_t &pole, int zobrazeno, int zvoleno, uint8_t hodnota) {
+            if (ukladani || zobrazeno != zvoleno) pole = hodnota;
         };
         const int typ = zList->isChecked() ? 1 : zJina->isChecked() ? 2 : 0;
         volba(c.Typ, c.Typ == 1 ? 1 : c.Typ == 2 ? 2 : 0, typ, uint8_t(typ));
@@ -705,9 +705,9 @@ void TDreviny1Form::NactiDo(tDrevina &r) {
         nazev(eTrvPuvod->text().trimmed(), DrevinyDat::DejPuvod, DrevinyDat::NastavPuvod);
         for (int i = 0; i < 12; ++i) t.KvetyMesice[i] = eKvety[i]->isChecked();
         Okruhy.Nacti(n.TrvStan);
-        if (eTrvKombinovatBarvy->isChecked() != (t.KvetyKombinovatBarvy != 0))
+        if (ukladani || eTrvKombinovatBarvy->isChecked() != (t.KvetyKombinovatBarvy != 0))
             t.KvetyKombinovatBarvy = eTrvKombinovatBarvy->isChecked();
-        if (eTrvKvetyIntenzita->value() != std::clamp<int>(t.KvetyIntenzita, -40, 60))
+        if (ukladani || eTrvKvetyIntenzita->value() != std::clamp<int>(t.KvetyIntenzita, -40, 60))
             t.KvetyIntenzita = int8_t(eTrvKvetyIntenzita->value());
     }
     std::memcpy(&r, &n, sizeof r);
@@ -778,7 +778,7 @@ void TDreviny1Form::Model3D() {
             return;
         tDrevina r;
         std::memcpy(&r, &w, sizeof r);
-        NactiDo(r);
+        NactiDo(r, true);
         const QString popis = TextPoznamky();
         Uloz(r, popis);
         // The form stays open on the saved record (with the databank's change stamp): closing
@@ -824,6 +824,10 @@ void TDreviny1Form::Potvrd(int posun) {
         done(ModalniVysledek::mrCancel);
         return;
     }
+    // Saved, the record holds every choice as shown: a code no choice stands for becomes the
+    // one it showed as.
+    std::memcpy(&r, &w, sizeof r);
+    NactiDo(r, true);
     Uloz(r, popis);
     fNastaveno = false;
     done(ModalniVysledek::mrOk);

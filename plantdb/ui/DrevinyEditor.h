@@ -41,7 +41,9 @@ public:
     // the index it was copied from (-1 for none) and whether it is a new record.
     void Nastav(tDrevina *ad, int aPoradiVDatabance, int aPolozkaZkopirovanaZPoradi, bool aUpravujemeNovouRostlinu);
     // The record with the controls read into it; a wrong number raises with the focus on it.
-    void NactiDo(tDrevina &r);
+    // A stored code no choice stands for (shown as the choice it falls under) stays as it is
+    // unless ukladani: a record being saved takes every choice as the form shows it.
+    void NactiDo(tDrevina &r, bool ukladani = false);
     // The record differs from the caller's (the note does not count).
     bool Zmeneno();
     // OK (0) and the two steps (-1, +1): saves when the record or the note changed.

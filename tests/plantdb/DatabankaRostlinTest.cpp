@@ -83,6 +83,10 @@ std::vector<tDrevina> RostlinyProhlizece() {
         Drevina(6, 3, u"Hosta sieboldiana"_s, u"bohyška"_s, 10),
         Drevina(7, 3, u"12 Apostles"_s, u"dvanáct"_s),
     };
+    // Woody records of the basic assortment: a code no choice stands for is saved as the
+    // choice shown, which the tests of a change to one field would see too.
+    for (tDrevina &d : v)
+        if (d.JeDrevina()) d.Cha.Sortiment = 1;
     v[2].Cha.Vyska = 2500;
     v[2].Cha.Sirka = 1234;
     v[5].TrvCha.VyskaOd = 40;
@@ -191,8 +195,14 @@ TEST_F(DatabankaRostlinTest, SettingsChooseThePhotosAndNotesOfTheFirstShowing) {
     ConfigDat::Config().DatabankaStdSPoznamkami = poznamky;
 }
 
-TEST_F(DatabankaRostlinTest, TypedSearchThenEditWritesOnlyTheHeightAndTheChangeStamp) {
-    Otevri(RostlinyProhlizece());
+// The record's assortment, type and growth hold codes no choice stands for (0, 5 and 7): the
+// editor shows them as "základní", a conifer and a climber, and the record saved holds them so.
+TEST_F(DatabankaRostlinTest, TypedSearchThenEditWritesTheHeightTheShownChoicesAndTheChangeStamp) {
+    std::vector<tDrevina> v = RostlinyProhlizece();
+    v[2].Cha.Sortiment = 0;
+    v[2].Cha.Typ = 5;
+    v[2].Cha.Vzrust = 7;
+    Otevri(v);
     const QByteArray pred = CtiSoubor(Soubor());
     int vysledekEditoru = -1;
     QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
@@ -200,7 +210,12 @@ TEST_F(DatabankaRostlinTest, TypedSearchThenEditWritesOnlyTheHeightAndTheChangeS
         EXPECT_EQ(AktNazev(), u"Tilia cordata"_s);
         NaDialogu<TDreviny1Form>([&](TDreviny1Form *e) {
             EXPECT_EQ(e->zVyska->text(), u"25"_s);
-            e->zVyska->setText(u"12,5"_s);
+            EXPECT_TRUE(e->zSortiment[0]->isChecked());
+            EXPECT_TRUE(e->zJehlic->isChecked());
+            EXPECT_TRUE(e->zPop->isChecked());
+            QTest::mouseClick(e->zVyska, Qt::LeftButton);
+            QTest::keyClick(e->zVyska, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(e->zVyska, u"12,5"_s);
             QTest::mouseClick(e->btnOk, Qt::LeftButton);
             vysledekEditoru = e->result();
         });
@@ -215,13 +230,21 @@ TEST_F(DatabankaRostlinTest, TypedSearchThenEditWritesOnlyTheHeightAndTheChangeS
     const qsizetype zacatek = kHlavickaDb + 2 * kVelikostDreviny;
     const qsizetype vyska = zacatek + qsizetype(offsetof(tDrevina, Cha) + offsetof(tCharakt, Vyska));
     const qsizetype zmenil = zacatek + qsizetype(offsetof(tDrevina, Zmenil));
+    const std::set<qsizetype> volby{zacatek + qsizetype(offsetof(tDrevina, Cha) + offsetof(tCharakt, Sortiment)),
+                                    zacatek + qsizetype(offsetof(tDrevina, Cha) + offsetof(tCharakt, Typ)),
+                                    zacatek + qsizetype(offsetof(tDrevina, Cha) + offsetof(tCharakt, Vzrust))};
     std::vector<qsizetype> jine;
     for (qsizetype i = 0; i < po.size(); ++i)
-        if (po[i] != pred[i] && !(i >= vyska && i < vyska + 2) && !(i >= zmenil && i < zmenil + 4)) jine.push_back(i);
+        if (po[i] != pred[i] && !(i >= vyska && i < vyska + 2) && !(i >= zmenil && i < zmenil + 4) && !volby.count(i))
+            jine.push_back(i);
     EXPECT_TRUE(jine.empty()) << "first other changed byte " << (jine.empty() ? -1 : jine.front());
     tDrevina d;
     std::memcpy(&d, po.constData() + zacatek, sizeof d);
     EXPECT_EQ(d.Cha.Vyska, 1250);
+    // Saved as shown: "základní", a conifer, a climber.
+    EXPECT_EQ(d.Cha.Sortiment, 1);
+    EXPECT_EQ(d.Cha.Typ, 0);
+    EXPECT_EQ(d.Cha.Vzrust, 2);
     EXPECT_EQ(d.Zmenil, 7);
     EXPECT_NE(d.ZmenilDne, 0);
 }
@@ -999,6 +1022,27 @@ TEST_F(Dreviny1FormTest, SavingRecordAndNote) {
     editor->ePopis->setPlainText(u"  "_s);
     QTest::mouseClick(editor->btnOk, Qt::LeftButton);
     EXPECT_EQ(poznamky.GetItem(0, 3, 3), nullptr);
+}
+
+// A record whose codes stand for no choice, opened and left alone: OK writes nothing and Esc
+// asks nothing, as for any record left as it was.
+TEST_F(Dreviny1FormTest, CodesOfNoChoiceLeftAloneWriteNothingAndAskNothing) {
+    std::vector<tDrevina> v = RostlinyProhlizece();
+    v[2].Cha.Sortiment = 0;
+    v[2].Cha.Typ = 5;
+    v[2].Cha.Vzrust = 7;
+    Otevri(v);
+    const QByteArray puvodni = CtiSoubor(Soubor());
+    Edituj(2);
+    QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+    EXPECT_EQ(editor->result(), ModalniVysledek::mrCancel);
+    EXPECT_EQ(CtiSoubor(Soubor()), puvodni);
+    Edituj(2);
+    dialogy.zaznamy.clear();
+    QTest::keyClick(editor.get(), Qt::Key_Escape);
+    EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(CtiSoubor(Soubor()), puvodni);
 }
 
 // "3D model" opens the tree model editor fixed to the record as saved: changes are saved first
