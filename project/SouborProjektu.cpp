@@ -397,12 +397,11 @@ void tProjekt::Get(TStream &s, bool autosaveCopy) {
             if (Od(4108)) OznaceniZavlah.Get(s);                                                     // 29
             if (Od(4571)) MinulyMulcovaciMaterial = UNI::NactiString(s, ReadsAnsiStrings());         // 30
             cast = QStringLiteral("tabulka rostlin");
-            if (Od(237)) {                                                                           // 31
-                tabulkaRostlin = SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::PrevodDrevin, this);
-                tabulkaRostlin->Get(s);
-            } else {
-                tabulkaRostlin = SouborProjektu::TabulkaZeStavajicichIndexu(*this);
-            }
+            // A file without the table names its plants by index alone, and an index names
+            // another plant in another databank: an empty table marks every plant missing, to
+            // be offered for removal, rather than let the drawing show other plants.
+            tabulkaRostlin = SluzbyProjektu::VytvorZaznam(tDruhZaznamuProjektu::PrevodDrevin, this);
+            if (Od(237)) tabulkaRostlin->Get(s);                                                     // 31
             cast = QStringLiteral("vlastní textury");
             // The switch is stored from 403.5 on; a file of 403.4 kept the blocks with it
             // as the switch's default does, whatever the user's defaults for new projects

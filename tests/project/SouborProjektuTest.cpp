@@ -11,11 +11,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <deque>
 
 #include "core/Verze.h"
 #include "core/Slozky.h"
 #include "core/UNI.h"
 
+#include "CestyBuildu.h"
 #include "TestovaciPrvky.h"
 #include "ZaznamyPomocne.h"
 #include "common/PlnyDisk.h"
@@ -25,6 +27,7 @@
 #include "core/Barva.h"
 #include "core/Chyby.h"
 #include "core/Stream.h"
+#include "plantdb/Dreviny.h"
 #include "plantdb/PrevodDrevin.h"
 #include "project/KodyPrvku.h"
 #include "project/Okna.h"
@@ -1160,6 +1163,11 @@ namespace {
 class tPrvekSRostlinou : public tTestBod {
 public:
     using tTestBod::tTestBod;
+    // The element as it was read: a file without the plant table leaves the table to be made
+    // from what the elements hold.
+    void DejRostlinyKPrevodu(tPrevodDrevin *tabulka) override {
+        if (tabulka && IdPrvku() % 2) tabulka->PridejRostlinu(7);
+    }
     void PrevedRostliny(tPrevodDrevin *tabulka) override {
         fRostlina = IdPrvku() % 2 ? 7 : kBezRostliny;
         if (tabulka) fRostlina = tabulka->DejNoveCislo(fRostlina);
@@ -1387,27 +1395,48 @@ TEST_F(SouborProjektuTest, ThePhotoFolderAFileNamesStaysBesideTheProject) {
     }
 }
 
-// A file stored before projects kept their plant table names its plants by index alone: the
-// plant an index no longer names is marked missing and offered for removal, as one the table
-// cannot find is; from the table's version on, the table decides.
-TEST_F(SouborProjektuTest, PlantsOfAFileWithoutItsPlantTableNamingNothingAreOfferedForRemoval) {
+// A file stored before projects kept their plant table names its plants by index alone, and an
+// index names another plant in another databank: every plant is marked missing and offered for
+// removal, also one whose index names a record of today's databank (the sample's, which has a
+// plant 7); from the table's version on, the table decides.
+TEST_F(SouborProjektuTest, PlantsOfAFileWithoutItsPlantTableAreOfferedForRemoval) {
+    QTemporaryDir slozka;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(HORTANA_BINARY_DIR "/sample-data/Dreviny.dat"), slozka.filePath(QStringLiteral("Dreviny.dat"))));
+    tDreviny databanka(slozka.path() + QLatin1Char('/'), slozka.path() + QLatin1Char('/'));
+    databanka.OtevriDatabanku();
+    ASSERT_TRUE(databanka.ExistujeDrevina(7));
+    // The table as the program's finds its entries in the databank.
+    struct tTabulkaDatabanky : tTabulkaRostlinTest {
+        explicit tTabulkaDatabanky(const tDreviny *db) { prevod = tPrevodDrevin(db, nullptr); }
+        void NajdiNoveIndexy() override { prevod.NajdiNoveIndexy(); }
+    };
     const auto staraTabulka = SluzbyProjektu::RegistrujZaznam(
-        tDruhZaznamuProjektu::PrevodDrevin, [](tProjekt *) { return std::make_unique<tTabulkaRostlinTest>(); });
+        tDruhZaznamuProjektu::PrevodDrevin, [&databanka](tProjekt *) { return std::make_unique<tTabulkaDatabanky>(&databanka); });
     const auto staryPrvek =
         KodyPrvku::RegistrujKonstruktor(kpKresleniUsecka, [](tProjekt *p) { return new tPrvekSRostlinou(p); });
-    for (const int verze : {236, 250}) {
-        SCOPED_TRACE(verze);
+    const struct {
+        int verze;
+        std::deque<int> odpovedi;
+        int otazek, prvku, rostlina;
+    } pripady[] = {
+        {236, {0}, 1, 1, kRostlinaChybi},  // No: the plant stays, marked missing
+        {236, {1}, 1, 0, 0},               // Yes: it is removed
+        {250, {0}, 1, 1, kRostlinaChybi},  // the empty table of the file knows no plant 7 either
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(testing::Message() << "version " << c.verze << ", answer " << c.odpovedi.front());
         tProjekt p;
         tZaznamDialogu dialogy;
-        dialogy.odpovedi = {0};  // No: the plant stays, marked missing
-        Cti(p, SouborVerze25x(verze));
-        ASSERT_EQ(p.VsechnyPrvky.Count(), 1);
-        ASSERT_EQ(dialogy.zaznamy.size(), 1u) << dialogy.Texty().join('|').toStdString();
+        dialogy.odpovedi = c.odpovedi;
+        Cti(p, SouborVerze25x(c.verze));
+        ASSERT_EQ(int(dialogy.zaznamy.size()), c.otazek) << dialogy.Texty().join('|').toStdString();
         EXPECT_TRUE(dialogy.zaznamy[0].text.contains(QStringLiteral("nejsou ve Vaší databance")));
+        ASSERT_EQ(p.VsechnyPrvky.Count(), c.prvku);
         tRostlinaObj *r = nullptr;
         int32_t pocet = 0;
-        EXPECT_EQ(p.VsechnyPrvky[0]->DejRostlinu(r, pocet), kRostlinaChybi);
+        if (c.prvku) EXPECT_EQ(p.VsechnyPrvky[0]->DejRostlinu(r, pocet), c.rostlina);
     }
+    databanka.ZavriDatabanku();
     KodyPrvku::RegistrujKonstruktor(kpKresleniUsecka, staryPrvek);
     SluzbyProjektu::RegistrujZaznam(tDruhZaznamuProjektu::PrevodDrevin, staraTabulka);
 }
