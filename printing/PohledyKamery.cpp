@@ -724,6 +724,11 @@ bool tPohledVTisku::VytiskniNaTiskarnu(tPlatno *kde, tProjekt *projekt, double a
 }
 
 double tPohledVTisku::HowFar(double ax, double ay) {
+    // The picture covers its whole rectangle: a click anywhere on it picks the item, as a click
+    // on its border does.
+    const double x1 = std::min(X, X + Sirka), x2 = std::max(X, X + Sirka);
+    const double y1 = std::min(Y, Y - Vyska), y2 = std::max(Y, Y - Vyska);
+    if (ax >= x1 && ax <= x2 && ay >= y1 && ay <= y2) return 0;
     const tBod r[4] = {{X, Y}, {X + Sirka, Y}, {X + Sirka, Y - Vyska}, {X, Y - Vyska}};
     double d = Vzorce::kNekonecno;
     for (int i = 0; i < 4; ++i) d = std::min(d, CtverecKUsecce(ax, ay, r[i], r[(i + 1) % 4]));

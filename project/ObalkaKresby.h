@@ -18,8 +18,9 @@ namespace ObalkaKresby {
 void NastavPlatnoVPlanu(tPlatno &platno, const tProjekt *projekt, std::unique_ptr<tUniCanvas> canvas);
 
 // Draws the element unselected at its own place onto a canvas that only measures and widens
-// the box by every line, outline and point drawn (texts and pictures are not measured).
-// False when nothing was drawn; the box is then left as it was.
-bool RozsirOKresbu(tObjektHT &prvek, tObalka &obalka);
+// the box by every line, outline and point drawn; with sTexty also by the lines of its texts as
+// the program's fonts lay them out (pictures are not measured). False when nothing was drawn;
+// the box is then left as it was.
+bool RozsirOKresbu(tObjektHT &prvek, tObalka &obalka, bool sTexty = false);
 
 } // namespace ObalkaKresby

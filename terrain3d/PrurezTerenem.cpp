@@ -8,6 +8,7 @@
 #include "core/Barva.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
+#include "core/UNIZpravy.h"
 #include "core/Verze.h"
 #include "project/CaraBgra.h"
 #include "project/KodyPrvku.h"
@@ -107,12 +108,24 @@ uint16_t tPrurezTerenem::WhoAmI(tWhoAmi *kdo, const tProjekt *) const {
     if (kdo) {
         kdo->Kat = 11;
         kdo->KKat = 71;
-        kdo->Info1 = Oznaceni;
+        kdo->Info1 = DejNazevVSeznamu();
     }
     return kpPrurezTerenem;
 }
 
 QString tPrurezTerenem::DejCeleOznaceni(const QString &nadpis) const { return TitulekPrurezu(nadpis, Oznaceni); }
+
+QString tPrurezTerenem::DejNazevVSeznamu() const {
+    if (!Oznaceni.trimmed().isEmpty()) return Oznaceni;
+    const std::vector<tBod> b = BodyCary(X, Y, Uhel);
+    if (b.empty() || !std::isfinite(b.front().xx) || !std::isfinite(b.front().yy) || !std::isfinite(b.back().xx) ||
+        !std::isfinite(b.back().yy))
+        return QStringLiteral("bez označení");
+    const auto bod = [](const tBod &p) {
+        return QStringLiteral("[%1; %2]").arg(UNI::CisloMistne(p.xx, 1), UNI::CisloMistne(p.yy, 1));
+    };
+    return QStringLiteral("bez označení, %1 – %2").arg(bod(b.front()), bod(b.back()));
+}
 
 void tPrurezTerenem::PripravBBox2D() {
     // The line's marks and arrows stay within an arrow's length of its vertices. A label

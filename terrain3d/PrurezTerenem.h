@@ -25,6 +25,9 @@ public:
 
     // The title with every "*" replaced by "A-A'" (label A); without a label the stars go.
     QString DejCeleOznaceni(const QString &nadpis) const;
+    // What tells the line from the others in a list: its label, or, for a line without one,
+    // where it runs in the plan.
+    QString DejNazevVSeznamu() const;
     // The whole section of the terrain along the first line, sorted and with equal slopes
     // joined; the caller owns it.
     std::unique_ptr<tTerenPrurezCely> PripravCelyPrurez(tTeren *teren) const;

@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -271,6 +272,36 @@ bool ZpracujEnter(QWidget *formular, int &klavesa) {
         dalsi = dalsi->nextInFocusChain();
     if (dalsi && dalsi != f) dalsi->setFocus(Qt::TabFocusReason);
     return true;
+}
+
+QString ZalomenaBublina(const QString &text, const QWidget *kde) {
+    if (text.isEmpty() || Qt::mightBeRichText(text)) return text;
+    const QScreen *s = kde && kde->screen() ? kde->screen() : QGuiApplication::primaryScreen();
+    const int obrazovka = s ? s->availableGeometry().width() : 1280;
+    const int nejvic = std::max(160, std::min(600, obrazovka / 2));
+    const QFontMetrics fm(QToolTip::font());
+    QStringList radky;
+    for (const QString &odstavec : text.split(QLatin1Char('\n'))) {
+        QString radek;
+        for (QString slovo : odstavec.split(QLatin1Char(' '))) {
+            const QString spolu = radek.isEmpty() ? slovo : radek + QLatin1Char(' ') + slovo;
+            if (radek.isEmpty() || fm.horizontalAdvance(spolu) <= nejvic) {
+                radek = spolu;
+            } else {
+                radky << radek;
+                radek = slovo;
+            }
+            // A word wider than a line by itself (a long path) is cut where the line ends.
+            while (fm.horizontalAdvance(radek) > nejvic && radek.size() > 1) {
+                int n = radek.size() - 1;
+                while (n > 1 && fm.horizontalAdvance(radek.left(n)) > nejvic) --n;
+                radky << radek.left(n);
+                radek = radek.mid(n);
+            }
+        }
+        radky << radek;
+    }
+    return radky.join(QLatin1Char('\n'));
 }
 
 bool ZpracujEscape(int &klavesa) {

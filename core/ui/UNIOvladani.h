@@ -29,6 +29,11 @@ namespace UNI {
 // How long a hint stays up at most when the pointer rests (the toolkit's own is some 10 s).
 inline constexpr int kDobaBublinyMs = 60000;
 
+// A hint of plain text broken into lines between words, none wider than half the screen of the
+// widget (at most 600 px) in the hints' font: the toolkit shows plain text on one line, and a
+// long hint ran off the screen. Rich text and short hints are given back as they are.
+QString ZalomenaBublina(const QString &text, const QWidget *kde);
+
 // Three-state byte: 0 undecided, 1 off, 2 on.
 void NastavTriStav(QCheckBox *box, uint8_t stav);
 uint8_t DejTriStav(const QCheckBox *box);

@@ -16,6 +16,7 @@
 #include "elements/landscape/AnotacePomocne.h"
 #include "elements/landscape/VolnyText.h"
 #include "project/KodyPrvku.h"
+#include "project/ObalkaKresby.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "project/RozvrzeniProAnotace.h"
@@ -188,6 +189,9 @@ void tSeverka::PripravObalku() {
     const double r = std::isfinite(Prumer) ? std::fabs(Prumer) : 0;
     Obalka.ZvetsiOBod(X - r, Y - r);
     Obalka.ZvetsiOBod(X + r, Y + r);
+    // The letter of north stands beyond the tip: fitting a layout to its items or showing the
+    // arrow must take it in too.
+    ObalkaKresby::RozsirOKresbu(*this, Obalka, true);
 }
 
 void tSeverka::PripravBBox2D() {
@@ -413,6 +417,8 @@ void tMeritko::PripravObalku() {
     tPrvekPudorysu::PripravObalku();
     const tBod b = DejAbsBodCary(0, 0);
     if (std::isfinite(b.xx) && std::isfinite(b.yy)) Obalka.ZvetsiOBod(b.xx, b.yy);
+    // The ticks and the numbers with the unit beside the bar.
+    ObalkaKresby::RozsirOKresbu(*this, Obalka, true);
 }
 
 void tMeritko::Oprav(bool &opraveno, bool &odstranit) {

@@ -1,6 +1,7 @@
 #include "exchange/shapefile/EsriDbf.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
@@ -103,12 +104,19 @@ QByteArray tEsriDbf::Hodnota(int zaznam, int pole) const {
 }
 
 namespace {
-// The file beside the shapefile with the extension in either letter case.
+// The file beside the shapefile with the extension in any letter case (".cpg", ".CPG", ".Cpg":
+// sets come from systems that do not tell the cases apart).
 QString SouborSady(const QString &shpSoubor, const char *pripona) {
     const QFileInfo i(shpSoubor);
     const QString zaklad = i.path() + u'/' + i.completeBaseName() + u'.';
     for (const QString &p : {QString::fromLatin1(pripona).toLower(), QString::fromLatin1(pripona).toUpper()})
         if (QFileInfo(zaklad + p).isFile()) return zaklad + p;
+    const QString hledany = i.completeBaseName() + u'.' + QString::fromLatin1(pripona);
+    const QDir slozka(i.path());
+    for (const QString &n : slozka.entryList({i.completeBaseName() + QStringLiteral(".*")}, QDir::Files))
+        if (n.size() == hledany.size() && n.startsWith(i.completeBaseName()) &&
+            n.compare(hledany, Qt::CaseInsensitive) == 0)
+            return slozka.filePath(n);
     return {};
 }
 }  // namespace
@@ -169,8 +177,11 @@ int EsriKodovaniSady(const QString &shpSoubor) {
     if (!cpg.isEmpty()) {
         QFile f(cpg);
         if (f.open(QIODevice::ReadOnly)) {
-            // A code page file holds one short name; nothing larger is read.
-            QString n = QString::fromLatin1(f.read(64)).trimmed().toUpper();
+            // A code page file holds one short name; nothing larger is read. Editors on some
+            // systems write it with the byte-order mark of UTF-8 before the name.
+            QByteArray obsah = f.read(64);
+            if (obsah.startsWith("\xEF\xBB\xBF")) obsah.remove(0, 3);
+            QString n = QString::fromLatin1(obsah).trimmed().toUpper();
             n.remove(u' ').remove(u'-').remove(u'_');
             if (n == QLatin1String("UTF8") || n == QLatin1String("65001")) return 1;
             if (n == QLatin1String("1250") || n == QLatin1String("CP1250") || n == QLatin1String("WINDOWS1250") ||

@@ -224,7 +224,7 @@ void TfrVrstvyFrame::KliknutiNaBunku(QTreeWidgetItem *uzel, int sloupec) {
     // A layer unlocked or shown here stays unticked until the user ticks it.
     ObnovUzel(uzel, false);
     fProjekt->SetZmeneno(true);
-    QToolTip::showText(QCursor::pos(), uzel->toolTip(sloupec), Strom, QRect(), UNI::kDobaBublinyMs);
+    QToolTip::showText(QCursor::pos(), UNI::ZalomenaBublina(uzel->toolTip(sloupec), Strom), Strom, QRect(), UNI::kDobaBublinyMs);
 }
 
 std::vector<int16_t> TfrVrstvyFrame::DejVybraneVrstvy() const {

@@ -178,6 +178,9 @@ constexpr char kMistoUsporadani[] = "hortanaMistoUsporadani";
 // The toolbars of the top icon row that "Panel ikon" in the view menu shows and hides.
 const QStringList kHorniPanelIkon = {u"Projekt"_s, u"Úpravy"_s, u"Měřítko a vlastnosti"_s, u"UpravyPrvku"_s};
 
+// The icon panels down the left side, one of which the plan, the layout and the terrain show.
+const QStringList kPanelyVlevo = {u"Ikony1"_s, u"IkonyTerenVlevo"_s, u"IkonyRozvrzeniTiskuVlevo"_s};
+
 // The numbering panel's direction picture: 24 rays at 15° steps, every third black.
 QPixmap ObrazekSmeru(int strana) {
     const int velka = strana * 3;
@@ -1024,6 +1027,9 @@ bool THlavniOkno::eventFilter(QObject *o, QEvent *e) {
             auto *k = static_cast<QKeyEvent *>(e);
             if (ZpracujKlavesu(k->key(), k->modifiers())) return true;
         }
+    } else if (e->type() == QEvent::Resize && o == fMdi && !fMistaOkenNaRade) {
+        fMistaOkenNaRade = true;
+        QTimer::singleShot(0, this, [this] { DrzMistaOken(); });
     } else if (e->type() == QEvent::WindowTitleChange) {
         // The active plan window took a new caption (a save under a new name).
         auto *w = qobject_cast<QWidget *>(o);
@@ -1277,6 +1283,61 @@ void THlavniOkno::DejPouzitelnouVelikost(QMdiSubWindow *sw, bool vzdy) {
     if (!mista.isEmpty()) sw->setGeometry(mista.last());
 }
 
+void THlavniOkno::DrzMistoVlevo(bool okno) {
+    // The left side keeps one width whichever of its panels the active window shows, and a
+    // window that shows none there (a 3D window) leaves its place empty: the windows, the tabs
+    // and the information pane stay where they were as the user turns from window to window,
+    // instead of jumping sideways by the panel's width.
+    int sirka = 0;
+    bool viditelny = false;
+    for (const QString &n : kPanelyVlevo)
+        if (QToolBar *t = fPanely.value(n)) {
+            sirka = std::max(sirka, t->sizeHint().width());
+            viditelny = viditelny || !t->isHidden();
+        }
+    if (sirka <= 0) return;
+    for (const QString &n : kPanelyVlevo)
+        if (QToolBar *t = fPanely.value(n); t && t->minimumWidth() != sirka) t->setMinimumWidth(sirka);
+    if (!fMistoVlevo) {
+        fMistoVlevo = new QToolBar(u"Místo panelů vlevo"_s, this);
+        fMistoVlevo->setObjectName(u"MistoVlevo"_s);
+        fMistoVlevo->setMovable(false);
+        fMistoVlevo->setFloatable(false);
+        fMistoVlevo->toggleViewAction()->setVisible(false);
+        fMistoVlevo->setContextMenuPolicy(Qt::PreventContextMenu);
+        addToolBar(Qt::LeftToolBarArea, fMistoVlevo);
+        fMistoVlevo->hide();
+    }
+    if (fMistoVlevo->width() != sirka || fMistoVlevo->minimumWidth() != sirka) fMistoVlevo->setFixedWidth(sirka);
+    const bool drzet = okno && !viditelny;
+    if (fMistoVlevo->isHidden() == drzet) fMistoVlevo->setVisible(drzet);
+}
+
+void THlavniOkno::DrzMistaOken() {
+    // The side toolbars follow the active window's kind (a layout has others on the right than
+    // a 3D window), and the frame area changes its size with them: no window is left reaching
+    // under a toolbar where the area got smaller (its title buttons hidden there). It gives up
+    // its part beyond the edge, down to a usable size, and moves in with the rest. Looked at
+    // once the main window's layout has settled: on the way the area may pass through sizes
+    // it does not keep.
+    fMistaOkenNaRade = false;
+    if (fMdi->viewMode() == QMdiArea::TabbedView) return;
+    const QRect meze = fMdi->viewport()->rect();
+    if (meze.isEmpty()) return;
+    for (QMdiSubWindow *sw : fMdi->subWindowList()) {
+        if (!sw->isVisible() || sw->isMaximized() || sw->isMinimized()) continue;
+        QRect r = sw->geometry();
+        const QSize nejmene = sw->minimumSizeHint().expandedTo(sw->minimumSize()).expandedTo(QSize(160, 60));
+        if (r.right() > meze.right()) r.setRight(std::max(r.left() + nejmene.width() - 1, meze.right()));
+        if (r.bottom() > meze.bottom()) r.setBottom(std::max(r.top() + nejmene.height() - 1, meze.bottom()));
+        if (r.right() > meze.right()) r.moveRight(meze.right());
+        if (r.bottom() > meze.bottom()) r.moveBottom(meze.bottom());
+        if (r.left() < 0) r.moveLeft(0);
+        if (r.top() < 0) r.moveTop(0);
+        if (r != sw->geometry()) sw->setGeometry(r);
+    }
+}
+
 bool THlavniOkno::ZmenVelikostOkna(TZobrazeniForm *okno) {
     auto *sw = okno ? qobject_cast<QMdiSubWindow *>(okno->parentWidget()) : nullptr;
     if (!sw || sw->mdiArea() != fMdi) return false;
@@ -1473,9 +1534,10 @@ void THlavniOkno::NovyProjekt() {
         ZaradOkna(projekt);
         NastavAktivniOkno(okno);
     } catch (...) {
-        // Nothing is reported: the project simply does not come.
+        // Nothing is reported: the project simply does not come, and its number is the next one's.
         for (IFormularOkna *o : std::vector<IFormularOkna *>(projekt->Okna())) o->Uvolni();
         std::erase_if(fProjekty, [projekt](const auto &x) { return x.get() == projekt; });
+        --fPocetNovychProjektu;
         fAktivni = nullptr;
     }
     UpravMenu();
@@ -1488,8 +1550,10 @@ void THlavniOkno::FileOpen0(const QString &soubor, bool obnova, const QByteArray
     // The window the user worked in: it stays the active one when nothing else comes.
     IFormularOkna *predtim = AktivniOkno();
     auto p = std::make_unique<tProjekt>();
-    ++fPocetNovychProjektu;
     const bool zeSouboru = data.isEmpty();
+    // Only a project without a file takes the next number: one opened from a file has its
+    // file's name, and counting it would make the new projects skip numbers.
+    if (!zeSouboru) ++fPocetNovychProjektu;
     p->NazevSouboru = zeSouboru ? soubor : u"Projekt %1"_s.arg(fPocetNovychProjektu);
     p->ZadalNazevSouboru = zeSouboru;
     p->SetZmeneno(!zeSouboru);
@@ -1578,6 +1642,8 @@ void THlavniOkno::FileOpen0(const QString &soubor, bool obnova, const QByteArray
     } catch (...) {
         for (IFormularOkna *o : std::vector<IFormularOkna *>(projekt->Okna())) o->Uvolni();
         std::erase_if(fProjekty, [projekt](const auto &x) { return x.get() == projekt; });
+        // The number of a project that did not come is the next one's.
+        if (!zeSouboru) --fPocetNovychProjektu;
         // The projects open before keep their active window, and with it Save and Save as.
         ObnovAktivniOkno(predtim);
         throw;
@@ -1988,6 +2054,7 @@ void THlavniOkno::NastavOvladaciPrvky(IFormularOkna *okno) {
     for (auto it = v.Panely.begin(); it != v.Panely.end(); ++it)
         if (QToolBar *t = fPanely.value(it.key()))
             t->setVisible(it.value() && (panelIkon || !kHorniPanelIkon.contains(it.key())));
+    DrzMistoVlevo(okno != nullptr);
     auto nastavTlacitko = [this](const char *jmeno, const QString &akce) {
         QToolButton *b = fTlacitkaPanelu.value(QString::fromLatin1(jmeno));
         if (!b) return;

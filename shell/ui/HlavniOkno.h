@@ -292,6 +292,12 @@ private:
     // A frame too small to show its content (a frame never sized shows only its title bar),
     // or any frame with vzdy, takes the next place of a cascade.
     void DejPouzitelnouVelikost(QMdiSubWindow *sw, bool vzdy = false);
+    // Keeps the windows of the frame area inside it when it shrinks.
+    void DrzMistaOken();
+    bool fMistaOkenNaRade = false;  // a look at them is queued
+    // Holds the left panels' place while the active window shows none of them.
+    void DrzMistoVlevo(bool okno);
+    QToolBar *fMistoVlevo = nullptr;
     QPointer<TMizejiciHlaseniForm> fPoznamka;
     std::unique_ptr<tRecentFiles> fNedavne;
     std::vector<tAutoLoadPolozka> fAutoLoaded;

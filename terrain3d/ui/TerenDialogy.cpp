@@ -47,7 +47,15 @@ void TTerenPevnyDialog::DokonciRozvrzeni(QVBoxLayout *hlavni) {
 
 void TTerenPevnyDialog::keyPressEvent(QKeyEvent *e) {
     int k = e->key();
-    if ((e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) && UNI::ZpracujEnter(this, k)) return;
+    const bool bezModifikatoru = e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier;
+    // OK is the default button: Enter in a field confirms the dialog as a click on OK does (a
+    // wrong or missing value is said at once, with the focus on its field), instead of walking
+    // the fields one by one to reach OK. Storno with the focus presses itself.
+    if (bezModifikatoru && (k == Qt::Key_Return || k == Qt::Key_Enter) && aOk->isVisible() && aOk->isEnabled()) {
+        aOk->click();
+        return;
+    }
+    if (bezModifikatoru && UNI::ZpracujEnter(this, k)) return;
     QDialog::keyPressEvent(e);
 }
 

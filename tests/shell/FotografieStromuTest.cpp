@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -383,4 +384,75 @@ TEST_F(FotografieStromu, FotkaPridanaNeboOdebranaZustavaIPoStornuAProjektJeZmene
 
     TfrFotografieKPrvkuFrame::NastavVyberSouboru(predchozi);
     p->Deselect(plan);
+}
+
+// The survey code names a tree's photo files, so it cannot change while the tree has photos:
+// the field then says so under itself (and in its hint), where the user types in vain; once
+// the last photo is removed the code takes typing again and the note goes.
+TEST_F(FotografieStromu, KodStromuSFotkouRikaProcNejdeZmenit) {
+    okno->NovyProjekt();
+    ASSERT_EQ(okno->PocetProjektu(), 1);
+    tProjekt *p = okno->Projekt(0);
+    ASSERT_FALSE(p->Okna().empty());
+    p->NazevSouboru = dir.filePath(u"Zahrada.prj"_s);
+    p->ZadalNazevSouboru = true;
+    tRostlina *strom = PridejStrom(p, u"A1"_s, -1);
+    QImage img(40, 30, QImage::Format_RGB888);
+    img.fill(QColor(30, 160, 50));
+    const QString zdroj = dir.filePath(u"IMG_0001.jpg"_s);
+    {
+        QFile f(zdroj);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ZapisJpeg(img));
+    }
+    const auto predchozi =
+        TfrFotografieKPrvkuFrame::NastavVyberSouboru([&zdroj](QWidget *, const QString &) { return zdroj; });
+    tVyber v;
+    v.Add(strom, false);
+    TRostlinaForm f;
+    f.Nastav(&v, &p->Okna().front()->Okno(), false);
+    f.show();
+    ASSERT_TRUE(Cekani::Ukazano(&f));
+    auto *poznamka = f.findChild<QLabel *>(u"pInvKodFotografie"_s);
+    ASSERT_NE(poznamka, nullptr);
+    auto *fr = f.findChild<TfrFotografieKPrvkuFrame *>();
+    ASSERT_NE(fr, nullptr);
+    // The code typed character by character lands in the field: the field and what it says.
+    const auto napis = [&](const QString &text) {
+        f.Pages->setCurrentWidget(f.pInventarizace1);
+        f.eInvKod->setFocus();
+        QTest::keyClick(f.eInvKod, Qt::Key_End);
+        for (QChar ch : text) QTest::sendKeyEvent(QTest::Click, f.eInvKod, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        return f.eInvKod->text();
+    };
+    EXPECT_EQ(napis(u"2"_s), u"A12"_s);
+    EXPECT_FALSE(poznamka->isVisible());
+
+    f.Pages->setCurrentWidget(f.pFotografie);
+    QTest::mouseClick(fr->aPridatZeSouboru, Qt::LeftButton);
+    ASSERT_EQ(fr->eFotky->topLevelItemCount(), 1);
+    ASSERT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+    EXPECT_EQ(napis(u"3"_s), u"A12"_s) << "the code took typing while photos are named after it";
+    EXPECT_TRUE(f.eInvKod->isReadOnly());
+    ASSERT_TRUE(poznamka->isVisible()) << "the read-only code says nothing of why";
+    EXPECT_TRUE(poznamka->text().contains(u"fotografie"_s)) << poznamka->text().toStdString();
+    EXPECT_EQ(f.eInvKod->toolTip(), poznamka->text());
+    // The note lies right under the field on the page, whole.
+    const QRect pole = f.eInvKod->geometry(), pod = poznamka->geometry();
+    EXPECT_GE(pod.top(), pole.bottom());
+    EXPECT_LE(pod.top() - pole.bottom(), 3 * pole.height());
+    EXPECT_GE(pod.height(), poznamka->heightForWidth(pod.width()));
+    EXPECT_LE(pod.right(), f.pInventarizace1->width());
+
+    // The photo removed (its question answered Yes): the code takes typing again.
+    f.Pages->setCurrentWidget(f.pFotografie);
+    fr->eFotky->setCurrentItem(fr->eFotky->topLevelItem(0));
+    dialogy.odpovedi.push_back(1);
+    QTest::mouseClick(fr->aOdstranit, Qt::LeftButton);
+    ASSERT_EQ(fr->eFotky->topLevelItemCount(), 0);
+    EXPECT_EQ(napis(u"4"_s), u"A124"_s);
+    EXPECT_FALSE(poznamka->isVisible());
+    TfrFotografieKPrvkuFrame::NastavVyberSouboru(predchozi);
+    QTest::mouseClick(f.Storno, Qt::LeftButton);
+    v.Clear();
 }

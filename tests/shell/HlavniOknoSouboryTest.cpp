@@ -264,16 +264,64 @@ TEST_F(HlavniOknoSoubory, AnOpenedFileReplacesTheUntouchedEmptyProject) {
     okno->Projekt(1)->SetZmeneno(true);
     okno->FileOpen0(UlozProjekt(u"druha.prj"_s), false);
     EXPECT_EQ(okno->PocetProjektu(), 3);
-    // Bytes in memory: a named project, changed, without a file. Every project made counts,
-    // opened ones too, so this is the fifth.
+    // Bytes in memory: a named project, changed, without a file. Only the projects without a
+    // file count (the two new ones before it), so this is the third.
     QFile f(soubor);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     okno->FileOpen0(QString(), false, f.readAll());
-    EXPECT_EQ(okno->Projekt(3)->NazevSouboru, u"Projekt 5"_s);
+    EXPECT_EQ(okno->Projekt(3)->NazevSouboru, u"Projekt 3"_s);
     ASSERT_EQ(okno->Projekt(3)->Okna().size(), 1u);
-    EXPECT_EQ(static_cast<tZaznamovyFormular *>(okno->Projekt(3)->Okna()[0])->titulek, u"Projekt 5 - půdorys"_s);
+    EXPECT_EQ(static_cast<tZaznamovyFormular *>(okno->Projekt(3)->Okna()[0])->titulek, u"Projekt 3 - půdorys"_s);
     EXPECT_TRUE(okno->Projekt(3)->Zmeneno());
     EXPECT_FALSE(okno->Projekt(3)->ZadalNazevSouboru);
+}
+
+// New projects are numbered one after another whatever the user opened between them: a file
+// opened (through Ctrl+O and its name typed) or a damaged one refused takes no number.
+TEST_F(HlavniOknoSoubory, NewProjectsTakeTheNextNumberWhateverWasOpenedBetween) {
+    const QString soubor = UlozProjekt(u"zahrada.prj"_s);
+    const QString poskozeny = koren + u"poskozeny.prj"_s;
+    {
+        QFile f(poskozeny);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("HTW nesmysl");
+    }
+    okno->show();
+    ASSERT_TRUE(Cekani::Ukazano(okno.get()));
+    const auto otevri = [&](const QString &cesta) {
+        const auto dialog = [] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); };
+        bool zavren = false;
+        QObject odpoved;
+        QTimer::singleShot(0, &odpoved, [&] {
+            ASSERT_TRUE(Cekani::Dockej([&] { return dialog() != nullptr; }));
+            QFileDialog *d = dialog();
+            auto *radek = d->findChild<QLineEdit *>(u"fileNameEdit"_s);
+            ASSERT_NE(radek, nullptr);
+            radek->setFocus();
+            radek->selectAll();
+            QTest::keyClick(radek, Qt::Key_Backspace);
+            for (QChar ch : cesta) QTest::sendKeyEvent(QTest::Click, radek, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::keyClick(radek, Qt::Key_Return);
+            zavren = !d->isVisible();
+            if (!zavren) d->reject();
+        });
+        QTest::keyClick(okno.get(), Qt::Key_O, Qt::ControlModifier);
+        EXPECT_TRUE(zavren) << "the file dialog stayed open";
+    };
+    const auto nazvy = [&] {
+        QStringList l;
+        for (int i = 0; i < okno->PocetProjektu(); ++i) l << okno->Projekt(i)->NazevSouboru;
+        return l.join(u" | "_s);
+    };
+    QTest::keyClick(okno.get(), Qt::Key_N, Qt::ControlModifier);
+    okno->Projekt(0)->SetZmeneno(true);  // kept beside the file opened next
+    otevri(soubor);
+    otevri(poskozeny);
+    ASSERT_FALSE(dialogy.zaznamy.empty()) << "the damaged file was not reported";
+    QTest::keyClick(okno.get(), Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(okno.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(nazvy(), u"Projekt 1 | "_s + soubor + u" | Projekt 2 | Projekt 3"_s);
+    for (int i = 0; i < okno->PocetProjektu(); ++i) okno->Projekt(i)->Zaviram_Neukladat = true;
 }
 
 // A freed project asks the main window for the active project, which walks every project:

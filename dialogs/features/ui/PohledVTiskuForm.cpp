@@ -110,9 +110,14 @@ void TPohledVTiskuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     ePohled->clear();
     if (tProjekt *p = ProjektDialogu())
         for (int i = 0; i < p->VsechnyPrvky.Count(); ++i)
-            if (auto *pohled = dynamic_cast<tPohled *>(p->VsechnyPrvky.GetItem(i)))
-                ePohled->addItem(QStringLiteral("%1 - %2").arg(pohled->DejTypPohledu(), pohled->Jmeno),
-                                 pohled->IdPrvku());
+            if (auto *pohled = dynamic_cast<tPohled *>(p->VsechnyPrvky.GetItem(i))) {
+                // A view without a name is told from the others by where it stands in the plan.
+                const QString nazev = !pohled->Jmeno.trimmed().isEmpty()
+                                          ? pohled->Jmeno
+                                          : QStringLiteral("bez názvu, [%1; %2]")
+                                                .arg(UNI::CisloMistne(pohled->GetX(), 1), UNI::CisloMistne(pohled->GetY(), 1));
+                ePohled->addItem(QStringLiteral("%1 - %2").arg(pohled->DejTypPohledu(), nazev), pohled->IdPrvku());
+            }
     ePohled->setCurrentIndex(-1);
     if (!av || av->Count() == 0) return;
 

@@ -250,7 +250,7 @@ void tPrurezTerenemVTiskuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
         for (int i = 0; i < p->VsechnyPrvky.Count(); ++i) {
             tObjektHT *o = p->VsechnyPrvky.GetItem(i);
             if (!o || o->WhoAmI(nullptr, p) != kpPrurezTerenem) continue;
-            if (auto *cara = dynamic_cast<tPrurezTerenem *>(o)) ePrurezTerenem->addItem(cara->Oznaceni, cara->IdPrvku());
+            if (auto *cara = dynamic_cast<tPrurezTerenem *>(o)) ePrurezTerenem->addItem(cara->DejNazevVSeznamu(), cara->IdPrvku());
         }
     ePrurezTerenem->setCurrentIndex(-1);
     if (!av || av->Count() == 0) return;

@@ -582,6 +582,13 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
         new QLabel(QStringLiteral("Zadaný inventarizační kód je už použitý u jiného prvku."), pInventarizace1);
     pInvKodDuplicita->setStyleSheet(QStringLiteral("color: #b00000"));
     pInvKodDuplicita->hide();
+    pInvKodFotografie =
+        new QLabel(QStringLiteral("Kód nelze změnit, protože jsou k rostlině připojeny fotografie pojmenované podle "
+                                  "něj. Změnit jej lze až po odebrání fotografií."),
+                   pInventarizace1);
+    pInvKodFotografie->setObjectName(QStringLiteral("pInvKodFotografie"));
+    pInvKodFotografie->setWordWrap(true);
+    pInvKodFotografie->hide();
     eObvodKmene = NovyEdit(pInventarizace1, "eObvodKmene");
     eObvodKmene->setToolTip(QStringLiteral(
         "Zadává se obvod kmene v centimetrech; u vícekmenných rostlin oddělte jednotlivé údaje středníkem, např. "
@@ -610,6 +617,7 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
         QStringLiteral("Libovolná další poznámka (např. že se jedná o dvoják apod.)"));
     fi->addRow(QStringLiteral("Kó&d rostliny (poř. číslo apod.):"), eInvKod);
     fi->addRow(pInvKodDuplicita);
+    fi->addRow(pInvKodFotografie);
     fi->addRow(QStringLiteral("Obvod(y) kmene/kmenů [cm]:"), eObvodKmene);
     fi->addRow(QStringLiteral("Průměr kmene [m]:"), ePrumerKmene);
     fi->addRow(QStringLiteral("Výška nasazení koruny [m]:"), eNasazeniKoruny);
@@ -954,6 +962,12 @@ void TRostlinaForm::PovolAkcePodlePoctu() {
 
 void TRostlinaForm::InvKodJenProCteni(bool jenProCteni) {
     eInvKod->setReadOnly(jenProCteni);
+    // Said under the field, where the user tries to type: a field that only ignores the keys
+    // looks broken.
+    pInvKodFotografie->setVisible(jenProCteni);
+    eInvKod->setToolTip(jenProCteni ? pInvKodFotografie->text()
+                                    : QStringLiteral("Zde můžete zadat kód, pod kterým máte rostlinu zanesenou ve vašich "
+                                                     "inventarizačních podkladech"));
     // A read-only field looks like any other in most styles: it takes the dialog's own colour,
     // so the user sees that the code is fixed while photos are named after it.
     QPalette p = eInvKod->palette();

@@ -242,6 +242,7 @@ public:
     // Pages of the tree survey
     QLineEdit *eInvKod, *eObvodKmene, *ePrumerKmene, *eNasazeniKoruny, *ePrumerKorunyM, *ePoznamkaKInventarizaci;
     QLabel *pInvKodDuplicita;
+    QLabel *pInvKodFotografie;  // why the code cannot be changed now
     QComboBox *eSadHodnota, *eDidaktickaHodnota;
     TfrKodInventarizace *frFyziologickeStari, *frFunkcniVyznam, *frEstetickyVyznam, *frZdravotniStav;
     QLineEdit *eZdravotniStav, *eProvozniBezpecnost, *eDoporucenyZasah;

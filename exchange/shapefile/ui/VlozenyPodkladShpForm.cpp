@@ -158,6 +158,16 @@ TVlozenyPodkladShpForm::TVlozenyPodkladShpForm(QWidget *parent) : TVecForm(paren
     horni->addWidget(lSoubor, 0, 0);
     horni->addWidget(eSoubor, 0, 1);
     horni->addWidget(bNajitSoubor, 0, 2);
+    // A set named by typing its path starts the encoding where the set says, as one picked
+    // with "..." does.
+    connect(eSoubor, &QLineEdit::editingFinished, this, [this] {
+        if (!eSoubor->isModified()) return;
+        eSoubor->setModified(false);
+        const QString soubor = eSoubor->text().trimmed();
+        if (soubor.isEmpty() || !QFileInfo(soubor).isFile()) return;
+        const int kodovani = EsriKodovaniSady(soubor);
+        if (kodovani >= 0) eKodovaniZnakuVDbf->setCurrentIndex(kodovani);
+    });
     ePoznamkaKPodkladu = edit("ePoznamkaKPodkladu");
     auto *lPoznamka = new QLabel(QStringLiteral("&Poznámka k podkladu:"), Obsah);
     lPoznamka->setBuddy(ePoznamkaKPodkladu);

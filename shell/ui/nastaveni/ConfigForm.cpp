@@ -92,8 +92,10 @@ public:
         auto *he = static_cast<QHelpEvent *>(e);
         if (!w) return false;
         if (!w->toolTip().isEmpty()) {
-            if (w->toolTipDuration() >= 0) return false;  // a widget that set its own time keeps it
-            QToolTip::showText(he->globalPos(), w->toolTip(), w, QRect(), UNI::kDobaBublinyMs);
+            // A widget that set its own time keeps it. A long hint comes in lines that the
+            // screen holds.
+            QToolTip::showText(he->globalPos(), UNI::ZalomenaBublina(w->toolTip(), w), w, QRect(),
+                               w->toolTipDuration() >= 0 ? w->toolTipDuration() : UNI::kDobaBublinyMs);
             return true;
         }
         // A list's, tree's or table's item: its hint for the place the pointer rests on.
@@ -101,7 +103,7 @@ public:
             const QModelIndex i = v->indexAt(he->pos());
             const QString text = i.isValid() ? i.data(Qt::ToolTipRole).toString() : QString();
             if (text.isEmpty()) return false;
-            QToolTip::showText(he->globalPos(), text, w, v->visualRect(i), UNI::kDobaBublinyMs);
+            QToolTip::showText(he->globalPos(), UNI::ZalomenaBublina(text, w), w, v->visualRect(i), UNI::kDobaBublinyMs);
             return true;
         }
         return false;

@@ -436,22 +436,29 @@ TEST(VlozenyPodkladShpForm, F3HledaSouborAPojmenujePoznamku) {
 }
 
 TEST(VlozenyPodkladShpForm, KodovaniPodleSadyPriVyberuSouboru) {
-    // Picking a set starts the encoding where its ".cpg" or its table's language byte says;
-    // a set that names none leaves the choice as it was.
+    // Picking a set (or typing its path into the field) starts the encoding where its ".cpg"
+    // or its table's language byte says; a set that names none leaves the choice as it was.
+    // The ".cpg" may begin with UTF-8's byte-order mark and have its extension in any case.
     struct Pripad {
         const char *cpg;  // nullptr: no ".cpg"
         int jazyk;        // the table's language byte; -1: no table
         int pocatecni, ocekavane;
+        const char *jmenoCpg = "s.cpg";
+        bool napsat = false;  // the path typed into the field instead of picked
     } const pripady[] = {
         {"UTF-8\r\n", -1, 0, 1}, {"65001", -1, 0, 1}, {"utf8", 0xC8, 0, 1}, {"1250", -1, 1, 0},
         {nullptr, 0xC8, 1, 0},   {nullptr, 0x57, 1, 1}, {nullptr, -1, 0, 0}, {"ISO-8859-7", 0xC8, 1, 1},
+        {"\xEF\xBB\xBFUTF-8", 0xC8, 0, 1}, {"UTF-8", -1, 0, 1, "s.CPG"}, {"UTF-8", 0xC8, 0, 1, "s.Cpg"},
+        {"UTF-8", 0xC8, 0, 1, "s.cpg", true}, {"\xEF\xBB\xBF" "1250", -1, 1, 0, "s.Cpg", true},
     };
     for (const auto &p : pripady) {
-        SCOPED_TRACE(testing::Message() << (p.cpg ? p.cpg : "-") << " " << p.jazyk);
+        SCOPED_TRACE(testing::Message() << (p.cpg ? p.cpg : "-") << " " << p.jazyk << " " << p.jmenoCpg
+                                        << (p.napsat ? " typed" : " picked"));
         QTemporaryDir dir;
         tFalesneHledani hledani;
-        hledani.odpovedi = {ZapisShp(dir, Hlavicka(1, {0, 0, 1, 1}), "s.shp")};
-        if (p.cpg) ZapisShp(dir, p.cpg, "s.cpg");
+        const QString shp = ZapisShp(dir, Hlavicka(1, {0, 0, 1, 1}), "s.shp");
+        hledani.odpovedi = {shp};
+        if (p.cpg) ZapisShp(dir, p.cpg, p.jmenoCpg);
         if (p.jazyk >= 0) {
             QByteArray dbf = Dbf({"A"}, {5}, {});
             dbf[29] = char(p.jazyk);
@@ -463,9 +470,21 @@ TEST(VlozenyPodkladShpForm, KodovaniPodleSadyPriVyberuSouboru) {
         f.Nastav1(&s.a, &s.okno, false);
         ASSERT_EQ(f.eKodovaniZnakuVDbf->currentIndex(), p.pocatecni);
         f.show();
-        QTest::mouseClick(f.bNajitSoubor, Qt::LeftButton);
-        ASSERT_EQ(hledani.pocet, 1);
+        if (p.napsat) {
+            f.activateWindow();
+            ASSERT_TRUE(Cekani::Aktivni(&f));
+            f.eSoubor->setFocus();
+            f.eSoubor->selectAll();
+            QTest::keyClick(f.eSoubor, Qt::Key_Delete);
+            QTest::keyClicks(f.eSoubor, shp);
+            QTest::keyClick(f.eSoubor, Qt::Key_Tab);
+            EXPECT_EQ(hledani.pocet, 0);
+        } else {
+            QTest::mouseClick(f.bNajitSoubor, Qt::LeftButton);
+            ASSERT_EQ(hledani.pocet, 1);
+        }
         EXPECT_EQ(f.eKodovaniZnakuVDbf->currentIndex(), p.ocekavane);
+        EXPECT_EQ(f.eKodovaniZnakuVDbf->currentText(), p.ocekavane ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1250"));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <functional>
@@ -385,4 +386,84 @@ TEST(OknaVRamciGl, AViewThatFailedToRenderIsTriedAgainByTheRefreshCommandAndByRe
     z.Projekt->VsechnyPrvky.Remove(vadny);
     delete vadny;
     z.Projekt->Zaviram_Neukladat = true;
+}
+
+// Turning from window to window of the sample garden (its plan, layouts, terrain and both 3D
+// windows, each chosen in the window menu), among tabs and side by side, leaves the frame area,
+// its windows and the information pane where they stand on the screen: the left side keeps its
+// width whether the window shows an icon panel there or none (a 3D window shows none, its
+// panels are hidden). Side by side after "Dlaždice svisle", a second project closed leaves no
+// window reaching beyond the frame area, under a toolbar.
+TEST(OknaVRamciGl, WindowsStayInPlaceAsTheSidePanelsComeAndGo) {
+    const bool zalozky = ConfigDat::Config().ZalozkyProPrepinaniOken;
+    ConfigDat::Config().ZalozkyProPrepinaniOken = true;
+    tZahradaVHlavnimOkne z(true);
+    ASSERT_TRUE(z.Otevrena());
+    THlavniOkno &w = *z.Hlavni;
+    ASSERT_TRUE(Cekani::Aktivni(&w));
+    auto *mdi = w.findChild<QMdiArea *>();
+    ASSERT_TRUE(mdi);
+    auto *info = w.findChild<QWidget *>(u"pInformace"_s);
+    ASSERT_TRUE(info);
+    QToolBar *ikony1 = w.findChild<QToolBar *>(u"Ikony1"_s);
+    ASSERT_TRUE(ikony1);
+    const auto plocha = [&] { return QRect(mdi->viewport()->mapToGlobal(QPoint(0, 0)), mdi->viewport()->size()); };
+    const auto mista = [&] {
+        QStringList r;
+        for (QMdiSubWindow *sw : mdi->subWindowList(QMdiArea::CreationOrder))
+            if (sw->isVisible())
+                r << u"%1 %2,%3 %4×%5"_s.arg(sw->windowTitle())
+                         .arg(sw->mapToGlobal(QPoint(0, 0)).x())
+                         .arg(sw->mapToGlobal(QPoint(0, 0)).y())
+                         .arg(sw->width())
+                         .arg(sw->height());
+        return r.join(u"; "_s).toStdString();
+    };
+    for (const bool sezalozkami : {true, false}) {
+        SCOPED_TRACE(sezalozkami ? "among tabs" : "side by side");
+        if (!sezalozkami) ASSERT_TRUE(KlikniVMenuOkno(w, u"DlazdiceSvisle"_s)) << StavRamcu(mdi);
+        ASSERT_TRUE(ZvolVMenuOkno(w, dynamic_cast<QWidget *>(z.Okna.front().okno)));
+        Cekani::Obehni();
+        const QRect puvodni = plocha();
+        const QPoint puvodniInfo = info->mapToGlobal(QPoint(0, 0));
+        const std::string puvodniMista = mista();
+        for (const auto &o : z.Okna) {
+            SCOPED_TRACE(o.nazev.toStdString());
+            ASSERT_TRUE(ZvolVMenuOkno(w, dynamic_cast<QWidget *>(o.okno)));
+            Cekani::Obehni();
+            const bool okno3D = o.okno->Okno().Info.fTypOkna == toAxonometrie || o.okno->Okno().Info.fTypOkna == toPerspektiva;
+            EXPECT_EQ(ikony1->isVisible(), o.okno->Okno().Info.fTypOkna == toPudorys);
+            if (okno3D) EXPECT_FALSE(ikony1->isVisible()) << "a 3D window shows the plan's icon panel";
+            EXPECT_EQ(plocha(), puvodni) << "the frame area moved: " << plocha().x() << "," << plocha().y() << " "
+                                         << plocha().width() << "×" << plocha().height();
+            EXPECT_EQ(info->mapToGlobal(QPoint(0, 0)), puvodniInfo) << "the information pane moved";
+            EXPECT_EQ(mista(), puvodniMista);
+        }
+    }
+    // A second project beside the garden, all windows side by side, the second closed.
+    ASSERT_TRUE(ZvolVMenuOkno(w, dynamic_cast<QWidget *>(z.Okna.front().okno)));
+    QTest::keyClick(dynamic_cast<QWidget *>(z.Okna.front().okno), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(Cekani::Dockej([&] { return w.PocetProjektu() == 2; }));
+    ASSERT_TRUE(KlikniVMenuOkno(w, u"DlazdiceSvisle"_s)) << StavRamcu(mdi);
+    tProjekt *druhy = w.AktivniProjekt();
+    ASSERT_TRUE(druhy && druhy != z.Projekt);
+    druhy->Zaviram_Neukladat = true;
+    QMenu *soubor = w.menuBar()->findChild<QMenu *>(u"mSoubor"_s);
+    QAction *zavrit = w.Akce(u"aZavrit"_s);
+    ASSERT_TRUE(zavrit);
+    if (soubor) {
+        QTest::mouseClick(w.menuBar(), Qt::LeftButton, {}, w.menuBar()->actionGeometry(soubor->menuAction()).center());
+        ASSERT_TRUE(Cekani::Dockej([soubor] { return soubor->isVisible(); }));
+        QTest::mouseClick(soubor, Qt::LeftButton, {}, soubor->actionGeometry(zavrit).center());
+    } else {
+        zavrit->trigger();
+    }
+    ASSERT_TRUE(Cekani::Dockej([&] { return w.PocetProjektu() == 1; }));
+    Cekani::Obehni();
+    const QRect meze = mdi->viewport()->rect();
+    for (QMdiSubWindow *sw : mdi->subWindowList())
+        if (sw->isVisible() && !sw->isMinimized())
+            EXPECT_TRUE(meze.contains(sw->geometry())) << sw->windowTitle().toStdString() << " reaches beyond the frame area: "
+                                                      << mista() << " in " << meze.width() << "×" << meze.height();
+    ConfigDat::Config().ZalozkyProPrepinaniOken = zalozky;
 }

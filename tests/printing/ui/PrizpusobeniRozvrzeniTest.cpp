@@ -7,14 +7,21 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "core/UNIZpravy.h"
 #include <array>
 #include <vector>
 
+#include "common/KontrolaPdf.h"
 #include "common/Registrovano.h"
+#include "common/ZaPripadu.h"
+#include "elements/landscape/SeverkaMeritko.h"
+#include "printing/ExportPdf.h"
 #include "common/TicheOkno.h"
 #include "common/ZaznamDialogu.h"
 #include "printing/PomocneTisku.h"
@@ -319,4 +326,69 @@ TEST(PrizpusobeniRozvrzeni, EnterAEscVDialozich) {
     EXPECT_EQ(opet.vyb_Vodorovne, 100.0 / 7) << "shown as " << opet.eVodorovne->text().toStdString();
     EXPECT_EQ(opet.vyb_Svisle, opet.vyb_Vodorovne);
     TZarovnaniPrvkuForm::ZapomenVolbu();
+}
+
+// "Přizpůsobit rozměry..." fits the sheet to what its items draw, not only to their symbols: a
+// north arrow's letter standing beyond its tip at the top and a scale bar's numbers and unit
+// at the right end stay on the exported page, the margin typed from the page's edges, as the
+// words of the PDF page show.
+TEST(PrizpusobeniRozvrzeni, ListObsahnePismenoSeveruACislaMeritka) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Tisk> registrace;
+    tZaznamDialogu zaznam;
+    tRozvrzeniSPrvky f({});
+    auto *sever = new tSeverka(&f.pr);
+    sever->X = 0;
+    sever->Y = 40;
+    sever->Prumer = 30;
+    sever->Typ = 0;  // the long arrow: its letter stands beyond the tip
+    sever->ZobrazitOznaceniSeveru = true;
+    auto *meritko = new tMeritko(&f.pr);
+    meritko->X = -20;
+    meritko->Y = -30;
+    meritko->Sirka = 100;
+    meritko->NejmensiDilek = 10;
+    meritko->VelikostPisma = 8;
+    meritko->Umisteni = 1;  // numbers below the bar
+    meritko->PouzitMeritko = 100;
+    for (tObjektHT *p : {static_cast<tObjektHT *>(sever), static_cast<tObjektHT *>(meritko)}) {
+        p->SetIdPrvku(f.rt->Prvky.DejVolneIdPrvku());
+        f.rt->Prvky.Add(p);
+    }
+    // The command's dialog answered as the user does: the margin typed, OK clicked.
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [] {
+        ASSERT_TRUE(Cekani::Dockej([] { return qobject_cast<TRozvrzeniPrizpusobitForm *>(QApplication::activeModalWidget()); }));
+        auto *d = qobject_cast<TRozvrzeniPrizpusobitForm *>(QApplication::activeModalWidget());
+        d->eOkraj->setFocus();
+        d->eOkraj->selectAll();
+        QTest::keyClicks(d->eOkraj, QStringLiteral("5"));
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(RozvrzeniPrizpusobit::Prizpusob_RT(f.pr, &f.okno, *f.rt));
+    ASSERT_TRUE(zaznam.zaznamy.empty()) << zaznam.Texty().join(u'|').toStdString();
+
+    tNastaveniExportuPdf n;
+    n.OkrajLevyMm = n.OkrajHorniMm = n.OkrajPravyMm = n.OkrajDolniMm = Currency();
+    const QByteArray data = ExportPdf::VytvorPdf(&f.pr, {f.rt}, n);
+    QTemporaryDir slozka;
+    const QString pdf = slozka.filePath(QStringLiteral("list.pdf"));
+    {
+        QFile soubor(pdf);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+        soubor.write(data);
+    }
+    const std::vector<KontrolaPdf::tSlovo> slova = KontrolaPdf::SlovaStranky(pdf);
+    const double sirka = KontrolaPdf::MmNaBody(f.rt->Sirka.Double()), vyska = KontrolaPdf::MmNaBody(f.rt->Vyska.Double());
+    // A letter's box as the reader gives it spans the font's ascent and descent: a little more
+    // than what is drawn, so a millimetre of the 5 is left to it.
+    const QRectF uvnitr = QRectF(0, 0, sirka, vyska).adjusted(KontrolaPdf::MmNaBody(4), KontrolaPdf::MmNaBody(4),
+                                                               -KontrolaPdf::MmNaBody(4), -KontrolaPdf::MmNaBody(4));
+    QStringList nalezene;
+    for (const auto &s : slova) {
+        nalezene << s.Text;
+        EXPECT_TRUE(uvnitr.contains(s.Box)) << "\"" << s.Text.toStdString() << "\" at " << s.Box.x() << ", " << s.Box.y()
+                                            << " " << s.Box.width() << " x " << s.Box.height() << " on a page of "
+                                            << sirka << " x " << vyska << " pt";
+    }
+    for (const QString &c : {QStringLiteral("S"), QStringLiteral("10"), QStringLiteral("m")})
+        EXPECT_TRUE(nalezene.contains(c)) << c.toStdString() << " not on the page: " << nalezene.join(u' ').toStdString();
 }

@@ -63,11 +63,9 @@ TEST_F(TerenDialogy, HeightChangeReadsAnExpressionWithADecimalComma) {
     EXPECT_EQ(QApplication::focusWidget(), f.eZmena);
     EXPECT_EQ(f.eZmena->selectedText(), "0");
     Napis(f.eZmena, QStringLiteral("1,5*2"));
-    // Enter moves on instead of closing.
+    // Enter in the field confirms the dialog, as OK does.
     QTest::keyClick(f.eZmena, Qt::Key_Return);
-    EXPECT_TRUE(f.isVisible());
-    EXPECT_NE(QApplication::focusWidget(), f.eZmena);
-    QTest::mouseClick(f.aOk, Qt::LeftButton);
+    EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.vyb_ZmenaVysky, 3.0);
     EXPECT_FALSE(f.vyb_Vsechny);
@@ -75,9 +73,9 @@ TEST_F(TerenDialogy, HeightChangeReadsAnExpressionWithADecimalComma) {
     EXPECT_TRUE(zpravy.zaznamy.empty());
 }
 
-// The new terrain's dialog filled from the keyboard alone: Enter after the name moves on to
-// the check box, Enter there moves on to the altitude (it does not confirm the dialog with
-// the altitude still empty), and Enter on and on reaches OK, which Enter then presses.
+// The new terrain's dialog filled from the keyboard alone: Enter after the name, with the
+// altitude still empty, says at once that the altitude is missing and puts the focus there;
+// the altitude typed, Enter confirms the dialog. Enter on the check box confirms it too.
 TEST_F(TerenDialogy, NewTerrainFilledWithEnterBetweenTheFields) {
     TTerenNovyForm f;
     f.Nastav(QStringLiteral("Terén"), 0);
@@ -85,20 +83,31 @@ TEST_F(TerenDialogy, NewTerrainFilledWithEnterBetweenTheFields) {
     ASSERT_EQ(QApplication::focusWidget(), f.eNazev);
     Napis(f.eNazev, QStringLiteral("Návrh"));
     QTest::keyClick(f.eNazev, Qt::Key_Return);
-    ASSERT_EQ(QApplication::focusWidget(), f.eNastavitAktivni);
-    QTest::keyClick(f.eNastavitAktivni, Qt::Key_Return);
-    EXPECT_TRUE(f.isVisible()) << "Enter on the check box closed the dialog";
-    EXPECT_TRUE(zpravy.zaznamy.empty()) << zpravy.Texty().join(u'|').toStdString();
+    EXPECT_TRUE(f.isVisible()) << "the dialog closed without the altitude";
+    EXPECT_EQ(zpravy.Texty(), QStringList{QStringLiteral("Prosím zadejte nadmořskou výšku \"nuly\".")});
     ASSERT_EQ(QApplication::focusWidget(), f.eNadmorskaVyskaNuly);
+    zpravy.zaznamy.clear();
     Napis(f.eNadmorskaVyskaNuly, QStringLiteral("245,5"));
-    for (int i = 0; i < 10 && f.isVisible() && QApplication::focusWidget() != f.aOk; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    ASSERT_EQ(QApplication::focusWidget(), f.aOk);
-    QTest::keyClick(f.aOk, Qt::Key_Return);
+    QTest::keyClick(f.eNadmorskaVyskaNuly, Qt::Key_Return);
+    EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_TRUE(zpravy.zaznamy.empty()) << zpravy.Texty().join(u'|').toStdString();
     EXPECT_EQ(f.vyb_Nazev, QStringLiteral("Návrh"));
     EXPECT_EQ(f.vyb_NadmorskaVyskaNuly, 245.5);
     EXPECT_TRUE(f.vyb_NastavitAktivni);
+
+    TTerenNovyForm g;
+    g.Nastav(QStringLiteral("Terén"), 300);
+    Ukaz(g);
+    QTest::keyClick(g.eNazev, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), g.eNastavitAktivni);
+    QTest::keyClick(g.eNastavitAktivni, Qt::Key_Space);
+    QTest::keyClick(g.eNastavitAktivni, Qt::Key_Return);
+    EXPECT_FALSE(g.isVisible()) << "Enter on the check box did not confirm the dialog";
+    EXPECT_EQ(g.result(), QDialog::Accepted);
+    EXPECT_EQ(g.vyb_Nazev, QStringLiteral("Terén"));
+    EXPECT_EQ(g.vyb_NadmorskaVyskaNuly, 300.0);
+    EXPECT_FALSE(g.vyb_NastavitAktivni);
 }
 
 TEST_F(TerenDialogy, WithoutSelectionOnlyAllPoints) {
@@ -117,12 +126,16 @@ TEST_F(TerenDialogy, WrongNumberKeepsEachDialogOpen) {
         TTerenPevnyDialog *dialog;
         QLineEdit *edit;
     };
+    // Confirmed with OK clicked, and with Enter in the wrong field itself.
+    for (const bool enter : {false, true})
     for (const tPripad &p : {tPripad{&vyska, vyska.eZmena}, tPripad{&otoceni, otoceni.eStredY},
                              tPripad{&posun, posun.ePosunY}}) {
+        SCOPED_TRACE(p.dialog->windowTitle().toStdString() + (enter ? ", Enter" : ", OK"));
         zpravy.zaznamy.clear();
         Ukaz(*p.dialog);
         Prepis(p.edit, QStringLiteral("1,2,3+"));
-        QTest::mouseClick(p.dialog->aOk, Qt::LeftButton);
+        if (enter) QTest::keyClick(p.edit, Qt::Key_Return);
+        else QTest::mouseClick(p.dialog->aOk, Qt::LeftButton);
         EXPECT_TRUE(p.dialog->isVisible());
         EXPECT_NE(p.dialog->result(), QDialog::Accepted);
         ASSERT_EQ(zpravy.Texty(), QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
@@ -176,11 +189,13 @@ TEST_F(TerenDialogy, ShiftReadsBothEdits) {
     Ukaz(f);
     EXPECT_EQ(QApplication::focusWidget(), f.ePosunX);
     Napis(f.ePosunX, QStringLiteral("0,25"));
-    QTest::keyClick(f.ePosunX, Qt::Key_Enter);
+    QTest::keyClick(f.ePosunX, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), f.ePosunY);
     f.ePosunY->selectAll();
     Napis(f.ePosunY, QStringLiteral("-2/4"));
-    QTest::mouseClick(f.aOk, Qt::LeftButton);
+    // Enter of the keypad confirms the dialog as Enter does.
+    QTest::keyClick(f.ePosunY, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.vyb_PosunX, 0.25);
     EXPECT_EQ(f.vyb_PosunY, -0.5);
