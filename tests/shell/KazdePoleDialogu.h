@@ -115,10 +115,6 @@ inline const std::vector<tBezUlozeni> kBezUlozeni{
     {"TBodTerenuForm", "eAutoPropojit", "how the terrain's window takes new points; the project file keeps no such option"},
     {"TBodTerenuForm", "eAutoPropojitHrana", "how the terrain's window takes new points; the project file keeps no such option"},
     {"TBodTerenuForm", "eAutoPropojitVyhladit", "how the terrain's window takes new points; the project file keeps no such option"},
-    // The sample's flower and row planting have no flowering colour: the picker has no colour to
-    // hatch with, the element stays as it was, and its OK keeps the picker's answer neither.
-    {"TKvetinaForm", "bSrafovaniPodleBarvyKvetu", "the element has no flowering colour to hatch with"},
-    {"TRadovaVysadbaForm", "bSrafovaniPodleBarvyKvetu", "the element has no flowering colour to hatch with"},
     // What else a move, turn or resize takes along, or where it turns about: with no distance,
     // angle or coefficient other than the one shown nothing moves.
     {"TPosunPrvkuForm", "ePosunoutDxf", "takes the CAD underlays along a move the other fields give"},

@@ -1,8 +1,9 @@
 // "Šrafování podle barvy květů..." in the dialog of a plant, a flower, a bed and a row
 // planting: the picker's answer stays in the element's dialog. Storno on the element's dialog
 // leaves the saved project byte for byte; its OK stores the cover and the white ratio the
-// project proposes next time together with the element's hatching, in one undo step that
-// Ctrl+Z takes back byte for byte and Alt+Backspace brings again.
+// project proposes next time together with the element's hatching (an element with no
+// flowering colour keeps its own), in one undo step that Ctrl+Z takes back byte for byte and
+// Alt+Backspace brings again.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,13 +104,15 @@ TEST(SrafovaniPodleKvetuVDialogu, PickersAnswerIsStoredOnlyByTheElementsOk) {
             ASSERT_EQ(otevreno, 1);
             ASSERT_TRUE(vybrano) << "the picker did not take a new cover";
             const QByteArray po = z.Ulozeno();
-            if (!ok || !kvete) {
-                // Storno, or a hatching with no flower colour to give: nothing is kept.
+            if (!ok) {
+                // Storno: nothing is kept.
                 EXPECT_TRUE(po == pred) << UlozenyProjekt::Rozdil(po, pred).toStdString();
                 EXPECT_FALSE(krokyPred.VzalKrok(*p));
                 EXPECT_EQ(p->MinuleSrafovaniPodleBarvyKvetuKryti, krytiPred);
                 continue;
             }
+            // OK: the picker's answer is the project's proposal for next time, also where the
+            // element has no flower colour to hatch with (and keeps its hatching).
             EXPECT_TRUE(po != pred) << "OK with a new cover left the saved project as it was";
             EXPECT_NE(p->MinuleSrafovaniPodleBarvyKvetuKryti, krytiPred);
             EXPECT_EQ(p->UndoZaznamy.AktPozice, krokyPred.pozice + 1);

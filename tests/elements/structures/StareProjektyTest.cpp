@@ -1086,7 +1086,9 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
     };
     const auto rostlina = [&](const tRostlinaObj &r, int v) {
         const tRostlinaObj n;
-        EXPECT_EQ(r.Rost, 2);
+        // A file of 2.36 or older keeps no plant table: the index named a plant of another
+        // databank, so the plant is marked missing (and offered for removal, answered No).
+        EXPECT_EQ(r.Rost, v > 236 ? 2 : kRostlinaChybi);
         EXPECT_EQ(r.Vek, 12);
         EXPECT_EQ(r.Vyska, 850);
         EXPECT_EQ(r.Sirka, 300);
@@ -2428,7 +2430,15 @@ TEST_F(StareProjektyTest, EveryKindOpensWithItsValuesOnBothSidesOfEachVersionTha
                 ADD_FAILURE() << e.Zprava().toStdString();
                 continue;
             }
-            EXPECT_EQ(dialogy.Texty(), QStringList());
+            // Only the offer to remove the plant a file without its plant table named.
+            const bool bezTabulky =
+                v <= 236 && (d.kod == kpRostlina || d.kod == kpSkupina || d.kod == kpRadovaVysadba || d.kod == kpKvetina);
+            if (bezTabulky) {
+                EXPECT_EQ(dialogy.Texty().size(), 1);
+                for (const QString &t : dialogy.Texty()) EXPECT_TRUE(t.contains(QStringLiteral("nejsou ve Vaší databance"))) << t.toStdString();
+            } else {
+                EXPECT_EQ(dialogy.Texty(), QStringList());
+            }
             // A record read past or short of its end throws every later section off.
             EXPECT_EQ(m.Position(), m.Size());
             // Every window the file holds comes back with its kind, view, state and frame.
