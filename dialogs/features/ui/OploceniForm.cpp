@@ -119,6 +119,11 @@ void TPlotForm::OKClick() {
 
 // --- low wall -------------------------------------------------------------------------------
 
+namespace {
+// The highest and widest a garden wall is drawn, in metres.
+constexpr double kNejvetsiRozmerZidky = 100;
+} // namespace
+
 TZidkaForm::TZidkaForm(QWidget *parent)
     : TVecForm(parent), MaterialZidky(std::make_unique<tMaterial>()), MaterialVrsku(std::make_unique<tMaterial>()) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Zídka"), 204);
@@ -154,6 +159,11 @@ TZidkaForm::TZidkaForm(QWidget *parent)
     l->addWidget(Radek(Obsah, {MatZidky, MatVrsku, frSrafovani}));
     connect(aVyskaKopirovat, &QPushButton::clicked, this, [this] { eVyskaNaKonci->setText(eVyskaNaZacatku->text()); });
     connect(aBaseKopirovat, &QPushButton::clicked, this, [this] { eBaseNaKonci->setText(eBase->text()); });
+    // The wall's heights and width are sizes of a garden wall: OK refuses a negative one or one
+    // no wall has, naming the field and its range. The relative heights of the top are
+    // levels against the terrain and may lie below it.
+    for (QLineEdit *e : {eVyskaNaZacatku, eVyskaNaKonci, eSirka}) UNI::NastavRozsah(e, 0, kNejvetsiRozmerZidky);
+    UNI::PojmenujPoleFormularu(this, QStringLiteral("m"));
 }
 
 TZidkaForm::~TZidkaForm() = default;
