@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QLineEdit>
@@ -111,6 +112,7 @@ void PojmenujPoleFormularu(QWidget *okno, const QString &vychoziJednotka) {
         while (t.endsWith(QLatin1Char(':'))) t.chop(1);
         return t.trimmed();
     };
+    std::vector<std::pair<QWidget *, QGroupBox *>> pojmenovana;
     for (QFormLayout *f : okno->findChildren<QFormLayout *>()) {
         for (int r = 0; r < f->rowCount(); ++r) {
             QLayoutItem *popisek = f->itemAt(r, QFormLayout::LabelRole);
@@ -152,7 +154,23 @@ void PojmenujPoleFormularu(QWidget *okno, const QString &vychoziJednotka) {
                 if (!mezi.isEmpty())
                     jmeno = (jmeno.endsWith(QStringLiteral(" od")) ? jmeno.chopped(3) : jmeno) + QLatin1Char(' ') + mezi;
                 NastavNazevPole(w, jmeno, jednotka);
+                pojmenovana.emplace_back(w, qobject_cast<QGroupBox *>(f->parentWidget()));
             }
+        }
+    }
+    // Captions a window repeats in its groups ("Výška:" of the infill, the base and the posts)
+    // take the group's title before them: "Podezdívka – výška".
+    for (auto &[w, skupina] : pojmenovana) {
+        if (!skupina || skupina->title().isEmpty()) continue;
+        const QString jmeno = NazevPole(w);
+        const auto stejne = std::count_if(pojmenovana.begin(), pojmenovana.end(),
+                                          [&](const auto &p) { return NazevPole(p.first) == jmeno; });
+        if (stejne < 2) continue;
+        for (auto &[w2, skupina2] : pojmenovana) {
+            if (NazevPole(w2) != jmeno || !skupina2 || skupina2->title().isEmpty()) continue;
+            QString jmeno2 = jmeno;
+            if (!jmeno2.isEmpty()) jmeno2[0] = jmeno2[0].toLower();
+            w2->setProperty(kNazevPole, cistyText(skupina2->title()) + QStringLiteral(" – ") + jmeno2);
         }
     }
 }

@@ -137,6 +137,37 @@ TEST(ZidkaForm, SizesOutsideTheirRangeAreRefusedNamingTheField) {
     }
 }
 
+// The walls' siblings name their fields too; a caption their groups repeat ("Výška:" of the
+// infill, the base and the posts) takes its group's title, so the user knows which height.
+TEST(PodezdenyPlotForm, ARefusedNumberNamesItsGroupAndField) {
+    struct tPripad {
+        const char *pole, *text, *zprava;
+    };
+    const tPripad pripady[] = {
+        {"eVyskaPodezdivky", "-1", "Podezdívka – výška: vámi zadaná hodnota (-1 m) je mimo povolený rozsah (od 0 do 100000 m)."},
+        {"eVyskaSloupku", "x#", "Sloupky – výška: hodnota „x#“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 100000 m."},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.pole);
+        tZaznamDialogu zaznam;
+        tVybraneKonstrukce<tPodezdenyPlot> d(1);
+        TPodezdenyPlotForm f;
+        f.Nastav(&d.v, nullptr, false);
+        f.show();
+        auto *e = f.findChild<QLineEdit *>(QLatin1String(c.pole));
+        ASSERT_TRUE(e);
+        QTest::mouseClick(e, Qt::LeftButton);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, QString::fromLatin1(c.text));
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        EXPECT_TRUE(f.isVisible());
+        ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+        EXPECT_EQ(zaznam.zaznamy[0].text.toStdString(), c.zprava);
+        EXPECT_EQ(f.focusWidget(), e);
+        f.reject();
+    }
+}
+
 TEST(ZidkaForm, SlopesCheckedAndCopyButtons) {
     struct tPripad {
         const char *sklon;
