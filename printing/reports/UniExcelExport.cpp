@@ -149,7 +149,7 @@ void ZkratCislaListu(const QString &sesit) {
         ZipBalik::tZapisZipu z(novy);
         for (auto &[jmeno, data] : polozky) {
             if (jmeno.startsWith("xl/worksheets/sheet") && jmeno.endsWith(".xml")) data = KratkaCislaListu(data);
-            z.Pridej(jmeno.constData(), data);
+            z.Pridej(jmeno.constData(), data, true, true);
         }
         z.Zavri();
     }

@@ -42,10 +42,10 @@ tZapisZipu::~tZapisZipu() {
     if (fZip) zipClose(zipFile(fZip), nullptr);
 }
 
-void tZapisZipu::Pridej(const char *jmeno, const QByteArray &data, bool komprimovat) {
+void tZapisZipu::Pridej(const char *jmeno, const QByteArray &data, bool komprimovat, bool rychle) {
     zip_fileinfo info{};
     if (zipOpenNewFileInZip(zipFile(fZip), jmeno, &info, nullptr, 0, nullptr, 0, nullptr, komprimovat ? Z_DEFLATED : 0,
-                            komprimovat ? Z_DEFAULT_COMPRESSION : 0) != ZIP_OK ||
+                            komprimovat ? (rychle ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION) : 0) != ZIP_OK ||
         zipWriteInFileInZip(zipFile(fZip), data.constData(), unsigned(data.size())) != ZIP_OK ||
         zipCloseFileInZip(zipFile(fZip)) != ZIP_OK)
         throw ExHortana(QStringLiteral("Sešit nelze zapsat."));

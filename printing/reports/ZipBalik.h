@@ -19,8 +19,9 @@ public:
     ~tZapisZipu();
     tZapisZipu(const tZapisZipu &) = delete;
     tZapisZipu &operator=(const tZapisZipu &) = delete;
-    // An entry deflated, or stored as it is (the ODF "mimetype" must be).
-    void Pridej(const char *jmeno, const QByteArray &data, bool komprimovat = true);
+    // An entry deflated, or stored as it is (the ODF "mimetype" must be); rychle deflates it
+    // at zlib's fastest level, for a package written again at once.
+    void Pridej(const char *jmeno, const QByteArray &data, bool komprimovat = true, bool rychle = false);
     void Zavri();
 
 private:
