@@ -65,7 +65,7 @@ void BM_XlsxPrimo(benchmark::State &state) {
             worksheet_write_number(ws, row, 3, double(r->Nove), nullptr);
             worksheet_write_number(ws, row, 4, double(r->Stavajici), nullptr);
             const QByteArray f = QStringLiteral("=D%1+E%1").arg(row + 1).toUtf8();
-            worksheet_write_formula(ws, row, 5, f.constData(), nullptr);
+            worksheet_write_formula_num(ws, row, 5, f.constData(), nullptr, double(r->Nove) + double(r->Stavajici));
             ++row;
         }
         worksheet_set_column(ws, 1, 2, 40, text);

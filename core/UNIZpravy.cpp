@@ -80,20 +80,23 @@ double DesetinneCisloZTextu(const QString &text) {
     }
 }
 
-QString TextMimoRozsah(double value, double lo, double hi, int desetinnych) {
-    // The user's own separators, as the locale writes numbers, and no decimals a number does
-    // not have: "100 000", not "100 000,00".
+QString TextCislaZpravy(double v) {
+    // The user's own separators, as the locale writes numbers, and the decimals the number
+    // needs (up to nine): a limit of 0,001 reads "0,001", not "0", and 100 000 reads
+    // "100 000", not "100 000,00".
     const QLocale l;
-    const auto text = [&](double v) {
-        QString t = l.toString(v, 'f', desetinnych);
-        const QString carka = l.decimalPoint(), nula = l.zeroDigit();
-        if (desetinnych > 0 && t.contains(carka)) {
-            while (t.endsWith(nula)) t.chop(nula.size());
-            if (t.endsWith(carka)) t.chop(carka.size());
-        }
-        return t;
-    };
-    return QStringLiteral("Vámi zadaná hodnota (%1) je mimo povolený rozsah (%2 - %3).").arg(text(value), text(lo), text(hi));
+    if (!std::isfinite(v)) return l.toString(v);
+    int desetin = 0;
+    const double mez = 1e-9 * std::max(1.0, std::fabs(v));
+    for (double k = 1; desetin < 9 && std::fabs(std::round(v * k) / k - v) > mez; k *= 10) ++desetin;
+    // A small value rounded away is no "-0".
+    if (std::round(v * std::pow(10.0, desetin)) == 0) return l.toString(0);
+    return l.toString(v, 'f', desetin);
+}
+
+QString TextMimoRozsah(double value, double lo, double hi) {
+    return QStringLiteral("Vámi zadaná hodnota (%1) je mimo povolený rozsah (%2 - %3).")
+        .arg(TextCislaZpravy(value), TextCislaZpravy(lo), TextCislaZpravy(hi));
 }
 
 QString CisloMistne(double value, int desetinnych) {
@@ -124,7 +127,7 @@ void KontrolaRozsahu(double value, double lo, double hi) {
 }
 
 void KontrolaRozsahuCelehoCisla(double value, double lo, double hi) {
-    if (lo > value || value > hi || std::isnan(value)) throw ExChybnaHodnota(TextMimoRozsah(value, lo, hi, 0));
+    if (lo > value || value > hi || std::isnan(value)) throw ExChybnaHodnota(TextMimoRozsah(value, lo, hi));
 }
 
 QString KratkyTvarCisla(double value) {

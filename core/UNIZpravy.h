@@ -55,11 +55,13 @@ int CeleCisloZTextu(const QString &text, bool emptyIsZero);
 double DesetinneCisloZTextu(const QString &text);
 // The range check of dialog fields (bounds inclusive); raises ExChybnaHodnota
 // "Vámi zadaná hodnota (v) je mimo povolený rozsah (lo - hi)." with the numbers in the
-// user's format with thousand separators and up to two decimals (none that are zeros).
+// user's format with thousand separators, each with the decimals it needs (up to nine).
 void KontrolaRozsahu(double value, double lo, double hi);
-// The same for a whole-number field: its numbers are written without decimals.
+// The same for a whole-number field.
 void KontrolaRozsahuCelehoCisla(double value, double lo, double hi);
-QString TextMimoRozsah(double value, double lo, double hi, int desetinnych = 2);
+QString TextMimoRozsah(double value, double lo, double hi);
+// A number of those messages: the user's separators, the decimals it needs (up to nine).
+QString TextCislaZpravy(double value);
 
 // The shortest decimal form of a value (up to 15 significant digits, the user's decimal
 // separator, no thousand separators).

@@ -140,6 +140,12 @@ std::unique_ptr<tRadekInventarizace> VytvorRadek(const tProjekt &projekt, const 
         radek->Cisla[7] = Zaokrouhli(*obvod / M_PI / 100, 2);
     radek->NasazeniKoruny = r.NasazeniKoruny;
     radek->PrumerKorunyM = r.PrumerKorunyM;
+    // The sizes typed as text are numbers in the workbook where the field holds one number
+    // (the unit is in the heading); a list or a word stays the text it is.
+    const std::pair<int, const QString *> typovane[] = {
+        {6, &r.ObvodKmene}, {8, &r.NasazeniKoruny}, {9, &r.PrumerKorunyM}};
+    for (const auto &[sloupec, text] : typovane)
+        if (const std::optional<double> v = JednoCislo(*text)) radek->Cisla[sloupec] = *v;
     const TdmInventarizace &dm = dmInventarizace();
     radek->FyziologickeStari = dm.DejFyziologickeStari_Zkratka(r.FyziologickeStariKod);
     radek->SadHodnota = PolozkaSeznamu(dm_pom().yySadHodnoty, r.SadHodnota);
@@ -258,7 +264,7 @@ QVariant tRadkyInventarizace::DejBunku(int radek, int sloupec) const {
 
 bool tRadkyInventarizace::JeCiselnySloupec(int sloupec) {
     switch (sloupec) {
-    case 3: case 4: case 5: case 7: case 22: case 23: case 24: case 25: return true;
+    case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 22: case 23: case 24: case 25: return true;
     default: return false;
     }
 }

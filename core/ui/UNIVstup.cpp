@@ -4,12 +4,18 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVariant>
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -38,36 +44,160 @@ bool PresnaHodnota(const QWidget *prvek, double &v) {
 }
 const char *const kRozsahDo = "hortanaRozsahDo";
 
-// A value outside the field's range (when it has one and is not empty) gives the field the
-// focus and raises the range message.
-void KontrolaRozsahuPole(QWidget *prvek, double v, bool celeCislo);
+const char *const kNazevPole = "hortanaNazevPole";
+const char *const kMezPlanu = "hortanaMezPlanu";
+const char *const kJednotkaPole = "hortanaJednotkaPole";
+
+QString NazevPole(const QWidget *prvek) { return prvek->property(kNazevPole).toString(); }
+
+// A number of a message with the field's unit: "5 m", "90°".
+QString SJednotkou(const QWidget *prvek, const QString &cislo) {
+    const QString j = prvek->property(kJednotkaPole).toString();
+    if (j.isEmpty()) return cislo;
+    return j == QStringLiteral("°") ? cislo + j : cislo + QLatin1Char(' ') + j;
+}
+
+// The message of a wrong number in a named field: the field, the text typed and what it takes.
+QString ZpravaChybnehoCisla(const QWidget *prvek, bool celeCislo) {
+    QString t = QStringLiteral("%1: hodnota „%2“ (%3) je chybně zadána.")
+                    .arg(NazevPole(prvek), UNI::OrizniText(UNI::TextPrvku(prvek)),
+                         celeCislo ? QStringLiteral("celé číslo") : QStringLiteral("desetinné číslo"));
+    double lo = 0, hi = 0;
+    if (UNI::DejRozsah(prvek, lo, hi) && !prvek->property(kMezPlanu).toBool())
+        t += QStringLiteral(" Zadejte %1 od %2 do %3.")
+                 .arg(celeCislo ? QStringLiteral("celé číslo") : QStringLiteral("číslo"), UNI::TextCislaZpravy(lo),
+                      SJednotkou(prvek, UNI::TextCislaZpravy(hi)));
+    return t;
+}
 
 // Runs the check of the control's value; a wrong value gives the control the focus (and
-// selects its text when asked) before the error travels on.
+// selects its text when asked) before the error travels on, naming the field where it has a
+// name.
 template <typename F> auto SFokusemPriChybe(QWidget *prvek, bool oznacit, F kontrola) {
     try {
         return kontrola();
-    } catch (const ExChybnaHodnota &) {
+    } catch (const ExChybnaHodnota &e) {
         Prom::ZkusNastavitFokus(prvek);
         if (oznacit) OznacVse(prvek);
+        if (!NazevPole(prvek).isEmpty()) {
+            if (e.Zprava() == UNI::TextChybneDesetinneCislo()) throw ExChybnaHodnota(ZpravaChybnehoCisla(prvek, false));
+            if (e.Zprava() == UNI::TextChybneCeleCislo()) throw ExChybnaHodnota(ZpravaChybnehoCisla(prvek, true));
+        }
         throw;
     }
 }
-void KontrolaRozsahuPole(QWidget *prvek, double v, bool celeCislo) {
+
+// A value outside the field's own range (when it has one and is not empty).
+void KontrolaVlastnihoRozsahu(QWidget *prvek, double v, bool celeCislo) {
     double lo = 0, hi = 0;
     if (!UNI::DejRozsah(prvek, lo, hi) || UNI::OrizniText(UNI::TextPrvku(prvek)).isEmpty()) return;
-    SFokusemPriChybe(prvek, true, [&] {
-        if (celeCislo) UNI::KontrolaRozsahuCelehoCisla(v, lo, hi);
-        else UNI::KontrolaRozsahu(v, lo, hi);
-    });
+    UNI::KontrolaRozsahuPole(prvek, v, lo, hi, celeCislo);
 }
 } // namespace
 
 namespace UNI {
 
+void NastavNazevPole(QWidget *pole, const QString &nazev, const QString &jednotka) {
+    pole->setProperty(kNazevPole, nazev);
+    pole->setProperty(kJednotkaPole, jednotka);
+}
+
+void NastavJednotkuPole(QWidget *pole, const QString &jednotka) { pole->setProperty(kJednotkaPole, jednotka); }
+
+void PojmenujPoleFormularu(QWidget *okno, const QString &vychoziJednotka) {
+    static const QRegularExpression sJednotkou(QStringLiteral("^(.*\\S)\\s*[\\(\\[]([^\\s\\)\\]]{1,4})[\\)\\]]$"));
+    const auto cistyText = [](QString t) {
+        t.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QChar(1), QLatin1Char('&'));
+        t = t.trimmed();
+        while (t.endsWith(QLatin1Char(':'))) t.chop(1);
+        return t.trimmed();
+    };
+    std::vector<std::pair<QWidget *, QGroupBox *>> pojmenovana;
+    for (QFormLayout *f : okno->findChildren<QFormLayout *>()) {
+        for (int r = 0; r < f->rowCount(); ++r) {
+            QLayoutItem *popisek = f->itemAt(r, QFormLayout::LabelRole);
+            QLayoutItem *pole = f->itemAt(r, QFormLayout::FieldRole);
+            auto *l = popisek ? qobject_cast<QLabel *>(popisek->widget()) : nullptr;
+            if (!l || !pole) continue;
+            QString nazev = cistyText(l->text()), jednotka = vychoziJednotka;
+            if (const auto m = sJednotkou.match(nazev); m.hasMatch()) {
+                nazev = m.captured(1);
+                jednotka = m.captured(2);
+            }
+            // A caption without a word ("1.", a column's number) names nothing.
+            if (std::none_of(nazev.begin(), nazev.end(), [](QChar c) { return c.isLetter(); })) continue;
+            // The row's widgets in their order: a label before a field names it further.
+            std::vector<QWidget *> prvky;
+            std::function<void(QLayoutItem *)> sber = [&](QLayoutItem *i) {
+                if (QWidget *w = i->widget()) {
+                    if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QLabel *>(w)) prvky.push_back(w);
+                    else
+                        for (QWidget *d : w->findChildren<QWidget *>())
+                            if (qobject_cast<QLineEdit *>(d) || qobject_cast<QComboBox *>(d)) prvky.push_back(d);
+                } else if (QLayout *ly = i->layout()) {
+                    for (int k = 0; k < ly->count(); ++k) sber(ly->itemAt(k));
+                }
+            };
+            sber(pole);
+            QString mezi;
+            for (QWidget *w : prvky) {
+                if (auto *lb = qobject_cast<QLabel *>(w)) {
+                    mezi = cistyText(lb->text());
+                    continue;
+                }
+                // The edit of a spin box keeps the box's own messages; a combo box's edit is
+                // read through its box.
+                if (qobject_cast<QAbstractSpinBox *>(w->parentWidget()) || qobject_cast<QComboBox *>(w->parentWidget())) continue;
+                if (auto *c = qobject_cast<QComboBox *>(w); c && !c->isEditable()) continue;
+                if (!NazevPole(w).isEmpty()) continue;
+                QString jmeno = nazev;
+                if (!mezi.isEmpty())
+                    jmeno = (jmeno.endsWith(QStringLiteral(" od")) ? jmeno.chopped(3) : jmeno) + QLatin1Char(' ') + mezi;
+                NastavNazevPole(w, jmeno, jednotka);
+                pojmenovana.emplace_back(w, qobject_cast<QGroupBox *>(f->parentWidget()));
+            }
+        }
+    }
+    // Captions a window repeats in its groups ("Výška:" of the infill, the base and the posts)
+    // take the group's title before them: "Podezdívka – výška".
+    for (auto &[w, skupina] : pojmenovana) {
+        if (!skupina || skupina->title().isEmpty()) continue;
+        const QString jmeno = NazevPole(w);
+        const auto stejne = std::count_if(pojmenovana.begin(), pojmenovana.end(),
+                                          [&](const auto &p) { return NazevPole(p.first) == jmeno; });
+        if (stejne < 2) continue;
+        for (auto &[w2, skupina2] : pojmenovana) {
+            if (NazevPole(w2) != jmeno || !skupina2 || skupina2->title().isEmpty()) continue;
+            QString jmeno2 = jmeno;
+            if (!jmeno2.isEmpty()) jmeno2[0] = jmeno2[0].toLower();
+            w2->setProperty(kNazevPole, cistyText(skupina2->title()) + QStringLiteral(" – ") + jmeno2);
+        }
+    }
+}
+
+void KontrolaRozsahuPole(QWidget *pole, double value, double lo, double hi, bool celeCislo) {
+    if (lo <= value && value <= hi) return;
+    Prom::ZkusNastavitFokus(pole);
+    OznacVse(pole);
+    if (NazevPole(pole).isEmpty()) {
+        if (celeCislo) KontrolaRozsahuCelehoCisla(value, lo, hi);
+        else KontrolaRozsahu(value, lo, hi);
+        return;
+    }
+    throw ExChybnaHodnota(QStringLiteral("%1: vámi zadaná hodnota (%2) je mimo povolený rozsah (od %3 do %4).")
+                              .arg(NazevPole(pole), SJednotkou(pole, TextCislaZpravy(value)), TextCislaZpravy(lo),
+                                   SJednotkou(pole, TextCislaZpravy(hi))));
+}
+
 void NastavRozsah(QWidget *pole, double lo, double hi) {
     pole->setProperty(kRozsahOd, lo);
     pole->setProperty(kRozsahDo, hi);
+    pole->setProperty(kMezPlanu, QVariant());
+}
+
+void NastavMezPlanu(QWidget *pole, double lo, double hi) {
+    NastavRozsah(pole, lo, hi);
+    pole->setProperty(kMezPlanu, true);
 }
 
 bool DejRozsah(const QWidget *pole, double &lo, double &hi) {
@@ -98,13 +228,13 @@ void NastavTextPrvku(QWidget *prvek, const QString &text) {
 
 int NactiCeleCislo(QWidget *prvek) {
     const int v = SFokusemPriChybe(prvek, false, [&] { return CeleCisloZTextu(TextPrvku(prvek), true); });
-    KontrolaRozsahuPole(prvek, v, true);
+    KontrolaVlastnihoRozsahu(prvek, v, true);
     return v;
 }
 
 int NactiCeleCisloAUprav(QLineEdit *edit, bool prepsat) {
     const int v = SFokusemPriChybe(edit, false, [&] { return CeleCisloZTextu(edit->text(), false); });
-    KontrolaRozsahuPole(edit, v, true);
+    KontrolaVlastnihoRozsahu(edit, v, true);
     const QString tvar = QString::number(v);
     if (prepsat && tvar != edit->text()) edit->setText(tvar);
     return v;
@@ -113,7 +243,7 @@ int NactiCeleCisloAUprav(QLineEdit *edit, bool prepsat) {
 double NactiDesetinneCislo(QWidget *prvek) {
     if (double presne = 0; PresnaHodnota(prvek, presne)) return presne;
     const double v = SFokusemPriChybe(prvek, true, [&] { return DesetinneCisloZTextu(TextPrvku(prvek)); });
-    KontrolaRozsahuPole(prvek, v, false);
+    KontrolaVlastnihoRozsahu(prvek, v, false);
     return v;
 }
 
@@ -122,14 +252,14 @@ double NactiDesetinneCisloZComboBoxu(QComboBox *combo) { return NactiDesetinneCi
 double NactiDesetinneCisloVRozsahu(QWidget *prvek, bool prazdnyPovolen, double lo, double hi) {
     const double v = NactiDesetinneCislo(prvek);
     if (prazdnyPovolen && OrizniText(TextPrvku(prvek)).isEmpty()) return v;
-    SFokusemPriChybe(prvek, false, [&] { KontrolaRozsahu(v, lo, hi); });
+    KontrolaRozsahuPole(prvek, v, lo, hi);
     return v;
 }
 
 double NactiDesetinneCisloAUprav(QLineEdit *edit, bool prepsat) {
     if (double presne = 0; PresnaHodnota(edit, presne)) return presne;
     const double v = SFokusemPriChybe(edit, false, [&] { return DesetinneCisloZTextu(edit->text()); });
-    KontrolaRozsahuPole(edit, v, false);
+    KontrolaVlastnihoRozsahu(edit, v, false);
     const QString tvar = KratkyTvarCisla(v);
     if (prepsat && tvar != edit->text()) edit->setText(tvar);
     return v;

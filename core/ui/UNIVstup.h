@@ -19,6 +19,27 @@ namespace UNI {
 void NastavRozsah(QWidget *pole, double lo, double hi);
 // False for a field without a range.
 bool DejRozsah(const QWidget *pole, double &lo, double &hi);
+// A range that only keeps out what no plan can hold (a level, an offset, a count without a
+// limit of its own): checked like any other, but the message of a wrong number does not
+// offer it as what the field takes.
+void NastavMezPlanu(QWidget *pole, double lo, double hi);
+
+// The field's name and the unit of its numbers ("m", "°"; empty for none), for the messages
+// of the readers below: a wrong number or a value outside the range then says which field it
+// is and what it takes ("Výška zídky na začátku: vámi zadaná hodnota (-5 m) je mimo povolený
+// rozsah (od 0 do 100 m).", "…: hodnota „abc“ (desetinné číslo) je chybně zadána. Zadejte
+// číslo od 0 do 100 m.").
+void NastavNazevPole(QWidget *pole, const QString &nazev, const QString &jednotka = {});
+void NastavJednotkuPole(QWidget *pole, const QString &jednotka);
+// Names every number field of the window that a form row lays out (and that has no name yet)
+// by the row's caption without "&" and ":", a label before the field in the row added ("Výška
+// od", "Výška do"); a unit in brackets at the caption's end ("(°)", "[m]") is the field's
+// unit, else the unit given.
+void PojmenujPoleFormularu(QWidget *okno, const QString &vychoziJednotka);
+// The range check of a value read from the field (bounds inclusive): outside, the field gets
+// the focus with its text selected and ExChybnaHodnota carries the range message, which
+// names the field where it has a name.
+void KontrolaRozsahuPole(QWidget *pole, double value, double lo, double hi, bool celeCislo = false);
 
 // The control's text (an editable combo box gives its edit's text).
 QString TextPrvku(const QWidget *prvek);

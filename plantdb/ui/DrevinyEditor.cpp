@@ -59,22 +59,14 @@ namespace {
 int16_t CentimetryZEditu(QLineEdit *e, bool uprav) {
     const double m = uprav ? UNI::NactiDesetinneCisloAUprav(e, true) : UNI::NactiDesetinneCislo(e);
     const double cm = std::round(m * 100);
-    if (!(cm >= 0 && cm <= 32767)) {
-        Prom::ZkusNastavitFokus(e);
-        e->selectAll();
-        UNI::KontrolaRozsahu(m, 0, 327.67);
-    }
+    if (!(cm >= 0 && cm <= 32767)) UNI::KontrolaRozsahuPole(e, m, 0, 327.67);
     return int16_t(cm);
 }
 
 // A whole number of a 16-bit field (ages, years, counts), refused outside 0 to 32767.
 int16_t CeleZEditu(QLineEdit *e, bool uprav) {
     const int v = uprav ? UNI::NactiCeleCisloAUprav(e, true) : UNI::NactiCeleCislo(e);
-    if (v < 0 || v > 32767) {
-        Prom::ZkusNastavitFokus(e);
-        e->selectAll();
-        UNI::KontrolaRozsahuCelehoCisla(v, 0, 32767);
-    }
+    UNI::KontrolaRozsahuPole(e, v, 0, 32767, true);
     return int16_t(v);
 }
 
@@ -542,6 +534,14 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
     disconnect(btnStorno, &QPushButton::clicked, this, nullptr);
     connect(btnStorno, &QPushButton::clicked, this, [this] { reject(); });
     connect(bVratit, &QPushButton::clicked, this, [this] { VzorForm::SpustSOsetrenim([this] { VratitZmeny(); }); });
+    // A wrong number names its field (the caption of its row) and what the field takes: sizes
+    // in metres kept in centimetres, years and counts of the record's 16-bit fields.
+    UNI::PojmenujPoleFormularu(this, QString());
+    for (QLineEdit *e : {zVyska, zSirka, eTrvVyskaOd, eTrvVyskaDo}) {
+        UNI::NastavJednotkuPole(e, QStringLiteral("m"));
+        UNI::NastavRozsah(e, 0, 327.67);
+    }
+    for (QLineEdit *e : {zVek, zKveteOd, zMalyDo, eTrvKsMOd, eTrvKsMDo}) UNI::NastavRozsah(e, 0, 32767);
     resize(560, 520);
 }
 

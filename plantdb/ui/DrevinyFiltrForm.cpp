@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/Chyby.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/VyberBarvy.h"
 #include "plantdb/ui/DrevinyPodDialogy.h"
@@ -36,10 +37,7 @@ QCheckBox *BoxFiltru(QWidget *rodic, const QString &text, const QString &jmeno) 
 // A 16-bit field typed in another unit: refused with the range message when it would wrap.
 int16_t Int16ZFiltru(QWidget *e, double v, double nasobek) {
     const double x = std::round(v * nasobek);
-    if (!(x >= -32768 && x <= 32767)) {
-        Prom::ZkusNastavitFokus(e);
-        UNI::KontrolaRozsahu(v, -32768 / nasobek, 32767 / nasobek);
-    }
+    if (!(x >= -32768 && x <= 32767)) UNI::KontrolaRozsahuPole(e, v, -32768 / nasobek, 32767 / nasobek);
     return int16_t(x);
 }
 
@@ -264,10 +262,18 @@ TDrevinyFiltrForm::TDrevinyFiltrForm(QWidget *parent) : TVzorBezPaneluOkForm(par
         tlacitko(u"O&bnovit"_s, u"Obnovit kritéria filtru do původné podoby (před vašimi úpravami)"_s, "bObnovit");
     QPushButton *vymazat = tlacitko(u"Vy&mazat"_s, u"Vymazat všechna kritéria filtru"_s, "bVymazat");
     connect(obnovit, &QPushButton::clicked, this, [this] { Obnovit(); });
-    // Storno reads the controls and asks before changes are dropped.
+    // Storno asks before changes are dropped, and always lets the user leave.
     disconnect(btnStorno, &QPushButton::clicked, this, nullptr);
     connect(btnStorno, &QPushButton::clicked, this, [this] { reject(); });
     connect(vymazat, &QPushButton::clicked, this, [this] { Vymazat(); });
+    // A wrong number names its field (the caption of its row) and what the field takes.
+    // The ranges are those of the record's 16-bit fields, heights and temperatures kept in
+    // hundredths.
+    UNI::PojmenujPoleFormularu(this, QString());
+    for (QLineEdit *e : {zVyskaOd, zVyskaDo, zSirkaOd, zSirkaDo, eTrvVyskaOd, eTrvVyskaDo}) UNI::NastavJednotkuPole(e, u"m"_s);
+    for (QLineEdit *e : {zVyskaOd, zVyskaDo, zSirkaOd, zSirkaDo, eTrvVyskaOd, eTrvVyskaDo, nTepl, nMinTepl, nPH})
+        UNI::NastavRozsah(e, -327.68, 327.67);
+    for (QLineEdit *e : {zVekOd, zVekDo, zKveteOd, nNadm, nSraz, eTrvKsMOd, eTrvKsMDo}) UNI::NastavRozsah(e, -32768, 32767);
 }
 
 void TDrevinyFiltrForm::Nastav(tDrevinaFiltr *ad, bool aCesky, bool aDrevina) {
@@ -413,14 +419,18 @@ void TDrevinyFiltrForm::OKClick() {
 
 void TDrevinyFiltrForm::reject() {
     if (d) {
-        tDrevinaFiltr r;
-        // A wrong number is reported here too, and the dialog stays open.
-        if (!VzorForm::SpustSOsetrenim([&] { r = Vysledek(); })) return;
-        tDrevinaFiltr puvodni = *d;
-        puvodni.AktivniDr = puvodni.AktivniTr = 0;
-        if (std::memcmp(&r, &puvodni, sizeof r) != 0 &&
-            UNI::DotazAnoNeStorno(u"Opravdu chcete zrušit provedené změny filtru?"_s) != 1)
-            return;
+        // Storno and Esc never check the numbers: a field the user left holding letters is a
+        // change like any other, dropped after the question, never a message that keeps the
+        // dialog open.
+        bool zmeneno = true;
+        try {
+            const tDrevinaFiltr r = Vysledek();
+            tDrevinaFiltr puvodni = *d;
+            puvodni.AktivniDr = puvodni.AktivniTr = 0;
+            zmeneno = std::memcmp(&r, &puvodni, sizeof r) != 0;
+        } catch (const ExHortana &) {
+        }
+        if (zmeneno && UNI::DotazAnoNeStorno(u"Opravdu chcete zrušit provedené změny filtru?"_s) != 1) return;
     }
     TVzorBezPaneluOkForm::reject();
 }

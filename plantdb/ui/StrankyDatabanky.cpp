@@ -89,21 +89,13 @@ int DejTriStav(const QCheckBox *c) {
 int16_t DesetinneDoInt16(QLineEdit *e, double nasobek, bool uprav) {
     const double v = uprav ? UNI::NactiDesetinneCisloAUprav(e, true) : UNI::NactiDesetinneCislo(e);
     const double x = std::round(v * nasobek);
-    if (!(x >= -32768 && x <= 32767)) {
-        Prom::ZkusNastavitFokus(e);
-        e->selectAll();
-        UNI::KontrolaRozsahu(v, -32768 / nasobek, 32767 / nasobek);
-    }
+    if (!(x >= -32768 && x <= 32767)) UNI::KontrolaRozsahuPole(e, v, -32768 / nasobek, 32767 / nasobek);
     return int16_t(x);
 }
 
 int16_t CeleDoInt16(QLineEdit *e, bool uprav) {
     const int v = uprav ? UNI::NactiCeleCisloAUprav(e, true) : UNI::NactiCeleCislo(e);
-    if (v < -32768 || v > 32767) {
-        Prom::ZkusNastavitFokus(e);
-        e->selectAll();
-        UNI::KontrolaRozsahuCelehoCisla(v, -32768, 32767);
-    }
+    UNI::KontrolaRozsahuPole(e, v, -32768, 32767, true);
     return int16_t(v);
 }
 

@@ -17,6 +17,7 @@
 #include "core/Obalky.h"
 #include "core/UNIZpravy.h"
 #include "core/VzorceVyraz.h"
+#include "core/ui/PoleDelky.h"
 #include "core/ui/TrackBar.h"
 #include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
@@ -108,8 +109,10 @@ tObalka ObalkaVyberu(const tPrvky &v) {
     return o;
 }
 
-// The text a value shows in an edit: the shortest decimal form, also for zero.
-QString Text(double v) { return UNI::KratkyTvarCisla(v); }
+// A position or offset proposed from the selection's box: kept to the micrometre, shown to the
+// millimetre as every length of the program; while the text stays as shown, OK takes the
+// value itself.
+void ZobrazPolohu(QLineEdit *e, double v) { UNI::ZobrazDelku(e, PosunPrvkuForm::ZaokrouhliNaMikro(v), false); }
 
 } // namespace
 
@@ -161,8 +164,8 @@ void TPosunPrvkuForm::showEvent(QShowEvent *e) {
 void TPosunPrvkuForm::PosunAutomaticky() {
     if (!JeVyber(fVyber)) return;
     const tObalka o = ObalkaVyberu(*fVyber);
-    ePosunX->setText(Text(PosunPrvkuForm::ZaokrouhliNaMikro(-(o.x1 + o.x2) / 2)));
-    ePosunY->setText(Text(PosunPrvkuForm::ZaokrouhliNaMikro(-(o.y1 + o.y2) / 2)));
+    ZobrazPolohu(ePosunX, -(o.x1 + o.x2) / 2);
+    ZobrazPolohu(ePosunY, -(o.y1 + o.y2) / 2);
 }
 
 void TPosunPrvkuForm::OKClick() {
@@ -223,8 +226,8 @@ void TOtoceniPrvkuForm::showEvent(QShowEvent *e) {
 void TOtoceniPrvkuForm::StredDlePrvku() {
     if (!JeVyber(fVyber)) return;
     const tObalka o = ObalkaVyberu(*fVyber);
-    eStredX->setText(Text(PosunPrvkuForm::ZaokrouhliNaMikro((o.x1 + o.x2) / 2)));
-    eStredY->setText(Text(PosunPrvkuForm::ZaokrouhliNaMikro((o.y1 + o.y2) / 2)));
+    ZobrazPolohu(eStredX, (o.x1 + o.x2) / 2);
+    ZobrazPolohu(eStredY, (o.y1 + o.y2) / 2);
 }
 
 void TOtoceniPrvkuForm::OKClick() {

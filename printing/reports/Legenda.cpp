@@ -269,7 +269,8 @@ void tLegenda::ExportXls(const tProjekt *projekt, const QString &soubor) const {
         b.emplace_back(qlonglong(r->Nove));
         b.emplace_back(qlonglong(r->Stavajici));
         const QString radek = QString::number(x.AktY());
-        b.emplace_back(QString(nove + radek + stavajici + radek));
+        b.emplace_back(QVariant::fromValue(
+            tExcelExport::tVzorec{nove + radek + stavajici + radek, double(r->Nove) + double(r->Stavajici)}));
         if (Popisy) b.emplace_back(DejPoznamku(projekt, r->Rost).left(900));
         x.ZapisRadek(std::move(b));
     }

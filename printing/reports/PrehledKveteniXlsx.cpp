@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "core/TvarCisla.h"
 #include "plantdb/PrehledKveteniDat.h"
 #include "printing/reports/UniExcelExport.h"
 #include "project/NastaveniProjektu.h"
@@ -10,11 +11,30 @@
 
 namespace PrehledKveteniXlsx {
 
+namespace {
+
+// The height in metres, a number the spreadsheet can sort and count with (its unit in the
+// heading); a perennial's range of heights stays the text of its two ends in metres.
+QVariant VyskaVMetrech(const tPrehledKveteniZaznam &z) {
+    const auto metry = [](int cm) { return cm / 100.0; };
+    if (z.JeTrvalka()) {
+        if (z.VyskaOdCm != 0 && z.VyskaDoCm != 0 && z.VyskaOdCm != z.VyskaDoCm)
+            return QStringLiteral("%1-%2").arg(UNI::KratkyTvarCisla(metry(z.VyskaOdCm), 2),
+                                               UNI::KratkyTvarCisla(metry(z.VyskaDoCm), 2));
+        const int v = z.VyskaOdCm != 0 ? z.VyskaOdCm : z.VyskaDoCm;
+        return v != 0 ? QVariant(metry(v)) : QVariant();
+    }
+    if (z.JeDrevina()) return metry(z.VyskaOdCm);
+    return {};
+}
+
+} // namespace
+
 QStringList Hlavicky(const tPrehledKveteni_Nastaveni &n, bool zkratky) {
     QStringList h;
     if (n.UvadetCislo) h << (zkratky ? QStringLiteral("Zkratka") : QStringLiteral("Číslo"));
     h << QStringLiteral("Název");
-    if (n.UvadetVysku) h << QStringLiteral("Výška");
+    if (n.UvadetVysku) h << QStringLiteral("Výška [m]");
     if (n.UvadetStanovistniOkruhy) h << QStringLiteral("Stanovištní okruhy");
     for (int m = 1; m <= 12; ++m) h << QStringLiteral("%1.").arg(m);
     return h;
@@ -37,7 +57,7 @@ void ExportDoExcelu(const tPrehledKveteni &prehled, const tPrehledKveteni_Nastav
         tRadekBunek radek;
         if (n.UvadetCislo) radek.push_back(zkratky ? QVariant(z.Zkratka) : z.Cislo > 0 ? QVariant(z.Cislo) : QVariant());
         radek.push_back(z.Lat);
-        if (n.UvadetVysku) radek.push_back(z.VyskaProExport());
+        if (n.UvadetVysku) radek.push_back(VyskaVMetrech(z));
         if (n.UvadetStanovistniOkruhy) radek.push_back(z.StanovistniOkruhy());
         const int32_t y = x.AktY();
         x.ZapisRadek(std::move(radek));

@@ -15,14 +15,13 @@
 #include <QXmlStreamWriter>
 #include <algorithm>
 
-#include <unzip.h>
-#include <zip.h>
 
 #include "core/Chyby.h"
 #include "core/Kodovani.h"
 #include "core/Stream.h"
 #include "core/UNISoubory.h"
 #include "printing/reports/Sestava.h"
+#include "printing/reports/ZipBalik.h"
 
 namespace {
 
@@ -63,33 +62,6 @@ bool JeCislo(const QString &t, double &hodnota) {
     return ok;
 }
 
-// Entries of a zip file written by minizip: the ODF package wants its "mimetype" first and
-// stored, everything else may be deflated.
-class tZip {
-public:
-    explicit tZip(const QString &cesta) : fZip(zipOpen64(QFile::encodeName(cesta).constData(), APPEND_STATUS_CREATE)) {
-        if (!fZip) throw ExHortana(QStringLiteral("Soubor %1 nelze vytvořit.").arg(cesta));
-    }
-    ~tZip() {
-        if (fZip) zipClose(fZip, nullptr);
-    }
-    void Pridej(const char *jmeno, const QByteArray &data, bool komprimovat = true) {
-        zip_fileinfo info{};
-        if (zipOpenNewFileInZip(fZip, jmeno, &info, nullptr, 0, nullptr, 0, nullptr, komprimovat ? Z_DEFLATED : 0,
-                                komprimovat ? Z_DEFAULT_COMPRESSION : 0) != ZIP_OK ||
-            zipWriteInFileInZip(fZip, data.constData(), unsigned(data.size())) != ZIP_OK || zipCloseFileInZip(fZip) != ZIP_OK)
-            throw ExHortana(QStringLiteral("Sešit nelze zapsat."));
-    }
-    void Zavri() {
-        const int r = zipClose(fZip, nullptr);
-        fZip = nullptr;
-        if (r != ZIP_OK) throw ExHortana(QStringLiteral("Sešit nelze zapsat."));
-    }
-
-private:
-    zipFile fZip;
-};
-
 constexpr const char *kOffice = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
 
 // The language of the report's texts as ODF names it, for spelling and hyphenation.
@@ -115,34 +87,6 @@ QByteArray MetaOdf() {
            "<dc:creator>Hortana</dc:creator><dc:language>" +
            JazykOdf().toLatin1() + "</dc:language><meta:creation-date>" + datum + "</meta:creation-date><dc:date>" +
            datum + "</dc:date></office:meta></office:document-meta>\n";
-}
-
-// Every entry of a zip package in its order, read with minizip.
-std::vector<std::pair<QByteArray, QByteArray>> ObsahZipu(const QString &cesta) {
-    struct tZavri {
-        unzFile u;
-        ~tZavri() {
-            if (u) unzClose(u);
-        }
-    } zip{unzOpen64(QFile::encodeName(cesta).constData())};
-    const ExHortana chyba(QStringLiteral("Dokument nelze zapsat."));
-    if (!zip.u) throw chyba;
-    std::vector<std::pair<QByteArray, QByteArray>> polozky;
-    for (int r = unzGoToFirstFile(zip.u); r != UNZ_END_OF_LIST_OF_FILE; r = unzGoToNextFile(zip.u)) {
-        if (r != UNZ_OK) throw chyba;
-        char jmeno[1024];
-        unz_file_info64 info{};
-        if (unzGetCurrentFileInfo64(zip.u, &info, jmeno, sizeof jmeno, nullptr, 0, nullptr, 0) != UNZ_OK ||
-            unzOpenCurrentFile(zip.u) != UNZ_OK)
-            throw chyba;
-        QByteArray data;
-        char kus[65536];
-        int n = 0;
-        while ((n = unzReadCurrentFile(zip.u, kus, sizeof kus)) > 0) data.append(kus, n);
-        if (unzCloseCurrentFile(zip.u) != UNZ_OK || n < 0) throw chyba;
-        polozky.emplace_back(QByteArray(jmeno), std::move(data));
-    }
-    return polozky;
 }
 
 QString BarvaOdf(const QColor &c) { return c.name(QColor::HexRgb); }
@@ -239,9 +183,9 @@ void tSestava::ExportOdt(const QString &soubor) const {
         QFile f(vstup);
         if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size()) throw ExHortana(QStringLiteral("Dokument nelze zapsat."));
     }
-    auto polozky = ObsahZipu(vstup);
+    auto polozky = ZipBalik::ObsahZipu(vstup, QStringLiteral("Dokument nelze zapsat."));
     {
-        tZip z(vystup);
+        ZipBalik::tZapisZipu z(vystup);
         z.Pridej("mimetype", "application/vnd.oasis.opendocument.text", false);
         for (auto &[jmeno, data] : polozky) {
             if (jmeno == "mimetype" || jmeno == "meta.xml") continue;
@@ -377,7 +321,7 @@ void tSestava::ExportOds(const QString &soubor) const {
     if (!slozka.isValid()) throw ExHortana(QStringLiteral("Soubor %1 nelze vytvořit.").arg(soubor));
     const QString docasny = slozka.filePath(QStringLiteral("sesit.ods"));
     {
-        tZip z(docasny);
+        ZipBalik::tZapisZipu z(docasny);
         z.Pridej("mimetype", "application/vnd.oasis.opendocument.spreadsheet", false);
         z.Pridej("content.xml", obsah);
         z.Pridej("meta.xml", meta);

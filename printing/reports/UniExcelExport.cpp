@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTemporaryFile>
 #include <QUrl>
+#include <cmath>
 #include <map>
 #include <xlsxwriter.h>
 
@@ -18,6 +20,7 @@
 #include "core/UNIZpravy.h"
 #include "core/UNISoubory.h"
 #include "core/NahradSouborZCesty.h"
+#include "printing/reports/ZipBalik.h"
 
 namespace {
 
@@ -99,6 +102,63 @@ lxw_format *Format(lxw_workbook *wb, std::map<QByteArray, lxw_format *> &cache, 
 }
 
 uint8_t Styl(int32_t tloustka) { return tloustka == tExcelExport::kStredni ? LXW_BORDER_MEDIUM : LXW_BORDER_THIN; }
+
+
+// The numbers of a sheet's cells in their shortest form. libxlsxwriter writes every number
+// with 16 significant digits, so a value rounded to what the list shows (8.96, -742187.104)
+// lands in the file as 8.960000000000001 and -742187.1040000001: the same double, yet a
+// viewer or a script that shows the stored text shows the noise. Each number is written
+// again as the shortest text that reads back as the very same value; texts, shared-string
+// indexes and formulas stay as they are.
+QByteArray KratkaCislaListu(const QByteArray &xml) {
+    QByteArray vystup;
+    vystup.reserve(xml.size());
+    qsizetype i = 0;
+    for (;;) {
+        const qsizetype c = xml.indexOf("<c ", i);
+        if (c < 0) break;
+        const qsizetype konecZnacky = xml.indexOf('>', c);
+        if (konecZnacky < 0) break;
+        const QByteArrayView znacka(xml.constData() + c, konecZnacky - c);
+        const qsizetype t = znacka.indexOf(QByteArrayView(" t=\""));
+        const bool cislo = !znacka.endsWith('/') && (t < 0 || znacka.sliced(t + 4).startsWith("n\""));
+        const qsizetype konecBunky = cislo ? xml.indexOf("</c>", konecZnacky) : -1;
+        const qsizetype v = konecBunky > 0 ? xml.indexOf("<v>", konecZnacky) : -1;
+        const qsizetype konecV = v > 0 && v < konecBunky ? xml.indexOf("</v>", v) : -1;
+        if (konecV < 0 || konecV > konecBunky) {
+            vystup.append(xml.constData() + i, konecZnacky + 1 - i);
+            i = konecZnacky + 1;
+            continue;
+        }
+        vystup.append(xml.constData() + i, v + 3 - i);
+        const QByteArray text = xml.mid(v + 3, konecV - v - 3);
+        bool ok = false;
+        const double d = text.toDouble(&ok);
+        vystup.append(ok && std::isfinite(d) ? QByteArray::number(d, 'g', QLocale::FloatingPointShortest) : text);
+        i = konecV;
+    }
+    vystup.append(xml.constData() + i, xml.size() - i);
+    return vystup;
+}
+
+void ZkratCislaListu(const QString &sesit) {
+    const QString chyba = QStringLiteral("Sešit nelze zapsat.");
+    auto polozky = ZipBalik::ObsahZipu(sesit, chyba);
+    const QString novy = sesit + QStringLiteral(".cisla");
+    {
+        ZipBalik::tZapisZipu z(novy);
+        for (auto &[jmeno, data] : polozky) {
+            if (jmeno.startsWith("xl/worksheets/sheet") && jmeno.endsWith(".xml")) data = KratkaCislaListu(data);
+            z.Pridej(jmeno.constData(), data, true, true);
+        }
+        z.Zavri();
+    }
+    QFile::remove(sesit);
+    if (!QFile::rename(novy, sesit)) {
+        QFile::remove(novy);
+        throw ExHortana(chyba);
+    }
+}
 
 } // namespace
 
@@ -394,15 +454,17 @@ void tExcelExport::Zapis(const QString &cil) {
                     break;
                 }
                 default: {
-                    const QString t = v.toString();
-                    // Only formula columns take formulas: a note or a mark that happens to start
-                    // with "=" stays the text it is.
-                    if (typ(x) == u'F' && t.startsWith(u'=')) {
-                        chyba = worksheet_write_formula(ws, row, col, Utf8(t, kodovac, utf8), f);
-                    } else {
-                        chyba = worksheet_write_string(ws, row, col, Utf8(t, kodovac, utf8), f);
-                        delky[x] = std::max(delky[x], DelkaTextu(t));
+                    if (v.metaType() == QMetaType::fromType<tVzorec>()) {
+                        const tVzorec vz = v.value<tVzorec>();
+                        chyba = worksheet_write_formula_num(ws, row, col, Utf8(vz.vzorec, kodovac, utf8), f, vz.vysledek);
+                        delky[x] = std::max(delky[x], DelkaCisla(vz.vysledek));
+                        break;
                     }
+                    // A text is text, even one that starts with "=" (a note, a mark): formulas
+                    // come only as tVzorec, each with its result.
+                    const QString t = v.toString();
+                    chyba = worksheet_write_string(ws, row, col, Utf8(t, kodovac, utf8), f);
+                    delky[x] = std::max(delky[x], DelkaTextu(t));
                 }
                 }
             }
@@ -463,5 +525,11 @@ void tExcelExport::Zapis(const QString &cil) {
     if (chyba != LXW_NO_ERROR) {
         QFile::remove(cil);
         throw ExHortana(QStringLiteral("Sešit \"%1\" nelze uložit (%2).").arg(cil, QString::fromUtf8(lxw_strerror(chyba))));
+    }
+    try {
+        ZkratCislaListu(cil);
+    } catch (...) {
+        QFile::remove(cil);
+        throw;
     }
 }

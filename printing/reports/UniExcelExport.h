@@ -18,7 +18,8 @@
 
 #include "core/Barva.h"
 
-// One value per cell: a string, an integer, a floating-point number or empty (invalid).
+// One value per cell: a string, an integer, a floating-point number, a formula with its
+// result (tExcelExport::tVzorec) or empty (invalid).
 using tRadekBunek = std::vector<QVariant>;
 
 class tExcelExport {
@@ -31,6 +32,13 @@ public:
     static constexpr int kStredni = -4138;
     static constexpr int kNaStred = -4108;
     static constexpr int kVpravo = -4152;
+
+    // A formula ("=D2+E2") stored with the value it gives: a viewer or a script that reads the
+    // stored values, not recalculating, shows that value. The spreadsheet still recalculates.
+    struct tVzorec {
+        QString vzorec;
+        double vysledek = 0;
+    };
 
     tExcelExport(const QString &soubor, int32_t pocetPoli, const QString &typyPoli, const tRadekBunek &zahlavi);
     ~tExcelExport();
@@ -128,3 +136,5 @@ private:
     std::vector<tObrazek> fObrazky;
     std::vector<int32_t> fZlomyStran;  // rows that begin a page, ascending
 };
+
+Q_DECLARE_METATYPE(tExcelExport::tVzorec)

@@ -53,7 +53,7 @@ TBodTerenuForm::TBodTerenuForm(QWidget *parent) : TVecForm(parent) {
     eY = EditBT(Obsah, f, "eY", QStringLiteral("Souřadnice &Y:"));
     eVyska = EditBT(Obsah, f, "eVyska", QStringLiteral("&Výška:"));
     // A height of the ground is a level: below the project's zero as well as above it.
-    UNI::NastavRozsah(eVyska, -PomuckyFormulare::kNejvetsiHodnota, PomuckyFormulare::kNejvetsiHodnota);
+    UNI::NastavMezPlanu(eVyska, -PomuckyFormulare::kNejvetsiHodnota, PomuckyFormulare::kNejvetsiHodnota);
     fAktCaption = QStringLiteral("V = %s");
     eAkt = new QPushButton(Obsah);
     eAkt->setObjectName(QStringLiteral("eAkt"));

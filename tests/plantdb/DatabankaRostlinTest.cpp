@@ -861,21 +861,49 @@ TEST(DrevinyFiltrFormTest, RestoreClearFlagsFocusAndWrongNumber) {
         EXPECT_EQ(f.dToleranceBarev->value(), hodnota) << text;
     }
 
-    // A wrong number on another page: its message, the focus on it, nothing written, and the
-    // dialog stays open, for OK and for Storno alike.
+    // A wrong number on another page: OK shows its message naming the field and its range,
+    // the focus goes to it, nothing is written, and the dialog stays open.
     QTabBar *listy = f.Stranky->tabBar();
     QTest::mouseClick(listy, Qt::LeftButton, {}, listy->tabRect(f.Stranky->indexOf(f.pgStanoviste)).center());
     ASSERT_EQ(f.Stranky->currentWidget(), f.pgStanoviste);
     prepis(f.nNadm, "12a");
     const tDrevinaFiltr pred = zaznam;
-    for (QPushButton *b : {f.btnOk, f.btnStorno}) {
-        dialogy.zaznamy.clear();
-        QTest::mouseClick(b, Qt::LeftButton);
-        EXPECT_TRUE(f.isVisible());
-        EXPECT_EQ(dialogy.Texty(), QStringList{u"Hodnota (celé číslo) je chybně zadána."_s});
-        EXPECT_EQ(f.focusWidget(), f.nNadm);
-        EXPECT_EQ(std::memcmp(&pred, &zaznam, sizeof pred), 0);
-    }
+    dialogy.zaznamy.clear();
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(dialogy.Texty(), QStringList{u"Nadmořská výška: hodnota „12a“ (celé číslo) je chybně zadána. Zadejte celé "
+                                           "číslo od -32\u00A0768 do 32\u00A0767."_s});
+    EXPECT_EQ(f.focusWidget(), f.nNadm);
+    EXPECT_EQ(std::memcmp(&pred, &zaznam, sizeof pred), 0);
+    // A height beyond what the record holds: its range, in metres.
+    QTest::mouseClick(listy, Qt::LeftButton, {}, listy->tabRect(f.Stranky->indexOf(f.pgZakladni)).center());
+    prepis(f.nNadm, "");
+    prepis(f.zVyskaDo, "400");
+    dialogy.zaznamy.clear();
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(dialogy.Texty(), QStringList{u"Výška do: vámi zadaná hodnota (400 m) je mimo povolený rozsah (od -327,68 do "
+                                           "327,67 m)."_s});
+    EXPECT_EQ(f.focusWidget(), f.zVyskaDo);
+    prepis(f.zVyskaDo, "abc");
+    // Storno and Escape never check the numbers: a field holding letters is a change the
+    // question is about (No keeps the dialog and the text), never a message that keeps the
+    // user in the dialog; Yes leaves, writing nothing.
+    dialogy.zaznamy.clear();
+    dialogy.odpovedi = {0};
+    QTest::mouseClick(f.btnStorno, Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(dialogy.Texty(), QStringList{u"Opravdu chcete zrušit provedené změny filtru?"_s});
+    EXPECT_EQ(f.zVyskaDo->text(), u"abc"_s);
+    dialogy.zaznamy.clear();
+    dialogy.odpovedi = {1};
+    QTest::keyClick(f.zVyskaDo, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), ModalniVysledek::mrCancel);
+    EXPECT_EQ(dialogy.Texty(), QStringList{u"Opravdu chcete zrušit provedené změny filtru?"_s});
+    EXPECT_EQ(std::memcmp(&pred, &zaznam, sizeof pred), 0);
+    f.show();
+    prepis(f.zVyskaDo, "abc");
 
     // The title bar closes as Storno, without reading the wrong number or asking.
     dialogy.zaznamy.clear();

@@ -54,7 +54,7 @@ const std::set<QString> kRozmery{
 // or written as entered): a negative one is the dialog's to handle, not refused. By the
 // element's class, or its class and field.
 const std::set<QString> kVlastniMeze{
-    QStringLiteral("tMustek"), QStringLiteral("tSchody"), QStringLiteral("tSusak"), QStringLiteral("tSlunecnik"),
+    QStringLiteral("tMustek eVyskaOblouku"), QStringLiteral("tSusak"), QStringLiteral("tSlunecnik"),
     QStringLiteral("tPraporek"), QStringLiteral("tKamen"), QStringLiteral("tObloukProRostliny"),
     QStringLiteral("tPiskoviste"), QStringLiteral("tBazen"), QStringLiteral("tKasna"),
     QStringLiteral("tRamec eSirka"), QStringLiteral("tRamec eVyska"), QStringLiteral("tPlot ePrumerSloupku"),

@@ -27,6 +27,7 @@
 #include "../project/PrikazyPomocne.h"
 #include "common/KontrolaOken.h"
 #include "core/Barva.h"
+#include "core/TvarCisla.h"
 #include "core/ui/TrackBar.h"
 #include "dialogs/annotations/ui/NastaveniCary.h"
 #include "dialogs/zaklad/ui/VecForm.h"
@@ -157,6 +158,40 @@ TEST_F(DialogyPlanu_, OffsetToOriginAndRotationCentreComeFromTheSelectionBox) {
 
     // The proposal is rounded to micrometres.
     EXPECT_DOUBLE_EQ(PosunPrvkuForm::ZaokrouhliNaMikro(-1.23456789), -1.234568);
+}
+
+// A box of no round size: the offset to the origin and the rotation centre show to the
+// millimetre, as every length the program shows, while OK on them takes the proposal to the
+// micrometre (the move brings the box's middle to the origin, not half a millimetre beside).
+TEST_F(DialogyPlanu_, ProposedOffsetAndCentreShowMillimetresAndKeepTheirDigits) {
+    Vyber({{100.1234567, -50.5}, {300, 50.98765432}});
+    const double x = PosunPrvkuForm::ZaokrouhliNaMikro(-(100.1234567 + 300) / 2);
+    const double y = PosunPrvkuForm::ZaokrouhliNaMikro(-(-50.5 + 50.98765432) / 2);
+    tPosunPrvkuData posun;
+    QString ukazanoX, ukazanoY;
+    Ovladej<TPosunPrvkuForm>([&](TPosunPrvkuForm *d) {
+        QTest::mouseClick(d->aPosunAutomaticky, Qt::LeftButton);
+        ukazanoX = d->ePosunX->text();
+        ukazanoY = d->ePosunY->text();
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(dialogy.PosunPrvku(&p, p.Vyber, posun));
+    EXPECT_EQ(ukazanoX, UNI::TextDelky(x));
+    EXPECT_EQ(ukazanoY, UNI::TextDelky(y));
+    EXPECT_LE(ukazanoX.size(), 8) << ukazanoX.toStdString();
+    EXPECT_EQ(posun.PosunX, x);
+    EXPECT_EQ(posun.PosunY, y);
+
+    tOtoceniPrvkuData otoceni;
+    Ovladej<TOtoceniPrvkuForm>([&](TOtoceniPrvkuForm *d) {
+        ukazanoX = d->eStredX->text();
+        Napis(d->eUhel, "90");
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(dialogy.OtoceniPrvku(&p, p.Vyber, otoceni));
+    EXPECT_EQ(ukazanoX, UNI::TextDelky(-x));
+    EXPECT_EQ(otoceni.StredX, -x);
+    EXPECT_EQ(otoceni.StredY, -y);
 }
 
 TEST_F(DialogyPlanu_, EmptySelectionOffersNoProposal) {

@@ -402,15 +402,15 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
          },
          [&] { obrysPred = Rozmer(obrys); }},
 
-        // "Prvek → Posun prvků...": the offset bringing the selection's box to the origin;
-        // a typed offset moves it.
+        // "Prvek → Posun prvků...": the offset bringing the selection's box to the origin,
+        // shown to the millimetre; a typed offset moves it.
         {"PosunPrvku", "aPosunPrvku", plan, {obrys},
          Ukazuje<TPosunPrvkuForm>([&](TPosunPrvkuForm *f) {
              ASSERT_TRUE(f->aPosunAutomaticky->isEnabled()) << "no selection reached the dialog";
              QTest::mouseClick(f->aPosunAutomaticky, Qt::LeftButton);
              const tRozmer o = Rozmer(obrys);
-             EXPECT_TRUE(Blizko(Cislo(f->ePosunX), -(o.x1 + o.x2) / 2, 1e-5)) << f->ePosunX->text().toStdString() << " for a box " << o.x1 << " to " << o.x2;
-             EXPECT_TRUE(Blizko(Cislo(f->ePosunY), -(o.y1 + o.y2) / 2, 1e-5)) << f->ePosunY->text().toStdString() << " for a box " << o.y1 << " to " << o.y2;
+             EXPECT_TRUE(Blizko(Cislo(f->ePosunX), -(o.x1 + o.x2) / 2, 5e-4)) << f->ePosunX->text().toStdString() << " for a box " << o.x1 << " to " << o.x2;
+             EXPECT_TRUE(Blizko(Cislo(f->ePosunY), -(o.y1 + o.y2) / 2, 5e-4)) << f->ePosunY->text().toStdString() << " for a box " << o.y1 << " to " << o.y2;
          }),
          ZmenAOk<TPosunPrvkuForm>([&](TPosunPrvkuForm *f) {
              Prepis(f->ePosunX, QStringLiteral("2.5"));
@@ -427,8 +427,8 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
         {"OtoceniPrvku", "aOtoceniPrvku", plan, {obrys},
          Ukazuje<TOtoceniPrvkuForm>([&](TOtoceniPrvkuForm *f) {
              const tRozmer o = Rozmer(obrys);
-             EXPECT_TRUE(Blizko(Cislo(f->eStredX), (o.x1 + o.x2) / 2, 1e-5)) << f->eStredX->text().toStdString();
-             EXPECT_TRUE(Blizko(Cislo(f->eStredY), (o.y1 + o.y2) / 2, 1e-5)) << f->eStredY->text().toStdString();
+             EXPECT_TRUE(Blizko(Cislo(f->eStredX), (o.x1 + o.x2) / 2, 5e-4)) << f->eStredX->text().toStdString();
+             EXPECT_TRUE(Blizko(Cislo(f->eStredY), (o.y1 + o.y2) / 2, 5e-4)) << f->eStredY->text().toStdString();
          }),
          ZmenAOk<TOtoceniPrvkuForm>([&](TOtoceniPrvkuForm *f) {
              Prepis(f->eUhel, QStringLiteral("90"));

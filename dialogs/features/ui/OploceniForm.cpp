@@ -74,6 +74,8 @@ TPlotForm::TPlotForm(QWidget *parent) : TVecForm(parent) {
     l->addLayout(f3);
     eNadTerenem = PV::Edit(Obsah, "eNadTerenem", kOhrNadTerenemNapoveda);
     f3->addRow(QStringLiteral("Nad terénem:"), eNadTerenem);
+    // A wrong number names its field and the range it takes.
+    UNI::PojmenujPoleFormularu(this, QStringLiteral("m"));
 }
 
 void TPlotForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
@@ -119,6 +121,11 @@ void TPlotForm::OKClick() {
 
 // --- low wall -------------------------------------------------------------------------------
 
+namespace {
+// The highest and widest a garden wall is drawn, in metres.
+constexpr double kNejvetsiRozmerZidky = 100;
+} // namespace
+
 TZidkaForm::TZidkaForm(QWidget *parent)
     : TVecForm(parent), MaterialZidky(std::make_unique<tMaterial>()), MaterialVrsku(std::make_unique<tMaterial>()) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Zídka"), 204);
@@ -154,6 +161,11 @@ TZidkaForm::TZidkaForm(QWidget *parent)
     l->addWidget(Radek(Obsah, {MatZidky, MatVrsku, frSrafovani}));
     connect(aVyskaKopirovat, &QPushButton::clicked, this, [this] { eVyskaNaKonci->setText(eVyskaNaZacatku->text()); });
     connect(aBaseKopirovat, &QPushButton::clicked, this, [this] { eBaseNaKonci->setText(eBase->text()); });
+    // The wall's heights and width are sizes of a garden wall: OK refuses a negative one or one
+    // no wall has, naming the field and its range. The relative heights of the top are
+    // levels against the terrain and may lie below it.
+    for (QLineEdit *e : {eVyskaNaZacatku, eVyskaNaKonci, eSirka}) UNI::NastavRozsah(e, 0, kNejvetsiRozmerZidky);
+    UNI::PojmenujPoleFormularu(this, QStringLiteral("m"));
 }
 
 TZidkaForm::~TZidkaForm() = default;
@@ -280,6 +292,8 @@ TPodezdenyPlotForm::TPodezdenyPlotForm(QWidget *parent)
     auto *gSr2 = new QGroupBox(QStringLiteral("Šrafování sloupků v půdoryse:"), Obsah);
     (new QVBoxLayout(gSr2))->addWidget(frSrafovaniSloupek);
     l->addWidget(Radek(Obsah, {gSr1, gSr2}));
+    // A wrong number names its field and the range it takes.
+    UNI::PojmenujPoleFormularu(this, QStringLiteral("m"));
 }
 
 TPodezdenyPlotForm::~TPodezdenyPlotForm() = default;
@@ -441,6 +455,8 @@ TPalisadaForm::TPalisadaForm(QWidget *parent) : TVecForm(parent), Material(std::
     l->addWidget(eVyskyNadTerenem);
     Mat = PV::MaterialTlacitko(Obsah, "Mat", QStringLiteral("Materiál kůlů..."));
     l->addWidget(Mat);
+    // A wrong number names its field and the range it takes.
+    UNI::PojmenujPoleFormularu(this, QStringLiteral("m"));
 }
 
 TPalisadaForm::~TPalisadaForm() = default;
@@ -480,6 +496,8 @@ TTrelazForm::TTrelazForm(QWidget *parent) : TVecForm(parent), Material(std::make
     f->addRow(QStringLiteral("&Výška treláže:"), eVyska);
     Mat = PV::MaterialTlacitko(Obsah, "Mat", QStringLiteral("Materiál..."));
     l->addWidget(Mat);
+    // A wrong number names its field and the range it takes.
+    UNI::PojmenujPoleFormularu(this, QStringLiteral("m"));
 }
 
 TTrelazForm::~TTrelazForm() = default;
@@ -538,6 +556,8 @@ TIngSiteForm::TIngSiteForm(QWidget *parent) : TVecForm(parent) {
     for (const double m : {0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0, 5.0, 10.0})
         eMeritkoCar->addItem(loc.toString(m, 'g', 6));
     f->addRow(QStringLiteral("Měřítko čar:"), eMeritkoCar);
+    // A wrong number names its field and the range it takes.
+    UNI::PojmenujPoleFormularu(this, QString());
 }
 
 void TIngSiteForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {

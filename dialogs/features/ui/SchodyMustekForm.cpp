@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "canvas/textury/Material.h"
 #include "canvas/ui/frMaterialUkazka.h"
@@ -22,6 +23,10 @@ using PomuckyFormulare::Pojmenuj;
 namespace PV = PoleVlastnosti;
 
 namespace {
+// The limits, in metres, within which footbridges and stairs are drawn.
+constexpr std::pair<double, double> kSirkaMustku{0.01, 200}, kTloustkaPrkna{0.01, 10}, kSirkaSegmentu{0.05, 2},
+    kSirkaMezery{0, 1}, kSirkaSchodu{0.01, 200}, kTloustkaStupne{0, 10}, kDelkaKroku{0.1, 3};
+
 QFormLayout *SmSkupina(QWidget *rodic, QVBoxLayout *l, const QString &titulek) {
     auto *g = new QGroupBox(titulek, rodic);
     l->addWidget(g);
@@ -93,7 +98,13 @@ void TLomeniceSeZabradlimForm::PostavSpolecne(QVBoxLayout *l, const QString &vyv
     eNadZemiKonec = PoleVlastnosti::RadekEdit(Obsah, fv, "eNadZemiKonec", QStringLiteral("Výška nad terénem na &konci:"),
                            QStringLiteral("Zadejte číslo větší než 0, chcete-li, aby konec %1 byl umístěn nad terénem")
                                .arg(kdeKonec));
+    // The side boards' and the railing's sizes cannot be negative: OK refuses such a value,
+    // naming the field and its range, rather than drawing it or turning it into another.
+    for (QLineEdit *e : {eSirkaPostranic, eVyskaPostranic, eVyskaZabradli, eRoztecZabradli, ePrumerSloupkuZabradli})
+        UNI::NastavRozsah(e, 0, PomuckyFormulare::kNejvetsiRozmer);
 }
+
+void TLomeniceSeZabradlimForm::PojmenujPole() { UNI::PojmenujPoleFormularu(this, QStringLiteral("m")); }
 
 void TLomeniceSeZabradlimForm::NastavSpolecne(tVyber *av) {
     using T = tLomeniceSeZabradlim;
@@ -127,7 +138,7 @@ TLomeniceSeZabradlimForm::tSpolecnaCisla TLomeniceSeZabradlimForm::NactiSpolecne
     c.sirkaPostranic = UNI::NactiDesetinneCislo(eSirkaPostranic);
     c.nadZacatek = UNI::NactiDesetinneCislo(eNadZemiZacatek);
     c.nadKonec = UNI::NactiDesetinneCislo(eNadZemiKonec);
-    // A railing cannot hang below its deck.
+    // A railing cannot hang below its deck (its field refuses a negative height).
     c.vyskaZabradli = std::max(0.0, c.vyskaZabradli);
     return c;
 }
@@ -172,6 +183,13 @@ TMustekForm::TMustekForm(QWidget *parent) : TLomeniceSeZabradlimForm(parent) {
     PostavSpolecne(l, QStringLiteral("Vyvýšení můstku nad terén:"),
                    QStringLiteral("Přibližná hodnota - sloupky budou umísťovány jen na rozhraní segmentů"),
                    QStringLiteral("můstku"), QStringLiteral("můstku"), true);
+    // The limits the footbridge is drawn within: OK refuses a value outside them, naming the
+    // field and its range, instead of quietly drawing another.
+    UNI::NastavRozsah(eSirkaMustku, kSirkaMustku.first, kSirkaMustku.second);
+    UNI::NastavRozsah(eTloustkaPrkna, kTloustkaPrkna.first, kTloustkaPrkna.second);
+    UNI::NastavRozsah(eSirkaPrkna, kSirkaSegmentu.first, kSirkaSegmentu.second);
+    UNI::NastavRozsah(eSirkaMezery, kSirkaMezery.first, kSirkaMezery.second);
+    PojmenujPole();
 }
 
 void TMustekForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
@@ -186,11 +204,14 @@ void TMustekForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
 }
 
 void TMustekForm::OKClick() {
-    const double sirka = std::clamp(UNI::NactiDesetinneCislo(eSirkaMustku), 0.01, 200.0);
-    const double tloustka = std::clamp(UNI::NactiDesetinneCislo(eTloustkaPrkna), 0.01, 10.0);
+    const auto vMezich = [](QLineEdit *e, std::pair<double, double> meze) {
+        return std::clamp(UNI::NactiDesetinneCislo(e), meze.first, meze.second);
+    };
+    const double sirka = vMezich(eSirkaMustku, kSirkaMustku);
+    const double tloustka = vMezich(eTloustkaPrkna, kTloustkaPrkna);
     const double oblouk = UNI::NactiDesetinneCislo(eVyskaOblouku);
-    const double segment = std::clamp(UNI::NactiDesetinneCislo(eSirkaPrkna), 0.05, 2.0);
-    const double mezera = std::clamp(UNI::NactiDesetinneCislo(eSirkaMezery), 0.0, 1.0);
+    const double segment = vMezich(eSirkaPrkna, kSirkaSegmentu);
+    const double mezera = vMezich(eSirkaMezery, kSirkaMezery);
     const tSpolecnaCisla c = NactiSpolecne();
     ZapisDoVsech([] { return std::make_unique<tMustek>(nullptr); },
                  [&](tObjektHT *o) {
@@ -235,6 +256,12 @@ TSchodyForm::TSchodyForm(QWidget *parent) : TLomeniceSeZabradlimForm(parent) {
     PostavSpolecne(l, QStringLiteral("Vyvýšení schodiště nad terén:"),
                    QStringLiteral("Přibližná hodnota - sloupky budou umísťovány jen uprostřed stupňů či podest"),
                    QStringLiteral("schodiště"), QStringLiteral("schodiště"), false);
+    // The limits the stairs are drawn within: OK refuses a value outside them, naming the
+    // field and its range, instead of quietly drawing another.
+    for (QLineEdit *e : {eSirkaSchoduNaZacatku, eSirkaSchoduNaKonci}) UNI::NastavRozsah(e, kSirkaSchodu.first, kSirkaSchodu.second);
+    UNI::NastavRozsah(eTloustkaStupne, kTloustkaStupne.first, kTloustkaStupne.second);
+    UNI::NastavRozsah(eDelkaKroku, kDelkaKroku.first, kDelkaKroku.second);
+    PojmenujPole();
 }
 
 void TSchodyForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
@@ -256,10 +283,13 @@ void TSchodyForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
 }
 
 void TSchodyForm::OKClick() {
-    const double zacatek = std::clamp(UNI::NactiDesetinneCislo(eSirkaSchoduNaZacatku), 0.01, 200.0);
-    const double konec = std::clamp(UNI::NactiDesetinneCislo(eSirkaSchoduNaKonci), 0.01, 200.0);
-    const double tloustka = std::clamp(UNI::NactiDesetinneCislo(eTloustkaStupne), 0.0, 10.0);
-    const double krok = std::clamp(UNI::NactiDesetinneCislo(eDelkaKroku), 0.1, 3.0);
+    const auto vMezich = [](QLineEdit *e, std::pair<double, double> meze) {
+        return std::clamp(UNI::NactiDesetinneCislo(e), meze.first, meze.second);
+    };
+    const double zacatek = vMezich(eSirkaSchoduNaZacatku, kSirkaSchodu);
+    const double konec = vMezich(eSirkaSchoduNaKonci, kSirkaSchodu);
+    const double tloustka = vMezich(eTloustkaStupne, kTloustkaStupne);
+    const double krok = vMezich(eDelkaKroku, kDelkaKroku);
     const tSpolecnaCisla c = NactiSpolecne();
     const bool podesty = !ePodestaPo->cleanText().trimmed().isEmpty();
     const int podestaPo = ePodestaPo->value();

@@ -37,6 +37,8 @@ protected:
     void PostavSpolecne(QVBoxLayout *l, const QString &vyvyseni, const QString &napovedaRozteci,
                         const QString &kdeZacatek, const QString &kdeKonec, bool napovedaPostranic);
     void NastavSpolecne(tVyber *av);
+    // Every number field named by its caption for the messages, in metres.
+    void PojmenujPole();
     // The common numbers, read in the dialog's order before anything is written.
     struct tSpolecnaCisla {
         double vyskaZabradli, roztec, prumer, vyskaPostranic, sirkaPostranic, nadZacatek, nadKonec;

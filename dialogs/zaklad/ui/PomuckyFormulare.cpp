@@ -45,7 +45,7 @@ bool JeRozmer(const QString &jmenoPole) {
 }
 
 void VlastniMeze(std::initializer_list<QWidget *> pole) {
-    for (QWidget *p : pole) UNI::NastavRozsah(p, -kNejvetsiHodnota, kNejvetsiHodnota);
+    for (QWidget *p : pole) UNI::NastavMezPlanu(p, -kNejvetsiHodnota, kNejvetsiHodnota);
 }
 
 void VlastniMezeVsech(QWidget *dialog) { dialog->setProperty("hortanaVlastniMeze", true); }
@@ -56,7 +56,7 @@ void VychoziRozsahy(QWidget *dialog) {
     const auto nastav = [&](QWidget *pole) {
         if (UNI::DejRozsah(pole, lo, hi)) return;
         if (!vlastni && JeRozmer(pole->objectName())) UNI::NastavRozsah(pole, 0, kNejvetsiRozmer);
-        else UNI::NastavRozsah(pole, -kNejvetsiHodnota, kNejvetsiHodnota);
+        else UNI::NastavMezPlanu(pole, -kNejvetsiHodnota, kNejvetsiHodnota);
     };
     for (QLineEdit *e : dialog->findChildren<QLineEdit *>()) {
         // The edit of a spin box keeps the box's own range; a combo box's edit is read

@@ -154,6 +154,39 @@ TEST_F(UNIVstup, RangeMessagesInTheUsersFormat) {
     }
 }
 
+// A field whose lower limit is a millimetre (a picture's width): the message shows each
+// limit and the value typed with the decimals it needs, so that the limit is not read as 0
+// and a value below it is not shown as the limit itself.
+TEST_F(UNIVstup, RangeMessagesShowTheDigitsEachLimitNeeds) {
+    struct {
+        const char *nazev;
+        QLocale lokalizace;
+        const char *text;
+        double lo, hi;
+        const char *zprava;
+    } pripady[] = {
+        {"cs_CZ", tLokalizace::Cesky(), "0", 0.001, 100000,
+         "Vámi zadaná hodnota (0) je mimo povolený rozsah (0,001 - 100\u00A0000)."},
+        {"cs_CZ", tLokalizace::Cesky(), "0,0004", 0.001, 100000,
+         "Vámi zadaná hodnota (0,0004) je mimo povolený rozsah (0,001 - 100\u00A0000)."},
+        {"en_US", tLokalizace::Anglicky(), "0", 0.001, 100000,
+         "Vámi zadaná hodnota (0) je mimo povolený rozsah (0.001 - 100,000)."},
+        {"cs_CZ", tLokalizace::Cesky(), "-400", -327.68, 327.67,
+         "Vámi zadaná hodnota (-400) je mimo povolený rozsah (-327,68 - 327,67)."},
+        {"cs_CZ", tLokalizace::Cesky(), "1/3", 0.5, 0.75,
+         "Vámi zadaná hodnota (0,333333333) je mimo povolený rozsah (0,5 - 0,75)."},
+    };
+    for (const auto &p : pripady) {
+        tLokalizace nastavena(p.lokalizace);
+        SCOPED_TRACE(std::string(p.nazev) + " " + p.text);
+        UNI::NastavRozsah(edit, p.lo, p.hi);
+        jiny->setFocus();
+        Vypln(edit, QString::fromUtf8(p.text));
+        EXPECT_EQ(Chyba([&] { UNI::NactiDesetinneCislo(edit); }), QString::fromUtf8(p.zprava));
+        EXPECT_EQ(dlg.focusWidget(), edit);
+    }
+}
+
 // A field of range 0 to 1 as a Czech user fills it on systems set to each locale: the
 // decimal comma is read as such, never as a thousands separator that makes 0,84 into 84.
 TEST_F(UNIVstup, DecimalCommaUnderEveryLocale) {

@@ -23,6 +23,7 @@
 #include <cmath>
 
 #include "common/Cekani.h"
+#include "common/Lokalizace.h"
 #include "common/KontrolaOken.h"
 #include "common/ZaPripadu.h"
 #include "PomocneSeznamu.h"
@@ -198,9 +199,12 @@ TEST(InventarizaceOkno, KopirovatAExcelDavajiCelouTabulku) {
     }
 }
 
-// The workbook keeps the numbers the program fills as numbers, whatever the user's decimal
-// separator; what the user typed into a text field stays text as typed.
-TEST(InventarizaceOkno, ExcelDrziCislaProgramuJakoCislaAPsaneTexty) {
+// The workbook keeps numbers as numbers, whatever the user's decimal separator: those the
+// program fills and the sizes the user typed into a text field (the trunk's circumference,
+// the crown's base and diameter), their units in the headings; a list or a word stays text
+// as typed.
+TEST(InventarizaceOkno, ExcelDrziCislaJakoCislaAPsaneTexty) {
+    tLokalizace cesky{tLokalizace::Cesky()};
     tProjektInventarizace p;
     struct tStrom {
         const char *kod;
@@ -208,7 +212,7 @@ TEST(InventarizaceOkno, ExcelDrziCislaProgramuJakoCislaAPsaneTexty) {
         const char *obvod, *nasazeni, *koruna;
         double gpsSirka, gpsDelka;
     } const stromy[] = {
-        {"A1", 105, 850, 12, "64", "8,5", "3.5", 50.0812345, 14.4212345},
+        {"A1", 105, 850, 12, "64", "8,5", " 14 ", 50.0812345, 14.4212345},
         {"A2", 2000, 1, 80, "64;80", "2", "jen odhad", 0, 0},
     };
     int16_t rost = 0;
@@ -246,10 +250,10 @@ TEST(InventarizaceOkno, ExcelDrziCislaProgramuJakoCislaAPsaneTexty) {
     cislo(1, 3, 1.05);
     cislo(1, 4, 8.5);
     cislo(1, 5, 12);
-    text(1, 6, QStringLiteral("64"));
+    cislo(1, 6, 64);
     cislo(1, 7, 0.2);
-    text(1, 8, QStringLiteral("8,5"));
-    text(1, 9, QStringLiteral("3.5"));
+    cislo(1, 8, 8.5);
+    cislo(1, 9, 14);
     cislo(1, 22, 50.0812345);
     cislo(1, 23, 14.4212345);
     cislo(2, 3, 20);
@@ -257,8 +261,12 @@ TEST(InventarizaceOkno, ExcelDrziCislaProgramuJakoCislaAPsaneTexty) {
     text(2, 6, QStringLiteral("64;80"));
     text(2, 7, f.Radky().DejHodnotu(1, 7));
     EXPECT_TRUE(f.Radky().DejHodnotu(1, 7).contains(u';'));
-    text(2, 8, QStringLiteral("2"));
+    cislo(2, 8, 2);
     text(2, 9, QStringLiteral("jen odhad"));
+    // The headings give the units of the numbers.
+    for (const auto &[sloupec, nadpis] : {std::pair{6, "Obvod kmene [cm]"}, std::pair{8, "Nasazení koruny [m]"},
+                                          std::pair{9, "Průměr koruny [m]"}})
+        text(0, sloupec, QString::fromUtf8(nadpis));
     // No position: empty cells.
     for (int s = 22; s <= 25; ++s) EXPECT_TRUE(bunka(2, s)[0].isNull()) << s;
     // The JTSK columns, where a conversion gives them, are numbers too.

@@ -17,7 +17,11 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QPushButton>
+#include <QToolBar>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -541,6 +545,71 @@ TEST(PlantListCommands, AWorkbookNoProgramOpenedIsProposedBesideTheProject) {
     ASSERT_EQ(dialogy.zaznamy.size(), 2u) << dialogy.Texty().join(u'|').toStdString();
     EXPECT_EQ(dialogy.zaznamy[1].druh, QStringLiteral("UlozitJako"));
     EXPECT_EQ(dialogy.zaznamy[1].predvyplneno, jinde.filePath(QStringLiteral("Zahrada u domu.xlsx")));
+}
+
+// The list sent to a spreadsheet from its window's toolbar: each total is the sum formula of
+// its own row, stored with its value, so that a viewer or a script that reads what the
+// workbook holds, recalculating nothing, reads the total.
+TEST(PlantListWindow, TheWorkbookStoresEachTotalWithItsFormula) {
+    tProjektSeznamu p;
+    p.Cislo(0, 1);
+    p.Cislo(1, 2);
+    p.Rada(0, true, 120);
+    p.Strom(0, false);
+    p.Strom(1, false);
+    p.Strom(1, false);
+    QTemporaryDir dir;
+    QString sesit;
+    const auto predtim = tExcelExport::NastavOtevirac([&](const QString &s) {
+        sesit = dir.filePath(QStringLiteral("seznam.xlsx"));
+        return QFile::rename(s, sesit);
+    });
+    bool kliknuto = false;
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
+        auto *f = dynamic_cast<TLegendaZobrazForm *>(QApplication::activeModalWidget());
+        if (!f) return;
+        for (QToolBar *lista : f->findChildren<QToolBar *>())
+            if (auto *b = qobject_cast<QToolButton *>(lista->widgetForAction(f->aExcel))) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                kliknuto = true;
+            }
+        f->aZavrit->trigger();
+    });
+    tZaznamDialogu dialogy;
+    LegendaProjektu::ZobrazLegendu(&p.projekt);
+    tExcelExport::NastavOtevirac(predtim);
+    ASSERT_TRUE(kliknuto);
+    ASSERT_FALSE(sesit.isEmpty()) << dialogy.Texty().join(u'|').toStdString();
+    // Read twice: the stored values (as a viewer shows them) and the formulas.
+    static const char *kCteni = R"(
+import json, sys, openpyxl
+out = []
+for hodnoty in (True, False):
+    ws = openpyxl.load_workbook(sys.argv[1], data_only=hodnoty).active
+    out.append([[c.value for c in r] for r in ws.iter_rows(min_row=2)])
+print(json.dumps(out))
+)";
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(kCteni), sesit});
+    ASSERT_TRUE(py.waitForFinished(-1));
+    ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+    const QJsonArray obe = QJsonDocument::fromJson(py.readAllStandardOutput()).array();
+    ASSERT_EQ(obe.size(), 2);
+    const QJsonArray hodnoty = obe[0].toArray(), vzorce = obe[1].toArray();
+    ASSERT_EQ(hodnoty.size(), 2);
+    const struct {
+        int nove, stavajici;
+    } ocekavano[] = {{120, 1}, {0, 2}};
+    for (int r = 0; r < 2; ++r) {
+        SCOPED_TRACE(r);
+        const QJsonArray h = hodnoty[r].toArray(), v = vzorce[r].toArray();
+        ASSERT_GE(h.size(), 6);
+        EXPECT_EQ(h[3].toDouble(), ocekavano[r].nove);
+        EXPECT_EQ(h[4].toDouble(), ocekavano[r].stavajici);
+        ASSERT_TRUE(h[5].isDouble()) << "no stored total";
+        EXPECT_EQ(h[5].toDouble(), ocekavano[r].nove + ocekavano[r].stavajici);
+        EXPECT_EQ(v[5].toString(), QStringLiteral("=D%1+E%1").arg(r + 2));
+    }
 }
 
 TEST(PlantListCommands, ShowingTheListBuildsItFirst) {

@@ -269,7 +269,7 @@ TEST_F(PrehledKveteni_, SesitSloupceZnakyRamyAHrany) {
     struct tSloupce {
         bool cislo, vyska, okruhy, zkratky;
         QStringList zacatek;
-    } sloupce[] = {{true, true, true, false, {"Číslo", "Název", "Výška", "Stanovištní okruhy", "1."}},
+    } sloupce[] = {{true, true, true, false, {"Číslo", "Název", "Výška [m]", "Stanovištní okruhy", "1."}},
                    {true, false, false, true, {"Zkratka", "Název", "1."}},
                    {false, false, false, false, {"Název", "1."}}};
     QStringList soubory;
@@ -291,6 +291,17 @@ TEST_F(PrehledKveteni_, SesitSloupceZnakyRamyAHrany) {
         ASSERT_EQ(h.size(), 13 + int(c.cislo) + int(c.vyska) + int(c.okruhy));
         for (int j = 0; j < c.zacatek.size(); ++j) EXPECT_EQ(h[j].toObject()[QStringLiteral("v")].toString(), c.zacatek[j]);
         EXPECT_EQ(h.last().toObject()[QStringLiteral("v")].toString(), QStringLiteral("12."));
+    }
+    // The height is a number in metres, its unit in the heading: the tree's 12,5 m; the
+    // perennial's range of heights stays the text of its two ends in metres.
+    {
+        const QJsonArray prvni = listy[0].toArray();
+        const QJsonObject strom = prvni[3].toArray()[2].toObject(), trvalka = prvni[2].toArray()[2].toObject();
+        EXPECT_EQ(strom[QStringLiteral("t")].toString(), QStringLiteral("n"));
+        EXPECT_DOUBLE_EQ(strom[QStringLiteral("v")].toDouble(), 12.5);
+        EXPECT_EQ(trvalka[QStringLiteral("t")].toString(), QStringLiteral("s"));
+        EXPECT_EQ(trvalka[QStringLiteral("v")].toString(),
+                  QLocale().toString(0.3) + QLatin1Char('-') + QLocale().toString(0.6));
     }
     // The last file: the name and the twelve months.
     const QJsonArray list = listy[2].toArray();

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
@@ -486,4 +487,46 @@ TEST_F(SeznamVsechPrvku_, WorkbookFromTheWindowHoldsTheNumbersTheListShows) {
     // The element keeps every digit.
     EXPECT_EQ(kruh->GetX(), 15.65755208333333);
     EXPECT_EQ(kruh->Polomer, 1.2345678);
+}
+
+// What the workbook stores is the number the list shows, written as such: a position of
+// 8.96 and -742187.104 is stored as "8.96" and "-742187.104", not with the sixteen digits of
+// its binary value (8.960000000000001, -742187.1040000001), which a viewer or a script that
+// shows the stored text would show.
+TEST_F(SeznamVsechPrvku_, WorkbookStoresTheShownNumbersWithoutBinaryNoise) {
+    auto *kruh = Pridej<tKresleniKruznice>(8.96, -742187.104, 3);
+    kruh->Polomer = 1;
+    ConfigDat::Config().DesMistaSouradnic = 3;
+    QString soubor;
+    const auto predtim = tExcelExport::NastavOtevirac([&soubor](const QString &s) {
+        soubor = s;
+        return true;
+    });
+    struct tZpet {
+        tExcelExport::tOtevirac o;
+        ~tZpet() { tExcelExport::NastavOtevirac(o); }
+    } zpet{predtim};
+    tZaznamDialogu zpravy;
+    TSeznamVsechPrvkuForm f;
+    f.Nastav(&p);
+    f.show();
+    QTest::mouseClick(f.btnExcel, Qt::LeftButton);
+    f.reject();
+    ASSERT_TRUE(QFileInfo::exists(soubor)) << zpravy.Texty().join(u'|').toStdString();
+    // The stored texts of the sheet's second row, as the file holds them.
+    static const char *kCteni = R"PY(
+import json, re, sys, zipfile
+xml = zipfile.ZipFile(sys.argv[1]).read("xl/worksheets/sheet1.xml").decode()
+print(json.dumps(dict(re.findall(r'<c r="([A-Z]+)2"[^>]*>(?:<f>[^<]*</f>)?<v>([^<]*)</v>', xml))))
+)PY";
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(kCteni), soubor});
+    ASSERT_TRUE(py.waitForFinished(-1));
+    QFile::remove(soubor);
+    ASSERT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+    const QJsonObject bunky = QJsonDocument::fromJson(py.readAllStandardOutput()).object();
+    EXPECT_EQ(bunky[QStringLiteral("B")].toString(), QStringLiteral("8.96"));
+    EXPECT_EQ(bunky[QStringLiteral("C")].toString(), QStringLiteral("-742187.104"));
+    // The circle's area (pi) to the thousandth the list shows.
+    EXPECT_EQ(bunky[QStringLiteral("L")].toString(), QStringLiteral("3.142"));
 }

@@ -86,6 +86,88 @@ TEST(PlotForm, PostSizesAreClampedAndSwatchesMerged) {
     }
 }
 
+// A low wall's heights and width are sizes: a negative one, or one no garden wall has, is
+// refused on OK with a message that names the field and its range; letters too. The field
+// gets the focus, the dialog stays open and the wall is untouched. The relative heights of the
+// top are levels and may lie below the terrain.
+TEST(ZidkaForm, SizesOutsideTheirRangeAreRefusedNamingTheField) {
+    struct tPripad {
+        const char *pole, *text;
+        const char *zprava;  // none: accepted
+    };
+    const tPripad pripady[] = {
+        {"eVyskaNaZacatku", "-5", "Výška zídky na začátku: vámi zadaná hodnota (-5 m) je mimo povolený rozsah (od 0 do 100 m)."},
+        {"eVyskaNaKonci", "99999", "Výška zídky na konci: vámi zadaná hodnota (99999 m) je mimo povolený rozsah (od 0 do 100 m)."},
+        {"eSirka", "-0.25", "Šířka zídky: vámi zadaná hodnota (-0.25 m) je mimo povolený rozsah (od 0 do 100 m)."},
+        {"eVyskaNaZacatku", "abc",
+         "Výška zídky na začátku: hodnota „abc“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 100 m."},
+        {"eVyskaNaZacatku", "2.5", nullptr},
+        {"eVyskaNaKonci", "0", nullptr},
+        {"eBase", "-1.5", nullptr},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(std::string(c.pole) + " " + c.text);
+        tZaznamDialogu zaznam;
+        tVybraneKonstrukce<tZidka> d(1);
+        d.p[0]->VyskaNaZacatku = 0.6;
+        d.p[0]->VyskaNaKonci = 0.6;
+        TZidkaForm f;
+        f.Nastav(&d.v, nullptr, false);
+        f.show();
+        auto *e = f.findChild<QLineEdit *>(QLatin1String(c.pole));
+        ASSERT_TRUE(e);
+        QTest::mouseClick(e, Qt::LeftButton);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, QString::fromLatin1(c.text));
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        if (!c.zprava) {
+            EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+            EXPECT_TRUE(zaznam.zaznamy.empty()) << zaznam.Texty().join(u'|').toStdString();
+            continue;
+        }
+        EXPECT_TRUE(f.isVisible()) << "OK closed the dialog";
+        ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+        EXPECT_EQ(zaznam.zaznamy[0].text.toStdString(), c.zprava);
+        EXPECT_EQ(f.focusWidget(), e);
+        EXPECT_DOUBLE_EQ(d.p[0]->VyskaNaZacatku, 0.6);
+        EXPECT_DOUBLE_EQ(d.p[0]->VyskaNaKonci, 0.6);
+        EXPECT_DOUBLE_EQ(d.p[0]->Sirka, 0.2);
+        f.reject();
+    }
+}
+
+// The walls' siblings name their fields too; a caption their groups repeat ("Výška:" of the
+// infill, the base and the posts) takes its group's title, so the user knows which height.
+TEST(PodezdenyPlotForm, ARefusedNumberNamesItsGroupAndField) {
+    struct tPripad {
+        const char *pole, *text, *zprava;
+    };
+    const tPripad pripady[] = {
+        {"eVyskaPodezdivky", "-1", "Podezdívka – výška: vámi zadaná hodnota (-1 m) je mimo povolený rozsah (od 0 do 100000 m)."},
+        {"eVyskaSloupku", "x#", "Sloupky – výška: hodnota „x#“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 100000 m."},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.pole);
+        tZaznamDialogu zaznam;
+        tVybraneKonstrukce<tPodezdenyPlot> d(1);
+        TPodezdenyPlotForm f;
+        f.Nastav(&d.v, nullptr, false);
+        f.show();
+        auto *e = f.findChild<QLineEdit *>(QLatin1String(c.pole));
+        ASSERT_TRUE(e);
+        QTest::mouseClick(e, Qt::LeftButton);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, QString::fromLatin1(c.text));
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        EXPECT_TRUE(f.isVisible());
+        ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+        EXPECT_EQ(zaznam.zaznamy[0].text.toStdString(), c.zprava);
+        EXPECT_EQ(f.focusWidget(), e);
+        f.reject();
+    }
+}
+
 TEST(ZidkaForm, SlopesCheckedAndCopyButtons) {
     struct tPripad {
         const char *sklon;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 
 #include "common/Registrovano.h"
@@ -47,38 +48,88 @@ template <class T> struct tVybraneLomenice {
 };
 } // namespace
 
-TEST(MustekForm, NumbersKeptWithinLimitsAndSideBoardsWithinTheDeck) {
-    struct tPripad {
-        const char *edit, *text;
-        double tMustek::*pole;
-        double ocekavano;
-    };
-    const tPripad pripady[] = {
-        {"eSirkaMustku", "0", &tMustek::SirkaMustku, 0.01},
-        {"eSirkaMustku", "500", &tMustek::SirkaMustku, 200},
-        {"eSirkaPrkna", "0.01", &tMustek::SirkaPrkna, 0.05},
-        {"eSirkaMezery", "3", &tMustek::SirkaMezery, 1},
-        {"eTloustkaPrkna", "-1", &tMustek::TloustkaPrkna, 0.01},
-        {"eVyskaZabradli", "-0.5", &tMustek::VyskaZabradli, 0},
-        // An arch downwards is a valid shape.
-        {"eVyskaOblouku", "-0.3", &tMustek::VyskaOblouku, -0.3},
-        // Side boards wider than the deck become half of it; narrower ones stay.
-        {"eSirkaPostranic", "1.5", &tMustek::SirkaPostranic, 0.5},
-        {"eSirkaPostranic", "0.9", &tMustek::SirkaPostranic, 0.9},
-    };
-    for (const tPripad &c : pripady) {
+namespace {
+
+// A number typed as the user types it: the field clicked, its text selected and replaced key
+// by key.
+void Napis(QLineEdit *e, const char *text) {
+    QTest::mouseClick(e, Qt::LeftButton);
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, QString::fromLatin1(text));
+}
+
+// One case of a footbridge's or stairs' field: a value within the field's limits is written as
+// typed; one outside them (or letters) is refused on OK with a message naming the field and its
+// range, the field focused, the dialog open and the element untouched.
+struct tPripadMezi {
+    const char *edit, *text;
+    double ocekavano;  // the value written, when accepted
+    const char *zprava;  // the message, when refused
+};
+
+template <class T, class F>
+void ZkusMeze(const std::vector<tPripadMezi> &pripady, double T::*(*pole)(const char *), std::function<void(T &)> priprav = {}) {
+    for (const tPripadMezi &c : pripady) {
         SCOPED_TRACE(std::string(c.edit) + " " + c.text);
-        tVybraneLomenice<tMustek> d(1);
-        TMustekForm f;
+        tZaznamDialogu zaznam;
+        tVybraneLomenice<T> d(1);
+        if (priprav) priprav(*d.p[0]);
+        TMemoryStream pred;
+        d.p[0]->Put(pred);
+        F f;
         f.Nastav(&d.v, nullptr, false);
-        EXPECT_EQ(f.eSirkaMustku->text(), QStringLiteral("1"));
-        auto *e = f.findChild<QLineEdit *>(QLatin1String(c.edit));
+        f.show();
+        ASSERT_TRUE(Cekani::Aktivni(&f));
+        auto *e = f.template findChild<QLineEdit *>(QLatin1String(c.edit));
         ASSERT_TRUE(e);
-        e->setText(QString::fromLatin1(c.text));
-        f.OK->click();
-        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
-        EXPECT_DOUBLE_EQ(d.p[0].get()->*c.pole, c.ocekavano);
+        Napis(e, c.text);
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+        if (!c.zprava) {
+            EXPECT_EQ(f.result(), ModalniVysledek::mrOk);
+            EXPECT_TRUE(zaznam.zaznamy.empty()) << zaznam.Texty().join(u'|').toStdString();
+            EXPECT_DOUBLE_EQ(d.p[0].get()->*pole(c.edit), c.ocekavano);
+        } else {
+            EXPECT_TRUE(f.isVisible()) << "OK closed the dialog";
+            ASSERT_EQ(zaznam.zaznamy.size(), 1u);
+            EXPECT_EQ(zaznam.zaznamy[0].text.toStdString(), c.zprava);
+            EXPECT_EQ(f.focusWidget(), e);
+            TMemoryStream po;
+            d.p[0]->Put(po);
+            EXPECT_TRUE(po.Data() == pred.Data()) << "the element changed";
+            f.reject();
+        }
     }
+}
+
+double tMustek::*PoleMustku(const char *edit) {
+    static const std::map<std::string, double tMustek::*> pole{
+        {"eSirkaMustku", &tMustek::SirkaMustku},     {"eSirkaPrkna", &tMustek::SirkaPrkna},
+        {"eSirkaMezery", &tMustek::SirkaMezery},     {"eTloustkaPrkna", &tMustek::TloustkaPrkna},
+        {"eVyskaZabradli", &tMustek::VyskaZabradli}, {"eVyskaOblouku", &tMustek::VyskaOblouku},
+        {"eSirkaPostranic", &tMustek::SirkaPostranic}};
+    return pole.at(edit);
+}
+
+} // namespace
+
+TEST(MustekForm, NumbersOutsideTheirLimitsAreRefusedNamingTheField) {
+    ZkusMeze<tMustek, TMustekForm>({
+        {"eSirkaMustku", "0.01", 0.01, nullptr},
+        {"eSirkaMustku", "200", 200, nullptr},
+        {"eSirkaMustku", "-2", 0, "Celková šířka můstku: vámi zadaná hodnota (-2 m) je mimo povolený rozsah (od 0.01 do 200 m)."},
+        {"eSirkaMustku", "500", 0, "Celková šířka můstku: vámi zadaná hodnota (500 m) je mimo povolený rozsah (od 0.01 do 200 m)."},
+        {"eSirkaMustku", "abc", 0, "Celková šířka můstku: hodnota „abc“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0.01 do 200 m."},
+        {"eSirkaPrkna", "0.01", 0, "Šířka jednoho segmentu (prkna): vámi zadaná hodnota (0.01 m) je mimo povolený rozsah (od 0.05 do 2 m)."},
+        {"eSirkaMezery", "3", 0, "Šířka mezery mezi segmenty: vámi zadaná hodnota (3 m) je mimo povolený rozsah (od 0 do 1 m)."},
+        {"eTloustkaPrkna", "-1", 0, "Tloušťka můstku: vámi zadaná hodnota (-1 m) je mimo povolený rozsah (od 0.01 do 10 m)."},
+        {"eVyskaZabradli", "-0.5", 0, "Výška zábradlí: vámi zadaná hodnota (-0.5 m) je mimo povolený rozsah (od 0 do 100000 m)."},
+        // An arch downwards is a valid shape.
+        {"eVyskaOblouku", "-0.3", -0.3, nullptr},
+        // Side boards wider than the deck become half of it; narrower ones stay.
+        {"eSirkaPostranic", "1.5", 0.5, nullptr},
+        {"eSirkaPostranic", "0.9", 0.9, nullptr},
+    }, PoleMustku);
 }
 
 TEST(MustekForm, SeveralFootbridgesEachCheckedAgainstItsOwnWidth) {
@@ -120,37 +171,36 @@ TEST(MustekForm, BadNumberWritesNothing) {
     EXPECT_TRUE(f.isVisible());
     EXPECT_DOUBLE_EQ(d.p[0]->SirkaMustku, 1.0);
     ASSERT_EQ(zaznam.zaznamy.size(), 1u);
-    EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+    EXPECT_EQ(zaznam.zaznamy[0].text,
+              QStringLiteral("Výška nad terénem na konci: hodnota „vysoko“ (desetinné číslo) je chybně zadána."));
 }
 
+namespace {
+double tSchody::*PoleSchodu(const char *edit) {
+    static const std::map<std::string, double tSchody::*> pole{
+        {"eSirkaSchoduNaZacatku", &tSchody::SirkaSchoduNaZacatku}, {"eSirkaSchoduNaKonci", &tSchody::SirkaSchoduNaKonci},
+        {"eDelkaKroku", &tSchody::DelkaKroku},                     {"eTloustkaStupne", &tSchody::TloustkaStupne},
+        {"eSirkaPostranic", &tSchody::SirkaPostranic}};
+    return pole.at(edit);
+}
+} // namespace
+
+// The stairs refuse a width of -2 with the field and its range instead of drawing a
+// centimetre-wide flight with half-centimetre side boards, and keep the side boards within
+// the narrower end.
 TEST(SchodyForm, LimitsAndSideBoardsAgainstTheNarrowerEnd) {
-    struct tPripad {
-        const char *edit, *text;
-        double tSchody::*pole;
-        double ocekavano;
-    };
-    const tPripad pripady[] = {
-        {"eDelkaKroku", "0.05", &tSchody::DelkaKroku, 0.1},
-        {"eDelkaKroku", "4", &tSchody::DelkaKroku, 3},
-        {"eTloustkaStupne", "-1", &tSchody::TloustkaStupne, 0},
-        {"eSirkaSchoduNaKonci", "0", &tSchody::SirkaSchoduNaKonci, 0.01},
+    ZkusMeze<tSchody, TSchodyForm>({
+        {"eDelkaKroku", "0.1", 0.1, nullptr},
+        {"eDelkaKroku", "0.05", 0, "Délka kroku (pro výpočty): vámi zadaná hodnota (0.05 m) je mimo povolený rozsah (od 0.1 do 3 m)."},
+        {"eDelkaKroku", "4", 0, "Délka kroku (pro výpočty): vámi zadaná hodnota (4 m) je mimo povolený rozsah (od 0.1 do 3 m)."},
+        {"eTloustkaStupne", "-1", 0, "Tloušťka stupňů (0 = plné): vámi zadaná hodnota (-1 m) je mimo povolený rozsah (od 0 do 10 m)."},
+        {"eSirkaSchoduNaZacatku", "-2", 0, "Celková šířka na začátku: vámi zadaná hodnota (-2 m) je mimo povolený rozsah (od 0.01 do 200 m)."},
+        {"eSirkaSchoduNaKonci", "0", 0, "Celková šířka na konci: vámi zadaná hodnota (0 m) je mimo povolený rozsah (od 0.01 do 200 m)."},
+        {"eSirkaSchoduNaKonci", "x#", 0, "Celková šířka na konci: hodnota „x#“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0.01 do 200 m."},
         // The narrower end is the end: 0.6 < 2 x 0.4, so the boards become 0.3.
-        {"eSirkaPostranic", "0.4", &tSchody::SirkaPostranic, 0.3},
-        {"eSirkaPostranic", "0.3", &tSchody::SirkaPostranic, 0.3},
-    };
-    for (const tPripad &c : pripady) {
-        SCOPED_TRACE(std::string(c.edit) + " " + c.text);
-        tVybraneLomenice<tSchody> d(1);
-        d.p[0]->SirkaSchoduNaKonci = 0.6;
-        TSchodyForm f;
-        f.Nastav(&d.v, nullptr, false);
-        auto *e = f.findChild<QLineEdit *>(QLatin1String(c.edit));
-        ASSERT_TRUE(e);
-        e->setText(QString::fromLatin1(c.text));
-        f.OK->click();
-        ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
-        EXPECT_DOUBLE_EQ(d.p[0].get()->*c.pole, c.ocekavano);
-    }
+        {"eSirkaPostranic", "0.4", 0.3, nullptr},
+        {"eSirkaPostranic", "0.3", 0.3, nullptr},
+    }, PoleSchodu, std::function<void(tSchody &)>([](tSchody &s) { s.SirkaSchoduNaKonci = 0.6; }));
     // A width shrunk in the same OK shrinks the boards too.
     tVybraneLomenice<tSchody> d(1);
     d.p[0]->SirkaPostranic = 0.3;
