@@ -437,7 +437,8 @@ TEST(OknaVRamciGl, WindowsStayInPlaceAsTheSidePanelsComeAndGo) {
             EXPECT_EQ(plocha(), puvodni) << "the frame area moved: " << plocha().x() << "," << plocha().y() << " "
                                          << plocha().width() << "×" << plocha().height();
             EXPECT_EQ(info->mapToGlobal(QPoint(0, 0)), puvodniInfo) << "the information pane moved";
-            EXPECT_EQ(mista(), puvodniMista);
+            // Side by side every window keeps its place (among tabs the one in front fills the area).
+            if (!sezalozkami) EXPECT_EQ(mista(), puvodniMista);
         }
     }
     // A second project beside the garden, all windows side by side, the second closed.
