@@ -8,7 +8,7 @@
 #include "core/Barva.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
-#include "core/UNIZpravy.h"
+#include "core/TvarCisla.h"
 #include "core/Verze.h"
 #include "project/CaraBgra.h"
 #include "project/KodyPrvku.h"
@@ -122,7 +122,7 @@ QString tPrurezTerenem::DejNazevVSeznamu() const {
         !std::isfinite(b.back().yy))
         return QStringLiteral("bez označení");
     const auto bod = [](const tBod &p) {
-        return QStringLiteral("[%1; %2]").arg(UNI::CisloMistne(p.xx, 1), UNI::CisloMistne(p.yy, 1));
+        return QStringLiteral("[%1; %2]").arg(UNI::KratkyTvarCisla(p.xx, 1), UNI::KratkyTvarCisla(p.yy, 1));
     };
     return QStringLiteral("bez označení, %1 – %2").arg(bod(b.front()), bod(b.back()));
 }

@@ -46,7 +46,6 @@ constexpr tMimoObalku kMimoObalku[] = {
     {kpHoupacka, "the seesaw: the extent is its place"},
     {kpProlezacka, "the climbing frame: the extent is its place"},
     {kpPohledPerspektiva, "the camera's field of view"},
-    {kpMeritko, "the scale bar's height and labels"},
     {kpPohledAxonometrie, "the camera's field of view"},
     {kpMerickaPrimka, "the measuring line: the extent is its place"},
     {kpKotaVykresu, "the dimension: the extent is its place"},

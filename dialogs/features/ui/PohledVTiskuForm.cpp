@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "core/TvarCisla.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
@@ -115,7 +116,7 @@ void TPohledVTiskuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
                 const QString nazev = !pohled->Jmeno.trimmed().isEmpty()
                                           ? pohled->Jmeno
                                           : QStringLiteral("bez názvu, [%1; %2]")
-                                                .arg(UNI::CisloMistne(pohled->GetX(), 1), UNI::CisloMistne(pohled->GetY(), 1));
+                                                .arg(UNI::KratkyTvarCisla(pohled->GetX(), 1), UNI::KratkyTvarCisla(pohled->GetY(), 1));
                 ePohled->addItem(QStringLiteral("%1 - %2").arg(pohled->DejTypPohledu(), nazev), pohled->IdPrvku());
             }
     ePohled->setCurrentIndex(-1);

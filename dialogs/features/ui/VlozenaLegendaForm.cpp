@@ -142,7 +142,9 @@ TVlozenaLegendaForm::TVlozenaLegendaForm(QWidget *parent) : TVecForm(parent) {
         QStringLiteral("Volba se uplatní jen v případě, že tisknete např. jen nové nebo jen stávající rostliny a "
                        "jejich množství je 0."));
     lNulove->addWidget(ePotlacitNulove);
-    vpravo->addWidget(gNulove);
+    // Under the items on the left: the right column holds the columns' settings, and with this
+    // group as well the dialog grew taller than a screen of 800 px holds with its title bar.
+    vlevo->addWidget(gNulove);
 
     auto *gSloupce = new QGroupBox(QStringLiteral("Pořadí a výběr sloupců:"), Obsah);
     auto *lSloupce = new QHBoxLayout(gSloupce);

@@ -437,16 +437,24 @@ TEST(OknaVRamciGl, WindowsStayInPlaceAsTheSidePanelsComeAndGo) {
             EXPECT_EQ(plocha(), puvodni) << "the frame area moved: " << plocha().x() << "," << plocha().y() << " "
                                          << plocha().width() << "×" << plocha().height();
             EXPECT_EQ(info->mapToGlobal(QPoint(0, 0)), puvodniInfo) << "the information pane moved";
-            EXPECT_EQ(mista(), puvodniMista);
+            // Side by side every window keeps its place (among tabs the one in front fills the area).
+            if (!sezalozkami) EXPECT_EQ(mista(), puvodniMista);
         }
     }
-    // A second project beside the garden, all windows side by side, the second closed.
+    // A second project beside the garden, all windows side by side (arranged from the garden's
+    // axonometry, which shows no panel on the left), the second project closed from its plan.
     ASSERT_TRUE(ZvolVMenuOkno(w, dynamic_cast<QWidget *>(z.Okna.front().okno)));
     QTest::keyClick(dynamic_cast<QWidget *>(z.Okna.front().okno), Qt::Key_N, Qt::ControlModifier);
     ASSERT_TRUE(Cekani::Dockej([&] { return w.PocetProjektu() == 2; }));
-    ASSERT_TRUE(KlikniVMenuOkno(w, u"DlazdiceSvisle"_s)) << StavRamcu(mdi);
     tProjekt *druhy = w.AktivniProjekt();
     ASSERT_TRUE(druhy && druhy != z.Projekt);
+    IFormularOkna *axonometrie = nullptr;
+    for (const auto &o : z.Okna)
+        if (o.okno->Okno().Info.fTypOkna == toAxonometrie) axonometrie = o.okno;
+    ASSERT_TRUE(axonometrie);
+    ASSERT_TRUE(ZvolVMenuOkno(w, dynamic_cast<QWidget *>(axonometrie)));
+    ASSERT_TRUE(KlikniVMenuOkno(w, u"DlazdiceSvisle"_s)) << StavRamcu(mdi);
+    ASSERT_TRUE(ZvolVMenuOkno(w, dynamic_cast<QWidget *>(druhy->Okna().front())));
     druhy->Zaviram_Neukladat = true;
     QMenu *soubor = w.menuBar()->findChild<QMenu *>(u"mSoubor"_s);
     QAction *zavrit = w.Akce(u"aZavrit"_s);
@@ -460,10 +468,19 @@ TEST(OknaVRamciGl, WindowsStayInPlaceAsTheSidePanelsComeAndGo) {
     }
     ASSERT_TRUE(Cekani::Dockej([&] { return w.PocetProjektu() == 1; }));
     Cekani::Obehni();
-    const QRect meze = mdi->viewport()->rect();
-    for (QMdiSubWindow *sw : mdi->subWindowList())
-        if (sw->isVisible() && !sw->isMinimized())
-            EXPECT_TRUE(meze.contains(sw->geometry())) << sw->windowTitle().toStdString() << " reaches beyond the frame area: "
-                                                      << mista() << " in " << meze.width() << "×" << meze.height();
+    // The garden's windows arranged again from the axonometry, then each turned to as the user
+    // turns to it: the side panels of its kind come and go, and the windows stay inside.
+    ASSERT_TRUE(ZvolVMenuOkno(w, dynamic_cast<QWidget *>(axonometrie)));
+    ASSERT_TRUE(KlikniVMenuOkno(w, u"DlazdiceSvisle"_s)) << StavRamcu(mdi);
+    for (const auto &o : z.Okna) {
+        SCOPED_TRACE("after closing, in " + o.nazev.toStdString());
+        ASSERT_TRUE(ZvolVMenuOkno(w, dynamic_cast<QWidget *>(o.okno)));
+        Cekani::Obehni();
+        const QRect meze = mdi->viewport()->rect();
+        for (QMdiSubWindow *sw : mdi->subWindowList())
+            if (sw->isVisible() && !sw->isMinimized())
+                EXPECT_TRUE(meze.contains(sw->geometry())) << sw->windowTitle().toStdString() << " reaches beyond the frame area: "
+                                                          << mista() << " in " << meze.width() << "×" << meze.height();
+    }
     ConfigDat::Config().ZalozkyProPrepinaniOken = zalozky;
 }

@@ -6,6 +6,7 @@
 // step that gives the bytes back.
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -654,4 +655,34 @@ TEST(PrurezTerenemVTiskuForm, RegistraceVTovarne) {
     const tRegistrovano<tKrokRegistrace::FormularePrvku> registrace;
     std::unique_ptr<QDialog> d(VytvorFormularPrvku(kpPrurezTerenemVTisku));
     EXPECT_NE(dynamic_cast<tPTVTForm *>(d.get()), nullptr);
+}
+
+// A section line without a label is no blank row in the list the user opens: it says that it
+// has no label and where it runs, so that it can be told from the others and chosen; chosen
+// with the keys, it is the line the item then shows.
+TEST(PrurezTerenemVTiskuForm, CaraBezOznaceniVSeznamuRikaKudyVede) {
+    tPlanPTVT plan(1);
+    tPrurezTerenem *bez = plan.Cara(QString(), 3);
+    bez->X = 10;
+    bez->Y = 20;
+    tPrurezTerenem *mezery = plan.Cara(QStringLiteral("  "), 7);
+    tDialogPTVT d(plan, false);
+    QComboBox *c = d.f.ePrurezTerenem;
+    // The list as it drops down under a click.
+    QTest::mouseClick(c, Qt::LeftButton);
+    ASSERT_TRUE(Cekani::Dockej([c] { return c->view() && c->view()->isVisible(); }));
+    QStringList radky;
+    for (int i = 0; i < c->count(); ++i) radky << c->view()->model()->index(i, 0).data().toString();
+    c->hidePopup();
+    ASSERT_EQ(radky.size(), 4) << radky.join(u" | ").toStdString();
+    EXPECT_EQ(radky[0], QStringLiteral("A"));
+    EXPECT_EQ(radky[1], QStringLiteral("B"));
+    for (int i : {2, 3}) EXPECT_TRUE(radky[i].startsWith(QStringLiteral("bez označení, ["))) << radky[i].toStdString();
+    // Where each runs in the plan, start and end: the two differ.
+    EXPECT_EQ(radky[2], QStringLiteral("bez označení, [10; 23] – [60; 23]"));
+    EXPECT_NE(radky[2], radky[3]);
+    d.VyberCaru(2);
+    QTest::mouseClick(d.f.OK, Qt::LeftButton);
+    EXPECT_EQ(plan.polozky[0]->CisloPrurezuTerenem, bez->IdPrvku());
+    (void)mezery;
 }

@@ -3,6 +3,8 @@
 // more, empties the heading on request, and writes nothing when a number is wrong.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QStyle>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/Cekani.h"
 #include "common/ZaznamDialogu.h"
 #include "core/Stream.h"
 #include "dialogs/features/ui/VlozenaLegendaForm.h"
@@ -173,4 +176,24 @@ TEST(VlozenaLegendaForm, OkLeftAloneKeepsTypedFractions) {
         EXPECT_TRUE(ZaznamLegendyBajty(*p.legendy[0]) == pred) << "OK left alone changed the legend (shown as "
                                                                << ukazano.toStdString() << ")";
     }
+}
+
+// The dialog as it shows stands whole on a screen of 1280 × 800 px with the frame a window
+// manager puts around it: a title bar of the style's height and borders of a few pixels, with
+// room to spare (it was 762 px tall, and a frame placed at 40 px reached 2 px below the
+// screen), and every group of it lies inside.
+TEST(VlozenaLegendaForm, StojiCelyNaObrazovce1280x800) {
+    tLegendy p(1);
+    TVlozenaLegendaForm f;
+    f.Nastav(&p.v, nullptr, false);
+    f.show();
+    ASSERT_TRUE(Cekani::Ukazano(&f));
+    const int titulek = std::max(30, f.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
+    const int okraje = 2 * 4;
+    EXPECT_LE(f.frameGeometry().width() + okraje, 1280);
+    EXPECT_LE(f.frameGeometry().height() + titulek + okraje, 800 - 40)
+        << "the dialog is " << f.frameGeometry().height() << " px tall";
+    for (QGroupBox *w : f.findChildren<QGroupBox *>())
+        if (w->isVisible())
+            EXPECT_TRUE(f.rect().contains(QRect(w->mapTo(&f, QPoint(0, 0)), w->size()))) << w->title().toStdString();
 }
