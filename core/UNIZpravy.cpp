@@ -29,6 +29,23 @@ std::function<void(const QString &)> NastavObsluhuChyb(std::function<void(const 
     return obsluha;
 }
 
+namespace {
+std::function<void(const QString &)> &ObsluhaUpozorneni() {
+    static std::function<void(const QString &)> o;
+    return o;
+}
+} // namespace
+
+void OhlasUpozorneni(const QString &text) {
+    if (ObsluhaUpozorneni()) ObsluhaUpozorneni()(text);
+    else ZobrazUpozorneni(text);
+}
+
+std::function<void(const QString &)> NastavObsluhuUpozorneni(std::function<void(const QString &)> obsluha) {
+    std::swap(ObsluhaUpozorneni(), obsluha);
+    return obsluha;
+}
+
 void UpozorneniAPrerus(const QString &text) {
     ZobrazUpozorneni(text);
     Abort();
@@ -85,9 +102,14 @@ QString TextMimoRozsah(double value, double lo, double hi, int desetinnych) {
     // not have: "100 000", not "100 000,00".
     const QLocale l;
     const auto text = [&](double v) {
-        QString t = l.toString(v, 'f', desetinnych);
+        // A bound finer than that keeps the decimals it needs (up to six): a range from a
+        // millimetre reads "0,001 - ", never "0 - ", which would leave 0 itself refused by it.
+        int d = desetinnych;
+        if (d > 0 && std::isfinite(v) && std::abs(v) < 1e9)
+            while (d < 6 && std::abs(v * std::pow(10.0, d) - std::round(v * std::pow(10.0, d))) > 1e-6) ++d;
+        QString t = l.toString(v, 'f', d);
         const QString carka = l.decimalPoint(), nula = l.zeroDigit();
-        if (desetinnych > 0 && t.contains(carka)) {
+        if (d > 0 && t.contains(carka)) {
             while (t.endsWith(nula)) t.chop(nula.size());
             if (t.endsWith(carka)) t.chop(carka.size());
         }
