@@ -33,6 +33,11 @@ void ZobrazUpozorneni(const QString &text);             // caption "Upozornění
 void OhlasChybu(const QString &text);
 // Installs the handler and returns the previous one; an empty one restores the plain box.
 std::function<void(const QString &)> NastavObsluhuChyb(std::function<void(const QString &)> obsluha);
+// An error raised inside a dialog (its OK, its buttons): the box captioned "Upozornění", and
+// the event log's line as for every error shown. The shell installs the handler that does
+// both; without one, the box alone.
+void OhlasUpozorneni(const QString &text);
+std::function<void(const QString &)> NastavObsluhuUpozorneni(std::function<void(const QString &)> obsluha);
 [[noreturn]] void UpozorneniAPrerus(const QString &text); // the box, then the silent abort
 int DotazAnoNeStorno(const QString &text);               // 1 Yes, 0 No, -1 Cancel or closed
 int DotazAnoNeStornoVse(const QString &text);            // 1 Yes, 0 No, 2 Yes to all, -1 otherwise

@@ -45,18 +45,24 @@ QString Radek(const QString &zprava, const QDateTime &cas, const std::optional<Q
     if (titulek) r += u"\t["_s + *titulek + u']';
     return r;
 }
+
+std::optional<QString> Titulek() {
+    if (!Zdroj()) return std::nullopt;
+    try {
+        return Zdroj()();
+    } catch (...) {
+        return u"!"_s;
+    }
+}
 } // namespace ZaznamHlaseni
 
 void AppendReportLog(const QString &zprava) {
     if (SlozkaDat.isEmpty()) return;
-    std::optional<QString> titulek;
-    if (Zdroj()) {
-        try {
-            titulek = Zdroj()();
-        } catch (...) {
-            titulek = u"!"_s;
-        }
-    }
+    AppendReportLog(zprava, ZaznamHlaseni::Titulek());
+}
+
+void AppendReportLog(const QString &zprava, const std::optional<QString> &titulek) {
+    if (SlozkaDat.isEmpty()) return;
     const QDateTime cas = Hodiny() ? Hodiny()() : QDateTime::currentDateTime();
     const QByteArray radek = (ZaznamHlaseni::Radek(zprava, cas, titulek) + u"\r\n"_s).toUtf8();
     const QString soubor = SlozkaDat + u"Hlaseni.log"_s;

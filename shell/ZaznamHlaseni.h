@@ -17,8 +17,13 @@ void NastavZdrojTitulku(tZdrojTitulku zdroj);
 void NastavHodiny(std::function<QDateTime()> hodiny);
 // The line as written, without its end.
 QString Radek(const QString &zprava, const QDateTime &cas, const std::optional<QString> &titulek);
+// The caption the source gives now ("!" when it raises, none without a source).
+std::optional<QString> Titulek();
 } // namespace ZaznamHlaseni
 
 // Appends one line; nothing while the data folder is not known. Errors of the file (no
-// rights, locked, disk full) raise ExHortana for the caller to swallow.
+// rights, locked, disk full) raise ExHortana for the caller to swallow. The first form names
+// the window active now, the second the caption read before (an error's box has come and gone
+// in between, and with it maybe the window that was active).
 void AppendReportLog(const QString &zprava);
+void AppendReportLog(const QString &zprava, const std::optional<QString> &titulek);

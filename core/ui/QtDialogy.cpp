@@ -53,7 +53,8 @@ QString Radky(QString text) {
 
 QWidget *tQtDialogy::Vlastnik() {
     if (QWidget *w = QApplication::activeModalWidget()) return w;
-    if (QWidget *w = QApplication::activeWindow()) return w;
+    // A window that has just closed (a file dialog) may still be reported as the active one.
+    if (QWidget *w = QApplication::activeWindow(); w && w->isVisible()) return w;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (qobject_cast<QMainWindow *>(w) && w->isVisible()) return w;
     return nullptr;

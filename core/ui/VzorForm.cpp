@@ -167,9 +167,9 @@ bool SpustSOsetrenim(const std::function<void()> &akce) {
         return true;
     } catch (const ExAbort &) {
     } catch (const ExHortana &e) {
-        UNI::ZobrazUpozorneni(e.Zprava());
+        UNI::OhlasUpozorneni(e.Zprava());
     } catch (const std::exception &e) {
-        UNI::ZobrazUpozorneni(QString::fromLocal8Bit(e.what()));
+        UNI::OhlasUpozorneni(QString::fromLocal8Bit(e.what()));
     }
     return false;
 }

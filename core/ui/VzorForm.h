@@ -63,7 +63,8 @@ void VycentrujNaHlavnimOkne(QWidget *dialog);
 
 namespace VzorForm {
 // Runs an event handler of a dialog the way the application's handler would: the program's
-// error is shown in the warning box (the silent abort shows nothing) and the dialog goes on.
+// error is shown in the warning box and written to the event log (the silent abort shows
+// nothing) and the dialog goes on.
 // Returns false when the handler raised.
 bool SpustSOsetrenim(const std::function<void()> &akce);
 } // namespace VzorForm

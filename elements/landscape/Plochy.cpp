@@ -201,8 +201,22 @@ bool tPlocha0::JEKOMUNIKACEPRODLOUZENA(int32_t cislo, int kon, tBod &levy, tBod 
     const tLomenaCara &za = fCary[size_t(k + 1)];
     const tLomenaCara &pred = fCary[size_t(k == 0 ? DejPocetCar() - 1 : k)];
     if (za.Vrcholy.empty() || pred.Vrcholy.empty()) return false;
-    levy = DejAbsSouradnice(za.Vrcholy.front().xx, za.Vrcholy.front().yy);
-    pravy = DejAbsSouradnice(pred.Vrcholy.back().xx, pred.Vrcholy.back().yy);
+    tVrchol l = za.Vrcholy.front(), p = pred.Vrcholy.back();
+    // The piece behind a mouth starts at its left point, unless the band reaches the outline
+    // from within (its end inside the area), where the mouth runs the other way along the
+    // outline: the record's place of the right point tells which of the two it is.
+    const auto &v = fCary[0].Vrcholy;
+    const int32_t n = int32_t(v.size());
+    const double poz = Cesty[size_t(k)].Hodnota;
+    if (n >= 2 && std::isfinite(poz) && poz >= 0 && poz <= n) {
+        const int32_t i = std::min(int32_t(poz), n - 1);
+        const double u = poz - i;
+        const tVrchol &a = v[size_t(i)], &b = v[size_t((i + 1) % n)];
+        const double rx = a.xx + u * (b.xx - a.xx), ry = a.yy + u * (b.yy - a.yy);
+        if (std::hypot(l.xx - rx, l.yy - ry) < std::hypot(p.xx - rx, p.yy - ry)) std::swap(l, p);
+    }
+    levy = DejAbsSouradnice(l.xx, l.yy);
+    pravy = DejAbsSouradnice(p.xx, p.yy);
     return true;
 }
 
@@ -242,12 +256,18 @@ void tPlocha0::PROPOCTI() {
         tZaznamKonce z;
         tBod L, R;
         double pL, pR;
+        bool prohozene = false;  // L comes first along the outline
+        // The mouth's first and last place along the outline.
+        const tBod &Prvni() const { return prohozene ? L : R; }
+        const tBod &Posledni() const { return prohozene ? R : L; }
+        double PrvniPoz() const { return prohozene ? pL : pR; }
+        double PoslPoz() const { return prohozene ? pR : pL; }
     };
     std::vector<tUsti> usti;
     for (const auto &z : Cesty) {
         tKomunikace0 *k = Komunikace::NajdiKomunikaci(this, z.Id);
         tBod rohL, vnL, rohP, vnP;
-        tUsti u{z, {}, {}, 0, 0};
+        tUsti u{z, {}, {}, 0, 0, false};
         int32_t iL = 0, iP = 0;
         double fL = 0, fP = 0;
         if (!k || z.Konec > 1 || !k->DejKonecKomunikace(z.Konec, true, rohL, vnL) ||
@@ -258,21 +278,45 @@ void tPlocha0::PROPOCTI() {
         u.pR = iP + fP;
         usti.push_back(u);
     }
-    std::stable_sort(usti.begin(), usti.end(), [](const tUsti &a, const tUsti &b) { return a.pR < b.pR; });
+    const auto &v = fCary[0].Vrcholy;
+    const int32_t n = int32_t(v.size());
+    // Which way each mouth lies along the outline. A band entering a clockwise outline from
+    // outside meets it with its right edge first: its mouth is the stretch from R on to L, and
+    // the piece behind it starts at L. A band whose end lies inside the area reaches the far
+    // side from within, and there (as along an outline running the other way) L comes first:
+    // the stretch from R on to L is then the rest of the outline, and the mouth the one from L
+    // on to R. The mouth is the shorter of the two stretches; its first point is where the
+    // piece before it ends, its last where the piece after it starts.
+    std::vector<double> kDelka(size_t(n) + 1, 0.0);
+    for (int32_t i = 0; i < n; ++i) {
+        const tVrchol &a = v[size_t(i)], &b = v[size_t((i + 1) % n)];
+        kDelka[size_t(i) + 1] = kDelka[size_t(i)] + std::hypot(b.xx - a.xx, b.yy - a.yy);
+    }
+    const double obvod = kDelka[size_t(n)];
+    const auto delkaK = [&](double poz) {
+        const int32_t i = std::clamp(int32_t(poz), 0, n - 1);
+        return kDelka[size_t(i)] + (poz - i) * (kDelka[size_t(i) + 1] - kDelka[size_t(i)]);
+    };
+    // The length along the outline from one place on to another.
+    const auto dal = [&](double od, double k) {
+        const double d = delkaK(k) - delkaK(od);
+        return d < 0 ? d + obvod : d;
+    };
+    for (tUsti &u : usti)
+        if (n > 0 && obvod > 0 && dal(u.pL, u.pR) < dal(u.pR, u.pL)) u.prohozene = true;
+    std::stable_sort(usti.begin(), usti.end(), [](const tUsti &a, const tUsti &b) { return a.PrvniPoz() < b.PrvniPoz(); });
     // Each mouth keeps where it meets the outline now: a road that changed (a stream made
     // wider) is recounted here while it stays joined, and joined anew when an undo or redo
     // puts it back, and both must store the same place.
     Cesty.clear();
     for (const auto &u : usti) Cesty.push_back(tZaznamKonce{u.z.Id, u.z.Konec, u.pR});
-    const auto &v = fCary[0].Vrcholy;
-    const int32_t n = int32_t(v.size());
     const size_t m = usti.size();
     for (size_t i = 0; i < m; ++i) {
         const size_t j = (i + 1) % m;
         std::vector<tVrchol> kus;
-        const tBod L = BodDoSouradnicPrvku(usti[i].L), R = BodDoSouradnicPrvku(usti[j].R);
+        const tBod L = BodDoSouradnicPrvku(usti[i].Posledni()), R = BodDoSouradnicPrvku(usti[j].Prvni());
         kus.push_back({L.xx, L.yy, 0});
-        const int32_t tLi = int32_t(usti[i].pL), tRi = int32_t(usti[i].pR), tRj = int32_t(usti[j].pR);
+        const int32_t tLi = int32_t(usti[i].PoslPoz()), tRi = int32_t(usti[i].PrvniPoz()), tRj = int32_t(usti[j].PrvniPoz());
         const bool kolem = j == 0 && (tRj < tLi || (tRi <= tLi && tRj <= tLi));
         if (kolem) {
             for (int32_t k = tLi + 1; k < n; ++k) kus.push_back(v[size_t(k)]);

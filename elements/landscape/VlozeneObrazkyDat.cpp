@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include "canvas/obrazky/Obrazek.h"
+
 void tVlozeneObrazky::PridejObrazek(int32_t id, const QString &kategorie, int64_t vyskaM, const QString &soubor,
                                     const QString &nazev) {
     auto o = std::make_unique<tVlozenyObrazekKatalogu>();
@@ -95,6 +97,15 @@ const std::vector<tVestavenyObrazek> &Vestavene() {
         {54, "Lidé - stojící", "AJ_019.png", 6000},
         {55, "Lidé - stojící", "AJ_020.png", 18000},    };
     return v;
+}
+
+bool DoporuceneRozmery(int32_t id, double &sirka, double &vyska) {
+    const tVlozenyObrazekKatalogu *o = id > 0 ? Katalog().NajdiPodleID(id) : nullptr;
+    if (!o) return false;
+    const tObrazek obrazek(o->fSoubor, false, false, 0, 255, false, 0);
+    vyska = o->DoporucenaVyska();
+    sirka = obrazek.Height() > 0 ? obrazek.Width() * vyska / obrazek.Height() : vyska;
+    return true;
 }
 
 void NaplnVestavene(const QString &slozkaDat) {

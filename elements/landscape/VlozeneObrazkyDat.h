@@ -44,6 +44,10 @@ struct tVestavenyObrazek {
     int32_t vyska;
 };
 const std::vector<tVestavenyObrazek> &Vestavene();
+// The size a picture of the catalogue is given when it is picked: its recommended height and
+// the width in the proportions of its file (as wide as high when the file cannot be read).
+// False for an id the catalogue does not know.
+bool DoporuceneRozmery(int32_t id, double &sirka, double &vyska);
 // Fills the catalogue with the built-in pictures of the data folder's "Obrazky" (slozkaDat with
 // or without its trailing separator). Pictures missing on disk stay listed: they draw nothing.
 void NaplnVestavene(const QString &slozkaDat);

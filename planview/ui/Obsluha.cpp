@@ -109,12 +109,29 @@ void tMereniVzdalenosti::Zobraz(tPlatno *Kde) {
     QFont f = p->font();
     f.setPixelSize(std::max(9, int(std::lround(12 * s))));
     p->setFont(f);
-    const QRectF r = p->boundingRect(QRectF(px + 10 * s, py + 10 * s, 1000, 200), Qt::AlignLeft | Qt::AlignTop, text);
+    // Beside the pointer on the side away from the first point: a drag to the right has the
+    // texts to the right of the pointer, left-aligned; one to the left to its left, centred.
+    // Near the window's edge they move in, so that they are read whole: above the pointer at
+    // the lower edge, further left at the right one.
+    const bool vpravo = LastX >= PrvneX;
+    const Qt::Alignment zarovnani = (vpravo ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop;
+    const double odstup = 0.3 * 8 * s, okraj = 3 * s, okrajSvisle = 2 * s;
+    QRectF r = p->boundingRect(QRectF(0, 0, 1000, 200), zarovnani, text);
+    r.moveTo(vpravo ? px + odstup + okraj : px - odstup - okraj - r.width(), py + odstup + okrajSvisle);
+    if (const QPaintDevice *d = p->device()) {
+        // A widget measures itself in device-independent pixels, a picture in its own.
+        const double k = d->devType() == QInternal::Widget || d->devicePixelRatioF() <= 0 ? 1 : d->devicePixelRatioF();
+        const QSizeF plocha(d->width() / k, d->height() / k);
+        if (r.bottom() + okrajSvisle > plocha.height()) r.moveBottom(py - odstup - okrajSvisle);
+        if (r.right() + okraj > plocha.width()) r.moveRight(plocha.width() - okraj);
+        if (r.left() - okraj < 0) r.moveLeft(okraj);
+        if (r.top() - okrajSvisle < 0) r.moveTop(okrajSvisle);
+    }
     QColor podklad = pozadi;
     podklad.setAlpha(220);
-    p->fillRect(r.adjusted(-3 * s, -2 * s, 3 * s, 2 * s), podklad);
+    p->fillRect(r.adjusted(-okraj, -okrajSvisle, okraj, okrajSvisle), podklad);
     p->setPen(pismo);
-    p->drawText(r, Qt::AlignLeft | Qt::AlignTop, text);
+    p->drawText(r, zarovnani, text);
     p->restore();
 }
 

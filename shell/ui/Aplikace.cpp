@@ -7,6 +7,8 @@
 
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
+#include "core/UNIZpravy.h"
+#include "core/ui/QtDialogy.h"
 #include "core/ui/SouboroveDialogy.h"
 #include "shell/Jazyky.h"
 #include "shell/ZaznamHlaseni.h"
@@ -42,22 +44,36 @@ QTranslator *THortanaAplikace::NactiPrekladyQt(QObject *vlastnik) {
     return t;
 }
 
-void THortanaAplikace::ZobrazAZaznamenej(const QString &zprava) {
-    // The line first, while the window the error came from is still the active one: once the
-    // box has shown and closed, no window may be active yet. A log that cannot be written
-    // never keeps the box from showing.
+namespace {
+// The box, then the event log's line. The line names the window the user was working in: its
+// caption is read before the box shows, for once the box has closed no window may be active
+// yet (a file dialog that has just closed leaves none). A log that cannot be written never
+// keeps the box from showing.
+void UkazAZaznamenej(const QString &titulekBoxu, const QString &zprava) {
+    std::optional<QString> okno;
     try {
-        AppendReportLog(zprava);
+        okno = ZaznamHlaseni::Titulek();
     } catch (...) {
     }
     try {
-        Dialogy::Aktualni().Zprava(u"Chyba"_s, zprava);
+        Dialogy::Aktualni().Zprava(titulekBoxu, zprava);
+    } catch (...) {
+    }
+    try {
+        AppendReportLog(zprava, okno);
     } catch (...) {
     }
 }
+} // namespace
+
+void THortanaAplikace::ZobrazAZaznamenej(const QString &zprava) { UkazAZaznamenej(u"Chyba"_s, zprava); }
+
+void THortanaAplikace::UpozorneniAZaznam(const QString &zprava) { UkazAZaznamenej(UNI::TextUpozorneni(), zprava); }
 
 std::optional<QString> THortanaAplikace::TitulekAktivnihoOkna() {
-    if (QWidget *a = QApplication::activeWindow()) return a->windowTitle();
+    // The window a box stands over: the modal dialog, the active window, else the main window
+    // the user goes back to.
+    if (QWidget *a = tQtDialogy::Vlastnik()) return a->windowTitle();
     return std::nullopt;
 }
 

@@ -13,8 +13,10 @@ public:
     bool notify(QObject *prijemce, QEvent *udalost) override;
     // Shows the message and logs it; a failing log is swallowed, so it never hides the error.
     static void ZobrazAZaznamenej(const QString &zprava);
-    // The caption of the program's active window for the event log's lines; none when no
-    // window of the program is active.
+    // The same for an error raised inside a dialog, in the box captioned "Upozornění".
+    static void UpozorneniAZaznam(const QString &zprava);
+    // The caption of the program's active window for the event log's lines: the modal dialog,
+    // the active window, else the shown main window; none when there is none of them.
     static std::optional<QString> TitulekAktivnihoOkna();
     // Qt's own texts (file dialogs, standard buttons, context menus of fields) in Czech from
     // Qt's translations installed on the system; the translator belongs to vlastnik and is

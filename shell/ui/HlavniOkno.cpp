@@ -245,6 +245,7 @@ THlavniOkno::THlavniOkno(QWidget *parent) : QMainWindow(parent) {
     // Errors of commands are caught where the command ends (so that the windows stay in
     // step) and then go where those reaching the event loop go: the error box and the log.
     fPredchoziObsluhaChyb = UNI::NastavObsluhuChyb(&THortanaAplikace::ZobrazAZaznamenej);
+    fPredchoziObsluhaUpozorneni = UNI::NastavObsluhuUpozorneni(&THortanaAplikace::UpozorneniAZaznam);
     VytvorAkce();
     IkonyAkci::Prirad(fAkce);
     // Wherever the symbol window was opened from (the menu, a plant dialog's symbol picker),
@@ -313,6 +314,7 @@ THlavniOkno::THlavniOkno(QWidget *parent) : QMainWindow(parent) {
 
 THlavniOkno::~THlavniOkno() {
     UNI::NastavObsluhuChyb(std::move(fPredchoziObsluhaChyb));
+    UNI::NastavObsluhuUpozorneni(std::move(fPredchoziObsluhaUpozorneni));
     qApp->removeEventFilter(this);
     TZnackyForm::PoZmene() = nullptr;
     fPoloha->OnLocationChanged = nullptr;

@@ -217,7 +217,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
-    std::function<void(const QString &)> fPredchoziObsluhaChyb;
+    std::function<void(const QString &)> fPredchoziObsluhaChyb, fPredchoziObsluhaUpozorneni;
     void AktivujZbyleOkno();
     void OmezZalozkyOken();
     void VytvorAkce();

@@ -721,6 +721,76 @@ TEST_F(ZobrazeniForm_, MereniVzdalenostiACeskaCisla) {
     QLocale::setDefault(puvodni);
 }
 
+// The length and area beside the pointer are read whole wherever a measuring drag ends: to
+// the right of the pointer for a drag to the right, to its left for one to the left, and moved
+// in from the window's right and lower edges, where they were cut off.
+TEST_F(ZobrazeniForm_, TheMeasuringTextsAreReadWholeWhereverTheDragEnds) {
+    tConfigBarvy &schema = ConfigDat::Config().DejBarevneSchemaOdkaz(toPudorys);
+    const tConfigBarvy puvodni = schema;
+    struct tObnov {
+        tConfigBarvy &s;
+        tConfigBarvy b;
+        ~tObnov() { s = b; }
+    } obnova{schema, puvodni};
+    schema.BarvaPlochyBgra = 0xFFFFFFFFu;  // the texts in black on white
+    TZobrazeniForm *f = NoveOkno();
+    f->NastavMeritko(100);
+    f->resize(640, 480);
+    f->show();
+    ASSERT_TRUE(Cekani::Ukazano(f));
+    QWidget *pb = f->PaintBox();
+    const int w = pb->width(), h = pb->height();
+    ASSERT_GT(w, 300);
+    ASSERT_GT(h, 200);
+    struct tPripad {
+        const char *nazev;
+        QPoint od, kam;
+        int strana;  // the texts right of the pointer (1), left of it (-1), moved in from the edge (0)
+    };
+    const tPripad pripady[] = {
+        {"to the right in the middle", {w / 4, h / 4}, {w / 2, h / 2}, 1},
+        {"into the lower right corner", {w / 2, h / 2}, {w - 3, h - 3}, 0},
+        {"to the right along the lower edge", {w / 4, h / 2}, {w / 2, h - 2}, 1},
+        {"to the left in the middle", {3 * w / 4, h / 4}, {w / 2, h / 2}, -1},
+        {"to the left along the lower edge", {3 * w / 4, h / 3}, {w / 2, h - 2}, -1},
+        {"to the left into the lower left corner", {w / 2, h / 3}, {3, h - 3}, 0},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        QTest::mousePress(pb, Qt::LeftButton, Qt::NoModifier, c.od);
+        QTest::mouseMove(pb, (c.od + c.kam) / 2);
+        QTest::mouseMove(pb, c.kam);
+        const QImage img = pb->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QTest::mouseRelease(pb, Qt::LeftButton, Qt::NoModifier, c.kam);
+        // The texts are the only black on the plan: the line is drawn half-transparent, the
+        // rectangle and the crosses in colour.
+        std::vector<int> radky(size_t(img.height()), 0);
+        QRect texty;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb b = img.pixel(x, y);
+                if (qRed(b) < 60 && qGreen(b) < 60 && qBlue(b) < 60) {
+                    ++radky[size_t(y)];
+                    texty |= QRect(x, y, 1, 1);
+                }
+            }
+        ASSERT_FALSE(texty.isEmpty()) << "no texts in the window";
+        // Two lines of text, each whole: none touches an edge of the window.
+        int pocetRadku = 0;
+        for (int y = texty.top(); y <= texty.bottom(); ++y)
+            if (radky[size_t(y)] > 0 && (y == texty.top() || radky[size_t(y - 1)] == 0)) ++pocetRadku;
+        EXPECT_EQ(pocetRadku, 2);
+        EXPECT_GE(texty.left(), 2);
+        EXPECT_GE(texty.top(), 2);
+        EXPECT_LE(texty.right(), w - 3);
+        EXPECT_LE(texty.bottom(), h - 3);
+        // Beside the pointer on the side away from the first point.
+        if (c.strana > 0) EXPECT_GT(texty.left(), c.kam.x());
+        if (c.strana < 0) EXPECT_LT(texty.right(), c.kam.x());
+        EXPECT_LT(std::abs(texty.center().y() - c.kam.y()), 60);
+    }
+}
+
 TEST_F(ZobrazeniForm_, PosunProstrednimTlacitkem) {
     TZobrazeniForm *f = NoveOkno();
     f->NastavMeritko(100);

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QLockFile>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -39,6 +40,7 @@
 #include "core/Kodovani.h"
 #include "core/Slozky.h"
 #include "core/Stream.h"
+#include "core/ui/QtDialogy.h"
 #include "project/SluzbyProjektu.h"
 #include "project/SouborProjektu.h"
 #include "project/prikazy/SchrankaPrvku.h"
@@ -51,6 +53,8 @@
 #include "shell/ui/OdeslaniInformaciForm.h"
 #include "shell/ui/UvodniObrazovkaForm.h"
 #include "shell/ui/HlavniOkno.h"
+#include "shell/ZaznamHlaseni.h"
+#include "shell/ui/Aplikace.h"
 #include "common/Registrovano.h"
 #include "common/ZaPripadu.h"
 
@@ -1123,34 +1127,83 @@ struct tOdpovedUlozeni {
     }
 };
 
-// File → Open of a damaged project: the error is shown as an error and written to the event
-// log, as one reaching the event loop is.
+// File → Open of a damaged project, as the user opens it: Ctrl+O, the whole path typed into the
+// file dialog and Enter. The error is shown as an error, and once it has been shown it is
+// written to the event log, naming the main window the user was working in (the file dialog
+// has closed by then).
 TEST_F(HlavniOknoSoubory, AnErrorOfFileOpenIsShownAsAnErrorAndLogged) {
     const QString puvodniData = SlozkaDat;
     SlozkaDat = koren + u"data/"_s;
     ASSERT_TRUE(QDir().mkpath(SlozkaDat));
+    const QString log = SlozkaDat + u"Hlaseni.log"_s;
+    // As the program's start installs them: the real boxes and the caption of the log's lines.
+    tQtDialogy skutecne;
+    tDialogy *predtim = Dialogy::Nastav(&skutecne);
+    ZaznamHlaseni::NastavZdrojTitulku(&THortanaAplikace::TitulekAktivnihoOkna);
+    struct tZpet {
+        tDialogy *d;
+        QString data;
+        ~tZpet() {
+            Dialogy::Nastav(d);
+            ZaznamHlaseni::NastavZdrojTitulku({});
+            SlozkaDat = data;
+        }
+    } zpet{predtim, puvodniData};
     // The project's own header, then the file ends within its first record.
-    QFile f(koren + "poskozeny.prj");
+    const QString soubor = koren + u"poskozeny.prj"_s;
+    QFile f(soubor);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray("PRJ\x1a", 4) + QByteArray::fromHex("7302 01 000000") + QByteArray("\x05\x00", 2));
     f.close();
-    tOdpovedUlozeni odpoved;
-    odpoved.Priprav(koren + u"poskozeny.prj"_s);
-    okno->Akce(u"aOtevrit"_s)->trigger();
-    ASSERT_TRUE(odpoved.videno);
+    okno->resize(1000, 700);
+    okno->show();
+    okno->activateWindow();
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+    bool napsano = false, zapsanoPredBoxem = false;
+    QString titulekBoxu, textBoxu, titulekOkna;
+    std::function<void()> uzivatel = [&] {
+        QWidget *m = QApplication::activeModalWidget();
+        if (auto *d = qobject_cast<QFileDialog *>(m); d && d->isVisible() && !napsano) {
+            auto *radek = d->findChild<QLineEdit *>(u"fileNameEdit"_s);
+            ASSERT_NE(radek, nullptr);
+            radek->setFocus();
+            radek->selectAll();
+            QTest::keyClick(radek, Qt::Key_Backspace);
+            for (QChar c : soubor) QTest::sendKeyEvent(QTest::Click, radek, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            napsano = true;
+            QTest::keyClick(radek, Qt::Key_Return);
+            if (d->isVisible()) {
+                ADD_FAILURE() << "the file dialog stayed open";
+                d->reject();
+                return;
+            }
+        } else if (auto *box = qobject_cast<QMessageBox *>(m); box && box->isVisible()) {
+            titulekBoxu = box->windowTitle();
+            textBoxu = box->text();
+            titulekOkna = okno->windowTitle();
+            zapsanoPredBoxem = QFile::exists(log);
+            QTest::keyClick(box, Qt::Key_Return);
+            return;
+        }
+        QTimer::singleShot(0, ZaPripadu::Kontext(), uzivatel);
+    };
+    QTimer::singleShot(0, ZaPripadu::Kontext(), uzivatel);
+    QTest::keyClick(okno.get(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(napsano) << "Ctrl+O opened no file dialog";
     EXPECT_EQ(okno->PocetProjektu(), 0);
-    ASSERT_EQ(dialogy.zaznamy.size(), 1u) << qPrintable(dialogy.Texty().join(u" | "_s));
-    const auto &z = dialogy.zaznamy.front();
-    EXPECT_EQ(z.titulek, u"Chyba"_s);
-    EXPECT_FALSE(z.text.isEmpty());
-    QFile l(SlozkaDat + u"Hlaseni.log"_s);
-    ASSERT_TRUE(l.open(QIODevice::ReadOnly));
+    EXPECT_EQ(titulekBoxu, u"Chyba"_s);
+    EXPECT_FALSE(textBoxu.isEmpty());
+    EXPECT_FALSE(zapsanoPredBoxem) << "the line was written before the error was shown";
+    QFile l(log);
+    ASSERT_TRUE(l.open(QIODevice::ReadOnly)) << "nothing was logged";
     const QByteArray obsah = l.readAll();
     EXPECT_TRUE(obsah.startsWith("\xEF\xBB\xBF"));
     const QStringList radky = QString::fromUtf8(obsah.mid(3)).split(u"\r\n"_s, Qt::SkipEmptyParts);
     ASSERT_EQ(radky.size(), 1);
-    EXPECT_EQ(radky.front().split(u'\t').value(3), z.text);
-    SlozkaDat = puvodniData;
+    const QStringList pole = radky.front().split(u'\t');
+    EXPECT_EQ(pole.value(3), textBoxu);
+    EXPECT_FALSE(titulekOkna.isEmpty());
+    EXPECT_EQ(pole.value(4), u'[' + titulekOkna + u']');
 }
 
 // Elements pasted from damaged clipboard data: the reader's reason is shown as an error and

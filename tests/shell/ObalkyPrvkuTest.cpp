@@ -54,7 +54,6 @@ constexpr tMimoObalku kMimoObalku[] = {
     {kpZavlahaSpojka, "the fitting's symbol: the extent is its place"},
     {kpVlozenyPodkladShp, "the underlay's shapes"},
     {kpRamecNepravidelny, "the print area's frame and label"},
-    {kpRamec, "the print area's frame and label"},
 };
 
 } // namespace

@@ -889,12 +889,13 @@ double KUsecce(QPointF p, QPointF a, QPointF b) {
 // structure (a click selects it in the plan, "Vlastnosti prvku..." opens its dialog, the
 // "Okna..." button the editor): the plan preview shows the whole element with a metre round
 // it, drawn as not selected (only the picked side in the colour of selected elements, no
-// vertex handles), and the element is still selected in the plan afterwards. F3 on the large
-// other structure then shows it whole in the plan.
+// vertex handles) and in the colours the plan gives it on its working area, so that its
+// other sides show on a dark area as on a light one (black lines turn white on black), and
+// the element is still selected in the plan afterwards. F3 on the large other structure then
+// shows it whole in the plan.
 TEST_F(StavbaVPlanu, TheWallObjectPreviewShowsTheWholeElementNotSelected) {
     tConfigBarvy &schema = ConfigDat::Config().DejBarevneSchemaOdkaz(toPudorys);
     const tConfigBarvy puvodni = schema;
-    schema.BarvaPlochyBgra = 0xFF204060u;
     schema.BarvaVybranychBgra = 0xFF30C0F0u;
     schema.BarvaBoduBgra = 0xFFF020D0u;
     schema.BarvaBodu1Bgra = 0xFFF020D0u;
@@ -934,9 +935,12 @@ TEST_F(StavbaVPlanu, TheWallObjectPreviewShowsTheWholeElementNotSelected) {
         tKodPrikazu prikaz;
         bool velka;  // typed 20 x 30 m in its dialog
     };
+    for (const TAlphaColor plochaPlanu : {0xFF204060u, 0xFF000000u})
     for (const tDruh &druh : {tDruh{"building", pkPrvekStavba, false}, tDruh{"gazebo", pkPrvekAltan, false},
                               tDruh{"other structure", pkPrvekJinaStavba, true}}) {
         SCOPED_TRACE(druh.nazev);
+        SCOPED_TRACE(plochaPlanu == 0xFF000000u ? "on a black area" : "on a blue-grey area");
+        schema.BarvaPlochyBgra = plochaPlanu;
         p->Deselect(plan);
         // At 1:500 the large structure lies in the plan whole, to be clicked.
         plan->NastavMeritko(druh.velka ? 500 : 100);
@@ -1018,11 +1022,41 @@ TEST_F(StavbaVPlanu, TheWallObjectPreviewShowsTheWholeElementNotSelected) {
                         bool uVrcholu = false, naCare = false;
                         for (const QPointF &v : vrcholy) uVrcholu = uVrcholu || std::hypot(q.x() - v.x(), q.y() - v.y()) <= 25;
                         for (const auto &[u1, u2] : usecky) naCare = naCare || KUsecce(q, u1, u2) <= 4;
-                        if (uVrcholu && !naCare) ++znacky;
+                        if (uVrcholu && !naCare && blizko(c, schema.BarvaBoduBgra)) ++znacky;
                     }
                 EXPECT_GT(vybraneNaStrane, 0) << "the picked side is not shown";
                 EXPECT_EQ(vybraneMimo, 0) << "the element is drawn in the colour of selected elements";
                 EXPECT_EQ(znacky, 0) << "marks round the vertices";
+                // Every other side of its outline stands out from the area along its whole
+                // length, in the plan's colours for that area and its widths at the preview's
+                // zoom (the large structure, shown far out, has hairlines only).
+                const auto kontrast = [&](QRgb c) {
+                    return std::abs(qRed(c) - int((plochaPlanu >> 16) & 0xFF)) +
+                               std::abs(qGreen(c) - int((plochaPlanu >> 8) & 0xFF)) +
+                               std::abs(qBlue(c) - int(plochaPlanu & 0xFF)) > 60 &&
+                           !blizko(c, schema.BarvaVybranychBgra);
+                };
+                const int32_t n0 = e->DejPocetBodu(0);
+                int mist = 0, neviditelnych = 0;
+                for (int32_t i = 0; i < n0; ++i) {
+                    const tBod v = e->DejAbsBodCary(0, i), w = e->DejAbsBodCary(0, (i + 1) % n0);
+                    const QPointF u1 = naPlochu(v.xx, v.yy), u2 = naPlochu(w.xx, w.yy);
+                    if (KUsecce(u1, s1, s2) <= 2 && KUsecce(u2, s1, s2) <= 2) continue;  // the picked side
+                    for (double t = 0.2; t <= 0.81; t += 0.1) {
+                        const QPointF m = u1 + t * (u2 - u1);
+                        bool videt = false;
+                        for (int dy = -2; dy <= 2 && !videt; ++dy)
+                            for (int dx = -2; dx <= 2 && !videt; ++dx) {
+                                const QPoint q(int(m.x()) + dx, int(m.y()) + dy);
+                                videt = img.rect().contains(q) && kontrast(img.pixel(q));
+                            }
+                        ++mist;
+                        neviditelnych += !videt;
+                    }
+                }
+                EXPECT_GT(mist, 0);
+                if (!druh.velka)
+                    EXPECT_EQ(neviditelnych, 0) << "of " << mist << " places along the other sides, these do not show";
                 QTest::mouseClick(f->btnStorno, Qt::LeftButton);
             });
             QTest::mouseClick(okna, Qt::LeftButton);

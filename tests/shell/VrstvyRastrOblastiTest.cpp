@@ -8,6 +8,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -16,13 +20,19 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "common/Cekani.h"
 #include "common/ZaPripadu.h"
 #include "common/Registrovano.h"
 #include "common/Uzivatel.h"
 #include "common/ZaznamDialogu.h"
+#include "core/Slozky.h"
+#include "core/UNIZpravy.h"
+#include "dialogs/zaklad/ui/PomuckyFormulare.h"
 #include "dialogs/features/ui/OblastTiskuForm.h"
 #include "dialogs/features/ui/PrurezTerenemVTiskuForm.h"
 #include "planview/ui/VrstvyForm.h"
@@ -35,6 +45,8 @@
 #include "project/Projekt.h"
 #include "project/SouborProjektu.h"
 #include "project/Vrstvy.h"
+#include "shell/ZaznamHlaseni.h"
+#include "shell/ui/Aplikace.h"
 #include "shell/ui/BoxVrstev.h"
 #include "shell/ui/DialogyPlanu.h"
 #include "shell/ui/HlavniOkno.h"
@@ -246,28 +258,121 @@ TEST_F(VrstvyRastrOblasti, ShowingTheLayersAsALayoutPrintsTakesOnlyItsOwnChoice)
     }
 }
 
-// "Nastavení rastru" refuses a grid size below zero with the range it takes, the dialog stays
-// open and the grid stays as it was; a size above zero typed then is taken. A size below zero
-// that a project of an older version keeps is drawn, thinned, named in the status bar and
-// snapped to as its size: the plan looks as with the size itself, not washed with dots.
+// An error met by a dialog's button is shown and written to the event log, as every error the
+// user is shown is, with the dialog's caption: a grid size that is no number, typed in
+// "Nastavení rastru" before OK, and layer 1 to be deleted with the layers dialog's button.
+TEST_F(VrstvyRastrOblasti, AnErrorInADialogIsWrittenToTheEventLogWithTheDialogsCaption) {
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    struct tObnov {
+        QString slozka = SlozkaDat;
+        ~tObnov() {
+            SlozkaDat = slozka;
+            ZaznamHlaseni::NastavZdrojTitulku({});
+        }
+    } obnova;
+    SlozkaDat = data.path() + u'/';
+    // As the program's start installs it.
+    ZaznamHlaseni::NastavZdrojTitulku(&THortanaAplikace::TitulekAktivnihoOkna);
+    struct tPripad {
+        const char *akce;
+        QString zprava;
+        std::function<void(QDialog *)> uzivatel;
+    };
+    const tPripad pripady[] = {
+        {"aRastr", u"Hodnota (desetinné číslo) je chybně zadána."_s,
+         [](QDialog *d) {
+             auto *f = dynamic_cast<TRastrForm *>(d);
+             ASSERT_TRUE(f);
+             QTest::mouseClick(f->Krok, Qt::LeftButton);
+             QTest::keyClick(f->Krok, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(f->Krok, u"2*"_s);
+             Uzivatel::Klikni(f->btnOk);
+         }},
+        {"aVrstvy", u"Vrstva č. 1 nemůže být odstraněna."_s,
+         [](QDialog *d) {
+             auto *f = dynamic_cast<TVrstvyForm *>(d);
+             ASSERT_TRUE(f);
+             QTableView *g = f->Grid;
+             QAbstractItemModel *m = g->model();
+             int radek = -1;
+             for (int r = 0; r < m->rowCount(); ++r)
+                 if (m->index(r, 5).data().toInt() == 1) radek = r;
+             ASSERT_GE(radek, 0);
+             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(m->index(radek, 0)).center());
+             QToolButton *odstranit = nullptr;
+             for (QToolButton *b : f->findChildren<QToolButton *>())
+                 if (b->defaultAction() == f->aOdstranit) odstranit = b;
+             ASSERT_TRUE(odstranit);
+             Uzivatel::Klikni(odstranit);
+         }},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.akce);
+        QFile::remove(SlozkaDat + u"Hlaseni.log"_s);
+        zpravy.zaznamy.clear();
+        QString titulek;
+        bool otevren = false;
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!d) return;
+            otevren = true;
+            titulek = d->windowTitle();
+            c.uzivatel(d);
+            if (d->isVisible()) d->reject();
+        });
+        okno->Akce(QString::fromLatin1(c.akce))->trigger();
+        ASSERT_TRUE(otevren);
+        ASSERT_EQ(zpravy.Texty(), QStringList{c.zprava});
+        EXPECT_EQ(zpravy.zaznamy[0].titulek, UNI::TextUpozorneni());
+        QFile log(SlozkaDat + u"Hlaseni.log"_s);
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << "nothing was written to the event log";
+        const QStringList radky = QString::fromUtf8(log.readAll().mid(3)).split(u"\r\n"_s, Qt::SkipEmptyParts);
+        ASSERT_EQ(radky.size(), 1);
+        const QStringList pole = radky[0].split(u'\t');
+        EXPECT_EQ(pole.value(3), c.zprava);
+        EXPECT_EQ(pole.value(4), u'[' + titulek + u']');
+        EXPECT_FALSE(titulek.isEmpty());
+    }
+}
+
+// "Nastavení rastru" refuses a grid size below zero with the range it takes, and a shown grid
+// of size 0 (or of none typed), which would show nothing, with the range a shown grid takes;
+// the dialog stays open and the grid stays as it was; a size above zero typed then is taken.
+// A grid switched off may keep a size of 0. A size below zero that a project of an older
+// version keeps is drawn, thinned, named in the status bar and snapped to as its size: the
+// plan looks as with the size itself, not washed with dots.
 TEST_F(VrstvyRastrOblasti, AGridSizeBelowZeroIsRefusedAndAStoredOneWorksAsItsSize) {
     p->Rastr.Zobr = 1;
     p->Rastr.Velikost = 1;
     p->Rastr.Prichyt = true;
     Aktivuj(plan);
     plan->NastavMeritko(100);
-    bool otevren = false, zustal = false;
+    struct tOdmitnuta {
+        const char *napsano;
+        double hodnota, od;  // as the message gives them
+    };
+    const tOdmitnuta odmitnute[] = {{"-0.1", -0.1, 0}, {"0", 0, 0.001}, {"", 0, 0.001}};
+    bool otevren = false;
+    std::vector<std::string> neodmitnuto;
     QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
         auto *f = dynamic_cast<TRastrForm *>(QApplication::activeModalWidget());
         if (!f) return;
         otevren = true;
-        QTest::mouseClick(f->Krok, Qt::LeftButton);
-        QTest::keyClick(f->Krok, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(f->Krok, u"-0.1"_s);
-        Uzivatel::Klikni(f->btnOk);
-        zustal = f->isVisible();
-        EXPECT_EQ(p->Rastr.Velikost, 1);
-        EXPECT_EQ(f->focusWidget(), f->Krok);
+        for (const tOdmitnuta &c : odmitnute) {
+            QTest::mouseClick(f->Krok, Qt::LeftButton);
+            QTest::keyClick(f->Krok, Qt::Key_A, Qt::ControlModifier);
+            if (*c.napsano) QTest::keyClicks(f->Krok, QString::fromLatin1(c.napsano));
+            else QTest::keyClick(f->Krok, Qt::Key_Delete);
+            ASSERT_TRUE(f->Zobr[1]->isChecked());
+            Uzivatel::Klikni(f->btnOk);
+            if (!f->isVisible()) {
+                neodmitnuto.push_back(c.napsano);
+                return;
+            }
+            EXPECT_EQ(p->Rastr.Velikost, 1);
+            EXPECT_EQ(f->focusWidget(), f->Krok);
+        }
         QTest::keyClick(f->Krok, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(f->Krok, u"0.1"_s);
         Uzivatel::Klikni(f->btnOk);
@@ -275,10 +380,35 @@ TEST_F(VrstvyRastrOblasti, AGridSizeBelowZeroIsRefusedAndAStoredOneWorksAsItsSiz
     });
     okno->Akce(u"aRastr"_s)->trigger();
     ASSERT_TRUE(otevren);
-    EXPECT_TRUE(zustal) << "OK closed the dialog on a size below zero";
-    ASSERT_EQ(zpravy.zaznamy.size(), 1u);
-    EXPECT_TRUE(zpravy.zaznamy[0].text.contains(u"mimo povolený rozsah (0 - "_s)) << zpravy.zaznamy[0].text.toStdString();
+    EXPECT_TRUE(neodmitnuto.empty()) << "OK closed the dialog on \"" << neodmitnuto.front() << "\"";
+    ASSERT_EQ(zpravy.zaznamy.size(), std::size(odmitnute));
+    for (size_t i = 0; i < std::size(odmitnute); ++i)
+        EXPECT_EQ(zpravy.zaznamy[i].text,
+                  UNI::TextMimoRozsah(odmitnute[i].hodnota, odmitnute[i].od, PomuckyFormulare::kNejvetsiRozmer))
+            << odmitnute[i].napsano;
+    EXPECT_TRUE(zpravy.zaznamy[1].text.contains(QLocale().toString(0.001))) << zpravy.zaznamy[1].text.toStdString();
     EXPECT_EQ(p->Rastr.Velikost, 0.1);
+    zpravy.zaznamy.clear();
+
+    // Switched off after its size was typed, the grid keeps the size 0.
+    bool vypnut = false;
+    QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {
+        auto *f = dynamic_cast<TRastrForm *>(QApplication::activeModalWidget());
+        if (!f) return;
+        QTest::mouseClick(f->Krok, Qt::LeftButton);
+        QTest::keyClick(f->Krok, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f->Krok, u"0"_s);
+        Uzivatel::Klikni(f->Zobr[0]);
+        Uzivatel::Klikni(f->btnOk);
+        vypnut = !f->isVisible();
+        if (f->isVisible()) f->reject();
+    });
+    okno->Akce(u"aRastr"_s)->trigger();
+    EXPECT_TRUE(vypnut) << zpravy.Texty().join(u'|').toStdString();
+    EXPECT_TRUE(zpravy.zaznamy.empty());
+    EXPECT_EQ(p->Rastr.Zobr, 0);
+    EXPECT_EQ(p->Rastr.Velikost, 0);
+    p->Rastr.Zobr = 1;
 
     // The plan as it shows the grid of a size: the picture, the status pane, and where a
     // point is snapped to.

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,11 +21,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "canvas/obrazky/Obrazek.h"
 #include "core/Chyby.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
+#include "core/ui/VzorForm.h"
 #include "dialogs/features/ui/PoleVlastnosti.h"
 #include "dialogs/features/ui/SlouceniPrvku.h"
 #include "dialogs/zaklad/ui/PomuckyFormulare.h"
@@ -60,21 +61,28 @@ void KresliNahled(QPainter &p, const QRect &box, const QString &soubor) {
     p.drawImage(box.x() + (box.width() - m.width()) / 2, box.y() + (box.height() - m.height()) / 2, m);
 }
 
-// A non-number leaves the value unset instead of raising while the user is still typing.
-// Read as OK reads the size (the user's decimal separator, or the other one where that is
-// not ambiguous), so that the proportional partner follows exactly what OK will take.
-bool CisloZTextu(const QString &text, double &v) {
-    try {
-        v = UNI::DesetinneCisloZTextu(text);
-    } catch (const ExHortana &) {
-        return false;
-    }
-    return std::isfinite(v);
+// A size as the user types it while the proportions are kept: a plain number with the user's
+// decimal separator (or the other one where that is not ambiguous), not an expression, whose
+// letters would be taken for its variables. A number still being typed ("1," before its
+// decimals) is that number; a text that is no number raises the conversion error the user is
+// shown.
+double CisloZTextu(const QString &text) {
+    const QString zadano = UNI::OrizniText(text);
+    QString t = zadano;
+    if (t.size() > 1 && (t.endsWith(u',') || t.endsWith(u'.'))) t.chop(1);
+    QLocale l;
+    l.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    double v = l.toDouble(t, &ok);
+    if (!ok) v = QLocale::c().toDouble(QString(t).replace(u',', u'.'), &ok);
+    if (!ok || !std::isfinite(v))
+        throw ExHortana(QStringLiteral("'%1' není platná číselná hodnota v plovoucí čárce").arg(zadano));
+    return v;
 }
 
-// A size in the user's number format, to the millimetre, without thousands separators that a
-// locale grouping with "." would make ambiguous.
-QString TextRozmeru(double metry) { return UNI::KratkyTvarCisla(std::round(metry * 1000) / 1000); }
+// A size to the millimetre, with its three decimals, in the user's number format (no
+// thousands separators, which a locale grouping with "." would make ambiguous).
+QString TextRozmeru(double metry) { return UNI::CisloMistne(metry, 3); }
 } // namespace
 
 // --- picker ---------------------------------------------------------------------------------
@@ -362,11 +370,14 @@ TVlozenyObrazek3DForm::~TVlozenyObrazek3DForm() = default;
 
 void TVlozenyObrazek3DForm::ZmenaRozmeru(QLineEdit *zmeneny, QLineEdit *druhy, double pomer) {
     if (Programove || !eZachovatProporce->isChecked() || zmeneny->text().trimmed().isEmpty()) return;
-    double v = 0;
-    if (!CisloZTextu(zmeneny->text(), v)) return;
-    Programove = true;
-    druhy->setText(TextRozmeru(v * pomer));
-    Programove = false;
+    // A text that is no number is said at once, as the user types it, and the other size
+    // stays; the box and its line in the event log as every dialog error.
+    VzorForm::SpustSOsetrenim([&] {
+        const double v = CisloZTextu(zmeneny->text());
+        Programove = true;
+        druhy->setText(TextRozmeru(v * pomer));
+        Programove = false;
+    });
 }
 
 void TVlozenyObrazek3DForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
@@ -394,13 +405,11 @@ void TVlozenyObrazek3DForm::DoporucenaVelikost(bool doVelikosti) {
     OrigVyskaM = OrigSirkaM = 0;
     ePuvodniSirka->clear();
     ePuvodniVyska->clear();
-    const tVlozenyObrazekKatalogu *o =
-        frObrazek->VybraneID() > 0 ? VlozeneObrazkyDat::Katalog().NajdiPodleID(frObrazek->VybraneID()) : nullptr;
-    if (!o) return;
-    const tObrazek obrazek(o->fSoubor, false, false, 0, 255, false, 0);
-    OrigVyskaM = o->DoporucenaVyska();
     // A picture that cannot be read is taken as square.
-    OrigSirkaM = obrazek.Height() > 0 ? obrazek.Width() * OrigVyskaM / obrazek.Height() : OrigVyskaM;
+    double sirkaM = 0, vyskaM = 0;
+    if (!VlozeneObrazkyDat::DoporuceneRozmery(frObrazek->VybraneID(), sirkaM, vyskaM)) return;
+    OrigSirkaM = sirkaM;
+    OrigVyskaM = vyskaM;
     const QString sirka = TextRozmeru(OrigSirkaM), vyska = TextRozmeru(OrigVyskaM);
     ePuvodniSirka->setText(sirka);
     ePuvodniVyska->setText(vyska);

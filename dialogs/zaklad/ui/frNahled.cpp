@@ -13,6 +13,7 @@
 
 #include "canvas/PlatnoDat.h"
 #include "canvas/UniCanvas.h"
+#include "core/ConfigDat.h"
 #include "project/ObjektHT.h"
 #include "project/Prvky.h"
 
@@ -166,6 +167,13 @@ void TfrNahledFrame::PrepocitejPlatno() {
     p.PlusY = h / 2;
     p.TransPrjXy(0, h, p.LimX1, p.LimY1);
     p.TransPrjXy(w, 0, p.LimX2, p.LimY2);
+    // What follows from the mapping, as in the plan: how finely curves are cut, the size of
+    // symbols and the widths of thick lines at this zoom (a line of the plan's width, not a
+    // hair a hundredth of a pixel wide).
+    p.BezierNLQ1 = std::pow(p.TransPrj(1), 2);
+    p.BezierNLQ0 = std::pow(p.TransPrj(3), 2);
+    p.ZakladniVelikostSymbolu = p.TransPrjDouble(ConfigDat::Config().ZakladniVelikostSymboluPx);
+    p.SpocitejTloustkyCar(false, 0);
 }
 
 bool TfrNahledFrame::Zoomuj(double koeficient) {
@@ -216,6 +224,9 @@ bool TfrNahledFrame::eventFilter(QObject *o, QEvent *e) {
             // The context draws on the area; the mapping stays the frame's.
             const double kx = Platno->fKX, ky = Platno->fKY, px = Platno->PosunX, py = Platno->PosunY;
             Platno->PripravProPainter(PaintBox, PaintBox->rect(), false, true);
+            // The elements take their colours against the area they lie on, as in the plan:
+            // black lines turn white on a dark area.
+            Platno->NastavBarvyBgra(PozadiBgra | 0xFF000000u);
             Platno->fKX = kx;
             Platno->fKY = ky;
             Platno->PosunX = px;

@@ -26,6 +26,8 @@
 using PomuckyFormulare::Pojmenuj;
 
 namespace {
+// The smallest size of a grid that is shown: a millimetre.
+constexpr double kNejmensiVelikost = 0.001;
 QString MikronyNaText(int16_t um) { return UNI::KratkyTvarCisla(double(um) / 1000.0); }
 int16_t TextNaMikrony(QLineEdit *e) {
     const double mm = UNI::NactiDesetinneCislo(e);
@@ -281,6 +283,9 @@ void TRastrForm::OKClick() {
     for (int i = 0; i < 4; ++i)
         if (Zobr[i]->isChecked()) r.Zobr = uint8_t(i);
     r.Velikost = UNI::NactiDesetinneCisloAUprav(Krok, true);
+    // A grid that is shown needs a size: one of 0 (or none typed) would show nothing. Refused
+    // with the range, as a negative size is.
+    if (r.Zobr != 0) r.Velikost = UNI::NactiDesetinneCisloVRozsahu(Krok, false, kNejmensiVelikost, PomuckyFormulare::kNejvetsiRozmer);
     r.BarvaBgra = xBarvaRastru->GetBarvaBgra();
     for (int i = 0; i < 3; ++i)
         if (Odlis[i]->isChecked()) r.Odlisit = uint8_t(i);

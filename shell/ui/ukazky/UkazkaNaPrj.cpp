@@ -18,7 +18,8 @@
 //                             corner; so does a layout's plant list, its shown columns narrowed
 //                             or widened alike to the box's width, its part as high as the box; a camera looks towards its second point; a dimension
 //                             measures from its first to its second point, its line through
-//                             the third.
+//                             the third. A 3D picture stands at the recommended size of its
+//                             picture in the data folder.
 //   otoc <degrees>            turns the element of the line above
 //   teren                     a terrain; its "bod <x y z>" and "hrana <a> <b>" lines follow
 //                             (points counted from 1); the edges complete their triangles
@@ -52,7 +53,9 @@
 #include "elements/landscape/Komunikace.h"
 #include "elements/landscape/KotaVykresu.h"
 #include "elements/landscape/Kresleni.h"
+#include "elements/landscape/Obrazek3D.h"
 #include "elements/landscape/ObrazekVProjektu.h"
+#include "elements/landscape/VlozeneObrazkyDat.h"
 #include "elements/structures/Stavby.h"
 #include "elements/structures/TrelazHranice.h"
 #include "elements/landscape/VolnyText.h"
@@ -174,6 +177,11 @@ bool Nastav(tProjekt *p, tPrvekPudorysu *pp, const std::vector<double> &c, const
         // The perspective window a user opens from the plan starts where this camera stands.
         if (auto *kamera = dynamic_cast<tPohledPerspektiva *>(k); kamera && kamera->DataPohledu && p->LastPerspDataObj)
             p->LastPerspDataObj->Assign(kamera->DataPohledu.get());
+    } else if (auto *o = dynamic_cast<tVlozenyObrazek3D *>(pp)) {
+        // The size its dialog gives a picture the user places: the recommended one of its
+        // picture, so that it stands in the 3D views.
+        if (VlozeneObrazkyDat::Katalog().Count() == 0 && !data.isEmpty()) VlozeneObrazkyDat::NaplnVestavene(data);
+        if (!VlozeneObrazkyDat::DoporuceneRozmery(o->ObrazekInterniId, o->Sirka, o->Vyska)) return false;
     } else if (auto *j = dynamic_cast<tJinaStavba *>(pp); j && dva) {
         // The outline given: the building stands square in its box, its position the centre.
         double x1 = c[0], x2 = c[0], y1 = c[1], y2 = c[1];

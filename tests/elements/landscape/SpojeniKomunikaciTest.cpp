@@ -348,6 +348,66 @@ TEST(PavedArea, PathIntoTheMiddleOfASide) {
     EXPECT_NEAR(obj, 0.45, 1e-9);
 }
 
+// A band whose end lies inside the area reaches the far side of its outline from within: its
+// mouth opens there, and the outline's piece runs round the rest of the area from the mouth's
+// one side to its other, in the middle of a side and where the mouth takes in a corner alike.
+// The area and perimeter are those of that piece closed across the mouth, and the band's
+// prolongations reach the mouth's points on their own sides.
+TEST(PavedArea, ABandEndingInsideOpensTheFarSide) {
+    struct tMereni {
+        const char *nazev;
+        std::vector<tVrchol> stred;
+    };
+    const tMereni mereni[] = {
+        {"into the middle of the far side", Vrcholy({{0, -6}, {0, 0}})},
+        {"into the far corner", Vrcholy({{-5, -5}, {1, 1}})},
+    };
+    for (const tMereni &c : mereni) {
+        SCOPED_TRACE(c.nazev);
+        tSeznam s;
+        tZpevnenaPlocha *z = s.Pridej(new tZpevnenaPlocha(nullptr));
+        tCesta *cesta = Pas(s.Pridej(new tCesta(nullptr)), c.stred, 1);
+        cesta->Changed(chPresunBodu, 0, 0);
+        ASSERT_EQ(cesta->kr[1], z->IdPrvku());
+        ASSERT_EQ(z->DejPocetCar(), 2);
+        tBod l, p;
+        ASSERT_TRUE(z->JEKOMUNIKACEPRODLOUZENA(cesta->IdPrvku(), 1, l, p));
+        // The mouth's points lie on the far part of the outline, on the band's own sides: the
+        // left one on the left of its centre line looking out.
+        const tVrchol &a = c.stred[c.stred.size() - 2], &b = c.stred.back();
+        const auto vlevo = [&](const tBod &x) { return (b.xx - a.xx) * (x.yy - a.yy) - (b.yy - a.yy) * (x.xx - a.xx); };
+        EXPECT_GT(vlevo(l), 0);
+        EXPECT_LT(vlevo(p), 0);
+        for (const tBod &x : {l, p}) EXPECT_NEAR(std::max(std::abs(x.xx), std::abs(x.yy)), 1.5, 1e-9);
+        // The piece runs from one of them round the area to the other: the square cut by the
+        // chord between them.
+        const int32_t n = z->DejPocetBodu(1);
+        const tBod prvni{z->DejBodCary(1, 0).v.xx, z->DejBodCary(1, 0).v.yy};
+        const tBod posledni{z->DejBodCary(1, n - 1).v.xx, z->DejBodCary(1, n - 1).v.yy};
+        const auto stejne = [](const tBod &x, const tBod &y) { return std::hypot(x.xx - y.xx, x.yy - y.yy) < 1e-9; };
+        EXPECT_TRUE((stejne(prvni, p) && stejne(posledni, l)) || (stejne(prvni, l) && stejne(posledni, p)));
+        EXPECT_GE(n, 5);
+        // Cut off by the chord: the corner's triangle, or nothing where both lie on one side.
+        const bool roh = std::abs(l.yy - p.yy) > 1e-9;
+        const double odriznuto = roh ? 0.5 * std::abs(1.5 - l.xx) * std::abs(1.5 - p.yy) : 0;
+        const double tetiva = std::hypot(l.xx - p.xx, l.yy - p.yy);
+        const double usekObrysu = roh ? std::abs(1.5 - l.xx) + std::abs(1.5 - p.yy) : tetiva;
+        EXPECT_NEAR(z->SpocitejPlochu(), 9 - odriznuto, 1e-9);
+        EXPECT_NEAR(z->SpocitejDelku(false), 12 - usekObrysu + tetiva, 1e-9);
+        // Unselected, the outline shows open at the mouth only: the piece drawn ends at its points.
+        tKontext k(10);
+        z->Zobraz(&k.kde, z->X, z->Y, 0);
+        const auto cary = k.canvas->Druhu(QStringLiteral("PolyLine"));
+        ASSERT_EQ(cary.size(), 1u);
+        double delka = 0;
+        for (size_t i = 1; i < cary[0].Body.size(); ++i) {
+            const tBod u = PlanBodu(k, cary[0].Body[i - 1]), w = PlanBodu(k, cary[0].Body[i]);
+            delka += std::hypot(w.xx - u.xx, w.yy - u.yy);
+        }
+        EXPECT_NEAR(delka, 12 - usekObrysu, 1e-6);
+    }
+}
+
 TEST(PavedArea, RecordsAndPondWater) {
     tZpevnenaPlocha z(nullptr);
     z.Cesty = {{3, 0, 1.25}};

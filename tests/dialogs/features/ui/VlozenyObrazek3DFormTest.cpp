@@ -102,6 +102,10 @@ TEST(VlozeneObrazkyForm, GridColumnsFitBesideTheScrollBar) {
     }
 }
 
+// The recommended size of a picked picture, in metres with three decimals; the other size
+// follows one typed while the proportions are kept. A size typed as letters is said at once,
+// each change as the user types it, and the other size stays; a number still being typed ("1."
+// before its decimals) is that number.
 TEST(VlozenyObrazek3DForm, RecommendedSizeFromThePictureAndKeptProportions) {
     const tKatalogVeSlozce k;
     tVybraneObrazky3D d(1);
@@ -109,30 +113,44 @@ TEST(VlozenyObrazek3DForm, RecommendedSizeFromThePictureAndKeptProportions) {
     f.Nastav(&d.v, nullptr, true);
     // A new picture has no size: the edits are empty until a picture is picked.
     EXPECT_TRUE(f.eSirka->text().isEmpty());
+    f.show();
     f.frObrazek->Vybrano(10);
-    EXPECT_EQ(f.ePuvodniSirka->text(), QStringLiteral("0.6"));
-    EXPECT_EQ(f.ePuvodniVyska->text(), QStringLiteral("1.8"));
-    EXPECT_EQ(f.eSirka->text(), QStringLiteral("0.6"));
-    EXPECT_EQ(f.eVyska->text(), QStringLiteral("1.8"));
+    EXPECT_EQ(f.ePuvodniSirka->text(), QStringLiteral("0.600"));
+    EXPECT_EQ(f.ePuvodniVyska->text(), QStringLiteral("1.800"));
+    EXPECT_EQ(f.eSirka->text(), QStringLiteral("0.600"));
+    EXPECT_EQ(f.eVyska->text(), QStringLiteral("1.800"));
     f.eZachovatProporce->setChecked(true);
-    f.eVyska->setText(QStringLiteral("3.6"));
-    EXPECT_EQ(f.eSirka->text(), QStringLiteral("1.2"));
-    f.eSirka->setText(QStringLiteral("0,2"));
-    EXPECT_EQ(f.eVyska->text(), QStringLiteral("0.6"));
-    f.eSirka->setText(QStringLiteral("0.3"));
-    EXPECT_EQ(f.eVyska->text(), QStringLiteral("0.9"));
-    // Half-typed or wrong text changes nothing and raises nothing: no message per keystroke.
-    {
+    const QString chyba = QStringLiteral("'%1' není platná číselná hodnota v plovoucí čárce");
+    struct tPripad {
+        const char *pole, *napsano;
+        QStringList zpravy;
+        const char *druhe;  // the other size afterwards
+    };
+    const tPripad pripady[] = {
+        {"eVyska", "3.6", {}, "1.200"},
+        {"eSirka", "0,2", {}, "0.600"},
+        {"eSirka", "0.3", {}, "0.900"},
+        {"eVyska", "ab", {chyba.arg("a"), chyba.arg("ab")}, "0.3"},
+        {"eVyska", "1.", {}, "0.333"},
+        {"eVyska", "-", {chyba.arg("-")}, "0.333"},
+        {"eSirka", "x2", {chyba.arg("x"), chyba.arg("x2")}, "-"},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.napsano);
         tZaznamDialogu zaznam;
-        for (const char *t : {"-", "abc", "1e999", " ", ","}) {
-            f.eVyska->setText(QString::fromLatin1(t));
-            EXPECT_EQ(f.eSirka->text(), QStringLiteral("0.3")) << t;
-        }
-        EXPECT_TRUE(zaznam.zaznamy.empty()) << zaznam.Texty().join('|').toStdString();
+        auto *e = f.findChild<QLineEdit *>(QString::fromLatin1(c.pole));
+        QLineEdit *druhe = e == f.eVyska ? f.eSirka : f.eVyska;
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QString::fromLatin1(c.napsano));
+        EXPECT_EQ(zaznam.Texty(), c.zpravy);
+        for (const auto &z : zaznam.zaznamy) EXPECT_EQ(z.titulek, UNI::TextUpozorneni());
+        EXPECT_EQ(druhe->text(), QString::fromLatin1(c.druhe));
     }
     f.eZachovatProporce->setChecked(false);
     f.eVyska->setText(QStringLiteral("2"));
-    EXPECT_EQ(f.eSirka->text(), QStringLiteral("0.3"));
+    f.eSirka->setText(QStringLiteral("0.3"));
+    EXPECT_EQ(f.eVyska->text(), QStringLiteral("2"));
     f.OK->click();
     EXPECT_DOUBLE_EQ(d.p[0]->Vyska, 2);
     EXPECT_DOUBLE_EQ(d.p[0]->Sirka, 0.3);
@@ -149,9 +167,9 @@ TEST(VlozenyObrazek3DForm, SizesOfAPickedPictureReadBackInEveryLocale) {
         QLocale lokal;
         QString sirka, vyska, napsano, druha;
     } pripady[] = {
-        {tLokalizace::Nemecky(), "0,6", "1,8", "3,6", "1,2"},
-        {tLokalizace::Anglicky(), "0.6", "1.8", "3.6", "1.2"},
-        {tLokalizace::Cesky(), "0,6", "1,8", "3,6", "1,2"},
+        {tLokalizace::Nemecky(), "0,600", "1,800", "3,6", "1,200"},
+        {tLokalizace::Anglicky(), "0.600", "1.800", "3.6", "1.200"},
+        {tLokalizace::Cesky(), "0,600", "1,800", "3,6", "1,200"},
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.lokal.name().toStdString());
@@ -229,8 +247,8 @@ TEST(VlozenyObrazek3DForm, PictureWithoutAFileIsTakenAsSquare) {
     TVlozenyObrazek3DForm f;
     f.Nastav(&d.v, nullptr, true);
     f.frObrazek->Vybrano(29);  // ZB_001.png is not in the folder
-    EXPECT_EQ(f.ePuvodniSirka->text(), QStringLiteral("2.2"));
-    EXPECT_EQ(f.ePuvodniVyska->text(), QStringLiteral("2.2"));
+    EXPECT_EQ(f.ePuvodniSirka->text(), QStringLiteral("2.200"));
+    EXPECT_EQ(f.ePuvodniVyska->text(), QStringLiteral("2.200"));
     // An id the catalogue does not know shows nothing and leaves the sizes empty.
     f.frObrazek->Vybrano(56);
     EXPECT_TRUE(f.ePuvodniSirka->text().isEmpty());
@@ -310,7 +328,6 @@ TEST(VlozeneObrazkyForm, GridAndFrameShareTheThumbnailCache) {
 // A 3D picture placed by its command: the user clicks the picture frame, picks the
 // category and double-clicks a picture in the picker, sees its recommended size, ticks "keep
 // proportions", types a height key by key and the width follows; OK stores it all.
-// (The short number form the sizes take is that of the dialog's other tests.)
 TEST(VlozenyObrazek3DForm, PlacedByItsCommandWithAPicturePickedInThePicker) {
     std::optional<tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::FormularePrvku>>
         registrace(std::in_place);
@@ -361,9 +378,9 @@ TEST(VlozenyObrazek3DForm, PlacedByItsCommandWithAPicturePickedInThePicker) {
         vyberObrazku.stop();
         EXPECT_EQ(krok, 2) << "the picker was not seen";
         EXPECT_EQ(f->frObrazek->VybraneID(), 10);
-        EXPECT_EQ(f->ePuvodniSirka->text(), QStringLiteral("0.6"));
-        EXPECT_EQ(f->ePuvodniVyska->text(), QStringLiteral("1.8"));
-        EXPECT_EQ(f->eSirka->text(), QStringLiteral("0.6"));
+        EXPECT_EQ(f->ePuvodniSirka->text(), QStringLiteral("0.600"));
+        EXPECT_EQ(f->ePuvodniVyska->text(), QStringLiteral("1.800"));
+        EXPECT_EQ(f->eSirka->text(), QStringLiteral("0.600"));
         const bool predtim = f->eZachovatProporce->isChecked();
         if (predtim) QTest::mouseClick(f->eZachovatProporce, Qt::LeftButton, {}, QPoint(6, f->eZachovatProporce->height() / 2));
         QTest::mouseClick(f->eZachovatProporce, Qt::LeftButton, {}, QPoint(6, f->eZachovatProporce->height() / 2));
@@ -371,7 +388,7 @@ TEST(VlozenyObrazek3DForm, PlacedByItsCommandWithAPicturePickedInThePicker) {
         f->eVyska->setFocus();
         f->eVyska->selectAll();
         QTest::keyClicks(f->eVyska, "3.6");
-        EXPECT_EQ(f->eSirka->text(), QStringLiteral("1.2"));
+        EXPECT_EQ(f->eSirka->text(), QStringLiteral("1.200"));
         QTest::mouseClick(f->OK, Qt::LeftButton);
         if (f->isVisible()) f->reject();
     });
