@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/NavrhSouboru.h"
 #include "core/Chyby.h"
 #include "core/Dialogy.h"
 #include "core/Prubeh.h"
@@ -214,9 +215,7 @@ tVysledek Export_Pdf2(tProjekt *pr, const tRozvrzeniTiskuSeznamSerazeny *seznam,
     // name would be whatever folder the program happened to start in.
     if (slozka.isEmpty() && pr && QFileInfo(pr->NazevSouboru).isAbsolute())
         slozka = QFileInfo(pr->NazevSouboru).absolutePath();
-    if (slozka.isEmpty() || !QDir(slozka).exists()) slozka = SlozkaProjektu;
-    if (slozka.isEmpty() || !QDir(slozka).exists()) slozka = SlozkaDokumentu;
-    if (slozka.isEmpty() || !QDir(slozka).exists()) slozka = QDir::homePath();
+    if (slozka.isEmpty() || !QDir(slozka).exists()) slozka = SlozkaBezProjektu();
     QString cesta = QDir(slozka).filePath(NazevSouboru(pr, *seznam, 0, viceSouboru, n.Predmet));
     if (!ui.UlozitJako(cesta)) return v;
     slozka = QFileInfo(cesta).absolutePath();

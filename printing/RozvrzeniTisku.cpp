@@ -10,6 +10,7 @@
 #include "core/UNI.h"
 #include "core/UNISoubory.h"
 #include "core/UNIZpravy.h"
+#include "printing/Tisk.h"
 #include "core/Verze.h"
 #include "printing/OblastTisku.h"
 #include "project/KodyPrvku.h"
@@ -313,6 +314,16 @@ double tRozvrzeniTisku::DejMeritkoNejvetsiOblasti() const {
     o->DejMeritkoVRozvrzeni(m);
     return m;
 }
+
+QString tRozvrzeniTisku::DejFormatPapiru() const {
+    int32_t index = -1;
+    QString format;
+    bool naSirku = false;
+    Tisk::DejNazevFormatuPapiru(MinimalniSirka(), MinimalniVyska(), index, format, naSirku);
+    return format;
+}
+
+double tRozvrzeniTisku::DejMeritkoPlanu() const { return DejNejvetsiOblastTisku() ? DejMeritkoNejvetsiOblasti() : 0; }
 
 double tRozvrzeniTisku::DejUhelOtoceniProSeverkuRad() const {
     const tOblastTiskuVTisku *o = DejNejvetsiOblastTisku();

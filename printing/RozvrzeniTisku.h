@@ -96,6 +96,8 @@ public:
     // The plan area with the largest area in the layout, or nullptr.
     tOblastTiskuVTisku *DejNejvetsiOblastTisku() const;
     double DejMeritkoNejvetsiOblasti() const override;
+    QString DejFormatPapiru() const override;
+    double DejMeritkoPlanu() const override;
     double DejUhelOtoceniProSeverkuRad() const override;
 
     // --- page output -----------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "canvas/textury/TexturyCache.h"
+#include "core/NavrhSouboru.h"
 #include "core/ConfigDat.h"
 #include "core/HtwIniUtil.h"
 #include "core/UNIZpravy.h"
@@ -186,6 +187,7 @@ void SetUpDataFolders(const tHtwIni &ini, const tConfig &config) {
         const QString d = Slozka(hodnota, PracovniSlozka());
         if (Existuje(d)) s = d;
     }
+    const QString zPrepinace = s;
     if (s.isEmpty()) {
         s = Slozka(ini.DirData.isEmpty() ? config.Slozka_Data : ini.DirData, znacka ? SlozkaSpolecnychDat : zaklad);
         // The installation's data folder is shared and not the user's to write in (the
@@ -219,6 +221,7 @@ void SetUpDataFolders(const tHtwIni &ini, const tConfig &config) {
     s = Slozka(ini.DirProjects.isEmpty() ? config.Slozka_Projekty : ini.DirProjects, zakladProjektu);
     ZajistiSlozku(s);
     SlozkaProjektu = s.startsWith(QLatin1Char('/')) ? s : zakladProjektu;
+    SlozkaOtevreni = zPrepinace.isEmpty() ? SlozkaProjektu : zPrepinace;
 }
 
 void SetUpDataFolders() { SetUpDataFolders(HtwIniUtil::HtwIni(), ConfigDat::Config()); }

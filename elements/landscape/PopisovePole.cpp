@@ -1,5 +1,8 @@
 #include "elements/landscape/PopisovePole.h"
 
+#include <QDate>
+#include <QFileInfo>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -15,7 +18,10 @@
 #include "core/UNI.h"
 #include "core/Verze.h"
 #include "core/Vzorce.h"
+#include "elements/landscape/SeverkaMeritko.h"
 #include "elements/landscape/VolnyText.h"
+#include "project/Projekt.h"
+#include "project/RozvrzeniProAnotace.h"
 #include "project/CaraBgra.h"
 #include "project/KodyPrvku.h"
 #include "project/Prvky.h"
@@ -343,7 +349,24 @@ void tPopisovePole::Changed(tTypZmeny zmena, double dx, double dy) {
         StdVelikost = 0.35;
         VnejsiOkrajSirka = 0.5;
     }
+    if (zmena == chNovy) VyplnZnameUdaje();
     tPrvekPudorysu::Changed(zmena, dx, dy);
+}
+
+void tPopisovePole::VyplnZnameUdaje() {
+    // Only cells still empty: a block that comes with its texts keeps them.
+    const auto vypln = [this](int bunka, const QString &text) {
+        QString &hodnota = Bunky[size_t(bunka)][1].Text;
+        if (hodnota.isEmpty() && !text.isEmpty()) hodnota = text;
+    };
+    const tProjekt *pr = Rodic() ? Rodic()->Projekt() : nullptr;
+    if (pr && !pr->NazevSouboru.isEmpty()) vypln(7, QFileInfo(pr->NazevSouboru).completeBaseName());
+    vypln(11, QLocale(QLocale::Czech).toString(QDate::currentDate(), QStringLiteral("d. M. yyyy")));
+    if (const IRozvrzeniProAnotace *r = Anotace::RozvrzeniPrvku(*this)) {
+        vypln(12, r->DejFormatPapiru());
+        const double m = r->DejMeritkoPlanu();
+        if (m >= 1 && std::isfinite(m)) vypln(16, QStringLiteral("1 : %1").arg(std::lround(m)));
+    }
 }
 
 double tPopisovePole::VelikostTextu(const tBunkaPopPole &b) const {

@@ -72,6 +72,9 @@ public:
     static QString DejNazevBunky(int bunka);
     // Sets every cell's texts to the defaults of a layout type, the captions too when asked.
     void NastavVychoziParametry(int typPole, bool nastavitNazvy);
+    // A new block fills the values the project knows into its empty cells: the project's name
+    // (Stavba), today's date, and on a layout the paper format and the scale of its plan.
+    void VyplnZnameUdaje();
     void ZkontrolujPoziceSloupcu();
     void ZkontrolujPoziceRadku();
     void ObnovLogo() { Logo.Obnov(); }

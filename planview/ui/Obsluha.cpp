@@ -224,11 +224,7 @@ void tObsluhaObdelnikovyVyber::MouseUp(Qt::MouseButton tlacitko, double x, doubl
     // A press and release within the drag threshold is a click, not a rectangle: it selects
     // the element under the pointer, as the hand pointer over it announced.
     if (dx * dx + dy * dy <= Rodic->Limity().LimitTazeni) {
-        int i = -1;
-        double d2 = 0;
-        if (okno.Projekt->NajdiNejblizsi(x, y, Rodic->Limity().LimitVyberu, 0, true, Rodic->ViditelnostVrstev(), true,
-                                         i, okno.Prvky, d2, nullptr))
-            okno.Projekt->Select(okno.Prvky->GetItem(i), Rodic, true);
+        if (tObjektHT *e = Rodic->PrvekVBode(x, y)) okno.Projekt->Select(e, Rodic, true);
         return;
     }
     tPrvky nalezene(okno.Projekt);

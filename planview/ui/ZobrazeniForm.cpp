@@ -22,6 +22,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "canvas/Grafika.h"
 #include "canvas/UniCanvasPainter.h"
@@ -928,6 +930,56 @@ void ZrusVyber(tProjekt &p) {
     p.Vyber.Clear();
 }
 
+// The shift (dx, dy) of a new layout item whose box o, so shifted, would cover an item the
+// sheet holds already: the item goes to the nearest place on the sheet where it covers
+// none, beside the others' edges or the sheet's, a little apart from them. Where the sheet
+// has no such place it stays where it was put.
+void VolneMisto(tOkno &okno, tObjektHT *prvek, const tObalka &o, double s2, double v2, double &dx, double &dy) {
+    const double w = o.x2 - o.x1, h = o.y2 - o.y1;
+    if (!okno.Prvky || w > 2 * s2 || h > 2 * v2) return;
+    const tProjekt *p = okno.Projekt;
+    std::vector<tObalka> ostatni;
+    for (int i = 0; i < okno.Prvky->Count(); ++i) {
+        tObjektHT *e = okno.Prvky->GetItem(i);
+        if (!e || e == prvek || !e->JeViditelny(p, okno.Prvky->ViditelnostVrstev())) continue;
+        e->PripravObalku();
+        const tObalka b = e->Obalka;
+        if (b.x2 >= b.x1 && b.y2 >= b.y1 && std::isfinite(b.x1) && std::isfinite(b.x2) && std::isfinite(b.y1) &&
+            std::isfinite(b.y2))
+            ostatni.push_back(b);
+    }
+    // The box's left and bottom edge at a place; whether it covers another item there.
+    const auto kryje = [&](double x1, double y1) {
+        for (const tObalka &b : ostatni)
+            if (x1 < b.x2 && b.x1 < x1 + w && y1 < b.y2 && b.y1 < y1 + h) return true;
+        return false;
+    };
+    const double x0 = o.x1 + dx, y0 = o.y1 + dy;
+    if (!kryje(x0, y0)) return;
+    constexpr double kMezera = 5;  // millimetres between the new item and the others
+    std::vector<double> xs{x0, -s2, s2 - w}, ys{y0, -v2, v2 - h};
+    for (const tObalka &b : ostatni) {
+        xs.insert(xs.end(), {b.x2 + kMezera, b.x1 - kMezera - w, b.x1, b.x2 - w});
+        ys.insert(ys.end(), {b.y2 + kMezera, b.y1 - kMezera - h, b.y1, b.y2 - h});
+    }
+    const auto naListu = [](double a, double delka, double mez) { return a >= -mez - 1e-9 && a + delka <= mez + 1e-9; };
+    double nejlepsi = std::numeric_limits<double>::infinity(), bx = x0, by = y0;
+    for (double x : xs) {
+        if (!naListu(x, w, s2)) continue;
+        for (double y : ys) {
+            if (!naListu(y, h, v2)) continue;
+            const double d = (x - x0) * (x - x0) + (y - y0) * (y - y0);
+            if (d < nejlepsi && !kryje(x, y)) {
+                nejlepsi = d;
+                bx = x;
+                by = y;
+            }
+        }
+    }
+    dx += bx - x0;
+    dy += by - y0;
+}
+
 // A new element of a layout window that kept the place it was given (the view's centre) is
 // centred there and then moved inside the sheet: placed by its top-left corner, a print area
 // would start at the sheet's centre and run off the page. One larger than the sheet keeps
@@ -950,6 +1002,7 @@ void NaList(tOkno &okno, tObjektHT *prvek, double x0, double y0) {
     };
     dx = doListu(dx, o.x1, o.x2, s2);
     dy = o.y2 - o.y1 > 2 * v2 ? v2 - o.y2 : doListu(dy, o.y1, o.y2, v2);
+    VolneMisto(okno, prvek, o, s2, v2, dx, dy);
     if (dx == 0 && dy == 0) return;
     prvek->SetX(prvek->GetX() + dx);
     prvek->SetY(prvek->GetY() + dy);

@@ -109,6 +109,11 @@ public:
     // What a left press at the plan point would start, with the element (and for a vertex
     // action its line and vertex) it would act on.
     tTypAkce DejTypAkce(TShiftState shift, double x, double y, int16_t &cara, tObjektHT *&prvek, int32_t &bod);
+    // The element a click at the plan point picks (visible and unlocked). A layout's items lie
+    // on one another: there it is the one drawn on top whose box holds the point or whose
+    // edge is within reach, so that a legend over a plan area is picked inside it. Elsewhere
+    // it is the nearest within reach. None when nothing is there.
+    tObjektHT *PrvekVBode(double x, double y);
     // The pointer announces what a left press at the plan point would do.
     void NastavKurzor(TShiftState shift, double x, double y);
     // A key went down or up: Alt during a drag re-snaps, Shift with nothing dragged sets the

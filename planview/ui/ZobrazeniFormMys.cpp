@@ -85,6 +85,28 @@ void TZobrazeniForm::PripravTazeni() {
     });
 }
 
+tObjektHT *TZobrazeniForm::PrvekVBode(double x, double y) {
+    tProjekt *p = fOkno.Projekt;
+    if (!p || !fOkno.Prvky) return nullptr;
+    const tViditelnostVrstev *vid = ViditelnostVrstev();
+    if (fOkno.Info.fTypOkna == toRozvrzeniTisku) {
+        // The items are drawn in the order of the list: the last one under the point is on top.
+        for (int i = fOkno.Prvky->Count() - 1; i >= 0; --i) {
+            tObjektHT *e = fOkno.Prvky->GetItem(i);
+            if (!e || !e->JeViditelny(p, vid) || e->JeZamceny(p)) continue;
+            if (e->HowFar(x, y) < fLimity.LimitVyberu) return e;
+            e->PripravObalku();
+            const tObalka &o = e->Obalka;
+            if (x >= o.x1 && x <= o.x2 && y >= o.y1 && y <= o.y2) return e;
+        }
+        return nullptr;
+    }
+    int i = -1;
+    double d2 = 0;
+    if (!fHledani.NajdiNejblizsi(p, *fOkno.Prvky, true, vid, true, fLimity.LimitVyberu, x, y, i, d2)) return nullptr;
+    return fOkno.Prvky->GetItem(i);
+}
+
 tTypAkce TZobrazeniForm::DejTypAkce(TShiftState, double x, double y, int16_t &cara, tObjektHT *&prvek,
                                     int32_t &bod) {
     cara = -1;
@@ -94,13 +116,8 @@ tTypAkce TZobrazeniForm::DejTypAkce(TShiftState, double x, double y, int16_t &ca
     if (!p || !fOkno.Prvky) return aNic;
     const tPrvky &vyber = p->Vyber;
     if (vyber.Count() == 0) {
-        int i = -1;
-        double d2 = 0;
-        if (!fHledani.NajdiNejblizsi(p, *fOkno.Prvky, true, ViditelnostVrstev(), true, fLimity.LimitVyberu, x, y, i,
-                                     d2))
-            return aNic;
-        prvek = fOkno.Prvky->GetItem(i);
-        return aVyber;
+        prvek = PrvekVBode(x, y);
+        return prvek ? aVyber : aNic;
     }
     tObjektHT *posledni = vyber.LastItem();
     const bool pridavaBody = posledni && (posledni->Param() & parPridavaBody);
@@ -129,6 +146,14 @@ tTypAkce TZobrazeniForm::DejTypAkce(TShiftState, double x, double y, int16_t &ca
     }
     if (vynuceno == aPresun) return aPresun;
     if (vrchol(fLimity.LimitVyberuBodu)) return aBodPresun;
+    // In a layout the press takes hold of the item under the pointer: one not selected, drawn
+    // over the selection or beside it, is selected and moved instead of the selection being
+    // moved there. A new item that waits for its place still goes where the user presses.
+    if (fOkno.Info.fTypOkna == toRozvrzeniTisku && !ZobrazeniForm::CekaNaUmisteni(*p))
+        if (tObjektHT *e = PrvekVBode(x, y); e && !e->Sel) {
+            prvek = e;
+            return aVyber;
+        }
     prvek = nullptr;
     cara = -1;
     bod = -1;
@@ -266,8 +291,12 @@ void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, Qt::MouseButton
             int i = -1;
             double d2 = 0;
             tObjektHT *e = nullptr;
-            if (p->NajdiNejblizsi(x, y, fLimity.LimitVyberu, 0, true, ViditelnostVrstev(), true, i, fOkno.Prvky, d2,
-                                  od)) {
+            // In a layout the item drawn on top under the pointer is the one pointed at; Ctrl
+            // still steps through those in reach in the order of the list.
+            if (!ctrl && fOkno.Info.fTypOkna == toRozvrzeniTisku) {
+                e = PrvekVBode(x, y);
+            } else if (p->NajdiNejblizsi(x, y, fLimity.LimitVyberu, 0, true, ViditelnostVrstev(), true, i, fOkno.Prvky,
+                                         d2, od)) {
                 e = fOkno.Prvky->GetItem(i);
                 // Elements drawn over one another (a palisade on the plot's boundary, a plant
                 // on a bed or in a frame that is hit all over) lie as near as the screen can
@@ -364,6 +393,26 @@ void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, Qt::MouseButton
     int32_t vrchol;
     tObjektHT *prvek;
     switch (DejTypAkce(shift, x, y, cara, prvek, vrchol)) {
+    case aVyber: {
+        // A layout item taken hold of: it becomes the selection (joins it with Shift) and
+        // moves with the pointer from where it was grabbed.
+        if (!prvek) break;
+        ZobrazeniForm::ZapomenNovy();
+        if (!(shift & ssShift)) p->Deselect(this);
+        p->Select(prvek, this, true);
+        if (p->Vyber.Count() == 0) break;
+        t.Tahne = taTahne;
+        ZobrazeniForm::NovyKUmisteni().Umistuje = false;
+        double ux = x, uy = y;
+        double vzd = PrichyceniSqr(*fPlatno);
+        tPrichytavaniCil cil = pcNic;
+        p->PrichytUchopeni(this, ux, uy, ux, uy, vzd, cil);
+        t.PresunZacal(ux, uy);
+        ulozStav(x, y);
+        fCisloKurzoru = 4;
+        fPaintBox->setCursor(Kurzor(4));
+        break;
+    }
     case aPresun: {
         t.Tahne = taTahne;
         // A new element still at the view centre: this move places it.
@@ -706,11 +755,14 @@ QMenu *TZobrazeniForm::UkazNabidkuPlanu(const QPoint &kde) {
         connect(m->addAction(text), &QAction::triggered, this, [this, kod, parametr] { ProvedPrikaz(kod, parametr); },
                 Qt::QueuedConnection);
     };
-    polozka(QStringLiteral("Připojit podklad DXF..."), pkPripojitPodkladDxf, 0);
+    polozka(QStringLiteral("&Připojit podklad DXF..."), pkPripojitPodkladDxf, 0);
     if (auto *dxf = dynamic_cast<tPodkladyDxf *>(p->PripojeneDXF.get()); dxf && dxf->Count() > 0) {
         m->addSeparator();
         for (int i = 0; i < dxf->Count(); ++i)
-            polozka(QStringLiteral("Podklad DXF: %1...").arg(UNI::TextPolozky(dxf->NazevPodkladu(i))), pkUpravitPodkladDxf, i + 1);
+            // The first nine by their number, as a list of files is.
+            polozka((i < 9 ? QStringLiteral("&%1 Podklad DXF: %2...").arg(i + 1) : QStringLiteral("Podklad DXF: %2..."))
+                        .arg(UNI::TextPolozky(dxf->NazevPodkladu(i))),
+                    pkUpravitPodkladDxf, i + 1);
     }
     m->popup(kde);
     return m;

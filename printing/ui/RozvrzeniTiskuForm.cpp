@@ -114,21 +114,22 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget *parent) : TVzorBezPaneluOkForm
     fIkonaNaVysku = IkonaListu(false, palette().color(QPalette::ButtonText));
     fIkonaNaSirku = IkonaListu(true, palette().color(QPalette::ButtonText));
     for (int i = 4; i >= 0; --i) {
-        aFormat[size_t(i)] = nove(QString::fromLatin1(nazvy[i]),
+        // "A&4": Alt with the format's digit presses its button.
+        aFormat[size_t(i)] = nove(QStringLiteral("A&%1").arg(nazvy[i][1]),
                                   QStringLiteral("Nastavit rozměry podle formátu %1").arg(QLatin1String(nazvy[i])), true);
         aFormat[size_t(i)]->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         aFormat[size_t(i)]->setIcon(fIkonaNaVysku);
         connect(aFormat[size_t(i)], &QToolButton::clicked, this, [this, i] { NastavFormat(i); });
     }
-    aFormatNaVysku = nove(QStringLiteral("Na výšku"), QStringLiteral("Nastavit orientaci na výšku"), true);
-    aFormatNaSirku = nove(QStringLiteral("Na šířku"), QStringLiteral("Nastavit orientaci na šířku"), true);
-    aFormatRezerva20 = nove(QStringLiteral("Rezerva 20 mm"),
+    aFormatNaVysku = nove(QStringLiteral("Na výšk&u"), QStringLiteral("Nastavit orientaci na výšku"), true);
+    aFormatNaSirku = nove(QStringLiteral("Na ší&řku"), QStringLiteral("Nastavit orientaci na šířku"), true);
+    aFormatRezerva20 = nove(QStringLiteral("Re&zerva 20 mm"),
                             QStringLiteral("Použít rozměry o 20 mm menší, než je skutečný rozměr standardních formátů "
                                            "papíru, aby zůstala rezerva pro nepotisknutelné okraje. Doporučujeme zapnout "
                                            "v případě, že chcete, aby celý tisk byl na 1 list papíru."),
                             true);
     aFormatRezerva20->setChecked(true);
-    aProhoditRozmery = nove(QStringLiteral("Vyměnit rozměry"), QStringLiteral("Vyměnit rozměry"), false);
+    aProhoditRozmery = nove(QStringLiteral("Vy&měnit rozměry"), QStringLiteral("Vyměnit rozměry"), false);
     gr->addLayout(tlacitka, 2, 0, 1, 2);
     l->addWidget(gRozmery);
     connect(aFormatNaVysku, &QToolButton::clicked, this, [this] { NaVysku(); });

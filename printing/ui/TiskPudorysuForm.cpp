@@ -24,6 +24,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/NavrhSouboru.h"
 #include "core/Chyby.h"
 #include "core/ConfigDat.h"
 #include "core/Dialogy.h"
@@ -527,7 +528,7 @@ bool TTiskPudorysuForm::aTiskExecute() {
             if (nazev.isEmpty()) nazev = QStringLiteral("Tisk");
             const QString slozka = projekt && QFileInfo(projekt->NazevSouboru).isAbsolute()
                                        ? QFileInfo(projekt->NazevSouboru).absolutePath()
-                                       : QDir::homePath();
+                                       : SlozkaBezProjektu();
             QString soubor = QDir(slozka).filePath(nazev + QStringLiteral(".pdf"));
             if (!Dialogy::Aktualni().UlozitJako(QStringLiteral("Tisk do souboru PDF"),
                                                 QStringLiteral("Soubory Adobe PDF (*.PDF)"), soubor) ||

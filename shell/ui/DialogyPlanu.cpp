@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "canvas/patterns/DruhyCarDat.h"
+#include "core/NavrhSouboru.h"
 #include "core/Slozky.h"
 #include "dialogs/annotations/ui/NastaveniCary.h"
 #include "dialogs/features/ui/PohledKameryForm.h"
@@ -218,7 +219,7 @@ bool tDialogyPlanu::Nastaveni(tDialogNastaveni druh, tProjekt *projekt, tNastave
 QString tDialogyPlanu::VyberSouborPodkladuDxf(tProjekt *projekt) {
     // The project's own folder first: underlays usually lie beside it.
     const QString start = projekt && !projekt->NazevSouboru.isEmpty() ? QFileInfo(projekt->NazevSouboru).absolutePath()
-                                                                       : SlozkaProjektu;
+                                                                       : SlozkaBezProjektu();
     return tSouborovyDialog::Otevrit(VzorForm::HlavniOkno(), QStringLiteral("Připojit podklad DXF"), start,
                                      QStringLiteral("Výkresy DXF (*.dxf *.DXF);;Všechny soubory (*)"));
 }

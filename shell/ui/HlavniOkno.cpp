@@ -52,6 +52,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/NavrhSouboru.h"
 #include "core/Chyby.h"
 #include "core/ConfigDat.h"
 #include "core/Dialogy.h"
@@ -404,7 +405,7 @@ void THlavniOkno::VytvorNabidky() {
     QMenu *m = mb->addMenu(u"&Soubor"_s);
     m->setObjectName(u"mSoubor"_s);
     pridej(m, {"aNovyProjekt", "aOtevrit"});
-    QMenu *znovu = m->addMenu(u"Znovu otevřít"_s);
+    QMenu *znovu = m->addMenu(u"Znovu ote&vřít"_s);
     znovu->setObjectName(u"mZnovuOtevrit"_s);
     // Five fixed items; the list behind them keeps up to nine files.
     QList<QAction *> polozky;
@@ -465,9 +466,15 @@ void THlavniOkno::VytvorNabidky() {
                "", "aZobrazeniSrafovani", "aZobrazeniBezpecnostnichZon", "aZobrazeniCiselRostlin", "",
                "aPripojitPodkladDxf", "aUpravitPodkladDxf", "aPripojitPodkladShp", "", "aPrekreslit", "", "aNoveOknoPudorys",
                "aNoveOknoAxonometrie", "aNoveOknoPerspektiva", "aExportovatObrazek3D", ""});
-    for (const QString &n : {u"Panel ikon"_s, u"&Informace o prvku"_s, u"Vrstvy"_s, u"Práce s prvky"_s, u"Zobrazení"_s,
-                             u"Zobrazení 2"_s}) {
-        QAction *a = m->addAction(n.startsWith(u'&') || n.startsWith(u"Panel"_s) ? n : u"Panel "_s + n);
+    // Each panel's item under its own letter.
+    const std::pair<QString, QString> panely[] = {{u"Panel ikon"_s, u"Panel i&kon"_s},
+                                                   {u"&Informace o prvku"_s, u"&Informace o prvku"_s},
+                                                   {u"Vrstvy"_s, u"Panel &Vrstvy"_s},
+                                                   {u"Práce s prvky"_s, u"Panel Prá&ce s prvky"_s},
+                                                   {u"Zobrazení"_s, u"Panel Zob&razení"_s},
+                                                   {u"Zobrazení 2"_s, u"Panel Zobrazení &2"_s}};
+    for (const auto &[n, text] : panely) {
+        QAction *a = m->addAction(text);
         a->setCheckable(true);
         a->setChecked(true);
         fZobrazeniPolozky.insert(n, a);
@@ -1722,12 +1729,17 @@ void THlavniOkno::ZavriNepotrebneProjekty() {
 }
 
 void THlavniOkno::Otevrit() {
-    const QString start = fOtevritPoprve || fSlozkaOtevreni.isEmpty() ? SlozkaProjektu : fSlozkaOtevreni;
+    // The first look goes where the user's projects are: among the data the program was started
+    // on (-D), else in the projects folder; later ones where the last project was opened from.
+    const QString prvni = SlozkaOtevreni.isEmpty() ? SlozkaProjektu : SlozkaOtevreni;
+    const QString start = fOtevritPoprve || fSlozkaOtevreni.isEmpty() ? prvni : fSlozkaOtevreni;
     const QString soubor = tSouborovyDialog::Otevrit(this, u"Otevření výkresu"_s, start,
                                                      u"Projekty Hortany (*.prj);;Záložní soubory (*.bak)"_s);
     if (soubor.isEmpty()) return;
     fOtevritPoprve = false;
     fSlozkaOtevreni = QFileInfo(soubor).absolutePath();
+    // The files of a project never saved are proposed there from now on.
+    SlozkaOtevreni = fSlozkaOtevreni + QLatin1Char('/');
     if (!JeSouborJizOtevren(soubor, true)) FileOpen0(soubor, false);
 }
 
@@ -1971,6 +1983,7 @@ bool THlavniOkno::DialogUlozit(QString &soubor) {
     if (d.exec() != QDialog::Accepted || d.Soubor().isEmpty()) return false;
     soubor = d.Soubor();
     fSlozkaOtevreni = QFileInfo(soubor).absolutePath();
+    SlozkaOtevreni = fSlozkaOtevreni + QLatin1Char('/');
     fOtevritPoprve = false;
     return true;
 }

@@ -186,6 +186,20 @@ inline QStringList KolizeMnemonik(QWidget *okno) {
     return chyby;
 }
 
+// Items of the window's menus (its menu bar's, their submenus and the drop-down and popup
+// menus it holds) that show no underlined letter, as "menu "title": item": in an open menu
+// such an item has no key, and the first letter of its text may be another item's.
+inline QStringList PolozkyBezPismene(QWidget *okno) {
+    QStringList chyby;
+    for (QMenu *m : okno->findChildren<QMenu *>()) {
+        const QString jmeno = m->title().isEmpty() ? Popis(m) : BezMnemoniky(m->title());
+        for (QAction *a : m->actions())
+            if (a->isVisible() && !a->isSeparator() && !a->text().isEmpty() && PismenoMnemoniky(a->text()).isNull())
+                chyby << QStringLiteral("menu \"") + jmeno + QStringLiteral("\": ") + a->text();
+    }
+    return chyby;
+}
+
 // A number as a field shows it: digits with a sign and a decimal separator (no expression).
 inline bool JeCislo(const QString &text) {
     static const QRegularExpression cislo(QStringLiteral("^[-+\\x{2212}]?[0-9][0-9 \\x{a0}\\x{202f}]*([.,][0-9]+)?$|^[-+\\x{2212}]?[.,][0-9]+$"));

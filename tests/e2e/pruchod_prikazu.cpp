@@ -2156,7 +2156,7 @@ void PruchodPrikazu(THlavniOkno &w) {
             QPointer<QMenu> m = mistniNabidka(f);
             QAction *radek = nullptr;
             for (QAction *a : m ? m->actions() : QList<QAction *>{})
-                if (a->text() == u"Připojit podklad DXF...") radek = a;
+                if (a->text() == u"&Připojit podklad DXF...") radek = a;
             if (!radek) selhani(QStringLiteral("the plan's context menu offers no \"Připojit podklad DXF...\""));
             m->show();
             g.videno.clear();

@@ -3,6 +3,7 @@
 // selection and one vertex as one undo step each, and the camera views' handles dragged.
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
 #include <QAccessible>
 #include <QScrollBar>
 #include <QToolButton>
@@ -213,7 +214,14 @@ TEST_F(ZobrazeniFormMys_, PravyKlikNaPrazdnouPlochuOtevreNabidkuPlanu) {
     for (int i = 0; i < m->actions().size(); ++i)
         texty << (m->actions()[i]->isSeparator() ? QStringLiteral("-") : ai->child(i)->text(QAccessible::Name));
     EXPECT_EQ(texty, (QStringList{QStringLiteral("Připojit podklad DXF..."), QStringLiteral("-"),
-                                  QStringLiteral("Podklad DXF: a.dxf..."), QStringLiteral("Podklad DXF: Zahrada & sad.dxf...")}));
+                                  QStringLiteral("1 Podklad DXF: a.dxf..."),
+                                  QStringLiteral("2 Podklad DXF: Zahrada & sad.dxf...")}));
+    // Each item has a letter of its own: Alt is not needed in an open menu, the letter alone
+    // chooses the item.
+    QStringList bezPismene;
+    for (QAction *a : m->actions())
+        if (!a->isSeparator() && QKeySequence::mnemonic(a->text()).isEmpty()) bezPismene << a->text();
+    EXPECT_TRUE(bezPismene.isEmpty()) << bezPismene.join(QLatin1Char('|')).toStdString();
     okno->Kody.clear();
     okno->Argumenty.clear();
     m->actions()[3]->trigger();

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <set>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSet>
@@ -313,18 +314,18 @@ TEST_F(HlavniOknoAkce, CaptionsHintsAndKeysAreExact) {
         QStringList klavesy;
     } pripady[] = {
         {"aKonec", "&Konec", {"Alt+X"}},
-        {"aUpravitVlastnosti", "Vlastnosti prvku...", {"F2", "Alt+Return", "Ctrl+Alt+Return", "Alt+Enter", "Ctrl+Alt+Enter"}},
+        {"aUpravitVlastnosti", "Vlastnosti prv&ku...", {"F2", "Alt+Return", "Ctrl+Alt+Return", "Alt+Enter", "Ctrl+Alt+Enter"}},
         {"aDuplikovat", "D&uplikovat", {"Ins", "Ctrl+D"}},
         {"aKopirovat", "&Kopirovat", {"Ctrl+C", "Ctrl+Ins"}},
         {"aVyjmout", "&Vyjmout", {"Ctrl+X", "Shift+Del"}},
         {"aUndo", "&Zpět", {"Backspace", "Ctrl+Z"}},
         {"aRedo", "&Opakovat", {"Alt+Backspace"}},
-        {"aPrenestDoPopredi", "Přenést navrch (do popředí)", {"Ctrl+Shift+Up"}},
+        {"aPrenestDoPopredi", "Přenést &navrch (do popředí)", {"Ctrl+Shift+Up"}},
         {"aPrichytavaniBodVlozeni", "Přichytávání k bodům, kde je prvek vložený (např. střed rostliny, lavičky apod.)",
          {"Ctrl+1"}},
-        {"aSeznamZavlah", "Seznam prvků závlah...", {"Ctrl+Shift+Z"}},
-        {"aDatabankaZavlahy", "Zavlažovací systémy...", {}},
-        {"aVybratStejneRostliny", "Vybrat stejné rostliny", {"Ctrl+Shift+R"}},
+        {"aSeznamZavlah", "Seznam p&rvků závlah...", {"Ctrl+Shift+Z"}},
+        {"aDatabankaZavlahy", "&Zavlažovací systémy...", {}},
+        {"aVybratStejneRostliny", "Vybrat &stejné rostliny", {"Ctrl+Shift+R"}},
         {"aDatabankaRostlin", "&Databanka rostlin...", {}},
         {"aPrecislovat", "&Přečíslovat rostliny", {"Shift+F6"}},
         {"aMultimedialniAtlas", "&Složky fotografií atlasu jehličnanů...", {}},
@@ -361,6 +362,24 @@ TEST_F(HlavniOknoAkce, MenuMnemonicsOpenTheirOwnMenu) {
         a->menu()->close();
         ASSERT_EVENTUALLY(!a->menu()->isVisible());
     }
+}
+
+// Every item of the menu bar's menus and of the toolbars' drop-down menus has a letter of its
+// own: in the measuring drop-down "P" is the baseline's and "T" the terrain section's.
+TEST_F(HlavniOknoAkce, EveryMenuItemHasALetterOfItsOwn) {
+    const QStringList bez = KontrolaOken::PolozkyBezPismene(okno.get());
+    EXPECT_TRUE(bez.isEmpty()) << bez.join(QLatin1Char('\n')).toStdString();
+    QMenu *mereni = okno->Nabidka(u"qMereni"_s);
+    ASSERT_TRUE(mereni);
+    std::set<QChar> pismena;
+    for (QAction *a : mereni->actions()) {
+        if (a->isSeparator()) continue;
+        const QChar c = KontrolaOken::PismenoMnemoniky(a->text());
+        EXPECT_FALSE(c.isNull()) << qPrintable(a->text());
+        EXPECT_TRUE(pismena.insert(c).second) << qPrintable(a->text());
+    }
+    EXPECT_EQ(KontrolaOken::PismenoMnemoniky(okno->Akce(u"aPrvekPrurezTerenem"_s)->text()), u't');
+    EXPECT_EQ(KontrolaOken::PismenoMnemoniky(okno->Akce(u"aPrvekMerickaPrimka"_s)->text()), u'p');
 }
 
 TEST_F(HlavniOknoAkce, NoTwoActionsShareAKey) {

@@ -1283,6 +1283,10 @@ TEST_F(HlavniOknoPlan, APrintAreaAddedToALayoutLandsInsideTheSheet) {
         } else {
             EXPECT_NEAR(b.x1, -s2, 1e-9);
         }
+        // Each case on an empty sheet: a new area does not cover one already there.
+        p->Deselect(o);
+        o->Okno().Prvky->Remove(oblast);
+        delete oblast;
     }
 }
 

@@ -38,6 +38,8 @@
 #include "common/ZaznamDialogu.h"
 #include "core/ConfigDat.h"
 #include "core/Kodovani.h"
+#include "core/HtwIniUtil.h"
+#include "core/NavrhSouboru.h"
 #include "core/Slozky.h"
 #include "core/Stream.h"
 #include "core/ui/QtDialogy.h"
@@ -1635,6 +1637,74 @@ TEST_F(HlavniOknoSoubory, AFailingAutosaveIsSaidOnceAnIntervalAndKeepsNoOtherPro
     for (tProjekt *p : {a, b}) p->SetZmeneno(false);
     ConfigDat::Config().AutoSave = puvodniInterval;
     SlozkaAutoSave = puvodniSlozka;
+}
+
+// The program started on a data folder (-D, as the run command starts it on the sample data)
+// opens its first open dialog there, where the sample garden lies; started without one, in
+// the projects folder.
+TEST_F(HlavniOknoSoubory, TheFirstOpenDialogStartsAmongTheDataTheProgramWasStartedOn) {
+    struct tSlozky {
+        QString program = SlozkaProgramu, textury = SlozkaTextur, data = SlozkaDat, autosave = SlozkaAutoSave,
+                projekty = SlozkaProjektu, otevreni = SlozkaOtevreni, mistni = SlozkaUzivateleMistni,
+                dokumenty = SlozkaDokumentu, temp = SlozkaTemp;
+        ~tSlozky() {
+            SlozkaProgramu = program;
+            SlozkaTextur = textury;
+            SlozkaDat = data;
+            SlozkaAutoSave = autosave;
+            SlozkaProjektu = projekty;
+            SlozkaOtevreni = otevreni;
+            SlozkaUzivateleMistni = mistni;
+            SlozkaDokumentu = dokumenty;
+            SlozkaTemp = temp;
+            NastavParametryPrikazoveRadky({});
+        }
+    } vrat;
+    SlozkaProgramu = koren + u"prog/"_s;
+    SlozkaUzivateleMistni = koren + u"mistni/HTW-K/"_s;
+    SlozkaDokumentu = koren + u"dokumenty/"_s;
+    SlozkaTemp = koren + u"tmp/"_s;
+    for (const QString &d : {SlozkaProgramu + u"Textury"_s, SlozkaProgramu + u"Data"_s, SlozkaTemp, SlozkaDokumentu})
+        ASSERT_TRUE(QDir().mkpath(d));
+    const QString data = koren + u"vzorova data"_s;
+    ASSERT_TRUE(QDir().mkpath(data));
+    {
+        QFile ukazka(data + u"/Ukazka.prj"_s);
+        ASSERT_TRUE(ukazka.open(QIODevice::WriteOnly));
+    }
+    struct {
+        QStringList parametry;
+        QString slozka;
+    } const pripady[] = {
+        {{u"-D"_s, data}, data},
+        {{u"-D"_s, koren + u"neni"_s}, koren + u"prog/Projekty"_s},  // no such folder: as without
+        {{}, koren + u"prog/Projekty"_s},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.parametry.join(u' ').toStdString());
+        NastavParametryPrikazoveRadky(c.parametry);
+        SetUpDataFolders(tHtwIni{}, tConfig{});
+        okno = std::make_unique<THlavniOkno>();
+        tOdpovedUlozeni odpoved;
+        odpoved.Priprav({});
+        okno->Akce(u"aOtevrit"_s)->trigger();
+        ASSERT_TRUE(odpoved.videno);
+        EXPECT_EQ(odpoved.slozka, c.slozka);
+    }
+    // A project opened from another folder: the next open dialog starts there, and what a
+    // project never saved exports is proposed there too.
+    ASSERT_TRUE(QDir().mkpath(koren + u"zahrady"_s));
+    const QString vila = UlozProjekt(u"zahrady/Vila.prj"_s);
+    tOdpovedUlozeni otevri;
+    otevri.Priprav(vila);
+    okno->Akce(u"aOtevrit"_s)->trigger();
+    ASSERT_TRUE(otevri.videno);
+    ASSERT_EQ(okno->PocetProjektu(), 1);
+    tOdpovedUlozeni znovu;
+    znovu.Priprav({});
+    okno->Akce(u"aOtevrit"_s)->trigger();
+    EXPECT_EQ(znovu.slozka, koren + u"zahrady"_s);
+    EXPECT_EQ(QFileInfo(NavrhSouboru(u"Projekt 2"_s, u"png"_s, u"Plán"_s)).absolutePath(), koren + u"zahrady"_s);
 }
 
 } // namespace

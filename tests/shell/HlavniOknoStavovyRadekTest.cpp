@@ -352,7 +352,7 @@ TEST_F(HlavniOknoStavovyRadek, TextPlantListAndShapefileUnderlayHaveTheirEntries
     EXPECT_EQ(VMenu("mSoubor", u"aSeznamRostlinTxt"_s), txt);
     // Beside the DXF underlay, where underlays are attached.
     EXPECT_EQ(VMenu("mZobrazeni", u"aPripojitPodkladShp"_s), shp);
-    EXPECT_EQ(shp->text(), u"Připojit podklad SHP..."_s);
+    EXPECT_EQ(shp->text(), u"Připojit podklad S&HP..."_s);
     for (tTypOkna typ : {toPudorys, toRozvrzeniTisku, toTeren, toAxonometrie}) {
         SCOPED_TRACE(int(typ));
         tZaznamovyFormular *f = Okno(typ);
@@ -439,7 +439,7 @@ TEST_F(HlavniOknoStavovyRadek, PanelIkonHidesAndShowsTheTopIcons) {
     ZlevaDoprava();
     QAction *polozka = nullptr;
     for (QAction *a : okno->menuBar()->findChild<QMenu *>(u"mZobrazeni"_s)->actions())
-        if (a->text() == u"Panel ikon"_s) polozka = a;
+        if (a->text() == u"Panel i&kon"_s) polozka = a;
     ASSERT_TRUE(polozka);
     ASSERT_TRUE(polozka->isChecked());
     const QStringList horni{u"Projekt"_s, u"Úpravy"_s, u"Měřítko a vlastnosti"_s, u"UpravyPrvku"_s};
@@ -538,7 +538,7 @@ TEST_F(HlavniOknoStavovyRadek, PanesClosedByTheirOwnButtonClearTheirViewMenuItem
     };
     auto *dok = okno->findChild<QDockWidget *>(u"pInformace"_s);
     auto *vrstvy = okno->findChild<QToolBar *>(u"Vrstvy"_s);
-    QAction *info = polozka(u"&Informace o prvku"_s), *panelVrstvy = polozka(u"Panel Vrstvy"_s);
+    QAction *info = polozka(u"&Informace o prvku"_s), *panelVrstvy = polozka(u"Panel &Vrstvy"_s);
     ASSERT_TRUE(dok && vrstvy && info && panelVrstvy);
     okno->resize(1280, 800);
     okno->show();

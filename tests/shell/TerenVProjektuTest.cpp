@@ -88,7 +88,7 @@ template <typename D> void OvladejDialogTerenu(std::function<void(D *)> skript) 
 }
 
 // Typed into the field as the user does: a click into it, Ctrl+A, the keys.
-void Napis(QLineEdit *e, const QString &text) {
+void NapisDoPole(QLineEdit *e, const QString &text) {
     QTest::mouseClick(e, Qt::LeftButton);
     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(e, text);
@@ -821,9 +821,9 @@ TEST_F(TerenVProjektu, PointsTriangulatedDrawnCopiedComparedAndExported) {
         // Turned by 30 degrees about its middle point ("Otočit všechny body terénu"), the copy
         // changes the heights unevenly: lines of equal change cross it.
         OvladejDialogTerenu<TTerenOtocitCelyForm>([&](TTerenOtocitCelyForm *d) {
-            Napis(d->eUhel, u"30"_s);
-            Napis(d->eStredX, QString::number(bodKopie[4]->X, 'f', 3).replace(u'.', QLocale::system().decimalPoint()));
-            Napis(d->eStredY, QString::number(bodKopie[4]->Y, 'f', 3).replace(u'.', QLocale::system().decimalPoint()));
+            NapisDoPole(d->eUhel, u"30"_s);
+            NapisDoPole(d->eStredX, QString::number(bodKopie[4]->X, 'f', 3).replace(u'.', QLocale::system().decimalPoint()));
+            NapisDoPole(d->eStredY, QString::number(bodKopie[4]->Y, 'f', 3).replace(u'.', QLocale::system().decimalPoint()));
             QTest::mouseClick(d->aOk, Qt::LeftButton);
         });
         okno->Akce(u"aTerenOtocitCely"_s)->trigger();

@@ -231,6 +231,8 @@ void TOblastTiskuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
 
     const auto ramec = SlouceneHodnoty<tOblastTiskuVTisku>(av, [](const tOblastTiskuVTisku &o) { return o.CisloRamce; });
     if (ramec.first == ramec.second) eRamec->setCurrentIndex(eRamec->findData(ramec.first));
+    // A new area with only one print area to show shows that one.
+    if (aNovy && eRamec->currentIndex() < 0 && eRamec->count() == 1) eRamec->setCurrentIndex(0);
     const auto x = SlouceneHodnoty<tOblastTiskuVTisku>(av, [](const tOblastTiskuVTisku &o) { return o.GetX(); });
     const auto y = SlouceneHodnoty<tOblastTiskuVTisku>(av, [](const tOblastTiskuVTisku &o) { return o.GetY(); });
     // Shown to the millimetre, kept whole: OK on a field left as shown keeps every digit.

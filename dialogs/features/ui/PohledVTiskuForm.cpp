@@ -124,6 +124,8 @@ void TPohledVTiskuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
 
     const auto id = SlouceneHodnoty<tPohledVTisku>(av, [](const tPohledVTisku &o) { return o.CisloPohledu; });
     if (id.first == id.second) ePohled->setCurrentIndex(ePohled->findData(id.first));
+    // A new 3D view with only one saved view to show shows that one.
+    if (aNovy && ePohled->currentIndex() < 0 && ePohled->count() == 1) ePohled->setCurrentIndex(0);
     const auto cislo = [&](QLineEdit *e, auto pole) {
         const auto h = SlouceneHodnoty<tPohledVTisku>(av, pole);
         UNI::SpolecneCisloEdit(e, h.first, h.second);

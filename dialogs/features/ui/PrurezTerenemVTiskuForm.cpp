@@ -259,6 +259,8 @@ void tPrurezTerenemVTiskuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     const auto id = hodnoty([](const tPTVT &o) { return o.CisloPrurezuTerenem; });
     // A line that no longer exists leaves the list without a choice.
     if (id.first == id.second && id.first >= 0) ePrurezTerenem->setCurrentIndex(ePrurezTerenem->findData(id.first));
+    // A new section with only one section line to follow follows that one.
+    if (aNovy && ePrurezTerenem->currentIndex() < 0 && ePrurezTerenem->count() == 1) ePrurezTerenem->setCurrentIndex(0);
 
     const auto cislo = [&](QLineEdit *e, auto pole) {
         const auto h = hodnoty(pole);

@@ -32,6 +32,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "core/NavrhSouboru.h"
 #include "core/Chyby.h"
 #include "core/Slozky.h"
 #include "core/Dialogy.h"
@@ -80,7 +81,7 @@ bool QtDialogUlozeni(const QString &nazev, const QString &slozka, QString &soubo
     QString vybrany = filtry[0];
     // A project never saved has no folder: the dialog starts among the projects, not in
     // whatever folder the program was started from.
-    const QString cil = QDir(slozka.isEmpty() ? SlozkaProjektu : slozka).filePath(nazev + QStringLiteral(".txt"));
+    const QString cil = QDir(slozka.isEmpty() ? SlozkaBezProjektu() : slozka).filePath(nazev + QStringLiteral(".txt"));
     soubor = tSouborovyDialog::Ulozit(VzorForm::HlavniOkno(),
                                       QStringLiteral("Uložení seznamu rostlin použitých v projektu"), cil,
                                       filtry.join(QStringLiteral(";;")), &vybrany, QFileDialog::DontConfirmOverwrite);
@@ -342,6 +343,9 @@ TLegendaZobrazForm::TLegendaZobrazForm(QWidget *parent) : QDialog(parent) {
     l->addWidget(lista);
     const auto akce = [&](const QString &text, const QString &tip) {
         auto *a = lista->addAction(text);
+        // The button keeps the caption's underlined letter, which presses it with Alt (the
+        // text a tool bar's button takes from its action by itself has none).
+        a->setIconText(text.endsWith(QStringLiteral("...")) ? text.chopped(3) : text);
         a->setToolTip(tip);
         return a;
     };
@@ -351,7 +355,7 @@ TLegendaZobrazForm::TLegendaZobrazForm(QWidget *parent) : QDialog(parent) {
     aKopirovat = akce(QStringLiteral("&Kopírovat"), QStringLiteral("Kopírovat seznam rostlin do schránky"));
     aZarezeDavi = akce(QStringLiteral("Seznam pro &databázi dřevin"), QStringLiteral("Uložit seznam rostlin pro databázi dřevin. Soubor bude uložen zde: %1.").arg(DodPath));
     aTisk = akce(QStringLiteral("&Tisk..."), QStringLiteral("Vytisknout seznam rostlin  (nejprve se zobrazí náhled)"));
-    aZavrit = akce(QStringLiteral("Zavřít"), QString());
+    aZavrit = akce(QStringLiteral("&Zavřít"), QString());
     Grid = new QTableWidget(this);
     Grid->setColumnCount(6);
     Grid->setHorizontalHeaderLabels({QStringLiteral("Číslo"), QStringLiteral("Název rostliny"), QStringLiteral("Nové"),

@@ -8,6 +8,9 @@
 #include <QAbstractButton>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,6 +36,7 @@
 #include "PomocneSeznamu.h"
 #include "canvas/obrazky/JpgZapis.h"
 #include "common/ZaznamDialogu.h"
+#include "core/NavrhSouboru.h"
 #include "core/Slozky.h"
 #include "core/Stream.h"
 #include "plantdb/ui/FotografieRostliny.h"
@@ -198,6 +202,33 @@ TEST(PlantListWindow, RowsOutputsAndPhotoSwitch) {
     EXPECT_EQ(f.Grid->rowCount(), 0);
     for (QAction *a : {f.aTisk, f.aUlozit, f.aExcel, f.aKopirovat, f.aZarezeDavi}) EXPECT_FALSE(a->isEnabled());
     EXPECT_TRUE(f.aVlastnosti->isEnabled());
+}
+
+// Each button of the list window shows its underlined letter, no two the same, and Alt with
+// it presses the button: Alt+K puts the list on the clipboard.
+TEST(PlantListWindow, EachButtonHasALetterThatPressesIt) {
+    tProjektSeznamu p;
+    p.Cislo(0, 1);
+    p.Strom(0, true);
+    p.Leg().Sestav(&p.projekt);
+    TLegendaZobrazForm f;
+    f.Nastav(&p.projekt, &p.Leg(), true);
+    f.show();
+    ASSERT_TRUE(Cekani::Aktivni(&f));
+    QStringList pismena;
+    for (QToolButton *b : f.findChildren<QToolButton *>()) {
+        if (!b->isVisible() || !b->defaultAction()) continue;
+        const QString k = QKeySequence::mnemonic(b->text()).toString();
+        EXPECT_FALSE(k.isEmpty()) << qPrintable(b->text());
+        EXPECT_FALSE(pismena.contains(k)) << qPrintable(b->text());
+        pismena << k;
+    }
+    EXPECT_EQ(pismena.size(), 7);
+    QGuiApplication::clipboard()->clear();
+    // The letter presses the button as a click does, released a moment later.
+    QTest::keyClick(&f, Qt::Key_K, Qt::AltModifier);
+    EXPECT_TRUE(Cekani::Dockej([] { return QGuiApplication::clipboard()->text().contains(QStringLiteral("Tilia cordata")); }))
+        << qPrintable(QGuiApplication::clipboard()->text());
 }
 
 namespace {
@@ -481,22 +512,27 @@ TEST(PlantListCommands, TheListsDialogStartsBesideTheProjectUnderItsName) {
     tProjektSeznamu p;
     p.Cislo(4, 1);
     p.Strom(4, false);
-    QTemporaryDir dir, jinde;
-    const QString puvodni = SlozkaProjektu;
+    QTemporaryDir dir, jinde, otevrene;
+    const QString puvodni = SlozkaProjektu, puvodniOtevreni = SlozkaOtevreni;
     SlozkaProjektu = dir.path() + QLatin1Char('/');
+    // Where the user opened or saved a project last (the folder the open dialog then shows);
+    // empty: none yet, and no data folder given at the start.
     const struct {
         const char *popis;
         QString projekt;
         bool ulozen;
-        QString slozka, nazev;
+        QString otevreno, slozka, nazev;
     } pripady[] = {
-        {"never saved", QStringLiteral("Projekt 2"), false, dir.path(), QStringLiteral("Projekt 2.txt")},
-        {"saved elsewhere", jinde.filePath(QStringLiteral("Zahrada u domu.prj")), true, jinde.path(),
-         QStringLiteral("Zahrada u domu.txt")},
+        {"never saved", QStringLiteral("Projekt 2"), false, {}, dir.path(), QStringLiteral("Projekt 2.txt")},
+        {"never saved, after a project opened elsewhere", QStringLiteral("Projekt 3"), false,
+         otevrene.path() + QLatin1Char('/'), otevrene.path(), QStringLiteral("Projekt 3.txt")},
+        {"saved elsewhere", jinde.filePath(QStringLiteral("Zahrada u domu.prj")), true, otevrene.path() + QLatin1Char('/'),
+         jinde.path(), QStringLiteral("Zahrada u domu.txt")},
     };
     const auto predtim = LegendaProjektu::NastavDialogUlozeni(nullptr);
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.popis);
+        SlozkaOtevreni = c.otevreno;
         p.projekt.NazevSouboru = c.projekt;
         p.projekt.ZadalNazevSouboru = c.ulozen;
         QString slozka, nazev;
@@ -521,6 +557,7 @@ TEST(PlantListCommands, TheListsDialogStartsBesideTheProjectUnderItsName) {
     }
     LegendaProjektu::NastavDialogUlozeni(predtim);
     SlozkaProjektu = puvodni;
+    SlozkaOtevreni = puvodniOtevreni;
 }
 
 // The plant list sent to a spreadsheet where no program takes the workbook: the copy the user

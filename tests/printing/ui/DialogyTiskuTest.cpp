@@ -483,6 +483,40 @@ TEST_F(RozvrzeniForm, FormatRecognition) {
     }
 }
 
+// The size buttons each show a letter of their own, no other control's, and Alt with it
+// presses the button: Alt+3 sets A3, Alt+Z drops the reserve, Alt+M swaps the sizes and
+// Alt+U stands the sheet upright again.
+TEST_F(RozvrzeniForm, FormatButtonsHaveLettersThatPressThem) {
+    f.Nastav2(&rt, &pr, false);
+    f.show();
+    ASSERT_TRUE(Cekani::Aktivni(&f));
+    std::vector<QToolButton *> tlacitka(f.aFormat.begin(), f.aFormat.end());
+    tlacitka.insert(tlacitka.end(), {f.aFormatNaVysku, f.aFormatNaSirku, f.aFormatRezerva20, f.aProhoditRozmery});
+    for (QToolButton *b : tlacitka) EXPECT_FALSE(QKeySequence::mnemonic(b->text()).isEmpty()) << qPrintable(b->text());
+    const QStringList kolize = KontrolaOken::KolizeMnemonik(&f);
+    EXPECT_TRUE(kolize.isEmpty()) << qPrintable(kolize.join(QLatin1Char('\n')));
+    ASSERT_TRUE(f.aFormatRezerva20->isChecked());
+    // A button's letter presses it as a click does, released a moment later.
+    const auto stiskni = [this](Qt::Key k, const char *sirka) {
+        QTest::keyClick(&f, k, Qt::AltModifier);
+        EXPECT_TRUE(Cekani::Dockej([&] { return f.eSirka->text() == QLatin1String(sirka); })) << qPrintable(f.eSirka->text());
+    };
+    stiskni(Qt::Key_3, "277");
+    EXPECT_TRUE(f.aFormat[3]->isChecked());
+    EXPECT_EQ(f.eSirka->text(), QStringLiteral("277"));
+    EXPECT_EQ(f.eVyska->text(), QStringLiteral("400"));
+    stiskni(Qt::Key_Z, "297");
+    EXPECT_FALSE(f.aFormatRezerva20->isChecked());
+    EXPECT_EQ(f.eSirka->text(), QStringLiteral("297"));
+    EXPECT_EQ(f.eVyska->text(), QStringLiteral("420"));
+    stiskni(Qt::Key_M, "420");
+    EXPECT_EQ(f.eSirka->text(), QStringLiteral("420"));
+    EXPECT_EQ(f.eVyska->text(), QStringLiteral("297"));
+    stiskni(Qt::Key_U, "297");
+    EXPECT_EQ(f.eSirka->text(), QStringLiteral("297"));
+    EXPECT_EQ(f.eVyska->text(), QStringLiteral("420"));
+}
+
 TEST_F(RozvrzeniForm, FormatButtonsReserveAndOrientation) {
     f.Nastav2(&rt, &pr, false);
     f.show();

@@ -683,6 +683,25 @@ TEST(PohledVTiskuForm, SeznamPohleduAVarovani) {
     EXPECT_EQ(p.VlastniMesic, 7);
 }
 
+// A new 3D view item where the project has a single saved view shows that view: OK (Enter on
+// the focused field) adds it without asking to choose.
+TEST(PohledVTiskuForm, JedinyPohledJeVybranyANovaPolozkaHoUkaze) {
+    tZaznamDialogu zaznam;
+    tPohledyVRozvrzeni r(1, true);
+    r.projekt.VsechnyPrvky.Remove(r.persp);
+    delete r.persp;
+    TPohledVTiskuForm f;
+    f.Nastav(&r.v, nullptr, true);
+    f.show();
+    ASSERT_TRUE(Cekani::Aktivni(&f));
+    ASSERT_EQ(f.ePohled->count(), 1);
+    EXPECT_EQ(f.ePohled->currentIndex(), 0);
+    QTest::keyClick(f.focusWidget() ? f.focusWidget() : &f, Qt::Key_Return);
+    EXPECT_EQ(zaznam.Texty(), QStringList{});
+    ASSERT_EQ(f.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(r.polozky[0]->CisloPohledu, r.axon->IdPrvku());
+}
+
 TEST(PohledVTiskuForm, SpolecneHodnotyANahled) {
     tPohledyVRozvrzeni r(2, true);
     r.polozky[0]->CisloPohledu = r.persp->IdPrvku();
