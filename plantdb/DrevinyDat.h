@@ -295,6 +295,11 @@ TAlphaColor DejBarvuPaletyBgra(int index);
 uint8_t ZesvetliBarvu(uint8_t a);
 // Shades of a BGRA colour; with the winter flag opaque black stands for a bare crown.
 tOdstinyBarvy PripravOdstinyBarvy(TAlphaColor barva, bool zima, int &svetlost);
+// The 3D colours of a woody record: the crown takes the month's foliage colour, or the bark's
+// in a month without leaves; the trunk the bark's. Where the record gives no colour, the
+// palette's own entry stands (opaque black), which the winter shades take for a bare crown.
+TAlphaColor BarvaKorunyVMesici(const tDrevina &d, int mesic);
+TAlphaColor BarvaKury(const tDrevina &d);
 // Swaps bytes 0 and 2 of n 32-bit pixels; answers the source position after them.
 const uint32_t *PrevedBgraNaRgba(const uint32_t *zdroj, uint32_t *cil, int n);
 

@@ -17,6 +17,18 @@ TAlphaColor DejBarvuPaletyBgra(int index) {
     return Barva::PaletaBgra[size_t(index)];
 }
 
+namespace {
+// A record's colour as the 3D drawing reads it: no colour (0, 255) is the palette's black.
+TAlphaColor BarvaZaznamu(uint8_t index) { return Barva::PaletaBgra[index == 255 ? 0 : index]; }
+} // namespace
+
+TAlphaColor BarvaKorunyVMesici(const tDrevina &d, int mesic) {
+    const uint8_t listy = d.Cha.kListy[size_t(std::clamp(mesic, 1, 12) - 1)];
+    return BarvaZaznamu(listy != 0 && listy != 255 ? listy : d.Cha.Kura);
+}
+
+TAlphaColor BarvaKury(const tDrevina &d) { return BarvaZaznamu(d.Cha.Kura); }
+
 uint8_t ZesvetliBarvu(uint8_t a) {
     static constexpr uint8_t kZakladni[16] = {238, 56, 77, 116, 166, 169, 184, 243, 241, 111, 157, 195, 210, 219, 230, 15};
     if (a < 16) return kZakladni[a];

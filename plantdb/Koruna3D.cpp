@@ -395,18 +395,16 @@ void GlKresliKorunu(tPlatno *Kde, const tTvar &tvar, const tDrevina *drevina, co
     if (profil.size() < 3) return;
 
     const int mesic = std::clamp(par.Mesic, 1, 12);
-    uint8_t listy = drevina ? drevina->Cha.kListy[mesic - 1] : 0;
-    const uint8_t kura = drevina ? drevina->Cha.Kura : 0;
-    if (listy == 0 || listy == 255) listy = kura;
-    TAlphaColor zaklad = DejBarvuPaletyBgra(listy);
-    if (zaklad == 0) zaklad = Barva::PaletaBgra[2];
+    // In a month without leaves the crown shows its twigs in the bark colour, with the winter
+    // shades; a plant without a record keeps a plain green.
+    const TAlphaColor zaklad = drevina ? BarvaKorunyVMesici(*drevina, mesic) : Barva::PaletaBgra[2];
     int svetlost = drevina ? drevina->Cha.Svetlost : 0;
     const tOdstinyBarvy odstiny = PripravOdstinyBarvy(zaklad, par.Zima, svetlost);
     const uint8_t kv = drevina ? drevina->Cha.kKvety[mesic - 1] : 0;
     const uint8_t pl = drevina ? drevina->Cha.kPlody[mesic - 1] : 0;
     const int podilKvetu = drevina ? drevina->Cha.aKvety : 0, podilPlodu = drevina ? drevina->Cha.aPlody : 0;
     const int plnost = drevina ? drevina->Cha.Plnost : 100;
-    const TAlphaColor barvaKury = DejBarvuPaletyBgra(kura) ? DejBarvuPaletyBgra(kura) : Barva::PaletaBgra[4];
+    const TAlphaColor barvaKury = drevina ? BarvaKury(*drevina) : Barva::PaletaBgra[0];
 
     tZaznamKoruny *zaznam = nullptr;
     if (ZaznamKorun()) {

@@ -33,6 +33,10 @@ const QHash<QString, int> &Barvy() {
         {QStringLiteral("sedozelena"), Kostka(2, 3, 2)},
         {QStringLiteral("zlutozelena"), Kostka(3, 4, 0)},
         {QStringLiteral("cervenohneda"), Kostka(3, 1, 0)},
+        {QStringLiteral("hneda"), Kostka(2, 1, 0)},
+        {QStringLiteral("sedohneda"), Kostka(3, 2, 1)},
+        {QStringLiteral("seda"), Kostka(3, 3, 3)},
+        {QStringLiteral("tmavoseda"), Kostka(2, 2, 2)},
         {QStringLiteral("-"), 0},
     };
     return b;
@@ -103,7 +107,7 @@ std::vector<tRadek> Nacti(const QString &soubor) {
         }
         const tChyba chyba{cisloRadku};
         const QStringList p = radek.split(QLatin1Char(';'));
-        if (p.size() != 17) chyba(QStringLiteral("očekáváno 17 polí, nalezeno %1").arg(p.size()));
+        if (p.size() != 18) chyba(QStringLiteral("očekáváno 18 polí, nalezeno %1").arg(p.size()));
         tRadek r;
         tDrevina &d = r.Zaznam;
         const bool trvalka = Kod(p[0], {{"drevina", 0}, {"trvalka", 1}}, chyba) == 1;
@@ -114,11 +118,12 @@ std::vector<tRadek> Nacti(const QString &soubor) {
         DrevinyDat::NastavNarodniNazev(d, p[2]);
         r.Slovensky = p[3];
         DrevinyDat::NastavAutora(d, p[4]);
-        const int puvod = Kod(p[16], {{"domaci", 1}, {"zdomacnela", 2}, {"cizi", 3}, {"hybrid", 4}}, chyba);
+        const int puvod = Kod(p[17], {{"domaci", 1}, {"zdomacnela", 2}, {"cizi", 3}, {"hybrid", 4}}, chyba);
         const std::array<bool, 12> kvete = Mesice(p[11], chyba);
         const int barvaKvetu = Barva(p[12], chyba), listy = Barva(p[13], chyba), podzim = Barva(p[14], chyba);
+        const int kura = Barva(p[15], chyba);
         int svetlo = 0;
-        for (QChar c : p[15]) svetlo |= Kod(QString(c), {{"S", 1}, {"P", 2}, {"T", 4}}, chyba);
+        for (QChar c : p[16]) svetlo |= Kod(QString(c), {{"S", 1}, {"P", 2}, {"T", 4}}, chyba);
         if (trvalka) {
             tCharaktTrvalky &t = d.TrvCha;
             t.Sortiment = 2;
@@ -148,6 +153,7 @@ std::vector<tRadek> Nacti(const QString &soubor) {
             c.Vyska = Cm(Cislo(p[8], chyba));
             c.Sirka = Cm(Cislo(p[9], chyba));
             c.Vek = int16_t(Cislo(p[10], chyba));
+            c.Kura = uint8_t(kura);
             const bool stalezeleny = c.Stalezel == 2;
             for (int m = 0; m < 12; ++m) {
                 if (stalezeleny || (m >= 3 && m <= 9)) c.kListy[m] = uint8_t(listy);

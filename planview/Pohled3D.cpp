@@ -47,11 +47,32 @@ void NaZahradu(tParPerspektiva0Obj &par, const tObalka &zahrada) {
     par.SetSklonPohledu(0);
 }
 
-void ProNoveOkno(const tProjekt &projekt, tParPerspektiva0Obj &par) {
+bool ObalkaVeVyrezu(const tProjekt &projekt, const tObalka &vyrez, tObalka &obalka) {
+    bool nejaky = false;
+    for (int32_t i = 0; i < projekt.VsechnyPrvky.Count(); ++i) {
+        tObjektHT *e = projekt.VsechnyPrvky.GetItem(i);
+        if (!e) continue;
+        e->PripravObalku();
+        const tObalka &b = e->Obalka;
+        if (!std::isfinite(b.x1) || !std::isfinite(b.y1) || !std::isfinite(b.x2) || !std::isfinite(b.y2) ||
+            !vyrez.ObalkySeProtinaji(b))
+            continue;
+        const tObalka c{std::max(b.x1, vyrez.x1), std::max(b.y1, vyrez.y1), std::min(b.x2, vyrez.x2),
+                        std::min(b.y2, vyrez.y2)};
+        if (!nejaky) obalka = c;
+        else obalka.ZvetsiOObalku(c);
+        nejaky = true;
+    }
+    return nejaky;
+}
+
+void ProNoveOkno(const tProjekt &projekt, tParPerspektiva0Obj &par, const tObalka *vyrez) {
     if (projekt.LastPerspDataObj) par.Assign(projekt.LastPerspDataObj.get());
     if (!JeVychozi(par) || projekt.VsechnyPrvky.Count() == 0) return;
+    // What the user looks at in the plan: an underlay far away in national coordinates does
+    // not leave the garden a speck in the distance.
     tObalka zahrada;
-    projekt.VsechnyPrvky.DejObalkuVsech(zahrada);
+    if (!vyrez || !ObalkaVeVyrezu(projekt, *vyrez, zahrada)) projekt.VsechnyPrvky.DejObalkuVsech(zahrada);
     NaZahradu(par, zahrada);
 }
 

@@ -25,8 +25,14 @@ bool JeVychozi(const tParAxonometrie0Obj &par);
 // for its whole width to fit the field of view.
 void NaZahradu(tParPerspektiva0Obj &par, const tObalka &zahrada);
 
+// The box of what a plan's view `vyrez` shows of the project's elements (each element's box
+// cut to the view); false when it shows none of them.
+bool ObalkaVeVyrezu(const tProjekt &projekt, const tObalka &vyrez, tObalka &obalka);
+
 // The parameters of a new perspective window of the project: its last perspective, or,
-// while that is the untouched default and the project has elements, the first look at them.
-void ProNoveOkno(const tProjekt &projekt, tParPerspektiva0Obj &par);
+// while that is the untouched default and the project has elements, the first look at them:
+// at what the plan it is asked from shows (`vyrez`, when given and showing some of them),
+// else at the whole garden.
+void ProNoveOkno(const tProjekt &projekt, tParPerspektiva0Obj &par, const tObalka *vyrez = nullptr);
 
 } // namespace Pohled3D

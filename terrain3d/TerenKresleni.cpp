@@ -41,6 +41,35 @@ TColor SmichejPasy(TColor a, TColor b, int k, int d) {
                       kanal(Barva::Modra(a), Barva::Modra(b)));
 }
 
+// A colour the window's background does not swallow: white and the background's own colour
+// are exchanged as everywhere, and a colour of about the background's brightness (the yellow
+// of the terrain points on the light scheme, black contours on a dark background) is
+// darkened or lightened until it stands out.
+int JasBarvy(TColor c) {
+    return (299 * Barva::Cervena(c) + 587 * Barva::Zelena(c) + 114 * Barva::Modra(c)) / 1000;
+}
+TColor CitelnaBarva(TColor barva, TColor pozadi) {
+    constexpr int kRozdil = 96;
+    pozadi = Barva::SkutecnaBarva(pozadi);
+    barva = Prom::ZamenBarvuSPozadim(barva, pozadi);
+    const int jp = JasBarvy(pozadi);
+    if (std::abs(JasBarvy(barva) - jp) >= kRozdil) return barva;
+    const bool svetle = jp >= 128;
+    const auto k = [svetle](int v) { return svetle ? v * 35 / 100 : v + (255 - v) * 65 / 100; };
+    const TColor c = Barva::RGB(k(Barva::Cervena(barva)), k(Barva::Zelena(barva)), k(Barva::Modra(barva)));
+    if (std::abs(JasBarvy(c) - jp) >= kRozdil) return c;
+    return svetle ? Barva::RGB(0, 0, 0) : Barva::RGB(255, 255, 255);
+}
+// The element's pen (and brush) of its category made to stand out; a selected element keeps
+// the scheme's own selection colour.
+void CitelnePero(const tObjektHT &e, tPlatno *Kde) {
+    if (e.Sel || !Kde || !Kde->UniCanvas) return;
+    tUniCanvas &c = *Kde->UniCanvas;
+    const TColor b = CitelnaBarva(c.XXPen.Color(), Kde->Pozadi);
+    c.XXPen.SetColor(b);
+    c.Brush.SetColor(b);
+}
+
 const tTeren *TerenKontextu(const tPlatno *Kde) {
     return Kde && Kde->AktTeren ? dynamic_cast<const tTeren *>(static_cast<const tObjektHT *>(Kde->AktTeren))
                                 : nullptr;
@@ -303,8 +332,9 @@ void VrstevniceTrojuhelnikuTerenu(tPlatno *Kde, const std::array<tBod3, 3> &rohy
     tUniCanvas &c = *Kde->UniCanvas;
     const uint8_t tlZakladni = t ? t->TloustkaVrstevnicZakladni : 3;
     const uint8_t tlZvyraznena = t ? t->TloustkaVrstevnicZvyraznena : 6;
-    const TColor barva = Prom::ZamenBarvuBgraSPozadim(t ? t->BarvaVrstevniceBgra : 0xFF000000u, Kde->Pozadi);
-    const TColor barvaZv = Prom::ZamenBarvuBgraSPozadim(t ? t->BarvaVrstevniceZvyraznenaBgra : 0xFF000000u, Kde->Pozadi);
+    const TColor barva = CitelnaBarva(Barva::BgraNaColor(t ? t->BarvaVrstevniceBgra : 0xFF000000u), Kde->Pozadi);
+    const TColor barvaZv =
+        CitelnaBarva(Barva::BgraNaColor(t ? t->BarvaVrstevniceZvyraznenaBgra : 0xFF000000u), Kde->Pozadi);
     if (c.XXPen.Style() != psSolid) c.XXPen.SetStyle(psSolid);
     int stav = -1;  // the pen in force: 0 plain, 1 emphasised
     for (const tUsekVrstevnice &u : useky) {
@@ -369,6 +399,7 @@ void KresliBodTerenu(tBodTerenu &b, tPlatno *Kde, bool oknoTerenu) {
     }
     tUniCanvas &c = *Kde->UniCanvas;
     b.UniBarvaBgra(Kde, 50, nullptr, 0);
+    CitelnePero(b, Kde);
     if (oknoTerenu && c.XXPen.Width() < 1) c.XXPen.SetWidth(1);
     c.Brush.SetStyle(bsClear);
     const double r = Kde->TransMmNaPrj(1.2);
@@ -409,6 +440,7 @@ void KresliUseckuTerenu(tUseckaTerenu &u, tPlatno *Kde, bool oknoTerenu) {
     if (!u.Bod1 || !u.Bod2) return;
     tUniCanvas &c = *Kde->UniCanvas;
     u.UniBarvaBgra(Kde, 51, nullptr, 0);
+    CitelnePero(u, Kde);
     if (oknoTerenu && c.XXPen.Width() < 1) c.XXPen.SetWidth(1);
     if (u.Vyhladit) {
         c.XXPen.SetStyle(psDash);
@@ -463,6 +495,7 @@ void tTrojuhelnikTerenu::Zobraz(tPlatno *Kde, double, double, double) {
     }
     if (z.ZobrazitPricky) {
         UniBarvaBgra(Kde, 52, nullptr, 0);
+        CitelnePero(*this, Kde);
         Kde->UseWide(3);
         tUniCanvas &c = *Kde->UniCanvas;
         c.Brush.SetStyle(bsClear);
@@ -770,6 +803,7 @@ void KresliTrojuhelnikyDavkou(tKontextCasti &k, tTeren &teren) {
         for (int i = 0; i < n; ++i) {
             const auto &e = *ukazane[size_t(i)];
             e.Prvek->UniBarvaBgra(Kde, 52, nullptr, 0);
+            CitelnePero(*e.Prvek, Kde);
             Kde->UseWide(3);
             c.Brush.SetStyle(bsClear);
             tBod s[4];
@@ -789,8 +823,8 @@ void KresliTrojuhelnikyDavkou(tKontextCasti &k, tTeren &teren) {
         if (c.XXPen.Style() != psSolid) c.XXPen.SetStyle(psSolid);
         for (int zv = 0; zv < (zvyraznovat ? 2 : 1); ++zv) {
             Kde->UseWide(zv ? teren.TloustkaVrstevnicZvyraznena : teren.TloustkaVrstevnicZakladni);
-            c.XXPen.SetColor(Prom::ZamenBarvuBgraSPozadim(
-                zv ? teren.BarvaVrstevniceZvyraznenaBgra : teren.BarvaVrstevniceBgra, Kde->Pozadi));
+            c.XXPen.SetColor(CitelnaBarva(
+                Barva::BgraNaColor(zv ? teren.BarvaVrstevniceZvyraznenaBgra : teren.BarvaVrstevniceBgra), Kde->Pozadi));
             tKontrolaVstupuTerenu kontrola(n, k);
             for (int i = 0; i < n; ++i) {
                 if (kontrola.Zastavit(i)) return;

@@ -72,7 +72,7 @@ TColor BarvaPaletyModelu(uint8_t index) { return Barva::BgraNaColor(DrevinyDat::
 // The trunk in the definition's own material where it asks for it, else in the record's bark
 // colour. A textured material goes round the trunk as many times as its texture fits round
 // the adult trunk's estimated circumference, kept within the definition's limit.
-void PripravMaterialKmene(tPlatno *Kde, const tModelStromuDefinice &d, const tDrevina &drevina, uint8_t kura,
+void PripravMaterialKmene(tPlatno *Kde, const tModelStromuDefinice &d, const tDrevina &drevina,
                           tGeneralizedCylinders3D &trubky) {
     D3::ZapniTextury(false);
     const tMaterial &m = d.MaterialKmene;
@@ -93,8 +93,7 @@ void PripravMaterialKmene(tPlatno *Kde, const tModelStromuDefinice &d, const tDr
         D3::SladMaterialSBarvou();
         return;
     }
-    const TAlphaColor kuraBgra = DrevinyDat::DejBarvuPaletyBgra(kura);
-    D3::NastavBarvuBgra(Kde, kuraBgra ? kuraBgra : Barva::PaletaBgra[4]);
+    D3::NastavBarvuBgra(Kde, DrevinyDat::BarvaKury(drevina));
     D3::SladMaterialSBarvou();
 }
 
@@ -237,7 +236,7 @@ tVysledekModelu NakresliModelStromu(tPlatno *Kde, const tDrevina &drevina, const
         tDynAxyFlt ctverec;
         ctverec.PripravKruznici(0.0f, 0.0f, 0.5f, 4);
         trubky.PouzijTvar(ctverec);
-        PripravMaterialKmene(Kde, d, drevina, kura, trubky);
+        PripravMaterialKmene(Kde, d, drevina, trubky);
         trubky.SetTexturaMapovat(D3::TexturyZapnuty);
         tModelStromuVykreslovani v;
         v.Cylindry = &trubky;
@@ -652,10 +651,7 @@ double VyskaVysadby(const tPlatno *kde, const tObjektHT &prvek, const tRostlinaO
 void PripravOlisteniVysadby(tPlatno *kde, const tProjekt *projekt, const tDrevina &d) {
     const int mesic = projekt ? std::clamp(int(projekt->Vykres.AktMesic), 1, 12) : 6;
     const bool zima = projekt && projekt->JeZima();
-    uint8_t listy = d.Cha.kListy[mesic - 1];
-    if (listy == 0 || listy == 255) listy = d.Cha.Kura;
-    TAlphaColor zaklad = DrevinyDat::DejBarvuPaletyBgra(listy);
-    if (zaklad == 0) zaklad = Barva::PaletaBgra[2];
+    const TAlphaColor zaklad = DrevinyDat::BarvaKorunyVMesici(d, mesic);
     int svetlost = d.Cha.Svetlost;
     const tOdstinyBarvy odstiny = DrevinyDat::PripravOdstinyBarvy(zaklad, zima, svetlost);
     if (kde->Dratene3D_obrysy) return;

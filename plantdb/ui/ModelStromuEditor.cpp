@@ -1080,8 +1080,7 @@ QImage TModelStromuForm::VykresliNahled(QSize velikost) {
     const bool material = d.PouzitMaterialKmene || !Drevinap;
     TColor kura = d.MaterialKmene.NahradniBarva();
     if (!material) {
-        const TAlphaColor bgra = DrevinyDat::DejBarvuPaletyBgra(Drevinap->Cha.Kura);
-        const TAlphaColor c = bgra ? bgra : Barva::PaletaBgra[4];
+        const TAlphaColor c = DrevinyDat::BarvaKury(*Drevinap);
         kura = Barva::RGB(int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF));
     }
     ModelStromuKresleni::PripravKmen(nullptr, material ? &d.MaterialKmene : nullptr, kura,

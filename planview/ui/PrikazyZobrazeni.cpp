@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "canvas/PlatnoDat.h"
 #include "core/ConfigDat.h"
@@ -65,6 +66,17 @@ void FotoNeboPohled(const tPrikazOkna &k) {
             if (!FotoRostliny::UkazObrazky(p, o)) o->UkazFoto(p);
 }
 
+// What the plan window a new 3D window is asked from shows on the screen, in plan
+// coordinates; none from a window of another kind or a plan not on the screen.
+std::optional<tObalka> VyrezPlanu(const tPrikazOkna &k) {
+    const tPlatno &plan = k.Form.Platno();
+    if (k.Typ != toPudorys || !k.Form.isVisible() || !std::isfinite(plan.LimX1) || !std::isfinite(plan.LimX2) ||
+        !std::isfinite(plan.LimY1) || !std::isfinite(plan.LimY2) || plan.LimX1 == plan.LimX2 || plan.LimY1 == plan.LimY2)
+        return std::nullopt;
+    return tObalka{std::min(plan.LimX1, plan.LimX2), std::min(plan.LimY1, plan.LimY2), std::max(plan.LimX1, plan.LimX2),
+                   std::max(plan.LimY1, plan.LimY2)};
+}
+
 void NoveOknoAxonometrie(const tPrikazOkna &k) {
     tProjekt *p = k.Projekt;
     p->Deselect(&k.Form);
@@ -78,23 +90,18 @@ void NoveOknoAxonometrie(const tPrikazOkna &k) {
     // plan's origin.
     auto *axon = dynamic_cast<TZobrazeniAxonForm *>(okno);
     if (!axon || !vychozi) return;
-    const tPlatno &plan = k.Form.Platno();
-    if (k.Typ == toPudorys && std::isfinite(plan.LimX1) && std::isfinite(plan.LimX2) && std::isfinite(plan.LimY1) &&
-        std::isfinite(plan.LimY2)) {
-        const tObalka vyrez{std::min(plan.LimX1, plan.LimX2), std::min(plan.LimY1, plan.LimY2),
-                            std::max(plan.LimX1, plan.LimX2), std::max(plan.LimY1, plan.LimY2)};
-        axon->UkazCastZahrady(vyrez);
-    } else {
-        axon->UkazCelouZahradu();
-    }
+    if (const std::optional<tObalka> vyrez = VyrezPlanu(k)) axon->UkazCastZahrady(*vyrez);
+    else axon->UkazCelouZahradu();
 }
 
 void NoveOknoPerspektiva(const tPrikazOkna &k) {
     tProjekt *p = k.Projekt;
     p->Deselect(&k.Form);
     tParPerspektivaObj par;
-    // The last perspective; a project that never had one is first seen from outside.
-    Pohled3D::ProNoveOkno(*p, par);
+    // The last perspective; a project that never had one is first seen from outside, looking
+    // at what the plan it is asked from shows.
+    const std::optional<tObalka> vyrez = VyrezPlanu(k);
+    Pohled3D::ProNoveOkno(*p, par, vyrez ? &*vyrez : nullptr);
     p->VytvorNoveOkno_Persp(&par);
 }
 

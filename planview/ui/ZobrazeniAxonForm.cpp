@@ -19,6 +19,7 @@
 #include "core/ConfigDat.h"
 #include "core/Obalky.h"
 #include "core/UNIZpravy.h"
+#include "planview/Pohled3D.h"
 #include "planview/ui/ObsluhaAxonometrie.h"
 #include "planview/ui/OpenGLInfoForm.h"
 #include "planview/ui/Snimek3D.h"
@@ -228,23 +229,8 @@ void TZobrazeniAxonForm::UkazCastZahrady(const tObalka &vyrez) {
     if (!p) return;
     // What the plan shows of its elements: an underlay far away or a house beside the view
     // does not pull the picture off what the user looks at.
-    bool nejaky = false;
     tObalka o;
-    for (int32_t i = 0; i < p->VsechnyPrvky.Count(); ++i) {
-        tObjektHT *e = p->VsechnyPrvky.GetItem(i);
-        if (!e) continue;
-        e->PripravObalku();
-        const tObalka &b = e->Obalka;
-        if (!std::isfinite(b.x1) || !std::isfinite(b.y1) || !std::isfinite(b.x2) || !std::isfinite(b.y2) ||
-            !vyrez.ObalkySeProtinaji(b))
-            continue;
-        const tObalka c{std::max(b.x1, vyrez.x1), std::max(b.y1, vyrez.y1), std::min(b.x2, vyrez.x2),
-                        std::min(b.y2, vyrez.y2)};
-        if (!nejaky) o = c;
-        else o.ZvetsiOObalku(c);
-        nejaky = true;
-    }
-    if (!nejaky) {
+    if (!Pohled3D::ObalkaVeVyrezu(*p, vyrez, o)) {
         UkazCelouZahradu();
         return;
     }

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "canvas/PlatnoDat.h"
 #include "core/Dialogy.h"
 #include "core/Stream.h"
 #include "core/UNI.h"
@@ -251,7 +252,19 @@ TTerenCfgForm::TTerenCfgForm(QWidget *parent) : QDialog(parent) {
         return true;
     };
     OtevriOkno = [this](int index) {
-        if (fProjekt) fProjekt->VytvorNoveOkno_Teren(index);
+        if (!fProjekt) return;
+        IFormularOkna *f = fProjekt->VytvorNoveOkno_Teren(index);
+        // The terrain window opens on what the plan the manager was asked from shows, at its
+        // scale: the user's next clicks go to the points seen there a moment ago.
+        if (!f || !fOkno || fOkno == f) return;
+        const tOkno &z = fOkno->Okno();
+        tOkno &o = f->Okno();
+        if ((z.Info.fTypOkna != toPudorys && z.Info.fTypOkna != toTeren) || !z.Platno || !o.Platno) return;
+        o.Meritko = z.Meritko;
+        o.Platno->Meritko = z.Meritko;
+        o.Platno->PosunX = z.Platno->PosunX;
+        o.Platno->PosunY = z.Platno->PosunY;
+        f->PrepocitejPlatno(true);
     };
     resize(560, 420);
 }

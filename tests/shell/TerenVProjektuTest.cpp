@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <QScrollBar>
 #include <functional>
 #include <typeinfo>
 
@@ -1005,3 +1006,137 @@ TEST_F(TerenVProjektu, MoveRotateAndResizeTakeTheTerrainAlongWhenTicked) {
     SchrankaZarovnaniARastrVOkneTerenu();
 }
 
+
+// A terrain window the manager opens, for a new terrain and for one opened to be edited,
+// shows what the plan it was asked from showed: the plan's scale and its middle, so the next
+// click in it lands where the user saw the points a moment ago.
+TEST_F(TerenVProjektu, ANewTerrainWindowOpensOnWhatThePlanShows) {
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    okno->resize(1000, 700);
+    okno->show();
+    ASSERT_TRUE(Cekani::Ukazano(okno.get()));
+    auto *plan = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
+    ASSERT_NE(plan, nullptr);
+    // The user zooms out from the menu and moves the view east by two clicks on the bar.
+    QAction *zmensit = okno->Akce(u"aZobrazeniZmensit"_s);
+    ASSERT_NE(zmensit, nullptr);
+    zmensit->trigger();
+    QScrollBar *bar = plan->HorizScroll();
+    ASSERT_TRUE(bar && bar->isVisible());
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() - bar->height() * 2, bar->height() / 2));
+    Cekani::Obehni();
+    const double meritko = plan->Okno().Meritko, x = plan->Platno().PosunX, y = plan->Platno().PosunY;
+    ASSERT_NE(meritko, 100);
+    ASSERT_GT(x, 1);
+    QAction *f7 = okno->Akce(u"aTeren"_s);
+    ASSERT_NE(f7, nullptr);
+    struct {
+        const char *nazev;
+        std::function<void(TTerenCfgForm *)> tlacitko;
+    } const pripady[] = {
+        {"Nový model terénu",
+         [](TTerenCfgForm *d) {
+             OvladejDialogTerenu<TTerenNovyForm>([](TTerenNovyForm *n) {
+                 Napis(n->eNazev, u"Navrh"_s);
+                 Napis(n->eNadmorskaVyskaNuly, u"250"_s);
+                 QTest::mouseClick(n->aOk, Qt::LeftButton);
+             });
+             QTest::mouseClick(d->aPridat, Qt::LeftButton);
+         }},
+        {"Otevřít pro úpravy",
+         [](TTerenCfgForm *d) {
+             d->eSeznam->setCurrentRow(0);
+             QTest::mouseClick(d->aUpravit, Qt::LeftButton);
+         }},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        okno->NastavAktivniOkno(plan);
+        const size_t pred = OknaTerenu(p).size();
+        OvladejDialogTerenu<TTerenCfgForm>(c.tlacitko);
+        f7->trigger();
+        ASSERT_TRUE(dialogy.zaznamy.empty()) << dialogy.Texty().join(u'|').toStdString();
+        ASSERT_EQ(OknaTerenu(p).size(), pred + 1) << p->Teren.Count();
+        TZobrazeniForm *w = OknaTerenu(p).back();
+        Cekani::Obehni();
+        EXPECT_EQ(w->Okno().Meritko, meritko);
+        EXPECT_NEAR(w->Platno().PosunX, x, 1e-6);
+        EXPECT_NEAR(w->Platno().PosunY, y, 1e-6);
+    }
+}
+
+// The terrain window in either colour scheme, chosen from the menu as the user chooses it:
+// its contour lines, the points' height labels and the points themselves stand out of the
+// background (each is drawn with some pixels clearly lighter or darker than it), whatever the
+// categories' and the terrain's own colours are.
+TEST_F(TerenVProjektu, EverySchemeShowsTheContoursLabelsAndPoints) {
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    okno->resize(1000, 700);
+    okno->show();
+    ASSERT_TRUE(Cekani::Ukazano(okno.get()));
+    auto *teren = new tTeren(p);
+    teren->SetIdPrvku(p->Teren.DejVolneIdPrvku());
+    p->Teren.Add(teren);
+    const double xyz[4][3] = {{-4, -3, 0}, {4, -3, 1}, {4, 3, 3}, {-4, 3, 2}};
+    SpojCtyriBodyTerenu(p, *teren, xyz);
+    teren->VyskyVelikost = 0.6;
+    OvladejDialogTerenu<TTerenCfgForm>([](TTerenCfgForm *d) {
+        d->eSeznam->setCurrentRow(0);
+        QTest::mouseClick(d->aUpravit, Qt::LeftButton);
+    });
+    okno->Akce(u"aTeren"_s)->trigger();
+    ASSERT_EQ(OknaTerenu(p).size(), 1u);
+    TZobrazeniForm *w = OknaTerenu(p).front();
+    Maximalizuj(w);
+    const int32_t schema = ConfigDat::Config().BarevneSchemaTeren;
+    const auto jas = [](QRgb c) { return (299 * qRed(c) + 587 * qGreen(c) + 114 * qBlue(c)) / 1000; };
+    // Each part switched on and off by its command of the terrain toolbar; the edges and the
+    // height colours stay off, the points on (the labels stand beside them).
+    tTerenZobrazit &z = teren->Zobrazit2D;
+    z.ZobrazitUsecky = false;
+    z.ZobrazitPrechody = false;
+    z.ZobrazitBody = true;
+    z.ZobrazitVyskuBodu = false;
+    z.ZobrazitVrstevnice = false;
+    w->Prekresli();
+    struct {
+        const char *nazev, *akce;
+        bool zapnuto;  // on at the start
+    } const casti[] = {
+        {"contours", "aTerenZobrazitVrstevnice", false},
+        {"height labels", "aTerenZobrazitVyskuBodu", false},
+        {"points", "aTerenZobrazitBody", true},
+    };
+    for (const char *akce : {"aPozadiTmave", "aPozadiSvetle"}) {
+        SCOPED_TRACE(akce);
+        okno->NastavAktivniOkno(w);
+        okno->Akce(QString::fromLatin1(akce))->trigger();
+        for (const auto &c : casti) {
+            SCOPED_TRACE(c.nazev);
+            okno->NastavAktivniOkno(w);
+            okno->UpravMenu();
+            QAction *prepnout = okno->Akce(QString::fromLatin1(c.akce));
+            ASSERT_NE(prepnout, nullptr);
+            const QImage prvni = Obraz(w);
+            prepnout->trigger();
+            const QImage druhy = Obraz(w);
+            prepnout->trigger();
+            const QImage &bez = c.zapnuto ? druhy : prvni, &s = c.zapnuto ? prvni : druhy;
+            ASSERT_EQ(bez.size(), s.size());
+            const QRgb pozadi = bez.pixel(2, 2);
+            int zmenenych = 0, viditelnych = 0;
+            for (int y = 0; y < s.height(); ++y)
+                for (int x = 0; x < s.width(); ++x) {
+                    if (s.pixel(x, y) == bez.pixel(x, y)) continue;
+                    ++zmenenych;
+                    viditelnych += std::abs(jas(s.pixel(x, y)) - jas(pozadi)) >= 80;
+                }
+            ASSERT_GT(zmenenych, 20) << "nothing drawn";
+            EXPECT_GT(viditelnych, zmenenych / 3) << viditelnych << " of " << zmenenych << " pixels stand out";
+        }
+    }
+    okno->Akce(schema == 1 ? u"aPozadiSvetle"_s : u"aPozadiTmave"_s)->trigger();
+}

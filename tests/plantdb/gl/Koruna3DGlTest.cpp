@@ -66,6 +66,44 @@ TEST(Koruna3DGl, PlainCrownAndTrunkColours) {
     EXPECT_TRUE(tGlPlocha::Stejna(plocha.Px(o, 0, 103), plocha.Pozadi()));
 }
 
+// A month without leaves shows the crown's twigs in the bark colour; in winter a record that
+// gives no bark colour has a bare crown in the palette's black, and its trunk is black too,
+// neither green nor red.
+TEST(Koruna3DGl, CrownOfAMonthWithoutLeavesInTheBarkColour) {
+    struct {
+        const char *nazev;
+        int mesic;
+        bool zima;
+        uint8_t kura;
+        int koruna;  // the palette entry of the crown's middle
+        int kmen;    // and of its trunk
+    } const pripady[] = {
+        {"January, bark given", 1, true, 40, 40, 40},
+        {"November, not winter yet", 11, false, 40, 40, 40},
+        {"January, no bark colour", 1, true, 0, 0, 0},
+        {"June, no bark colour", 6, false, 0, 57, 0},
+    };
+    for (const auto &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tGlPlocha plocha(200, 240);
+        tGlPlocha::ZBoku();
+        tPlatno Kde;
+        tDrevina d = DrevinaKoruny();
+        d.Cha.Kura = c.kura;
+        DrevinyDat::tParametryKoruny par;
+        par.Texturovat = false;
+        par.Mesic = c.mesic;
+        par.Zima = c.zima;
+        glTranslated(0, -100, 0);
+        DrevinyDat::GlKresliKorunu(&Kde, KulataKoruna(), &d, par, 200, 60);
+        const QImage o = plocha.Obraz();
+        EXPECT_TRUE(tGlPlocha::Stejna(plocha.Px(o, 0, 50), BarvaPaletyKoruny(c.koruna)))
+            << plocha.Px(o, 0, 50).name().toStdString();
+        EXPECT_TRUE(tGlPlocha::Stejna(plocha.Px(o, 0, -60), BarvaPaletyKoruny(c.kmen)))
+            << plocha.Px(o, 0, -60).name().toStdString();
+    }
+}
+
 TEST(Koruna3DGl, TrunkByTheLastOutlinePoint) {
     struct {
         tTvar tvar;

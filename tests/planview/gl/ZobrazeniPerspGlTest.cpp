@@ -1212,6 +1212,66 @@ TEST(PerspektivaGl, ANewPerspectiveFirstSeesTheGardenFromOutside) {
     }
 }
 
+// A garden beside an underlay 400 m away, the plan window showing the garden: a new
+// perspective looks at the garden from outside it, both trees whole in the first picture,
+// not at the middle of the garden and the underlay, where the garden is a speck.
+TEST(PerspektivaGl, ANewPerspectiveLooksAtWhatThePlanShows) {
+    tRegistrovano<tKrokRegistrace::OknaPlanu> registrace;
+    tProjekt p;
+    p.Stiny.Akt = false;
+    std::vector<tStromTest *> stromy;
+    for (const QPointF &b : {QPointF(0, 0), QPointF(8, 4), QPointF(400, 420)}) {
+        auto *st = new tStromTest(&p);
+        st->X = b.x();
+        st->Y = b.y();
+        st->polosirka = 2;
+        p.VsechnyPrvky.Add(st);
+        st->SetIdPrvku(p.VsechnyPrvky.DejVolneIdPrvku());
+        stromy.push_back(st);
+    }
+    tStromTest *daleko = stromy.back();
+    stromy.pop_back();
+    std::unique_ptr<TZobrazeniForm> plan(ZobrazeniForm::VytvorOkno(&p));
+    plan->resize(600, 400);
+    plan->show();
+    ASSERT_TRUE(Cekani::Ukazano(plan.get()));
+    // The user brings the garden's two trees into the plan's view.
+    for (tStromTest *st : stromy) p.Vyber.Add(st, false);
+    PosliPrikaz(plan.get(), pkUkazVybrane);
+    ASSERT_EVENTUALLY(plan->Platno().LimX1 < 0 && plan->Platno().LimX2 > 8 && plan->Platno().LimX2 < daleko->X);
+    p.Deselect(plan.get());
+    PosliPrikaz(plan.get(), pkNoveOknoPerspektiva);
+    auto *f = dynamic_cast<TZobrazeniPerspForm *>(p.Okna().back());
+    ASSERT_NE(f, nullptr);
+    std::unique_ptr<TZobrazeniPerspForm> zavrit(f);
+    f->setAttribute(Qt::WA_DeleteOnClose, false);
+    f->resize(kW + 19, kH + 18);
+    f->show();
+    ASSERT_TRUE(Cekani::Ukazano(f));
+    Cekani::Obehni();
+    const tParPerspektivaObj &par = *f->Parametry();
+    QOpenGLWidget *plocha = ZobrazeniPerspForm::Plocha(f);
+    ASSERT_NE(plocha, nullptr);
+    const QImage o = plocha->grabFramebuffer();
+    ASSERT_FALSE(o.isNull());
+    const int w = o.width(), h = o.height();
+    TColor zeme = 0, nebe = 0;
+    p.DejBarvyZemeANebe(false, zeme, nebe);
+    // Each crown's middle lies in the picture and shows the crown, larger than a speck: its
+    // half-width of 2 m spans pixels across.
+    for (tStromTest *st : stromy) {
+        const QPointF b = RucniPrumet(par, st->X, st->Y, 7.5, w, h);
+        SCOPED_TRACE(::testing::Message() << "tree at " << st->X << "," << st->Y << ": " << b.x() << "," << b.y());
+        ASSERT_TRUE(QRectF(0, 0, w, h).contains(b));
+        const QPointF kraj = RucniPrumet(par, st->X + 2, st->Y, 7.5, w, h);
+        EXPECT_GT(std::abs(kraj.x() - b.x()), 8);
+        const QColor px = o.pixelColor(int(b.x()), h - 1 - int(b.y()));
+        EXPECT_FALSE(Blizka(px, NaQColor(nebe), 8));
+        EXPECT_FALSE(Blizka(px, NaQColor(zeme), 8));
+    }
+    p.OdeberOkno(f);
+}
+
 TEST(PerspektivaGl, FailingPaintStopsDrawingAndReportsOnce) {
     tZaznamDialogu dialogy;
     tPanelyAktivnihoOkna panely;
