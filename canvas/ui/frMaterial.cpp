@@ -523,7 +523,12 @@ void TfrMaterialFrame::RozvrhniMrizku(bool vlastni) {
     Programove = true;
     g->NastavRozmer(sloupcu, radku);
     g->scrollToTop();
-    if (predchozi >= 0 && predchozi < pocet) g->Vyber(predchozi % sloupcu, predchozi / sloupcu);
+    // The cell of the texture stays in sight whatever the new width makes of its row (the
+    // grid is laid out again as the chooser shows and whenever it changes size).
+    if (predchozi >= 0 && predchozi < pocet) {
+        g->Vyber(predchozi % sloupcu, predchozi / sloupcu);
+        g->scrollTo(g->currentIndex(), QAbstractItemView::EnsureVisible);
+    }
     Programove = puvodni;
     g->viewport()->update();
     if (vlastni) PovolUpravu();
@@ -536,6 +541,7 @@ void TfrMaterialFrame::KategorieZmenena(bool vlastni) {
     tDrawGrid *g = vlastni ? GridTextExt : GridTextInt;
     g->setCurrentIndex(QModelIndex());
     g->Vyber(0, 0);
+    g->scrollToTop();
     VyberBunku(vlastni, 0, 0);
 }
 
@@ -958,6 +964,9 @@ void TfrMaterialFrame::Odstranit() {
     Prac->SetBarva(7, 0, 0);
     if (!vyjmuta->Soubor.isEmpty()) QFile::remove(VlastniTextury::SlozkaVlastnichTextur() + vyjmuta->Soubor);
     vyjmuta.reset();
+    // No texture of the user's is the material's now: its name goes with it.
+    eTextExtNazev->clear();
+    eTextExtNazev->setToolTip(QString());
     ObnovStromVlastnich();
     MatTextExt->setChecked(true);
     UkazPanelyPodlePrepinacu();
