@@ -478,9 +478,27 @@ TEST_F(DialogyPlanu_, KindSelectionReturnsTheChosenKindsAndTickedLayers) {
     EXPECT_TRUE(data.VybraneVrstvy.empty());
     EXPECT_EQ(data.VybraneDruhy, (std::set<uint16_t>{56}));
 
+    // Opened with no kind of the selection: nothing is chosen and OK stays grey, also once the
+    // list has the keys; a kind clicked enables it and is what comes back.
+    data.VybraneDruhy.clear();
+    Ovladej<TVyberKategoriiPrvkuForm>([](TVyberKategoriiPrvkuForm *d) {
+        EXPECT_TRUE(Cekani::Dockej([&] { return QApplication::focusWidget() == d->eSeznam; }));
+        EXPECT_TRUE(d->eSeznam->selectedItems().isEmpty());
+        EXPECT_FALSE(d->btnOk->isEnabled());
+        QListWidgetItem *krivka = nullptr;
+        for (int i = 0; i < d->eSeznam->count(); ++i)
+            if (d->eSeznam->item(i)->data(Qt::UserRole).toInt() == 58) krivka = d->eSeznam->item(i);
+        ASSERT_TRUE(krivka);
+        QTest::mouseClick(d->eSeznam->viewport(), Qt::LeftButton, {}, d->eSeznam->visualItemRect(krivka).center());
+        EXPECT_TRUE(d->btnOk->isEnabled());
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(dialogy.VyberKategorii(data));
+    EXPECT_EQ(data.VybraneDruhy, (std::set<uint16_t>{58}));
+
     Ovladej<TVyberKategoriiPrvkuForm>([](TVyberKategoriiPrvkuForm *d) { d->eSeznam->selectAll(); });
     EXPECT_FALSE(dialogy.VyberKategorii(data));
-    EXPECT_EQ(data.VybraneDruhy, (std::set<uint16_t>{56}));
+    EXPECT_EQ(data.VybraneDruhy, (std::set<uint16_t>{58}));
     p.Vrstvy.Clear();
 }
 
