@@ -34,6 +34,7 @@
 #include "canvas/textury/VlastniTextury.h"
 #include "canvas/textury/VyrobciDat.h"
 #include "core/Stream.h"
+#include "core/UNIRazeni.h"
 #include "canvas/ui/TexturaVlastni.h"
 #include "core/Dialogy.h"
 #include "core/UNIZpravy.h"
@@ -482,17 +483,17 @@ void TfrMaterialFrame::NaplnKategorie(bool vlastni) {
         }
         seznamy[size_t(k)].push_back(id);
     }
-    QCollator c;
-    c.setCaseSensitivity(Qt::CaseSensitive);
+    // Texture and category names are Czech whatever the user's language: they go by the Czech
+    // alphabet ("Čedič" after "Cihla", "Šedá" after "Střecha").
+    const QCollator &c = UNI::KolatorCesky();
     for (auto &s : seznamy)
         std::stable_sort(s.begin(), s.end(), [&](int a, int b) {
             return c.compare(lib.Najdi(a)->Nazev(), lib.Najdi(b)->Nazev()) < 0;
         });
     std::vector<int> poradi(nazvy.size());
     for (size_t i = 0; i < poradi.size(); ++i) poradi[i] = int(i);
-    QCollator abeceda;
     std::stable_sort(poradi.begin(), poradi.end(),
-                     [&](int a, int b) { return abeceda.compare(nazvy[a], nazvy[b]) < 0; });
+                     [&](int a, int b) { return c.compare(nazvy[a], nazvy[b]) < 0; });
     for (int i : poradi) {
         auto *uzel = new QTreeWidgetItem(strom, {nazvy[i]});
         uzel->setData(0, Qt::UserRole, i);

@@ -746,6 +746,32 @@ TEST_F(DialogyPlanu_, KindToEditGivesTheChosenRowsCode) {
     EXPECT_EQ(kod, 0);
 }
 
+// The kinds to edit are listed by the Czech alphabet, as the kinds to select are: accented and
+// háček letters among their own, not after "Z".
+TEST_F(DialogyPlanu_, KindToEditListsTheKindsInCzechOrder) {
+    const QStringList cesky = {QStringLiteral("Cesta (1)"), QStringLiteral("Čára (2)"),
+                               QStringLiteral("Kámen (1)"), QStringLiteral("Květinový záhon (3)"),
+                               QStringLiteral("Plot (1)"), QStringLiteral("Řadová výsadba (2)"),
+                               QStringLiteral("Strom (4)"), QStringLiteral("Šrafování svahu (1)"),
+                               QStringLiteral("Úsečka (2)"), QStringLiteral("Zídka (1)")};
+    // Handed over in another order, each with a code of its own.
+    std::vector<tRadekDruhu> radky;
+    for (int i : {9, 3, 8, 1, 5, 0, 7, 2, 6, 4}) radky.push_back({cesky[i], uint16_t(100 + i)});
+    QStringList ukazano;
+    uint16_t kod = 0;
+    Ovladej<TVyberEditovanehoForm>([&](TVyberEditovanehoForm *d) {
+        for (int i = 0; i < d->Seznam->count(); ++i) ukazano << d->Seznam->item(i)->text();
+        // The row the user clicks is the kind that comes back.
+        QListWidgetItem *r = d->Seznam->item(7);
+        ASSERT_TRUE(r);
+        QTest::mouseClick(d->Seznam->viewport(), Qt::LeftButton, {}, d->Seznam->visualItemRect(r).center());
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(dialogy.VyberEditovaneho(nullptr, radky, kod));
+    EXPECT_EQ(ukazano, cesky);
+    EXPECT_EQ(kod, 107);
+}
+
 // --- texts ------------------------------------------------------------------------------------
 
 TEST_F(DialogyPlanu_, FindTextEditsACopyOfTheSettings) {

@@ -252,6 +252,38 @@ TEST_F(MaterialVyber, OpensWithTheMaterialsTextureInSight) {
     }
 }
 
+// Categories and the textures in each go by the Czech alphabet, whatever the user's language:
+// "Čtverce" after "Cihly", "Šedá" after "Střecha".
+TEST_F(MaterialVyber, CategoriesAndTexturesInCzechOrder) {
+    tTextury &lib = TexturyDat::Textury();
+    lib.Clear();
+    int id = 10;
+    for (const char *kat : {"Čtverce", "Dřevo", "Cihly"})
+        for (const char *nazev : {"Šedá", "Střecha", "Čedič", "Cihla"})
+            lib.Pridej3(id++, Obraz(QStringLiteral("t%1.png").arg(id), qRgb(id, 100, 100)), QString::fromUtf8(kat), QString::fromUtf8(nazev),
+                        1, 1);
+    tMaterial m;
+    m.SetTextInt(10);
+    TMaterialVyberForm d;
+    d.Nastav(&m);
+    Ukaz(d);
+    TfrMaterialFrame *f = d.MatFrame;
+    QStringList kategorie;
+    for (int i = 0; i < f->eKategorieInt->topLevelItemCount(); ++i) kategorie << f->eKategorieInt->topLevelItem(i)->text(0);
+    EXPECT_EQ(kategorie.join(u'|').toStdString(), "Cihly|Čtverce|Dřevo");
+    QTreeWidgetItem *ctverce = Uzel(f->eKategorieInt, QStringLiteral("Čtverce"));
+    ASSERT_TRUE(ctverce);
+    QTest::mouseClick(f->eKategorieInt->viewport(), Qt::LeftButton, {}, f->eKategorieInt->visualItemRect(ctverce).center());
+    QStringList textury;
+    for (int i = 0; i < 4; ++i) {
+        tDrawGrid *g = f->GridTextInt;
+        const int sl = std::max(1, g->ColCount());
+        if (tTextura *t = f->TexturaVBunce(false, i % sl, i / sl)) textury << t->Nazev();
+    }
+    EXPECT_EQ(textury.join(u'|').toStdString(), "Cihla|Čedič|Střecha|Šedá");
+    QTest::mouseClick(d.btnStorno, Qt::LeftButton);
+}
+
 TEST_F(MaterialVyber, MeritkoNatoceniAPosuny) {
     tLokalizace cz(tLokalizace::Cesky());
     tMaterial m;
