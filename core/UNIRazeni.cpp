@@ -27,6 +27,20 @@ const QCollator &KolatorJazyka(Qt::CaseSensitivity citlivost) {
     return t.k;
 }
 
+const QCollator &KolatorCesky() {
+    static thread_local const QCollator k = [] {
+        QCollator c(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return k;
+}
+
+void SeradCesky(QStringList &texty) {
+    const QCollator &k = KolatorCesky();
+    std::stable_sort(texty.begin(), texty.end(), [&k](const QString &a, const QString &b) { return k.compare(a, b) < 0; });
+}
+
 void tSortObject::Serad(int32_t lo, int32_t hi) {
     // Recurses into the smaller part and loops over the larger one, so that the depth of
     // recursion stays logarithmic even when the pivots are poor.

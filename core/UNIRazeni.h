@@ -5,6 +5,7 @@
 // byte-wise comparisons and swaps.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,12 @@ namespace UNI {
 // The collator of the program's locale, made once per case mode and rebuilt only when the
 // locale changes: lists compare names thousands of times, and making a collator is costly.
 const QCollator &KolatorJazyka(Qt::CaseSensitivity citlivost);
+// The program's own names (element kinds, categories of hatches, pictures and textures) are
+// Czech whatever the user's language: their lists go by the Czech alphabet ("Čtverečky" after
+// "Cihly", "Řadová výsadba" after "Plot", "Úsečka" before "Zídka"), case left aside.
+const QCollator &KolatorCesky();
+// Sorts the texts so, keeping equal ones in their order.
+void SeradCesky(QStringList &texty);
 
 // The base of every sorter: a descendant says how to remember a pivot, compare an item
 // with it and swap two items; Serad does the rest. The sort is not stable.

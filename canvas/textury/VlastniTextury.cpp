@@ -13,6 +13,7 @@
 #include "core/Stream.h"
 #include "core/UNI.h"
 #include "core/UNIBajty.h"
+#include "core/UNIRazeni.h"
 #include "core/UNISoubory.h"
 #include "core/Verze.h"
 
@@ -196,7 +197,7 @@ void tDefiniceVlastnichTextur::DejKategorie(QStringList *kategorie) const {
     kategorie->clear();
     for (auto &d : fData)
         if (!kategorie->contains(d->Kategorie)) kategorie->append(d->Kategorie);
-    kategorie->sort();
+    UNI::SeradCesky(*kategorie);
 }
 
 void tDefiniceVlastnichTextur::DoplnDoTextur() {

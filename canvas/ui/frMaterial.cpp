@@ -34,6 +34,7 @@
 #include "canvas/textury/VlastniTextury.h"
 #include "canvas/textury/VyrobciDat.h"
 #include "core/Stream.h"
+#include "core/UNIRazeni.h"
 #include "canvas/ui/TexturaVlastni.h"
 #include "core/Dialogy.h"
 #include "core/UNIZpravy.h"
@@ -482,17 +483,17 @@ void TfrMaterialFrame::NaplnKategorie(bool vlastni) {
         }
         seznamy[size_t(k)].push_back(id);
     }
-    QCollator c;
-    c.setCaseSensitivity(Qt::CaseSensitive);
+    // Texture and category names are Czech whatever the user's language: they go by the Czech
+    // alphabet ("Čedič" after "Cihla", "Šedá" after "Střecha").
+    const QCollator &c = UNI::KolatorCesky();
     for (auto &s : seznamy)
         std::stable_sort(s.begin(), s.end(), [&](int a, int b) {
             return c.compare(lib.Najdi(a)->Nazev(), lib.Najdi(b)->Nazev()) < 0;
         });
     std::vector<int> poradi(nazvy.size());
     for (size_t i = 0; i < poradi.size(); ++i) poradi[i] = int(i);
-    QCollator abeceda;
     std::stable_sort(poradi.begin(), poradi.end(),
-                     [&](int a, int b) { return abeceda.compare(nazvy[a], nazvy[b]) < 0; });
+                     [&](int a, int b) { return c.compare(nazvy[a], nazvy[b]) < 0; });
     for (int i : poradi) {
         auto *uzel = new QTreeWidgetItem(strom, {nazvy[i]});
         uzel->setData(0, Qt::UserRole, i);
@@ -523,7 +524,12 @@ void TfrMaterialFrame::RozvrhniMrizku(bool vlastni) {
     Programove = true;
     g->NastavRozmer(sloupcu, radku);
     g->scrollToTop();
-    if (predchozi >= 0 && predchozi < pocet) g->Vyber(predchozi % sloupcu, predchozi / sloupcu);
+    // The cell of the texture stays in sight whatever the new width makes of its row (the
+    // grid is laid out again as the chooser shows and whenever it changes size).
+    if (predchozi >= 0 && predchozi < pocet) {
+        g->Vyber(predchozi % sloupcu, predchozi / sloupcu);
+        g->scrollTo(g->currentIndex(), QAbstractItemView::EnsureVisible);
+    }
     Programove = puvodni;
     g->viewport()->update();
     if (vlastni) PovolUpravu();
@@ -536,6 +542,7 @@ void TfrMaterialFrame::KategorieZmenena(bool vlastni) {
     tDrawGrid *g = vlastni ? GridTextExt : GridTextInt;
     g->setCurrentIndex(QModelIndex());
     g->Vyber(0, 0);
+    g->scrollToTop();
     VyberBunku(vlastni, 0, 0);
 }
 
@@ -958,6 +965,9 @@ void TfrMaterialFrame::Odstranit() {
     Prac->SetBarva(7, 0, 0);
     if (!vyjmuta->Soubor.isEmpty()) QFile::remove(VlastniTextury::SlozkaVlastnichTextur() + vyjmuta->Soubor);
     vyjmuta.reset();
+    // No texture of the user's is the material's now: its name goes with it.
+    eTextExtNazev->clear();
+    eTextExtNazev->setToolTip(QString());
     ObnovStromVlastnich();
     MatTextExt->setChecked(true);
     UkazPanelyPodlePrepinacu();

@@ -1,5 +1,7 @@
 #include "core/ui/Barva.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +16,8 @@ tBarva::tBarva(QWidget *parent, const QString &popisek) : QFrame(parent) {
     setLineWidth(1);
     setMinimumSize(40, 21);
     setCursor(Qt::PointingHandCursor);
+    // A control of its dialog as any other: Tab reaches it and Space opens the picker.
+    setFocusPolicy(Qt::StrongFocus);
     NastavBarvuPanelu(Barva::Paleta[255]);
     SetPopisek(popisek);
 }
@@ -115,8 +119,35 @@ void tBarva::paintEvent(QPaintEvent *e) {
             p.setPen(QColor(Barva::Cervena(k), Barva::Zelena(k), Barva::Modra(k)));
             p.drawText(vnitrek, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, fPopisek);
         }
+        if (hasFocus()) {
+            // The focus frame, dotted, in the colour that shows on the swatch's own.
+            const TColor pozadi = Barva::RGB(fPozadi.red(), fPozadi.green(), fPozadi.blue());
+            const TColor k = sachovnice ? Barva::RGB(0, 0, 0) : Barva::KontrastniBarva(pozadi);
+            p.setPen(QPen(QColor(Barva::Cervena(k), Barva::Zelena(k), Barva::Modra(k)), 1, Qt::DotLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(vnitrek.adjusted(1, 1, -2, -2));
+        }
     }
     QFrame::paintEvent(e);
+}
+
+void tBarva::keyPressEvent(QKeyEvent *e) {
+    if (e->key() == Qt::Key_Space && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !e->isAutoRepeat()) {
+        e->accept();
+        Vyber();
+        return;
+    }
+    QFrame::keyPressEvent(e);
+}
+
+void tBarva::focusInEvent(QFocusEvent *e) {
+    QFrame::focusInEvent(e);
+    update();
+}
+
+void tBarva::focusOutEvent(QFocusEvent *e) {
+    QFrame::focusOutEvent(e);
+    update();
 }
 
 void tBarva::mouseReleaseEvent(QMouseEvent *e) {

@@ -1,8 +1,8 @@
 #pragma once
 // The colour swatch of the dialogs: a panel that shows a palette colour (palette mode) or a
-// BGRA colour (full-colour mode) and opens the colour picker when clicked or when the
-// accelerator of its caption is pressed. Where no colour is allowed and none is set, it
-// shows the checkerboard under its caption.
+// BGRA colour (full-colour mode) and opens the colour picker when clicked, when the
+// accelerator of its caption is pressed, or by Space once Tab brought the focus to it. Where
+// no colour is allowed and none is set, it shows the checkerboard under its caption.
 #include <QFrame>
 #include <cstdint>
 
@@ -47,6 +47,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
 
 private:
     void NastavBarvuPanelu(TColor c);

@@ -19,6 +19,8 @@ constexpr const char *kEnterDoOkna = "hortanaEnterDoOkna";
 // The current row a list left with no row marked when it last lost the focus: the user saw it
 // so (the focus frame on it) and it stays so when the focus comes back.
 constexpr const char *kOpustenyAktualni = "hortanaOpustenyAktualni";
+// A list whose marked rows are the user's choice (several, or none).
+constexpr const char *kVolbaRadku = "hortanaVolbaRadku";
 
 class tKlavesyProgramu : public QObject {
 public:
@@ -84,6 +86,10 @@ private:
         if (!vyber || seznam->selectionMode() == QAbstractItemView::NoSelection || e->reason() == Qt::MouseFocusReason ||
             e->reason() == Qt::PopupFocusReason || seznam->window()->windowType() == Qt::Popup)
             return false;
+        // Where the marked rows are what the user chooses, the focus frame shows the row Space
+        // would choose; the focus alone chooses nothing.
+        if (seznam->selectionMode() == QAbstractItemView::MultiSelection || seznam->property(kVolbaRadku).toBool())
+            return false;
         const bool slAktualni = vyber->currentIndex().isValid();
         // The view takes the focus as it does by itself (its own filters and handler), then
         // the row it acts on is made visible.
@@ -118,6 +124,10 @@ void UNI::NastavKlavesyProgramu(QApplication *aplikace) {
     auto *filtr = new tKlavesyProgramu(aplikace);
     filtr->setObjectName(jmeno);
     aplikace->installEventFilter(filtr);
+}
+
+void UNI::VolbaRadku(QAbstractItemView *seznam) {
+    if (seznam) seznam->setProperty(kVolbaRadku, true);
 }
 
 void UNI::EnterDoOkna(QWidget *okno) {

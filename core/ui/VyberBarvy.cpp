@@ -301,11 +301,16 @@ TVyberBarvyForm::TVyberBarvyForm(QWidget *parent) : QDialog(parent) {
     auto *skupinaRgb = new QGroupBox(QStringLiteral("Červená, zelená, modrá:"), this);
     auto *mHsv = new QGridLayout(skupinaHsv);
     auto *mRgb = new QGridLayout(skupinaRgb);
+    // One of the six components shows on the strip: its buttons are one choice across both
+    // groups.
+    auto *komponenty = new QButtonGroup(this);
+    komponenty->setExclusive(true);
     for (int i = 0; i < 6; ++i) {
         const auto k = tVyberBarvyKomponenta(i);
         QWidget *rodic = i < 3 ? skupinaRgb : skupinaHsv;
         QGridLayout *m = i < 3 ? mRgb : mHsv;
         xKomponenta[i] = new QRadioButton(kPismena[i], rodic);
+        komponenty->addButton(xKomponenta[i], i);
         Posuvnik[i] = new tPosuvnikBarvy(this, k, rodic);
         Hodnota[i] = new QSpinBox(rodic);
         Hodnota[i]->setRange(0, kMaxima[i]);
@@ -680,6 +685,8 @@ int TVyberBarvyForm::VyberBarvuRgb(TColor &barva, bool smiBezBarvy) {
 void TVyberBarvyForm::showEvent(QShowEvent *e) {
     for (int i = 0; i < 6; ++i)
         if (xKomponenta[i]->isChecked()) KompSvislyVyber = tVyberBarvyKomponenta(i);
+    pxSvislyVyber->update();
+    pxVelkyVyber->update();
     UkazPanel();
     lPriblizna->setVisible(!SmiRgb);
     btnOk->setFocus();

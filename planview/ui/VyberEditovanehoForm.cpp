@@ -1,9 +1,14 @@
 #include "planview/ui/VyberEditovanehoForm.h"
 
+#include <QCollator>
 #include <QLayout>
 #include <QListWidget>
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
+#include <vector>
+
+#include "core/UNIRazeni.h"
 
 TVyberEditovanehoForm::TVyberEditovanehoForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     setWindowTitle(QStringLiteral("Výběr prvků pro úpravu"));
@@ -20,7 +25,13 @@ void TVyberEditovanehoForm::PridejDruh(const QString &text, int32_t kod) {
 }
 
 void TVyberEditovanehoForm::showEvent(QShowEvent *e) {
-    Seznam->sortItems();
+    // By the Czech alphabet ("Kámen" before "Květinový záhon", "Úsečka" before "Zídka").
+    std::vector<QListWidgetItem *> polozky;
+    while (Seznam->count() > 0) polozky.push_back(Seznam->takeItem(0));
+    const QCollator &kolator = UNI::KolatorCesky();
+    std::stable_sort(polozky.begin(), polozky.end(),
+                     [&](const QListWidgetItem *a, const QListWidgetItem *b) { return kolator.compare(a->text(), b->text()) < 0; });
+    for (QListWidgetItem *p : polozky) Seznam->addItem(p);
     if (layout()) layout()->activate();
     if (Seznam->count() > 0) {
         const int radek = qMax(1, Seznam->sizeHintForRow(0));

@@ -26,7 +26,9 @@
 #include <algorithm>
 
 #include "core/Barva.h"
+#include "core/UNIRazeni.h"
 #include "core/UNIZpravy.h"
+#include "core/ui/KlavesyProgramu.h"
 #include "core/ui/UNIOvladani.h"
 #include "core/ui/UNIVstup.h"
 #include "project/Projekt.h"
@@ -314,6 +316,8 @@ TVyberKategoriiPrvkuForm::TVyberKategoriiPrvkuForm(QWidget *parent) : TVzorBezPa
     eSeznam = new QListWidget(pHlavni);
     eSeznam->setObjectName("eSeznam");
     eSeznam->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // The kinds marked are the user's choice: the focus the list opens with chooses none.
+    UNI::VolbaRadku(eSeznam);
     radek->addWidget(eSeznam, 1);
     pVrstvy = new QWidget(pHlavni);
     pVrstvy->setObjectName("pVrstvy");
@@ -365,11 +369,7 @@ void TVyberKategoriiPrvkuForm::Priprav() {
         polozky.emplace_back(eSeznam->takeItem(0), vybrana);
     }
     // The kind names are Czech whatever the user's language: they sort by the Czech alphabet.
-    static const QCollator kolator = [] {
-        QCollator k(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-        k.setCaseSensitivity(Qt::CaseInsensitive);
-        return k;
-    }();
+    const QCollator &kolator = UNI::KolatorCesky();
     std::stable_sort(polozky.begin(), polozky.end(),
                      [&](const auto &a, const auto &b) { return kolator.compare(a.first->text(), b.first->text()) < 0; });
     for (const auto &[p, vybrana] : polozky) {

@@ -874,8 +874,8 @@ void TZobrazeniForm::keyReleaseEvent(QKeyEvent *e) {
 void TZobrazeniForm::VynutTypAkce(tTypAkce akce) {
     tProjekt *p = fOkno.Projekt;
     if (!p) return;
-    p->VynutitTypAkce = akce;
-    if (IHlavniOkno *h = SluzbyProjektu::HlavniOkno()) h->UpravOvladani(this);
+    // As the toolbar's buttons: the same key again takes the forced action off.
+    p->VynutTypAkce(this, akce);
     if (Zaneprazdneno()) return;
     const QPointF bod = fPaintBox->mapFromGlobal(QCursor::pos());
     PaintBoxMouseMove(Qt::NoButton, bod, Qt::NoModifier);

@@ -552,8 +552,9 @@ public:
 };
 } // namespace
 
-// P, B and I force what the next left press starts: pressed again they keep it (they do not
-// switch it off), and the pointer shows the new action at once, before the mouse moves.
+// P, B and I force what the next left press starts, another of them forces its own action
+// instead, and the same key pressed again takes the forced action off (as the toolbar's
+// buttons do); the pointer shows the action at once, before the mouse moves.
 TEST_F(ZobrazeniForm_, KlavesyPBIVynutiAkciAUkaziKurzor) {
     auto *f = NoveOkno<TZaznamovyForm>();
     f->NastavMeritko(100);
@@ -563,21 +564,26 @@ TEST_F(ZobrazeniForm_, KlavesyPBIVynutiAkciAUkaziKurzor) {
     fProjekt->VsechnyPrvky.Add(e, false);
     fProjekt->Vyber.Add(e, false);
     QCursor::setPos(f->PaintBox()->mapToGlobal(QPoint(40, 40)));
+    // The pointer with nothing forced, as the mouse moved there shows it.
+    QTest::mouseMove(f->PaintBox(), QPoint(40, 40));
+    const int bez = f->CisloKurzoru();
+    ASSERT_EQ(fProjekt->VynutitTypAkce, aNic);
     const struct {
         Qt::Key klavesa;
         tTypAkce akce;
         int kurzor;  // a forced move shows the hand; a forced vertex action far from vertices shows the arrow
     } pripady[] = {
-        {Qt::Key_P, aPresun, 6}, {Qt::Key_B, aBodPresun, 0}, {Qt::Key_P, aPresun, 6}, {Qt::Key_I, aBodNovy, 0},
+        {Qt::Key_P, aPresun, 6}, {Qt::Key_P, aNic, bez},     {Qt::Key_B, aBodPresun, 0}, {Qt::Key_P, aPresun, 6},
+        {Qt::Key_I, aBodNovy, 0}, {Qt::Key_I, aNic, bez},    {Qt::Key_B, aBodPresun, 0}, {Qt::Key_B, aNic, bez},
     };
+    int stisk = 0;
     for (const auto &c : pripady) {
-        for (int i = 0; i < 2; ++i) {
-            QTest::keyClick(f, c.klavesa);
-            EXPECT_EQ(fProjekt->VynutitTypAkce, c.akce) << c.klavesa << " press " << i + 1;
-            EXPECT_EQ(f->CisloKurzoru(), c.kurzor) << c.klavesa << " press " << i + 1;
-        }
-        EXPECT_TRUE(f->Kody.empty());  // forcing is no command: nothing is counted or undone
+        ++stisk;
+        QTest::keyClick(f, c.klavesa);
+        EXPECT_EQ(fProjekt->VynutitTypAkce, c.akce) << "press " << stisk;
+        EXPECT_EQ(f->CisloKurzoru(), c.kurzor) << "press " << stisk;
     }
+    EXPECT_TRUE(f->Kody.empty());  // forcing is no command: nothing is counted or undone
 }
 
 // G moves the selected element to the GPS position (1205), but only while the GPS panel

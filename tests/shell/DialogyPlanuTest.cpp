@@ -513,9 +513,27 @@ TEST_F(DialogyPlanu_, KindSelectionReturnsTheChosenKindsAndTickedLayers) {
     EXPECT_TRUE(data.VybraneVrstvy.empty());
     EXPECT_EQ(data.VybraneDruhy, (std::set<uint16_t>{56}));
 
+    // Opened with no kind of the selection: nothing is chosen and OK stays grey, also once the
+    // list has the keys; a kind clicked enables it and is what comes back.
+    data.VybraneDruhy.clear();
+    Ovladej<TVyberKategoriiPrvkuForm>([](TVyberKategoriiPrvkuForm *d) {
+        EXPECT_TRUE(Cekani::Dockej([&] { return QApplication::focusWidget() == d->eSeznam; }));
+        EXPECT_TRUE(d->eSeznam->selectedItems().isEmpty());
+        EXPECT_FALSE(d->btnOk->isEnabled());
+        QListWidgetItem *krivka = nullptr;
+        for (int i = 0; i < d->eSeznam->count(); ++i)
+            if (d->eSeznam->item(i)->data(Qt::UserRole).toInt() == 58) krivka = d->eSeznam->item(i);
+        ASSERT_TRUE(krivka);
+        QTest::mouseClick(d->eSeznam->viewport(), Qt::LeftButton, {}, d->eSeznam->visualItemRect(krivka).center());
+        EXPECT_TRUE(d->btnOk->isEnabled());
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(dialogy.VyberKategorii(data));
+    EXPECT_EQ(data.VybraneDruhy, (std::set<uint16_t>{58}));
+
     Ovladej<TVyberKategoriiPrvkuForm>([](TVyberKategoriiPrvkuForm *d) { d->eSeznam->selectAll(); });
     EXPECT_FALSE(dialogy.VyberKategorii(data));
-    EXPECT_EQ(data.VybraneDruhy, (std::set<uint16_t>{56}));
+    EXPECT_EQ(data.VybraneDruhy, (std::set<uint16_t>{58}));
     p.Vrstvy.Clear();
 }
 
@@ -761,6 +779,32 @@ TEST_F(DialogyPlanu_, KindToEditGivesTheChosenRowsCode) {
     Ovladej<TVyberEditovanehoForm>([](TVyberEditovanehoForm *d) { d->Seznam->setCurrentRow(1); });
     EXPECT_FALSE(dialogy.VyberEditovaneho(nullptr, radky, kod));
     EXPECT_EQ(kod, 0);
+}
+
+// The kinds to edit are listed by the Czech alphabet, as the kinds to select are: accented and
+// háček letters among their own, not after "Z".
+TEST_F(DialogyPlanu_, KindToEditListsTheKindsInCzechOrder) {
+    const QStringList cesky = {QStringLiteral("Cesta (1)"), QStringLiteral("Čára (2)"),
+                               QStringLiteral("Kámen (1)"), QStringLiteral("Květinový záhon (3)"),
+                               QStringLiteral("Plot (1)"), QStringLiteral("Řadová výsadba (2)"),
+                               QStringLiteral("Strom (4)"), QStringLiteral("Šrafování svahu (1)"),
+                               QStringLiteral("Úsečka (2)"), QStringLiteral("Zídka (1)")};
+    // Handed over in another order, each with a code of its own.
+    std::vector<tRadekDruhu> radky;
+    for (int i : {9, 3, 8, 1, 5, 0, 7, 2, 6, 4}) radky.push_back({cesky[i], uint16_t(100 + i)});
+    QStringList ukazano;
+    uint16_t kod = 0;
+    Ovladej<TVyberEditovanehoForm>([&](TVyberEditovanehoForm *d) {
+        for (int i = 0; i < d->Seznam->count(); ++i) ukazano << d->Seznam->item(i)->text();
+        // The row the user clicks is the kind that comes back.
+        QListWidgetItem *r = d->Seznam->item(7);
+        ASSERT_TRUE(r);
+        QTest::mouseClick(d->Seznam->viewport(), Qt::LeftButton, {}, d->Seznam->visualItemRect(r).center());
+        QTest::mouseClick(d->btnOk, Qt::LeftButton);
+    });
+    ASSERT_TRUE(dialogy.VyberEditovaneho(nullptr, radky, kod));
+    EXPECT_EQ(ukazano, cesky);
+    EXPECT_EQ(kod, 107);
 }
 
 // --- texts ------------------------------------------------------------------------------------

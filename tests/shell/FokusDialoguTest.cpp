@@ -7,6 +7,9 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -28,9 +31,11 @@
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
 #include "core/ui/Barva.h"
+#include "core/ui/DrawGrid.h"
 #include "core/ui/VyberBarvy.h"
 #include "dialogs/annotations/ui/VyberSrafovani.h"
 #include "dialogs/zaklad/ui/VecForm.h"
+#include "elements/landscape/ZahradniPrvky.h"
 #include "project/KodyPrvku.h"
 
 namespace {
@@ -87,6 +92,25 @@ bool TextPole(QWidget *w, QString &text) {
     return false;
 }
 
+QWidget *Pole(QWidget *w);
+
+// A field one types a value into, a text of several lines too.
+bool BerePsani(QWidget *w) {
+    QString text;
+    if (TextPole(w, text)) return true;
+    if (auto *t = qobject_cast<QTextEdit *>(w)) return !t->isReadOnly();
+    if (auto *t = qobject_cast<QPlainTextEdit *>(w)) return !t->isReadOnly();
+    return false;
+}
+
+// The first field of the dialog's page shown that takes typing, in the order Tab goes.
+QWidget *PrvniPsaci(TVecForm *f) {
+    for (QWidget *w = f->nextInFocusChain(); w && w != f; w = w->nextInFocusChain())
+        if (f->Obsah->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && BerePsani(Pole(w)))
+            return Pole(w);
+    return nullptr;
+}
+
 // The control a field's inner edit belongs to (a spin box's, an editable box's).
 QWidget *Pole(QWidget *w) {
     if (w && w->parentWidget() && (qobject_cast<QAbstractSpinBox *>(w->parentWidget()) || qobject_cast<QComboBox *>(w->parentWidget())))
@@ -135,6 +159,13 @@ TEST(FokusDialogu, EveryElementDialogTakesAValueTypedAtOnceAndEnter) {
             chyby << kde + QStringLiteral("opens with the focus on the button ") + Jmeno(fokus);
             continue;
         }
+        // A number typed at once must land in a field: not in a switch, a radio button or a
+        // read-only name before it.
+        if (QWidget *psaci = PrvniPsaci(p.f); psaci && !BerePsani(fokus)) {
+            chyby << kde + QStringLiteral("opens with the focus on ") + Jmeno(fokus) + QStringLiteral(", which takes no typing, while ") +
+                         Jmeno(psaci) + QStringLiteral(" does");
+            continue;
+        }
 
         // Tab goes round the fields and ends at OK, then Storno.
         {
@@ -158,10 +189,14 @@ TEST(FokusDialogu, EveryElementDialogTakesAValueTypedAtOnceAndEnter) {
                 const qsizetype ok = cesta.indexOf(p.f->OK);
                 const auto po = [&](qsizetype i) { return cesta.at((i + cesta.size()) % cesta.size()); };
                 // After Storno the dialog's first control: its first field, or the page tabs before it.
-                const bool prvni = po(ok + 2) == Pole(p.f->PrvniPole()) || qobject_cast<QTabBar *>(po(ok + 2));
+                const bool prvni = po(ok + 2) == Pole(p.f->PrvniOvladac()) || qobject_cast<QTabBar *>(po(ok + 2));
                 if (ok < 0 || po(ok + 1) != p.f->Storno || !prvni)
                     chyby << kde + QStringLiteral("Tab goes ") + (ok < 0 ? QStringLiteral("never to OK") : Jmeno(po(ok - 1)) + QStringLiteral(", OK, ") + Jmeno(po(ok + 1)) + QStringLiteral(", ") + Jmeno(po(ok + 2))) +
                                  QStringLiteral(" instead of the last field, OK, Storno, the first field");
+                // Every colour swatch of the page is on the way, as every other control.
+                for (tBarva *b : p.f->Obsah->findChildren<tBarva *>())
+                    if (b->isVisible() && b->isEnabled() && !cesta.contains(b))
+                        chyby << kde + QStringLiteral("Tab never reaches the swatch \"") + b->Popisek().remove(u'&') + u'"';
             }
             fokus->setFocus(Qt::TabFocusReason);
         }
@@ -286,4 +321,95 @@ TEST(FokusDialogu, EverySwatchOpensThePickerWithItsOwnLetter) {
     zkus(&srafovani, QStringLiteral("Šrafování: "));
     EXPECT_GT(barev, 10);
     EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
+}
+
+// A picture stored in the project (pasted with "Vložit") opens its dialog on the first field
+// that takes a value, not on the read-only "(vložený)": a number typed at once and Enter land
+// in the picture.
+TEST(FokusDialogu, AStoredPictureOpensOnAFieldThatTakesTheNumberTyped) {
+    tZaznamDialogu zpravy;
+    Registrace registrace;
+    tZrusJine jine;
+    tPrvekSDialogem p(kpObrazekVProjektu);
+    ASSERT_TRUE(p.f);
+    QImage img(30, 10, QImage::Format_RGB32);
+    img.fill(Qt::green);
+    QGuiApplication::clipboard()->setImage(img);
+    jine.nechat = p.f;
+    p.f->show();
+    ASSERT_TRUE(Cekani::Aktivni(p.f));
+    QPushButton *vlozit = p.f->findChild<QPushButton *>(QStringLiteral("aVlozit"));
+    ASSERT_TRUE(vlozit);
+    QTest::mouseClick(vlozit, Qt::LeftButton);
+    QTest::mouseClick(p.f->OK, Qt::LeftButton);
+    ASSERT_EQ(p.f->result(), QDialog::Accepted);
+
+    const auto otevri = [&] {
+        auto *g = dynamic_cast<TVecForm *>(VytvorFormularPrvku(kpObrazekVProjektu));
+        g->Nastav(&p.vyber, nullptr, false);
+        jine.nechat = g;
+        g->show();
+        EXPECT_TRUE(Cekani::Aktivni(g));
+        return std::unique_ptr<TVecForm>(g);
+    };
+    std::unique_ptr<TVecForm> g = otevri();
+    QLineEdit *vlozeny = g->findChild<QLineEdit *>(QStringLiteral("eSouborVlozeny"));
+    ASSERT_TRUE(vlozeny && vlozeny->isVisible()) << "the picture is not shown as stored";
+    QWidget *fokus = Pole(QApplication::focusWidget());
+    QString puvodni;
+    ASSERT_TRUE(TextPole(fokus, puvodni)) << "opens with the focus on " << Jmeno(fokus).toStdString();
+    const double c = CisloVPoli(puvodni);
+    ASSERT_FALSE(std::isnan(c)) << Jmeno(fokus).toStdString() << " shows \"" << puvodni.toStdString() << '"';
+    const QString napsano = QString::number(std::floor(c) + 1);
+    QTest::keyClicks(QApplication::focusWidget(), napsano);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(g->result(), QDialog::Accepted) << (zpravy.zaznamy.empty() ? std::string() : zpravy.zaznamy.back().text.toStdString());
+    const int poradi = int(g->findChildren<QWidget *>().indexOf(fokus));
+    g = otevri();
+    QString ted;
+    ASSERT_TRUE(TextPole(g->findChildren<QWidget *>().value(poradi), ted));
+    EXPECT_DOUBLE_EQ(CisloVPoli(ted), CisloVPoli(napsano)) << "typed " << napsano.toStdString() << ", shows " << ted.toStdString();
+    g->hide();
+}
+
+// The carousel's colour swatch is on the Tab way of its dialog like every other control: Tab
+// brings the focus to it, Space opens the colour picker, and the colour chosen there is the
+// carousel's after OK.
+TEST(FokusDialogu, TabReachesTheCarouselsSwatchAndSpaceOpensThePicker) {
+    tZaznamDialogu zpravy;
+    Registrace registrace;
+    tPrvekSDialogem p(kpKolotoc);
+    ASSERT_TRUE(p.f);
+    p.f->show();
+    ASSERT_TRUE(Cekani::Aktivni(p.f));
+    tBarva *b = p.f->findChild<tBarva *>();
+    ASSERT_TRUE(b);
+    for (int i = 0; i < 20 && QApplication::focusWidget() != b; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), b) << "Tab never reaches the swatch";
+    bool otevreno = false;
+    QObject stisk;
+    QTimer::singleShot(0, &stisk, [&] {
+        auto *v = dynamic_cast<TVyberBarvyForm *>(QApplication::activeModalWidget());
+        otevreno = v != nullptr;
+        if (!v) return;
+        tDrawGrid *g;
+        int sl, r;
+        if (v->BunkaPalety(30, g, sl, r)) QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(sl, r).center());
+        QTest::mouseClick(v->btnOk, Qt::LeftButton);
+    });
+    QTest::keyClick(b, Qt::Key_Space);
+    ASSERT_TRUE(otevreno) << "Space on the swatch opened no picker";
+    EXPECT_EQ(b->GetBarva(), 30);
+    // The focus back on the swatch shows as a frame: its pixels differ from the swatch's
+    // once Tab took the focus on.
+    p.f->activateWindow();
+    ASSERT_TRUE(Cekani::Aktivni(p.f));
+    ASSERT_EQ(QApplication::focusWidget(), b) << "the focus after the picker is on " << Jmeno(QApplication::focusWidget()).toStdString();
+    const QImage sFokusem = b->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), b);
+    EXPECT_NE(b->grab().toImage(), sFokusem) << "no focus frame tells the focused swatch";
+    QTest::mouseClick(p.f->OK, Qt::LeftButton);
+    ASSERT_EQ(p.f->result(), QDialog::Accepted);
+    EXPECT_EQ(static_cast<tKolotoc *>(p.prvek)->barva, 30);
 }

@@ -4951,6 +4951,119 @@ TEST_F(HlavniOknoPlan, MovingOrTurningPartOfAPathNetworkRejoinsEachEndToWhatItRe
     p->Zaviram_Neukladat = true;
 }
 
+// "Výběr prvků podle kategorie" (Ctrl+Shift+K) opens with the kinds of the selection chosen and
+// no other: with nothing selected nothing is chosen, OK is grey and Enter leaves the dialog open
+// (the focus in the list chooses no row by itself); Space chooses the row the focus frame is on
+// and Enter then selects that kind's elements.
+TEST_F(HlavniOknoPlan, SelectByKindOpensWithOnlyTheSelectedKindsChosen) {
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Projekt, tKrokRegistrace::FormularePrvku,
+                        tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
+        prvky;
+    const tDialogyPlanuVPripadu dialogyPlanu;
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
+    ASSERT_TRUE(plan);
+    tPrvky &seznam = p->VsechnyPrvky;
+    auto *cesta = new tCesta(p);
+    cesta->Sirka = 2;
+    cesta->SetIdPrvku(seznam.DejVolneIdPrvku());
+    ASSERT_GE(seznam.Add(cesta), 0);
+    {
+        const tVrchol v[2] = {{0, 0, 0}, {10, 0, 0}};
+        cesta->OdstranCary();
+        cesta->VytvorCaru(2, v, 0xF003);
+        cesta->Changed(chPresunBodu, 0, 0);
+    }
+    std::vector<tObjektHT *> vlajky;
+    for (double x : {20.0, 30.0}) {
+        auto *vlajka = new tPraporek(p);
+        vlajka->X = x;
+        vlajka->Y = 5;
+        vlajka->SetIdPrvku(seznam.DejVolneIdPrvku());
+        ASSERT_GE(seznam.Add(vlajka), 0);
+        vlajky.push_back(vlajka);
+    }
+    const auto druh = [&](const tObjektHT *e) { return ElementTypeName(int16_t(e->WhoAmI(nullptr, p))); };
+    struct tPripad {
+        const char *nazev;
+        std::vector<tObjektHT *> vybrane;  // the selection the dialog opens on
+    };
+    const tPripad pripady[] = {
+        {"nothing selected", {}},
+        {"one flag selected", {vlajky[0]}},
+        {"the path and a flag selected", {cesta, vlajky[1]}},
+    };
+    for (const tPripad &pr : pripady) {
+        SCOPED_TRACE(pr.nazev);
+        p->Deselect(plan);
+        for (tObjektHT *e : pr.vybrane) p->Select(e, plan, true);
+        okno->activateWindow();
+        ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+        QStringList zvolene, ocekavane;
+        for (tObjektHT *e : pr.vybrane) ocekavane << druh(e);
+        bool otevreno = false, fokusVSeznamu = false, okPovolen = false, zustal = false, vyberBeze = false;
+        QString mezerou;
+        QObject radek;
+        QTimer::singleShot(0, &radek, [&] {
+            auto *d = dynamic_cast<TVyberKategoriiPrvkuForm *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            otevreno = true;
+            ASSERT_TRUE(Cekani::Aktivni(d));
+            fokusVSeznamu = Cekani::Dockej([&] { return QApplication::focusWidget() == d->eSeznam; });
+            for (QListWidgetItem *i : d->eSeznam->selectedItems()) zvolene << i->text();
+            okPovolen = d->btnOk->isEnabled();
+            if (!fokusVSeznamu || !zvolene.isEmpty()) {
+                // Enter takes the kinds the selection brought.
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                Cekani::Dockej([&] { return !d->isVisible(); });
+                if (d->isVisible()) d->reject();
+                return;
+            }
+            QTest::keyClick(d->eSeznam, Qt::Key_Return);
+            Cekani::Obehni();
+            zustal = d->isVisible();
+            vyberBeze = p->Vyber.Count() == 0;
+            if (!zustal) return;
+            // Space chooses the row the focus frame is on.
+            QTest::keyClick(d->eSeznam, Qt::Key_Space);
+            if (d->eSeznam->currentItem() && d->eSeznam->currentItem()->isSelected()) mezerou = d->eSeznam->currentItem()->text();
+            okPovolen = d->btnOk->isEnabled();
+            QTest::keyClick(d->eSeznam, Qt::Key_Return);
+            Cekani::Dockej([&] { return !d->isVisible(); });
+            if (d->isVisible()) d->reject();
+        });
+        QTest::keyClick(plan->PaintBox(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_TRUE(otevreno);
+        EXPECT_TRUE(fokusVSeznamu) << "the keys do not go to the list of kinds";
+        QStringList zvoleneDruhy;
+        for (const QString &t : zvolene) zvoleneDruhy << t.section(u" ("_s, 0, 0);
+        ocekavane.removeDuplicates();
+        ocekavane.sort();
+        zvoleneDruhy.sort();
+        EXPECT_EQ(zvoleneDruhy, ocekavane) << "chosen at opening: " << zvolene.join(u", "_s).toStdString();
+        EXPECT_TRUE(okPovolen) << "OK is grey with a kind chosen";
+        if (!pr.vybrane.empty()) {
+            // The kinds of the selection: every element of those kinds is selected now.
+            size_t cekano = 0;
+            for (int i = 0; i < seznam.Count(); ++i)
+                if (ocekavane.contains(druh(seznam.GetItem(i)))) ++cekano;
+            EXPECT_EQ(size_t(p->Vyber.Count()), cekano);
+            continue;
+        }
+        EXPECT_TRUE(zustal) << "Enter with nothing chosen closed the dialog";
+        EXPECT_TRUE(vyberBeze) << "Enter with nothing chosen selected elements";
+        ASSERT_FALSE(mezerou.isEmpty()) << "Space chose no row";
+        ASSERT_GT(p->Vyber.Count(), 0);
+        for (int i = 0; i < p->Vyber.Count(); ++i)
+            EXPECT_TRUE(mezerou.startsWith(druh(p->Vyber.GetItem(i)))) << "selected a " << druh(p->Vyber.GetItem(i)).toStdString() << ", chosen " << mezerou.toStdString();
+    }
+    p->Zaviram_Neukladat = true;
+}
+
 // Enter in "Výběr prvků podle kategorie" with no kind chosen (the user took the mark off the
 // row the list opened on, or the row Down chose) leaves the dialog open with the focus in the
 // list and OK grey; the kind chosen again by Ctrl+Space, Enter selects its elements.
@@ -4989,7 +5102,7 @@ TEST_F(HlavniOknoPlan, SelectByKindEnterWithNothingChosenStaysInTheList) {
         bool mysi;                     // the mark taken off by a Ctrl+click on the row, not Ctrl+Space
     };
     const tPripad pripady[] = {
-        {"the row the list opened on, Ctrl+Space", {}, false},
+        {"the row the list opened on chosen by Space, Ctrl+Space", {Qt::Key_Space}, false},
         {"the row Down chose, Ctrl+Space", {Qt::Key_Down}, false},
         {"the row Down chose, Ctrl+click", {Qt::Key_Down}, true},
     };

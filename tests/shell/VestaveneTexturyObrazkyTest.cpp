@@ -99,11 +99,14 @@ TEST_F(VestaveneTexturyObrazky, TheChooserShowsThePavingThumbnails) {
     EXPECT_EQ(f->eKategorieInt->currentItem()->text(0), QStringLiteral("Dlažba"));
     tDrawGrid *g = f->GridTextInt;
     const QImage obraz = g->viewport()->grab().toImage();
-    // The first few cells of the category: each shows a picture, not the blank background.
+    // The cells of the row the grid opens on, that of the material's texture: each shows a
+    // picture, not the blank background.
     const QColor pozadi = g->palette().color(QPalette::Base);
+    ASSERT_GE(g->Row(), 0);
     for (int sloupec = 0; sloupec < std::min(3, g->ColCount()); ++sloupec) {
         SCOPED_TRACE(sloupec);
-        const QRect r = g->CellRect(sloupec, 0);
+        const QRect r = g->CellRect(sloupec, g->Row());
+        ASSERT_TRUE(g->viewport()->rect().contains(r));
         ASSERT_FALSE(r.isEmpty());
         const QImage bunka = obraz.copy(r.adjusted(r.width() / 4, r.height() / 4, -r.width() / 4, -r.height() / 4));
         EXPECT_GT(PocetBarev(bunka), 8);

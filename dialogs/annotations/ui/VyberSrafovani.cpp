@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCollator>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,10 +19,13 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "canvas/patterns/SrafovaniDat.h"
 #include "canvas/ui/frKryti.h"
+#include "core/UNIRazeni.h"
 #include "core/UNIZpravy.h"
 #include "core/ui/Barva.h"
 #include "core/ui/DrawGrid.h"
@@ -159,12 +163,19 @@ TVyberSrafovaniForm::TVyberSrafovaniForm(QWidget *parent, const tSrafovaniSeznam
     eKategorie->setHeaderHidden(true);
     eKategorie->setRootIsDecorated(false);
     eKategorie->setMaximumWidth(200);
-    for (int id = 0; id < fSeznam->DejPocetKategorii(); ++id) {
-        auto *uzel = new QTreeWidgetItem(eKategorie, QStringList{fSeznam->DejKategorii(id)});
-        uzel->setData(0, Qt::UserRole, id);
+    {
+        // By the Czech alphabet ("Čtverečky a pruhy" after "Cihly", "Základní šrafy" before
+        // "Zemina"), each node keeping its category's id.
+        std::vector<int> poradi;
+        for (int id = 0; id < fSeznam->DejPocetKategorii(); ++id) poradi.push_back(id);
+        const QCollator &k = UNI::KolatorCesky();
+        std::stable_sort(poradi.begin(), poradi.end(),
+                         [&](int a, int b) { return k.compare(fSeznam->DejKategorii(a), fSeznam->DejKategorii(b)) < 0; });
+        for (int id : poradi) {
+            auto *uzel = new QTreeWidgetItem(eKategorie, QStringList{fSeznam->DejKategorii(id)});
+            uzel->setData(0, Qt::UserRole, id);
+        }
     }
-    eKategorie->setSortingEnabled(true);
-    eKategorie->sortItems(0, Qt::AscendingOrder);
     kat->addWidget(eKategorie);
     dole->addLayout(kat);
 

@@ -6,9 +6,11 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -64,18 +66,44 @@ namespace {
 bool DosazitelnyTabem(const QWidget *w) {
     return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
 }
+
+// A field the user types a value into: an edit or a number box that is not read-only, an
+// editable box, a text.
+bool BereText(const QWidget *w) {
+    if (auto *e = qobject_cast<const QLineEdit *>(w)) return !e->isReadOnly();
+    if (auto *s = qobject_cast<const QAbstractSpinBox *>(w)) return !s->isReadOnly();
+    if (auto *c = qobject_cast<const QComboBox *>(w)) return c->isEditable();
+    if (auto *t = qobject_cast<const QTextEdit *>(w)) return !t->isReadOnly();
+    if (auto *t = qobject_cast<const QPlainTextEdit *>(w)) return !t->isReadOnly();
+    return false;
+}
 } // namespace
 
-QWidget *TVecForm::PrvniPole() const {
+QWidget *TVecForm::PrvniOvladac() const {
     // The page tabs are a way between pages, and a button (a material, a picture to pick) runs
-    // a command: neither is a field. A dialog of buttons alone keeps the focus on OK, so that
-    // Enter confirms it.
+    // a command: neither is a field.
     for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
         if (!Obsah->isAncestorOf(w) || !DosazitelnyTabem(w) || qobject_cast<QTabBar *>(w)) continue;
         if (qobject_cast<QPushButton *>(w) || qobject_cast<QToolButton *>(w)) continue;
         return w;
     }
     return nullptr;
+}
+
+QWidget *TVecForm::PrvniPole() const {
+    // A number typed at once goes into the first field that takes it: a switch, a radio button
+    // or a read-only name before it takes no typing. A dialog without such a field opens on
+    // its first control that is not read-only; a dialog of buttons alone keeps the focus on
+    // OK, so that Enter confirms it.
+    QWidget *jiny = nullptr;
+    for (QWidget *w = PrvniOvladac(); w && w != this; w = w->nextInFocusChain()) {
+        if (!Obsah->isAncestorOf(w) || !DosazitelnyTabem(w) || qobject_cast<QTabBar *>(w)) continue;
+        if (qobject_cast<QPushButton *>(w) || qobject_cast<QToolButton *>(w)) continue;
+        if (BereText(w)) return w;
+        const auto *e = qobject_cast<const QLineEdit *>(w);
+        if (!jiny && !(e && e->isReadOnly())) jiny = w;
+    }
+    return jiny;
 }
 
 void TVecForm::showEvent(QShowEvent *event) {

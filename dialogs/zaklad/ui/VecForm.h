@@ -52,8 +52,11 @@ public:
     bool NovyAkce = false;
     tDalsiParametryPrvku *DalsiParametryPrvku = nullptr;
 
-    // The control that takes the focus first: the first field in the Tab order above the OK
-    // bar that the user can reach with Tab, no page tab and no button (nullptr: none).
+    // The first control in the Tab order above the OK bar that the user can reach with Tab, no
+    // page tab and no button (nullptr: none).
+    QWidget *PrvniOvladac() const;
+    // The control that takes the focus first: the first of them that takes a typed value,
+    // else the first that is not a read-only field (nullptr: none).
     QWidget *PrvniPole() const;
 
     QWidget *Obsah = nullptr;      // the derived dialog's controls

@@ -217,6 +217,73 @@ TEST_F(MaterialVyber, KategorieVybiraPrvniTexturu) {
     EXPECT_EQ(t.TextInt, 3);
 }
 
+// Opened on a texture far down a long category, the chooser shows that texture's cell, marked,
+// in the grid: the user sees what the material is without scrolling.
+TEST_F(MaterialVyber, OpensWithTheMaterialsTextureInSight) {
+    tTextury &lib = TexturyDat::Textury();
+    for (int i = 0; i < 60; ++i)
+        lib.Pridej3(100 + i, Obraz(QStringLiteral("ostatni%1.png").arg(i), qRgb(3 * i, 200 - 3 * i, 60)), QStringLiteral("Ostatní"),
+                    QStringLiteral("Trávník %1").arg(i, 2, 10, QLatin1Char('0')), 1, 1);
+    for (int id : {100 + 57, 100 + 30, 100 + 2}) {
+        SCOPED_TRACE(id);
+        tMaterial m;
+        m.SetTextInt(id);
+        TMaterialVyberForm d;
+        d.Nastav(&m);
+        d.show();
+        ASSERT_TRUE(Cekani::Ukazano(&d));
+        Cekani::Obehni();
+        TfrMaterialFrame *f = d.MatFrame;
+        tDrawGrid *g = f->GridTextInt;
+        ASSERT_EQ(f->eKategorieInt->currentItem()->text(0), QStringLiteral("Ostatní"));
+        const int bunka = g->Row() * g->ColCount() + g->Col();
+        ASSERT_EQ(f->TexturaVBunce(false, g->Col(), g->Row())->ID().InterniTexturaId, id);
+        // The grid is shorter than the category: the cell must have been brought into sight.
+        ASSERT_GT(g->RowCount() * g->CellRect(0, 0).height(), g->viewport()->height()) << "the category fits whole";
+        const QRect r = g->CellRect(g->Col(), g->Row());
+        EXPECT_TRUE(g->viewport()->rect().contains(r)) << "cell " << bunka << " at " << r.y() << ", the grid shows 0.."
+                                                       << g->viewport()->height();
+        // What the screen shows there: the mark of the material's texture around the picture.
+        const QImage obr = g->viewport()->grab().toImage();
+        if (g->viewport()->rect().contains(r))
+            EXPECT_EQ(obr.pixelColor(r.left() + 1, r.top() + 1), f->palette().color(QPalette::Highlight));
+        EXPECT_TRUE(f->eTextIntNazev->text().startsWith(QStringLiteral("Trávník %1").arg(id - 100, 2, 10, QLatin1Char('0'))));
+        QTest::mouseClick(d.btnStorno, Qt::LeftButton);
+    }
+}
+
+// Categories and the textures in each go by the Czech alphabet, whatever the user's language:
+// "Čtverce" after "Cihly", "Šedá" after "Střecha".
+TEST_F(MaterialVyber, CategoriesAndTexturesInCzechOrder) {
+    tTextury &lib = TexturyDat::Textury();
+    lib.Clear();
+    int id = 10;
+    for (const char *kat : {"Čtverce", "Dřevo", "Cihly"})
+        for (const char *nazev : {"Šedá", "Střecha", "Čedič", "Cihla"})
+            lib.Pridej3(id++, Obraz(QStringLiteral("t%1.png").arg(id), qRgb(id, 100, 100)), QString::fromUtf8(kat), QString::fromUtf8(nazev),
+                        1, 1);
+    tMaterial m;
+    m.SetTextInt(10);
+    TMaterialVyberForm d;
+    d.Nastav(&m);
+    Ukaz(d);
+    TfrMaterialFrame *f = d.MatFrame;
+    QStringList kategorie;
+    for (int i = 0; i < f->eKategorieInt->topLevelItemCount(); ++i) kategorie << f->eKategorieInt->topLevelItem(i)->text(0);
+    EXPECT_EQ(kategorie.join(u'|').toStdString(), "Cihly|Čtverce|Dřevo");
+    QTreeWidgetItem *ctverce = Uzel(f->eKategorieInt, QStringLiteral("Čtverce"));
+    ASSERT_TRUE(ctverce);
+    QTest::mouseClick(f->eKategorieInt->viewport(), Qt::LeftButton, {}, f->eKategorieInt->visualItemRect(ctverce).center());
+    QStringList textury;
+    for (int i = 0; i < 4; ++i) {
+        tDrawGrid *g = f->GridTextInt;
+        const int sl = std::max(1, g->ColCount());
+        if (tTextura *t = f->TexturaVBunce(false, i % sl, i / sl)) textury << t->Nazev();
+    }
+    EXPECT_EQ(textury.join(u'|').toStdString(), "Cihla|Čedič|Střecha|Šedá");
+    QTest::mouseClick(d.btnStorno, Qt::LeftButton);
+}
+
 TEST_F(MaterialVyber, MeritkoNatoceniAPosuny) {
     tLokalizace cz(tLokalizace::Cesky());
     tMaterial m;
@@ -417,6 +484,9 @@ TEST_F(MaterialVyber, VlastniTexturyPridatUpravitOdstranit) {
     EXPECT_EQ(f->Prac->Barva1Bgra, Barva::PaletaBgra[7]);
     EXPECT_TRUE(f->MatTextExt->isChecked());
     EXPECT_EQ(f->eKategorieExt->topLevelItemCount(), 1);
+    // The texture is gone from the name shown under the grid too.
+    EXPECT_FALSE(f->eTextExtNazev->text().contains(QStringLiteral("Cihla"))) << f->eTextExtNazev->text().toStdString();
+    EXPECT_FALSE(f->eTextExtNazev->toolTip().contains(QStringLiteral("cihla"))) << f->eTextExtNazev->toolTip().toStdString();
     QTest::mouseClick(d.btnStorno, Qt::LeftButton);
     EXPECT_EQ(d.result(), ModalniVysledek::mrCancel);
     EXPECT_EQ(m.TextExt, uid);  // the bound material is never written in this mode

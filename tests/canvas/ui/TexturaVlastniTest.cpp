@@ -476,3 +476,22 @@ TEST(TexturaVlastniFiltr, FormatyFreeImage) {
     EXPECT_FALSE(qt[0].contains(QStringLiteral("*. ")));
     EXPECT_TRUE(qt[0].contains(QStringLiteral(" *.png")));
 }
+
+// The categories the box offers go by the Czech alphabet: "Čtverce" after "Cihly", not after "Zdi".
+TEST_F(TexturaVlastniOkno, CategoriesOfferedInCzechOrder) {
+    const char *kategorie[] = {"Zdi", "Čtverce", "Cihly"};
+    for (int i = 0; i < 3; ++i) {
+        const QString obr = NovyObrazek(QStringLiteral("obr%1.png").arg(i), 32, 32, qRgb(40 * (i + 1), 90, 60));
+        Pridej(obr, QStringLiteral("Textura %1").arg(i), QString::fromUtf8(kategorie[i]));
+    }
+    ASSERT_EQ(VlastniTextury::GlobalniDefinice().Count(), 3);
+    vybrat = NovyObrazek(QStringLiteral("dalsi.png"), 32, 32, qRgb(10, 200, 30));
+    tDefiniceVlastniTextury def;
+    TTexturaVlastniForm d;
+    d.Nastav(&def, true);
+    Ukaz(d);
+    QStringList nabidnuto;
+    for (int k = 0; k < d.eKategorie->count(); ++k) nabidnuto << d.eKategorie->itemText(k);
+    EXPECT_EQ(nabidnuto.join(u'|').toStdString(), "Cihly|Čtverce|Zdi");
+    QTest::mouseClick(d.btnStorno, Qt::LeftButton);
+}

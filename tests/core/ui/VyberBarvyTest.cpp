@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QApplication>
+#include <cstdlib>
 #include <functional>
 #include <QLineEdit>
 #include <QTest>
@@ -247,6 +248,62 @@ TEST(VyberBarvy, PosuvnikOdstinuAVelkyVyber) {
     const QImage &o = v->Obraz();
     EXPECT_EQ(o.pixelColor(o.width() - 1, 0), Q(HsvUtil::HsvFloatNaRgb({0.25f, 1, 1})));
     EXPECT_EQ(o.pixelColor(0, o.height() - 1), QColor(0, 0, 0));
+}
+
+// The six component buttons H, S, V, R, G, B are one choice: the one clicked alone is checked
+// and its component shows on the strip, and the dialog opened again keeps it.
+TEST(VyberBarvy, ComponentButtonsAreOneChoiceThatChoosesTheStrip) {
+    Dialog d;
+    TAlphaColor barva = Barva::ColorNaBgra(Barva::RGB(0, 128, 255));
+    d.f.PripravVyberBarvuBgra(&barva, false);
+    d.Ukaz();
+    // The strip's colour a quarter of the way up (away from the marks of the colour's own
+    // components), as the screen shows it.
+    const auto stred = [&] {
+        const QImage o = d.f.pxSvislyVyber->grab().toImage();
+        return o.pixelColor(o.width() / 2, o.height() * 3 / 4);
+    };
+    const auto zaskrtnute = [&] {
+        QString s;
+        for (int i = 0; i < 6; ++i)
+            if (d.f.xKomponenta[i]->isChecked()) s += d.f.xKomponenta[i]->text().remove(u'&');
+        return s;
+    };
+    const auto klikni = [&](tVyberBarvyKomponenta k) {
+        QRadioButton *b = d.f.xKomponenta[k];
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+    };
+    // A quarter up: a quarter of red, green or blue, the hue a quarter round (yellow-green),
+    // dark grey.
+    const auto blizko = [](int a, int b) { return std::abs(a - b) <= 8; };
+    const auto sedy = [&](QColor c) { return blizko(c.red(), 64) && c.red() == c.green() && c.green() == c.blue(); };
+    const struct {
+        tVyberBarvyKomponenta k;
+        std::function<bool(QColor)> pruh;
+    } pripady[] = {
+        {vbkRed, [&](QColor c) { return blizko(c.red(), 64) && c.green() == 0 && c.blue() == 0; }},
+        {vbkHue, [&](QColor c) { return blizko(c.red(), 128) && c.green() == 255 && c.blue() == 0; }},
+        {vbkGreen, [&](QColor c) { return blizko(c.green(), 64) && c.red() == 0 && c.blue() == 0; }},
+        {vbkValue, sedy},
+        {vbkBlue, [&](QColor c) { return blizko(c.blue(), 64) && c.red() == 0 && c.green() == 0; }},
+        {vbkSaturation, sedy},
+    };
+    for (const auto &pr : pripady) {
+        const QString jmeno = d.f.xKomponenta[pr.k]->text().remove(u'&');
+        SCOPED_TRACE(jmeno.toStdString());
+        klikni(pr.k);
+        EXPECT_EQ(zaskrtnute().toStdString(), jmeno.toStdString());
+        EXPECT_TRUE(pr.pruh(stred())) << "the strip shows " << stred().name().toStdString();
+    }
+    // The strip chosen last (B) is the one the next opening shows.
+    klikni(vbkBlue);
+    QTest::mouseClick(d.f.btnOk, Qt::LeftButton);
+    ASSERT_TRUE(Cekani::Dockej([&] { return !d.f.isVisible(); }));
+    d.f.PripravVyberBarvuBgra(&barva, false);
+    d.Ukaz();
+    EXPECT_EQ(zaskrtnute().toStdString(), "B");
+    EXPECT_TRUE(pripady[4].pruh(stred())) << "the strip shows " << stred().name().toStdString();
+    QTest::mouseClick(d.f.btnStorno, Qt::LeftButton);
 }
 
 TEST(BarvaSwatch, SachovniceJenKdyzSmiBezBarvy) {

@@ -232,6 +232,17 @@ TEST(Zavreni3DOknaGl, ClosingA3DWindowBringsItsOwnProjectsPlanForward) {
         std::function<void(IFormularOkna *)> zavri;
     } zpusoby[] = {
         {"F9 in the window", [&](IFormularOkna *okno) { QTest::keyClick(dynamic_cast<QWidget *>(okno), Qt::Key_F9); }},
+        {"the frame's close button",
+         [&](IFormularOkna *okno) {
+             QMdiSubWindow *sw = Ramec(okno);
+             ASSERT_NE(sw, nullptr);
+             if (sw->isMaximized()) sw->showNormal();
+             ASSERT_TRUE(Cekani::Dockej([&] { return !sw->isMaximized() && sw->isVisible(); }));
+             const QPoint tlacitko = ZaviraciTlacitkoRamce(sw);
+             QTest::mouseMove(sw, QPoint(sw->width() / 2, sw->height() / 2));
+             QTest::mouseMove(sw, tlacitko);
+             QTest::mouseClick(sw, Qt::LeftButton, {}, tlacitko);
+         }},
     };
     for (const auto &zp : zpusoby) {
         SCOPED_TRACE(zp.jak);
@@ -241,6 +252,8 @@ TEST(Zavreni3DOknaGl, ClosingA3DWindowBringsItsOwnProjectsPlanForward) {
         ASSERT_EQ(oken3D(druhy), 1) << "F9 in the second project's plan opened another project's 3D view";
         w.UpravMenu();
         zp.zavri(okno);
+        // The frame closed by its button is deleted later, by the event loop the test stands in.
+        for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EVENTUALLY(oken3D(druhy) == 0);
         EXPECT_EQ_EVENTUALLY(w.AktivniOkno(), plan);
         EXPECT_EQ(w.AktivniProjekt(), druhy);

@@ -366,3 +366,28 @@ TEST(VyberSrafovani, MeritkoPsaneDoPole) {
         EXPECT_DOUBLE_EQ(p.f->Vysledek1().Meritko, c.ulozeno);
     }
 }
+
+// The categories are listed by the Czech alphabet ("Čtverečky" after "Cihly", "Základní" before
+// "Zemina"), and the one clicked shows its own patterns.
+TEST(VyberSrafovani, CategoriesInCzechOrderEachShowingItsPatterns) {
+    const QStringList nazvy = {QStringLiteral("Zemina"), QStringLiteral("Čtverečky a pruhy"), QStringLiteral("Dřevo"),
+                               QStringLiteral("Cihly"), QStringLiteral("Základní šrafy"), QStringLiteral("Druhy pozemku")};
+    tSrafovaniSeznam vzory;
+    for (int i = 0; i < nazvy.size(); ++i)
+        vzory.NactiDefinice(QStringLiteral("*VZOR%1,vzor\n45, 0,0, 0,0.125\n").arg(i).split(QLatin1Char('\n')), nazvy[i], i == 0, 1);
+    TVyberSrafovaniForm f(nullptr, &vzory);
+    const tSrafovaniVPudoryseObj a = Srafa(0, "");
+    f.Nastav(&a, nullptr);
+    f.show();
+    ASSERT_TRUE(Cekani::Ukazano(&f));
+    QStringList ukazano;
+    for (int i = 0; i < f.eKategorie->topLevelItemCount(); ++i) ukazano << f.eKategorie->topLevelItem(i)->text(0);
+    EXPECT_EQ(ukazano, (QStringList{QStringLiteral("Cihly"), QStringLiteral("Čtverečky a pruhy"), QStringLiteral("Druhy pozemku"),
+                                    QStringLiteral("Dřevo"), QStringLiteral("Základní šrafy"), QStringLiteral("Zemina")}));
+    for (int i = 0; i < f.eKategorie->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *u = f.eKategorie->topLevelItem(i);
+        QTest::mouseClick(f.eKategorie->viewport(), Qt::LeftButton, {}, f.eKategorie->visualItemRect(u).center());
+        ASSERT_EQ(f.SrafyVKategorii.size(), 1u) << u->text(0).toStdString();
+        EXPECT_EQ(f.SrafyVKategorii[0]->fJmeno, QStringLiteral("VZOR%1").arg(nazvy.indexOf(u->text(0)))) << u->text(0).toStdString();
+    }
+}

@@ -65,7 +65,9 @@ TEST(VlozeneObrazkyForm, OpensOnThePicturesOwnCategory) {
     TVlozeneObrazkyForm f;
     ASSERT_EQ(f.eKategorie->topLevelItemCount(), 4);
     EXPECT_EQ(f.eKategorie->topLevelItem(0)->text(0), QStringLiteral("- vše -"));
-    EXPECT_EQ(f.eKategorie->topLevelItem(1)->text(0), QStringLiteral("Lidé - sedící"));
+    // The categories as the start-up registers them: the standing people first.
+    EXPECT_EQ(f.eKategorie->topLevelItem(1)->text(0), QStringLiteral("Lidé - stojící"));
+    EXPECT_EQ(f.eKategorie->topLevelItem(2)->text(0), QStringLiteral("Lidé - sedící"));
     EXPECT_EQ(f.eKategorie->topLevelItem(3)->text(0), QStringLiteral("Zvířata"));
     EXPECT_EQ(f.ObrazkyVKategoriich[0]->Count(), 55);
     EXPECT_EQ(f.ObrazkyVKategoriich[3]->Count(), 9);
@@ -73,7 +75,7 @@ TEST(VlozeneObrazkyForm, OpensOnThePicturesOwnCategory) {
         int16_t id;
         int uzel;
     };
-    for (const tPripad c : {tPripad{29, 3}, tPripad{10, 2}, tPripad{1, 1}, tPripad{-1, 0}, tPripad{77, 0}}) {
+    for (const tPripad c : {tPripad{29, 3}, tPripad{10, 1}, tPripad{1, 2}, tPripad{-1, 0}, tPripad{77, 0}}) {
         SCOPED_TRACE(c.id);
         f.eKategorie->clearSelection();
         f.OznacitID = c.id;
@@ -348,7 +350,7 @@ TEST(VlozenyObrazek3DForm, PlacedByItsCommandWithAPicturePickedInThePicker) {
         if (!v || krok != 1) return;
         krok = 2;
         vyberObrazku.stop();
-        QTreeWidgetItem *stojici = v->eKategorie->topLevelItem(2);
+        QTreeWidgetItem *stojici = v->eKategorie->topLevelItem(1);
         ASSERT_EQ(stojici->text(0), QStringLiteral("Lidé - stojící"));
         QTest::mouseClick(v->eKategorie->viewport(), Qt::LeftButton, {}, v->eKategorie->visualItemRect(stojici).center());
         // Picture 10 is the fifth of its category: 3, 4, 7, 9, 10.
