@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace {
@@ -349,13 +350,21 @@ QString FormatujStupne(int rezim, double stupne) {
     loc.setNumberOptions(QLocale::OmitGroupSeparator);
     auto cislo = [&loc](double v, int mist) { return loc.toString(v, 'f', mist); };
     if (rezim == 1) return cislo(stupne, 6) + QChar(0x00B0);
-    const double cele = std::trunc(stupne);
-    const double minuty = (stupne - cele) * 60.0;
-    if (rezim == 2) return cislo(cele, 0) + QChar(0x00B0) + u' ' + cislo(minuty, 4) + u'\'';
-    const double celeMinuty = std::trunc(minuty);
-    const double sekundy = (minuty - celeMinuty) * 60.0;
-    return cislo(cele, 0) + QChar(0x00B0) + u' ' + cislo(celeMinuty, 0) + u'\'' + u' ' +
-           cislo(sekundy, 5) + u'"';
+    // Counted in whole units of the last place shown, so that a value a hair below the next
+    // minute carries into it ("14° 25' 0.00000\"", never "14° 24' 60.00000\""); the sign goes
+    // before the degrees, as the reader takes it for the whole angle.
+    const bool minutyNaKonci = rezim == 2;
+    const double dilu = minutyNaKonci ? 1e4 : 1e5;               // parts of the last unit
+    const double dilyStupne = (minutyNaKonci ? 60.0 : 3600.0) * dilu;
+    const int64_t dily = std::llround(std::fabs(stupne) * dilyStupne);
+    const int64_t cele = dily / int64_t(dilyStupne);
+    const int64_t zbytek = dily % int64_t(dilyStupne);
+    const QString znamenko = stupne < 0 && dily != 0 ? QStringLiteral("-") : QString();
+    const QString hlava = znamenko + loc.toString(qlonglong(cele)) + QChar(0x00B0) + u' ';
+    if (minutyNaKonci) return hlava + cislo(double(zbytek) / dilu, 4) + u'\'';
+    const int64_t dilyMinuty = int64_t(60 * dilu);
+    return hlava + loc.toString(qlonglong(zbytek / dilyMinuty)) + u'\'' + u' ' +
+           cislo(double(zbytek % dilyMinuty) / dilu, 5) + u'"';
 }
 
 namespace {

@@ -306,6 +306,7 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
     auto *hledani = new QHBoxLayout;
     hledani->addWidget(new QLabel(QStringLiteral("Najít:"), pHlavni));
     eHledanyNazevRozvrzeni = new QLineEdit(pHlavni);
+    eHledanyNazevRozvrzeni->setObjectName(QStringLiteral("eHledanyNazevRozvrzeni"));
     eHledanyNazevRozvrzeni->setToolTip(QStringLiteral("Hledaný název rozvržení tisku (F4)"));
     {
         QPalette p = eHledanyNazevRozvrzeni->palette();

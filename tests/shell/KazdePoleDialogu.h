@@ -36,6 +36,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +111,7 @@ inline const std::vector<tBezUlozeni> kBezUlozeni{
     {"TObrazekVProjektuForm", "eZvetseni", "zooms the picture's preview in the dialog"},
     {"TVlozenyPrvekDxf_HeroldForm", "eFiltr", "narrows the list of the maker's items the dialog offers"},
     {"TVlozenyPrvekDxf_SaternusForm", "eFiltr", "narrows the list of the maker's items the dialog offers"},
+    {"TRozvrzeniForm", "eHledanyNazevRozvrzeni", "finds a layout in the list by the name typed"},
     // How the terrain's window takes the points the user clicks next, for this session.
     {"TBodTerenuForm", "ePtatNaVysku", "how the terrain's window takes new points; the project file keeps no such option"},
     {"TBodTerenuForm", "eAutoPropojit", "how the terrain's window takes new points; the project file keeps no such option"},
@@ -217,13 +219,18 @@ inline const std::map<QString, const char *> kBezDialogu{
 // to be taken off the list.
 inline const std::set<QString> kNeopraveno{};
 
+// Commands of those lists the 3D windows' sweep leaves to the plan's, with the reason.
+inline const std::map<QString, const char *> kJenVPudorysu{
+    {QStringLiteral("aRTPrace"), "the list of print layouts is one dialog of the project, the same from every window"},
+};
+
 // The commands whose dialogs are walked field by field besides the element dialogs: those the
 // undo sweep answers with a change, and the settings dialogs it answers with OK alone.
 inline QStringList PrikazySDialogem() {
     QStringList a;
     for (const QString &n : kSeZmenou) a << n;
     for (const QString &n : kSeZmenouHodnoty) a << n;
-    for (const char *n : {"aInfoProjektu", "aUpravitPodkladDxf", "aRTPrizpusobitRozmery", "aZarovnatPrvek"}) a << QString::fromLatin1(n);
+    for (const char *n : {"aInfoProjektu", "aUpravitPodkladDxf", "aRTPrizpusobitRozmery", "aZarovnatPrvek", "aRTPrace"}) a << QString::fromLatin1(n);
     for (const QString &n : NovePrvky()) a << n;
     a.removeIf([](const QString &n) { return kBezDialogu.count(n) != 0; });
     a.sort();
@@ -339,11 +346,52 @@ inline QAbstractItemView *SeznamPosunu(QWidget *b) {
     return nullptr;
 }
 // The rows of a list as it shows them, in its order.
+// (every column, so that a list whose first column is a tick box tells its rows apart).
 inline QString PoradiRadku(QAbstractItemView *l) {
     if (!l || !l->model()) return QStringLiteral("(no list)");
     QStringList r;
-    for (int i = 0; i < l->model()->rowCount(); ++i) r << l->model()->index(i, 0).data().toString();
+    for (int i = 0; i < l->model()->rowCount(); ++i) {
+        QStringList bunky;
+        for (int c = 0; c < l->model()->columnCount(); ++c) bunky << l->model()->index(i, c).data().toString();
+        r << bunky.join(QLatin1Char('/'));
+    }
     return r.join(QLatin1Char('|'));
+}
+// The rows of a list that show something (a list of points may keep an empty row for the next).
+inline int RadkuSObsahem(QAbstractItemView *l) {
+    int n = 0;
+    for (int i = 0; l && l->model() && i < l->model()->rowCount(); ++i)
+        for (int c = 0; c < l->model()->columnCount(); ++c)
+            if (!l->model()->index(i, c).data().toString().isEmpty()) {
+                ++n;
+                break;
+            }
+    return n;
+}
+
+// The button "Zavřít" of a list window that has no OK: a push button or its tool bar's.
+inline QAbstractButton *TlacitkoZavrit(QDialog &d) {
+    for (QAbstractButton *b : d.findChildren<QAbstractButton *>())
+        if (b->isVisible() && b->isEnabled() && b->window() == &d && TextTlacitka(b) == QStringLiteral("Zavřít")) return b;
+    return nullptr;
+}
+
+// A plain button that adds, edits, removes or fixes the rows of the list beside it ("Přidat",
+// "Upravit", "Odstranit", "Zafixovat čísla", without the dots of a picker): the rows are its
+// value, set through the question or the dialog it opens.
+inline bool JeTlacitkoRadku(QWidget *w) {
+    auto *b = qobject_cast<QPushButton *>(w);
+    if (!b || b->isCheckable()) return false;
+    for (QWidget *r = b->parentWidget(); r && !r->isWindow(); r = r->parentWidget())
+        if (qobject_cast<QDialogButtonBox *>(r) || qobject_cast<QToolBar *>(r) || qobject_cast<TfrMaterialUkazkaFrame *>(r)) return false;
+    static const QStringList kRadky{QStringLiteral("Přidat"), QStringLiteral("Upravit"), QStringLiteral("Odstranit"),
+                                    QStringLiteral("Zafixovat čísla")};
+    return kRadky.contains(TextTlacitka(b)) && SeznamPosunu(w);
+}
+// Whether the button acts on the marked row (which the change marks first).
+inline bool NaRadku(QWidget *w) {
+    const QString t = TextTlacitka(qobject_cast<QAbstractButton *>(w));
+    return t == QStringLiteral("Upravit") || t == QStringLiteral("Odstranit");
 }
 
 // A table whose cells the user types into (edited in place, not through a dialog of its own):
@@ -384,13 +432,26 @@ inline std::vector<QWidget *> PoleDialogu(QDialog &d) {
         if (qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w) ||
             qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w) || qobject_cast<tBarva *>(w) ||
             qobject_cast<TfrMaterialUkazkaFrame *>(w) || OteviraVyber(w) || JeVzorek(w) || JeViceradkove(w) || JePosun(w) ||
-            PrvniUpravitelna(w).isValid() || (qobject_cast<QAbstractSlider *>(w) && !qobject_cast<QScrollBar *>(w)))
+            JeTlacitkoRadku(w) || PrvniUpravitelna(w).isValid() || (qobject_cast<QAbstractSlider *>(w) && !qobject_cast<QScrollBar *>(w)))
             pole.push_back(w);
     }
     return pole;
 }
 
-// A field as the user finds it: its object name and its caption, or the label that names it.
+// The page of tabs a field stands on, as the user finds it: ", page \"Obecné\"" (every page of
+// nested tabs, the outer first); nothing for a field of no tabs.
+inline QString StrankaPole(const QWidget *w) {
+    QString stranky;
+    for (const QWidget *x = w; x && !x->isWindow(); x = x->parentWidget())
+        if (const auto *z = qobject_cast<const QStackedWidget *>(x->parentWidget()))
+            if (const auto *k = qobject_cast<const QTabWidget *>(z->parentWidget()))
+                if (const int i = k->indexOf(const_cast<QWidget *>(x)); i >= 0)
+                    stranky.prepend(QStringLiteral(", page \"") + k->tabText(i).remove(QLatin1Char('&')) + QLatin1Char('"'));
+    return stranky;
+}
+
+// A field as the user finds it: its object name and its caption, or the label that names it,
+// the group and the page it stands on.
 inline QString JmenoPole(QWidget *w) {
     QString text;
     if (auto *b = qobject_cast<QAbstractButton *>(w)) text = b->text();
@@ -402,7 +463,16 @@ inline QString JmenoPole(QWidget *w) {
     text.remove(QLatin1Char('&'));
     QString jmeno = w->objectName();
     if (jmeno.isEmpty()) jmeno = QString::fromLatin1(w->metaObject()->className());
-    return text.isEmpty() ? jmeno : jmeno + QStringLiteral(" \"") + text + QLatin1Char('"');
+    if (!text.isEmpty()) jmeno += QStringLiteral(" \"") + text + QLatin1Char('"');
+    // A field of no name of its own by the group it stands in, as the user tells two alike
+    // ("na střed" of the horizontal and of the vertical alignment).
+    if (w->objectName().isEmpty())
+        for (QWidget *r = w->parentWidget(); r && !r->isWindow(); r = r->parentWidget())
+            if (auto *g = qobject_cast<QGroupBox *>(r); g && !g->title().isEmpty()) {
+                jmeno += QStringLiteral(" in \"") + g->title().remove(QLatin1Char('&')) + QLatin1Char('"');
+                break;
+            }
+    return jmeno + StrankaPole(w);
 }
 
 inline bool Dostupne(QWidget *w) {
@@ -410,6 +480,11 @@ inline bool Dostupne(QWidget *w) {
     if (JePosun(w)) {
         QAbstractItemView *l = SeznamPosunu(w);
         return w->isVisible() && l && l->isVisible() && l->isEnabled() && l->model()->rowCount() > 1;
+    }
+    // So does one that edits or removes the marked row, once the list has one.
+    if (JeTlacitkoRadku(w) && NaRadku(w)) {
+        QAbstractItemView *l = SeznamPosunu(w);
+        return w->isVisible() && l && l->isVisible() && l->isEnabled() && RadkuSObsahem(l) > 0;
     }
     if (!w->isVisible() || !w->isEnabled()) return false;
     if (auto *e = qobject_cast<QLineEdit *>(w)) return !e->isReadOnly();
@@ -459,6 +534,10 @@ inline QString Hodnota(QWidget *w) {
     if (OteviraVyber(w)) return gVybrano;
     if (JeVzorek(w)) return QStringLiteral("colour %1").arg(w->property("barvaBgra").toUInt(), 8, 16, QLatin1Char('0'));
     if (JePosun(w)) return PoradiRadku(SeznamPosunu(w));
+    if (JeTlacitkoRadku(w)) {
+        QAbstractItemView *l = SeznamPosunu(w);
+        return l ? ObsahTabulky(l) : QStringLiteral("(no list)");
+    }
     if (JeViceradkove(w)) return TextViceradkoveho(w);
     if (PrvniUpravitelna(w).isValid()) return ObsahTabulky(qobject_cast<QAbstractItemView *>(w));
     if (auto *b = qobject_cast<QAbstractButton *>(w)) return QString::number(b->isChecked());
@@ -674,7 +753,7 @@ inline bool JinyVyber(QDialog &v) {
             if (auto *r = qobject_cast<QRadioButton *>(f); r && r->isChecked()) continue;
             // A picker's notes, orders and tables are its own; the first field it offers to pick with
             // is enough.
-            if (JeViceradkove(f) || JePosun(f) || PrvniUpravitelna(f).isValid()) continue;
+            if (JeViceradkove(f) || JePosun(f) || JeTlacitkoRadku(f) || PrvniUpravitelna(f).isValid()) continue;
             const QPointer<QWidget> p(f);
             const QString pred = Hodnota(f);
             if (auto *b = qobject_cast<tBarva *>(f)) KlikniAOdpovez(b, b->rect().center(), JinaBarva);
@@ -817,6 +896,31 @@ inline bool ZmenPole(tZahradaVHlavnimOkne &z, QWidget *pole, int pokus) {
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(radek).center());
         QCoreApplication::processEvents();
         if (w && w->isEnabled()) QTest::mouseClick(qobject_cast<QAbstractButton *>(w), Qt::LeftButton);
+    } else if (JeTlacitkoRadku(w)) {
+        // The list's first row marked by a click where the button acts on it; then the button,
+        // its question answered Yes, a number it asks for typed, a dialog it opens given another
+        // choice and its OK.
+        QAbstractItemView *l = SeznamPosunu(w);
+        if (NaRadku(w)) {
+            QAbstractItemModel *m = l->model();
+            int sloupec = 0;
+            while (sloupec + 1 < m->columnCount() && l->visualRect(m->index(0, sloupec)).isEmpty()) ++sloupec;
+            const QModelIndex radek = m->index(0, sloupec);
+            l->scrollTo(radek);
+            QCoreApplication::processEvents();
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(radek).center());
+            QCoreApplication::processEvents();
+        }
+        if (w && w->isEnabled()) {
+            z.Zpravy.odpovedi.assign({1, 1});
+            z.Zpravy.zadaneTexty.assign({QStringLiteral("987")});
+            gVybrano.clear();
+            z.Vnorene = JinyVyber;
+            QTest::mouseClick(qobject_cast<QAbstractButton *>(w), Qt::LeftButton);
+            z.Vnorene = {};
+            z.Zpravy.odpovedi.clear();
+            z.Zpravy.zadaneTexty.clear();
+        }
     } else if (JeViceradkove(w)) {
         // A click into the note, to its end, a new line typed (with a Czech letter).
         auto *a = qobject_cast<QAbstractScrollArea *>(w);
@@ -1124,7 +1228,7 @@ inline std::vector<tZdroj> Zdroje3D(tZahradaVHlavnimOkne &z, QStringList &nedost
     const QStringList vlastni{kPohled3D, QStringLiteral("aStiny")};
     QStringList akce = vlastni;
     for (const QString &a : PrikazySDialogem())
-        if (!akce.contains(a) && !NovePrvky().count(a)) akce << a;
+        if (!akce.contains(a) && !NovePrvky().count(a) && !kJenVPudorysu.count(a)) akce << a;
     // The 3D windows, each with its selections by id.
     struct tOkno3D {
         size_t oi;
@@ -1230,6 +1334,31 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
         const QByteArray sDruhou = z.Ulozeno();
         ASSERT_TRUE(z.OtevriZnovu(sDruhou)) << "the garden with a second layer did not open again";
         ASSERT_EQ(z.Projekt->Vrstvy.Count(), 2) << "the second layer did not come back with the garden";
+    }
+    // With the plants' numbers fixed by hand but for the first plant's, taken off its list again
+    // by "Odstranit": the list's buttons have rows to edit and remove, and a plant to add or fix.
+    if (!okna3D && z.Projekt->CislaVlastni.Count() == 0) {
+        ASSERT_TRUE(ZafixujCislaRostlin(z)) << "\"Zafixovat čísla\" of the plant numbering fixed no plant's number";
+        const int fixovano = z.Projekt->CislaVlastni.Count();
+        z.Spust(QStringLiteral("aCislovani"), [&](QDialog &d) {
+            for (QAbstractButton *b : d.findChildren<QAbstractButton *>())
+                if (JeTlacitkoRadku(b) && TextTlacitka(b) == QStringLiteral("Odstranit")) {
+                    UkazStranku(b);
+                    QCoreApplication::processEvents();
+                    if (Dostupne(b)) ZmenPole(z, b, 0);
+                    break;
+                }
+            tZahradaVHlavnimOkne::KlikniOk(d);
+        });
+        ASSERT_EQ(z.Projekt->CislaVlastni.Count(), fixovano - 1) << "\"Odstranit\" took no plant off the hand-given numbers";
+        // A second print layout, so that the layouts' list has an order to change.
+        if (z.Projekt->Rozvrzeni.Count() < 2) {
+            z.Aktivuj(z.Okna.front().okno);
+            z.Spust(QStringLiteral("aRTNove"));
+            ASSERT_GE(z.Projekt->Rozvrzeni.Count(), 2) << "\"aRTNove\" added no print layout";
+        }
+        const QByteArray sCisly = z.Ulozeno();
+        ASSERT_TRUE(z.OtevriZnovu(sCisly)) << "the garden with hand-given numbers did not open again";
     }
     const QByteArray zaklad = z.Ulozeno();
     THlavniOkno &w = *z.Hlavni;
@@ -1351,11 +1480,17 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
                     return;
                 }
                 hodnotaPo = Hodnota(f);
+                bool zavrenoTlacitkem = false;
                 // A number OK refuses (the field keeps the focus) is replaced by the next.
                 for (int k = 1; k < 6; ++k) {
                     if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "  OK on %s\n", qPrintable(Hodnota(f)));
                     const size_t zprav = z.Zpravy.zaznamy.size();
                     if (QPushButton *ok = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("OK"))) QTest::mouseClick(ok, Qt::LeftButton);
+                    // A list window that applies each change at once closes by "Zavřít".
+                    else if (QAbstractButton *b = TlacitkoZavrit(d)) {
+                        zavrenoTlacitkem = true;
+                        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+                    }
                     // OK asks whether to fix what goes with the value (a mulch's thickness
                     // with no radius): "Ne" keeps it as typed.
                     if (d.isVisible() && z.Zpravy.zaznamy.size() > zprav && z.Zpravy.zaznamy.back().druh.startsWith(QLatin1String("AnoNe"))) {
@@ -1371,7 +1506,7 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
                     Napis(e, dalsi);
                     hodnotaPo = Hodnota(f);
                 }
-                prijato = !d.isVisible() && d.result() == QDialog::Accepted;
+                prijato = !d.isVisible() && (d.result() == QDialog::Accepted || zavrenoTlacitkem);
                 if (d.isVisible()) {
                     stav = QStringLiteral("OK refuses the value ") + hodnotaPo;
                     if (qEnvironmentVariableIsSet("ZPET_LADIT"))

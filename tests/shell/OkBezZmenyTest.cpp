@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QAbstractSpinBox>
 #include <QDoubleSpinBox>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
@@ -49,6 +50,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -207,9 +209,14 @@ void NapisJineHodnoty(QDialog &d, const std::function<double(double, bool)> &zme
             QTest::keyClicks(e, QStringLiteral(" b"));
         }
     }
-    for (QLineEdit *e : d.findChildren<QLineEdit *>()) {
+    // Every number field of every page: its tab clicked and its scroll area scrolled to it first.
+    QList<QPointer<QLineEdit>> cisla;
+    for (QLineEdit *e : d.findChildren<QLineEdit *>())
+        if (!qobject_cast<QAbstractSpinBox *>(e->parentWidget()) && e->window() == &d) cisla << e;
+    for (const QPointer<QLineEdit> &e : cisla) {
+        if (!e || !d.isVisible()) continue;
+        UkazStranku(e);
         if (!e->isVisible() || !e->isEnabled() || e->isReadOnly()) continue;
-        if (qobject_cast<QAbstractSpinBox *>(e->parentWidget())) continue;
         bool ok = false;
         const double v = QLocale().toDouble(e->text(), &ok);
         if (!ok || v == 0 || !std::isfinite(v)) continue;
@@ -276,10 +283,21 @@ QString JmenoOvladace(const QWidget *w) {
         else if (const auto *l = qobject_cast<const QLabel *>(w); l && !l->text().isEmpty()) jmeno = QLatin1Char('"') + l->text().remove(QLatin1Char('&')) + QLatin1Char('"');
         else jmeno = QString::fromLatin1(w->metaObject()->className());
     }
-    for (const QWidget *r = w->parentWidget(); r; r = r->parentWidget())
-        if (!r->objectName().isEmpty() && !r->objectName().startsWith(QLatin1String("qt_")) && !r->isWindow())
-            return jmeno + QStringLiteral(" in ") + r->objectName();
-    return jmeno;
+    // The page of tabs it stands on, as the user turns to it.
+    QString stranka;
+    for (const QWidget *x = w; x && !x->isWindow(); x = x->parentWidget())
+        if (const auto *z = qobject_cast<const QStackedWidget *>(x->parentWidget()))
+            if (const auto *k = qobject_cast<const QTabWidget *>(z->parentWidget()))
+                if (const int i = k->indexOf(const_cast<QWidget *>(x)); i >= 0)
+                    stranka.prepend(QStringLiteral(", page \"") + k->tabText(i).remove(QLatin1Char('&')) + QLatin1Char('"'));
+    for (const QWidget *r = w->parentWidget(); r && !r->isWindow(); r = r->parentWidget()) {
+        // A group the user reads the title of tells two alike captions apart.
+        if (const auto *g = qobject_cast<const QGroupBox *>(r); g && r->objectName().isEmpty() && !g->title().isEmpty())
+            return jmeno + QStringLiteral(" in \"") + g->title().remove(QLatin1Char('&')) + QLatin1Char('"') + stranka;
+        if (!r->objectName().isEmpty() && !r->objectName().startsWith(QLatin1String("qt_")))
+            return jmeno + QStringLiteral(" in ") + r->objectName() + stranka;
+    }
+    return jmeno + stranka;
 }
 
 // What the user sees of every control: enabled or greyed, shown or hidden, and the page each
@@ -330,8 +348,14 @@ void KlepniNaZnacku(QAbstractButton *b) {
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(h, h));
 }
 
-// Brings the page that holds w forward as the user does, by a click on its tab.
+// Brings the page that holds w forward as the user does, by a click on its tab, and scrolls
+// every scroll area around it to show it.
 void UkazStranku(QWidget *w) {
+    for (QWidget *x = w; x && !x->isWindow(); x = x->parentWidget())
+        if (auto *oblast = qobject_cast<QScrollArea *>(x); oblast && oblast != w) {
+            UkazStranku(oblast);
+            oblast->ensureWidgetVisible(w);
+        }
     for (QWidget *x = w; x && !x->isWindow(); x = x->parentWidget()) {
         auto *zasobnik = qobject_cast<QStackedWidget *>(x->parentWidget());
         if (!zasobnik) continue;
@@ -2218,6 +2242,31 @@ std::pair<qsizetype, qsizetype> ZaznamyOken(tProjekt &p, const QByteArray &soubo
 
 } // namespace
 
+namespace {
+// The garden given every value a settings dialog may show that the sample leaves unset, so that
+// an OK which writes one back otherwise than it stood is seen: the site's GPS position (every
+// digit a double has, which no dialog shows whole) and the plants' numbers fixed by hand
+// ("Zafixovat čísla" in the numbering, as the user fixes them). The sweeps then start from it.
+void NastavVolitelneHodnoty(tZahradaVHlavnimOkne &z) {
+    z.Projekt->Vykres.GpsPoziceSirka = 50.087512345678912;
+    z.Projekt->Vykres.GpsPoziceDelka = 14.421298765432198;
+    ASSERT_TRUE(ZmenyVDialozich::ZafixujCislaRostlin(z)) << "\"Zafixovat čísla\" of the plant numbering fixed no plant's number";
+    // The shadows' own site follows a GPS position in degrees and whole minutes once their
+    // dialog has been confirmed, as the dialog shows it: confirmed once, as the user who set the
+    // position does, so that the site is the garden's and an untouched OK keeps it.
+    z.Spust(QStringLiteral("aStiny"));
+    z.Zaklad(z.Ulozeno());
+    ASSERT_TRUE(z.OtevriZnovu());
+    ASSERT_DOUBLE_EQ(z.Projekt->Vykres.GpsPoziceSirka, 50.087512345678912)
+        << "\"Nastavení stínů\" (aStiny, QDialog) confirmed untouched, then the garden saved and opened again: the site's GPS latitude "
+           "(\"Zeměpisná poloha\") was 50.087512345678912";
+    ASSERT_DOUBLE_EQ(z.Projekt->Vykres.GpsPoziceDelka, 14.421298765432198)
+        << "\"Nastavení stínů\" (aStiny, QDialog) confirmed untouched, then the garden saved and opened again: the site's GPS longitude "
+           "was 14.421298765432198";
+    ASSERT_GT(z.Projekt->CislaVlastni.Count(), 0);
+}
+} // namespace
+
 // Every command of the program's own list (the main window's actions), run as its menu item
 // runs it with nothing selected in each of the garden's windows (the plan, each layout, the
 // terrain): every dialog one of them opens is held to the sweeps of the settings dialogs,
@@ -2238,6 +2287,7 @@ TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
     tZahradaVHlavnimOkne z;
     ASSERT_TRUE(z.Otevrena()) << "the sample garden did not open from " << z.Soubor.toStdString();
     QStringList chyby, stavy;
+    ASSERT_NO_FATAL_FAILURE(NastavVolitelneHodnoty(z));
 
     // The walk: every command in every window, each dialog it opens noted and cancelled (a
     // dialog it opens in turn too). What a command changed without a dialog is left behind with
@@ -2432,6 +2482,7 @@ TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
         otevri(sRadkem(NapisMistoNul, NapisMistoNul));
         z.Aktivuj(z.Okna.front().okno);
         const QByteArray zaklad = z.Ulozeno();
+        const QByteArray vykresZakladu = ZaznamVykresu(*p);
         const std::pair<qsizetype, qsizetype> okna = ZaznamyOken(*p, zaklad);
         // The record the row's dialog writes into, where it lies in the file.
         const QByteArray zaznamRadku = vnoreny && vnoreny->zaznam ? vnoreny->zaznam(*p) : QByteArray();
@@ -2503,15 +2554,25 @@ TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
             }
         const QString klicBezCisel = JeVSeznamuVynechanych(kBezCisel, n.akce) ? n.akce : n.trida;
         if (JeVSeznamuVynechanych(kBezCisel, klicBezCisel)) bezCiselVidene.insert(klicBezCisel);
-        if (zapisovana.empty()) {
-            if (JeVSeznamuVynechanych(kBezCisel, klicBezCisel))
-                bezCisel << n.akce + QLatin1Char(' ') + n.trida + QStringLiteral(": ") + QLatin1String(DuvodVynechani(kBezCisel, klicBezCisel));
+        if (zapisovana.empty() && JeVSeznamuVynechanych(kBezCisel, klicBezCisel)) {
+            bezCisel << n.akce + QLatin1Char(' ') + n.trida + QStringLiteral(": ") + QLatin1String(DuvodVynechani(kBezCisel, klicBezCisel));
+            // Shown, not assumed: every number of the project's settings (the site's position
+            // among them) given every digit, which its OK left alone must keep as stored.
+            const QByteArray &vykres = vykresZakladu;
+            if (const qsizetype od = zaklad.indexOf(vykres); od < 0)
+                chyby << nazev + QStringLiteral(": the project's settings record is not in the saved project");
             else
-                chyby << nazev + QStringLiteral(": its OK writes no number the sweep finds in the saved project, with numbers typed into "
-                                                "all its fields; a dialog that keeps none is named with the reason, else the sweep must reach them");
-        } else {
-            if (JeVSeznamuVynechanych(kBezCisel, klicBezCisel))
-                chyby << nazev + QStringLiteral(": listed as writing no number, but its OK writes %1").arg(zapisovana.size());
+                for (tCisloZaznamu c : CislaZaznamu(vykres)) {
+                    c.bajt += od;
+                    zapisovana.push_back(c);
+                }
+        } else if (zapisovana.empty()) {
+            chyby << nazev + QStringLiteral(": its OK writes no number the sweep finds in the saved project, with numbers typed into "
+                                            "all its fields; a dialog that keeps none is named with the reason, else the sweep must reach them");
+        } else if (JeVSeznamuVynechanych(kBezCisel, klicBezCisel)) {
+            chyby << nazev + QStringLiteral(": listed as writing no number, but its OK writes %1").arg(zapisovana.size());
+        }
+        if (!zapisovana.empty()) {
             const QByteArray sCislicemi = SCislicemi(zaklad, zapisovana, 0);
             if (qEnvironmentVariableIsSet("OK_LADIT"))
                 for (const tCisloZaznamu &c : zapisovana)

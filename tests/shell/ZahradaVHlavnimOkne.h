@@ -138,7 +138,10 @@ public:
     // The garden closed without saving and opened again from the sample as it ships, with
     // its windows: after a change a sweep could not take back, the next run starts from the
     // same garden. The windows are new objects (the earlier ones are freed).
-    bool OtevriZnovu() { return OtevriZnovu(QByteArray()); }
+    bool OtevriZnovu() { return OtevriZnovu(fZaklad); }
+    // The garden a sweep prepared (its optional values set) taken from now on for the garden
+    // as it ships: OtevriZnovu() opens these bytes.
+    void Zaklad(const QByteArray &soubor) { fZaklad = soubor; }
     // Alike, from the bytes of a project file the sweep made instead of the sample.
     bool OtevriZnovu(const QByteArray &soubor) {
         fObsah = soubor;
@@ -280,6 +283,7 @@ private:
     QTemporaryDir fSlozka;
     QString fPuvodni;
     QByteArray fObsah;
+    QByteArray fZaklad;
     std::unique_ptr<tDrevinyProjektu> fDreviny;
     IDrevinyProjektu *fPredchoziDreviny = nullptr;
     tDialogyPlanu fDialogy;

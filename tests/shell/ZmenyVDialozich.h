@@ -13,6 +13,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -28,6 +31,28 @@
 #include "project/Undo.h"
 
 namespace ZmenyVDialozich {
+
+// The plants' numbers fixed by hand as the user fixes them: "Číslování rostlin...",
+// "Zafixovat čísla" answered Yes, OK. The sample keeps none, so that the list of hand-given
+// numbers and its buttons have rows to act on only after it. False when nothing was fixed.
+inline bool ZafixujCislaRostlin(tZahradaVHlavnimOkne &z) {
+    z.Aktivuj(z.Okna.front().okno);
+    z.Spust(QStringLiteral("aCislovani"), [&](QDialog &d) {
+        auto *b = d.findChild<QPushButton *>(QStringLiteral("bZafixovat"));
+        // Its page brought forward by a click on its tab.
+        for (QWidget *x = b; x && !x->isWindow(); x = x->parentWidget())
+            if (auto *z = qobject_cast<QStackedWidget *>(x->parentWidget()))
+                if (auto *k = qobject_cast<QTabWidget *>(z->parentWidget()); k && k->indexOf(x) >= 0)
+                    QTest::mouseClick(k->tabBar(), Qt::LeftButton, {}, k->tabBar()->tabRect(k->indexOf(x)).center());
+        if (b && b->isVisible() && b->isEnabled()) {
+            z.Zpravy.odpovedi.push_back(1);
+            QTest::mouseClick(b, Qt::LeftButton);
+            z.Zpravy.odpovedi.clear();
+        }
+        tZahradaVHlavnimOkne::KlikniOk(d);
+    });
+    return z.Projekt->CislaVlastni.Count() > 0;
+}
 
 // Commands whose dialog, left untouched, changes nothing: their dialog is answered with a
 // change, typed at the end of its first text field, and OK.

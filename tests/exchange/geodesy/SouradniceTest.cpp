@@ -319,6 +319,13 @@ TEST(GpsText, FormatujStupneVeTrechRezimech) {
         {3, 49.51, u"49° 30' 36.00000\"", u"49° 30' 36,00000\""},
         {0, 14.42525, u"14° 25' 30.90000\"", u"14° 25' 30,90000\""},
         {1, 1234.5, u"1234.500000°", u"1234,500000°"},
+        // A value a hair below the next minute or degree carries into it, never shows 60.
+        {3, 14 + 25 / 60.0, u"14° 25' 0.00000\"", u"14° 25' 0,00000\""},
+        {3, 49 + 59 / 60.0 + 59.999999 / 3600, u"50° 0' 0.00000\"", u"50° 0' 0,00000\""},
+        {2, 14 + 59.999999 / 60, u"15° 0.0000'", u"15° 0,0000'"},
+        // West and south keep the sign before the degrees, for the whole angle.
+        {3, -(14 + 25 / 60.0), u"-14° 25' 0.00000\"", u"-14° 25' 0,00000\""},
+        {2, -0.5, u"-0° 30.0000'", u"-0° 30,0000'"},
     };
     for (auto jazyk : {QLocale::C, QLocale::Czech}) {
         tLokalizace nastaveni{QLocale(jazyk)};
@@ -326,8 +333,9 @@ TEST(GpsText, FormatujStupneVeTrechRezimech) {
             SCOPED_TRACE(testing::Message() << p.rezim << " " << p.stupne);
             const QString text = FormatujStupne(p.rezim, p.stupne);
             EXPECT_EQ(text, QString::fromUtf16(jazyk == QLocale::C ? p.tecka : p.carka));
-            // What is written reads back.
-            EXPECT_NEAR(CtiStupne(text), p.stupne, 1e-8);
+            // What is written reads back, to half the last place shown.
+            const double pulMista = p.rezim == 1 ? 0.5e-6 : p.rezim == 2 ? 0.5e-4 / 60 : 0.5e-5 / 3600;
+            EXPECT_NEAR(CtiStupne(text), p.stupne, pulMista * (1 + 1e-6));
         }
     }
     EXPECT_EQ(PismenoSirky(0), "N");

@@ -235,6 +235,28 @@ TEST_F(NastaveniForm_, PositionWithTypographicPrimesReadsMinutesAndSeconds) {
     EXPECT_NEAR(p.Vykres.GpsPoziceDelka, delka, 1e-12);
 }
 
+// A position typed in whole minutes, or a hair below the next one, is shown again carried into
+// the minute and the degree: never "24' 60\"", which reads as a different place.
+TEST_F(NastaveniForm_, PositionOnAWholeMinuteIsShownCarriedIntoIt) {
+    struct Pripad {
+        const char *sirka, *delka;
+        const char16_t *ukazSirka, *ukazDelka;
+    } const pripady[] = {
+        {"50°5'", "14°25'", u"N 50° 5' 0.00000\"", u"E 14° 25' 0.00000\""},
+        {"49°59'59.999999\"", "-14°59'59.9999999\"", u"N 50° 0' 0.00000\"", u"W 15° 0' 0.00000\""},
+    };
+    for (const Pripad &c : pripady) {
+        SCOPED_TRACE(c.sirka);
+        auto f = Otevri();
+        Napis(f->eGpsPoziceSirka, QString::fromUtf8(c.sirka));
+        Napis(f->eGpsPoziceDelka, QString::fromUtf8(c.delka));
+        Klikni(f->btnOk);
+        auto g = Otevri();
+        EXPECT_EQ(g->eGpsPoziceSirka->text(), QString::fromUtf16(c.ukazSirka));
+        EXPECT_EQ(g->eGpsPoziceDelka->text(), QString::fromUtf16(c.ukazDelka));
+    }
+}
+
 // A site less than a degree west of Greenwich typed with a minus, as degrees and minutes, is
 // west: the project keeps -0.383 degrees, not +0.383; so is a minus with whole degrees.
 TEST_F(NastaveniForm_, PositionTypedWithAMinusBeforeDegreesAndMinutesIsSouthOrWest) {
