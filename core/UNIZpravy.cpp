@@ -29,6 +29,23 @@ std::function<void(const QString &)> NastavObsluhuChyb(std::function<void(const 
     return obsluha;
 }
 
+namespace {
+std::function<void(const QString &)> &ObsluhaUpozorneni() {
+    static std::function<void(const QString &)> o;
+    return o;
+}
+} // namespace
+
+void OhlasUpozorneni(const QString &text) {
+    if (ObsluhaUpozorneni()) ObsluhaUpozorneni()(text);
+    else ZobrazUpozorneni(text);
+}
+
+std::function<void(const QString &)> NastavObsluhuUpozorneni(std::function<void(const QString &)> obsluha) {
+    std::swap(ObsluhaUpozorneni(), obsluha);
+    return obsluha;
+}
+
 void UpozorneniAPrerus(const QString &text) {
     ZobrazUpozorneni(text);
     Abort();
