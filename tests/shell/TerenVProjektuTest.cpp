@@ -1039,8 +1039,8 @@ TEST_F(TerenVProjektu, ANewTerrainWindowOpensOnWhatThePlanShows) {
         {"Nový model terénu",
          [](TTerenCfgForm *d) {
              OvladejDialogTerenu<TTerenNovyForm>([](TTerenNovyForm *n) {
-                 Napis(n->eNazev, u"Navrh"_s);
-                 Napis(n->eNadmorskaVyskaNuly, u"250"_s);
+                 NapisDoPole(n->eNazev, u"Navrh"_s);
+                 NapisDoPole(n->eNadmorskaVyskaNuly, u"250"_s);
                  QTest::mouseClick(n->aOk, Qt::LeftButton);
              });
              QTest::mouseClick(d->aPridat, Qt::LeftButton);
