@@ -121,6 +121,8 @@ tPrurezTerenemVTiskuForm::tPrurezTerenemVTiskuForm(QWidget *parent) : TVecForm(p
         r0 = Pojmenuj(new QRadioButton(QStringLiteral("automaticky podle prostoru k dispozici"), g), jmeno0);
         r1 = Pojmenuj(new QRadioButton(QStringLiteral("ručně zadané:"), g), jmeno1);
         combo = MeritkoPrurezuVTisku(g, jmenoCombo);
+        // A wrong scale names its box ("Měřítko délek"): the row has no caption of its own.
+        UNI::NastavNazevPole(combo, QString(titulek).remove(QLatin1Char(':')));
         l->addWidget(r0);
         auto *radek = new QHBoxLayout;
         radek->addWidget(r1);

@@ -1,6 +1,7 @@
 #include "dialogs/zaklad/ui/VecForm.h"
 
 #include "core/ui/UNIOvladani.h"
+#include "core/ui/UNIVstup.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -54,6 +55,9 @@ TVecForm::TVecForm(QWidget *parent) : QDialog(parent ? parent : VzorForm::Hlavni
     connect(OK, &QPushButton::clicked, this, [this] {
         // Fields built after the constructor (pages filled by Nastav) are covered too.
         PomuckyFormulare::VychoziRozsahy(this);
+        // A wrong number names its field (the caption of its row) and the range it takes;
+        // fields the dialog named itself keep their names and units.
+        UNI::PojmenujPoleFormularu(this, QString());
         VzorForm::SpustSOsetrenim([this] { OKClick(); });
     });
     connect(Storno, &QPushButton::clicked, this, [this] { done(ModalniVysledek::mrCancel); });

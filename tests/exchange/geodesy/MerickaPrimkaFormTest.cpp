@@ -300,8 +300,9 @@ TEST(MerickaPrimkaForm, ChybneCislo) {
     struct Pripad {
         const char *velikost, *mista, *zprava;
     } pripady[] = {
-        {"1+", "2", "Hodnota (desetinné číslo) je chybně zadána."},
-        {"1", "2,5", "Hodnota (celé číslo) je chybně zadána."},
+        {"1+", "2", "Velikost písma: hodnota „1+“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 100000."},
+        {"1", "2,5",
+         "Počet desetinných míst: hodnota „2,5“ (celé číslo) je chybně zadána. Zadejte celé číslo od 0 do 100000."},
     };
     for (const auto &p : pripady) {
         SCOPED_TRACE(p.zprava);

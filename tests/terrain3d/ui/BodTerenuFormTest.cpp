@@ -116,9 +116,9 @@ TEST_F(BodTerenuFormular, ChybneCisloNezmeniNic) {
         QString zprava;
     };
     const tPripad pripady[] = {
-        {"eCisloBodu", QStringLiteral("1,5"), QStringLiteral("Hodnota (celé číslo) je chybně zadána.")},
-        {"eX", QStringLiteral("abc"), QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")},
-        {"eVyska", QStringLiteral("2+"), QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")},
+        {"eCisloBodu", QStringLiteral("1,5"), QStringLiteral("Číslo bodu: hodnota „1,5“ (celé číslo) je chybně zadána.")},
+        {"eX", QStringLiteral("abc"), QStringLiteral("Souřadnice X: hodnota „abc“ (desetinné číslo) je chybně zadána.")},
+        {"eVyska", QStringLiteral("2+"), QStringLiteral("Výška: hodnota „2+“ (desetinné číslo) je chybně zadána.")},
     };
     for (const tPripad &c : pripady) {
         SCOPED_TRACE(c.pole);
@@ -135,7 +135,7 @@ TEST_F(BodTerenuFormular, ChybneCisloNezmeniNic) {
         f.OK->click();
         EXPECT_NE(f.result(), ModalniVysledek::mrOk);
         ASSERT_EQ(zpravy.zaznamy.size(), 1u);
-        EXPECT_TRUE(zpravy.zaznamy[0].text.contains(c.zprava)) << zpravy.zaznamy[0].text.toStdString();
+        EXPECT_EQ(zpravy.zaznamy[0].text.toStdString(), c.zprava.toStdString());
         EXPECT_EQ(a->CisloBodu, 3);
         EXPECT_EQ(a->Y, 1);
         EXPECT_EQ(a->Z, 1);

@@ -96,7 +96,8 @@ TEST_F(PrurezTerenemFormular, ChybnaVelikostNezmeniNic) {
     f.OK->click();
     EXPECT_NE(f.result(), ModalniVysledek::mrOk);
     ASSERT_EQ(zpravy.zaznamy.size(), 1u);
-    EXPECT_TRUE(zpravy.zaznamy[0].text.contains(QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")));
+    EXPECT_EQ(zpravy.zaznamy[0].text,
+              QStringLiteral("Velikost písma: hodnota „1,5x“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 100\u00A0000."));
     EXPECT_EQ(a->Oznaceni, "A");
     EXPECT_EQ(a->VelikostPisma, 1.5);
 }

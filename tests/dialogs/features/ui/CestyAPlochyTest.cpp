@@ -32,8 +32,8 @@
 
 namespace {
 
-const QString kSpatneCislo = QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.");
-const QString kSpatneCeleCislo = QStringLiteral("Hodnota (celé číslo) je chybně zadána.");
+const QString kSpatnyDosah =
+    QStringLiteral("Vzdálenost pro připojování cest: hodnota „abc“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 100000.");
 
 void Napis(QLineEdit *e, const QString &text) {
     e->setFocus();
@@ -238,10 +238,11 @@ TEST(CestaForm, ChybneHodnotyNechajiDialogOtevrenyANicNezapisou) {
          QStringLiteral("Rozteč šlapáků musí být větší než 0."), QStringLiteral("eSlapRoztec")},
         {"step length of zero", [](TCestaForm &f) { Napis(f.eSlapRoztec, QStringLiteral("0")); },
          QStringLiteral("Rozteč šlapáků musí být větší než 0."), QStringLiteral("eSlapRoztec")},
-        {"width not a number", [](TCestaForm &f) { Napis(f.eSirka, QStringLiteral("abc")); }, kSpatneCislo,
+        {"width not a number", [](TCestaForm &f) { Napis(f.eSirka, QStringLiteral("abc")); },
+         QStringLiteral("Šířka cesty: hodnota „abc“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 100000."),
          QStringLiteral("eSirka")},
         {"rows not an integer", [](TCestaForm &f) { Napis(f.eSlapPocetRad, QStringLiteral("2,5x")); },
-         kSpatneCeleCislo, QStringLiteral("eSlapPocetRad")},
+         QStringLiteral("Počet řad vedle sebe: hodnota „2,5x“ (celé číslo) je chybně zadána."), QStringLiteral("eSlapPocetRad")},
     };
     for (const Pripad &p : pripady) {
         SCOPED_TRACE(p.popis);
@@ -433,7 +434,7 @@ TEST(KrizovatkaForm, ZapisAChybnaVzdalenost) {
     f.OK->click();
     EXPECT_TRUE(f.isVisible());
     ASSERT_EQ(zaznam.zaznamy.size(), 1u);
-    EXPECT_EQ(zaznam.zaznamy[0].text, kSpatneCislo);
+    EXPECT_EQ(zaznam.zaznamy[0].text, kSpatnyDosah);
     EXPECT_DOUBLE_EQ(a.Vyska, 0.0);
     Napis(f.eDosah, QString());
     VyberVzor(f.frSrafovani, "DLAZBA");
@@ -615,7 +616,7 @@ TEST(ZpevnenaPlochaForm, ZapisHodnotSrafovaniAChyba) {
     f.OK->click();
     EXPECT_TRUE(f.isVisible());
     ASSERT_EQ(zaznam.zaznamy.size(), 1u);
-    EXPECT_EQ(zaznam.zaznamy[0].text, kSpatneCislo);
+    EXPECT_EQ(zaznam.zaznamy[0].text, kSpatnyDosah);
     EXPECT_DOUBLE_EQ(d.z[0]->Vyska, 0.0);
     Napis(f.eDosah, QString());
     VyberVzor(f.frSrafovani, "DLAZBA");

@@ -98,7 +98,7 @@ TEST(CislovaniUPrvku, SpatnaVelikostVDialoguNicNezapise) {
     f.frKotaUpresneni->eVelikostPisma->setText(QStringLiteral("velká"));
     QTest::mouseClick(f.OK, Qt::LeftButton);
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(zaznam.Texty(), QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
+    EXPECT_EQ(zaznam.Texty(), QStringList{QStringLiteral("Velikost písma: hodnota „velká“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 100000.")});
     EXPECT_EQ(strom.r.Vek, 3);
     f.frKotaUpresneni->eVelikostPisma->setText(QStringLiteral("1"));
     QTest::mouseClick(f.OK, Qt::LeftButton);

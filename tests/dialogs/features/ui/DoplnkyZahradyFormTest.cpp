@@ -157,7 +157,7 @@ TEST(KamenForm, NewSeedAndBadSeed) {
     EXPECT_EQ(d.p[0]->RndSeed, 42);
     EXPECT_DOUBLE_EQ(d.p[0]->Vyska, 1.0);
     ASSERT_EQ(zaznam.zaznamy.size(), 1u);
-    EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Hodnota (celé číslo) je chybně zadána."));
+    EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Zdroj náhodných čísel: hodnota „12.5“ (celé číslo) je chybně zadána."));
 }
 
 TEST(SusakForm, DifferingWireColoursKept) {

@@ -117,7 +117,7 @@ TEST(KresleniUseckaForm, LengthOfZeroOrLessIsRefused) {
     const tPripad pripady[] = {
         {"0", "Délka úsečky musí být větší než 0"},
         {"1-1", "Délka úsečky musí být větší než 0"},
-        {"-2", "Vámi zadaná hodnota"},
+        {"-2", "Délka úsečky: vámi zadaná hodnota (-2) je mimo povolený rozsah (od 0 do 100000)."},
     };
     for (const tPripad &c : pripady) {
         const char *spatne = c.zadano;
@@ -178,7 +178,7 @@ TEST(KresleniForms, MarksHeightsAndRefusedNumbers) {
     f.frZnackaNaKonciCary2->eZakonceniCary->setCurrentIndex(3);
     f.OK->click();
     EXPECT_NE(f.result(), ModalniVysledek::mrOk);
-    EXPECT_EQ(zaznam.Texty(), QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
+    EXPECT_EQ(zaznam.Texty(), QStringList{QStringLiteral("Relativní výška na konci: hodnota „1,5x“ (desetinné číslo) je chybně zadána.")});
     EXPECT_EQ(d.p[0]->ZacatekVyska, 0);
     EXPECT_EQ(d.p[0]->ZnackaNaKonciCary2, 0);
     f.eKonecVyska->setText(QStringLiteral("1.5"));

@@ -201,7 +201,7 @@ TEST(KvetinaForm, RefusedNumbersWriteNothing) {
         {"eVyska", "400", "Výška: vámi zadaná hodnota (400 m) je mimo povolený rozsah (od 0 do 327,67 m)."},
         {"eVyska", "-400", "Výška: vámi zadaná hodnota (-400 m) je mimo povolený rozsah (od 0 do 327,67 m)."},
         {"eVyska", "abc", "Výška: hodnota „abc“ (desetinné číslo) je chybně zadána. Zadejte ji v metrech od 0 do 327,67."},
-        {"ePrumerRostliny", "1+", "Hodnota (desetinné číslo) je chybně zadána."},
+        {"ePrumerRostliny", "1+", "Šířka květiny: hodnota „1+“ (desetinné číslo) je chybně zadána."},
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.pole);

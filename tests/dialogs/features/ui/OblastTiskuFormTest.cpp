@@ -201,7 +201,12 @@ TEST(OblastTiskuForm, OkZapiseVybrane) {
 }
 
 TEST(OblastTiskuForm, SpatneCisloNicNezmeni) {
-    for (const char *pole : {"eX", "eY", "eMeritko"}) {
+    const std::pair<const char *, const char *> pripady[] = {
+        {"eX", "Vodorovné umístění: hodnota „1,2,x“ (desetinné číslo) je chybně zadána."},
+        {"eY", "Svislé umístění: hodnota „1,2,x“ (desetinné číslo) je chybně zadána."},
+        {"eMeritko", "Měřítko 1 : xxx: hodnota „1,2,x“ (desetinné číslo) je chybně zadána."},
+    };
+    for (const auto &[pole, zprava] : pripady) {
         SCOPED_TRACE(pole);
         tZaznamDialogu zaznam;
         Plan p(1);
@@ -212,7 +217,7 @@ TEST(OblastTiskuForm, SpatneCisloNicNezmeni) {
         d.f.OK->click();
         EXPECT_TRUE(d.f.isVisible());
         ASSERT_EQ(zaznam.zaznamy.size(), 1u);
-        EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+        EXPECT_EQ(zaznam.zaznamy[0].text.toStdString(), zprava);
         EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
                   QString::fromLatin1(pole));
         EXPECT_DOUBLE_EQ(p.oblasti[0]->X, 0);

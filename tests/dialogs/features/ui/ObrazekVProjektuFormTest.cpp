@@ -865,7 +865,7 @@ TEST(ObrazekVProjektuForm, OpacityFrameCaptionsAndABadDistance) {
     QTest::mouseClick(f.OK, Qt::LeftButton);
     EXPECT_TRUE(f.isVisible());
     ASSERT_EQ(zaznam.zaznamy.size(), 1u);
-    EXPECT_EQ(zaznam.zaznamy[0].text, UNI::TextChybneDesetinneCislo());
+    EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Skutečná vzdálenost označených bodů: hodnota „abc“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 100\u00A0000 m."));
     EXPECT_EQ(o.Sirka, 7);
     // Mended, the message goes and the size follows the distance.
     f.eVzdalenostBodu->selectAll();

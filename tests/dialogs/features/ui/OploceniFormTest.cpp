@@ -474,7 +474,7 @@ TEST(ObloukProRostlinyForm, ClampedCountsAndMaterials) {
     f.OK->click();
     EXPECT_TRUE(f.isVisible());
     ASSERT_EQ(zaznam.zaznamy.size(), 1u);
-    EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Hodnota (celé číslo) je chybně zadána."));
+    EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Počet dalších svislých trubek: hodnota „2,5“ (celé číslo) je chybně zadána."));
     EXPECT_DOUBLE_EQ(d.p[0]->Sirka, 1.2);
 }
 
@@ -523,7 +523,7 @@ TEST(ObloukProRostlinyForm, PlacedByItsCommandWithTypedValues) {
     QTimer::singleShot(0, ZaPripadu::Kontext(), uzivatel);
     PosliPrikaz(&okno, pkPrvekObloukProRostliny);
     EXPECT_TRUE(videno);
-    ASSERT_EQ(zaznam.Texty(), QStringList{QStringLiteral("Hodnota (celé číslo) je chybně zadána.")});
+    ASSERT_EQ(zaznam.Texty(), QStringList{QStringLiteral("Počet dalších svislých trubek: hodnota „2,5“ (celé číslo) je chybně zadána.")});
     ASSERT_EQ(projekt.VsechnyPrvky.Count(), 1);
     auto *a = dynamic_cast<tObloukProRostliny *>(projekt.VsechnyPrvky.GetItem(0));
     ASSERT_TRUE(a);

@@ -267,7 +267,12 @@ TEST(PohledKameryForm, JmenoADelkaSipky) {
 }
 
 TEST(PohledKameryForm, SpatneCisloNicNezapise) {
-    for (const char *pole : {"eStredX", "eOtoceni", "eFotografieZornyUhel"}) {
+    const std::pair<const char *, const char *> pripady[] = {
+        {"eStredX", "Souřadnice X: hodnota „1,2,x“ (desetinné číslo) je chybně zadána."},
+        {"eOtoceni", "Otočení (0° - 360°): hodnota „1,2,x“ (desetinné číslo) je chybně zadána."},
+        {"eFotografieZornyUhel", "Zorný úhel fotografie: hodnota „1,2,x“ (desetinné číslo) je chybně zadána."},
+    };
+    for (const auto &[pole, zprava] : pripady) {
         SCOPED_TRACE(pole);
         tZaznamDialogu zaznam;
         tPohledyVPlanu<tPohledPerspektiva> plan(1);
@@ -281,7 +286,7 @@ TEST(PohledKameryForm, SpatneCisloNicNezapise) {
         EXPECT_TRUE(f.isVisible());
         EXPECT_NE(f.result(), ModalniVysledek::mrOk);
         ASSERT_FALSE(zaznam.zaznamy.empty());
-        EXPECT_EQ(zaznam.zaznamy.back().text, UNI::TextChybneDesetinneCislo());
+        EXPECT_EQ(zaznam.zaznamy.back().text.toStdString(), zprava);
         EXPECT_DOUBLE_EQ(plan.pohledy[0]->DataPohledu->StredZ, 1.8);
         EXPECT_DOUBLE_EQ(plan.pohledy[0]->DataPohledu->fZornyUhel, 60);
     }
@@ -751,7 +756,7 @@ TEST(PohledVTiskuForm, SpolecneHodnotyANahled) {
     tZaznamDialogu zaznam;
     Uzivatel::Klikni(g.OK);
     EXPECT_NE(g.result(), ModalniVysledek::mrOk);
-    EXPECT_EQ(zaznam.zaznamy.back().text, UNI::TextChybneDesetinneCislo());
+    EXPECT_EQ(zaznam.zaznamy.back().text, QStringLiteral("Šířka snímku: hodnota „abc“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 100000 mm."));
     NapisKamera(g.eSirka, QStringLiteral("60"));
     Uzivatel::Klikni(g.OK);
     EXPECT_EQ(r.polozky[0]->CisloPohledu, 999);

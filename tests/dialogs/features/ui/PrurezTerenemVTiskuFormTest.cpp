@@ -417,7 +417,7 @@ TEST(PrurezTerenemVTiskuForm, TlacitkaMeritkaVysek) {
         EXPECT_EQ(d.f.eMeritkoVyska->currentText(), c.vysky);
         // Only a computed scale chooses "typed by hand" for the heights.
         EXPECT_EQ(d.f.ePevneMeritkoVyska1->isChecked(), c.vysky != QStringLiteral("50"));
-        EXPECT_EQ(zpravy.Texty(), c.zprava ? QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")}
+        EXPECT_EQ(zpravy.Texty(), c.zprava ? QStringList{QStringLiteral("Měřítko délek: hodnota „%1“ (desetinné číslo) je chybně zadána.").arg(c.delky)}
                                            : QStringList{});
         // The buttons touch the dialog only.
         EXPECT_FALSE(plan.polozky[0]->Parametry.PevneMeritkoVyska);
@@ -476,9 +476,19 @@ TEST(PrurezTerenemVTiskuForm, NovaPolozkaBezPrurezu) {
 }
 
 TEST(PrurezTerenemVTiskuForm, ChybneCisloNicNezmeni) {
-    const char *pole[] = {"eSirka",        "eVyska",          "eVnejsiOkrajSirka",    "eVnitrniOkraj", "eMeritkoDelka",
-                          "eMeritkoVyska", "eVelikostPisma", "eNadpisVelikostPisma", "ePrechodKryti"};
-    for (const char *jmeno : pole) {
+    // Each message names the field the wrong number is in.
+    const std::pair<const char *, const char *> pole[] = {
+        {"eSirka", "Šířka: hodnota „2*(3“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 100000."},
+        {"eVyska", "Výška: hodnota „2*(3“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 100000."},
+        {"eVnejsiOkrajSirka", "Šířka: hodnota „2*(3“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 100000."},
+        {"eVnitrniOkraj", "Vnitřní okraj: hodnota „2*(3“ (desetinné číslo) je chybně zadána."},
+        {"eMeritkoDelka", "Měřítko délek: hodnota „2*(3“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 100000."},
+        {"eMeritkoVyska", "Měřítko výšek: hodnota „2*(3“ (desetinné číslo) je chybně zadána."},
+        {"eVelikostPisma", "Základní velikost písma: hodnota „2*(3“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 100000."},
+        {"eNadpisVelikostPisma", "Velikost písma nadpisu: hodnota „2*(3“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 100000."},
+        {"ePrechodKryti", "Krytí barevných přechodů: hodnota „2*(3“ (desetinné číslo) je chybně zadána."},
+    };
+    for (const auto &[jmeno, zprava] : pole) {
         SCOPED_TRACE(jmeno);
         tZaznamDialogu zpravy;
         tPlanPTVT plan(2);
@@ -493,7 +503,7 @@ TEST(PrurezTerenemVTiskuForm, ChybneCisloNicNezmeni) {
         NapisPTVT(w, QStringLiteral("2*(3"));
         Uzivatel::Klikni(d.f.OK);
         EXPECT_TRUE(d.f.isVisible());
-        EXPECT_EQ(zpravy.Texty(), QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
+        EXPECT_EQ(zpravy.Texty(), QStringList{QString::fromUtf8(zprava)});
         QWidget *fokus = QApplication::focusWidget();
         // An editable combo box passes its focus to its line edit.
         while (fokus && fokus->objectName().isEmpty()) fokus = fokus->parentWidget();

@@ -114,7 +114,7 @@ TEST(RamecForm, ChybneCisloNicNemeni) {
     EXPECT_EQ(p.ramce[0]->Sirka, 12.5);
     EXPECT_EQ(p.ramce[0]->Nazev, QStringLiteral("Zahrada"));
     ASSERT_FALSE(zaznam.zaznamy.empty());
-    EXPECT_EQ(zaznam.zaznamy.back().text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+    EXPECT_EQ(zaznam.zaznamy.back().text, QStringLiteral("Y: hodnota „abc“ (desetinné číslo) je chybně zadána."));
 }
 
 TEST(RamecForm, NovyRamecANulovaVelikost) {

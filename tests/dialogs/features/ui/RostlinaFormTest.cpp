@@ -248,8 +248,8 @@ TEST(RostlinaForm, ChybneCisloNechaDialogOtevreny) {
         const char *pole, *text, *zprava;
     } pripady[] = {
         {"eVyska", "abc", "Výška: hodnota „abc“ (desetinné číslo) je chybně zadána. Zadejte ji v metrech od 0 do 327,67."},
-        {"eVek", "1,5", "Hodnota (celé číslo) je chybně zadána."},
-        {"eNadTerenem", "1+", "Hodnota (desetinné číslo) je chybně zadána."},
+        {"eVek", "1,5", "Věk: hodnota „1,5“ (celé číslo) je chybně zadána."},
+        {"eNadTerenem", "1+", "Nad terénem: hodnota „1+“ (desetinné číslo) je chybně zadána."},
         {"eMulcovaniTloustka", "2", "Tloušťka mulčování se zadává v metrech a musí být v rozmezí 0 až 1 m."},
         {"eVyska", "400", "Výška: vámi zadaná hodnota (400 m) je mimo povolený rozsah (od 0 do 327,67 m)."},
         {"eSirka", "-2", "Šířka: vámi zadaná hodnota (-2 m) je mimo povolený rozsah (od 0 do 327,67 m)."},
@@ -923,7 +923,7 @@ TEST(RostlinaForm, ChybnyKoeficientNeberePriPsaniVekuFokus) {
     QTest::mouseClick(f.OK, Qt::LeftButton);
     EXPECT_TRUE(f.isVisible());
     ASSERT_EQ(zaznam.zaznamy.size(), 1u);
-    EXPECT_EQ(zaznam.zaznamy[0].text, UNI::TextChybneCeleCislo());
+    EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Koeficient růstu: hodnota „1x“ (celé číslo) je chybně zadána."));
     EXPECT_EQ(s.p[0]->r.Vek, 10);
 }
 

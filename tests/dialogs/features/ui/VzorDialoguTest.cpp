@@ -268,7 +268,7 @@ TEST(VzorDialogu, ChybneCisloNezapiseNic) {
     f.eVyska->setText(QStringLiteral("abc+"));
     QTest::mouseClick(f.OK, Qt::LeftButton);
     EXPECT_TRUE(f.isVisible());
-    ASSERT_EQ(zaznam.Texty(), QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
+    ASSERT_EQ(zaznam.Texty(), QStringList{QStringLiteral("Výška: hodnota „abc+“ (desetinné číslo) je chybně zadána.")});
     EXPECT_TRUE(f.eVyska->hasFocus());
     EXPECT_EQ(f.eVyska->selectedText(), QStringLiteral("abc+"));
     for (auto &p : d.p) {

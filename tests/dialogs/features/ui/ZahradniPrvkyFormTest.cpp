@@ -88,7 +88,7 @@ TEST(LavickaForm, BenchPlacedByItsCommandTakesTheTypedLength) {
         PosliPrikaz(&okno, pkPrvekLavicka);
         ASSERT_EQ(kolikrat, 1);
         ASSERT_EQ(zaznam.zaznamy.size(), 1u);
-        EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+        EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Délka: hodnota „dlouha“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 100000."));
         ASSERT_EQ(projekt.VsechnyPrvky.Count(), 1);
         auto *l = dynamic_cast<tLavicka *>(projekt.VsechnyPrvky.GetItem(0));
         ASSERT_TRUE(l);
@@ -172,7 +172,7 @@ TEST(KolotocForm, SidesBroughtIntoRange) {
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(d.p[0]->PocetStran, 6);
     ASSERT_EQ(zaznam.zaznamy.size(), 1u);
-    EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Hodnota (celé číslo) je chybně zadána."));
+    EXPECT_EQ(zaznam.zaznamy[0].text, QStringLiteral("Počet stran: hodnota „2.5“ (celé číslo) je chybně zadána."));
 }
 
 // The seesaw's colour picked in its dialog with the pointer is what the saved project holds:

@@ -104,7 +104,7 @@ TEST(ZavlahaPostrikovacForm, WrongNumberLeavesEverySprinklerAsItWas) {
         EXPECT_EQ(p->Cena, -1);
     }
     ASSERT_FALSE(dialogy.zaznamy.empty());
-    EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+    EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Cena: hodnota „deset“ (desetinné číslo) je chybně zadána."));
 }
 
 TEST(ZavlahaPostrikovacForm, NewSprinklerOpensTheCatalogueAndTakesAModel) {
@@ -193,7 +193,7 @@ TEST(ZavlahaSpojkaForm, DifferentReachesKeptAndWrongReachRefused) {
     EXPECT_NE(g.result(), ModalniVysledek::mrOk);
     EXPECT_TRUE(dva.prvky[0]->Zvyraznit2Potrubi);  // nothing written
     ASSERT_FALSE(dialogy.zaznamy.empty());
-    EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+    EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Vzdálenost pro připojování potrubí: hodnota „??“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 100000 m."));
 }
 
 // "Bez vynášecí čáry" ticked while "Vynesená kóta" stays grayed over pipes that differ in it:
