@@ -18,7 +18,7 @@ namespace PodTerenem {
 QString Text(double vyskaMin, double vyskaMax) {
     const QString a = UNI::CisloMistne(vyskaMin, 2), b = UNI::CisloMistne(vyskaMax, 2);
     const QString teren = a == b ? a + QStringLiteral(" m") : a + QStringLiteral(" až ") + b + QStringLiteral(" m");
-    return QStringLiteral("Pozor: prvek leží pod terénem, ve 3D nebude vidět. Terén je zde ve výšce %1.").arg(teren);
+    return QStringLiteral("Pozor: prvek leží pod terénem a ve 3D může být skrytý. Terén je zde ve výšce %1.").arg(teren);
 }
 
 QLabel *Zaloz(QWidget *rodic) {
