@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMdiArea>
@@ -65,6 +66,9 @@
 #include "shell/ui/DialogyPlanu.h"
 #include "shell/ui/HlavniOkno.h"
 #include "common/Cekani.h"
+#include "common/CtyriBodyTerenu.h"
+#include "core/UNIZpravy.h"
+#include "project/KodyPrvku.h"
 #include "common/ZaPripadu.h"
 
 using namespace Qt::StringLiterals;
@@ -1115,5 +1119,126 @@ TEST_F(StavbaVPlanu, TheWallObjectPreviewShowsTheWholeElementNotSelected) {
         // The element goes (Delete in the plan), so that the next one is clicked alone.
         QTest::keyClick(pb, Qt::Key_Delete);
         ASSERT_EQ(p->VsechnyPrvky.Count(), pred);
+    }
+}
+
+// Over a terrain a sandpit, a pool, a fountain, a pergola and a wall stand at the heights they
+// were given, 0 or a wall's top at 1 m unless the user types another: on a terrace 3 m high
+// they are buried and the 3D views show nothing of them. Their dialog says so, with the
+// ground's height there, and stops saying it once the typed height lies above the ground.
+TEST_F(StavbaVPlanu, ADialogSaysWhenItsElementLiesUnderTheTerrain) {
+    struct tVratNastroj {
+        int8_t n;
+        ~tVratNastroj() { ConfigDat::Config().LevePudorys = n; }
+    } vratNastroj{ConfigDat::Config().LevePudorys};
+    ConfigDat::Config().LevePudorys = 3;
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    auto *plan = dynamic_cast<TZobrazeniForm *>(p->Okna().front());
+    ASSERT_NE(plan, nullptr);
+    okno->resize(1000, 700);
+    okno->show();
+    ASSERT_TRUE(Cekani::Ukazano(okno.get()));
+    QWidget *sw = plan;
+    while (sw && !qobject_cast<QMdiSubWindow *>(sw)) sw = sw->parentWidget();
+    ASSERT_NE(sw, nullptr);
+    sw->showMaximized();
+    QApplication::processEvents();
+    plan->NastavMeritko(250);
+    QWidget *pb = plan->PaintBox();
+    double sx = 0, sy = 0;
+    plan->Platno().TransPrjXyDouble(pb->width() / 2.0, pb->height() / 2.0, sx, sy);
+    const double vyskaTerenu = 3.0;
+    const QString terenZde = UNI::CisloMistne(vyskaTerenu, 2) + u" m"_s;
+
+    // Opens the dialog of element e as the user does (a click on its first side, then
+    // "Vlastnosti") and hands it to the script.
+    const auto otevri = [&](tObjektHT *e, const std::function<void(TVecForm *, QLabel *)> &skript) {
+        p->Deselect(plan);
+        plan->VyvolejPrekresleni(coPrazdnaPlocha);
+        pb->repaint();
+        const tBod a = e->DejAbsBodCary(0, 0), b = e->DejAbsBodCary(0, 1);
+        double kx = 0, ky = 0;
+        plan->Platno().TransMonXyDouble((a.xx + b.xx) / 2, (a.yy + b.yy) / 2, kx, ky);
+        ASSERT_TRUE(pb->rect().contains(QPoint(int(kx), int(ky))));
+        QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, QPoint(int(kx), int(ky)));
+        ASSERT_EQ(p->Vyber.Count(), 1);
+        ASSERT_EQ(p->Vyber.GetItem(0), e);
+        bool otevren = false;
+        OvladejDialogStavby<TVecForm>([&](TVecForm *d) {
+            otevren = true;
+            auto *poznamka = d->findChild<QLabel *>(u"ePodTerenem"_s);
+            ASSERT_NE(poznamka, nullptr) << "the dialog has no note on the terrain";
+            skript(d, poznamka);
+            QTest::mouseClick(d->Storno, Qt::LeftButton);
+        });
+        okno->Akce(u"aUpravitVlastnosti"_s)->trigger();
+        EXPECT_TRUE(otevren);
+    };
+    const auto pis = [](QLineEdit *e, const QString &text) {
+        QTest::mouseClick(e, Qt::LeftButton);
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, text);
+    };
+
+    struct tDruh {
+        const char *nazev;
+        tKodPrvku kod;
+        std::vector<const char *> vysky;  // the edits of its heights over the terrain
+    };
+    const tDruh druhy[] = {{"sandpit", kpPiskoviste, {"eBase"}},
+                           {"pool", kpBazen, {}},
+                           {"fountain", kpKasna, {"eBase"}},
+                           {"pergola", kpPergola, {"eBase"}},
+                           {"wall", kpZidka, {"eBase", "eBaseNaKonci"}}};
+    // Side by side, 5 m apart, each to be clicked alone.
+    std::vector<tObjektHT *> prvky;
+    for (const tDruh &druh : druhy) {
+        tObjektHT *e = VytvorPrvekPodleKodu(druh.kod, p);
+        ASSERT_NE(e, nullptr) << druh.nazev;
+        e->Move(sx + 5.0 * (double(prvky.size()) - 2), sy);
+        e->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
+        p->VsechnyPrvky.Add(e);
+        e->Changed(chVlozil, 0, 0);
+        prvky.push_back(e);
+    }
+    // Without a terrain nothing lies under it.
+    for (size_t i = 0; i < prvky.size(); ++i) {
+        SCOPED_TRACE(druhy[i].nazev);
+        otevri(prvky[i], [](TVecForm *, QLabel *poznamka) { EXPECT_FALSE(poznamka->isVisible()); });
+    }
+    // The upper terrace, 3 m high, reaching well round the elements.
+    auto *teren = new tTeren(p);
+    teren->SetIdPrvku(p->Teren.DejVolneIdPrvku());
+    p->Teren.Add(teren);
+    p->Vykres.AktTerenIndex = 0;
+    const double xyz[4][3] = {{sx - 20, sy - 20, vyskaTerenu},
+                              {sx + 20, sy - 20, vyskaTerenu},
+                              {sx + 20, sy + 20, vyskaTerenu},
+                              {sx - 20, sy + 20, vyskaTerenu}};
+    SpojCtyriBodyTerenu(p, *teren, xyz);
+    for (size_t i = 0; i < prvky.size(); ++i) {
+        const tDruh &druh = druhy[i];
+        SCOPED_TRACE(druh.nazev);
+        otevri(prvky[i], [&](TVecForm *d, QLabel *poznamka) {
+            EXPECT_TRUE(poznamka->isVisible());
+            EXPECT_TRUE(poznamka->text().contains(terenZde)) << poznamka->text().toStdString();
+            EXPECT_TRUE(poznamka->text().contains(u"pod terénem"_s)) << poznamka->text().toStdString();
+            // The note fits the dialog whole.
+            EXPECT_LE(d->frameGeometry().width(), 1280);
+            EXPECT_LE(d->frameGeometry().height(), 800);
+            EXPECT_GE(poznamka->height(), poznamka->heightForWidth(poznamka->width()));
+            if (druh.vysky.empty()) return;
+            // Heights above the ground put the element on it; one end still below says so again.
+            for (const char *jmeno : druh.vysky) {
+                auto *e = d->findChild<QLineEdit *>(QString::fromLatin1(jmeno));
+                ASSERT_NE(e, nullptr) << jmeno;
+                pis(e, u"3,2"_s);
+            }
+            EXPECT_FALSE(poznamka->isVisible());
+            auto *posledni = d->findChild<QLineEdit *>(QString::fromLatin1(druh.vysky.back()));
+            pis(posledni, u"2"_s);
+            EXPECT_TRUE(poznamka->isVisible());
+        });
     }
 }

@@ -1,4 +1,5 @@
 #include "dialogs/features/ui/OploceniForm.h"
+#include "dialogs/features/ui/PodTerenem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -147,6 +148,8 @@ TZidkaForm::TZidkaForm(QWidget *parent)
     fS->addRow(QStringLiteral("&Relativní výška vršku zídky na začátku:"), Radek(gS, {eBase, aBaseKopirovat}));
     fS->addRow(QStringLiteral("Relativní výška vršku zídky na konci:"), eBaseNaKonci);
     sloupce->addWidget(gS);
+    ePodTerenem = PodTerenem::Zaloz(Obsah);
+    l->addWidget(ePodTerenem);
     auto *f = new QFormLayout;
     l->addLayout(f);
     eSirka = PV::Edit(Obsah, "eSirka");
@@ -177,6 +180,11 @@ void TZidkaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     const auto base = SlouceneHodnoty<tZidka>(av, [](const tZidka &z) { return z.Base; });
     UNI::SpolecneCisloEdit(eBase, base.first, base.second);
     PV::Cislo<tZidka>(av, eBaseNaKonci, &tZidka::BaseNaKonci);
+    // The top of the wall at each end against the ground there.
+    PodTerenem::Sleduj(ePodTerenem, ProjektDialogu(), av,
+                       {{eBase, PodTerenem::tKde::Zacatek, [](const tObjektHT &o) { return static_cast<const tZidka &>(o).Base; }},
+                        {eBaseNaKonci, PodTerenem::tKde::Konec,
+                         [](const tObjektHT &o) { return static_cast<const tZidka &>(o).BaseNaKonci; }}});
     PV::Cislo<tZidka>(av, eSirka, &tZidka::Sirka);
     PV::Cislo<tZidka>(av, eSklonL, &tZidka::SklonL);
     PV::Cislo<tZidka>(av, eSklonP, &tZidka::SklonP);

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class TfrMaterialUkazkaFrame;
@@ -45,6 +46,7 @@ public:
 
 protected:
     void OKClick() override;
+    QLabel *ePodTerenem = nullptr;  // shown while the wall's top lies under the terrain
 };
 
 class TPodezdenyPlotForm : public TVecForm {

@@ -1,6 +1,8 @@
 #include "dialogs/features/ui/StavbyForm.h"
+#include "dialogs/features/ui/PodTerenem.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -113,6 +115,8 @@ TPergolaForm::TPergolaForm(QWidget *parent) : TVecForm(parent) {
     eVyska = PV::Edit(Obsah, "eVyska");
     eBase = PV::Edit(Obsah, "eBase");
     f->addRow(QStringLiteral("&Výška pergoly:"), eVyska);
+    ePodTerenem = PodTerenem::Zaloz(Obsah);
+    l->addWidget(ePodTerenem);
     f->addRow(QStringLiteral("&Relativní výška základny:"), eBase);
     eBarvaKonstrukce = Pojmenuj(new tBarva(Obsah, QStringLiteral("&Barva konstrukce")), "eBarvaKonstrukce");
     eBarvaStrechy = Pojmenuj(new tBarva(Obsah, QStringLiteral("Barva &střechy")), "eBarvaStrechy");
@@ -126,6 +130,7 @@ void TPergolaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     // Pergolas at different base heights show an empty edit, so that OK keeps each one's own
     // instead of moving them all to one height.
     PV::Cislo<tPergola>(av, eBase, &tPrvekPudorysu::Base);
+    PodTerenem::Sleduj(ePodTerenem, ProjektDialogu(), av, {PodTerenem::tKontrola{eBase, PodTerenem::tKde::Obrys, [](const tObjektHT &o) { return static_cast<const tPrvekPudorysu &>(o).Base; }}});
     PV::Paleta(av, eBarvaKonstrukce, &tPergola::BarvaKonstrukce);
     PV::Paleta(av, eBarvaStrechy, &tPergola::BarvaStrechy);
 }
@@ -161,6 +166,8 @@ TPiskovisteForm::TPiskovisteForm(QWidget *parent) : TVecForm(parent) {
     f->addRow(QStringLiteral("&Šířka okraje (tloušťka stěn):"), eSirkaOkraje);
     f->addRow(QStringLiteral("&Výška okraje (0 = v úrovni terénu):"), eVyska);
     f->addRow(QStringLiteral("Vz&dálenost mezi pískem a okrajem:"), eOdKraje);
+    ePodTerenem = PodTerenem::Zaloz(Obsah);
+    l->addWidget(ePodTerenem);
     f->addRow(QStringLiteral("&Relativní výška základny:"), eBase);
     StvZalozMaterialy(Obsah, l, Materialy, kStvMaterialyPiskoviste);
 }
@@ -171,6 +178,7 @@ void TPiskovisteForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     PV::Cislo<tPiskoviste>(av, eVyska, &tPiskoviste::Vyska);
     PV::Cislo<tPiskoviste>(av, eOdKraje, &tPiskoviste::OdKraje);
     PV::Cislo<tPiskoviste>(av, eBase, &tPrvekPudorysu::Base);
+    PodTerenem::Sleduj(ePodTerenem, ProjektDialogu(), av, {PodTerenem::tKontrola{eBase, PodTerenem::tKde::Obrys, [](const tObjektHT &o) { return static_cast<const tPrvekPudorysu &>(o).Base; }}});
     StvNastavMaterialy(av, Materialy, kStvMaterialyPiskoviste);
 }
 
@@ -202,12 +210,15 @@ TBazenForm::TBazenForm(QWidget *parent) : TVecForm(parent) {
     l->addLayout(f);
     eSirkaOkraje = PV::Edit(Obsah, "eSirkaOkraje");
     f->addRow(QStringLiteral("&Šířka okraje:"), eSirkaOkraje);
+    ePodTerenem = PodTerenem::Zaloz(Obsah);
+    l->addWidget(ePodTerenem);
     StvZalozMaterialy(Obsah, l, Materialy, kStvMaterialyBazenu);
 }
 
 void TBazenForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     TVecForm::Nastav(av, aOkno, aNovy);
     PV::Cislo<tBazen>(av, eSirkaOkraje, &tBazen::SirkaOkraje);
+    PodTerenem::Sleduj(ePodTerenem, ProjektDialogu(), av, {PodTerenem::tKontrola{nullptr, PodTerenem::tKde::Obrys, [](const tObjektHT &o) { return static_cast<const tPrvekPudorysu &>(o).Base; }}});
     StvNastavMaterialy(av, Materialy, kStvMaterialyBazenu);
 }
 
@@ -237,6 +248,8 @@ TKasnaForm::TKasnaForm(QWidget *parent) : TVecForm(parent) {
     f->addRow(QStringLiteral("&Výška kašny/fontány:"), eVyska);
     f->addRow(QStringLiteral("&Tloušťka stěn:"), eSirkaOkraje);
     f->addRow(QStringLiteral("Vz&dálenost mezi hladinou a okrajem:"), eOdKraje);
+    ePodTerenem = PodTerenem::Zaloz(Obsah);
+    l->addWidget(ePodTerenem);
     f->addRow(QStringLiteral("&Relativní výška základny:"), eBase);
     StvZalozMaterialy(Obsah, l, Materialy, kStvMaterialyKasny);
 }
@@ -247,6 +260,7 @@ void TKasnaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     PV::Cislo<tKasna>(av, eSirkaOkraje, &tKasna::SirkaOkraje);
     PV::Cislo<tKasna>(av, eOdKraje, &tKasna::OdKraje);
     PV::Cislo<tKasna>(av, eBase, &tPrvekPudorysu::Base);
+    PodTerenem::Sleduj(ePodTerenem, ProjektDialogu(), av, {PodTerenem::tKontrola{eBase, PodTerenem::tKde::Obrys, [](const tObjektHT &o) { return static_cast<const tPrvekPudorysu &>(o).Base; }}});
     StvNastavMaterialy(av, Materialy, kStvMaterialyKasny);
 }
 

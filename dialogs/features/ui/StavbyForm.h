@@ -8,6 +8,7 @@
 #include "elements/structures/ObjektyNaZdi.h"
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QLineEdit;
 class QRadioButton;
@@ -36,6 +37,7 @@ public:
 
 protected:
     void OKClick() override;
+    QLabel *ePodTerenem = nullptr;  // shown while the element lies under the terrain
 };
 
 class TPiskovisteForm : public TVecForm {
@@ -49,6 +51,7 @@ public:
 
 protected:
     void OKClick() override;
+    QLabel *ePodTerenem = nullptr;  // shown while the element lies under the terrain
 };
 
 class TBazenForm : public TVecForm {
@@ -62,6 +65,7 @@ public:
 
 protected:
     void OKClick() override;
+    QLabel *ePodTerenem = nullptr;  // shown while the element lies under the terrain
 };
 
 class TKasnaForm : public TVecForm {
@@ -75,6 +79,7 @@ public:
 
 protected:
     void OKClick() override;
+    QLabel *ePodTerenem = nullptr;  // shown while the element lies under the terrain
 };
 
 class TStavbaForm : public TVecForm {
