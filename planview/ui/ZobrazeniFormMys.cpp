@@ -91,15 +91,36 @@ tObjektHT *TZobrazeniForm::PrvekVBode(double x, double y) {
     const tViditelnostVrstev *vid = ViditelnostVrstev();
     if (fOkno.Info.fTypOkna == toRozvrzeniTisku) {
         // The items are drawn in the order of the list: the last one under the point is on top.
+        // An item drawn as a box that holds the point covers what lies beneath (a title block
+        // over the plan area's edge, a legend over the plan); an open line is no box (a pipe's
+        // box is not the pipe). Where no box holds the point, the nearest item within reach is
+        // taken, of those as near the one on top, so that a flag reaching over a hatching does
+        // not hide the hatching the user clicked on.
+        const auto otevrenaCara = [](const tObjektHT *e) {
+            if (!(e->Param() & parMaCary)) return false;
+            for (int16_t c = 0; c < e->DejPocetCar(); ++c)
+                if (!(e->DejTypCary(c) & tcUzavrena)) return true;
+            return false;
+        };
+        for (int i = fOkno.Prvky->Count() - 1; i >= 0; --i) {
+            tObjektHT *e = fOkno.Prvky->GetItem(i);
+            if (!e || otevrenaCara(e) || !e->JeViditelny(p, vid) || e->JeZamceny(p)) continue;
+            e->PripravObalku();
+            const tObalka &o = e->Obalka;
+            if (o.x2 > o.x1 && o.y2 > o.y1 && x >= o.x1 && x <= o.x2 && y >= o.y1 && y <= o.y2) return e;
+        }
+        tObjektHT *nejblizsi = nullptr;
+        double nejmene = fLimity.LimitVyberu;
         for (int i = fOkno.Prvky->Count() - 1; i >= 0; --i) {
             tObjektHT *e = fOkno.Prvky->GetItem(i);
             if (!e || !e->JeViditelny(p, vid) || e->JeZamceny(p)) continue;
-            if (e->HowFar(x, y) < fLimity.LimitVyberu) return e;
-            e->PripravObalku();
-            const tObalka &o = e->Obalka;
-            if (x >= o.x1 && x <= o.x2 && y >= o.y1 && y <= o.y2) return e;
+            const double d = e->HowFar(x, y);
+            if (d < nejmene) {
+                nejmene = d;
+                nejblizsi = e;
+            }
         }
-        return nullptr;
+        return nejblizsi;
     }
     int i = -1;
     double d2 = 0;
@@ -392,6 +413,16 @@ void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, Qt::MouseButton
     int16_t cara;
     int32_t vrchol;
     tObjektHT *prvek;
+    // A move starts from the grabbed point snapped as the move will snap it.
+    const auto zacniPresun = [&](double &ux, double &uy) {
+        double vzd = PrichyceniSqr(*fPlatno);
+        tPrichytavaniCil cil = pcNic;
+        p->PrichytUchopeni(this, ux, uy, ux, uy, vzd, cil);
+        t.PresunZacal(ux, uy);
+        ulozStav(x, y);
+        fCisloKurzoru = 4;
+        fPaintBox->setCursor(Kurzor(4));
+    };
     switch (DejTypAkce(shift, x, y, cara, prvek, vrchol)) {
     case aVyber: {
         // A layout item taken hold of: it becomes the selection (joins it with Shift) and
@@ -404,13 +435,7 @@ void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, Qt::MouseButton
         t.Tahne = taTahne;
         ZobrazeniForm::NovyKUmisteni().Umistuje = false;
         double ux = x, uy = y;
-        double vzd = PrichyceniSqr(*fPlatno);
-        tPrichytavaniCil cil = pcNic;
-        p->PrichytUchopeni(this, ux, uy, ux, uy, vzd, cil);
-        t.PresunZacal(ux, uy);
-        ulozStav(x, y);
-        fCisloKurzoru = 4;
-        fPaintBox->setCursor(Kurzor(4));
+        zacniPresun(ux, uy);
         break;
     }
     case aPresun: {
@@ -420,13 +445,7 @@ void TZobrazeniForm::PaintBoxMouseDown(Qt::MouseButton tlacitko, Qt::MouseButton
         tObjektHT *prvni = p->Vyber.FirstItem();
         const bool zaBodVlozeni = p->Vyber.Count() <= 1 && prvni && (prvni->Param() & parBodVlozeni);
         double ux = zaBodVlozeni ? prvni->GetX() : x, uy = zaBodVlozeni ? prvni->GetY() : y;
-        double vzd = PrichyceniSqr(*fPlatno);
-        tPrichytavaniCil cil = pcNic;
-        p->PrichytUchopeni(this, ux, uy, ux, uy, vzd, cil);
-        t.PresunZacal(ux, uy);
-        ulozStav(x, y);
-        fCisloKurzoru = 4;
-        fPaintBox->setCursor(Kurzor(4));
+        zacniPresun(ux, uy);
         // A press away from a single element with an insertion point moves it there at once.
         const double dx = x - ux, dy = y - uy;
         if (zaBodVlozeni && dx * dx + dy * dy > fLimity.LimitTazeni) {

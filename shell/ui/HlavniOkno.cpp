@@ -1732,7 +1732,9 @@ void THlavniOkno::Otevrit() {
     // The first look goes where the user's projects are: among the data the program was started
     // on (-D), else in the projects folder; later ones where the last project was opened from.
     const QString prvni = SlozkaOtevreni.isEmpty() ? SlozkaProjektu : SlozkaOtevreni;
-    const QString start = fOtevritPoprve || fSlozkaOtevreni.isEmpty() ? prvni : fSlozkaOtevreni;
+    QString start = fOtevritPoprve || fSlozkaOtevreni.isEmpty() ? prvni : fSlozkaOtevreni;
+    // A folder gone since (a removed stick, a deleted projects folder) gives way to one there is.
+    if (start.isEmpty() || !QDir(start).exists()) start = SlozkaBezProjektu();
     const QString soubor = tSouborovyDialog::Otevrit(this, u"Otevření výkresu"_s, start,
                                                      u"Projekty Hortany (*.prj);;Záložní soubory (*.bak)"_s);
     if (soubor.isEmpty()) return;

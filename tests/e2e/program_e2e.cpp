@@ -3590,7 +3590,11 @@ void Nabidky(THlavniOkno &w) {
                     Cekani::Obehni();
                     while (e->DejPocetBodu(0) < 5 && pridanychVrcholu < 4) {
                         const int bodu = e->DejPocetBodu(0);
-                        QTest::keyClick(plan, Qt::Key_I);
+                        // The key takes its forced action off again when it is on already
+                        // (kept from the line before), as the toolbar's button does.
+                        if (p->VynutitTypAkce != aBodNovy) QTest::keyClick(plan, Qt::Key_I);
+                        if (p->VynutitTypAkce != aBodNovy)
+                            chyby << nazev + QStringLiteral(": key I did not force adding a vertex");
                         const tBod b0 = e->DejAbsBodCary(0, 0), b1 = e->DejAbsBodCary(0, 1);
                         const QPoint kde = Pixel(*plan, (b0.xx + b1.xx) / 2, (b0.yy + b1.yy) / 2);
                         QTest::mousePress(plan->PaintBox(), Qt::LeftButton, {}, kde);

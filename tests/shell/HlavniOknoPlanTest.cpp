@@ -1511,8 +1511,8 @@ TEST_F(HlavniOknoPlan, TreeModelEntriesOpenTheirWindows) {
     struct {
         const char *akce, *text, *titulek;
     } const pripady[] = {
-        {"aModelStromu", "Úpravy 3D modelů dřevin...", "Prostorový model dřeviny"},
-        {"aModelStromuPriprava", "Příprava všech 3D modelů dřevin...", "Příprava prostorových modelů dřevin"},
+        {"aModelStromu", "&Úpravy 3D modelů dřevin...", "Prostorový model dřeviny"},
+        {"aModelStromuPriprava", "Příprava &všech 3D modelů dřevin...", "Příprava prostorových modelů dřevin"},
     };
     for (const auto &c : pripady) {
         const QString nazev = QString::fromLatin1(c.akce);
@@ -1545,7 +1545,7 @@ TEST_F(HlavniOknoPlan, PlantQuizOpensInTestingMode) {
     QAction *a = okno->Akce(u"aPoznavaniRostlin"_s);
     ASSERT_TRUE(a);
     EXPECT_TRUE(a->isEnabled());
-    EXPECT_EQ(a->text(), u"Poznávání rostlin, zkoušení..."_s);
+    EXPECT_EQ(a->text(), u"&Poznávání rostlin, zkoušení..."_s);
     QString titulek;
     bool zkouseni = false, startMozny = false;
     QTimer::singleShot(0, ZaPripadu::Kontext(), [&] {

@@ -147,8 +147,11 @@ protected:
 
 // Each item the layout's buttons add lands on the sheet where it covers neither the plan area
 // in the middle nor the items added before it: a title block, a north arrow and a scale bar one
-// after another.
+// after another, on an A3 sheet that has room for them all round the plan area (the scale bar
+// with its numbers is over 110 mm long).
 TEST_F(PolozkyRozvrzeni, NewItemsLandOnTheSheetWhereTheyCoverNothing) {
+    rt->Sirka = Currency::ZCelych(297);
+    rt->Vyska = Currency::ZCelych(420);
     const double s2 = rt->Sirka.Double() / 2, v2 = rt->Vyska.Double() / 2;
     std::vector<std::pair<QString, tObalka>> polozene{{u"plan area"_s, Obalka(oblast)}};
     for (const QString akce : {u"aVlozitPopisovePole"_s, u"aVlozitSeverku"_s, u"aVlozitMeritkoVRozvrzeni"_s}) {

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "common/ZaznamDialogu.h"
+#include "core/NavrhSouboru.h"
 #include "core/ConfigDat.h"
 #include "core/HtwIniUtil.h"
 #include "canvas/textury/TexturyCache.h"
@@ -91,11 +92,15 @@ protected:
         for (const QString &s : {SlozkaProgramu + "Textury", SlozkaProgramu + "Data", SlozkaTemp, SlozkaDokumentu})
             QDir().mkpath(s);
         NastavParametryPrikazoveRadky({});
+        stareOtevreni = SlozkaOtevreni;
     }
     void TearDown() override {
         NastavParametryPrikazoveRadky({});
         SlozkaKonfigurace.clear();
+        // The folder the open dialog starts in lies in this case's own folder, gone with it.
+        SlozkaOtevreni = stareOtevreni;
     }
+    QString stareOtevreni;
     static void Soubor(const QString &path) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
