@@ -1704,6 +1704,88 @@ TEST_F(HlavniOknoPlan, TheInformationPaneFollowsTheProjectInFront) {
     for (int i = 0; i < okno->PocetProjektu(); ++i) okno->Projekt(i)->Zaviram_Neukladat = true;
 }
 
+// Two projects as tabs, a path junction of the first picked with a click: the tab of the other
+// project shows that project's selection, none, and never the junction left behind; the
+// junction's tab shows the junction again.
+TEST_F(HlavniOknoPlan, TheInformationPaneDropsTheOtherTabsJunction) {
+    // The left button selects and drags, as the program starts.
+    const int8_t staryNastroj = ConfigDat::Config().LevePudorys;
+    ConfigDat::Config().LevePudorys = 3;
+    struct tVratNastroj {
+        int8_t n;
+        ~tVratNastroj() { ConfigDat::Config().LevePudorys = n; }
+    } vrat{staryNastroj};
+    okno->resize(1280, 800);
+    okno->show();
+    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+    mdi->setViewMode(QMdiArea::TabbedView);
+    okno->NovyProjekt();
+    tProjekt *p = okno->Projekt(0);
+    QMdiSubWindow *swPrvni = mdi->subWindowList().front();
+    TZobrazeniForm *plan = Formular(swPrvni);
+    ASSERT_TRUE(plan);
+    tPrvky &seznam = p->VsechnyPrvky;
+    const auto pridej = [&](tObjektHT *e) {
+        e->SetIdPrvku(seznam.DejVolneIdPrvku());
+        EXPECT_GE(seznam.Add(e), 0);
+    };
+    auto *krizovatka = new tKrizovatka(p);
+    krizovatka->X = 10;
+    krizovatka->Y = 10;
+    pridej(krizovatka);
+    // Paths from the west, the east and the south, each ending short of the junction.
+    const double cesty[3][4] = {{0, 10, 8, 10}, {20, 10, 12, 10}, {10, 0, 10, 8}};
+    for (const auto &k : cesty) {
+        auto *e = new tCesta(p);
+        e->Sirka = 2;
+        pridej(e);
+        const tVrchol v[2] = {{k[0], k[1], 0}, {k[2], k[3], 0}};
+        e->OdstranCary();
+        e->VytvorCaru(2, v, 0xF003);
+        e->Changed(chPresunBodu, 0, 0);
+        ASSERT_EQ(e->kr[1], krizovatka->IdPrvku());
+    }
+    ASSERT_EQ(krizovatka->DejPocetCar(), 3);
+    QWidget *pb = plan->PaintBox();
+    for (int i = 0; i < seznam.Count(); ++i) p->Select(seznam.GetItem(i), plan, true);
+    okno->Akce(u"aZobrazitVybrane"_s)->trigger();
+    p->Deselect(plan);
+    pb->repaint();
+    QCoreApplication::processEvents();
+    const auto px = [plan](double x, double y) {
+        double sx, sy;
+        plan->Platno().TransMonXyDouble(x, y, sx, sy);
+        return QPoint(int(std::lround(sx)), int(std::lround(sy)));
+    };
+    ASSERT_GE((px(0, 0) - px(1, 0)).manhattanLength(), 8) << "the plan shows too little of a metre";
+    const QStringList prazdne{"", "", "", "", u"Plocha označených:"_s, u"-"_s};
+    // The junction picked by a point of its outline between two paths.
+    const tBod b = krizovatka->DejAbsBodCary(0, 1);
+    QTest::mouseClick(pb, Qt::LeftButton, {}, px(b.xx, b.yy));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(krizovatka->Sel);
+    const QStringList vybrano = okno->RadkyInformaci();
+    ASSERT_EQ(vybrano.value(0), u"Počet připojených cest: 3"_s) << qPrintable(vybrano.join(u" | "_s));
+    p->SetZmeneno(true);  // the first project is no untouched one that a new project replaces
+    QTest::keyClick(pb, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(mdi->subWindowList().size() == 2u);
+    QMdiSubWindow *swDruhy = mdi->subWindowList().back();
+    ASSERT_EQ(mdi->activeSubWindow(), swDruhy);
+    auto *tab = mdi->findChild<QTabBar *>();
+    ASSERT_TRUE(tab && tab->isVisible());
+    EXPECT_EQ(okno->RadkyInformaci(), prazdne);
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        SCOPED_TRACE(kolo);
+        KlikniNaOkno(mdi, swPrvni);
+        ASSERT_EQ(mdi->activeSubWindow(), swPrvni);
+        EXPECT_EQ(okno->RadkyInformaci(), vybrano);
+        KlikniNaOkno(mdi, swDruhy);
+        ASSERT_EQ(mdi->activeSubWindow(), swDruhy);
+        EXPECT_EQ(okno->RadkyInformaci(), prazdne);
+    }
+    for (int i = 0; i < okno->PocetProjektu(); ++i) okno->Projekt(i)->Zaviram_Neukladat = true;
+}
+
 TEST_F(HlavniOknoPlan, TheSelectionStaysWithTheWindowItWasMadeIn) {
     okno->resize(1280, 800);
     okno->show();
