@@ -124,6 +124,9 @@ namespace {
 
 QString gVychoziPismo = QStringLiteral("Arial");
 
+// Closer than a millimetre to an edge a point lies on it, as a surveyed point on a breakline does.
+constexpr double kNaUsecce = 1e-3;
+
 tBodTerenu *BodZeSeznamu(const tPrvky *l, int32_t id) {
     return l ? dynamic_cast<tBodTerenu *>(l->NajdiPrvek(id)) : nullptr;
 }
@@ -571,8 +574,6 @@ void tBodTerenu::ZmenaPolohy(bool) {
 }
 
 bool tBodTerenu::RozdelUseckyPodBodem(tPrvky &l) {
-    // Closer than a millimetre to an edge a point lies on it, as a surveyed point on a breakline does.
-    constexpr double kNaUsecce = 1e-3;
     std::vector<tUseckaTerenu *> rozdelit;
     for (int i = 0; i < l.Count(); ++i) {
         auto *h = dynamic_cast<tUseckaTerenu *>(l.GetItem(i));
@@ -587,7 +588,6 @@ bool tBodTerenu::RozdelUseckyPodBodem(tPrvky &l) {
     }
     if (rozdelit.empty()) return false;
     tProjekt *projekt = DejProjekt();
-    ISluzbyTerenu *s = SluzbyTerenu::Dej(projekt);
     for (tUseckaTerenu *h : rozdelit) {
         const int32_t konce[2] = {h->b1, h->b2};
         const bool vyhladit = h->Vyhladit;
@@ -610,7 +610,6 @@ bool tBodTerenu::RozdelUseckyPodBodem(tPrvky &l) {
                 throw;
             }
             n->Changed(chVlozil, 0, 0);
-            if (s) s->BackupDoplnJeden(n);
         }
     }
     return true;

@@ -151,7 +151,8 @@ TEST(NasypVe3DGl, AMoundOnTheDesignedTerrainStandsWhereItsPointsAre) {
     };
     // Points typed in the point dialog, each opened by a click of the point tool in the
     // terrain's window well away from the garden.
-    const auto pridejBody = [&](TZobrazeniForm *tw, const std::vector<std::array<double, 3>> &body, bool spojovat) {
+    const auto pridejBody = [&](TZobrazeniForm *tw, const std::vector<std::array<double, 3>> &body, bool spojovat,
+                                bool propojit = true) {
         QWidget *pb = tw->PaintBox();
         QToolButton *bod = TlacitkoNasypu(w, u"aTerenBod"_s);
         ASSERT_NE(bod, nullptr);
@@ -182,6 +183,7 @@ TEST(NasypVe3DGl, AMoundOnTheDesignedTerrainStandsWhereItsPointsAre) {
             ++k;
         }
         QTest::mouseClick(bod, Qt::LeftButton);
+        if (!propojit) return;
         // "Automatické propojení bodů terénu".
         bool propojeno = false;
         z.Proved([&] { QTest::mouseClick(TlacitkoNasypu(w, u"aTerenPropojitBody"_s), Qt::LeftButton); },
@@ -228,9 +230,30 @@ TEST(NasypVe3DGl, AMoundOnTheDesignedTerrainStandsWhereItsPointsAre) {
     const std::vector<std::array<double, 3>> nasyp = {{8, 5, svah(8, 5) + 1.5},
                                                       {22, 5, svah(22, 5) + 1.5},
                                                       {22, 15, svah(22, 15) + 1.5},
-                                                      {8, 15, svah(8, 15) + 1.5},
-                                                      {15, 10, svah(15, 10) + 2}};
-    pridejBody(nw, nasyp, false);
+                                                      {8, 15, svah(8, 15) + 1.5}};
+    const std::vector<std::array<double, 3>> vrchol = {{15, 10, svah(15, 10) + 2}};
+    const auto plochaTrojuhelniku = [&] {
+        double s = 0;
+        for (int i = 0; i < navrzeny->Prvky.Count(); ++i)
+            if (auto *t = dynamic_cast<tTrojuhelnikTerenu *>(navrzeny->Prvky.GetItem(i))) {
+                std::array<tBod3, 3> r;
+                if (t->DejRohy(r))
+                    s += std::fabs((r[1].xx - r[0].xx) * (r[2].yy - r[0].yy) - (r[2].xx - r[0].xx) * (r[1].yy - r[0].yy)) / 2;
+            }
+        return s;
+    };
+    pridejBody(nw, nasyp, false, false);
+    if (HasFatalFailure()) return;
+    // The middle typed and taken back with the undo button: the ground is as it was before.
+    const double predVrcholem = plochaTrojuhelniku();
+    pridejBody(nw, vrchol, false, false);
+    if (HasFatalFailure()) return;
+    QToolButton *zpet = TlacitkoNasypu(w, u"aUndo"_s);
+    ASSERT_NE(zpet, nullptr);
+    QTest::mouseClick(zpet, Qt::LeftButton);
+    Cekani::Obehni();
+    EXPECT_NEAR(plochaTrojuhelniku(), predVrcholem, 1e-6) << "undo of the middle point left a hole";
+    pridejBody(nw, vrchol, false);
     if (HasFatalFailure()) return;
     // Cut and fill on the terrain toolbar: the information pane gives the fill.
     QToolButton *vykopy = TlacitkoNasypu(w, u"aTerenZobrazitVykopy"_s);
