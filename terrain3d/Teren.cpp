@@ -124,6 +124,9 @@ namespace {
 
 QString gVychoziPismo = QStringLiteral("Arial");
 
+// Closer than a millimetre to an edge a point lies on it, as a surveyed point on a breakline does.
+constexpr double kNaUsecce = 1e-3;
+
 tBodTerenu *BodZeSeznamu(const tPrvky *l, int32_t id) {
     return l ? dynamic_cast<tBodTerenu *>(l->NajdiPrvek(id)) : nullptr;
 }
@@ -544,7 +547,11 @@ void tBodTerenu::ZmenaPolohy(bool) {
         if (h->DoplnTrojuhelniky()) prekreslit = true;
         ++i;
     }
-    // 3. Triangles this point now spoils.
+    // 3. An edge this point now lies on is split at it. Left whole, the edge would keep the
+    // point out of every triangle beside it: both triangles on the edge hold the point and go
+    // (step 4), and no triangle could close over the edge again, leaving a hole in the ground.
+    if (!Pomocny && RozdelUseckyPodBodem(*l)) prekreslit = true;
+    // 4. Triangles this point now spoils.
     std::vector<tObjektHT *> zrusit;
     for (int k = 0; k < l->Count(); ++k) {
         auto *t = dynamic_cast<tTrojuhelnikTerenu *>(l->GetItem(k));
@@ -561,9 +568,51 @@ void tBodTerenu::ZmenaPolohy(bool) {
         OdstranPrvky(*l, zrusit);
         prekreslit = true;
     }
-    // 4. The edges close what they can again.
+    // 5. The edges close what they can again.
     if (DoplnVsechny(l)) prekreslit = true;
     if (prekreslit) PrekresliNevybrane();
+}
+
+bool tBodTerenu::RozdelUseckyPodBodem(tPrvky &l) {
+    std::vector<tUseckaTerenu *> rozdelit;
+    for (int i = 0; i < l.Count(); ++i) {
+        auto *h = dynamic_cast<tUseckaTerenu *>(l.GetItem(i));
+        if (!h || h->b1 == IdPrvku() || h->b2 == IdPrvku()) continue;
+        const tBodTerenu *a = BodZeSeznamu(&l, h->b1), *b = BodZeSeznamu(&l, h->b2);
+        if (!a || !b || a->Pomocny || b->Pomocny) continue;
+        const double dx = b->X - a->X, dy = b->Y - a->Y, delka = std::hypot(dx, dy);
+        if (!(delka > 2 * kNaUsecce) || !std::isfinite(delka)) continue;
+        const double podel = ((X - a->X) * dx + (Y - a->Y) * dy) / delka;
+        const double stranou = std::fabs((X - a->X) * dy - (Y - a->Y) * dx) / delka;
+        if (podel > kNaUsecce && podel < delka - kNaUsecce && stranou <= kNaUsecce) rozdelit.push_back(h);
+    }
+    if (rozdelit.empty()) return false;
+    tProjekt *projekt = DejProjekt();
+    for (tUseckaTerenu *h : rozdelit) {
+        const int32_t konce[2] = {h->b1, h->b2};
+        const bool vyhladit = h->Vyhladit;
+        // The edge goes with the triangles on it, as when it is deleted.
+        h->Changed(chMazani, 0, 0);
+        OdstranAZrus(h);
+        for (const int32_t k : konce) {
+            if (DEJIDUSECKY(k) >= 0) continue;
+            auto *n = new tUseckaTerenu(projekt);
+            n->SetRodic(&l);
+            n->b1 = k;
+            n->b2 = IdPrvku();
+            n->Vyhladit = vyhladit;
+            n->SetIdPrvku(l.DejVolneIdPrvku());
+            try {
+                n->Inicializace(projekt);
+                l.Add(n);
+            } catch (...) {
+                delete n;
+                throw;
+            }
+            n->Changed(chVlozil, 0, 0);
+        }
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------- tUseckaTerenu

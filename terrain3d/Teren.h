@@ -126,6 +126,9 @@ public:
 
 private:
     void ZmenaPolohy(bool vlozeni);
+    // Splits every edge of the list that passes through this point (not at its ends) into two
+    // edges that meet here; answers whether one was split.
+    bool RozdelUseckyPodBodem(tPrvky &l);
 };
 
 class tUseckaTerenu : public tPrvekTerenu {

@@ -1122,8 +1122,8 @@ TEST_F(StavbaVPlanu, TheWallObjectPreviewShowsTheWholeElementNotSelected) {
     }
 }
 
-// Over a terrain a sandpit, a pool, a fountain, a pergola and a wall stand at the heights they
-// were given, 0 or a wall's top at 1 m unless the user types another: on a terrace 3 m high
+// Over a terrain a sandpit, a pool, a fountain, a pergola, a wall, a building, a gazebo and
+// another building stand at the heights they were given, 0 or a wall's top at 1 m unless the user types another: on a terrace 3 m high
 // they are buried and the 3D views show nothing of them. Their dialog says so, with the
 // ground's height there, and stops saying it once the typed height lies above the ground.
 TEST_F(StavbaVPlanu, ADialogSaysWhenItsElementLiesUnderTheTerrain) {
@@ -1144,7 +1144,7 @@ TEST_F(StavbaVPlanu, ADialogSaysWhenItsElementLiesUnderTheTerrain) {
     ASSERT_NE(sw, nullptr);
     sw->showMaximized();
     QApplication::processEvents();
-    plan->NastavMeritko(250);
+    plan->NastavMeritko(500);
     QWidget *pb = plan->PaintBox();
     double sx = 0, sy = 0;
     plan->Platno().TransPrjXyDouble(pb->width() / 2.0, pb->height() / 2.0, sx, sy);
@@ -1190,13 +1190,16 @@ TEST_F(StavbaVPlanu, ADialogSaysWhenItsElementLiesUnderTheTerrain) {
                            {"pool", kpBazen, {}},
                            {"fountain", kpKasna, {"eBase"}},
                            {"pergola", kpPergola, {"eBase"}},
-                           {"wall", kpZidka, {"eBase", "eBaseNaKonci"}}};
-    // Side by side, 5 m apart, each to be clicked alone.
+                           {"wall", kpZidka, {"eBase", "eBaseNaKonci"}},
+                           {"building", kpStavba, {"eBase"}},
+                           {"gazebo", kpAltan, {"eBase"}},
+                           {"other building", kpJinaStavba, {"eBase"}}};
+    // Side by side, 12 m apart (a building is large), each to be clicked alone.
     std::vector<tObjektHT *> prvky;
     for (const tDruh &druh : druhy) {
         tObjektHT *e = VytvorPrvekPodleKodu(druh.kod, p);
         ASSERT_NE(e, nullptr) << druh.nazev;
-        e->Move(sx + 5.0 * (double(prvky.size()) - 2), sy);
+        e->Move(sx + 12.0 * (double(prvky.size()) - 3.5), sy);
         e->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
         p->VsechnyPrvky.Add(e);
         e->Changed(chVlozil, 0, 0);
@@ -1212,10 +1215,10 @@ TEST_F(StavbaVPlanu, ADialogSaysWhenItsElementLiesUnderTheTerrain) {
     teren->SetIdPrvku(p->Teren.DejVolneIdPrvku());
     p->Teren.Add(teren);
     p->Vykres.AktTerenIndex = 0;
-    const double xyz[4][3] = {{sx - 20, sy - 20, vyskaTerenu},
-                              {sx + 20, sy - 20, vyskaTerenu},
-                              {sx + 20, sy + 20, vyskaTerenu},
-                              {sx - 20, sy + 20, vyskaTerenu}};
+    const double xyz[4][3] = {{sx - 70, sy - 30, vyskaTerenu},
+                              {sx + 70, sy - 30, vyskaTerenu},
+                              {sx + 70, sy + 30, vyskaTerenu},
+                              {sx - 70, sy + 30, vyskaTerenu}};
     SpojCtyriBodyTerenu(p, *teren, xyz);
     for (size_t i = 0; i < prvky.size(); ++i) {
         const tDruh &druh = druhy[i];

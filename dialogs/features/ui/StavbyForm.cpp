@@ -350,6 +350,8 @@ TStavbaForm::TStavbaForm(QWidget *parent) : TVecForm(parent) {
     f2->addRow(QStringLiteral("Přesa&h střechy:"), ePresahStrechy);
     f2->addRow(QStringLiteral("Tloušťka podbití (střechy):"), eTloustkaStrechy);
     f2->addRow(QStringLiteral("Nad terénem:"), eNadTerenem);
+    ePodTerenem = PodTerenem::Zaloz(Obsah);
+    l->addWidget(ePodTerenem);
     StvZalozMaterialy(Obsah, l, Materialy, kStvMaterialyStavby);
     frSrafovani = Pojmenuj(new TfrSrafovaniFrame(Obsah), "frSrafovani");
     l->addWidget(frSrafovani);
@@ -367,6 +369,7 @@ void TStavbaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     PV::Cislo<tStavba>(av, ePresahStrechy, &tStavba::PresahStrechy);
     PV::Cislo<tStavba>(av, eTloustkaStrechy, &tStavba::TloustkaStrechy);
     PV::Cislo<tStavba>(av, eNadTerenem, &tPrvekPudorysu::NadTerenem);
+    PodTerenem::Sleduj(ePodTerenem, ProjektDialogu(), av, {PodTerenem::tKontrola{eBase, PodTerenem::tKde::Obrys, [](const tObjektHT &o) { return static_cast<const tPrvekPudorysu &>(o).Base; }}});
     StvNastavMaterialy(av, Materialy, kStvMaterialyStavby);
     PV::Srafovani(av, &tStavba::Srafovani, frSrafovani);
     StvNastavOkna<tStavba>(av, aOkna, PracObjektyNaZdi);
@@ -414,6 +417,8 @@ TAltanForm::TAltanForm(QWidget *parent) : TVecForm(parent) {
     f->addRow(QStringLiteral("Výška stě&n:"), eVyskaSten);
     f->addRow(QStringLiteral("&Relativní výška základny:"), eBase);
     f->addRow(QStringLiteral("&Přesah střechy:"), ePresahStrechy);
+    ePodTerenem = PodTerenem::Zaloz(Obsah);
+    l->addWidget(ePodTerenem);
     StvZalozMaterialy(Obsah, l, Materialy, kStvMaterialyAltanu);
     aOkna = StvTlacitkoOken(this, Obsah, l, [this] {
         StvOtevriOkna(this, v, StvVyskaZEditu(eVyskaSten, 1.0), StvVyskaZEditu(eVyska, 2.5), PracObjektyNaZdi);
@@ -426,6 +431,7 @@ void TAltanForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     PV::Cislo<tAltan>(av, eVyskaSten, &tAltan::VyskaSten);
     PV::Cislo<tAltan>(av, eBase, &tPrvekPudorysu::Base);
     PV::Cislo<tAltan>(av, ePresahStrechy, &tAltan::PresahStrechy);
+    PodTerenem::Sleduj(ePodTerenem, ProjektDialogu(), av, {PodTerenem::tKontrola{eBase, PodTerenem::tKde::Obrys, [](const tObjektHT &o) { return static_cast<const tPrvekPudorysu &>(o).Base; }}});
     StvNastavMaterialy(av, Materialy, kStvMaterialyAltanu);
     StvNastavOkna<tAltan>(av, aOkna, PracObjektyNaZdi);
 }
@@ -492,6 +498,8 @@ TJinaStavbaForm::TJinaStavbaForm(QWidget *parent) : TVecForm(parent) {
     f2->addRow(QStringLiteral("Přesah střechy u 2. stěny:"), ePresah2);
     f2->addRow(QStringLiteral("Tloušťka podbití (střechy):"), eTloustkaStrechy);
     f2->addRow(QStringLiteral("Nad terénem:"), eNadTerenem);
+    ePodTerenem = PodTerenem::Zaloz(Obsah);
+    l->addWidget(ePodTerenem);
     eZobrazitPresahVPudorysu = Pojmenuj(
         new QCheckBox(QStringLiteral("Zobrazit přesah střechy v půdorysu"), Obsah), "eZobrazitPresahVPudorysu");
     l->addWidget(eZobrazitPresahVPudorysu);
@@ -520,6 +528,7 @@ void TJinaStavbaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     PV::Cislo<tJinaStavba>(av, ePresah2, &tJinaStavba::Presah2);
     PV::Cislo<tJinaStavba>(av, eTloustkaStrechy, &tJinaStavba::TloustkaStrechy);
     PV::Cislo<tJinaStavba>(av, eNadTerenem, &tPrvekPudorysu::NadTerenem);
+    PodTerenem::Sleduj(ePodTerenem, ProjektDialogu(), av, {PodTerenem::tKontrola{eBase, PodTerenem::tKde::Obrys, [](const tObjektHT &o) { return static_cast<const tPrvekPudorysu &>(o).Base; }}});
     const auto z = SlouceneHodnoty<tJinaStavba>(av, [](const tJinaStavba &j) { return j.ZobrazitPresahVPudorysu != 0; });
     UNI::SpolecnaHodnotaCheckBox(eZobrazitPresahVPudorysu, z.first, z.second);
     UNI::NastavAllowGrayed({eZobrazitPresahVPudorysu}, av->Count() > 1);

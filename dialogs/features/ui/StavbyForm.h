@@ -97,6 +97,8 @@ public:
     QPushButton *aOkna = nullptr;
     tObjektyNaZdi PracObjektyNaZdi;
 
+    QLabel *ePodTerenem = nullptr;  // shown while the element lies under the terrain
+
 protected:
     void OKClick() override;
 };
@@ -113,6 +115,8 @@ public:
     // The windows and doors of the one element edited (F8); written on OK with one element only.
     QPushButton *aOkna = nullptr;
     tObjektyNaZdi PracObjektyNaZdi;
+
+    QLabel *ePodTerenem = nullptr;  // shown while the element lies under the terrain
 
 protected:
     void OKClick() override;
@@ -134,6 +138,8 @@ public:
     // The windows and doors of the one element edited (F8); written on OK with one element only.
     QPushButton *aOkna = nullptr;
     tObjektyNaZdi PracObjektyNaZdi;
+
+    QLabel *ePodTerenem = nullptr;  // shown while the element lies under the terrain
 
 protected:
     void OKClick() override;
