@@ -36,6 +36,10 @@ void NastavJednotkuPole(QWidget *pole, const QString &jednotka);
 // od", "Výška do"); a unit in brackets at the caption's end ("(°)", "[m]") is the field's
 // unit, else the unit given.
 void PojmenujPoleFormularu(QWidget *okno, const QString &vychoziJednotka);
+// The field's name for a message: the one it was given, else the caption the user reads for
+// it (its form row's, its label's, the label before it in its row or heading its column);
+// empty where the window names it nowhere.
+QString NazevPoleProZpravu(QWidget *pole);
 // The range check of a value read from the field (bounds inclusive): outside, the field gets
 // the focus with its text selected and ExChybnaHodnota carries the range message, which
 // names the field where it has a name.

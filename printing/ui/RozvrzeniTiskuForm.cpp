@@ -86,13 +86,16 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget *parent) : TVzorBezPaneluOkForm
     QVBoxLayout *l = vlevo;
     auto *fn = new QFormLayout;
     eNazev = new QLineEdit(pHlavni);
+    eNazev->setObjectName(QStringLiteral("eNazev"));
     fn->addRow(QStringLiteral("&Název rozvržení tisku:"), eNazev);
     l->addLayout(fn);
 
     auto *gRozmery = new QGroupBox(QStringLiteral("Rozměry výkresu [mm]:"), pHlavni);
     auto *gr = new QGridLayout(gRozmery);
     eSirka = new QLineEdit(gRozmery);
+    eSirka->setObjectName(QStringLiteral("eSirka"));
     eVyska = new QLineEdit(gRozmery);
+    eVyska->setObjectName(QStringLiteral("eVyska"));
     auto *lSirka = new QLabel(QStringLiteral("&Šířka čistého formátu:"), gRozmery);
     lSirka->setBuddy(eSirka);
     gr->addWidget(lSirka, 0, 0);
@@ -171,9 +174,13 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget *parent) : TVzorBezPaneluOkForm
     auto *gOkraje = new QGroupBox(QStringLiteral("Minimální velikost okrajů [mm]:"), pHlavni);
     auto *fo = new QFormLayout(gOkraje);
     eMinHorni = new QLineEdit(gOkraje);
+    eMinHorni->setObjectName(QStringLiteral("eMinHorni"));
     eMinDolni = new QLineEdit(gOkraje);
+    eMinDolni->setObjectName(QStringLiteral("eMinDolni"));
     eMinLevy = new QLineEdit(gOkraje);
+    eMinLevy->setObjectName(QStringLiteral("eMinLevy"));
     eMinPravy = new QLineEdit(gOkraje);
+    eMinPravy->setObjectName(QStringLiteral("eMinPravy"));
     fo->addRow(QStringLiteral("Na&hoře:"), eMinHorni);
     fo->addRow(QStringLiteral("&Dole:"), eMinDolni);
     fo->addRow(QStringLiteral("V&levo:"), eMinLevy);
@@ -208,7 +215,9 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget *parent) : TVzorBezPaneluOkForm
     gPresah->setToolTip(QStringLiteral("Přesah sousedních stránek (při rozdělení výkresu na více listů papíru)"));
     auto *fp = new QFormLayout(gPresah);
     ePresahX = new QLineEdit(gPresah);
+    ePresahX->setObjectName(QStringLiteral("ePresahX"));
     ePresahY = new QLineEdit(gPresah);
+    ePresahY->setObjectName(QStringLiteral("ePresahY"));
     fp->addRow(QStringLiteral("Vodorovně:"), ePresahX);
     fp->addRow(QStringLiteral("Svisle:"), ePresahY);
     l->addWidget(gPresah);

@@ -77,8 +77,9 @@ void TTerenPevnyDialog::Ok() {
 }
 
 namespace {
-QLineEdit *NovyEdit(TTerenPevnyDialog *d, const QString &text) {
+QLineEdit *NovyEdit(TTerenPevnyDialog *d, const QString &text, const char *jmeno) {
     auto *e = new QLineEdit(text, d);
+    e->setObjectName(QLatin1String(jmeno));
     return e;
 }
 
@@ -111,7 +112,7 @@ TTerenZmenaVyskyForm::TTerenZmenaVyskyForm(QWidget *parent) : TTerenPevnyDialog(
     hlavni->addWidget(skupina);
     auto *skupina2 = new QGroupBox(QStringLiteral("Změna výšky:"), this);
     auto *vz = new QVBoxLayout(skupina2);
-    eZmena = NovyEdit(this, QStringLiteral("0"));
+    eZmena = NovyEdit(this, QStringLiteral("0"), "eZmena");
     vz->addLayout(Radek(skupina2, QStringLiteral("Změna výšky (kladná - nahoru, záporná - dolů):"), eZmena));
     hlavni->addWidget(skupina2);
     DokonciRozvrzeni(hlavni);
@@ -140,7 +141,7 @@ TTerenOtocitCelyForm::TTerenOtocitCelyForm(QWidget *parent) : TTerenPevnyDialog(
     auto *hlavni = new QVBoxLayout;
     auto *skupina = new QGroupBox(QStringLiteral("Otočení celého terénu o zadaný úhel:"), this);
     auto *vs = new QVBoxLayout(skupina);
-    eUhel = NovyEdit(this, QStringLiteral("0"));
+    eUhel = NovyEdit(this, QStringLiteral("0"), "eUhel");
     vs->addLayout(Radek(skupina, QStringLiteral("Úhel otočení [°]:"), eUhel));
     auto *pozn = new QLabel(QStringLiteral("Kladné hodnoty otočí terén doleva (proti směru hodinových ručiček), záporné "
                                            "hodnoty otočí terén doprava (po směru hodinových ručiček)."),
@@ -150,8 +151,8 @@ TTerenOtocitCelyForm::TTerenOtocitCelyForm(QWidget *parent) : TTerenPevnyDialog(
     hlavni->addWidget(skupina);
     auto *skupina2 = new QGroupBox(QStringLiteral("Střed otáčení:"), this);
     auto *vz = new QVBoxLayout(skupina2);
-    eStredX = NovyEdit(this, QStringLiteral("0"));
-    eStredY = NovyEdit(this, QStringLiteral("0"));
+    eStredX = NovyEdit(this, QStringLiteral("0"), "eStredX");
+    eStredY = NovyEdit(this, QStringLiteral("0"), "eStredY");
     vz->addLayout(Radek(skupina2, QStringLiteral("Střed otáčení - souřadnice X:"), eStredX));
     vz->addLayout(Radek(skupina2, QStringLiteral("Střed otáčení - souřadnice Y:"), eStredY));
     auto *pozn2 = new QLabel(QStringLiteral("Pokud máte označený bod terénu, doplnily se sem jeho souřadnice."), skupina2);
@@ -186,8 +187,8 @@ TTerenPosunoutCelyForm::TTerenPosunoutCelyForm(QWidget *parent) : TTerenPevnyDia
     auto *hlavni = new QVBoxLayout;
     auto *skupina = new QGroupBox(QStringLiteral("Posun celého terénu:"), this);
     auto *vs = new QVBoxLayout(skupina);
-    ePosunX = NovyEdit(this, QStringLiteral("0"));
-    ePosunY = NovyEdit(this, QStringLiteral("0"));
+    ePosunX = NovyEdit(this, QStringLiteral("0"), "ePosunX");
+    ePosunY = NovyEdit(this, QStringLiteral("0"), "ePosunY");
     vs->addLayout(Radek(skupina, QStringLiteral("Posun ve směru X (kladné = doprava):"), ePosunX));
     vs->addLayout(Radek(skupina, QStringLiteral("Posun ve směru Y (kladné = nahoru):"), ePosunY));
     hlavni->addWidget(skupina);

@@ -214,7 +214,7 @@ TEST(ModelStromuEditor, SavingReadsEveryFieldOrRefusesAndFocusesIt) {
         t.dialogy.zaznamy.clear();
         Klikni(*f, f->aUlozitDoDatabanky);
         ASSERT_EQ(t.dialogy.zaznamy.size(), 1u) << t.dialogy.Texty().join('|').toStdString();
-        EXPECT_EQ(t.dialogy.zaznamy[0].text, UNI::TextChybneCeleCislo());
+        EXPECT_EQ(t.dialogy.zaznamy[0].text, QStringLiteral("Počet atraktorů: hodnota „mnoho“ (celé číslo) je chybně zadána."));
         EXPECT_EQ(CtiSoubor(soubor), ulozeno);
         EXPECT_TRUE(f->Stranky->currentWidget()->isAncestorOf(f->Edit("eAtraktoryPocet")));
         EXPECT_EQ(f->focusWidget(), f->Edit("eAtraktoryPocet"));
@@ -226,7 +226,7 @@ TEST(ModelStromuEditor, SavingReadsEveryFieldOrRefusesAndFocusesIt) {
         EXPECT_TRUE(f->isVisible());
         EXPECT_EQ(f->result(), 0);
         ASSERT_EQ(t.dialogy.zaznamy.size(), 1u);
-        EXPECT_EQ(t.dialogy.zaznamy[0].text, UNI::TextChybneCeleCislo());
+        EXPECT_EQ(t.dialogy.zaznamy[0].text, QStringLiteral("Počet atraktorů: hodnota „mnoho“ (celé číslo) je chybně zadána."));
         EXPECT_EQ(CtiSoubor(soubor), ulozeno);
 
         // Mended, the same click saves every field.

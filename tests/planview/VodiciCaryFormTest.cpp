@@ -112,7 +112,7 @@ TEST_F(VodiciCaryForm_, OkWritesTheTypedValuesAndABadNumberLeavesTheLine) {
     f.btnOk->click();
     EXPECT_NE(f.result(), ModalniVysledek::mrOk);
     ASSERT_FALSE(zpravy.zaznamy.empty());
-    EXPECT_EQ(zpravy.zaznamy.back().text, "Hodnota (desetinné číslo) je chybně zadána.");
+    EXPECT_EQ(zpravy.zaznamy.back().text, QStringLiteral("Vzdálenost: hodnota „abc“ (desetinné číslo) je chybně zadána."));
     EXPECT_EQ(sikma.fStredX, 1);
     EXPECT_EQ(sikma.fUhel, 45);
     EXPECT_EQ(sikma.fVzdalenost, 3);

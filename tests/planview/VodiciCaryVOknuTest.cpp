@@ -139,7 +139,7 @@ TEST_F(VodiciCaryVOknu_, KeysAddLinesThePlanShowsAndTheNewestOfAKindReplacesTheO
     EXPECT_EQ(d->titulek, "Vodicí čára - svislá přímka");
     EXPECT_TRUE(zustalOtevreny);
     EXPECT_FALSE(projekt->Zmeneno());
-    EXPECT_EQ(zpravy.Texty(), QStringList{"Hodnota (desetinné číslo) je chybně zadána."});
+    EXPECT_EQ(zpravy.Texty(), QStringList{QStringLiteral("Vzdálenost: hodnota „3x“ (desetinné číslo) je chybně zadána.")});
     EXPECT_EQ(Cary().Count(), 2);
 
     // N takes every line away and the plan is as it was.

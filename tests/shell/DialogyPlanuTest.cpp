@@ -60,7 +60,6 @@
 #include <QRegularExpression>
 
 namespace {
-const QString kChybneCislo = QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.");
 
 // Types the text the way a keyboard does, one character at a time (Czech letters too).
 void Napis(QWidget *w, const QString &text) {
@@ -278,6 +277,7 @@ TEST_F(DialogyPlanu_, WrongNumberKeepsTheDialogOpenAndStornoChangesNothing) {
         std::function<bool()> otevri;                    // the interface call
         std::function<QWidget *(QWidget *)> pole;        // the field to spoil
         std::function<bool()> nezmeneno;                 // the caller's data untouched
+        const char *nazevPole;                           // the field as the message names it
     };
     tPosunPrvkuData posun;
     tOtoceniPrvkuData otoceni;
@@ -287,25 +287,25 @@ TEST_F(DialogyPlanu_, WrongNumberKeepsTheDialogOpenAndStornoChangesNothing) {
     const std::vector<tPripad> pripady = {
         {"posun X", [&] { return dialogy.PosunPrvku(&p, p.Vyber, posun); },
          [](QWidget *d) { return static_cast<TPosunPrvkuForm *>(d)->ePosunX; },
-         [&] { return posun.PosunX == 0 && posun.PosunY == 0; }},
+         [&] { return posun.PosunX == 0 && posun.PosunY == 0; }, "Posun X (vodorovně)"},
         {"posun Y", [&] { return dialogy.PosunPrvku(&p, p.Vyber, posun); },
          [](QWidget *d) { return static_cast<TPosunPrvkuForm *>(d)->ePosunY; },
-         [&] { return posun.PosunX == 0 && posun.PosunY == 0; }},
+         [&] { return posun.PosunX == 0 && posun.PosunY == 0; }, "Posun Y (svisle)"},
         {"úhel", [&] { return dialogy.OtoceniPrvku(&p, p.Vyber, otoceni); },
          [](QWidget *d) { return static_cast<TOtoceniPrvkuForm *>(d)->eUhel; },
-         [&] { return otoceni.UhelStupnu == 0 && otoceni.StredX == 0; }},
+         [&] { return otoceni.UhelStupnu == 0 && otoceni.StredX == 0; }, "Úhel otočení"},
         {"střed", [&] { return dialogy.OtoceniPrvku(&p, p.Vyber, otoceni); },
          [](QWidget *d) { return static_cast<TOtoceniPrvkuForm *>(d)->eStredY; },
-         [&] { return otoceni.UhelStupnu == 0 && otoceni.StredX == 0; }},
+         [&] { return otoceni.UhelStupnu == 0 && otoceni.StredX == 0; }, "Střed otáčení - souřadnice Y"},
         {"nová velikost", [&] { return dialogy.ZmenaVelikostiPrvku(&p, p.Vyber, velikost); },
          [](QWidget *d) { return static_cast<TZmenaVelikostiPrvkuForm *>(d)->eVelikostNova; },
-         [&] { return velikost.Koeficient == 1; }},
+         [&] { return velikost.Koeficient == 1; }, "Nová velikost"},
         {"velikost písma", [&] { return dialogy.TextKPrvkum(text); },
          [](QWidget *d) { return static_cast<TTextKPrvkumForm *>(d)->eVelikostPisma; },
-         [&] { return text.vyb_Text.isEmpty() && text.vyb_VelikostPisma == 1; }},
+         [&] { return text.vyb_Text.isEmpty() && text.vyb_VelikostPisma == 1; }, "Velikost písma"},
         {"vzdálenost od kraje", [&] { return dialogy.ZarovnaniPrvkuVRozvrzeni(&p, zarovnani); },
          [](QWidget *d) { return static_cast<TZarovnaniPrvkuForm *>(d)->eVodorovne; },
-         [&] { return !zarovnani.vyb_Doprava && zarovnani.OkrajH == 0; }},
+         [&] { return !zarovnani.vyb_Doprava && zarovnani.OkrajH == 0; }, "Vzdálenost od kraje vodorovně"},
     };
     for (const tPripad &c : pripady) {
         SCOPED_TRACE(c.nazev);
@@ -328,7 +328,8 @@ TEST_F(DialogyPlanu_, WrongNumberKeepsTheDialogOpenAndStornoChangesNothing) {
         EXPECT_FALSE(c.otevri());
         EXPECT_TRUE(zustalOtevreny);
         EXPECT_TRUE(maFokus);
-        EXPECT_EQ(zpravy.Texty(), QStringList{kChybneCislo});
+        EXPECT_EQ(zpravy.Texty(), QStringList{QString::fromUtf8(c.nazevPole) +
+                                              QStringLiteral(": hodnota „12x“ (desetinné číslo) je chybně zadána.")});
         EXPECT_TRUE(c.nezmeneno());
     }
 }
@@ -423,7 +424,7 @@ TEST_F(DialogyPlanu_, RegularShapeChecksItsValuesAndLimitsTheRotation) {
         }
         Napis(d->eMnPocetVrcholu, "tři");
         QTest::mouseClick(d->btnOk, Qt::LeftButton);
-        EXPECT_EQ(zpravy.Texty(), QStringList({mimo, mimo, "Hodnota (celé číslo) je chybně zadána."}));
+        EXPECT_EQ(zpravy.Texty(), QStringList({mimo, mimo, QStringLiteral("Počet vrcholů: hodnota „tři“ (celé číslo) je chybně zadána.")}));
         Napis(d->eMnPocetVrcholu, "6");
         Napis(d->eOtoceni, "400");
         QTest::mouseClick(d->btnOk, Qt::LeftButton);

@@ -280,7 +280,7 @@ TEST_F(VrstvyRastrOblasti, AnErrorInADialogIsWrittenToTheEventLogWithTheDialogsC
         std::function<void(QDialog *)> uzivatel;
     };
     const tPripad pripady[] = {
-        {"aRastr", u"Hodnota (desetinné číslo) je chybně zadána."_s,
+        {"aRastr", u"Velikost rastru: hodnota „2*“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 100000."_s,
          [](QDialog *d) {
              auto *f = dynamic_cast<TRastrForm *>(d);
              ASSERT_TRUE(f);
@@ -384,7 +384,9 @@ TEST_F(VrstvyRastrOblasti, AGridSizeBelowZeroIsRefusedAndAStoredOneWorksAsItsSiz
     ASSERT_EQ(zpravy.zaznamy.size(), std::size(odmitnute));
     for (size_t i = 0; i < std::size(odmitnute); ++i)
         EXPECT_EQ(zpravy.zaznamy[i].text,
-                  UNI::TextMimoRozsah(odmitnute[i].hodnota, odmitnute[i].od, PomuckyFormulare::kNejvetsiRozmer))
+                  u"Velikost rastru: vámi zadaná hodnota (%1) je mimo povolený rozsah (od %2 do %3)."_s.arg(
+                      UNI::TextCislaZpravy(odmitnute[i].hodnota), UNI::TextCislaZpravy(odmitnute[i].od),
+                      UNI::TextCislaZpravy(PomuckyFormulare::kNejvetsiRozmer)))
             << odmitnute[i].napsano;
     EXPECT_TRUE(zpravy.zaznamy[1].text.contains(QLocale().toString(0.001))) << zpravy.zaznamy[1].text.toStdString();
     EXPECT_EQ(p->Rastr.Velikost, 0.1);

@@ -61,46 +61,17 @@ int16_t NaSetiny(double m) { return int16_t(std::nearbyint(m * 100)); }
 // that would not fit.
 constexpr double kNejvetsiRozmer = 327.67;
 
-// A number as this program's texts write it: a decimal comma, groups of thousands apart.
-QString CeskeCislo(double v) {
-    QLocale l(QLocale::Czech, QLocale::Czechia);
-    QString t = l.toString(v, 'f', 2);
-    if (t.contains(l.decimalPoint())) {
-        while (t.endsWith(u'0')) t.chop(1);
-        if (t.endsWith(l.decimalPoint())) t.chop(l.decimalPoint().size());
-    }
-    return t;
-}
-
 // A size read for OK: an empty field is 0 (left as it was); a text that is no number or lies
 // outside the range gives the field the focus and a message that names the field and the range.
 double NactiMetryProCm(QLineEdit *e, const QString &pole) {
-    const auto chyba = [&](const QString &text) {
-        Prom::ZkusNastavitFokus(e);
-        e->selectAll();
-        throw ExChybnaHodnota(text);
-    };
-    const QString rozsah = QStringLiteral("od 0 do %1").arg(CeskeCislo(kNejvetsiRozmer));
-    if (UNI::OrizniText(e->text()).isEmpty()) return UNI::NactiDesetinneCislo(e);
-    double v = 0;
-    try {
-        v = UNI::DesetinneCisloZTextu(e->text());
-    } catch (const ExChybnaHodnota &) {
-        chyba(QStringLiteral("%1: hodnota „%2“ (desetinné číslo) je chybně zadána. Zadejte ji v metrech %3.")
-                  .arg(pole, UNI::OrizniText(e->text()), rozsah));
-    }
-    if (!(v >= 0 && v <= kNejvetsiRozmer))
-        chyba(QStringLiteral("%1: vámi zadaná hodnota (%2 m) je mimo povolený rozsah (%3 m).").arg(pole, CeskeCislo(v), rozsah));
-    // Read again as every field is: a value shown and left alone keeps all its digits.
+    UNI::NastavNazevPole(e, pole, QStringLiteral("m"));
+    UNI::NastavRozsah(e, 0, kNejvetsiRozmer);
     return UNI::NactiDesetinneCislo(e);
 }
 
 int NactiCeleVRozsahu(QLineEdit *e, int lo, int hi) {
     const int v = UNI::NactiCeleCislo(e);
-    if (!UNI::OrizniText(e->text()).isEmpty() && (v < lo || v > hi)) {
-        Prom::ZkusNastavitFokus(e);
-        UNI::KontrolaRozsahuCelehoCisla(v, lo, hi);
-    }
+    if (!UNI::OrizniText(e->text()).isEmpty()) UNI::KontrolaRozsahuPole(e, v, lo, hi, true);
     return v;
 }
 
@@ -478,6 +449,11 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
     fr->addRow(QStringLiteral("&Šířka:"), eSirka);
     fr->addRow(QStringLiteral("Ko&eficient růstu (%):"), eKoef);
     fr->addRow(eSvazat);
+    lRustPoznamka = new QLabel(eRozmery);
+    lRustPoznamka->setObjectName(QStringLiteral("lRustPoznamka"));
+    // One line kept for it, so that the dialog does not move as the note comes and goes.
+    lRustPoznamka->setMinimumHeight(lRustPoznamka->fontMetrics().height());
+    fr->addRow(lRustPoznamka);
     fObecne->addRow(eRozmery);
     frKreslit = new TfrKreslitVe3dVyberFrame(pObecne);
     fObecne->addRow(QStringLiteral("Ve 3D:"), frKreslit);
@@ -675,6 +651,7 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
     });
     connect(eSvazat, &QCheckBox::clicked, this, [this] {
         fRustZdroj = nullptr;
+        lRustPoznamka->clear();
         ZmenaVeku();
     });
     connect(eVyska, &QLineEdit::textChanged, this, [this] {
@@ -742,6 +719,7 @@ void TRostlinaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {
     }
     Nastavuji = false;
     fRustZdroj = nullptr;
+    lRustPoznamka->clear();
     PovolAkcePodlePoctu();
 }
 
@@ -1162,6 +1140,7 @@ void TRostlinaForm::VratRust() {
     QLineEdit *const pole[3] = {eVek, eVyska, eSirka};
     for (int i = 0; i < 3; ++i)
         if (pole[i] != fRustZdroj && pole[i]->text() != fRustPred[i]) pole[i]->setText(fRustPred[i]);
+    lRustPoznamka->clear();
 }
 
 void TRostlinaForm::ZmenaVeku() {
@@ -1180,9 +1159,11 @@ void TRostlinaForm::ZmenaVeku() {
         DrevinyDat::SpocitejVyskuASirku(dr, vek, 0, 0, nullptr, koef, 0, sirka, vyska);
         eVyska->setText(UNI::FormatCisla(QStringLiteral("%.2f"), {double(vyska)}));
         eSirka->setText(UNI::FormatCisla(QStringLiteral("%.2f"), {double(sirka)}));
+        lRustPoznamka->setText(QStringLiteral("Výška a šířka dopočteny z věku podle růstové křivky."));
     } catch (const std::exception &) {
         eVyska->clear();
         eSirka->clear();
+        lRustPoznamka->clear();
     }
     Nastavuji = false;
 }
@@ -1204,9 +1185,11 @@ void TRostlinaForm::ZmenaVysky() {
         float sirka = 0, v = 0;
         DrevinyDat::SpocitejVyskuASirku(dr, vek, 0, 0, nullptr, koef, 0, sirka, v);
         eSirka->setText(UNI::FormatCisla(QStringLiteral("%.2f"), {double(sirka)}));
+        lRustPoznamka->setText(QStringLiteral("Věk a šířka dopočteny z výšky podle růstové křivky."));
     } catch (const std::exception &) {
         eVek->clear();
         eSirka->clear();
+        lRustPoznamka->clear();
     }
     Nastavuji = false;
 }
@@ -1229,9 +1212,11 @@ void TRostlinaForm::ZmenaSirky() {
         float s = 0, vyska = 0;
         DrevinyDat::SpocitejVyskuASirku(dr, vek, 0, 0, nullptr, koef, 0, s, vyska);
         eVyska->setText(UNI::FormatCisla(QStringLiteral("%.2f"), {double(vyska)}));
+        lRustPoznamka->setText(QStringLiteral("Věk a výška dopočteny ze šířky podle růstové křivky."));
     } catch (const std::exception &) {
         eVek->clear();
         eVyska->clear();
+        lRustPoznamka->clear();
     }
     Nastavuji = false;
 }

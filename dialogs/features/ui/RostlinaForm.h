@@ -201,6 +201,9 @@ public:
     QWidget *eRozmery;
     QLineEdit *eVek, *eVyska, *eSirka, *eKoef;
     QCheckBox *eSvazat;
+    // Under the growth link: which values the link has just computed, and from what, so that
+    // a number the user did not type says why it changed; empty otherwise.
+    QLabel *lRustPoznamka;
     TfrKreslitVe3dVyberFrame *frKreslit;
     QCheckBox *eJednoduchyObrys;
     QLabel *lJednotliveRostliny;

@@ -198,7 +198,8 @@ void TPodkladDxfForm::OKClick() {
     if (delitel == 0) {
         eDelitel->setFocus();
         eDelitel->selectAll();
-        throw ExChybnaHodnota(UNI::TextChybneDesetinneCislo());
+        throw ExChybnaHodnota(QStringLiteral("%1: hodnota „0“ nelze použít, výkresem se dělí. Zadejte číslo různé od nuly.")
+                                  .arg(UNI::NazevPoleProZpravu(eDelitel)));
     }
     const double rotace = Cti(eRotace);
     tDxfZobrazeni &z = *fDxf->pZobrazeni;

@@ -65,7 +65,10 @@ int CeleCisloPlatformy(QComboBox *c) {
     const int v = c->currentText().trimmed().toInt(&ok);
     if (!ok) {
         Prom::ZkusNastavitFokus(c);
-        throw ExChybnaHodnota(QStringLiteral("'%1' není platná celočíselná hodnota").arg(c->currentText()));
+        // The conversion's own message, after the field's name.
+        const QString nazev = UNI::NazevPoleProZpravu(c);
+        const QString zprava = QStringLiteral("'%1' není platná celočíselná hodnota").arg(c->currentText());
+        throw ExChybnaHodnota(nazev.isEmpty() ? zprava : nazev + QStringLiteral(": ") + zprava);
     }
     return v;
 }
@@ -760,10 +763,7 @@ void TConfigForm::UlozDo(tConfig &c) {
         // The screen factors divide by the width: none or a negative one is refused, and so is
         // one no screen has (ten metres covers a projection wall), which would shrink every
         // plan drawn at a true scale to nothing.
-        if (sirka < 1 || sirka > kNejvetsiSirkaMonitoruMm) {
-            Prom::ZkusNastavitFokus(SirkaMonitoru);
-            UNI::KontrolaRozsahuCelehoCisla(sirka, 1, kNejvetsiSirkaMonitoruMm);
-        }
+        UNI::KontrolaRozsahuPole(SirkaMonitoru, sirka, 1, kNejvetsiSirkaMonitoruMm, true);
         c.SirkaMonitoru = sirka;
         SirkaMonitoru->setText(QString::number(sirka));
     }

@@ -43,14 +43,8 @@ using PomuckyFormulare::Pojmenuj;
 namespace {
 // A whole number for a 16-bit field: a value the field cannot hold is refused, not wrapped.
 int16_t NactiInt16(QLineEdit *e) {
+    UNI::NastavRozsah(e, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
     const int v = UNI::NactiCeleCislo(e);
-    try {
-        UNI::KontrolaRozsahuCelehoCisla(v, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max());
-    } catch (...) {
-        Prom::ZkusNastavitFokus(e);
-        e->selectAll();
-        throw;
-    }
     e->setText(QString::number(v));
     return int16_t(v);
 }
@@ -105,20 +99,16 @@ void TfrZaokrouhlovaniFrame::Nastav(const UNI::tZaokrouhlovani &pravidlo) {
 }
 
 void TfrZaokrouhlovaniFrame::Dej(UNI::tZaokrouhlovani &pravidlo) const {
-    const QString text = eNaNasobky->currentText().trimmed();
     pravidlo.Smer = eSmer->currentIndex() < 0 ? UNI::szNaSudou : UNI::tSmerZaokrouhlovani(eSmer->currentIndex());
     // The step is kept in ten-thousandths: left as shown, it is the stored count itself.
     if (double ponechany = 0; UNI::PonechaneCislo(eNaNasobky, ponechany)) {
         pravidlo.NaNasobky = fPuvodni.NaNasobky;
         return;
     }
-    double krok = text.isEmpty() ? 0 : Vzorce::VyhodnotVyraz(text);
+    double krok = UNI::NactiDesetinneCislo(eNaNasobky);
     // The step is kept in ten-thousandths in 64 bits; a larger one would overflow.
     constexpr double kMax = 922337203685477.0;
-    if (krok > kMax || std::isnan(krok)) {
-        Prom::ZkusNastavitFokus(eNaNasobky);
-        UNI::KontrolaRozsahu(krok, 0, kMax);
-    }
+    if (krok > kMax || std::isnan(krok)) UNI::KontrolaRozsahuPole(eNaNasobky, krok, 0, kMax);
     if (!(krok > 0)) krok = 1;
     pravidlo.NaNasobky = int64_t(std::llround(krok * double(UNI::tZaokrouhlovani::Jednotka)));
     if (pravidlo.NaNasobky <= 0) pravidlo.NaNasobky = UNI::tZaokrouhlovani::Jednotka;
@@ -480,6 +470,10 @@ QWidget *TNastaveniForm::StrankaPocitani() {
         lg->addWidget(eZaokrouhlovaniHranice[i], i + 1, 1);
         frZaokrouhlovaniHranice[i] = Pojmenuj(new TfrZaokrouhlovaniFrame(g), QStringLiteral("frZaokrouhlovaniHranice%1").arg(i + 1));
         lg->addWidget(frZaokrouhlovaniHranice[i], i + 1, 2);
+        // The three rows share their captions: a message names the row.
+        UNI::NastavNazevPole(eZaokrouhlovaniHranice[i], QStringLiteral("Zaokrouhlování, %1. řádek – pro počet >=").arg(i + 1));
+        UNI::NastavNazevPole(frZaokrouhlovaniHranice[i]->eNaNasobky,
+                             QStringLiteral("Zaokrouhlování, %1. řádek – zaokrouhlit na násobky čísla").arg(i + 1));
     }
     l->addWidget(g);
     l->addStretch(1);
@@ -626,10 +620,9 @@ void TNastaveniForm::UlozDo(tVykres &v) {
     z.Zaokrouhlovat = eZaokrouhlovaniZaokrouhlovat->isChecked();
     for (int i = 0; i < 3; ++i) {
         tZaokrouhlovaniPrah &p = z.Nastaveni[size_t(i)];
-        const QString t = eZaokrouhlovaniHranice[i]->text().trimmed();
         // A threshold typed is a whole number; a stored one left as shown stays as it is.
         if (double ponechany = 0; UNI::PonechaneCislo(eZaokrouhlovaniHranice[i], ponechany)) p.Prah = ponechany;
-        else p.Prah = t.isEmpty() ? 0 : std::round(Vzorce::VyhodnotVyraz(t));
+        else p.Prah = std::round(UNI::NactiDesetinneCislo(eZaokrouhlovaniHranice[i]));
         frZaokrouhlovaniHranice[i]->Dej(p.Pravidlo);
     }
     v.ZaokrouhlovaniRostlin.Assign(&z);

@@ -247,7 +247,8 @@ TEST_F(TexturaVlastniOkno, ChybneHodnotyNicNemeni) {
         QWidget *fokus;
     };
     const tPripad pripady[] = {
-        {QStringLiteral("abc"), QStringLiteral("a.bmp"), QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."),
+        {QStringLiteral("abc"), QStringLiteral("a.bmp"),
+         QStringLiteral("Šířka textury v metrech: hodnota „abc“ (desetinné číslo) je chybně zadána."),
          d.eSirka},
         {QString(), QStringLiteral("a.bmp"), QStringLiteral("Umístění, název, kategorie i šířka musí být vyplněny."),
          nullptr},

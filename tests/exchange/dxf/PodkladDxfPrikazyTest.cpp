@@ -393,10 +393,14 @@ TEST_F(PodkladDxf_, DialogRefusesBadNumbersAndDetaches) {
         const char *nazev;
         QLineEdit *TPodkladDxfForm::*pole;
         const char *text;
+        const char *zprava;  // names the field
     } const pripady[] = {
-        {"a shift that is no number", &TPodkladDxfForm::ePosunY, "3x"},
-        {"a divisor of zero", &TPodkladDxfForm::eDelitel, "0"},
-        {"a rotation that is no number", &TPodkladDxfForm::eRotace, "1,2,3"},
+        {"a shift that is no number", &TPodkladDxfForm::ePosunY, "3x",
+         "Posun Y: hodnota „3x“ (desetinné číslo) je chybně zadána."},
+        {"a divisor of zero", &TPodkladDxfForm::eDelitel, "0",
+         "Dělitel: hodnota „0“ nelze použít, výkresem se dělí. Zadejte číslo různé od nuly."},
+        {"a rotation that is no number", &TPodkladDxfForm::eRotace, "1,2,3",
+         "Otočení: hodnota „1,2,3“ (desetinné číslo) je chybně zadána."},
     };
     for (const tPripad &pr : pripady) {
         SCOPED_TRACE(pr.nazev);
@@ -410,7 +414,7 @@ TEST_F(PodkladDxf_, DialogRefusesBadNumbersAndDetaches) {
         QTest::keyClicks(f.*pr.pole, QString::fromLatin1(pr.text));
         QTest::mouseClick(f.btnOk, Qt::LeftButton);
         EXPECT_TRUE(f.isVisible()) << "the dialog stays open";
-        EXPECT_EQ(zpravy.Texty(), QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
+        EXPECT_EQ(zpravy.Texty(), QStringList{QString::fromUtf8(pr.zprava)});
         EXPECT_EQ(d.pZobrazeni->PosunX, 0) << "nothing written half way";
     }
     // "Odpojit" ends the dialog with its own result and writes nothing; a new drawing has none.

@@ -335,7 +335,7 @@ TEST(BodMerickePrimkyForm, UpravaBodu) {
     EXPECT_EQ(f.eY->text(), QStringLiteral("2.00"));
     Napis(f.eY, QStringLiteral("2x"));
     QTest::mouseClick(f.btnOk, Qt::LeftButton);
-    EXPECT_EQ(zaznam.Texty(), QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
+    EXPECT_EQ(zaznam.Texty(), QStringList{QStringLiteral("Staničení: hodnota „2x“ (desetinné číslo) je chybně zadána.")});
     EXPECT_EQ(bod.Y, 2);
     EXPECT_TRUE(f.isVisible());
     Napis(f.eY, QStringLiteral("3*2"));

@@ -256,7 +256,8 @@ TEST(VlozenyPodkladShpForm, ChybneCisloNicNezapise) {
     f.show();
     QTest::mouseClick(f.OK, Qt::LeftButton);
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(zaznam.Texty(), QStringList{QStringLiteral("Hodnota (celé číslo) je chybně zadána.")});
+    EXPECT_EQ(zaznam.Texty(), QStringList{QStringLiteral("Půdorys – velikost symbolu bodů: hodnota „1,5x“ (celé číslo) je chybně "
+                                                         "zadána. Zadejte celé číslo od 0 do 100000 px.")});
     EXPECT_EQ(s.a.PosunZ, 4);
 }
 
@@ -328,7 +329,8 @@ TEST(VlozenyPodkladShpForm, ChybneCisloPoOtazkachPozemekNeumisti) {
     QTest::mouseClick(f.OK, Qt::LeftButton);
     const QStringList texty = zaznam.Texty();
     ASSERT_EQ(texty.size(), 3) << texty.join('|').toStdString();
-    EXPECT_EQ(texty[2], QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+    EXPECT_EQ(texty[2], QStringLiteral("3D zobrazení – velikost symbolu bodů: hodnota „2,5m“ (desetinné číslo) je chybně "
+                                       "zadána. Zadejte číslo od 0 do 100\u00A0000 m."));
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(QApplication::focusWidget(), f.eSymbolBodu3DVelikostM);
     EXPECT_FALSE(s.projekt.Vykres.JeGpsPoziceZadana());

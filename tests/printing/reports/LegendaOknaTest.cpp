@@ -111,7 +111,7 @@ TEST(PlantListSettings, PhotoHeightIsCheckedAndLimited) {
         QTest::mouseClick(f.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
         EXPECT_DOUBLE_EQ(leg.FotoVyskaMm, p.vyska);
         if (p.chyba) {
-            EXPECT_EQ(dialogy.Texty(), QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
+            EXPECT_EQ(dialogy.Texty(), QStringList{QStringLiteral("Výška fotografií: hodnota „abc“ (desetinné číslo) je chybně zadána.")});
             EXPECT_EQ(f.result(), 0);
             EXPECT_EQ(leg.Nazvoslovi, nlOboji);   // nothing written back
         } else {

@@ -144,13 +144,15 @@ TEST(ExportPdfForm, BadMarginKeepsTheDialogOpen) {
     QTest::mouseClick(f.btnExport, Qt::LeftButton);
     EXPECT_NE(f.result(), ModalniVysledek::mrOk);
     ASSERT_FALSE(dialogy.zaznamy.empty());
-    EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+    EXPECT_EQ(dialogy.zaznamy.back().text,
+              QStringLiteral("Vlevo: hodnota „12+“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 1000 mm."));
     // A margin of kilometres is refused with the range, not cut down unseen.
     PrepisPole(f.eOkrajLevy, "2*6");
     PrepisPole(f.eOkrajHorni, "99999999999");
     QTest::mouseClick(f.btnExport, Qt::LeftButton);
     EXPECT_NE(f.result(), ModalniVysledek::mrOk);
-    EXPECT_EQ(dialogy.zaznamy.back().text, UNI::TextMimoRozsah(99999999999.0, 0, 1000));
+    EXPECT_EQ(dialogy.zaznamy.back().text,
+              QStringLiteral("Nahoře: vámi zadaná hodnota (99999999999 mm) je mimo povolený rozsah (od 0 do 1000 mm)."));
     EXPECT_EQ(f.focusWidget(), f.eOkrajHorni);
     PrepisPole(f.eOkrajHorni, "10");
     // An expression is evaluated and written back.
@@ -433,10 +435,12 @@ TEST_F(RozvrzeniForm, SizesAndMarginsOutsideTheirRangeAreRefused) {
         QLineEdit *pole;
         const char *text;
         double od, po;
+        const char *nazev, *jednotka;  // the field as its caption names it, and its unit
     } pripady[] = {
-        {f.eMinHorni, "99999999999", 0, 1000}, {f.eMinDolni, "-1", 0, 1000},   {f.eMinLevy, "1001", 0, 1000},
-        {f.eMinPravy, "5000", 0, 1000},         {f.ePresahX, "-5", 0, 1000},    {f.ePresahY, "1000000", 0, 1000},
-        {f.eSirka, "0", 1, 100000},             {f.eVyska, "200000", 1, 100000},
+        {f.eMinHorni, "99999999999", 0, 1000, "Nahoře", " mm"}, {f.eMinDolni, "-1", 0, 1000, "Dole", " mm"},
+        {f.eMinLevy, "1001", 0, 1000, "Vlevo", " mm"},           {f.eMinPravy, "5000", 0, 1000, "Vpravo", " mm"},
+        {f.ePresahX, "-5", 0, 1000, "Vodorovně", " mm"},         {f.ePresahY, "1000000", 0, 1000, "Svisle", " mm"},
+        {f.eSirka, "0", 1, 100000, "Šířka čistého formátu", ""}, {f.eVyska, "200000", 1, 100000, "Výška čistého formátu", ""},
     };
     for (const tPripad &c : pripady) {
         SCOPED_TRACE(c.pole->objectName().toStdString() + " " + c.text);
@@ -446,7 +450,12 @@ TEST_F(RozvrzeniForm, SizesAndMarginsOutsideTheirRangeAreRefused) {
         QTest::mouseClick(f.btnOk, Qt::LeftButton);
         EXPECT_TRUE(f.isVisible());
         ASSERT_EQ(dialogy.zaznamy.size(), 1u);
-        EXPECT_EQ(dialogy.zaznamy[0].text, UNI::TextMimoRozsah(UNI::DesetinneCisloZTextu(QString::fromLatin1(c.text)), c.od, c.po));
+        const QString j = QString::fromUtf8(c.jednotka);
+        EXPECT_EQ(dialogy.zaznamy[0].text,
+                  QStringLiteral("%1: vámi zadaná hodnota (%2) je mimo povolený rozsah (od %3 do %4).")
+                      .arg(QString::fromUtf8(c.nazev),
+                           UNI::TextCislaZpravy(UNI::DesetinneCisloZTextu(QString::fromLatin1(c.text))) + j,
+                           UNI::TextCislaZpravy(c.od), UNI::TextCislaZpravy(c.po) + j));
         EXPECT_EQ(f.focusWidget(), c.pole);
         EXPECT_EQ(rt.MinHorni, horni);
         EXPECT_EQ(rt.Sirka, sirka);
@@ -632,7 +641,8 @@ TEST_F(RozvrzeniForm, OkWritesTheLayoutOrKeepsItOnABadNumber) {
     EXPECT_EQ(rt.Nazev, RozvrzeniTisku::VychoziNazev());
     EXPECT_EQ(rt.Sirka, Mm(200));
     ASSERT_FALSE(dialogy.zaznamy.empty());
-    EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+    EXPECT_EQ(dialogy.zaznamy.back().text,
+              QStringLiteral("Vodorovně: hodnota „12+“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 1000 mm."));
     EXPECT_EQ(f.focusWidget(), f.ePresahX) << "the bad number is focused";
     EXPECT_EQ(f.ePresahX->selectedText(), QStringLiteral("12+")) << "and selected";
     QTest::keyClick(f.ePresahX, Qt::Key_A, Qt::ControlModifier);

@@ -156,7 +156,8 @@ TEST(PrizpusobeniRozvrzeni, DialogSmeryAChybnaVzdalenost) {
     QTest::mouseClick(d.btnOk, Qt::LeftButton);
     EXPECT_TRUE(d.isVisible());
     ASSERT_FALSE(zaznam.zaznamy.empty());
-    EXPECT_EQ(zaznam.zaznamy.back().text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+    EXPECT_EQ(zaznam.zaznamy.back().text, QStringLiteral("Vzdálenost prvků od kraje rozvržení: hodnota „5,x“ (desetinné číslo) "
+                                                         "je chybně zadána. Zadejte číslo od 0 do 1000 mm."));
     // A negative margin would cut the items off the sheet, and one of kilometres is a slip of
     // the keyboard: refused with the range a margin has.
     for (const char *mimo : {"-20", "99999999999"}) {
@@ -166,7 +167,10 @@ TEST(PrizpusobeniRozvrzeni, DialogSmeryAChybnaVzdalenost) {
         QTest::mouseClick(d.btnOk, Qt::LeftButton);
         EXPECT_TRUE(d.isVisible());
         ASSERT_EQ(zaznam.zaznamy.size(), 1u);
-        EXPECT_EQ(zaznam.zaznamy.back().text, UNI::TextMimoRozsah(QString::fromLatin1(mimo).toDouble(), 0, 1000));
+        EXPECT_EQ(zaznam.zaznamy.back().text,
+                  QStringLiteral("Vzdálenost prvků od kraje rozvržení: vámi zadaná hodnota (%1 mm) je mimo povolený rozsah "
+                                 "(od 0 do 1000 mm).")
+                      .arg(QString::fromLatin1(mimo)));
         EXPECT_EQ(d.focusWidget(), d.eOkraj);
     }
     napis(d.eOkraj, "2+0.5");

@@ -277,7 +277,7 @@ TEST_F(CislovaniForm_, BadTextHeightWritesNothingAndKeepsTheDialogOpen) {
     Napis(f->frNove->eVelikostPisma, "1+");
     Klikni(f->btnOk);
     EXPECT_EQ(f->result(), 0);
-    EXPECT_EQ(zpravy.Texty(), QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
+    EXPECT_EQ(zpravy.Texty(), QStringList{QStringLiteral("Nové rostliny - formát popisků, písmo, čáry – velikost písma: hodnota „1+“ (desetinné číslo) je chybně zadána.")});
     // Fields before the bad one are not taken over half way.
     EXPECT_EQ(N().CislovatOd, 3);
     EXPECT_FALSE(N().PouzivatZkratky);

@@ -213,14 +213,14 @@ TEST_F(ConfigForm_, BadNumbersLeaveTheInstalledSettingsUntouched) {
         QLineEdit *TConfigForm::*edit;
         const char *text, *zprava;
     } pripady[] = {
-        {&TConfigForm::SirkaMonitoru, "12a", "Hodnota (celé číslo) je chybně zadána."},
-        {&TConfigForm::SirkaMonitoru, "0", "Vámi zadaná hodnota"},
-        {&TConfigForm::SirkaMonitoru, "-300", "Vámi zadaná hodnota"},
+        {&TConfigForm::SirkaMonitoru, "12a", "Šířka obrazu na monitoru: hodnota „12a“ (celé číslo) je chybně zadána."},
+        {&TConfigForm::SirkaMonitoru, "0", "Šířka obrazu na monitoru: vámi zadaná hodnota"},
+        {&TConfigForm::SirkaMonitoru, "-300", "Šířka obrazu na monitoru: vámi zadaná hodnota"},
         // No screen is a kilometre wide: every true-scale plan would shrink to nothing.
-        {&TConfigForm::SirkaMonitoru, "999999999", "Vámi zadaná hodnota"},
-        {&TConfigForm::SirkaMonitoru, "10001", "Vámi zadaná hodnota"},
-        {&TConfigForm::eNejmensiTloustkaCaryPx, "1+", "Hodnota (desetinné číslo) je chybně zadána."},
-        {&TConfigForm::eHttpCacheMaxStariDni, "x", "Hodnota (celé číslo) je chybně zadána."},
+        {&TConfigForm::SirkaMonitoru, "999999999", "Šířka obrazu na monitoru: vámi zadaná hodnota"},
+        {&TConfigForm::SirkaMonitoru, "10001", "Šířka obrazu na monitoru: vámi zadaná hodnota"},
+        {&TConfigForm::eNejmensiTloustkaCaryPx, "1+", "Nejtenčí čára používaná pro zobrazení: hodnota „1+“ (desetinné číslo) je chybně zadána."},
+        {&TConfigForm::eHttpCacheMaxStariDni, "x", "Maximální doba uložení: hodnota „x“ (celé číslo) je chybně zadána."},
     };
     ConfigDat::Config().SirkaMonitoru = 370;
     for (const auto &c : pripady) {
@@ -239,7 +239,7 @@ TEST_F(ConfigForm_, BadNumbersLeaveTheInstalledSettingsUntouched) {
     TConfigForm f;
     f.eTiskRozliseni->setEditText(QStringLiteral("6OO"));
     Klikni(f.btnOk);
-    EXPECT_EQ(zpravy.Texty(), QStringList{QStringLiteral("'6OO' není platná celočíselná hodnota")});
+    EXPECT_EQ(zpravy.Texty(), QStringList{QStringLiteral("Standardní rozlišení pro tisk půdorysu: '6OO' není platná celočíselná hodnota")});
 }
 
 // A whole-number field out of range: the numbers of the message are written as the user's
@@ -251,9 +251,9 @@ TEST_F(ConfigForm_, RangeMessageOfAWholeNumberFieldFollowsTheLocale) {
         QString zprava;
     } pripady[] = {
         {"cs_CZ", tLokalizace::Cesky(),
-         QString::fromUtf8("Vámi zadaná hodnota (-300) je mimo povolený rozsah (1 - 10\u00A0000).")},
+         QString::fromUtf8("Šířka obrazu na monitoru: vámi zadaná hodnota (-300 mm) je mimo povolený rozsah (od 1 do 10\u00A0000 mm).")},
         {"en_US", tLokalizace::Anglicky(),
-         QStringLiteral("Vámi zadaná hodnota (-300) je mimo povolený rozsah (1 - 10,000).")},
+         QStringLiteral("Šířka obrazu na monitoru: vámi zadaná hodnota (-300 mm) je mimo povolený rozsah (od 1 do 10,000 mm).")},
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.nazev);

@@ -33,7 +33,6 @@
 using namespace NastaveniTest;
 
 namespace {
-const QString kChybneCislo = QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.");
 
 struct MaleDialogy_ : ::testing::Test {
     tZaznamDialogu zpravy;
@@ -236,7 +235,7 @@ TEST_F(MaleDialogy_, GridBadNumberKeepsTheProjectsGridAndTheDialogOpen) {
     Napis(f.PocX, "abc");
     Klikni(f.btnOk);
     EXPECT_EQ(f.result(), 0);
-    ASSERT_EQ(zpravy.Texty(), QStringList{kChybneCislo});
+    ASSERT_EQ(zpravy.Texty(), QStringList{QStringLiteral("Horizontálně (X): hodnota „abc“ (desetinné číslo) je chybně zadána.")});
     EXPECT_EQ(p.Rastr.OtoceniStupne, 15);
     // Storno leaves it too.
     Napis(f.PocX, "1");
@@ -312,7 +311,8 @@ TEST_F(MaleDialogy_, GridHelpersKeepTheChoicesConsistent) {
         f.Nastav(&p);
         Napis(f.Krok, "2*");
         f.xBarvaRastru->SetBarvaBgra(0xFF0000FFu);
-        EXPECT_EQ(zpravy.Texty(), QStringList{kChybneCislo});
+        EXPECT_EQ(zpravy.Texty(),
+                  QStringList{QStringLiteral("Velikost rastru: hodnota „2*“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 100000.")});
         EXPECT_EQ(f.xBarvaRastru->GetBarvaBgra(), 0xFF0000FFu);
     }
 }
@@ -389,7 +389,7 @@ TEST_F(MaleDialogy_, ProtectionZonesShowNamesAndStoreWidths) {
     Napis(g.eSit[1], "1+");
     Napis(g.eSit[2], "9");
     Klikni(g.btnOk);
-    EXPECT_EQ(zpravy.Texty(), QStringList{kChybneCislo});
+    EXPECT_EQ(zpravy.Texty(), QStringList{QStringLiteral("Kanalizace: hodnota „1+“ (desetinné číslo) je chybně zadána.")});
     EXPECT_EQ(p.Vykres.OchrannaPasma.DejSirkuPasma(3), 1.0);  // nothing half way
 }
 

@@ -80,7 +80,9 @@ TEST_F(NastaveniForm_, SixteenBitFieldsRefuseWhatTheyCannotHold) {
             Klikni(f->btnOk);
             EXPECT_EQ(f->result(), 0) << text;
             ASSERT_EQ(z.zaznamy.size(), 1u) << text;
-            EXPECT_TRUE(z.zaznamy[0].text.startsWith(QStringLiteral("Vámi zadaná hodnota"))) << z.zaznamy[0].text.toStdString();
+            EXPECT_TRUE(z.zaznamy[0].text.startsWith(stari ? QStringLiteral("Stáří výsadby: vámi zadaná hodnota")
+                                                           : QStringLiteral("Poměrná velikost: vámi zadaná hodnota")))
+                << z.zaznamy[0].text.toStdString();
             EXPECT_EQ(p.Vykres.Stari, 20);
             EXPECT_EQ(p.Vykres.PomVelikost, 67);
         }
@@ -134,7 +136,8 @@ TEST_F(NastaveniForm_, RoundingStepBeyondItsStoredRangeIsRefused) {
     Klikni(f->btnOk);
     EXPECT_EQ(f->result(), 0);
     ASSERT_EQ(zpravy.zaznamy.size(), 1u);
-    EXPECT_TRUE(zpravy.zaznamy[0].text.startsWith(QStringLiteral("Vámi zadaná hodnota")));
+    EXPECT_EQ(zpravy.zaznamy[0].text, QStringLiteral("Zaokrouhlování, 2. řádek – zaokrouhlit na násobky čísla: vámi zadaná "
+                                                     "hodnota (10000000000000000) je mimo povolený rozsah (od 0 do 922337203685477)."));
     EXPECT_EQ(p.Vykres.ZaokrouhlovaniRostlin.Nastaveni[1].Pravidlo.NaNasobky, 100000);
 }
 

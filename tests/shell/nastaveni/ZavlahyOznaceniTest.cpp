@@ -143,7 +143,7 @@ TEST(IrrigationLabelling, OkWritesTheRecordAndSizeHasAFloor) {
     u.f.btnOk->click();
     EXPECT_EQ(u.projekt.OznaceniZavlah.VelikostPisma, 0.7);
     ASSERT_FALSE(dialogy.zaznamy.empty());
-    EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+    EXPECT_EQ(dialogy.zaznamy.back().text, QStringLiteral("Velikost písma: hodnota „abc“ (desetinné číslo) je chybně zadána."));
 }
 
 TEST(IrrigationLabelling, SectionColourDialogNeedsANameAndAColour) {

@@ -125,11 +125,13 @@ TEST_F(TerenDialogy, WrongNumberKeepsEachDialogOpen) {
     struct tPripad {
         TTerenPevnyDialog *dialog;
         QLineEdit *edit;
+        const char *nazev;  // the field as its caption names it
     };
     // Confirmed with OK clicked, and with Enter in the wrong field itself.
     for (const bool enter : {false, true})
-    for (const tPripad &p : {tPripad{&vyska, vyska.eZmena}, tPripad{&otoceni, otoceni.eStredY},
-                             tPripad{&posun, posun.ePosunY}}) {
+    for (const tPripad &p : {tPripad{&vyska, vyska.eZmena, "Změna výšky"},
+                             tPripad{&otoceni, otoceni.eStredY, "Střed otáčení - souřadnice Y"},
+                             tPripad{&posun, posun.ePosunY, "Posun ve směru Y"}}) {
         SCOPED_TRACE(p.dialog->windowTitle().toStdString() + (enter ? ", Enter" : ", OK"));
         zpravy.zaznamy.clear();
         Ukaz(*p.dialog);
@@ -138,7 +140,8 @@ TEST_F(TerenDialogy, WrongNumberKeepsEachDialogOpen) {
         else QTest::mouseClick(p.dialog->aOk, Qt::LeftButton);
         EXPECT_TRUE(p.dialog->isVisible());
         EXPECT_NE(p.dialog->result(), QDialog::Accepted);
-        ASSERT_EQ(zpravy.Texty(), QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
+        ASSERT_EQ(zpravy.Texty(), QStringList{QString::fromUtf8(p.nazev) +
+                                              QStringLiteral(": hodnota „1,2,3+“ (desetinné číslo) je chybně zadána.")});
         EXPECT_EQ(QApplication::focusWidget(), p.edit);
         EXPECT_EQ(p.edit->selectedText(), QStringLiteral("1,2,3+"));
         p.dialog->hide();

@@ -89,7 +89,10 @@ TEST_F(TerenFormular, ChybneCisloNezapiseNic) {
     const struct {
         QLineEdit *TTerenForm::*edit;
         int stranka;
-    } pripady[] = {{&TTerenForm::eKrokMrizky, 0}, {&TTerenForm::ePoznamkyVelikost, 1}, {&TTerenForm::eChceMinZ, 0}};
+        const char *nazev;  // the field as its caption (and its group, where captions repeat) names it
+    } pripady[] = {{&TTerenForm::eKrokMrizky, 0, "Velikost vykreslované mřížky"},
+                   {&TTerenForm::ePoznamkyVelikost, 1, "Písmo pro čísla bodů a poznámky – velikost"},
+                   {&TTerenForm::eChceMinZ, 0, "Nejmenší výška na pozemku"}};
     for (const auto &p : pripady) {
         zpravy.zaznamy.clear();
         teren.Nazev = QStringLiteral("Původní");
@@ -104,7 +107,8 @@ TEST_F(TerenFormular, ChybneCisloNezapiseNic) {
         EXPECT_TRUE(f.isVisible());
         EXPECT_NE(f.result(), QDialog::Accepted);
         ASSERT_EQ(zpravy.zaznamy.size(), 1u);
-        EXPECT_EQ(zpravy.zaznamy[0].text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+        EXPECT_EQ(zpravy.zaznamy[0].text,
+                  QString::fromUtf8(p.nazev) + QStringLiteral(": hodnota „abc“ (desetinné číslo) je chybně zadána."));
         EXPECT_EQ(f.eStranky->currentIndex(), p.stranka);
         EXPECT_EQ(teren.Nazev, QStringLiteral("Původní"));
         EXPECT_EQ(teren.KrokVrstevnic, 0.5);

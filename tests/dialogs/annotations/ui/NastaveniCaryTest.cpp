@@ -149,7 +149,7 @@ TEST(NastaveniCary, MeritkoAOpravneni) {
     f.eTloustkaDleKategorie->click();
     QTest::mouseClick(f.btnOk, Qt::LeftButton);
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(zaznam.Texty(), QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
+    EXPECT_EQ(zaznam.Texty(), QStringList{QStringLiteral("Měřítko čáry: hodnota „x(“ (desetinné číslo) je chybně zadána.")});
     EXPECT_EQ(c.Tloustka, 0);  // nothing written
 }
 

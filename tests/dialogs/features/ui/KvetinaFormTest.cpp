@@ -30,6 +30,7 @@
 #include "project/Prvky.h"
 #include "project/SluzbyProjektu.h"
 #include "common/Cekani.h"
+#include "common/Lokalizace.h"
 #include "common/ZaPripadu.h"
 
 namespace {
@@ -194,13 +195,15 @@ TEST(KvetinaForm, SeveralFlowersKeepWhatDiffersAndTextsFollowTheTextRule) {
 }
 
 TEST(KvetinaForm, RefusedNumbersWriteNothing) {
+    // The numbers of the messages as the user's Czech system writes them.
+    const tLokalizace cesky(tLokalizace::Cesky());
     tDatabankaKvetin db;
     struct {
         const char *pole, *text, *zprava;
     } const pripady[] = {
         {"eVyska", "400", "Výška: vámi zadaná hodnota (400 m) je mimo povolený rozsah (od 0 do 327,67 m)."},
         {"eVyska", "-400", "Výška: vámi zadaná hodnota (-400 m) je mimo povolený rozsah (od 0 do 327,67 m)."},
-        {"eVyska", "abc", "Výška: hodnota „abc“ (desetinné číslo) je chybně zadána. Zadejte ji v metrech od 0 do 327,67."},
+        {"eVyska", "abc", "Výška: hodnota „abc“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 327,67 m."},
         {"ePrumerRostliny", "1+", "Šířka květiny: hodnota „1+“ (desetinné číslo) je chybně zadána."},
     };
     for (const auto &c : pripady) {

@@ -581,7 +581,7 @@ TEST(WallObjectEditor, EveryPageStoresItsFieldsAndShowsThemBack) {
     // A number that does not parse: the message, and the fields stored before it stay.
     t.Zadej("eRamSirkaVlevo", QStringLiteral("velká"));
     ASSERT_EQ(t.zaznam.zaznamy.size(), 1u);
-    EXPECT_EQ(t.zaznam.zaznamy[0].text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+    EXPECT_EQ(t.zaznam.zaznamy[0].text, QStringLiteral("Šířka rámu vlevo: hodnota „velká“ (desetinné číslo) je chybně zadána."));
     EXPECT_DOUBLE_EQ(t.o->RamSirkaVlevo, 0.05);
     // The wrong field's page comes forward with the field focused; the edit that lost the focus
     // to it does not report the same value a second time (checked by the single message above).

@@ -269,7 +269,7 @@ TEST(PohledKameryForm, JmenoADelkaSipky) {
 TEST(PohledKameryForm, SpatneCisloNicNezapise) {
     const std::pair<const char *, const char *> pripady[] = {
         {"eStredX", "Souřadnice X: hodnota „1,2,x“ (desetinné číslo) je chybně zadána."},
-        {"eOtoceni", "Otočení (0° - 360°): hodnota „1,2,x“ (desetinné číslo) je chybně zadána."},
+        {"eOtoceni", "Otočení: hodnota „1,2,x“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 360°."},
         {"eFotografieZornyUhel", "Zorný úhel fotografie: hodnota „1,2,x“ (desetinné číslo) je chybně zadána."},
     };
     for (const auto &[pole, zprava] : pripady) {

@@ -36,7 +36,10 @@
 #include "project/Prvky.h"
 #include "common/Registrovano.h"
 #include "common/Cekani.h"
+#include "common/Lokalizace.h"
 #include "common/ZaPripadu.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -243,11 +246,13 @@ TEST(RostlinaForm, JedenStromPrevezmeVseCoJeNapsano) {
 }
 
 TEST(RostlinaForm, ChybneCisloNechaDialogOtevreny) {
+    // The numbers of the messages as the user's Czech system writes them.
+    const tLokalizace cesky(tLokalizace::Cesky());
     tTestovaciDatabanka db;
     struct Pripad {
         const char *pole, *text, *zprava;
     } pripady[] = {
-        {"eVyska", "abc", "Výška: hodnota „abc“ (desetinné číslo) je chybně zadána. Zadejte ji v metrech od 0 do 327,67."},
+        {"eVyska", "abc", "Výška: hodnota „abc“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 327,67 m."},
         {"eVek", "1,5", "Věk: hodnota „1,5“ (celé číslo) je chybně zadána."},
         {"eNadTerenem", "1+", "Nad terénem: hodnota „1+“ (desetinné číslo) je chybně zadána."},
         {"eMulcovaniTloustka", "2", "Tloušťka mulčování se zadává v metrech a musí být v rozmezí 0 až 1 m."},
@@ -284,14 +289,15 @@ TEST(RostlinaForm, ChybneCisloNechaDialogOtevreny) {
 // large number wrote), OK names the field and its range in Czech numbers and keeps the dialog
 // open, and the tree keeps its values.
 TEST(RostlinaForm, ARefusedSizeChangesNothingElse) {
+    const tLokalizace cesky(tLokalizace::Cesky());
     tTestovaciDatabanka db;
     struct tPripad {
         const char *pole, *text, *zprava;
     } const pripady[] = {
-        {"eVyska", "abc", "Výška: hodnota „abc“ (desetinné číslo) je chybně zadána. Zadejte ji v metrech od 0 do 327,67."},
+        {"eVyska", "abc", "Výška: hodnota „abc“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 327,67 m."},
         {"eVyska", "-2", "Výška: vámi zadaná hodnota (-2 m) je mimo povolený rozsah (od 0 do 327,67 m)."},
         {"eVyska", "99999999999", "Výška: vámi zadaná hodnota (99 999 999 999 m) je mimo povolený rozsah (od 0 do 327,67 m)."},
-        {"eSirka", "abc", "Šířka: hodnota „abc“ (desetinné číslo) je chybně zadána. Zadejte ji v metrech od 0 do 327,67."},
+        {"eSirka", "abc", "Šířka: hodnota „abc“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 327,67 m."},
         {"eSirka", "-2", "Šířka: vámi zadaná hodnota (-2 m) je mimo povolený rozsah (od 0 do 327,67 m)."},
         {"eSirka", "99999999999", "Šířka: vámi zadaná hodnota (99 999 999 999 m) je mimo povolený rozsah (od 0 do 327,67 m)."},
     };
@@ -390,6 +396,50 @@ TEST(RostlinaForm, RustovaKrivkaSvazeVekVyskuASirku) {
     f.eSvazat->setChecked(false);
     Napis(f.eVek, QStringLiteral("5"));
     EXPECT_TRUE(f.eVyska->text().isEmpty());
+}
+
+// With the growth link on, a value the user did not type says why it changed: the note under
+// the link names what the link computed and from which field; the typed value stays as typed.
+// A text that is no number puts the link's values back and takes the note away, and so does
+// the link switched off.
+TEST(RostlinaForm, TheGrowthLinkSaysWhatItComputedAndFromWhat) {
+    const tLokalizace cesky(tLokalizace::Cesky());
+    tTestovaciDatabanka db;
+    Stromy s(1, -1);
+    TRostlinaForm f;
+    f.Nastav(&s.v, nullptr, false);
+    f.show();
+    ASSERT_TRUE(f.eSvazat->isChecked());
+    EXPECT_TRUE(f.lRustPoznamka->text().isEmpty());
+    struct tPripad {
+        QLineEdit *pole;
+        QString napsano, poznamka;
+        std::vector<QLineEdit *> dopocteno;
+    } const pripady[] = {
+        {f.eVyska, u"0,4"_s, u"Věk a šířka dopočteny z výšky podle růstové křivky."_s, {f.eVek, f.eSirka}},
+        {f.eSirka, u"0,4"_s, u"Věk a výška dopočteny ze šířky podle růstové křivky."_s, {f.eVek, f.eVyska}},
+        {f.eVek, u"12"_s, u"Výška a šířka dopočteny z věku podle růstové křivky."_s, {f.eVyska, f.eSirka}},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.poznamka.toStdString());
+        std::vector<QString> pred;
+        for (QLineEdit *e : c.dopocteno) pred.push_back(e->text());
+        Napis(c.pole, c.napsano);
+        EXPECT_EQ(c.pole->text(), c.napsano);
+        EXPECT_EQ(f.lRustPoznamka->text(), c.poznamka);
+        EXPECT_TRUE(f.lRustPoznamka->isVisible());
+        EXPECT_LE(f.lRustPoznamka->fontMetrics().horizontalAdvance(c.poznamka), f.lRustPoznamka->width());
+        // The note stands for fields the link did write.
+        bool zmeneno = false;
+        for (size_t i = 0; i < c.dopocteno.size(); ++i) zmeneno |= c.dopocteno[i]->text() != pred[i];
+        EXPECT_TRUE(zmeneno);
+    }
+    Napis(f.eVyska, u"0,4x"_s);
+    EXPECT_TRUE(f.lRustPoznamka->text().isEmpty());
+    QTest::mouseClick(f.eSvazat, Qt::LeftButton, Qt::NoModifier, QPoint(6, f.eSvazat->height() / 2));
+    ASSERT_FALSE(f.eSvazat->isChecked());
+    Napis(f.eVyska, u"2"_s);
+    EXPECT_TRUE(f.lRustPoznamka->text().isEmpty());
 }
 
 TEST(RostlinaForm, ObvodAPrumerKmene) {

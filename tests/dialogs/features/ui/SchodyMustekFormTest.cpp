@@ -191,9 +191,9 @@ double tSchody::*PoleSchodu(const char *edit) {
 TEST(SchodyForm, LimitsAndSideBoardsAgainstTheNarrowerEnd) {
     ZkusMeze<tSchody, TSchodyForm>({
         {"eDelkaKroku", "0.1", 0.1, nullptr},
-        {"eDelkaKroku", "0.05", 0, "Délka kroku (pro výpočty): vámi zadaná hodnota (0.05 m) je mimo povolený rozsah (od 0.1 do 3 m)."},
-        {"eDelkaKroku", "4", 0, "Délka kroku (pro výpočty): vámi zadaná hodnota (4 m) je mimo povolený rozsah (od 0.1 do 3 m)."},
-        {"eTloustkaStupne", "-1", 0, "Tloušťka stupňů (0 = plné): vámi zadaná hodnota (-1 m) je mimo povolený rozsah (od 0 do 10 m)."},
+        {"eDelkaKroku", "0.05", 0, "Délka kroku: vámi zadaná hodnota (0.05 m) je mimo povolený rozsah (od 0.1 do 3 m)."},
+        {"eDelkaKroku", "4", 0, "Délka kroku: vámi zadaná hodnota (4 m) je mimo povolený rozsah (od 0.1 do 3 m)."},
+        {"eTloustkaStupne", "-1", 0, "Tloušťka stupňů: vámi zadaná hodnota (-1 m) je mimo povolený rozsah (od 0 do 10 m)."},
         {"eSirkaSchoduNaZacatku", "-2", 0, "Celková šířka na začátku: vámi zadaná hodnota (-2 m) je mimo povolený rozsah (od 0.01 do 200 m)."},
         {"eSirkaSchoduNaKonci", "0", 0, "Celková šířka na konci: vámi zadaná hodnota (0 m) je mimo povolený rozsah (od 0.01 do 200 m)."},
         {"eSirkaSchoduNaKonci", "x#", 0, "Celková šířka na konci: hodnota „x#“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0.01 do 200 m."},

@@ -133,7 +133,8 @@ TEST(VlozenaLegendaForm, OkrajNadpisAChybneCislo) {
     EXPECT_EQ(ZaznamLegendyBajty(*p.legendy[0]), pred);
     EXPECT_TRUE(f.isVisible());
     ASSERT_FALSE(zaznam.zaznamy.empty());
-    EXPECT_EQ(zaznam.zaznamy.back().text, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+    EXPECT_EQ(zaznam.zaznamy.back().text,
+              QStringLiteral("Šířka sloupce: hodnota „x1“ (desetinné číslo) je chybně zadána. Zadejte číslo od 0 do 100000."));
 }
 
 // A number typed as an expression is kept whole by OK; the dialog opened again and confirmed
