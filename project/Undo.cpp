@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QtEndian>
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -49,10 +50,11 @@ QByteArray ZapisPrvky(const std::vector<const tObjektHT *> &prvky, const tProjek
     for (size_t k = 0; k < prvky.size(); ++k) {
         WriteValue<int16_t>(s, int16_t(prvky[k]->WhoAmI(nullptr, projekt)));
         prvky[k]->Put(s);
-        // Steps of many elements mostly copy elements of one kind: room for all of them as
-        // large as the first, so that the buffer is not copied again each time it doubles.
-        if (k == 0 && prvky.size() > 64) s.Data().reserve(qsizetype(s.Size() + (s.Size() - 4) * int64_t(prvky.size() - 1) * 9 / 8));
     }
+    // The buffer grew by doubling (a large one is moved by the allocator, not copied) and now
+    // holds its bytes and no more. Room guessed from the first element alone would ask, when
+    // that one is a long outline among thousands of plants, for many times the memory the
+    // elements need, and a move of the whole plan would fail for want of it.
     QByteArray data = std::move(s.Data());
     data.squeeze();
     return data;
@@ -894,7 +896,24 @@ bool tTransakceUpravy::BezZmeny(const std::vector<tObjektHT *> &prvky) const {
                 if (k == kpKrizovatka || k == kpZpevnenaPlocha || k == kpJezirko) vse.push_back(e);
             }
     }
-    return ZapisPrvky(vse, &fProjekt) == fZaznam->PredOperaci;
+    // Each element is written on its own and compared with its copy at once: a command that
+    // changed the first element learns it from that one, and nothing is written twice whole.
+    const QByteArray &kopie = fZaznam->PredOperaci;
+    if (vse.empty()) return kopie.isEmpty();
+    if (kopie.size() < 4 || qFromLittleEndian<int32_t>(kopie.constData()) != int32_t(vse.size())) return false;
+    TMemoryStream s;
+    qsizetype misto = 4;
+    for (const tObjektHT *e : vse) {
+        s.SetSize(0);
+        WriteValue<int16_t>(s, int16_t(e->WhoAmI(nullptr, &fProjekt)));
+        e->Put(s);
+        const QByteArray &zaznam = s.Data();
+        if (zaznam.size() > kopie.size() - misto ||
+            std::memcmp(zaznam.constData(), kopie.constData() + misto, size_t(zaznam.size())) != 0)
+            return false;
+        misto += zaznam.size();
+    }
+    return misto == kopie.size();
 }
 
 void tTransakceUpravy::Potvrd(tCastiObrazu prekreslit) {
