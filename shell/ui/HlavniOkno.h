@@ -235,6 +235,16 @@ private:
     void UlozNastaveniProgramu();
     void NactiUmisteni();
     void UlozUmisteni();
+    // Once the window manager has framed the window in its normal state (restored from a saved
+    // placement, or no longer maximised), a frame reaching past the screen's available area is
+    // brought onto it, made smaller where it is larger.
+    enum class tRamecek { Neznamy, Cely, Presunut };
+    tRamecek DrzRamecekNaObrazovce();
+    // smiSkoncit: a frame seen whole ends the watch (not where the frame may be the one it
+    // had before the window manager's answer).
+    void HlidejRamecek(bool smiSkoncit = true);
+    void SledujRamecek();
+    bool fHlidatRamecek = false, fSledujeRamecek = false;
     void UvolniProjektyBezOken();
     // The main window's title: the active window's caption and the program's name.
     void UpravTitulek();

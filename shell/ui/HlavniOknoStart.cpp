@@ -12,10 +12,12 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QSettings>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 
 #include "core/Chyby.h"
+#include "shell/ui/RamecekOkna.h"
 #include "core/Slozky.h"
 #include "core/UNIZpravy.h"
 #include "shell/Prom.h"
@@ -188,12 +190,54 @@ void THlavniOkno::NactiUmisteni() {
             for (QScreen *sc : QGuiApplication::screens()) obrazovky << sc->availableGeometry();
             QScreen *prim = QGuiApplication::primaryScreen();
             setGeometry(UmisteniNaObrazovce(r, obrazovky, prim ? prim->availableGeometry() : r));
+            // The placement counts the window without its frame, which the window manager adds
+            // once it shows the window: the frame is then kept on the screen too.
+            fHlidatRamecek = true;
             return;
         }
     }
     // Maximized; where no window manager maximizes, the window still covers the screen.
     if (QScreen *sc = screen()) setGeometry(sc->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void THlavniOkno::SledujRamecek() {
+    if (fSledujeRamecek || !windowHandle() || !windowHandle()->handle()) return;
+    fSledujeRamecek = true;
+    // A frame of another measure (the window no longer maximised, or just framed) is kept on
+    // the screen whether or not the change of state has come yet.
+    RamecekOkna::SledujZmeny(windowHandle(), this, [this] {
+        HlidejRamecek();
+    });
+}
+
+void THlavniOkno::HlidejRamecek(bool smiSkoncit) {
+    SledujRamecek();
+    // Watched until the frame is seen whole; a window moved back onto the screen is looked at
+    // again when the window manager has answered.
+    if (DrzRamecekNaObrazovce() == tRamecek::Cely && smiSkoncit) fHlidatRamecek = false;
+}
+
+THlavniOkno::tRamecek THlavniOkno::DrzRamecekNaObrazovce() {
+    if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) return tRamecek::Neznamy;
+    QWindow *okno = windowHandle();
+    QScreen *s = okno ? okno->screen() : nullptr;
+    if (!s) return tRamecek::Neznamy;
+    // Known once the window manager has framed the window (without one there is no frame).
+    const QMargins ramecek = RamecekOkna::Skutecny(okno);
+    if (ramecek.isNull()) return tRamecek::Neznamy;
+    const QRect obrazovka = s->availableGeometry();
+    const QRect r = geometry();
+    QRect ram = r.marginsAdded(ramecek);
+    if (obrazovka.isEmpty() || obrazovka.contains(ram)) return tRamecek::Cely;
+    const QSize okraje(ramecek.left() + ramecek.right(), ramecek.top() + ramecek.bottom());
+    const QSize vel = r.size().boundedTo(obrazovka.size() - okraje).expandedTo(minimumSize());
+    ram.setSize(vel + okraje);
+    // Larger than the screen even so (its least size): its title bar stays on the screen.
+    ram.moveLeft(std::max(obrazovka.left(), std::min(ram.left(), obrazovka.right() + 1 - ram.width())));
+    ram.moveTop(std::max(obrazovka.top(), std::min(ram.top(), obrazovka.bottom() + 1 - ram.height())));
+    setGeometry(QRect(ram.topLeft() + QPoint(ramecek.left(), ramecek.top()), vel));
+    return tRamecek::Presunut;
 }
 
 void THlavniOkno::UlozUmisteni() {

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QStatusTipEvent>
+#include <QWindowStateChangeEvent>
 #include <QLocale>
 #include <QStatusBar>
 #include <QTabBar>
@@ -37,7 +38,25 @@ bool THlavniOkno::event(QEvent *e) {
         !qobject_cast<QMenu *>(QApplication::activePopupWidget()))
         return true;
     if (e->type() == QEvent::Resize && !isMinimized()) OmezZalozkyOken();
-    return QMainWindow::event(e);
+    const bool vysledek = QMainWindow::event(e);
+    if (e->type() == QEvent::Show) SledujRamecek();
+    if (e->type() == QEvent::WindowStateChange) {
+        // No longer maximised (a double click on the title bar): the size the window returns
+        // to may have been the whole screen's, its title bar then above the screen's top.
+        const auto stav = static_cast<QWindowStateChangeEvent *>(e)->oldState();
+        const Qt::WindowStates cely = Qt::WindowMaximized | Qt::WindowFullScreen;
+        // The window manager's answer comes before or after this: the normal size (a move or
+        // resize) and the frame of a window no longer maximised (RamecekOkna::SledujZmeny).
+        if ((stav & cely) && !(windowState() & (cely | Qt::WindowMinimized))) {
+            fHlidatRamecek = true;
+            HlidejRamecek(false);
+        }
+    }
+    // A window shown where its placement put it gets no move: its frame is known when the
+    // window manager gives it the keyboard.
+    if (fHlidatRamecek && (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::WindowActivate))
+        HlidejRamecek();
+    return vysledek;
 }
 
 void THlavniOkno::OmezZalozkyOken() {

@@ -5,6 +5,8 @@
 # stand wholly on the screen and centred on the main window every time, never in the
 # screen's corner over the menu bar. A dialog that changed its size once it was on the screen let the
 # window manager's first answer put it at the corner now and then, so it is opened many times.
+# The main window's own frame stands on the screen too when the user restores it from maximised
+# (a double click on its title bar) and when it starts at a placement saved at the screen's edges.
 set -u
 unset QT_QPA_PLATFORM
 exe="$1"
@@ -60,9 +62,12 @@ ramecek() {
   read -r l p h d < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= *//; s/,//g')
   echo "$((x - l)) $((y - h)) $((s + l + p)) $((v + h + d))"
 }
+# The main window's id into w: looked for again while a closing dialog's window goes (a search
+# meeting it fails).
+najdi_hlavni() { w=$(hlavni_okno); }
 stisk() {
   local w
-  w=$(hlavni_okno) || fail "the main window is gone"
+  cekej_na_okno "$pid" najdi_hlavni || fail "the main window is gone"
   xdotool windowactivate --sync "$w" 2>/dev/null || xdotool windowfocus --sync "$w"
   xdotool key "$1"
 }
@@ -76,7 +81,9 @@ cekej_na_okno "$pid" titulek_s "Ukazka - půdorys" || fail "the sample garden's 
 # know before the frame exists).
 na_stredu() {
   local kde="$1" klavesa="$2" titulek="$3" i d hx hy hs hv dx dy ds dv sx sy
-  read -r hx hy hs hv < <(ramecek "$(hlavni_okno)")
+  local w
+  cekej_na_okno "$pid" najdi_hlavni || fail "$kde: the main window is gone"
+  read -r hx hy hs hv < <(ramecek "$w")
   read -r sx sy < <(xdotool getdisplaygeometry)
   for i in $(seq 1 "$kolikrat"); do
     stisk "$klavesa"
@@ -113,3 +120,52 @@ xdotool key Return
 cekej_na_okno "$pid" titulek_s "rozvržení Výkres zahrady" || fail "Enter in the layout list did not open the layout"
 
 vyber_podle_kategorie "layout"
+
+# The main window's frame, title bar and all, wholly on the screen.
+hlavni_cela() {
+  local hx hy hs hv sx sy w
+  cekej_na_okno "$pid" najdi_hlavni || fail "$1: the main window is gone"
+  read -r hx hy hs hv < <(ramecek "$w")
+  read -r sx sy < <(xdotool getdisplaygeometry)
+  if [ "$hx" -lt 0 ] || [ "$hy" -lt 0 ] || [ $((hx + hs)) -gt "$sx" ] || [ $((hy + hv)) -gt "$sy" ]; then
+    fail "$1: the main window's frame at ${hx},${hy} ${hs}×${hv} leaves the ${sx}×${sy} screen"
+  fi
+  echo "$1: the main window's frame at ${hx},${hy} ${hs}×${hv} stands on the screen"
+}
+obnoveno() { ! xprop -id "$(hlavni_okno)" _NET_WM_STATE | grep -q MAXIMIZED; }
+
+# The user double-clicks the maximised main window's title bar: the window comes back to its
+# normal size, which was the whole screen's, and its frame stands on the screen (its title bar
+# was above the screen's top, out of the user's reach). A dialog opened and closed after it
+# (centred on the window now) tells that the program has answered the window manager.
+cekej_na_okno "$pid" najdi_hlavni || fail "the main window is gone before the double click"
+xdotool windowactivate --sync "$w" 2>/dev/null
+read -r hx hy hs hv < <(ramecek "$w")
+xdotool mousemove --sync $((hx + hs / 2)) $((hy + 8)) click --repeat 2 --delay 100 1
+cekej_na_okno "$pid" obnoveno || fail "a double click on the title bar did not restore the main window"
+kolikrat=1 vyber_podle_kategorie "layout, restored"
+hlavni_cela "restored"
+
+# Started again with the placement the user left at the screen's right and bottom edges in an
+# earlier session (the window's inside up to the edges): its frame is brought onto the screen.
+kill -9 "$pid"
+wait "$pid" 2>/dev/null
+conf="$XDG_CONFIG_HOME/HTW/Hortana.conf"
+mkdir -p "$(dirname "$conf")"
+[ -f "$conf" ] && sed -i '/MainForm/d' "$conf"
+grep -q '^\[SOFTWARE\]' "$conf" 2>/dev/null || echo '[SOFTWARE]' >>"$conf"
+sed -i 's/^\[SOFTWARE\]$/[SOFTWARE]\nHTW\\MainForm\\Height=500\nHTW\\MainForm\\Left=880\nHTW\\MainForm\\Maximized=0\nHTW\\MainForm\\Top=300\nHTW\\MainForm\\Width=400/' "$conf"
+"$exe" -D "$home/sample-data/" "$home/sample-data/Ukazka.prj" >"$home/program.log" 2>&1 &
+pid=$!
+cekej_na_okno "$pid" je_okno "*Hortana*" || fail "the program ended with $? before its window showed again"
+projektovat "$pid" || fail "the switch panel was not answered"
+cekej_na_okno "$pid" titulek_s "Ukazka - půdorys" || fail "the sample garden's plan did not open again"
+# A dialog opened and closed tells that the program has answered the window manager (the
+# window, low on the screen, has no room to centre it).
+stisk ctrl+shift+k
+cekej_na_okno "$pid" je_okno "Výběr prvků podle kategorie" || fail "placed at the edges: Ctrl+Shift+K did not open the choice of kinds"
+d=$(okno_s_titulkem "Výběr prvků podle kategorie")
+cekej_na_okno "$pid" umisteno "$d" || fail "placed at the edges: the choice of kinds was not placed"
+xdotool key Escape
+cekej_na_okno "$pid" neni_okno "Výběr prvků podle kategorie" || fail "placed at the edges: Esc did not close the choice of kinds"
+hlavni_cela "placed at the edges"

@@ -1704,9 +1704,10 @@ TEST_F(HlavniOknoPlan, TheInformationPaneFollowsTheProjectInFront) {
     for (int i = 0; i < okno->PocetProjektu(); ++i) okno->Projekt(i)->Zaviram_Neukladat = true;
 }
 
-// Two projects as tabs, a path junction of the first picked with a click: the tab of the other
-// project shows that project's selection, none, and never the junction left behind; the
-// junction's tab shows the junction again.
+// Two projects as tabs, a path junction of the first picked with a click, and then dragged to a
+// new place: the tab of the other project (its tab clicked, or Ctrl+Tab) shows that project's
+// selection, none, and never the junction left behind; the junction's tab shows the junction
+// again.
 TEST_F(HlavniOknoPlan, TheInformationPaneDropsTheOtherTabsJunction) {
     // The left button selects and drags, as the program starts.
     const int8_t staryNastroj = ConfigDat::Config().LevePudorys;
@@ -1783,6 +1784,40 @@ TEST_F(HlavniOknoPlan, TheInformationPaneDropsTheOtherTabsJunction) {
         ASSERT_EQ(mdi->activeSubWindow(), swDruhy);
         EXPECT_EQ(okno->RadkyInformaci(), prazdne);
     }
+    // The junction dragged by its outline to a new place (which selects it) in its own tab, then
+    // the other tab reached with Ctrl+Tab and with a click on its tab.
+    KlikniNaOkno(mdi, swPrvni);
+    ASSERT_EQ(mdi->activeSubWindow(), swPrvni);
+    p->Deselect(plan);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(krizovatka->Sel);
+    const double x0 = krizovatka->X;
+    const QPoint od = px(b.xx, b.yy), kam = od + QPoint(3 * (px(1, 0) - px(0, 0)).manhattanLength(), 0);
+    QTest::mouseClick(pb, Qt::LeftButton, {}, od);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(krizovatka->Sel) << "picked again";
+    QTest::mousePress(pb, Qt::LeftButton, {}, od);
+    QTest::mouseMove(pb, (od + kam) / 2);
+    QTest::mouseMove(pb, kam);
+    QTest::mouseRelease(pb, Qt::LeftButton, {}, kam);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(krizovatka->Sel) << "the drag dropped the junction";
+    ASSERT_NE(krizovatka->X, x0) << "the drag did not move the junction";
+    const QStringList posunuto = okno->RadkyInformaci();
+    ASSERT_TRUE(posunuto.value(0).startsWith(u"Počet připojených cest:"_s)) << qPrintable(posunuto.join(u" | "_s));
+    const auto ctrlTab = [&] {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : pb, Qt::Key_Tab, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    };
+    ctrlTab();
+    ASSERT_EQ(mdi->activeSubWindow(), swDruhy) << "Ctrl+Tab";
+    EXPECT_EQ(okno->RadkyInformaci(), prazdne) << "Ctrl+Tab";
+    ctrlTab();
+    ASSERT_EQ(mdi->activeSubWindow(), swPrvni) << "Ctrl+Tab back";
+    EXPECT_EQ(okno->RadkyInformaci(), posunuto) << "Ctrl+Tab back";
+    KlikniNaOkno(mdi, swDruhy);
+    ASSERT_EQ(mdi->activeSubWindow(), swDruhy);
+    EXPECT_EQ(okno->RadkyInformaci(), prazdne) << "its tab clicked";
     for (int i = 0; i < okno->PocetProjektu(); ++i) okno->Projekt(i)->Zaviram_Neukladat = true;
 }
 
