@@ -1101,11 +1101,9 @@ inline int SpustZdroj(tZahradaVHlavnimOkne &z, const tZdroj &zdroj, const std::f
         };
         zdroj.vnoreny(horni);
         z.Vnorene = {};
-        // The command's dialog closed by its own button "Zavřít", else cancelled.
-        for (QToolButton *b : horni.findChildren<QToolButton *>())
-            if (horni.isVisible() && b->isVisible() && b->isEnabled() && b->defaultAction() &&
-                b->defaultAction()->text().remove(QLatin1Char('&')) == QStringLiteral("Zavřít"))
-                QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        // The command's dialog closed by its own button "Zavřít" (its tool bar's or a push
+        // button), else cancelled.
+        if (QAbstractButton *b = horni.isVisible() ? TlacitkoZavrit(horni) : nullptr) QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
         if (horni.isVisible()) horni.reject();
     });
     return dialogu;
@@ -1126,6 +1124,61 @@ inline void UpravitPrvniPohled(QDialog &d) {
                 return;
             }
     }
+}
+
+// The dialogs a list window's own button opens that keep their fields in the project, as the
+// user opens them: the list's command, the row clicked first (its column, or -1 for none) and
+// the button's caption (a push button or its tool bar's). Each is swept as the commands' are;
+// one that opens no dialog fails the sweep.
+struct tVnorenyZdroj {
+    const char *akce;
+    int sloupec;
+    const char *tlacitko;
+};
+inline const tVnorenyZdroj kVnoreneZdroje[] = {
+    // The settings of the plant list: which plants, names and columns it shows and prints.
+    {"aSeznamRostlin", -1, "Vlastnosti..."},
+    // A layer's own dialog: its name and switches.
+    {"aVrstvy", 4, "Upravit..."},
+};
+
+// The dialogs a list window's button opens that the sweeps reach through another source, with
+// the dialog's class and the reason: each must still open from its list as a dialog of that
+// class, else the entry fails the sweep, to be taken off or walked.
+struct tVnorenyVynechany {
+    tVnorenyZdroj zdroj;
+    const char *trida;
+    const char *duvod;
+};
+inline const tVnorenyVynechany kVnoreneVynechane[] = {
+    {{"aRTPrace", 1, "Parametry..."}, "TRozvrzeniTiskuForm",
+     "a layout's parameters: the same dialog the layout window's \"Upravit parametry\" (aRTUpravitParametry) opens, walked there"},
+};
+
+// The button of the caption in the dialog's own window, clicked with the pointer.
+inline bool StiskniVOkne(QDialog &d, const QString &text) {
+    for (QAbstractButton *b : d.findChildren<QAbstractButton *>())
+        if (b->isVisible() && b->isEnabled() && b->window() == &d && TextTlacitka(b) == text) {
+            QTest::mouseClick(b, Qt::LeftButton, {}, Stred(b));
+            return true;
+        }
+    return false;
+}
+
+// The list window's first row clicked where the entry says, then its button.
+inline std::function<void(QDialog &)> OtevriVnoreny(const tVnorenyZdroj &v) {
+    return [v](QDialog &d) {
+        if (v.sloupec >= 0) {
+            QAbstractItemView *seznam = nullptr;
+            for (QAbstractItemView *s : d.findChildren<QAbstractItemView *>())
+                if (!seznam && s->isVisible() && s->window() == &d && s->model() && s->model()->rowCount() > 0) seznam = s;
+            if (!seznam) return;
+            const QModelIndex i = seznam->model()->index(0, std::min(v.sloupec, seznam->model()->columnCount() - 1));
+            seznam->scrollTo(i);
+            QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualRect(i).center());
+        }
+        StiskniVOkne(d, QString::fromUtf8(v.tlacitko));
+    };
 }
 
 inline void VyberZdroj(tZahradaVHlavnimOkne &z, const tZdroj &zdroj) {
@@ -1200,6 +1253,9 @@ inline std::vector<tZdroj> Zdroje(tZahradaVHlavnimOkne &z, QStringList &bezPrvku
         }
         if (!nalezen) nedostupne << akce;
     }
+    for (const tVnorenyZdroj &v : kVnoreneZdroje)
+        zdroje.push_back({QStringLiteral("\"%1\" of %2 in %3").arg(QString::fromUtf8(v.tlacitko), QString::fromLatin1(v.akce), z.Okna.front().nazev),
+                          QString::fromLatin1(v.akce), 0, {}, {}, OtevriVnoreny(v)});
     return zdroje;
 }
 
@@ -1325,6 +1381,8 @@ inline bool PridejVrstvu(tZahradaVHlavnimOkne &z, const QString &nazev) {
 inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
     QElapsedTimer cas;
     cas.start();
+    // The settings dialog of the plant list, which the program registers at its start.
+    const tRegistrovano<tKrokRegistrace::NahledySestav> nahledy;
     tZahradaVHlavnimOkne z(okna3D);
     ASSERT_TRUE(z.Otevrena()) << "the sample garden did not open from " << z.Soubor.toStdString();
     // The sweep's garden: the sample with a second layer, from which it opens again after each
@@ -1368,6 +1426,20 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
     if (dil == 0) {
         for (const QString &k : bezPrvku) std::printf("a kind with a dialog the sample garden holds none of: %s\n", qPrintable(k));
         for (const QString &a : nedostupne) chyby << a + QStringLiteral(": no window and selection of the garden enables it");
+        if (!okna3D)
+            for (const tVnorenyVynechany &v : kVnoreneVynechane) {
+                const tZdroj zdroj{QString(), QString::fromLatin1(v.zdroj.akce), 0, {}, {}, OtevriVnoreny(v.zdroj)};
+                QStringList tridy;
+                VyberZdroj(z, zdroj);
+                SpustZdroj(z, zdroj, [&](QDialog &d) {
+                    tridy << QString::fromLatin1(d.metaObject()->className());
+                    d.reject();
+                });
+                if (tridy != QStringList{QString::fromLatin1(v.trida)})
+                    chyby << QStringLiteral("\"%1\" of %2, left out as %3 (%4), opens %5")
+                                 .arg(QString::fromUtf8(v.zdroj.tlacitko), QString::fromLatin1(v.zdroj.akce), QString::fromLatin1(v.trida),
+                                      QString::fromUtf8(v.duvod), tridy.isEmpty() ? QStringLiteral("no dialog") : tridy.join(QStringLiteral(", ")));
+            }
     }
     std::set<QString> bezUlozeniVidene, neopravenoVideno, tridyVidene;
     tSouhrn s;

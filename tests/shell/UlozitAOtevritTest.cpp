@@ -345,6 +345,8 @@ class UlozitAOtevrit : public ::testing::TestWithParam<int> {};
 
 TEST_P(UlozitAOtevrit, EveryFieldOfEveryDialogComesBackAsTheUserSetIt) {
     const int cast = GetParam();
+    // The settings dialog of the plant list, which the program registers at its start.
+    const tRegistrovano<tKrokRegistrace::NahledySestav> nahledy;
     tZahradaVHlavnimOkne z;
     ASSERT_TRUE(z.Otevrena()) << "the sample garden did not open from " << z.Soubor.toStdString();
     QStringList bezPrvku, nedostupne, chyby, odmitnute;
@@ -367,6 +369,11 @@ TEST_P(UlozitAOtevrit, EveryFieldOfEveryDialogComesBackAsTheUserSetIt) {
         // A new element's command places another element at every opening: the element it
         // makes is swept through its own kind's "Vlastnosti prvku...".
         if (NovePrvky().count(zdroj.akce)) continue;
+        // ULOZIT_ZDROJ narrows a run to the sources whose description holds it (or one of its
+        // parts between "|"), to look at a few.
+        if (const QStringList jen = qEnvironmentVariable("ULOZIT_ZDROJ").split(QLatin1Char('|'), Qt::SkipEmptyParts);
+            !jen.isEmpty() && std::none_of(jen.cbegin(), jen.cend(), [&zdroj](const QString &c) { return zdroj.popis.contains(c); }))
+            continue;
         // The first selection that opens the dialog.
         std::vector<const tZdroj *> moznosti{&zdroj};
         for (const tZdroj &d : zdroj.dalsi) moznosti.push_back(&d);
