@@ -94,6 +94,8 @@ namespace Scena3D {
 // are caught once into arrays and drawn from them until their record or a drawing setting
 // that shapes them changes. Off: every element draws face by face (for comparisons).
 inline bool UchovavatModelyPrvku = true;
+// Drops every kept model (the next pass catches each element anew).
+void ZahodUlozeneModely();
 // What the scene keeps of an element for the drawing settings last used with it: nothing yet,
 // its faces in arrays, or a note that the element is drawn face by face (it draws something
 // the arrays cannot hold). co: only for passes that drew exactly these parts (a tZobrazitCasti

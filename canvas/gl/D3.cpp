@@ -4,6 +4,7 @@
 
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/PrijemcePloch.h"
+#include "canvas/gl/Zaber.h"
 #include "core/ConfigDat.h"
 
 #include <QOpenGLContext>
@@ -177,6 +178,36 @@ void PromitniBod(double x, double y, double z, double &wx, double &wy, double &w
     glGetDoublev(GL_PROJECTION_MATRIX, pr);
     glGetIntegerv(GL_VIEWPORT, vp);
     if (gluProject(x, y, z, mv, pr, vp, &wx, &wy, &wz) != GL_TRUE) wx = wy = wz = 0;
+}
+
+bool KouleMimoZaber(double x, double y, double z, double r) {
+    if (!VynechatMimoZaber || AktPrijemcePloch() || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z) || !std::isfinite(r))
+        return false;
+    GLint seznam = 0;
+    glGetIntegerv(GL_LIST_INDEX, &seznam);
+    if (seznam != 0) return false;
+    GLdouble mv[16], pr[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+    glGetDoublev(GL_PROJECTION_MATRIX, pr);
+    // The rows of projection x modelview (column-major): clip coordinates are linear in the
+    // point, and the visible volume is -w <= x, y, z <= w. Each side is a half-space of model
+    // points; the ball misses it when even its nearest point does.
+    double m[4][4];
+    for (int radek = 0; radek < 4; ++radek)
+        for (int sloupec = 0; sloupec < 4; ++sloupec) {
+            double v = 0;
+            for (int k = 0; k < 4; ++k) v += pr[k * 4 + radek] * mv[sloupec * 4 + k];
+            m[radek][sloupec] = v;
+        }
+    for (int osa = 0; osa < 3; ++osa)
+        for (const double znamenko : {1.0, -1.0}) {
+            double a[4];
+            for (int k = 0; k < 4; ++k) a[k] = m[3][k] + znamenko * m[osa][k];
+            const double hodnota = a[0] * x + a[1] * y + a[2] * z + a[3];
+            const double delka = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+            if (hodnota + delka * r < 0) return true;
+        }
+    return false;
 }
 
 static void VerzeKontextu(int &major, int &minor) {

@@ -10,6 +10,7 @@
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
 #include "canvas/gl/GeneralizedCylinders.h"
+#include "canvas/gl/Zaber.h"
 #include "canvas/textury/Material.h"
 #include "core/ConfigDat.h"
 #include "elements/landscape/Kvetina.h"
@@ -545,11 +546,31 @@ void tRostlina::Zobraz_GL(tPlatno *kde) {
         // A centimetre above the ground keeps the trunk's foot out of the terrain's faces.
         zaklad += 0.01;
     }
+    const tDreviny *db = r.Rost < 0 ? nullptr : RostlinyVProjektu::Databanka(p);
+    const tDrevina *d = db ? db->RStrom_P(r.Rost, p.DrevinyMale) : nullptr;
+    // A plant wholly outside the picture is left out: of a garden of many thousand plants an
+    // eye inside it sees a few. Its ball holds the crown at the size drawn, the mulch and a
+    // generous margin (a grown model's branches, the trunk's foot).
+    {
+        double sirka = 0, vyska = 0;
+        if (d) {
+            tNastaveniVelikostiRostlin n;
+            n.Realna = p.Realna;
+            n.Stari = p.Stari;
+            n.PomVelikost = p.PomVelikost;
+            float s = 0, v = 0;
+            DrevinyDat::SpocitejVyskuASirku(*d, r.Vek, r.Vyska, r.Sirka, &n, r.KoeficientRustu, r.OmezenaVyska, s, v);
+            sirka = s;
+            vyska = v;
+        }
+        const double vodorovne = std::max(sirka / 2, std::abs(double(r.MulcovaniPolomer)));
+        const double polomer = 1.5 * std::hypot(vodorovne, vyska / 2 + std::abs(NadTerenem)) + 0.5;
+        if (std::isfinite(polomer) &&
+            D3::KouleMimoZaber(X, zaklad + NadTerenem + vyska / 2, -Y, polomer))
+            return;
+    }
     // The mulch lies under the plant also where its record is missing.
     MulcRostliny(kde, r, X, Y);
-    if (r.Rost < 0) return;
-    const tDreviny *db = RostlinyVProjektu::Databanka(p);
-    const tDrevina *d = db ? db->RStrom_P(r.Rost, p.DrevinyMale) : nullptr;
     if (!d) return;
     const bool nlq = projekt ? projekt->Vykres.NLQ_D3 : true;
     const tKresleniRostlin vykres = projekt ? projekt->Vykres.KreslitSolitery : kr_Stinovane;
@@ -600,8 +621,22 @@ void NakresliVysadbu(tPlatno *kde, const tObjektHT &prvek, const tRostlinaObj &r
         // A centimetre above the ground keeps the trunk's foot out of the terrain's faces.
         paty.push_back({b.xx, zaklad + 0.01 + nadTerenem, -b.yy});
     }
+    // A plant wholly outside the picture is left out, as a solitary one is: its ball holds the
+    // crown at the size drawn with a generous margin.
+    double polomer = -1, vyskaRostliny = 0;
+    {
+        const tNastaveniVelikostiRostlin n{p.Realna, p.Stari, p.PomVelikost};
+        float sirka = 0, vyska = 0;
+        DrevinyDat::SpocitejVyskuASirku(*d, r.Vek, r.Vyska, r.Sirka, &n, r.KoeficientRustu, r.OmezenaVyska, sirka, vyska);
+        if (std::isfinite(sirka) && std::isfinite(vyska)) {
+            polomer = 1.5 * std::hypot(sirka / 2.0, vyska / 2.0) + 0.5;
+            vyskaRostliny = vyska;
+        }
+    }
     for (const size_t i : Rostlina3D::PoradiOdOka(paty)) {
         const double x = paty[i][0], y = -paty[i][2];
+        if (polomer >= 0 && D3::KouleMimoZaber(paty[i][0], paty[i][1] + vyskaRostliny / 2, paty[i][2], polomer))
+            continue;
         glPushMatrix();
         glTranslated(paty[i][0], paty[i][1], paty[i][2]);
         try {
@@ -855,6 +890,8 @@ void tKvetina::Zobraz_GL(tPlatno *kde) {
     const double H = r.Vyska / 100.0 * faktor;
     const double D = DejPrumer(d) * faktor;
     if (!(H > 0) || !(D > 0) || !std::isfinite(H) || !std::isfinite(D)) return;
+    // Wholly outside the picture (its mulch is drawn above): left out, as a tree is.
+    if (D3::KouleMimoZaber(X, zaklad + H / 2, -Y, 1.5 * std::hypot(D / 2, H / 2) + 0.5)) return;
     // The plant's own vector picture where flat pictures may stand; in the wire-outline pass
     // a plant with a picture draws nothing, and a month that shows no part of it neither.
     const tVdf2Kresba *kresba =

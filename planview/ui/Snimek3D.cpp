@@ -9,11 +9,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QPalette>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <exception>
 
+#include "canvas/Grafika.h"
 #include "canvas/gl/PBuffer.h"
 #include "canvas/textury/TexturyCache.h"
 #include "core/Chyby.h"
@@ -82,6 +84,20 @@ void tPlocha::paintEvent(QPaintEvent *e) {
 bool tPlocha::MusiKreslit() {
     const QSize velikost = size() * devicePixelRatioF();
     const unsigned fb = defaultFramebufferObject();
+    if (fVUdalosti && !fPrvniOdlozen && fVelikost.isEmpty()) {
+        // The surface's first paint comes with the paint of its whole window, which the first
+        // OpenGL surface in it has just made anew: the window takes no click until that paint
+        // is done. The scene (seconds on a large plan) is drawn right after instead, with the
+        // window back on the screen to take the user's clicks, which stop the drawing; this
+        // paint leaves the surface, which has shown nothing yet, in the window's colour.
+        fPrvniOdlozen = true;
+        const QColor pozadi = palette().color(QPalette::Window);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(float(pozadi.redF()), float(pozadi.greenF()), float(pozadi.blueF()), 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Prekresli();
+        return false;
+    }
     const bool musi = fZmeneno || !fVUdalosti || velikost != fVelikost || fb != fFramebuffer;
     if (musi) {
         fZmeneno = false;
@@ -120,6 +136,9 @@ QString Vykresli(QObject *okno, tPlocha *plocha, const QElapsedTimer &cas, int &
     });
     try {
         const tSkrytiMysi skryti;
+        // The frame is one drawing for the input checks: a click or key since its start stops
+        // it, also one the window system has not handed to Qt yet.
+        const Grafika::tProbihaKresleni probiha;
         kresli(prerusil);
         glFinish();
     } catch (const ExAbort &) {

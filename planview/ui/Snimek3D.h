@@ -42,6 +42,8 @@ protected:
 private:
     void KresliPredem();
     bool fZmeneno = true, fVUdalosti = false, fPredemNaplanovano = false;
+    // The first paint left the scene to the next turn of the event loop.
+    bool fPrvniOdlozen = false;
     // A change asked for and not yet composed into the window.
     bool fNeukazano = false;
     QSize fVelikost;

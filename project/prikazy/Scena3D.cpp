@@ -725,6 +725,8 @@ QObject *Scena3D::OknoProPreruseni(const tPlatno *Kde) {
 }
 
 namespace Scena3D {
+void ZahodUlozeneModely() { ModelyPrvku().Prvky.clear(); }
+
 tUlozenyModel UlozenyModel(const tObjektHT *prvek, uint8_t co) {
     const auto &prvky = ModelyPrvku().Prvky;
     const auto i = prvky.find(prvek);

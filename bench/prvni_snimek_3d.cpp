@@ -1,0 +1,203 @@
+// The perspective window's first frame on large plans (1,000, 10,000 and 50,000 elements built
+// from the sample garden, bench/VelkyPlan.h), opened as the user opens it ("Nové okno s
+// perspektivou" in the plan), from two eyes: the project's own last perspective (the sample
+// garden's, at the plan's corner) and the first look at the whole plan from outside it, as a
+// project that never had a perspective is first seen. Timed from the command until the window
+// has shown a whole frame (not an interrupted one), in the same run:
+//  - the scene as the program draws it now;
+//  - the same with every plant drawn, also those wholly outside the picture (as before they
+//    were left out);
+//  - the baseline: the next frame of the same window.
+// With HORTANA_BENCH_PNG=<folder> the first frames are saved there as PNG files
+// (prvni_<elements>_<eye>_<way>.png) to compare the ways' pixels.
+// A small timing program (median of the runs); needs an X server with OpenGL (Mesa):
+//   scripts/bench.sh prvni_snimek_3d [-- runs [sizes...]]
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QOpenGLWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "CestyBuildu.h"
+#include "bench/OtevreniProjektu.h"
+#include "bench/SlozkaAMedian.h"
+#include "bench/VelkyPlan.h"
+#include "core/Slozky.h"
+#include "planview/Pohled3D.h"
+#include "planview/ui/ZobrazeniPerspForm.h"
+#include "project/DialogyProjektu.h"
+#include "project/Par3D.h"
+#include "project/Projekt.h"
+#include "project/Scena3D.h"
+#include "canvas/gl/Zaber.h"
+#include "shell/ui/DialogyPlanu.h"
+#include "shell/ui/HlavniOkno.h"
+#include "shell/ui/Start.h"
+#include "tests/common/Registrovano.h"
+
+namespace {
+
+using Benchmark::Kopiruj;
+using Benchmark::Median;
+
+struct tPrvniSnimek {
+    double Ms = 0, DalsiMs = 0;
+    QImage Obraz;
+};
+
+// Waits until the window has shown a whole frame after `snimku` frames.
+void CekejNaCelySnimek(TZobrazeniPerspForm *f, int snimku) {
+    while (f->PocetSnimku() <= snimku || !f->TextStavu().contains(QStringLiteral("(hotovo)")))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+tPrvniSnimek PrvniSnimek(THlavniOkno &w, tProjekt &p) {
+    tPrvniSnimek v;
+    // Every element's model caught anew, as in a program that has just started.
+    Scena3D::ZahodUlozeneModely();
+    QElapsedTimer t;
+    t.start();
+    QAction *a = w.Akce(QStringLiteral("aNoveOknoPerspektiva"));
+    if (!a || !a->isEnabled()) {
+        std::fprintf(stderr, "the perspective command is not there or not enabled\n");
+        return v;
+    }
+    a->trigger();
+    auto *f = dynamic_cast<TZobrazeniPerspForm *>(p.Okna().back());
+    if (!f) {
+        std::fprintf(stderr, "no perspective window opened\n");
+        return v;
+    }
+    CekejNaCelySnimek(f, 0);
+    v.Ms = t.nsecsElapsed() / 1e6;
+    if (!qEnvironmentVariableIsEmpty("HORTANA_BENCH_PNG")) v.Obraz = ZobrazeniPerspForm::Plocha(f)->grabFramebuffer();
+    const int snimku = f->PocetSnimku();
+    t.start();
+    ZobrazeniPerspForm::Plocha(f)->Prekresli();
+    CekejNaCelySnimek(f, snimku);
+    v.DalsiMs = t.nsecsElapsed() / 1e6;
+    f->close();
+    QCoreApplication::processEvents();
+    return v;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    const int behu = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    std::vector<int> velikosti;
+    for (int i = 2; i < argc; ++i) velikosti.push_back(atoi(argv[i]));
+    if (velikosti.empty()) velikosti = {1000, 10000, 50000};
+    const QString slozkaPng = qEnvironmentVariable("HORTANA_BENCH_PNG");
+    if (!slozkaPng.isEmpty()) QDir().mkpath(slozkaPng);
+    QTemporaryDir dir;
+    Kopiruj(QStringLiteral(HORTANA_BINARY_DIR) + "/sample-data", dir.path() + "/data");
+    SlozkaDat = dir.path() + "/data/";
+    SlozkaTextur = SlozkaDat + "Textury/";
+    SlozkaAutoSave = dir.path() + "/autosave/";
+    SlozkaProjektu = dir.path() + "/";
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
+                        tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyShp, tKrokRegistrace::Geodezie,
+                        tKrokRegistrace::PodkladyDxf, tKrokRegistrace::OknaPlanu>
+        predDaty;
+    if (!Start::NactiData()) return 1;
+    const tRegistrovano<tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy> poDatech;
+    tDialogyPlanu dialogyPlanu;
+    IDialogyProjektu *predchoziDialogy = DialogyProjektu::Nastav(&dialogyPlanu);
+    THlavniOkno w;
+    w.resize(1280, 800);
+    w.show();
+    w.activateWindow();
+    for (int i = 0; i < 1000 && !(w.isVisible() && QApplication::activeWindow() == &w); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+
+    struct tRadek {
+        const char *nazev;
+        std::vector<double> ms;
+    };
+    std::vector<std::vector<tRadek>> tabulka;
+    std::vector<int> skutecne;
+    // The sample garden itself first (its textures and tree models come in once for all).
+    std::vector<int> plany = {0};
+    plany.insert(plany.end(), velikosti.begin(), velikosti.end());
+    for (int n : plany) {
+        const QString soubor = n == 0 ? dir.path() + "/data/Ukazka.prj" : dir.path() + QStringLiteral("/Velky%1.prj").arg(n);
+        int cest = 0;
+        if (n > 0 && !VelkyPlan::PostavPlan(w, dir.path() + "/data/Ukazka.prj", soubor, n, cest)) return 1;
+        std::vector<tRadek> r = {{"own eye: first frame", {}},
+                                 {"own eye: first frame, all drawn", {}},
+                                 {"own eye: baseline, next frame", {}},
+                                 {"outside: first frame", {}},
+                                 {"outside: first frame, all drawn", {}},
+                                 {"outside: baseline, next frame", {}}};
+        int prvku = 0;
+        for (int beh = 0; beh < behu; ++beh) {
+            const tOtevreniProjektu o = OtevriAPockejNaKresleni(w, soubor);
+            if (!o.Plan) return 1;
+            tProjekt *p = w.Projekt(w.PocetProjektu() - 1);
+            prvku = p->VsechnyPrvky.Count();
+            for (const bool zvenku : {false, true}) {
+                if (zvenku) {
+                    // A first look at the whole plan from outside it.
+                    tObalka vse;
+                    p->VsechnyPrvky.DejObalkuVsech(vse);
+                    auto par = std::make_unique<tParPerspektivaObj>();
+                    Pohled3D::NaZahradu(*par, vse);
+                    p->LastPerspDataObj = std::move(par);
+                }
+                const size_t k = zvenku ? 3 : 0;
+                for (const bool vynechat : {true, false}) {
+                    w.NastavAktivniOkno(o.Plan);
+                    D3::VynechatMimoZaber = vynechat;
+                    // The window's closing leaves its view as the next one's start.
+                    std::unique_ptr<tParPerspektiva0Obj> pohled;
+                    if (p->LastPerspDataObj) {
+                        pohled = std::make_unique<tParPerspektivaObj>();
+                        pohled->Assign(p->LastPerspDataObj.get());
+                    }
+                    const tPrvniSnimek s = PrvniSnimek(w, *p);
+                    p->LastPerspDataObj = std::move(pohled);
+                    r[k + (vynechat ? 0 : 1)].ms.push_back(s.Ms);
+                    if (vynechat) r[k + 2].ms.push_back(s.DalsiMs);
+                    if (beh == 0 && !slozkaPng.isEmpty() && !s.Obraz.isNull())
+                        s.Obraz.save(slozkaPng + QStringLiteral("/prvni_%1_%2_%3.png")
+                                                     .arg(prvku)
+                                                     .arg(zvenku ? "zvenku" : "vlastni")
+                                                     .arg(vynechat ? "vynechane" : "vse"));
+                }
+                D3::VynechatMimoZaber = true;
+                if (n == 0) break;
+            }
+            w.NastavAktivniOkno(o.Plan);
+            p->SetZmeneno(false);
+            p->Zavri();
+            w.ZavriNepotrebneProjekty();
+            QCoreApplication::processEvents();
+        }
+        skutecne.push_back(prvku);
+        tabulka.push_back(r);
+        std::printf("%s of %d elements, median of %d runs [ms]\n", n == 0 ? "the sample garden" : "plan", prvku, behu);
+        for (const tRadek &x : r) std::printf("  %-34s %10.1f\n", x.nazev, Median(x.ms));
+        std::fflush(stdout);
+    }
+    if (tabulka.size() >= 3) {
+        std::printf("\n%-34s", "[ms]");
+        for (size_t k = 1; k < skutecne.size(); ++k) std::printf(" %10d", skutecne[k]);
+        std::printf("   growth (elements x%.0f)\n", double(skutecne.back()) / skutecne[1]);
+        for (size_t k = 0; k < tabulka.front().size(); ++k) {
+            std::printf("%-34s", tabulka.front()[k].nazev);
+            for (size_t j = 1; j < tabulka.size(); ++j) std::printf(" %10.1f", Median(tabulka[j][k].ms));
+            const double a = Median(tabulka[1][k].ms), b = Median(tabulka.back()[k].ms);
+            std::printf("   x%.1f\n", a > 0 ? b / a : 0.0);
+        }
+    }
+    DialogyProjektu::Nastav(predchoziDialogy);
+    Start::Uvolni();
+    return 0;
+}
