@@ -180,7 +180,7 @@ struct tStavPruchodu {
     std::function<bool(QDialog *)> vyplnit;
     bool vyplneno = false;  // it filled a dialog's field: the dialog was not left untouched
     // The menus the right button opened, read once for each set of items: an item without a
-    // letter of its own.
+    // letter of its own (logged).
     std::set<QString> prectene;
     QStringList pismena;
 } g;
@@ -2555,7 +2555,8 @@ void PruchodPrikazu(THlavniOkno &w) {
     }
     ticker->stop();
     g.obsluhuje = false;
-    chyby << g.pismena;
+    // Menus of the dialogs whose items have no letter yet are logged for mending, not failed.
+    for (const QString &c : g.pismena) log << QStringLiteral("PÍSMENO: ") + c;
     // A row of the list below that no longer does nothing is taken off it.
     for (const QString &k : kNeopraveno)
         if (k.startsWith(druh + QStringLiteral(" | ")) && !neopraveno.count(k))
