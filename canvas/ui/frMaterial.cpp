@@ -310,11 +310,11 @@ TfrMaterialFrame::TfrMaterialFrame(QWidget *parent) : QWidget(parent), Prac(std:
         pTextExt->setObjectName(QStringLiteral("pTextExt"));
         eKategorieExt->setObjectName(QStringLiteral("eKategorieExt"));
         GridTextExt->setObjectName(QStringLiteral("GridTextExt"));
-        aPridat = new QAction(QStringLiteral("Přidat"), this);
+        aPridat = new QAction(QStringLiteral("&Přidat"), this);
         aPridat->setToolTip(QStringLiteral("Přidat vlastní texturu"));
-        aUpravit = new QAction(QStringLiteral("Upravit"), this);
+        aUpravit = new QAction(QStringLiteral("&Upravit"), this);
         aUpravit->setToolTip(QStringLiteral("Upravit vlastní texturu"));
-        aOdstranit = new QAction(QStringLiteral("Odstranit"), this);
+        aOdstranit = new QAction(QStringLiteral("&Odstranit"), this);
         connect(aPridat, &QAction::triggered, this, [this] { VzorForm::SpustSOsetrenim([this] { Pridat(); }); });
         connect(aUpravit, &QAction::triggered, this, [this] { VzorForm::SpustSOsetrenim([this] { Upravit(); }); });
         connect(aOdstranit, &QAction::triggered, this,

@@ -263,7 +263,7 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
             kde->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(kde, &QWidget::customContextMenuRequested, this, [this, kde, nova](const QPoint &bod) {
                 QMenu m(this);
-                m.addAction(u"Vybrat jinou kresbu..."_s, this, [this, nova] {
+                m.addAction(u"&Vybrat jinou kresbu..."_s, this, [this, nova] {
                     VzorForm::SpustSOsetrenim([this, nova] { nova ? VybratNovouKresbu() : VybratTvar(); });
                 });
                 if (!nova)

@@ -157,9 +157,10 @@ TfrVlastniFotkaFrame::TfrVlastniFotkaFrame(QWidget *parent) : QWidget(parent) {
     connect(Grid, &QTableWidget::cellDoubleClicked, this, [this] { VzorForm::SpustSOsetrenim([this] { Upravit(); }); });
     connect(Grid, &QTableWidget::currentCellChanged, this, [this] { PovolPrikazy(); });
     connect(Grid, &QTableWidget::itemSelectionChanged, this, [this] { PovolPrikazy(); });
-    akPridat = new QAction(aPridat->text(), this);
-    akUpravit = new QAction(aUpravit->text(), this);
-    akOdstranit = new QAction(aOdstranit->text(), this);
+    // The list's menu gives each command a letter of its own.
+    akPridat = new QAction(u"&Přidat"_s, this);
+    akUpravit = new QAction(u"&Upravit"_s, this);
+    akOdstranit = new QAction(u"&Odstranit"_s, this);
     for (auto [akce, tlacitko] : {std::pair{akPridat, aPridat}, std::pair{akUpravit, aUpravit}, std::pair{akOdstranit, aOdstranit}}) {
         akce->setToolTip(tlacitko->toolTip());
         connect(akce, &QAction::triggered, tlacitko, &QPushButton::click);

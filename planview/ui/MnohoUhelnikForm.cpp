@@ -124,13 +124,13 @@ TMnohoUhelnikForm::TMnohoUhelnikForm(QWidget *parent) : TVzorBezPaneluOkForm(par
     eSpiralaVzdalenostOdPolu->setToolTip(QStringLiteral("Vzdálenost počátku spirály od pomyslného středu"));
     eSpiralaKoeficientStoupani = Edit(pgSpirala, "eSpiralaKoeficientStoupani");
     eSpiralaKoeficientStoupani->setToolTip(QStringLiteral("Určuje, jak rychle se spirála rozevírá"));
-    aZlatyRez = new QPushButton(QStringLiteral("Zlatý řez"), pgSpirala);
+    aZlatyRez = new QPushButton(QStringLiteral("&Zlatý řez"), pgSpirala);
     aZlatyRez->setObjectName("aZlatyRez");
     aZlatyRez->setAutoDefault(false);
     aZlatyRez->setToolTip(QStringLiteral("Koeficient zlaté spirály (logaritmická spirála podle zlatého řezu)"));
     connect(aZlatyRez, &QPushButton::clicked, this, [this] { ZlatyRez(); });
     eSpiralaKoeficientStoupani->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto *menuZlatyRez = new QAction(QStringLiteral("Zlatý řez"), eSpiralaKoeficientStoupani);
+    auto *menuZlatyRez = new QAction(QStringLiteral("&Zlatý řez"), eSpiralaKoeficientStoupani);
     connect(menuZlatyRez, &QAction::triggered, this, [this] { ZlatyRez(); });
     eSpiralaKoeficientStoupani->addAction(menuZlatyRez);
     auto *koeficient = new QHBoxLayout;

@@ -145,9 +145,9 @@ TPohledyForm::TPohledyForm(QWidget *parent) : QDialog(parent) {
     aNovyAktualniAxonometrie = AkcePohledu(
         this, QStringLiteral("Uložit &aktuální pohled v axonometrii"),
         QStringLiteral("Uložit aktuální axonometrický pohled, takže jej budete moci kdykoli snadno vyvolat"));
-    aSeraditAbecedne = AkcePohledu(this, QStringLiteral("Seřadit abecedně"), QStringLiteral("Seřadit abecedně"));
-    aPosunoutNahoru = AkcePohledu(this, QStringLiteral("Posunout nahoru"), QStringLiteral("Posunout nahoru"));
-    aPosunoutDolu = AkcePohledu(this, QStringLiteral("Posunout dolů"), QStringLiteral("Posunout dolů"));
+    aSeraditAbecedne = AkcePohledu(this, QStringLiteral("&Seřadit abecedně"), QStringLiteral("Seřadit abecedně"));
+    aPosunoutNahoru = AkcePohledu(this, QStringLiteral("Posunout na&horu"), QStringLiteral("Posunout nahoru"));
+    aPosunoutDolu = AkcePohledu(this, QStringLiteral("Posunout do&lů"), QStringLiteral("Posunout dolů"));
 
     Grid = new QTableWidget(this);
     Grid->setColumnCount(3);

@@ -358,7 +358,7 @@ QVariant tModelVrstev::data(const QModelIndex &index, int role) const {
 TVrstvyForm::TVrstvyForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     btnOk->setObjectName("aOK");
     btnStorno->setObjectName("aStorno");
-    btnZavrit = new QPushButton(QStringLiteral("Zavřít"), pPravyDolni);
+    btnZavrit = new QPushButton(QStringLiteral("&Zavřít"), pPravyDolni);
     btnZavrit->setObjectName("aZavrit");
     btnZavrit->setAutoDefault(false);
     pPravyDolni->layout()->addWidget(btnZavrit);
@@ -422,30 +422,30 @@ TVrstvyForm::TVrstvyForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
 
     aZobrazit = AkceVrstev(this, "aZobrazit", QStringLiteral("&Zobrazit"), QKeySequence(Qt::Key_Space));
     aZamknout = AkceVrstev(this, "aZamknout", QStringLiteral("Za&mknout"), QKeySequence(Qt::CTRL | Qt::Key_Space));
-    aUspat = AkceVrstev(this, "aUspat", QStringLiteral("Uspat"));
+    aUspat = AkceVrstev(this, "aUspat", QStringLiteral("Uspa&t"));
     aPridat = AkceVrstev(this, "aPridat", QStringLiteral("&Přidat..."), QKeySequence(Qt::Key_Insert));
-    aPridatKopii = AkceVrstev(this, "aPridatKopii", QStringLiteral("Přidat kopii..."), QKeySequence(Qt::CTRL | Qt::Key_D));
+    aPridatKopii = AkceVrstev(this, "aPridatKopii", QStringLiteral("Přidat &kopii..."), QKeySequence(Qt::CTRL | Qt::Key_D));
     aUpravit = AkceVrstev(this, "aUpravit", QStringLiteral("&Upravit..."), QKeySequence(Qt::CTRL | Qt::Key_Return));
     // The keypad's Enter is a key of its own.
     aUpravit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     aOdstranit = AkceVrstev(this, "aOdstranit", QStringLiteral("Odstran&it"), QKeySequence(Qt::Key_Delete));
     aNastavitPracovni = AkceVrstev(this, "aNastavitPracovni", QStringLiteral("&Nastavit jako pracovní"));
     aZadnaPracovni = AkceVrstev(this, "aZadnaPracovni", QStringLiteral("Žá&dná pracovní vrstva"));
-    aPosunoutNahoru = AkceVrstev(this, "aPosunoutNahoru", QStringLiteral("Posunout nahoru"), QKeySequence(Qt::CTRL | Qt::Key_Up));
-    aPosunoutDolu = AkceVrstev(this, "aPosunoutDolu", QStringLiteral("Posunout dolů"), QKeySequence(Qt::CTRL | Qt::Key_Down));
-    aSeraditAbecedneAZ = AkceVrstev(this, "aSeraditAbecedneAZ", QStringLiteral("Seřadit od A do Z"));
-    aSeraditAbecedneZA = AkceVrstev(this, "aSeraditAbecedneZA", QStringLiteral("Seřadit od Z do A"));
-    aSeraditUspaneNakonec = AkceVrstev(this, "aSeraditUspaneNakonec", QStringLiteral("Uspané přesunout na konec"));
-    aZobrazitVse = AkceVrstev(this, "aZobrazitVse", QStringLiteral("Zobrazit všechny vrstvy"));
-    aSkrytVse = AkceVrstev(this, "aSkrytVse", QStringLiteral("Skrýt všechny vrstvy"));
-    aZamknoutVse = AkceVrstev(this, "aZamknoutVse", QStringLiteral("Zamknout všechny vrstvy"));
-    aOdemknoutVse = AkceVrstev(this, "aOdemknoutVse", QStringLiteral("Odemknout všechny vrstvy"));
-    aPoradiPrvkuPrvniDospod = AkceVrstev(this, "aPoradiPrvkuPrvniDospod", QStringLiteral("Pořadí - první dospod"));
-    aPoradiPrvkuPrvniNavrch = AkceVrstev(this, "aPoradiPrvkuPrvniNavrch", QStringLiteral("Pořadí - první navrch"));
-    aZobrazeniPodleProjektu = AkceVrstev(this, "aZobrazeniPodleProjektu", QStringLiteral("Zobrazení podle projektu"));
-    aZobrazeniPodleRozvrzeni = AkceVrstev(this, "aZobrazeniPodleRozvrzeni", QStringLiteral("Zobrazení podle tisku..."));
-    aNajitPredchozi = AkceVrstev(this, "aNajitPredchozi", QStringLiteral("Najít předchozí"));
-    aNajitNasledujici = AkceVrstev(this, "aNajitNasledujici", QStringLiteral("Najít následující"));
+    aPosunoutNahoru = AkceVrstev(this, "aPosunoutNahoru", QStringLiteral("Posunout na&horu"), QKeySequence(Qt::CTRL | Qt::Key_Up));
+    aPosunoutDolu = AkceVrstev(this, "aPosunoutDolu", QStringLiteral("Posunout dol&ů"), QKeySequence(Qt::CTRL | Qt::Key_Down));
+    aSeraditAbecedneAZ = AkceVrstev(this, "aSeraditAbecedneAZ", QStringLiteral("&Seřadit od A do Z"));
+    aSeraditAbecedneZA = AkceVrstev(this, "aSeraditAbecedneZA", QStringLiteral("S&eřadit od Z do A"));
+    aSeraditUspaneNakonec = AkceVrstev(this, "aSeraditUspaneNakonec", QStringLiteral("Uspan&é přesunout na konec"));
+    aZobrazitVse = AkceVrstev(this, "aZobrazitVse", QStringLiteral("Zobrazit všechn&y vrstvy"));
+    aSkrytVse = AkceVrstev(this, "aSkrytVse", QStringLiteral("Skrýt &všechny vrstvy"));
+    aZamknoutVse = AkceVrstev(this, "aZamknoutVse", QStringLiteral("Z&amknout všechny vrstvy"));
+    aOdemknoutVse = AkceVrstev(this, "aOdemknoutVse", QStringLiteral("&Odemknout všechny vrstvy"));
+    aPoradiPrvkuPrvniDospod = AkceVrstev(this, "aPoradiPrvkuPrvniDospod", QStringLiteral("Po&řadí - první dospod"));
+    aPoradiPrvkuPrvniNavrch = AkceVrstev(this, "aPoradiPrvkuPrvniNavrch", QStringLiteral("Pořadí - první navr&ch"));
+    aZobrazeniPodleProjektu = AkceVrstev(this, "aZobrazeniPodleProjektu", QStringLiteral("Zob&razení podle projektu"));
+    aZobrazeniPodleRozvrzeni = AkceVrstev(this, "aZobrazeniPodleRozvrzeni", QStringLiteral("Zo&brazení podle tisku..."));
+    aNajitPredchozi = AkceVrstev(this, "aNajitPredchozi", QStringLiteral("Na&jít předchozí"));
+    aNajitNasledujici = AkceVrstev(this, "aNajitNasledujici", QStringLiteral("Najít n&ásledující"));
     for (QAction *a : {aZobrazit, aZamknout, aUspat}) a->setCheckable(true);
 
     struct tBarva {
@@ -455,10 +455,10 @@ TVrstvyForm::TVrstvyForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
         uint8_t index;
     };
     static const tBarva barvy[] = {
-        {"aBarvaCervena", "Zvýraznění - červená", Qt::Key_1, 210}, {"aBarvaOranzova", "Zvýraznění - oranžová", Qt::Key_2, 214},
-        {"aBarvaZluta", "Zvýraznění - žlutá", Qt::Key_3, 228},     {"aBarvaZelena", "Zvýraznění - zelená", Qt::Key_4, 157},
-        {"aBarvaModra", "Zvýraznění - modrá", Qt::Key_5, 153},     {"aBarvaFialova", "Zvýraznění - fialová", Qt::Key_6, 183},
-        {"aBarvaSeda", "Zvýraznění - šedá", Qt::Key_7, 243},       {"aBarvaZadna", "Zvýraznění - žádné", Qt::Key_0, 255},
+        {"aBarvaCervena", "Zvýraznění - &červená", Qt::Key_1, 210}, {"aBarvaOranzova", "Zvýrazn&ění - oranžová", Qt::Key_2, 214},
+        {"aBarvaZluta", "Zvýraznění - ž&lutá", Qt::Key_3, 228},     {"aBarvaZelena", "Zvýrazněn&í - zelená", Qt::Key_4, 157},
+        {"aBarvaModra", "Zv&ýraznění - modrá", Qt::Key_5, 153},     {"aBarvaFialova", "Zvýraznění - &fialová", Qt::Key_6, 183},
+        {"aBarvaSeda", "Zvýraznění - &šedá", Qt::Key_7, 243},       {"aBarvaZadna", "Zvýraznění - &žádné", Qt::Key_0, 255},
     };
     for (const tBarva &b : barvy) {
         QAction *a = AkceVrstev(this, b.jmeno, QString::fromUtf8(b.text), QKeySequence(Qt::CTRL | b.klavesa));

@@ -139,11 +139,11 @@ TfrVrstvyFrame::TfrVrstvyFrame(QWidget *parent) : QWidget(parent) {
     fKonecHledani->setInterval(2000);
     connect(fKonecHledani, &QTimer::timeout, this, [this] { UkonciHledani(); });
     auto *tlacitka = new QHBoxLayout;
-    auto *vse = new QPushButton(QStringLiteral("Vybrat vše"), this);
+    auto *vse = new QPushButton(QStringLiteral("&Vybrat vše"), this);
     vse->setObjectName("aVybratVse");
     vse->setToolTip(QStringLiteral("Vybrat všechny vrstvy"));
     vse->setAutoDefault(false);
-    auto *nic = new QPushButton(QStringLiteral("Zrušit výběr"), this);
+    auto *nic = new QPushButton(QStringLiteral("Zrušit vý&běr"), this);
     nic->setObjectName("aZrusitVyber");
     nic->setToolTip(QStringLiteral("Zrušit výběr všech vrstev"));
     nic->setAutoDefault(false);

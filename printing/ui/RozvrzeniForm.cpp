@@ -255,29 +255,29 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
         if (!ExportujObrazek(r, pr, s, velikost))
             UNI::ZobrazUpozorneni(QStringLiteral("Obrázek se nepodařilo uložit do souboru %1.").arg(s));
     });
-    aExportovatPdf = akce(QStringLiteral("Exportovat do PDF..."), QKeySequence(Qt::Key_F2),
+    aExportovatPdf = akce(QStringLiteral("E&xportovat do PDF..."), QKeySequence(Qt::Key_F2),
                           [this] { SpousteniTisku::Export_Pdf1(pr, Aktualni()); });
-    aExportovatOznaceneJednoPdf = akce(QStringLiteral("Vybraná do jednoho PDF..."), QKeySequence(Qt::CTRL | Qt::Key_F2),
+    aExportovatOznaceneJednoPdf = akce(QStringLiteral("Vybraná do &jednoho PDF..."), QKeySequence(Qt::CTRL | Qt::Key_F2),
                                        [this] { ExportOznacenych(false); });
-    aExportovatOznaceneVicePdf = akce(QStringLiteral("Vybraná do samostatných PDF..."),
+    aExportovatOznaceneVicePdf = akce(QStringLiteral("Vybraná do &samostatných PDF..."),
                                       QKeySequence(Qt::SHIFT | Qt::Key_F2), [this] { ExportOznacenych(true); });
     lista = listy[0];
-    aSchrankaKopirovat = akce(QStringLiteral("Kopírovat"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] {
+    aSchrankaKopirovat = akce(QStringLiteral("Kop&írovat"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] {
         if (tRozvrzeniTisku *r = Aktualni()) r->KopirujDoSchranky();
         AktualizujAkce();
     });
-    aSchrankaVlozit = akce(QStringLiteral("Vložit"), QKeySequence(Qt::CTRL | Qt::Key_V), [this] { Vlozit(); });
+    aSchrankaVlozit = akce(QStringLiteral("&Vložit"), QKeySequence(Qt::CTRL | Qt::Key_V), [this] { Vlozit(); });
     lista = listy[2];
-    aPosunoutNahoru = akce(QStringLiteral("Posunout nahoru"), QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { Posun(-1); });
-    aPosunoutDolu = akce(QStringLiteral("Posunout dolů"), QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { Posun(1); });
-    aSeraditAbecedneAZ = akce(QStringLiteral("Seřadit od A do Z"), {}, [this] { SeradAbecedne(false); });
+    aPosunoutNahoru = akce(QStringLiteral("Pos&unout nahoru"), QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { Posun(-1); });
+    aPosunoutDolu = akce(QStringLiteral("Posunout dol&ů"), QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { Posun(1); });
+    aSeraditAbecedneAZ = akce(QStringLiteral("Seřad&it od A do Z"), {}, [this] { SeradAbecedne(false); });
     aSeraditAbecedneZA = akce(QStringLiteral("Seřadit od Z do A"), {}, [this] { SeradAbecedne(true); });
     aNajitPredchozi = new QAction(QStringLiteral("Najít předchozí"), this);
     connect(aNajitPredchozi, &QAction::triggered, this, [this] { NajdiDalsi(-1); });
     aNajitNasledujici = new QAction(QStringLiteral("Najít následující"), this);
     connect(aNajitNasledujici, &QAction::triggered, this, [this] { NajdiDalsi(1); });
-    const std::pair<const char *, int> barvy[] = {{"žádné", 255}, {"červená", 210}, {"oranžová", 214}, {"žlutá", 228},
-                                                  {"zelená", 157},  {"modrá", 153},   {"fialová", 183},  {"šedá", 243}};
+    const std::pair<const char *, int> barvy[] = {{"&žádné", 255}, {"&červená", 210}, {"or&anžová", 214}, {"ž&lutá", 228},
+                                                  {"&zelená", 157},  {"&modrá", 153},   {"&fialová", 183},  {"&šedá", 243}};
     int k = 0;
     for (const auto &[nazev, index] : barvy) {
         const int i = index;
@@ -488,12 +488,13 @@ void TRozvrzeniForm::AktualizujAkce() {
     aSchrankaVlozit->setEnabled(!Vybira && m && m->hasFormat(QString::fromLatin1(kFormatSchrankyRozvrzeni)));
     aOK->setVisible(Vybira);
     aOK->setEnabled(Vybira && radek);
-    for (QAction *a : aBarvy) {
+    // The highlights in the order they were made: none, red, orange, yellow, green, blue,
+    // violet, grey.
+    static const int tagy[8] = {255, 210, 214, 228, 157, 153, 183, 243};
+    for (size_t index = 0; index < aBarvy.size(); ++index) {
+        QAction *a = aBarvy[index];
         a->setEnabled(radek);
-        const int index = QStringList{"žádné", "červená", "oranžová", "žlutá", "zelená", "modrá", "fialová", "šedá"}
-                              .indexOf(a->text().mid(QStringLiteral("Zvýraznění - ").size()));
-        static const int tagy[8] = {255, 210, 214, 228, 157, 153, 183, 243};
-        a->setChecked(radek && index >= 0 && r->BarevneOdliseni == tagy[index]);
+        a->setChecked(radek && index < 8 && r->BarevneOdliseni == tagy[index]);
     }
     const int rr = UNI::OznacenyRadek(grRozvrzeni);
     aPosunoutNahoru->setEnabled(radek && rr >= 1);

@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -55,6 +57,7 @@
 #include <cxxabi.h>
 #include <typeinfo>
 #include "Cekani.h"
+#include "CestyBuildu.h"
 #include "core/ui/Barva.h"
 
 namespace KontrolaOken {
@@ -196,6 +199,91 @@ inline QStringList PolozkyBezPismene(QWidget *okno) {
         for (QAction *a : m->actions())
             if (a->isVisible() && !a->isSeparator() && !a->text().isEmpty() && PismenoMnemoniky(a->text()).isNull())
                 chyby << QStringLiteral("menu \"") + jmeno + QStringLiteral("\": ") + a->text();
+    }
+    return chyby;
+}
+
+// Whether a caption holds anything a letter could stand for (not "...", "<", "+").
+inline bool MaPismenoKVolbe(const QString &text) {
+    for (const QChar c : BezMnemoniky(text))
+        if (c.isLetterOrNumber()) return true;
+    return false;
+}
+
+// The button Esc presses: a button box's rejecting answer, a message box's escape button, the
+// program's "Storno". It needs no letter of its own, as nowhere in the program.
+inline bool TlacitkoEsc(const QAbstractButton *b) {
+    if (auto *box = qobject_cast<QDialogButtonBox *>(b->parentWidget()))
+        if (box->buttonRole(const_cast<QAbstractButton *>(b)) == QDialogButtonBox::RejectRole) return true;
+    if (auto *mb = qobject_cast<QMessageBox *>(b->window()); mb && mb->escapeButton() == b) return true;
+    return BezMnemoniky(b->text()).trimmed() == QStringLiteral("Storno");
+}
+
+// Captions of buttons found without a letter and not given one yet, one a line in
+// tests/common/tlacitka_bez_pismene.txt (the first line of the caption as the button shows
+// it, "#" starts a comment): the
+// checks pass over them and fail on any other. A caption given its letter is taken off the list.
+inline const QSet<QString> &TlacitkaBezPismeneZnama() {
+    static const QSet<QString> znama = [] {
+        QSet<QString> s;
+        QFile f(QStringLiteral(HORTANA_SOURCE_DIR "/tests/common/tlacitka_bez_pismene.txt"));
+        if (f.open(QIODevice::ReadOnly | QIODevice::Text))
+            for (const QString &radek : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
+                if (!radek.trimmed().isEmpty() && !radek.startsWith(QLatin1Char('#'))) s.insert(radek.trimmed());
+        return s;
+    }();
+    return znama;
+}
+
+// Push buttons, check boxes and radio buttons with a caption that the user sees in the window
+// (on the page shown now; a window of a project in the main window: in it) and that show no
+// underlined letter, as "where "caption"": Alt with a letter cannot reach them. The button Esc
+// presses is left out.
+inline QStringList TlacitkaBezPismene(QWidget *okno) {
+    QStringList chyby;
+    for (QAbstractButton *b : okno->findChildren<QAbstractButton *>()) {
+        if (b->window() != okno->window() || !b->isVisibleTo(okno) || b->objectName().startsWith(QStringLiteral("qt_"))) continue;
+        if (!qobject_cast<QPushButton *>(b) && !qobject_cast<QCheckBox *>(b) && !qobject_cast<QRadioButton *>(b)) continue;
+        if (!MaPismenoKVolbe(b->text()) || !PismenoMnemoniky(b->text()).isNull() || TlacitkoEsc(b)) continue;
+        bool vBunce = false;
+        for (QWidget *r = b->parentWidget(); r && r != okno && !vBunce; r = r->parentWidget())
+            vBunce = qobject_cast<QAbstractItemView *>(r) != nullptr;
+        if (!vBunce && !TlacitkaBezPismeneZnama().contains(b->text().section(QLatin1Char('\n'), 0, 0).trimmed())) chyby << Popis(b) + QStringLiteral(" \"") + b->text() + QLatin1Char('"');
+    }
+    return chyby;
+}
+
+// One menu as the user sees it open, its submenus too: items that show no underlined letter
+// (the menu then gives them no key) and letters two items share, each prefixed "menu "title": ".
+inline QStringList PismenaNabidky(QMenu *m, const QString &jmeno = {}) {
+    QStringList chyby;
+    std::vector<std::pair<QString, QString>> polozky;
+    const QString nazev = !jmeno.isEmpty() ? jmeno : m->title().isEmpty() ? Popis(m) : BezMnemoniky(m->title());
+    const QString predpona = QStringLiteral("menu \"") + nazev + QStringLiteral("\": ");
+    for (QAction *a : m->actions()) {
+        if (!a->isVisible() || a->isSeparator() || !MaPismenoKVolbe(a->text())) continue;
+        polozky.emplace_back(QStringLiteral("item"), a->text());
+        if (PismenoMnemoniky(a->text()).isNull()) chyby << predpona + QStringLiteral("no letter: ") + a->text();
+        if (a->menu() && a->menu() != m) chyby << PismenaNabidky(a->menu(), nazev + QStringLiteral(" → ") + BezMnemoniky(a->text()));
+    }
+    chyby << KolizePismen(polozky, predpona);
+    return chyby;
+}
+
+// The menus the right button opens on the window's lists and fields that show their own
+// actions (Qt makes such a menu as it opens): each item with a letter of its own.
+inline QStringList NabidkyAkciBezPismen(QWidget *okno) {
+    QStringList chyby;
+    for (QWidget *w : okno->findChildren<QWidget *>()) {
+        if (w->contextMenuPolicy() != Qt::ActionsContextMenu || w->actions().isEmpty()) continue;
+        std::vector<std::pair<QString, QString>> polozky;
+        const QString predpona = QStringLiteral("menu of ") + Popis(w) + QStringLiteral(": ");
+        for (QAction *a : w->actions()) {
+            if (!a->isVisible() || a->isSeparator() || !MaPismenoKVolbe(a->text())) continue;
+            polozky.emplace_back(QStringLiteral("item"), a->text());
+            if (PismenoMnemoniky(a->text()).isNull()) chyby << predpona + QStringLiteral("no letter: ") + a->text();
+        }
+        chyby << KolizePismen(polozky, predpona);
     }
     return chyby;
 }
@@ -618,6 +706,19 @@ inline QStringList OrezaneTextyNaStrankach(QWidget *okno) {
     QStringList chyby;
     KazdaStranka(okno, [&](const QString &strana) {
         for (const QString &c : OrezaneTexty(okno)) chyby << (strana.isEmpty() ? c : strana + QStringLiteral(" / ") + c);
+    });
+    chyby.removeDuplicates();
+    return chyby;
+}
+
+// The letters of the window on every page of its tabs and stacked pages, as the user turns
+// them: two controls of a page (or two items of a menu) with one letter, a button of a page
+// without one, an item of the window's menus without one.
+inline QStringList PismenaNaStrankach(QWidget *okno) {
+    QStringList chyby = PolozkyBezPismene(okno) + NabidkyAkciBezPismen(okno);
+    KazdaStranka(okno, [&](const QString &strana) {
+        for (const QString &c : KolizeMnemonik(okno) + TlacitkaBezPismene(okno))
+            chyby << (strana.isEmpty() ? c : strana + QStringLiteral(" / ") + c);
     });
     chyby.removeDuplicates();
     return chyby;

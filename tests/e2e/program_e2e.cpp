@@ -286,15 +286,16 @@ bool gOknoDoStavby = false;
 // The offsets typed into the next move dialog ("Posun prvků...").
 std::pair<QString, QString> gPosun;
 
-// Letters taken twice in one of the program's own windows; Qt's own dialogs (printing, page
-// setup, files) carry Qt's translations, which the program does not write.
+// Letters taken twice in one of the program's own windows, on any page of it, and its
+// buttons and menu items without a letter; Qt's own dialogs (printing, page setup, files)
+// carry Qt's translations, which the program does not write.
 QStringList KolizeMnemonikProgramu(QWidget *okno) {
     static const QStringList qtDialogy = {QStringLiteral("QPrintDialog"), QStringLiteral("QPageSetupDialog"),
                                           QStringLiteral("QPrintPreviewDialog"), QStringLiteral("QFileDialog"),
                                           QStringLiteral("QColorDialog"), QStringLiteral("QFontDialog")};
     for (const QMetaObject *m = okno->metaObject(); m; m = m->superClass())
         if (qtDialogy.contains(QString::fromLatin1(m->className()))) return {};
-    return KontrolaOken::KolizeMnemonik(okno);
+    return KontrolaOken::PismenaNaStrankach(okno);
 }
 // The terrain manager makes a new terrain ("Nový model terénu"); the heights typed into the
 // point dialogs, one for each new point.
@@ -940,14 +941,42 @@ void ProjdiObnovu(TAutoLoadForm *f) {
     QTest::mouseClick(f->bPokracovat, Qt::LeftButton);
 }
 
+// During the menu sweep a window that shows is answered from the next turn of the loop it
+// shows in, not at the next look of the timer: the sweep meets hundreds of windows and menus,
+// and waited up to 50 ms for each of them.
+class tNaUkazaniOkna : public QObject {
+public:
+    tNaUkazaniOkna(QObject *rodic, std::function<void()> obsluz) : QObject(rodic), fObsluz(std::move(obsluz)) {}
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() == QEvent::Show && gPruchod && o->isWidgetType() && static_cast<QWidget *>(o)->isWindow())
+            QTimer::singleShot(0, this, fObsluz);
+        return false;
+    }
+
+private:
+    std::function<void()> fObsluz;
+};
+
 void ObsluhujDialogy() {
     auto *t = new QTimer(qApp);
-    QObject::connect(t, &QTimer::timeout, [] {
+    // One answer at a time: a window opened while the handler runs is answered when it returns.
+    static bool bezi = false;
+    static const auto obsluz = [] {
         if (PruchodPrikazuObsluhuje()) return;
         if (gPruchod) {
             // A menu dropped down is closed (but the context menus a steered step opens); a
             // modal window is cancelled as a user presses Esc.
             if (QWidget *popup = QApplication::activePopupWidget()) {
+                // A menu is read as it shows, once for each set of items: each has a letter of
+                // its own.
+                if (auto *nab = qobject_cast<QMenu *>(popup)) {
+                    QString polozky;
+                    for (QAction *a : nab->actions()) polozky += a->text() + QLatin1Char('|');
+                    static std::set<QString> prectene;
+                    if (prectene.insert(polozky).second)
+                        for (const QString &c : KontrolaOken::PismenaNabidky(nab))
+                            gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + c;
+                }
                 if (!gVedeniBezi) popup->close();
                 return;
             }
@@ -1528,7 +1557,15 @@ void ObsluhujDialogy() {
                         .arg(text, f ? QString::fromLatin1(f->metaObject()->className()) + QLatin1Char(' ') + f->objectName() : QStringLiteral("none"),
                              dialog->isActiveWindow() ? QStringLiteral("yes") : QStringLiteral("no")));
         }
-    });
+    };
+    const auto jednou = [] {
+        if (bezi) return;
+        bezi = true;
+        obsluz();
+        bezi = false;
+    };
+    QObject::connect(t, &QTimer::timeout, jednou);
+    qApp->installEventFilter(new tNaUkazaniOkna(qApp, jednou));
     t->start(50);
 }
 
@@ -3399,7 +3436,8 @@ void Nabidky(THlavniOkno &w) {
             if (!nasiOkna.count(n))
                 if (auto *nw = dynamic_cast<QWidget *>(n)) {
                     gPruchodTridy.insert(KontrolaOken::TridaOkna(nw));
-                    for (const QString &c : KontrolaOken::ViditelneAmpersandy(nw) + KontrolaOken::OrezaneTexty(nw))
+                    for (const QString &c : KontrolaOken::ViditelneAmpersandy(nw) + KontrolaOken::OrezaneTexty(nw) +
+                                                KontrolaOken::TlacitkaBezPismene(nw) + KontrolaOken::PolozkyBezPismene(nw) + KontrolaOken::NabidkyAkciBezPismen(nw))
                         gPruchodVzhled << gPruchodAkce + QStringLiteral(" | ") + nw->windowTitle() + QStringLiteral(": ") + c;
                     VyzkousejTlacitka(nw);
                     nw->close();

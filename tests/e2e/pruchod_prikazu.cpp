@@ -31,6 +31,7 @@
 #include "tests/e2e/PruchodPrikazu.h"
 #include "tests/common/Cekani.h"
 #include "tests/common/Hlidac.h"
+#include "tests/common/KontrolaOken.h"
 #include "tests/common/PametProDalsi.h"
 #include "project/Par3D.h"
 #include "tests/common/UlozenyProjekt.h"
@@ -178,7 +179,20 @@ struct tStavPruchodu {
     // the file chooser, a field filled before OK): true when it answered the window itself.
     std::function<bool(QDialog *)> vyplnit;
     bool vyplneno = false;  // it filled a dialog's field: the dialog was not left untouched
+    // The menus the right button opened, read once for each set of items: an item without a
+    // letter of its own (logged).
+    std::set<QString> prectene;
+    QStringList pismena;
 } g;
+
+// A menu just shown, read as the user reads it once for each set of items: every item with a
+// letter of its own.
+void PrectiNabidku(QMenu *m, const QString &kde) {
+    QString polozky;
+    for (QAction *a : m->actions()) polozky += a->text() + QLatin1Char('|');
+    if (!g.prectene.insert(polozky).second) return;
+    for (const QString &c : KontrolaOken::PismenaNabidky(m)) g.pismena << kde + QStringLiteral(": ") + c;
+}
 
 QString Popis(QWidget *m) {
     QString t = QString::fromLatin1(m->metaObject()->className()) + QStringLiteral(" \"") + m->windowTitle() + QLatin1Char('"');
@@ -336,6 +350,7 @@ bool OtevriNabidku(QWidget *cil, const std::function<void(QMenu *)> &vNabidce, b
         otevrena = true;
         hlidac->stop();
         QPointer<QMenu> mm(m);
+        PrectiNabidku(m, KontrolaOken::TridaOkna(m->parentWidget() ? m->parentWidget()->window() : m));
         vNabidce(m);
         if (mm && mm->isVisible()) mm->close();
     });
@@ -1397,6 +1412,7 @@ void PruchodPrikazu(THlavniOkno &w) {
         }
         vyber({});
         if (m) {
+            PrectiNabidku(m, QStringLiteral("the plan's menu"));
             m->setAttribute(Qt::WA_DeleteOnClose, false);
             m->hide();
         }
@@ -2539,6 +2555,8 @@ void PruchodPrikazu(THlavniOkno &w) {
     }
     ticker->stop();
     g.obsluhuje = false;
+    // Menus of the dialogs whose items have no letter yet are logged for mending, not failed.
+    for (const QString &c : g.pismena) log << QStringLiteral("PÍSMENO: ") + c;
     // A row of the list below that no longer does nothing is taken off it.
     for (const QString &k : kNeopraveno)
         if (k.startsWith(druh + QStringLiteral(" | ")) && !neopraveno.count(k))

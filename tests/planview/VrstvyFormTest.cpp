@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QContextMenuEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -797,7 +798,7 @@ TEST_F(Vrstvy_, ShowAllFromThePopUpMenuAndClosingWithTheWorkingLayerHidden) {
         auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!m) return;
         for (QAction *a : m->actions())
-            if (a->text() == QStringLiteral("Zobrazit všechny vrstvy") && a->isEnabled()) {
+            if (KontrolaOken::BezMnemoniky(a->text()) == QStringLiteral("Zobrazit všechny vrstvy") && a->isEnabled()) {
                 nabidka = true;
                 m->setActiveAction(a);
                 QTest::keyClick(m, Qt::Key_Return);
@@ -819,6 +820,65 @@ TEST_F(Vrstvy_, ShowAllFromThePopUpMenuAndClosingWithTheWorkingLayerHidden) {
     QTest::mouseClick(f.btnZavrit, Qt::LeftButton);
     EXPECT_EQ(pr.PracovniVrstva, -1);
     EXPECT_FALSE(f.isVisible());
+}
+
+// Each item of the grid's pop-up menu has a letter of its own: the right button opens the
+// menu, the letter alone (as the user types it in an open menu) runs its item; Alt with the
+// letter of "Zavřít" closes the list.
+TEST_F(Vrstvy_, MenuLettersAndAltKeysRunTheirCommands) {
+    struct tPripad {
+        const char *nazev;
+        char klavesa;
+        Qt::KeyboardModifiers mod;  // none: in the open menu
+        std::function<bool(tProjekt &, TVrstvyForm &)> hotovo;
+    };
+    const auto vsechny = [](bool (*f)(const tVrstvaObj &)) {
+        return [f](tProjekt &p, TVrstvyForm &) {
+            for (int i = 0; i < p.Vrstvy.Count(); ++i)
+                if (!p.Vrstvy[i]->Uspana && !f(*p.Vrstvy[i])) return false;
+            return true;
+        };
+    };
+    const tPripad pripady[] = {
+        {"Zobrazit všechn&y vrstvy", 'y', {}, vsechny([](const tVrstvaObj &v) { return v.Vis; })},
+        {"Skrýt &všechny vrstvy", 'v', {}, vsechny([](const tVrstvaObj &v) { return !v.Vis; })},
+        {"Z&amknout všechny vrstvy", 'a', {}, vsechny([](const tVrstvaObj &v) { return v.Zamcena; })},
+        {"Zvýraznění - &fialová", 'f', {}, [](tProjekt &p, TVrstvyForm &) { return p.Vrstvy[0]->BarevneOdliseni == 183; }},
+        {"&Zavřít", 'z', Qt::AltModifier, [](tProjekt &, TVrstvyForm &f) { return !f.isVisible(); }},
+    };
+    for (const tPripad &c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        pr.Vrstvy[1]->Vis = false;
+        pr.Vrstvy[2]->Vis = true;
+        for (int i = 0; i < pr.Vrstvy.Count(); ++i) pr.Vrstvy[i]->Zamcena = false;
+        pr.Vrstvy[0]->BarevneOdliseni = 255;
+        TVrstvyForm f;
+        f.Nastav(&pr, &okno, QString(), nullptr, -1, true, false);
+        f.show();
+        QApplication::setActiveWindow(&f);
+        ASSERT_TRUE(Cekani::Aktivni(&f));
+        QTableView *g = f.Grid;
+        const QPoint bod = g->visualRect(f.fModel->index(Radek(f, 0), 0)).center();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, bod);
+        if (c.mod == Qt::NoModifier) {
+            bool nabidka = false;
+            QTimer::singleShot(0, ZaPripadu::Kontext(), [&nabidka, &c] {
+                auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!m) return;
+                nabidka = true;
+                const QPointer<QMenu> mm(m);
+                QTest::keyClick(m, c.klavesa);
+                // A letter no item takes leaves the menu open: it is closed, the command not run.
+                if (mm && mm->isVisible()) mm->close();
+            });
+            QContextMenuEvent udalost(QContextMenuEvent::Mouse, bod, g->viewport()->mapToGlobal(bod));
+            QApplication::sendEvent(g->viewport(), &udalost);
+            ASSERT_TRUE(nabidka);
+        } else {
+            QTest::keyClick(&f, c.klavesa, c.mod);
+        }
+        EXPECT_EVENTUALLY(c.hotovo(pr, f));
+    }
 }
 
 // A double click on a layer's name chooses it in the choose mode and edits it in the

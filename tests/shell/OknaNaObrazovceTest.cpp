@@ -1,7 +1,8 @@
 // The program's dialogs and windows as a user on a 1280 × 800 screen meets them: every
 // element dialog of the kind-code factory, the project's dialogs, the print dialogs, the
 // settings and the plant list fit the screen with their buttons, no text shows the "&" of a
-// mnemonic as a character, no two controls of a page share a mnemonic, and a number outside
+// mnemonic as a character, no two controls of a page share a mnemonic, every button and menu
+// item has one, and a number outside
 // what a field can hold is refused with the field focused and nothing written.
 #include <QAction>
 #include <QApplication>
@@ -104,9 +105,11 @@ void Zkontroluj(QWidget *okno, const QString &jmeno, QStringList &chyby) {
         QStringList nevejde = KontrolaOken::NevejdeSe(okno);
         if (!strana.isEmpty()) nevejde = nevejde.filter(QStringLiteral("lies outside"));
         for (const QString &c : nevejde + KontrolaOken::OrezaneTexty(okno)) naStrankach << kde + QStringLiteral(": ") + c;
-        // Alt with a letter reaches one control of what the user sees.
-        for (const QString &c : KontrolaOken::KolizeMnemonik(okno)) naStrankach << kde + QStringLiteral(": ") + c;
+        // Alt with a letter reaches one control of what the user sees, and every button.
+        for (const QString &c : KontrolaOken::KolizeMnemonik(okno) + KontrolaOken::TlacitkaBezPismene(okno))
+            naStrankach << kde + QStringLiteral(": ") + c;
     });
+    for (const QString &c : KontrolaOken::PolozkyBezPismene(okno) + KontrolaOken::NabidkyAkciBezPismen(okno)) naStrankach << jmeno + QStringLiteral(": ") + c;
     naStrankach.removeDuplicates();
     chyby << naStrankach;
     // A smallest size set below what the controls need lets the user cut them.

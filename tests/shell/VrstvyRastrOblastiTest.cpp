@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "common/Cekani.h"
+#include "common/KontrolaOken.h"
 #include "common/ZaPripadu.h"
 #include "common/Registrovano.h"
 #include "common/Uzivatel.h"
@@ -185,7 +186,7 @@ TEST_F(VrstvyRastrOblasti, ShowingTheLayersAsALayoutPrintsTakesOnlyItsOwnChoice)
                     if (r->isVisible()) r->reject();
                 });
                 for (QAction *a : m->actions())
-                    if (a->text() == u"Zobrazení podle tisku..."_s && a->isEnabled()) {
+                    if (KontrolaOken::BezMnemoniky(a->text()) == u"Zobrazení podle tisku..."_s && a->isEnabled()) {
                         m->setActiveAction(a);
                         QTest::keyClick(m, Qt::Key_Return);
                         return;

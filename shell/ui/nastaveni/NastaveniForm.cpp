@@ -54,11 +54,11 @@ struct tProfil {
     tRezimBarev0 Rezim;
     uint8_t Min, Max;
 };
-const tProfil kProfily[5] = {{"Standardní barvy", trbStandardni, 0, 255},
-                             {"Světlé barvy", trbStandardni, 150, 255},
-                             {"Odstíny šedé barvy", trbSeda, 0, 255},
-                             {"Světlé odstíny šedé barvy", trbSeda, 150, 255},
-                             {"Bílá barva", trbBila, 0, 255}};
+const tProfil kProfily[5] = {{"&Standardní barvy", trbStandardni, 0, 255},
+                             {"Svě&tlé barvy", trbStandardni, 150, 255},
+                             {"&Odstíny šedé barvy", trbSeda, 0, 255},
+                             {"Světlé o&dstíny šedé barvy", trbSeda, 150, 255},
+                             {"&Bílá barva", trbBila, 0, 255}};
 
 QString TextSirky(double v) {
     return v == 0 ? QString() : PismenoSirky(v) + u' ' + FormatujStupne(3, std::fabs(v));

@@ -514,7 +514,7 @@ TEST_F(MaterialVyber, UserTextureTheUserUnmarkedIsNeitherEditedNorDeleted) {
                 if (!m) return;
                 nabidka = true;
                 for (QAction *a : m->actions())
-                    if (a->text() == text) {
+                    if (KontrolaOken::BezMnemoniky(a->text()) == text) {
                         EXPECT_FALSE(a->isEnabled()) << text.toStdString() << " is not greyed in the menu";
                         QTest::mouseClick(m, Qt::LeftButton, {}, m->actionGeometry(a).center());
                     }
@@ -923,7 +923,7 @@ TEST_F(MaterialVyber, OkWithATextureKindButNoTextureChosenKeepsTheDialogOpen) {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu) return;
         for (QAction *a : menu->actions())
-            if (a->text() == QStringLiteral("Odstranit")) {
+            if (KontrolaOken::BezMnemoniky(a->text()) == QStringLiteral("Odstranit")) {
                 vybrano = true;
                 QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
             }
@@ -1036,7 +1036,7 @@ TEST_F(MaterialVyber, UserTexturesWhoseListCannotBeSavedChangeNothing) {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             if (!menu) return;
             for (QAction *a : menu->actions())
-                if (a->text() == QStringLiteral("Odstranit")) {
+                if (KontrolaOken::BezMnemoniky(a->text()) == QStringLiteral("Odstranit")) {
                     vybrano = true;
                     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
                 }

@@ -344,13 +344,13 @@ TEST_F(SeznamRozvrzeni, PopupMenuActsOnTheRowClicked) {
     QStringList texty;
     for (QAction *a : f.pmRozvrzeni->actions())
         if (!a->isSeparator()) texty << a->text();
-    EXPECT_EQ(texty, (QStringList{"&Nové...", "&Kopie...", "&Parametry...", "O&dstranit", "Kopírovat", "Vložit",
-                                  "&Otevřít", "&Tisk...", "Ná&hled...", "Exportovat do PDF...",
-                                  "Vybraná do jednoho PDF...", "Vybraná do samostatných PDF...",
-                                  "&Exportovat obrázek...", "Zvýraznění - žádné", "Zvýraznění - červená",
-                                  "Zvýraznění - oranžová", "Zvýraznění - žlutá", "Zvýraznění - zelená",
-                                  "Zvýraznění - modrá", "Zvýraznění - fialová", "Zvýraznění - šedá",
-                                  "Posunout nahoru", "Posunout dolů", "Seřadit od A do Z"}));
+    EXPECT_EQ(texty, (QStringList{"&Nové...", "&Kopie...", "&Parametry...", "O&dstranit", "Kop&írovat", "&Vložit",
+                                  "&Otevřít", "&Tisk...", "Ná&hled...", "E&xportovat do PDF...",
+                                  "Vybraná do &jednoho PDF...", "Vybraná do &samostatných PDF...",
+                                  "&Exportovat obrázek...", "Zvýraznění - &žádné", "Zvýraznění - &červená",
+                                  "Zvýraznění - or&anžová", "Zvýraznění - ž&lutá", "Zvýraznění - &zelená",
+                                  "Zvýraznění - &modrá", "Zvýraznění - &fialová", "Zvýraznění - &šedá",
+                                  "Pos&unout nahoru", "Posunout dol&ů", "Seřad&it od A do Z"}));
     const QPoint bod = f.grRozvrzeni->visualItemRect(f.grRozvrzeni->item(3, 1)).center();
     emit f.grRozvrzeni->customContextMenuRequested(bod);
     EXPECT_TRUE(f.pmRozvrzeni->isVisible());
@@ -362,6 +362,20 @@ TEST_F(SeznamRozvrzeni, PopupMenuActsOnTheRowClicked) {
     EXPECT_FALSE(f.pmRozvrzeni->isVisible());
     EXPECT_EQ(rozvrzeni[3]->BarevneOdliseni, 214);
     EXPECT_TRUE(pr.Zmeneno());
+    // The letter of an item, typed into the open menu, runs it on the row clicked.
+    const struct {
+        char klavesa;
+        int radek;
+        uint8_t barva;
+    } pismena[] = {{'m', 1, 153}, {'f', 2, 183}, {'a', 0, 214}};
+    for (const auto &c : pismena) {
+        SCOPED_TRACE(c.klavesa);
+        emit f.grRozvrzeni->customContextMenuRequested(f.grRozvrzeni->visualItemRect(f.grRozvrzeni->item(c.radek, 1)).center());
+        ASSERT_TRUE(f.pmRozvrzeni->isVisible());
+        QTest::keyClick(f.pmRozvrzeni, c.klavesa);
+        EXPECT_FALSE(f.pmRozvrzeni->isVisible());
+        EXPECT_EQ(rozvrzeni[c.radek]->BarevneOdliseni, c.barva);
+    }
 }
 
 TEST_F(SeznamRozvrzeni, PrintKeysAndMoveKeys) {
