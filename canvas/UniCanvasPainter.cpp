@@ -391,6 +391,44 @@ void tHtwPainterCanvas::TransformujBody(const tBod *body, int pocet) {
     for (int i = 0; i < pocet; ++i) cil[i] = QPointF((body[i].xx - px) * kx + plx, (body[i].yy - py) * ky + ply);
 }
 
+namespace {
+// A PDF page finer than this keeps a shape's points in whole device pixels (a twelfth of a
+// millimetre or less); a coarser one keeps every digit.
+constexpr int kNejmeneDpiMistne = 300;
+// Fewer points than this are not worth the transformation the writer puts before them.
+constexpr int kNejmeneBoduMistne = 6;
+bool gMistneNaPdf = true;
+}  // namespace
+
+void tHtwPainterCanvas::PovolitMistneNaPdf(bool zapnout) { gMistneNaPdf = zapnout; }
+bool tHtwPainterCanvas::MistneNaPdfPovoleno() { return gMistneNaPdf; }
+
+// The PDF writer puts nine digits into the page for every coordinate. A shape of many points
+// (a crown's outline, a path's edge) goes in from an origin of its own, its points in whole
+// device pixels of a few digits each; and every copy of one symbol becomes the very same bytes,
+// which the writer's compression packs to nearly nothing and passes over quickly.
+bool tHtwPainterCanvas::MistneNaPdf(int pocetBodu) const {
+    if (!gMistneNaPdf || pocetBodu < kNejmeneBoduMistne) return false;
+    const QPaintEngine *e = fRenderTarget->paintEngine();
+    if (!e || e->type() != QPaintEngine::Pdf || !fRenderTarget->device() ||
+        fRenderTarget->device()->logicalDpiX() < kNejmeneDpiMistne)
+        return false;
+    // A hairline is drawn through the transformation point by point all the same; a pattern,
+    // a picture or a gradient of the fill (or of the pen) would move with the origin.
+    const QPen &pero = fRenderTarget->pen();
+    if (pero.style() != Qt::NoPen && (pero.isCosmetic() || pero.brush().style() != Qt::SolidPattern)) return false;
+    const Qt::BrushStyle stetec = fRenderTarget->brush().style();
+    return stetec == Qt::NoBrush || stetec == Qt::SolidPattern;
+}
+
+void tHtwPainterCanvas::KresliOdPocatku(QPointF pocatek, const std::function<void()> &kresli) {
+    for (QPointF &b : fBody) b = QPointF(std::round(b.x() - pocatek.x()), std::round(b.y() - pocatek.y()));
+    const QTransform puvodni = fRenderTarget->worldTransform();
+    fRenderTarget->setWorldTransform(QTransform::fromTranslate(pocatek.x(), pocatek.y()) * puvodni);
+    kresli();
+    fRenderTarget->setWorldTransform(puvodni);
+}
+
 void tHtwPainterCanvas::Line(double x1, double y1, double x2, double y2) {
     if (!Kresli()) return;
     const tPlatno &p = *fPlatno;
@@ -409,6 +447,10 @@ void tHtwPainterCanvas::PolyLine(const tBod *body, int pocetBodu) {
     if (XXPen.Style() == psClear) return;
     PripravPero();
     TransformujBody(body, pocetBodu);
+    if (MistneNaPdf(pocetBodu)) {
+        KresliOdPocatku(fBody[0], [&] { fRenderTarget->drawPolyline(fBody.constData(), pocetBodu); });
+        return;
+    }
     fRenderTarget->drawPolyline(fBody.constData(), pocetBodu);
 }
 
@@ -451,6 +493,10 @@ void tHtwPainterCanvas::Polygon(const tBod *body, int pocetBodu) {
     if (fPlatno->KlasifikujBody(body, pocetBodu).Celkova() != 0) return;
     if (!PripravPlochu()) return;
     TransformujBody(body, pocetBodu);
+    if (MistneNaPdf(pocetBodu)) {
+        KresliOdPocatku(fBody[0], [&] { fRenderTarget->drawPolygon(fBody.constData(), pocetBodu, Qt::OddEvenFill); });
+        return;
+    }
     fRenderTarget->drawPolygon(fBody.constData(), pocetBodu, Qt::OddEvenFill);
 }
 
@@ -481,6 +527,14 @@ void tHtwPainterCanvas::Ellipse(double x1, double y1, double x2, double y2) {
     fPlatno->TransMonXyDouble((x1 + x2) / 2, (y1 + y2) / 2, cx, cy);
     const double rx = std::fabs(fPlatno->TransMonXSingle((x2 - x1) / 2));
     const double ry = std::fabs(fPlatno->TransMonYSingle((y2 - y1) / 2));
+    // Its thirteen points from its centre: each circle of one size the same bytes.
+    if (MistneNaPdf(kNejmeneBoduMistne)) {
+        const QTransform puvodni = fRenderTarget->worldTransform();
+        fRenderTarget->setWorldTransform(QTransform::fromTranslate(cx, cy) * puvodni);
+        fRenderTarget->drawEllipse(QPointF(0, 0), rx, ry);
+        fRenderTarget->setWorldTransform(puvodni);
+        return;
+    }
     fRenderTarget->drawEllipse(QPointF(cx, cy), rx, ry);
 }
 

@@ -8,6 +8,7 @@
 #include <QTextLayout>
 #include <array>
 #include <map>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -153,6 +154,11 @@ public:
     void ClipReset() override;
     bool VyhlazovaniNastavit(bool aHodnota) override;
 
+    // Shapes of many points on a PDF page from an origin of their own, in whole device pixels
+    // (MistneNaPdf): on by default; tests and benchmarks compare both ways.
+    static void PovolitMistneNaPdf(bool zapnout);
+    static bool MistneNaPdfPovoleno();
+
     // Largest bitmap side drawn in one piece; larger pictures are drawn in tiles.
     static constexpr int kMaxDlazdice = 2048;
     static constexpr int kVelikostBufferu = 800;
@@ -182,6 +188,12 @@ private:
     bool CaryJednotliveVJednomVolani() const;
     void KresliBod(double x, double y);
     void TransformujBody(const tBod *body, int pocet);
+    // Whether a shape of that many points goes onto a PDF page in whole device pixels from an
+    // origin of its own (KresliOdPocatku).
+    bool MistneNaPdf(int pocetBodu) const;
+    // Draws with fBody (device points) turned into whole device pixels from the origin, which
+    // the painter's transformation carries (a copy: the origin is often fBody's first point).
+    void KresliOdPocatku(QPointF pocatek, const std::function<void()> &kresli);
     struct tUmisteni {
         QRectF Obdelnik;  // device rectangle of the unturned box
         QPointF Kotva;    // device point the box turns about

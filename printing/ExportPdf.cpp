@@ -26,6 +26,7 @@
 #include "canvas/PlatnoDat.h"
 #include "printing/PdfVystup.h"
 #include "printing/RozvrzeniTisku.h"
+#include "project/CastiObrazu.h"
 #include "project/Projekt.h"
 
 namespace {
@@ -116,7 +117,7 @@ QByteArray XmpMetadata(const tNastaveniExportuPdf &n, bool pdfA) {
 
 void ZapisPdf(QIODevice &cil, tProjekt *pr, const std::vector<tRozvrzeniTisku *> &rozvrzeni,
               const tNastaveniExportuPdf &n, const std::function<void(size_t)> &predStrankou,
-              tPlatnoChybyPriVykreslovani *chyby) {
+              tPlatnoChybyPriVykreslovani *chyby, const std::function<void(double)> &postup) {
     for (const tRozvrzeniTisku *rt : rozvrzeni)
         if (rt->Sirka.Raw() <= 0 || rt->Vyska.Raw() <= 0)
             throw ExHortana(QStringLiteral("Rozvržení tisku \"%1\" nemá kladnou šířku a výšku, nelze je exportovat.")
@@ -138,8 +139,39 @@ void ZapisPdf(QIODevice &cil, tProjekt *pr, const std::vector<tRozvrzeniTisku *>
     pdf.setDocumentXmpMetadata(XmpMetadata(n, n.PdfA));
     QPainter painter;
     bool prvni = true;
+    // How far the page got: the share of the plan's elements drawn so far, never going back
+    // (a page may draw several plan areas, each of them all elements).
+    size_t strana = 0;
+    double vStrance = 0;
+    bool hlasi = false;
+    const auto hlasPostup = [&](double podilStrany) {
+        // A report comes once at a time: a window repainted meanwhile draws nothing for print.
+        if (!postup || hlasi) return;
+        hlasi = true;
+        try {
+            postup((double(strana) + podilStrany) / double(rozvrzeni.size()));
+        } catch (...) {
+            hlasi = false;
+            throw;
+        }
+        hlasi = false;
+    };
+    // The drawing of the elements is most of a page; the rest is writing it into the file.
+    constexpr double kPodilKresleni = 0.95;
+    struct tPostupBehemStranek {
+        CastiObrazu::tPostupTisku predtim;
+        explicit tPostupBehemStranek(CastiObrazu::tPostupTisku f) : predtim(CastiObrazu::NastavPostupTisku(std::move(f))) {}
+        ~tPostupBehemStranek() { CastiObrazu::NastavPostupTisku(std::move(predtim)); }
+    } postupBehemStranek(postup ? CastiObrazu::tPostupTisku([&](int hotovo, int celkem) {
+        if (celkem <= 0) return;
+        vStrance = std::max(vStrance, double(hotovo) / double(celkem));
+        hlasPostup(vStrance * kPodilKresleni);
+    })
+                                : CastiObrazu::tPostupTisku());
     for (size_t i = 0; i < rozvrzeni.size(); ++i) {
         const tRozvrzeniTisku *rt = rozvrzeni[i];
+        strana = i;
+        vStrance = 0;
         if (predStrankou) predStrankou(i);
         double sirkaMm, vyskaMm;
         RozmerStranky(*rt, n, sirkaMm, vyskaMm);
@@ -176,11 +208,19 @@ void ZapisPdf(QIODevice &cil, tProjekt *pr, const std::vector<tRozvrzeniTisku *>
             painter.end();
             break;
         }
+        try {
+            hlasPostup(kPodilKresleni);
+        } catch (...) {
+            painter.end();
+            throw;
+        }
     }
     if (!prvni && !painter.end() && vystup.Chyba().isEmpty())
         throw ExHortana(QStringLiteral("Dokument PDF se nepodařilo dokončit."));
     if (!vystup.Dokonci())
         throw ExHortana(QStringLiteral("Dokument PDF se nepodařilo zapsat (%1).").arg(vystup.Chyba()));
+    strana = rozvrzeni.size();
+    hlasPostup(0);
 }
 
 QByteArray VytvorPdf(tProjekt *pr, const std::vector<tRozvrzeniTisku *> &rozvrzeni, const tNastaveniExportuPdf &n) {
@@ -286,9 +326,15 @@ tVysledek Export_Pdf2(tProjekt *pr, const tRozvrzeniTiskuSeznamSerazeny *seznam,
                             throw ExAbort();
                         ukazPrubeh(prvniStrana);
                     }
+                    // The bar moves with the elements drawn; "Storno" stops the export at the
+                    // next report.
                     ZapisPdf(
-                        f, pr, stranky, n,
-                        [&](size_t j) { ukazPrubeh(prvniStrana + j + 1); }, &chyby);
+                        f, pr, stranky, n, [&](size_t j) { ukazPrubeh(prvniStrana + j + 1); }, &chyby,
+                        [&](double podil) {
+                            const double celkem =
+                                (double(prvniStrana) + podil * double(stranky.size())) / double(pocet);
+                            if (prubeh && prubeh->Postup(celkem, true)) throw ExAbort();
+                        });
                     if (!f.flush())
                         throw ExHortana(QStringLiteral("Soubor \"%1\" se nepodařilo zapsat (%2).")
                                             .arg(QDir::toNativeSeparators(cesta), f.errorString()));

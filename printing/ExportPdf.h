@@ -72,11 +72,13 @@ QByteArray XmpMetadata(const tNastaveniExportuPdf &n, bool pdfA);
 
 // Writes the layouts as the pages of one PDF into an open device, each page as soon as it is
 // drawn. Before each page predStrankou is called with its index (when given); what could not
-// be drawn is added to chyby (when given). Raises ExHortana when the writer cannot start, a
-// layout has no size or the device refuses the bytes.
+// be drawn is added to chyby (when given); postup (when given) hears the share of the document
+// done (0 to 1) every few hundred elements drawn and after each page, and may throw to stop
+// (ExAbort). Raises ExHortana when the writer cannot start, a layout has no size or the
+// device refuses the bytes.
 void ZapisPdf(QIODevice &cil, tProjekt *pr, const std::vector<tRozvrzeniTisku *> &rozvrzeni,
               const tNastaveniExportuPdf &n, const std::function<void(size_t)> &predStrankou = {},
-              tPlatnoChybyPriVykreslovani *chyby = nullptr);
+              tPlatnoChybyPriVykreslovani *chyby = nullptr, const std::function<void(double)> &postup = {});
 // The same into bytes in memory, with the progress note.
 QByteArray VytvorPdf(tProjekt *pr, const std::vector<tRozvrzeniTisku *> &rozvrzeni, const tNastaveniExportuPdf &n);
 

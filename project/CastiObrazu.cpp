@@ -23,6 +23,12 @@ tKresleniCasti &HakTazeni() {
     static tKresleniCasti f;
     return f;
 }
+CastiObrazu::tPostupTisku &HakPostupuTisku() {
+    static CastiObrazu::tPostupTisku f;
+    return f;
+}
+// Elements between two reports of a print's progress: a few milliseconds of drawing.
+constexpr int kKrokPostupuTisku = 256;
 
 const tOkno *OknoKontextu(const tPlatno *Kde) { return Kde ? static_cast<const tOkno *>(Kde->MatOkno) : nullptr; }
 
@@ -113,8 +119,10 @@ void KresliPrvky(tProjekt &projekt, tKontextCasti &k, bool vybrane) {
     // the walk waits on memory, not on the tests. Asking for an element a few steps ahead
     // lets its header (selection, layer, box) arrive while the ones before it are tested.
     constexpr int kNapred = 8;
+    const CastiObrazu::tPostupTisku *postup = k.Kde->Tisk && HakPostupuTisku() ? &HakPostupuTisku() : nullptr;
     for (int i = 0; i < n; ++i) {
         if (kontrola.Zastavit(i)) return;
+        if (postup && i > 0 && i % kKrokPostupuTisku == 0) (*postup)(i, n);
         if (i + kNapred < n)
             if (const tObjektHT *dalsi = prvky->GetItem(i + kNapred)) {
                 __builtin_prefetch(dalsi);
@@ -131,6 +139,7 @@ void KresliPrvky(tProjekt &projekt, tKontextCasti &k, bool vybrane) {
         }
         p->Zobraz(k.Kde, p->GetX(), p->GetY(), 0);
     }
+    if (postup) (*postup)(n, n);
 }
 
 void ZkontrolujPosledniSmer(double &a, double &b) {
@@ -144,6 +153,12 @@ namespace CastiObrazu {
 tKresleniCasti RegistrujKresleniTerenu(tKresleniCasti f) {
     auto s = std::move(HakTerenu());
     HakTerenu() = std::move(f);
+    return s;
+}
+
+tPostupTisku NastavPostupTisku(tPostupTisku f) {
+    auto s = std::move(HakPostupuTisku());
+    HakPostupuTisku() = std::move(f);
     return s;
 }
 

@@ -83,6 +83,13 @@ namespace CastiObrazu {
 tKresleniCasti RegistrujKresleniTerenu(tKresleniCasti f);
 tKresleniCasti RegistrujKresleniTazeni(tKresleniCasti f);
 
+// How far a print or an export got: while one is installed, the element loop of a picture drawn
+// for print calls it every few hundred elements with the elements passed and the list's count
+// (and once more at the end). It may throw (ExAbort when the user stopped the export): the
+// drawing ends there. An empty function removes it; the previous one is returned.
+using tPostupTisku = std::function<void(int hotovo, int celkem)>;
+tPostupTisku NastavPostupTisku(tPostupTisku f);
+
 // A plan picture on Kde from part ZobrazitOdCasti on. Prerusil set on entry with SmiPrerusit
 // makes the call do nothing; it is set when input stopped the drawing.
 void PrekresliNove(tProjekt &projekt, tPlatno *Kde, tCastiObrazu ZobrazitOdCasti, const QRect &Rect,

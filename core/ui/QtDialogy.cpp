@@ -153,4 +153,9 @@ void tQtDialogy::KonecPrubehu() {
     fPrubeh = nullptr;
 }
 
+bool tQtDialogy::PostupPrubehu(double podil, bool lzeZrusit) {
+    auto *f = qobject_cast<THlaseniOPrubehuForm *>(fPrubeh.data());
+    return f && f->NastavPostup(podil, lzeZrusit);
+}
+
 QWidget *tQtDialogy::HlaseniOPrubehu() const { return fPrubeh.data(); }

@@ -22,6 +22,7 @@ public:
     void PresypaciHodiny(bool zapnout) override;
     void Prubeh(const QString &text) override;
     void KonecPrubehu() override;
+    bool PostupPrubehu(double podil, bool lzeZrusit) override;
 
     // The owner of a box: the active window, else the application's main window.
     static QWidget *Vlastnik();
