@@ -26,6 +26,7 @@
 #include "CestyBuildu.h"
 #include "bench/OtevreniProjektu.h"
 #include "bench/SlozkaAMedian.h"
+#include "bench/ProgramProLavici.h"
 #include "bench/VelkyPlan.h"
 #include "core/Slozky.h"
 #include "planview/Pohled3D.h"
@@ -42,7 +43,6 @@
 
 namespace {
 
-using Benchmark::Kopiruj;
 using Benchmark::Median;
 
 struct tPrvniSnimek {
@@ -96,26 +96,10 @@ int main(int argc, char **argv) {
     if (velikosti.empty()) velikosti = {1000, 10000, 50000};
     const QString slozkaPng = qEnvironmentVariable("HORTANA_BENCH_PNG");
     if (!slozkaPng.isEmpty()) QDir().mkpath(slozkaPng);
-    QTemporaryDir dir;
-    Kopiruj(QStringLiteral(HORTANA_BINARY_DIR) + "/sample-data", dir.path() + "/data");
-    SlozkaDat = dir.path() + "/data/";
-    SlozkaTextur = SlozkaDat + "Textury/";
-    SlozkaAutoSave = dir.path() + "/autosave/";
-    SlozkaProjektu = dir.path() + "/";
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
-                        tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyShp, tKrokRegistrace::Geodezie,
-                        tKrokRegistrace::PodkladyDxf, tKrokRegistrace::OknaPlanu>
-        predDaty;
-    if (!Start::NactiData()) return 1;
-    const tRegistrovano<tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy> poDatech;
-    tDialogyPlanu dialogyPlanu;
-    IDialogyProjektu *predchoziDialogy = DialogyProjektu::Nastav(&dialogyPlanu);
-    THlavniOkno w;
-    w.resize(1280, 800);
-    w.show();
-    w.activateWindow();
-    for (int i = 0; i < 1000 && !(w.isVisible() && QApplication::activeWindow() == &w); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // The program as its start sets it up, on a copy of the sample data.
+    const Benchmark::tProgramProLavici program;
+    if (!program.Okno()) return 1;
+    THlavniOkno &w = *program.Okno();
 
     struct tRadek {
         const char *nazev;
@@ -127,9 +111,9 @@ int main(int argc, char **argv) {
     std::vector<int> plany = {0};
     plany.insert(plany.end(), velikosti.begin(), velikosti.end());
     for (int n : plany) {
-        const QString soubor = n == 0 ? dir.path() + "/data/Ukazka.prj" : dir.path() + QStringLiteral("/Velky%1.prj").arg(n);
+        const QString soubor = n == 0 ? program.Ukazka() : program.Slozka() + QStringLiteral("/Velky%1.prj").arg(n);
         int cest = 0;
-        if (n > 0 && !VelkyPlan::PostavPlan(w, dir.path() + "/data/Ukazka.prj", soubor, n, cest)) return 1;
+        if (n > 0 && !VelkyPlan::PostavPlan(w, program.Ukazka(), soubor, n, cest)) return 1;
         std::vector<tRadek> r = {{"own eye: first frame", {}},
                                  {"own eye: first frame, all drawn", {}},
                                  {"own eye: baseline, next frame", {}},
@@ -197,7 +181,5 @@ int main(int argc, char **argv) {
             std::printf("   x%.1f\n", a > 0 ? b / a : 0.0);
         }
     }
-    DialogyProjektu::Nastav(predchoziDialogy);
-    Start::Uvolni();
     return 0;
 }

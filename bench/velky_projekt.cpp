@@ -46,35 +46,15 @@
 #include "shell/ui/Start.h"
 #include "tests/common/Registrovano.h"
 #include "bench/SlozkaAMedian.h"
+#include "bench/ProgramProLavici.h"
 #include "bench/VelkyPlan.h"
 
 namespace {
 
-using Benchmark::Kopiruj;
+using Benchmark::Odpoved;
+using Benchmark::OdpovezDialogu;
 using Benchmark::Median;
 using VelkyPlan::PostavPlan;
-
-// Until the event loop has answered everything posted so far: the window answers again.
-double Odpoved(const QElapsedTimer &t) {
-    bool hotovo = false;
-    QTimer::singleShot(0, qApp, [&hotovo] { hotovo = true; });
-    while (!hotovo) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return t.nsecsElapsed() / 1e6;
-}
-
-// Answers the next modal dialog with f once it shows.
-void Odpovez(const std::function<void(QWidget *)> &f) {
-    auto *casovac = new QTimer(qApp);
-    casovac->setInterval(0);
-    QObject::connect(casovac, &QTimer::timeout, qApp, [casovac, f] {
-        QWidget *d = QApplication::activeModalWidget();
-        if (!d || !d->isVisible()) return;
-        casovac->stop();
-        casovac->deleteLater();
-        f(d);
-    });
-    casovac->start();
-}
 
 void Napis(QWidget *d, const char *pole, const QString &text) {
     auto *e = d->findChild<QLineEdit *>(QString::fromLatin1(pole));
@@ -126,27 +106,10 @@ int main(int argc, char **argv) {
     std::vector<int> velikosti;
     for (int i = 2; i < argc; ++i) velikosti.push_back(atoi(argv[i]));
     if (velikosti.empty()) velikosti = {1000, 10000, 50000};
-    QTemporaryDir dir;
-    Kopiruj(QStringLiteral(HORTANA_BINARY_DIR) + "/sample-data", dir.path() + "/data");
-    SlozkaDat = dir.path() + "/data/";
-    SlozkaTextur = SlozkaDat + "Textury/";
-    SlozkaAutoSave = dir.path() + "/autosave/";
-    SlozkaProjektu = dir.path() + "/";
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
-                        tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyShp, tKrokRegistrace::Geodezie,
-                        tKrokRegistrace::PodkladyDxf, tKrokRegistrace::OknaPlanu>
-        predDaty;
-    if (!Start::NactiData()) return 1;
-    const tRegistrovano<tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy> poDatech;
-    // The program's own dialogs, as its start installs them.
-    tDialogyPlanu dialogyPlanu;
-    IDialogyProjektu *predchoziDialogy = DialogyProjektu::Nastav(&dialogyPlanu);
-    THlavniOkno w;
-    w.resize(1280, 800);
-    w.show();
-    w.activateWindow();
-    for (int i = 0; i < 1000 && !(w.isVisible() && QApplication::activeWindow() == &w); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // The program as its start sets it up, on a copy of the sample data.
+    const Benchmark::tProgramProLavici program;
+    if (!program.Okno()) return 1;
+    THlavniOkno &w = *program.Okno();
     const auto akce = [&w](const char *n) {
         QAction *a = w.Akce(QString::fromLatin1(n));
         if (!a || !a->isEnabled()) std::fprintf(stderr, "action %s is not there or not enabled\n", n);
@@ -156,9 +119,9 @@ int main(int argc, char **argv) {
     std::vector<std::vector<tRadek>> tabulka;
     std::vector<int> skutecne;
     for (int n : velikosti) {
-        const QString soubor = dir.path() + QStringLiteral("/Velky%1.prj").arg(n);
+        const QString soubor = program.Slozka() + QStringLiteral("/Velky%1.prj").arg(n);
         int cest = 0;
-        if (!PostavPlan(w, dir.path() + "/data/Ukazka.prj", soubor, n, cest)) return 1;
+        if (!PostavPlan(w, program.Ukazka(), soubor, n, cest)) return 1;
         std::vector<tRadek> r = {{"select all (Ctrl+Shift+A)", {}},   {"status bar, all selected", {}},
                                  {"deselect all (Esc)", {}},          {"select by kind (paths)", {}},
                                  {"move all 5 m", {}},                {"undo of the move", {}},
@@ -190,7 +153,7 @@ int main(int argc, char **argv) {
             klavesa(Qt::Key_Escape);
             r[i++].ms.push_back(Odpoved(t));
             if (p->Vyber.Count() != 0) std::fprintf(stderr, "Esc left %d selected\n", p->Vyber.Count());
-            Odpovez([&t](QWidget *d) {
+            OdpovezDialogu([&t](QWidget *d) {
                 auto *s = d->findChild<QListWidget *>(QStringLiteral("eSeznam"));
                 if (s) s->clearSelection();
                 for (int k = 0; s && k < s->count(); ++k)
@@ -216,7 +179,7 @@ int main(int argc, char **argv) {
                 if (!(std::fabs(xCesty() - x) < 1e-6))
                     std::fprintf(stderr, "%s: the path stands at %.3f, not %.3f\n", kde, xCesty(), x);
             };
-            Odpovez([&t](QWidget *d) {
+            OdpovezDialogu([&t](QWidget *d) {
                 Napis(d, "ePosunX", QStringLiteral("5"));
                 Potvrd(d, t);
             });
@@ -239,7 +202,7 @@ int main(int argc, char **argv) {
                 Odpoved(u);
             };
             vybratVse();
-            Odpovez([&t](QWidget *d) {
+            OdpovezDialogu([&t](QWidget *d) {
                 Napis(d, "eUhel", QStringLiteral("10"));
                 Potvrd(d, t);
             });
@@ -282,7 +245,5 @@ int main(int argc, char **argv) {
             std::printf("   x%.1f\n", a > 0 ? b / a : 0.0);
         }
     }
-    DialogyProjektu::Nastav(predchoziDialogy);
-    Start::Uvolni();
     return 0;
 }

@@ -34,6 +34,7 @@
 #include "CestyBuildu.h"
 #include "OtevreniProjektu.h"
 #include "bench/SlozkaAMedian.h"
+#include "bench/ProgramProLavici.h"
 #include "bench/VelkyPlan.h"
 #include "core/Slozky.h"
 #include "core/Stream.h"
@@ -48,28 +49,9 @@
 
 namespace {
 
-using Benchmark::Kopiruj;
+using Benchmark::Odpoved;
+using Benchmark::OdpovezDialogu;
 using Benchmark::Median;
-
-double CekejNaOdpoved(const QElapsedTimer &t) {
-    bool hotovo = false;
-    QTimer::singleShot(0, qApp, [&hotovo] { hotovo = true; });
-    while (!hotovo) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return t.nsecsElapsed() / 1e6;
-}
-
-void OdpovezDialogu(const std::function<void(QWidget *)> &f) {
-    auto *casovac = new QTimer(qApp);
-    casovac->setInterval(0);
-    QObject::connect(casovac, &QTimer::timeout, qApp, [casovac, f] {
-        QWidget *d = QApplication::activeModalWidget();
-        if (!d || !d->isVisible()) return;
-        casovac->stop();
-        casovac->deleteLater();
-        f(d);
-    });
-    casovac->start();
-}
 
 // A line of /proc/self/status in kB.
 double StavKb(const char *klic) {
@@ -119,33 +101,17 @@ int main(int argc, char **argv) {
     std::vector<int> velikosti;
     for (int i = 2; i < argc; ++i) velikosti.push_back(atoi(argv[i]));
     if (velikosti.empty()) velikosti = {1000, 10000, 50000, 100000};
-    QTemporaryDir dir;
-    Kopiruj(QStringLiteral(HORTANA_BINARY_DIR) + "/sample-data", dir.path() + "/data");
-    SlozkaDat = dir.path() + "/data/";
-    SlozkaTextur = SlozkaDat + "Textury/";
-    SlozkaAutoSave = dir.path() + "/autosave/";
-    SlozkaProjektu = dir.path() + "/";
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
-                        tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyShp, tKrokRegistrace::Geodezie,
-                        tKrokRegistrace::PodkladyDxf, tKrokRegistrace::OknaPlanu>
-        predDaty;
-    if (!Start::NactiData()) return 1;
-    const tRegistrovano<tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy> poDatech;
-    tDialogyPlanu dialogyPlanu;
-    IDialogyProjektu *predchoziDialogy = DialogyProjektu::Nastav(&dialogyPlanu);
-    THlavniOkno w;
-    w.resize(1280, 800);
-    w.show();
-    w.activateWindow();
-    for (int i = 0; i < 1000 && !(w.isVisible() && QApplication::activeWindow() == &w); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // The program as its start sets it up, on a copy of the sample data.
+    const Benchmark::tProgramProLavici program;
+    if (!program.Okno()) return 1;
+    THlavniOkno &w = *program.Okno();
     if (!NulujSpicku()) std::fprintf(stderr, "the high-water mark cannot be reset: the peak is the run's own\n");
     std::vector<std::vector<tRadek>> tabulka;
     std::vector<int> skutecne;
     for (int n : velikosti) {
-        const QString soubor = dir.path() + QStringLiteral("/Velky%1.prj").arg(n);
+        const QString soubor = program.Slozka() + QStringLiteral("/Velky%1.prj").arg(n);
         int cest = 0;
-        if (!VelkyPlan::PostavPlan(w, dir.path() + "/data/Ukazka.prj", soubor, n, cest)) return 1;
+        if (!VelkyPlan::PostavPlan(w, program.Ukazka(), soubor, n, cest)) return 1;
         std::vector<tRadek> r = {{"move all 5 m [ms]", {}},
                                  {"undo of the move (Ctrl+Z) [ms]", {}},
                                  {"redo of the move [ms]", {}},
@@ -170,7 +136,7 @@ int main(int argc, char **argv) {
             QElapsedTimer t;
             t.start();
             klavesa(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
-            CekejNaOdpoved(t);
+            Odpoved(t);
             if (p->Vyber.Count() < prvku / 2) std::fprintf(stderr, "select all selected %d\n", p->Vyber.Count());
             size_t i = 0;
 
@@ -185,7 +151,7 @@ int main(int argc, char **argv) {
             });
             const int krokuPred = p->UndoZaznamy.Count();
             w.Akce(QStringLiteral("aPosunPrvku"))->trigger();
-            r[i++].hodnoty.push_back(CekejNaOdpoved(t));
+            r[i++].hodnoty.push_back(Odpoved(t));
             if (p->UndoZaznamy.Count() != krokuPred + 1) std::fprintf(stderr, "the move made no undo step\n");
             const tUndoZaznam *krok = p->UndoZaznamy.Count() ? p->UndoZaznamy[p->UndoZaznamy.Count() - 1] : nullptr;
             const double bajtuKroku = krok ? double(BajtuZaznamu(*krok)) : 0;
@@ -194,18 +160,18 @@ int main(int argc, char **argv) {
             NulujSpicku();
             t.start();
             klavesa(Qt::Key_Z, Qt::ControlModifier);
-            r[i++].hodnoty.push_back(CekejNaOdpoved(t));
+            r[i++].hodnoty.push_back(Odpoved(t));
             const double spicka = StavKb("VmHWM") - rssPred;
             t.start();
             klavesa(Qt::Key_Backspace, Qt::AltModifier);
-            r[i++].hodnoty.push_back(CekejNaOdpoved(t));
+            r[i++].hodnoty.push_back(Odpoved(t));
             klavesa(Qt::Key_Z, Qt::ControlModifier);
-            CekejNaOdpoved(t);
+            Odpoved(t);
             // For a profiler: as many more redos and undos as HORTANA_BENCH_ZPET asks for.
             for (int k = qEnvironmentVariableIntValue("HORTANA_BENCH_ZPET"); k > 0; --k) {
                 klavesa(Qt::Key_Backspace, Qt::AltModifier);
                 klavesa(Qt::Key_Z, Qt::ControlModifier);
-                CekejNaOdpoved(t);
+                Odpoved(t);
             }
             if (p->UndoZaznamy.AktPozice != krokuPred) std::fprintf(stderr, "undo and redo left the list at another step\n");
 
@@ -213,7 +179,7 @@ int main(int argc, char **argv) {
                 if (p->Vyber.Count() >= prvku / 2) return;
                 klavesa(Qt::Key_Escape);
                 klavesa(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
-                CekejNaOdpoved(t);
+                Odpoved(t);
             };
             // A turn, whose step compares what it changed with the copies ("Otočení prvků…").
             vybratVse();
@@ -227,10 +193,10 @@ int main(int argc, char **argv) {
                 if (ok) QTest::mouseClick(ok, Qt::LeftButton);
             });
             w.Akce(QStringLiteral("aOtoceniPrvku"))->trigger();
-            r[i++].hodnoty.push_back(CekejNaOdpoved(t));
+            r[i++].hodnoty.push_back(Odpoved(t));
             if (p->UndoZaznamy.AktPozice != krokuPred + 1) std::fprintf(stderr, "the turn made no undo step\n");
             klavesa(Qt::Key_Z, Qt::ControlModifier);
-            CekejNaOdpoved(t);
+            Odpoved(t);
 
             // The step of a command that finds nothing changed, on everything selected.
             vybratVse();
@@ -275,7 +241,7 @@ int main(int argc, char **argv) {
             p->SetZmeneno(false);
             p->Zavri();
             w.ZavriNepotrebneProjekty();
-            CekejNaOdpoved(t);
+            Odpoved(t);
         }
         skutecne.push_back(prvku);
         tabulka.push_back(r);
@@ -294,7 +260,5 @@ int main(int argc, char **argv) {
             std::printf("   x%.1f\n", a > 0 ? b / a : 0.0);
         }
     }
-    DialogyProjektu::Nastav(predchoziDialogy);
-    Start::Uvolni();
     return 0;
 }

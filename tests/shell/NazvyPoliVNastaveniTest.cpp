@@ -72,9 +72,11 @@ TEST(NazvyPoliVNastaveni, LettersInANumberFieldNameTheFieldAndItsRange) {
     ASSERT_TRUE(teren && rozvrzeni) << "the garden has no terrain or no layout";
     // The terrain's commands ask through the program's own terrain dialogs.
     tQtTerenDialogy terenDialogy;
-    ITerenDialogy *predchoziTerenDialogy = TerenDialogy::Nastav(&terenDialogy);
-    const std::unique_ptr<ITerenDialogy, void (*)(ITerenDialogy *)> vratTerenDialogy(
-        predchoziTerenDialogy, [](ITerenDialogy *d) { TerenDialogy::Nastav(d); });
+    // Put back whatever was there before, none included, however the test ends.
+    const struct tVratTerenDialogy {
+        ITerenDialogy *predchozi;
+        ~tVratTerenDialogy() { TerenDialogy::Nastav(predchozi); }
+    } vratTerenDialogy{TerenDialogy::Nastav(&terenDialogy)};
 
     struct tRadek {
         const char *popis;
