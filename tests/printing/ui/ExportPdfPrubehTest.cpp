@@ -88,28 +88,33 @@ protected:
         o->SetIdPrvku(rt->Prvky.DejVolneIdPrvku());
         rt->Prvky.Add(o);
     }
+
+    // The progress goes to the program's real note; the file dialog and questions are recorded.
+    tQtDialogy skutecnyPrubeh;
+    struct tZpet {
+        IPrubeh *p;
+        ~tZpet() { Prubeh::Nastav(p); }
+    } zpet{Prubeh::Nastav(&skutecnyPrubeh)};
+    tZaznamDialogu dialogy;
+    QTemporaryDir slozka;
+
+    // An earlier export's file, which the file dialog chooses and the question lets replace;
+    // empty where it cannot be written.
+    QString StarySoubor() {
+        const QString soubor = slozka.filePath(QStringLiteral("Celý plán.pdf"));
+        QFile f(soubor);
+        if (!slozka.isValid() || !f.open(QIODevice::WriteOnly) || f.write("stary obsah") < 0) return {};
+        dialogy.zvoleneSoubory.push_back(soubor);
+        dialogy.odpovedi.push_back(1);  // "Ano": replace the file
+        return soubor;
+    }
 };
 
 }  // namespace
 
 TEST_F(ExportPdfVelkehoPlanu, BarMovesOtherWindowsRepaintAndStornoLeavesTheOldFile) {
-    tQtDialogy skutecnyPrubeh;
-    IPrubeh *predtim = Prubeh::Nastav(&skutecnyPrubeh);
-    struct tZpet {
-        IPrubeh *p;
-        ~tZpet() { Prubeh::Nastav(p); }
-    } zpet{predtim};
-    tZaznamDialogu dialogy;
-    QTemporaryDir slozka;
-    ASSERT_TRUE(slozka.isValid());
-    const QString soubor = slozka.filePath(QStringLiteral("Celý plán.pdf"));
-    {
-        QFile f(soubor);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("stary obsah");
-    }
-    dialogy.zvoleneSoubory.push_back(soubor);
-    dialogy.odpovedi.push_back(1);  // "Ano": replace the file
+    const QString soubor = StarySoubor();
+    ASSERT_FALSE(soubor.isEmpty());
 
     tOknoVedleExportu vedle;
     vedle.show();
@@ -182,23 +187,8 @@ TEST_F(ExportPdfVelkehoPlanu, BarMovesOtherWindowsRepaintAndStornoLeavesTheOldFi
 // Left alone, the same export ends with the bar full, the summary and a whole file in place of
 // the old one.
 TEST_F(ExportPdfVelkehoPlanu, WithoutStornoTheBarFillsAndTheFileIsReplaced) {
-    tQtDialogy skutecnyPrubeh;
-    IPrubeh *predtim = Prubeh::Nastav(&skutecnyPrubeh);
-    struct tZpet {
-        IPrubeh *p;
-        ~tZpet() { Prubeh::Nastav(p); }
-    } zpet{predtim};
-    tZaznamDialogu dialogy;
-    QTemporaryDir slozka;
-    ASSERT_TRUE(slozka.isValid());
-    const QString soubor = slozka.filePath(QStringLiteral("Celý plán.pdf"));
-    {
-        QFile f(soubor);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("stary obsah");
-    }
-    dialogy.zvoleneSoubory.push_back(soubor);
-    dialogy.odpovedi.push_back(1);
+    const QString soubor = StarySoubor();
+    ASSERT_FALSE(soubor.isEmpty());
     TRozvrzeniForm seznam;
     seznam.Nastav(&pr, false);
     seznam.show();
