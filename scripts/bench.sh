@@ -6,7 +6,7 @@
 # A benchmark that ends with an error stops the script with its status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+TARGETS="all benchmarks" bash scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
 nazvy=()
 while [ $# -gt 0 ] && [ "$1" != "--" ]; do nazvy+=("$1"); shift; done
