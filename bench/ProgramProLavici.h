@@ -11,9 +11,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "CestyBuildu.h"
 #include "bench/SlozkaAMedian.h"
@@ -95,6 +97,28 @@ inline void OdpovezDialogu(const std::function<void(QWidget *)> &f) {
         f(d);
     });
     casovac->start();
+}
+
+// One measured quantity of a plan: its name and the value of each run.
+struct tRadek {
+    const char *nazev;
+    std::vector<double> hodnoty;
+};
+
+// The median of each quantity for every plan from the od-th on, with how it grew from the first
+// of them to the last.
+inline void TiskniRust(const char *nadpis, const std::vector<int> &prvku, const std::vector<std::vector<tRadek>> &tabulka,
+                       size_t od = 0) {
+    if (tabulka.size() < od + 2) return;
+    std::printf("\n%-34s", nadpis);
+    for (size_t j = od; j < prvku.size(); ++j) std::printf(" %10d", prvku[j]);
+    std::printf("   growth first->last (elements x%.0f)\n", double(prvku.back()) / prvku[od]);
+    for (size_t k = 0; k < tabulka.front().size(); ++k) {
+        std::printf("%-34s", tabulka.front()[k].nazev);
+        for (size_t j = od; j < tabulka.size(); ++j) std::printf(" %10.1f", Median(tabulka[j][k].hodnoty));
+        const double a = Median(tabulka[od][k].hodnoty), b = Median(tabulka.back()[k].hodnoty);
+        std::printf("   x%.1f\n", a > 0 ? b / a : 0.0);
+    }
 }
 
 }  // namespace Benchmark

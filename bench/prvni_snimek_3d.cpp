@@ -44,6 +44,7 @@
 namespace {
 
 using Benchmark::Median;
+using Benchmark::tRadek;
 
 struct tPrvniSnimek {
     double Ms = 0, DalsiMs = 0;
@@ -101,10 +102,6 @@ int main(int argc, char **argv) {
     if (!program.Okno()) return 1;
     THlavniOkno &w = *program.Okno();
 
-    struct tRadek {
-        const char *nazev;
-        std::vector<double> ms;
-    };
     std::vector<std::vector<tRadek>> tabulka;
     std::vector<int> skutecne;
     // The sample garden itself first (its textures and tree models come in once for all).
@@ -147,8 +144,8 @@ int main(int argc, char **argv) {
                     }
                     const tPrvniSnimek s = PrvniSnimek(w, *p);
                     p->LastPerspDataObj = std::move(pohled);
-                    r[k + (vynechat ? 0 : 1)].ms.push_back(s.Ms);
-                    if (vynechat) r[k + 2].ms.push_back(s.DalsiMs);
+                    r[k + (vynechat ? 0 : 1)].hodnoty.push_back(s.Ms);
+                    if (vynechat) r[k + 2].hodnoty.push_back(s.DalsiMs);
                     if (beh == 0 && !slozkaPng.isEmpty() && !s.Obraz.isNull())
                         s.Obraz.save(slozkaPng + QStringLiteral("/prvni_%1_%2_%3.png")
                                                      .arg(prvku)
@@ -167,19 +164,10 @@ int main(int argc, char **argv) {
         skutecne.push_back(prvku);
         tabulka.push_back(r);
         std::printf("%s of %d elements, median of %d runs [ms]\n", n == 0 ? "the sample garden" : "plan", prvku, behu);
-        for (const tRadek &x : r) std::printf("  %-34s %10.1f\n", x.nazev, Median(x.ms));
+        for (const tRadek &x : r) std::printf("  %-34s %10.1f\n", x.nazev, Median(x.hodnoty));
         std::fflush(stdout);
     }
-    if (tabulka.size() >= 3) {
-        std::printf("\n%-34s", "[ms]");
-        for (size_t k = 1; k < skutecne.size(); ++k) std::printf(" %10d", skutecne[k]);
-        std::printf("   growth (elements x%.0f)\n", double(skutecne.back()) / skutecne[1]);
-        for (size_t k = 0; k < tabulka.front().size(); ++k) {
-            std::printf("%-34s", tabulka.front()[k].nazev);
-            for (size_t j = 1; j < tabulka.size(); ++j) std::printf(" %10.1f", Median(tabulka[j][k].ms));
-            const double a = Median(tabulka[1][k].ms), b = Median(tabulka.back()[k].ms);
-            std::printf("   x%.1f\n", a > 0 ? b / a : 0.0);
-        }
-    }
+    // The sample garden's column stays out of the growth.
+    Benchmark::TiskniRust("[ms]", skutecne, tabulka, 1);
     return 0;
 }

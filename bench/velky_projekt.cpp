@@ -54,6 +54,7 @@ namespace {
 using Benchmark::Odpoved;
 using Benchmark::OdpovezDialogu;
 using Benchmark::Median;
+using Benchmark::tRadek;
 using VelkyPlan::PostavPlan;
 
 void Napis(QWidget *d, const char *pole, const QString &text) {
@@ -74,10 +75,6 @@ void Potvrd(QWidget *d, QElapsedTimer &t) {
     if (ok) QTest::mouseClick(ok, Qt::LeftButton);
 }
 
-struct tRadek {
-    const char *nazev;
-    std::vector<double> ms;
-};
 
 double Zakladni(tProjekt &p) {
     QElapsedTimer t;
@@ -144,14 +141,14 @@ int main(int argc, char **argv) {
             int i = 0;
             t.start();
             klavesa(Qt::Key_A, ctrlShift);
-            r[i++].ms.push_back(Odpoved(t));
+            r[i++].hodnoty.push_back(Odpoved(t));
             if (p->Vyber.Count() < prvku / 2) std::fprintf(stderr, "select all selected %d\n", p->Vyber.Count());
             t.start();
             w.ObnovStatus();
-            r[i++].ms.push_back(t.nsecsElapsed() / 1e6);
+            r[i++].hodnoty.push_back(t.nsecsElapsed() / 1e6);
             t.start();
             klavesa(Qt::Key_Escape);
-            r[i++].ms.push_back(Odpoved(t));
+            r[i++].hodnoty.push_back(Odpoved(t));
             if (p->Vyber.Count() != 0) std::fprintf(stderr, "Esc left %d selected\n", p->Vyber.Count());
             OdpovezDialogu([&t](QWidget *d) {
                 auto *s = d->findChild<QListWidget *>(QStringLiteral("eSeznam"));
@@ -161,7 +158,7 @@ int main(int argc, char **argv) {
                 Potvrd(d, t);
             });
             akce("aVybratPodleKategorie");
-            r[i++].ms.push_back(Odpoved(t));
+            r[i++].hodnoty.push_back(Odpoved(t));
             if (p->Vyber.Count() < cest) std::fprintf(stderr, "by kind: %d of %d paths\n", p->Vyber.Count(), cest);
             klavesa(Qt::Key_Escape);
             klavesa(Qt::Key_A, ctrlShift);
@@ -187,11 +184,11 @@ int main(int argc, char **argv) {
                 std::fprintf(stderr, "before the move: %d selected, the plan %s the active window\n", p->Vyber.Count(),
                              w.AktivniOkno() == static_cast<IFormularOkna *>(o.Plan) ? "is" : "is not");
             akce("aPosunPrvku");
-            r[i++].ms.push_back(Odpoved(t));
+            r[i++].hodnoty.push_back(Odpoved(t));
             jeX(x0 + 5, "move");
             t.start();
             klavesa(Qt::Key_Z, Qt::ControlModifier);
-            r[i++].ms.push_back(Odpoved(t));
+            r[i++].hodnoty.push_back(Odpoved(t));
             jeX(x0, "undo of the move");
             const auto vybratVse = [&] {
                 if (p->Vyber.Count() >= prvku / 2) return;
@@ -207,22 +204,22 @@ int main(int argc, char **argv) {
                 Potvrd(d, t);
             });
             akce("aOtoceniPrvku");
-            r[i++].ms.push_back(Odpoved(t));
+            r[i++].hodnoty.push_back(Odpoved(t));
             if (std::fabs(xCesty() - x0) < 1e-6) std::fprintf(stderr, "the turn left the path\n");
             t.start();
             klavesa(Qt::Key_Z, Qt::ControlModifier);
-            r[i++].ms.push_back(Odpoved(t));
+            r[i++].hodnoty.push_back(Odpoved(t));
             jeX(x0, "undo of the turn");
             vybratVse();
             t.start();
             klavesa(Qt::Key_Delete);
-            r[i++].ms.push_back(Odpoved(t));
+            r[i++].hodnoty.push_back(Odpoved(t));
             if (p->VsechnyPrvky.Count() > prvku / 10) std::fprintf(stderr, "Del left %d elements\n", p->VsechnyPrvky.Count());
             t.start();
             klavesa(Qt::Key_Z, Qt::ControlModifier);
-            r[i++].ms.push_back(Odpoved(t));
+            r[i++].hodnoty.push_back(Odpoved(t));
             if (p->VsechnyPrvky.Count() != prvku) std::fprintf(stderr, "undo brought back %d\n", p->VsechnyPrvky.Count());
-            r[i++].ms.push_back(Zakladni(*p));
+            r[i++].hodnoty.push_back(Zakladni(*p));
             p->SetZmeneno(false);
             p->Zavri();
             w.ZavriNepotrebneProjekty();
@@ -231,19 +228,9 @@ int main(int argc, char **argv) {
         skutecne.push_back(prvku);
         tabulka.push_back(r);
         std::printf("plan of %d elements (%d paths joined at both ends), median of %d runs\n", prvku, cest, behu);
-        for (const tRadek &x : r) std::printf("  %-34s %10.1f\n", x.nazev, Median(x.ms));
+        for (const tRadek &x : r) std::printf("  %-34s %10.1f\n", x.nazev, Median(x.hodnoty));
         std::fflush(stdout);
     }
-    if (tabulka.size() >= 2) {
-        std::printf("\n%-34s", "operation [ms]");
-        for (int n : skutecne) std::printf(" %10d", n);
-        std::printf("   growth first->last (elements x%.0f)\n", double(skutecne.back()) / skutecne.front());
-        for (size_t k = 0; k < tabulka.front().size(); ++k) {
-            std::printf("%-34s", tabulka.front()[k].nazev);
-            for (const auto &r : tabulka) std::printf(" %10.1f", Median(r[k].ms));
-            const double a = Median(tabulka.front()[k].ms), b = Median(tabulka.back()[k].ms);
-            std::printf("   x%.1f\n", a > 0 ? b / a : 0.0);
-        }
-    }
+    Benchmark::TiskniRust("operation [ms]", skutecne, tabulka);
     return 0;
 }

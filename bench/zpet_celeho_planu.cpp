@@ -52,6 +52,7 @@ namespace {
 using Benchmark::Odpoved;
 using Benchmark::OdpovezDialogu;
 using Benchmark::Median;
+using Benchmark::tRadek;
 
 // A line of /proc/self/status in kB.
 double StavKb(const char *klic) {
@@ -88,10 +89,6 @@ std::vector<tObjektHT *> Vybrane(const tProjekt &p) {
     return v;
 }
 
-struct tRadek {
-    const char *nazev;
-    std::vector<double> hodnoty;
-};
 
 }  // namespace
 
@@ -249,16 +246,6 @@ int main(int argc, char **argv) {
         for (const tRadek &x : r) std::printf("  %-34s %10.1f\n", x.nazev, Median(x.hodnoty));
         std::fflush(stdout);
     }
-    if (tabulka.size() >= 2) {
-        std::printf("\n%-34s", "");
-        for (int n : skutecne) std::printf(" %10d", n);
-        std::printf("   growth first->last (elements x%.0f)\n", double(skutecne.back()) / skutecne.front());
-        for (size_t k = 0; k < tabulka.front().size(); ++k) {
-            std::printf("%-34s", tabulka.front()[k].nazev);
-            for (const auto &r : tabulka) std::printf(" %10.1f", Median(r[k].hodnoty));
-            const double a = Median(tabulka.front()[k].hodnoty), b = Median(tabulka.back()[k].hodnoty);
-            std::printf("   x%.1f\n", a > 0 ? b / a : 0.0);
-        }
-    }
+    Benchmark::TiskniRust("", skutecne, tabulka);
     return 0;
 }
