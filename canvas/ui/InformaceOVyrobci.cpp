@@ -32,7 +32,7 @@ TInformaceOVyrobciForm::TInformaceOVyrobciForm(QWidget *parent) : QDialog(parent
     };
     odkaz(eWeb);
     odkaz(eEmail);
-    btnZavrit = new QPushButton(QStringLiteral("Zavřít"), this);
+    btnZavrit = new QPushButton(QStringLiteral("&Zavřít"), this);
     auto *mriz = new QGridLayout;
     mriz->addWidget(new QLabel(QStringLiteral("Web:"), this), 0, 0);
     mriz->addWidget(eWeb, 0, 1);

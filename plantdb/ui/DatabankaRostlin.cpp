@@ -391,9 +391,9 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget *parent, tDreviny *db, tVlastniUdajeORo
 
     auto *prikazy = new QVBoxLayout;
     aUpravit = tlacitko(pHlavni, u"&Upravit..."_s, "aUpravit");
-    aPridat = tlacitko(pHlavni, u"Přidat..."_s, "aPridat");
+    aPridat = tlacitko(pHlavni, u"&Přidat..."_s, "aPridat");
     aObrazky = tlacitko(pHlavni, u"O&brázky"_s, "aObrazky");
-    ePoznamky = box(pHlavni, u"Poznámky"_s, "ePoznamky");
+    ePoznamky = box(pHlavni, u"Poz&námky"_s, "ePoznamky");
     eFoto = box(pHlavni, u"&Fotografie"_s, "eFoto");
     for (QWidget *w : std::initializer_list<QWidget *>{aUpravit, aPridat, aObrazky, ePoznamky, eFoto}) prikazy->addWidget(w);
     prikazy->addStretch();
@@ -533,13 +533,14 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget *parent, tDreviny *db, tVlastniUdajeORo
     DrGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DrGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
         QMenu m(this);
-        m.addAction(aUpravit->text(), this, [this] { aUpravit->click(); })->setEnabled(aUpravit->isEnabled());
-        m.addAction(aPridat->text(), this, [this] { aPridat->click(); })->setEnabled(aPridat->isEnabled());
-        m.addAction(aObrazky->text(), this, [this] { aObrazky->click(); })->setEnabled(aObrazky->isEnabled());
+        // The buttons' words, each item with a letter of its own in the menu.
+        m.addAction(u"&Upravit..."_s, this, [this] { aUpravit->click(); })->setEnabled(aUpravit->isEnabled());
+        m.addAction(u"&Přidat..."_s, this, [this] { aPridat->click(); })->setEnabled(aPridat->isEnabled());
+        m.addAction(u"O&brázky"_s, this, [this] { aObrazky->click(); })->setEnabled(aObrazky->isEnabled());
         m.addAction(u"&Informace"_s, this, [this] { Informace(); })->setEnabled(AktTaxon() >= 0);
         m.addSeparator();
-        m.addAction(u"Kopírovat rostliny do schránky"_s)->setEnabled(false);
-        m.addAction(u"Import českých (národních) názvů"_s)->setEnabled(false);
+        m.addAction(u"&Kopírovat rostliny do schránky"_s)->setEnabled(false);
+        m.addAction(u"I&mport českých (národních) názvů"_s)->setEnabled(false);
         m.exec(DrGrid->viewport()->mapToGlobal(p));
     });
     auto *f4 = new QShortcut(QKeySequence(Qt::Key_F4), this);

@@ -188,7 +188,7 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget *parent, QPrinter *tiskarna) : TVzo
     f2->addRow(QStringLiteral("Rozměry papíru:"), xPapir = new QLabel(gVystup));
     f2->addRow(QStringLiteral("Rozlišení:"), xRozliseni = new QLabel(gVystup));
     f2->addRow(QStringLiteral("Barevná hloubka:"), xBitsPerPixel = new QLabel(gVystup));
-    btnTiskarna = new QPushButton(QStringLiteral("Nastavení tiskárny..."), gVystup);
+    btnTiskarna = new QPushButton(QStringLiteral("&Nastavení tiskárny..."), gVystup);
     btnTiskarna->setToolTip(QStringLiteral("Výběr tiskárny, nastavení orientace papíru a dalších parametrů tiskárny"));
     f2->addRow(btnTiskarna);
     vlevo->addWidget(gVystup);

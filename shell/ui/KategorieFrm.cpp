@@ -129,7 +129,7 @@ TKategorieForm::TKategorieForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     aTovarni = tlacitko("aTovarni", QStringLiteral("&Tovární nastavení..."),
                         QStringLiteral("Nastavit u všech kategorií barvu a tloušťku na standardní hodnoty"),
                         QKeySequence(Qt::CTRL | Qt::Key_T));
-    aCernobile = tlacitko("aCernobile", QStringLiteral("Vše černou barvou"),
+    aCernobile = tlacitko("aCernobile", QStringLiteral("&Vše černou barvou"),
                           QStringLiteral("Nastavit u všech kategorií černou barvu"), {});
     tlacitka->addStretch(1);
     radek->addLayout(tlacitka);

@@ -133,11 +133,11 @@ TOdeslaniInformaciOPocitaciForm::TOdeslaniInformaciOPocitaciForm(QWidget *parent
 
     auto *volba = new QGroupBox(u"Prosím zvolte:"_s, this);
     auto *lv = new QVBoxLayout(volba);
-    eOdeslat1 = new QRadioButton(u"Odeslat diagnostické informace"_s, volba);
+    eOdeslat1 = new QRadioButton(u"Odeslat &diagnostické informace"_s, volba);
     eOdeslat1->setObjectName(u"eOdeslat1"_s);
-    eOdeslat0 = new QRadioButton(u"Nyní neodesílat diagnostické informace"_s, volba);
+    eOdeslat0 = new QRadioButton(u"&Nyní neodesílat diagnostické informace"_s, volba);
     eOdeslat0->setObjectName(u"eOdeslat0"_s);
-    eDotazatPriste = new QCheckBox(u"Za rok se dotázat znovu"_s, volba);
+    eDotazatPriste = new QCheckBox(u"Za &rok se dotázat znovu"_s, volba);
     eDotazatPriste->setObjectName(u"eDotazatPriste"_s);
     btnOk = new QPushButton(volba);
     btnOk->setObjectName(u"btnOk"_s);

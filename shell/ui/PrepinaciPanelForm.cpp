@@ -15,16 +15,16 @@ TPrepinaciPanelForm::TPrepinaciPanelForm(QWidget *parent, bool kvizJe) : QDialog
         QString tlacitko, vysvetleni;
         int vysledek;
     } volby[] = {
-        {u"Projektovat"_s,
+        {u"&Projektovat"_s,
          u"Použijte, chcete-li si vytvořit návrh výsadby - kupř. osázení zahrady, parku... Na základě půdorysného návrhu "
          u"program může připravit prostorová zobrazení, propočítat přibližnou velikost rostlin v budoucnu, znázornit "
          u"zastínění pozemku v libovolnou denní a roční dobu atd."_s,
          1},
-        {u"Učit se"_s,
+        {u"&Učit se"_s,
          u"Použijte, jestliže se chcete učit poznávat rostliny; program Vám bude dle zadaných kritérií zobrazovat jejich "
          u"obrázky s uvedením latinského i národního názvu."_s,
          2},
-        {u"Nechat se zkoušet"_s,
+        {u"&Nechat se zkoušet"_s,
          u"Použijte, chcete-li si vyzkoušet, jak rostliny poznáváte; program Vám bude dle zadaných kritérií zobrazovat "
          u"jejich obrázky a Vy budete určovat, o kterou rostlinu jde."_s,
          3},

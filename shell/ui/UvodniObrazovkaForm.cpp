@@ -60,7 +60,7 @@ TUvodniObrazovkaForm::TUvodniObrazovkaForm(QWidget *parent) : QDialog(parent) {
     });
 
     auto *dole = new QHBoxLayout;
-    cbZobrazovat = new QCheckBox(u"Zobrazovat tuto obrazovku po spuštění programu"_s, this);
+    cbZobrazovat = new QCheckBox(u"Zobrazovat tuto obrazovku po &spuštění programu"_s, this);
     lOdkaz = new QLabel(u"<a href=\"x\">%1</a>"_s.arg(kAdresaVyrobce), this);
     lOdkaz->setObjectName(u"lOdkaz"_s);
     connect(lOdkaz, &QLabel::linkActivated, this,
@@ -69,7 +69,7 @@ TUvodniObrazovkaForm::TUvodniObrazovkaForm(QWidget *parent) : QDialog(parent) {
     connect(bZavrit, &QPushButton::clicked, this, &QDialog::reject);
     // A change the user makes turns the close button from cancelling into closing.
     connect(cbZobrazovat, &QCheckBox::clicked, this, [this] {
-        if (!Programove) bZavrit->setText(u"Zavřít"_s);
+        if (!Programove) bZavrit->setText(u"&Zavřít"_s);
     });
     dole->addWidget(cbZobrazovat);
     dole->addStretch(1);

@@ -101,7 +101,7 @@ TDbfZavlahyForm::TDbfZavlahyForm(QWidget *parent) : TVzorBezPaneluForm(parent, t
     lv->setBuddy(eVyrobce);
     auto *lh = new QLabel(QStringLiteral("&Hledat:"), filtr);
     lh->setBuddy(eHledat);
-    aFiltrZrusit = new QAction(QStringLiteral("Zrušit filtr"), this);
+    aFiltrZrusit = new QAction(QStringLiteral("Zrušit &filtr"), this);
     aFiltrZrusit->setToolTip(QStringLiteral("Zrušit filtr"));
     aFiltrZrusit->setShortcut(Qt::Key_F3);
     addAction(aFiltrZrusit);

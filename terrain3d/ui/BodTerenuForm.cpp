@@ -51,10 +51,11 @@ TBodTerenuForm::TBodTerenuForm(QWidget *parent) : TVecForm(parent) {
     l->addLayout(f);
     eX = EditBT(Obsah, f, "eX", QStringLiteral("Souřadnice &X:"));
     eY = EditBT(Obsah, f, "eY", QStringLiteral("Souřadnice &Y:"));
-    eVyska = EditBT(Obsah, f, "eVyska", QStringLiteral("&Výška:"));
+    eVyska = EditBT(Obsah, f, "eVyska", QStringLiteral("Výš&ka:"));
     // A height of the ground is a level: below the project's zero as well as above it.
     UNI::NastavMezPlanu(eVyska, -PomuckyFormulare::kNejvetsiHodnota, PomuckyFormulare::kNejvetsiHodnota);
-    fAktCaption = QStringLiteral("V = %s");
+    // The button that puts the height found here into the field: Alt+V, V for the height.
+    fAktCaption = QStringLiteral("&V = %s");
     eAkt = new QPushButton(Obsah);
     eAkt->setObjectName(QStringLiteral("eAkt"));
     eAkt->setToolTip(QStringLiteral("Dosadit výšku, která je nyní v daném bodě (vhodné při doplňování bodů)"));

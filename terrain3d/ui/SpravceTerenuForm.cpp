@@ -197,7 +197,7 @@ TTerenCfgForm::TTerenCfgForm(QWidget *parent) : QDialog(parent) {
                                QStringLiteral("Terén, který je označen jako aktivní, se použije pro prostorová "
                                               "zobrazení, kótování výšek v půdorysu apod."));
     aPrejmenovat = TlacitkoSpravce(this, QStringLiteral("&Přejmenovat"), "aPrejmenovat");
-    aOdstranit = TlacitkoSpravce(this, QStringLiteral("Odstranit"), "aOdstranit",
+    aOdstranit = TlacitkoSpravce(this, QStringLiteral("O&dstranit"), "aOdstranit",
                                  QStringLiteral("Odstranit označený model terénu. Pozor - operaci nelze vzít zpět!"));
     aZavrit = TlacitkoSpravce(this, QStringLiteral("&Zavřít"), "aZavrit");
     for (QPushButton *b : {aPridat, aUpravit, aAktivni, aPrejmenovat, aOdstranit, aZavrit}) t->addWidget(b);

@@ -211,12 +211,13 @@ inline bool MaPismenoKVolbe(const QString &text) {
 }
 
 // The button Esc presses: a button box's rejecting answer, a message box's escape button, the
-// program's "Storno". It needs no letter of its own, as nowhere in the program.
+// program's "Storno" (the dialogs' own one also where it reads "Zavřít"). It needs no letter
+// of its own, as nowhere in the program.
 inline bool TlacitkoEsc(const QAbstractButton *b) {
     if (auto *box = qobject_cast<QDialogButtonBox *>(b->parentWidget()))
         if (box->buttonRole(const_cast<QAbstractButton *>(b)) == QDialogButtonBox::RejectRole) return true;
     if (auto *mb = qobject_cast<QMessageBox *>(b->window()); mb && mb->escapeButton() == b) return true;
-    return BezMnemoniky(b->text()).trimmed() == QStringLiteral("Storno");
+    return BezMnemoniky(b->text()).trimmed() == QStringLiteral("Storno") || b->objectName() == QStringLiteral("btnStorno");
 }
 
 // Captions of buttons found without a letter and not given one yet, one a line in
@@ -235,6 +236,23 @@ inline const QSet<QString> &TlacitkaBezPismeneZnama() {
     return znama;
 }
 
+// A scale preset ("1 : 100", "1:50") of a row of usual scales that puts its number into the
+// field beside it, where the field's own control with a letter ("ji&né - 1 :", "&Měřítko: 1:")
+// lets the user type any scale: the row (up to seventeen presets, their digits shared) needs
+// no letters of its own, as the keyboard reaches every scale through that field.
+inline bool PredvolbaMeritka(const QAbstractButton *b) {
+    static const QRegularExpression meritko(QStringLiteral("^1 ?: ?[0-9]+$"));
+    static const QRegularExpression pole(QStringLiteral("1 ?:$"));
+    if (!meritko.match(BezMnemoniky(b->text()).trimmed()).hasMatch() || !b->parentWidget()) return false;
+    for (QWidget *w : b->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        QString text;
+        if (auto *l = qobject_cast<QLabel *>(w); l && l->buddy()) text = l->text();
+        else if (auto *t = qobject_cast<QAbstractButton *>(w)) text = t->text();
+        if (!PismenoMnemoniky(text).isNull() && pole.match(BezMnemoniky(text).trimmed()).hasMatch()) return true;
+    }
+    return false;
+}
+
 // Push buttons, check boxes and radio buttons with a caption that the user sees in the window
 // (on the page shown now; a window of a project in the main window: in it) and that show no
 // underlined letter, as "where "caption"": Alt with a letter cannot reach them. The button Esc
@@ -244,7 +262,7 @@ inline QStringList TlacitkaBezPismene(QWidget *okno) {
     for (QAbstractButton *b : okno->findChildren<QAbstractButton *>()) {
         if (b->window() != okno->window() || !b->isVisibleTo(okno) || b->objectName().startsWith(QStringLiteral("qt_"))) continue;
         if (!qobject_cast<QPushButton *>(b) && !qobject_cast<QCheckBox *>(b) && !qobject_cast<QRadioButton *>(b)) continue;
-        if (!MaPismenoKVolbe(b->text()) || !PismenoMnemoniky(b->text()).isNull() || TlacitkoEsc(b)) continue;
+        if (!MaPismenoKVolbe(b->text()) || !PismenoMnemoniky(b->text()).isNull() || TlacitkoEsc(b) || PredvolbaMeritka(b)) continue;
         bool vBunce = false;
         for (QWidget *r = b->parentWidget(); r && r != okno && !vBunce; r = r->parentWidget())
             vBunce = qobject_cast<QAbstractItemView *>(r) != nullptr;

@@ -180,7 +180,7 @@ struct tStavPruchodu {
     std::function<bool(QDialog *)> vyplnit;
     bool vyplneno = false;  // it filled a dialog's field: the dialog was not left untouched
     // The menus the right button opened, read once for each set of items: an item without a
-    // letter of its own (logged).
+    // letter of its own, or with another item's, fails.
     std::set<QString> prectene;
     QStringList pismena;
 } g;
@@ -2555,8 +2555,8 @@ void PruchodPrikazu(THlavniOkno &w) {
     }
     ticker->stop();
     g.obsluhuje = false;
-    // Menus of the dialogs whose items have no letter yet are logged for mending, not failed.
-    for (const QString &c : g.pismena) log << QStringLiteral("PÍSMENO: ") + c;
+    // An item of a dialog's own menu without a letter of its own: Alt and the key reach nothing.
+    for (const QString &c : g.pismena) chyby << QStringLiteral("letter in a dialog's menu: ") + c;
     // A row of the list below that no longer does nothing is taken off it.
     for (const QString &k : kNeopraveno)
         if (k.startsWith(druh + QStringLiteral(" | ")) && !neopraveno.count(k))

@@ -2557,9 +2557,9 @@ TEST_F(DatabankaRostlinTest, InformationNamesAuthorsWithoutTheTopBit) {
             KlikniVMenu(m, u"&Informace"_s);
         });
     });
-    EXPECT_EQ(nabidka, (QStringList{u"&Upravit..."_s, u"Přidat..."_s, u"O&brázky"_s, u"(off)"_s, u"&Informace"_s,
-                                    u"Kopírovat rostliny do schránky"_s, u"(off)"_s,
-                                    u"Import českých (národních) názvů"_s, u"(off)"_s}));
+    EXPECT_EQ(nabidka, (QStringList{u"&Upravit..."_s, u"&Přidat..."_s, u"O&brázky"_s, u"(off)"_s, u"&Informace"_s,
+                                    u"&Kopírovat rostliny do schránky"_s, u"(off)"_s,
+                                    u"I&mport českých (národních) názvů"_s, u"(off)"_s}));
     ASSERT_EQ(dialogy.zaznamy.size(), 1u) << dialogy.Texty().join(u'|').toStdString();
     EXPECT_EQ(dialogy.zaznamy[0].text.toStdString(),
               u"Zadal uživatel č. 3\rdne 15. 3. 2024\r\rZměnil uživatel č. 9\rdne 2. 11. 2025\r\rInterní číslo: 28677"_s.toStdString());

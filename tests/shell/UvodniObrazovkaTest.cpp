@@ -257,7 +257,7 @@ TEST_F(UvodniObrazovka, CheckBoxIsRememberedAndTurnsStornoIntoZavrit) {
         EXPECT_FALSE(f.cbZobrazovat->isChecked());
         EXPECT_EQ(f.bZavrit->text(), u"Storno"_s);
         QTest::mouseClick(f.cbZobrazovat, Qt::LeftButton);
-        EXPECT_EQ(f.bZavrit->text(), u"Zavřít"_s);
+        EXPECT_EQ(QString(f.bZavrit->text()).remove(u'&'), u"Zavřít"_s);
         QTest::mouseClick(f.bZavrit, Qt::LeftButton);
     }
     EXPECT_TRUE(TUvodniObrazovkaForm::ZobrazovatPoSpusteni());

@@ -1369,21 +1369,33 @@ QMenu *TObjektNaZdiForm::NabidkaSeznamu() {
         QObject::connect(a, &QAction::triggered, b, [b] { b->click(); }, Qt::QueuedConnection);
         (void)m;
     };
-    QMenu *nove = m->addMenu(QStringLiteral("Nový"));
-    for (QPushButton *b : {aNoveOkno, aNoveDvere, aNovyPruh}) polozka(nove, b);
-    polozka(m, aZArchivu);
+    // The menu's items say what their buttons say, each with a letter of its own in the menu:
+    // the buttons share their words (the same directions to align and to stretch).
+    QMenu *nove = m->addMenu(QStringLiteral("&Nový"));
+    polozka(nove, aNoveOkno, QStringLiteral("&Okno"));
+    polozka(nove, aNoveDvere, QStringLiteral("&Dveře"));
+    polozka(nove, aNovyPruh, QStringLiteral("&Pruh"));
+    polozka(m, aZArchivu, QStringLiteral("&Z archivu..."));
     m->addSeparator();
-    for (QPushButton *b : {aVyjmout, aKopirovat, aVlozit, aOdstranitObj}) polozka(m, b);
+    polozka(m, aVyjmout, QStringLiteral("Vy&jmout"));
+    polozka(m, aKopirovat, QStringLiteral("&Kopírovat"));
+    polozka(m, aVlozit, QStringLiteral("&Vložit"));
+    polozka(m, aOdstranitObj, QStringLiteral("&Odstranit"));
     m->addSeparator();
-    QMenu *zmenit = m->addMenu(QStringLiteral("Změnit aktuální objekt na"));
-    for (QPushButton *b : {aOkno, aDvere, aPruh}) polozka(zmenit, b);
+    QMenu *zmenit = m->addMenu(QStringLiteral("Z&měnit aktuální objekt na"));
+    polozka(zmenit, aOkno, QStringLiteral("&Okno"));
+    polozka(zmenit, aDvere, QStringLiteral("&Dveře"));
+    polozka(zmenit, aPruh, QStringLiteral("&Pruh"));
     m->addSeparator();
-    for (QPushButton *b : aZarovnat) polozka(m, b);
-    for (QPushButton *b : {aZarovnatVodorovneStred, aZarovnatSvisleStred}) polozka(m, b);
+    const char *zarovnat[4] = {"Zarovnat do&leva", "Zarovnat dop&rava", "Zarovnat na&horu", "Zarovnat dol&u"};
+    for (size_t i = 0; i < aZarovnat.size() && i < 4; ++i) polozka(m, aZarovnat[i], QString::fromUtf8(zarovnat[i]));
+    polozka(m, aZarovnatVodorovneStred, QStringLiteral("Zarovnat vodorovně na s&třed"));
+    polozka(m, aZarovnatSvisleStred, QStringLiteral("Zarovnat sv&isle na střed"));
     m->addSeparator();
-    for (QPushButton *b : aRoztahnout) polozka(m, b);
+    const char *roztahnout[4] = {"Roztáhnout dol&eva", "Roztáhnout do&prava", "Roztáhnout n&ahoru", "Roztáhnout &dolů"};
+    for (size_t i = 0; i < aRoztahnout.size() && i < 4; ++i) polozka(m, aRoztahnout[i], QString::fromUtf8(roztahnout[i]));
     m->addSeparator();
-    polozka(m, aPredchoziStrana, QStringLiteral("Předchozí strana"));
-    polozka(m, aDalsiStrana, QStringLiteral("Následující strana"));
+    polozka(m, aPredchoziStrana, QStringLiteral("Před&chozí strana"));
+    polozka(m, aDalsiStrana, QStringLiteral("Ná&sledující strana"));
     return m;
 }

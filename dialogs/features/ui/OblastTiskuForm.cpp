@@ -74,7 +74,7 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget *parent) : TVecForm(parent) {
     eVyska = JenProCteni(gZdroj, "eVyska", QStringLiteral("Výška je převzata z půdorysu"));
     fZdroj->addRow(QStringLiteral("Šířka [m]:"), eSirka);
     fZdroj->addRow(QStringLiteral("Výška [m]:"), eVyska);
-    eObsahPudorys = Pojmenuj(new QRadioButton(QStringLiteral("půdorys"), gZdroj), "eObsahPudorys");
+    eObsahPudorys = Pojmenuj(new QRadioButton(QStringLiteral("&půdorys"), gZdroj), "eObsahPudorys");
     eObsahTeren = Pojmenuj(new QRadioButton(QStringLiteral("terénní modelace"), gZdroj), "eObsahTeren");
     fZdroj->addRow(QStringLiteral("Tisknout:"), RadekPresSirku(gZdroj, {eObsahPudorys, eObsahTeren}));
     eRamecek = Pojmenuj(new QCheckBox(QStringLiteral("Tisknout &rámeček okolo"), gZdroj), "eRamecek");

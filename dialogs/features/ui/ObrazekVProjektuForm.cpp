@@ -337,7 +337,7 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget *parent) : TVecForm(parent)
     lm->addWidget(textMeritka);
     auto *fm = new QFormLayout;
     lm->addLayout(fm);
-    eMeritkoProVypocet = PoleVlastnosti::RadekEdit(gMeritko, fm, "eMeritkoProVypocet", QStringLiteral("Měřítko: 1:"));
+    eMeritkoProVypocet = PoleVlastnosti::RadekEdit(gMeritko, fm, "eMeritkoProVypocet", QStringLiteral("&Měřítko: 1:"));
     eMeritkoProVypocet->setToolTip(QStringLiteral("Původní měřítko obrázku"));
     // The usual scales of drawings at one click.
     auto *rychla = new QHBoxLayout;

@@ -531,12 +531,13 @@ void TTrelazForm::OKClick() {
 // --- utility networks -----------------------------------------------------------------------
 
 namespace IngSiteTexty {
-// The names of the network kinds, in the order of their kind numbers 1 to 7.
+// The names of the network kinds as their choices show them, each with its letter, in the order
+// of their kind numbers 1 to 7.
 const QStringList &Druhy() {
-    static const QStringList d = {QStringLiteral("Vodovod"),         QStringLiteral("Kanalizace"),
-                                  QStringLiteral("Plynovod"),        QStringLiteral("Elektrické vedení"),
-                                  QStringLiteral("Sdělovací vedení"), QStringLiteral("Teplovod"),
-                                  QStringLiteral("Drenážní potrubí")};
+    static const QStringList d = {QStringLiteral("&Vodovod"),         QStringLiteral("&Kanalizace"),
+                                  QStringLiteral("P&lynovod"),        QStringLiteral("&Elektrické vedení"),
+                                  QStringLiteral("S&dělovací vedení"), QStringLiteral("&Teplovod"),
+                                  QStringLiteral("D&renážní potrubí")};
     return d;
 }
 } // namespace IngSiteTexty

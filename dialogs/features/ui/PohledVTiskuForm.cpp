@@ -62,7 +62,10 @@ TPohledVTiskuForm::TPohledVTiskuForm(QWidget *parent) : TVecForm(parent) {
     auto *lVelikosti = new QHBoxLayout(velikosti);
     lVelikosti->setContentsMargins(0, 0, 0, 0);
     for (const auto &[s, vy] : {std::pair{60, 40}, std::pair{90, 60}, std::pair{150, 100}, std::pair{180, 120}}) {
-        auto *b = new QPushButton(QStringLiteral("%1 x %2 mm").arg(s).arg(vy), velikosti);
+        // Each size's letter is the digit that tells it from the others: Alt+6, 9, 5 and 8.
+        const QString sirkaText = QString::number(s);
+        const qsizetype pismeno = s >= 100 ? 1 : 0;
+        auto *b = new QPushButton(sirkaText.left(pismeno) + u'&' + sirkaText.mid(pismeno) + QStringLiteral(" x %1 mm").arg(vy), velikosti);
         b->setObjectName(QStringLiteral("aVelikost%1x%2").arg(s).arg(vy));
         b->setToolTip(QStringLiteral("Rychlé nastavení rozměrů snímku"));
         b->setAutoDefault(false);

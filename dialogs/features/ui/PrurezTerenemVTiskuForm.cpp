@@ -138,7 +138,8 @@ tPrurezTerenemVTiskuForm::tPrurezTerenemVTiskuForm(QWidget *parent) : TVecForm(p
                                          ePevneMeritkoVyska0, ePevneMeritkoVyska1, eMeritkoVyska, "eMeritkoVyska");
     auto *nasobky = new QHBoxLayout;
     for (int n : {1, 2, 3, 4, 5, 10}) {
-        auto *b = new QPushButton(QStringLiteral("x %1").arg(n), Obsah);
+        // Alt with the factor's digit: "x 1" to "x 5" their own, "x 10" its 0.
+        auto *b = new QPushButton(n < 10 ? QStringLiteral("x &%1").arg(n) : QStringLiteral("x 1&0"), Obsah);
         b->setObjectName(QStringLiteral("aPrevyseni%1").arg(n));
         b->setToolTip(n == 1 ? QStringLiteral("Měřítko výšek stejné jako měřítko délek")
                              : QStringLiteral("Měřítko výšek %1x větší než měřítko délek").arg(n));

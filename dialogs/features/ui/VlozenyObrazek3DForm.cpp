@@ -310,7 +310,7 @@ void TfrVlozenyObrazekFrame::mousePressEvent(QMouseEvent *e) {
 
 void TfrVlozenyObrazekFrame::contextMenuEvent(QContextMenuEvent *e) {
     QMenu m(this);
-    m.addAction(QStringLiteral("Vybrat obrázek"), this, [this] { VyberObrazek(); });
+    m.addAction(QStringLiteral("&Vybrat obrázek"), this, [this] { VyberObrazek(); });
     m.exec(e->globalPos());
 }
 

@@ -1612,10 +1612,10 @@ protected:
             a->setEnabled(b->isEnabled());
             QObject::connect(a, &QAction::triggered, b, &QPushButton::click);
         };
-        polozka(fForm->bVlastnosti, QStringLiteral("Vlastnosti značky..."));
+        polozka(fForm->bVlastnosti, QStringLiteral("&Vlastnosti značky..."));
         m.addSeparator();
         polozka(fForm->bPridat, QStringLiteral("&Přidat"));
-        polozka(fForm->bKopie, QStringLiteral("Přidat kopii"));
+        polozka(fForm->bKopie, QStringLiteral("Přidat &kopii"));
         polozka(fForm->bUpravit, QStringLiteral("&Upravit"));
         m.addSeparator();
         polozka(fForm->bOdstranit, QStringLiteral("O&dstranit"));
@@ -1678,7 +1678,7 @@ TZnackyForm::TZnackyForm(QWidget *parent, tZnacky *znacky)
     bVlastnosti->setToolTip(QStringLiteral(
         "Vlastnosti značky - zobrazení středového symbolu, pro jaké rostliny se používá apod."));
     bPouzit = new QPushButton(QStringLiteral("Použí&t"), this);
-    bZavrit = new QPushButton(QStringLiteral("Zavřít"), this);
+    bZavrit = new QPushButton(QStringLiteral("&Zavřít"), this);
     // Enter over the grid picks the current symbol (in picking mode, where the button is enabled).
     bPouzit->setDefault(true);
     for (QPushButton *b : {bPridat, bUpravit, bOdstranit, bKopie, bVlastnosti}) {

@@ -234,20 +234,22 @@ QWidget *TConfigForm::StrankaZobrazeni() {
                                            "v zadaném měřítku."), s));
     auto *g2 = new QGroupBox(QStringLiteral("Překreslování oken s 2D:"), s);
     auto *l2 = new QVBoxLayout(g2);
-    const char *t2[3] = {"okna se překreslují až při jejich aktivaci", "okna se začnou překreslovat po dokončení každé operace",
-                         "okna se překreslují okamžitě"};
+    const char *t2[3] = {"okna se překreslují až při jejich &aktivaci", "okna se začnou překreslovat po &dokončení každé operace",
+                         "okna se překreslují o&kamžitě"};
+    // The 3D group shows the same choices beside the 2D one: each with a letter of its own.
+    const char *t3[2] = {"okna se překreslují až &při jejich aktivaci", "okna se začnou překreslovat po dokončení každé op&erace"};
     for (int i = 0; i < 3; ++i) l2->addWidget(d2[i] = Pojmenuj(new QRadioButton(QString::fromUtf8(t2[i]), g2), QStringLiteral("d2_%1").arg(i)));
     l->addWidget(g2);
     auto *g3 = new QGroupBox(QStringLiteral("Překreslování oken s 3D:"), s);
     auto *l3 = new QVBoxLayout(g3);
-    for (int i = 0; i < 2; ++i) l3->addWidget(d3[i] = Pojmenuj(new QRadioButton(QString::fromUtf8(t2[i]), g3), QStringLiteral("d3_%1").arg(i)));
+    for (int i = 0; i < 2; ++i) l3->addWidget(d3[i] = Pojmenuj(new QRadioButton(QString::fromUtf8(t3[i]), g3), QStringLiteral("d3_%1").arg(i)));
     l->addWidget(g3);
     auto *gs = new QGroupBox(QStringLiteral("Šrafování vybraných prvků:"), s);
     auto *ls = new QVBoxLayout(gs);
     frSrafyVybranychPrvkuKryti = Pojmenuj(new TfrKrytiFrame(gs), "frSrafyVybranychPrvkuKryti");
     ls->addWidget(frSrafyVybranychPrvkuKryti);
     l->addWidget(gs);
-    eVyhlazovani2D = Pojmenuj(new QCheckBox(QStringLiteral("Vyhlazování čar ve 2D"), s), "eVyhlazovani2D");
+    eVyhlazovani2D = Pojmenuj(new QCheckBox(QStringLiteral("&Vyhlazování čar ve 2D"), s), "eVyhlazovani2D");
     l->addWidget(eVyhlazovani2D);
     auto *f = new QFormLayout;
     eNejmensiTloustkaCaryPx = Pojmenuj(new QLineEdit(s), "eNejmensiTloustkaCaryPx");
@@ -269,6 +271,9 @@ QWidget *TConfigForm::StrankaBarvy() {
     // The letters of the swatches lead to the dark scheme's: the light scheme beside it, the
     // same colours again, would take the same letters, and Alt with them would reach neither.
     for (tBarva *b : frBarevneSchema1->findChildren<tBarva *>()) b->SetPopisek(QString(b->Popisek()).remove(QLatin1Char('&')));
+    // The two "Obnovit výchozí hodnoty" buttons, one under each scheme, each with its own letter.
+    frBarevneSchema0->aTovarniNastaveni->setText(QStringLiteral("Obnovit výchozí &hodnoty"));
+    frBarevneSchema1->aTovarniNastaveni->setText(QStringLiteral("Ob&novit výchozí hodnoty"));
     frBarevneSchema0->NastavVychoziSchema(false);
     frBarevneSchema1->NastavVychoziSchema(true);
     l->addWidget(g0, 0, 0);
@@ -336,21 +341,21 @@ QWidget *TConfigForm::StrankaUpravy() {
         l->addWidget(c);
         return c;
     };
-    eKoleckoMeritko = box("eKoleckoMeritko", "Otáčení kolečka myši použít pro změnu měřítka (jinak posouvá výkres)");
+    eKoleckoMeritko = box("eKoleckoMeritko", "Otáčení &kolečka myši použít pro změnu měřítka (jinak posouvá výkres)");
     eKoleckoStiskVzdyPosouva = box("eKoleckoStiskVzdyPosouva",
-                                   "Prostřední tlačítko myši vždy posouvá výkres (jinak jen pokud nejsou vybrané prvky)");
+                                   "Prostřední &tlačítko myši vždy posouvá výkres (jinak jen pokud nejsou vybrané prvky)");
     eOrtoZohlednitOtoceniRastru = box("eOrtoZohlednitOtoceniRastru",
-                                      "Při kreslení vodorovných/svislých čar pomocí klávesy Shift zohlednit otočení rastru");
-    ePudorysOtaceniKot = box("ePudorysOtaceniKot", "U vynesených kót rostlin při úpravách zobrazovat bod pro naklápění kóty");
+                                      "Při kreslení vodorovných/svislých čar pomocí klávesy &Shift zohlednit otočení rastru");
+    ePudorysOtaceniKot = box("ePudorysOtaceniKot", "U vynesených kót rostlin při úpravách zobrazovat bod pro &naklápění kóty");
     auto *r = new QHBoxLayout;
     auto *gp = new QGroupBox(QStringLiteral("Levé tlačítko v půdoryse:"), s);
     auto *lp = new QVBoxLayout(gp);
-    const char *tp[4] = {"měření vzdáleností", "změna měřítka", "posun výkresu", "obdélníkový výběr prvků"};
+    const char *tp[4] = {"měření vz&dáleností", "změn&a měřítka", "posun &výkresu", "obdé&lníkový výběr prvků"};
     for (int i = 0; i < 4; ++i)
         lp->addWidget(eLevePudorys[i] = Pojmenuj(new QRadioButton(QString::fromUtf8(tp[i]), gp), QStringLiteral("eLevePudorys%1").arg(i)));
     auto *g3 = new QGroupBox(QStringLiteral("Levé tlačítko ve 3D:"), s);
     auto *l3 = new QVBoxLayout(g3);
-    const char *t3[3] = {"otáčení pohledu", "změna měřítka", "posun výkresu"};
+    const char *t3[3] = {"otáčení po&hledu", "změna &měřítka", "posun výkr&esu"};
     for (int i = 0; i < 3; ++i)
         l3->addWidget(eLeve3D[i] = Pojmenuj(new QRadioButton(QString::fromUtf8(t3[i]), g3), QStringLiteral("eLeve3D%1").arg(i)));
     r->addWidget(gp);
@@ -395,13 +400,13 @@ QWidget *TConfigForm::StrankaRuzne() {
               eDesMistaSouradnic = Cislo(s, "eDesMistaSouradnic", 0, 8));
     eAutoSave = box("eAutoSave", "Povolit &automatické ukládání projektů");
     f->addRow(QStringLiteral("&Interval automatického ukládání (min):"), eAutoSaveDelay = Cislo(s, "eAutoSaveDelay", 0, 600));
-    eAutoSaveCfg = box("eAutoSaveCfg", "Automaticky ukládat nastavení programu při každé jeho změně");
-    eBublinkovaNapoveda = box("eBublinkovaNapoveda", "Zobrazovat bublinkovou nápovědu");
-    eZapnoutNahledPohledu = box("eZapnoutNahledPohledu", "V okně pro práci s pohledy automaticky zapnout náhled");
+    eAutoSaveCfg = box("eAutoSaveCfg", "Automaticky ukládat nastavení &programu při každé jeho změně");
+    eBublinkovaNapoveda = box("eBublinkovaNapoveda", "Zobrazovat bublinkovou &nápovědu");
+    eZapnoutNahledPohledu = box("eZapnoutNahledPohledu", "V okně pro práci s pohledy automaticky zapnout ná&hled");
     eStdCenik = Pojmenuj(new QComboBox(s), "eStdCenik");
     f->addRow(QStringLiteral("Standardní ceník:"), eStdCenik);
-    eDatabankaStdSFotkami = box("eDatabankaStdSFotkami", "V databance rostlin standardně zobrazovat i fotografie");
-    eDatabankaStdSPoznamkami = box("eDatabankaStdSPoznamkami", "V databance rostlin standardně zobrazovat i vlastní poznámky");
+    eDatabankaStdSFotkami = box("eDatabankaStdSFotkami", "V databance rostlin standardně zobrazovat i &fotografie");
+    eDatabankaStdSPoznamkami = box("eDatabankaStdSPoznamkami", "V databance rostlin standardně zobrazovat i &vlastní poznámky");
     const auto rozliseni = [&](const char *jmeno, const char *popisek) {
         auto *c = Pojmenuj(new QComboBox(s), jmeno);
         c->setEditable(true);
@@ -413,8 +418,8 @@ QWidget *TConfigForm::StrankaRuzne() {
     ePdfRozliseni = rozliseni("ePdfRozliseni", "Standardní rozlišení pro export půdorysu do PDF [dpi]:");
     eTiskWmsRozliseni = rozliseni("eTiskWmsRozliseni", "Rozlišení WMS podkladů při tisku [dpi]:");
     eTiskWmsRozliseni->setEditable(false);
-    eTiskRozliseniZmensovat = box("eTiskRozliseniZmensovat", "Rozlišení pro tisk půdorysu zmenšit podle rozlišení tiskárny");
-    eZalozkyProPrepinaniOken = box("eZalozkyProPrepinaniOken", "Zobrazovat záložky pro přepínání mezi otevřenými okny");
+    eTiskRozliseniZmensovat = box("eTiskRozliseniZmensovat", "Rozlišení pro &tisk půdorysu zmenšit podle rozlišení tiskárny");
+    eZalozkyProPrepinaniOken = box("eZalozkyProPrepinaniOken", "Zobrazovat zá&ložky pro přepínání mezi otevřenými okny");
     l->addStretch(1);
     return s;
 }
@@ -455,15 +460,17 @@ QWidget *TConfigForm::StrankaPropojeni() {
                                             "firmy Coniferia, pokud je máte k dispozici."), s);
     popis->setWordWrap(true);
     l->addWidget(popis, 0, 0, 1, 2);
-    ePovolitJehlicnany = Pojmenuj(new QCheckBox(QStringLiteral("Povolit propojení na multimediální atlas jehličnanů"), s), "ePovolitJehlicnany");
-    ePovolitAcer = Pojmenuj(new QCheckBox(QStringLiteral("Povolit propojení na CD-ROM Acer"), s), "ePovolitAcer");
-    ePovolitArborius = Pojmenuj(new QCheckBox(QStringLiteral("Povolit propojení na CD-ROM Arborius"), s), "ePovolitArborius");
-    ePropojeni_FotkyHtw = Pojmenuj(new QCheckBox(QStringLiteral("Povolit propojení na fotografie Hortany"), s), "ePropojeni_FotkyHtw");
+    ePovolitJehlicnany = Pojmenuj(new QCheckBox(QStringLiteral("Povolit propojení na &multimediální atlas jehličnanů"), s), "ePovolitJehlicnany");
+    ePovolitAcer = Pojmenuj(new QCheckBox(QStringLiteral("Povolit propojení na CD-ROM &Acer"), s), "ePovolitAcer");
+    ePovolitArborius = Pojmenuj(new QCheckBox(QStringLiteral("Povolit propojení na CD-ROM Arbor&ius"), s), "ePovolitArborius");
+    ePropojeni_FotkyHtw = Pojmenuj(new QCheckBox(QStringLiteral("Povolit propojení na fotografie &Hortany"), s), "ePropojeni_FotkyHtw");
     const char *akce[3] = {"aMultimedialniAtlas", "aAcer", "aArborius"};
     QCheckBox *boxy[3] = {ePovolitJehlicnany, ePovolitAcer, ePovolitArborius};
     for (int i = 0; i < 3; ++i) {
         l->addWidget(boxy[i], i + 1, 0);
-        auto *b = new QPushButton(QStringLiteral("Nastavit propojení..."), s);
+        // Three buttons of one caption side by side: each row's with a letter of its own.
+        const char *tlacitka[3] = {"&Nastavit propojení...", "Nastavit &propojení...", "Na&stavit propojení..."};
+        auto *b = new QPushButton(QString::fromUtf8(tlacitka[i]), s);
         b->setObjectName(QStringLiteral("aPropojeni%1").arg(i));
         b->setAutoDefault(false);
         // The main window's own actions set up the atlases.
@@ -492,12 +499,12 @@ QWidget *TConfigForm::StrankaOpenGl() {
         return c;
     };
     eOpenGL_Bitmap = box("eOpenGL_Bitmap", "Pro tisk a export 3D použít softwarové Open&GL");
-    eOpenGL_SmiPBuffer = box("eOpenGL_SmiPBuffer", "Pokud je funkce dostupná, použít PBuffer pro tisk/export 3D pomocí OpenGL");
-    eOpenGL_ScreenSw = box("eOpenGL_ScreenSw", "Pro zobrazení 3D na monitoru použít softwarové OpenGL");
-    eOpenGL_ScreenSingleBuf = box("eOpenGL_ScreenSingleBuf", "Pro zobrazení 3D na monitoru nepoužívat zdvojenou vyrovnávací paměť");
-    eOpenGL_WrongPixelTransferSw = box("eOpenGL_WrongPixelTransferSw", "U softwarové implementace OpenGL emulovat funkci glPixelTransfer");
-    eOpenGL_WrongPixelTransferHw = box("eOpenGL_WrongPixelTransferHw", "U hardwarové implementace OpenGL emulovat funkci glPixelTransfer");
-    eOpenGL_Mipmap = box("eOpenGL_Mipmap", "Používat \"jemné\" textury při pohledu z dálky (tzv. mipmapy)");
+    eOpenGL_SmiPBuffer = box("eOpenGL_SmiPBuffer", "Pokud je funkce dostupná, použít &PBuffer pro tisk/export 3D pomocí OpenGL");
+    eOpenGL_ScreenSw = box("eOpenGL_ScreenSw", "Pro zobrazení 3D na monitoru použít &softwarové OpenGL");
+    eOpenGL_ScreenSingleBuf = box("eOpenGL_ScreenSingleBuf", "Pro zobrazení 3D na monitoru &nepoužívat zdvojenou vyrovnávací paměť");
+    eOpenGL_WrongPixelTransferSw = box("eOpenGL_WrongPixelTransferSw", "U so&ftwarové implementace OpenGL emulovat funkci glPixelTransfer");
+    eOpenGL_WrongPixelTransferHw = box("eOpenGL_WrongPixelTransferHw", "U &hardwarové implementace OpenGL emulovat funkci glPixelTransfer");
+    eOpenGL_Mipmap = box("eOpenGL_Mipmap", "Používat \"&jemné\" textury při pohledu z dálky (tzv. mipmapy)");
     // The note names the two boxes that switch it by their own captions.
     const auto nazev = [](QCheckBox *b) { return QString(b->text()).remove(QLatin1Char('&')); };
     auto *pozn = new QLabel(QStringLiteral("Softwarové OpenGL (Mesa llvmpipe) se na tomto systému volí pro celý program "
@@ -536,7 +543,7 @@ QWidget *TConfigForm::StrankaOpenGl() {
 QWidget *TConfigForm::Stranka3D() {
     auto *s = new QWidget;
     auto *f = new QFormLayout(s);
-    eSkryvatMys3D = Pojmenuj(new QCheckBox(QStringLiteral("Během přípravy 3D zobrazení skrýt myš"), s), "eSkryvatMys3D");
+    eSkryvatMys3D = Pojmenuj(new QCheckBox(QStringLiteral("Během přípravy 3D zobrazení skrýt &myš"), s), "eSkryvatMys3D");
     connect(eSkryvatMys3D, &QCheckBox::clicked, this, [this] { AutoSaveClick(); });
     f->addRow(eSkryvatMys3D);
     f->addRow(QStringLiteral("Místo 3D modelů stromů použít ploché snímky, pokud je velikost menší než [px]:"),
@@ -551,14 +558,14 @@ QWidget *TConfigForm::StrankaJazyky() {
     auto *l = new QVBoxLayout(s);
     auto *g1 = new QGroupBox(QStringLiteral("Názvosloví v databance rostlin:"), s);
     auto *l1 = new QVBoxLayout(g1);
-    eJazykDatabanka[0] = Pojmenuj(new QRadioButton(QStringLiteral("české názvosloví"), g1), "eJazykDatabanka0");
-    eJazykDatabanka[1] = Pojmenuj(new QRadioButton(QStringLiteral("slovenské názvosloví"), g1), "eJazykDatabanka1");
+    eJazykDatabanka[0] = Pojmenuj(new QRadioButton(QStringLiteral("české &názvosloví"), g1), "eJazykDatabanka0");
+    eJazykDatabanka[1] = Pojmenuj(new QRadioButton(QStringLiteral("&slovenské názvosloví"), g1), "eJazykDatabanka1");
     l1->addWidget(eJazykDatabanka[0]);
     l1->addWidget(eJazykDatabanka[1]);
     auto *g2 = new QGroupBox(QStringLiteral("Jazyk na sestavách:"), s);
     auto *l2 = new QVBoxLayout(g2);
-    eJazykSestavy[0] = Pojmenuj(new QRadioButton(QStringLiteral("čeština"), g2), "eJazykSestavy0");
-    eJazykSestavy[1] = Pojmenuj(new QRadioButton(QStringLiteral("slovenština"), g2), "eJazykSestavy1");
+    eJazykSestavy[0] = Pojmenuj(new QRadioButton(QStringLiteral("č&eština"), g2), "eJazykSestavy0");
+    eJazykSestavy[1] = Pojmenuj(new QRadioButton(QStringLiteral("slo&venština"), g2), "eJazykSestavy1");
     l2->addWidget(eJazykSestavy[0]);
     l2->addWidget(eJazykSestavy[1]);
     l->addWidget(g1);
@@ -583,10 +590,10 @@ QWidget *TConfigForm::StrankaWeb() {
     f2->addRow(QStringLiteral("Maximální doba uložení [dny]:"), eHttpCacheMaxStariDni = Pojmenuj(new QLineEdit(g2), "eHttpCacheMaxStariDni"));
     f2->addRow(QStringLiteral("Jak často provádět \"úklid\" [hod.]:"),
                eHttpCacheIntervalUkliduHodiny = Pojmenuj(new QLineEdit(g2), "eHttpCacheIntervalUkliduHodiny"));
-    eHttpCacheUklidPriPraciNaBaterii = Pojmenuj(new QCheckBox(QStringLiteral("Uklízet dočasné soubory při práci na baterii?"), g2),
+    eHttpCacheUklidPriPraciNaBaterii = Pojmenuj(new QCheckBox(QStringLiteral("Uklízet &dočasné soubory při práci na baterii?"), g2),
                                             "eHttpCacheUklidPriPraciNaBaterii");
     f2->addRow(eHttpCacheUklidPriPraciNaBaterii);
-    aHttpUklid = Pojmenuj(new QPushButton(QStringLiteral("Spustit úklid dočasných souborů"), g2), "aHttpUklid");
+    aHttpUklid = Pojmenuj(new QPushButton(QStringLiteral("&Spustit úklid dočasných souborů"), g2), "aHttpUklid");
     aHttpUklid->setToolTip(QStringLiteral("Úklid proběhne podle nastavení, které platí nyní; změněné nastavení nejprve "
                                           "potvrďte tlačítkem OK."));
     aHttpUklid->setAutoDefault(false);

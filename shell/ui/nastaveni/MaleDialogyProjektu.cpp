@@ -58,7 +58,7 @@ TSadHodnotyForm::TSadHodnotyForm(QWidget *parent) : TVzorBezPaneluOkForm(parent)
     setProperty("HelpContext", 117);
     eZobrazit = new QCheckBox(QStringLiteral("&Zobrazit sadovnické hodnoty na výkrese"), pHlavni);
     eZobrazit->setObjectName("eZobrazit");
-    eZobrazitIProNezadanyStupen = new QCheckBox(QStringLiteral("Použít i pro rostliny bez zadané sadovnické hodnoty"), pHlavni);
+    eZobrazitIProNezadanyStupen = new QCheckBox(QStringLiteral("&Použít i pro rostliny bez zadané sadovnické hodnoty"), pHlavni);
     eZobrazitIProNezadanyStupen->setObjectName("eZobrazitIProNezadanyStupen");
     fHlavniLayout->addWidget(eZobrazit);
     fHlavniLayout->addWidget(eZobrazitIProNezadanyStupen);
@@ -193,7 +193,7 @@ TOchrannaPasmaForm::TOchrannaPasmaForm(QWidget *parent) : TVzorBezPaneluOkForm(p
         g->addWidget(eSit[n], n, 1);
     }
     fHlavniLayout->addLayout(g);
-    eZobrazitOchrannaPasma = new QCheckBox(QStringLiteral("Zobrazit ochranná pásma na výkrese"), pHlavni);
+    eZobrazitOchrannaPasma = new QCheckBox(QStringLiteral("&Zobrazit ochranná pásma na výkrese"), pHlavni);
     eZobrazitOchrannaPasma->setObjectName("eZobrazitOchrannaPasma");
     fHlavniLayout->addWidget(eZobrazitOchrannaPasma);
 }

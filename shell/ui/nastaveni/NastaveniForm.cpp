@@ -148,7 +148,7 @@ TNastaveniForm::TNastaveniForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     {
         auto *l = new QVBoxLayout(pgUkladani);
         eVlastniTexturyUlozit = Pojmenuj(new QCheckBox(QStringLiteral(
-            "Uložit k projektu i použité vlastní textury (větší soubor, jistota správného zobrazení na jiných počítačích)"),
+            "Uložit k projektu i použité &vlastní textury (větší soubor, jistota správného zobrazení na jiných počítačích)"),
             pgUkladani), "eVlastniTexturyUlozit");
         l->addWidget(eVlastniTexturyUlozit);
         l->addStretch(1);
@@ -160,15 +160,15 @@ TNastaveniForm::TNastaveniForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
         l->addWidget(new QLabel(QStringLiteral("Poznámky:"), pgPoznamky));
         ePoznamky = Pojmenuj(new QPlainTextEdit(pgPoznamky), "ePoznamky");
         l->addWidget(ePoznamky, 1);
-        ePoznamkyZobrazitPoOtevreni = Pojmenuj(new QCheckBox(QStringLiteral("Zobrazit poznámky vždy při otevření projektu"),
+        ePoznamkyZobrazitPoOtevreni = Pojmenuj(new QCheckBox(QStringLiteral("Zobrazit &poznámky vždy při otevření projektu"),
                                                           pgPoznamky), "ePoznamkyZobrazitPoOtevreni");
         l->addWidget(ePoznamkyZobrazitPoOtevreni);
     }
     pg->addTab(pgPoznamky, QStringLiteral("Poznámky"));
 
-    aTovarniNastaveni = Pojmenuj(new QPushButton(QStringLiteral("Tovární nastavení"), pDolni), "aTovarniNastaveni");
-    aUlozitVychozi = Pojmenuj(new QPushButton(QStringLiteral("Uložit jako výchozí"), pDolni), "aUlozitVychozi");
-    aNacistVychozi = Pojmenuj(new QPushButton(QStringLiteral("Načíst výchozí"), pDolni), "aNacistVychozi");
+    aTovarniNastaveni = Pojmenuj(new QPushButton(QStringLiteral("Tovární nastav&ení"), pDolni), "aTovarniNastaveni");
+    aUlozitVychozi = Pojmenuj(new QPushButton(QStringLiteral("&Uložit jako výchozí"), pDolni), "aUlozitVychozi");
+    aNacistVychozi = Pojmenuj(new QPushButton(QStringLiteral("Načíst výc&hozí"), pDolni), "aNacistVychozi");
     for (QPushButton *b : {aTovarniNastaveni, aUlozitVychozi, aNacistVychozi}) {
         b->setAutoDefault(false);
         fDolniLayout->insertWidget(fDolniLayout->count() - 2, b);
@@ -239,9 +239,9 @@ QWidget *TNastaveniForm::StrankaObecne() {
     f->addRow(QStringLiteral("Souřadnice JTSK:"), eSouradniceJtsk);
     f->addRow(QStringLiteral("Konvergence JTSK [°]:"), eKonvergenceJtsk);
     auto *tl = new QHBoxLayout;
-    aMapaCz = Pojmenuj(new QPushButton(QStringLiteral("Mapy.cz"), gGps), "aMapaCz");
-    aMapaGoogle = Pojmenuj(new QPushButton(QStringLiteral("Mapy Google"), gGps), "aMapaGoogle");
-    aVlozitSouradnice = Pojmenuj(new QPushButton(QStringLiteral("Vložit GPS souřadnice"), gGps), "aVlozitSouradnice");
+    aMapaCz = Pojmenuj(new QPushButton(QStringLiteral("Mapy.&cz"), gGps), "aMapaCz");
+    aMapaGoogle = Pojmenuj(new QPushButton(QStringLiteral("Mapy &Google"), gGps), "aMapaGoogle");
+    aVlozitSouradnice = Pojmenuj(new QPushButton(QStringLiteral("V&ložit GPS souřadnice"), gGps), "aVlozitSouradnice");
     for (QPushButton *b : {aMapaCz, aMapaGoogle, aVlozitSouradnice}) {
         b->setAutoDefault(false);
         tl->addWidget(b);
@@ -271,10 +271,10 @@ QWidget *TNastaveniForm::StrankaPudorys() {
     xDelkyPriNavrhu = box("xDelkyPriNavrhu", "Zobrazovat &délky při návrhu");
     xPrubehTerenuTroj = box("xPrubehTerenuTroj", "Průběh &terénu - trojúhelníková síť");
     xPrubehTerenuVrst = box("xPrubehTerenuVrst", "Průběh terénu - &vrstevnice");
-    xPrubehTerenuBody = box("xPrubehTerenuBody", "Průběh terénu - body");
+    xPrubehTerenuBody = box("xPrubehTerenuBody", "Průběh terénu - bod&y");
     auto *g = new QGroupBox(QStringLiteral("Zobrazení vykácených rostlin:"), s);
     auto *lg = new QVBoxLayout(g);
-    const char *vyk[3] = {"vůbec nezobrazovat", "zobrazit středovou značku", "plné zobrazení"};
+    const char *vyk[3] = {"vůbec ne&zobrazovat", "zobrazit středovou zn&ačku", "p&lné zobrazení"};
     for (int i = 0; i < 3; ++i) {
         xVykacene[i] = Pojmenuj(new QRadioButton(QString::fromUtf8(vyk[i]), g), QStringLiteral("xVykacene%1").arg(i));
         lg->addWidget(xVykacene[i]);
@@ -288,9 +288,9 @@ QWidget *TNastaveniForm::StrankaPudorys() {
     r->addWidget(xSilneCaryNepouzivatPod);
     r->addStretch(1);
     l->addLayout(r);
-    xSkupinyJednoduse = box("xSkupinyJednoduse", "Řadové a skupinové výsadby zobrazovat jednoduchým obrysem");
-    xZobrazitSrafovani = box("xZobrazitSrafovani", "Zobrazovat šrafování");
-    xZobrazitBezpecnostniZonu = box("xZobrazitBezpecnostniZonu", "Zobrazovat bezpečnostní zónu u prvků dětských hřišť");
+    xSkupinyJednoduse = box("xSkupinyJednoduse", "Řadové a skupinové výsadby zobrazovat &jednoduchým obrysem");
+    xZobrazitSrafovani = box("xZobrazitSrafovani", "Zobrazovat šra&fování");
+    xZobrazitBezpecnostniZonu = box("xZobrazitBezpecnostniZonu", "Zobrazovat &bezpečnostní zónu u prvků dětských hřišť");
     l->addStretch(1);
     return s;
 }
@@ -305,7 +305,7 @@ QWidget *TNastaveniForm::Stranka3D() {
     };
     xNLQ_D3 = box("xNLQ_D3", "&Kvalitnější (pomalejší) zobrazení rostlin");
     auto *obrys = new QHBoxLayout;
-    xDratene3D = Pojmenuj(new QCheckBox(QStringLiteral("Obtáhnout hrany prvků (ne plochy na terénu)"), s), "xDratene3D");
+    xDratene3D = Pojmenuj(new QCheckBox(QStringLiteral("O&btáhnout hrany prvků (ne plochy na terénu)"), s), "xDratene3D");
     xBarvaObrysu3D = Pojmenuj(new tBarva(s, QStringLiteral("Barva čar")), "xBarvaObrysu3D");
     xBarvaObrysu3D->PrepniDoBgra();
     xTloustkaObrysu3D = Pojmenuj(new QLineEdit(s), "xTloustkaObrysu3D");
@@ -328,7 +328,7 @@ QWidget *TNastaveniForm::Stranka3D() {
     l->addLayout(kr);
     xVybarvitHranicePozemku = box("xVybarvitHranicePozemku", "Povolit barevné &výplně hranic pozemku");
     xTeren3D = box("xTeren3D", "Zobrazit modelace &terénu");
-    xTexturyBarvou = box("xTexturyBarvou", "Textury nahrazovat jednou barvou");
+    xTexturyBarvou = box("xTexturyBarvou", "Textury &nahrazovat jednou barvou");
 
     auto *g = new QGroupBox(QStringLiteral("Nastavení barev:"), s);
     auto *lg = new QGridLayout(g);
@@ -352,7 +352,9 @@ QWidget *TNastaveniForm::Stranka3D() {
         xVzorekB[i] = Pojmenuj(new QLabel(g), QStringLiteral("xVzorek%1b").arg(i + 1));
         lg->addWidget(xVzorekA[i], i + 1, 4);
         lg->addWidget(xVzorekB[i], i + 1, 5);
-        aProfil[i] = Pojmenuj(new QPushButton(QStringLiteral("Vybrat profil..."), g), QStringLiteral("aProfil%1").arg(i + 1));
+        // The three rows' buttons share a caption: each row's with a letter of its own.
+        const char *profil[3] = {"Vybrat &profil...", "Vybrat pro&fil...", "Vybrat prof&il..."};
+        aProfil[i] = Pojmenuj(new QPushButton(QString::fromUtf8(profil[i]), g), QStringLiteral("aProfil%1").arg(i + 1));
         aProfil[i]->setAutoDefault(false);
         lg->addWidget(aProfil[i], i + 1, 6);
         // The arrow beside the button says that it opens a menu, and opens it too.
@@ -376,9 +378,9 @@ QWidget *TNastaveniForm::Stranka3D() {
     }
     l->addWidget(g);
     auto *tl = new QHBoxLayout;
-    aDratene3D = Pojmenuj(new QPushButton(QStringLiteral("Drátěné 3D"), s), "aDratene3D");
-    aStandardni3D = Pojmenuj(new QPushButton(QStringLiteral("Standardní 3D"), s), "aStandardni3D");
-    aOblohaAZeme = Pojmenuj(new QPushButton(QStringLiteral("Nastavení oblohy a země..."), s), "aOblohaAZeme");
+    aDratene3D = Pojmenuj(new QPushButton(QStringLiteral("&Drátěné 3D"), s), "aDratene3D");
+    aStandardni3D = Pojmenuj(new QPushButton(QStringLiteral("&Standardní 3D"), s), "aStandardni3D");
+    aOblohaAZeme = Pojmenuj(new QPushButton(QStringLiteral("Nastavení oblohy a &země..."), s), "aOblohaAZeme");
     for (QPushButton *b : {aDratene3D, aStandardni3D, aOblohaAZeme}) {
         b->setAutoDefault(false);
         tl->addWidget(b);
@@ -397,15 +399,15 @@ QWidget *TNastaveniForm::StrankaObloha() {
     auto *l = new QVBoxLayout(s);
     auto *gO = new QGroupBox(QStringLiteral("Zobrazení oblohy:"), s);
     auto *lo = new QGridLayout(gO);
-    eOblohaTyp0 = Pojmenuj(new QRadioButton(QStringLiteral("zobrazit jednu barvu:"), gO), "eOblohaTyp0");
+    eOblohaTyp0 = Pojmenuj(new QRadioButton(QStringLiteral("zobrazit jednu &barvu:"), gO), "eOblohaTyp0");
     xOblohaBarva = Pojmenuj(new tBarva(gO, QStringLiteral("Barva oblohy")), "xOblohaBarva");
     xOblohaBarva->PrepniDoBgra();
-    eOblohaTyp1 = Pojmenuj(new QRadioButton(QStringLiteral("zobrazit snímek oblohy:"), gO), "eOblohaTyp1");
+    eOblohaTyp1 = Pojmenuj(new QRadioButton(QStringLiteral("zobrazit &snímek oblohy:"), gO), "eOblohaTyp1");
     xOblohaNebe = Pojmenuj(new QComboBox(gO), "xOblohaNebe");
     for (int i = 1; i <= kPocetSnimkuOblohy; ++i) xOblohaNebe->addItem(QStringLiteral("snímek č. %1").arg(i));
     xOblohaNebePreview = Pojmenuj(new QLabel(gO), "xOblohaNebePreview");
     xOblohaNebePreview->setFixedSize(160, 80);
-    aOblohaVyber = Pojmenuj(new QPushButton(QStringLiteral("Vybrat snímek oblohy..."), gO), "aOblohaVyber");
+    aOblohaVyber = Pojmenuj(new QPushButton(QStringLiteral("&Vybrat snímek oblohy..."), gO), "aOblohaVyber");
     aOblohaVyber->setAutoDefault(false);
     lo->addWidget(eOblohaTyp0, 0, 0);
     lo->addWidget(xOblohaBarva, 0, 1);
@@ -428,16 +430,16 @@ QWidget *TNastaveniForm::StrankaObloha() {
 
     auto *gZ = new QGroupBox(QStringLiteral("Zobrazení země:"), s);
     auto *lz = new QGridLayout(gZ);
-    eZemeTyp0 = Pojmenuj(new QRadioButton(QStringLiteral("zobrazit vždy jednu barvu:"), gZ), "eZemeTyp0");
-    eZemeTyp1 = Pojmenuj(new QRadioButton(QStringLiteral("zobrazit texturu (kromě terénu):"), gZ), "eZemeTyp1");
+    eZemeTyp0 = Pojmenuj(new QRadioButton(QStringLiteral("zobrazit vždy &jednu barvu:"), gZ), "eZemeTyp0");
+    eZemeTyp1 = Pojmenuj(new QRadioButton(QStringLiteral("zobrazit &texturu (kromě terénu):"), gZ), "eZemeTyp1");
     xPodkladLeto = Pojmenuj(new tBarva(gZ, QStringLiteral("Barva země v létě")), "xPodkladLeto");
     xPodkladZima = Pojmenuj(new tBarva(gZ, QStringLiteral("Barva země v zimě")), "xPodkladZima");
     xPodkladLeto->PrepniDoBgra();
     xPodkladZima->PrepniDoBgra();
     MatLeto = Pojmenuj(new TfrMaterialUkazkaFrame(gZ), "MatLeto");
     MatZima = Pojmenuj(new TfrMaterialUkazkaFrame(gZ), "MatZima");
-    MatLeto->btnMaterial->setText(QStringLiteral("Léto..."));
-    MatZima->btnMaterial->setText(QStringLiteral("Zima..."));
+    MatLeto->btnMaterial->setText(QStringLiteral("&Léto..."));
+    MatZima->btnMaterial->setText(QStringLiteral("&Zima..."));
     MatLeto->Nastav(PomMatLeto.get());
     MatZima->Nastav(PomMatZima.get());
     // Either texture choice loads the sky preview, so that it is ready when the sky is chosen.
@@ -461,7 +463,7 @@ QWidget *TNastaveniForm::StrankaPocitani() {
     auto *g = new QGroupBox(QStringLiteral(
         "Zaokrouhlování počtu rostlin u řadových a skupinových výsadeb a květinových záhonů:"), s);
     auto *lg = new QGridLayout(g);
-    eZaokrouhlovaniZaokrouhlovat = Pojmenuj(new QCheckBox(QStringLiteral("Zapnout zaokrouhlování počtu rostlin"), g),
+    eZaokrouhlovaniZaokrouhlovat = Pojmenuj(new QCheckBox(QStringLiteral("&Zapnout zaokrouhlování počtu rostlin"), g),
                                          "eZaokrouhlovaniZaokrouhlovat");
     lg->addWidget(eZaokrouhlovaniZaokrouhlovat, 0, 0, 1, 3);
     for (int i = 0; i < 3; ++i) {

@@ -93,7 +93,7 @@ TRastrForm::TRastrForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     auto *gOdlis = new QGroupBox(QStringLiteral("Zvýraznění:"), pHlavni);
     auto *lo = new QVBoxLayout(gOdlis);
     const char *odlisJmena[3] = {"Odlis0", "Odlis1", "Odlis2"};
-    const char *odlisTexty[3] = {"nepoužívat", "každá 5.", "každá 10."};
+    const char *odlisTexty[3] = {"nepo&užívat", "každá &5.", "každá &10."};
     for (int i = 0; i < 3; ++i) {
         Odlis[i] = Pojmenuj(new QRadioButton(QString::fromUtf8(odlisTexty[i]), gOdlis), odlisJmena[i]);
         lo->addWidget(Odlis[i]);
@@ -101,7 +101,7 @@ TRastrForm::TRastrForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     xBarvaRastru2 = Pojmenuj(new tBarva(gOdlis, QStringLiteral("Zvýraznění ra&stru")), "xBarvaRastru2");
     xBarvaRastru2->PrepniDoBgra();
     lo->addWidget(xBarvaRastru2);
-    eOdlisitVelikosti = Pojmenuj(new QCheckBox(QStringLiteral("větší tečky"), gOdlis), "eOdlisitVelikosti");
+    eOdlisitVelikosti = Pojmenuj(new QCheckBox(QStringLiteral("větší teč&ky"), gOdlis), "eOdlisitVelikosti");
     eOdlisitVelikosti->setToolTip(QStringLiteral(
         "Jestliže je rastr znázorněn tečkami, mohou být zvýrazněné tečky kromě barvy odlišeny i větší velikostí"));
     lo->addWidget(eOdlisitVelikosti);
@@ -118,7 +118,7 @@ TRastrForm::TRastrForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     PocY = Pojmenuj(new QLineEdit(gPoc), "PocY");
     lp->addWidget(UNI::Popisek(QStringLiteral("Vertikálně (&Y):"), PocY, gPoc), 1, 0);
     lp->addWidget(PocY, 1, 1);
-    aPosunPodlePrvku = Pojmenuj(new QPushButton(QStringLiteral("Posun podle prvku"), gPoc), "aPosunPodlePrvku");
+    aPosunPodlePrvku = Pojmenuj(new QPushButton(QStringLiteral("Posun pod&le prvku"), gPoc), "aPosunPodlePrvku");
     aPosunPodlePrvku->setToolTip(
         QStringLiteral("Posunout počátek rastru na vybraný bod aktivního prvku, případně na střed aktivního prvku"));
     lp->addWidget(aPosunPodlePrvku, 2, 1);
@@ -149,7 +149,7 @@ TRastrForm::TRastrForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     lt->addWidget(xTiskBarva, 0, 0);
     lt->addWidget(xTiskBarva2, 0, 1);
     const char *tiskJmena[4] = {"eTiskPrumerTecek", "eTiskPrumerTecek2", "eTiskTloustkaCary", "eTiskTloustkaCary2"};
-    const char *tiskTexty[4] = {"Průměr základních t&eček [mm]:", "Průměr zvýrazněných teče&k [mm]:",
+    const char *tiskTexty[4] = {"Průměr základních t&eček [mm]:", "Prů&měr zvýrazněných teček [mm]:",
                                 "Tloušťka základních čar [mm]:", "Tloušťka zvýrazněných čar [mm]:"};
     QLineEdit **tiskEdity[4] = {&eTiskPrumerTecek, &eTiskPrumerTecek2, &eTiskTloustkaCary, &eTiskTloustkaCary2};
     for (int i = 0; i < 4; ++i) {
@@ -165,8 +165,8 @@ TRastrForm::TRastrForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     auto *pPoradi = new QWidget(pHlavni);
     auto *lPoradi = new QHBoxLayout(pPoradi);
     lPoradi->setContentsMargins(0, 0, 0, 0);
-    eZobrazitVPopredi0 = Pojmenuj(new QRadioButton(QStringLiteral("Zobrazit v pozadí (pod prvky)"), pPoradi), "eZobrazitVPopredi0");
-    eZobrazitVPopredi1 = Pojmenuj(new QRadioButton(QStringLiteral("Zobrazit v popředí (nad prvky)"), pPoradi), "eZobrazitVPopredi1");
+    eZobrazitVPopredi0 = Pojmenuj(new QRadioButton(QStringLiteral("Zobrazit v po&zadí (pod prvky)"), pPoradi), "eZobrazitVPopredi0");
+    eZobrazitVPopredi1 = Pojmenuj(new QRadioButton(QStringLiteral("Zobrazit v popře&dí (nad prvky)"), pPoradi), "eZobrazitVPopredi1");
     lPoradi->addWidget(eZobrazitVPopredi0);
     lPoradi->addWidget(eZobrazitVPopredi1);
     radek->addWidget(pPoradi);

@@ -103,12 +103,12 @@ TZavlahyOznaceniForm::TZavlahyOznaceniForm(QWidget *parent) : TVzorBezPaneluOkFo
     auto *gp = new QGroupBox(QStringLiteral("Označení postřikovačů:"), zakladni);
     auto *lp = new QVBoxLayout(gp);
     lp->addWidget(new QLabel(QStringLiteral("(kružnice nebo obdélníky znázorňující dosah postřikovačů)"), gp));
-    ePostrikovacModel = BoxOznaceni(QStringLiteral("Zobrazovat označení modelu"), gp, "ePostrikovacModel");
-    ePostrikovacUhel = BoxOznaceni(QStringLiteral("Zobrazovat úhel"), gp, "ePostrikovacUhel");
-    ePostrikovacPrutok = BoxOznaceni(QStringLiteral("Zobrazovat průtok"), gp, "ePostrikovacPrutok");
-    ePostrikovacSekce = BoxOznaceni(QStringLiteral("Zobrazovat název sekce"), gp, "ePostrikovacSekce");
-    ePostrikovacDosah = BoxOznaceni(QStringLiteral("Zobrazovat dosah"), gp, "ePostrikovacDosah");
-    ePostrikovacVysrafovat = BoxOznaceni(QStringLiteral("Vybarvit/vyšrafovat zavlažovanou plochu"), gp,
+    ePostrikovacModel = BoxOznaceni(QStringLiteral("Zobrazovat označení &modelu"), gp, "ePostrikovacModel");
+    ePostrikovacUhel = BoxOznaceni(QStringLiteral("Zobrazovat ú&hel"), gp, "ePostrikovacUhel");
+    ePostrikovacPrutok = BoxOznaceni(QStringLiteral("Zobrazovat &průtok"), gp, "ePostrikovacPrutok");
+    ePostrikovacSekce = BoxOznaceni(QStringLiteral("Zobrazovat &název sekce"), gp, "ePostrikovacSekce");
+    ePostrikovacDosah = BoxOznaceni(QStringLiteral("Zobrazovat &dosah"), gp, "ePostrikovacDosah");
+    ePostrikovacVysrafovat = BoxOznaceni(QStringLiteral("&Vybarvit/vyšrafovat zavlažovanou plochu"), gp,
                                          "ePostrikovacVysrafovat");
     for (QCheckBox *b : {ePostrikovacModel, ePostrikovacUhel, ePostrikovacPrutok, ePostrikovacSekce, ePostrikovacDosah,
                          ePostrikovacVysrafovat})
@@ -119,9 +119,9 @@ TZavlahyOznaceniForm::TZavlahyOznaceniForm(QWidget *parent) : TVzorBezPaneluOkFo
     lz->addWidget(gp);
     auto *gt = new QGroupBox(QStringLiteral("Označení potrubí:"), zakladni);
     auto *lt = new QVBoxLayout(gt);
-    ePotrubiPrumer = BoxOznaceni(QStringLiteral("Zobrazovat průměr"), gt, "ePotrubiPrumer");
-    ePotrubiDelka = BoxOznaceni(QStringLiteral("Zobrazovat délku"), gt, "ePotrubiDelka");
-    ePotrubiSekce = BoxOznaceni(QStringLiteral("Zobrazovat název sekce"), gt, "ePotrubiSekce");
+    ePotrubiPrumer = BoxOznaceni(QStringLiteral("Zobrazovat p&růměr"), gt, "ePotrubiPrumer");
+    ePotrubiDelka = BoxOznaceni(QStringLiteral("Zobrazovat dé&lku"), gt, "ePotrubiDelka");
+    ePotrubiSekce = BoxOznaceni(QStringLiteral("Zobrazovat název &sekce"), gt, "ePotrubiSekce");
     for (QCheckBox *b : {ePotrubiPrumer, ePotrubiDelka, ePotrubiSekce}) lt->addWidget(b);
     lz->addWidget(gt);
     auto *gf = new QGroupBox(QStringLiteral("Základní nastavení popisků:"), zakladni);
@@ -139,17 +139,17 @@ TZavlahyOznaceniForm::TZavlahyOznaceniForm(QWidget *parent) : TVzorBezPaneluOkFo
 
     auto *barvy = new QWidget(Stranky);
     auto *lb = new QVBoxLayout(barvy);
-    eZobrazitBarvySekci = BoxOznaceni(QStringLiteral("Použít zadané barvy sekcí na výkrese"), barvy, "eZobrazitBarvySekci");
+    eZobrazitBarvySekci = BoxOznaceni(QStringLiteral("Použít zadané &barvy sekcí na výkrese"), barvy, "eZobrazitBarvySekci");
     lb->addWidget(eZobrazitBarvySekci);
     auto *gpr = new QGroupBox(QStringLiteral("Přiřazené sekce:"), barvy);
     auto *lpr = new QVBoxLayout(gpr);
     auto *lista = new QToolBar(gpr);
     lista->setObjectName(QStringLiteral("frUpravyPrirazeni"));
-    aPridat = lista->addAction(QStringLiteral("Přidat..."));
+    aPridat = lista->addAction(QStringLiteral("&Přidat..."));
     aPridat->setObjectName(QStringLiteral("aPridat"));
-    aUpravit = lista->addAction(QStringLiteral("Upravit..."));
+    aUpravit = lista->addAction(QStringLiteral("&Upravit..."));
     aUpravit->setObjectName(QStringLiteral("aUpravit"));
-    aOdstranit = lista->addAction(QStringLiteral("Odstranit"));
+    aOdstranit = lista->addAction(QStringLiteral("Od&stranit"));
     aOdstranit->setObjectName(QStringLiteral("aOdstranit"));
     lpr->addWidget(lista);
     grPrirazene = new QTableWidget(gpr);
@@ -175,7 +175,7 @@ TZavlahyOznaceniForm::TZavlahyOznaceniForm(QWidget *parent) : TVzorBezPaneluOkFo
     grNeprirazene->setObjectName(QStringLiteral("grNeprirazene"));
     lne->addWidget(grNeprirazene);
     UNI::OznaceniNaAktualnimRadku(grNeprirazene);
-    aPriradit = new QAction(QStringLiteral("Přiřadit"), this);
+    aPriradit = new QAction(QStringLiteral("Přiř&adit"), this);
     aPriradit->setObjectName(QStringLiteral("aPriradit"));
     aPriradit->setToolTip(QStringLiteral("Přiřadit barvu"));
     auto *bPriradit = new QPushButton(aPriradit->text(), gne);

@@ -160,7 +160,7 @@ TEST_F(BodTerenuFormular, TlacitkoVyskyAVolbyTerenu) {
         f.Nastav(&v, &okno, true);
         ASSERT_TRUE(f.AktVyskaEx);
         EXPECT_NEAR(f.AktVyska, 2, 1e-12);
-        EXPECT_EQ(f.eAkt->text(), QStringLiteral("V = 2,00"));
+        EXPECT_EQ(QString(f.eAkt->text()).remove(u'&'), QStringLiteral("V = 2,00"));
         EXPECT_TRUE(f.eAkt->isEnabled());
         EXPECT_FALSE(f.ePtatNaVysku->isChecked());
         EXPECT_TRUE(f.eAutoPropojit->isChecked());
@@ -188,7 +188,7 @@ TEST_F(BodTerenuFormular, TlacitkoVyskyAVolbyTerenu) {
         TBodTerenuForm f;
         f.Nastav(jeNovy ? &v2 : &v, &okno, jeNovy);
         EXPECT_FALSE(f.AktVyskaEx);
-        EXPECT_EQ(f.eAkt->text(), QStringLiteral("V = ?"));
+        EXPECT_EQ(QString(f.eAkt->text()).remove(u'&'), QStringLiteral("V = ?"));
         EXPECT_FALSE(f.eAkt->isEnabled());
     }
     // Without a window the terrain options cannot be set.
@@ -231,7 +231,7 @@ TEST_F(BodTerenuFormular, TlacitkoVyskyPodleNastaveniDesetinnychMist) {
         TBodTerenuForm f;
         f.Nastav(&v, &okno, true);
         f.show();
-        EXPECT_EQ(f.eAkt->text(), p.popis);
+        EXPECT_EQ(QString(f.eAkt->text()).remove(u'&'), p.popis);
         QTest::mouseClick(f.eAkt, Qt::LeftButton);
         EXPECT_EQ(f.eVyska->text(), p.vyska);
         QTest::mouseClick(f.OK, Qt::LeftButton);

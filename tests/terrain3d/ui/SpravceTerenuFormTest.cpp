@@ -226,7 +226,7 @@ TEST_F(SpravceTerenu_, KeysPointerAndMenuOfTheList) {
     const QPoint naNulte = g.eSeznam->visualItemRect(g.eSeznam->item(0)).center();
     QContextMenuEvent pravym(QContextMenuEvent::Mouse, naNulte, plocha->mapToGlobal(naNulte));
     QApplication::sendEvent(plocha, &pravym);
-    EXPECT_EQ(polozky, (QStringList{"&Otevřít pro úpravy", "Nastavit jako &aktivní", "&Přejmenovat", "Odstranit",
+    EXPECT_EQ(polozky, (QStringList{"&Otevřít pro úpravy", "Nastavit jako &aktivní", "&Přejmenovat", "O&dstranit",
                                     "&Nový model terénu"}));
     EXPECT_EQ(otevrene.back(), 0);
     EXPECT_EQ(g.result(), QDialog::Accepted);

@@ -43,6 +43,7 @@
 #include "terrain3d/Teren.h"
 #include "project/Prvky.h"
 #include "common/Cekani.h"
+#include "common/KontrolaOken.h"
 #include "common/ZaPripadu.h"
 
 namespace {
@@ -636,6 +637,8 @@ TEST(WallObjectEditor, TheListsPopupMenuMirrorsTheButtons) {
         }
     };
     projdi(m.get());
+    // Each item, in the menu and in its submenus, with a letter no other item of its menu takes.
+    for (const QString &c : KontrolaOken::PismenaNabidky(m.get())) ADD_FAILURE() << c.toStdString();
     std::vector<QPushButton *> tlacitka{t.f.aNoveOkno, t.f.aNoveDvere, t.f.aNovyPruh, t.f.aZArchivu, t.f.aVyjmout,
                                         t.f.aKopirovat, t.f.aVlozit, t.f.aOdstranitObj, t.f.aOkno, t.f.aDvere, t.f.aPruh};
     tlacitka.insert(tlacitka.end(), t.f.aZarovnat.begin(), t.f.aZarovnat.end());
@@ -721,7 +724,7 @@ TEST(WallObjectEditor, TheListsMenuAsksOnlyOnceTheMenuIsGone) {
         ASSERT_TRUE(Cekani::Ukazano(d));
         const auto akce = [](QMenu *m, const QString &text) -> QAction * {
             for (QAction *a : m->actions())
-                if (a->text() == text) return a;
+                if (QString(a->text()).remove(QLatin1Char('&')) == text) return a;
             return nullptr;
         };
         const auto klikni = [](QMenu *m, QAction *a) {

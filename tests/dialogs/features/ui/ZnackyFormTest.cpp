@@ -1174,9 +1174,9 @@ TEST(ZnackyForm, PopupMenuFollowsTheButtons) {
         return polozky;
     };
     const std::map<QString, bool> prazdna = nabidka(QPoint(50, 50), {});
-    const std::map<QString, bool> ocekavana = {{QStringLiteral("Vlastnosti značky..."), false},
+    const std::map<QString, bool> ocekavana = {{QStringLiteral("&Vlastnosti značky..."), false},
                                                {QStringLiteral("&Přidat"), true},
-                                               {QStringLiteral("Přidat kopii"), false},
+                                               {QStringLiteral("Přidat &kopii"), false},
                                                {QStringLiteral("&Upravit"), false},
                                                {QStringLiteral("O&dstranit"), false}};
     EXPECT_EQ(prazdna, ocekavana);
@@ -1196,7 +1196,7 @@ TEST(ZnackyForm, PopupMenuFollowsTheButtons) {
         popis = dynamic_cast<TZnackaPopisForm &>(d).eNazev->text();
         return int(QDialog::Rejected);
     }};
-    const std::map<QString, bool> nadZnackou = nabidka(QPoint(250, 50), QStringLiteral("Vlastnosti značky..."));
+    const std::map<QString, bool> nadZnackou = nabidka(QPoint(250, 50), QStringLiteral("&Vlastnosti značky..."));
     EXPECT_EQ(f.AktIndex(), 2);
     for (const auto &[text, povolena] : nadZnackou) EXPECT_TRUE(povolena) << text.toStdString();
     EXPECT_EQ(popis, QStringLiteral("Z2"));
