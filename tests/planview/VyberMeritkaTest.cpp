@@ -11,6 +11,7 @@
 
 #include "common/ZaznamDialogu.h"
 #include "common/Cekani.h"
+#include "common/KontrolaOken.h"
 
 namespace {
 QRadioButton *Tlacitko(TVyberMeritkaForm &f, int m) {
@@ -79,6 +80,25 @@ TEST(VyberMeritka, KliknutiF4AMinimum) {
     QTest::mouseDClick(Tlacitko(g, 1500), Qt::LeftButton);
     EXPECT_EQ(g.result(), 1);
     EXPECT_EQ(g.mer, 1500);
+}
+
+// The seventeen usual scales take no letters of their own: the keyboard reaches every scale
+// through "jiné", whose letter moves to its edit, where any scale is typed. The sweeps' letter
+// check passes over the scales for that reason alone, not by a list of their captions.
+TEST(VyberMeritka, PismenoJinehoVedeKeKazdemuMeritku) {
+    TVyberMeritkaForm f;
+    Ukaz(f, 100);
+    ASSERT_TRUE(Cekani::Aktivni(&f));
+    EXPECT_EQ(KontrolaOken::TlacitkaBezPismene(&f), QStringList());
+    EXPECT_EQ(KontrolaOken::KolizeMnemonik(&f), QStringList());
+    const QChar pismeno = KontrolaOken::PismenoMnemoniky(f.xJine->text());
+    ASSERT_FALSE(pismeno.isNull());
+    QTest::keyClick(&f, pismeno.toLatin1(), Qt::AltModifier);
+    EXPECT_EVENTUALLY(f.xJine->isChecked() && f.Jine->hasFocus());
+    QTest::keyClicks(f.Jine, QStringLiteral("333"));
+    QTest::keyClick(f.Jine, Qt::Key_Return);
+    EXPECT_EQ(f.result(), 1);
+    EXPECT_EQ(f.mer, 333);
 }
 
 TEST(VyberMeritka, ChybneCislo) {
