@@ -496,6 +496,26 @@ inline bool JePrepinacRadku(QWidget *w) {
     QToolButton *t = TlacitkoPrikazu(w);
     return t && t->defaultAction()->isCheckable() && !JePosun(w) && SeznamPosunu(w);
 }
+// Whether the switch is on whichever row is marked (the layouts' "Zvýraznění - žádné" with no
+// layout highlighted): the one of its group that stands chosen, changed by the others. The rows
+// are marked in turn by a click.
+inline bool PrepinacVsudeZapnuty(QWidget *w) {
+    QAbstractItemView *l = SeznamPosunu(w);
+    auto *t = qobject_cast<QToolButton *>(w);
+    if (!l || !t || !l->model()) return false;
+    QAbstractItemModel *m = l->model();
+    int sloupec = 0;
+    while (sloupec + 1 < m->columnCount() && l->visualRect(m->index(0, sloupec)).isEmpty()) ++sloupec;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const QModelIndex radek = m->index(r, sloupec);
+        l->scrollTo(radek);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(radek).center());
+        QCoreApplication::processEvents();
+        if (!t->isChecked()) return false;
+    }
+    return m->rowCount() > 0;
+}
 inline QString HodnotaPrepinace(QWidget *w) {
     QAbstractItemView *l = SeznamPosunu(w);
     return QStringLiteral("row %1: %2").arg(l ? l->currentIndex().row() : -1).arg(qobject_cast<QToolButton *>(w)->isChecked() ? 1 : 0);
@@ -1772,7 +1792,7 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
                 objectName = f->objectName();
                 if (objectName.isEmpty())
                     if (auto *b = qobject_cast<QAbstractButton *>(f)) objectName = b->text().remove(QLatin1Char('&'));
-                if (auto *r = qobject_cast<QRadioButton *>(f); r && r->isChecked()) {
+                if (auto *r = qobject_cast<QRadioButton *>(f); (r && r->isChecked()) || (JePrepinacRadku(f) && PrepinacVsudeZapnuty(f))) {
                     // The chosen button of its group: the group is changed by its others.
                     stav = QStringLiteral("chosen");
                     d.reject();
