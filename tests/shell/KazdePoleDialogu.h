@@ -1531,13 +1531,28 @@ inline const QString kPohled3D = QStringLiteral("aNastaveni3D");
 // shows); last, in each 3D window the dialog of a stored view, opened from the views dialog
 // (F4), whose own one field shows a preview, a setting of the program (its buttons are undone
 // and redone by PohledyOknoGl).
-inline std::vector<tZdroj> Zdroje3D(tZahradaVHlavnimOkne &z, QStringList &nedostupne, const std::vector<tZdroj> &prikazy) {
+// The commands of the plan's sweep the 3D windows' sweep walks there too: the settings of the
+// project and of the selection the undo sweep of commands answers with a change, and a few
+// more. Still a list of its own: running every command of the program beside the 3D windows
+// (which draw each change anew through Mesa) takes minutes a part.
+inline QStringList PrikazySDialogem3D() {
+    QStringList a;
+    for (const QString &n : kSeZmenou) a << n;
+    for (const QString &n : kSeZmenouHodnoty) a << n;
+    for (const char *n : {"aInfoProjektu", "aUpravitPodkladDxf", "aRTPrizpusobitRozmery", "aZarovnatPrvek"}) a << QString::fromLatin1(n);
+    a.removeIf([](const QString &n) { return n == QLatin1String("aUpravitVlastnosti") || n == QLatin1String("aPrvekUhel"); });
+    a.sort();
+    a.removeDuplicates();
+    return a;
+}
+
+inline std::vector<tZdroj> Zdroje3D(tZahradaVHlavnimOkne &z, QStringList &nedostupne) {
     std::vector<tZdroj> zdroje;
     tProjekt *p = z.Projekt;
     const QStringList vlastni{kPohled3D, QStringLiteral("aStiny")};
     QStringList akce = vlastni;
-    for (const tZdroj &a : prikazy)
-        if (!akce.contains(a.akce) && !NovePrvky().count(a.akce) && !kJenVPudorysu.count(a.akce)) akce << a.akce;
+    for (const QString &a : PrikazySDialogem3D())
+        if (!akce.contains(a) && !NovePrvky().count(a) && !kJenVPudorysu.count(a)) akce << a;
     // The 3D windows, each with its selections by id.
     struct tOkno3D {
         size_t oi;
@@ -1674,25 +1689,25 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
     const QByteArray zaklad = z.Ulozeno();
     THlavniOkno &w = *z.Hlavni;
     QStringList bezPrvku, nedostupne, chyby;
-    // The program's commands that open a dialog, this part's share of them (all of them for the
-    // 3D windows, which take those they enable).
-    const tPrikazySDialogem prikazy = ObjevPrikazy(z, okna3D ? 0 : dil, okna3D ? 1 : dilu);
+    // The program's commands that open a dialog, this part's share of them.
+    const tPrikazySDialogem prikazy = okna3D ? tPrikazySDialogem{} : ObjevPrikazy(z, dil, dilu);
     chyby << prikazy.chyby;
     std::vector<tZdroj> vsechny;
     if (okna3D) {
-        vsechny = Zdroje3D(z, nedostupne, prikazy.zdroje);
+        vsechny = Zdroje3D(z, nedostupne);
     } else {
         vsechny = ZdrojeOkenAPrvku(z, bezPrvku, dil, dilu);
         vsechny.insert(vsechny.end(), prikazy.zdroje.begin(), prikazy.zdroje.end());
     }
-    QStringList prochazene;
-    for (const tZdroj &a : prikazy.zdroje) prochazene << a.popis;
-    std::printf("the program's commands%s, part %d of %d: %d run, %zu open a dialog to walk (%s), %lld open none, %lld enabled by no window "
-                "and selection (%s); left out: %s\n",
-                okna3D ? " for the 3D windows" : "", dil + 1, dilu, prikazy.spusteno, prikazy.zdroje.size(), qPrintable(prochazene.join(QStringLiteral(", "))),
-                static_cast<long long>(prikazy.bezDialogu),
-                static_cast<long long>(prikazy.nedostupne.size()), qPrintable(prikazy.nedostupne.join(QStringLiteral(", "))),
-                qPrintable(prikazy.vynechane.join(QStringLiteral("; "))));
+    if (!okna3D) {
+        QStringList prochazene;
+        for (const tZdroj &a : prikazy.zdroje) prochazene << a.popis;
+        std::printf("the program's commands, part %d of %d: %d run, %zu open a dialog to walk (%s), %lld open none, %lld enabled by no "
+                    "window and selection (%s); left out: %s\n",
+                    dil + 1, dilu, prikazy.spusteno, prikazy.zdroje.size(), qPrintable(prochazene.join(QStringLiteral(", "))),
+                    static_cast<long long>(prikazy.bezDialogu), static_cast<long long>(prikazy.nedostupne.size()),
+                    qPrintable(prikazy.nedostupne.join(QStringLiteral(", "))), qPrintable(prikazy.vynechane.join(QStringLiteral("; "))));
+    }
     ASSERT_GT(vsechny.size(), size_t(4)) << "too few dialogs found to sweep";
     if (dil == 0) {
         for (const QString &k : bezPrvku) std::printf("a kind with a dialog the sample garden holds none of: %s\n", qPrintable(k));

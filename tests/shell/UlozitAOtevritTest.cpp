@@ -375,6 +375,9 @@ TEST_P(UlozitAOtevrit, EveryFieldOfEveryDialogComesBackAsTheUserSetIt) {
         // A new element's command places another element at every opening: the element it
         // makes is swept through its own kind's "Vlastnosti prvku...".
         if (NovePrvky().count(zdroj.akce)) continue;
+        // So does "Nové rozvržení tisku..." with a layout, which would move the windows the
+        // sources name after it; the layout's fields are its parameters', compared there.
+        if (zdroj.akce == QLatin1String("aRTNove")) continue;
         // ULOZIT_ZDROJ narrows a run to the sources whose description holds it (or one of its
         // parts between "|"), to look at a few.
         if (const QStringList jen = qEnvironmentVariable("ULOZIT_ZDROJ").split(QLatin1Char('|'), Qt::SkipEmptyParts);
