@@ -1683,6 +1683,28 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
             z.Spust(QStringLiteral("aRTNove"));
             ASSERT_GE(z.Projekt->Rozvrzeni.Count(), 2) << "\"aRTNove\" added no print layout";
         }
+        // A second terrain model, made as the user makes one: "Modelace terénu...", "Nový model
+        // terénu", its dialog's OK (the altitude of zero typed where it asks for one), "Zavřít":
+        // the terrain manager has a row to mark besides the one the windows show, and the
+        // dialogs that choose a terrain have a choice.
+        if (z.Projekt->Teren.Count() < 2) {
+            const int pred = z.Projekt->Teren.Count();
+            z.Aktivuj(z.Okna.front().okno);
+            z.Spust(QStringLiteral("aTeren"), [&](QDialog &d) {
+                z.Vnorene = [](QDialog &v) {
+                    if (auto *e = v.findChild<QLineEdit *>(QStringLiteral("eNadmorskaVyskaNuly"));
+                        e && e->isVisible() && e->isEnabled() && e->text().trimmed().isEmpty())
+                        Napis(e, QLocale().toString(1.25));
+                    tZahradaVHlavnimOkne::KlikniOk(v);
+                    return true;
+                };
+                StiskniVOkne(d, QStringLiteral("Nový model terénu"));
+                z.Vnorene = {};
+                if (QAbstractButton *b = d.isVisible() ? TlacitkoZavrit(d) : nullptr) QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+                if (d.isVisible()) d.reject();
+            });
+            ASSERT_EQ(z.Projekt->Teren.Count(), pred + 1) << "\"Nový model terénu\" of \"Modelace terénu...\" added no terrain model";
+        }
         const QByteArray sCisly = z.Ulozeno();
         ASSERT_TRUE(z.OtevriZnovu(sCisly)) << "the garden with hand-given numbers did not open again";
     }
