@@ -64,6 +64,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "ZahradaVHlavnimOkne.h"
@@ -130,6 +131,10 @@ inline const std::vector<tBezUlozeni> kBezUlozeni{
     {"TTextKPrvkumForm", "eVelikostPisma", "the size of the text the dialog adds; with no text typed it adds nothing"},
     // Held within what the sprinkler's model allows: the sample's turns a full circle only.
     {"TZavlahaPostrikovacForm", "eUhelPostrikovace", "kept within the model's angles from and to, both 360° for the sample's sprinkler"},
+    // How a list window shows its rows or makes its next entry.
+    {"TVrstvyForm", "eHledanyNazevVrstvy", "finds a layer in the list by the name typed"},
+    {"TPohledyForm", "eNahledPovolen", "shows the marked view's preview in the list; a setting of the program"},
+    {"TTerenCfgForm", "eKopie", "whether the next new terrain model starts as a copy of the marked one; keeps nothing until a model is made"},
 };
 
 // Commands whose element's dialog opens after a click in the window: the tool is turned on, the
@@ -207,11 +212,93 @@ inline int SpustAkci(tZahradaVHlavnimOkne &z, const QString &akce, std::function
     return prvku;
 }
 
-// Commands of those lists that open no dialog of fields, with the reason.
-inline const std::map<QString, const char *> kBezDialogu{
-    {QStringLiteral("aUpravitVlastnosti"), "the element dialogs are walked kind by kind"},
-    {QStringLiteral("aPrvekUhel"), "asks its one value through the program's text question, which the command sweep types into"},
-    {QStringLiteral("aVlozitObrazekZeSchranky"), "takes the picture the clipboard holds, which the sweep's has none of; its dialog is the picture's, walked with \"Vložit obrázek\""},
+// The commands the program registers, each once: the main window's actions (one for each
+// command code and argument they send; a second action of the same code is the same command
+// on another tool bar) and the items of its drop-down menus, written "menu/caption", and the
+// tools that open their dialog after a click in the window. The sweeps' commands are taken
+// from these, never from a list of their own.
+inline const QStringList &PrikazyProgramu() {
+    static const QStringList prikazy = [] {
+        QStringList s;
+        std::set<std::pair<int, intptr_t>> kody;
+        for (const tPopisAkce &a : Akce::Vsechny()) {
+            if (a.Druh == tPopisAkce::kNabidka) continue;
+            if (a.Druh == tPopisAkce::kKod && !kody.insert({int(a.Kod), a.LParam}).second) continue;
+            s << QString::fromLatin1(a.Nazev);
+        }
+        for (const QString &n : NovePrvky())
+            if (!s.contains(n)) s << n;
+        return s;
+    }();
+    return prikazy;
+}
+
+// Commands the sweeps never run, with the reason; each must still be one of the program's.
+inline const std::map<QString, const char *> kNespoustene{
+    {QStringLiteral("aKonec"), "ends the program"},
+    {QStringLiteral("aZavrit"), "closes the garden the sweep works in"},
+    {QStringLiteral("aNovyProjekt"), "puts another project in front of the garden"},
+    {QStringLiteral("aOtevrit"), "puts another project in front of the garden"},
+    {QStringLiteral("aOtevritUkazku"), "puts another project in front of the garden"},
+    {QStringLiteral("a3DOn"), "opens the 3D windows, whose own dialogs the 3D sweep walks"},
+    {QStringLiteral("a3DOff"), "closes the 3D windows"},
+    {QStringLiteral("aNoveOknoAxonometrie"), "opens a 3D window, whose own dialogs the 3D sweep walks"},
+    {QStringLiteral("aNoveOknoPerspektiva"), "opens a 3D window, whose own dialogs the 3D sweep walks"},
+    {QStringLiteral("aRTAktualizovat3DPohledy"), "renders the layout's 3D views through OpenGL"},
+    {QStringLiteral("aModelStromuPriprava"), "prepares every tree model of the databank, which takes minutes"},
+    {QStringLiteral("aNapovedaObsah"), "opens the help outside the program"},
+    {QStringLiteral("aNapovedaRejstrik"), "opens the help outside the program"},
+    {QStringLiteral("aNapovedaJakPouzivat"), "opens the help outside the program"},
+    {QStringLiteral("aGpsMojePozice"), "needs a GPS receiver"},
+    {QStringLiteral("aGpsPresunoutPrvek"), "needs a GPS receiver"},
+    {QStringLiteral("aNahled"), "the print preview of a layout, cancelled before Qt's preview has drawn its page, has crashed the test "
+                                "program deep in Qt's print support (once in three runs); its settings are the print dialog's, which "
+                                "\"Tisk...\" opens"},
+};
+
+// Commands of the program that open a dialog the sweeps do not walk field by field: the
+// dialog's class (none: whichever the selection opens) and the reason. Each must still open a
+// dialog of that class on some window and selection of the garden, else the entry fails the
+// sweep, to be taken off or walked.
+struct tVynechanyPrikaz {
+    const char *akce;
+    const char *trida;
+    const char *duvod;
+};
+inline const std::vector<tVynechanyPrikaz> kVynechanePrikazy{
+    {"aUpravitVlastnosti", nullptr, "the element dialogs are walked kind by kind"},
+    {"aVrstva", "TVrstvyForm", "the layers dialog choosing the selection's layer: its own changes of the layers (order, names, switches) "
+                               "are each an undo step of their own, as in \"Definice vrstev\" (aVrstvy), walked; the layer it gives "
+                               "the selection is the undo sweep of commands'"},
+    {"aPravidelnyTvar", "TMnohoUhelnikForm", "makes the selected element's outline the regular shape of the page shown, from the "
+                                             "values last used in this session: the other pages' fields shape nothing, and each "
+                                             "opening shows what the one before left"},
+    // Keep nothing in the project: they look, search, choose or show.
+    {"aVybratPodleKategorie", "TVyberKategoriiPrvkuForm", "selects the elements of the categories ticked; a selection is no part of the project"},
+    {"aNajitText", "TNajitTextForm", "finds the text typed among the elements; keeps nothing"},
+    {"aZobrazeniMeritkoZadat", "TVyberMeritkaForm", "sets the window's scale, how the user looks at the garden, which no undo step moves"},
+    {"aInventarizaceZobraz", "TInventarizaceZobrazForm", "the inventory report, printed from the elements' own values"},
+    {"aSeznamZavlah", "TrZavlahyRep", "the report of the irrigation elements, printed from their own values"},
+    {"aSeznamVsechPrvku", "TSeznamVsechPrvkuForm", "the report of every element, printed from their own values"},
+    {"aPrehledKveteni", "TPrehledKveteniForm", "the flowering overview, printed from the plants' own values"},
+    {"aSeznamRostlin", "QDialog", "the plant list; its settings are the dialog its \"Vlastnosti...\" opens, walked as a nested source"},
+    {"aOpenGLInfo", "QDialog", "shows what the OpenGL driver offers; keeps nothing"},
+    {"aOProgramu", "TOProgramuForm", "shows the program's version; keeps nothing"},
+    {"aPrepinaciPanel", "TPrepinaciPanelForm", "switches among the open windows; keeps nothing"},
+    {"aPoznavaniRostlin", "TZkouseniForm", "a quiz on the plant databank; keeps nothing of the project"},
+    // Files and programs outside the project.
+    {"aUlozitJako", "QFileDialog", "chooses the file the project is saved to"},
+    {"aSeznamRostlinTxt", "QFileDialog", "chooses the text file the plant list is written to"},
+    {"aPripojitPodkladDxf", "QFileDialog", "chooses the DXF drawing to attach; the attached underlay's own dialog is \"Podklad DXF...\", walked"},
+    {"aExportPdf", "TExportPdfForm", "exports the layouts to a PDF file; only whether to open it after is kept, in the program's settings"},
+    {"aTisk", "TTiskPudorysuForm", "prints a layout; its choices are the printer's"},
+    {"aMoznosti", "TConfigForm", "the program's own settings, kept in its settings file"},
+    {"aDatabankaRostlin", "TDbfDrevinyForm", "the plant databank, a file of the program's own"},
+    {"aDatabankaZavlahy", "TDbfZavlahyForm", "the irrigation catalogue, a file of the program's own"},
+    {"aUzivatelskeZnacky", "TZnackyForm", "the user's symbol library, a file of the program's own"},
+    {"aVlastniTextury", "TMaterialVyberForm", "the user's own textures, files of the program's own"},
+    {"aModelStromu", "TModelStromuForm", "the tree models of the databank, files of the program's own"},
+    {"aOdeslaniInformaciOPocitaci", "TOdeslaniInformaciOPocitaciForm", "sends the diagnostic report; keeps nothing"},
 };
 
 // Faults found and not mended yet, each "dialog class/field: what differs" as the sweep
@@ -223,20 +310,6 @@ inline const std::set<QString> kNeopraveno{};
 inline const std::map<QString, const char *> kJenVPudorysu{
     {QStringLiteral("aRTPrace"), "the list of print layouts is one dialog of the project, the same from every window"},
 };
-
-// The commands whose dialogs are walked field by field besides the element dialogs: those the
-// undo sweep answers with a change, and the settings dialogs it answers with OK alone.
-inline QStringList PrikazySDialogem() {
-    QStringList a;
-    for (const QString &n : kSeZmenou) a << n;
-    for (const QString &n : kSeZmenouHodnoty) a << n;
-    for (const char *n : {"aInfoProjektu", "aUpravitPodkladDxf", "aRTPrizpusobitRozmery", "aZarovnatPrvek", "aRTPrace"}) a << QString::fromLatin1(n);
-    for (const QString &n : NovePrvky()) a << n;
-    a.removeIf([](const QString &n) { return kBezDialogu.count(n) != 0; });
-    a.sort();
-    a.removeDuplicates();
-    return a;
-}
 
 // Where the user clicks a button: a check box or radio button takes a click only on its box
 // and caption.
@@ -281,6 +354,9 @@ inline const std::vector<tTlacitkoBezVyberu> kTlacitkaBezVyberu{
     {"TVlozenyPrvekDxf_SaternusForm", "Informace o výrobci...", "shows the maker's information; keeps nothing"},
     {"TVlozenyPodkladShpForm", "bNajitSoubor", "opens the file chooser; the file's name is the field beside it, typed"},
     {"TNastaveniForm", "aOblohaAZeme", "turns to the dialog's own page of the sky and ground; keeps nothing"},
+    {"TKategorieForm", "aNacist", "loads the categories from the file the file chooser names"},
+    {"TKategorieForm", "aUlozit", "saves the categories to the file the file chooser names; keeps nothing of the project"},
+    {"TKategorieForm", "aTovarni", "opens no picker: puts the factory categories into the list at once, the rows its \"Upravit\" sets"},
     // Pickers not driven yet.
     {"TZavlahaPostrikovacForm", "bPrevzit", "the sprinkler database's picker is not driven yet: the sweep's catalogue holds no record to pick"},
 };
@@ -376,22 +452,73 @@ inline QAbstractButton *TlacitkoZavrit(QDialog &d) {
     return nullptr;
 }
 
+// A button's caption less the dots of a tool button's command that opens a dialog ("Přidat...").
+inline QString HolyText(QAbstractButton *b) {
+    QString t = TextTlacitka(b);
+    if (qobject_cast<QToolButton *>(b)) {
+        if (t.endsWith(QLatin1String("..."))) t.chop(3);
+        else if (t.endsWith(QChar(0x2026))) t.chop(1);
+    }
+    return t.trimmed();
+}
+
+// A tool button of a list window's command (on its tool bar or beside its list); an element's
+// dialog is no list window.
+inline QToolButton *TlacitkoPrikazu(QWidget *w) {
+    auto *t = qobject_cast<QToolButton *>(w);
+    return t && t->defaultAction() && qobject_cast<QDialog *>(w->window()) && !qobject_cast<TVecForm *>(w->window()) ? t : nullptr;
+}
+
 // A plain button that adds, edits, removes or fixes the rows of the list beside it ("Přidat",
-// "Upravit", "Odstranit", "Zafixovat čísla", without the dots of a picker): the rows are its
-// value, set through the question or the dialog it opens.
+// "Upravit", "Odstranit", "Zafixovat čísla", without the dots of a picker; a list window's
+// tool button of that command, "Přidat..." on its tool bar, too): the rows are its value, set
+// through the question or the dialog it opens.
 inline bool JeTlacitkoRadku(QWidget *w) {
-    auto *b = qobject_cast<QPushButton *>(w);
-    if (!b || b->isCheckable()) return false;
+    auto *b = qobject_cast<QAbstractButton *>(w);
+    QToolButton *prikaz = TlacitkoPrikazu(w);
+    if (!b || b->isCheckable() || !(qobject_cast<QPushButton *>(w) || (prikaz && !prikaz->defaultAction()->isCheckable()))) return false;
     for (QWidget *r = b->parentWidget(); r && !r->isWindow(); r = r->parentWidget())
-        if (qobject_cast<QDialogButtonBox *>(r) || qobject_cast<QToolBar *>(r) || qobject_cast<TfrMaterialUkazkaFrame *>(r)) return false;
+        if (qobject_cast<QDialogButtonBox *>(r) || (qobject_cast<QToolBar *>(r) && !prikaz) || qobject_cast<TfrMaterialUkazkaFrame *>(r)) return false;
     static const QStringList kRadky{QStringLiteral("Přidat"), QStringLiteral("Upravit"), QStringLiteral("Odstranit"),
                                     QStringLiteral("Zafixovat čísla")};
-    return kRadky.contains(TextTlacitka(b)) && SeznamPosunu(w);
+    return kRadky.contains(HolyText(b)) && SeznamPosunu(w);
 }
 // Whether the button acts on the marked row (which the change marks first).
 inline bool NaRadku(QWidget *w) {
-    const QString t = TextTlacitka(qobject_cast<QAbstractButton *>(w));
+    const QString t = HolyText(qobject_cast<QAbstractButton *>(w));
     return t == QStringLiteral("Upravit") || t == QStringLiteral("Odstranit");
+}
+
+// A list window's switch of the marked row: a tool button of a command that ticks (the layouts'
+// highlight colours, a layer's "Zobrazit", "Zamknout", "Uspat"). Its value is whether it is on
+// for the row marked.
+inline bool JePrepinacRadku(QWidget *w) {
+    QToolButton *t = TlacitkoPrikazu(w);
+    return t && t->defaultAction()->isCheckable() && !JePosun(w) && SeznamPosunu(w);
+}
+// Whether the switch is on whichever row is marked (the layouts' "Zvýraznění - žádné" with no
+// layout highlighted): the one of its group that stands chosen, changed by the others. The rows
+// are marked in turn by a click.
+inline bool PrepinacVsudeZapnuty(QWidget *w) {
+    QAbstractItemView *l = SeznamPosunu(w);
+    auto *t = qobject_cast<QToolButton *>(w);
+    if (!l || !t || !l->model()) return false;
+    QAbstractItemModel *m = l->model();
+    int sloupec = 0;
+    while (sloupec + 1 < m->columnCount() && l->visualRect(m->index(0, sloupec)).isEmpty()) ++sloupec;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const QModelIndex radek = m->index(r, sloupec);
+        l->scrollTo(radek);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(radek).center());
+        QCoreApplication::processEvents();
+        if (!t->isChecked()) return false;
+    }
+    return m->rowCount() > 0;
+}
+inline QString HodnotaPrepinace(QWidget *w) {
+    QAbstractItemView *l = SeznamPosunu(w);
+    return QStringLiteral("row %1: %2").arg(l ? l->currentIndex().row() : -1).arg(qobject_cast<QToolButton *>(w)->isChecked() ? 1 : 0);
 }
 
 // A table whose cells the user types into (edited in place, not through a dialog of its own):
@@ -432,7 +559,7 @@ inline std::vector<QWidget *> PoleDialogu(QDialog &d) {
         if (qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w) ||
             qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w) || qobject_cast<tBarva *>(w) ||
             qobject_cast<TfrMaterialUkazkaFrame *>(w) || OteviraVyber(w) || JeVzorek(w) || JeViceradkove(w) || JePosun(w) ||
-            JeTlacitkoRadku(w) || PrvniUpravitelna(w).isValid() || (qobject_cast<QAbstractSlider *>(w) && !qobject_cast<QScrollBar *>(w)))
+            JeTlacitkoRadku(w) || JePrepinacRadku(w) || PrvniUpravitelna(w).isValid() || (qobject_cast<QAbstractSlider *>(w) && !qobject_cast<QScrollBar *>(w)))
             pole.push_back(w);
     }
     return pole;
@@ -482,7 +609,7 @@ inline bool Dostupne(QWidget *w) {
         return w->isVisible() && l && l->isVisible() && l->isEnabled() && l->model()->rowCount() > 1;
     }
     // So does one that edits or removes the marked row, once the list has one.
-    if (JeTlacitkoRadku(w) && NaRadku(w)) {
+    if ((JeTlacitkoRadku(w) && NaRadku(w)) || JePrepinacRadku(w)) {
         QAbstractItemView *l = SeznamPosunu(w);
         return w->isVisible() && l && l->isVisible() && l->isEnabled() && RadkuSObsahem(l) > 0;
     }
@@ -538,6 +665,7 @@ inline QString Hodnota(QWidget *w) {
         QAbstractItemView *l = SeznamPosunu(w);
         return l ? ObsahTabulky(l) : QStringLiteral("(no list)");
     }
+    if (JePrepinacRadku(w)) return HodnotaPrepinace(w);
     if (JeViceradkove(w)) return TextViceradkoveho(w);
     if (PrvniUpravitelna(w).isValid()) return ObsahTabulky(qobject_cast<QAbstractItemView *>(w));
     if (auto *b = qobject_cast<QAbstractButton *>(w)) return QString::number(b->isChecked());
@@ -753,7 +881,7 @@ inline bool JinyVyber(QDialog &v) {
             if (auto *r = qobject_cast<QRadioButton *>(f); r && r->isChecked()) continue;
             // A picker's notes, orders and tables are its own; the first field it offers to pick with
             // is enough.
-            if (JeViceradkove(f) || JePosun(f) || JeTlacitkoRadku(f) || PrvniUpravitelna(f).isValid()) continue;
+            if (JeViceradkove(f) || JePosun(f) || JeTlacitkoRadku(f) || JePrepinacRadku(f) || PrvniUpravitelna(f).isValid()) continue;
             const QPointer<QWidget> p(f);
             const QString pred = Hodnota(f);
             if (auto *b = qobject_cast<tBarva *>(f)) KlikniAOdpovez(b, b->rect().center(), JinaBarva);
@@ -896,6 +1024,28 @@ inline bool ZmenPole(tZahradaVHlavnimOkne &z, QWidget *pole, int pokus) {
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(radek).center());
         QCoreApplication::processEvents();
         if (w && w->isEnabled()) QTest::mouseClick(qobject_cast<QAbstractButton *>(w), Qt::LeftButton);
+    } else if (JePrepinacRadku(w)) {
+        // The first row for which the switch is off marked by a click, then the switch.
+        QAbstractItemView *l = SeznamPosunu(w);
+        QAbstractItemModel *m = l->model();
+        auto *t = qobject_cast<QToolButton *>(w);
+        int sloupec = 0;
+        while (sloupec + 1 < m->columnCount() && l->visualRect(m->index(0, sloupec)).isEmpty()) ++sloupec;
+        for (int r = 0; w && r < m->rowCount(); ++r) {
+            const QModelIndex radek = m->index(r, sloupec);
+            l->scrollTo(radek);
+            QCoreApplication::processEvents();
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(radek).center());
+            QCoreApplication::processEvents();
+            if (w && t->isEnabled() && !t->isChecked()) break;
+        }
+        if (w && t->isEnabled() && !t->isChecked()) {
+            const QString radek = HodnotaPrepinace(w);
+            QTest::mouseClick(t, Qt::LeftButton, {}, t->rect().center());
+            QCoreApplication::processEvents();
+            return w && HodnotaPrepinace(w) != radek;
+        }
+        return false;
     } else if (JeTlacitkoRadku(w)) {
         // The list's first row marked by a click where the button acts on it; then the button,
         // its question answered Yes, a number it asks for typed, a dialog it opens given another
@@ -1200,11 +1350,143 @@ inline void Dokonci(tZahradaVHlavnimOkne &z, const tZdroj &zdroj) {
     QCoreApplication::processEvents();
 }
 
-// Every source of the garden as it opens, in the same order every time: the element kinds
-// with a dialog (the first element of each, in the first window that shows it), then the
-// commands (the first window and selection that enable each: none, then one element of each
-// kind). bezPrvku gets the kinds the garden holds none of.
-inline std::vector<tZdroj> Zdroje(tZahradaVHlavnimOkne &z, QStringList &bezPrvku, QStringList &nedostupne) {
+// The windows of the garden that show it in 3D (the axonometry and the perspective).
+inline bool Je3D(IFormularOkna *okno) {
+    const tTypOkna typ = okno->Okno().Info.fTypOkna;
+    return typ == toAxonometrie || typ == toPerspektiva;
+}
+
+// The selections a command is tried with in a window: none, then one element of each kind
+// the window shows (its first), by id.
+inline std::vector<std::pair<QString, std::vector<int32_t>>> VyberyOkna(tZahradaVHlavnimOkne &z, size_t oi) {
+    std::vector<std::pair<QString, std::vector<int32_t>>> vybery{{QStringLiteral("nothing selected"), {}}};
+    std::set<uint16_t> druhy;
+    tProjekt *p = z.Projekt;
+    tPrvky *s = z.Okna[oi].okno->Okno().Prvky;
+    for (int i = 0; s && i < s->Count(); ++i)
+        if (tObjektHT *e = s->GetItem(i); e && druhy.insert(e->WhoAmI(nullptr, p)).second) {
+            const tDruhPrvku *d = KodyPrvku::NajdiDruh(int16_t(e->WhoAmI(nullptr, p)));
+            vybery.push_back({QStringLiteral("1 × ") + (d ? QString::fromUtf8(d->Trida) : QString::number(e->WhoAmI(nullptr, p))), {e->IdPrvku()}});
+        }
+    return vybery;
+}
+
+// What the walk over the program's commands found.
+struct tPrikazySDialogem {
+    std::vector<tZdroj> zdroje;  // each command that opens a dialog to walk, where it opened
+    QStringList chyby;           // left-out entries whose reason no longer holds
+    QStringList vynechane;       // commands whose dialog is left out, as listed
+    QStringList nedostupne;      // commands no window and selection of the garden enables
+    int spusteno = 0;            // commands run
+    int bezDialogu = 0;          // commands run that opened no dialog
+};
+
+// The program's commands dil, dil + dilu, ... of PrikazyProgramu() (all with dilu 1), each run as
+// the user runs it in the garden's windows but the 3D ones (the first window of each kind: the
+// plan, a layout, the terrain), with nothing selected and with the first element whose
+// selection enables it, until one opens a dialog: the dialog's first opening is cancelled,
+// what else the command did is undone by opening the garden again. A command that opens a
+// dialog is a source of the sweeps unless kVynechanePrikazy lists it; a listed one must open
+// the dialog listed.
+inline tPrikazySDialogem ObjevPrikazy(tZahradaVHlavnimOkne &z, int dil, int dilu) {
+    tPrikazySDialogem v;
+    const QByteArray zaklad = z.Ulozeno();
+    const QStringList &vse = PrikazyProgramu();
+    // The windows tried: the first of each kind.
+    std::vector<size_t> okna;
+    {
+        std::set<int> typy;
+        for (size_t oi = 0; oi < z.Okna.size(); ++oi)
+            if (!Je3D(z.Okna[oi].okno) && typy.insert(int(z.Okna[oi].okno->Okno().Info.fTypOkna)).second) okna.push_back(oi);
+    }
+    std::vector<std::vector<std::pair<QString, std::vector<int32_t>>>> vybery;
+    for (size_t oi : okna) vybery.push_back(VyberyOkna(z, oi));
+    bool zmeneno = false;
+    for (qsizetype ci = dil; ci < vse.size(); ci += dilu) {
+        const QString &akce = vse[ci];
+        if (kNespoustene.count(akce)) continue;
+        const tVynechanyPrikaz *vynechany = nullptr;
+        for (const tVynechanyPrikaz &x : kVynechanePrikazy)
+            if (akce == QLatin1String(x.akce)) vynechany = &x;
+        QString trida;
+        bool povolen = false;
+        std::optional<tZdroj> nalezeny;
+        for (size_t k = 0; k < okna.size() && !nalezeny; ++k) {
+            const size_t oi = okna[k];
+            bool sPrvkem = false;
+            for (const auto &[popis, ids] : vybery[k]) {
+                if (!ids.empty() && sPrvkem) break;
+                const tZdroj zdroj{akce + QStringLiteral(" in ") + z.Okna[oi].nazev + QStringLiteral(" (") + popis + QLatin1Char(')'), akce, oi, ids};
+                VyberZdroj(z, zdroj);
+                QAction *a = AkceZdroje(z, akce);
+                if (!a || !a->isEnabled()) continue;
+                if (!ids.empty()) sPrvkem = true;
+                povolen = true;
+                ++v.spusteno;
+                zmeneno = true;
+                const bool zaskrtnuto = a->isChecked();
+                const std::set<QWidget *> predTim = ZmenyVDialozich::ViditelnaOkna();
+                const std::vector<IFormularOkna *> oknaPred = z.Projekt->Okna();
+                const QByteArray pred = Obsah(z);
+                if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "command: %s\n", qPrintable(zdroj.popis));
+                SpustAkci(z, akce, [&](QDialog &d) {
+                    if (trida.isEmpty()) trida = QString::fromLatin1(d.metaObject()->className());
+                    d.reject();
+                });
+                Dokonci(z, zdroj);
+                // A switch goes back, a tool waiting for clicks ends, a window the command
+                // opened beside the garden's is closed.
+                if (QAction *b = AkceZdroje(z, akce); b && b->isCheckable() && b->isEnabled() && b->isChecked() != zaskrtnuto)
+                    z.Proved([b] { b->trigger(); });
+                if (auto *ow = dynamic_cast<QWidget *>(z.Okna[oi].okno); ow && ow->isVisible()) QTest::keyClick(ow, Qt::Key_Escape);
+                ZmenyVDialozich::ZavriNovaOkna(predTim, oknaPred, *z.Projekt, *z.Hlavni);
+                if (z.Hlavni->AktivniProjekt() != z.Projekt || Obsah(z) != pred) {
+                    if (!z.OtevriZnovu(zaklad)) {
+                        v.chyby << akce + QStringLiteral(": the garden did not open again after it");
+                        return v;
+                    }
+                    zmeneno = false;
+                }
+                if (!trida.isEmpty()) {
+                    if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "  opens %s\n", qPrintable(trida));
+                    nalezeny = zdroj;
+                    break;
+                }
+            }
+        }
+        if (!povolen) v.nedostupne << akce;
+        else if (!nalezeny) ++v.bezDialogu;
+        if (vynechany) {
+            const QString proc = QString::fromUtf8(vynechany->duvod);
+            if (!nalezeny)
+                v.chyby << akce + QStringLiteral(" is left out of the sweeps as opening %1 (%2), but opened no dialog on any window and selection that enables it")
+                                      .arg(vynechany->trida ? QString::fromLatin1(vynechany->trida) : QStringLiteral("a dialog"), proc);
+            else if (vynechany->trida && trida != QLatin1String(vynechany->trida))
+                v.chyby << akce + QStringLiteral(" is left out of the sweeps as opening %1 (%2), but opens %3 (%4)")
+                                      .arg(QString::fromLatin1(vynechany->trida), proc, trida, nalezeny->popis);
+            else
+                v.vynechane << akce + QStringLiteral(" ") + trida + QStringLiteral(": ") + proc;
+        } else if (nalezeny) {
+            v.zdroje.push_back(*nalezeny);
+        }
+    }
+    // Each listed command is still one of the program's (looked at in the first part).
+    if (dil == 0) {
+        for (const tVynechanyPrikaz &x : kVynechanePrikazy)
+            if (!vse.contains(QLatin1String(x.akce))) v.chyby << QStringLiteral("%1 is left out of the sweeps, but the program has no such command").arg(QLatin1String(x.akce));
+        for (const auto &[akce, proc] : kNespoustene)
+            if (!vse.contains(akce)) v.chyby << QStringLiteral("%1 is listed as never run, but the program has no such command").arg(akce);
+    }
+    // The windows as the garden opens (a zoom or a scroll of a command run is no change of it).
+    if (zmeneno && !z.OtevriZnovu(zaklad)) v.chyby << QStringLiteral("the garden did not open again after the walk over the commands");
+    return v;
+}
+
+// The element kinds with a dialog (the first element of each, in the first window that shows
+// it) and the dialogs the list windows' own buttons open, in the same order every time; with
+// dilu, only those of indexes dil, dil + dilu, ... bezPrvku gets the kinds the garden holds
+// none of.
+inline std::vector<tZdroj> ZdrojeOkenAPrvku(tZahradaVHlavnimOkne &z, QStringList &bezPrvku, int dil = 0, int dilu = 1) {
     std::vector<tZdroj> zdroje;
     tProjekt *p = z.Projekt;
     int pocet = 0;
@@ -1228,41 +1510,12 @@ inline std::vector<tZdroj> Zdroje(tZahradaVHlavnimOkne &z, QStringList &bezPrvku
         }
         if (!nalezen) bezPrvku << kde;
     }
-    for (const QString &akce : PrikazySDialogem()) {
-        bool nalezen = false;
-        for (size_t oi = 0; oi < z.Okna.size(); ++oi) {
-            std::vector<std::pair<QString, std::vector<int32_t>>> vybery{{QStringLiteral("nothing selected"), {}}};
-            std::set<uint16_t> druhy;
-            tPrvky *s = z.Okna[oi].okno->Okno().Prvky;
-            for (int i = 0; s && i < s->Count(); ++i)
-                if (tObjektHT *e = s->GetItem(i); e && druhy.insert(e->WhoAmI(nullptr, p)).second) {
-                    const tDruhPrvku *d = KodyPrvku::NajdiDruh(int16_t(e->WhoAmI(nullptr, p)));
-                    vybery.push_back({QStringLiteral("1 × ") + (d ? QString::fromUtf8(d->Trida) : QString::number(e->WhoAmI(nullptr, p))),
-                                      {e->IdPrvku()}});
-                }
-            for (const auto &[popis, ids] : vybery) {
-                tZdroj zdroj{akce + QStringLiteral(" in ") + z.Okna[oi].nazev + QStringLiteral(" (") + popis + QLatin1Char(')'), akce, oi, ids};
-                VyberZdroj(z, zdroj);
-                if (QAction *a = AkceZdroje(z, akce); a && a->isEnabled()) {
-                    if (nalezen) zdroje.back().dalsi.push_back(zdroj);
-                    else zdroje.push_back(zdroj);
-                    nalezen = true;
-                }
-            }
-            z.Projekt->Deselect(z.Okna[oi].okno);
-        }
-        if (!nalezen) nedostupne << akce;
-    }
     for (const tVnorenyZdroj &v : kVnoreneZdroje)
         zdroje.push_back({QStringLiteral("\"%1\" of %2 in %3").arg(QString::fromUtf8(v.tlacitko), QString::fromLatin1(v.akce), z.Okna.front().nazev),
                           QString::fromLatin1(v.akce), 0, {}, {}, OtevriVnoreny(v)});
-    return zdroje;
-}
-
-// The windows of the garden that show it in 3D (the axonometry and the perspective).
-inline bool Je3D(IFormularOkna *okno) {
-    const tTypOkna typ = okno->Okno().Info.fTypOkna;
-    return typ == toAxonometrie || typ == toPerspektiva;
+    std::vector<tZdroj> moje;
+    for (size_t i = size_t(dil); i < zdroje.size(); i += size_t(dilu)) moje.push_back(std::move(zdroje[i]));
+    return moje;
 }
 
 // The view of a 3D window edited in its camera dialog (F8): a view is how the user looks at the
@@ -1278,12 +1531,27 @@ inline const QString kPohled3D = QStringLiteral("aNastaveni3D");
 // shows); last, in each 3D window the dialog of a stored view, opened from the views dialog
 // (F4), whose own one field shows a preview, a setting of the program (its buttons are undone
 // and redone by PohledyOknoGl).
+// The commands of the plan's sweep the 3D windows' sweep walks there too: the settings of the
+// project and of the selection the undo sweep of commands answers with a change, and a few
+// more. Still a list of its own: running every command of the program beside the 3D windows
+// (which draw each change anew through Mesa) takes minutes a part.
+inline QStringList PrikazySDialogem3D() {
+    QStringList a;
+    for (const QString &n : kSeZmenou) a << n;
+    for (const QString &n : kSeZmenouHodnoty) a << n;
+    for (const char *n : {"aInfoProjektu", "aUpravitPodkladDxf", "aRTPrizpusobitRozmery", "aZarovnatPrvek"}) a << QString::fromLatin1(n);
+    a.removeIf([](const QString &n) { return n == QLatin1String("aUpravitVlastnosti") || n == QLatin1String("aPrvekUhel"); });
+    a.sort();
+    a.removeDuplicates();
+    return a;
+}
+
 inline std::vector<tZdroj> Zdroje3D(tZahradaVHlavnimOkne &z, QStringList &nedostupne) {
     std::vector<tZdroj> zdroje;
     tProjekt *p = z.Projekt;
     const QStringList vlastni{kPohled3D, QStringLiteral("aStiny")};
     QStringList akce = vlastni;
-    for (const QString &a : PrikazySDialogem())
+    for (const QString &a : PrikazySDialogem3D())
         if (!akce.contains(a) && !NovePrvky().count(a) && !kJenVPudorysu.count(a)) akce << a;
     // The 3D windows, each with its selections by id.
     struct tOkno3D {
@@ -1415,14 +1683,54 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
             z.Spust(QStringLiteral("aRTNove"));
             ASSERT_GE(z.Projekt->Rozvrzeni.Count(), 2) << "\"aRTNove\" added no print layout";
         }
+        // A second terrain model, made as the user makes one: "Modelace terénu...", "Nový model
+        // terénu", its dialog's OK (the altitude of zero typed where it asks for one), "Zavřít":
+        // the terrain manager has a row to mark besides the one the windows show, and the
+        // dialogs that choose a terrain have a choice.
+        if (z.Projekt->Teren.Count() < 2) {
+            const int pred = z.Projekt->Teren.Count();
+            z.Aktivuj(z.Okna.front().okno);
+            z.Spust(QStringLiteral("aTeren"), [&](QDialog &d) {
+                z.Vnorene = [](QDialog &v) {
+                    if (auto *e = v.findChild<QLineEdit *>(QStringLiteral("eNadmorskaVyskaNuly"));
+                        e && e->isVisible() && e->isEnabled() && e->text().trimmed().isEmpty())
+                        Napis(e, QLocale().toString(1.25));
+                    tZahradaVHlavnimOkne::KlikniOk(v);
+                    return true;
+                };
+                StiskniVOkne(d, QStringLiteral("Nový model terénu"));
+                z.Vnorene = {};
+                if (QAbstractButton *b = d.isVisible() ? TlacitkoZavrit(d) : nullptr) QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+                if (d.isVisible()) d.reject();
+            });
+            ASSERT_EQ(z.Projekt->Teren.Count(), pred + 1) << "\"Nový model terénu\" of \"Modelace terénu...\" added no terrain model";
+        }
         const QByteArray sCisly = z.Ulozeno();
         ASSERT_TRUE(z.OtevriZnovu(sCisly)) << "the garden with hand-given numbers did not open again";
     }
     const QByteArray zaklad = z.Ulozeno();
     THlavniOkno &w = *z.Hlavni;
     QStringList bezPrvku, nedostupne, chyby;
-    const std::vector<tZdroj> vsechny = okna3D ? Zdroje3D(z, nedostupne) : Zdroje(z, bezPrvku, nedostupne);
-    ASSERT_GT(vsechny.size(), size_t(okna3D ? 4 : 40)) << "too few dialogs found to sweep";
+    // The program's commands that open a dialog, this part's share of them.
+    const tPrikazySDialogem prikazy = okna3D ? tPrikazySDialogem{} : ObjevPrikazy(z, dil, dilu);
+    chyby << prikazy.chyby;
+    std::vector<tZdroj> vsechny;
+    if (okna3D) {
+        vsechny = Zdroje3D(z, nedostupne);
+    } else {
+        vsechny = ZdrojeOkenAPrvku(z, bezPrvku, dil, dilu);
+        vsechny.insert(vsechny.end(), prikazy.zdroje.begin(), prikazy.zdroje.end());
+    }
+    if (!okna3D) {
+        QStringList prochazene;
+        for (const tZdroj &a : prikazy.zdroje) prochazene << a.popis;
+        std::printf("the program's commands, part %d of %d: %d run, %zu open a dialog to walk (%s), %lld open none, %lld enabled by no "
+                    "window and selection (%s); left out: %s\n",
+                    dil + 1, dilu, prikazy.spusteno, prikazy.zdroje.size(), qPrintable(prochazene.join(QStringLiteral(", "))),
+                    static_cast<long long>(prikazy.bezDialogu), static_cast<long long>(prikazy.nedostupne.size()),
+                    qPrintable(prikazy.nedostupne.join(QStringLiteral(", "))), qPrintable(prikazy.vynechane.join(QStringLiteral("; "))));
+    }
+    ASSERT_GT(vsechny.size(), size_t(4)) << "too few dialogs found to sweep";
     if (dil == 0) {
         for (const QString &k : bezPrvku) std::printf("a kind with a dialog the sample garden holds none of: %s\n", qPrintable(k));
         for (const QString &a : nedostupne) chyby << a + QStringLiteral(": no window and selection of the garden enables it");
@@ -1443,11 +1751,11 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
     }
     std::set<QString> bezUlozeniVidene, neopravenoVideno, tridyVidene;
     tSouhrn s;
-    // The plan's dialogs in turn; the 3D windows' few, whose fields differ widely in number (the
+    // This part's share of the plan's dialogs in turn; the 3D windows' few, whose fields differ widely in number (the
     // project's parameters hold a hundred), field by field in turn: each part opens every
     // dialog and walks every dilu-th field of them all.
     std::vector<size_t> moje;
-    for (size_t zi = okna3D ? 0 : size_t(dil); zi < vsechny.size(); zi += okna3D ? 1 : size_t(dilu)) moje.push_back(zi);
+    for (size_t zi = 0; zi < vsechny.size(); ++zi) moje.push_back(zi);
     size_t poradiPole = 0;
     for (size_t zi : moje) {
         // The fields, as the dialog shows them on the garden as it opens.
@@ -1521,7 +1829,7 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
                 objectName = f->objectName();
                 if (objectName.isEmpty())
                     if (auto *b = qobject_cast<QAbstractButton *>(f)) objectName = b->text().remove(QLatin1Char('&'));
-                if (auto *r = qobject_cast<QRadioButton *>(f); r && r->isChecked()) {
+                if (auto *r = qobject_cast<QRadioButton *>(f); (r && r->isChecked()) || (JePrepinacRadku(f) && PrepinacVsudeZapnuty(f))) {
                     // The chosen button of its group: the group is changed by its others.
                     stav = QStringLiteral("chosen");
                     d.reject();
@@ -1645,6 +1953,10 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
                 if (vypsano) ++s.bezUlozeni;
                 else chyby << kde + QStringLiteral(": the change leaves the saved project as it was") + zmena;
                 if (krok) chyby << kde + QStringLiteral(": changes nothing and takes an undo step") + zmena;
+                // What such a field set lasts as long as the garden is open (how the terrain's
+                // window takes its next point): the garden opens anew, so that the next dialog
+                // finds it as the user first did.
+                if (vypsano) ASSERT_TRUE(z.OtevriZnovu(zaklad)) << "the garden did not open again after " << kde.toStdString();
                 continue;
             }
             ++s.zmenenych;

@@ -46,18 +46,22 @@ struct tNedosazeno {
     const char *duvod;
 };
 const std::vector<tNedosazeno> kNedosazeno{
-    {"the line styles of the element categories", "aBarvyCary",
-     "edited row by row through \"Upravit\" in \"Kategorie prvků\", a picker of a list window; the sweep sets no picker"},
     {"what a picker button holds (a line style, a hatch, a symbol, a profile)", "",
      "the sweep reads the fields of the element's own dialog; a picker's value shows only inside the picker"},
     {"the materials a new wall, path or low wall offers next", "",
      "set by a new element's dialog, which places an element at every opening"},
-    {"the guide lines", "aVodiciCaryX", "drawn with the pointer in the plan, no dialog"},
     {"the plant numbers given by hand", "", "dragged in the plan with the numbering panel, no dialog"},
     {"the inventory, budget, flowering overview and element list settings", "aPrehledKveteni",
      "set in their report windows, which print rather than keep fields"},
     {"the stored camera of the last axonometry and perspective", "", "set by the 3D windows' camera, which the offscreen sweep does not open"},
     {"the attached DXF drawings and map services", "", "attached through the file chooser and a network service"},
+};
+
+// Fields the sweep leaves as they are, by the dialog's class and the field's object name, with
+// the reason: what they do would take away what other dialogs of the same part show.
+const std::map<std::pair<QString, QString>, const char *> kNenastavovane{
+    {{QStringLiteral("TTerenCfgForm"), QStringLiteral("aOdstranit")},
+     "removes the marked terrain model with its window, whose points and segments the same part sets and compares"},
 };
 
 // Dialogs whose OK refuses every field set at once, with the reason; any other dialog that
@@ -219,7 +223,7 @@ QString NastavVse(tZahradaVHlavnimOkne &z, QDialog &d, std::vector<tPole> &vysle
     int k = 0;
     for (size_t i = 0; i < pole.size(); ++i) {
         const QPointer<QWidget> w(pole[i]);
-        if (!w || OteviraVyber(w)) continue;
+        if (!w || OteviraVyber(w) || kNenastavovane.count({QString::fromLatin1(d.metaObject()->className()), w->objectName()})) continue;
         UkazStranku(w);
         QCoreApplication::processEvents();
         if (!w || !Dostupne(w)) continue;
@@ -349,12 +353,14 @@ TEST_P(UlozitAOtevrit, EveryFieldOfEveryDialogComesBackAsTheUserSetIt) {
     const tRegistrovano<tKrokRegistrace::NahledySestav> nahledy;
     tZahradaVHlavnimOkne z;
     ASSERT_TRUE(z.Otevrena()) << "the sample garden did not open from " << z.Soubor.toStdString();
-    QStringList bezPrvku, nedostupne, chyby, odmitnute;
-    std::vector<tZdroj> vsechny = Zdroje(z, bezPrvku, nedostupne);
-    // The list windows of the project's layers and stored views, whose rows the user reorders.
-    for (const char *akce : {"aVrstvy", "aPohledyPudorys"})
-        vsechny.push_back({QString::fromLatin1(akce) + QStringLiteral(" in půdorys (nothing selected)"), QString::fromLatin1(akce), 0, {}});
-    ASSERT_GT(vsechny.size(), size_t(40)) << "too few dialogs found to sweep";
+    QStringList bezPrvku, chyby, odmitnute;
+    // This part's share of the program's commands that open a dialog, of the element kinds and
+    // of the dialogs the list windows' buttons open.
+    const tPrikazySDialogem prikazy = ObjevPrikazy(z, cast, kCasti);
+    chyby << prikazy.chyby;
+    std::vector<tZdroj> vsechny = ZdrojeOkenAPrvku(z, bezPrvku, cast, kCasti);
+    vsechny.insert(vsechny.end(), prikazy.zdroje.begin(), prikazy.zdroje.end());
+    ASSERT_GT(vsechny.size(), size_t(4)) << "too few dialogs found to sweep";
     for (const tNedosazeno &n : kNedosazeno) {
         if (!*n.akce) continue;
         const QString akce = QString::fromLatin1(n.akce);
@@ -364,11 +370,14 @@ TEST_P(UlozitAOtevrit, EveryFieldOfEveryDialogComesBackAsTheUserSetIt) {
     }
     std::vector<tDialog> dialogy;
     int nastavenych = 0;
-    for (size_t zi = size_t(cast); zi < vsechny.size(); zi += kCasti) {
+    for (size_t zi = 0; zi < vsechny.size(); ++zi) {
         const tZdroj &zdroj = vsechny[zi];
         // A new element's command places another element at every opening: the element it
         // makes is swept through its own kind's "Vlastnosti prvku...".
         if (NovePrvky().count(zdroj.akce)) continue;
+        // So does "Nové rozvržení tisku..." with a layout, which would move the windows the
+        // sources name after it; the layout's fields are its parameters', compared there.
+        if (zdroj.akce == QLatin1String("aRTNove")) continue;
         // ULOZIT_ZDROJ narrows a run to the sources whose description holds it (or one of its
         // parts between "|"), to look at a few.
         if (const QStringList jen = qEnvironmentVariable("ULOZIT_ZDROJ").split(QLatin1Char('|'), Qt::SkipEmptyParts);
