@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <QOpenGLContext>
 #include <cmath>
 
 #include "canvas/gl/PrijemcePloch.h"
@@ -11,15 +12,23 @@ namespace D3 {
 namespace {
 
 struct tDavka {
-    int Otevreno = 0;
     tSitTelesa Sit;
     size_t Teles = 0;
+    // The context of the pass that opened it: its faces are drawn there or nowhere.
+    QOpenGLContext *Kontext = nullptr;
+};
+
+// A pass drawn while another one waits (a window painted from within another's drawing) has a
+// gathering of its own. The gatherings below the depth keep their arrays for the next passes.
+struct tZasobnik {
+    std::vector<tDavka> Davky;
+    size_t Hloubka = 0;
     size_t Vykreslenych = 0;
 };
 
-tDavka &Davka() {
-    static tDavka d;
-    return d;
+tZasobnik &Zasobnik() {
+    static tZasobnik z;
+    return z;
 }
 
 // So many vertices are drawn at once and the gathering starts again: the arrays stay small
@@ -72,7 +81,7 @@ void Vykresli(tDavka &d) {
     glPopMatrix();
     glPopClientAttrib();
     glPopAttrib();
-    d.Vykreslenych += d.Teles;
+    Zasobnik().Vykreslenych += d.Teles;
     Vyprazdni(d);
 }
 
@@ -109,18 +118,27 @@ void PridejCast(const tSitTelesa::tCast &z, tSitTelesa::tCast &kam, const double
 
 }  // namespace
 
-void OtevriDavkuTeles() { ++Davka().Otevreno; }
+void OtevriDavkuTeles() {
+    tZasobnik &z = Zasobnik();
+    if (z.Davky.size() <= z.Hloubka) z.Davky.emplace_back();
+    tDavka &d = z.Davky[z.Hloubka++];
+    Vyprazdni(d);
+    d.Kontext = QOpenGLContext::currentContext();
+}
 
 void ZavriDavkuTeles(bool vykreslit) {
-    tDavka &d = Davka();
-    if (d.Otevreno <= 0) return;
-    if (--d.Otevreno > 0) return;
-    if (vykreslit) Vykresli(d);
+    tZasobnik &z = Zasobnik();
+    if (z.Hloubka == 0) return;
+    tDavka &d = z.Davky[--z.Hloubka];
+    if (vykreslit && d.Kontext && d.Kontext == QOpenGLContext::currentContext()) Vykresli(d);
     else Vyprazdni(d);
 }
 
 bool DavkaTelesOtevrena() {
-    if (!SlucovatMalaTelesa || Davka().Otevreno <= 0 || AktPrijemcePloch()) return false;
+    const tZasobnik &z = Zasobnik();
+    if (!SlucovatMalaTelesa || z.Hloubka == 0 || AktPrijemcePloch()) return false;
+    const QOpenGLContext *k = z.Davky[z.Hloubka - 1].Kontext;
+    if (!k || k != QOpenGLContext::currentContext()) return false;
     GLint seznam = 0;
     glGetIntegerv(GL_LIST_INDEX, &seznam);
     return seznam == 0;
@@ -131,7 +149,7 @@ bool PridejDoDavky(const tSitTelesa &sit) {
     GLdouble m[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, m);
     if (!JeOtoceniAPosun(m)) return false;
-    tDavka &d = Davka();
+    tDavka &d = Zasobnik().Davky[Zasobnik().Hloubka - 1];
     PridejCast(sit.Jednostranne, d.Sit.Jednostranne, m);
     PridejCast(sit.Oboustranne, d.Sit.Oboustranne, m);
     ++d.Teles;
@@ -139,6 +157,6 @@ bool PridejDoDavky(const tSitTelesa &sit) {
     return true;
 }
 
-size_t PocetTelesZDavek() { return Davka().Vykreslenych; }
+size_t PocetTelesZDavek() { return Zasobnik().Vykreslenych; }
 
 }  // namespace D3

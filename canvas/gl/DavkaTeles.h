@@ -34,12 +34,14 @@ struct tSitTelesa {
 // Off: nothing is gathered, every solid is drawn on its own (for comparisons).
 inline bool SlucovatMalaTelesa = true;
 
-// Opens the gathering of the current pass (passes may nest: the outermost one draws).
+// Opens a gathering for the pass about to draw in the current context; a pass drawn while
+// another waits gets one of its own.
 void OtevriDavkuTeles();
-// Closes it: what was gathered is drawn (vykreslit) or dropped (a pass that failed).
+// Closes the last gathering opened: what it holds is drawn (vykreslit, in the context it was
+// opened in) or dropped (a pass that failed).
 void ZavriDavkuTeles(bool vykreslit);
-// Whether solids are being gathered now: a pass opened it, no receiver takes faces and no
-// display list is being compiled.
+// Whether solids are being gathered now: a pass opened a gathering in the current context, no
+// receiver takes faces and no display list is being compiled.
 bool DavkaTelesOtevrena();
 // Gathers the solid under the current model matrix; false (nothing gathered) when no
 // gathering is open or the matrix is more than a turn and a shift, so that the caller draws it

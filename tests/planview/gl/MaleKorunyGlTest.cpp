@@ -2,13 +2,14 @@
 // instead of each with its own state and calls: the perspective window opened by Ctrl+P on the
 // sample garden grown to a few thousand plants and seen whole from outside draws them so, with
 // the picture of each crown drawn on its own but for the odd edge pixel of a crown a few pixels
-// across; the sample garden seen from its own eye, its plants large, keeps every pixel.
+// across, also with the sun's shadows; the sample garden seen from its own eye, its plants
+// large, keeps every pixel.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QOpenGLWidget>
 #include <QTest>
-#include <cstdlib>
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -55,7 +56,6 @@ tSnimekKorun SnimekKorun(TZobrazeniPerspForm *f, bool slucovat) {
 
 struct tRozdilObrazu {
     int Pixelu = 0;       // pixels that differ
-    int NejvicKanal = 0;  // the largest difference of a colour channel among them
     int NejvetsiSkupina = 0;  // the most differing pixels that touch one another
 };
 
@@ -73,9 +73,6 @@ tRozdilObrazu RozdilObrazu(const QImage &a, const QImage &b) {
         for (int x = 0; x < a.width(); ++x) {
             if (!lisi(x, y)) continue;
             ++r.Pixelu;
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            r.NejvicKanal = std::max({r.NejvicKanal, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                      std::abs(qBlue(p) - qBlue(q))});
             if (videny[size_t(y) * size_t(a.width()) + size_t(x)]) continue;
             // The group of differing pixels that touch this one (the eight neighbours).
             int skupina = 0;
@@ -154,21 +151,31 @@ TEST(MaleKorunyGl, CrownsAFewPixelsAcrossAreDrawnTogetherWithTheSamePicture) {
     }
     TZobrazeniPerspForm *f = OtevriPerspektivu(w, *p);
     ASSERT_NE(f, nullptr);
-    const tSnimekKorun spolu = SnimekKorun(f, true), zvlast = SnimekKorun(f, false);
-    ASSERT_FALSE(spolu.Obraz.isNull());
-    // Most of the plants stand far enough to be a few pixels across.
-    EXPECT_GT(spolu.Sloucenych, 1000u);
-    EXPECT_EQ(zvlast.Sloucenych, 0u);
-    // The gathered faces are the same faces taken through the same matrix, by the program
-    // rather than by the driver: the last bit of a coordinate may round otherwise, and a pixel
-    // whose centre lies on a crown's edge may fall to the crown or beside it. Such pixels lie
-    // alone on the edges of crowns; they are few, and nothing larger (a crown shifted, lit or
-    // coloured otherwise, left out) may differ: at most one pixel in a thousand, in groups of
-    // at most four touching pixels (the edge of a crown a few pixels across).
-    const tRozdilObrazu r = RozdilObrazu(spolu.Obraz, zvlast.Obraz);
-    const int pixelu = spolu.Obraz.width() * spolu.Obraz.height();
-    EXPECT_LE(r.Pixelu, pixelu / 1000) << r.Pixelu << " of " << pixelu << " pixels differ";
-    EXPECT_LE(r.NejvetsiSkupina, 4) << "a group of " << r.NejvetsiSkupina << " differing pixels";
+    for (const bool stiny : {false, true}) {
+        SCOPED_TRACE(stiny ? "with the sun's shadows" : "no shadows");
+        // The sun of 16:00 on 22 March, 50 degrees north: the crowns throw their shadows.
+        p->Stiny.Akt = stiny;
+        p->Stiny.ZSirka = {50, 0};
+        p->Stiny.Cas = {16, 0};
+        p->Vykres.AktDen = 22;
+        p->Vykres.AktMesic = 3;
+        const tSnimekKorun spolu = SnimekKorun(f, true), zvlast = SnimekKorun(f, false);
+        ASSERT_FALSE(spolu.Obraz.isNull());
+        // Most of the plants stand far enough to be a few pixels across.
+        EXPECT_GT(spolu.Sloucenych, 1000u);
+        EXPECT_EQ(zvlast.Sloucenych, 0u);
+        // The gathered faces are the same faces taken through the same matrix, by the program
+        // rather than by the driver: the last bit of a coordinate may round otherwise, and a
+        // pixel whose centre lies on a crown's edge may fall to the crown or beside it. Such
+        // pixels lie alone on the edges of crowns; they are few, and nothing larger (a crown
+        // shifted, lit or coloured otherwise, left out) may differ: at most one pixel in a
+        // thousand, in groups of at most four touching pixels (the edge of a crown a few pixels
+        // across).
+        const tRozdilObrazu r = RozdilObrazu(spolu.Obraz, zvlast.Obraz);
+        const int pixelu = spolu.Obraz.width() * spolu.Obraz.height();
+        EXPECT_LE(r.Pixelu, pixelu / 1000) << r.Pixelu << " of " << pixelu << " pixels differ";
+        EXPECT_LE(r.NejvetsiSkupina, 4) << "a group of " << r.NejvetsiSkupina << " differing pixels";
+    }
     f->close();
 }
 
