@@ -14,6 +14,7 @@
 #include "canvas/Grafika.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
+#include "canvas/gl/DavkaTeles.h"
 #include "canvas/gl/PrijemcePloch.h"
 #include "plantdb/ProfilKoruny.h"
 
@@ -251,6 +252,78 @@ const tKouleRostliny &KouleRostliny() {
     return koule;
 }
 
+// The outline's normals (outward radius, up) from the neighbouring edges.
+std::vector<std::array<double, 2>> NormalyProfilu(const std::vector<tBodProfilu> &profil) {
+    const size_t n = profil.size();
+    std::vector<std::array<double, 2>> normaly(n);
+    for (size_t i = 0; i < n; ++i) {
+        const tBodProfilu &a = profil[i == 0 ? 0 : i - 1], &b = profil[std::min(n - 1, i + 1)];
+        double nr = b.h - a.h, nh = -(b.r - a.r);
+        // Down the outline the height falls: (dh, -dr) points inward then, so turn it out.
+        nr = -nr;
+        nh = -nh;
+        const double d = std::hypot(nr, nh);
+        normaly[i] = d > 0 ? std::array<double, 2>{nr / d, nh / d} : std::array<double, 2>{0, 1};
+    }
+    return normaly;
+}
+
+// A crown too small on the screen for its texture is gathered with the other small solids of
+// the pass (canvas/gl/DavkaTeles.h) rather than drawn on its own: at most this many pixels.
+constexpr double kMalaKoruna = 12;
+
+// The untextured crown and its trunk as the drawing below makes them, as triangles: the
+// fans and strips of the outline in the crown's colour, and the trunk's open cylinder in the
+// bark's, seen from both sides. Kept per crown like the display lists, but in the program's
+// memory: they belong to no context.
+struct tSitKoruny {
+    D3::tSitTelesa Sit;
+};
+constexpr size_t kNejvicSitiKorun = 4096;
+std::unordered_map<std::string, tSitKoruny> &SiteKorun() {
+    static std::unordered_map<std::string, tSitKoruny> s;
+    return s;
+}
+
+void PostavSitKoruny(D3::tSitTelesa &sit, const std::vector<tBodProfilu> &profil, int seg, const uint8_t barva[4],
+                     double polomerKmene, double delkaKmene, const uint8_t barvaKmene[4]) {
+    const size_t n = profil.size();
+    if (n < 3 || seg < 1) return;
+    const std::vector<std::array<double, 2>> normaly = NormalyProfilu(profil);
+    D3::tSitTelesa::tCast &k = sit.Jednostranne;
+    // The same vertices as the fans and strips of the drawing, in the order of their triangles.
+    const auto bod = [&](size_t i, int j, bool osa, double nh) {
+        const double a = -2 * M_PI * j / seg, c = std::cos(a), s = std::sin(a);
+        if (osa) {
+            k.Pridej(0.0f, float(profil[i].h), 0.0f, 0.0f, float(nh), 0.0f, barva);
+            return;
+        }
+        k.Pridej(float(profil[i].r * c), float(profil[i].h), float(profil[i].r * s), float(normaly[i][0] * c),
+                 float(normaly[i][1]), float(normaly[i][0] * s), barva);
+    };
+    for (int j = 0; j < seg; ++j) bod(0, 0, true, 1), bod(1, j, false, 0), bod(1, j + 1, false, 0);
+    for (size_t i = 1; i + 2 < n; ++i)
+        for (int j = 0; j < seg; ++j) {
+            bod(i, j, false, 0), bod(i + 1, j, false, 0), bod(i, j + 1, false, 0);
+            bod(i, j + 1, false, 0), bod(i + 1, j, false, 0), bod(i + 1, j + 1, false, 0);
+        }
+    for (int j = 0; j < seg; ++j) bod(n - 1, 0, true, -1), bod(n - 2, j + 1, false, 0), bod(n - 2, j, false, 0);
+    if (!(delkaKmene > 0)) return;
+    // The cylinder routine's open side stood up: its (x, y, z) is OpenGL's (x, z, -y).
+    D3::tSitTelesa::tCast &t = sit.Oboustranne;
+    const int slices = std::max(3, seg);
+    const auto vrchol = [&](int i, double v) {
+        const double a = 2 * M_PI * i / slices;
+        t.Pridej(float(polomerKmene * std::sin(a)), float(v), float(-(polomerKmene * std::cos(a))), float(std::sin(a)),
+                 0.0f, float(-std::cos(a)), barvaKmene);
+    };
+    for (int i = 0; i < slices; ++i) {
+        // The quad's corners a b c d as the triangles a b c and a c d.
+        vrchol(i, 0), vrchol(i, delkaKmene), vrchol(i + 1, delkaKmene);
+        vrchol(i, 0), vrchol(i + 1, delkaKmene), vrchol(i + 1, 0);
+    }
+}
+
 } // namespace
 
 namespace DrevinyDat {
@@ -390,10 +463,6 @@ void GlKresliKorunu(tPlatno *Kde, const tTvar &tvar, const tDrevina *drevina, co
     const bool obrysy = Kde && Kde->Dratene3D_obrysy;
     const bool texturovat =
         par.Texturovat && S > 12 && !obrysy && !(Kde && Kde->TexturyBarvou) && !D3::TexturyPotlaceny;
-    const std::vector<tBodProfilu> profil = ProfilKoruny(tvar, H, W, detail.Kroku);
-    // The top point alone: an outline without a crown (no width, or starting at the ground).
-    if (profil.size() < 3) return;
-
     const int mesic = std::clamp(par.Mesic, 1, 12);
     // In a month without leaves the crown shows its twigs in the bark colour, with the winter
     // shades; a plant without a record keeps a plain green.
@@ -405,19 +474,14 @@ void GlKresliKorunu(tPlatno *Kde, const tTvar &tvar, const tDrevina *drevina, co
     const int podilKvetu = drevina ? drevina->Cha.aKvety : 0, podilPlodu = drevina ? drevina->Cha.aPlody : 0;
     const int plnost = drevina ? drevina->Cha.Plnost : 100;
     const TAlphaColor barvaKury = drevina ? BarvaKury(*drevina) : Barva::PaletaBgra[0];
+    const int pocet = std::min<int>(tvar.Pocet, 5);
+    const int y1 = tvar.y[0], yPosledni = pocet > 0 ? tvar.y[pocet - 1] : 0;
+    // The trunk from the ground up to where the crown closes.
+    const double delkaKmene = yPosledni > 0 && y1 < 100 ? H * (100 - yPosledni) / (100.0 - y1) : 0;
+    const double polomerKmene = std::sqrt(H * H + W * W) / 90;
 
-    tZaznamKoruny *zaznam = nullptr;
-    if (ZaznamKorun()) {
-        ZaznamKorun()->emplace_back();
-        zaznam = &ZaznamKorun()->back();
-        zaznam->Texturovana = texturovat;
-        zaznam->Barva = TAlphaColor(odstiny.Zakladni >= 0 ? odstiny.Zakladni : Odstin(-1, odstiny));
-    }
-    // A crown met before in this context is replayed; a new one is recorded as it is drawn.
-    // A recorded frame (zaznam) draws every crown itself, so that its triangles are captured.
-    tCacheKontextu *cache = gKesovaniKorun && !zaznam ? CacheAktualnihoKontextu() : nullptr;
-    std::string klic;
-    if (cache) {
+    // Everything a crown's drawing depends on, as the key of its list and its faces.
+    const auto klicKoruny = [&] {
         tKlicKoruny k;
         std::memset(&k, 0, sizeof k);
         k.Pocet = tvar.Pocet;
@@ -447,7 +511,46 @@ void GlKresliKorunu(tPlatno *Kde, const tTvar &tvar, const tDrevina *drevina, co
         k.Kura = barvaKury;
         k.H = H;
         k.W = W;
-        klic = KlicKoruny(k);
+        return KlicKoruny(k);
+    };
+
+    // A crown a few pixels across goes with the pass's other small solids, drawn together.
+    if (!texturovat && !obrysy && S <= kMalaKoruna && gKesovaniKorun && !ZaznamKorun() && D3::DavkaTelesOtevrena()) {
+        auto &site = SiteKorun();
+        std::string klic = klicKoruny();
+        auto i = site.find(klic);
+        if (i == site.end()) {
+            if (site.size() >= kNejvicSitiKorun) site.clear();
+            uint8_t barva[4], barvaKmene[4];
+            D3::BarvaBgraNaRgba(Kde, TAlphaColor(uint32_t(odstiny.Zakladni >= 0 ? odstiny.Zakladni : Odstin(-1, odstiny)) |
+                                                 0xFF000000u),
+                                barva);
+            D3::BarvaBgraNaRgba(Kde, TAlphaColor(uint32_t(barvaKury) | 0xFF000000u), barvaKmene);
+            i = site.emplace(std::move(klic), tSitKoruny{}).first;
+            PostavSitKoruny(i->second.Sit, ProfilKoruny(tvar, H, W, detail.Kroku), detail.Segmentu, barva,
+                            polomerKmene, delkaKmene, barvaKmene);
+        }
+        // An outline without a crown draws nothing, here as below.
+        if (i->second.Sit.Prazdna() || D3::PridejDoDavky(i->second.Sit)) return;
+    }
+
+    const std::vector<tBodProfilu> profil = ProfilKoruny(tvar, H, W, detail.Kroku);
+    // The top point alone: an outline without a crown (no width, or starting at the ground).
+    if (profil.size() < 3) return;
+
+    tZaznamKoruny *zaznam = nullptr;
+    if (ZaznamKorun()) {
+        ZaznamKorun()->emplace_back();
+        zaznam = &ZaznamKorun()->back();
+        zaznam->Texturovana = texturovat;
+        zaznam->Barva = TAlphaColor(odstiny.Zakladni >= 0 ? odstiny.Zakladni : Odstin(-1, odstiny));
+    }
+    // A crown met before in this context is replayed; a new one is recorded as it is drawn.
+    // A recorded frame (zaznam) draws every crown itself, so that its triangles are captured.
+    tCacheKontextu *cache = gKesovaniKorun && !zaznam ? CacheAktualnihoKontextu() : nullptr;
+    std::string klic;
+    if (cache) {
+        klic = klicKoruny();
         const auto i = cache->Koruny.find(klic);
         if (i != cache->Koruny.end()) {
             glCallList(i->second.Seznam);
@@ -503,17 +606,7 @@ void GlKresliKorunu(tPlatno *Kde, const tTvar &tvar, const tDrevina *drevina, co
 
     const int seg = detail.Segmentu;
     const size_t n = profil.size();
-    // Profile normals (outward radius, up) from the neighbouring edges.
-    std::vector<std::array<double, 2>> normaly(n);
-    for (size_t i = 0; i < n; ++i) {
-        const tBodProfilu &a = profil[i == 0 ? 0 : i - 1], &b = profil[std::min(n - 1, i + 1)];
-        double nr = b.h - a.h, nh = -(b.r - a.r);
-        // Down the outline the height falls: (dh, -dr) points inward then, so turn it out.
-        nr = -nr;
-        nh = -nh;
-        const double d = std::hypot(nr, nh);
-        normaly[i] = d > 0 ? std::array<double, 2>{nr / d, nh / d} : std::array<double, 2>{0, 1};
-    }
+    const std::vector<std::array<double, 2>> normaly = NormalyProfilu(profil);
     const auto vrchol = [&](size_t i, int j) {
         const double a = -2 * M_PI * j / seg;
         const double c = std::cos(a), s = std::sin(a);
@@ -562,10 +655,8 @@ void GlKresliKorunu(tPlatno *Kde, const tTvar &tvar, const tDrevina *drevina, co
     glPopAttrib();
 
     // The trunk from the ground up to where the crown closes.
-    const int pocet = std::min<int>(tvar.Pocet, 5);
-    const int y1 = tvar.y[0], yPosledni = tvar.y[pocet - 1];
     if (yPosledni > 0 && y1 < 100) {
-        const double delka = H * (100 - yPosledni) / (100.0 - y1);
+        const double delka = delkaKmene;
         if (delka > 0) {
             glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_LIGHTING_BIT);
             glDisable(GL_TEXTURE_2D);

@@ -349,10 +349,19 @@ void NastavBarvu(const tPlatno *Kde, TColor barva) {
     NastavBarvuRGB(Kde, uint8_t(barva & 0xFF), uint8_t((barva >> 8) & 0xFF), uint8_t((barva >> 16) & 0xFF));
 }
 
-void NastavBarvuBgra(const tPlatno *Kde, TAlphaColor barva) {
+void BarvaBgraNaRgba(const tPlatno *Kde, TAlphaColor barva, uint8_t rgba[4]) {
     uint8_t b = uint8_t(barva & 0xFF), g = uint8_t((barva >> 8) & 0xFF), r = uint8_t((barva >> 16) & 0xFF);
     PrevedRGB(Kde, r, g, b);
-    glColor4ub(r, g, b, uint8_t(barva >> 24));
+    rgba[0] = r;
+    rgba[1] = g;
+    rgba[2] = b;
+    rgba[3] = uint8_t(barva >> 24);
+}
+
+void NastavBarvuBgra(const tPlatno *Kde, TAlphaColor barva) {
+    uint8_t rgba[4];
+    BarvaBgraNaRgba(Kde, barva, rgba);
+    glColor4ub(rgba[0], rgba[1], rgba[2], rgba[3]);
 }
 
 void SladMaterialSBarvou() {

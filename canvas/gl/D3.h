@@ -203,6 +203,8 @@ void NeutralniPrenosPixelu();
 void NastavBarvuRGB(const tPlatno *Kde, uint8_t r, uint8_t g, uint8_t b);
 void NastavBarvu(const tPlatno *Kde, TColor barva);
 void NastavBarvuBgra(const tPlatno *Kde, TAlphaColor barva);
+// The RGBA bytes NastavBarvuBgra sets for the colour.
+void BarvaBgraNaRgba(const tPlatno *Kde, TAlphaColor barva, uint8_t rgba[4]);
 
 // ---- Textures
 void ZapniTextury(bool zapnout);

@@ -19,6 +19,7 @@
 #include "canvas/Grafika.h"
 #include "canvas/PlatnoDat.h"
 #include "canvas/gl/D3.h"
+#include "canvas/gl/DavkaTeles.h"
 #include "canvas/gl/PrijemcePloch.h"
 #include "canvas/textury/Material.h"
 #include "canvas/textury/TexturyCache.h"
@@ -396,6 +397,9 @@ void PruchodPrvku(tProjekt &p, tPlatno *Kde, bool obrysy, tZobrazitCasti co, QOb
             ++ModelyPrvku().Pruchod;
             ZahodStareModely();
         }
+        // Solids a few pixels across (distant crowns) are gathered and drawn together at the
+        // pass's end, under its state.
+        D3::tDavkaPruchodu davka;
         for (const int i : ScenaPoradiPrvku(prvky, p)) {
             tObjektHT *o = prvky.GetItem(i);
             if (!o || !o->JeViditelny(&p, vid)) continue;
@@ -406,6 +410,7 @@ void PruchodPrvku(tProjekt &p, tPlatno *Kde, bool obrysy, tZobrazitCasti co, QOb
             ++nakresleno;
             if ((nakresleno & maska) == 0 && okno && Grafika::InputPending(okno, Prerusil)) break;
         }
+        davka.Dokonci();
     } catch (...) {
         obnov();
         throw;
