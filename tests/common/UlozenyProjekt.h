@@ -30,12 +30,8 @@
 
 namespace UlozenyProjekt {
 
-inline QByteArray BezOken(tProjekt &p) {
-    const int32_t minule = std::exchange(p.MinuleOkno, 0);
-    TMemoryStream m;
-    p.Put(m);
-    p.MinuleOkno = minule;
-    QByteArray b = m.Data();
+// The windows' records as the project's file holds them.
+inline QByteArray ZaznamyOken(tProjekt &p) {
     const tTvurceOken &t = SouborProjektu::TvurceOken();
     TMemoryStream s;
     WriteValue<int32_t>(s, int32_t(p.Okna().size()));
@@ -43,7 +39,16 @@ inline QByteArray BezOken(tProjekt &p) {
         WriteValue<int16_t>(s, t.Kod(o));
         t.Put(o, s);
     }
-    const QByteArray okna = s.Data();
+    return s.Data();
+}
+
+inline QByteArray BezOken(tProjekt &p) {
+    const int32_t minule = std::exchange(p.MinuleOkno, 0);
+    TMemoryStream m;
+    p.Put(m);
+    p.MinuleOkno = minule;
+    QByteArray b = m.Data();
+    const QByteArray okna = ZaznamyOken(p);
     if (const qsizetype i = b.indexOf(okna); i >= 0) b.remove(i, okna.size());
     return b;
 }
@@ -274,14 +279,8 @@ inline tRozbor Rozbor(tProjekt &p) {
         if (radky[i].seznam) PrvkySeznamu(*radky[i].seznam, &p, nazev, soubor, r.pole, od[i], od[i] + bajty[i].size(), r.zaznamy);
     }
     // The windows' records, as BezOken leaves them out.
-    const tTvurceOken &t = SouborProjektu::TvurceOken();
-    TMemoryStream o;
-    WriteValue<int32_t>(o, int32_t(p.Okna().size()));
-    for (IFormularOkna *w : p.Okna()) {
-        WriteValue<int16_t>(o, t.Kod(w));
-        t.Put(w, o);
-    }
-    if (const qsizetype v = soubor.indexOf(o.Data()); v >= 0) r.zaznamy.push_back({QStringLiteral("the windows' records"), v, o.Data().size()});
+    const QByteArray okna = ZaznamyOken(p);
+    if (const qsizetype v = soubor.indexOf(okna); v >= 0) r.zaznamy.push_back({QStringLiteral("the windows' records"), v, okna.size()});
     return r;
 }
 

@@ -2234,14 +2234,7 @@ struct tDialogPrikazu {
 // Where the windows' records lie in the project's file, as UlozenyProjekt::BezOken leaves them
 // out: their first byte and their length.
 std::pair<qsizetype, qsizetype> ZaznamyOken(tProjekt &p, const QByteArray &soubor) {
-    const tTvurceOken &t = SouborProjektu::TvurceOken();
-    TMemoryStream s;
-    WriteValue<int32_t>(s, int32_t(p.Okna().size()));
-    for (IFormularOkna *o : p.Okna()) {
-        WriteValue<int16_t>(s, t.Kod(o));
-        t.Put(o, s);
-    }
-    const QByteArray okna = s.Data();
+    const QByteArray okna = UlozenyProjekt::ZaznamyOken(p);
     return {soubor.indexOf(okna), okna.size()};
 }
 
