@@ -870,13 +870,13 @@ void PruchodPrikazu(THlavniOkno &w) {
                                                 : QStringLiteral("took an undo step, and Undo is not offered after it"));
         } else if (const QByteArray zpet = Ulozeny(*p); zpet != ulozeny) {
             vadaZpet(popis, nazev, QStringLiteral("%1 does not give back the saved project (%2)")
-                                       .arg(zpetPrikazem ? QStringLiteral("Redo") : QStringLiteral("Undo"), Rozdil(ulozeny, zpet)));
+                                       .arg(zpetPrikazem ? QStringLiteral("Redo") : QStringLiteral("Undo"), Rozdil(*p, ulozeny, zpet)));
         } else if (!zpetPrikazem && poPrikazu == ulozeny) {
             vadaZpet(popis, nazev, QStringLiteral("changed nothing the project saves, yet took an undo step (Ctrl+Z would seem to do nothing)"));
         } else if (!zpetPrikazem) {
             if (!krokZpet("aRedo")) vadaZpet(popis, nazev, QStringLiteral("Redo is not offered after Undo"));
             else if (const QByteArray znovu = Ulozeny(*p); znovu != poPrikazu)
-                vadaZpet(popis, nazev, QStringLiteral("Redo does not give back what the command left (%1)").arg(Rozdil(poPrikazu, znovu)));
+                vadaZpet(popis, nazev, QStringLiteral("Redo does not give back what the command left (%1)").arg(Rozdil(*p, poPrikazu, znovu)));
             krokZpet("aUndo");
         }
         QCoreApplication::processEvents();
@@ -1014,7 +1014,7 @@ void PruchodPrikazu(THlavniOkno &w) {
             if (odpoved == tOdpoved::Storno && !videno.isEmpty())
                 if (const QByteArray po = Ulozeny(*p); po != ulozeny)
                     chyby << popis + QStringLiteral(": answered with Storno, yet the saved project changed (%1; %2)")
-                                         .arg(videno.join(QStringLiteral("; ")), Rozdil(ulozeny, po));
+                                         .arg(videno.join(QStringLiteral("; ")), Rozdil(*p, ulozeny, po));
             // Taken back: an edit by Undo (and checked with Redo), a toggle by its second click.
             // The saved project is written once more only where something may have changed
             // it: a step taken or gone back, the project's bytes or its modified flag changed.
@@ -1032,7 +1032,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                 if (!pametChyba.isEmpty() || bezPameti != ulozeny) {
                     ++okNezmenenych;
                     chyby << popis + QStringLiteral(": OK on its dialog left untouched changed the saved project (%1%2)")
-                                         .arg(pametChyba.isEmpty() ? QString() : pametChyba + QStringLiteral("; "), Rozdil(ulozeny, bezPameti));
+                                         .arg(pametChyba.isEmpty() ? QString() : pametChyba + QStringLiteral("; "), Rozdil(*p, ulozeny, bezPameti));
                 }
             }
             if (odpoved == tOdpoved::Ok && !videno.isEmpty() && !g.vyplneno && (kDialogyHodnot.count(nazev) || kDialogyHodnot.count(t->objectName())))
@@ -1042,7 +1042,7 @@ void PruchodPrikazu(THlavniOkno &w) {
             if (!krok && poPrikazu != ulozeny)
                 if (const QByteArray ted = Ulozeny(*p); ted != ulozeny) {
                     ++zpetBezKroku;
-                    vadaZpet(popis, nazev, QStringLiteral("changed the saved project and took no undo step (%1)").arg(Rozdil(ulozeny, ted)));
+                    vadaZpet(popis, nazev, QStringLiteral("changed the saved project and took no undo step (%1)").arg(Rozdil(*p, ulozeny, ted)));
                 }
             vratPripravu(pocatek);
             if (videno.isEmpty() || !okTaky) return;  // nothing to answer with OK
@@ -1641,7 +1641,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                            .arg(otevren ? QString() : QStringLiteral(" (jiné okno)"));
                 if (const QByteArray po = Ulozeny(*p); po != pred)
                     chyby << QStringLiteral("%1 | %2 | aUpravitVlastnosti: its buttons' dialogs closed with Esc, then Esc on it, yet the saved project changed (%3)")
-                                 .arg(druh, vyberPopis, Rozdil(pred, po));
+                                 .arg(druh, vyberPopis, Rozdil(*p, pred, po));
             }
             vyber({});
         }
@@ -1904,7 +1904,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                         if (!g.videno.isEmpty() && !stav && otevrenDal)
                             if (const QByteArray po = Ulozeny(*p); po != projektPred)
                                 chyby << popis + QStringLiteral(": answered with Storno, yet the saved project changed (%1; %2)")
-                                                     .arg(g.videno.join(QStringLiteral("; ")), Rozdil(projektPred, po));
+                                                     .arg(g.videno.join(QStringLiteral("; ")), Rozdil(*p, projektPred, po));
                     }
                     if (dd && dd->isVisible()) {
                         QTest::keyClick(dd, Qt::Key_Escape);
@@ -1953,16 +1953,16 @@ void PruchodPrikazu(THlavniOkno &w) {
                             if (!krokZpet("aUndo")) return false;
                             if (const auto it = predKrokem.find(p->UndoZaznamy.AktPozice); it != predKrokem.end() && vadna.isEmpty())
                                 if (const QByteArray ted = Ulozeny(*p); ted != it->second.second)
-                                    vadna = QStringLiteral(", first by the step of \"%1\" (%2)").arg(it->second.first, Rozdil(it->second.second, ted));
+                                    vadna = QStringLiteral(", first by the step of \"%1\" (%2)").arg(it->second.first, Rozdil(*p, it->second.second, ted));
                         }
                         return true;
                     };
                     if (kroku <= 0) {
-                        chyby << popis + QStringLiteral(": changed the saved project with no undo step (%1)").arg(Rozdil(predDialogem, po));
+                        chyby << popis + QStringLiteral(": changed the saved project with no undo step (%1)").arg(Rozdil(*p, predDialogem, po));
                     } else if (!zpetPoKrocich()) {
                         chyby << popis + QStringLiteral(": Undo is not offered");
                     } else if (const QByteArray zpet = Ulozeny(*p); zpet != predDialogem) {
-                        chyby << popis + QStringLiteral(": Undo does not give back the saved project (%1)%2").arg(Rozdil(predDialogem, zpet), vadna);
+                        chyby << popis + QStringLiteral(": Undo does not give back the saved project (%1)%2").arg(Rozdil(*p, predDialogem, zpet), vadna);
                     } else if (!kroky("aRedo") || Ulozeny(*p) != po) {
                         chyby << popis + QStringLiteral(": Redo does not give back what the dialog left");
                     } else {
@@ -2424,7 +2424,7 @@ void PruchodPrikazu(THlavniOkno &w) {
                         if (otevrenDal && !g.videno.isEmpty() && !stav)
                             if (const QByteArray po = Ulozeny(*p); po != projektPred)
                                 chyby << popis + QStringLiteral(": answered with Storno, yet the saved project changed (%1; %2)")
-                                                     .arg(g.videno.join(QStringLiteral("; ")), Rozdil(projektPred, po));
+                                                     .arg(g.videno.join(QStringLiteral("; ")), Rozdil(*p, projektPred, po));
                         if (otevrenDal) QApplication::setActiveWindow(dd);
                     }
                     if (dd && dd->isVisible()) {
@@ -2455,10 +2455,10 @@ void PruchodPrikazu(THlavniOkno &w) {
                             if (!krokZpet(akce)) return false;
                         return true;
                     };
-                    if (krokuDialogu <= 0) chyby << popis + QStringLiteral(": changed the saved project with no undo step (%1)").arg(Rozdil(predDialogem, po));
+                    if (krokuDialogu <= 0) chyby << popis + QStringLiteral(": changed the saved project with no undo step (%1)").arg(Rozdil(*p, predDialogem, po));
                     else if (!kroky("aUndo")) chyby << popis + QStringLiteral(": Undo is not offered");
                     else if (const QByteArray zpet = Ulozeny(*p); zpet != predDialogem)
-                        chyby << popis + QStringLiteral(": Undo does not give back the saved project (%1)").arg(Rozdil(predDialogem, zpet));
+                        chyby << popis + QStringLiteral(": Undo does not give back the saved project (%1)").arg(Rozdil(*p, predDialogem, zpet));
                     else if (!kroky("aRedo") || Ulozeny(*p) != po) chyby << popis + QStringLiteral(": Redo does not give back what the dialog left");
                     else {
                         kroky("aUndo");

@@ -90,14 +90,11 @@ void Prepis(QWidget *e, const QString &text) {
     }
 }
 
-// Where two saves part, for the message of a failed comparison.
-std::string Rozdil(const QByteArray &a, const QByteArray &b) {
-    qsizetype i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-    if (i == a.size() && i == b.size()) return "the same";
-    return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + ", first difference at byte " +
-           std::to_string(i) + ": " + a.mid(std::max<qsizetype>(0, i - 16), 40).toHex(' ').toStdString() + " / " +
-           b.mid(std::max<qsizetype>(0, i - 16), 40).toHex(' ').toStdString();
+// Where two saves of the garden's project part, for the message of a failed comparison: each
+// field that differs by its record and place, with both values.
+std::string Rozdil(tZahradaVHlavnimOkne &z, const QByteArray &a, const QByteArray &b) {
+    if (a == b) return "the same";
+    return UlozenyProjekt::Rozdil(*z.Projekt, a, b).toStdString();
 }
 
 void Storno(QDialog &d) {
@@ -905,7 +902,7 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
          },
          [&] {
              const QByteArray po = z.Ulozeno();
-             EXPECT_TRUE(po == infoPred) << "OK changed the project: " << Rozdil(infoPred, po);
+             EXPECT_TRUE(po == infoPred) << "OK changed the project: " << Rozdil(z, infoPred, po);
              EXPECT_FALSE(p->Zmeneno()) << "OK marked the project changed";
              EXPECT_TRUE(tStavUndo(*p) == undoPred) << "OK took an undo step";
          },
@@ -955,7 +952,7 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
         EXPECT_EQ(z.Spust(QString::fromLatin1(r.akce), aZavri(r.ukazuje)), 1) << "the command opened no dialog";
         const QByteArray poStornu = z.Ulozeno();
         const QByteArray bezOkenPred = UlozenyProjekt::BezOken(*p);
-        EXPECT_TRUE(poStornu == pred) << "Storno changed the project: " << Rozdil(pred, poStornu);
+        EXPECT_TRUE(poStornu == pred) << "Storno changed the project: " << Rozdil(z, pred, poStornu);
         if (r.pred) r.pred();
         EXPECT_EQ(z.Spust(QString::fromLatin1(r.akce), aZavri(r.zmen)), r.dialogu) << "the command did not lead through its dialogs";
         r.ma();
@@ -975,10 +972,10 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
             ASSERT_TRUE(z.Aktivuj(r.okno));
             z.Spust(QStringLiteral("aUndo"));
             const QByteArray zpet = UlozenyProjekt::BezOken(*p);
-            EXPECT_TRUE(zpet == bezOkenPred) << "Undo did not give the project back: " << Rozdil(bezOkenPred, zpet);
+            EXPECT_TRUE(zpet == bezOkenPred) << "Undo did not give the project back: " << Rozdil(z, bezOkenPred, zpet);
             z.Spust(QStringLiteral("aRedo"));
             const QByteArray znovu = UlozenyProjekt::BezOken(*p);
-            EXPECT_TRUE(znovu == po) << "Redo did not give the change back: " << Rozdil(po, znovu);
+            EXPECT_TRUE(znovu == po) << "Redo did not give the change back: " << Rozdil(z, po, znovu);
             r.ma();
         }
         ++radku;
@@ -1023,7 +1020,7 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
         EXPECT_EQ(z.Hlavni->TextPanelu(QStringLiteral("Zmeneno")), QString()) << "the project shows itself changed";
         EXPECT_EQ(p->UndoZaznamy.Count(), kroku) << "an empty undo step was recorded";
         const QByteArray znovu = z.Ulozeno();
-        EXPECT_TRUE(znovu == ulozeno) << Rozdil(ulozeno, znovu);
+        EXPECT_TRUE(znovu == ulozeno) << Rozdil(z, ulozeno, znovu);
         TMizejiciHlaseniForm *n = z.Hlavni->Poznamka();
         EXPECT_TRUE(n && n->isVisible()) << "no note says why nothing moved";
         if (n) EXPECT_EQ(n->eText->text(), QStringLiteral("Vybrané prvky již jsou takto zarovnány."));
@@ -1119,16 +1116,22 @@ TEST(DialogyPrikazu, EachDialogShowsTheProjectsValuesAndHandsBackWhatTheUserChan
                 EXPECT_EQ(d.result(), int(ModalniVysledek::mrOk)) << "the value typed was refused";
             }), r.dialogu);
             const QByteArray pred = z.Ulozeno();
-            QString ukazano;
+            QString ukazano, pole;
             EXPECT_EQ(z.Spust(QString::fromLatin1(r.akce), [&](QDialog &d) {
                 QLineEdit *e = otevri(d);
                 if (!e) return;
                 ukazano = e->text();
+                // The dialog, the page and the field, as the user finds them.
+                pole = QStringLiteral("dialog \"%1\" (%2), field %3").arg(d.windowTitle(), QString::fromLatin1(d.metaObject()->className()), e->objectName());
+                if (r.stranky)
+                    if (QTabWidget *t = r.stranky(d))
+                        for (int i = 0; i < t->count(); ++i)
+                            if (t->widget(i)->isAncestorOf(e)) pole += QStringLiteral(" on page \"%1\"").arg(t->tabText(i).remove(QLatin1Char('&')));
                 tZahradaVHlavnimOkne::KlikniOk(d);
             }), r.dialogu);
             const QByteArray po = z.Ulozeno();
-            EXPECT_TRUE(po == pred) << "OK left alone changed the project (shown as " << ukazano.toStdString()
-                                    << "): " << Rozdil(pred, po);
+            EXPECT_TRUE(po == pred) << "OK left alone changed the project: " << pole.toStdString() << " showed " << ukazano.toStdString()
+                                    << ", the file: " << Rozdil(z, pred, po);
         }
     }
     // The notes typed above, saved (Ctrl+S), the project closed (no question: nothing is left

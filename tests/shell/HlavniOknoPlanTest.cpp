@@ -128,6 +128,26 @@ struct tDialogyPlanuVPripadu {
     tDialogyPlanuVPripadu &operator=(const tDialogyPlanuVPripadu &) = delete;
 };
 
+// The left button selects and drags, as the program starts, for as long as this lives; the
+// setting before comes back after.
+struct tLeveTlacitkoVybira {
+    const int8_t puvodni = ConfigDat::Config().LevePudorys;
+    tLeveTlacitkoVybira() { ConfigDat::Config().LevePudorys = 3; }
+    ~tLeveTlacitkoVybira() { ConfigDat::Config().LevePudorys = puvodni; }
+    tLeveTlacitkoVybira(const tLeveTlacitkoVybira &) = delete;
+    tLeveTlacitkoVybira &operator=(const tLeveTlacitkoVybira &) = delete;
+};
+
+// The windows switched by tabs (the setting "ZalozkyProPrepinaniOken") for as long as this
+// lives; the setting before comes back after.
+struct tZalozkyOken {
+    const decltype(tConfig::ZalozkyProPrepinaniOken) puvodni = ConfigDat::Config().ZalozkyProPrepinaniOken;
+    tZalozkyOken() { ConfigDat::Config().ZalozkyProPrepinaniOken = 1; }
+    ~tZalozkyOken() { ConfigDat::Config().ZalozkyProPrepinaniOken = puvodni; }
+    tZalozkyOken(const tZalozkyOken &) = delete;
+    tZalozkyOken &operator=(const tZalozkyOken &) = delete;
+};
+
 class HlavniOknoPlan : public ::testing::Test {
 protected:
     const tRegistrovano<tKrokRegistrace::Tisk, tKrokRegistrace::OknaPlanu> registrace;
@@ -152,7 +172,153 @@ protected:
     // Two flags in a new project, the left one selected, and a circle placed through its command.
     void UmistiKruzniciVedleVybraneho(uint8_t dalsiOkna);
 
+    // The main window at 1280 × 800, shown and active, with a new project p.
+    void NovyProjekt() {
+        okno->resize(1280, 800);
+        okno->show();
+        ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+        okno->NovyProjekt();
+        p = okno->Projekt(0);
+    }
+    // The same, with the project's plan window plan and its painted area pb. With zalozky,
+    // the windows show as tabs.
+    void NovyPlan(bool zalozky = false) {
+        okno->resize(1280, 800);
+        okno->show();
+        ASSERT_TRUE(Cekani::Aktivni(okno.get()));
+        if (zalozky) mdi->setViewMode(QMdiArea::TabbedView);
+        okno->NovyProjekt();
+        p = okno->Projekt(0);
+        plan = Formular(mdi->subWindowList().front());
+        ASSERT_TRUE(plan);
+        pb = plan->PaintBox();
+    }
+    // Where a point of the plan (metres) shows in its painted area.
+    QPoint Px(double x, double y) const {
+        double sx, sy;
+        plan->Platno().TransMonXyDouble(x, y, sx, sy);
+        return QPoint(int(std::lround(sx)), int(std::lround(sy)));
+    }
+    // A new print layout in a project's list of layouts.
+    static void NoveRozvrzeni(tProjekt *projekt, tRozvrzeniTisku *&rt) {
+        rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, projekt));
+        ASSERT_TRUE(rt);
+        rt->SetIdPrvku(projekt->Rozvrzeni.DejVolneIdPrvku());
+        ASSERT_GE(projekt->Rozvrzeni.Add(rt), 0);
+    }
+    // An element put into the plan with the next free id.
+    template <typename T> T *Pridej(T *e) {
+        e->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
+        EXPECT_GE(p->VsechnyPrvky.Add(e), 0);
+        return e;
+    }
+    // A path two metres wide from one point to another; an end within a junction's or paved
+    // area's reach joins it.
+    tCesta *Cesta(double x1, double y1, double x2, double y2) {
+        auto *e = new tCesta(p);
+        e->Sirka = 2;
+        Pridej(e);
+        const tVrchol v[2] = {{x1, y1, 0}, {x2, y2, 0}};
+        e->OdstranCary();
+        e->VytvorCaru(2, v, 0xF003);
+        e->Changed(chPresunBodu, 0, 0);
+        return e;
+    }
+    // A flag at (x, y).
+    tPraporek *Praporek(double x, double y) {
+        auto *f = new tPraporek(p);
+        f->X = x;
+        f->Y = y;
+        return Pridej(f);
+    }
+    // A junction at (x, y); dosah, when given, its reach.
+    tKrizovatka *Krizovatka(double x, double y, double dosah = 0) {
+        auto *k = new tKrizovatka(p);
+        k->X = x;
+        k->Y = y;
+        if (dosah > 0) k->Dosah = dosah;
+        return Pridej(k);
+    }
+    // A paved area, a square six metres wide about (x, y); dosah, when given, its reach.
+    tZpevnenaPlocha *Plocha(double x, double y, double dosah = 0) {
+        auto *z = new tZpevnenaPlocha(p);
+        z->X = x;
+        z->Y = y;
+        const tVrchol v[4] = {{-3, -3, 0}, {-3, 3, 0}, {3, 3, 0}, {3, -3, 0}};
+        z->OdstranCary();
+        z->VytvorCaru(4, v, 0xF00B);
+        if (dosah > 0) z->Dosah = dosah;
+        return Pridej(z);
+    }
+    // A junction at (10, 10) joining paths A from the west, B from the east and C from the
+    // south, each ending short of it.
+    void KrizovatkaTriCest(tKrizovatka *&k, std::vector<tCesta *> &abc) {
+        k = Krizovatka(10, 10);
+        abc = {Cesta(0, 10, 8, 10), Cesta(20, 10, 12, 10), Cesta(10, 0, 10, 8)};
+        for (tCesta *c : abc) ASSERT_EQ(c->kr[1], k->IdPrvku());
+    }
+    // The whole plan shown (F3 over everything selected), nothing selected after, and drawn.
+    void UkazVse() {
+        for (int i = 0; i < p->VsechnyPrvky.Count(); ++i) p->Select(p->VsechnyPrvky.GetItem(i), plan, true);
+        okno->Akce(u"aZobrazitVybrane"_s)->trigger();
+        p->Deselect(plan);
+        pb->repaint();
+        QCoreApplication::processEvents();
+    }
+    // A click with the left button on a point of the plan, nothing selected before.
+    void Klikni(double x, double y) {
+        p->Deselect(plan);
+        QTest::mouseClick(pb, Qt::LeftButton, {}, Px(x, y));
+        QCoreApplication::processEvents();
+    }
+    // A drag with the left button in four steps.
+    void Tahni(QPoint od, QPoint kam) {
+        ASSERT_TRUE(pb->rect().contains(od) && pb->rect().contains(kam));
+        QTest::mousePress(pb, Qt::LeftButton, {}, od);
+        for (int i = 1; i <= 4; ++i) QTest::mouseMove(pb, od + (kam - od) * i / 4);
+        QTest::mouseRelease(pb, Qt::LeftButton, {}, kam);
+        QCoreApplication::processEvents();
+    }
+    // A field clicked into, emptied with Ctrl+A and typed into key by key.
+    static void Napis(QLineEdit *pole, const QString &text) {
+        QTest::mouseClick(pole, Qt::LeftButton);
+        QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(pole, text);
+    }
+    // The command's dialog, when it opens, filled by vypln and confirmed by its OK; the answer
+    // goes with the case.
+    template <typename tForm> void SDialogem(const char *akce, std::function<void(tForm &)> vypln) {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [vypln] {
+            auto *d = dynamic_cast<tForm *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            vypln(*d);
+            QTest::mouseClick(d->btnOk, Qt::LeftButton);
+        });
+        okno->Akce(QString::fromLatin1(akce))->trigger();
+    }
+    // The selection moved through "Posun prvků...", turned through "Otočení prvků..." about a
+    // point, made another size through "Změna velikosti prvků...".
+    void Posun(const QString &dx, const QString &dy) {
+        SDialogem<TPosunPrvkuForm>("aPosunPrvku", [dx, dy](TPosunPrvkuForm &d) {
+            Napis(d.ePosunX, dx);
+            Napis(d.ePosunY, dy);
+        });
+    }
+    void Otoc(const QString &uhel, const QString &x, const QString &y) {
+        SDialogem<TOtoceniPrvkuForm>("aOtoceniPrvku", [uhel, x, y](TOtoceniPrvkuForm &d) {
+            Napis(d.eUhel, uhel);
+            Napis(d.eStredX, x);
+            Napis(d.eStredY, y);
+        });
+    }
+    void ZmenVelikost(const QString &koeficient) {
+        SDialogem<TZmenaVelikostiPrvkuForm>("aZmenaVelikostiPrvku", [koeficient](TZmenaVelikostiPrvkuForm &d) { Napis(d.eKoeficient, koeficient); });
+    }
+
     tZaznamDialogu dialogy;
+    tProjekt *p = nullptr;
+    TZobrazeniForm *plan = nullptr;
+    QWidget *pb = nullptr;
     IHlavniOknoPlanu *stareOkno = nullptr;
     std::unique_ptr<THlavniOkno> okno;
     QMdiArea *mdi = nullptr;
@@ -235,14 +401,8 @@ TEST_F(HlavniOknoPlan, TitlesFollowTheFileOfTheActiveWindow) {
 // stands (read as the user's screen reader reads them: what the tab and the item show), for a
 // window renamed, a window opened among tabs and tabs set up again from the settings.
 TEST_F(HlavniOknoPlan, AnAmpersandOfTheFileNameShowsInTheTabsAndTheWindowMenu) {
+    const tZalozkyOken zalozky;
     tConfig &cfg = ConfigDat::Config();
-    const auto zalozky = cfg.ZalozkyProPrepinaniOken;
-    cfg.ZalozkyProPrepinaniOken = 1;
-    struct tVrat {
-        tConfig &c;
-        decltype(zalozky) z;
-        ~tVrat() { c.ZalozkyProPrepinaniOken = z; }
-    } vrat{cfg, zalozky};
     okno->resize(1280, 800);
     okno->show();
     ASSERT_TRUE(Cekani::Aktivni(okno.get()));
@@ -733,10 +893,8 @@ TEST_F(HlavniOknoPlan, LayoutListHooksOpenLayoutWindowsOnce) {
     ASSERT_TRUE(TRozvrzeniForm::NoveOkno);
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
-    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
-    ASSERT_TRUE(rt);
-    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
-    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    tRozvrzeniTisku *rt = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NoveRozvrzeni(p, rt));
     for (int i = 0; i < 2; ++i) {
         TRozvrzeniForm::OtevritOkno(p, rt);
         ASSERT_EQ(p->Okna().size(), 2u) << "pass " << i;
@@ -798,10 +956,8 @@ TEST_F(HlavniOknoPlan, TheMainWindowFitsASmallScreenAndThePlanKeepsHalfOfIt) {
     okno->NovyProjekt();
     zkontroluj("plan");
     tProjekt *p = okno->Projekt(0);
-    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
-    ASSERT_TRUE(rt);
-    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
-    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    tRozvrzeniTisku *rt = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NoveRozvrzeni(p, rt));
     TRozvrzeniForm::OtevritOkno(p, rt);
     ASSERT_EQ(okno->AktivniOkno()->Okno().Info.fTypOkna, toRozvrzeniTisku);
     zkontroluj("layout");
@@ -830,10 +986,8 @@ TEST_F(HlavniOknoPlan, ALayoutWindowReadFromAFileShowsItsLayoutAndItsCommandsAct
     } vrat{stare};
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
-    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
-    ASSERT_TRUE(rt);
-    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
-    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    tRozvrzeniTisku *rt = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NoveRozvrzeni(p, rt));
     TRozvrzeniForm::OtevritOkno(p, rt);
     ASSERT_EQ(p->Okna().size(), 2u);
     QTemporaryDir dir;
@@ -1015,10 +1169,8 @@ TEST_F(HlavniOknoPlan, GuideLinesOfALayoutWindowBelongToTheLayout) {
     const tRegistrovano<tKrokRegistrace::Projekt> zaznamy;
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
-    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
-    ASSERT_TRUE(rt);
-    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
-    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    tRozvrzeniTisku *rt = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NoveRozvrzeni(p, rt));
     okno->resize(1280, 800);
     okno->show();
     TRozvrzeniForm::OtevritOkno(p, rt);
@@ -1088,10 +1240,8 @@ TEST_F(HlavniOknoPlan, GuideLineKeysChangeTheFileOnlyWithOneUndoStepInALayoutAnd
     const tRegistrovano<tKrokRegistrace::Projekt, tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy> zaznamy;  // a whole file
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
-    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
-    ASSERT_TRUE(rt);
-    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
-    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    tRozvrzeniTisku *rt = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NoveRozvrzeni(p, rt));
     okno->resize(1280, 800);
     okno->show();
     TRozvrzeniForm::OtevritOkno(p, rt);
@@ -1160,7 +1310,7 @@ TEST_F(HlavniOknoPlan, GuideLineKeysChangeTheFileOnlyWithOneUndoStepInALayoutAnd
             EXPECT_TRUE(p->Zmeneno());
             EXPECT_EQ(p->UndoZaznamy.AktPozice, kroky + 1);
             zpet();
-            EXPECT_EQ(ulozeny(), pred) << UlozenyProjekt::Rozdil(pred, ulozeny()).toStdString();
+            EXPECT_EQ(ulozeny(), pred) << UlozenyProjekt::Rozdil(*p, pred, ulozeny()).toStdString();
             // Kept for the next keys: the line added once more.
             EXPECT_TRUE(klavesa(k, true, "10"));
         }
@@ -1178,7 +1328,7 @@ TEST_F(HlavniOknoPlan, GuideLineKeysChangeTheFileOnlyWithOneUndoStepInALayoutAnd
             EXPECT_TRUE(p->Zmeneno());
             EXPECT_EQ(p->UndoZaznamy.AktPozice, kroky + 1);
             zpet();
-            EXPECT_EQ(ulozeny(), pred) << UlozenyProjekt::Rozdil(pred, ulozeny()).toStdString();
+            EXPECT_EQ(ulozeny(), pred) << UlozenyProjekt::Rozdil(*p, pred, ulozeny()).toStdString();
         }
         EXPECT_EQ(listu->Count(), 4);
     };
@@ -1243,10 +1393,8 @@ TEST_F(HlavniOknoPlan, APrintAreaAddedToALayoutLandsInsideTheSheet) {
     // view's centre when it fits, at the sheet's top-left corner when it does not.
     okno->NovyProjekt();
     tProjekt *p = okno->Projekt(0);
-    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
-    ASSERT_TRUE(rt);
-    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
-    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    tRozvrzeniTisku *rt = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NoveRozvrzeni(p, rt));
     TRozvrzeniForm::OtevritOkno(p, rt);
     IFormularOkna *o = okno->AktivniOkno();
     ASSERT_TRUE(o && o->Okno().Info.fTypOkna == toRozvrzeniTisku);
@@ -1615,13 +1763,15 @@ TEST_F(HlavniOknoPlan, ConiferAtlasEntryEditsTheAtlasFoldersAndMarksTheAlbum) {
 
 namespace {
 // An element that tells when it is freed.
+// The flag outlives the case: an element the case leaves in the project is destroyed with the
+// main window after the case's locals are gone.
 class tHlidanyPrvek : public tTestovaciPrvek {
 public:
-    tHlidanyPrvek(tProjekt *p, bool *zniceno) : tTestovaciPrvek(p), fZniceno(zniceno) {}
+    tHlidanyPrvek(tProjekt *p, std::shared_ptr<bool> zniceno) : tTestovaciPrvek(p), fZniceno(std::move(zniceno)) {}
     ~tHlidanyPrvek() override { *fZniceno = true; }
 
 private:
-    bool *fZniceno;
+    std::shared_ptr<bool> fZniceno;
 };
 
 // Brings a subwindow to the front as the user does: its tab, or its frame's title bar.
@@ -1671,11 +1821,7 @@ TEST_F(HlavniOknoPlan, TheCoordinatesPaneLeavesTheWindowLeftBehind) {
 // new project made with Ctrl+N shows an empty pane, and each tab the user clicks shows its own
 // project's selection again.
 TEST_F(HlavniOknoPlan, TheInformationPaneFollowsTheProjectInFront) {
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
+    ASSERT_NO_FATAL_FAILURE(NovyProjekt());
     QMdiSubWindow *swPrvni = mdi->subWindowList().front();
     auto *f = Formular(swPrvni);
     ASSERT_TRUE(f);
@@ -1709,60 +1855,19 @@ TEST_F(HlavniOknoPlan, TheInformationPaneFollowsTheProjectInFront) {
 // selection, none, and never the junction left behind; the junction's tab shows the junction
 // again.
 TEST_F(HlavniOknoPlan, TheInformationPaneDropsTheOtherTabsJunction) {
-    // The left button selects and drags, as the program starts.
-    const int8_t staryNastroj = ConfigDat::Config().LevePudorys;
-    ConfigDat::Config().LevePudorys = 3;
-    struct tVratNastroj {
-        int8_t n;
-        ~tVratNastroj() { ConfigDat::Config().LevePudorys = n; }
-    } vrat{staryNastroj};
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    mdi->setViewMode(QMdiArea::TabbedView);
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
+    const tLeveTlacitkoVybira leve;
+    ASSERT_NO_FATAL_FAILURE(NovyPlan(true));
     QMdiSubWindow *swPrvni = mdi->subWindowList().front();
-    TZobrazeniForm *plan = Formular(swPrvni);
-    ASSERT_TRUE(plan);
-    tPrvky &seznam = p->VsechnyPrvky;
-    const auto pridej = [&](tObjektHT *e) {
-        e->SetIdPrvku(seznam.DejVolneIdPrvku());
-        EXPECT_GE(seznam.Add(e), 0);
-    };
-    auto *krizovatka = new tKrizovatka(p);
-    krizovatka->X = 10;
-    krizovatka->Y = 10;
-    pridej(krizovatka);
-    // Paths from the west, the east and the south, each ending short of the junction.
-    const double cesty[3][4] = {{0, 10, 8, 10}, {20, 10, 12, 10}, {10, 0, 10, 8}};
-    for (const auto &k : cesty) {
-        auto *e = new tCesta(p);
-        e->Sirka = 2;
-        pridej(e);
-        const tVrchol v[2] = {{k[0], k[1], 0}, {k[2], k[3], 0}};
-        e->OdstranCary();
-        e->VytvorCaru(2, v, 0xF003);
-        e->Changed(chPresunBodu, 0, 0);
-        ASSERT_EQ(e->kr[1], krizovatka->IdPrvku());
-    }
+    tKrizovatka *krizovatka = nullptr;
+    std::vector<tCesta *> abc;
+    ASSERT_NO_FATAL_FAILURE(KrizovatkaTriCest(krizovatka, abc));
     ASSERT_EQ(krizovatka->DejPocetCar(), 3);
-    QWidget *pb = plan->PaintBox();
-    for (int i = 0; i < seznam.Count(); ++i) p->Select(seznam.GetItem(i), plan, true);
-    okno->Akce(u"aZobrazitVybrane"_s)->trigger();
-    p->Deselect(plan);
-    pb->repaint();
-    QCoreApplication::processEvents();
-    const auto px = [plan](double x, double y) {
-        double sx, sy;
-        plan->Platno().TransMonXyDouble(x, y, sx, sy);
-        return QPoint(int(std::lround(sx)), int(std::lround(sy)));
-    };
-    ASSERT_GE((px(0, 0) - px(1, 0)).manhattanLength(), 8) << "the plan shows too little of a metre";
+    UkazVse();
+    ASSERT_GE((Px(0, 0) - Px(1, 0)).manhattanLength(), 8) << "the plan shows too little of a metre";
     const QStringList prazdne{"", "", "", "", u"Plocha označených:"_s, u"-"_s};
     // The junction picked by a point of its outline between two paths.
     const tBod b = krizovatka->DejAbsBodCary(0, 1);
-    QTest::mouseClick(pb, Qt::LeftButton, {}, px(b.xx, b.yy));
+    QTest::mouseClick(pb, Qt::LeftButton, {}, Px(b.xx, b.yy));
     QCoreApplication::processEvents();
     ASSERT_TRUE(krizovatka->Sel);
     const QStringList vybrano = okno->RadkyInformaci();
@@ -1792,7 +1897,7 @@ TEST_F(HlavniOknoPlan, TheInformationPaneDropsTheOtherTabsJunction) {
     QCoreApplication::processEvents();
     ASSERT_FALSE(krizovatka->Sel);
     const double x0 = krizovatka->X;
-    const QPoint od = px(b.xx, b.yy), kam = od + QPoint(3 * (px(1, 0) - px(0, 0)).manhattanLength(), 0);
+    const QPoint od = Px(b.xx, b.yy), kam = od + QPoint(3 * (Px(1, 0) - Px(0, 0)).manhattanLength(), 0);
     QTest::mouseClick(pb, Qt::LeftButton, {}, od);
     QCoreApplication::processEvents();
     ASSERT_TRUE(krizovatka->Sel) << "picked again";
@@ -1822,15 +1927,9 @@ TEST_F(HlavniOknoPlan, TheInformationPaneDropsTheOtherTabsJunction) {
 }
 
 TEST_F(HlavniOknoPlan, TheSelectionStaysWithTheWindowItWasMadeIn) {
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
-    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
-    ASSERT_TRUE(rt);
-    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
-    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    ASSERT_NO_FATAL_FAILURE(NovyProjekt());
+    tRozvrzeniTisku *rt = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NoveRozvrzeni(p, rt));
     QMdiSubWindow *swPlan = mdi->subWindowList().front();
     TRozvrzeniForm::OtevritOkno(p, rt);
     ASSERT_EQ(mdi->subWindowList().size(), 2);
@@ -1851,8 +1950,8 @@ TEST_F(HlavniOknoPlan, TheSelectionStaysWithTheWindowItWasMadeIn) {
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.nazev);
-        bool zniceno = false;
-        auto *e = new tHlidanyPrvek(p, &zniceno);
+        const auto zniceno = std::make_shared<bool>(false);
+        auto *e = new tHlidanyPrvek(p, zniceno);
         tPrvky &seznam = c.vRozvrzeni ? rt->Prvky : p->VsechnyPrvky;
         e->SetIdPrvku(seznam.DejVolneIdPrvku());
         ASSERT_GE(seznam.Add(e), 0);
@@ -1865,22 +1964,22 @@ TEST_F(HlavniOknoPlan, TheSelectionStaysWithTheWindowItWasMadeIn) {
         ASSERT_EQ(okno->AktivniOkno(), static_cast<IFormularOkna *>(jinde));
         EXPECT_EQ(p->Vyber.Count(), 0);
         QTest::keyClick(jinde, c.klavesa, c.mod);
-        EXPECT_FALSE(zniceno);
-        if (zniceno) return;  // the list holds a freed element: nothing more is safe
+        EXPECT_FALSE(*zniceno);
+        if (*zniceno) return;  // the list holds a freed element: nothing more is safe
         EXPECT_GE(seznam.IndexOf(e), 0);
         EXPECT_EQ(e->Sel, 0);
         // Back home, the element is there to select and delete for real.
         KlikniNaOkno(mdi, c.vRozvrzeni ? swRozvrzeni : swPlan);
         p->Select(e, doma, true);
         QTest::keyClick(doma, Qt::Key_Delete);
-        EXPECT_TRUE(zniceno);
+        EXPECT_TRUE(*zniceno);
         EXPECT_LT(seznam.IndexOf(e), 0);
     }
 
     // Closing the layout window with its element selected: the selection goes with the window
     // and the information pane no longer describes it.
-    bool zniceno = false;
-    auto *e = new tHlidanyPrvek(p, &zniceno);
+    const auto zniceno = std::make_shared<bool>(false);
+    auto *e = new tHlidanyPrvek(p, zniceno);
     e->SetIdPrvku(rt->Prvky.DejVolneIdPrvku());
     ASSERT_GE(rt->Prvky.Add(e), 0);
     KlikniNaOkno(mdi, swRozvrzeni);
@@ -1894,7 +1993,7 @@ TEST_F(HlavniOknoPlan, TheSelectionStaysWithTheWindowItWasMadeIn) {
     EXPECT_EQ(p->Vyber.Count(), 0);
     EXPECT_EQ(e->Sel, 0);
     EXPECT_EQ(okno->RadkyInformaci().value(5), u"-"_s);
-    EXPECT_FALSE(zniceno);
+    EXPECT_FALSE(*zniceno);
     p->Zaviram_Neukladat = true;
 }
 
@@ -1904,13 +2003,7 @@ TEST_F(HlavniOknoPlan, CtrlUOpensTheLineStylesOnTheSelectedElementsCategory) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> prvky;
     tDialogyPlanu dialogyPlanu;
     IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&dialogyPlanu);
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
-    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
-    ASSERT_TRUE(plan);
+    ASSERT_NO_FATAL_FAILURE(NovyPlan());
     const struct {
         int kod;  // 0: nothing selected
     } pripady[] = {{kpCesta}, {kpVolnyText}, {0}};
@@ -1956,13 +2049,7 @@ TEST_F(HlavniOknoPlan, CtrlUOpensTheLineStylesOnTheSelectedElementsCategory) {
 // move back.
 TEST_F(HlavniOknoPlan, AligningFromTheMenuLinesUpTheEdgesTheUserSees) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> prvky;  // undo makes the texts anew by their kind
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
-    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
-    ASSERT_TRUE(plan);
+    ASSERT_NO_FATAL_FAILURE(NovyPlan());
     // Two labels of different sizes, far apart.
     const auto text = [&](double x, double y, double w, double h) {
         auto *t = dynamic_cast<tVolnyText *>(VytvorPrvekPodleKodu(kpVolnyText, p));
@@ -2145,16 +2232,10 @@ TEST_F(HlavniOknoPlan, WindowsReopenWhereAndAsTheyWereSaved) {
         decltype(zalozky) z;
         ~tVrat() { c.ZalozkyProPrepinaniOken = z; }
     } vrat{cfg, zalozky};
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
+    ASSERT_NO_FATAL_FAILURE(NovyProjekt());
     okno->UkazOkno(p->VytvorNoveOkno_Pudorys());
-    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
-    ASSERT_TRUE(rt);
-    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
-    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    tRozvrzeniTisku *rt = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NoveRozvrzeni(p, rt));
     TRozvrzeniForm::OtevritOkno(p, rt);
     okno->UpravMenu();
     ASSERT_EQ(mdi->viewMode(), QMdiArea::SubWindowView);
@@ -2232,15 +2313,9 @@ TEST_F(HlavniOknoPlan, WindowsReopenWhereAndAsTheyWereSaved) {
 // The project's last window (kept in its file) and the actions follow the window the user
 // turned to among several, and stay with it when the main window comes back from a dialog.
 TEST_F(HlavniOknoPlan, TheLastWindowIsTheOneInFrontAlsoAfterADialog) {
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
-    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
-    ASSERT_TRUE(rt);
-    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
-    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    ASSERT_NO_FATAL_FAILURE(NovyProjekt());
+    tRozvrzeniTisku *rt = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NoveRozvrzeni(p, rt));
     for (int i = 0; i < 3; ++i) okno->UkazOkno(p->VytvorNoveOkno_Pudorys());
     TRozvrzeniForm::OtevritOkno(p, rt);
     auto *rozvrzeni = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
@@ -2265,23 +2340,10 @@ TEST_F(HlavniOknoPlan, TheLastWindowIsTheOneInFrontAlsoAfterADialog) {
 // one, its toolbars are shown and the toolbar's commands act on it, not on a window behind.
 TEST_F(HlavniOknoPlan, AReopenedProjectWorksInTheWindowItShows) {
     const tRegistrovano<tKrokRegistrace::Projekt, tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy> zaznamy;  // a whole file
-    tConfig &cfg = ConfigDat::Config();
-    const auto zalozky = cfg.ZalozkyProPrepinaniOken;
-    cfg.ZalozkyProPrepinaniOken = 1;
-    struct tVrat {
-        tConfig &c;
-        decltype(zalozky) z;
-        ~tVrat() { c.ZalozkyProPrepinaniOken = z; }
-    } vrat{cfg, zalozky};
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
-    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
-    ASSERT_TRUE(rt);
-    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
-    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    const tZalozkyOken zalozky;
+    ASSERT_NO_FATAL_FAILURE(NovyProjekt());
+    tRozvrzeniTisku *rt = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NoveRozvrzeni(p, rt));
     TRozvrzeniForm::OtevritOkno(p, rt);
     okno->UpravMenu();
     ASSERT_EQ(mdi->viewMode(), QMdiArea::TabbedView);
@@ -2378,15 +2440,9 @@ QString RadekFormulare(QWidget *formular, const QString &popisek) {
 // The printer set up in the file menu's "Nastavení tiskárny..." is the one the layouts are
 // then printed with: turned to landscape there, the print dialog shows the paper turned.
 TEST_F(HlavniOknoPlan, ThePrinterSetUpIsThePrinterTheLayoutsArePrintedWith) {
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
-    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
-    ASSERT_TRUE(rt);
-    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
-    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    ASSERT_NO_FATAL_FAILURE(NovyProjekt());
+    tRozvrzeniTisku *rt = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NoveRozvrzeni(p, rt));
     auto *oblast = dynamic_cast<tOblastTiskuVTisku *>(VytvorPrvekPodleKodu(kpOblastTiskuVTisku, p));
     ASSERT_TRUE(oblast);
     oblast->SirkaMm = 100;
@@ -2460,17 +2516,8 @@ TEST_F(HlavniOknoPlan, ThePrinterSetUpIsThePrinterTheLayoutsArePrintedWith) {
 TEST_F(HlavniOknoPlan, CopyPasteAndDuplicateByKeysGiveFreshIdsAndOneUndoStepEach) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> prvky;
     // The left button selects (rectangle selection) in the windows made below.
-    const int8_t staryNastroj = ConfigDat::Config().LevePudorys;
-    ConfigDat::Config().LevePudorys = 3;
-    struct tVratNastroj {
-        int8_t n;
-        ~tVratNastroj() { ConfigDat::Config().LevePudorys = n; }
-    } vrat{staryNastroj};
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
+    const tLeveTlacitkoVybira leve;
+    ASSERT_NO_FATAL_FAILURE(NovyProjekt());
     QMdiSubWindow *swPlan = mdi->subWindowList().front();
     TZobrazeniForm *plan = Formular(swPlan);
     ASSERT_TRUE(plan);
@@ -2592,19 +2639,8 @@ TEST_F(HlavniOknoPlan, CopyPasteAndDuplicateByKeysGiveFreshIdsAndOneUndoStepEach
 // next Delete removes exactly that, not an element the plan shows unselected.
 TEST_F(HlavniOknoPlan, AfterUndoThePlanShowsSelectedWhatTheNextDeleteRemoves) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> prvky;
-    const int8_t staryNastroj = ConfigDat::Config().LevePudorys;
-    ConfigDat::Config().LevePudorys = 3;
-    struct tVratNastroj {
-        int8_t n;
-        ~tVratNastroj() { ConfigDat::Config().LevePudorys = n; }
-    } vrat{staryNastroj};
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
-    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
-    ASSERT_TRUE(plan);
+    const tLeveTlacitkoVybira leve;
+    ASSERT_NO_FATAL_FAILURE(NovyPlan());
     int32_t ids[2] = {};
     for (int i = 0; i < 2; ++i) {
         auto *praporek = new tPraporek(p);
@@ -2617,13 +2653,8 @@ TEST_F(HlavniOknoPlan, AfterUndoThePlanShowsSelectedWhatTheNextDeleteRemoves) {
     QWidget *pb = plan->PaintBox();
     pb->repaint();
     QCoreApplication::processEvents();
-    auto px = [plan](double x, double y) {
-        double sx, sy;
-        plan->Platno().TransMonXyDouble(x, y, sx, sy);
-        return QPoint(int(std::lround(sx)), int(std::lround(sy)));
-    };
     // Each element's id and whether the plan draws it as selected.
-    auto stav = [p] {
+    auto stav = [this] {
         std::vector<std::pair<int32_t, bool>> v;
         for (int i = 0; i < p->VsechnyPrvky.Count(); ++i)
             if (tObjektHT *e = p->VsechnyPrvky.GetItem(i)) v.push_back({e->IdPrvku(), e->Sel != 0});
@@ -2631,11 +2662,11 @@ TEST_F(HlavniOknoPlan, AfterUndoThePlanShowsSelectedWhatTheNextDeleteRemoves) {
     };
     using tStav = std::vector<std::pair<int32_t, bool>>;
 
-    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, px(1, 2));
+    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(1, 2));
     ASSERT_EQ(stav(), (tStav{{ids[0], true}, {ids[1], false}}));
     QTest::keyClick(pb, Qt::Key_Delete);
     ASSERT_EQ(stav(), (tStav{{ids[1], false}}));
-    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, px(5, 2));
+    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(5, 2));
     ASSERT_EQ(stav(), (tStav{{ids[1], true}}));
     // The deleted flag comes back selected; the other one is no longer marked.
     QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
@@ -2646,7 +2677,7 @@ TEST_F(HlavniOknoPlan, AfterUndoThePlanShowsSelectedWhatTheNextDeleteRemoves) {
     QTest::keyClick(pb, Qt::Key_Delete);
     EXPECT_EQ(stav(), (tStav{{ids[1], false}}));
     // And a click selects the flag left, which shows it selected.
-    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, px(5, 2));
+    QTest::mouseClick(pb, Qt::LeftButton, Qt::NoModifier, Px(5, 2));
     EXPECT_EQ(stav(), (tStav{{ids[1], true}}));
     EXPECT_EQ(p->Vyber.Count(), 1);
     p->Zaviram_Neukladat = true;
@@ -2748,12 +2779,7 @@ void HlavniOknoPlan::UmistiKruzniciVedleVybraneho(uint8_t dalsiOkna) {
 // where it was put, and a later move of it is a step of its own.
 TEST_F(HlavniOknoPlan, ANewElementPlacedByAClickOrADragGoesWithOneUndo) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::FormularePrvku> prvky;
-    const int8_t staryNastroj = ConfigDat::Config().LevePudorys;
-    ConfigDat::Config().LevePudorys = 3;
-    struct tVratNastroj {
-        int8_t n;
-        ~tVratNastroj() { ConfigDat::Config().LevePudorys = n; }
-    } vrat{staryNastroj};
+    const tLeveTlacitkoVybira leve;
     okno->resize(1280, 800);
     okno->show();
     okno->activateWindow();
@@ -2869,15 +2895,9 @@ TEST_F(HlavniOknoPlan, ANewElementPlacedByAClickOrADragGoesWithOneUndo) {
 
 TEST_F(HlavniOknoPlan, PastingIntoAnotherKindOfWindowLeavesOutWhatItMayNotHold) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> prvky;
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
-    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
-    ASSERT_TRUE(rt);
-    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
-    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    ASSERT_NO_FATAL_FAILURE(NovyProjekt());
+    tRozvrzeniTisku *rt = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NoveRozvrzeni(p, rt));
     QMdiSubWindow *swPlan = mdi->subWindowList().front();
     TRozvrzeniForm::OtevritOkno(p, rt);
     ASSERT_EQ(mdi->subWindowList().size(), 2);
@@ -2900,7 +2920,7 @@ TEST_F(HlavniOknoPlan, PastingIntoAnotherKindOfWindowLeavesOutWhatItMayNotHold) 
     QTest::keyClick(rozvrzeni->PaintBox(), Qt::Key_C, Qt::ControlModifier);
 
     // The kinds of what a list holds, in order.
-    auto druhy = [p](tPrvky &l) {
+    auto druhy = [this](tPrvky &l) {
         std::vector<uint16_t> v;
         for (int i = 0; i < l.Count(); ++i)
             if (tObjektHT *e = l.GetItem(i)) v.push_back(e->WhoAmI(nullptr, p));
@@ -3086,11 +3106,7 @@ TEST_F(HlavniOknoPlan, ProjectDialogsFitTheScreenWithTheirTextsWhole) {
     // The program's own dialogs, as the start installs them.
     tDialogyPlanu dialogyPlanu;
     IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&dialogyPlanu);
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
+    ASSERT_NO_FATAL_FAILURE(NovyProjekt());
     p->NazevSouboru = u"/home/zahradnice/Dokumenty/Zakázky 2026/Rodinný dům se zahradou, Horní Počernice, "
                       u"ulice Ve Žlíbku 1234/Varianta B s jezírkem/Zahrada rodiny Novákových - varianta B.prj"_s;
     p->Vykres.Poznamky = u"Klient si přeje zachovat vzrostlé ořešáky u plotu a doplnit záhon trvalek před "
@@ -3217,11 +3233,7 @@ void OdpovezMeritko(QString &otevreno, const QString &klavesy, bool f4) {
 // straight away (a digit on the list switches to "jiné") becomes the window's, and one below
 // the window's limits is clamped. A layout window offers its magnification the same way.
 TEST_F(HlavniOknoPlan, ScaleChosenWithCtrlMIsTheWindowsScale) {
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
+    ASSERT_NO_FATAL_FAILURE(NovyProjekt());
     auto *plan = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
     ASSERT_TRUE(plan);
     struct {
@@ -3250,10 +3262,8 @@ TEST_F(HlavniOknoPlan, ScaleChosenWithCtrlMIsTheWindowsScale) {
         EXPECT_EQ(okno->TextPanelu(u"Meritko"_s), c.panel);
     }
 
-    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
-    ASSERT_TRUE(rt);
-    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
-    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    tRozvrzeniTisku *rt = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NoveRozvrzeni(p, rt));
     TRozvrzeniForm::OtevritOkno(p, rt);
     auto *rozvrzeni = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
     ASSERT_TRUE(rozvrzeni && rozvrzeni != plan);
@@ -3288,11 +3298,7 @@ TEST_F(HlavniOknoPlan, ALayoutWithItsOwnLayersSelectsFindsAndPicksWhatItShows) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::FormularePrvku> prvky;
     // The program's dialogs behind the commands, as the start-up installs them.
     const tDialogyPlanuVPripadu dialogyPlanu;
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
+    ASSERT_NO_FATAL_FAILURE(NovyProjekt());
     auto *plan = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
     ASSERT_TRUE(plan && plan->Okno().Prvky);
     while (p->Vrstvy.Count() < 3) p->Vrstvy.Add(std::make_unique<tVrstvaObj>());
@@ -3823,13 +3829,7 @@ TEST_F(HlavniOknoPlan, HatchingByFlowerColourOnEveryKindThatFlowers) {
     const tKvetouciDatabanka db;
     tDialogyPlanu sluzba;
     IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&sluzba);
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
-    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
-    ASSERT_TRUE(plan);
+    ASSERT_NO_FATAL_FAILURE(NovyPlan());
     const TAlphaColor kvetKvetiny = Barva::PaletaBgra[40], kvetZahonu = Barva::PaletaBgra[100];
     // An element of the kind for plant "rost"; a flower and a bed carry their own colour.
     const auto pridej = [&](int16_t kod, int rost) {
@@ -3862,12 +3862,12 @@ TEST_F(HlavniOknoPlan, HatchingByFlowerColourOnEveryKindThatFlowers) {
         {"strom a řada téže barvy, tis bez květů", {{strom, kvet0}, {rada, kvet0}, {tis, 0}}, kvet0},
         {"různé barvy", {{strom, kvet0}, {skupina, kvet1}, {zahon, kvetZahonu}}, 0},
     };
-    const auto najdi = [p](int32_t id) {
+    const auto najdi = [this](int32_t id) {
         for (int i = 0; i < p->VsechnyPrvky.Count(); ++i)
             if (p->VsechnyPrvky.GetItem(i)->IdPrvku() == id) return p->VsechnyPrvky.GetItem(i);
         return static_cast<tObjektHT *>(nullptr);
     };
-    const auto seznam = [p] {
+    const auto seznam = [this] {
         TMemoryStream m;
         p->VsechnyPrvky.Put(m);
         return QByteArray(m.Memory(), int(m.Size()));
@@ -3935,17 +3935,9 @@ TEST_F(HlavniOknoPlan, NoKeyIsBoundTwiceInAWindowAndCtrlWChoosesTheLayer) {
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny> prvky;
     tDialogyPlanu sluzba;
     IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&sluzba);
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
-    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
-    ASSERT_TRUE(plan);
-    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
-    ASSERT_TRUE(rt);
-    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
-    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    ASSERT_NO_FATAL_FAILURE(NovyPlan());
+    tRozvrzeniTisku *rt = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NoveRozvrzeni(p, rt));
     TRozvrzeniForm::OtevritOkno(p, rt);
     auto *rozvrzeni = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
     ASSERT_TRUE(rozvrzeni && rozvrzeni != plan);
@@ -4000,11 +3992,7 @@ TEST_F(HlavniOknoPlan, NoKeyIsBoundTwiceInAWindowAndCtrlWChoosesTheLayer) {
 TEST_F(HlavniOknoPlan, TheGridPaneOpensTheGridDialogOnceAndStornoClosesIt) {
     tDialogyPlanu sluzba;
     IDialogyProjektu *predchozi = DialogyProjektu::Nastav(&sluzba);
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
+    ASSERT_NO_FATAL_FAILURE(NovyProjekt());
     auto *pane = okno->findChild<QLabel *>(u"Rastr"_s);
     ASSERT_TRUE(pane);
     const double krok = p->Rastr.Velikost;
@@ -4075,16 +4063,10 @@ TEST_F(HlavniOknoPlan, OneOfTheTwoBackgroundsIsPressed) {
 // No toolbar button stands twice among the toolbars a window shows (a layout window showed
 // "Měřítko" and "Přidat oblast tisku" twice).
 TEST_F(HlavniOknoPlan, NoCommandHasTwoButtonsAmongTheShownToolbars) {
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
+    ASSERT_NO_FATAL_FAILURE(NovyProjekt());
     TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
-    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
-    ASSERT_TRUE(rt);
-    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
-    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    tRozvrzeniTisku *rt = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NoveRozvrzeni(p, rt));
     TRozvrzeniForm::OtevritOkno(p, rt);
     auto *rozvrzeni = dynamic_cast<TZobrazeniForm *>(okno->AktivniOkno());
     ASSERT_TRUE(rozvrzeni && rozvrzeni != plan);
@@ -4110,15 +4092,9 @@ TEST_F(HlavniOknoPlan, NoCommandHasTwoButtonsAmongTheShownToolbars) {
 // tab is clicked, Ctrl+Tab, the window in front is closed), the keys typed next go to it: Home
 // enlarges that window's view and no other's.
 TEST_F(HlavniOknoPlan, EveryWayOfTurningToAWindowTakesTheKeyboardWithIt) {
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
-    auto *rt = dynamic_cast<tRozvrzeniTisku *>(VytvorPrvekPodleKodu(kpRozvrzeniTisku, p));
-    ASSERT_TRUE(rt);
-    rt->SetIdPrvku(p->Rozvrzeni.DejVolneIdPrvku());
-    ASSERT_GE(p->Rozvrzeni.Add(rt), 0);
+    ASSERT_NO_FATAL_FAILURE(NovyProjekt());
+    tRozvrzeniTisku *rt = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NoveRozvrzeni(p, rt));
     const auto formulare = [&] {
         std::vector<TZobrazeniForm *> v;
         for (QMdiSubWindow *sw : mdi->subWindowList(QMdiArea::CreationOrder))
@@ -4198,91 +4174,23 @@ TEST_F(HlavniOknoPlan, DraggingAJoinedPathOrItsJunctionUndoesAndRedoesByteForByt
         prvky;  // a whole file
     // The program's dialogs behind the commands, as the start-up installs them.
     const tDialogyPlanuVPripadu dialogyPlanu;
-    const int8_t staryNastroj = ConfigDat::Config().LevePudorys;
-    ConfigDat::Config().LevePudorys = 3;
-    struct tVratNastroj {
-        int8_t n;
-        ~tVratNastroj() { ConfigDat::Config().LevePudorys = n; }
-    } vrat{staryNastroj};
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
-    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
-    ASSERT_TRUE(plan);
+    const tLeveTlacitkoVybira leve;
+    ASSERT_NO_FATAL_FAILURE(NovyPlan());
     tPrvky &seznam = p->VsechnyPrvky;
-    const auto pridej = [&](tObjektHT *e) {
-        e->SetIdPrvku(seznam.DejVolneIdPrvku());
-        EXPECT_GE(seznam.Add(e), 0);
-    };
-    auto *krizovatka = new tKrizovatka(p);
-    krizovatka->X = 10;
-    krizovatka->Y = 10;
-    pridej(krizovatka);
     // A from the west, B from the east, C from the south; each ends short of the junction.
-    const double cesty[3][4] = {{0, 10, 8, 10}, {20, 10, 12, 10}, {10, 0, 10, 8}};
+    tKrizovatka *krizovatka = nullptr;
     std::vector<tCesta *> c;
-    for (const auto &k : cesty) {
-        auto *e = new tCesta(p);
-        e->Sirka = 2;
-        pridej(e);
-        const tVrchol v[2] = {{k[0], k[1], 0}, {k[2], k[3], 0}};
-        e->OdstranCary();
-        e->VytvorCaru(2, v, 0xF003);
-        e->Changed(chPresunBodu, 0, 0);
-        c.push_back(e);
-    }
-    for (tCesta *e : c) ASSERT_EQ(e->kr[1], krizovatka->IdPrvku());
+    ASSERT_NO_FATAL_FAILURE(KrizovatkaTriCest(krizovatka, c));
     // A paved area Z, a square east of them out of B's reach, and a path D coming to its east side from the east.
-    auto *plocha = new tZpevnenaPlocha(p);
-    plocha->X = 40;
-    plocha->Y = 10;
-    {
-        const tVrchol v[4] = {{-3, -3, 0}, {-3, 3, 0}, {3, 3, 0}, {3, -3, 0}};
-        plocha->OdstranCary();
-        plocha->VytvorCaru(4, v, 0xF00B);
-        plocha->Dosah = 10;
-    }
-    pridej(plocha);
-    auto *cestaD = new tCesta(p);
-    cestaD->Sirka = 2;
-    pridej(cestaD);
-    {
-        const tVrchol v[2] = {{55, 10, 0}, {45, 10, 0}};
-        cestaD->OdstranCary();
-        cestaD->VytvorCaru(2, v, 0xF003);
-        cestaD->Changed(chPresunBodu, 0, 0);
-    }
+    tZpevnenaPlocha *plocha = Plocha(40, 10, 10);
+    tCesta *cestaD = Cesta(55, 10, 45, 10);
     ASSERT_EQ(cestaD->kr[1], plocha->IdPrvku());
     ASSERT_EQ(krizovatka->DejPocetCar(), 3);
-    QWidget *pb = plan->PaintBox();
     // The paths and the junction shown whole (F3 over them selected).
-    for (int i = 0; i < seznam.Count(); ++i) p->Select(seznam.GetItem(i), plan, true);
-    okno->Akce(u"aZobrazitVybrane"_s)->trigger();
-    p->Deselect(plan);
-    pb->repaint();
-    QCoreApplication::processEvents();
-    const auto px = [plan](double x, double y) {
-        double sx, sy;
-        plan->Platno().TransMonXyDouble(x, y, sx, sy);
-        return QPoint(int(std::lround(sx)), int(std::lround(sy)));
-    };
+    UkazVse();
     // A metre shows wide enough for the drags below to move more than snapping pulls.
-    ASSERT_GE((px(0, 0) - px(1, 0)).manhattanLength(), 8) << "the plan shows too little of a metre";
-    const auto tahni = [&](QPoint od, QPoint kam) {
-        ASSERT_TRUE(pb->rect().contains(od) && pb->rect().contains(kam));
-        QTest::mousePress(pb, Qt::LeftButton, {}, od);
-        for (int i = 1; i <= 4; ++i) QTest::mouseMove(pb, od + (kam - od) * i / 4);
-        QTest::mouseRelease(pb, Qt::LeftButton, {}, kam);
-        QCoreApplication::processEvents();
-    };
-    const auto vyber = [&](double x, double y) {
-        p->Deselect(plan);
-        QTest::mouseClick(pb, Qt::LeftButton, {}, px(x, y));
-        QCoreApplication::processEvents();
-    };
-    const auto ulozeny = [p] { return UlozenyProjekt::BezOken(*p); };
+    ASSERT_GE((Px(0, 0) - Px(1, 0)).manhattanLength(), 8) << "the plan shows too little of a metre";
+    const auto ulozeny = [this] { return UlozenyProjekt::BezOken(*p); };
     // The junction's records as it keeps them: path, end and stored direction, in list order.
     const auto zaznamy = [&] {
         QStringList z;
@@ -4311,86 +4219,48 @@ TEST_F(HlavniOknoPlan, DraggingAJoinedPathOrItsJunctionUndoesAndRedoesByteForByt
         {"the junction dragged a metre north-east by its curve",
          [&] {
              const tBod b = krizovatka->DejAbsBodCary(0, 1);
-             vyber(b.xx, b.yy);
+             Klikni(b.xx, b.yy);
              ASSERT_TRUE(krizovatka->Sel);
-             tahni(px(b.xx, b.yy), px(b.xx + 1, b.yy + 1));
+             Tahni(Px(b.xx, b.yy), Px(b.xx + 1, b.yy + 1));
          }},
         {"B's end dragged out of the junction's reach", [&] {
-             vyber(16, 10);
-             tahni(px(12, 10), px(17, 10));
+             Klikni(16, 10);
+             Tahni(Px(12, 10), Px(17, 10));
          }},
         {"A's end dragged a metre north, still in the junction's reach",
          [&] {
-             vyber(4, 10);
-             tahni(px(8, 10), px(8, 11));
+             Klikni(4, 10);
+             Tahni(Px(8, 10), Px(8, 11));
          }},
         {"C's end dragged a metre and a half east, still in reach",
          [&] {
-             vyber(10, 4);
-             tahni(px(10, 8), px(11.5, 8));
+             Klikni(10, 4);
+             Tahni(Px(10, 8), Px(11.5, 8));
          }},
         {"D's end dragged a metre north, still at the paved area",
          [&] {
-             vyber(50, 10);
-             tahni(px(45, 10), px(45, 11));
+             Klikni(50, 10);
+             Tahni(Px(45, 10), Px(45, 11));
          }},
         {"A moved half a metre north through \"Posun prvků...\"",
          [&] {
-             vyber(4, 10);
-             QTimer::singleShot(0, ZaPripadu::Kontext(), [] {
-                 auto *d = dynamic_cast<TPosunPrvkuForm *>(QApplication::activeModalWidget());
-                 ASSERT_TRUE(d);
-                 for (auto [e, t] : {std::pair{d->ePosunX, "0"}, std::pair{d->ePosunY, "0.5"}}) {
-                     QTest::mouseClick(e, Qt::LeftButton);
-                     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-                     QTest::keyClicks(e, QString::fromLatin1(t));
-                 }
-                 QTest::mouseClick(d->btnOk, Qt::LeftButton);
-             });
-             okno->Akce(u"aPosunPrvku"_s)->trigger();
+             Klikni(4, 10);
+             Posun(u"0"_s, u"0.5"_s);
          }},
         {"A turned by 5 degrees about its far end through \"Otočení prvků...\"",
          [&] {
-             vyber(4, 10);
-             QTimer::singleShot(0, ZaPripadu::Kontext(), [] {
-                 auto *d = dynamic_cast<TOtoceniPrvkuForm *>(QApplication::activeModalWidget());
-                 ASSERT_TRUE(d);
-                 for (auto [e, t] : {std::pair{d->eUhel, "5"}, std::pair{d->eStredX, "0"}, std::pair{d->eStredY, "10"}}) {
-                     QTest::mouseClick(e, Qt::LeftButton);
-                     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-                     QTest::keyClicks(e, QString::fromLatin1(t));
-                 }
-                 QTest::mouseClick(d->btnOk, Qt::LeftButton);
-             });
-             okno->Akce(u"aOtoceniPrvku"_s)->trigger();
+             Klikni(4, 10);
+             Otoc(u"5"_s, u"0"_s, u"10"_s);
          }},
         {"C made 0.9 times its size through \"Změna velikosti prvků...\"",
          [&] {
-             vyber(10, 4);
-             QTimer::singleShot(0, ZaPripadu::Kontext(), [] {
-                 auto *d = dynamic_cast<TZmenaVelikostiPrvkuForm *>(QApplication::activeModalWidget());
-                 ASSERT_TRUE(d);
-                 QTest::mouseClick(d->eKoeficient, Qt::LeftButton);
-                 QTest::keyClick(d->eKoeficient, Qt::Key_A, Qt::ControlModifier);
-                 QTest::keyClicks(d->eKoeficient, u"0.9"_s);
-                 QTest::mouseClick(d->btnOk, Qt::LeftButton);
-             });
-             okno->Akce(u"aZmenaVelikostiPrvku"_s)->trigger();
+             Klikni(10, 4);
+             ZmenVelikost(u"0.9"_s);
          }},
         {"D, joined to the paved area, moved half a metre south through \"Posun prvků...\"",
          [&] {
-             vyber(50, 10);
-             QTimer::singleShot(0, ZaPripadu::Kontext(), [] {
-                 auto *d = dynamic_cast<TPosunPrvkuForm *>(QApplication::activeModalWidget());
-                 ASSERT_TRUE(d);
-                 for (auto [e, t] : {std::pair{d->ePosunX, "0"}, std::pair{d->ePosunY, "-0.5"}}) {
-                     QTest::mouseClick(e, Qt::LeftButton);
-                     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-                     QTest::keyClicks(e, QString::fromLatin1(t));
-                 }
-                 QTest::mouseClick(d->btnOk, Qt::LeftButton);
-             });
-             okno->Akce(u"aPosunPrvku"_s)->trigger();
+             Klikni(50, 10);
+             Posun(u"0"_s, u"-0.5"_s);
          }},
     };
     for (const auto &pr : pripady) {
@@ -4408,10 +4278,10 @@ TEST_F(HlavniOknoPlan, DraggingAJoinedPathOrItsJunctionUndoesAndRedoesByteForByt
         ASSERT_TRUE(po != pred) << "the drag changed nothing";
         ASSERT_EQ(p->UndoZaznamy.AktPozice, krokuPred + 1);
         QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_TRUE(ulozeny() == pred) << "undo: " << UlozenyProjekt::Rozdil(ulozeny(), pred).toStdString()
+        EXPECT_TRUE(ulozeny() == pred) << "undo: " << UlozenyProjekt::Rozdil(*p, ulozeny(), pred).toStdString()
                                        << "\n  junction before: " << zaznamyPred << "\n  after undo:      " << zaznamy();
         QTest::keyClick(pb, Qt::Key_Backspace, Qt::AltModifier);
-        EXPECT_TRUE(ulozeny() == po) << "redo: " << UlozenyProjekt::Rozdil(ulozeny(), po).toStdString()
+        EXPECT_TRUE(ulozeny() == po) << "redo: " << UlozenyProjekt::Rozdil(*p, ulozeny(), po).toStdString()
                                      << "\n  junction after the drag: " << zaznamyPo << "\n  after redo:             " << zaznamy();
         QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_TRUE(ulozeny() == pred) << "undo after redo";
@@ -4431,57 +4301,22 @@ TEST_F(HlavniOknoPlan, AFreePathEndJoinedByAJunctionOrAreaChangeUndoesToLinksHel
                         tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
         prvky;  // a whole file, and the elements' own dialogs
     const tDialogyPlanuVPripadu dialogyPlanu;
-    const int8_t staryNastroj = ConfigDat::Config().LevePudorys;
-    ConfigDat::Config().LevePudorys = 3;
-    struct tVratNastroj {
-        int8_t n;
-        ~tVratNastroj() { ConfigDat::Config().LevePudorys = n; }
-    } vrat{staryNastroj};
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
-    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
-    ASSERT_TRUE(plan);
+    const tLeveTlacitkoVybira leve;
+    ASSERT_NO_FATAL_FAILURE(NovyPlan());
     tPrvky &seznam = p->VsechnyPrvky;
-    const auto pridej = [&](tObjektHT *e) {
-        e->SetIdPrvku(seznam.DejVolneIdPrvku());
-        EXPECT_GE(seznam.Add(e), 0);
-    };
-    const auto cesta = [&](double x1, double y1, double x2, double y2) {
-        auto *e = new tCesta(p);
-        e->Sirka = 2;
-        pridej(e);
-        const tVrchol v[2] = {{x1, y1, 0}, {x2, y2, 0}};
-        e->OdstranCary();
-        e->VytvorCaru(2, v, 0xF003);
-        e->Changed(chPresunBodu, 0, 0);
-        return e;
-    };
-    auto *krizovatka = new tKrizovatka(p);
-    krizovatka->X = 10;
-    krizovatka->Y = 10;
-    pridej(krizovatka);
-    const double reachJ = krizovatka->Dosah;
     // A from the west, B from the east, C from the south; E from the north ends half a metre beyond the reach.
-    tCesta *a = cesta(0, 10, 8, 10), *b = cesta(20, 10, 12, 10), *c = cesta(10, 0, 10, 8);
-    tCesta *e = cesta(10, 10 + reachJ + 10.5, 10, 10 + reachJ + 0.5);
-    for (tCesta *k : {a, b, c}) ASSERT_EQ(k->kr[1], krizovatka->IdPrvku());
+    tKrizovatka *krizovatka = nullptr;
+    std::vector<tCesta *> abc;
+    ASSERT_NO_FATAL_FAILURE(KrizovatkaTriCest(krizovatka, abc));
+    const double reachJ = krizovatka->Dosah;
+    tCesta *a = abc[0];
+    tCesta *e = Cesta(10, 10 + reachJ + 10.5, 10, 10 + reachJ + 0.5);
     ASSERT_EQ(e->kr[1], 0);
     // The paved area: a square 6 m wide at (40, 10), D from the east, F from the north a metre beyond the reach.
-    auto *plocha = new tZpevnenaPlocha(p);
-    plocha->X = 40;
-    plocha->Y = 10;
-    {
-        const tVrchol v[4] = {{-3, -3, 0}, {-3, 3, 0}, {3, 3, 0}, {3, -3, 0}};
-        plocha->OdstranCary();
-        plocha->VytvorCaru(4, v, 0xF00B);
-    }
-    pridej(plocha);
+    tZpevnenaPlocha *plocha = Plocha(40, 10);
     const double reachZ = plocha->Dosah;
-    tCesta *d = cesta(52, 10, 45, 10);
-    tCesta *f = cesta(40, 13 + reachZ + 9, 40, 13 + reachZ + 1);
+    tCesta *d = Cesta(52, 10, 45, 10);
+    tCesta *f = Cesta(40, 13 + reachZ + 9, 40, 13 + reachZ + 1);
     ASSERT_EQ(d->kr[1], plocha->IdPrvku());
     ASSERT_EQ(f->kr[1], 0);
     // Undo and redo put copies in the elements' places: each is looked up by its id when needed.
@@ -4493,64 +4328,34 @@ TEST_F(HlavniOknoPlan, AFreePathEndJoinedByAJunctionOrAreaChangeUndoesToLinksHel
     };
     const auto kriz = [&] { return dynamic_cast<tKrizovatka *>(najdi(idJ)); };
     const auto plo = [&] { return dynamic_cast<tPlocha0 *>(najdi(idZ)); };
-    QWidget *pb = plan->PaintBox();
-    for (int i = 0; i < seznam.Count(); ++i) p->Select(seznam.GetItem(i), plan, true);
-    okno->Akce(u"aZobrazitVybrane"_s)->trigger();
-    p->Deselect(plan);
-    pb->repaint();
-    QCoreApplication::processEvents();
-    const auto px = [plan](double x, double y) {
-        double sx, sy;
-        plan->Platno().TransMonXyDouble(x, y, sx, sy);
-        return QPoint(int(std::lround(sx)), int(std::lround(sy)));
-    };
-    ASSERT_GE((px(0, 0) - px(1, 0)).manhattanLength(), 8) << "the plan shows too little of a metre";
-    const auto vyber = [&](double x, double y) {
-        p->Deselect(plan);
-        QTest::mouseClick(pb, Qt::LeftButton, {}, px(x, y));
-        QCoreApplication::processEvents();
-    };
+    UkazVse();
+    ASSERT_GE((Px(0, 0) - Px(1, 0)).manhattanLength(), 8) << "the plan shows too little of a metre";
     const auto vyberKrizovatku = [&] {
         ASSERT_TRUE(kriz());
         const tBod v = kriz()->DejAbsBodCary(0, 1);
-        vyber(v.xx, v.yy);
+        Klikni(v.xx, v.yy);
         ASSERT_TRUE(kriz()->Sel);
     };
     const auto vyberPlochu = [&] {  // by the middle of its west side
         ASSERT_TRUE(plo());
         const tBod v = plo()->DejAbsBodCary(0, 0), w = plo()->DejAbsBodCary(0, 1);
-        vyber((v.xx + w.xx) / 2, (v.yy + w.yy) / 2);
+        Klikni((v.xx + w.xx) / 2, (v.yy + w.yy) / 2);
         ASSERT_TRUE(plo()->Sel);
-    };
-    const auto napis = [](QLineEdit *pole, const QString &text) {
-        QTest::mouseClick(pole, Qt::LeftButton);
-        QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(pole, text);
-    };
-    const auto posun = [&](const char *dx, const char *dy) {
-        QTimer::singleShot(0, ZaPripadu::Kontext(), [&napis, dx, dy] {
-            auto *dlg = dynamic_cast<TPosunPrvkuForm *>(QApplication::activeModalWidget());
-            ASSERT_TRUE(dlg);
-            napis(dlg->ePosunX, QString::fromLatin1(dx));
-            napis(dlg->ePosunY, QString::fromLatin1(dy));
-            QTest::mouseClick(dlg->btnOk, Qt::LeftButton);
-        });
-        okno->Akce(u"aPosunPrvku"_s)->trigger();
     };
     // The element's own dialog (F2), its reach typed anew.
     const auto dosah = [&](const QString &hodnota) {
-        QTimer::singleShot(0, ZaPripadu::Kontext(), [&napis, hodnota] {
+        QTimer::singleShot(0, ZaPripadu::Kontext(), [hodnota] {
             QWidget *dlg = QApplication::activeModalWidget();
             QLineEdit *pole = nullptr;
             if (auto *k = dynamic_cast<TKrizovatkaForm *>(dlg)) pole = k->eDosah;
             else if (auto *z = dynamic_cast<TZpevnenaPlochaForm *>(dlg)) pole = z->eDosah;
             ASSERT_TRUE(pole) << "no dialog of a junction or a paved area";
-            napis(pole, hodnota);
+            Napis(pole, hodnota);
             QTest::mouseClick(static_cast<TVecForm *>(dlg)->OK, Qt::LeftButton);
         });
         QTest::keyClick(pb, Qt::Key_F2);
     };
-    const auto ulozeny = [p] { return UlozenyProjekt::BezOken(*p); };
+    const auto ulozeny = [this] { return UlozenyProjekt::BezOken(*p); };
     // Every link as the file keeps it: a record of a path's end at a junction or area whose path
     // does not name it back, or a path's end naming one that keeps no record of it.
     const auto jednostranne = [&] {
@@ -4592,15 +4397,12 @@ TEST_F(HlavniOknoPlan, AFreePathEndJoinedByAJunctionOrAreaChangeUndoesToLinksHel
          [&] {
              vyberKrizovatku();
              const tBod v = kriz()->DejAbsBodCary(0, 1);
-             QTest::mousePress(pb, Qt::LeftButton, {}, px(v.xx, v.yy));
-             for (int i = 1; i <= 4; ++i) QTest::mouseMove(pb, px(v.xx, v.yy + 2.0 * i / 4));
-             QTest::mouseRelease(pb, Qt::LeftButton, {}, px(v.xx, v.yy + 2));
-             QCoreApplication::processEvents();
+             Tahni(Px(v.xx, v.yy), Px(v.xx, v.yy + 2));
          }},
         {"the junction moved a metre and a half north through \"Posun prvků...\"", idE, idJ,
          [&] {
              vyberKrizovatku();
-             posun("0", "1.5");
+             Posun(u"0"_s, u"1.5"_s);
          }},
         {"the junction's reach raised by two metres in its dialog", idE, idJ,
          [&] {
@@ -4610,7 +4412,7 @@ TEST_F(HlavniOknoPlan, AFreePathEndJoinedByAJunctionOrAreaChangeUndoesToLinksHel
         {"the paved area moved a metre and a half north through \"Posun prvků...\"", idF, idZ,
          [&] {
              vyberPlochu();
-             posun("0", "1.5");
+             Posun(u"0"_s, u"1.5"_s);
          }},
         {"the paved area's reach raised by two metres in its dialog", idF, idZ,
          [&] {
@@ -4633,10 +4435,10 @@ TEST_F(HlavniOknoPlan, AFreePathEndJoinedByAJunctionOrAreaChangeUndoesToLinksHel
         ASSERT_EQ(pripojena->kr[1], pr.kam) << "the free end did not join";
         EXPECT_EQ(jednostranne(), "") << "after the change";
         QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_TRUE(ulozeny() == pred) << "undo: " << UlozenyProjekt::Rozdil(ulozeny(), pred).toStdString();
+        EXPECT_TRUE(ulozeny() == pred) << "undo: " << UlozenyProjekt::Rozdil(*p, ulozeny(), pred).toStdString();
         EXPECT_EQ(jednostranne(), "") << "after undo";
         QTest::keyClick(pb, Qt::Key_Backspace, Qt::AltModifier);
-        EXPECT_TRUE(ulozeny() == po) << "redo: " << UlozenyProjekt::Rozdil(ulozeny(), po).toStdString();
+        EXPECT_TRUE(ulozeny() == po) << "redo: " << UlozenyProjekt::Rozdil(*p, ulozeny(), po).toStdString();
         EXPECT_EQ(jednostranne(), "") << "after redo";
         QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_TRUE(ulozeny() == pred) << "undo after redo";
@@ -4644,7 +4446,7 @@ TEST_F(HlavniOknoPlan, AFreePathEndJoinedByAJunctionOrAreaChangeUndoesToLinksHel
     }
     // A, then D, deleted with the Delete key: neither the junction nor the area keeps a record of it.
     for (auto [x, y] : {std::pair{4.0, 10.0}, std::pair{49.0, 10.0}}) {
-        vyber(x, y);
+        Klikni(x, y);
         ASSERT_EQ(p->Vyber.Count(), 1);
         QTest::keyClick(pb, Qt::Key_Delete);
         QCoreApplication::processEvents();
@@ -4667,80 +4469,29 @@ TEST_F(HlavniOknoPlan, UndoAndRedoLeaveTheSelectionTheUserPicked) {
                         tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
         prvky;
     const tDialogyPlanuVPripadu dialogyPlanu;
-    const int8_t staryNastroj = ConfigDat::Config().LevePudorys;
-    ConfigDat::Config().LevePudorys = 3;
-    struct tVratNastroj {
-        int8_t n;
-        ~tVratNastroj() { ConfigDat::Config().LevePudorys = n; }
-    } vrat{staryNastroj};
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
-    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
-    ASSERT_TRUE(plan);
+    const tLeveTlacitkoVybira leve;
+    ASSERT_NO_FATAL_FAILURE(NovyPlan());
     tPrvky &seznam = p->VsechnyPrvky;
-    const auto pridej = [&](tObjektHT *e) {
-        e->SetIdPrvku(seznam.DejVolneIdPrvku());
-        EXPECT_GE(seznam.Add(e), 0);
-    };
-    const auto cesta = [&](double x1, double y1, double x2, double y2) {
-        auto *e = new tCesta(p);
-        e->Sirka = 2;
-        pridej(e);
-        const tVrchol v[2] = {{x1, y1, 0}, {x2, y2, 0}};
-        e->OdstranCary();
-        e->VytvorCaru(2, v, 0xF003);
-        e->Changed(chPresunBodu, 0, 0);
-        return e;
-    };
-    auto *krizovatka = new tKrizovatka(p);
-    krizovatka->X = 10;
-    krizovatka->Y = 10;
-    pridej(krizovatka);
-    tCesta *a = cesta(0, 10, 8, 10), *b = cesta(20, 10, 12, 10), *c = cesta(10, 0, 10, 8);
-    for (tCesta *k : {a, b, c}) ASSERT_EQ(k->kr[1], krizovatka->IdPrvku());
-    auto *plocha = new tZpevnenaPlocha(p);
-    plocha->X = 40;
-    plocha->Y = 10;
-    {
-        const tVrchol v[4] = {{-3, -3, 0}, {-3, 3, 0}, {3, 3, 0}, {3, -3, 0}};
-        plocha->OdstranCary();
-        plocha->VytvorCaru(4, v, 0xF00B);
-    }
-    pridej(plocha);
-    tCesta *d = cesta(52, 10, 45, 10), *g = cesta(40, -5, 40, 5);
+    tKrizovatka *krizovatka = nullptr;
+    std::vector<tCesta *> abc;
+    ASSERT_NO_FATAL_FAILURE(KrizovatkaTriCest(krizovatka, abc));
+    tZpevnenaPlocha *plocha = Plocha(40, 10);
+    tCesta *d = Cesta(52, 10, 45, 10), *g = Cesta(40, -5, 40, 5);
     ASSERT_EQ(d->kr[1], plocha->IdPrvku());
     ASSERT_EQ(g->kr[1], plocha->IdPrvku());
     const int32_t idJ = krizovatka->IdPrvku(), idZ = plocha->IdPrvku();
-    const int32_t idA = a->IdPrvku(), idB = b->IdPrvku(), idC = c->IdPrvku(), idD = d->IdPrvku(), idG = g->IdPrvku();
+    const int32_t idA = abc[0]->IdPrvku(), idB = abc[1]->IdPrvku(), idC = abc[2]->IdPrvku(), idD = d->IdPrvku(), idG = g->IdPrvku();
     const auto najdi = [&seznam](int32_t id) {
         const int i = seznam.NajdiPoradiPrvku(id);
         return i >= 0 ? seznam.GetItem(i) : nullptr;
     };
-    QWidget *pb = plan->PaintBox();
-    for (int i = 0; i < seznam.Count(); ++i) p->Select(seznam.GetItem(i), plan, true);
-    okno->Akce(u"aZobrazitVybrane"_s)->trigger();
-    p->Deselect(plan);
-    pb->repaint();
-    QCoreApplication::processEvents();
-    const auto px = [plan](double x, double y) {
-        double sx, sy;
-        plan->Platno().TransMonXyDouble(x, y, sx, sy);
-        return QPoint(int(std::lround(sx)), int(std::lround(sy)));
-    };
-    ASSERT_GE((px(0, 0) - px(1, 0)).manhattanLength(), 8) << "the plan shows too little of a metre";
+    UkazVse();
+    ASSERT_GE((Px(0, 0) - Px(1, 0)).manhattanLength(), 8) << "the plan shows too little of a metre";
     const auto vybrane = [&] {
         std::vector<int32_t> ids;
         for (int i = 0; i < p->Vyber.Count(); ++i) ids.push_back(p->Vyber.GetItem(i)->IdPrvku());
         std::sort(ids.begin(), ids.end());
         return ids;
-    };
-    const auto napis = [](QLineEdit *pole, const QString &text) {
-        QTest::mouseClick(pole, Qt::LeftButton);
-        QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(pole, text);
     };
     const struct {
         const char *pripad;
@@ -4754,20 +4505,10 @@ TEST_F(HlavniOknoPlan, UndoAndRedoLeaveTheSelectionTheUserPicked) {
     };
     for (const auto &pr : pripady) {
         SCOPED_TRACE(pr.pripad);
-        p->Deselect(plan);
-        QTest::mouseClick(pb, Qt::LeftButton, {}, px(pr.x, pr.y));
-        QCoreApplication::processEvents();
+        Klikni(pr.x, pr.y);
         ASSERT_EQ(vybrane(), std::vector<int32_t>{pr.cesta});
         const int krokuPred = p->UndoZaznamy.AktPozice;
-        QObject radek;  // the answer goes with this row
-        QTimer::singleShot(0, &radek, [&napis] {
-            auto *dlg = dynamic_cast<TPosunPrvkuForm *>(QApplication::activeModalWidget());
-            ASSERT_TRUE(dlg);
-            napis(dlg->ePosunX, u"0"_s);
-            napis(dlg->ePosunY, u"0.5"_s);
-            QTest::mouseClick(dlg->btnOk, Qt::LeftButton);
-        });
-        okno->Akce(u"aPosunPrvku"_s)->trigger();
+        Posun(u"0"_s, u"0.5"_s);
         okno->activateWindow();
         ASSERT_TRUE(Cekani::Aktivni(okno.get()));
         ASSERT_EQ(p->UndoZaznamy.AktPozice, krokuPred + 1);
@@ -4797,31 +4538,9 @@ TEST_F(HlavniOknoPlan, SelectByKindTakesTheKeysInItsListOfKinds) {
                         tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
         prvky;
     const tDialogyPlanuVPripadu dialogyPlanu;
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
-    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
-    ASSERT_TRUE(plan);
-    tPrvky &seznam = p->VsechnyPrvky;
-    auto *cesta = new tCesta(p);
-    cesta->Sirka = 2;
-    cesta->SetIdPrvku(seznam.DejVolneIdPrvku());
-    ASSERT_GE(seznam.Add(cesta), 0);
-    {
-        const tVrchol v[2] = {{0, 0, 0}, {10, 0, 0}};
-        cesta->OdstranCary();
-        cesta->VytvorCaru(2, v, 0xF003);
-        cesta->Changed(chPresunBodu, 0, 0);
-    }
-    for (double x : {20.0, 30.0}) {
-        auto *vlajka = new tPraporek(p);
-        vlajka->X = x;
-        vlajka->Y = 5;
-        vlajka->SetIdPrvku(seznam.DejVolneIdPrvku());
-        ASSERT_GE(seznam.Add(vlajka), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(NovyPlan());
+    tCesta *cesta = Cesta(0, 0, 10, 0);
+    for (double x : {20.0, 30.0}) Praporek(x, 5);
     p->Deselect(plan);
     bool otevreno = false, fokusVSeznamu = false, sipkaVybrala = false;
     QString nazev;
@@ -4869,61 +4588,20 @@ TEST_F(HlavniOknoPlan, MovingOrTurningPartOfAPathNetworkRejoinsEachEndToWhatItRe
                         tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
         prvky;
     const tDialogyPlanuVPripadu dialogyPlanu;
-    const int8_t staryNastroj = ConfigDat::Config().LevePudorys;
-    ConfigDat::Config().LevePudorys = 3;
-    struct tVratNastroj {
-        int8_t n;
-        ~tVratNastroj() { ConfigDat::Config().LevePudorys = n; }
-    } vrat{staryNastroj};
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
-    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
-    ASSERT_TRUE(plan);
+    const tLeveTlacitkoVybira leve;
+    ASSERT_NO_FATAL_FAILURE(NovyPlan());
     tPrvky &seznam = p->VsechnyPrvky;
     std::map<int32_t, std::string> jmena;
-    const auto pridej = [&](tObjektHT *e, const char *jmeno) {
-        e->SetIdPrvku(seznam.DejVolneIdPrvku());
-        EXPECT_GE(seznam.Add(e), 0);
-        jmena[e->IdPrvku()] = jmeno;
-    };
-    const auto krizovatka = [&](double x, double y, const char *jmeno) {
-        auto *k = new tKrizovatka(p);
-        k->X = x;
-        k->Y = y;
-        k->Dosah = 3;
-        pridej(k, jmeno);
-        return k;
-    };
-    tKrizovatka *j1 = krizovatka(10, 10, "J1");
-    krizovatka(30, 10, "J2");
-    auto *z = new tZpevnenaPlocha(p);
-    z->X = 10;
-    z->Y = 30;
-    {
-        const tVrchol v[4] = {{-3, -3, 0}, {-3, 3, 0}, {3, 3, 0}, {3, -3, 0}};
-        z->OdstranCary();
-        z->VytvorCaru(4, v, 0xF00B);
-        z->Dosah = 10;
-    }
-    pridej(z, "Z");
-    std::vector<tCesta *> cesty;
-    const auto cesta = [&](double x1, double y1, double x2, double y2, const char *jmeno) {
-        auto *e = new tCesta(p);
-        e->Sirka = 2;
-        pridej(e, jmeno);
-        const tVrchol v[2] = {{x1, y1, 0}, {x2, y2, 0}};
-        e->OdstranCary();
-        e->VytvorCaru(2, v, 0xF003);
-        e->Changed(chPresunBodu, 0, 0);
-        cesty.push_back(e);
-    };
-    cesta(0, 10, 8, 10, "A");
-    cesta(12, 10, 28, 10, "B");
-    cesta(10, 12, 10, 26, "D");
-    cesta(50, 10, 40, 10, "E");
+    const auto pojmenuj = [&](tObjektHT *e, const char *jmeno) { jmena[e->IdPrvku()] = jmeno; };
+    tKrizovatka *j1 = Krizovatka(10, 10, 3);
+    pojmenuj(j1, "J1");
+    pojmenuj(Krizovatka(30, 10, 3), "J2");
+    pojmenuj(Plocha(10, 30, 10), "Z");
+    const struct {
+        double x1, y1, x2, y2;
+        const char *jmeno;
+    } cesty[] = {{0, 10, 8, 10, "A"}, {12, 10, 28, 10, "B"}, {10, 12, 10, 26, "D"}, {50, 10, 40, 10, "E"}};
+    for (const auto &c : cesty) pojmenuj(Cesta(c.x1, c.y1, c.x2, c.y2), c.jmeno);
     // Each path's ends by their partners' names, then each junction's and area's records; a
     // link held on one side only is named as such.
     const auto napojeni = [&] {
@@ -4961,17 +4639,11 @@ TEST_F(HlavniOknoPlan, MovingOrTurningPartOfAPathNetworkRejoinsEachEndToWhatItRe
     };
     const std::string vychozi = "A:-,J1 B:J1,J2 D:J1,Z E:-,-";
     ASSERT_EQ(napojeni(), vychozi);
-    QWidget *pb = plan->PaintBox();
     QTest::keyClick(pb, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_EQ(p->Vyber.Count(), seznam.Count());
     okno->Akce(u"aZobrazitVybrane"_s)->trigger();
     QTest::keyClick(pb, Qt::Key_Escape);
     ASSERT_EQ(p->Vyber.Count(), 0);
-    const auto px = [plan](double x, double y) {
-        double sx, sy;
-        plan->Platno().TransMonXyDouble(x, y, sx, sy);
-        return QPoint(int(std::lround(sx)), int(std::lround(sy)));
-    };
     // Where the pointer takes each element alone: a path by its middle, J1 by a point of its
     // curves, J2 (one path) by its centre, Z by its east side.
     const tBod naJ1 = j1->DejAbsBodCary(0, 1);
@@ -4984,34 +4656,8 @@ TEST_F(HlavniOknoPlan, MovingOrTurningPartOfAPathNetworkRejoinsEachEndToWhatItRe
         }
         for (size_t i = 0; i < co.size(); ++i) {
             const tBod b = kde.at(co[i]);
-            QTest::mouseClick(pb, Qt::RightButton, i == 0 ? Qt::KeyboardModifiers() : Qt::ShiftModifier, px(b.xx, b.yy));
+            QTest::mouseClick(pb, Qt::RightButton, i == 0 ? Qt::KeyboardModifiers() : Qt::ShiftModifier, Px(b.xx, b.yy));
         }
-    };
-    const auto napis = [](QLineEdit *e, const char *text) {
-        QTest::mouseClick(e, Qt::LeftButton);
-        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(e, QString::fromLatin1(text));
-    };
-    const auto posun = [&](const char *x, const char *y) {
-        QTimer::singleShot(0, ZaPripadu::Kontext(), [&napis, x, y] {
-            auto *d = dynamic_cast<TPosunPrvkuForm *>(QApplication::activeModalWidget());
-            ASSERT_TRUE(d);
-            napis(d->ePosunX, x);
-            napis(d->ePosunY, y);
-            QTest::mouseClick(d->btnOk, Qt::LeftButton);
-        });
-        okno->Akce(u"aPosunPrvku"_s)->trigger();
-    };
-    const auto otoc = [&](const char *uhel, const char *x, const char *y) {
-        QTimer::singleShot(0, ZaPripadu::Kontext(), [&napis, uhel, x, y] {
-            auto *d = dynamic_cast<TOtoceniPrvkuForm *>(QApplication::activeModalWidget());
-            ASSERT_TRUE(d);
-            napis(d->eUhel, uhel);
-            napis(d->eStredX, x);
-            napis(d->eStredY, y);
-            QTest::mouseClick(d->btnOk, Qt::LeftButton);
-        });
-        okno->Akce(u"aOtoceniPrvku"_s)->trigger();
     };
     const struct {
         const char *nazev;
@@ -5019,29 +4665,23 @@ TEST_F(HlavniOknoPlan, MovingOrTurningPartOfAPathNetworkRejoinsEachEndToWhatItRe
         std::function<void()> prikaz;
         std::string ocekavane;
     } pripady[] = {
-        {"everything moved 5 m east and 5 m north", {}, [&] { posun("5", "5"); }, vychozi},
-        {"everything turned by 90 degrees about J1", {}, [&] { otoc("90", "10", "10"); }, vychozi},
-        {"A alone moved 20 m east: its end comes to J2, which stayed", {"A"}, [&] { posun("20", "0"); },
+        {"everything moved 5 m east and 5 m north", {}, [&] { Posun(u"5"_s, u"5"_s); }, vychozi},
+        {"everything turned by 90 degrees about J1", {}, [&] { Otoc(u"90"_s, u"10"_s, u"10"_s); }, vychozi},
+        {"A alone moved 20 m east: its end comes to J2, which stayed", {"A"}, [&] { Posun(u"20"_s, u"0"_s); },
          "A:-,J2 B:J1,J2 D:J1,Z E:-,-"},
-        {"J2 alone moved 20 m north: B's end stays behind, free", {"J2"}, [&] { posun("0", "20"); },
+        {"J2 alone moved 20 m north: B's end stays behind, free", {"J2"}, [&] { Posun(u"0"_s, u"20"_s); },
          "A:-,J1 B:J1,- D:J1,Z E:-,-"},
-        {"J1 with A and D moved 20 m south: they keep it, B and Z let go", {"A", "D", "J1"}, [&] { posun("0", "-20"); },
+        {"J1 with A and D moved 20 m south: they keep it, B and Z let go", {"A", "D", "J1"}, [&] { Posun(u"0"_s, u"-20"_s); },
          "A:-,J1 B:-,J2 D:J1,- E:-,-"},
         {"J1 with A and D dragged 20 m south by D with the left button", {"A", "D", "J1"},
-         [&] {
-             const QPoint od = px(10, 19), kam = px(10, -1);
-             ASSERT_TRUE(pb->rect().contains(od) && pb->rect().contains(kam));
-             QTest::mousePress(pb, Qt::LeftButton, {}, od);
-             for (int i = 1; i <= 4; ++i) QTest::mouseMove(pb, od + (kam - od) * i / 4);
-             QTest::mouseRelease(pb, Qt::LeftButton, {}, kam);
-         },
+         [&] { Tahni(Px(10, 19), Px(10, -1)); },
          "A:-,J1 B:-,J2 D:J1,- E:-,-"},
-        {"Z and D moved 3 m west: D keeps Z and leaves J1's reach", {"Z", "D"}, [&] { posun("-3", "0"); },
+        {"Z and D moved 3 m west: D keeps Z and leaves J1's reach", {"Z", "D"}, [&] { Posun(u"-3"_s, u"0"_s); },
          "A:-,J1 B:J1,J2 D:-,Z E:-,-"},
-        {"Z alone moved 20 m north: D's end stays behind, free", {"Z"}, [&] { posun("0", "20"); },
+        {"Z alone moved 20 m north: D's end stays behind, free", {"Z"}, [&] { Posun(u"0"_s, u"20"_s); },
          "A:-,J1 B:J1,J2 D:J1,- E:-,-"},
         {"B and J2 turned by 180 degrees about J2: B keeps J2 on its other side, J1 lets go", {"B", "J2"},
-         [&] { otoc("180", "30", "10"); }, "A:-,J1 B:-,J2 D:J1,Z E:-,-"},
+         [&] { Otoc(u"180"_s, u"30"_s, u"10"_s); }, "A:-,J1 B:-,J2 D:J1,Z E:-,-"},
     };
     for (const auto &pr : pripady) {
         SCOPED_TRACE(pr.nazev);
@@ -5062,7 +4702,7 @@ TEST_F(HlavniOknoPlan, MovingOrTurningPartOfAPathNetworkRejoinsEachEndToWhatItRe
         EXPECT_EQ(napojeni(), pr.ocekavane);
         QTest::keyClick(pb, Qt::Key_Z, Qt::ControlModifier);
         EXPECT_TRUE(UlozenyProjekt::BezOken(*p) == pred)
-            << "undo: " << UlozenyProjekt::Rozdil(UlozenyProjekt::BezOken(*p), pred).toStdString();
+            << "undo: " << UlozenyProjekt::Rozdil(*p, UlozenyProjekt::BezOken(*p), pred).toStdString();
         EXPECT_EQ(napojeni(), vychozi) << "after undo";
     }
     p->Zaviram_Neukladat = true;
@@ -5077,33 +4717,10 @@ TEST_F(HlavniOknoPlan, SelectByKindOpensWithOnlyTheSelectedKindsChosen) {
                         tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
         prvky;
     const tDialogyPlanuVPripadu dialogyPlanu;
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
-    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
-    ASSERT_TRUE(plan);
+    ASSERT_NO_FATAL_FAILURE(NovyPlan());
     tPrvky &seznam = p->VsechnyPrvky;
-    auto *cesta = new tCesta(p);
-    cesta->Sirka = 2;
-    cesta->SetIdPrvku(seznam.DejVolneIdPrvku());
-    ASSERT_GE(seznam.Add(cesta), 0);
-    {
-        const tVrchol v[2] = {{0, 0, 0}, {10, 0, 0}};
-        cesta->OdstranCary();
-        cesta->VytvorCaru(2, v, 0xF003);
-        cesta->Changed(chPresunBodu, 0, 0);
-    }
-    std::vector<tObjektHT *> vlajky;
-    for (double x : {20.0, 30.0}) {
-        auto *vlajka = new tPraporek(p);
-        vlajka->X = x;
-        vlajka->Y = 5;
-        vlajka->SetIdPrvku(seznam.DejVolneIdPrvku());
-        ASSERT_GE(seznam.Add(vlajka), 0);
-        vlajky.push_back(vlajka);
-    }
+    tCesta *cesta = Cesta(0, 0, 10, 0);
+    const std::vector<tObjektHT *> vlajky{Praporek(20, 5), Praporek(30, 5)};
     const auto druh = [&](const tObjektHT *e) { return ElementTypeName(int16_t(e->WhoAmI(nullptr, p))); };
     struct tPripad {
         const char *nazev;
@@ -5189,30 +4806,10 @@ TEST_F(HlavniOknoPlan, SelectByKindEnterWithNothingChosenStaysInTheList) {
                         tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>
         prvky;
     const tDialogyPlanuVPripadu dialogyPlanu;
-    okno->resize(1280, 800);
-    okno->show();
-    ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-    okno->NovyProjekt();
-    tProjekt *p = okno->Projekt(0);
-    TZobrazeniForm *plan = Formular(mdi->subWindowList().front());
-    ASSERT_TRUE(plan);
-    tPrvky &seznam = p->VsechnyPrvky;
+    ASSERT_NO_FATAL_FAILURE(NovyPlan());
     // Two kinds, so that the row the keys leave chosen again decides what is selected.
-    auto *cesta = new tCesta(p);
-    cesta->Sirka = 2;
-    cesta->SetIdPrvku(seznam.DejVolneIdPrvku());
-    ASSERT_GE(seznam.Add(cesta), 0);
-    {
-        const tVrchol v[2] = {{0, 0, 0}, {10, 0, 0}};
-        cesta->OdstranCary();
-        cesta->VytvorCaru(2, v, 0xF003);
-        cesta->Changed(chPresunBodu, 0, 0);
-    }
-    auto *vlajka = new tPraporek(p);
-    vlajka->X = 20;
-    vlajka->Y = 5;
-    vlajka->SetIdPrvku(seznam.DejVolneIdPrvku());
-    ASSERT_GE(seznam.Add(vlajka), 0);
+    tCesta *cesta = Cesta(0, 0, 10, 0);
+    tPraporek *vlajka = Praporek(20, 5);
     struct tPripad {
         const char *nazev;
         std::vector<Qt::Key> predtim;  // keys pressed in the list before the mark is taken off

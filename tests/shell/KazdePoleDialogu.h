@@ -1927,7 +1927,7 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
             if (zdroj.akce == kPohled3D) {
                 // A field of the view: the window's record keeps it, the garden stays byte for
                 // byte and no undo step is taken.
-                if (po != pred) chyby << kde + QStringLiteral(": changes the garden, not the view: ") + Rozdil(po, pred) + zmena;
+                if (po != pred) chyby << kde + QStringLiteral(": changes the garden, not the view: ") + Rozdil(*z.Projekt, po, pred) + zmena;
                 if (krok) chyby << kde + QStringLiteral(": a change of the view takes an undo step") + zmena;
                 if (z.Ulozeno() != celyPred) ++s.zmenenych;
                 else {
@@ -1961,7 +1961,7 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
             }
             ++s.zmenenych;
             QStringList vady;
-            if (!krok) vady << QStringLiteral("changes the project and takes no undo step: the step leaves the field out (") + Rozdil(po, pred) + QLatin1Char(')');
+            if (!krok) vady << QStringLiteral("changes the project and takes no undo step: the step leaves the field out (") + Rozdil(*z.Projekt, po, pred) + QLatin1Char(')');
             if (w.TextPanelu(QStringLiteral("Zmeneno")) != QStringLiteral("Změněn")) vady << QStringLiteral("the status bar does not show the project changed");
             if (krok) {
                 // A 3D window offers no Undo: the user turns to the plan.
@@ -1981,7 +1981,7 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
                 if (qEnvironmentVariableIsSet("ZPET_LADIT"))
                     for (const auto &zz : z.Zpravy.zaznamy) std::fprintf(stderr, "  message: %s\n", qPrintable(zz.text));
                 if (const QByteArray zpet = Obsah(z); zpet != pred) {
-                    vady << QStringLiteral("Ctrl+Z does not give back the saved project: ") + Rozdil(zpet, pred);
+                    vady << QStringLiteral("Ctrl+Z does not give back the saved project: ") + Rozdil(*z.Projekt, zpet, pred);
                     if (qEnvironmentVariableIsSet("ZPET_LADIT")) {
                         std::fprintf(stderr, "  undo place %d of %d, active window %s, focus %s\n", p->UndoZaznamy.AktPozice, p->UndoZaznamy.Count(),
                                      QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none",
@@ -1994,7 +1994,7 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
                 }
                 klavesa(Qt::Key_Backspace, Qt::AltModifier);
                 if (const QByteArray znovu = Obsah(z); znovu != po) {
-                    vady << QStringLiteral("Alt+Backspace does not give back what the field made: ") + Rozdil(znovu, po);
+                    vady << QStringLiteral("Alt+Backspace does not give back what the field made: ") + Rozdil(*z.Projekt, znovu, po);
                     if (qEnvironmentVariableIsSet("ZPET_LADIT"))
                         for (auto [n, b] : {std::pair{"pred", &pred}, std::pair{"po", &po}, std::pair{"znovu", &znovu}}) {
                             QFile f(QStringLiteral("/tmp/pole_%1.bin").arg(QLatin1String(n)));

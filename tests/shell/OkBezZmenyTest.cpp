@@ -117,17 +117,9 @@ const std::vector<tNormalizace> kJenVDialogu{
     {"eNahledPovolen", "shows the views' previews while the dialog is open; each opening starts from the program's settings"},
 };
 
-QString Rozdil(const QByteArray &pred, const QByteArray &po) {
-    qsizetype i = 0;
-    while (i < pred.size() && i < po.size() && pred[i] == po[i]) ++i;
-    // The bytes around it on both sides tell which value changed and how.
-    const auto okoli = [i](const QByteArray &b) { return QString::fromLatin1(b.mid(std::max<qsizetype>(0, i - 8), 24).toHex(' ')); };
-    return QStringLiteral("%1 bytes before, %2 after, first difference at byte %3: %4 / %5")
-        .arg(pred.size())
-        .arg(po.size())
-        .arg(i)
-        .arg(okoli(pred), okoli(po));
-}
+// Where two saves of the garden's project differ: each field by its record (the project's own,
+// an element of a list by its kind and number) and its place there, with both values.
+QString Rozdil(tZahradaVHlavnimOkne &z, const QByteArray &pred, const QByteArray &po) { return UlozenyProjekt::Rozdil(*z.Projekt, pred, po); }
 
 bool CeleCislo(const QString &text) {
     bool ok = false;
@@ -686,7 +678,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
                 chyby << nazev + QStringLiteral(": OK refused the untouched dialog ") + z.Zpravy.Texty().join(QLatin1Char('|'));
             if (const QString c = pamet.Over(); !c.isEmpty()) chyby << nazev + QStringLiteral(": ") + c;
             const QByteArray po = z.Ulozeno();
-            if (po != pred && !normalizace && !neopraveno) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
+            if (po != pred && !normalizace && !neopraveno) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(z, pred, po);
             if (po == pred && !pamet.Ucinek && tStavUndo(*p) != krokyPred)
                 chyby << nazev + QStringLiteral(": OK took an empty undo step");
             if (po == pred && !pamet.Ucinek && p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
@@ -770,7 +762,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
         const tStavUndo krokyPred(*p);
         if (!objekty([](QDialog &v) { tZahradaVHlavnimOkne::KlikniOk(v); })) chyby << nazev + QStringLiteral(": no dialog opened");
         const QByteArray po = z.Ulozeno();
-        if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
+        if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(z, pred, po);
         else if (p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
         if (po == pred && tStavUndo(*p) != krokyPred)
             chyby << nazev + QStringLiteral(": OK took an empty undo step");
@@ -826,7 +818,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             chyby << nazev + QStringLiteral(": listed as not mended, but its confirmed colour, material or hatch no longer changes it: take it off the list");
         else if (neopravenaTrida)
             std::printf("not mended yet: %s: a nested dialog confirmed untouched gives every element the value shown\n", qPrintable(nazev));
-        else if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
+        else if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(z, pred, po);
         else if (!pamet.Ucinek && p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
         if (po == pred && !pamet.Ucinek && tStavUndo(*p) != krokyPred)
             chyby << nazev + QStringLiteral(": OK took an empty undo step");
@@ -878,7 +870,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             if (const QString c = pamet.Over(); !c.isEmpty()) chyby << nazev + QStringLiteral(": ") + c;
             const QByteArray po = z.Ulozeno();
             if (dialogy < (druhy.size() > 1 ? 2 : 1)) chyby << nazev + QStringLiteral(": no dialog opened");
-            if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
+            if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(z, pred, po);
             else if (!pamet.Ucinek && p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
             if (po == pred && !pamet.Ucinek && tStavUndo(*p) != krokyPred)
                 chyby << nazev + QStringLiteral(": OK took an empty undo step");
@@ -911,7 +903,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             const QByteArray po = z.Ulozeno();
             const QString nazev = plan.nazev + QStringLiteral(", everything selected, ") + QString::fromLatin1(akce);
             if (dialogy < 1) chyby << nazev + QStringLiteral(": no dialog opened");
-            if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
+            if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(z, pred, po);
             else if (p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
             if (po == pred && tStavUndo(*p) != krokyPred)
                 chyby << nazev + QStringLiteral(": OK took an empty undo step");
@@ -932,7 +924,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
                 const QByteArray po = z.Ulozeno();
                 const QString nazev = o.nazev + QStringLiteral(", ") + QString::fromLatin1(akce);
                 if (dialogy < 1) chyby << nazev + QStringLiteral(": no dialog opened");
-                if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
+                if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(z, pred, po);
                 else if (p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
                 if (po == pred && tStavUndo(*p) != krokyPred)
                     chyby << nazev + QStringLiteral(": OK took an empty undo step");
@@ -981,10 +973,10 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
                     // Normalised once, the project stays as it is at the next OK.
                     z.Spust(QString::fromLatin1(akce));
                     if (const QByteArray znovu = UlozenyProjekt::BezOken(*p); znovu != po)
-                        chyby << nazev + QStringLiteral(": a second OK changed the project again, ") + Rozdil(po, znovu);
+                        chyby << nazev + QStringLiteral(": a second OK changed the project again, ") + Rozdil(z, po, znovu);
                 }
             } else if (po != pred) {
-                chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
+                chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(z, pred, po);
             } else if (p->Zmeneno()) {
                 chyby << nazev + QStringLiteral(": OK marked the project modified");
             }
@@ -1054,10 +1046,10 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
                 });
                 z.Vnorene = {};
                 if (const QByteArray znovu = UlozenyProjekt::BezOken(*p); znovu != zvolena)
-                    chyby << nazev + QStringLiteral(": a second round changed the project again, ") + Rozdil(zvolena, znovu);
+                    chyby << nazev + QStringLiteral(": a second round changed the project again, ") + Rozdil(z, zvolena, znovu);
                 break;
             }
-            if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
+            if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(z, pred, po);
             else if (p->Zmeneno()) chyby << nazev + QStringLiteral(": OK marked the project modified");
             if (po == pred && tStavUndo(*p) != krokyPred)
                 chyby << nazev + QStringLiteral(": OK took an empty undo step");
@@ -1077,7 +1069,7 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
                 const QByteArray pred = z.Ulozeno();
                 if (z.Spust(QStringLiteral("aTerenNastavitVlastnosti")) == 0) chyby << QStringLiteral("terrain properties: no dialog opened");
                 const QByteArray po = z.Ulozeno();
-                if (po != pred) chyby << QStringLiteral("terrain properties with the font \"Arial\": the saved project changed, ") + Rozdil(pred, po);
+                if (po != pred) chyby << QStringLiteral("terrain properties with the font \"Arial\": the saved project changed, ") + Rozdil(z, pred, po);
                 // A point whose coordinates need more than six digits, its note alone edited.
                 for (int i = 0; i < t->Prvky.Count(); ++i)
                     if (auto *b = dynamic_cast<tBodTerenu *>(t->Prvky.GetItem(i))) {
@@ -1250,11 +1242,11 @@ TEST(OkBezZmeny, EveryElementDialogLeftAloneKeepsTheSavedProject) {
             zpet(s.prvky.size());
             if (z.Ulozeno() != pred) chyby << nazev + QStringLiteral(": Undo did not take the colours picked one by one back");
             if (radek.bezBarvyNezapise) {
-                if (vsem != pred) chyby << nazev + QStringLiteral(": no colour picked for all of them was written, ") + Rozdil(pred, vsem);
-                if (kazdemu != pred) chyby << nazev + QStringLiteral(": no colour picked on each alone was written, ") + Rozdil(pred, kazdemu);
+                if (vsem != pred) chyby << nazev + QStringLiteral(": no colour picked for all of them was written, ") + Rozdil(z, pred, vsem);
+                if (kazdemu != pred) chyby << nazev + QStringLiteral(": no colour picked on each alone was written, ") + Rozdil(z, pred, kazdemu);
             } else if (kazdemu == pred) chyby << nazev + QStringLiteral(": picked on each element alone, the colour changed nothing");
             else if (vsem != kazdemu)
-                chyby << nazev + QStringLiteral(": the colour picked for all of them is not what it gives each alone, ") + Rozdil(kazdemu, vsem);
+                chyby << nazev + QStringLiteral(": the colour picked for all of them is not what it gives each alone, ") + Rozdil(z, kazdemu, vsem);
             p->Deselect(s.okno);
         }
     std::printf("a colour picked on purpose: %d selections in %lld ms\n", vybranychBarev, static_cast<long long>(cas.elapsed() - casBarev));
@@ -1532,7 +1524,7 @@ TEST(OkBezZmeny, NumbersOfEveryDigitSurviveOkLeftAlone) {
         });
         if (otevreno == 0) chyby << nazev + QStringLiteral(": no dialog opened");
         const QByteArray po = z.Ulozeno();
-        if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(pred, po);
+        if (po != pred) chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(z, pred, po);
         if (!useknute.isEmpty()) chyby << nazev + QStringLiteral(": headings cut off: ") + useknute.join(QStringLiteral(", "));
         if (!vejdeSe) chyby << nazev + QStringLiteral(": the dialog does not fit 1280 x 800");
     }
@@ -1546,7 +1538,7 @@ TEST(OkBezZmeny, NumbersOfEveryDigitSurviveOkLeftAlone) {
         const QByteArray pred = z.Ulozeno();
         if (z.Spust(QStringLiteral("aRastr")) == 0) chyby << QStringLiteral("grid: no dialog opened");
         const QByteArray po = z.Ulozeno();
-        if (po != pred) chyby << QStringLiteral("grid: the saved project changed, ") + Rozdil(pred, po);
+        if (po != pred) chyby << QStringLiteral("grid: the saved project changed, ") + Rozdil(z, pred, po);
     }
     // The garden's position and the plant rounding thresholds from a file, shown to a
     // hundred-thousandth of a second and as whole numbers: the project's settings confirmed
@@ -1565,7 +1557,7 @@ TEST(OkBezZmeny, NumbersOfEveryDigitSurviveOkLeftAlone) {
         const QByteArray pred = z.Ulozeno();
         if (z.Spust(QStringLiteral("aNastaveniProjektu")) == 0) chyby << QStringLiteral("project settings: no dialog opened");
         const QByteArray po = z.Ulozeno();
-        if (po != pred) chyby << QStringLiteral("project settings: the saved project changed, ") + Rozdil(pred, po);
+        if (po != pred) chyby << QStringLiteral("project settings: the saved project changed, ") + Rozdil(z, pred, po);
     }
     // The terrain's steps and font sizes with every digit, its properties confirmed untouched.
     for (const auto &o : z.Okna)
@@ -1584,7 +1576,7 @@ TEST(OkBezZmeny, NumbersOfEveryDigitSurviveOkLeftAlone) {
             const QByteArray pred = z.Ulozeno();
             if (z.Spust(QStringLiteral("aTerenNastavitVlastnosti")) == 0) chyby << QStringLiteral("terrain: no dialog opened");
             const QByteArray po = z.Ulozeno();
-            if (po != pred) chyby << QStringLiteral("terrain: the saved project changed, ") + Rozdil(pred, po);
+            if (po != pred) chyby << QStringLiteral("terrain: the saved project changed, ") + Rozdil(z, pred, po);
             break;
         }
     // A new terrain from the manager (F7, "Nový model terénu"): the altitude of zero it proposes
@@ -1818,6 +1810,7 @@ TEST(OkBezZmeny, EveryStoredNumberOfEveryKindSurvivesOkLeftAlone) {
         }
         const QString kde = QString::fromUtf8(druh.Nazev) + QStringLiteral(" (") + QString::fromUtf8(druh.Trida) + QLatin1Char(')');
         IFormularOkna *okno = nullptr;
+        QString nazevOkna;
         tPrvky *seznam = nullptr;
         std::vector<tObjektHT *> zahrady;
         for (const auto &o : z.Okna) {
@@ -1826,6 +1819,7 @@ TEST(OkBezZmeny, EveryStoredNumberOfEveryKindSurvivesOkLeftAlone) {
                 if (tObjektHT *e = s->GetItem(i); e && e->WhoAmI(nullptr, p) == uint16_t(druh.Kod)) zahrady.push_back(e);
             if (!zahrady.empty()) {
                 okno = o.okno;
+                nazevOkna = o.nazev;
                 seznam = s;
                 break;
             }
@@ -1886,7 +1880,10 @@ TEST(OkBezZmeny, EveryStoredNumberOfEveryKindSurvivesOkLeftAlone) {
             });
             const QByteArray cil = SCislicemi(puvodni, cisla, int(k));
             if (const QByteArray dostal = Nastav(e, druh.Kod, p, cil); dostal != cil)
-                chyby << kde + QStringLiteral(": the record with every number's digits does not read back as written, ") + Rozdil(cil, dostal);
+                chyby << kde + QStringLiteral(": the record with every number's digits does not read back as written, ") + [&] {
+                             const UlozenyProjekt::tRozbor r = UlozenyProjekt::RozborPrvku(e, p);
+                             return UlozenyProjekt::Rozdil(cil, dostal, &r);
+                         }();
             if (k == 0) poli += int(cisla.size());
             if (cisla.empty() && !zadnaCisla) chyby << kde + QStringLiteral(": none of the numbers of its record reads back as written");
             if (zadnaCisla && k == 0) bezCisel << kde;
@@ -1908,7 +1905,7 @@ TEST(OkBezZmeny, EveryStoredNumberOfEveryKindSurvivesOkLeftAlone) {
         for (const auto &radek : radky) {
             if (radek.kolik < 1 || (radek.kolik == 1 && !radek.nazev.startsWith(QStringLiteral("alone")))) continue;
             ++vyberu;
-            const QString nazev = kde + QStringLiteral(", ") + radek.nazev;
+            QString nazev = kde + QStringLiteral(", ") + radek.nazev;
             std::vector<tObjektHT *> vyber;
             std::vector<QByteArray> pred;
             for (size_t k = 0; k < radek.kolik; ++k) {
@@ -1922,7 +1919,9 @@ TEST(OkBezZmeny, EveryStoredNumberOfEveryKindSurvivesOkLeftAlone) {
             std::vector<std::pair<QString, QString>> ukazano;
             bool zavreno = true;
             z.Zpravy.zaznamy.clear();
+            QString dialog;
             const bool otevren = vlastnosti(vyber, [&](QDialog &d) {
+                dialog = QStringLiteral("dialog \"%1\" (%2)").arg(d.windowTitle(), QString::fromLatin1(d.metaObject()->className()));
                 for (QLineEdit *e : d.findChildren<QLineEdit *>()) {
                     QWidget *w = qobject_cast<QAbstractSpinBox *>(e->parentWidget()) ? e->parentWidget() : e;
                     bool cislo = false;
@@ -1944,6 +1943,8 @@ TEST(OkBezZmeny, EveryStoredNumberOfEveryKindSurvivesOkLeftAlone) {
                 chyby << nazev + QStringLiteral(": no dialog opened");
                 continue;
             }
+            // The window and the dialog, as the user finds them.
+            nazev = nazevOkna + QStringLiteral(", ") + dialog + QStringLiteral(", ") + nazev;
             if (!zavreno) chyby << nazev + QStringLiteral(": OK refused the untouched dialog ") + z.Zpravy.Texty().join(QLatin1Char('|'));
             if (const QString c = pamet.Over(); !c.isEmpty()) chyby << nazev + QStringLiteral(": ") + c;
             bool rozdilPrvku = false;
@@ -1956,6 +1957,7 @@ TEST(OkBezZmeny, EveryStoredNumberOfEveryKindSurvivesOkLeftAlone) {
                 const QByteArray po = Zaznam(e);
                 if (po == pred[k]) continue;
                 rozdilPrvku = true;
+                const UlozenyProjekt::tRozbor rozborPrvku = UlozenyProjekt::RozborPrvku(e, p);
                 const std::vector<tCisloZaznamu> &cisla = nastavene[k].cisla;
                 bool pojmenovano = false;
                 for (size_t i = 0; i < cisla.size(); ++i) {
@@ -1971,17 +1973,20 @@ TEST(OkBezZmeny, EveryStoredNumberOfEveryKindSurvivesOkLeftAlone) {
                         if (u != 0 && (u == je || std::fabs(u - byla) <= 0.5 * std::pow(10.0, -des) * (1 + 1e-9)) && ukazujici.size() < 3)
                             ukazujici << jmeno + QStringLiteral(" \"") + text + QLatin1Char('"');
                     }
-                    chyby << nazev + QStringLiteral(", element %1: the %2 %3 of %4 in its record (at byte %5) was %6, OK saved %7%8")
+                    // The field: the dialog's that showed it, else the record's by its place.
+                    const QString pole = UlozenyProjekt::NajdiPole(rozborPrvku, cisla[i].bajt).nazev;
+                    chyby << nazev + QStringLiteral(", element %1: %2 was %3, OK saved %4 (%5; byte %6 of the record)")
                                          .arg(k + 1)
-                                         .arg(cisla[i].velikost == 8 ? QStringLiteral("double") : QStringLiteral("float"))
-                                         .arg(i + 1).arg(cisla.size()).arg(cisla[i].bajt)
+                                         .arg(ukazujici.isEmpty() ? QStringLiteral("no field of the dialog showed it; ") + pole
+                                                                  : QStringLiteral("the field ") + ukazujici.join(QStringLiteral(", or ")))
                                          .arg(byla, 0, 'g', 17).arg(je, 0, 'g', 17)
-                                         .arg(ukazujici.isEmpty() ? QString() : QStringLiteral(", shown in ") + ukazujici.join(QStringLiteral(", ")));
+                                         .arg(ukazujici.isEmpty() ? QStringLiteral("as a %1").arg(cisla[i].velikost == 8 ? QStringLiteral("Double") : QStringLiteral("Single")) : pole)
+                                         .arg(cisla[i].bajt);
                 }
-                if (!pojmenovano) chyby << nazev + QStringLiteral(", element %1: its record changed, ").arg(k + 1) + Rozdil(pred[k], po);
+                if (!pojmenovano) chyby << nazev + QStringLiteral(", element %1: its record changed, ").arg(k + 1) + UlozenyProjekt::Rozdil(pred[k], po, &rozborPrvku);
             }
             if (const QByteArray projektPo = z.Ulozeno(); !rozdilPrvku && projektPo != projektPred)
-                chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(projektPred, projektPo);
+                chyby << nazev + QStringLiteral(": the saved project changed, ") + Rozdil(z, projektPred, projektPo);
         }
     }
     std::printf("OK untouched on every stored number: %d kinds, %d numbers of their first elements, %d selections in %lld ms; "
@@ -2229,14 +2234,7 @@ struct tDialogPrikazu {
 // Where the windows' records lie in the project's file, as UlozenyProjekt::BezOken leaves them
 // out: their first byte and their length.
 std::pair<qsizetype, qsizetype> ZaznamyOken(tProjekt &p, const QByteArray &soubor) {
-    const tTvurceOken &t = SouborProjektu::TvurceOken();
-    TMemoryStream s;
-    WriteValue<int32_t>(s, int32_t(p.Okna().size()));
-    for (IFormularOkna *o : p.Okna()) {
-        WriteValue<int16_t>(s, t.Kod(o));
-        t.Put(o, s);
-    }
-    const QByteArray okna = s.Data();
+    const QByteArray okna = UlozenyProjekt::ZaznamyOken(p);
     return {soubor.indexOf(okna), okna.size()};
 }
 
@@ -2420,7 +2418,7 @@ TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
                 continue;
             }
             if (const QByteArray po = UlozenyProjekt::BezOken(*p); po != pred)
-                chyby << nazev + QStringLiteral(": Storno after the clicks changed the project, ") + Rozdil(pred, po);
+                chyby << nazev + QStringLiteral(": Storno after the clicks changed the project, ") + Rozdil(z, pred, po);
         }
         if (!n.nastaveni) {
             jineDialogy << n.akce;
@@ -2437,7 +2435,7 @@ TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
             const tStavUndo krokyPred(*p);
             otevri(zavri);
             const QByteArray po = UlozenyProjekt::BezOken(*p);
-            if (po != pred) chyby << nazev + QStringLiteral(", left alone: the saved project changed, ") + Rozdil(pred, po);
+            if (po != pred) chyby << nazev + QStringLiteral(", left alone: the saved project changed, ") + Rozdil(z, pred, po);
             else if (p->Zmeneno()) chyby << nazev + QStringLiteral(", left alone: OK marked the project modified");
             if (po == pred && tStavUndo(*p) != krokyPred) chyby << nazev + QStringLiteral(", left alone: OK took an empty undo step");
         }
@@ -2540,7 +2538,7 @@ TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
                 i = k;
             }
         } else {
-            chyby << nazev + QStringLiteral(": numbers typed into its fields changed the length of the saved project, ") + Rozdil(zaklad, jine);
+            chyby << nazev + QStringLiteral(": numbers typed into its fields changed the length of the saved project, ") + Rozdil(z, zaklad, jine);
         }
         // The numbers the row's record keeps that its dialog does not show: as stored.
         if (vnoreny && vnoreny->ulozena && zaznamOd >= 0)
@@ -2629,6 +2627,7 @@ TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
             otevri(sRadkem(nechat, nechat));
             z.Aktivuj(z.Okna.front().okno);
             const QByteArray po = UlozenyProjekt::BezOken(*p);
+            std::unique_ptr<UlozenyProjekt::tRozbor> rozbor;
             bool pojmenovano = false;
             for (const tCisloZaznamu &c : zapisovana) {
                 const double byla = HodnotaVZaznamu(pred, c), je = HodnotaVZaznamu(po, c);
@@ -2641,15 +2640,20 @@ TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
                     if (u != 0 && (u == je || std::fabs(u - byla) <= 0.5 * std::pow(10.0, -des) * (1 + 1e-9)) && ukazujici.size() < 3)
                         ukazujici << jmeno + QStringLiteral(" \"") + text + QLatin1Char('"');
                 }
-                chyby << nazev + QStringLiteral(", left alone: the %1 at byte %2 of the saved project was %3, OK saved %4%5")
-                                     .arg(c.pevna ? QStringLiteral("number of ten-thousandths") : c.velikost == 8 ? QStringLiteral("double") : QStringLiteral("float"))
-                                     .arg(c.bajt)
+                // The field: the dialog's that showed it, else the project's record and its field.
+                if (!rozbor) rozbor = std::make_unique<UlozenyProjekt::tRozbor>(UlozenyProjekt::Rozbor(*p, pred, po));
+                const QString pole = UlozenyProjekt::NajdiPole(*rozbor, c.bajt).nazev;
+                chyby << nazev + QStringLiteral(", left alone: %1 was %2, OK saved %3 (%4; byte %5 of the saved project)")
+                                     .arg(ukazujici.isEmpty() ? QStringLiteral("no field of the dialog showed it; ") + pole
+                                                              : QStringLiteral("the field ") + ukazujici.join(QStringLiteral(", or ")))
                                      .arg(byla, 0, 'g', 17)
                                      .arg(je, 0, 'g', 17)
-                                     .arg(ukazujici.isEmpty() ? QString() : QStringLiteral(", shown in ") + ukazujici.join(QStringLiteral(", ")));
+                                     .arg((ukazujici.isEmpty() ? QStringLiteral("as ") : pole + QStringLiteral(", as ")) +
+                                          (c.pevna ? QStringLiteral("ten-thousandths") : c.velikost == 8 ? QStringLiteral("a Double") : QStringLiteral("a Single")))
+                                     .arg(c.bajt);
             }
             if (const QByteArray poBez = UlozenyProjekt::BezOken(*p); !pojmenovano && !pridava && !(vnoreny && vnoreny->odvozene) && poBez != predBez)
-                chyby << nazev + QStringLiteral(", left alone with every digit in its numbers: the saved project changed, ") + Rozdil(predBez, poBez);
+                chyby << nazev + QStringLiteral(", left alone with every digit in its numbers: the saved project changed, ") + Rozdil(z, predBez, poBez);
         }
         // The next dialog in the sample garden as it ships.
         ASSERT_TRUE(z.OtevriZnovu());

@@ -94,7 +94,7 @@ TEST(SrafovaniPodleKvetuVDialogu, PickersAnswerIsStoredOnlyByTheElementsOk) {
                     ADD_FAILURE() << "the dialog has no \"Šrafování podle barvy květů...\"";
                 }
                 // Until the element's dialog is answered the project keeps what it proposed.
-                EXPECT_TRUE(z.Ulozeno() == pred) << UlozenyProjekt::Rozdil(z.Ulozeno(), pred).toStdString();
+                EXPECT_TRUE(z.Ulozeno() == pred) << UlozenyProjekt::Rozdil(*z.Projekt, z.Ulozeno(), pred).toStdString();
                 if (ok) tZahradaVHlavnimOkne::KlikniOk(d);
                 else if (QPushButton *storno = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("Storno")))
                     QTest::mouseClick(storno, Qt::LeftButton);
@@ -106,7 +106,7 @@ TEST(SrafovaniPodleKvetuVDialogu, PickersAnswerIsStoredOnlyByTheElementsOk) {
             const QByteArray po = z.Ulozeno();
             if (!ok) {
                 // Storno: nothing is kept.
-                EXPECT_TRUE(po == pred) << UlozenyProjekt::Rozdil(po, pred).toStdString();
+                EXPECT_TRUE(po == pred) << UlozenyProjekt::Rozdil(*z.Projekt, po, pred).toStdString();
                 EXPECT_FALSE(krokyPred.VzalKrok(*p));
                 EXPECT_EQ(p->MinuleSrafovaniPodleBarvyKvetuKryti, krytiPred);
                 continue;
@@ -118,9 +118,9 @@ TEST(SrafovaniPodleKvetuVDialogu, PickersAnswerIsStoredOnlyByTheElementsOk) {
             EXPECT_EQ(p->UndoZaznamy.AktPozice, krokyPred.pozice + 1);
             EXPECT_EQ(z.Hlavni->TextPanelu(QStringLiteral("Zmeneno")), QStringLiteral("Změněn"));
             z.Spust(QStringLiteral("aUndo"));
-            EXPECT_TRUE(z.Ulozeno() == pred) << UlozenyProjekt::Rozdil(z.Ulozeno(), pred).toStdString();
+            EXPECT_TRUE(z.Ulozeno() == pred) << UlozenyProjekt::Rozdil(*z.Projekt, z.Ulozeno(), pred).toStdString();
             z.Spust(QStringLiteral("aRedo"));
-            EXPECT_TRUE(z.Ulozeno() == po) << UlozenyProjekt::Rozdil(z.Ulozeno(), po).toStdString();
+            EXPECT_TRUE(z.Ulozeno() == po) << UlozenyProjekt::Rozdil(*z.Projekt, z.Ulozeno(), po).toStdString();
         }
     }
     EXPECT_GT(sBarvou, 0) << "no element of the sample garden flowers: the step goes untested";

@@ -347,7 +347,7 @@ void TerenVProjektu::SchrankaZarovnaniARastrVOkneTerenu() {
         EXPECT_EQ(novy->Z, z);
         const QByteArray poVlozeni = ulozeny();
         QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(ulozeny(), pred) << UlozenyProjekt::Rozdil(ulozeny(), pred).toStdString();
+        EXPECT_EQ(ulozeny(), pred) << UlozenyProjekt::Rozdil(*p, ulozeny(), pred).toStdString();
         okno->Akce(u"aRedo"_s)->trigger();
         EXPECT_EQ(ulozeny(), poVlozeni);
         QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
@@ -365,7 +365,7 @@ void TerenVProjektu::SchrankaZarovnaniARastrVOkneTerenu() {
         EXPECT_EQ(bod(1)->Y, 1);
         EXPECT_EQ(p->UndoZaznamy.AktPozice, kroku + 1);
         QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(ulozeny(), pred) << UlozenyProjekt::Rozdil(ulozeny(), pred).toStdString();
+        EXPECT_EQ(ulozeny(), pred) << UlozenyProjekt::Rozdil(*p, ulozeny(), pred).toStdString();
         for (const char *a : {"aZarovnatDoleva", "aZarovnatDoprava", "aZarovnatVodorovneNaStred", "aZarovnatNahoru",
                               "aZarovnatDolu", "aZarovnatSvisleNaStred"}) {
             SCOPED_TRACE(a);

@@ -293,7 +293,7 @@ inline QStringList ZmenaDataZpetAZnovu(tZahradaVHlavnimOkne &z, const tZmenaData
     for (int i = r.kolikrat - 1; i >= 0; --i) {
         zpet();
         if (Obsah(z) != stavy[size_t(i)])
-            vady << ctrlZ + QStringLiteral(" does not give back the project: ") + UlozenyProjekt::Rozdil(Obsah(z), stavy[size_t(i)]);
+            vady << ctrlZ + QStringLiteral(" does not give back the project: ") + UlozenyProjekt::Rozdil(*z.Projekt, Obsah(z), stavy[size_t(i)]);
         if (panely() != panelyPo[size_t(i)])
             vady << QStringLiteral("after ") + ctrlZ + QStringLiteral(" the panes show ") + panely().join(QStringLiteral(", ")) +
                         QStringLiteral(", not ") + panelyPo[size_t(i)].join(QStringLiteral(", "));
@@ -302,7 +302,7 @@ inline QStringList ZmenaDataZpetAZnovu(tZahradaVHlavnimOkne &z, const tZmenaData
     for (int i = 1; i <= r.kolikrat; ++i) {
         znovu();
         if (Obsah(z) != stavy[size_t(i)])
-            vady << altBs + QStringLiteral(" does not give back the change: ") + UlozenyProjekt::Rozdil(Obsah(z), stavy[size_t(i)]);
+            vady << altBs + QStringLiteral(" does not give back the change: ") + UlozenyProjekt::Rozdil(*z.Projekt, Obsah(z), stavy[size_t(i)]);
         if (panely() != panelyPo[size_t(i)]) vady << QStringLiteral("after ") + altBs + QStringLiteral(" the panes do not show the change");
     }
     for (int i = 0; i < r.kolikrat; ++i) zpet();

@@ -112,13 +112,13 @@ TEST_F(ZpetCelehoPlanu, AMoveOfEverythingUndoesAndRedoesToTheSavedFilesByteForBy
     EXPECT_EQ(p.UndoZaznamy.AktPozice, krokuPred);
     EXPECT_EQ(p.Vyber.Count(), vybrano) << "undo selects what was selected";
     const QByteArray zpet = Ulozit();
-    EXPECT_EQ(zpet, pred) << UlozenyProjekt::Rozdil(zpet, pred).toStdString();
+    EXPECT_EQ(zpet, pred) << UlozenyProjekt::Rozdil(*z.Projekt, zpet, pred).toStdString();
     EXPECT_EQ(Mista(), mistaPred);
 
     Klavesa(Qt::Key_Backspace, Qt::AltModifier);
     EXPECT_EQ(p.UndoZaznamy.AktPozice, krokuPred + 1);
     const QByteArray znovu = Ulozit();
-    EXPECT_EQ(znovu, posunuto) << UlozenyProjekt::Rozdil(znovu, posunuto).toStdString();
+    EXPECT_EQ(znovu, posunuto) << UlozenyProjekt::Rozdil(*z.Projekt, znovu, posunuto).toStdString();
 
     // The moved file opened again is the moved garden.
     ASSERT_TRUE(z.OtevriZnovu(znovu));
@@ -195,7 +195,7 @@ TEST_F(ZpetCelehoPlanu, AMoveOfEverythingWithALongOutlineFirstAmongThousandsTake
     Klavesa(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(p.UndoZaznamy.AktPozice, krokuPred);
     const QByteArray zpet = UlozenyProjekt::BezOken(p);
-    EXPECT_TRUE(zpet == pred) << UlozenyProjekt::Rozdil(zpet, pred).toStdString();
+    EXPECT_TRUE(zpet == pred) << UlozenyProjekt::Rozdil(*z.Projekt, zpet, pred).toStdString();
 }
 
 }  // namespace

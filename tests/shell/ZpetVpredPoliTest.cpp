@@ -96,9 +96,9 @@ TEST(ZpetVpredPoli, ATerrainPointsHeightConfirmedAsShownIsTheHeightOfTheNextPoin
     ASSERT_TRUE(Cekani::Dockej([&] { return QApplication::activeWindow() == &h; }));
     z.Aktivuj(okno);
     QTest::keyClick(w->PaintBox(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Obsah(z), poOk) << "Ctrl+Z does not take the point back: " << Rozdil(Obsah(z), poOk).toStdString();
+    EXPECT_EQ(Obsah(z), poOk) << "Ctrl+Z does not take the point back: " << Rozdil(*z.Projekt, Obsah(z), poOk).toStdString();
     QTest::keyClick(w->PaintBox(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Obsah(z), pred) << "Ctrl+Z does not give back the last height: " << Rozdil(Obsah(z), pred).toStdString();
+    EXPECT_EQ(Obsah(z), pred) << "Ctrl+Z does not give back the last height: " << Rozdil(*z.Projekt, Obsah(z), pred).toStdString();
 
     // The height typed one more: the terrain's last height follows, and Ctrl+Z takes both back.
     VyberZdroj(z, zdroj);
@@ -121,7 +121,7 @@ TEST(ZpetVpredPoli, ATerrainPointsHeightConfirmedAsShownIsTheHeightOfTheNextPoin
     ASSERT_TRUE(Cekani::Dockej([&] { return QApplication::activeWindow() == &h; }));
     z.Aktivuj(okno);
     QTest::keyClick(w->PaintBox(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Obsah(z), pred) << "Ctrl+Z does not give back the saved project: " << Rozdil(Obsah(z), pred).toStdString();
+    EXPECT_EQ(Obsah(z), pred) << "Ctrl+Z does not give back the saved project: " << Rozdil(*z.Projekt, Obsah(z), pred).toStdString();
 }
 
 // A plant's dialog confirmed as it shows remembers its mulch material as the last used one: one
@@ -195,6 +195,6 @@ TEST(ZpetVpredPoli, APlantsDialogConfirmedAsShownRemembersItsMulch) {
     ASSERT_TRUE(Cekani::Dockej([&] { return QApplication::activeWindow() == &h; }));
     z.Aktivuj(plan);
     QTest::keyClick(dynamic_cast<TZobrazeniForm *>(plan)->PaintBox(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Obsah(z), pred) << "Ctrl+Z does not give back the last mulch: " << Rozdil(Obsah(z), pred).toStdString();
+    EXPECT_EQ(Obsah(z), pred) << "Ctrl+Z does not give back the last mulch: " << Rozdil(*z.Projekt, Obsah(z), pred).toStdString();
     EXPECT_EQ(p->MinulyMulcovaciMaterial, druhy);
 }

@@ -175,17 +175,17 @@ int ZnovuSeSmisenymVyberem(tZahradaVHlavnimOkne &z, const std::map<size_t, std::
             QStringList vady;
             const bool krok = p->UndoZaznamy.AktPozice > krokuPred;
             if (!krok) {
-                if (!kBezKroku.count(nazev)) vady << QStringLiteral("changes the project and takes no undo step: ") + Rozdil(po, pred);
+                if (!kBezKroku.count(nazev)) vady << QStringLiteral("changes the project and takes no undo step: ") + Rozdil(*z.Projekt, po, pred);
             } else {
                 z.Aktivuj(okno);
                 z.Spust(QStringLiteral("aUndo"));
                 const QByteArray zpet = Obsah(z);
-                if (zpet != pred) vady << QStringLiteral("undo does not give back the project: ") + Rozdil(zpet, pred);
+                if (zpet != pred) vady << QStringLiteral("undo does not give back the project: ") + Rozdil(*z.Projekt, zpet, pred);
                 if (Vyber(*p) != vyberPred) vady << QStringLiteral("undo does not give back the selection");
                 if (p->Okna() != oknaPred || CoUkazujiOkna(*p) != obsahPred) vady << QStringLiteral("undo does not give back what the windows show");
                 z.Spust(QStringLiteral("aRedo"));
                 const QByteArray znovu = Obsah(z);
-                if (znovu != po) vady << QStringLiteral("redo does not give back what the command made: ") + Rozdil(znovu, po);
+                if (znovu != po) vady << QStringLiteral("redo does not give back what the command made: ") + Rozdil(*z.Projekt, znovu, po);
                 z.Spust(QStringLiteral("aUndo"));
             }
             for (const QString &v : vady) {
@@ -261,10 +261,10 @@ int PoDruzich(tZahradaVHlavnimOkne &z, QStringList &chyby) {
         }
         z.Spust(QStringLiteral("aUndo"));
         if (const QByteArray zpet = Obsah(z); zpet != pred)
-            chyby << kde + QStringLiteral(": undo does not give back the project: ") + Rozdil(zpet, pred);
+            chyby << kde + QStringLiteral(": undo does not give back the project: ") + Rozdil(*z.Projekt, zpet, pred);
         z.Spust(QStringLiteral("aRedo"));
         if (const QByteArray znovu = Obsah(z); znovu != po)
-            chyby << kde + QStringLiteral(": redo does not give back what the command made: ") + Rozdil(znovu, po);
+            chyby << kde + QStringLiteral(": redo does not give back what the command made: ") + Rozdil(*z.Projekt, znovu, po);
         z.Spust(QStringLiteral("aUndo"));
         if (Obsah(z) != pred && !z.OtevriZnovu()) return spusteno;
     }
@@ -370,10 +370,10 @@ int TvarJenKdePusobi(tZahradaVHlavnimOkne &z, QStringList &chyby) {
             }
             z.Spust(QStringLiteral("aUndo"));
             if (const QByteArray zpet = Obsah(z); zpet != pred)
-                chyby << nazev + QStringLiteral(": undo does not give back the project: ") + Rozdil(zpet, pred);
+                chyby << nazev + QStringLiteral(": undo does not give back the project: ") + Rozdil(*z.Projekt, zpet, pred);
             z.Spust(QStringLiteral("aRedo"));
             if (const QByteArray znovu = Obsah(z); znovu != po)
-                chyby << nazev + QStringLiteral(": redo does not give back what the command made: ") + Rozdil(znovu, po);
+                chyby << nazev + QStringLiteral(": redo does not give back what the command made: ") + Rozdil(*z.Projekt, znovu, po);
             z.Spust(QStringLiteral("aUndo"));
             if (Obsah(z) != pred && (ukazano = false, !z.OtevriZnovu())) return spusteno;
         }
@@ -496,12 +496,12 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
             QStringList vady;
             if (!krok) {
                 if (kBezKroku.count(nazev)) ++bezKroku;
-                else vady << QStringLiteral("changes the project and takes no undo step: ") + Rozdil(po, pred);
+                else vady << QStringLiteral("changes the project and takes no undo step: ") + Rozdil(*z.Projekt, po, pred);
             } else {
                 z.Aktivuj(okno);
                 z.Spust(QStringLiteral("aUndo"));
                 const QByteArray zpet = Obsah(z);
-                if (zpet != pred) vady << QStringLiteral("undo does not give back the project: ") + Rozdil(zpet, pred);
+                if (zpet != pred) vady << QStringLiteral("undo does not give back the project: ") + Rozdil(*z.Projekt, zpet, pred);
                 if (Vyber(*p) != vyberPred) vady << QStringLiteral("undo does not give back the selection");
                 if (p->Okna() != oknaPred || CoUkazujiOkna(*p) != obsahPred) {
                     vady << QStringLiteral("undo does not give back what the windows show");
@@ -511,7 +511,7 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
                 }
                 z.Spust(QStringLiteral("aRedo"));
                 const QByteArray znovu = Obsah(z);
-                if (znovu != po) vady << QStringLiteral("redo does not give back what the command made: ") + Rozdil(znovu, po);
+                if (znovu != po) vady << QStringLiteral("redo does not give back what the command made: ") + Rozdil(*z.Projekt, znovu, po);
                 // The next command starts from the garden again.
                 z.Spust(QStringLiteral("aUndo"));
             }
@@ -565,10 +565,10 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
             ++spojenych;
             z.Spust(QStringLiteral("aUndo"));
             const QByteArray zpet = Obsah(z);
-            if (zpet != pred) chyby << kde + QStringLiteral(": undo does not give back the project: ") + Rozdil(zpet, pred);
+            if (zpet != pred) chyby << kde + QStringLiteral(": undo does not give back the project: ") + Rozdil(*z.Projekt, zpet, pred);
             z.Spust(QStringLiteral("aRedo"));
             const QByteArray znovu = Obsah(z);
-            if (znovu != po) chyby << kde + QStringLiteral(": redo does not give back what the command made: ") + Rozdil(znovu, po);
+            if (znovu != po) chyby << kde + QStringLiteral(": redo does not give back what the command made: ") + Rozdil(*z.Projekt, znovu, po);
             z.Spust(QStringLiteral("aUndo"));
             if (Obsah(z) != pred) ASSERT_TRUE(z.OtevriZnovu());
         }
@@ -604,10 +604,10 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
             const bool znackaPo = oznacena();
             z.Spust(QStringLiteral("aUndo"));
             const QByteArray zpet = Obsah(z);
-            if (zpet != pred) chyby << kde + QStringLiteral(": undo does not give back the project: ") + Rozdil(zpet, pred);
+            if (zpet != pred) chyby << kde + QStringLiteral(": undo does not give back the project: ") + Rozdil(*z.Projekt, zpet, pred);
             z.Spust(QStringLiteral("aRedo"));
             const QByteArray znovu = Obsah(z);
-            if (znovu != po) chyby << kde + QStringLiteral(": redo does not give back what the command made: ") + Rozdil(znovu, po);
+            if (znovu != po) chyby << kde + QStringLiteral(": redo does not give back what the command made: ") + Rozdil(*z.Projekt, znovu, po);
             if (oznacena() != znackaPo) chyby << kde + QStringLiteral(": redo does not give back the plant's mark");
         };
         const QByteArray puvodni = Obsah(z);
@@ -675,10 +675,10 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
             z.Aktivuj(plan);
             klavesa(Qt::Key_Z, Qt::ControlModifier);
             const QByteArray zpet = Obsah(z);
-            if (zpet != pred) chyby << kde + QStringLiteral(": Ctrl+Z does not give back the project: ") + Rozdil(zpet, pred);
+            if (zpet != pred) chyby << kde + QStringLiteral(": Ctrl+Z does not give back the project: ") + Rozdil(*z.Projekt, zpet, pred);
             klavesa(Qt::Key_Backspace, Qt::AltModifier);
             const QByteArray znovu = Obsah(z);
-            if (znovu != po) chyby << kde + QStringLiteral(": Alt+Backspace does not give back what it made: ") + Rozdil(znovu, po);
+            if (znovu != po) chyby << kde + QStringLiteral(": Alt+Backspace does not give back what it made: ") + Rozdil(*z.Projekt, znovu, po);
         };
         // "Odlišit chybné" on the settings' plan page clicked to the state asked, OK.
         const auto odlisit = [&](bool zapnout) {
@@ -798,12 +798,12 @@ TEST(ZpetVpred, EveryCommandThatChangesTheProjectUndoesAndRedoesByteForByte) {
         };
         for (const auto &k : kroky) {
             klavesa(k.klavesa, k.s);
-            if (const QByteArray ted = Obsah(z); ted != k.ocekavano) chyby << QString::fromUtf8(k.co) + QStringLiteral(": ") + Rozdil(ted, k.ocekavano);
+            if (const QByteArray ted = Obsah(z); ted != k.ocekavano) chyby << QString::fromUtf8(k.co) + QStringLiteral(": ") + Rozdil(*z.Projekt, ted, k.ocekavano);
         }
         const int krokuZnovu = p->UndoZaznamy.AktPozice;
         klavesa(Qt::Key_F6, Qt::ShiftModifier);
         if (const QByteArray ted = Obsah(z); ted != precislovano)
-            chyby << QStringLiteral("Shift+F6 once more changed the numbering: ") + Rozdil(ted, precislovano);
+            chyby << QStringLiteral("Shift+F6 once more changed the numbering: ") + Rozdil(*z.Projekt, ted, precislovano);
         EXPECT_EQ(p->UndoZaznamy.AktPozice, krokuZnovu) << "Shift+F6 with nothing to change took an undo step";
         ASSERT_TRUE(z.OtevriZnovu()) << "the garden did not open again after the renumbering";
         std::printf("a plant deleted, renumbered, undone and redone: %lld ms\n", static_cast<long long>(casCisel.elapsed()));
@@ -1439,17 +1439,17 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
             if (krok) vady << QStringLiteral("takes an undo step, though it is listed as none");
             else std::printf("no undo step by design: %s: %s\n", r.popis, r.bezKroku);
         } else if (!krok) {
-            vady << QStringLiteral("changes the project and takes no undo step: ") + Rozdil(po, pred);
+            vady << QStringLiteral("changes the project and takes no undo step: ") + Rozdil(*z.Projekt, po, pred);
         } else {
             z.Aktivuj(okno);
             klavesa(Qt::Key_Z, Qt::ControlModifier);
             const QByteArray zpet = Obsah(z);
-            if (zpet != pred) vady << QStringLiteral("Ctrl+Z does not give back the project: ") + Rozdil(zpet, pred);
+            if (zpet != pred) vady << QStringLiteral("Ctrl+Z does not give back the project: ") + Rozdil(*z.Projekt, zpet, pred);
             if (Vyber(*p) != vyberPred) vady << QStringLiteral("Ctrl+Z does not give back the selection");
             if (CoUkazujiOkna(*p) != obsahPred) vady << QStringLiteral("Ctrl+Z does not give back what the windows show");
             klavesa(Qt::Key_Backspace, Qt::AltModifier);
             const QByteArray znovu = Obsah(z);
-            if (znovu != po) vady << QStringLiteral("Alt+Backspace does not give back what the change made: ") + Rozdil(znovu, po);
+            if (znovu != po) vady << QStringLiteral("Alt+Backspace does not give back what the change made: ") + Rozdil(*z.Projekt, znovu, po);
             klavesa(Qt::Key_Z, Qt::ControlModifier);
         }
         for (const QString &v : vady) chyby << kde + QStringLiteral(": ") + v;
@@ -1535,10 +1535,10 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
                 chyby << kde + QStringLiteral(": counted the plants again and the status bar does not show the project changed");
             klavesa(Qt::Key_Z, Qt::ControlModifier);
             if (const QByteArray ted = Obsah(z); ted != pred)
-                chyby << kde + QStringLiteral(": Ctrl+Z does not give back the numbering the deletion left: ") + Rozdil(ted, pred);
+                chyby << kde + QStringLiteral(": Ctrl+Z does not give back the numbering the deletion left: ") + Rozdil(*z.Projekt, ted, pred);
             klavesa(Qt::Key_Backspace, Qt::AltModifier);
             if (const QByteArray ted = Obsah(z); ted != po)
-                chyby << kde + QStringLiteral(": Alt+Backspace does not bring back the numbers counted again: ") + Rozdil(ted, po);
+                chyby << kde + QStringLiteral(": Alt+Backspace does not bring back the numbers counted again: ") + Rozdil(*z.Projekt, ted, po);
             // The next window again finds the numbering the deletion left.
             klavesa(Qt::Key_Z, Qt::ControlModifier);
         }
@@ -1689,7 +1689,7 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
                 break;
             }
         if (!r.meni) {
-            if (po != pred) vady << QStringLiteral("changes the project though nothing was made: ") + Rozdil(po, pred);
+            if (po != pred) vady << QStringLiteral("changes the project though nothing was made: ") + Rozdil(*z.Projekt, po, pred);
         } else if (po == pred) {
             vady << QStringLiteral("did not change the project");
         } else {
@@ -1698,12 +1698,12 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
                                    : QStringLiteral("the layout shows a layer it hid"));
             klavesaV(f, Qt::Key_Z, Qt::ControlModifier);
             const QByteArray zpet = Obsah(z);
-            if (zpet != pred) vady << QStringLiteral("Ctrl+Z does not give back the project: ") + Rozdil(zpet, pred);
+            if (zpet != pred) vady << QStringLiteral("Ctrl+Z does not give back the project: ") + Rozdil(*z.Projekt, zpet, pred);
             if (Vyber(*p) != vyberPred) vady << QStringLiteral("Ctrl+Z does not give back the selection");
             if (CoUkazujiOkna(*p) != obsahPred) vady << QStringLiteral("Ctrl+Z does not give back what the windows show");
             klavesaV(f, Qt::Key_Backspace, Qt::AltModifier);
             const QByteArray znovu = Obsah(z);
-            if (znovu != po) vady << QStringLiteral("Alt+Backspace does not give back what the command made: ") + Rozdil(znovu, po);
+            if (znovu != po) vady << QStringLiteral("Alt+Backspace does not give back what the command made: ") + Rozdil(*z.Projekt, znovu, po);
             // What comes back is selected as the command left it: the layout shows it again.
             if (Vyber(*p) != vyberPo) vady << QStringLiteral("Alt+Backspace does not give back the selection");
             klavesaV(f, Qt::Key_Z, Qt::ControlModifier);
@@ -1840,13 +1840,13 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
             // The layout's legend has counted the copied plants by now as well: their counts
             // in the plants' numbering go back with them.
             if (const QByteArray zpet = Obsah(z); kroku > 0 && zpet != pred) {
-                chyby << kde + QStringLiteral(": Ctrl+Z does not give back the project: ") + Rozdil(zpet, pred);
+                chyby << kde + QStringLiteral(": Ctrl+Z does not give back the project: ") + Rozdil(*z.Projekt, zpet, pred);
             } else if (kroku > 0) {
                 // Alt+Backspace where Ctrl+Z was pressed brings the change back whole, and
                 // Ctrl+Z takes it back again.
                 for (int i = 0; i < kroku; ++i) klavesaV(zpetV, Qt::Key_Backspace, Qt::AltModifier);
                 if (const QByteArray znovu = Obsah(z); znovu != po)
-                    chyby << kde + QStringLiteral(": Alt+Backspace does not bring the change back: ") + Rozdil(znovu, po);
+                    chyby << kde + QStringLiteral(": Alt+Backspace does not bring the change back: ") + Rozdil(*z.Projekt, znovu, po);
                 for (int i = 0; i < kroku; ++i) klavesaV(zpetV, Qt::Key_Z, Qt::ControlModifier);
                 if (kopiePlanu) {
                     // The numbering given back is the one the plan had: renumbering it now
@@ -1856,12 +1856,12 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
                     if (const QByteArray precislovano = Obsah(z); precislovano != pred) {
                         if (p->UndoZaznamy.AktPozice == krokuZpet)
                             chyby << kde + QStringLiteral(": Shift+F6 after Ctrl+Z changes the project and takes no undo step: ") +
-                                         Rozdil(precislovano, pred);
+                                         Rozdil(*z.Projekt, precislovano, pred);
                         klavesaV(plan, Qt::Key_Z, Qt::ControlModifier);
                     }
                 }
                 if (const QByteArray zpet = Obsah(z); zpet != pred)
-                    chyby << kde + QStringLiteral(": Ctrl+Z after Alt+Backspace does not give back the project: ") + Rozdil(zpet, pred);
+                    chyby << kde + QStringLiteral(": Ctrl+Z after Alt+Backspace does not give back the project: ") + Rozdil(*z.Projekt, zpet, pred);
             }
             if (Obsah(z) != pred) ASSERT_TRUE(z.OtevriZnovu()) << "the garden did not open again after " << kde.toStdString();
         }
@@ -2008,10 +2008,10 @@ TEST(ZpetVpred, ChangesInsideDialogsAndWindowsUndoAndRedoByteForByte) {
             }
             klavesaV(plan, Qt::Key_Z, Qt::ControlModifier);
             if (const QByteArray zpet = Obsah(z); zpet != pred)
-                chyby << kde + QStringLiteral(": Ctrl+Z does not give back the project: ") + Rozdil(zpet, pred);
+                chyby << kde + QStringLiteral(": Ctrl+Z does not give back the project: ") + Rozdil(*z.Projekt, zpet, pred);
             klavesaV(plan, Qt::Key_Backspace, Qt::AltModifier);
             if (const QByteArray znovu = Obsah(z); znovu != po)
-                chyby << kde + QStringLiteral(": Alt+Backspace does not give back what the key made: ") + Rozdil(znovu, po);
+                chyby << kde + QStringLiteral(": Alt+Backspace does not give back what the key made: ") + Rozdil(*z.Projekt, znovu, po);
             // The undo step gave back new objects in place of the line.
             primka = p->VsechnyPrvky.NajdiPrvek(idPrimky);
             ASSERT_TRUE(primka);

@@ -194,13 +194,13 @@ TEST(PohledyOknoGl, EveryChangeTheViewsDialogMakesInA3DWindowUndoesAndRedoesByte
             dialogy.zaznamy.clear();
             QTest::keyClick(plan->PaintBox(), Qt::Key_Z, Qt::ControlModifier);
             const QByteArray zpet = UlozenyProjekt::BezOken(*p);
-            EXPECT_TRUE(zpet == pred) << "Ctrl+Z: " << UlozenyProjekt::Rozdil(zpet, pred).toStdString();
+            EXPECT_TRUE(zpet == pred) << "Ctrl+Z: " << UlozenyProjekt::Rozdil(*p, zpet, pred).toStdString();
             EXPECT_EQ(ZmenyVDialozich::Vyber(*p), vyberPred) << "Ctrl+Z does not give back the selection";
             EXPECT_TRUE(dialogy.zaznamy.empty()) << dialogy.zaznamy.front().text.toStdString();
             w.UpravMenu();
             QTest::keyClick(plan->PaintBox(), Qt::Key_Backspace, Qt::AltModifier);
             const QByteArray znovu = UlozenyProjekt::BezOken(*p);
-            EXPECT_TRUE(znovu == po) << "Alt+Backspace: " << UlozenyProjekt::Rozdil(znovu, po).toStdString();
+            EXPECT_TRUE(znovu == po) << "Alt+Backspace: " << UlozenyProjekt::Rozdil(*p, znovu, po).toStdString();
         };
         // The new view's own dialog opens: it is given a name.
         const auto novy = [](const QString &jmeno) {

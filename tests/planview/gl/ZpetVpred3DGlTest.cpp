@@ -184,15 +184,15 @@ TEST(ZpetVpred3DGl, CommandsInTheThreeDWindowsUndoAndRedoByteForByteInThePlan) {
         ++zmenilo;
         QStringList vady;
         if (!krok) {
-            vady << u"changes the project and takes no undo step: "_s + Rozdil(po, pred);
+            vady << u"changes the project and takes no undo step: "_s + Rozdil(*z.Projekt, po, pred);
         } else {
             zpet();
-            if (const QByteArray b = Obsah(z); b != pred) vady << u"Ctrl+Z in the plan does not give back the project: "_s + Rozdil(b, pred);
+            if (const QByteArray b = Obsah(z); b != pred) vady << u"Ctrl+Z in the plan does not give back the project: "_s + Rozdil(*z.Projekt, b, pred);
             if (Vyber(*p) != vyberPred) vady << u"Ctrl+Z in the plan does not give back the selection"_s;
             if (p->Okna() != oknaPred || CoUkazujiOkna(*p) != obsahPred) vady << u"Ctrl+Z in the plan does not give back what the windows show"_s;
             znovu();
             if (const QByteArray b = Obsah(z); b != po)
-                vady << u"Alt+Backspace in the plan does not give back what the command made: "_s + Rozdil(b, po);
+                vady << u"Alt+Backspace in the plan does not give back what the command made: "_s + Rozdil(*z.Projekt, b, po);
             zpet();
         }
         for (const QString &v : vady) chyby << kde + u": "_s + v;
@@ -346,7 +346,7 @@ TEST(ZpetVpred3DGl, CommandsInTheThreeDWindowsUndoAndRedoByteForByteInThePlan) {
         const int krokuPred = p->UndoZaznamy.AktPozice;
         if (const QString nezdar = uzivatel(); !nezdar.isEmpty()) chyby << kde + u": "_s + nezdar;
         else if (z.Ulozeno() == celyPred) chyby << kde + u": the view the file keeps did not change"_s;
-        if (const QByteArray po = Obsah(z); po != pred) chyby << kde + u": changes the garden, not the view: "_s + Rozdil(po, pred);
+        if (const QByteArray po = Obsah(z); po != pred) chyby << kde + u": changes the garden, not the view: "_s + Rozdil(*z.Projekt, po, pred);
         if (p->UndoZaznamy.AktPozice != krokuPred) chyby << kde + u": a change of the view takes an undo step"_s;
     };
     for (size_t oi = 0; oi < okna3D.size(); ++oi) {
