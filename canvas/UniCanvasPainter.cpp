@@ -421,11 +421,33 @@ bool tHtwPainterCanvas::MistneNaPdf(int pocetBodu) const {
     return stetec == Qt::NoBrush || stetec == Qt::SolidPattern;
 }
 
-void tHtwPainterCanvas::KresliOdPocatku(QPointF pocatek, const std::function<void()> &kresli) {
-    for (QPointF &b : fBody) b = QPointF(std::round(b.x() - pocatek.x()), std::round(b.y() - pocatek.y()));
+void tHtwPainterCanvas::KresliOdPocatku(QPointF pocatek, int nejmene, const std::function<void(int)> &kresli) {
+    // In whole pixels many points of a fine outline fall onto the straight line between their
+    // neighbours, going on the same way, or onto the pixel before: such a point changes
+    // nothing of the shape (nor of a dash pattern, which runs on along the path) and is left
+    // out. A turn back stays.
+    QPointF *b = fBody.data();
+    const int n = int(fBody.size());
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        const QPointF p(std::round(b[i].x() - pocatek.x()), std::round(b[i].y() - pocatek.y()));
+        if (m > 0 && p == b[m - 1]) continue;
+        if (m > 1) {
+            const double ax = b[m - 1].x() - b[m - 2].x(), ay = b[m - 1].y() - b[m - 2].y();
+            const double bx = p.x() - b[m - 1].x(), by = p.y() - b[m - 1].y();
+            if (ax * by == ay * bx && ax * bx + ay * by > 0) {
+                b[m - 1] = p;
+                continue;
+            }
+        }
+        b[m++] = p;
+    }
+    // A shape shrunk to a pixel keeps the points the painter expects (it draws the same dot
+    // or nothing of them as before).
+    for (; m < std::min(n, nejmene); ++m) b[m] = b[m - 1];
     const QTransform puvodni = fRenderTarget->worldTransform();
     fRenderTarget->setWorldTransform(QTransform::fromTranslate(pocatek.x(), pocatek.y()) * puvodni);
-    kresli();
+    kresli(m);
     fRenderTarget->setWorldTransform(puvodni);
 }
 
@@ -448,7 +470,7 @@ void tHtwPainterCanvas::PolyLine(const tBod *body, int pocetBodu) {
     PripravPero();
     TransformujBody(body, pocetBodu);
     if (MistneNaPdf(pocetBodu)) {
-        KresliOdPocatku(fBody[0], [&] { fRenderTarget->drawPolyline(fBody.constData(), pocetBodu); });
+        KresliOdPocatku(fBody[0], 2, [&](int m) { fRenderTarget->drawPolyline(fBody.constData(), m); });
         return;
     }
     fRenderTarget->drawPolyline(fBody.constData(), pocetBodu);
@@ -494,7 +516,7 @@ void tHtwPainterCanvas::Polygon(const tBod *body, int pocetBodu) {
     if (!PripravPlochu()) return;
     TransformujBody(body, pocetBodu);
     if (MistneNaPdf(pocetBodu)) {
-        KresliOdPocatku(fBody[0], [&] { fRenderTarget->drawPolygon(fBody.constData(), pocetBodu, Qt::OddEvenFill); });
+        KresliOdPocatku(fBody[0], 3, [&](int m) { fRenderTarget->drawPolygon(fBody.constData(), m, Qt::OddEvenFill); });
         return;
     }
     fRenderTarget->drawPolygon(fBody.constData(), pocetBodu, Qt::OddEvenFill);
@@ -527,12 +549,30 @@ void tHtwPainterCanvas::Ellipse(double x1, double y1, double x2, double y2) {
     fPlatno->TransMonXyDouble((x1 + x2) / 2, (y1 + y2) / 2, cx, cy);
     const double rx = std::fabs(fPlatno->TransMonXSingle((x2 - x1) / 2));
     const double ry = std::fabs(fPlatno->TransMonYSingle((y2 - y1) / 2));
-    // Its thirteen points from its centre: each circle of one size the same bytes.
+    // Its four curves from its centre in sixteenths of a device pixel: short whole numbers, and
+    // every circle of one size the same bytes. The pen widens as the units shrink.
     if (MistneNaPdf(kNejmeneBoduMistne)) {
+        constexpr double kDilku = 16, kKappa = 0.5522847498;
+        const double sx = std::round(rx * kDilku), sy = std::round(ry * kDilku);
+        const double kx = std::round(sx * kKappa), ky = std::round(sy * kKappa);
+        QPainterPath cesta;
+        cesta.moveTo(sx, 0);
+        cesta.cubicTo(sx, ky, kx, sy, 0, sy);
+        cesta.cubicTo(-kx, sy, -sx, ky, -sx, 0);
+        cesta.cubicTo(-sx, -ky, -kx, -sy, 0, -sy);
+        cesta.cubicTo(kx, -sy, sx, -ky, sx, 0);
+        cesta.closeSubpath();
         const QTransform puvodni = fRenderTarget->worldTransform();
-        fRenderTarget->setWorldTransform(QTransform::fromTranslate(cx, cy) * puvodni);
-        fRenderTarget->drawEllipse(QPointF(0, 0), rx, ry);
+        const QPen pero = fRenderTarget->pen();
+        if (pero.style() != Qt::NoPen) {
+            QPen sirsi(pero);
+            sirsi.setWidthF(pero.widthF() * kDilku);
+            fRenderTarget->setPen(sirsi);
+        }
+        fRenderTarget->setWorldTransform(QTransform(1 / kDilku, 0, 0, 1 / kDilku, cx, cy) * puvodni);
+        fRenderTarget->drawPath(cesta);
         fRenderTarget->setWorldTransform(puvodni);
+        if (pero.style() != Qt::NoPen) fRenderTarget->setPen(pero);
         return;
     }
     fRenderTarget->drawEllipse(QPointF(cx, cy), rx, ry);

@@ -192,8 +192,10 @@ private:
     // origin of its own (KresliOdPocatku).
     bool MistneNaPdf(int pocetBodu) const;
     // Draws with fBody (device points) turned into whole device pixels from the origin, which
-    // the painter's transformation carries (a copy: the origin is often fBody's first point).
-    void KresliOdPocatku(QPointF pocatek, const std::function<void()> &kresli);
+    // the painter's transformation carries (a copy: the origin is often fBody's first point),
+    // without the points that change nothing there, but at least nejmene of them; kresli gets
+    // how many stay at fBody's start.
+    void KresliOdPocatku(QPointF pocatek, int nejmene, const std::function<void(int)> &kresli);
     struct tUmisteni {
         QRectF Obdelnik;  // device rectangle of the unturned box
         QPointF Kotva;    // device point the box turns about

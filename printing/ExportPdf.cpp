@@ -13,6 +13,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "core/NavrhSouboru.h"
 #include "core/Chyby.h"
@@ -158,6 +159,24 @@ void ZapisPdf(QIODevice &cil, tProjekt *pr, const std::vector<tRozvrzeniTisku *>
     };
     // The drawing of the elements is most of a page; the rest is writing it into the file.
     constexpr double kPodilKresleni = 0.95;
+    // The writer packs a page and writes it out when the next one begins or the painter ends,
+    // which takes a while on a large plan: meanwhile each piece it writes lets the windows
+    // repaint and notes "Storno", which takes effect once the writer is done (nothing may be
+    // thrown through it).
+    std::exception_ptr preruseno;
+    const auto piseStranku = [&](const auto &krok) {
+        vystup.PriZapisu([&] {
+            if (preruseno) return;
+            try {
+                hlasPostup(kPodilKresleni);
+            } catch (...) {
+                preruseno = std::current_exception();
+            }
+        });
+        const bool v = krok();
+        vystup.PriZapisu({});
+        return v;
+    };
     struct tPostupBehemStranek {
         CastiObrazu::tPostupTisku predtim;
         explicit tPostupBehemStranek(CastiObrazu::tPostupTisku f) : predtim(CastiObrazu::NastavPostupTisku(std::move(f))) {}
@@ -184,9 +203,19 @@ void ZapisPdf(QIODevice &cil, tProjekt *pr, const std::vector<tRozvrzeniTisku *>
                 throw ExHortana(QStringLiteral("Dokument PDF se nepodařilo vytvořit."));
             painter.setRenderHint(QPainter::LosslessImageRendering, !n.JpgPouzit);
             prvni = false;
-        } else if (!pdf.newPage()) {
-            painter.end();
-            throw ExHortana(QStringLiteral("Do dokumentu PDF se nepodařilo přidat stránku."));
+        } else {
+            // The page before is written out now, at the share it reached.
+            strana = i - 1;
+            const bool pridana = piseStranku([&] { return pdf.newPage(); });
+            strana = i;
+            if (preruseno) {
+                painter.end();
+                std::rethrow_exception(preruseno);
+            }
+            if (!pridana) {
+                painter.end();
+                throw ExHortana(QStringLiteral("Do dokumentu PDF se nepodařilo přidat stránku."));
+            }
         }
         tInfoOStrance s;
         s.PripravInfoOStranceProExport(sirkaMm, vyskaMm, n.OkrajLevyMm.Double(), n.OkrajHorniMm.Double(), rozliseni);
@@ -215,7 +244,9 @@ void ZapisPdf(QIODevice &cil, tProjekt *pr, const std::vector<tRozvrzeniTisku *>
             throw;
         }
     }
-    if (!prvni && !painter.end() && vystup.Chyba().isEmpty())
+    const bool ukonceno = prvni || !painter.isActive() || piseStranku([&] { return painter.end(); });
+    if (preruseno) std::rethrow_exception(preruseno);
+    if (!ukonceno && vystup.Chyba().isEmpty())
         throw ExHortana(QStringLiteral("Dokument PDF se nepodařilo dokončit."));
     if (!vystup.Dokonci())
         throw ExHortana(QStringLiteral("Dokument PDF se nepodařilo zapsat (%1).").arg(vystup.Chyba()));

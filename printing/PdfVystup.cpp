@@ -97,11 +97,12 @@ qint64 tPdfVystup::writeData(const char *data, qint64 len) {
         Posli(data, len);
         fPosun -= len;
         fPrijato += len;
-        return len;
+    } else {
+        fBuf.append(data, len);
+        fPrijato += len;
+        Zpracuj();
     }
-    fBuf.append(data, len);
-    fPrijato += len;
-    Zpracuj();
+    if (fPriZapisu) fPriZapisu();
     return len;
 }
 

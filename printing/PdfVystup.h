@@ -13,6 +13,7 @@
 #include <QIODevice>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     QString Chyba() const { return fChyba; }
     // Pictures stored as JPEG so far.
     int PocetJpeg() const { return fPocetJpeg; }
+    // Called after each piece the writer hands over (empty: nothing); it runs inside the
+    // writer, so it must not throw.
+    void PriZapisu(std::function<void()> f) { fPriZapisu = std::move(f); }
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
@@ -66,4 +70,5 @@ private:
     QString fChyba;
     QByteArray fDoplnekInfo, fDoplnekKatalog;  // still to be put in; empty once done
     int fPocetJpeg = 0;
+    std::function<void()> fPriZapisu;
 };

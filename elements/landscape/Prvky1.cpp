@@ -1,5 +1,6 @@
 #include "elements/landscape/Prvky1.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -199,14 +200,23 @@ void NakresliJehlicnan(tPlatno *kde, tObjektHT *prvek, bool obrys, const tSrafov
         const tObrys &t = ObrysJehlicnanu();
         const double m = 0.005 * D;
         auto Q = [&](int j) { return tBod{x + m * t[size_t(j)].x, y + m * t[size_t(j)].y}; };
+        constexpr int kNejviceUseku = 15;
+        // A device pixel in plan units: each piece gets as many chords as keep it within half a
+        // pixel of its parabola, the tolerance curves are drawn with elsewhere.
+        const double pixel = std::sqrt(kde->BezierNLQ1);
         std::vector<tBod> body;
-        body.reserve(18 * 15 + 1);
+        body.reserve(18 * kNejviceUseku + 1);
         body.push_back(Q(0));
         for (int k = 0; k < 18; ++k) {
             const tBod p0 = Q(2 * k), p1 = Q(2 * k + 1), p2 = Q(2 * k + 2);
-            // The parabola through the three points at the parameters 0, 1 and 2.
-            for (int i = 1; i <= 15; ++i) {
-                const double s = 2.0 * i / 15;
+            // The parabola through the three points at the parameters 0, 1 and 2; a chord of a
+            // step h strays from it by |p0 - 2 p1 + p2| h^2 / 8.
+            int useku = kNejviceUseku;
+            const double ohyb = std::hypot(p0.xx - 2 * p1.xx + p2.xx, p0.yy - 2 * p1.yy + p2.yy);
+            if (pixel > 0 && std::isfinite(pixel) && std::isfinite(ohyb))
+                useku = int(std::clamp(std::ceil(std::sqrt(ohyb / pixel)), 1.0, double(kNejviceUseku)));
+            for (int i = 1; i <= useku; ++i) {
+                const double s = 2.0 * i / useku;
                 const double l0 = (s - 1) * (s - 2) / 2, l1 = -s * (s - 2), l2 = s * (s - 1) / 2;
                 body.push_back({l0 * p0.xx + l1 * p1.xx + l2 * p2.xx, l0 * p0.yy + l1 * p1.yy + l2 * p2.yy});
             }

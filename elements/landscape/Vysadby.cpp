@@ -131,10 +131,17 @@ void OzdobUsek(const tBod &p1, const tBod &p2, std::span<const tTvarHrany> tvar,
         if (e.c == -128) {
             cil.push_back(k);
         } else if (e.c < 0) {
-            // The parabola through z, the control point and k at the parameters 0, 1 and 2.
+            // The parabola through z, the control point and k at the parameters 0, 1 and 2, in
+            // as many chords (at most fifteen) as keep it within the tolerance: a chord of a
+            // step h strays from it by |z - 2 r + k| h^2 / 8, the tolerance being the square of
+            // twice that.
             const tBod r = bod(-e.c, e.d);
-            for (int i = 1; i <= 15; ++i) {
-                const double t = 2.0 * i / 15;
+            int useku = 15;
+            const double ohyb = std::hypot(z.xx - 2 * r.xx + k.xx, z.yy - 2 * r.yy + k.yy), pixel = std::sqrt(tolerance);
+            if (pixel > 0 && std::isfinite(pixel) && std::isfinite(ohyb))
+                useku = int(std::clamp(std::ceil(std::sqrt(ohyb / pixel)), 1.0, 15.0));
+            for (int i = 1; i <= useku; ++i) {
+                const double t = 2.0 * i / useku;
                 const double l0 = (t - 1) * (t - 2) / 2, l1 = -t * (t - 2), l2 = t * (t - 1) / 2;
                 cil.push_back({l0 * z.xx + l1 * r.xx + l2 * k.xx, l0 * z.yy + l1 * r.yy + l2 * k.yy});
             }

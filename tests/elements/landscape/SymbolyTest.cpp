@@ -1,6 +1,9 @@
 // Crown symbols, centre signs, signs of single plants, categories and the age for a height.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "PomocneKrajiny.h"
 #include "elements/landscape/Prvky1.h"
 #include "plantdb/Rostlina.h"
@@ -79,6 +82,47 @@ TEST(PlantSymbols, CrownIsACircleUpTo14DevicePixels) {
     EXPECT_TRUE(k.canvas->Zaznamy().empty());
     Prvky1::NakresliListnac(&k.kde, nullptr, true, nullptr, true, 2, 8.1, 0);
     EXPECT_FALSE(k.canvas->Zaznamy().empty());
+}
+
+// A conifer's outline gets as many points as keep it within half a device pixel of its spikes:
+// few for a symbol of a few pixels (a large plan on paper holds thousands of them), the full
+// fifteen a spike for a large one, and every point of the full outline lies within half a
+// pixel of the one drawn.
+TEST(PlantSymbols, ConiferOutlineHasThePointsItsSizeNeeds) {
+    const auto obrys = [](double D, double pixel) {
+        tKontext k;  // ten device pixels a metre
+        k.kde.BezierNLQ1 = pixel * pixel;
+        Prvky1::NakresliJehlicnan(&k.kde, nullptr, true, nullptr, true, D, 2, 3);
+        const auto poly = k.canvas->Druhu(QStringLiteral("PolyLine"));
+        return poly.empty() ? std::vector<QPointF>() : poly[0].Body;
+    };
+    const auto odUsecek = [](const QPointF &b, const std::vector<QPointF> &l) {
+        double nejmene = 1e300;
+        for (size_t i = 1; i < l.size(); ++i) {
+            const QPointF u = l[i] - l[i - 1], v = b - l[i - 1];
+            const double d = QPointF::dotProduct(u, u);
+            const double t = d > 0 ? std::clamp(QPointF::dotProduct(u, v) / d, 0.0, 1.0) : 0.0;
+            const QPointF r = v - t * u;
+            nejmene = std::min(nejmene, std::hypot(r.x(), r.y()));
+        }
+        return nejmene;
+    };
+    struct tPripad {
+        double D;  // metres: 2 m are 20 device pixels
+        size_t nejmene, nejvice;
+    };
+    for (const tPripad p : {tPripad{2, 37, 80}, tPripad{5, 60, 120}, tPripad{2000, 271, 271}}) {
+        SCOPED_TRACE(p.D);
+        const std::vector<QPointF> plny = obrys(p.D, 0), kresleny = obrys(p.D, 0.1);
+        ASSERT_EQ(plny.size(), 18u * 15 + 1);
+        EXPECT_GE(kresleny.size(), p.nejmene);
+        EXPECT_LE(kresleny.size(), p.nejvice);
+        EXPECT_EQ(kresleny.front(), plny.front());
+        EXPECT_EQ(kresleny.back(), plny.back());
+        double nejdal = 0;
+        for (const QPointF &b : plny) nejdal = std::max(nejdal, odUsecek(b, kresleny));
+        EXPECT_LE(nejdal, 0.5 + 1e-9);
+    }
 }
 
 TEST(PlantSymbols, SignsOfSinglePlants) {

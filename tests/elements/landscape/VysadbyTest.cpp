@@ -441,6 +441,20 @@ TEST(Plantings, EdgeShapesOfOnePiece) {
     Vysadby::OzdobUsek({0, 0}, {32, 0}, parabola, 1e-4, v);
     ASSERT_EQ(v.size(), 15u);
     for (const tBod &q : v) EXPECT_NEAR(q.yy, 8 - (q.xx - 16) * (q.xx - 16) / 32, 1e-9);
+    // Where a device pixel is two of those units (the tolerance its square), a few chords keep
+    // it within half a pixel: each chord's middle within one unit of the parabola.
+    v.clear();
+    Vysadby::OzdobUsek({0, 0}, {32, 0}, parabola, 4, v);
+    ASSERT_GE(v.size(), 2u);
+    EXPECT_LE(v.size(), 4u);
+    EXPECT_NEAR(v.back().xx, 32, 1e-12);
+    tBod pred{0, 0};
+    for (const tBod &q : v) {
+        EXPECT_NEAR(q.yy, 8 - (q.xx - 16) * (q.xx - 16) / 32, 1e-9);
+        const double sx = (pred.xx + q.xx) / 2, sy = (pred.yy + q.yy) / 2;
+        EXPECT_LE(std::abs(8 - (sx - 16) * (sx - 16) / 32 - sy), 1 + 1e-9);
+        pred = q;
+    }
 }
 
 TEST(RowPlanting, HedgeBandEdges) {

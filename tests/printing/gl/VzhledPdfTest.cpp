@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <zlib.h>
 
 #include "canvas/UniCanvasPainter.h"
 #include "common/Registrovano.h"
@@ -56,6 +57,34 @@ tStranaPdf ExportujAPrecti(tProjekt *pr, tRozvrzeniTisku *rt, bool kratce, const
     if (obraz.waitForFinished(-1))
         s.obraz = QImage(soubor + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
     return s;
+}
+
+// The bytes of the page's drawing: the largest Flate stream of the file that is neither a
+// picture nor a font (whose dictionaries name a subtype or a length of their own), unpacked.
+QByteArray KresbaStranky(const QByteArray &pdf) {
+    QByteArray nejvetsi;
+    for (qsizetype i = pdf.indexOf(">>\nstream\n"); i >= 0; i = pdf.indexOf(">>\nstream\n", i + 1)) {
+        const qsizetype od = i + 10, konec = pdf.indexOf("\nendstream", od);
+        if (konec < 0) break;
+        const QByteArray slovnik = pdf.mid(pdf.lastIndexOf(" obj", i), i - pdf.lastIndexOf(" obj", i));
+        if (slovnik.contains("/Subtype") || slovnik.contains("/Length1") || !slovnik.contains("/FlateDecode")) continue;
+        z_stream z{};
+        if (inflateInit(&z) != Z_OK) continue;
+        QByteArray v;
+        char blok[65536];
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(pdf.constData() + od));
+        z.avail_in = uInt(konec - od);
+        int r = Z_OK;
+        while (r == Z_OK) {
+            z.next_out = reinterpret_cast<Bytef *>(blok);
+            z.avail_out = sizeof blok;
+            r = inflate(&z, Z_NO_FLUSH);
+            v.append(blok, qsizetype(sizeof blok - z.avail_out));
+        }
+        inflateEnd(&z);
+        if (r == Z_STREAM_END && v.size() > nejvetsi.size()) nejvetsi = v;
+    }
+    return nejvetsi;
 }
 
 // The page seen a little out of focus: each pixel the mean of the 3 x 3 around it. A line of a
@@ -126,4 +155,10 @@ TEST(VzhledPdf, ShortCoordinatesReadAndLookAsTheFullOnes) {
     EXPECT_LE(ruznych, inkoustu / 2000) << ruznych << " pixels of " << inkoustu << " drawn differ";
     // Shorter numbers, and the same bytes for every copy of one symbol: a smaller file.
     EXPECT_LT(kratke.data.size(), plne.data.size());
+    // And fewer of them: the points that change nothing in whole pixels left out, circles in
+    // short whole numbers. The page's drawing, which the writer packs while the user waits,
+    // is at most four fifths of the full one.
+    const QByteArray kresbaPlne = KresbaStranky(plne.data), kresbaKratke = KresbaStranky(kratke.data);
+    ASSERT_GT(kresbaPlne.size(), 100000);
+    EXPECT_LE(kresbaKratke.size() * 5, kresbaPlne.size() * 4) << kresbaKratke.size() << " of " << kresbaPlne.size();
 }

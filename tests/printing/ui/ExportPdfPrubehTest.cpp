@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QProgressBar>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <set>
 
 #include "common/Cekani.h"
@@ -25,6 +27,7 @@
 #include "core/Prubeh.h"
 #include "core/ui/HlaseniOPrubehu.h"
 #include "core/ui/QtDialogy.h"
+#include "elements/landscape/Kresleni.h"
 #include "printing/OblastTisku.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/ui/ExportPdfForm.h"
@@ -182,6 +185,85 @@ TEST_F(ExportPdfVelkehoPlanu, BarMovesOtherWindowsRepaintAndStornoLeavesTheOldFi
     // The windows take the user's clicks again.
     QTest::mouseClick(vedle.tlacitko, Qt::LeftButton);
     EXPECT_EQ(vedle.kliku, 1);
+}
+
+// Once the plan is drawn the writer packs the page and writes the file out, which on a large
+// plan takes a while of its own: the bar stands at the drawing's share while the unfinished file
+// beside the old one grows, and meanwhile the other windows repaint and "Storno" clicked there
+// stops the export, leaving the old file as it was.
+TEST_F(ExportPdfVelkehoPlanu, WhileTheFileIsWrittenOutWindowsRepaintAndStornoStops) {
+    const QString soubor = StarySoubor();
+    ASSERT_FALSE(soubor.isEmpty());
+    // Circles of many sizes all over the plan: a page of some hundred kilobytes to pack.
+    for (int i = 0; i < 3000; ++i) {
+        auto *k = new tKresleniKruznice(&pr);
+        k->X = (i % 60) * 10 + 2;
+        k->Y = 598 - (i / 60) * 10;
+        k->Polomer = 0.5 + (i % 37) * 0.1;
+        k->SetIdPrvku(pr.VsechnyPrvky.DejVolneIdPrvku());
+        pr.VsechnyPrvky.Add(k);
+    }
+    tOknoVedleExportu vedle;
+    vedle.show();
+    ASSERT_TRUE(Cekani::Ukazano(&vedle));
+    TRozvrzeniForm seznam;
+    seznam.Nastav(&pr, false);
+    seznam.show();
+    seznam.activateWindow();
+    ASSERT_TRUE(Cekani::Aktivni(&seznam));
+    seznam.grRozvrzeni->setFocus();
+
+    // The largest file beside the old one: the export's unfinished file.
+    const auto rozepsany = [&] {
+        qint64 velikost = -1;
+        for (const QFileInfo &i : QDir(slozka.path()).entryInfoList(QDir::Files))
+            if (i.absoluteFilePath() != QFileInfo(soubor).absoluteFilePath()) velikost = std::max(velikost, i.size());
+        return velikost;
+    };
+    bool exportovano = false, stornoKliknuto = false;
+    // Since the bar last moved: its value, the unfinished file's size and the other window's paints.
+    int hodnota = -1, malovaniOd = -1, malovaniPriZapisu = -1;
+    qint64 velikostOd = -1;
+    QTimer pozorovatel;
+    pozorovatel.setInterval(0);
+    QObject::connect(&pozorovatel, &QTimer::timeout, ZaPripadu::Kontext(), [&] {
+        if (auto *f = qobject_cast<TExportPdfForm *>(QApplication::activeModalWidget()); f && !exportovano) {
+            exportovano = true;
+            if (f->ePoExportuOtevrit->isChecked()) Uzivatel::Klikni(f->ePoExportuOtevrit);
+            Uzivatel::Klikni(f->btnExport);
+            return;
+        }
+        auto *note = qobject_cast<THlaseniOPrubehuForm *>(skutecnyPrubeh.HlaseniOPrubehu());
+        if (!note || !note->isVisible() || !note->ePostup->isVisible() || stornoKliknuto) return;
+        if (note->ePostup->value() != hodnota) {
+            hodnota = note->ePostup->value();
+            velikostOd = rozepsany();
+            malovaniOd = vedle.malovani;
+            vedle.update();
+            return;
+        }
+        // The bar stands, the file grows, and the other window has repainted meanwhile.
+        if (hodnota >= note->ePostup->maximum() || rozepsany() <= velikostOd || vedle.malovani <= malovaniOd) return;
+        malovaniPriZapisu = vedle.malovani;
+        stornoKliknuto = true;
+        Uzivatel::Klikni(note->btnStorno);
+    });
+    pozorovatel.start();
+    QTest::keyClick(seznam.grRozvrzeni, Qt::Key_F2);
+    pozorovatel.stop();
+
+    ASSERT_TRUE(exportovano) << "the export dialog never showed";
+    ASSERT_TRUE(stornoKliknuto) << "no window answered while the file was written out (the bar last at " << hodnota
+                                << ", the unfinished file of " << velikostOd << " bytes then)";
+    EXPECT_GT(hodnota, 0);
+    EXPECT_GT(malovaniPriZapisu, malovaniOd);
+    for (const QString &t : dialogy.Texty())
+        EXPECT_FALSE(t.startsWith(QStringLiteral("Export do .PDF dokončen."))) << t.toStdString();
+    EXPECT_EQ(skutecnyPrubeh.HlaseniOPrubehu(), nullptr);
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("stary obsah"));
+    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files), QStringList{QStringLiteral("Celý plán.pdf")});
 }
 
 // Left alone, the same export ends with the bar full, the summary and a whole file in place of
