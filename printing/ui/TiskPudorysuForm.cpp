@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/NavrhSouboru.h"
@@ -230,7 +231,9 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget *parent, QPrinter *tiskarna) : TVzo
     auto *lista2 = new QToolBar(pNahled);
     lista2->setObjectName(QStringLiteral("tbNahledZobrazit"));
     vNahled->addWidget(lista2);
-    JvNahled = new QPrintPreviewWidget(fTiskarna, pNahled);
+    fTiskarnaNahledu = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    NastavTiskarnuNahledu();
+    JvNahled = new QPrintPreviewWidget(fTiskarnaNahledu.get(), pNahled);
     JvNahled->setMinimumSize(455, 476);
     JvNahled->setZoomMode(QPrintPreviewWidget::FitToWidth);
     vNahled->addWidget(JvNahled, 1);
@@ -353,7 +356,21 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget *parent, QPrinter *tiskarna) : TVzo
     });
 }
 
-TTiskPudorysuForm::~TTiskPudorysuForm() = default;
+// The preview goes before the printer its sheets belong to.
+TTiskPudorysuForm::~TTiskPudorysuForm() { delete std::exchange(JvNahled, nullptr); }
+
+void TTiskPudorysuForm::NastavTiskarnuNahledu() {
+    QPrinter &n = *fTiskarnaNahledu;
+    if (fTiskarna->outputFormat() == QPrinter::NativeFormat) {
+        n.setPrinterName(fTiskarna->printerName());
+    } else {
+        n.setOutputFormat(fTiskarna->outputFormat());
+    }
+    n.setResolution(fTiskarna->resolution());
+    n.setFullPage(fTiskarna->fullPage());
+    n.setColorMode(fTiskarna->colorMode());
+    n.setPageLayout(fTiskarna->pageLayout());
+}
 
 void TTiskPudorysuForm::Nastav(tRozvrzeniTisku *aRT, tProjekt *aProjekt, bool aRovnouNahled) {
     rt = aRT;
@@ -392,6 +409,7 @@ void TTiskPudorysuForm::NastavRozliseni(int32_t hodnota) {
 }
 
 void TTiskPudorysuForm::ObnovStranku() {
+    NastavTiskarnuNahledu();
     fStranka.PouzitRozliseni = CtiRozliseni();
     xVystup->setText(PopisVystupu(*fTiskarna));
     Tisk::NactiInfoOStranceZTiskarny(fStranka, tTiskarnaQt(*fTiskarna));

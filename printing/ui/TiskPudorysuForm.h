@@ -82,6 +82,11 @@ private:
     tInfoOStrance fStranka;
     std::unique_ptr<QPrinter> fVlastniTiskarna;
     QPrinter *fTiskarna = nullptr;
+    // The preview draws its sheets on a printer of this dialog's own, set as the one printed
+    // on: the sheets a preview holds belong to the printer it drew them on, and the printer
+    // printed on is shared by every print dialog of the program.
+    std::unique_ptr<QPrinter> fTiskarnaNahledu;
+    void NastavTiskarnuNahledu();
     QTimer *tmZmenaRozliseni = nullptr;
     int fBliknuti = 0;
     bool fNahledPlny = false;  // the preview shows the sheets (only after the preview action)

@@ -251,9 +251,6 @@ inline const std::map<QString, const char *> kNespoustene{
     {QStringLiteral("aNapovedaJakPouzivat"), "opens the help outside the program"},
     {QStringLiteral("aGpsMojePozice"), "needs a GPS receiver"},
     {QStringLiteral("aGpsPresunoutPrvek"), "needs a GPS receiver"},
-    {QStringLiteral("aNahled"), "the print preview of a layout, cancelled before Qt's preview has drawn its page, has crashed the test "
-                                "program deep in Qt's print support (once in three runs); its settings are the print dialog's, which "
-                                "\"Tisk...\" opens"},
 };
 
 // Commands of the program that open a dialog the sweeps do not walk field by field: the
@@ -292,6 +289,7 @@ inline const std::vector<tVynechanyPrikaz> kVynechanePrikazy{
     {"aPripojitPodkladDxf", "QFileDialog", "chooses the DXF drawing to attach; the attached underlay's own dialog is \"Podklad DXF...\", walked"},
     {"aExportPdf", "TExportPdfForm", "exports the layouts to a PDF file; only whether to open it after is kept, in the program's settings"},
     {"aTisk", "TTiskPudorysuForm", "prints a layout; its choices are the printer's"},
+    {"aNahled", "TTiskPudorysuForm", "the same print dialog as \"Tisk...\", its preview drawn at once; its choices are the printer's"},
     {"aMoznosti", "TConfigForm", "the program's own settings, kept in its settings file"},
     {"aDatabankaRostlin", "TDbfDrevinyForm", "the plant databank, a file of the program's own"},
     {"aDatabankaZavlahy", "TDbfZavlahyForm", "the irrigation catalogue, a file of the program's own"},

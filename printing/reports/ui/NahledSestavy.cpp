@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/NavrhSouboru.h"
 #include "core/Slozky.h"
@@ -56,6 +57,9 @@ TNahledSestavyForm::tDialogSouboru TNahledSestavyForm::NastavDialogSouboru(tDial
     DialogSouboru() = std::move(dialog);
     return stary;
 }
+
+// The preview goes before the printer its pages belong to.
+TNahledSestavyForm::~TNahledSestavyForm() { delete std::exchange(Nahled, nullptr); }
 
 TNahledSestavyForm::TNahledSestavyForm(tSestava &sestava, bool podleDpi, double zvetseni, QWidget *parent)
     : QDialog(parent ? parent : VzorForm::HlavniOkno()), fSestava(sestava), fTiskarna(QPrinter::HighResolution) {

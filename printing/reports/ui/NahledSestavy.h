@@ -16,6 +16,7 @@ class TNahledSestavyForm : public QDialog {
 public:
     // zvetseni is the zoom asked for (1 = natural size); podleDpi scales it by the screen's dpi.
     TNahledSestavyForm(tSestava &sestava, bool podleDpi, double zvetseni, QWidget *parent = nullptr);
+    ~TNahledSestavyForm() override;
 
     // Asks for the file of an export (filter as for a file dialog); empty when the user
     // cancels. Tests install their own; none restores the file dialog.

@@ -88,6 +88,36 @@ TEST_F(NahledTisku, EmptyUntilAskedThenEverySheet) {
     EXPECT_FALSE(f->aNahledSkalovani->isChecked());
 }
 
+// The program keeps one printer for every print dialog: a dialog opened after another one
+// previewed and was closed starts empty, and its preview, asked for and closed with Esc, draws
+// only its own sheets (a sheet the earlier dialog drew is gone by then).
+TEST_F(NahledTisku, ADialogOpenedAfterAnotherPreviewedShowsOnlyItsOwnSheets) {
+    Nahled();
+    ASSERT_EQ(f->JvNahled->pageCount(), 6);
+    QTest::keyClick(f.get(), Qt::Key_Escape);
+    ASSERT_TRUE(Cekani::Dockej([&] { return !f->isVisible(); }));
+    f.reset();
+    // The second layout takes a single sheet.
+    tRozvrzeniTisku rt2{&pr};
+    rt2.Sirka = Currency::ZDouble(150);
+    rt2.Vyska = Currency::ZDouble(100);
+    for (int kolo = 0; kolo < 3; ++kolo) {
+        SCOPED_TRACE(kolo);
+        TTiskPudorysuForm druhy(nullptr, &tiskarna);
+        druhy.resize(1100, 800);
+        druhy.Nastav(&rt2, &pr, false);
+        druhy.show();
+        ASSERT_TRUE(Cekani::Ukazano(&druhy));
+        EXPECT_EQ(druhy.JvNahled->pageCount(), 0);
+        druhy.grab();
+        QTest::mouseClick(druhy.btnNahled, Qt::LeftButton);
+        EXPECT_EQ(druhy.JvNahled->pageCount(), 1);
+        EXPECT_FALSE(druhy.JvNahled->grab().isNull());
+        QTest::keyClick(&druhy, Qt::Key_Escape);
+        ASSERT_TRUE(Cekani::Dockej([&] { return !druhy.isVisible(); }));
+    }
+}
+
 TEST_F(NahledTisku, EachViewChecksOnlyItselfAndSetsItsMode) {
     Nahled();
     struct tPripad {
