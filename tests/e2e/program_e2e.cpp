@@ -2577,6 +2577,9 @@ void PridejMalyTeren(tProjekt *p) {
     p->EndOp();
 }
 
+// The window menu's items that lay the windows side by side or in a cascade.
+const QStringList kUsporadaniOken{QStringLiteral("DlazdiceSvisle"), QStringLiteral("DlazdiceVodorovne"), QStringLiteral("Kaskada")};
+
 // Actions no window enables, because what they need does not exist on this computer: the
 // help viewer, and a position from a GPS receiver. Any other action that stays disabled in
 // every window and with every kind of element selected is a fault.
@@ -3443,6 +3446,17 @@ void Nabidky(THlavniOkno &w) {
                     nw->close();
                 }
         Cekani::Obehni();
+        // Windows laid side by side or in a cascade: the user maximises the working window
+        // again, as the windows stood before, so the windows behind it (the 3D ones through
+        // Mesa's software renderer among them) are not painted again for every later action.
+        if (kUsporadaniOken.contains(a->objectName())) {
+            QWidget *sw = dynamic_cast<QWidget *>(o.okno);
+            while (sw && !qobject_cast<QMdiSubWindow *>(sw)) sw = sw->parentWidget();
+            if (sw && sw->isVisible()) {
+                sw->showMaximized();
+                Cekani::Obehni();
+            }
+        }
         bool otevren = false;
         for (int i = 0; i < w.PocetProjektu(); ++i) otevren = otevren || w.Projekt(i) == p;
         OVER(otevren, QStringLiteral("the sample project is gone after ") + gPruchodAkce);
