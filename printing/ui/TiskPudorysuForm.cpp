@@ -188,7 +188,7 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget *parent, QPrinter *tiskarna) : TVzo
     f2->addRow(QStringLiteral("Rozměry papíru:"), xPapir = new QLabel(gVystup));
     f2->addRow(QStringLiteral("Rozlišení:"), xRozliseni = new QLabel(gVystup));
     f2->addRow(QStringLiteral("Barevná hloubka:"), xBitsPerPixel = new QLabel(gVystup));
-    btnTiskarna = new QPushButton(QStringLiteral("Nastavení tiskárny..."), gVystup);
+    btnTiskarna = new QPushButton(QStringLiteral("&Nastavení tiskárny..."), gVystup);
     btnTiskarna->setToolTip(QStringLiteral("Výběr tiskárny, nastavení orientace papíru a dalších parametrů tiskárny"));
     f2->addRow(btnTiskarna);
     vlevo->addWidget(gVystup);
@@ -323,7 +323,7 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget *parent, QPrinter *tiskarna) : TVzo
             AktualizujAkce();
         });
 
-    btnNahled = new QPushButton(QStringLiteral("Náhled"), pPravyDolni);
+    btnNahled = new QPushButton(QStringLiteral("Ná&hled"), pPravyDolni);
     btnTisk = new QPushButton(QStringLiteral("&Tisk!"), pPravyDolni);
     pPravyDolni->layout()->removeWidget(btnStorno);
     pPravyDolni->layout()->addWidget(btnNahled);

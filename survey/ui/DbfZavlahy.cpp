@@ -101,7 +101,7 @@ TDbfZavlahyForm::TDbfZavlahyForm(QWidget *parent) : TVzorBezPaneluForm(parent, t
     lv->setBuddy(eVyrobce);
     auto *lh = new QLabel(QStringLiteral("&Hledat:"), filtr);
     lh->setBuddy(eHledat);
-    aFiltrZrusit = new QAction(QStringLiteral("Zrušit filtr"), this);
+    aFiltrZrusit = new QAction(QStringLiteral("Zrušit &filtr"), this);
     aFiltrZrusit->setToolTip(QStringLiteral("Zrušit filtr"));
     aFiltrZrusit->setShortcut(Qt::Key_F3);
     addAction(aFiltrZrusit);
@@ -490,9 +490,9 @@ TDbfZavlahyPostrikovacForm::TDbfZavlahyPostrikovacForm(QWidget *parent) : TVzorB
     f->addRow(QStringLiteral("Cena:"), eCena);
     auto *typ = new QGroupBox(QStringLiteral("Typ postřikovače:"), pHlavni);
     auto *lt = new QVBoxLayout(typ);
-    eTypKruh = new QRadioButton(QStringLiteral("kruhový nebo kruhová výseč"), typ);
+    eTypKruh = new QRadioButton(QStringLiteral("&kruhový nebo kruhová výseč"), typ);
     eTypKruh->setObjectName(QStringLiteral("eTypKruh"));
-    eTypObdelnik = new QRadioButton(QStringLiteral("obdélník"), typ);
+    eTypObdelnik = new QRadioButton(QStringLiteral("o&bdélník"), typ);
     eTypObdelnik->setObjectName(QStringLiteral("eTypObdelnik"));
     lt->addWidget(eTypKruh);
     lt->addWidget(eTypObdelnik);
