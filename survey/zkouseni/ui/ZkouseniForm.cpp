@@ -191,7 +191,7 @@ TZkouseniForm::TZkouseniForm(QWidget *aOwner, std::shared_ptr<const IRostlinyZko
 
     auto *gTaxony = new QGroupBox(QStringLiteral("Vybrané taxony:"), pNastaveni);
     auto *lt = new QHBoxLayout(gTaxony);
-    eRucneTaxony = NovyCheckZkouseni(QStringLiteral("ručně zadané taxony"), false, gTaxony);
+    eRucneTaxony = NovyCheckZkouseni(QStringLiteral("ručně zadané ta&xony"), false, gTaxony);
     aZadatTaxony = new QAction(QStringLiteral("&Taxony..."), this);
     auto *bTaxony = new QPushButton(aZadatTaxony->text(), gTaxony);
     connect(bTaxony, &QPushButton::clicked, aZadatTaxony, &QAction::trigger);
