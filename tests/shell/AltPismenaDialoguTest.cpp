@@ -15,7 +15,12 @@
 #include "common/KontrolaOken.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
+#include "canvas/textury/Material.h"
+#include "canvas/ui/MaterialVyber.h"
 #include "core/ui/VyberBarvy.h"
+#include "plantdb/Dreviny.h"
+#include "plantdb/DrevinyGlobalne.h"
+#include "plantdb/ui/DrevinyEditor.h"
 #include "plantdb/DrevinyDat.h"
 #include "plantdb/ui/CislovaniRostlinForm.h"
 #include "plantdb/ui/DrevinyFiltrForm.h"
@@ -24,11 +29,17 @@
 #include "printing/RozvrzeniTisku.h"
 #include "printing/reports/Legenda.h"
 #include "printing/reports/ui/LegendaZobraz.h"
+#include "printing/reports/ui/PrehledKveteni.h"
+#include "printing/reports/ui/SeznamVsechPrvku.h"
 #include "printing/ui/ExportPdfForm.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "survey/ui/DbfZavlahy.h"
+#include "survey/zkouseni/ui/ZkouseniTaxonyForm.h"
 #include "terrain3d/ui/StinyForm.h"
+#include "terrain3d/ui/TerenDialogy.h"
+#include "terrain3d/ui/TerenForm.h"
 
 namespace {
 
@@ -135,4 +146,64 @@ TEST(AltPismenaDialogu, AltWithTheLetterOfACaptionTogglesItsBox) {
     }
     p.Rozvrzeni.FreeObjectsAndClear();
     EXPECT_EQ(zpravy.Texty(), QStringList());
+}
+
+// The dialogs of the plant databank, the sprinkler catalogue, the terrain, the material, the
+// colour picker and the reports that no other sweep opens alone: on every page each button has
+// its letter and no two controls share one.
+TEST(AltPismenaDialogu, EveryPageShowsEachButtonWithALetterOfItsOwn) {
+    tZaznamDialogu zpravy;
+    RegistraceAltPismen registrace;
+    tProjekt p;
+    tDrevinaFiltr filtr{};
+    tZavlahyDbPostrikovac postrikovac{};
+    tMaterial material;
+    tNastaveniPropojeni propojeni;
+    tDrevina drevina{}, trvalka{};
+    int poradiDreviny = -1, poradiTrvalky = -1;
+    if (tDreviny *db = DrevinyGlobalne::Databanka())
+        for (int i = 0; i < db->PocetPolozekCelkem() && (poradiDreviny < 0 || poradiTrvalky < 0); ++i) {
+            tDrevina d{};
+            db->RStrom(i, d);
+            if (d.JeDrevina() && poradiDreviny < 0) drevina = d, poradiDreviny = i;
+            if (d.JeTrvalka() && poradiTrvalky < 0) trvalka = d, poradiTrvalky = i;
+        }
+    struct tOkno {
+        const char *nazev;
+        std::function<std::unique_ptr<QWidget>()> otevri;
+    };
+    const auto okno = [](auto f) { return std::unique_ptr<QWidget>(std::move(f)); };
+    std::vector<tOkno> okna = {
+        {"filtr dřevin", [&] { auto f = std::make_unique<TDrevinyFiltrForm>(); f->Nastav(&filtr, false, true); return okno(std::move(f)); }},
+        {"filtr trvalek", [&] { auto f = std::make_unique<TDrevinyFiltrForm>(); f->Nastav(&filtr, false, false); return okno(std::move(f)); }},
+        {"přidání položky", [&] { auto f = std::make_unique<TDrevinyVyberTypuPolozkyForm>(); f->Nastav(QStringLiteral("Acer & Co")); return okno(std::move(f)); }},
+        {"taxony zkoušení", [&] { return okno(std::make_unique<TZkouseniTaxonyForm>()); }},
+        {"katalog postřikovačů", [&] { return okno(std::make_unique<TDbfZavlahyForm>()); }},
+        {"postřikovač katalogu", [&] { auto f = std::make_unique<TDbfZavlahyPostrikovacForm>(); f->Nastav(&postrikovac); return okno(std::move(f)); }},
+        {"barvy terénu", [&] { return okno(std::make_unique<TNastaveniBarevTerenuForm>()); }},
+        {"změna výšky terénu", [&] { auto f = std::make_unique<TTerenZmenaVyskyForm>(); f->Nastav(true); return okno(std::move(f)); }},
+        {"propojení terénu", [&] { auto f = std::make_unique<TPropojeniTerenuForm>(); f->Nastav(&propojeni, 0, 0); return okno(std::move(f)); }},
+        {"výběr barvy", [&] { return okno(std::make_unique<TVyberBarvyForm>()); }},
+        {"materiál", [&] { auto f = std::make_unique<TMaterialVyberForm>(); f->Nastav(&material); return okno(std::move(f)); }},
+        {"přehled kvetení", [&] { auto f = std::make_unique<TPrehledKveteniForm>(); f->Nastav(&p); return okno(std::move(f)); }},
+        {"seznam všech prvků", [&] { auto f = std::make_unique<TSeznamVsechPrvkuForm>(); f->Nastav(&p); return okno(std::move(f)); }},
+    };
+    if (poradiDreviny >= 0)
+        okna.push_back({"vlastnosti dřeviny", [&] { auto f = std::make_unique<TDreviny1Form>(); f->Nastav(&drevina, poradiDreviny, -1, false); return okno(std::move(f)); }});
+    if (poradiTrvalky >= 0)
+        okna.push_back({"vlastnosti trvalky", [&] { auto f = std::make_unique<TDreviny1Form>(); f->Nastav(&trvalka, poradiTrvalky, -1, false); return okno(std::move(f)); }});
+    EXPECT_GE(poradiDreviny, 0) << "the databank holds no woody plant to open";
+    EXPECT_GE(poradiTrvalky, 0) << "the databank holds no perennial to open";
+    QStringList chyby;
+    for (const tOkno &o : okna) {
+        std::unique_ptr<QWidget> w = o.otevri();
+        w->show();
+        if (!Cekani::Ukazano(w.get())) {
+            chyby << QString::fromUtf8(o.nazev) + QStringLiteral(": not shown");
+            continue;
+        }
+        for (const QString &c : KontrolaOken::PismenaNaStrankach(w.get())) chyby << QString::fromUtf8(o.nazev) + QStringLiteral(": ") + c;
+        w->hide();
+    }
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }
