@@ -14,6 +14,7 @@
 #include "common/Cekani.h"
 #include "common/KontrolaOken.h"
 #include "common/Registrovano.h"
+#include "common/UkazkovaZahrada.h"
 #include "common/ZaznamDialogu.h"
 #include "canvas/textury/Material.h"
 #include "canvas/ui/MaterialVyber.h"
@@ -43,9 +44,12 @@
 
 namespace {
 
-using RegistraceAltPismen = tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk,
-                                          tKrokRegistrace::Teren, tKrokRegistrace::Projekt, tKrokRegistrace::RostlinyProjektu,
-                                          tKrokRegistrace::Sestavy>;
+using RegistraceAltPismen =
+    tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
+                  tKrokRegistrace::Projekt, tKrokRegistrace::PodkladyShp, tKrokRegistrace::Geodezie,
+                  tKrokRegistrace::FormulareShp, tKrokRegistrace::FormulareGeodezie, tKrokRegistrace::FormularePrvku,
+                  tKrokRegistrace::InformaceOVyrobcich, tKrokRegistrace::PodkladyDxf, tKrokRegistrace::PodkladyWms,
+                  tKrokRegistrace::OknaPlanu, tKrokRegistrace::RostlinyProjektu, tKrokRegistrace::Sestavy>;
 
 // The check box or radio button of the dialog showing the caption (its letter not counted).
 QAbstractButton *TlacitkoSPopiskem(QWidget *okno, const QString &popisek) {
@@ -154,6 +158,8 @@ TEST(AltPismenaDialogu, AltWithTheLetterOfACaptionTogglesItsBox) {
 TEST(AltPismenaDialogu, EveryPageShowsEachButtonWithALetterOfItsOwn) {
     tZaznamDialogu zpravy;
     RegistraceAltPismen registrace;
+    // The sample databank open, as the program opens it, for the plant editor's pages.
+    tUkazkovaZahrada zahrada;
     tProjekt p;
     tDrevinaFiltr filtr{};
     tZavlahyDbPostrikovac postrikovac{};
