@@ -1524,7 +1524,7 @@ TEST_F(DatabankaRostlinTest, NewRecordTypeDialogTextsAndWhatEachButtonMakes) {
             NaDialogu<TDrevinyVyberTypuPolozkyForm>([&](TDrevinyVyberTypuPolozkyForm *typ) {
                 titulek = typ->windowTitle();
                 text = typ->lText->text();
-                kopie = typ->aKopie->text();
+                kopie = KontrolaOken::BezMnemoniky(typ->aKopie->text());
                 dalsi[0] = typ->aNovaDrevina->text();
                 dalsi[1] = typ->aNovaTrvalka->text();
                 kopiePovolena = typ->aKopie->isEnabled();
