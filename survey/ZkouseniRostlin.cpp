@@ -5,8 +5,8 @@
 
 #include "plantdb/DrevinyDat.h"
 
-const char16_t *const kTypyFotekZkouseni[9] = {u"Různé", u"Habitus", u"Větvička", u"Pupeny", u"List / jehlice",
-                                               u"Květ", u"Plod", u"Kůra", u"Původ"};
+const char16_t *const kTypyFotekZkouseni[9] = {u"&Různé", u"Hab&itus", u"Větvi&čka", u"Pup&eny", u"&List / jehlice",
+                                               u"Kv&ět", u"Pl&od", u"K&ůra", u"Půvo&d"};
 
 tZkouseniRostlin::tZkouseniRostlin(const IRostlinyZkouseni &aRostliny, std::function<int(int)> aNahodne)
     : fRostliny(aRostliny), fNahodne(std::move(aNahodne)) {}

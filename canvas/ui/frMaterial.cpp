@@ -164,9 +164,9 @@ TfrMaterialFrame::TfrMaterialFrame(QWidget *parent) : QWidget(parent), Prac(std:
     xMeritko = new QLabel(gMaterial);
     xMeritko->setObjectName(QStringLiteral("xMeritko"));
     meritko->addWidget(xMeritko);
-    btnMeritko50 = new QPushButton(QStringLiteral("50 %"), gMaterial);
-    btnMeritko100 = new QPushButton(QStringLiteral("100 %"), gMaterial);
-    btnMeritko150 = new QPushButton(QStringLiteral("150 %"), gMaterial);
+    btnMeritko50 = new QPushButton(QStringLiteral("&50 %"), gMaterial);
+    btnMeritko100 = new QPushButton(QStringLiteral("&100 %"), gMaterial);
+    btnMeritko150 = new QPushButton(QStringLiteral("15&0 %"), gMaterial);
     for (auto [b, pozice] : {std::pair{btnMeritko50, -10}, std::pair{btnMeritko100, 0}, std::pair{btnMeritko150, 5}}) {
         b->setAutoDefault(false);
         meritko->addWidget(b);
@@ -263,8 +263,8 @@ TfrMaterialFrame::TfrMaterialFrame(QWidget *parent) : QWidget(parent), Prac(std:
             if (fDblClick) fDblClick();
         });
         connect(strom, &QTreeWidget::currentItemChanged, this, [this, vlastni] { KategorieZmenena(vlastni); });
-        auto *zvetsit = new QPushButton(QStringLiteral("Zvětšit náhledy textur"), p);
-        auto *zmensit = new QPushButton(QStringLiteral("Zmenšit náhledy textur"), p);
+        auto *zvetsit = new QPushButton(QStringLiteral("&Zvětšit náhledy textur"), p);
+        auto *zmensit = new QPushButton(QStringLiteral("Z&menšit náhledy textur"), p);
         const auto krok = [this](bool vetsi) {
             tTextury &lib = TexturyDat::Textury();
             const int pred = lib.VelikostNahleduPx();
@@ -281,8 +281,8 @@ TfrMaterialFrame::TfrMaterialFrame(QWidget *parent) : QWidget(parent), Prac(std:
         pTextInt->setObjectName(QStringLiteral("pTextInt"));
         eKategorieInt->setObjectName(QStringLiteral("eKategorieInt"));
         GridTextInt->setObjectName(QStringLiteral("GridTextInt"));
-        btnWeb = new QPushButton(QStringLiteral("Zobrazit webové stránky výrobku"), pTextInt);
-        btnVyrobce = new QPushButton(QStringLiteral("Informace o výrobci"), pTextInt);
+        btnWeb = new QPushButton(QStringLiteral("Zobrazit &webové stránky výrobku"), pTextInt);
+        btnVyrobce = new QPushButton(QStringLiteral("&Informace o výrobci"), pTextInt);
         btnWeb->setEnabled(false);
         btnVyrobce->setEnabled(false);
         tl->addWidget(btnWeb);
@@ -330,9 +330,9 @@ TfrMaterialFrame::TfrMaterialFrame(QWidget *parent) : QWidget(parent), Prac(std:
         });
         GridTextExt->installEventFilter(predNabidkou);
         GridTextExt->viewport()->installEventFilter(predNabidkou);
-        btnPridat = new QPushButton(QStringLiteral("Přidat"), pTextExt);
+        btnPridat = new QPushButton(QStringLiteral("&Přidat"), pTextExt);
         btnPridat->setToolTip(aPridat->toolTip());
-        btnUpravit = new QPushButton(QStringLiteral("Upravit"), pTextExt);
+        btnUpravit = new QPushButton(QStringLiteral("&Upravit"), pTextExt);
         btnUpravit->setToolTip(aUpravit->toolTip());
         connect(btnPridat, &QPushButton::clicked, aPridat, &QAction::trigger);
         connect(btnUpravit, &QPushButton::clicked, aUpravit, &QAction::trigger);
@@ -355,7 +355,7 @@ TfrMaterialFrame::TfrMaterialFrame(QWidget *parent) : QWidget(parent), Prac(std:
     pUpresneni = new QWidget(panely);
     pUpresneni->setObjectName(QStringLiteral("pUpresneni"));
     auto *lUpr = new QGridLayout(pUpresneni);
-    eUpresneni = new QCheckBox(QStringLiteral("Použít upřesňující nastavení textury:"), pUpresneni);
+    eUpresneni = new QCheckBox(QStringLiteral("Použít upřesňující nastavení &textury:"), pUpresneni);
     eUpresneni->setObjectName(QStringLiteral("eUpresneni"));
     lUpr->addWidget(eUpresneni, 0, 0, 1, 4);
     connect(eUpresneni, &QCheckBox::clicked, this, [this] { PrekresliUkazku(); });

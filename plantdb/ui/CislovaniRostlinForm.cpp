@@ -63,21 +63,21 @@ TCislovaniRostlinForm::TCislovaniRostlinForm(QWidget *parent) : TVzorBezPaneluOk
     auto *lz = new QVBoxLayout(tsZakladni);
     auto *gDruh = new QGroupBox(QStringLiteral("Používaný druh popisků:"), tsZakladni);
     auto *ld = new QHBoxLayout(gDruh);
-    rbCisla = PojmenujCislovani(new QRadioButton(QStringLiteral("čísla taxonů"), gDruh), "rbCisla");
-    rbZkratky = PojmenujCislovani(new QRadioButton(QStringLiteral("zkratky názvů taxonů"), gDruh), "rbZkratky");
+    rbCisla = PojmenujCislovani(new QRadioButton(QStringLiteral("čísla &taxonů"), gDruh), "rbCisla");
+    rbZkratky = PojmenujCislovani(new QRadioButton(QStringLiteral("&zkratky názvů taxonů"), gDruh), "rbZkratky");
     ld->addWidget(rbCisla);
     ld->addWidget(rbZkratky);
     lz->addWidget(gDruh);
     auto *gZobr = new QGroupBox(QStringLiteral("Zobrazení čísel/zkratek na výkrese:"), tsZakladni);
     auto *lzo = new QVBoxLayout(gZobr);
     ePovolitZobrazeni =
-        PojmenujCislovani(new QCheckBox(QStringLiteral("Zobrazovat čísla/zkratky"), gZobr), "ePovolitZobrazeni");
+        PojmenujCislovani(new QCheckBox(QStringLiteral("Zo&brazovat čísla/zkratky"), gZobr), "ePovolitZobrazeni");
     lzo->addWidget(ePovolitZobrazeni);
     auto *gKind = new QGroupBox(QStringLiteral("Zobrazovat:"), gZobr);
     auto *lk = new QVBoxLayout(gKind);
-    const char *zobrTexty[4] = {"čísla/zkratky taxonů", "inventarizační kódy",
-                                "čísla/zkratky, za nimi inventarizační kódy",
-                                "inventarizační kódy, za nimi čísla/zkratky"};
+    const char *zobrTexty[4] = {"čí&sla/zkratky taxonů", "&inventarizační kódy",
+                                "čísla/zkratky, za nimi inventarizační &kódy",
+                                "inventarizační kódy, za &nimi čísla/zkratky"};
     for (int i = 0; i < 4; ++i) {
         rbZobrazovat[i] = new QRadioButton(QString::fromUtf8(zobrTexty[i]), gKind);
         rbZobrazovat[i]->setObjectName(QStringLiteral("rbZobrazovat%1").arg(i));
@@ -85,7 +85,7 @@ TCislovaniRostlinForm::TCislovaniRostlinForm(QWidget *parent) : TVzorBezPaneluOk
     }
     lzo->addWidget(gKind);
     eNeuvadetMnozstvi = PojmenujCislovani(
-        new QCheckBox(QStringLiteral("Neuvádět množství rostlin ve skupině či řadě"), gZobr), "eNeuvadetMnozstvi");
+        new QCheckBox(QStringLiteral("Neuvádět &množství rostlin ve skupině či řadě"), gZobr), "eNeuvadetMnozstvi");
     lzo->addWidget(eNeuvadetMnozstvi);
     lz->addWidget(gZobr);
     auto *radekRamcu = new QHBoxLayout;
@@ -142,7 +142,7 @@ TCislovaniRostlinForm::TCislovaniRostlinForm(QWidget *parent) : TVzorBezPaneluOk
     auto *gVl = new QGroupBox(QStringLiteral("Vlastní číslování:"), tsCislovani);
     auto *lvl = new QVBoxLayout(gVl);
     eVlastniCislovani =
-        PojmenujCislovani(new QCheckBox(QStringLiteral("Používat vlastní číslování"), gVl), "eVlastniCislovani");
+        PojmenujCislovani(new QCheckBox(QStringLiteral("Používat &vlastní číslování"), gVl), "eVlastniCislovani");
     lvl->addWidget(eVlastniCislovani);
     lvl->addWidget(new QLabel(QStringLiteral("Tabulka s vlastním číslováním:"), gVl));
     auto *radekTabulky = new QHBoxLayout;
@@ -152,11 +152,11 @@ TCislovaniRostlinForm::TCislovaniRostlinForm(QWidget *parent) : TVzorBezPaneluOk
     bPridat = PojmenujCislovani(new QPushButton(QStringLiteral("&Přidat"), gVl), "bPridat");
     bUpravit = PojmenujCislovani(new QPushButton(QStringLiteral("&Upravit"), gVl), "bUpravit");
     bOdstranit = PojmenujCislovani(new QPushButton(QStringLiteral("O&dstranit"), gVl), "bOdstranit");
-    bZafixovat = PojmenujCislovani(new QPushButton(QStringLiteral("Zafixovat čísla"), gVl), "bZafixovat");
+    bZafixovat = PojmenujCislovani(new QPushButton(QStringLiteral("&Zafixovat čísla"), gVl), "bZafixovat");
     bZafixovat->setToolTip(QStringLiteral(
         "Zafixovat čísla - aktuální přiřazení čísel rostlin se zkopíruje do vlastního číslování, takže se čísla "
         "nezmění, ani když přidáte do projektu nové rostliny nebo některé z výkresu odstraníte"));
-    bOdstranitVse = PojmenujCislovani(new QPushButton(QStringLiteral("Odstranit vše"), gVl), "bOdstranitVse");
+    bOdstranitVse = PojmenujCislovani(new QPushButton(QStringLiteral("Odstranit vš&e"), gVl), "bOdstranitVse");
     for (QPushButton *b : {bPridat, bUpravit, bOdstranit, bZafixovat, bOdstranitVse}) {
         b->setAutoDefault(false);
         tlacitka->addWidget(b);
@@ -167,9 +167,9 @@ TCislovaniRostlinForm::TCislovaniRostlinForm(QWidget *parent) : TVzorBezPaneluOk
     lc->addWidget(gVl, 1);
     auto *gPostup = new QGroupBox(QStringLiteral("Postup při číslování:"), tsCislovani);
     auto *lpo = new QVBoxLayout(gPostup);
-    rbVse = PojmenujCislovani(new QRadioButton(QStringLiteral("číslovat všechny rostliny dohromady"), gPostup), "rbVse");
+    rbVse = PojmenujCislovani(new QRadioButton(QStringLiteral("číslovat všechny rostliny do&hromady"), gPostup), "rbVse");
     rbNejprveViditelne = PojmenujCislovani(
-        new QRadioButton(QStringLiteral("číslovat nejprve viditelné rostliny, pak ostatní"), gPostup),
+        new QRadioButton(QStringLiteral("číslovat &nejprve viditelné rostliny, pak ostatní"), gPostup),
         "rbNejprveViditelne");
     lpo->addWidget(rbVse);
     lpo->addWidget(rbNejprveViditelne);
@@ -184,7 +184,7 @@ TCislovaniRostlinForm::TCislovaniRostlinForm(QWidget *parent) : TVzorBezPaneluOk
     lu->addWidget(eCislovatOd, 0, 1);
     lu->addWidget(lAuto, 0, 2);
     ePoSkupinach = PojmenujCislovani(
-        new QCheckBox(QStringLiteral("Samostatně různé skupiny (jehličnany, listnáče...)"), gUpr), "ePoSkupinach");
+        new QCheckBox(QStringLiteral("&Samostatně různé skupiny (jehličnany, listnáče...)"), gUpr), "ePoSkupinach");
     lu->addWidget(ePoSkupinach, 1, 0, 1, 3);
     lc->addWidget(gUpr);
     pcStranky->addTab(tsCislovani, QStringLiteral("Číslování"));
@@ -209,16 +209,16 @@ TCislovaniRostlinForm::TCislovaniRostlinForm(QWidget *parent) : TVzorBezPaneluOk
         lpr->addWidget(l, i, 0);
         lpr->addWidget(delky[i], i, 1);
     }
-    eNezkracovat = PojmenujCislovani(new QCheckBox(QStringLiteral("Použít celý název (nezkracovat)"), gPrav), "eNezkracovat");
+    eNezkracovat = PojmenujCislovani(new QCheckBox(QStringLiteral("Použít &celý název (nezkracovat)"), gPrav), "eNezkracovat");
     ePotlacitKultivary =
-        PojmenujCislovani(new QCheckBox(QStringLiteral("Potlačit názvy kultivarů"), gPrav), "ePotlacitKultivary");
+        PojmenujCislovani(new QCheckBox(QStringLiteral("Potlačit názvy &kultivarů"), gPrav), "ePotlacitKultivary");
     ePotlacitDruhove = PojmenujCislovani(
-        new QCheckBox(QStringLiteral("Potlačit druhové názvy (vše mezi prvním slovem a kultivarem)"), gPrav),
+        new QCheckBox(QStringLiteral("Potlačit &druhové názvy (vše mezi prvním slovem a kultivarem)"), gPrav),
         "ePotlacitDruhove");
     ePotlacitApostrofy = PojmenujCislovani(
-        new QCheckBox(QStringLiteral("U zkratek potlačit apostrofy kolem kultivarů"), gPrav), "ePotlacitApostrofy");
+        new QCheckBox(QStringLiteral("U zkratek potlačit &apostrofy kolem kultivarů"), gPrav), "ePotlacitApostrofy");
     ePotlacitMezery = PojmenujCislovani(
-        new QCheckBox(QStringLiteral("U zkratek potlačit mezery, slova začít velkým písmenem (PiOmo)"), gPrav),
+        new QCheckBox(QStringLiteral("U zkratek potlačit &mezery, slova začít velkým písmenem (PiOmo)"), gPrav),
         "ePotlacitMezery");
     int r = 4;
     for (QCheckBox *c : {eNezkracovat, ePotlacitKultivary, ePotlacitDruhove, ePotlacitApostrofy, ePotlacitMezery})
@@ -226,10 +226,10 @@ TCislovaniRostlinForm::TCislovaniRostlinForm(QWidget *parent) : TVzorBezPaneluOk
     lzk->addWidget(gPrav);
     auto *gNaz = new QGroupBox(QStringLiteral("Názvosloví:"), tsZkratky);
     auto *ln = new QVBoxLayout(gNaz);
-    rbVedecke = PojmenujCislovani(new QRadioButton(QStringLiteral("Vědecké názvosloví"), gNaz), "rbVedecke");
-    rbNarodni = PojmenujCislovani(new QRadioButton(QStringLiteral("Národní názvosloví"), gNaz), "rbNarodni");
+    rbVedecke = PojmenujCislovani(new QRadioButton(QStringLiteral("&Vědecké názvosloví"), gNaz), "rbVedecke");
+    rbNarodni = PojmenujCislovani(new QRadioButton(QStringLiteral("&Národní názvosloví"), gNaz), "rbNarodni");
     eDoplnitKultivary =
-        PojmenujCislovani(new QCheckBox(QStringLiteral("K národnímu názvu přidat kultivar"), gNaz), "eDoplnitKultivary");
+        PojmenujCislovani(new QCheckBox(QStringLiteral("K národnímu názvu &přidat kultivar"), gNaz), "eDoplnitKultivary");
     ln->addWidget(rbVedecke);
     ln->addWidget(rbNarodni);
     ln->addWidget(eDoplnitKultivary);

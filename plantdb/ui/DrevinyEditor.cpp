@@ -126,18 +126,18 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
         auto *lt = new QVBoxLayout(typ);
         zJehlic = new QRadioButton(u"&Jehličnan"_s, typ);
         zList = new QRadioButton(u"&Listnáč"_s, typ);
-        zJina = new QRadioButton(u"Jiná rostlina"_s, typ);
+        zJina = new QRadioButton(u"Jiná &rostlina"_s, typ);
         zJina->setToolTip(u"Tuto volbu použijte, pokud do databanky dřevin provizorně přidáváte např. trvalky"_s);
         for (QRadioButton *r : {zJehlic, zList, zJina}) lt->addWidget(r);
         auto *vzrust = new QGroupBox(pgZakladni);
         auto *lv = new QVBoxLayout(vzrust);
-        zStrom = new QRadioButton(u"Strom"_s, vzrust);
-        zKer = new QRadioButton(u"Keř"_s, vzrust);
-        zPop = new QRadioButton(u"Popínavá"_s, vzrust);
+        zStrom = new QRadioButton(u"&Strom"_s, vzrust);
+        zKer = new QRadioButton(u"&Keř"_s, vzrust);
+        zPop = new QRadioButton(u"Popín&avá"_s, vzrust);
         for (QRadioButton *r : {zStrom, zKer, zPop}) lv->addWidget(r);
         auto *sortiment = new QGroupBox(u"Sortiment:"_s, pgZakladni);
         auto *ls = new QVBoxLayout(sortiment);
-        const char *const sortimenty[3] = {"základní", "běžný", "vzácný"};
+        const char *const sortimenty[3] = {"&základní", "&běžný", "vzá&cný"};
         for (int i = 0; i < 3; ++i) {
             zSortiment[i] = new QRadioButton(QString::fromUtf8(sortimenty[i]), sortiment);
             ls->addWidget(zSortiment[i]);
@@ -280,12 +280,12 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
         g->addLayout(kresby, 2, 3);
         // The tree model editor of this plant, on the record as saved: changes are saved first
         // (after a question), so the model never belongs to a record that was not written.
-        b3DModel = new QPushButton(u"3D model"_s, pgZakladni);
+        b3DModel = new QPushButton(u"3D &model"_s, pgZakladni);
         b3DModel->setObjectName(u"b3DModel"_s);
         b3DModel->setToolTip(u"Upravit či vytvořit 3D model rostliny"_s);
         b3DModel->setAutoDefault(false);
         connect(b3DModel, &QPushButton::clicked, this, [this] { VzorForm::SpustSOsetrenim([this] { Model3D(); }); });
-        bOdstranitModel = new QPushButton(u"Odstranit 3D model"_s, pgZakladni);
+        bOdstranitModel = new QPushButton(u"Odstranit &3D model"_s, pgZakladni);
         bOdstranitModel->setObjectName(u"bOdstranitModel"_s);
         bOdstranitModel->setToolTip(u"Odstranit 3D model (je možné použít jen u vlastních 3D modelů)"_s);
         bOdstranitModel->setAutoDefault(false);
@@ -359,9 +359,9 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
         f->addRow(u"Původ:"_s, eTrvPuvod);
         auto *mesice = new QGroupBox(u"Kvete v měsících:"_s, pgTrvZakladni);
         auto *gm = new QGridLayout(mesice);
-        const char *const nazvy[12] = {"I. - leden",  "II. - únor",      "III. - březen", "IV. - duben",
-                                       "V. - květen", "VI. - červen",    "VII. - červenec", "VIII. - srpen",
-                                       "IX. - září",  "X. - říjen",      "XI. - listopad", "XII. - prosinec"};
+        const char *const nazvy[12] = {"I. - &leden",  "&II. - únor",      "III. - &březen", "IV. - &duben",
+                                       "V. - &květen", "VI. - č&erven",    "VII. - červene&c", "VIII. - &srpen",
+                                       "IX. - &září",  "X. - ří&jen",      "XI. - lis&topad", "XII. - p&rosinec"};
         for (int i = 0; i < 12; ++i) {
             eKvety[i] = new QCheckBox(QString::fromUtf8(nazvy[i]), mesice);
             eKvety[i]->setObjectName(u"eKvety%1"_s.arg(i + 1, 2, 10, QLatin1Char('0')));
@@ -380,19 +380,19 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
             });
             return b;
         };
-        eTrvBarvaOlisteni = swatch(u"Barva..."_s, "eTrvBarvaOlisteni", &w.TrvCha.BarvaOlisteni, -1);
+        eTrvBarvaOlisteni = swatch(u"B&arva..."_s, "eTrvBarvaOlisteni", &w.TrvCha.BarvaOlisteni, -1);
         eTrvBarvaOlisteni->setToolTip(u"Barva olistění"_s);
         f->addRow(u"Barva olistění"_s, eTrvBarvaOlisteni);
         auto *kvety = new QGroupBox(u"Barvy květů:"_s, pgTrvZakladni);
         auto *hk = new QHBoxLayout(kvety);
         for (int i = 0; i < 5; ++i) {
             const QByteArray jmeno = "eTrvBarva" + QByteArray::number(i);
-            eTrvBarva[i] = swatch(u"Barva %1"_s.arg(i + 1), jmeno.constData(), &w.TrvCha.KvetyBarvy[i], i);
+            eTrvBarva[i] = swatch(u"Barva &%1"_s.arg(i + 1), jmeno.constData(), &w.TrvCha.KvetyBarvy[i], i);
             eTrvBarva[i]->setParent(kvety);
             hk->addWidget(eTrvBarva[i]);
         }
         f->addRow(kvety);
-        eTrvKombinovatBarvy = new QCheckBox(u"Barvy kombinovat dohromady"_s, pgTrvZakladni);
+        eTrvKombinovatBarvy = new QCheckBox(u"Barvy ko&mbinovat dohromady"_s, pgTrvZakladni);
         eTrvKombinovatBarvy->setObjectName(u"eTrvKombinovatBarvy"_s);
         eTrvKombinovatBarvy->setToolTip(
             u"Pokud volbu necháte vypnutou, budete před zadáním rostliny do projektu dotázáni, jakou barvu chcete použít"_s);
@@ -453,9 +453,9 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
         }
         nahledy->addStretch();
         lg->addLayout(nahledy);
-        bVybratVzhled = new QPushButton(u"Vybrat vlastní vzhled pro 3D"_s, g);
+        bVybratVzhled = new QPushButton(u"Vybrat vlastní vzhled pro &3D"_s, g);
         bVybratVzhled->setObjectName(u"bVybratVzhled"_s);
-        bOdstranitVzhled = new QPushButton(u"Odstranit vlastní vzhled pro 3D"_s, g);
+        bOdstranitVzhled = new QPushButton(u"O&dstranit vlastní vzhled pro 3D"_s, g);
         bOdstranitVzhled->setObjectName(u"bOdstranitVzhled"_s);
         for (QPushButton *b : {bVybratVzhled, bOdstranitVzhled}) {
             b->setAutoDefault(false);
@@ -513,7 +513,7 @@ TDreviny1Form::TDreviny1Form(QWidget *parent, tDreviny *db, tVlastniUdajeORostli
         connect(e, &QLineEdit::editingFinished, this, [this, e] { PrevezmiRozmer(e); });
     bPredchozi = tlacitko(u"&Předchozí rostlina"_s, u"Zobrazit předchozí rostlinu"_s, "bPredchozi");
     bNasledujici = tlacitko(u"&Následující rostlina"_s, u"Zobrazit následující rostlinu"_s, "bNasledujici");
-    bVratit = tlacitko(u"Vrátit změny"_s, u"Vzít zpět provedené změny"_s, "bVratit");
+    bVratit = tlacitko(u"&Vrátit změny"_s, u"Vzít zpět provedené změny"_s, "bVratit");
     connect(bPredchozi, &QPushButton::clicked, this, [this] { VzorForm::SpustSOsetrenim([this] { Potvrd(-1); }); });
     connect(bNasledujici, &QPushButton::clicked, this, [this] { VzorForm::SpustSOsetrenim([this] { Potvrd(1); }); });
     // The two steps also from the form's context menu and by Page Up and Page Down; the memo
@@ -1099,7 +1099,8 @@ void TDrevinyVyberTypuPolozkyForm::Nastav(const QString &aPuvodniPolozka) {
 void TDrevinyVyberTypuPolozkyForm::showEvent(QShowEvent *e) {
     // The copy button names its source on a second line, and only a source makes it usable.
     const bool kopie = !PuvodniPolozka.isEmpty();
-    aKopie->setText(kopie ? kKopieText + u" \n("_s + PuvodniPolozka + u')' : kKopieText);
+    // A "&" of the plant's name is shown as itself, not taken for the button's letter.
+    aKopie->setText(kopie ? kKopieText + u" \n("_s + QString(PuvodniPolozka).replace(u'&', u"&&"_s) + u')' : kKopieText);
     aKopie->setEnabled(kopie);
     TVzorBezPaneluForm::showEvent(e);
     if (kopie) aKopie->setFocus();

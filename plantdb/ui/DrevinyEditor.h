@@ -178,7 +178,7 @@ public:
     // when cancelled.
     int Vyber(const QString &aPuvodniPolozka);
 
-    static inline const QString kKopieText = QStringLiteral("Kopii označené položky");
+    static inline const QString kKopieText = QStringLiteral("&Kopii označené položky");
     QString PuvodniPolozka;
     int Vysledek = -1;
     QLabel *lText;

@@ -75,7 +75,7 @@ TDrevinyFiltrForm::TDrevinyFiltrForm(QWidget *parent) : TVzorBezPaneluOkForm(par
     dCes = PoleDatabanky::Edit(pHlavni, "dCes");
     dLat->setMaxLength(50);
     dCes->setMaxLength(50);
-    dNejiste = BoxFiltru(pHlavni, u"Vybrat i nejisté"_s, u"dNejiste"_s);
+    dNejiste = BoxFiltru(pHlavni, u"Vybrat i &nejisté"_s, u"dNejiste"_s);
     dNejiste->setToolTip(
         u"Zapněte, pokud chcete, aby filtr propustil i rostliny, u nichž příslušné kritérium není vyplněno"_s);
     dToleranceBarev = new QSpinBox(pHlavni);
@@ -107,14 +107,14 @@ TDrevinyFiltrForm::TDrevinyFiltrForm(QWidget *parent) : TVzorBezPaneluOkForm(par
             }
             return h;
         };
-        f->addRow(u"Sortiment:"_s, radaBoxu(zSortiment, {"základní", "běžný", "vzácný"}, u"zSortiment"_s));
+        f->addRow(u"Sortiment:"_s, radaBoxu(zSortiment, {"&základní", "b&ěžný", "&vzácný"}, u"zSortiment"_s));
         zRost = PoleDatabanky::Seznam(pgZakladni, "zRost", {u"- ? -"_s, u"domácí"_s, u"zdomácnělá"_s, u"cizí"_s, u"hybrid"_s});
         f->addRow(u"Rostlina:"_s, zRost);
-        f->addRow(radaBoxu(zTyp, {"Jehličnan", "Listnáč", "Jiná rostlina"}, u"zTyp"_s));
+        f->addRow(radaBoxu(zTyp, {"&Jehličnan", "&Listnáč", "Jiná &rostlina"}, u"zTyp"_s));
         zStalez = BoxFiltru(pgZakladni, u"S&tálezelená r."_s, u"zStalez"_s);
         zStalez->setTristate(true);
         f->addRow(zStalez);
-        f->addRow(radaBoxu(zVzrust, {"Strom", "Keř", "Popínavá"}, u"zVzrust"_s));
+        f->addRow(radaBoxu(zVzrust, {"&Strom", "&Keř", "&Popínavá"}, u"zVzrust"_s));
         auto odDo = [](QLineEdit *a, QLineEdit *b) {
             auto *h = new QHBoxLayout;
             h->addWidget(new QLabel(u"od"_s));
@@ -185,7 +185,7 @@ TDrevinyFiltrForm::TDrevinyFiltrForm(QWidget *parent) : TVzorBezPaneluOkForm(par
     {
         auto *f = new QFormLayout(pgTrvZakladni);
         auto *typy = new QGridLayout;
-        const char *const nazvy[6] = {"trvalka", "travina", "cibulovina/hlíznatá", "kapradina", "vodní/bahenní", "jiná"};
+        const char *const nazvy[6] = {"&trvalka", "trav&ina", "cibulovina/&hlíznatá", "kapra&dina", "&vodní/bahenní", "&jiná"};
         for (int i = 0; i < 6; ++i) {
             eTrvTyp[i] = BoxFiltru(pgTrvZakladni, QString::fromUtf8(nazvy[i]), u"eTrvTyp%1"_s.arg(i));
             typy->addWidget(eTrvTyp[i], i / 3, i % 3);
@@ -205,8 +205,8 @@ TDrevinyFiltrForm::TDrevinyFiltrForm(QWidget *parent) : TVzorBezPaneluOkForm(par
             });
             return b;
         };
-        eTrvBarvaOlisteni = barva(u"Barva..."_s, u"Barva olistění"_s, "eTrvBarvaOlisteni", &tCharaktTrvalkyFiltr::BarvaOlisteni);
-        eTrvBarvaKvetu = barva(u"Barva květů"_s, u"Barva květů"_s, "eTrvBarvaKvetu", &tCharaktTrvalkyFiltr::BarvaKvetu);
+        eTrvBarvaOlisteni = barva(u"B&arva..."_s, u"Barva olistění"_s, "eTrvBarvaOlisteni", &tCharaktTrvalkyFiltr::BarvaOlisteni);
+        eTrvBarvaKvetu = barva(u"Ba&rva květů"_s, u"Barva květů"_s, "eTrvBarvaKvetu", &tCharaktTrvalkyFiltr::BarvaKvetu);
         auto *olisteni = new QHBoxLayout;
         olisteni->addWidget(eTrvStalezel, 1);
         olisteni->addWidget(eTrvBarvaOlisteni);
@@ -231,9 +231,9 @@ TDrevinyFiltrForm::TDrevinyFiltrForm(QWidget *parent) : TVzorBezPaneluOkForm(par
         f->addRow(kvety);
         auto *mesice = new QGroupBox(u"Kvete v měsících:"_s, pgTrvZakladni);
         auto *gm = new QGridLayout(mesice);
-        const char *const mesic[12] = {"I. - leden",  "II. - únor",   "III. - březen",   "IV. - duben",
-                                       "V. - květen", "VI. - červen", "VII. - červenec", "VIII. - srpen",
-                                       "IX. - září",  "X. - říjen",   "XI. - listopad",  "XII. - prosinec"};
+        const char *const mesic[12] = {"I. - &leden",  "II. - &únor",   "III. - bř&ezen",   "IV. - d&uben",
+                                       "V. - &květen", "VI. - &červen", "VII. - červene&c", "VIII. - &srpen",
+                                       "IX. - &září",  "X. - &říjen",   "&XI. - listopad",  "XII. - &prosinec"};
         for (int i = 0; i < 12; ++i) {
             eKvety[i] = BoxFiltru(mesice, QString::fromUtf8(mesic[i]), u"eKvety%1"_s.arg(i + 1, 2, 10, QLatin1Char('0')));
             gm->addWidget(eKvety[i], i % 6, i / 6);

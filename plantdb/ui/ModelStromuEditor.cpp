@@ -322,10 +322,10 @@ TModelStromuForm::TModelStromuForm(QWidget *parent) : TVzorBezPaneluOkForm(paren
     }
     {
         QFormLayout *f = formy[4];
-        ePouzitMaterialKmene = new QCheckBox(u"Pro zobrazení ve 3D použít zde zadaný materiál"_s, this);
+        ePouzitMaterialKmene = new QCheckBox(u"&Pro zobrazení ve 3D použít zde zadaný materiál"_s, this);
         ePouzitMaterialKmene->setToolTip(u"Pokud volbu vypnete, bude ve 3D použita barva kůry podle databanky"_s);
-        eOpravitMaterialKmene = new QCheckBox(u"V budoucnu je třeba vzhled kmene ještě upravit"_s, this);
-        eOpravitMaterialListu = new QCheckBox(u"V budoucnu je třeba vzhled olistění ještě upravit"_s, this);
+        eOpravitMaterialKmene = new QCheckBox(u"V budoucnu je třeba &vzhled kmene ještě upravit"_s, this);
+        eOpravitMaterialListu = new QCheckBox(u"V &budoucnu je třeba vzhled olistění ještě upravit"_s, this);
         for (QCheckBox *c : {ePouzitMaterialKmene, eOpravitMaterialKmene, eOpravitMaterialListu})
             connect(c, &QCheckBox::toggled, this, [this] { Prekresli(); });
         auto ramec = [this](const char *jmeno, const QString &tlacitko, tMaterial *m) {
@@ -336,8 +336,8 @@ TModelStromuForm::TModelStromuForm(QWidget *parent) : TVzorBezPaneluOkForm(paren
             r->PoZmene = [this] { Prekresli(); };
             return r;
         };
-        frKmen = ramec("frKmen", u"Kmen..."_s, &mKmen);
-        frListy = ramec("frListy", u"Listy..."_s, &mList);
+        frKmen = ramec("frKmen", u"&Kmen..."_s, &mKmen);
+        frListy = ramec("frListy", u"&Listy..."_s, &mList);
         // The trunk group: its frame above the repetition edit the parameter table put here.
         auto *kmen = new QLabel(u"Kmen"_s, this);
         QFont tucne = kmen->font();
@@ -391,7 +391,7 @@ TModelStromuForm::TModelStromuForm(QWidget *parent) : TVzorBezPaneluOkForm(paren
         f->addRow(skupina);
         f->addRow(u"Atraktory:"_s, eVelikostAtraktoru0);
         f->addRow(u"Uzly:"_s, eVelikostUzlu0);
-        eZobrazitPotvrzeni = new QCheckBox(u"Zobrazit potvrzení o uložení do databanky"_s, this);
+        eZobrazitPotvrzeni = new QCheckBox(u"&Zobrazit potvrzení o uložení do databanky"_s, this);
         eZobrazitPotvrzeni->setChecked(true);
         f->addRow(eZobrazitPotvrzeni);
         eTest = new QLineEdit(u"0"_s, this);

@@ -90,13 +90,13 @@ TModelStromuPripravaForm::TModelStromuPripravaForm(std::unique_ptr<tDavkaModeluS
     eProbihaVypocet->setVisible(false);
     dole->addWidget(eProbihaVypocet);
     dole->addStretch(1);
-    bStart = new QPushButton(u"Start"_s, this);
+    bStart = new QPushButton(u"&Start"_s, this);
     bStart->setObjectName(u"aStart"_s);
     bStart->setToolTip(u"Zahájit přípravu prostorových modelů"_s);
-    bPrerusit = new QPushButton(u"Přerušit"_s, this);
+    bPrerusit = new QPushButton(u"&Přerušit"_s, this);
     bPrerusit->setObjectName(u"aPrerusit"_s);
     bPrerusit->setEnabled(false);
-    bZavrit = new QPushButton(u"Zavřít"_s, this);
+    bZavrit = new QPushButton(u"&Zavřít"_s, this);
     bZavrit->setObjectName(u"aZavrit"_s);
     for (QPushButton *b : {bStart, bPrerusit, bZavrit}) {
         b->setAutoDefault(false);

@@ -102,14 +102,14 @@ int16_t CeleDoInt16(QLineEdit *e, bool uprav) {
 // --- habitat choices -------------------------------------------------------------------------
 
 void tVolbyNaroku::Vytvor(QWidget *strana, QFormLayout *f) {
-    Prikryvka = BoxStranky(strana, "Zimní přikrývka", u"nPrikryvka"_s, true);
+    Prikryvka = BoxStranky(strana, "&Zimní přikrývka", u"nPrikryvka"_s, true);
     Vapnik = PoleDatabanky::Seznam(strana, "nVapnik", SNeurcenou({"vyžaduje", "snáší", "nesnáší", "neutrální"}));
     Rez = PoleDatabanky::Seznam(strana, "nRez", SNeurcenou({"nevyžaduje", "pravidelný", "každoroční"}));
-    f->addRow(u"Světlo:"_s, RadaBoxu(strana, Svetlo, {"Plné slunce", "Polostín", "Stín"}, "nSvetlo"));
+    f->addRow(u"Světlo:"_s, RadaBoxu(strana, Svetlo, {"Plné sl&unce", "Polost&ín", "&Stín"}, "nSvetlo"));
     f->addRow(u"Půda:"_s,
-              RadaBoxu(strana, Puda, {"Velmi lehká", "Lehká", "Středně těžká", "Těžká", "Velmi těžká"}, "nPuda"));
-    f->addRow(u"Stanoviště:"_s, RadaBoxu(strana, Stan, {"Suché", "Běžné", "Vlhké", "Mokřina", "Vodní"}, "nStan"));
-    f->addRow(u"Zásobení živinami:"_s, RadaBoxu(strana, Ziviny, {"Chudé půdy", "Střední", "Bohaté"}, "nZiviny"));
+              RadaBoxu(strana, Puda, {"V&elmi lehká", "&Lehká", "Středně tě&žká", "&Těžká", "Velm&i těžká"}, "nPuda"));
+    f->addRow(u"Stanoviště:"_s, RadaBoxu(strana, Stan, {"Su&ché", "B&ěžné", "Vl&hké", "Mo&křina", "Vo&dní"}, "nStan"));
+    f->addRow(u"Zásobení živinami:"_s, RadaBoxu(strana, Ziviny, {"Chudé půd&y", "St&řední", "Boh&até"}, "nZiviny"));
     f->addRow(Prikryvka);
     f->addRow(u"Hodně vápníku:"_s, Vapnik);
     f->addRow(u"Řez:"_s, Rez);
@@ -164,11 +164,11 @@ const tPopisVlastnosti kVlastnosti[tStrankaVlastnosti::kPocet] = {
     {"vRez", "Snášenlivost k řezu:", {"nízká", "střední", "vysoká"}},
     {"vPresaz", "Přesazovatelnost:", {"nízká", "střední", "vysoká"}},
     {"vKrehkost", "Křehkost větví:", {"nízká", "střední", "vysoká"}},
-    {"vLecivy", "Léčivé účinky", {}},
+    {"vLecivy", "&Léčivé účinky", {}},
     {"vAler", "Produkce alergenů:", {"nízká", "střední", "vysoká"}},
     {"vJed", "Jedovatost:", {"nejedovatý", "mírně jedovatý", "středně jedovatý", "prudce jedovatý"}},
     {"vJedAtr", "Atraktivita jedov. částí:", {"nízká", "střední", "vysoká"}},
-    {"vTrnitost", "Trnitost", {}},
+    {"vTrnitost", "&Trnitost", {}},
 };
 
 // tVlastnosti is sixteen bytes in the order of the controls.
@@ -231,14 +231,14 @@ void tStrankaVlastnosti::Nacti(tVlastnosti &v) const {
 namespace {
 // In the order of the bit pairs of tPouziti, four to a byte.
 const char *const kPouziti[22][2] = {
-    {"pSolit", "Solitérní"},     {"pSkupiny", "Do skupin"},     {"pZP", "Stříhané živé ploty"},
-    {"pZS", "Živé stěny"},       {"pPokryvy", "Pokryvy"},       {"pLem", "Lemování"},
-    {"pUzke", "Úzké ulice"},     {"pSiroke", "Široké ulice"},   {"pSkalky", "Skalky"},
-    {"pNadoby", "Nádoby"},       {"pStrechy", "Střešní zahrady"}, {"pKosterni", "Kosterní"},
-    {"pDocasna", "Dočasná"},     {"pBariery", "Do bariér"},     {"pStinna", "Stinná"},
-    {"pOvocna", "Ovocná"},       {"pRez", "K řezu"},            {"pSuseni", "K sušení"},
-    {"pZahrady", "Do zahrad"},   {"pRekultiv", "Rekultivace"},  {"pVresoviste", "Vřesoviště"},
-    {"pBrehy", "Břehy, svahy"},
+    {"pSolit", "Solit&érní"},     {"pSkupiny", "Do sk&upin"},     {"pZP", "Stříhané &živé ploty"},
+    {"pZS", "Živé st&ěny"},       {"pPokryvy", "Pokr&yvy"},       {"pLem", "&Lemování"},
+    {"pUzke", "&Úzké ulice"},     {"pSiroke", "&Široké ulice"},   {"pSkalky", "&Skalky"},
+    {"pNadoby", "N&ádoby"},       {"pStrechy", "S&třešní zahrady"}, {"pKosterni", "&Kosterní"},
+    {"pDocasna", "&Dočasná"},     {"pBariery", "Do b&ariér"},     {"pStinna", "St&inná"},
+    {"pOvocna", "Ovo&cná"},       {"pRez", "K &řezu"},            {"pSuseni", "K sušen&í"},
+    {"pZahrady", "Do &zahrad"},   {"pRekultiv", "&Rekultivace"},  {"pVresoviste", "Vř&esoviště"},
+    {"pBrehy", "Bře&hy, svahy"},
 };
 } // namespace
 
@@ -268,23 +268,23 @@ void tStrankaPouziti::Nacti(tPouziti &p) const {
 
 namespace {
 const char *const kOkruhy[tStanovisteTrvalky::kPocet] = {
-    "G - DŘEVINY [Gehölz]",
-    "GR - OKRAJ DŘEVIN [Gehölzrand]",
-    "Fr1 - suché",
-    "Fr2 - čerstvé",
-    "Fr3 - vlhké",
-    "SH - stepní vřesoviště [Steppenheide]",
-    "H - vřesoviště [Heide]",
-    "FS - skalní step [Felssteppe]",
-    "M - horské louky [Matten]",
-    "SF - spáry kamenů a zdí [Steinfugen]",
-    "A - alpinum [Alpinum]",
-    "B - ZÁHONY [Beet]",
-    "WR1 - mokrý okraj vody",
-    "WR2 - vlhký okraj vody",
-    "W1 - bažinné rostliny",
-    "W2 - plovoucí rostliny",
-    "W3 - submerzní, ponořené rostliny",
+    "&G - DŘEVINY [Gehölz]",
+    "G&R - OKRAJ DŘEVIN [Gehölzrand]",
+    "Fr1 - s&uché",
+    "Fr2 - č&erstvé",
+    "&Fr3 - vlhké",
+    "&SH - stepní vřesoviště [Steppenheide]",
+    "&H - vřesoviště [Heide]",
+    "FS - skalní s&tep [Felssteppe]",
+    "M - horské &louky [Matten]",
+    "SF - spáry &kamenů a zdí [Steinfugen]",
+    "&A - alpinum [Alpinum]",
+    "B - &ZÁHONY [Beet]",
+    "WR1 - mokrý okraj vo&dy",
+    "&WR2 - vlhký okraj vody",
+    "W&1 - bažinné rostliny",
+    "W&2 - plovoucí rostliny",
+    "W&3 - submerzní, ponořené rostliny",
 };
 } // namespace
 

@@ -140,9 +140,9 @@ TfrVlastniFotkaFrame::TfrVlastniFotkaFrame(QWidget *parent) : QWidget(parent) {
         b->setAutoDefault(false);
         return b;
     };
-    aPridat = tlacitko(u"Přidat"_s, u"Přidat fotografii"_s, "aPridat");
-    aUpravit = tlacitko(u"Upravit"_s, u"Upravit označenou položku"_s, "aUpravit");
-    aOdstranit = tlacitko(u"Odstranit"_s, u"Odstranit fotografii"_s, "aOdstranit");
+    aPridat = tlacitko(u"Přid&at"_s, u"Přidat fotografii"_s, "aPridat");
+    aUpravit = tlacitko(u"&Upravit"_s, u"Upravit označenou položku"_s, "aUpravit");
+    aOdstranit = tlacitko(u"O&dstranit"_s, u"Odstranit fotografii"_s, "aOdstranit");
     auto *b = new QHBoxLayout;
     b->addWidget(aPridat);
     b->addWidget(aUpravit);

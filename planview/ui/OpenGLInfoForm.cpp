@@ -33,9 +33,9 @@ TOpenGLInfoForm::TOpenGLInfoForm(QWidget *parent) : QDialog(parent) {
     eZpusob->addItems({QStringLiteral("hardwarově (rychlejší)"), QStringLiteral("softwarově (pomalejší)")});
     eZpusob->setEnabled(false);
     f->addRow(QStringLiteral("Způsob:"), eZpusob);
-    eDoubleBuffer = new QCheckBox(QStringLiteral("Double buffer"), GroupBox1);
-    eGeneric = new QCheckBox(QStringLiteral("Generic"), GroupBox1);
-    eGenericAccelerated = new QCheckBox(QStringLiteral("Generic accelerated"), GroupBox1);
+    eDoubleBuffer = new QCheckBox(QStringLiteral("&Double buffer"), GroupBox1);
+    eGeneric = new QCheckBox(QStringLiteral("&Generic"), GroupBox1);
+    eGenericAccelerated = new QCheckBox(QStringLiteral("Generic &accelerated"), GroupBox1);
     for (QCheckBox *c : {eDoubleBuffer, eGeneric, eGenericAccelerated}) {
         c->setEnabled(false);
         f->addRow(c);

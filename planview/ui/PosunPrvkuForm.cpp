@@ -135,7 +135,7 @@ TPosunPrvkuForm::TPosunPrvkuForm(QWidget *parent) : TVzorBezPaneluOkForm(parent)
     ePosunY = Edit(g, "ePosunY", QStringLiteral("0"));
     m->addRow(QStringLiteral("Posun Y (svisle):"), ePosunY);
     m->addRow(QString(), Poznamka(g, QStringLiteral("Kladné hodnoty posunou prvky nahoru, záporné dolů.")));
-    aPosunAutomaticky = new QPushButton(QStringLiteral("Posun k počátku"), g);
+    aPosunAutomaticky = new QPushButton(QStringLiteral("Posun k &počátku"), g);
     aPosunAutomaticky->setObjectName("aPosunAutomaticky");
     aPosunAutomaticky->setAutoDefault(false);
     aPosunAutomaticky->setToolTip(QStringLiteral("Určí posun tak, aby prvky byly umístěny poblíž počátku souřadnic"));
@@ -146,8 +146,8 @@ TPosunPrvkuForm::TPosunPrvkuForm(QWidget *parent) : TVzorBezPaneluOkForm(parent)
     // What is taken along moves in the elements' own step: Zpět gives it back with them.
     auto *d = new QGroupBox(QStringLiteral("Zároveň s prvky posunout i další objekty:"), pHlavni);
     auto *dm = new QVBoxLayout(d);
-    ePosunoutDxf = Zaskrtavatko(d, "ePosunoutDxf", QStringLiteral("Posunout připojené podklady z CADu (.DXF)"));
-    ePosunoutTeren = Zaskrtavatko(d, "ePosunoutTeren", QStringLiteral("Posunout všechny terénní modelace"));
+    ePosunoutDxf = Zaskrtavatko(d, "ePosunoutDxf", QStringLiteral("Posunout připojené podklady z CADu (.&DXF)"));
+    ePosunoutTeren = Zaskrtavatko(d, "ePosunoutTeren", QStringLiteral("Posunout všechny &terénní modelace"));
     dm->addWidget(ePosunoutDxf);
     dm->addWidget(ePosunoutTeren);
     fHlavniLayout->addWidget(d);
@@ -198,7 +198,7 @@ TOtoceniPrvkuForm::TOtoceniPrvkuForm(QWidget *parent) : TVzorBezPaneluOkForm(par
     eStredY = Edit(s, "eStredY", QStringLiteral("0"));
     sm->addRow(QStringLiteral("Střed otáčení - souřadnice X:"), eStredX);
     sm->addRow(QStringLiteral("Střed otáčení - souřadnice Y:"), eStredY);
-    aStredDlePrvku = new QPushButton(QStringLiteral("Střed otáčení podle prvků"), s);
+    aStredDlePrvku = new QPushButton(QStringLiteral("Střed otáčení podle &prvků"), s);
     aStredDlePrvku->setObjectName("aStredDlePrvku");
     aStredDlePrvku->setAutoDefault(false);
     aStredDlePrvku->setToolTip(QStringLiteral("Určí střed otáčení podle označených prvků"));
@@ -208,7 +208,7 @@ TOtoceniPrvkuForm::TOtoceniPrvkuForm(QWidget *parent) : TVzorBezPaneluOkForm(par
 
     auto *d = new QGroupBox(QStringLiteral("Zároveň s prvky otočit:"), pHlavni);
     auto *dm = new QVBoxLayout(d);
-    eOtocitTeren = Zaskrtavatko(d, "eOtocitTeren", QStringLiteral("Otočit všechny terénní modelace"));
+    eOtocitTeren = Zaskrtavatko(d, "eOtocitTeren", QStringLiteral("Otočit všechny &terénní modelace"));
     dm->addWidget(eOtocitTeren);
     fHlavniLayout->addWidget(d);
 }
@@ -263,9 +263,9 @@ TZmenaVelikostiPrvkuForm::TZmenaVelikostiPrvkuForm(QWidget *parent) : TVzorBezPa
     auto *d = new QGroupBox(QStringLiteral("Zároveň s prvky změnit velikost i dalších objektů:"), pHlavni);
     auto *dm = new QVBoxLayout(d);
     eZmenaVelikostiDxf =
-        Zaskrtavatko(d, "eZmenaVelikostiDxf", QStringLiteral("Změnit velikost připojených podkladů z CADu (.DXF)"));
+        Zaskrtavatko(d, "eZmenaVelikostiDxf", QStringLiteral("Změnit velikost připojených podkladů z CADu (.&DXF)"));
     eZmenaVelikostiTeren =
-        Zaskrtavatko(d, "eZmenaVelikostiTeren", QStringLiteral("Změnit velikost všech terénních modelací"));
+        Zaskrtavatko(d, "eZmenaVelikostiTeren", QStringLiteral("Změnit velikost všech &terénních modelací"));
     dm->addWidget(eZmenaVelikostiDxf);
     dm->addWidget(eZmenaVelikostiTeren);
     fHlavniLayout->addWidget(d);

@@ -44,8 +44,8 @@ TVodiciCaraForm::TVodiciCaraForm(tDruhVodiciCary druh, QWidget *parent) : TVzorB
     m->addRow(kruznice ? QStringLiteral("Vzdálenost (poloměr):") : QStringLiteral("Vzdálenost:"), eVzdalenost);
     if (!kruznice) {
         eObeStrany = new QCheckBox(druh == vCaraSikmaPrimka
-                                       ? QStringLiteral("Zobrazit čáru na obou stranách (ignorovat znaménko úhlu)")
-                                       : QStringLiteral("Zobrazit čáru na obou stranách (ignorovat znaménko)"),
+                                       ? QStringLiteral("Zobrazit čáru na obou &stranách (ignorovat znaménko úhlu)")
+                                       : QStringLiteral("Zobrazit čáru na obou &stranách (ignorovat znaménko)"),
                                    g);
         eObeStrany->setObjectName("eObeStrany");
         m->addRow(QString(), eObeStrany);

@@ -205,7 +205,7 @@ TVrstvaForm::TVrstvaForm(QWidget *parent) : TVzorBezPaneluOkForm(parent) {
     Zamcena = radek("Zamcena", QStringLiteral("Vrstva je &zamčená"),
                     QStringLiteral("Prvky v zamčených vrstvách není možné označit. Zamčení je vhodné použít pro vrstvy, "
                                    "se kterými momentálně nepotřebujete pracovat (výchozí situace apod.)."));
-    Uspana = radek("Uspana", QStringLiteral("Vrstva je uspaná"),
+    Uspana = radek("Uspana", QStringLiteral("Vrstva je u&spaná"),
                    QStringLiteral("Uspané vrstvy nepodléhají hromadné změně zobrazení či uzamčení, řadí se na konec "
                                   "seznamu. Je možné je využít pro trvalejší odložení prvků."));
     aUpravitCaru = new QPushButton(QStringLiteral("&Upravit čáru..."), pDolni);

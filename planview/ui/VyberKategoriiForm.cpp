@@ -447,9 +447,9 @@ TNajitTextForm::TNajitTextForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
     fHlavniLayout->addWidget(eRozlisovatMalaAVelka);
     auto *g = new QGroupBox(QStringLiteral("Prohledat:"), pHlavni);
     auto *gm = new QVBoxLayout(g);
-    eHledatText = new QCheckBox(QStringLiteral("textové prvky"), g);
+    eHledatText = new QCheckBox(QStringLiteral("&textové prvky"), g);
     eHledatText->setObjectName("eHledatText");
-    eHledatInventarizacniKody = new QCheckBox(QStringLiteral("inventarizační kódy rostlin"), g);
+    eHledatInventarizacniKody = new QCheckBox(QStringLiteral("&inventarizační kódy rostlin"), g);
     eHledatInventarizacniKody->setObjectName("eHledatInventarizacniKody");
     gm->addWidget(eHledatText);
     gm->addWidget(eHledatInventarizacniKody);

@@ -119,9 +119,9 @@ TExportPdfForm::TExportPdfForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
     auto *gNastaveni = new QGroupBox(QStringLiteral("Nastavení exportu:"), pHlavni);
     auto *fn = new QFormLayout(gNastaveni);
     eVlozitPisma = new QCheckBox(
-        QStringLiteral("Vložit písma (zajistí, že se vždy použijí stejná písma jako na tomto počítači)"), gNastaveni);
-    eVlozitPismaJenPouzite = new QCheckBox(QStringLiteral("Vložit jen použité znaky"), gNastaveni);
-    ePdfA = new QCheckBox(QStringLiteral("Vytvořit dokument PDF/A"), gNastaveni);
+        QStringLiteral("&Vložit písma (zajistí, že se vždy použijí stejná písma jako na tomto počítači)"), gNastaveni);
+    eVlozitPismaJenPouzite = new QCheckBox(QStringLiteral("Vložit je&n použité znaky"), gNastaveni);
+    ePdfA = new QCheckBox(QStringLiteral("Vytvořit dokument PD&F/A"), gNastaveni);
     for (QCheckBox *c : {eVlozitPisma, eVlozitPismaJenPouzite, ePdfA}) {
         c->setChecked(true);
         fn->addRow(c);
@@ -146,10 +146,10 @@ TExportPdfForm::TExportPdfForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
                        static_cast<QWidget *>(eKlicovaSlova)})
         w->setMinimumWidth(kSirkaPoliDokumentu);
     eKlicovaSlova->setMaximumHeight(eKlicovaSlova->fontMetrics().lineSpacing() * 4);
-    ePoExportuOtevrit = new QCheckBox(QStringLiteral("Exportovaný soubor otevřít v příslušné aplikaci"), gNastaveni);
+    ePoExportuOtevrit = new QCheckBox(QStringLiteral("Exportovaný &soubor otevřít v příslušné aplikaci"), gNastaveni);
     ePoExportuOtevrit->setChecked(true);
     fn->addRow(ePoExportuOtevrit);
-    eJpgPouzit = new QCheckBox(QStringLiteral("Použít JPG kompresi"), gNastaveni);
+    eJpgPouzit = new QCheckBox(QStringLiteral("Použít JP&G kompresi"), gNastaveni);
     fn->addRow(eJpgPouzit);
     eJpgKvalita = new QLineEdit(QStringLiteral("85"), gNastaveni);
     // The long label stands above its field: beside it, it would squeeze every field of the
@@ -205,7 +205,7 @@ TExportPdfForm::TExportPdfForm(QWidget *parent) : TVzorBezPaneluForm(parent, fal
             fProjekt->EndOp();
             fProjekt->PrekresliVsechny(false);
         }
-        btnStorno->setText(QStringLiteral("Zavřít"));
+        btnStorno->setText(QStringLiteral("&Zavřít"));
         ZobrazRozvrzeni();
         AktualizujStav();
         VzorForm::SpustSOsetrenim([this] { SpocitejPamet(); });

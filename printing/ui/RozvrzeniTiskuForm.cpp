@@ -164,9 +164,9 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget *parent) : TVzorBezPaneluOkForm
     radek(eTisknoutHraniceA4, eHraniceA4Barva, QStringLiteral("Značky pro &skládání na A4"),
           QStringLiteral("Vytisknout značky, podle nichž se výkres bude skládat na velikost A4"), 1,
           "eHraniceA4Barva");
-    eZobrazovatHraniceA4 = new QCheckBox(QStringLiteral("Zobrazovat hranice A4 na obrazovce"), gZnacky);
+    eZobrazovatHraniceA4 = new QCheckBox(QStringLiteral("Zobrazova&t hranice A4 na obrazovce"), gZnacky);
     gz->addWidget(eZobrazovatHraniceA4, 2, 0);
-    radek(ePresahZnacky, ePresahZnackyBarva, QStringLiteral("Značky pro sestavení výkresu"),
+    radek(ePresahZnacky, ePresahZnackyBarva, QStringLiteral("Značky pro sestavení vý&kresu"),
           QStringLiteral("Vytisknout značky, podle kterých se složí výkres rozdělený na několik listů papíru"), 3,
           "ePresahZnackyBarva");
     l->addWidget(gZnacky);
@@ -224,8 +224,8 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget *parent) : TVzorBezPaneluOkForm
 
     auto *gVrstvy = new QGroupBox(QStringLiteral("Nastavení vrstev:"), pHlavni);
     auto *fv = new QVBoxLayout(gVrstvy);
-    eVrstvyGlobalni = new QRadioButton(QStringLiteral("použít nastavení platné pro celý projekt"), gVrstvy);
-    eVrstvyIndividualni = new QRadioButton(QStringLiteral("nastavit viditelnost vrstev pro toto rozvržení tisku"), gVrstvy);
+    eVrstvyGlobalni = new QRadioButton(QStringLiteral("použít nastavení platné pro &celý projekt"), gVrstvy);
+    eVrstvyIndividualni = new QRadioButton(QStringLiteral("nastavit viditelnost vrst&ev pro toto rozvržení tisku"), gVrstvy);
     aVrstvy = new QToolButton(gVrstvy);
     aVrstvy->setText(QStringLiteral("Viditelnost vrstev..."));
     aVrstvy->setToolTip(QStringLiteral("Nastavit viditelnost vrstev"));

@@ -326,7 +326,7 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget *parent, QPrinter *tiskarna) : TVzo
             AktualizujAkce();
         });
 
-    btnNahled = new QPushButton(QStringLiteral("Náhled"), pPravyDolni);
+    btnNahled = new QPushButton(QStringLiteral("Ná&hled"), pPravyDolni);
     btnTisk = new QPushButton(QStringLiteral("&Tisk!"), pPravyDolni);
     pPravyDolni->layout()->removeWidget(btnStorno);
     pPravyDolni->layout()->addWidget(btnNahled);

@@ -490,9 +490,9 @@ TDbfZavlahyPostrikovacForm::TDbfZavlahyPostrikovacForm(QWidget *parent) : TVzorB
     f->addRow(QStringLiteral("Cena:"), eCena);
     auto *typ = new QGroupBox(QStringLiteral("Typ postřikovače:"), pHlavni);
     auto *lt = new QVBoxLayout(typ);
-    eTypKruh = new QRadioButton(QStringLiteral("kruhový nebo kruhová výseč"), typ);
+    eTypKruh = new QRadioButton(QStringLiteral("&kruhový nebo kruhová výseč"), typ);
     eTypKruh->setObjectName(QStringLiteral("eTypKruh"));
-    eTypObdelnik = new QRadioButton(QStringLiteral("obdélník"), typ);
+    eTypObdelnik = new QRadioButton(QStringLiteral("o&bdélník"), typ);
     eTypObdelnik->setObjectName(QStringLiteral("eTypObdelnik"));
     lt->addWidget(eTypKruh);
     lt->addWidget(eTypObdelnik);

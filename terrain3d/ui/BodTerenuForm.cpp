@@ -81,9 +81,9 @@ TBodTerenuForm::TBodTerenuForm(QWidget *parent) : TVecForm(parent) {
         QStringLiteral("&Automaticky propojit nový bod k minulému bodu (vhodné pro zadávání vrstevnic)"), g);
     eAutoPropojit->setObjectName(QStringLiteral("eAutoPropojit"));
     lg->addWidget(eAutoPropojit);
-    eAutoPropojitHrana = new QRadioButton(QStringLiteral("hrana - terénní zlom bude ve 3D více patrný"), g);
+    eAutoPropojitHrana = new QRadioButton(QStringLiteral("&hrana - terénní zlom bude ve 3D více patrný"), g);
     eAutoPropojitHrana->setObjectName(QStringLiteral("eAutoPropojitHrana"));
-    eAutoPropojitVyhladit = new QRadioButton(QStringLiteral("oblý terén - terénní zlom bude ve 3D zaoblený"), g);
+    eAutoPropojitVyhladit = new QRadioButton(QStringLiteral("o&blý terén - terénní zlom bude ve 3D zaoblený"), g);
     eAutoPropojitVyhladit->setObjectName(QStringLiteral("eAutoPropojitVyhladit"));
     lg->addWidget(eAutoPropojitHrana);
     lg->addWidget(eAutoPropojitVyhladit);
@@ -225,9 +225,9 @@ TUseckaTerenuForm::TUseckaTerenuForm(QWidget *parent) : TVecForm(parent) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Úsečka terénu"), 0);
     auto *g = new QGroupBox(QStringLiteral("Úsečka tvoří:"), Obsah);
     auto *lg = new QVBoxLayout(g);
-    eVyhladitNe = new QRadioButton(QStringLiteral("ostrý zlom terénu (hranu)"), g);
+    eVyhladitNe = new QRadioButton(QStringLiteral("ostrý &zlom terénu (hranu)"), g);
     eVyhladitNe->setObjectName(QStringLiteral("eVyhladitNe"));
-    eVyhladitAno = new QRadioButton(QStringLiteral("oblý terén"), g);
+    eVyhladitAno = new QRadioButton(QStringLiteral("o&blý terén"), g);
     eVyhladitAno->setObjectName(QStringLiteral("eVyhladitAno"));
     lg->addWidget(eVyhladitNe);
     lg->addWidget(eVyhladitAno);

@@ -45,7 +45,7 @@ TTerenNovyForm::TTerenNovyForm(QWidget *parent) : TTerenPevnyDialog(parent) {
     pozn->setWordWrap(true);
     hlavni->addWidget(pozn);
     eNastavitAktivni =
-        new QCheckBox(QStringLiteral("Nastavit tento model terénu jako aktivní (použije se pro 3D zobrazení atd.)"), this);
+        new QCheckBox(QStringLiteral("Nastavit tento model terénu jako &aktivní (použije se pro 3D zobrazení atd.)"), this);
     eNastavitAktivni->setChecked(true);
     hlavni->addWidget(eNastavitAktivni);
     auto *skupina = new QGroupBox(
@@ -183,7 +183,7 @@ TTerenCfgForm::TTerenCfgForm(QWidget *parent) : QDialog(parent) {
         QStringLiteral("Zde vyberte model terénu, který se použije jako výchozí při výpočtech výkopů a navážek"));
     rv->addWidget(eVychozi, 1);
     hlavni->addLayout(rv);
-    eKopie = new QCheckBox(QStringLiteral("Vytvořit kopii"), this);
+    eKopie = new QCheckBox(QStringLiteral("Vytvořit &kopii"), this);
     eKopie->setObjectName(QStringLiteral("eKopie"));
     eKopie->setToolTip(QStringLiteral(
         "Zapněte, pokud chcete, aby nově vytvořený model terénu byl kopií označeného modelu (např. jestliže máte zadán "

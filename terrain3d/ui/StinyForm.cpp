@@ -169,11 +169,11 @@ TStinyForm::TStinyForm(QWidget *parent) : QDialog(parent) {
         return b;
     };
     eCasovySystem = skupina(QStringLiteral("Časový &systém:"),
-                            {QStringLiteral("místní pravý sluneční čas"), QStringLiteral("místní střední čas"),
-                             QStringLiteral("středoevropský čas")});
+                            {QStringLiteral("místní &pravý sluneční čas"), QStringLiteral("místní střední &čas"),
+                             QStringLiteral("středoevrops&ký čas")});
     eLetniCas = skupina(QStringLiteral("Nastavení le&tního času:"),
-                        {QStringLiteral("automaticky podle data"), QStringLiteral("letní čas vypnut"),
-                         QStringLiteral("letní čas zapnut")});
+                        {QStringLiteral("a&utomaticky podle data"), QStringLiteral("letní čas &vypnut"),
+                         QStringLiteral("&letní čas zapnut")});
     auto *poloha = new QGridLayout;
     eZDelkaSt = CisloStinu(this, -180, 180, 15);
     eZDelkaSt->setToolTip(QStringLiteral("Stupně. Kladná hodnota - východní délka, záporná hodnota - západní délka"));

@@ -105,8 +105,8 @@ TTerenZmenaVyskyForm::TTerenZmenaVyskyForm(QWidget *parent) : TTerenPevnyDialog(
     auto *hlavni = new QVBoxLayout;
     auto *skupina = new QGroupBox(QStringLiteral("Změnit výšku:"), this);
     auto *vs = new QVBoxLayout(skupina);
-    eBodyVsechny = new QRadioButton(QStringLiteral("všech bodů v modelu terénu"), skupina);
-    eBodyVybrane = new QRadioButton(QStringLiteral("jen vybraných bodů v modelu terénu"), skupina);
+    eBodyVsechny = new QRadioButton(QStringLiteral("&všech bodů v modelu terénu"), skupina);
+    eBodyVybrane = new QRadioButton(QStringLiteral("&jen vybraných bodů v modelu terénu"), skupina);
     vs->addWidget(eBodyVsechny);
     vs->addWidget(eBodyVybrane);
     hlavni->addWidget(skupina);
@@ -225,8 +225,8 @@ TPropojeniTerenuForm::TPropojeniTerenuForm(QWidget *parent) : TTerenPevnyDialog(
     hlavni->addWidget(metoda);
     auto *usecky = new QGroupBox(QStringLiteral("Spojovací úsečky:"), this);
     auto *vu = new QVBoxLayout(usecky);
-    eVyhladitHrany = new QRadioButton(QStringLiteral("hrany - terénní zlomy budou ve 3D více patrné"), usecky);
-    eVyhladitOble = new QRadioButton(QStringLiteral("oblý terén - terénní zlomy budou ve 3D zaoblené"), usecky);
+    eVyhladitHrany = new QRadioButton(QStringLiteral("&hrany - terénní zlomy budou ve 3D více patrné"), usecky);
+    eVyhladitOble = new QRadioButton(QStringLiteral("oblý &terén - terénní zlomy budou ve 3D zaoblené"), usecky);
     vu->addWidget(eVyhladitHrany);
     vu->addWidget(eVyhladitOble);
     hlavni->addWidget(usecky);

@@ -180,10 +180,10 @@ TNastaveniBarevTerenuForm::TNastaveniBarevTerenuForm(QWidget *parent) : QDialog(
     ePasy = new tPasyBarevWidget(this);
     hlavni->addWidget(ePasy, 1);
     auto *tlacitka = new QHBoxLayout;
-    auto *rovnomerne = new QPushButton(QStringLiteral("Rozmístit rovnoměrně"), this);
+    auto *rovnomerne = new QPushButton(QStringLiteral("&Rozmístit rovnoměrně"), this);
     rovnomerne->setObjectName(QStringLiteral("aRozmistit"));
     rovnomerne->setToolTip(QStringLiteral("Rozmístit body v rovnoměrných vzdálenostech"));
-    auto *standard = new QPushButton(QStringLiteral("Standardní nastavení"), this);
+    auto *standard = new QPushButton(QStringLiteral("&Standardní nastavení"), this);
     standard->setObjectName(QStringLiteral("aStandardni"));
     standard->setToolTip(QStringLiteral("Standardní nastavení barev pro znázornění výšek"));
     auto *ok = new QPushButton(QStringLiteral("&OK"), this);
@@ -303,7 +303,7 @@ TTerenForm::TTerenForm(QWidget *parent) : QDialog(parent) {
     eChceMinZ = NovyEditTerenu(gVysky, "eChceMinZ");
     fv->addRow(QStringLiteral("Největší výška na pozemku:"), eChceMaxZ);
     fv->addRow(QStringLiteral("Nejmenší výška na pozemku:"), eChceMinZ);
-    aBarvyVysek = new QPushButton(QStringLiteral("Nastavit barvy pro odlišení výšek..."), gVysky);
+    aBarvyVysek = new QPushButton(QStringLiteral("Nastavit &barvy pro odlišení výšek..."), gVysky);
     aBarvyVysek->setObjectName(QStringLiteral("aBarvyVysek"));
     aBarvyVysek->setToolTip(QStringLiteral("Nastavení barev, které se používají pro odlišení různých výšek"));
     fv->addRow(aBarvyVysek);
@@ -315,7 +315,7 @@ TTerenForm::TTerenForm(QWidget *parent) : QDialog(parent) {
 
     auto *gPrvky = new QGroupBox(QStringLiteral("Barvy pro prvky půdorysu:"), zakladni);
     auto *hp = new QHBoxLayout(gPrvky);
-    ePrvkyPrevadetBarvy = new QCheckBox(QStringLiteral("Převádět barvy prvků"), gPrvky);
+    ePrvkyPrevadetBarvy = new QCheckBox(QStringLiteral("&Převádět barvy prvků"), gPrvky);
     ePrvkyBarvaNejtmavsi = NovaBarva(gPrvky, QStringLiteral("Nejtmavší"), "ePrvkyBarvaNejtmavsi");
     ePrvkyBarvaNejsvetlejsi = NovaBarva(gPrvky, QStringLiteral("Nejsvětlejší"), "ePrvkyBarvaNejsvetlejsi");
     hp->addWidget(ePrvkyPrevadetBarvy);

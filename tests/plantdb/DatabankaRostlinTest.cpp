@@ -989,7 +989,7 @@ TEST(DrevinyFiltrFormTest, PerennialLeafAndFlowerColours) {
     ASSERT_EQ(f.Stranky->currentWidget(), f.pgTrvZakladni);
     ASSERT_TRUE(f.eTrvBarvaOlisteni->isVisible());
     ASSERT_TRUE(f.eTrvBarvaKvetu->isVisible());
-    EXPECT_EQ(f.eTrvBarvaOlisteni->text(), u"Barva..."_s);
+    EXPECT_EQ(KontrolaOken::BezMnemoniky(f.eTrvBarvaOlisteni->text()), u"Barva..."_s);
     EXPECT_EQ(f.eTrvBarvaOlisteni->toolTip(), u"Barva olistění"_s);
     EXPECT_TRUE(f.eTrvBarvaOlisteni->icon().isNull());
     VyberBarvu(f.eTrvBarvaOlisteni, 30);
@@ -1524,7 +1524,7 @@ TEST_F(DatabankaRostlinTest, NewRecordTypeDialogTextsAndWhatEachButtonMakes) {
             NaDialogu<TDrevinyVyberTypuPolozkyForm>([&](TDrevinyVyberTypuPolozkyForm *typ) {
                 titulek = typ->windowTitle();
                 text = typ->lText->text();
-                kopie = typ->aKopie->text();
+                kopie = KontrolaOken::BezMnemoniky(typ->aKopie->text());
                 dalsi[0] = typ->aNovaDrevina->text();
                 dalsi[1] = typ->aNovaTrvalka->text();
                 kopiePovolena = typ->aKopie->isEnabled();
@@ -1576,11 +1576,14 @@ TEST(DrevinyVyberTypuPolozkyForm, CopyNeedsASourceAndNamesOnlyTheCurrentOne) {
         {u"Acer campestre"_s, u"Kopii označené položky \n(Acer campestre)"_s, true},
         {u"Tilia cordata"_s, u"Kopii označené položky \n(Tilia cordata)"_s, true},
         {QString(), u"Kopii označené položky"_s, false},
+        // A "&" of the name is shown as itself and does not take the button's letter.
+        {u"Acer 'Black & White'"_s, u"Kopii označené položky \n(Acer 'Black & White')"_s, true},
     };
     for (const auto &c : pripady) {
         f.Nastav(c.zdroj);
         f.show();
-        EXPECT_EQ(f.aKopie->text(), c.text);
+        EXPECT_EQ(KontrolaOken::BezMnemoniky(f.aKopie->text()), c.text);
+        EXPECT_EQ(KontrolaOken::PismenoMnemoniky(f.aKopie->text()), u'k') << f.aKopie->text().toStdString();
         EXPECT_EQ(f.aKopie->isEnabled(), c.povolena);
         EXPECT_EQ(f.Vysledek, -1);
         f.hide();

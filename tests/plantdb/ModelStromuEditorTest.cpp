@@ -455,8 +455,8 @@ TEST(ModelStromuEditor, NoPlantAndThePlantPicker) {
 TEST(ModelStromuEditor, MaterialFramesAndZoom) {
     tEditorTestu t;
     auto f = t.novy();
-    EXPECT_EQ(f->frKmen->btnMaterial->text(), "Kmen...");
-    EXPECT_EQ(f->frListy->btnMaterial->text(), "Listy...");
+    EXPECT_EQ(KontrolaOken::BezMnemoniky(f->frKmen->btnMaterial->text()), "Kmen...");
+    EXPECT_EQ(KontrolaOken::BezMnemoniky(f->frListy->btnMaterial->text()), "Listy...");
     EXPECT_EQ(f->mKmen.TextInt, f->AktModelDefinice.MaterialKmene.TextInt);
     EXPECT_EQ(f->mList.TextInt, f->AktModelDefinice.MaterialListu.TextInt);
 

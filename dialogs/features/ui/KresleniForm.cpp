@@ -73,7 +73,7 @@ void KresleniZnacky(QWidget *rodic, QVBoxLayout *l, const QString &nadpis, TfrZa
 TKresleniForm::TKresleniForm(QWidget *parent) : TVecForm(parent) {}
 
 void TKresleniForm::Pridej3D(QFormLayout *f) {
-    eZobrazitVe3D = KresleniZaskrtavatko(Obsah, f, "eZobrazitVe3D", QStringLiteral("Zobrazit ve 3D"));
+    eZobrazitVe3D = KresleniZaskrtavatko(Obsah, f, "eZobrazitVe3D", QStringLiteral("Zobrazit ve &3D"));
     eBarva3D = Pojmenuj(new tBarva(Obsah, QStringLiteral("Barva ve 3D")), "eBarva3D");
     eBarva3D->SetSmiBezBarvy(true);
     f->addRow(eBarva3D);

@@ -83,7 +83,7 @@ TVlozenyPrvekDxfForm::TVlozenyPrvekDxfForm(QWidget *parent, tDxfHotoveObjekty *k
     eWebVyrobce->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     f->addRow(QStringLiteral("Web:"), eWebVyrobce);
     eTisknoutVPudorysu = Pojmenuj(new QCheckBox(QStringLiteral("Tisknout v půdorysu"), Obsah), "eTisknoutVPudorysu");
-    eZobrazit3D = Pojmenuj(new QCheckBox(QStringLiteral("Zobrazit ve 3D"), Obsah), "eZobrazit3D");
+    eZobrazit3D = Pojmenuj(new QCheckBox(QStringLiteral("Zobrazit ve &3D"), Obsah), "eZobrazit3D");
     f->addRow(eTisknoutVPudorysu);
     f->addRow(eZobrazit3D);
     eDopadovaPlocha = Pojmenuj(new QComboBox(Obsah), "eDopadovaPlocha");

@@ -192,7 +192,7 @@ TZavlahaPostrikovacForm::TZavlahaPostrikovacForm(QWidget *parent) : TVecForm(par
     connect(prevzit, &QPushButton::clicked, this, [this] { Prevzit(); });
     fz->addRow(prevzit);
     eTyp = Pojmenuj(new TRadioGroup(QStringLiteral("Typ postřikovače:"),
-                                    {QStringLiteral("kruhový nebo kruhová výseč"), QStringLiteral("obdélník")},
+                                    {QStringLiteral("&kruhový nebo kruhová výseč"), QStringLiteral("o&bdélník")},
                                     zakladni),
                     "eTyp");
     fz->addRow(eTyp);

@@ -79,9 +79,9 @@ TPodkladDxfForm::TPodkladDxfForm(QWidget *parent) : TVzorBezPaneluOkForm(parent)
     eZobrazovat2D->setObjectName(QStringLiteral("eZobrazovat2D"));
     eZobrazovat3D = new QCheckBox(QStringLiteral("Zobrazovat ve &3D"), gZobrazeni);
     eZobrazovat3D->setObjectName(QStringLiteral("eZobrazovat3D"));
-    ePotlacitBarvy2D = new QCheckBox(QStringLiteral("V půdorysu jednou barvou:"), gZobrazeni);
+    ePotlacitBarvy2D = new QCheckBox(QStringLiteral("V půdorysu jednou &barvou:"), gZobrazeni);
     ePotlacitBarvy2D->setObjectName(QStringLiteral("ePotlacitBarvy2D"));
-    ePotlacitBarvy3D = new QCheckBox(QStringLiteral("Ve 3D jednou barvou:"), gZobrazeni);
+    ePotlacitBarvy3D = new QCheckBox(QStringLiteral("Ve 3D jednou ba&rvou:"), gZobrazeni);
     ePotlacitBarvy3D->setObjectName(QStringLiteral("ePotlacitBarvy3D"));
     xBarva2D = new tBarva(gZobrazeni);
     xBarva2D->setObjectName(QStringLiteral("xBarva2D"));
@@ -90,9 +90,9 @@ TPodkladDxfForm::TPodkladDxfForm(QWidget *parent) : TVzorBezPaneluOkForm(parent)
     xBarva3D->setObjectName(QStringLiteral("xBarva3D"));
     xBarva3D->PrepniDoBgra();
     for (tBarva *b : {xBarva2D, xBarva3D}) b->setMinimumSize(40, 20);
-    eVzadu = new QRadioButton(QStringLiteral("Za prvky projektu"), gZobrazeni);
+    eVzadu = new QRadioButton(QStringLiteral("Z&a prvky projektu"), gZobrazeni);
     eVzadu->setObjectName(QStringLiteral("eVzadu"));
-    eVpredu = new QRadioButton(QStringLiteral("Před prvky projektu"), gZobrazeni);
+    eVpredu = new QRadioButton(QStringLiteral("Př&ed prvky projektu"), gZobrazeni);
     eVpredu->setObjectName(QStringLiteral("eVpredu"));
     z->addWidget(eZobrazovat2D, 0, 0, 1, 2);
     z->addWidget(eZobrazovat3D, 1, 0, 1, 2);

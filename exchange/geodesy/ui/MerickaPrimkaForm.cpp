@@ -95,8 +95,8 @@ TMerickaPrimkaForm::TMerickaPrimkaForm(QWidget *parent) : TVecForm(parent) {
     auto *metoda = new QGroupBox(QStringLiteral("Způsob zaměření:"), Obsah);
     metoda->setObjectName("eMetoda");
     auto *ml = new QVBoxLayout(metoda);
-    auto *orto = new QRadioButton(QStringLiteral("pravoúhlé souřadnice (ortogonální metoda)"), metoda);
-    auto *polar = new QRadioButton(QStringLiteral("polární souřadnice (polární metoda)"), metoda);
+    auto *orto = new QRadioButton(QStringLiteral("p&ravoúhlé souřadnice (ortogonální metoda)"), metoda);
+    auto *polar = new QRadioButton(QStringLiteral("po&lární souřadnice (polární metoda)"), metoda);
     orto->setChecked(true);
     ml->addWidget(orto);
     ml->addWidget(polar);
@@ -178,10 +178,10 @@ TMerickaPrimkaForm::TMerickaPrimkaForm(QWidget *parent) : TVecForm(parent) {
     klavesa(QKeySequence(Qt::CTRL | Qt::Key_Return), bUpravit);
     klavesa(QKeySequence(Qt::CTRL | Qt::Key_Enter), bUpravit);
     klavesa(QKeySequence(Qt::Key_Delete), bOdstranit);
-    bSeradit = tlacitko(QStringLiteral("Seřadit"), "bSeradit",
+    bSeradit = tlacitko(QStringLiteral("&Seřadit"), "bSeradit",
                         QStringLiteral("Seřadit body (body se jinak seřadí automaticky při zavření tohoto okna)"),
                         &TMerickaPrimkaForm::SeraditClick);
-    bOdstranitVse = tlacitko(QStringLiteral("Odstranit vše"), "bOdstranitVse",
+    bOdstranitVse = tlacitko(QStringLiteral("Odstranit vš&e"), "bOdstranitVse",
                              QStringLiteral("Odstranit všechny body"), &TMerickaPrimkaForm::OdstranitVseClick);
     gl->addLayout(tl);
     hl->addWidget(gBody, 1);

@@ -209,7 +209,7 @@ TVlozenyPodkladShpForm::TVlozenyPodkladShpForm(QWidget *parent) : TVecForm(paren
         gu->addWidget(l, 0, 1 + 2 * i);
         gu->addWidget(posuny[i], 0, 2 + 2 * i);
     }
-    bPosunPodleGpsPozice = new QPushButton(QStringLiteral("Posun dle GPS"), gUmisteni);
+    bPosunPodleGpsPozice = new QPushButton(QStringLiteral("Posun dle &GPS"), gUmisteni);
     bPosunPodleGpsPozice->setObjectName("bPosunPodleGpsPozice");
     bPosunPodleGpsPozice->setToolTip(QStringLiteral("Nastavit posun podle GPS pozice pozemku"));
     connect(bPosunPodleGpsPozice, &QPushButton::clicked, this,
@@ -228,7 +228,7 @@ TVlozenyPodkladShpForm::TVlozenyPodkladShpForm(QWidget *parent) : TVecForm(paren
     gu->addWidget(lMaxX, 2, 2);
     gu->addWidget(lMaxY, 2, 4);
     gu->addWidget(lMaxZ, 2, 6);
-    bPosunPodleExtremu = new QPushButton(QStringLiteral("Nastavit posun"), gUmisteni);
+    bPosunPodleExtremu = new QPushButton(QStringLiteral("&Nastavit posun"), gUmisteni);
     bPosunPodleExtremu->setObjectName("bPosunPodleExtremu");
     bPosunPodleExtremu->setToolTip(QStringLiteral(
         "Nastavit posun počátku souřadnic automaticky podle extrémních hodnot souřadnic. Posun se nastaví jako "
@@ -258,7 +258,7 @@ TVlozenyPodkladShpForm::TVlozenyPodkladShpForm(QWidget *parent) : TVecForm(paren
     eRotaceDoporucena = edit("eRotaceDoporucena", true);
     go->addWidget(new QLabel(QStringLiteral("Doporučené otočení [°]:"), gOtoceni), 2, 0);
     go->addWidget(eRotaceDoporucena, 2, 1);
-    bPrevzitDoporuceneOtoceni = new QPushButton(QStringLiteral("Použít doporučené otočení"), gOtoceni);
+    bPrevzitDoporuceneOtoceni = new QPushButton(QStringLiteral("Použít &doporučené otočení"), gOtoceni);
     bPrevzitDoporuceneOtoceni->setObjectName("bPrevzitDoporuceneOtoceni");
     connect(bPrevzitDoporuceneOtoceni, &QPushButton::clicked, this, [this] { aPrevzitDoporuceneOtoceniExecute(); });
     go->addWidget(bPrevzitDoporuceneOtoceni, 2, 2);
@@ -270,7 +270,7 @@ TVlozenyPodkladShpForm::TVlozenyPodkladShpForm(QWidget *parent) : TVecForm(paren
 
     auto *gPudorys = new QGroupBox(QStringLiteral("Půdorys:"), Obsah);
     auto *gp = new QGridLayout(gPudorys);
-    eZobrazit2D = new QCheckBox(QStringLiteral("Zobrazit v půdorysu"), gPudorys);
+    eZobrazit2D = new QCheckBox(QStringLiteral("Zobrazit &v půdorysu"), gPudorys);
     eZobrazit2D->setObjectName("eZobrazit2D");
     eBarva2D = new tBarva(gPudorys, QStringLiteral("Barva v půdorysu"));
     eBarva2D->setObjectName("eBarva2D");
@@ -283,7 +283,7 @@ TVlozenyPodkladShpForm::TVlozenyPodkladShpForm(QWidget *parent) : TVecForm(paren
     gp->addWidget(eSymbolBodu2DVelikostPx, 1, 1);
     auto *g3D = new QGroupBox(QStringLiteral("3D zobrazení:"), Obsah);
     auto *g3 = new QGridLayout(g3D);
-    eZobrazit3D = new QCheckBox(QStringLiteral("Zobrazit ve 3D"), g3D);
+    eZobrazit3D = new QCheckBox(QStringLiteral("Zobrazit ve &3D"), g3D);
     eZobrazit3D->setObjectName("eZobrazit3D");
     eBarva3D = new tBarva(g3D, QStringLiteral("Barva ve 3D"));
     eBarva3D->setObjectName("eBarva3D");

@@ -100,7 +100,7 @@ TInventarizaceZobrazForm::TInventarizaceZobrazForm(QWidget *parent)
     eRazeni->setObjectName(QStringLiteral("eRazeni"));
     eRazeni->addItems({QStringLiteral("podle názvu"), QStringLiteral("podle kódu")});
     dole->addWidget(eRazeni);
-    eVcetneNoveVysadby = new QCheckBox(QStringLiteral("Včetně nových výsadeb"), this);
+    eVcetneNoveVysadby = new QCheckBox(QStringLiteral("&Včetně nových výsadeb"), this);
     eVcetneNoveVysadby->setObjectName(QStringLiteral("eVcetneNoveVysadby"));
     eVcetneNoveVysadby->setToolTip(QStringLiteral("Zapněte, pokud chcete v inventarizačním seznamu mít i nové výsadby "
                                                   "(standardně jsou zahrnuty jen stávající rostliny)"));

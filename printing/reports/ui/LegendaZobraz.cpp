@@ -198,51 +198,51 @@ TLegendaForm::TLegendaForm(QWidget *parent) : QDialog(parent) {
         return l;
     };
     auto *zahrnout = skupina(QStringLiteral("Do seznamu zahrnout:"));
-    const QString rostliny[3] = {QStringLiteral("Všechny rostliny v projektu"), QStringLiteral("Jen rostliny, které jsou nyní zobrazené"),
-                                 QStringLiteral("Jen rostliny v pracovní vrstvě")};
+    const QString rostliny[3] = {QStringLiteral("&Všechny rostliny v projektu"), QStringLiteral("Jen rostliny, které jsou nyní &zobrazené"),
+                                 QStringLiteral("Jen rostliny v &pracovní vrstvě")};
     for (int i = 0; i < 3; ++i) zahrnout->addWidget(eRostliny[i] = new QRadioButton(rostliny[i], this));
-    zahrnout->addWidget(eVykacene = new QCheckBox(QStringLiteral("Zapsat i rostliny, které jsou již vykácené"), this));
+    zahrnout->addWidget(eVykacene = new QCheckBox(QStringLiteral("Zapsat i rostliny, které &jsou již vykácené"), this));
     auto *nazvy = skupina(QStringLiteral("Názvosloví v seznamu rostlin:"));
-    const QString nazvoslovi[3] = {QStringLiteral("Jen vědecké názvy rostlin"), QStringLiteral("Jen národní názvy rostlin"),
-                                   QStringLiteral("Vědecké i národní názvy rostlin")};
+    const QString nazvoslovi[3] = {QStringLiteral("Jen vědecké názv&y rostlin"), QStringLiteral("Jen národn&í názvy rostlin"),
+                                   QStringLiteral("Vědecké i &národní názvy rostlin")};
     for (int i = 0; i < 3; ++i) nazvy->addWidget(eNazvoslovi[i] = new QRadioButton(nazvoslovi[i], this));
     skupina(QStringLiteral("Vlastní poznámky k rostlinám:"))
-        ->addWidget(ePopisy = new QCheckBox(QStringLiteral("Tisknout/exportovat vlastní poznámky k rostlinám"), this));
+        ->addWidget(ePopisy = new QCheckBox(QStringLiteral("Tisknout/&exportovat vlastní poznámky k rostlinám"), this));
     auto *tisk = skupina(QStringLiteral("Tisknout:"));
-    tisk->addWidget(eNazev = new QCheckBox(QStringLiteral("název projektu a datum a čas tisku"), this));
-    tisk->addWidget(eTisknoutNove = new QCheckBox(QStringLiteral("počet nových rostlin"), this));
-    tisk->addWidget(eTisknoutStavajici = new QCheckBox(QStringLiteral("počet stávajících rostlin"), this));
-    tisk->addWidget(eTisknoutCelkem = new QCheckBox(QStringLiteral("počet rostlin celkem"), this));
-    tisk->addWidget(eNazevProjektuBezCesty = new QCheckBox(QStringLiteral("tisknout jen název souboru, bez celé cesty"), this));
-    tisk->addWidget(ePotlacitNulove = new QCheckBox(QStringLiteral("skrýt položky s množstvím 0 ks"), this));
+    tisk->addWidget(eNazev = new QCheckBox(QStringLiteral("název projektu a datum a &čas tisku"), this));
+    tisk->addWidget(eTisknoutNove = new QCheckBox(QStringLiteral("počet nov&ých rostlin"), this));
+    tisk->addWidget(eTisknoutStavajici = new QCheckBox(QStringLiteral("počet &stávajících rostlin"), this));
+    tisk->addWidget(eTisknoutCelkem = new QCheckBox(QStringLiteral("počet rostlin &celkem"), this));
+    tisk->addWidget(eNazevProjektuBezCesty = new QCheckBox(QStringLiteral("tisknout jen n&ázev souboru, bez celé cesty"), this));
+    tisk->addWidget(ePotlacitNulove = new QCheckBox(QStringLiteral("skrýt položky s množstvím &0 ks"), this));
     ePotlacitNulove->setToolTip(QStringLiteral("Volba se uplatní jen v případě, že tisknete např. jen nové nebo jen stávající "
                                                "rostliny a jejich množství je 0."));
     vlevo->addStretch(1);
     sloupec = vpravo;
     auto *foto = skupina(QStringLiteral("Fotografie v seznamu rostlin:"));
-    foto->addWidget(eFotkyTisknout = new QCheckBox(QStringLiteral("Tisknout fotografie"), this));
-    foto->addWidget(eFotoVlastni = new QCheckBox(QStringLiteral("Vlastní fotografie"), this));
-    foto->addWidget(eFotoHtw = new QCheckBox(QStringLiteral("Hortana"), this));
+    foto->addWidget(eFotkyTisknout = new QCheckBox(QStringLiteral("&Tisknout fotografie"), this));
+    foto->addWidget(eFotoVlastni = new QCheckBox(QStringLiteral("Vlastní &fotografie"), this));
+    foto->addWidget(eFotoHtw = new QCheckBox(QStringLiteral("&Hortana"), this));
     eFotoHtw->setToolTip(QStringLiteral("Pro tisk použít fotografie rostlin, které jsou součástí Hortany"));
-    foto->addWidget(eFotoJehlicnany = new QCheckBox(QStringLiteral("Atlas jehličnanů"), this));
-    const QString typy[9] = {QStringLiteral("Různé"), QStringLiteral("Habitus"), QStringLiteral("Větvička"),
-                             QStringLiteral("Pupeny"), QStringLiteral("List / jehlice"), QStringLiteral("Květ"),
-                             QStringLiteral("Plod"), QStringLiteral("Kůra"), QStringLiteral("Původ")};
+    foto->addWidget(eFotoJehlicnany = new QCheckBox(QStringLiteral("&Atlas jehličnanů"), this));
+    const QString typy[9] = {QStringLiteral("&Různé"), QStringLiteral("Ha&bitus"), QStringLiteral("Větv&ička"),
+                             QStringLiteral("P&upeny"), QStringLiteral("&List / jehlice"), QStringLiteral("Kv&ět"),
+                             QStringLiteral("Plo&d"), QStringLiteral("&Kůra"), QStringLiteral("P&ůvod")};
     auto *radaTypu = new QGridLayout;
     for (int i = 0; i < 9; ++i) radaTypu->addWidget(eTyp[i] = new QCheckBox(typy[i], this), i / 3, i % 3);
     foto->addLayout(radaTypu);
-    foto->addWidget(eLimitVsechny = new QRadioButton(QStringLiteral("tisknout všechny fotografie"), this));
+    foto->addWidget(eLimitVsechny = new QRadioButton(QStringLiteral("tisknout všechny foto&grafie"), this));
     auto *r1 = new QHBoxLayout;
-    r1->addWidget(eLimitPocetFotek = new QRadioButton(QStringLiteral("maximální počet fotografií:"), this));
+    r1->addWidget(eLimitPocetFotek = new QRadioButton(QStringLiteral("ma&ximální počet fotografií:"), this));
     r1->addWidget(eMaxPocetFotek = new QSpinBox(this));
     foto->addLayout(r1);
     auto *r2 = new QHBoxLayout;
-    r2->addWidget(eLimitPocetRadku = new QRadioButton(QStringLiteral("maximální počet řádků:"), this));
+    r2->addWidget(eLimitPocetRadku = new QRadioButton(QStringLiteral("maximální počet &řádků:"), this));
     r2->addWidget(eMaxPocetRadku = new QSpinBox(this));
     foto->addLayout(r2);
     for (QSpinBox *s : {eMaxPocetFotek, eMaxPocetRadku}) s->setRange(1, 999);
     auto *r3 = new QHBoxLayout;
-    r3->addWidget(lFotkyVyskaMm = new QLabel(QStringLiteral("Výška fotografií [mm]:"), this));
+    r3->addWidget(lFotkyVyskaMm = new QLabel(QStringLiteral("Výška fotografií [&mm]:"), this));
     r3->addWidget(eFotkyVyskaMm = new QLineEdit(this));
     lFotkyVyskaMm->setBuddy(eFotkyVyskaMm);
     foto->addLayout(r3);
@@ -257,7 +257,7 @@ TLegendaForm::TLegendaForm(QWidget *parent) : QDialog(parent) {
     ePismo->setToolTip(QStringLiteral("Ponechte prázdné, pokud chcete v sestavě zachovat standardní písmo"));
     vpravo->addStretch(1);
     auto *tlacitka = new QDialogButtonBox(this);
-    auto *ok = tlacitka->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    auto *ok = tlacitka->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("btnOk"));
     tlacitka->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
     hlavni->addWidget(tlacitka);

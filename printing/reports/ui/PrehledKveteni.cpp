@@ -207,8 +207,8 @@ TPrehledKveteniForm::TPrehledKveteniForm(QWidget *parent)
         return g;
     };
     QGroupBox *gZpracovat = skupina(QStringLiteral("Zpracovat:"));
-    const char *zpracovat[4] = {"jen vybrané rostliny", "rostliny z pracovní vrstvy",
-                                "všechny rostliny ve viditelných vrstvách", "všechny rostliny v projektu"};
+    const char *zpracovat[4] = {"&jen vybrané rostliny", "rostliny z &pracovní vrstvy",
+                                "všechny rostliny ve &viditelných vrstvách", "všechny rostliny v p&rojektu"};
     for (int i = 0; i < 4; ++i) {
         eZpracovat[i] = new QRadioButton(QString::fromUtf8(zpracovat[i]), gZpracovat);
         eZpracovat[i]->setObjectName(QStringLiteral("eZpracovat%1").arg(i));
@@ -218,8 +218,8 @@ TPrehledKveteniForm::TPrehledKveteniForm(QWidget *parent)
         });
     }
     QGroupBox *gZahrnout = skupina(QStringLiteral("Do přehledu zahrnout:"));
-    eDreviny = new QCheckBox(QStringLiteral("Dřeviny"), gZahrnout);
-    eKvetiny = new QCheckBox(QStringLiteral("Květiny (trvalky, traviny...)"), gZahrnout);
+    eDreviny = new QCheckBox(QStringLiteral("&Dřeviny"), gZahrnout);
+    eKvetiny = new QCheckBox(QStringLiteral("&Květiny (trvalky, traviny...)"), gZahrnout);
     for (QCheckBox *c : {eDreviny, eKvetiny}) {
         gZahrnout->layout()->addWidget(c);
         connect(c, &QCheckBox::toggled, this, [this] {
@@ -227,7 +227,7 @@ TPrehledKveteniForm::TPrehledKveteniForm(QWidget *parent)
         });
     }
     QGroupBox *gRazeni = skupina(QStringLiteral("Položky seřadit:"));
-    const char *razeni[3] = {"podle abecedy", "podle čísla rostliny", "podle začátku kvetení"};
+    const char *razeni[3] = {"podle &abecedy", "podle čísla rostli&ny", "podle začátku kv&etení"};
     for (int i = 0; i < 3; ++i) {
         eRazeni[i] = new QRadioButton(QString::fromUtf8(razeni[i]), gRazeni);
         eRazeni[i]->setObjectName(QStringLiteral("eRazeni%1").arg(i));
@@ -237,9 +237,9 @@ TPrehledKveteniForm::TPrehledKveteniForm(QWidget *parent)
         });
     }
     QGroupBox *gUvadet = skupina(QStringLiteral("V přehledu uvádět také:"));
-    eUvadetCislo = new QCheckBox(QStringLiteral("Číslo/zkratku rostliny"), gUvadet);
-    eUvadetVysku = new QCheckBox(QStringLiteral("Výšku (květiny v [cm], dřeviny v [m])"), gUvadet);
-    eUvadetOkruhy = new QCheckBox(QStringLiteral("Stanovištní okruhy"), gUvadet);
+    eUvadetCislo = new QCheckBox(QStringLiteral("Čís&lo/zkratku rostliny"), gUvadet);
+    eUvadetVysku = new QCheckBox(QStringLiteral("Výšk&u (květiny v [cm], dřeviny v [m])"), gUvadet);
+    eUvadetOkruhy = new QCheckBox(QStringLiteral("&Stanovištní okruhy"), gUvadet);
     for (QCheckBox *c : {eUvadetCislo, eUvadetVysku, eUvadetOkruhy}) {
         gUvadet->layout()->addWidget(c);
         connect(c, &QCheckBox::toggled, this, [this] {

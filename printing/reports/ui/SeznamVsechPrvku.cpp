@@ -66,8 +66,8 @@ TSeznamVsechPrvkuForm::TSeznamVsechPrvkuForm(QWidget *parent)
     lv->setContentsMargins(0, 0, 0, 0);
     auto *gZpracovat = new QGroupBox(QStringLiteral("Zpracovat:"), volby);
     auto *lz = new QVBoxLayout(gZpracovat);
-    const char *texty[4] = {"jen vybrané prvky", "všechny prvky ve viditelných vrstvách", "všechny prvky v projektu",
-                            "prvky z pracovní vrstvy"};
+    const char *texty[4] = {"&jen vybrané prvky", "všechny prvky ve &viditelných vrstvách", "všechny prvky v p&rojektu",
+                            "prvky z &pracovní vrstvy"};
     for (int i = 0; i < 4; ++i) {
         eZpracovat[i] = new QRadioButton(QString::fromUtf8(texty[i]), gZpracovat);
         eZpracovat[i]->setObjectName(QStringLiteral("eZpracovat%1").arg(i));
@@ -78,9 +78,9 @@ TSeznamVsechPrvkuForm::TSeznamVsechPrvkuForm(QWidget *parent)
     }
     auto *gRazeni = new QGroupBox(QStringLiteral("Položky seřadit:"), volby);
     auto *lr = new QVBoxLayout(gRazeni);
-    eRazeniAbeceda = new QRadioButton(QStringLiteral("podle abecedy (druh prvku, kategorie, vrstva)"), gRazeni);
+    eRazeniAbeceda = new QRadioButton(QStringLiteral("podle &abecedy (druh prvku, kategorie, vrstva)"), gRazeni);
     eRazeniAbeceda->setObjectName(QStringLiteral("eRazeniAbeceda"));
-    eRazeniPoloha = new QRadioButton(QStringLiteral("podle polohy (shora dolů, zleva doprava)"), gRazeni);
+    eRazeniPoloha = new QRadioButton(QStringLiteral("podle po&lohy (shora dolů, zleva doprava)"), gRazeni);
     eRazeniPoloha->setObjectName(QStringLiteral("eRazeniPoloha"));
     for (QRadioButton *b : {eRazeniAbeceda, eRazeniPoloha}) {
         lr->addWidget(b);

@@ -157,7 +157,7 @@ TrZavlahyRep::TrZavlahyRep(QWidget *parent) : TVzorBezPaneluForm(parent, false) 
         lt->addStretch(1);
         // Without the mnemonic: Alt+T belongs to the button below the pages, and two buttons
         // in sight with one mnemonic would only take turns at the focus.
-        auto *b = new QPushButton(QStringLiteral("Tisk"), s);
+        auto *b = new QPushButton(QStringLiteral("Tis&k"), s);
         b->setObjectName(QString::fromLatin1(tlacitko));
         connect(b, &QPushButton::clicked, aPostrikovaceTisk, &QAction::trigger);
         lt->addWidget(b);
@@ -175,11 +175,11 @@ TrZavlahyRep::TrZavlahyRep(QWidget *parent) : TVzorBezPaneluForm(parent, false) 
     lv->setContentsMargins(0, 0, 0, 0);
     auto *gPrvky = new QGroupBox(QStringLiteral("Zpracovat prvky:"), volby);
     auto *lp = new QVBoxLayout(gPrvky);
-    ePrvkyVsechny = new QRadioButton(QStringLiteral("Všechny prvky v projektu"), gPrvky);
+    ePrvkyVsechny = new QRadioButton(QStringLiteral("&Všechny prvky v projektu"), gPrvky);
     ePrvkyVsechny->setObjectName(QStringLiteral("ePrvkyVsechny"));
-    ePrvkyViditelne = new QRadioButton(QStringLiteral("Jen prvky, které jsou nyní zobrazené"), gPrvky);
+    ePrvkyViditelne = new QRadioButton(QStringLiteral("&Jen prvky, které jsou nyní zobrazené"), gPrvky);
     ePrvkyViditelne->setObjectName(QStringLiteral("ePrvkyViditelne"));
-    ePrvkyPracovniVrstva = new QRadioButton(QStringLiteral("Jen prvky v pracovní vrstvě"), gPrvky);
+    ePrvkyPracovniVrstva = new QRadioButton(QStringLiteral("Jen prvky v &pracovní vrstvě"), gPrvky);
     ePrvkyPracovniVrstva->setObjectName(QStringLiteral("ePrvkyPracovniVrstva"));
     ePrvkyVsechny->setChecked(true);
     for (QRadioButton *b : {ePrvkyVsechny, ePrvkyViditelne, ePrvkyPracovniVrstva}) {
@@ -188,7 +188,7 @@ TrZavlahyRep::TrZavlahyRep(QWidget *parent) : TVzorBezPaneluForm(parent, false) 
     }
     auto *gDalsi = new QGroupBox(QStringLiteral("Další nastavení:"), volby);
     auto *ld = new QVBoxLayout(gDalsi);
-    ePodleSekci = new QCheckBox(QStringLiteral("Rozepsat podle sekcí"), gDalsi);
+    ePodleSekci = new QCheckBox(QStringLiteral("&Rozepsat podle sekcí"), gDalsi);
     ePodleSekci->setObjectName(QStringLiteral("ePodleSekci"));
     ePodleSekci->setChecked(true);
     connect(ePodleSekci, &QCheckBox::clicked, this, [this] { Obnov(); });
@@ -201,7 +201,7 @@ TrZavlahyRep::TrZavlahyRep(QWidget *parent) : TVzorBezPaneluForm(parent, false) 
     connect(tisk, &QPushButton::clicked, aPostrikovaceTisk, &QAction::trigger);
     lv->addWidget(tisk, 0, Qt::AlignBottom);
     fHlavniLayout->addWidget(volby);
-    btnStorno->setText(QStringLiteral("Zavřít"));
+    btnStorno->setText(QStringLiteral("&Zavřít"));
 }
 
 TrZavlahyRep::~TrZavlahyRep() = default;

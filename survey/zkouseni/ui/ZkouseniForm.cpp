@@ -124,8 +124,8 @@ TZkouseniForm::TZkouseniForm(QWidget *aOwner, std::shared_ptr<const IRostlinyZko
     ln->addLayout(sloupec2);
     auto *gZpusob = new QGroupBox(QStringLiteral("Způsob práce:"), pNastaveni);
     auto *lz = new QVBoxLayout(gZpusob);
-    eVyuka = new QRadioButton(QStringLiteral("výuka"), gZpusob);
-    eZkouseni = new QRadioButton(QStringLiteral("zkoušení"), gZpusob);
+    eVyuka = new QRadioButton(QStringLiteral("v&ýuka"), gZpusob);
+    eZkouseni = new QRadioButton(QStringLiteral("zkou&šení"), gZpusob);
     lz->addWidget(eVyuka);
     lz->addWidget(eZkouseni);
     sloupec1->addWidget(gZpusob);
@@ -135,34 +135,34 @@ TZkouseniForm::TZkouseniForm(QWidget *aOwner, std::shared_ptr<const IRostlinyZko
         eTypy[i] = NovyCheckZkouseni(QString::fromUtf16(kTypyFotekZkouseni[i]), true, gFotky);
         lf->addWidget(eTypy[i]);
     }
-    eAlbumHtw = NovyCheckZkouseni(QStringLiteral("Hortana"), ConfigDat::Config().Propojeni_FotkyHtw, gFotky);
-    eAlbumJehlicnany = NovyCheckZkouseni(QStringLiteral("Atlas jehličnanů"),
+    eAlbumHtw = NovyCheckZkouseni(QStringLiteral("&Hortana"), ConfigDat::Config().Propojeni_FotkyHtw, gFotky);
+    eAlbumJehlicnany = NovyCheckZkouseni(QStringLiteral("&Atlas jehličnanů"),
                                          ConfigDat::Config().Propojeni_Jehlicnany, gFotky);
     lf->addWidget(eAlbumHtw);
     lf->addWidget(eAlbumJehlicnany);
-    eVsechnyFotky = new QRadioButton(QStringLiteral("zobrazit všechny fotografie, které jsou k dispozici"), gFotky);
+    eVsechnyFotky = new QRadioButton(QStringLiteral("zobrazit všechny foto&grafie, které jsou k dispozici"), gFotky);
     eVsechnyFotky->setChecked(true);
-    eOmezenyPocet = new QRadioButton(QStringLiteral("zobrazit jen omezený počet:"), gFotky);
+    eOmezenyPocet = new QRadioButton(QStringLiteral("zobrazit jen o&mezený počet:"), gFotky);
     ePocetFotek = NovyCisloZkouseni(1, 999, 1, gFotky);
     auto *lo = new QHBoxLayout();
     lo->addWidget(eOmezenyPocet);
     lo->addWidget(ePocetFotek);
     lf->addWidget(eVsechnyFotky);
     lf->addLayout(lo);
-    eZmensene = NovyCheckZkouseni(QStringLiteral("Načítat fotografie zmenšené"), false, gFotky);
+    eZmensene = NovyCheckZkouseni(QStringLiteral("Načítat &fotografie zmenšené"), false, gFotky);
     lf->addWidget(eZmensene);
     sloupec1->addWidget(gFotky);
 
     auto *gVyber = new QGroupBox(QStringLiteral("Do výběru zahrnout:"), pNastaveni);
     auto *lv = new QVBoxLayout(gVyber);
-    eListnate = NovyCheckZkouseni(QStringLiteral("listnaté dřeviny"), true, gVyber);
-    eJehlicnate = NovyCheckZkouseni(QStringLiteral("jehličnaté dřeviny"), true, gVyber);
-    eTrvalky = NovyCheckZkouseni(QStringLiteral("trvalky"), false, gVyber);
-    eTravy = NovyCheckZkouseni(QStringLiteral("trávy"), false, gVyber);
-    eCibuloviny = NovyCheckZkouseni(QStringLiteral("cibuloviny, hlíznaté"), false, gVyber);
-    eKapradiny = NovyCheckZkouseni(QStringLiteral("kapradiny"), false, gVyber);
-    eVodni = NovyCheckZkouseni(QStringLiteral("vodní, bahenní"), false, gVyber);
-    eJine = NovyCheckZkouseni(QStringLiteral("jiné rostliny"), true, gVyber);
+    eListnate = NovyCheckZkouseni(QStringLiteral("listnaté d&řeviny"), true, gVyber);
+    eJehlicnate = NovyCheckZkouseni(QStringLiteral("&jehličnaté dřeviny"), true, gVyber);
+    eTrvalky = NovyCheckZkouseni(QStringLiteral("trvalk&y"), false, gVyber);
+    eTravy = NovyCheckZkouseni(QStringLiteral("tr&ávy"), false, gVyber);
+    eCibuloviny = NovyCheckZkouseni(QStringLiteral("&cibuloviny, hlíznaté"), false, gVyber);
+    eKapradiny = NovyCheckZkouseni(QStringLiteral("&kapradiny"), false, gVyber);
+    eVodni = NovyCheckZkouseni(QStringLiteral("vodní, &bahenní"), false, gVyber);
+    eJine = NovyCheckZkouseni(QStringLiteral("jin&é rostliny"), true, gVyber);
     for (QCheckBox *c : {eListnate, eJehlicnate, eTrvalky, eTravy, eCibuloviny, eKapradiny, eVodni, eJine}) lv->addWidget(c);
     sloupec2->addWidget(gVyber);
 
@@ -174,7 +174,7 @@ TZkouseniForm::TZkouseniForm(QWidget *aOwner, std::shared_ptr<const IRostlinyZko
     lk->addRow(QStringLiteral("Počet rostlin ke zkoušení:"), ePocetRostlin);
     lk->addRow(QStringLiteral("Čas na zpracování testu (minuty):"), eMinuty);
     lk->addRow(QStringLiteral("Počet nabízených variant:"), ePocetVariant);
-    eHnedVyhodnotit = NovyCheckZkouseni(QStringLiteral("Vyhodnotit odpověď hned po přechodu na další"), false, gZkouseni);
+    eHnedVyhodnotit = NovyCheckZkouseni(QStringLiteral("&Vyhodnotit odpověď hned po přechodu na další"), false, gZkouseni);
     lk->addRow(eHnedVyhodnotit);
     eObtiznost = new tTrackBar(gZkouseni);
     eObtiznost->setOrientation(Qt::Horizontal);
@@ -185,14 +185,14 @@ TZkouseniForm::TZkouseniForm(QWidget *aOwner, std::shared_ptr<const IRostlinyZko
     lob->addWidget(eObtiznost, 1);
     lob->addWidget(lObtiznost);
     lk->addRow(QStringLiteral("Obtížnost:"), lob);
-    eNarodniNazvy = NovyCheckZkouseni(QStringLiteral("Zobrazovat i národní názvy"), true, gZkouseni);
+    eNarodniNazvy = NovyCheckZkouseni(QStringLiteral("&Zobrazovat i národní názvy"), true, gZkouseni);
     lk->addRow(eNarodniNazvy);
     sloupec2->addWidget(gZkouseni);
 
     auto *gTaxony = new QGroupBox(QStringLiteral("Vybrané taxony:"), pNastaveni);
     auto *lt = new QHBoxLayout(gTaxony);
-    eRucneTaxony = NovyCheckZkouseni(QStringLiteral("ručně zadané taxony"), false, gTaxony);
-    aZadatTaxony = new QAction(QStringLiteral("Taxony..."), this);
+    eRucneTaxony = NovyCheckZkouseni(QStringLiteral("ručně zadané ta&xony"), false, gTaxony);
+    aZadatTaxony = new QAction(QStringLiteral("&Taxony..."), this);
     auto *bTaxony = new QPushButton(aZadatTaxony->text(), gTaxony);
     connect(bTaxony, &QPushButton::clicked, aZadatTaxony, &QAction::trigger);
     connect(aZadatTaxony, &QAction::changed, bTaxony, [this, bTaxony] { bTaxony->setEnabled(aZadatTaxony->isEnabled()); });
@@ -289,9 +289,9 @@ TZkouseniForm::TZkouseniForm(QWidget *aOwner, std::shared_ptr<const IRostlinyZko
         }
         return a;
     };
-    aPredchozi = akce(QStringLiteral("Přejít na předchozí položku"), QKeySequence(Qt::Key_PageUp), true);
-    aDalsi = akce(QStringLiteral("Přejít na následující položku"), QKeySequence(Qt::Key_PageDown), true);
-    aKonec = akce(QStringLiteral("Ukončit zkoušení, vyhodnotit odpovědi"), {}, true);
+    aPredchozi = akce(QStringLiteral("Přejít na &předchozí položku"), QKeySequence(Qt::Key_PageUp), true);
+    aDalsi = akce(QStringLiteral("Přejít na &následující položku"), QKeySequence(Qt::Key_PageDown), true);
+    aKonec = akce(QStringLiteral("&Ukončit zkoušení, vyhodnotit odpovědi"), {}, true);
     tl->addStretch(1);
     aStart = akce(QStringLiteral("&Start"), QKeySequence(Qt::Key_F9), true);
     aStorno = akce(QStringLiteral("Storno"), {}, true);

@@ -30,7 +30,7 @@ TZkouseniTaxonyForm::TZkouseniTaxonyForm(QWidget *aOwner) : QDialog(aOwner) {
     popisek->setBuddy(mTaxony);
     l->addWidget(popisek);
     l->addWidget(mTaxony, 1);
-    aVybrat = new QAction(QStringLiteral("Vybrat z databanky..."), this);
+    aVybrat = new QAction(QStringLiteral("&Vybrat z databanky..."), this);
     aVybrat->setShortcut(QKeySequence(Qt::Key_F4));
     aOk = new QAction(QStringLiteral("&OK"), this);
     aStorno = new QAction(QStringLiteral("Storno"), this);

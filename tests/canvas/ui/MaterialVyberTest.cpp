@@ -822,8 +822,8 @@ TEST_F(MaterialVyber, ThePreviewSizeButtonsRemakeThePreviews) {
     tDrawGrid *g = f->GridTextInt;
     QPushButton *vetsi = nullptr, *mensi = nullptr;
     for (QPushButton *b : f->pTextInt->findChildren<QPushButton *>()) {
-        if (b->text() == QStringLiteral("Zvětšit náhledy textur")) vetsi = b;
-        if (b->text() == QStringLiteral("Zmenšit náhledy textur")) mensi = b;
+        if (KontrolaOken::BezMnemoniky(b->text()) == QStringLiteral("Zvětšit náhledy textur")) vetsi = b;
+        if (KontrolaOken::BezMnemoniky(b->text()) == QStringLiteral("Zmenšit náhledy textur")) mensi = b;
     }
     ASSERT_NE(vetsi, nullptr);
     ASSERT_NE(mensi, nullptr);

@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "common/KontrolaOken.h"
 #include "PomocneSeznamu.h"
 #include "canvas/obrazky/JpgZapis.h"
 #include "common/ZaznamDialogu.h"
@@ -53,13 +54,13 @@ TEST(PlantListSettings, DefaultsAndEnabledControls) {
     TLegendaForm f;
     f.Nastav2(&leg, true);
     EXPECT_TRUE(f.eRostliny[0]->isChecked());
-    EXPECT_EQ(f.eRostliny[0]->text(), QStringLiteral("Všechny rostliny v projektu"));
+    EXPECT_EQ(KontrolaOken::BezMnemoniky(f.eRostliny[0]->text()), QStringLiteral("Všechny rostliny v projektu"));
     EXPECT_TRUE(f.eNazvoslovi[2]->isChecked());
-    EXPECT_EQ(f.eNazvoslovi[2]->text(), QStringLiteral("Vědecké i národní názvy rostlin"));
+    EXPECT_EQ(KontrolaOken::BezMnemoniky(f.eNazvoslovi[2]->text()), QStringLiteral("Vědecké i národní názvy rostlin"));
     for (QCheckBox *c : {f.eFotoVlastni, f.eFotoHtw, f.eFotoJehlicnany}) EXPECT_TRUE(c->isChecked());
     for (QCheckBox *c : f.eTyp) EXPECT_TRUE(c->isChecked());
     EXPECT_TRUE(f.eLimitPocetRadku->isChecked());
-    EXPECT_EQ(f.eLimitPocetRadku->text(), QStringLiteral("maximální počet řádků:"));
+    EXPECT_EQ(KontrolaOken::BezMnemoniky(f.eLimitPocetRadku->text()), QStringLiteral("maximální počet řádků:"));
     EXPECT_EQ(f.eMaxPocetRadku->value(), 1);
     EXPECT_EQ(f.eFotkyVyskaMm->text(), QStringLiteral("20"));
 
@@ -67,7 +68,7 @@ TEST(PlantListSettings, DefaultsAndEnabledControls) {
     EXPECT_FALSE(f.eFotkyTisknout->isChecked());
     QLabel *popisVysky = nullptr;
     for (QLabel *l : f.findChildren<QLabel *>())
-        if (l->text() == QStringLiteral("Výška fotografií [mm]:")) popisVysky = l;
+        if (KontrolaOken::BezMnemoniky(l->text()) == QStringLiteral("Výška fotografií [mm]:")) popisVysky = l;
     ASSERT_TRUE(popisVysky) << "no caption of the photos' height";
     const std::initializer_list<QWidget *> fotky{f.eFotoVlastni, f.eTyp[4], f.eLimitVsechny, f.eFotkyVyskaMm, popisVysky, f.eMaxPocetRadku};
     for (QWidget *w : fotky) EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();

@@ -1229,5 +1229,5 @@ TEST(ExportPdfForm, EditedParametersEndTheOperation) {
     // The layout dialog's OK ends its own operation; the change mark that the export dialog
     // adds afterwards is ended too (as the layout list does), so no operation stays open.
     EXPECT_EQ(pr.CisloPosledniOperace, pred + 2);
-    EXPECT_EQ(f.btnStorno->text(), QStringLiteral("Zavřít"));
+    EXPECT_EQ(KontrolaOken::BezMnemoniky(f.btnStorno->text()), QStringLiteral("Zavřít"));
 }
