@@ -50,8 +50,9 @@ TColor BarvaSKomponentami(const TVyberBarvyForm *f, tVyberBarvyKomponenta k1, do
 
 const QString kNazvy[6] = {QStringLiteral("Červená"), QStringLiteral("Zelená"), QStringLiteral("Modrá"),
                            QStringLiteral("Odstín (barevný tón)"), QStringLiteral("Sytost"), QStringLiteral("Jas")};
-const QString kPismena[6] = {QStringLiteral("R"), QStringLiteral("G"), QStringLiteral("B"),
-                             QStringLiteral("H"), QStringLiteral("S"), QStringLiteral("V")};
+// The buttons of the components, each the key of its letter.
+const QString kPismena[6] = {QStringLiteral("&R"), QStringLiteral("&G"), QStringLiteral("&B"),
+                             QStringLiteral("&H"), QStringLiteral("&S"), QStringLiteral("&V")};
 const int kMaxima[6] = {255, 255, 255, 360, 100, 100};
 
 // The picker's axes for each strip component: x, then y.
@@ -363,13 +364,13 @@ TVyberBarvyForm::TVyberBarvyForm(QWidget *parent) : QDialog(parent) {
 
     auto *pravy = new QVBoxLayout;
     auto *radekVybrana = new QHBoxLayout;
-    xVybranaBarva = new QRadioButton(QStringLiteral("&Vybraná barva:"), this);
+    xVybranaBarva = new QRadioButton(QStringLiteral("V&ybraná barva:"), this);
     eBarva = new QSpinBox(this);
     eBarva->setRange(0, Barva::kPocetNabizenychBarev - 1);
     radekVybrana->addWidget(xVybranaBarva);
     radekVybrana->addWidget(eBarva);
     pravy->addLayout(radekVybrana);
-    xBezBarvy = new QRadioButton(QStringLiteral("&Bez barvy"), this);
+    xBezBarvy = new QRadioButton(QStringLiteral("B&ez barvy"), this);
     pravy->addWidget(xBezBarvy);
     // The two choices exclude each other on their own, apart from the component buttons: a
     // palette cell picked after "Bez barvy" must give that colour, not none.

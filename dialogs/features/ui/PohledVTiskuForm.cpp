@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <optional>
@@ -62,7 +63,10 @@ TPohledVTiskuForm::TPohledVTiskuForm(QWidget *parent) : TVecForm(parent) {
     auto *lVelikosti = new QHBoxLayout(velikosti);
     lVelikosti->setContentsMargins(0, 0, 0, 0);
     for (const auto &[s, vy] : {std::pair{60, 40}, std::pair{90, 60}, std::pair{150, 100}, std::pair{180, 120}}) {
-        auto *b = new QPushButton(QStringLiteral("%1 x %2 mm").arg(s).arg(vy), velikosti);
+        // Alt with the first digit of the width other than 1 (6, 9, 5, 8) tells the sizes apart.
+        QString text = QStringLiteral("%1 x %2 mm").arg(s).arg(vy);
+        text.insert(text.indexOf(QRegularExpression(QStringLiteral("[02-9]"))), QLatin1Char('&'));
+        auto *b = new QPushButton(text, velikosti);
         b->setObjectName(QStringLiteral("aVelikost%1x%2").arg(s).arg(vy));
         b->setToolTip(QStringLiteral("Rychlé nastavení rozměrů snímku"));
         b->setAutoDefault(false);

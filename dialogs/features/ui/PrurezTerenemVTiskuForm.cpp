@@ -138,7 +138,10 @@ tPrurezTerenemVTiskuForm::tPrurezTerenemVTiskuForm(QWidget *parent) : TVecForm(p
                                          ePevneMeritkoVyska0, ePevneMeritkoVyska1, eMeritkoVyska, "eMeritkoVyska");
     auto *nasobky = new QHBoxLayout;
     for (int n : {1, 2, 3, 4, 5, 10}) {
-        auto *b = new QPushButton(QStringLiteral("x %1").arg(n), Obsah);
+        // Alt with the multiple's digit, the last one for 10 (Alt+0).
+        QString text = QStringLiteral("x %1").arg(n);
+        text.insert(text.size() - 1, QLatin1Char('&'));
+        auto *b = new QPushButton(text, Obsah);
         b->setObjectName(QStringLiteral("aPrevyseni%1").arg(n));
         b->setToolTip(n == 1 ? QStringLiteral("Měřítko výšek stejné jako měřítko délek")
                              : QStringLiteral("Měřítko výšek %1x větší než měřítko délek").arg(n));

@@ -257,7 +257,7 @@ TLegendaForm::TLegendaForm(QWidget *parent) : QDialog(parent) {
     ePismo->setToolTip(QStringLiteral("Ponechte prázdné, pokud chcete v sestavě zachovat standardní písmo"));
     vpravo->addStretch(1);
     auto *tlacitka = new QDialogButtonBox(this);
-    auto *ok = tlacitka->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    auto *ok = tlacitka->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("btnOk"));
     tlacitka->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
     hlavni->addWidget(tlacitka);
