@@ -1174,9 +1174,9 @@ TEST(ZnackyForm, PopupMenuFollowsTheButtons) {
         return polozky;
     };
     const std::map<QString, bool> prazdna = nabidka(QPoint(50, 50), {});
-    const std::map<QString, bool> ocekavana = {{QStringLiteral("Vlastnosti značky..."), false},
+    const std::map<QString, bool> ocekavana = {{QStringLiteral("&Vlastnosti značky..."), false},
                                                {QStringLiteral("&Přidat"), true},
-                                               {QStringLiteral("Přidat kopii"), false},
+                                               {QStringLiteral("Přidat &kopii"), false},
                                                {QStringLiteral("&Upravit"), false},
                                                {QStringLiteral("O&dstranit"), false}};
     EXPECT_EQ(prazdna, ocekavana);
