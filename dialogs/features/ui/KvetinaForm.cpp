@@ -91,7 +91,7 @@ TKvetinaForm::TKvetinaForm(QWidget *parent) : TRostlinaForm(parent) {
     auto *lSirka = new QLabel(QStringLiteral("Šířka květiny:"), pObecne);
     lSirka->setBuddy(ePrumerRostliny);
     fObecne->addRow(lSirka, radekSirky);
-    eStalezeleny = new QCheckBox(QStringLiteral("&Stálezelené / v zimě zelené rostliny"), pObecne);
+    eStalezeleny = new QCheckBox(QStringLiteral("Stálezelené / v &zimě zelené rostliny"), pObecne);
     eStalezeleny->setObjectName(QStringLiteral("eStalezeleny"));
     fObecne->addRow(eStalezeleny);
 

@@ -131,7 +131,7 @@ TfrPerspektivaFrame::TfrPerspektivaFrame(QWidget *parent) : QWidget(parent) {
     eStredY = CisloPohleduKamery(gPozice, "eStredY");
     eVyska = CisloPohleduKamery(gPozice, "eVyska");
     eVyskaDleTerenu =
-        Pojmenuj(new QCheckBox(QStringLiteral("Výška &je zadána vzhledem k terénu"), gPozice), "eVyskaDleTerenu");
+        Pojmenuj(new QCheckBox(QStringLiteral("Výška je zadána vzhledem &k terénu"), gPozice), "eVyskaDleTerenu");
     fPozice->addRow(QStringLiteral("Souřadnice &X:"), eStredX);
     fPozice->addRow(QStringLiteral("Souřadnice &Y:"), eStredY);
     fPozice->addRow(QStringLiteral("&Výška pozorování:"), eVyska);

@@ -113,13 +113,14 @@ tPrurezTerenemVTiskuForm::tPrurezTerenemVTiskuForm(QWidget *parent) : TVecForm(p
 
     // The two scales: each pair of radio buttons in a box of its own, so that the pairs do
     // not exclude each other.
-    const auto skupinaMeritka = [this, levy](const QString &titulek, const char *jmeno0, const char *jmeno1,
-                                             QRadioButton *&r0, QRadioButton *&r1, QComboBox *&combo,
-                                             const char *jmenoCombo) {
+    // The two groups share their captions, each button with a letter of its own.
+    const auto skupinaMeritka = [this, levy](const QString &titulek, const QString &text0, const QString &text1,
+                                             const char *jmeno0, const char *jmeno1, QRadioButton *&r0,
+                                             QRadioButton *&r1, QComboBox *&combo, const char *jmenoCombo) {
         auto *g = new QGroupBox(titulek, Obsah);
         auto *l = new QVBoxLayout(g);
-        r0 = Pojmenuj(new QRadioButton(QStringLiteral("&automaticky podle prostoru k dispozici"), g), jmeno0);
-        r1 = Pojmenuj(new QRadioButton(QStringLiteral("&ručně zadané:"), g), jmeno1);
+        r0 = Pojmenuj(new QRadioButton(text0, g), jmeno0);
+        r1 = Pojmenuj(new QRadioButton(text1, g), jmeno1);
         combo = MeritkoPrurezuVTisku(g, jmenoCombo);
         // A wrong scale names its box ("Měřítko délek"): the row has no caption of its own.
         UNI::NastavNazevPole(combo, QString(titulek).remove(QLatin1Char(':')));
@@ -132,9 +133,11 @@ tPrurezTerenemVTiskuForm::tPrurezTerenemVTiskuForm(QWidget *parent) : TVecForm(p
         levy->addWidget(g);
         return l;
     };
-    skupinaMeritka(QStringLiteral("Měřítko délek:"), "ePevneMeritkoDelka0", "ePevneMeritkoDelka1", ePevneMeritkoDelka0,
+    skupinaMeritka(QStringLiteral("Měřítko délek:"), QStringLiteral("&automaticky podle prostoru k dispozici"),
+                   QStringLiteral("&ručně zadané:"), "ePevneMeritkoDelka0", "ePevneMeritkoDelka1", ePevneMeritkoDelka0,
                    ePevneMeritkoDelka1, eMeritkoDelka, "eMeritkoDelka");
-    QVBoxLayout *lVysky = skupinaMeritka(QStringLiteral("Měřítko výšek:"), "ePevneMeritkoVyska0", "ePevneMeritkoVyska1",
+    QVBoxLayout *lVysky = skupinaMeritka(QStringLiteral("Měřítko výšek:"), QStringLiteral("auto&maticky podle prostoru k dispozici"),
+                                         QStringLiteral("ru&čně zadané:"), "ePevneMeritkoVyska0", "ePevneMeritkoVyska1",
                                          ePevneMeritkoVyska0, ePevneMeritkoVyska1, eMeritkoVyska, "eMeritkoVyska");
     auto *nasobky = new QHBoxLayout;
     for (int n : {1, 2, 3, 4, 5, 10}) {

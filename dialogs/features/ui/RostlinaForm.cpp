@@ -474,7 +474,7 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
         "Použijte k omezení růstu dřeviny; vhodné u živých plotů, popínavých dřevin (jinak přerostou oporu...) "
         "apod."));
     eStdVyska = new QLabel(pUpresneni);
-    eVlastniTvar = NovyCheck(QStringLiteral("&Vlastní tvar koruny"), pUpresneni, "eVlastniTvar");
+    eVlastniTvar = NovyCheck(QStringLiteral("Vlastní &tvar koruny"), pUpresneni, "eVlastniTvar");
     eVlastniTvar->setToolTip(QStringLiteral(
         "Zadat pro tuto rostlinu vlastní tvar koruny (jinak se použije tvar načtený z databanky)"));
     frZnacka = new TZnackaRostlinyFrame(pUpresneni);

@@ -92,7 +92,7 @@ TZahonForm::TZahonForm(QWidget *parent) : TRostlinaForm(parent) {
     eKsNaM2->addItems(PolozkyHustoty());
     eKsNaM2->setCurrentIndex(-1);
     fObecne->addRow(QStringLiteral("Počet ks/m2:"), eKsNaM2);
-    eStalezeleny = new QCheckBox(QStringLiteral("&Stálezelené / v zimě zelené rostliny"), pObecne);
+    eStalezeleny = new QCheckBox(QStringLiteral("Stálezelené / v &zimě zelené rostliny"), pObecne);
     eStalezeleny->setObjectName(QStringLiteral("eStalezeleny"));
     eTrojspon = new QCheckBox(QStringLiteral("&Trojspon"), pObecne);
     eTrojspon->setObjectName(QStringLiteral("eTrojspon"));

@@ -581,7 +581,7 @@ TZnackaObrazkovaForm::TZnackaObrazkovaForm(QWidget *parent) : TZnackaEditor(pare
                                               .width());
     }
     levy->addWidget(eSouborSObrazkem);
-    btnOtevritObrazek = new QPushButton(QStringLiteral("O&tevřít obrázek..."), this);
+    btnOtevritObrazek = new QPushButton(QStringLiteral("Otevřít o&brázek..."), this);
     btnOtevritObrazek->setToolTip(QStringLiteral("Otevřít obrázek, který bude tvořit značku."));
     levy->addWidget(btnOtevritObrazek);
     auto *pozn = new QLabel(QStringLiteral("Obrázek musí být ve formátu PNG. Kresba nesmí obsahovat pozadí (např. bílý "

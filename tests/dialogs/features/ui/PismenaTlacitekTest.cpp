@@ -13,7 +13,16 @@
 #include "common/PrvekSDialogem.h"
 #include "common/Registrovano.h"
 #include "common/ZaznamDialogu.h"
+#include "core/ui/VyberBarvy.h"
+#include "dialogs/annotations/ui/NastaveniCary.h"
+#include "dialogs/annotations/ui/VyberSrafovani.h"
+#include "dialogs/features/ui/ObjektNaZdiForm.h"
+#include "dialogs/features/ui/ZnackyForm.h"
+#include "elements/landscape/UzivatelskeZnacky.h"
+#include "elements/structures/ObjektyNaZdi.h"
+#include "elements/structures/Stavby.h"
 #include "project/KodyPrvku.h"
+#include "project/Projekt.h"
 
 namespace {
 
@@ -40,7 +49,9 @@ QAbstractButton *TlacitkoPripadu(QDialog *d, const tPismenoTlacitka &c) {
 
 TEST(PismenaTlacitek, AltWithTheUnderlinedLetterPressesTheButtonOfTheDialog) {
     tZaznamDialogu zpravy;
-    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::FormularePrvku> registrace;
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
+                        tKrokRegistrace::FormularePrvku>
+        registrace;
     const tPismenoTlacitka pripady[] = {
         // A check box and the radio buttons of the text's two alignments, which share a caption.
         {kpVolnyText, "eOriznout", "", Qt::Key_J, "", ""},
@@ -98,4 +109,52 @@ TEST(PismenaTlacitek, AltWithTheUnderlinedLetterPressesTheButtonOfTheDialog) {
         if (pole) EXPECT_EQ(pole->text(), QString::fromUtf8(c.hodnota));
         p.dialog->reject();
     }
+}
+
+// The windows the element dialogs open (the wall objects, the symbol editors, the line, hatching
+// and colour pickers), each page as the user turns it: every button, check box and radio button
+// with a letter, no letter taken twice.
+TEST(PismenaTlacitek, TheWindowsTheElementDialogsOpenGiveEachButtonALetterOfItsOwn) {
+    tZaznamDialogu zpravy;
+    tProjekt projekt;
+    tStavba stavba(&projekt);
+    const tVrchol v[4] = {{-2.5, -2.5, 0}, {-2.5, 2.5, 0}, {2.5, 2.5, 0}, {2.5, -2.5, 0}};
+    stavba.OdstranCary();
+    stavba.VytvorCaru(4, v, 0xF00B);
+    tObjektyNaZdi objekty;
+    tNormalniZnacka normalni;
+    tFraktalniZnacka fraktalni;
+    tObrazkovaZnacka obrazkova;
+    tZnacky knihovna;
+
+    TObjektNaZdiForm objekt;
+    objekt.Nastav2(&stavba, 1.0, 0, 2.5, &objekty);
+    TZnackyForm znacky(nullptr, &knihovna);
+    TZnackaVyberTypuForm typ;
+    TZnackaPopisForm popis;
+    popis.NASTAV(&normalni);
+    TZnackaNormForm editor;
+    editor.Nastav(&normalni);
+    TZnackaFraktForm fraktal;
+    fraktal.Nastav(&fraktalni);
+    TZnackaObrazkovaForm obrazek;
+    obrazek.Nastav(&obrazkova);
+    TZnackaNormPrvekForm prvekZnacky;
+    TNastaveniCaryForm cara;
+    TVyberSrafovaniForm srafovani;
+    TVyberBarvyForm barva;
+    const std::pair<QWidget *, const char *> okna[] = {
+        {&objekt, "TObjektNaZdiForm"}, {&znacky, "TZnackyForm"},       {&typ, "TZnackaVyberTypuForm"},
+        {&popis, "TZnackaPopisForm"},  {&editor, "TZnackaNormForm"},   {&fraktal, "TZnackaFraktForm"},
+        {&obrazek, "TZnackaObrazkovaForm"}, {&prvekZnacky, "TZnackaNormPrvekForm"}, {&cara, "TNastaveniCaryForm"},
+        {&srafovani, "TVyberSrafovaniForm"}, {&barva, "TVyberBarvyForm"},
+    };
+    QStringList chyby;
+    for (const auto &[okno, jmeno] : okna) {
+        okno->show();
+        ASSERT_TRUE(Cekani::Ukazano(okno)) << jmeno;
+        for (const QString &c : KontrolaOken::PismenaNaStrankach(okno)) chyby << QString::fromLatin1(jmeno) + QStringLiteral(": ") + c;
+        okno->hide();
+    }
+    EXPECT_TRUE(chyby.isEmpty()) << chyby.join(QLatin1Char('\n')).toStdString();
 }
