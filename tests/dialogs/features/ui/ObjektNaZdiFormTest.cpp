@@ -721,7 +721,7 @@ TEST(WallObjectEditor, TheListsMenuAsksOnlyOnceTheMenuIsGone) {
         ASSERT_TRUE(Cekani::Ukazano(d));
         const auto akce = [](QMenu *m, const QString &text) -> QAction * {
             for (QAction *a : m->actions())
-                if (a->text() == text) return a;
+                if (QString(a->text()).remove(QLatin1Char('&')) == text) return a;
             return nullptr;
         };
         const auto klikni = [](QMenu *m, QAction *a) {

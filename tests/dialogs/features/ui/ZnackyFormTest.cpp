@@ -1196,7 +1196,7 @@ TEST(ZnackyForm, PopupMenuFollowsTheButtons) {
         popis = dynamic_cast<TZnackaPopisForm &>(d).eNazev->text();
         return int(QDialog::Rejected);
     }};
-    const std::map<QString, bool> nadZnackou = nabidka(QPoint(250, 50), QStringLiteral("Vlastnosti značky..."));
+    const std::map<QString, bool> nadZnackou = nabidka(QPoint(250, 50), QStringLiteral("&Vlastnosti značky..."));
     EXPECT_EQ(f.AktIndex(), 2);
     for (const auto &[text, povolena] : nadZnackou) EXPECT_TRUE(povolena) << text.toStdString();
     EXPECT_EQ(popis, QStringLiteral("Z2"));
