@@ -108,7 +108,7 @@ bool tQtDialogy::ZadejText(const QString &titulek, const QString &otazka, QStrin
     d.setLabelText(Radky(otazka));
     d.setTextValue(text);
     d.setInputMode(QInputDialog::TextInput);
-    d.setOkButtonText(QStringLiteral("OK"));
+    d.setOkButtonText(QStringLiteral("&OK"));
     d.setCancelButtonText(QStringLiteral("Storno"));
     tSipkaPriCekani sipka;
     if (d.exec() != QDialog::Accepted) return false;

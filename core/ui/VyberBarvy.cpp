@@ -50,6 +50,7 @@ TColor BarvaSKomponentami(const TVyberBarvyForm *f, tVyberBarvyKomponenta k1, do
 
 const QString kNazvy[6] = {QStringLiteral("Červená"), QStringLiteral("Zelená"), QStringLiteral("Modrá"),
                            QStringLiteral("Odstín (barevný tón)"), QStringLiteral("Sytost"), QStringLiteral("Jas")};
+// The buttons of the components, each the key of its letter.
 const QString kPismena[6] = {QStringLiteral("&R"), QStringLiteral("&G"), QStringLiteral("&B"),
                              QStringLiteral("&H"), QStringLiteral("&S"), QStringLiteral("&V")};
 const int kMaxima[6] = {255, 255, 255, 360, 100, 100};

@@ -220,6 +220,14 @@ inline bool TlacitkoEsc(const QAbstractButton *b) {
     return BezMnemoniky(b->text()).trimmed() == QStringLiteral("Storno") || b->objectName() == QStringLiteral("btnStorno");
 }
 
+// A button that types its one symbol into the text being written (², ½, Ø): it takes no focus,
+// so the text keeps it, and its symbol is no key of the keyboard an underline could name.
+inline bool TlacitkoSymbolu(const QAbstractButton *b) {
+    const QString t = BezMnemoniky(b->text()).trimmed();
+    return qobject_cast<const QPushButton *>(b) && b->focusPolicy() == Qt::NoFocus && t.size() == 1 &&
+           t[0].unicode() >= 0x80;
+}
+
 // Captions of buttons found without a letter and not given one yet, one a line in
 // tests/common/tlacitka_bez_pismene.txt (the first line of the caption as the button shows
 // it, "#" starts a comment): the
@@ -262,7 +270,7 @@ inline QStringList TlacitkaBezPismene(QWidget *okno) {
     for (QAbstractButton *b : okno->findChildren<QAbstractButton *>()) {
         if (b->window() != okno->window() || !b->isVisibleTo(okno) || b->objectName().startsWith(QStringLiteral("qt_"))) continue;
         if (!qobject_cast<QPushButton *>(b) && !qobject_cast<QCheckBox *>(b) && !qobject_cast<QRadioButton *>(b)) continue;
-        if (!MaPismenoKVolbe(b->text()) || !PismenoMnemoniky(b->text()).isNull() || TlacitkoEsc(b) || PredvolbaMeritka(b)) continue;
+        if (!MaPismenoKVolbe(b->text()) || !PismenoMnemoniky(b->text()).isNull() || TlacitkoEsc(b) || PredvolbaMeritka(b) || TlacitkoSymbolu(b)) continue;
         bool vBunce = false;
         for (QWidget *r = b->parentWidget(); r && r != okno && !vBunce; r = r->parentWidget())
             vBunce = qobject_cast<QAbstractItemView *>(r) != nullptr;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <array>
 #include <cmath>
 
 #include "core/UNIZpravy.h"
@@ -35,19 +36,23 @@ void TNastaveniCaryForm::NastavPosledniTypCary(int32_t kod) { gPosledniTypCary =
 
 TNastaveniCaryForm::TNastaveniCaryForm(QWidget *parent, const tDruhyCarSeznam *seznam) : TVzorBezPaneluOkForm(parent) {
     setWindowTitle(QStringLiteral("Tloušťka, barva a typ čáry"));
-    auto trojice = [this](const QString &titulek, QRadioButton *&a, QRadioButton *&b, QRadioButton *&c) {
+    // The three groups share their captions, each button with a letter of its own.
+    auto trojice = [this](const QString &titulek, const std::array<QString, 3> &texty, QRadioButton *&a,
+                          QRadioButton *&b, QRadioButton *&c) {
         auto *g = new QGroupBox(titulek, pHlavni);
         auto *m = new QHBoxLayout(g);
-        a = new QRadioButton(QStringLiteral("Podle vrstvy"), g);
-        b = new QRadioButton(QStringLiteral("Podle druhu prvku"), g);
-        c = new QRadioButton(QStringLiteral("Vlastní"), g);
+        a = new QRadioButton(texty[0], g);
+        b = new QRadioButton(texty[1], g);
+        c = new QRadioButton(texty[2], g);
         m->addWidget(a);
         m->addWidget(b);
         m->addWidget(c);
         fHlavniLayout->addWidget(g);
         return g;
     };
-    trojice(QStringLiteral("Tloušťka čáry:"), eTloustkaDleVrstvy, eTloustkaDleKategorie, eTloustkaVlastni);
+    trojice(QStringLiteral("Tloušťka čáry:"),
+            {QStringLiteral("&Podle vrstvy"), QStringLiteral("Podle &druhu prvku"), QStringLiteral("&Vlastní")},
+            eTloustkaDleVrstvy, eTloustkaDleKategorie, eTloustkaVlastni);
     tloustky = new QWidget(pHlavni);
     tloustky->setAutoFillBackground(true);
     auto *mt = new QGridLayout(tloustky);
@@ -61,11 +66,15 @@ TNastaveniCaryForm::TNastaveniCaryForm(QWidget *parent, const tDruhyCarSeznam *s
         ++i;
     }
     fHlavniLayout->addWidget(tloustky);
-    trojice(QStringLiteral("Barva čáry:"), eBarvaDleVrstvy, eBarvaDleKategorie, eBarvaVlastni);
+    trojice(QStringLiteral("Barva čáry:"),
+            {QStringLiteral("Podle vr&stvy"), QStringLiteral("Podle d&ruhu prvku"), QStringLiteral("Vlas&tní")},
+            eBarvaDleVrstvy, eBarvaDleKategorie, eBarvaVlastni);
     bCary = new tBarva(pHlavni);
     bCary->PrepniDoBgra();
     fHlavniLayout->addWidget(bCary);
-    trojice(QStringLiteral("Typ čáry:"), eTypCaryDleVrstvy, eTypCaryDleKategorie, eTypCaryVlastni);
+    trojice(QStringLiteral("Typ čáry:"),
+            {QStringLiteral("Podle vrstv&y"), QStringLiteral("Podle druhu prv&ku"), QStringLiteral("Vl&astní")},
+            eTypCaryDleVrstvy, eTypCaryDleKategorie, eTypCaryVlastni);
     frTypCary = new TfrTypCary(pHlavni, seznam);
     fHlavniLayout->addWidget(frTypCary);
     auto *mer = new QHBoxLayout;

@@ -88,9 +88,9 @@ TVyberSrafovaniForm::TVyberSrafovaniForm(QWidget *parent, const tSrafovaniSeznam
     Programove = true;
     auto *horni = new QHBoxLayout;
     auto *typy = new QVBoxLayout;
-    eSrafovani0 = new QRadioButton(QStringLiteral("Bez šrafování"), pHlavni);
-    eSrafovani4 = new QRadioButton(QStringLiteral("Souvislá výplň"), pHlavni);
-    eSrafovani1 = new QRadioButton(QStringLiteral("Šrafování"), pHlavni);
+    eSrafovani0 = new QRadioButton(QStringLiteral("B&ez šrafování"), pHlavni);
+    eSrafovani4 = new QRadioButton(QStringLiteral("&Souvislá výplň"), pHlavni);
+    eSrafovani1 = new QRadioButton(QStringLiteral("Š&rafování"), pHlavni);
     eSrafovani0->setChecked(true);
     for (QRadioButton *r : {eSrafovani0, eSrafovani4, eSrafovani1}) {
         typy->addWidget(r);
@@ -127,7 +127,7 @@ TVyberSrafovaniForm::TVyberSrafovaniForm(QWidget *parent, const tSrafovaniSeznam
         eMeritko->addItem(QLocale().toString(m, 'g', 15));
     eMeritko->setEditText(QStringLiteral("1"));
     nastaveni->addWidget(eMeritko, 2, 1, 1, 2);
-    eVlastniBarva = new QCheckBox(QStringLiteral("Zadat barvu:"), pHlavni);
+    eVlastniBarva = new QCheckBox(QStringLiteral("&Zadat barvu:"), pHlavni);
     eVlastniBarva->setToolTip(QStringLiteral("Necháte-li přepínač vypnutý, šrafování bude mít barvu podle prvku"));
     eBarva = new tBarva(pHlavni, QStringLiteral("&Barva"));
     eBarva->PrepniDoBgra();
@@ -140,8 +140,8 @@ TVyberSrafovaniForm::TVyberSrafovaniForm(QWidget *parent, const tSrafovaniSeznam
 
     pPodlozeni = new QWidget(pHlavni);
     auto *podl = new QGridLayout(pPodlozeni);
-    ePodlozeniPouzit = new QCheckBox(QStringLiteral("Podložit šrafy souvislou výplní"), pPodlozeni);
-    ePodlozeniVlastniBarva = new QCheckBox(QStringLiteral("Zadat barvu:"), pPodlozeni);
+    ePodlozeniPouzit = new QCheckBox(QStringLiteral("&Podložit šrafy souvislou výplní"), pPodlozeni);
+    ePodlozeniVlastniBarva = new QCheckBox(QStringLiteral("Za&dat barvu:"), pPodlozeni);
     ePodlozeniVlastniBarva->setToolTip(
         QStringLiteral("Necháte-li přepínač vypnutý, souvislá výplň bude mít barvu podle prvku"));
     ePodlozeniBarva = new tBarva(pPodlozeni, QStringLiteral("B&arva"));

@@ -119,14 +119,14 @@ TSeverkaForm::TSeverkaForm(QWidget *parent) : TVecForm(parent) {
     ePismo->setObjectName("ePismo");
     AnotaceForm::VyplnPisma(ePismo);
     f->addRow(Popisek(Obsah, QStringLiteral("&Písmo:"), ePismo), ePismo);
-    eZobrazitOznaceniSeveru = Zaskrtavatko(Obsah, "eZobrazitOznaceniSeveru", QStringLiteral("Zobrazit označení severu"));
+    eZobrazitOznaceniSeveru = Zaskrtavatko(Obsah, "eZobrazitOznaceniSeveru", QStringLiteral("&Zobrazit označení severu"));
     f->addRow(eZobrazitOznaceniSeveru);
     eOznaceniSeveru = Edit(Obsah, "eOznaceniSeveru");
     eOznaceniSeveru->setToolTip(QStringLiteral("Obvykle S nebo N"));
     f->addRow(Popisek(Obsah, QStringLiteral("Označení severu:"), eOznaceniSeveru), eOznaceniSeveru);
     eRozvrzeniTiskuPrizpusobitSmer = Zaskrtavatko(
         Obsah, "eRozvrzeniTiskuPrizpusobitSmer",
-        QStringLiteral("V rozvržení tisku přizpůsobit směr severky podle otočení (největší) oblasti tisku"));
+        QStringLiteral("V &rozvržení tisku přizpůsobit směr severky podle otočení (největší) oblasti tisku"));
     eRozvrzeniTiskuPrizpusobitSmer->setToolTip(
         QStringLiteral("Pokud volbu zapnete, v rozvržení tisku severka zohlední otočení oblasti tisku. Máte-li v "
                        "rozvržení více oblastí tisku, otočí se podle největší z nich."));
@@ -233,9 +233,9 @@ TMeritkoForm::TMeritkoForm(QWidget *parent) : TVecForm(parent) {
     eNejmensiDilek = Edit(Obsah, "eNejmensiDilek");
     lNejmensiDilek = Popisek(Obsah, QStringLiteral("Nejmenší dílek &měřítka:"), eNejmensiDilek);
     f->addRow(lNejmensiDilek, eNejmensiDilek);
-    eDvojitaCara = Zaskrtavatko(Obsah, "eDvojitaCara", QStringLiteral("Dvojitá čára"));
+    eDvojitaCara = Zaskrtavatko(Obsah, "eDvojitaCara", QStringLiteral("Dvoj&itá čára"));
     f->addRow(eDvojitaCara);
-    eVybarvitPrvnich10 = Zaskrtavatko(Obsah, "eVybarvitPrvnich10", QStringLiteral("Barevně zvýraznit prvních 10 polí"));
+    eVybarvitPrvnich10 = Zaskrtavatko(Obsah, "eVybarvitPrvnich10", QStringLiteral("&Barevně zvýraznit prvních 10 polí"));
     f->addRow(eVybarvitPrvnich10);
     ePouzitMeritko = Edit(Obsah, "ePouzitMeritko");
     ePouzitMeritko->setToolTip(
@@ -335,7 +335,7 @@ TKotaVykresuForm::TKotaVykresuForm(QWidget *parent) : TVecForm(parent) {
                         QStringLiteral("% - procenta")});
     eJednotka->setToolTip(QStringLiteral("Jednotka, ve které se má údaj vyjádřit"));
     vlevo->addRow(Popisek(Obsah, QStringLiteral("Vyjádřit v jednotce:"), eJednotka), eJednotka);
-    eUvadetJednotku = Zaskrtavatko(Obsah, "eUvadetJednotku", QStringLiteral("Uvádět jednotku"));
+    eUvadetJednotku = Zaskrtavatko(Obsah, "eUvadetJednotku", QStringLiteral("&Uvádět jednotku"));
     vlevo->addRow(eUvadetJednotku);
     eHodnota = Edit(Obsah, "eHodnota");
     eHodnota->setToolTip(
@@ -380,11 +380,11 @@ TKotaVykresuForm::TKotaVykresuForm(QWidget *parent) : TVecForm(parent) {
     eVelikostSipky = Edit(cary, "eVelikostSipky");
     cf->addRow(Popisek(cary, QStringLiteral("Velikost &hraničních značek:"), eVelikostSipky), eVelikostSipky);
     const QString jenSikme = QStringLiteral("U jednoduché kóty se vynášecí čáry neuplatní");
-    eVynaseciCara1 = Zaskrtavatko(cary, "eVynaseciCara1", QStringLiteral("1. vynášecí čára"));
+    eVynaseciCara1 = Zaskrtavatko(cary, "eVynaseciCara1", QStringLiteral("&1. vynášecí čára"));
     eVynaseciCara1->setToolTip(jenSikme);
-    eVynaseciCara2 = Zaskrtavatko(cary, "eVynaseciCara2", QStringLiteral("2. vynášecí čára"));
+    eVynaseciCara2 = Zaskrtavatko(cary, "eVynaseciCara2", QStringLiteral("&2. vynášecí čára"));
     eVynaseciCara2->setToolTip(jenSikme);
-    eKotovaciCara = Zaskrtavatko(cary, "eKotovaciCara", QStringLiteral("Kótovací čára"));
+    eKotovaciCara = Zaskrtavatko(cary, "eKotovaciCara", QStringLiteral("&Kótovací čára"));
     cf->addRow(eVynaseciCara1);
     cf->addRow(eVynaseciCara2);
     cf->addRow(eKotovaciCara);

@@ -89,7 +89,7 @@ TCestaForm::TCestaForm(QWidget *parent) : TVecForm(parent), Material(std::make_u
     lTypy->setContentsMargins(0, 0, 0, 0);
     auto *gSouvisla = new QGroupBox(QStringLiteral("Souvislá cesta:"), gTypy);
     auto *lSouvisla = new QVBoxLayout(gSouvisla);
-    eTyp0 = Radio(QStringLiteral("souvislá cesta"), gSouvisla, "eTyp0");
+    eTyp0 = Radio(QStringLiteral("&souvislá cesta"), gSouvisla, "eTyp0");
     lSouvisla->addWidget(eTyp0);
     pSouvisla = new QWidget(gSouvisla);
     pSouvisla->setObjectName("pSouvisla");
@@ -99,8 +99,8 @@ TCestaForm::TCestaForm(QWidget *parent) : TVecForm(parent), Material(std::make_u
     fSouvisla->addRow(QStringLiteral("&Šířka cesty:"), eSirka);
     auto *gStrany = new QGroupBox(QStringLiteral("Zadání cesty:"), pSouvisla);
     auto *lStrany = new QVBoxLayout(gStrany);
-    eStrany1 = Radio(QStringLiteral("pomocí osy a šířky"), gStrany, "eStrany1");
-    eStrany2 = Radio(QStringLiteral("samostatným vytvarováním obou stran"), gStrany, "eStrany2");
+    eStrany1 = Radio(QStringLiteral("pomocí osy &a šířky"), gStrany, "eStrany1");
+    eStrany2 = Radio(QStringLiteral("samostatným &vytvarováním obou stran"), gStrany, "eStrany2");
     lStrany->addWidget(eStrany1);
     lStrany->addWidget(eStrany2);
     fSouvisla->addRow(gStrany);
@@ -109,9 +109,9 @@ TCestaForm::TCestaForm(QWidget *parent) : TVecForm(parent), Material(std::make_u
 
     auto *gSlapaky = new QGroupBox(QStringLiteral("Šlapáky:"), gTypy);
     auto *fSlapaky = new QFormLayout(gSlapaky);
-    eTyp1 = Radio(QStringLiteral("obdélníkové"), gSlapaky, "eTyp1");
-    eTyp2 = Radio(QStringLiteral("kulaté"), gSlapaky, "eTyp2");
-    eTyp3 = Radio(QStringLiteral("nepravidelné"), gSlapaky, "eTyp3");
+    eTyp1 = Radio(QStringLiteral("o&bdélníkové"), gSlapaky, "eTyp1");
+    eTyp2 = Radio(QStringLiteral("&kulaté"), gSlapaky, "eTyp2");
+    eTyp3 = Radio(QStringLiteral("&nepravidelné"), gSlapaky, "eTyp3");
     fSlapaky->addRow(Radek(gSlapaky, {eTyp1, eTyp2, eTyp3}));
     eSlapSirka = Edit(gSlapaky, "eSlapSirka");
     eSlapDelka = Edit(gSlapaky, "eSlapDelka");
@@ -140,8 +140,8 @@ TCestaForm::TCestaForm(QWidget *parent) : TVecForm(parent), Material(std::make_u
     fDalsi->addRow(QStringLiteral("Výška (tloušťka) cesty:"), eVyska);
     const QString napovedaPropojeni =
         QStringLiteral("Vyberte, zda se cesta smí připojovat ke křižovatkám a zpevněným plochám");
-    eNeprichytavat0 = Box(QStringLiteral("Nepropojovat na začátku"), Obsah, "eNeprichytavat0");
-    eNeprichytavat1 = Box(QStringLiteral("Nepropojovat na konci"), Obsah, "eNeprichytavat1");
+    eNeprichytavat0 = Box(QStringLiteral("Nepropojovat na &začátku"), Obsah, "eNeprichytavat0");
+    eNeprichytavat1 = Box(QStringLiteral("Nepropojovat na kon&ci"), Obsah, "eNeprichytavat1");
     eNeprichytavat0->setToolTip(napovedaPropojeni);
     eNeprichytavat1->setToolTip(napovedaPropojeni);
     fDalsi->addRow(eNeprichytavat0);
@@ -319,16 +319,16 @@ TPotokForm::TPotokForm(QWidget *parent) : TVecForm(parent), Material(std::make_u
     auto *fZadani = new QFormLayout(gZadani);
     eSirka = Edit(gZadani, "eSirka");
     fZadani->addRow(QStringLiteral("&Šířka potoka:"), eSirka);
-    eStrany1 = Radio(QStringLiteral("pomocí osy a šířky"), gZadani, "eStrany1");
-    eStrany2 = Radio(QStringLiteral("samostatným vytvarováním obou stran"), gZadani, "eStrany2");
+    eStrany1 = Radio(QStringLiteral("&pomocí osy a šířky"), gZadani, "eStrany1");
+    eStrany2 = Radio(QStringLiteral("&samostatným vytvarováním obou stran"), gZadani, "eStrany2");
     fZadani->addRow(eStrany1);
     fZadani->addRow(eStrany2);
     hl->addWidget(gZadani);
     auto *gPropojeni = new QGroupBox(QStringLiteral("Propojení na vodní plochy:"), Obsah);
     auto *lPropojeni = new QVBoxLayout(gPropojeni);
     const QString napoveda = QStringLiteral("Vyberte, zda se potok smí připojovat k vodním plochám");
-    eNeprichytavat0 = Box(QStringLiteral("Nepropojovat na začátku"), gPropojeni, "eNeprichytavat0");
-    eNeprichytavat1 = Box(QStringLiteral("Nepropojovat na konci"), gPropojeni, "eNeprichytavat1");
+    eNeprichytavat0 = Box(QStringLiteral("&Nepropojovat na začátku"), gPropojeni, "eNeprichytavat0");
+    eNeprichytavat1 = Box(QStringLiteral("Nepropojovat na &konci"), gPropojeni, "eNeprichytavat1");
     for (QCheckBox *b : {eNeprichytavat0, eNeprichytavat1}) {
         b->setToolTip(napoveda);
         lPropojeni->addWidget(b);

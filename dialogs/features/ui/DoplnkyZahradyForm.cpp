@@ -129,7 +129,7 @@ TKamenForm::TKamenForm(QWidget *parent) : TVecForm(parent), mMaterial(std::make_
     eRndSeed->setToolTip(QStringLiteral(
         "Hodnota ovlivňuje generátor náhodných čísel, použitý pro \"vymýšlení\" tvarů kamene. Změnou čísla "
         "docílíte toho, že kámen bude mít jiný tvar, nemůžete jím však ovlivnit, jak se změna projeví."));
-    bVymysletRndSeed = Pojmenuj(new QPushButton(QStringLiteral("Nové náhodné číslo"), gNahoda), "aVymysletRndSeed");
+    bVymysletRndSeed = Pojmenuj(new QPushButton(QStringLiteral("Nové náhodné čís&lo"), gNahoda), "aVymysletRndSeed");
     bVymysletRndSeed->setToolTip(
         QStringLiteral("Použít jiný zdroj náhodných čísel (náhodně zvolené číslo z intervalu 0 - 999 999)"));
     connect(bVymysletRndSeed, &QPushButton::clicked, this, [this] { VymysletRndSeed(); });
@@ -333,7 +333,7 @@ TSlunecnikForm::TSlunecnikForm(QWidget *parent)
     auto *ft = new QFormLayout(gTyc);
     ePrumerSloupku = PoleVlastnosti::RadekEdit(gTyc, ft, "ePrumerSloupku", QStringLiteral("Průměr středové tyče:"),
                             QStringLiteral("Zadejte 0, pokud tyč nechcete zobrazit"));
-    MatSloupku = PV::MaterialTlacitko(gTyc, "MatSloupku", QStringLiteral("Materiál tyče..."));
+    MatSloupku = PV::MaterialTlacitko(gTyc, "MatSloupku", QStringLiteral("Materiál &tyče..."));
     ft->addRow(MatSloupku);
     l->addWidget(gTyc);
 
@@ -343,9 +343,9 @@ TSlunecnikForm::TSlunecnikForm(QWidget *parent)
     eVyskaPodstavce = PoleVlastnosti::RadekEdit(gPodstavec, fp, "eVyskaPodstavce", QStringLiteral("Výška podstavce:"), bezPodstavce);
     ePrumerPodstavce =
         PoleVlastnosti::RadekEdit(gPodstavec, fp, "ePrumerPodstavce", QStringLiteral("Průměr/strana podstavce:"), bezPodstavce);
-    eKulatyPodstavec = Pojmenuj(new QCheckBox(QStringLiteral("Kulatý podstavec"), gPodstavec), "eKulatyPodstavec");
+    eKulatyPodstavec = Pojmenuj(new QCheckBox(QStringLiteral("&Kulatý podstavec"), gPodstavec), "eKulatyPodstavec");
     fp->addRow(eKulatyPodstavec);
-    MatPodstavce = PV::MaterialTlacitko(gPodstavec, "MatPodstavce", QStringLiteral("Mat. podstavce..."));
+    MatPodstavce = PV::MaterialTlacitko(gPodstavec, "MatPodstavce", QStringLiteral("&Mat. podstavce..."));
     fp->addRow(MatPodstavce);
     l->addWidget(gPodstavec);
 }

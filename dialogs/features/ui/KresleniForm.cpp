@@ -243,7 +243,7 @@ TKresleniKrivkaForm::TKresleniKrivkaForm(QWidget *parent) : TKresleniForm(parent
     auto *f = new QFormLayout;
     l->addLayout(f);
     eBase = PoleVlastnosti::RadekEdit(Obsah, f, "eBase", QStringLiteral("Relativní výška:"));
-    eUzavrit = KresleniZaskrtavatko(Obsah, f, "eUzavrit", QStringLiteral("Uzavřít (spojit poslední bod s prvním)"));
+    eUzavrit = KresleniZaskrtavatko(Obsah, f, "eUzavrit", QStringLiteral("&Uzavřít (spojit poslední bod s prvním)"));
     frSrafovani = Pojmenuj(new TfrSrafovaniFrame(Obsah), "frSrafovani");
     l->addWidget(frSrafovani);
     KresleniZnacky(Obsah, l, QStringLiteral("Značky na koncích křivky:"), frZnackaNaKonciCary1, frZnackaNaKonciCary2,
@@ -301,8 +301,8 @@ TSrafovaniSvahuForm::TSrafovaniSvahuForm(QWidget *parent) : TVecForm(parent) {
     eKratkeSrafyProcent->setToolTip(napoveda);
     eKratkeSrafyMaxDelka =
         PoleVlastnosti::RadekEdit(Obsah, f, "eKratkeSrafyMaxDelka", QStringLiteral("Maximální délka krátkých šraf [m]:"));
-    eZobrazitHorniKrivku = KresleniZaskrtavatko(Obsah, f, "eZobrazitHorniKrivku", QStringLiteral("Zobrazit horní křivku"));
-    eZobrazitDolniKrivku = KresleniZaskrtavatko(Obsah, f, "eZobrazitDolniKrivku", QStringLiteral("Zobrazit dolní křivku"));
+    eZobrazitHorniKrivku = KresleniZaskrtavatko(Obsah, f, "eZobrazitHorniKrivku", QStringLiteral("&Zobrazit horní křivku"));
+    eZobrazitDolniKrivku = KresleniZaskrtavatko(Obsah, f, "eZobrazitDolniKrivku", QStringLiteral("Zobrazit &dolní křivku"));
 }
 
 void TSrafovaniSvahuForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {

@@ -91,7 +91,7 @@ TKvetinaForm::TKvetinaForm(QWidget *parent) : TRostlinaForm(parent) {
     auto *lSirka = new QLabel(QStringLiteral("Šířka květiny:"), pObecne);
     lSirka->setBuddy(ePrumerRostliny);
     fObecne->addRow(lSirka, radekSirky);
-    eStalezeleny = new QCheckBox(QStringLiteral("Stálezelené / v zimě zelené rostliny"), pObecne);
+    eStalezeleny = new QCheckBox(QStringLiteral("Stálezelené / v &zimě zelené rostliny"), pObecne);
     eStalezeleny->setObjectName(QStringLiteral("eStalezeleny"));
     fObecne->addRow(eStalezeleny);
 
@@ -113,7 +113,7 @@ TKvetinaForm::TKvetinaForm(QWidget *parent) : TRostlinaForm(parent) {
         eKvety[i]->setObjectName(QStringLiteral("eKvety%1").arg(i));
         lk->addWidget(eKvety[i]);
     }
-    eBarvaKvetu = new tBarva(gKvety, QStringLiteral("Barva květů"));
+    eBarvaKvetu = new tBarva(gKvety, QStringLiteral("&Barva květů"));
     eBarvaKvetu->setObjectName(QStringLiteral("eBarvaKvetu"));
     lk->addWidget(eBarvaKvetu, 1);
     fObecne->addRow(gKvety);

@@ -523,7 +523,7 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
     eObjekty->setObjectName(QStringLiteral("eObjekty"));
     UNI::OznaceniNaAktualnimRadku(eObjekty);
     eObjektyInfo = new QLabel(gSeznam);
-    eObjektyJenTato = new QCheckBox(QStringLiteral("Jen tato strana"), gSeznam);
+    eObjektyJenTato = new QCheckBox(QStringLiteral("&Jen tato strana"), gSeznam);
     eObjektyJenTato->setObjectName(QStringLiteral("eObjektyJenTato"));
     eObjektyJenTato->setChecked(true);
     lSeznam->addWidget(eObjekty);
@@ -541,18 +541,18 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
     };
     auto *lNove = new QHBoxLayout;
     levy->addLayout(lNove);
-    aNoveOkno = tlacitko(pHlavni, lNove, QStringLiteral("Okno"), QStringLiteral("Přidat nové okno"));
-    aNoveDvere = tlacitko(pHlavni, lNove, QStringLiteral("Dveře"), QStringLiteral("Přidat nové dveře"));
-    aNovyPruh = tlacitko(pHlavni, lNove, QStringLiteral("Pruh"),
+    aNoveOkno = tlacitko(pHlavni, lNove, QStringLiteral("O&kno"), QStringLiteral("Přidat nové okno"));
+    aNoveDvere = tlacitko(pHlavni, lNove, QStringLiteral("&Dveře"), QStringLiteral("Přidat nové dveře"));
+    aNovyPruh = tlacitko(pHlavni, lNove, QStringLiteral("&Pruh"),
                          QStringLiteral("Přidat nový pruh na fasádě (dlaždičky apod.)"));
-    aZArchivu = tlacitko(pHlavni, lNove, QStringLiteral("Z archivu..."),
+    aZArchivu = tlacitko(pHlavni, lNove, QStringLiteral("Z &archivu..."),
                          QStringLiteral("Vložit okno, dveře či pruh z archivu připravených objektů"));
     auto *lSchranka = new QHBoxLayout;
     levy->addLayout(lSchranka);
-    aVyjmout = tlacitko(pHlavni, lSchranka, QStringLiteral("Vyjmout"), QStringLiteral("Vyjmout do schránky"));
-    aKopirovat = tlacitko(pHlavni, lSchranka, QStringLiteral("Kopírovat"), QStringLiteral("Kopírovat do schránky"));
-    aVlozit = tlacitko(pHlavni, lSchranka, QStringLiteral("Vložit"), QStringLiteral("Vložit ze schránky"));
-    aOdstranitObj = tlacitko(pHlavni, lSchranka, QStringLiteral("Odstranit"), QStringLiteral("Odstranit označený objekt"));
+    aVyjmout = tlacitko(pHlavni, lSchranka, QStringLiteral("V&yjmout"), QStringLiteral("Vyjmout do schránky"));
+    aKopirovat = tlacitko(pHlavni, lSchranka, QStringLiteral("Kopí&rovat"), QStringLiteral("Kopírovat do schránky"));
+    aVlozit = tlacitko(pHlavni, lSchranka, QStringLiteral("&Vložit"), QStringLiteral("Vložit ze schránky"));
+    aOdstranitObj = tlacitko(pHlavni, lSchranka, QStringLiteral("Od&stranit"), QStringLiteral("Odstranit označený objekt"));
 
     auto *stred = new QVBoxLayout;
     h->addLayout(stred, 1);
@@ -669,11 +669,14 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
                              &Pom.VnitrekMaterialDole};
     QCheckBox **dle[4] = {&eVnitrekDleStavbyVlevo, &eVnitrekDleStavbyVpravo, &eVnitrekDleStavbyNahore,
                           &eVnitrekDleStavbyDole};
+    // Each with a letter of its own: the four share their words.
+    const QString dleTexty[4] = {QStringLiteral("Vlevo &materiál dle prvku"), QStringLiteral("Vpravo mater&iál dle prvku"),
+                                 QStringLiteral("Nahoře ma&teriál dle prvku"), QStringLiteral("Do&le materiál dle prvku")};
     for (int i = 0; i < 4; ++i) {
         auto *box = new QWidget(pgVnitrek);
         auto *l = new QVBoxLayout(box);
         l->setContentsMargins(0, 0, 0, 0);
-        *dle[i] = new QCheckBox(QStringLiteral("%1 materiál dle prvku").arg(strany[i]), box);
+        *dle[i] = new QCheckBox(dleTexty[i], box);
         QGroupBox *g = material(box, strany[i], vnitrek[i]);
         l->addWidget(*dle[i]);
         l->addWidget(g);
@@ -735,23 +738,23 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
         return bg;
     };
     ePudorysZnazornit = skupina(QStringLiteral("Zobrazení v půdorysu:"),
-                                {QStringLiteral("automaticky (podle výšky)"), QStringLiteral("zobrazovat"),
-                                 QStringLiteral("nezobrazovat")});
+                                {QStringLiteral("automati&cky (podle výšky)"), QStringLiteral("&zobrazovat"),
+                                 QStringLiteral("nezo&brazovat")});
     ePudorysSmerOteviraniDveri =
-        skupina(QStringLiteral("Dveře - směr otevírání:"), {QStringLiteral("dovnitř"), QStringLiteral("ven")});
+        skupina(QStringLiteral("Dveře - směr otevírání:"), {QStringLiteral("dovn&itř"), QStringLiteral("v&en")});
     ePudorysZpusobOteviraniDveri =
         skupina(QStringLiteral("Dveře - způsob otevírání:"),
-                {QStringLiteral("žádné"), QStringLiteral("otočné, levé dveře"), QStringLiteral("otočné, pravé dveře"),
-                 QStringLiteral("posuvné doleva"), QStringLiteral("posuvné doprava")});
+                {QStringLiteral("&žádné"), QStringLiteral("otočné, &levé dveře"), QStringLiteral("o&točné, pravé dveře"),
+                 QStringLiteral("pos&uvné doleva"), QStringLiteral("posuvn&é doprava")});
     lPudorys->addStretch(1);
     Pages->addTab(pgPudorys, QStringLiteral("Půdorys"));
 
     auto *lPresety = new QHBoxLayout;
     pravy->addLayout(lPresety);
     lPresety->addWidget(new QLabel(QStringLiteral("Změnit aktuální objekt na:"), pHlavni));
-    aOkno = tlacitko(pHlavni, lPresety, QStringLiteral("Okno"), QStringLiteral("Nastavit parametry objektu pro okno"));
-    aDvere = tlacitko(pHlavni, lPresety, QStringLiteral("Dveře"), QStringLiteral("Nastavit parametry objektu pro dveře"));
-    aPruh = tlacitko(pHlavni, lPresety, QStringLiteral("Pruh"),
+    aOkno = tlacitko(pHlavni, lPresety, QStringLiteral("Ok&no"), QStringLiteral("Nastavit parametry objektu pro okno"));
+    aDvere = tlacitko(pHlavni, lPresety, QStringLiteral("Dve&ře"), QStringLiteral("Nastavit parametry objektu pro dveře"));
+    aPruh = tlacitko(pHlavni, lPresety, QStringLiteral("Pru&h"),
                      QStringLiteral("Nastavit parametry objektu pro pruh na fasádě (dlaždičky apod.)"));
     // Aligning and stretching in a grid, a row for each direction pair: the ten buttons in two
     // rows made the window wider than a screen 1280 pixels wide.

@@ -74,27 +74,27 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget *parent) : TVecForm(parent) {
     eVyska = JenProCteni(gZdroj, "eVyska", QStringLiteral("Výška je převzata z půdorysu"));
     fZdroj->addRow(QStringLiteral("Šířka [m]:"), eSirka);
     fZdroj->addRow(QStringLiteral("Výška [m]:"), eVyska);
-    eObsahPudorys = Pojmenuj(new QRadioButton(QStringLiteral("&půdorys"), gZdroj), "eObsahPudorys");
-    eObsahTeren = Pojmenuj(new QRadioButton(QStringLiteral("terénní modelace"), gZdroj), "eObsahTeren");
+    eObsahPudorys = Pojmenuj(new QRadioButton(QStringLiteral("půdor&ys"), gZdroj), "eObsahPudorys");
+    eObsahTeren = Pojmenuj(new QRadioButton(QStringLiteral("t&erénní modelace"), gZdroj), "eObsahTeren");
     fZdroj->addRow(QStringLiteral("Tisknout:"), RadekPresSirku(gZdroj, {eObsahPudorys, eObsahTeren}));
     eRamecek = Pojmenuj(new QCheckBox(QStringLiteral("Tisknout &rámeček okolo"), gZdroj), "eRamecek");
     eBarvaRamecku = Pojmenuj(new QPushButton(QStringLiteral("&Barva rámečku"), gZdroj), "eBarvaRamecku");
     fZdroj->addRow(RadekPresSirku(gZdroj, {eRamecek, eBarvaRamecku}));
     eRastr = Pojmenuj(new QCheckBox(QStringLiteral("Tisknout r&astr"), gZdroj), "eRastr");
     eTisknoutWms = Pojmenuj(new QCheckBox(QStringLiteral("Tisknout &WMS podklady"), gZdroj), "eTisknoutWms");
-    eTisknoutDxf = Pojmenuj(new QCheckBox(QStringLiteral("Tisknout DXF podklady"), gZdroj), "eTisknoutDxf");
+    eTisknoutDxf = Pojmenuj(new QCheckBox(QStringLiteral("Tisknout &DXF podklady"), gZdroj), "eTisknoutDxf");
     eTisknoutCislovaniRostlin =
-        Pojmenuj(new QCheckBox(QStringLiteral("Tisknout číslování rostlin"), gZdroj), "eTisknoutCislovaniRostlin");
+        Pojmenuj(new QCheckBox(QStringLiteral("T&isknout číslování rostlin"), gZdroj), "eTisknoutCislovaniRostlin");
     for (QCheckBox *b : {eRastr, eTisknoutWms, eTisknoutDxf, eTisknoutCislovaniRostlin}) fZdroj->addRow(b);
-    ePozadiBarva = Pojmenuj(new QPushButton(QStringLiteral("Barva pozadí"), gZdroj), "ePozadiBarva");
+    ePozadiBarva = Pojmenuj(new QPushButton(QStringLiteral("Barva &pozadí"), gZdroj), "ePozadiBarva");
     fZdroj->addRow(QStringLiteral("Pozadí:"), ePozadiBarva);
     auto *vrstvy = new QWidget(gZdroj);
     auto *lVrstvy = new QVBoxLayout(vrstvy);
     lVrstvy->setContentsMargins(0, 0, 0, 0);
-    eVrstvyGlobalni = Pojmenuj(new QRadioButton(QStringLiteral("použít podle rozvržení nebo projektu"), vrstvy),
+    eVrstvyGlobalni = Pojmenuj(new QRadioButton(QStringLiteral("po&užít podle rozvržení nebo projektu"), vrstvy),
                                "eVrstvyGlobalni");
     eVrstvyIndividualni = Pojmenuj(
-        new QRadioButton(QStringLiteral("nastavit viditelnost vrstev pro tuto oblast tisku"), vrstvy), "eVrstvyIndividualni");
+        new QRadioButton(QStringLiteral("&nastavit viditelnost vrstev pro tuto oblast tisku"), vrstvy), "eVrstvyIndividualni");
     aVrstvy = Pojmenuj(new QToolButton(vrstvy), "aVrstvy");
     aVrstvy->setText(QStringLiteral("Viditelnost vrstev..."));
     lVrstvy->addWidget(eVrstvyGlobalni);
@@ -104,11 +104,11 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget *parent) : TVecForm(parent) {
     auto *srafy = new QWidget(gZdroj);
     auto *lSrafy = new QVBoxLayout(srafy);
     lSrafy->setContentsMargins(0, 0, 0, 0);
-    eSrafovaniGlobalni = Pojmenuj(new QRadioButton(QStringLiteral("použít podle projektu"), srafy), "eSrafovaniGlobalni");
+    eSrafovaniGlobalni = Pojmenuj(new QRadioButton(QStringLiteral("použít podle pro&jektu"), srafy), "eSrafovaniGlobalni");
     eSrafovaniIndividualni =
-        Pojmenuj(new QRadioButton(QStringLiteral("nastavit pro tuto oblast tisku"), srafy), "eSrafovaniIndividualni");
+        Pojmenuj(new QRadioButton(QStringLiteral("nastavit pro tuto ob&last tisku"), srafy), "eSrafovaniIndividualni");
     eSrafovaniIndividualniHodnota =
-        Pojmenuj(new QCheckBox(QStringLiteral("Tisknout šrafování"), srafy), "eSrafovaniIndividualniHodnota");
+        Pojmenuj(new QCheckBox(QStringLiteral("Tis&knout šrafování"), srafy), "eSrafovaniIndividualniHodnota");
     lSrafy->addWidget(eSrafovaniGlobalni);
     lSrafy->addWidget(eSrafovaniIndividualni);
     lSrafy->addWidget(eSrafovaniIndividualniHodnota);
@@ -119,12 +119,12 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget *parent) : TVecForm(parent) {
     auto *lMeritko = new QVBoxLayout(gMeritko);
     lMeritko->addWidget(new QLabel(QStringLiteral("Měřítko:"), gMeritko));
     eTypMeritkaZadane = Pojmenuj(
-        new QRadioButton(QStringLiteral("zadat měřítko, velikost se automaticky přizpůsobí"), gMeritko), "eTypMeritkaZadane");
+        new QRadioButton(QStringLiteral("&zadat měřítko, velikost se automaticky přizpůsobí"), gMeritko), "eTypMeritkaZadane");
     eTypMeritkaAutomatickyZaokrouhlene =
-        Pojmenuj(new QRadioButton(QStringLiteral("zadat velikost, měřítko se automaticky přizpůsobí a zaokrouhlí"), gMeritko),
+        Pojmenuj(new QRadioButton(QStringLiteral("zadat velikost, měřítko se automati&cky přizpůsobí a zaokrouhlí"), gMeritko),
                  "eTypMeritkaAutomatickyZaokrouhlene");
     eTypMeritkaAutomatickyMaximalni = Pojmenuj(
-        new QRadioButton(QStringLiteral("zadat velikost, měřítko se automaticky přizpůsobí (bez zaokrouhlení)"), gMeritko),
+        new QRadioButton(QStringLiteral("zadat velikost, měřítko se automaticky přizpůsobí (bez zaokrou&hlení)"), gMeritko),
         "eTypMeritkaAutomatickyMaximalni");
     for (QRadioButton *r : {eTypMeritkaZadane, eTypMeritkaAutomatickyZaokrouhlene, eTypMeritkaAutomatickyMaximalni})
         lMeritko->addWidget(r);

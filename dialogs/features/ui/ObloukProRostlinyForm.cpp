@@ -77,7 +77,7 @@ TObloukProRostlinyForm::TObloukProRostlinyForm(QWidget *parent)
                                                   "příčky měly pravidelné rozestupy"));
     eVyskaSpodniPricky = PoleVlastnosti::RadekEdit(g3, f3, "eVyskaSpodniPricky", QStringLiteral("Spodní příčka nad zemí:"),
                                     QStringLiteral("Umístění spodní příčky nad zemí"));
-    MatMaterialPricek = ObloukMaterial(g3, f3, "MatMaterialPricek", QStringLiteral("Materiál příček..."));
+    MatMaterialPricek = ObloukMaterial(g3, f3, "MatMaterialPricek", QStringLiteral("Materiál &příček..."));
     l->addWidget(g3);
 }
 

@@ -51,21 +51,21 @@ TfrObrazekFrame::TfrObrazekFrame(const QString &titulek, QWidget *parent) : QGro
     eSoubor = Pojmenuj(new QLineEdit(this), "eSoubor");
     eSouborVlozeny = Pojmenuj(new QLineEdit(QStringLiteral("(vložený)"), this), "eSouborVlozeny");
     eSouborVlozeny->setReadOnly(true);
-    aOtevrit = Pojmenuj(new QPushButton(QStringLiteral("Otevřít soubor s obrázkem"), this), "aOtevrit");
-    aVlozit = Pojmenuj(new QPushButton(QStringLiteral("Vložit"), this), "aVlozit");
+    aOtevrit = Pojmenuj(new QPushButton(QStringLiteral("Otevřít &soubor s obrázkem"), this), "aOtevrit");
+    aVlozit = Pojmenuj(new QPushButton(QStringLiteral("Vlo&žit"), this), "aVlozit");
     aVlozit->setToolTip(QStringLiteral("Vložit obrázek ze schránky"));
-    aAktualizovat = Pojmenuj(new QPushButton(QStringLiteral("Aktualizovat obrázek"), this), "aAktualizovat");
+    aAktualizovat = Pojmenuj(new QPushButton(QStringLiteral("&Aktualizovat obrázek"), this), "aAktualizovat");
     aAktualizovat->setToolTip(QStringLiteral("Znovu načíst obrázek ze souboru"));
-    eUlozit = Pojmenuj(new QCheckBox(QStringLiteral("Uložit do projektu"), this), "eUlozit");
+    eUlozit = Pojmenuj(new QCheckBox(QStringLiteral("&Uložit do projektu"), this), "eUlozit");
     eUlozit->setToolTip(QStringLiteral(
         "Pokud obrázek uložíte do projektu, může velmi výrazně vzrůst velikost projektu, ale nemusíte pak distribuovat "
         "obrázek spolu s projektem"));
     eAktualizovatPriOtevreni =
-        Pojmenuj(new QCheckBox(QStringLiteral("Aktualizovat při otevření"), this), "eAktualizovatPriOtevreni");
+        Pojmenuj(new QCheckBox(QStringLiteral("Aktualizovat při ot&evření"), this), "eAktualizovatPriOtevreni");
     eAktualizovatPriOtevreni->setToolTip(QStringLiteral(
         "Zapněte, pokud se při otevření projektu má program pokusit získat aktuální verzi obrázku ze souboru (jinak se "
         "použije kopie uložená v projektu)"));
-    eDodrzetProporce = Pojmenuj(new QCheckBox(QStringLiteral("Dodržet proporce"), this), "eDodrzetProporce");
+    eDodrzetProporce = Pojmenuj(new QCheckBox(QStringLiteral("&Dodržet proporce"), this), "eDodrzetProporce");
 
     // The file beside its label: a row less keeps the dialogs that hold the frame within a
     // screen 800 pixels tall.

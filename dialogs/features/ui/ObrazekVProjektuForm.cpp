@@ -281,7 +281,7 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget *parent) : TVecForm(parent)
     aZmensit->setToolTip(QStringLiteral("Zmenšit zobrazení"));
     aZvetsit = Pojmenuj(new QPushButton(QStringLiteral("+"), Obsah), "aZvetsit");
     aZvetsit->setToolTip(QStringLiteral("Zvětšit zobrazení"));
-    aZobrazitCely = Pojmenuj(new QPushButton(QStringLiteral("Zobrazit celý obrázek"), Obsah), "aZobrazitCely");
+    aZobrazitCely = Pojmenuj(new QPushButton(QStringLiteral("Zobrazit &celý obrázek"), Obsah), "aZobrazitCely");
     lz->addWidget(aZmensit);
     lz->addWidget(eZvetseni, 1);
     lz->addWidget(aZvetsit);
@@ -308,10 +308,10 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget *parent) : TVecForm(parent)
     for (QLineEdit *e : {eSirka, eVyska}) UNI::NastavRozsah(e, kNejmensiRozmerObrazku, PomuckyFormulare::kNejvetsiRozmer);
     frKryti = Pojmenuj(new TfrKrytiFrame(Obsah), "frKryti");
     f->addRow(frKryti);
-    eKreslitRamecek = ZaskrtavatkoOVP(Obsah, f, "eKreslitRamecek", QStringLiteral("Rámeček okolo obrázku"));
+    eKreslitRamecek = ZaskrtavatkoOVP(Obsah, f, "eKreslitRamecek", QStringLiteral("&Rámeček okolo obrázku"));
     eInverzeObrazovka = ZaskrtavatkoOVP(Obsah, f, "eInverzeObrazovka", QStringLiteral("&Invertovat barvy na obrazovce"));
-    eInverzeTiskarna = ZaskrtavatkoOVP(Obsah, f, "eInverzeTiskarna", QStringLiteral("Invertovat barvy na tiskárně"));
-    ePrebarvit = ZaskrtavatkoOVP(Obsah, f, "ePrebarvit", QStringLiteral("Přebarvit"));
+    eInverzeTiskarna = ZaskrtavatkoOVP(Obsah, f, "eInverzeTiskarna", QStringLiteral("Invertovat &barvy na tiskárně"));
+    ePrebarvit = ZaskrtavatkoOVP(Obsah, f, "ePrebarvit", QStringLiteral("&Přebarvit"));
     ePrebarvit->setToolTip(QStringLiteral("Zapněte, chcete-li obrázek zobrazit v odstínech jedné barvy"));
     eNovaBarva = Pojmenuj(new tBarva(Obsah, QStringLiteral("Nová barva")), "eNovaBarva");
     eNovaBarva->setToolTip(QStringLiteral("Barva, do které se obrázek převede"));
@@ -384,11 +384,11 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget *parent) : TVecForm(parent)
     gr->setColumnStretch(5, 1);
     fm->addRow(gr);
     auto *tlacitkaMeritka = new QHBoxLayout;
-    aNastavitVelikostPodleMeritka = Pojmenuj(new QPushButton(QStringLiteral("Nastavit velikost podle měřítka"), gMeritko),
+    aNastavitVelikostPodleMeritka = Pojmenuj(new QPushButton(QStringLiteral("&Nastavit velikost podle měřítka"), gMeritko),
                                              "aNastavitVelikostPodleMeritka");
     aNastavitVelikostPodleMeritka->setAutoDefault(false);
     aZadaniVzdalenostiPanel =
-        Pojmenuj(new QPushButton(QStringLiteral("Zadání vzdálenosti..."), gMeritko), "aZadaniVzdalenostiPanel");
+        Pojmenuj(new QPushButton(QStringLiteral("&Zadání vzdálenosti..."), gMeritko), "aZadaniVzdalenostiPanel");
     aZadaniVzdalenostiPanel->setToolTip(QStringLiteral("Zadání vzdálenosti dvou bodů"));
     aZadaniVzdalenostiPanel->setCheckable(true);
     aZadaniVzdalenostiPanel->setAutoDefault(false);

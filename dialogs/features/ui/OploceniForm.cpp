@@ -37,8 +37,8 @@ namespace PV = PoleVlastnosti;
 namespace {
 
 const QStringList &OhrVyplne() {
-    static const QStringList v = {QStringLiteral("svislé laťky"), QStringLiteral("pletivo"),
-                                  QStringLiteral("plná plocha"), QStringLiteral("vodorovné laťky")};
+    static const QStringList v = {QStringLiteral("sv&islé laťky"), QStringLiteral("pl&etivo"),
+                                  QStringLiteral("pl&ná plocha"), QStringLiteral("vo&dorovné laťky")};
     return v;
 }
 
@@ -136,7 +136,7 @@ TZidkaForm::TZidkaForm(QWidget *parent)
     auto *fBez = new QFormLayout(gBez);
     eVyskaNaZacatku = PV::Edit(gBez, "eVyskaNaZacatku");
     eVyskaNaKonci = PV::Edit(gBez, "eVyskaNaKonci");
-    aVyskaKopirovat = Pojmenuj(new QPushButton(QStringLiteral("Kopírovat"), gBez), "aVyskaKopirovat");
+    aVyskaKopirovat = Pojmenuj(new QPushButton(QStringLiteral("Ko&pírovat"), gBez), "aVyskaKopirovat");
     fBez->addRow(QStringLiteral("&Výška zídky na začátku:"), Radek(gBez, {eVyskaNaZacatku, aVyskaKopirovat}));
     fBez->addRow(QStringLiteral("Výška zídky na konci:"), eVyskaNaKonci);
     sloupce->addWidget(gBez);
@@ -144,7 +144,7 @@ TZidkaForm::TZidkaForm(QWidget *parent)
     auto *fS = new QFormLayout(gS);
     eBase = PV::Edit(gS, "eBase");
     eBaseNaKonci = PV::Edit(gS, "eBaseNaKonci");
-    aBaseKopirovat = Pojmenuj(new QPushButton(QStringLiteral("Kopírovat"), gS), "aBaseKopirovat");
+    aBaseKopirovat = Pojmenuj(new QPushButton(QStringLiteral("Kopírov&at"), gS), "aBaseKopirovat");
     fS->addRow(QStringLiteral("&Relativní výška vršku zídky na začátku:"), Radek(gS, {eBase, aBaseKopirovat}));
     fS->addRow(QStringLiteral("Relativní výška vršku zídky na konci:"), eBaseNaKonci);
     sloupce->addWidget(gS);
@@ -158,8 +158,8 @@ TZidkaForm::TZidkaForm(QWidget *parent)
     f->addRow(QStringLiteral("&Šířka zídky:"), eSirka);
     f->addRow(QStringLiteral("&Sklon vlevo (°):"), eSklonL);
     f->addRow(QStringLiteral("S&klon vpravo (°):"), eSklonP);
-    MatZidky = PV::MaterialTlacitko(Obsah, "MatZidky", QStringLiteral("Materiál zídky..."));
-    MatVrsku = PV::MaterialTlacitko(Obsah, "MatVrsku", QStringLiteral("Horní část zídky..."));
+    MatZidky = PV::MaterialTlacitko(Obsah, "MatZidky", QStringLiteral("&Materiál zídky..."));
+    MatVrsku = PV::MaterialTlacitko(Obsah, "MatVrsku", QStringLiteral("&Horní část zídky..."));
     frSrafovani = Pojmenuj(new TfrSrafovaniFrame(Obsah), "frSrafovani");
     l->addWidget(Radek(Obsah, {MatZidky, MatVrsku, frSrafovani}));
     connect(aVyskaKopirovat, &QPushButton::clicked, this, [this] { eVyskaNaKonci->setText(eVyskaNaZacatku->text()); });
@@ -265,7 +265,7 @@ TPodezdenyPlotForm::TPodezdenyPlotForm(QWidget *parent)
     eSirkaPodezdivky = PV::Edit(gPod, "eSirkaPodezdivky");
     fPod->addRow(QStringLiteral("Výška:"), eVyskaPodezdivky);
     fPod->addRow(QStringLiteral("Šířka:"), eSirkaPodezdivky);
-    eSikmo = Pojmenuj(new QCheckBox(QStringLiteral("Šikmá podezdívka (na svahu)"), gPod), "eSikmo");
+    eSikmo = Pojmenuj(new QCheckBox(QStringLiteral("Šikmá &podezdívka (na svahu)"), gPod), "eSikmo");
     fPod->addRow(eSikmo);
     radek->addWidget(gPod);
     auto *gSl = new QGroupBox(QStringLiteral("Sloupky:"), Obsah);
@@ -279,8 +279,8 @@ TPodezdenyPlotForm::TPodezdenyPlotForm(QWidget *parent)
     fSl->addRow(QStringLiteral("Vnější přesah:"), eSlVnejsi);
     fSl->addRow(QStringLiteral("Vnitřní přesah:"), eSlVnitrni);
     eRovnomerne =
-        Pojmenuj(new QCheckBox(QStringLiteral("Na rovných úsecích rozmístit rovnoměrně"), gSl), "eRovnomerne");
-    eSloupkyAzKZemi = Pojmenuj(new QCheckBox(QStringLiteral("Sloupky až k zemi, ne jen k podezdívce"), gSl),
+        Pojmenuj(new QCheckBox(QStringLiteral("Na &rovných úsecích rozmístit rovnoměrně"), gSl), "eRovnomerne");
+    eSloupkyAzKZemi = Pojmenuj(new QCheckBox(QStringLiteral("Sloupky &až k zemi, ne jen k podezdívce"), gSl),
                                "eSloupkyAzKZemi");
     eSloupkyAzKZemi->setToolTip(QStringLiteral(
         "Zapněte, pokud mají být sloupky nakresleny stejnou texturou až k zemi. Vypněte, pokud mají sloupky "
@@ -288,10 +288,10 @@ TPodezdenyPlotForm::TPodezdenyPlotForm(QWidget *parent)
     fSl->addRow(eRovnomerne);
     fSl->addRow(eSloupkyAzKZemi);
     radek->addWidget(gSl);
-    MatZdi = PV::MaterialTlacitko(Obsah, "MatZdi", QStringLiteral("Materiál zídky..."));
-    VrZdi = PV::MaterialTlacitko(Obsah, "VrZdi", QStringLiteral("Vršek zídky..."));
-    MatSloupku = PV::MaterialTlacitko(Obsah, "MatSloupku", QStringLiteral("Materiál sloupků..."));
-    VrSloupku = PV::MaterialTlacitko(Obsah, "VrSloupku", QStringLiteral("Vršek sloupků..."));
+    MatZdi = PV::MaterialTlacitko(Obsah, "MatZdi", QStringLiteral("&Materiál zídky..."));
+    VrZdi = PV::MaterialTlacitko(Obsah, "VrZdi", QStringLiteral("Vršek &zídky..."));
+    MatSloupku = PV::MaterialTlacitko(Obsah, "MatSloupku", QStringLiteral("Materiál &sloupků..."));
+    VrSloupku = PV::MaterialTlacitko(Obsah, "VrSloupku", QStringLiteral("Vrše&k sloupků..."));
     l->addWidget(Radek(Obsah, {MatZdi, VrZdi, MatSloupku, VrSloupku}));
     frSrafovaniPodezdivka = Pojmenuj(new TfrSrafovaniFrame(Obsah), "frSrafovaniPodezdivka");
     frSrafovaniSloupek = Pojmenuj(new TfrSrafovaniFrame(Obsah), "frSrafovaniSloupek");
@@ -455,13 +455,13 @@ TPalisadaForm::TPalisadaForm(QWidget *parent) : TVecForm(parent), Material(std::
     f->addRow(QStringLiteral("&Výška na začátku:"), eVyska1);
     f->addRow(QStringLiteral("Výška na &konci:"), eVyska2);
     f->addRow(QStringLiteral("&Průměr kůlů:"), ePrumer);
-    eVyskyNadTerenem = Pojmenuj(new QCheckBox(QStringLiteral("Výšky jsou zadané vzhledem k terénu"), Obsah),
+    eVyskyNadTerenem = Pojmenuj(new QCheckBox(QStringLiteral("Výšky &jsou zadané vzhledem k terénu"), Obsah),
                                 "eVyskyNadTerenem");
     eVyskyNadTerenem->setToolTip(QStringLiteral(
         "Pokud volbu zapnete, jsou zadané výšky vztaženy k povrchu terénu (smysl mají jen kladné hodnoty); pokud "
         "volbu vypnete, jsou výšky vztaženy k základní nulové výšce (smysl pak mají kladné i záporné hodnoty)."));
     l->addWidget(eVyskyNadTerenem);
-    Mat = PV::MaterialTlacitko(Obsah, "Mat", QStringLiteral("Materiál kůlů..."));
+    Mat = PV::MaterialTlacitko(Obsah, "Mat", QStringLiteral("&Materiál kůlů..."));
     l->addWidget(Mat);
     // A wrong number names its field and the range it takes.
     UNI::PojmenujPoleFormularu(this, QStringLiteral("m"));
@@ -502,7 +502,7 @@ TTrelazForm::TTrelazForm(QWidget *parent) : TVecForm(parent), Material(std::make
     l->addLayout(f);
     eVyska = PV::Edit(Obsah, "eVyska");
     f->addRow(QStringLiteral("&Výška treláže:"), eVyska);
-    Mat = PV::MaterialTlacitko(Obsah, "Mat", QStringLiteral("Materiál..."));
+    Mat = PV::MaterialTlacitko(Obsah, "Mat", QStringLiteral("&Materiál..."));
     l->addWidget(Mat);
     // A wrong number names its field and the range it takes.
     UNI::PojmenujPoleFormularu(this, QStringLiteral("m"));
@@ -546,11 +546,11 @@ TIngSiteForm::TIngSiteForm(QWidget *parent) : TVecForm(parent) {
     auto *l = ZalozObsah<QVBoxLayout>(QStringLiteral("Sítě technického vybavení"), 163);
     eTyp = PV::Volby(Obsah, l, QStringLiteral("Druh sítě:"), "eTyp", IngSiteTexty::Druhy());
     eVedeni = PV::Volby(Obsah, l, QStringLiteral("Vedení sítě:"), "eVedeni",
-                        {QStringLiteral("podzemní"), QStringLiteral("nadzemní")});
+                        {QStringLiteral("&podzemní"), QStringLiteral("&nadzemní")});
     auto *g = new QGroupBox(QStringLiteral("Ochranné pásmo:"), Obsah);
     auto *gl = new QHBoxLayout(g);
-    eStd1 = Pojmenuj(new QRadioButton(QStringLiteral("standardní"), g), "eStd1");
-    eStd0 = Pojmenuj(new QRadioButton(QStringLiteral("zadané:"), g), "eStd0");
+    eStd1 = Pojmenuj(new QRadioButton(QStringLiteral("&standardní"), g), "eStd1");
+    eStd0 = Pojmenuj(new QRadioButton(QStringLiteral("&zadané:"), g), "eStd0");
     eOchrPasmo = PV::Edit(g, "eOchrPasmo");
     gl->addWidget(eStd1);
     gl->addWidget(eStd0);

@@ -131,7 +131,7 @@ TfrPerspektivaFrame::TfrPerspektivaFrame(QWidget *parent) : QWidget(parent) {
     eStredY = CisloPohleduKamery(gPozice, "eStredY");
     eVyska = CisloPohleduKamery(gPozice, "eVyska");
     eVyskaDleTerenu =
-        Pojmenuj(new QCheckBox(QStringLiteral("Výška je zadána vzhledem k terénu"), gPozice), "eVyskaDleTerenu");
+        Pojmenuj(new QCheckBox(QStringLiteral("Výška je zadána vzhledem &k terénu"), gPozice), "eVyskaDleTerenu");
     fPozice->addRow(QStringLiteral("Souřadnice &X:"), eStredX);
     fPozice->addRow(QStringLiteral("Souřadnice &Y:"), eStredY);
     fPozice->addRow(QStringLiteral("&Výška pozorování:"), eVyska);
@@ -188,7 +188,7 @@ TfrPerspektivaFrame::TfrPerspektivaFrame(QWidget *parent) : QWidget(parent) {
     eFotografieSoubor = CisloPohleduKamery(gFoto, "eFotografieSoubor");
     eFotografieSoubor->setReadOnly(true);
     fFoto->addRow(QStringLiteral("Fotografie uložena v souboru:"), eFotografieSoubor);
-    aVybratFotografii = Pojmenuj(new QPushButton(QStringLiteral("Vybrat fotografii"), gFoto), "aVybratFotografii");
+    aVybratFotografii = Pojmenuj(new QPushButton(QStringLiteral("Vybr&at fotografii"), gFoto), "aVybratFotografii");
     aVybratFotografii->setToolTip(QStringLiteral("Otevřít soubor s fotografií (.JPG)"));
     fFoto->addRow(aVybratFotografii);
     eFotografieZapnuta =
@@ -196,7 +196,7 @@ TfrPerspektivaFrame::TfrPerspektivaFrame(QWidget *parent) : QWidget(parent) {
     fFoto->addRow(eFotografieZapnuta);
     eFotografieZornyUhel = CisloPohleduKamery(gFoto, "eFotografieZornyUhel");
     fFoto->addRow(QStringLiteral("Zorný úhel fotografie:"), eFotografieZornyUhel);
-    eRezim = Pojmenuj(new QCheckBox(QStringLiteral("Projekt zobrazit jako drátěný model"), gFoto), "eRezim");
+    eRezim = Pojmenuj(new QCheckBox(QStringLiteral("&Projekt zobrazit jako drátěný model"), gFoto), "eRezim");
     fFoto->addRow(eRezim);
     l->addWidget(gFoto);
 

@@ -90,10 +90,10 @@ TPohledVTiskuForm::TPohledVTiskuForm(QWidget *parent) : TVecForm(parent) {
     auto *gMeritko = new QGroupBox(QStringLiteral("Axonometrický pohled:"), Obsah);
     auto *lMeritko = new QVBoxLayout(gMeritko);
     eDodrzetMeritkoAxon0 = Pojmenuj(
-        new QRadioButton(QStringLiteral("tisknout tak, jak byl pohled zobrazen na monitoru (měřítko se změní)"), gMeritko),
+        new QRadioButton(QStringLiteral("tisknout tak, &jak byl pohled zobrazen na monitoru (měřítko se změní)"), gMeritko),
         "eDodrzetMeritkoAxon0");
     eDodrzetMeritkoAxon1 = Pojmenuj(
-        new QRadioButton(QStringLiteral("dodržet přesně měřítko zadané u pohledu (může se vytisknout jen část)"), gMeritko),
+        new QRadioButton(QStringLiteral("&dodržet přesně měřítko zadané u pohledu (může se vytisknout jen část)"), gMeritko),
         "eDodrzetMeritkoAxon1");
     // One box of their own keeps the pair exclusive, so a second click on the chosen item
     // keeps it; several items that differ show neither chosen (set while filling).

@@ -191,7 +191,7 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget *parent) : TVecForm(parent) {
     eNatoceni = Pojmenuj(new QComboBox(Obsah), "eNatoceni");
     eNatoceni->addItems({QStringLiteral("0°"), QStringLiteral("90°"), QStringLiteral("180°"), QStringLiteral("270°")});
     f->addRow(QStringLiteral("Otočení popisového pole:"), eNatoceni);
-    ePozadiBarva = Pojmenuj(new tBarva(Obsah, QStringLiteral("Barva pozadí")), "ePozadiBarva");
+    ePozadiBarva = Pojmenuj(new tBarva(Obsah, QStringLiteral("&Barva pozadí")), "ePozadiBarva");
     eVnejsiOkrajBarva = Pojmenuj(new tBarva(Obsah, QStringLiteral("Barva vnějšího okraje")), "eVnejsiOkrajBarva");
     for (tBarva *b : {ePozadiBarva, eVnejsiOkrajBarva}) {
         b->PrepniDoBgra();
@@ -209,7 +209,7 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget *parent) : TVecForm(parent) {
         ePoziceSloupcu[size_t(i)]->setToolTip(QStringLiteral("Pozice v procentech z celkové šířky"));
         fs->addRow(QStringLiteral("%1.:").arg(i + 1), ePoziceSloupcu[size_t(i)]);
     }
-    bSloupceStejneSiroke = Pojmenuj(new QPushButton(QStringLiteral("Sloupce stejně široké"), gs), "aSloupceStejneSiroke");
+    bSloupceStejneSiroke = Pojmenuj(new QPushButton(QStringLiteral("Sloup&ce stejně široké"), gs), "aSloupceStejneSiroke");
     fs->addRow(bSloupceStejneSiroke);
     horni->addWidget(gs);
     connect(bSloupceStejneSiroke, &QPushButton::clicked, this, [this] {
@@ -225,7 +225,7 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget *parent) : TVecForm(parent) {
         fr->addWidget(new QLabel(QStringLiteral("%1.:").arg(i + 1), pPoziceRadku), i % 5, i / 5 * 2);
         fr->addWidget(ePoziceRadku[size_t(i)], i % 5, i / 5 * 2 + 1);
     }
-    bRadkyStejneVysoke = Pojmenuj(new QPushButton(QStringLiteral("Řádky stejně vysoké"), pPoziceRadku), "aRadkyStejneVysoke");
+    bRadkyStejneVysoke = Pojmenuj(new QPushButton(QStringLiteral("&Řádky stejně vysoké"), pPoziceRadku), "aRadkyStejneVysoke");
     fr->addWidget(bRadkyStejneVysoke, 5, 0, 1, 4);
     horni->addWidget(pPoziceRadku);
     connect(bRadkyStejneVysoke, &QPushButton::clicked, this, [this] {
@@ -338,16 +338,16 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget *parent) : TVecForm(parent) {
     pf->addWidget(new QLabel(QStringLiteral("Velikost písma:"), pFormatovani), 0, 0);
     pf->addWidget(ePoleVelikostPisma, 0, 1);
     pf->addWidget(new QLabel(QStringLiteral("(můžete použít %)"), pFormatovani), 0, 2);
-    eTucne = Pojmenuj(new QCheckBox(QStringLiteral("Tučné písmo"), pFormatovani), "aFormatovaniTucne");
-    eKurziva = Pojmenuj(new QCheckBox(QStringLiteral("Kurzíva"), pFormatovani), "aFormatovaniKurziva");
-    ePodtrzene = Pojmenuj(new QCheckBox(QStringLiteral("Podtržení"), pFormatovani), "aFormatovaniPodtrzene");
-    eSkrtnute = Pojmenuj(new QCheckBox(QStringLiteral("Přeškrtnuté písmo"), pFormatovani), "aFormatovaniSkrtnute");
+    eTucne = Pojmenuj(new QCheckBox(QStringLiteral("Tuč&né písmo"), pFormatovani), "aFormatovaniTucne");
+    eKurziva = Pojmenuj(new QCheckBox(QStringLiteral("&Kurzíva"), pFormatovani), "aFormatovaniKurziva");
+    ePodtrzene = Pojmenuj(new QCheckBox(QStringLiteral("Podtržen&í"), pFormatovani), "aFormatovaniPodtrzene");
+    eSkrtnute = Pojmenuj(new QCheckBox(QStringLiteral("Přešk&rtnuté písmo"), pFormatovani), "aFormatovaniSkrtnute");
     pf->addWidget(eTucne, 1, 0);
     pf->addWidget(eKurziva, 1, 1);
     pf->addWidget(ePodtrzene, 1, 2);
     pf->addWidget(eSkrtnute, 1, 3);
     pf->addWidget(new QLabel(QStringLiteral("Pozadí:"), pFormatovani), 2, 0);
-    ePoleBarvaPozadi = Pojmenuj(new tBarva(pFormatovani, QStringLiteral("Barva pozadí")), "ePoleBarvaPozadi");
+    ePoleBarvaPozadi = Pojmenuj(new tBarva(pFormatovani, QStringLiteral("Barva po&zadí")), "ePoleBarvaPozadi");
     ePoleBarvaPozadi->PrepniDoBgra();
     ePoleBarvaPozadi->SetSmiBezBarvy(true);
     ePoleBarvaPozadi->setMinimumHeight(22);
@@ -406,7 +406,7 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget *parent) : TVecForm(parent) {
     zarovnani->addStretch(1);
     zarovnaniSvisle->addStretch(1);
     fe->addWidget(pFormatovani);
-    bVychoziFormatPoli = Pojmenuj(new QPushButton(QStringLiteral("Výchozí formát polí"), ge), "aVychoziFormatPoli");
+    bVychoziFormatPoli = Pojmenuj(new QPushButton(QStringLiteral("Výchozí &formát polí"), ge), "aVychoziFormatPoli");
     bVychoziFormatPoli->setToolTip(QStringLiteral(
         "Nastavit výchozí formát všech polí (výchozí zarovnání, bez zadané velikosti písma atd.)"));
     fe->addWidget(bVychoziFormatPoli);

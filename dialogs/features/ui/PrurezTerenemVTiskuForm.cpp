@@ -95,31 +95,32 @@ tPrurezTerenemVTiskuForm::tPrurezTerenemVTiskuForm(QWidget *parent) : TVecForm(p
     eVyska = Pojmenuj(new QLineEdit(Obsah), "eVyska");
     f->addRow(QStringLiteral("&Šířka:"), eSirka);
     f->addRow(QStringLiteral("&Výška:"), eVyska);
-    ePozadiBarva = BarvaPrurezuVTisku(Obsah, "ePozadiBarva", QStringLiteral("Barva pozadí"), true);
+    ePozadiBarva = BarvaPrurezuVTisku(Obsah, "ePozadiBarva", QStringLiteral("&Barva pozadí"), true);
     f->addRow(QStringLiteral("Pozadí:"), ePozadiBarva);
     eVnejsiOkrajBarva = BarvaPrurezuVTisku(Obsah, "eVnejsiOkrajBarva", QStringLiteral("Barva vnějšího okraje"), true);
     f->addRow(QStringLiteral("Vnější okraj:"), eVnejsiOkrajBarva);
     eVnejsiOkrajSirka = Pojmenuj(new QLineEdit(Obsah), "eVnejsiOkrajSirka");
     eVnejsiOkrajSirka->setToolTip(QStringLiteral("Šířka vnějšího okraje (pro optické oddělení od pozadí)"));
     f->addRow(QStringLiteral("Šířka:"), eVnejsiOkrajSirka);
-    eRamecek = Pojmenuj(new QCheckBox(QStringLiteral("Zobrazit rámeček"), Obsah), "eRamecek");
+    eRamecek = Pojmenuj(new QCheckBox(QStringLiteral("&Zobrazit rámeček"), Obsah), "eRamecek");
     eRamecek->setToolTip(QStringLiteral("Rámeček kolem celého průřezu terénem"));
     f->addRow(eRamecek);
     eVnitrniOkraj = Pojmenuj(new QLineEdit(Obsah), "eVnitrniOkraj");
     f->addRow(QStringLiteral("Vnitřní okraj:"), eVnitrniOkraj);
     ePouzitNadmorskouVysku = Pojmenuj(
-        new QCheckBox(QStringLiteral("Zobrazit nadmořskou výšku (místo relativní výšky)"), Obsah), "ePouzitNadmorskouVysku");
+        new QCheckBox(QStringLiteral("Zobrazit &nadmořskou výšku (místo relativní výšky)"), Obsah), "ePouzitNadmorskouVysku");
     f->addRow(ePouzitNadmorskouVysku);
 
     // The two scales: each pair of radio buttons in a box of its own, so that the pairs do
     // not exclude each other.
-    const auto skupinaMeritka = [this, levy](const QString &titulek, const char *jmeno0, const char *jmeno1,
-                                             QRadioButton *&r0, QRadioButton *&r1, QComboBox *&combo,
-                                             const char *jmenoCombo) {
+    // The two groups share their captions, each button with a letter of its own.
+    const auto skupinaMeritka = [this, levy](const QString &titulek, const QString &text0, const QString &text1,
+                                             const char *jmeno0, const char *jmeno1, QRadioButton *&r0,
+                                             QRadioButton *&r1, QComboBox *&combo, const char *jmenoCombo) {
         auto *g = new QGroupBox(titulek, Obsah);
         auto *l = new QVBoxLayout(g);
-        r0 = Pojmenuj(new QRadioButton(QStringLiteral("automaticky podle prostoru k dispozici"), g), jmeno0);
-        r1 = Pojmenuj(new QRadioButton(QStringLiteral("ručně zadané:"), g), jmeno1);
+        r0 = Pojmenuj(new QRadioButton(text0, g), jmeno0);
+        r1 = Pojmenuj(new QRadioButton(text1, g), jmeno1);
         combo = MeritkoPrurezuVTisku(g, jmenoCombo);
         // A wrong scale names its box ("Měřítko délek"): the row has no caption of its own.
         UNI::NastavNazevPole(combo, QString(titulek).remove(QLatin1Char(':')));
@@ -132,9 +133,11 @@ tPrurezTerenemVTiskuForm::tPrurezTerenemVTiskuForm(QWidget *parent) : TVecForm(p
         levy->addWidget(g);
         return l;
     };
-    skupinaMeritka(QStringLiteral("Měřítko délek:"), "ePevneMeritkoDelka0", "ePevneMeritkoDelka1", ePevneMeritkoDelka0,
+    skupinaMeritka(QStringLiteral("Měřítko délek:"), QStringLiteral("&automaticky podle prostoru k dispozici"),
+                   QStringLiteral("&ručně zadané:"), "ePevneMeritkoDelka0", "ePevneMeritkoDelka1", ePevneMeritkoDelka0,
                    ePevneMeritkoDelka1, eMeritkoDelka, "eMeritkoDelka");
-    QVBoxLayout *lVysky = skupinaMeritka(QStringLiteral("Měřítko výšek:"), "ePevneMeritkoVyska0", "ePevneMeritkoVyska1",
+    QVBoxLayout *lVysky = skupinaMeritka(QStringLiteral("Měřítko výšek:"), QStringLiteral("auto&maticky podle prostoru k dispozici"),
+                                         QStringLiteral("ru&čně zadané:"), "ePevneMeritkoVyska0", "ePevneMeritkoVyska1",
                                          ePevneMeritkoVyska0, ePevneMeritkoVyska1, eMeritkoVyska, "eMeritkoVyska");
     auto *nasobky = new QHBoxLayout;
     for (int n : {1, 2, 3, 4, 5, 10}) {
@@ -172,8 +175,8 @@ tPrurezTerenemVTiskuForm::tPrurezTerenemVTiskuForm(QWidget *parent) : TVecForm(p
     fp->addRow(QStringLiteral("Základní velikost &písma:"), eVelikostPisma);
     // No colour means the colour of the layout's pen.
     eBarvaPismaBgra = BarvaPrurezuVTisku(Obsah, "eBarvaPismaBgra", QStringLiteral("Barva písma"), true);
-    eTucne = Pojmenuj(new QCheckBox(QStringLiteral("Tučné"), Obsah), "eTucne");
-    eKurziva = Pojmenuj(new QCheckBox(QStringLiteral("Kurzíva"), Obsah), "eKurziva");
+    eTucne = Pojmenuj(new QCheckBox(QStringLiteral("&Tučné"), Obsah), "eTucne");
+    eKurziva = Pojmenuj(new QCheckBox(QStringLiteral("&Kurzíva"), Obsah), "eKurziva");
     fp->addRow(PomuckyFormulare::Radek(Obsah, {eBarvaPismaBgra, eTucne, eKurziva}));
     eNadpis = Pojmenuj(new QLineEdit(Obsah), "eNadpis");
     eNadpis->setToolTip(QStringLiteral("Hlavní nadpis; místo hvězdičky (*) se dosadí označení průřezu v půdorysu"));
@@ -216,21 +219,21 @@ tPrurezTerenemVTiskuForm::tPrurezTerenemVTiskuForm(QWidget *parent) : TVecForm(p
         radky->addWidget(box, r, 0);
         radky->addWidget(edit, r, 1);
     };
-    radek(0, QStringLiteral("Kóta terénu:"), "eZobrazitKotyTerenu", "ePopisKotaTerenu", eZobrazitKotyTerenu,
+    radek(0, QStringLiteral("Kóta t&erénu:"), "eZobrazitKotyTerenu", "ePopisKotaTerenu", eZobrazitKotyTerenu,
           ePopisKotaTerenu);
-    radek(1, QStringLiteral("Srovnávací rovina:"), "eZobrazitSrovnavaciRovinu", "ePopisSrovnavaciRovina",
+    radek(1, QStringLiteral("Srovnáva&cí rovina:"), "eZobrazitSrovnavaciRovinu", "ePopisSrovnavaciRovina",
           eZobrazitSrovnavaciRovinu, ePopisSrovnavaciRovina);
-    radek(2, QStringLiteral("Staničení:"), "eZobrazitStaniceni", "ePopisStaniceni", eZobrazitStaniceni, ePopisStaniceni);
-    radek(3, QStringLiteral("Sklon úseku:"), "eZobrazitSklonVProcentech", "ePopisSklonVProcentech",
+    radek(2, QStringLiteral("&Staničení:"), "eZobrazitStaniceni", "ePopisStaniceni", eZobrazitStaniceni, ePopisStaniceni);
+    radek(3, QStringLiteral("Sk&lon úseku:"), "eZobrazitSklonVProcentech", "ePopisSklonVProcentech",
           eZobrazitSklonVProcentech, ePopisSklonVProcentech);
-    radek(4, QStringLiteral("Délka úseku:"), "eZobrazitDelkyUseku", "ePopisDelkaUseku", eZobrazitDelkyUseku,
+    radek(4, QStringLiteral("&Délka úseku:"), "eZobrazitDelkyUseku", "ePopisDelkaUseku", eZobrazitDelkyUseku,
           ePopisDelkaUseku);
     eZobrazitVyskuNaKoncich = Pojmenuj(
-        new QCheckBox(QStringLiteral("Zobrazit výšku na začátku, na konci a u srovnávací roviny"), Obsah),
+        new QCheckBox(QStringLiteral("Zobrazit výšku na začátku, na konci a &u srovnávací roviny"), Obsah),
         "eZobrazitVyskuNaKoncich");
     pravy->addWidget(eZobrazitVyskuNaKoncich);
     eZobrazitBarevnyPrechod = Pojmenuj(
-        new QCheckBox(QStringLiteral("Zobrazit barevné přechody pro znázornění výšek"), Obsah), "eZobrazitBarevnyPrechod");
+        new QCheckBox(QStringLiteral("Zobraz&it barevné přechody pro znázornění výšek"), Obsah), "eZobrazitBarevnyPrechod");
     pravy->addWidget(eZobrazitBarevnyPrechod);
     auto *fk = new QFormLayout;
     pravy->addLayout(fk);

@@ -204,10 +204,10 @@ TfrMulcovaniFrame::TfrMulcovaniFrame(QWidget *parent) : QWidget(parent) {
         tlacitka->addWidget(b);
         return b;
     };
-    bMulc0 = tlacitko(QStringLiteral("Žádné"), QStringLiteral("Bez mulčování"), QStringLiteral("0"));
-    bMulc5 = tlacitko(QStringLiteral("5 cm"), QStringLiteral("Mulč 5 cm"), UNI::KratkyTvarCisla(0.05));
-    bMulc7 = tlacitko(QStringLiteral("7 cm"), QStringLiteral("Mulč 7 cm"), UNI::KratkyTvarCisla(0.07));
-    bMulc10 = tlacitko(QStringLiteral("10 cm"), QStringLiteral("Mulč 10 cm"), UNI::KratkyTvarCisla(0.1));
+    bMulc0 = tlacitko(QStringLiteral("Žá&dné"), QStringLiteral("Bez mulčování"), QStringLiteral("0"));
+    bMulc5 = tlacitko(QStringLiteral("&5 cm"), QStringLiteral("Mulč 5 cm"), UNI::KratkyTvarCisla(0.05));
+    bMulc7 = tlacitko(QStringLiteral("&7 cm"), QStringLiteral("Mulč 7 cm"), UNI::KratkyTvarCisla(0.07));
+    bMulc10 = tlacitko(QStringLiteral("&10 cm"), QStringLiteral("Mulč 10 cm"), UNI::KratkyTvarCisla(0.1));
     eMulcovaniPolomer = NovyEdit(this, "eMulcovaniPolomer");
     eMulcovaniPolomer->setToolTip(QStringLiteral(
         "U jednotlivých rostlin je třeba zadat poloměr kruhu, který bude pokrytý mulčováním. Pokud je však "
@@ -457,7 +457,7 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
     fObecne->addRow(eRozmery);
     frKreslit = new TfrKreslitVe3dVyberFrame(pObecne);
     fObecne->addRow(QStringLiteral("Ve 3D:"), frKreslit);
-    eJednoduchyObrys = NovyCheck(QStringLiteral("Jednoduchý obrys (v půdoryse)"), pObecne, "eJednoduchyObrys");
+    eJednoduchyObrys = NovyCheck(QStringLiteral("&Jednoduchý obrys (v půdoryse)"), pObecne, "eJednoduchyObrys");
     frJednotliveRostliny = new TfrJednotliveRostlinyFrame(pObecne);
     lJednotliveRostliny = new QLabel(QStringLiteral("Rozmístění:"), pObecne);
     fObecne->addRow(eJednoduchyObrys);
@@ -474,7 +474,7 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
         "Použijte k omezení růstu dřeviny; vhodné u živých plotů, popínavých dřevin (jinak přerostou oporu...) "
         "apod."));
     eStdVyska = new QLabel(pUpresneni);
-    eVlastniTvar = NovyCheck(QStringLiteral("Vlastní tvar koruny"), pUpresneni, "eVlastniTvar");
+    eVlastniTvar = NovyCheck(QStringLiteral("Vlastní &tvar koruny"), pUpresneni, "eVlastniTvar");
     eVlastniTvar->setToolTip(QStringLiteral(
         "Zadat pro tuto rostlinu vlastní tvar koruny (jinak se použije tvar načtený z databanky)"));
     frZnacka = new TZnackaRostlinyFrame(pUpresneni);
@@ -482,7 +482,7 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
     eNadTerenem = NovyEdit(pUpresneni, "eNadTerenem");
     eNadTerenem->setToolTip(QStringLiteral(
         "Zadejte, jak vysoko nad terénem má být rostlina zobrazena (výjimečné použití - rostlina na balkóně apod.)"));
-    eNeuvadetMnozstvi = NovyCheck(QStringLiteral("Neuvádět množství rostlin"), pUpresneni, "eNeuvadetMnozstvi");
+    eNeuvadetMnozstvi = NovyCheck(QStringLiteral("&Neuvádět množství rostlin"), pUpresneni, "eNeuvadetMnozstvi");
     eNeuvadetMnozstvi->hide();
     // Each label names its field, so that Alt and the underlined letter move into it.
     auto *lKacet =
@@ -504,7 +504,7 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
     pxTvar->setToolTip(QStringLiteral("Vlastní tvar koruny (liší-li se od standardního tvaru v databance)"));
     pxTvar->setFixedSize(64, 64);
     pxTvar->installEventFilter(this);
-    bUpravitTvar = new QPushButton(QStringLiteral("Upravit tvar"), pTvar);
+    bUpravitTvar = new QPushButton(QStringLiteral("&Upravit tvar"), pTvar);
     bUpravitTvar->setObjectName(QStringLiteral("bUpravitTvar"));
     bUpravitTvar->setToolTip(QStringLiteral("Upravit tvar koruny"));
     bUpravitTvar->setAutoDefault(false);
@@ -520,10 +520,10 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
     // Numbering page
     auto *vc = new QVBoxLayout(pCislovani);
     frKoty = new TfrKotyFrame(pCislovani);
-    eKotaPresKmen = NovyCheck(QStringLiteral("Kóta přes značku kmene"), pCislovani, "eKotaPresKmen");
+    eKotaPresKmen = NovyCheck(QStringLiteral("&Kóta přes značku kmene"), pCislovani, "eKotaPresKmen");
     eKotaPresKmen->setToolTip(QStringLiteral(
         "Zapněte, pokud chcete zobrazit automaticky umístěnou kótu doprostřed značky, přes značku kmene"));
-    eKotaVzdyDovnitr = NovyCheck(QStringLiteral("Kóta vždy uvnitř značky"), pCislovani, "eKotaVzdyDovnitr");
+    eKotaVzdyDovnitr = NovyCheck(QStringLiteral("Kóta &vždy uvnitř značky"), pCislovani, "eKotaVzdyDovnitr");
     eKotaVzdyDovnitr->setToolTip(QStringLiteral(
         "Zapněte, pokud chcete kótu zobrazit vždy uvnitř značky rostliny, i když se do značky nevejde"));
     frKotaUpresneni = new TfrCislovaniUPrvkuFrame(pCislovani);
@@ -542,7 +542,7 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
     auto *vs = new QVBoxLayout(pSrafovani);
     frSrafovani = new TfrSrafovaniFrame(pSrafovani);
     vs->addWidget(frSrafovani);
-    bSrafovaniPodleBarvyKvetu = new QPushButton(QStringLiteral("Šrafování podle barvy květů..."), pSrafovani);
+    bSrafovaniPodleBarvyKvetu = new QPushButton(QStringLiteral("&Šrafování podle barvy květů..."), pSrafovani);
     bSrafovaniPodleBarvyKvetu->setObjectName(QStringLiteral("bSrafovaniPodleBarvyKvetu"));
     bSrafovaniPodleBarvyKvetu->setToolTip(QStringLiteral("Šrafování podle barvy květů"));
     connect(bSrafovaniPodleBarvyKvetu, &QPushButton::clicked, this, [this] { SrafovaniPodleBarvyKvetu(); });
@@ -611,11 +611,11 @@ TRostlinaForm::TRostlinaForm(QWidget *parent) : TVecForm(parent), RostlinaPracov
     auto *fi2 = new QFormLayout(pInventarizace2);
     eZdravotniStav = NovyEdit(pInventarizace2, "eZdravotniStav");
     eZdravotniStav->setToolTip(QStringLiteral("Zdravotní stav - textová poznámka"));
-    ePoskozeniKorenu = NovyCheck(QStringLiteral("Poškození kořenů"), pInventarizace2, "ePoskozeniKorenu");
-    ePoskozeniKmene = NovyCheck(QStringLiteral("Poškození kmene"), pInventarizace2, "ePoskozeniKmene");
-    ePoskozeniKoruny = NovyCheck(QStringLiteral("Poškození koruny"), pInventarizace2, "ePoskozeniKoruny");
+    ePoskozeniKorenu = NovyCheck(QStringLiteral("Poškození &kořenů"), pInventarizace2, "ePoskozeniKorenu");
+    ePoskozeniKmene = NovyCheck(QStringLiteral("Poškození k&mene"), pInventarizace2, "ePoskozeniKmene");
+    ePoskozeniKoruny = NovyCheck(QStringLiteral("Poškození ko&runy"), pInventarizace2, "ePoskozeniKoruny");
     eProvozniBezpecnost = NovyEdit(pInventarizace2, "eProvozniBezpecnost");
-    eGpsPoziceAutomaticky = NovyCheck(QStringLiteral("Nejsou-li GPS souřadnice zadané, určit je automaticky"),
+    eGpsPoziceAutomaticky = NovyCheck(QStringLiteral("Nejsou-li &GPS souřadnice zadané, určit je automaticky"),
                                       pInventarizace2, "eGpsPoziceAutomaticky");
     eGpsPoziceAutomaticky->setToolTip(QStringLiteral(
         "Pokud volbu zapnete a nevyplníte GPS souřadnice, program je dopočítá podle umístění rostliny (dopočítané "

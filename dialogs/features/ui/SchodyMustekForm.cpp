@@ -71,7 +71,7 @@ void TLomeniceSeZabradlimForm::PostavSpolecne(QVBoxLayout *l, const QString &vyv
     eVyskaPostranic = PoleVlastnosti::RadekEdit(Obsah, fp, "eVyskaPostranic",
                              QStringLiteral("Výška postra&nic:"),
                              napovedaPostranic ? QStringLiteral("Měla by být vyšší než tloušťka můstku") : QString());
-    eMaterialPostranic = PV::MaterialTlacitko(Obsah, "eMaterialPostranic", QStringLiteral("Mat. postranic..."));
+    eMaterialPostranic = PV::MaterialTlacitko(Obsah, "eMaterialPostranic", QStringLiteral("Mat. &postranic..."));
     fp->addRow(eMaterialPostranic);
 
     auto *fz = SmSkupina(Obsah, l, QStringLiteral("Zábradlí:"));
@@ -84,9 +84,9 @@ void TLomeniceSeZabradlimForm::PostavSpolecne(QVBoxLayout *l, const QString &vyv
     eZabradliVlevo = SmZabradli(Obsah, fz, "eZabradliVlevo", QStringLiteral("Zábradlí v&levo:"));
     eZabradliVpravo = SmZabradli(Obsah, fz, "eZabradliVpravo", QStringLiteral("Zábradlí vp&ravo:"));
     auto *radek = new QHBoxLayout;
-    eMaterialZabradli = PV::MaterialTlacitko(Obsah, "eMaterialZabradli", QStringLiteral("Materiál zábradlí..."));
+    eMaterialZabradli = PV::MaterialTlacitko(Obsah, "eMaterialZabradli", QStringLiteral("Materiál z&ábradlí..."));
     eMaterialSloupkuZabradli =
-        PV::MaterialTlacitko(Obsah, "eMaterialSloupkuZabradli", QStringLiteral("Materiál sloupků..."));
+        PV::MaterialTlacitko(Obsah, "eMaterialSloupkuZabradli", QStringLiteral("Materiál slo&upků..."));
     radek->addWidget(eMaterialZabradli);
     radek->addWidget(eMaterialSloupkuZabradli);
     fz->addRow(radek);
@@ -178,7 +178,7 @@ TMustekForm::TMustekForm(QWidget *parent) : TLomeniceSeZabradlimForm(parent) {
     eVyskaOblouku = PoleVlastnosti::RadekEdit(Obsah, f, "eVyskaOblouku", QStringLiteral("&Výška oblouku (japonský m.)"),
                            QStringLiteral("Výška oblouku může být kladná (oblouk nahoru), záporná (oblouk dolů) "
                                           "nebo 0 (rovný můstek)"));
-    eMaterial = PV::MaterialTlacitko(Obsah, "eMaterial", QStringLiteral("Materiál můstku..."));
+    eMaterial = PV::MaterialTlacitko(Obsah, "eMaterial", QStringLiteral("Materiál m&ůstku..."));
     f->addRow(eMaterial);
     PostavSpolecne(l, QStringLiteral("Vyvýšení můstku nad terén:"),
                    QStringLiteral("Přibližná hodnota - sloupky budou umísťovány jen na rozhraní segmentů"),
@@ -251,7 +251,7 @@ TSchodyForm::TSchodyForm(QWidget *parent) : TLomeniceSeZabradlimForm(parent) {
         "vyvýšit schodiště nad terén, nebo pod ním terén snížit, aby se část schodiště nezobrazovala pod povrchem "
         "terénu."));
     f->addRow(QStringLiteral("Po kolika stupních dát pod&estu:"), ePodestaPo);
-    eMaterial = PV::MaterialTlacitko(Obsah, "eMaterial", QStringLiteral("Materiál stupňů..."));
+    eMaterial = PV::MaterialTlacitko(Obsah, "eMaterial", QStringLiteral("Materiál stupň&ů..."));
     f->addRow(eMaterial);
     PostavSpolecne(l, QStringLiteral("Vyvýšení schodiště nad terén:"),
                    QStringLiteral("Přibližná hodnota - sloupky budou umísťovány jen uprostřed stupňů či podest"),

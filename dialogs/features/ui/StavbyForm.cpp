@@ -86,20 +86,20 @@ const StvMat<tKasna> kStvMaterialyKasny[] = {
     {"eMatSteny", QStringLiteral("&Materiál stěn..."), &tKasna::MaterialSten},
     {"eMatHladina", QStringLiteral("&Hladina..."), &tKasna::MaterialHladiny}};
 const StvMat<tStavba> kStvMaterialyStavby[] = {
-    {"MatSten", QStringLiteral("Materiál stěn..."), &tStavba::MaterialSten},
-    {"MatStrechy", QStringLiteral("Materiál střechy..."), &tStavba::MaterialStrechy},
-    {"MatPodbiti", QStringLiteral("Materiál přesahu..."), &tStavba::MaterialPodbiti,
+    {"MatSten", QStringLiteral("&Materiál stěn..."), &tStavba::MaterialSten},
+    {"MatStrechy", QStringLiteral("Materiál stře&chy..."), &tStavba::MaterialStrechy},
+    {"MatPodbiti", QStringLiteral("Materiál přes&ahu..."), &tStavba::MaterialPodbiti,
      QStringLiteral("Materiál přesahu (podbití) střechy")},
-    {"MatPodlahy", QStringLiteral("Materiál podlahy..."), &tStavba::MaterialPodlahy, QStringLiteral("Materiál podlahy")}};
+    {"MatPodlahy", QStringLiteral("Materiál pod&lahy..."), &tStavba::MaterialPodlahy, QStringLiteral("Materiál podlahy")}};
 const StvMat<tAltan> kStvMaterialyAltanu[] = {
-    {"MatSten", QStringLiteral("Materiál stěn..."), &tAltan::MaterialSten},
-    {"MatStrechy", QStringLiteral("Materiál střechy..."), &tAltan::MaterialStrechy},
-    {"MatPodlahy", QStringLiteral("Materiál podlahy..."), &tAltan::MaterialPodlahy}};
+    {"MatSten", QStringLiteral("&Materiál stěn..."), &tAltan::MaterialSten},
+    {"MatStrechy", QStringLiteral("Materiál stře&chy..."), &tAltan::MaterialStrechy},
+    {"MatPodlahy", QStringLiteral("Materiál pod&lahy..."), &tAltan::MaterialPodlahy}};
 const StvMat<tJinaStavba> kStvMaterialyJineStavby[] = {
-    {"MatSten", QStringLiteral("Materiál stěn..."), &tJinaStavba::MaterialSten},
-    {"MatStrechy", QStringLiteral("Materiál střechy..."), &tJinaStavba::MaterialStrechy},
-    {"MatPodbiti", QStringLiteral("Materiál podbití..."), &tJinaStavba::MaterialPodbiti},
-    {"MatPodlahy", QStringLiteral("Materiál podlahy..."), &tJinaStavba::MaterialPodlahy}};
+    {"MatSten", QStringLiteral("&Materiál stěn..."), &tJinaStavba::MaterialSten},
+    {"MatStrechy", QStringLiteral("Materiál stře&chy..."), &tJinaStavba::MaterialStrechy},
+    {"MatPodbiti", QStringLiteral("Materiál pod&bití..."), &tJinaStavba::MaterialPodbiti},
+    {"MatPodlahy", QStringLiteral("Materiál pod&lahy..."), &tJinaStavba::MaterialPodlahy}};
 
 } // namespace
 
@@ -286,7 +286,7 @@ namespace {
 
 // The button (and F8) that opens the wall-object editor of the one element edited.
 QPushButton *StvTlacitkoOken(QWidget *form, QWidget *obsah, QBoxLayout *l, const std::function<void()> &akce) {
-    auto *b = new QPushButton(QStringLiteral("Nastavení oken, dveří apod."), obsah);
+    auto *b = new QPushButton(QStringLiteral("Nastavení oken, dve&ří apod."), obsah);
     b->setObjectName(QStringLiteral("aOkna"));
     l->addWidget(b);
     QObject::connect(b, &QPushButton::clicked, form, akce);
@@ -477,8 +477,8 @@ TJinaStavbaForm::TJinaStavbaForm(QWidget *parent) : TVecForm(parent) {
     f->addRow(QStringLiteral("Výška 1. stěny / u &kraje:"), eVyska1);
     f->addRow(QStringLiteral("Výška 2. stěny / u &středu:"), eVyska2);
     eTyp = PV::Volby(Obsah, l, QStringLiteral("&Typ střechy:"), "eTyp",
-                     {QStringLiteral("pultová"), QStringLiteral("sedlová"), QStringLiteral("žádná"),
-                     QStringLiteral("zaoblená - poloviční elipsa"), QStringLiteral("zaoblená - část kružnice")});
+                     {QStringLiteral("&pultová"), QStringLiteral("sedlo&vá"), QStringLiteral("žád&ná"),
+                     QStringLiteral("&zaoblená - poloviční elipsa"), QStringLiteral("z&aoblená - část kružnice")});
     auto *f2 = new QFormLayout;
     l->addLayout(f2);
     eSirkaOkna = PV::Edit(Obsah, "eSirkaOkna",
@@ -501,7 +501,7 @@ TJinaStavbaForm::TJinaStavbaForm(QWidget *parent) : TVecForm(parent) {
     ePodTerenem = PodTerenem::Zaloz(Obsah);
     l->addWidget(ePodTerenem);
     eZobrazitPresahVPudorysu = Pojmenuj(
-        new QCheckBox(QStringLiteral("Zobrazit přesah střechy v půdorysu"), Obsah), "eZobrazitPresahVPudorysu");
+        new QCheckBox(QStringLiteral("Zobraz&it přesah střechy v půdorysu"), Obsah), "eZobrazitPresahVPudorysu");
     l->addWidget(eZobrazitPresahVPudorysu);
     l->addStretch(1);
     StvZalozMaterialy(Obsah, vpravo, Materialy, kStvMaterialyJineStavby);

@@ -188,10 +188,10 @@ TTextForm::TTextForm(QWidget *parent) : TVecForm(parent) {
     f->addRow(QStringLiteral("&Šířka:"), eMaxSirka);
     eMaxVyska = Edit(Obsah, "eMaxVyska");
     f->addRow(QStringLiteral("V&ýška:"), eMaxVyska);
-    eZalomit = Zaskrtavatko(Obsah, "eZalomit", QStringLiteral("Zalomit dlouhý text"),
+    eZalomit = Zaskrtavatko(Obsah, "eZalomit", QStringLiteral("&Zalomit dlouhý text"),
                             QStringLiteral("Pokud volbu zapnete, budou dlouhé řádky automaticky rozděleny na více "
                                            "řádků."));
-    eOriznout = Zaskrtavatko(Obsah, "eOriznout", QStringLiteral("Oříznout podle okraje"),
+    eOriznout = Zaskrtavatko(Obsah, "eOriznout", QStringLiteral("Oříznout podle okra&je"),
                              QStringLiteral("Pokud volbu zapnete, nebude text, který se nevejde do zadaného prostoru, "
                                             "zobrazen."));
     f->addRow(eZalomit);
@@ -217,12 +217,12 @@ TTextForm::TTextForm(QWidget *parent) : TVecForm(parent) {
         }
         return box;
     };
-    stred->addWidget(skupina(QStringLiteral("&Zarovnání vodorovně:"),
-                             {QStringLiteral("doleva"), QStringLiteral("na střed"), QStringLiteral("doprava"),
-                              QStringLiteral("do bloku")},
+    stred->addWidget(skupina(QStringLiteral("Zarovnání vodorovně:"),
+                             {QStringLiteral("do&leva"), QStringLiteral("n&a střed"), QStringLiteral("dop&rava"),
+                              QStringLiteral("do &bloku")},
                              eZarovnaniX, "eZarovnaniX"));
-    stred->addWidget(skupina(QStringLiteral("Zarovnání sv&isle:"),
-                             {QStringLiteral("nahoru"), QStringLiteral("na střed"), QStringLiteral("dolů")}, eZarovnaniY,
+    stred->addWidget(skupina(QStringLiteral("Zarovnání svisle:"),
+                             {QStringLiteral("nahor&u"), QStringLiteral("na stře&d"), QStringLiteral("dol&ů")}, eZarovnaniY,
                              "eZarovnaniY"));
 
     auto *vpravo = new QVBoxLayout;
@@ -231,16 +231,16 @@ TTextForm::TTextForm(QWidget *parent) : TVecForm(parent) {
     auto *sl = new QVBoxLayout(styl);
     eTucne = Zaskrtavatko(styl, "eTucne", QStringLiteral("&Tučné"));
     eKurziva = Zaskrtavatko(styl, "eKurziva", QStringLiteral("&Kurzíva"));
-    ePodtrzene = Zaskrtavatko(styl, "ePodtrzene", QStringLiteral("Po&dtržené"));
+    ePodtrzene = Zaskrtavatko(styl, "ePodtrzene", QStringLiteral("Podtr&žené"));
     eSkrtnute = Zaskrtavatko(styl, "eSkrtnute", QStringLiteral("Př&eškrtnuté"));
     eVsechnaVelka = Zaskrtavatko(styl, "eVsechnaVelka", QStringLiteral("Všech&na velká"));
     for (QCheckBox *c : {eTucne, eKurziva, ePodtrzene, eSkrtnute, eVsechnaVelka}) sl->addWidget(c);
     vpravo->addWidget(styl);
     auto *vf = new QFormLayout;
     vpravo->addLayout(vf);
-    eRamecek = Zaskrtavatko(Obsah, "eRamecek", QStringLiteral("Rámeček"));
+    eRamecek = Zaskrtavatko(Obsah, "eRamecek", QStringLiteral("R&ámeček"));
     eRamecekTesneKolemTextu = Zaskrtavatko(
-        Obsah, "eRamecekTesneKolemTextu", QStringLiteral("Rámeček přizpůsobit textu"),
+        Obsah, "eRamecekTesneKolemTextu", QStringLiteral("Rámeček přizpůsob&it textu"),
         QStringLiteral("Zapnuto - rámeček obklopuje text; vypnuto - rámeček se nakreslí podle zadaných rohových bodů"));
     vf->addRow(eRamecek);
     vf->addRow(eRamecekTesneKolemTextu);
@@ -252,18 +252,18 @@ TTextForm::TTextForm(QWidget *parent) : TVecForm(parent) {
     eOdsazeniRameckuProcent->setMaxVisibleItems(20);
     eOdsazeniRameckuProcent->setToolTip(QStringLiteral("Mezera mezi textem a rámečkem (v procentech velikosti písma)"));
     vf->addRow(QStringLiteral("&Mezera (%):"), eOdsazeniRameckuProcent);
-    eVynaseci = Zaskrtavatko(Obsah, "eVynaseci", QStringLiteral("Vynášecí čára"));
+    eVynaseci = Zaskrtavatko(Obsah, "eVynaseci", QStringLiteral("V&ynášecí čára"));
     vf->addRow(eVynaseci);
     frZnackaNaKonciCary = new TfrZakonceniCary(Obsah);
     frZnackaNaKonciCary->setObjectName("frZnackaNaKonciCary");
     vf->addRow(QStringLiteral("Značka na konci čáry:"), frZnackaNaKonciCary);
     eVelikostZnacky = Edit(Obsah, "eVelikostZnacky");
     vf->addRow(QStringLiteral("Velikost značky:"), eVelikostZnacky);
-    ePozadiBarva = new tBarva(Obsah, QStringLiteral("Barva pozadí"));
+    ePozadiBarva = new tBarva(Obsah, QStringLiteral("Barva pozad&í"));
     ePozadiBarva->setObjectName("ePozadiBarva");
     ePozadiBarva->SetSmiBezBarvy(true);
     vf->addRow(ePozadiBarva);
-    aBarvaPismaACar = new QPushButton(QStringLiteral("Barva písma a čar..."), Obsah);
+    aBarvaPismaACar = new QPushButton(QStringLiteral("Barva písma a &čar..."), Obsah);
     aBarvaPismaACar->setObjectName("aBarvaPismaACar");
     vf->addRow(aBarvaPismaACar);
 

@@ -65,7 +65,7 @@ TVlozenaLegendaForm::TVlozenaLegendaForm(QWidget *parent) : TVecForm(parent) {
                          QStringLiteral("Jen rostliny, které jsou nyní zobrazené"),
                          QStringLiteral("Jen rostliny v pracovní vrstvě")});
     lZahrnout->addWidget(eRostliny);
-    eVykacene = Pojmenuj(new QCheckBox(QStringLiteral("Zapsat i rostliny, které jsou již vykácené"), gZahrnout),
+    eVykacene = Pojmenuj(new QCheckBox(QStringLiteral("&Zapsat i rostliny, které jsou již vykácené"), gZahrnout),
                          "eVykacene");
     lZahrnout->addWidget(eVykacene);
     for (int i = 0; i < 7; ++i) {
@@ -81,7 +81,7 @@ TVlozenaLegendaForm::TVlozenaLegendaForm(QWidget *parent) : TVecForm(parent) {
     // Room to read a heading beside its button.
     eHlavniNadpisText->setMinimumWidth(eHlavniNadpisText->fontMetrics().averageCharWidth() * 24);
     aOdstranitHlavniNadpis =
-        Pojmenuj(new QPushButton(QStringLiteral("Odstranit hlavní nadpis"), gNadpis), "aOdstranitHlavniNadpis");
+        Pojmenuj(new QPushButton(QStringLiteral("Odstranit &hlavní nadpis"), gNadpis), "aOdstranitHlavniNadpis");
     fNadpis->addRow(QStringLiteral("N&adpis:"), PomuckyFormulare::Radek(gNadpis, {eHlavniNadpisText,
                                                                                   aOdstranitHlavniNadpis}));
     eHlavniNadpisPismo = SeznamPisemLegendy(gNadpis, "eHlavniNadpisPismo");
@@ -120,7 +120,7 @@ TVlozenaLegendaForm::TVlozenaLegendaForm(QWidget *parent) : TVecForm(parent) {
         fNastaveni->addRow(c);
     eZkratkaKusu = Pojmenuj(new QLineEdit(gNastaveni), "eZkratkaKusu");
     fNastaveni->addRow(QStringLiteral("Zkratka kusů:"), eZkratkaKusu);
-    ePozadiBarva = Pojmenuj(new tBarva(gNastaveni, QStringLiteral("Barva pozadí")), "ePozadiBarva");
+    ePozadiBarva = Pojmenuj(new tBarva(gNastaveni, QStringLiteral("&Barva pozadí")), "ePozadiBarva");
     ePozadiBarva->PrepniDoBgra();
     ePozadiBarva->SetSmiBezBarvy(true);
     fNastaveni->addRow(QStringLiteral("Pozadí:"), ePozadiBarva);
@@ -137,7 +137,7 @@ TVlozenaLegendaForm::TVlozenaLegendaForm(QWidget *parent) : TVecForm(parent) {
     auto *gNulove = new QGroupBox(QStringLiteral("Nulové položky:"), Obsah);
     auto *lNulove = new QVBoxLayout(gNulove);
     ePotlacitNulove =
-        Pojmenuj(new QCheckBox(QStringLiteral("Skrýt položky s množstvím 0 ks"), gNulove), "ePotlacitNulove");
+        Pojmenuj(new QCheckBox(QStringLiteral("Skrýt položky s množstvím &0 ks"), gNulove), "ePotlacitNulove");
     ePotlacitNulove->setToolTip(
         QStringLiteral("Volba se uplatní jen v případě, že tisknete např. jen nové nebo jen stávající rostliny a "
                        "jejich množství je 0."));
@@ -155,9 +155,9 @@ TVlozenaLegendaForm::TVlozenaLegendaForm(QWidget *parent) : TVecForm(parent) {
     UNI::OznaceniNaAktualnimRadku(eSloupce);
     lSloupce->addWidget(eSloupce);
     auto *lPosun = new QVBoxLayout;
-    aPosunNahoru = Pojmenuj(new QPushButton(QStringLiteral("Nahoru"), gSloupce), "aPosunNahoru");
+    aPosunNahoru = Pojmenuj(new QPushButton(QStringLiteral("Nahor&u"), gSloupce), "aPosunNahoru");
     aPosunNahoru->setToolTip(QStringLiteral("Posunout nahoru"));
-    aPosunDolu = Pojmenuj(new QPushButton(QStringLiteral("Dolů"), gSloupce), "aPosunDolu");
+    aPosunDolu = Pojmenuj(new QPushButton(QStringLiteral("Do&lů"), gSloupce), "aPosunDolu");
     aPosunDolu->setToolTip(QStringLiteral("Posunout dolů"));
     lPosun->addWidget(aPosunNahoru);
     lPosun->addWidget(aPosunDolu);

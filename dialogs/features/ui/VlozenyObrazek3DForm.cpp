@@ -331,20 +331,20 @@ TVlozenyObrazek3DForm::TVlozenyObrazek3DForm(QWidget *parent) : TVecForm(parent)
     ePuvodniSirka->setReadOnly(true);
     ePuvodniVyska->setReadOnly(true);
     eZachovatProporce =
-        Pojmenuj(new QCheckBox(QStringLiteral("Zachovat původní proporce obrázku"), gRozmery), "eZachovatProporce");
+        Pojmenuj(new QCheckBox(QStringLiteral("&Zachovat původní proporce obrázku"), gRozmery), "eZachovatProporce");
     f->addRow(eZachovatProporce);
     eNadZemi = PV::RadekEdit(gRozmery, f, "eNadZemi", QStringLiteral("Nad terénem:"));
     vlevo->addWidget(gRozmery);
     auto *gPudorys = new QGroupBox(QStringLiteral("V půdorysu:"), Obsah);
     auto *lp = new QVBoxLayout(gPudorys);
     ePotlacitPudorysPriTisku =
-        Pojmenuj(new QCheckBox(QStringLiteral("Při tisku vynechat půdorysnou značku tohoto obrázku"), gPudorys),
+        Pojmenuj(new QCheckBox(QStringLiteral("&Při tisku vynechat půdorysnou značku tohoto obrázku"), gPudorys),
                  "ePotlacitPudorysPriTisku");
     lp->addWidget(ePotlacitPudorysPriTisku);
     vlevo->addWidget(gPudorys);
     auto *g3D = new QGroupBox(QStringLiteral("Ve 3D:"), Obsah);
     auto *f3 = new QFormLayout(g3D);
-    eOtacetKPozorovateli = Pojmenuj(new QCheckBox(QStringLiteral("Otáčet obrázek směrem k pozorovateli"), g3D),
+    eOtacetKPozorovateli = Pojmenuj(new QCheckBox(QStringLiteral("Otáčet obrázek směrem &k pozorovateli"), g3D),
                                     "eOtacetKPozorovateli");
     f3->addRow(eOtacetKPozorovateli);
     eNezobrazovatPresOdklon = PV::RadekEdit(g3D, f3, "eNezobrazovatPresOdklon",

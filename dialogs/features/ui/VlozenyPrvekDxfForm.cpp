@@ -82,7 +82,7 @@ TVlozenyPrvekDxfForm::TVlozenyPrvekDxfForm(QWidget *parent, tDxfHotoveObjekty *k
     eWebVyrobce->setWordWrap(true);
     eWebVyrobce->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     f->addRow(QStringLiteral("Web:"), eWebVyrobce);
-    eTisknoutVPudorysu = Pojmenuj(new QCheckBox(QStringLiteral("Tisknout v půdorysu"), Obsah), "eTisknoutVPudorysu");
+    eTisknoutVPudorysu = Pojmenuj(new QCheckBox(QStringLiteral("&Tisknout v půdorysu"), Obsah), "eTisknoutVPudorysu");
     eZobrazit3D = Pojmenuj(new QCheckBox(QStringLiteral("Zobrazit ve &3D"), Obsah), "eZobrazit3D");
     f->addRow(eTisknoutVPudorysu);
     f->addRow(eZobrazit3D);
@@ -137,9 +137,9 @@ TVlozenyPrvekDxfForm::TVlozenyPrvekDxfForm(QWidget *parent, tDxfHotoveObjekty *k
         }
         return a;
     };
-    aPredchoziVyrobek = akce("aPredchoziVyrobek", QStringLiteral("Předchozí výrobek"),
+    aPredchoziVyrobek = akce("aPredchoziVyrobek", QStringLiteral("&Předchozí výrobek"),
                              QStringLiteral("Předchozí výrobek v seznamu"), QKeySequence(Qt::CTRL | Qt::Key_Left), true);
-    aDalsiVyrobek = akce("aDalsiVyrobek", QStringLiteral("Další výrobek"), QStringLiteral("Další výrobek v seznamu"),
+    aDalsiVyrobek = akce("aDalsiVyrobek", QStringLiteral("&Další výrobek"), QStringLiteral("Další výrobek v seznamu"),
                          QKeySequence(Qt::CTRL | Qt::Key_Right), true);
     aZadatFiltr = akce("aZadatFiltr", QStringLiteral("Zadat filtr"), {}, QKeySequence(Qt::Key_F4), false);
     aInformaceOVyrobci = akce("aInformaceOVyrobci", QStringLiteral("&Informace o výrobci..."),

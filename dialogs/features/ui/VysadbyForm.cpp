@@ -330,9 +330,9 @@ TSkupinaForm::TSkupinaForm(QWidget *parent) : TVysadbaForm(QStringLiteral("Skupi
                         return std::nullopt;
                     return eTroj1->isChecked() ? std::sqrt(1 / pocet / std::sqrt(0.75)) : 1 / std::sqrt(pocet);
                 }});
-    eTroj1 = new QRadioButton(QStringLiteral("Trojúhelníkový spon"), pObecne);
-    eTroj0 = new QRadioButton(QStringLiteral("Čtvercový spon"), pObecne);
-    ePokryv = new QCheckBox(QStringLiteral("Půdní pokryv (nezobrazovat jednotlivé rostliny)"), pObecne);
+    eTroj1 = new QRadioButton(QStringLiteral("Trojú&helníkový spon"), pObecne);
+    eTroj0 = new QRadioButton(QStringLiteral("Čtver&cový spon"), pObecne);
+    ePokryv = new QCheckBox(QStringLiteral("Pů&dní pokryv (nezobrazovat jednotlivé rostliny)"), pObecne);
     ePokryv->setObjectName(QStringLiteral("ePokryv"));
     ePokryv->setToolTip(QStringLiteral("Místo jednotlivých rostlin se zobrazí \"masa\", její výška odpovídá výšce "
                                        "rostlin dle databanky"));

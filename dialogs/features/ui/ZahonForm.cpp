@@ -77,7 +77,7 @@ TZahonForm::TZahonForm(QWidget *parent) : TRostlinaForm(parent) {
     frJednotliveRostliny->show();
     lJednotliveRostliny->show();
 
-    bOdstranitTaxon = new QPushButton(QStringLiteral("Bez taxonu"), pObecne);
+    bOdstranitTaxon = new QPushButton(QStringLiteral("B&ez taxonu"), pObecne);
     bOdstranitTaxon->setObjectName(QStringLiteral("bOdstranitTaxon"));
     bOdstranitTaxon->setToolTip(QStringLiteral(
         "Odstranit propojení na databanku rostlin (záhon nebude mít přiřazenu konkrétní rostlinu)"));
@@ -92,11 +92,11 @@ TZahonForm::TZahonForm(QWidget *parent) : TRostlinaForm(parent) {
     eKsNaM2->addItems(PolozkyHustoty());
     eKsNaM2->setCurrentIndex(-1);
     fObecne->addRow(QStringLiteral("Počet ks/m2:"), eKsNaM2);
-    eStalezeleny = new QCheckBox(QStringLiteral("Stálezelené / v zimě zelené rostliny"), pObecne);
+    eStalezeleny = new QCheckBox(QStringLiteral("Stálezelené / v &zimě zelené rostliny"), pObecne);
     eStalezeleny->setObjectName(QStringLiteral("eStalezeleny"));
-    eTrojspon = new QCheckBox(QStringLiteral("Trojspon"), pObecne);
+    eTrojspon = new QCheckBox(QStringLiteral("&Trojspon"), pObecne);
     eTrojspon->setObjectName(QStringLiteral("eTrojspon"));
-    ePokryv = new QCheckBox(QStringLiteral("Půdní pokryv (nezobrazovat jednotlivé rostliny)"), pObecne);
+    ePokryv = new QCheckBox(QStringLiteral("&Půdní pokryv (nezobrazovat jednotlivé rostliny)"), pObecne);
     ePokryv->setObjectName(QStringLiteral("ePokryv"));
     for (QCheckBox *c : {eStalezeleny, eTrojspon, ePokryv}) fObecne->addRow(c);
 

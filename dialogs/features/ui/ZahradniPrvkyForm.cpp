@@ -61,15 +61,15 @@ TLampaForm::TLampaForm(QWidget *parent) : TVecForm(parent) {
     auto *f = ZalozObsah<QFormLayout>(QStringLiteral("Lampa, osvětlení"), 75);
     eVyska = PoleVlastnosti::RadekEdit(Obsah, f, "eVyska", QStringLiteral("&Výška:"));
     ePrumer = PoleVlastnosti::RadekEdit(Obsah, f, "ePrumer", QStringLiteral("&Průměr:"));
-    eSpodek = Pojmenuj(new QCheckBox(QStringLiteral("Kryt patky"), Obsah), "eSpodek");
+    eSpodek = Pojmenuj(new QCheckBox(QStringLiteral("&Kryt patky"), Obsah), "eSpodek");
     f->addRow(eSpodek);
     eNadTerenem = PoleVlastnosti::RadekEdit(Obsah, f, "eNadTerenem", QStringLiteral("Nad terénem:"),
                          QStringLiteral("Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro její "
                                         "umístění na střešní zahradě apod.)"));
     auto *typ = new QGroupBox(QStringLiteral("Typ:"), Obsah);
     auto *lt = new QVBoxLayout(typ);
-    eTypUlicni = Pojmenuj(new QRadioButton(QStringLiteral("uliční"), typ), "eTypUlicni");
-    eTypParkova = Pojmenuj(new QRadioButton(QStringLiteral("parková"), typ), "eTypParkova");
+    eTypUlicni = Pojmenuj(new QRadioButton(QStringLiteral("&uliční"), typ), "eTypUlicni");
+    eTypParkova = Pojmenuj(new QRadioButton(QStringLiteral("p&arková"), typ), "eTypParkova");
     lt->addWidget(eTypUlicni);
     lt->addWidget(eTypParkova);
     f->addRow(typ);
@@ -113,8 +113,8 @@ TKosForm::TKosForm(QWidget *parent) : TVecForm(parent), mMaterial(std::make_uniq
     eNadTerenem = PoleVlastnosti::RadekEdit(Obsah, f, "eNadTerenem", QStringLiteral("Nad terénem:"), kNapovedaNadTerenem);
     auto *tvar = new QGroupBox(QStringLiteral("Tvar:"), Obsah);
     auto *lt = new QVBoxLayout(tvar);
-    eObdelnikovy = Pojmenuj(new QRadioButton(QStringLiteral("obdélníkový"), tvar), "eObdelnikovy");
-    eKulaty = Pojmenuj(new QRadioButton(QStringLiteral("kulatý"), tvar), "eKulaty");
+    eObdelnikovy = Pojmenuj(new QRadioButton(QStringLiteral("o&bdélníkový"), tvar), "eObdelnikovy");
+    eKulaty = Pojmenuj(new QRadioButton(QStringLiteral("&kulatý"), tvar), "eKulaty");
     lt->addWidget(eObdelnikovy);
     lt->addWidget(eKulaty);
     f->addRow(tvar);

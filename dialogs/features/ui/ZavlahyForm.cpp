@@ -187,7 +187,7 @@ TZavlahaPostrikovacForm::TZavlahaPostrikovacForm(QWidget *parent) : TVecForm(par
     fz->addRow(QStringLiteral("Velikost postřikovače v půdorysu [m]:"), eVelikostVPudoryse);
     eSekce = SekceCombo(zakladni);
     fz->addRow(QStringLiteral("&Sekce:"), eSekce);
-    auto *prevzit = Pojmenuj(new QPushButton(QStringLiteral("Načíst z databáze..."), zakladni), "bPrevzit");
+    auto *prevzit = Pojmenuj(new QPushButton(QStringLiteral("&Načíst z databáze..."), zakladni), "bPrevzit");
     prevzit->setToolTip(QStringLiteral("Načíst parametry z databáze postřikovačů..."));
     connect(prevzit, &QPushButton::clicked, this, [this] { Prevzit(); });
     fz->addRow(prevzit);
@@ -373,8 +373,8 @@ TZavlahaPotrubiForm::TZavlahaPotrubiForm(QWidget *parent) : TVecForm(parent) {
     PripravRamecPopisku(frKoty);
     hl->addWidget(frKoty);
     const QString napoveda = QStringLiteral("Vyberte, zda se potrubí smí připojovat k postřikovačům a spojkám");
-    eNeprichytavat0 = Pojmenuj(new QCheckBox(QStringLiteral("Nepropojovat na začátku"), Obsah), "eNeprichytavat0");
-    eNeprichytavat1 = Pojmenuj(new QCheckBox(QStringLiteral("Nepropojovat na konci"), Obsah), "eNeprichytavat1");
+    eNeprichytavat0 = Pojmenuj(new QCheckBox(QStringLiteral("&Nepropojovat na začátku"), Obsah), "eNeprichytavat0");
+    eNeprichytavat1 = Pojmenuj(new QCheckBox(QStringLiteral("Nepropojovat na &konci"), Obsah), "eNeprichytavat1");
     for (QCheckBox *b : {eNeprichytavat0, eNeprichytavat1}) {
         b->setToolTip(napoveda);
         hl->addWidget(b);
@@ -419,7 +419,7 @@ void TZavlahaPotrubiForm::OKClick() {
 TZavlahaSpojkaForm::TZavlahaSpojkaForm(QWidget *parent) : TVecForm(parent) {
     auto *hl = ZalozObsah<QVBoxLayout>(QStringLiteral("Spojka potrubí"), 257);
     eZvyraznit2Potrubi = Pojmenuj(
-        new QCheckBox(QStringLiteral("Zvýraznit v půdoryse, když jsou připojena jen 2 potrubí"), Obsah),
+        new QCheckBox(QStringLiteral("&Zvýraznit v půdoryse, když jsou připojena jen 2 potrubí"), Obsah),
         "eZvyraznit2Potrubi");
     hl->addWidget(eZvyraznit2Potrubi);
     auto *pozn = new QLabel(

@@ -223,7 +223,7 @@ TZnackaVyberTypuForm::TZnackaVyberTypuForm(QWidget *parent) : QDialog(parent) {
         l->addWidget(v);
         return rb;
     };
-    rbNormalni = pridej(QStringLiteral("Kreslená značka"),
+    rbNormalni = pridej(QStringLiteral("&Kreslená značka"),
                         QStringLiteral("Značka se kreslí v jednoduchém editoru, skládá se z čar, křivek a kružnic."));
     rbFraktalni = pridej(QStringLiteral("&Fraktální značka"),
                          QStringLiteral("Pro vytvoření značky je třeba pouze nastavit několik parametrů, které popisují "
@@ -272,15 +272,15 @@ TZnackaPopisForm::TZnackaPopisForm(QWidget *parent) : QDialog(parent) {
     l->addWidget(eNazev);
     auto *g = new QGroupBox(QStringLiteral("Nabízet tuto značku pro:"), this);
     auto *gl = new QVBoxLayout(g);
-    eJehlicnany = new QCheckBox(QStringLiteral("jehličnany"), g);
-    eListnace = new QCheckBox(QStringLiteral("listnáče"), g);
-    eStromy = new QCheckBox(QStringLiteral("stromy"), g);
-    eKere = new QCheckBox(QStringLiteral("keře"), g);
-    ePopinavky = new QCheckBox(QStringLiteral("popínavé dřeviny"), g);
+    eJehlicnany = new QCheckBox(QStringLiteral("&jehličnany"), g);
+    eListnace = new QCheckBox(QStringLiteral("&listnáče"), g);
+    eStromy = new QCheckBox(QStringLiteral("&stromy"), g);
+    eKere = new QCheckBox(QStringLiteral("&keře"), g);
+    ePopinavky = new QCheckBox(QStringLiteral("popínavé &dřeviny"), g);
     for (QCheckBox *c : {eJehlicnany, eListnace, eStromy, eKere, ePopinavky}) gl->addWidget(c);
     l->addWidget(g);
-    eKotovatDovnitr = new QCheckBox(QStringLiteral("Psát číslo rostliny i dovnitř značky"), this);
-    eZobrazovatStred = new QCheckBox(QStringLiteral("Zobrazovat střed značky (kmen)"), this);
+    eKotovatDovnitr = new QCheckBox(QStringLiteral("&Psát číslo rostliny i dovnitř značky"), this);
+    eZobrazovatStred = new QCheckBox(QStringLiteral("&Zobrazovat střed značky (kmen)"), this);
     l->addWidget(eKotovatDovnitr);
     l->addWidget(eZobrazovatStred);
     auto *t = new QHBoxLayout;
@@ -581,7 +581,7 @@ TZnackaObrazkovaForm::TZnackaObrazkovaForm(QWidget *parent) : TZnackaEditor(pare
                                               .width());
     }
     levy->addWidget(eSouborSObrazkem);
-    btnOtevritObrazek = new QPushButton(QStringLiteral("Otevřít obrázek..."), this);
+    btnOtevritObrazek = new QPushButton(QStringLiteral("Otevřít o&brázek..."), this);
     btnOtevritObrazek->setToolTip(QStringLiteral("Otevřít obrázek, který bude tvořit značku."));
     levy->addWidget(btnOtevritObrazek);
     auto *pozn = new QLabel(QStringLiteral("Obrázek musí být ve formátu PNG. Kresba nesmí obsahovat pozadí (např. bílý "
@@ -589,7 +589,7 @@ TZnackaObrazkovaForm::TZnackaObrazkovaForm(QWidget *parent) : TZnackaEditor(pare
                             this);
     pozn->setWordWrap(true);
     levy->addWidget(pozn);
-    ePovolitOtaceni = new QCheckBox(QStringLiteral("Povolit náhodné otáčení značky"), this);
+    ePovolitOtaceni = new QCheckBox(QStringLiteral("&Povolit náhodné otáčení značky"), this);
     levy->addWidget(ePovolitOtaceni);
     auto *pozn2 = new QLabel(QStringLiteral("Pokud otáčení značky povolíte, budou jednotlivé značky v půdorysu "
                                             "náhodně pootočené."),
@@ -620,7 +620,7 @@ TZnackaObrazkovaForm::TZnackaObrazkovaForm(QWidget *parent) : TZnackaEditor(pare
         const char *text, *tip;
         Qt::Key klavesa;
         bool vetsi;
-    } zmeny[] = {{"Zmenšit", "Zmenšit zobrazení", Qt::Key_End, false}, {"Zvětšit", "Zvětšit zobrazení", Qt::Key_Home, true}};
+    } zmeny[] = {{"Zm&enšit", "Zmenšit zobrazení", Qt::Key_End, false}, {"Zvě&tšit", "Zvětšit zobrazení", Qt::Key_Home, true}};
     for (const auto &z : zmeny) {
         auto *a = new QAction(QString::fromUtf8(z.text), this);
         a->setToolTip(QString::fromUtf8(z.tip));
@@ -937,13 +937,13 @@ TZnackaNormPrvekForm::TZnackaNormPrvekForm(QWidget *parent) : QDialog(parent) {
         }
         l->addWidget(g);
     };
-    skupina(QStringLiteral("Barva čáry:"), QStringLiteral("podle prvku půdorysu"),
-            QStringLiteral("vždy použít vybranou barvu:"), eCaraBarva0, eCaraBarva1, &eCaraBarva,
+    skupina(QStringLiteral("Barva čáry:"), QStringLiteral("&podle prvku půdorysu"),
+            QStringLiteral("&vždy použít vybranou barvu:"), eCaraBarva0, eCaraBarva1, &eCaraBarva,
             QStringLiteral("Barva čáry"));
-    skupina(QStringLiteral("Šrafování:"), QStringLiteral("bez šrafování"),
-            QStringLiteral("se šrafováním (podle prvku půdorysu)"), eSrafovat0, eSrafovat1, nullptr, QString());
-    skupina(QStringLiteral("Barva šrafování:"), QStringLiteral("podle prvku půdorysu"),
-            QStringLiteral("vždy použít vybranou barvu:"), eSrafovaniBarva0, eSrafovaniBarva1, &eSrafovaniBarva,
+    skupina(QStringLiteral("Šrafování:"), QStringLiteral("&bez šrafování"),
+            QStringLiteral("&se šrafováním (podle prvku půdorysu)"), eSrafovat0, eSrafovat1, nullptr, QString());
+    skupina(QStringLiteral("Barva šrafování:"), QStringLiteral("po&dle prvku půdorysu"),
+            QStringLiteral("vžd&y použít vybranou barvu:"), eSrafovaniBarva0, eSrafovaniBarva1, &eSrafovaniBarva,
             QStringLiteral("Barva šrafování"));
     auto *t = new QHBoxLayout;
     auto *ok = new QPushButton(QStringLiteral("&OK"), this);
@@ -988,7 +988,7 @@ TZnackaNormForm::TZnackaNormForm(QWidget *parent) : TZnackaEditor(parent) {
     auto *g = new QGroupBox(QStringLiteral("&Co chcete kreslit:"), this);
     auto *gl = new QVBoxLayout(g);
     eNovyElement = new QButtonGroup(this);
-    const char *druhy[] = {"kružnice", "čára", "křivka"};
+    const char *druhy[] = {"k&ružnice", "&čára", "kř&ivka"};
     for (int i = 0; i < 3; ++i) {
         auto *rb = new QRadioButton(QString::fromUtf8(druhy[i]), g);
         eNovyElement->addButton(rb, i + 1);
@@ -999,9 +999,9 @@ TZnackaNormForm::TZnackaNormForm(QWidget *parent) : TZnackaEditor(parent) {
     eRastr = new QCheckBox(QStringLiteral("Zobrazovat r&astr"), this);
     eRastr->setChecked(true);
     eKeStredu = new QCheckBox(QStringLiteral("Zobrazovat čáru ke &středu"), this);
-    ePrichytavatKPrvkum = new QCheckBox(QStringLiteral("Přichytávat k čarám a kružnicím"), this);
+    ePrichytavatKPrvkum = new QCheckBox(QStringLiteral("Přichytávat &k čarám a kružnicím"), this);
     ePrichytavatKPrvkum->setChecked(true);
-    ePrichytavatKeStredu = new QCheckBox(QStringLiteral("Přichytávat ke středu"), this);
+    ePrichytavatKeStredu = new QCheckBox(QStringLiteral("Přichytávat ke střed&u"), this);
     ePrichytavatKeStredu->setChecked(true);
     for (QCheckBox *c : {eRastr, eKeStredu, ePrichytavatKPrvkum, ePrichytavatKeStredu}) {
         levy->addWidget(c);
@@ -1023,7 +1023,7 @@ TZnackaNormForm::TZnackaNormForm(QWidget *parent) : TZnackaEditor(parent) {
     eBarvaPozadi->SetBarva(15);
     levy->addWidget(eBarvaZnacky);
     levy->addWidget(eBarvaPozadi);
-    auto *neviditelne = new QPushButton(QStringLiteral("Odstranit neviditelné prvky"), this);
+    auto *neviditelne = new QPushButton(QStringLiteral("Odstranit &neviditelné prvky"), this);
     neviditelne->setToolTip(
         QStringLiteral("Odstranit neviditelné prvky - např. kružnice s poloměrem 0, čáry s délkou 0 apod."));
     levy->addWidget(neviditelne);
@@ -1048,11 +1048,11 @@ TZnackaNormForm::TZnackaNormForm(QWidget *parent) : TZnackaEditor(parent) {
     aVymazat = akce(QStringLiteral("&Vymazat"), QStringLiteral("Vymazat označený prvek"), {QKeySequence(Qt::Key_Delete)});
     aPotvrdit = akce(QStringLiteral("&Potvrdit"), QStringLiteral("Ukončit úpravy označeného prvku"),
                      {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    aZvetsit = akce(QStringLiteral("Zvětšit"), QStringLiteral("Zvětšit zobrazení"), {QKeySequence(Qt::Key_Home)});
-    aZmensit = akce(QStringLiteral("Zmenšit"), QStringLiteral("Zmenšit zobrazení"), {QKeySequence(Qt::Key_End)});
+    aZvetsit = akce(QStringLiteral("Zvě&tšit"), QStringLiteral("Zvětšit zobrazení"), {QKeySequence(Qt::Key_Home)});
+    aZmensit = akce(QStringLiteral("Zm&enšit"), QStringLiteral("Zmenšit zobrazení"), {QKeySequence(Qt::Key_End)});
     aStred = akce(QString(), QStringLiteral("Zobrazit střed"), {QKeySequence(Qt::CTRL | Qt::Key_Home)});
     aNastavitCaruASrafovani =
-        akce(QStringLiteral("Nastavit čáru a šrafování..."), QStringLiteral("Nastavit čáru a šrafování"), {});
+        akce(QStringLiteral("Nastavit čáru a &šrafování..."), QStringLiteral("Nastavit čáru a šrafování"), {});
     connect(aVymazat, &QAction::triggered, this, &TZnackaNormForm::Vymazat);
     connect(aPotvrdit, &QAction::triggered, this, &TZnackaNormForm::UkonciEditaci);
     connect(aZvetsit, &QAction::triggered, this, &TZnackaNormForm::Zvetsit);
@@ -1672,9 +1672,9 @@ TZnackyForm::TZnackyForm(QWidget *parent, tZnacky *znacky)
     bPridat->setToolTip(QStringLiteral("Přidat položku"));
     bUpravit = new QPushButton(QStringLiteral("&Upravit"), this);
     bOdstranit = new QPushButton(QStringLiteral("O&dstranit"), this);
-    bKopie = new QPushButton(QStringLiteral("Přidat kopii"), this);
+    bKopie = new QPushButton(QStringLiteral("Přidat &kopii"), this);
     bKopie->setToolTip(QStringLiteral("Přidat kopii vybrané značky"));
-    bVlastnosti = new QPushButton(QStringLiteral("Vlastnosti značky..."), this);
+    bVlastnosti = new QPushButton(QStringLiteral("&Vlastnosti značky..."), this);
     bVlastnosti->setToolTip(QStringLiteral(
         "Vlastnosti značky - zobrazení středového symbolu, pro jaké rostliny se používá apod."));
     bPouzit = new QPushButton(QStringLiteral("Použí&t"), this);

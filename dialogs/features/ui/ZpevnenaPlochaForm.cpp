@@ -141,7 +141,7 @@ TZpevnenaPlochaForm::TZpevnenaPlochaForm(QWidget *parent)
                                       "zadejte zde tloušťku mulčování"));
     f->addRow(QStringLiteral("&Vzdálenost pro připojování cest:"), eDosah);
     f->addRow(QStringLiteral("Výška (tloušťka) zpevněné plochy:"), eVyska);
-    eMulcovani = new QCheckBox(QStringLiteral("Použít zpevněnou plochu pro mulčování"), Obsah);
+    eMulcovani = new QCheckBox(QStringLiteral("Použít &zpevněnou plochu pro mulčování"), Obsah);
     eMulcovani->setObjectName("eMulcovani");
     f->addRow(eMulcovani);
     eMulcovaniNazevMaterialu = new QComboBox(Obsah);
@@ -156,7 +156,7 @@ TZpevnenaPlochaForm::TZpevnenaPlochaForm(QWidget *parent)
     aPouzitMinuleMulcovani->setToolTip(QStringLiteral("Použít stejný mulčovací materiál jako minule"));
     f->addRow(QStringLiteral("Použitý materiál mulčování:"),
               Radek(Obsah, {eMulcovaniNazevMaterialu, aPouzitMinuleMulcovani}));
-    aTexturaMulcovani = new QPushButton(QStringLiteral("Nastavit texturu jemné mulčovací kůry"), Obsah);
+    aTexturaMulcovani = new QPushButton(QStringLiteral("&Nastavit texturu jemné mulčovací kůry"), Obsah);
     aTexturaMulcovani->setObjectName("aTexturaMulcovani");
     f->addRow(aTexturaMulcovani);
     Mat = MaterialovyRamec(Obsah, "Mat", QStringLiteral("&Povrch..."));

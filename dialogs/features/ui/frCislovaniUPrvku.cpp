@@ -18,7 +18,7 @@
 TfrCislovaniUPrvkuFrame::TfrCislovaniUPrvkuFrame(QWidget *parent)
     : QGroupBox(QStringLiteral("Číslování - vlastní formát:"), parent) {
     auto *f = new QFormLayout(this);
-    eZapnuto = new QCheckBox(QStringLiteral("Povolit"), this);
+    eZapnuto = new QCheckBox(QStringLiteral("&Povolit"), this);
     eZapnuto->setObjectName(QStringLiteral("eZapnuto"));
     eZapnuto->setToolTip(QStringLiteral("Zapněte, chcete-li toto nastavení používat"));
     eOznaceni = new QLineEdit(this);

@@ -159,10 +159,10 @@ TfrFotografieKPrvkuFrame::TfrFotografieKPrvkuFrame(QWidget *parent) : QWidget(pa
         tl->addWidget(b);
         return b;
     };
-    aPridatZFotoaparatu = tlacitko(QStringLiteral("Vyfotit..."),
+    aPridatZFotoaparatu = tlacitko(QStringLiteral("&Vyfotit..."),
                                    QStringLiteral("Vyfotit (máte-li v počítači k dispozici kameru / fotoaparát)"),
                                    "aPridatZFotoaparatu");
-    aPridatZeSouboru = tlacitko(QStringLiteral("Ze souboru..."), QStringLiteral("Přidat fotografii ze souboru"),
+    aPridatZeSouboru = tlacitko(QStringLiteral("&Ze souboru..."), QStringLiteral("Přidat fotografii ze souboru"),
                                 "aPridatZeSouboru");
     aOdstranit = tlacitko(QStringLiteral("Odstranit"), QString(), "aOdstranit");
     tl->addStretch(1);

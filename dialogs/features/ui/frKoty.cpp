@@ -98,14 +98,14 @@ QIcon IkonaZarovnaniKoty(int polozka, int strana) {
 
 TfrKotyFrame::TfrKotyFrame(QWidget *parent) : QWidget(parent) {
     auto *m = new QGridLayout(this);
-    eKotaZobrazit = new QCheckBox(QStringLiteral("Zobrazit kótu"), this);
+    eKotaZobrazit = new QCheckBox(QStringLiteral("Zobraz&it kótu"), this);
     eKotaZobrazit->setToolTip(QStringLiteral("Pokud nechcete u tohoto prvku zobrazovat číslo rostliny, volbu vypněte"));
-    eKotaVynesena = new QCheckBox(QStringLiteral("Vynesená kóta"), this);
+    eKotaVynesena = new QCheckBox(QStringLiteral("V&ynesená kóta"), this);
     eKotaVynesena->setToolTip(QStringLiteral("Zapněte, pokud chcete mít možnost ručně umístit číslo rostliny na "
                                              "výkrese; v opačném případě je číslo umístěno automaticky"));
-    eKotaBezVynaseci = new QCheckBox(QStringLiteral("Bez vynášecí čáry"), this);
+    eKotaBezVynaseci = new QCheckBox(QStringLiteral("Bez vynáše&cí čáry"), this);
     eKotaBezVynaseci->setToolTip(QStringLiteral("Potlačit vynášecí čáru u čísla rostliny"));
-    eKotaBezPodtrzeni = new QCheckBox(QStringLiteral("Bez podtržení"), this);
+    eKotaBezPodtrzeni = new QCheckBox(QStringLiteral("Bez podtr&žení"), this);
     eKotaBezPodtrzeni->setToolTip(QStringLiteral("Nepodtrhávat číslo rostliny"));
     eKotaZarovnani = new QComboBox(this);
     eKotaZarovnani->addItems({QStringLiteral("Automaticky"), QStringLiteral("Vlevo"), QStringLiteral("Na střed"),

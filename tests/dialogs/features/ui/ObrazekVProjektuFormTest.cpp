@@ -755,7 +755,7 @@ TEST(ObrazekVProjektuForm, DistancePanelToggle) {
     TObrazekVProjektuForm f;
     f.Nastav(&jeden, nullptr, false);
     f.show();
-    EXPECT_EQ(f.aZadaniVzdalenostiPanel->text(), QStringLiteral("Zadání vzdálenosti..."));
+    EXPECT_EQ(f.aZadaniVzdalenostiPanel->text(), QStringLiteral("&Zadání vzdálenosti..."));
     EXPECT_EQ(f.aZadaniVzdalenostiPanel->toolTip(), QStringLiteral("Zadání vzdálenosti dvou bodů"));
     EXPECT_TRUE(f.aZadaniVzdalenostiPanel->isChecked());
     EXPECT_TRUE(f.pZadaniVzdalenosti->isVisible());
@@ -846,9 +846,9 @@ TEST(ObrazekVProjektuForm, OpacityFrameCaptionsAndABadDistance) {
     EXPECT_LE(f.frameGeometry().width(), 1280);
     EXPECT_LE(f.frameGeometry().height(), 800);
     EXPECT_GE(f.frKryti->eKrytiTrackBar->width(), 100);
-    EXPECT_EQ(f.eKreslitRamecek->text(), QStringLiteral("Rámeček okolo obrázku"));
+    EXPECT_EQ(f.eKreslitRamecek->text(), QStringLiteral("&Rámeček okolo obrázku"));
     EXPECT_EQ(f.eInverzeObrazovka->text(), QStringLiteral("&Invertovat barvy na obrazovce"));
-    EXPECT_EQ(f.eInverzeTiskarna->text(), QStringLiteral("Invertovat barvy na tiskárně"));
+    EXPECT_EQ(f.eInverzeTiskarna->text(), QStringLiteral("Invertovat &barvy na tiskárně"));
     EXPECT_EQ(f.ePrebarvit->toolTip(), QStringLiteral("Zapněte, chcete-li obrázek zobrazit v odstínech jedné barvy"));
     EXPECT_EQ(f.eNovaBarva->toolTip(), QStringLiteral("Barva, do které se obrázek převede"));
     f.eJasMin->setFocus();
