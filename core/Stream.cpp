@@ -15,7 +15,7 @@ void TStream::ReadBufferPomalu(void *buffer, int64_t count) {
     if (Read(buffer, count) != count) throw ExStream(kReadBeyondEnd);
 }
 
-void TStream::WriteBuffer(const void *buffer, int64_t count) {
+void TStream::WriteBufferPomalu(const void *buffer, int64_t count) {
     if (count <= 0) return;
     if (Write(buffer, count) != count) throw ExStream(QStringLiteral("Chyba při zápisu dat."));
 }

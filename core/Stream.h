@@ -37,8 +37,10 @@ public:
     // Record readers make several small reads per element, and lists of hundreds of thousands
     // of elements are read this way: the calls would cost more than the copying.
     inline const unsigned char *PohledVPameti(int64_t n);
-    // Writes exactly count bytes or raises an error.
-    void WriteBuffer(const void *buffer, int64_t count);
+    // Writes exactly count bytes or raises an error. Appending to a memory stream with room
+    // left takes no virtual call: records of many small fields are written for every element
+    // of a project (its save, each undo step and its swap, the clipboard).
+    inline void WriteBuffer(const void *buffer, int64_t count);
     // Copies count bytes (all that is left when count is 0) from source; returns the count.
     int64_t CopyFrom(TStream &source, int64_t count);
 
@@ -48,6 +50,7 @@ protected:
 
 private:
     void ReadBufferPomalu(void *buffer, int64_t count);
+    void WriteBufferPomalu(const void *buffer, int64_t count);
     // Which of the memory streams this is: set by their constructors only, and all of them are
     // final, so their reads cannot differ from what PohledVPameti does.
     tPamet fPamet;
@@ -88,8 +91,15 @@ template <typename T> inline T ReadValue(TStream &s) { return StreamDetail::Read
 // Reads a value and raises the short-read error when the stream ends first.
 template <typename T> inline T ReadValueStrict(TStream &s) { return StreamDetail::Read<T, true>(s); }
 
-// Records stored packed, field after field: every field in order, as its own type.
-template <typename... T> inline void WriteValues(TStream &s, const T &...v) { (WriteValue(s, v), ...); }
+// Records stored packed, field after field: every field in order, as its own type. The fields
+// of one call go to the stream in one write.
+template <typename... T> inline void WriteValues(TStream &s, const T &...v) {
+    static_assert((std::is_trivially_copyable_v<T> && ...));
+    unsigned char buf[(sizeof(T) + ...)];
+    unsigned char *p = buf;
+    ((std::memcpy(p, &v, sizeof(T)), p += sizeof(T)), ...);
+    s.WriteBuffer(buf, sizeof buf);
+}
 // Reads them all or, when the stream ends first, none (the short-read error).
 template <typename... T> inline void ReadValuesStrict(TStream &s, T &...v);
 
@@ -290,6 +300,21 @@ void CheckCount(const TStream &stream, int64_t count, int64_t itemSize) {
     if (count < 0) CheckCountFailed(count);
     if (itemSize <= 0) return;
     if (count > stream.Remaining() / itemSize) CheckCountFailed(count);
+}
+
+void TStream::WriteBuffer(const void *buffer, int64_t count) {
+    if (fPamet == tPamet::Menitelna) {
+        auto &m = static_cast<TMemoryStream &>(*this);
+        const qsizetype velikost = m.fData.size();
+        // At the end, with room: the buffer keeps the bytes it has and gains these.
+        if (m.fPos == velikost && count > 0 && count <= m.fData.capacity() - velikost) {
+            m.fData.resize(velikost + qsizetype(count));
+            std::memcpy(m.fData.data() + velikost, buffer, size_t(count));
+            m.fPos += count;
+            return;
+        }
+    }
+    WriteBufferPomalu(buffer, count);
 }
 
 void TStream::ReadBuffer(void *buffer, int64_t count) {

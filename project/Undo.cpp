@@ -14,6 +14,7 @@
 #include "core/UNIZpravy.h"
 #include "project/BlizkePrvky.h"
 #include "project/KodyPrvku.h"
+#include "project/MnozinaIdu.h"
 #include "project/ObjektHT.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
@@ -64,11 +65,17 @@ QByteArray ZapisPrvky(const std::vector<const tObjektHT *> &prvky, const tProjek
 // of 1 and more that are all different are kept as they stand; otherwise reading assigns
 // new ones, so the stream is read to learn them.
 std::vector<int32_t> IdyPoNacteni(const std::vector<int32_t> &ids, const QByteArray &proud, tProjekt *projekt) {
-    std::vector<int32_t> serazene = ids;
-    std::sort(serazene.begin(), serazene.end());
-    if ((serazene.empty() || serazene.front() >= 1) &&
-        std::adjacent_find(serazene.begin(), serazene.end()) == serazene.end())
-        return ids;
+    {
+        bool stejne = true;
+        tMnozinaIdu videna;
+        if (!ids.empty()) {
+            const auto [mn, mx] = std::minmax_element(ids.begin(), ids.end());
+            stejne = *mn >= 1;
+            if (stejne) videna.Rozsah(*mn, *mx, ids.size());
+        }
+        for (size_t k = 0; stejne && k < ids.size(); ++k) stejne = videna.Pridej(ids[k]);
+        if (stejne) return ids;
+    }
     tPrvky kopie(projekt);
     TMemoryStream s(proud);
     kopie.Get(s);
@@ -563,6 +570,7 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
         if (const tObjektHT *c = kopie.GetItem(k); c && c->VymenaKopiiBezKaskady())
             vymenaIds.insert(c->IdPrvku());
     std::unordered_set<int32_t> vymeneno;
+    const tMnozinaIdu odebiraneIds(odebraneIds);
 
     // A copy whose every link leads to another copy coming back as it was stored, or to an
     // element staying in the list that still links back to it, is put back just so: joining it
@@ -572,13 +580,40 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
     // step's operation, else the step would hold it too (a junction or area a path's change
     // reshapes joins the step). A copy that links to a staying element not linking back is
     // joined up as a new one, since that partner may have changed since the copy was made.
+    // jakoUlozene: the copies put back as stored; odkazyKopii: the links of those that have any
+    // (a plan of plants has few).
+    tMnozinaIdu jakoUlozene;
     std::unordered_map<int32_t, std::vector<int32_t>> odkazyKopii;
-    for (int k = 0; k < kopie.Count(); ++k)
-        if (const tObjektHT *c = kopie.GetItem(k); c && !c->VymenaKopiiBezKaskady()) c->DejOdkazy(odkazyKopii[c->IdPrvku()]);
     std::unordered_set<int32_t> sitKopii;
-    for (int k = 0; k < kopie.Count(); ++k)
-        if (const tObjektHT *c = kopie.GetItem(k); c && SitKomunikaci(*c, fProjekt)) sitKopii.insert(c->IdPrvku());
-    const std::unordered_set<int32_t> odebiraneIds(odebraneIds.begin(), odebraneIds.end());
+    {
+        std::vector<int32_t> idyKopii;
+        idyKopii.reserve(size_t(kopie.Count()));
+        for (int k = 0; k < kopie.Count(); ++k)
+            if (const tObjektHT *c = kopie.GetItem(k); c && !c->VymenaKopiiBezKaskady()) idyKopii.push_back(c->IdPrvku());
+        jakoUlozene = tMnozinaIdu(idyKopii);
+        std::vector<int32_t> odkazy;
+        for (int k = 0; k < kopie.Count(); ++k) {
+            const tObjektHT *c = kopie.GetItem(k);
+            if (!c) continue;
+            if (SitKomunikaci(*c, fProjekt)) sitKopii.insert(c->IdPrvku());
+            if (c->VymenaKopiiBezKaskady()) continue;
+            odkazy.clear();
+            c->DejOdkazy(odkazy);
+            if (!odkazy.empty()) {
+                std::vector<int32_t> &jeho = odkazyKopii[c->IdPrvku()];
+                jeho.insert(jeho.end(), odkazy.begin(), odkazy.end());
+            }
+        }
+    }
+    const auto OdkazyKopie = [&](int32_t id) -> const std::vector<int32_t> & {
+        static const std::vector<int32_t> zadne;
+        const auto it = odkazyKopii.find(id);
+        return it == odkazyKopii.end() ? zadne : it->second;
+    };
+    const auto NeniJakoUlozena = [&](int32_t id) {
+        jakoUlozene.Odeber(id);
+        odkazyKopii.erase(id);
+    };
     std::unordered_map<int32_t, const tObjektHT *> zustavajici;  // filled at the first need
     const auto zustavaSOdkazem = [&](int32_t partner, int32_t kopie) {
         if (odebiraneIds.count(partner)) return false;
@@ -595,14 +630,15 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
     // A copy of the network linking to another copy needs that copy to link back, or the two
     // would come back one-sided.
     const auto kopieSOdkazem = [&](int32_t partner, int32_t ja) {
-        const auto it = odkazyKopii.find(partner);
-        if (it == odkazyKopii.end()) return false;
+        if (!jakoUlozene.Obsahuje(partner)) return false;
         if (!sitKopii.count(ja) || !sitKopii.count(partner)) return true;
-        return std::find(it->second.begin(), it->second.end(), ja) != it->second.end();
+        const std::vector<int32_t> &jeho = OdkazyKopie(partner);
+        return std::find(jeho.begin(), jeho.end(), ja) != jeho.end();
     };
     const auto uzavri = [&] {
         for (bool zmena = true; zmena;) {
             zmena = false;
+            // A copy without links is closed as it is.
             for (auto it = odkazyKopii.begin(); it != odkazyKopii.end();) {
                 const int32_t ja = it->first;
                 const bool sit = sitKopii.count(ja) != 0;
@@ -612,6 +648,7 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
                 if (uzavrena) {
                     ++it;
                 } else {
+                    jakoUlozene.Odeber(ja);
                     it = odkazyKopii.erase(it);
                     zmena = true;
                 }
@@ -627,14 +664,14 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
     // that partner go as a deletion does.
     const auto BezKaskady = [&](const tObjektHT &e) {
         if (!SitKomunikaci(e, fProjekt)) return false;
-        const auto it = odkazyKopii.find(e.IdPrvku());
-        if (it == odkazyKopii.end()) return false;
+        if (!jakoUlozene.Obsahuje(e.IdPrvku())) return false;
+        const std::vector<int32_t> &kopie = OdkazyKopie(e.IdPrvku());
         std::vector<int32_t> jeho;
         e.DejOdkazy(jeho);
-        if (jeho.empty() && it->second.empty()) return false;  // nothing linked: a deletion as ever
+        if (jeho.empty() && kopie.empty()) return false;  // nothing linked: a deletion as ever
         return std::all_of(jeho.begin(), jeho.end(), [&](int32_t id) {
-            return odkazyKopii.count(id) != 0 || odebiraneIds.count(id) != 0 ||
-                   std::find(it->second.begin(), it->second.end(), id) != it->second.end();
+            return jakoUlozene.Obsahuje(id) || odebiraneIds.Obsahuje(id) ||
+                   std::find(kopie.begin(), kopie.end(), id) != kopie.end();
         });
     };
     // An element of a path network leaving with the deletion's cascade unlinks every partner that
@@ -658,8 +695,8 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
         for (bool zmena = true; zmena;) {
             zmena = false;
             for (const tObjektHT *e : odchazejici)
-                if (SitKomunikaci(*e, fProjekt) && odkazyKopii.count(e->IdPrvku()) && MaOdkazy(*e) && !BezKaskady(*e)) {
-                    odkazyKopii.erase(e->IdPrvku());
+                if (SitKomunikaci(*e, fProjekt) && jakoUlozene.Obsahuje(e->IdPrvku()) && MaOdkazy(*e) && !BezKaskady(*e)) {
+                    NeniJakoUlozena(e->IdPrvku());
                     zmena = true;
                 }
             if (zmena) uzavri();
@@ -718,7 +755,7 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
         } else if (p->VymenaKopiiBezKaskady() && vymeneno.count(p->IdPrvku())) {
             jeVymena[k] = true;
             vymenene.push_back(p);
-        } else if (odkazyKopii.count(p->IdPrvku())) {
+        } else if (jakoUlozene.Obsahuje(p->IdPrvku())) {
             jakBylo[k] = true;
         }
     }
@@ -736,8 +773,9 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
         if (!jeVymena[k] && !jakBylo[k]) vracene[k]->Changed(chVlozil, 0, 0);
     if (r.ProhodViditelnost) r.ProhodViditelnost();
     // What the user had selected, looked up once per element brought back.
-    std::unordered_set<int32_t> vybraneUzivatelem;
-    if (!r.MaVyber) vybraneUzivatelem.insert(r.Vyber.begin(), r.Vyber.end());
+    const std::vector<int32_t> &vyber = r.Vyber;
+    tMnozinaIdu vybraneUzivatelem;
+    if (!r.MaVyber) vybraneUzivatelem = tMnozinaIdu(vyber);
     for (size_t k = 0; k < vracene.size(); ++k) {
         tObjektHT *p = vracene[k];
         if (!jeVymena[k] && !jakBylo[k]) p->Changed(chPresunBodu, 0, 0);
@@ -746,14 +784,14 @@ void tUndoZaznamy::Prohod(tUndoZaznam &r, tPrvky &l, const tViditelnostVrstev *v
         // junction of a moved path) stays unselected, so that a Delete after the redo removes
         // only what the user picked.
         if (!r.MaVyber && p->JeViditelny(fProjekt, vid) &&
-            (!odebiraneIds.count(p->IdPrvku()) || vybraneUzivatelem.count(p->IdPrvku()))) {
+            (!odebiraneIds.Obsahuje(p->IdPrvku()) || vybraneUzivatelem.Obsahuje(p->IdPrvku()))) {
             p->Sel = 1;
             fProjekt->Vyber.Add(p, false);
         }
     }
     hromadne.reset();
     if (r.MaVyber) {
-        const std::vector<int> mistaVyberu = l.NajdiPoradiPrvku(r.Vyber);
+        const std::vector<int> mistaVyberu = l.NajdiPoradiPrvku(vyber);
         for (int i : mistaVyberu)
             if (tObjektHT *p = i >= 0 ? l.GetItem(i) : nullptr; p && !p->Sel && p->JeViditelny(fProjekt, vid)) {
                 p->Sel = 1;

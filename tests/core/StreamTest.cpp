@@ -53,6 +53,50 @@ TEST(MemoryStream, GapsAfterTheEndAreZero) {
     EXPECT_EQ(s.Position(), 11);
 }
 
+// Writes at the end of a memory stream with room left take a short way; each case checks the
+// bytes against the same writes one field at a time, and that bytes handed out before stay.
+TEST(MemoryStream, WritesAtTheEndInTheMiddleAndOverSharedBytes) {
+    struct tPripad {
+        const char *nazev;
+        QByteArray pocatek;  // what the stream holds before
+        int64_t pozice;      // where the writes start
+        QByteArray cekane;
+    };
+    const tPripad pripady[] = {
+        {"empty", {}, 0, Hex("04 03 02 01 01 FE FF 00 00 00 00 00 00 F0 3F")},
+        {"after bytes given", Hex("AA BB"), 2, Hex("AA BB 04 03 02 01 01 FE FF 00 00 00 00 00 00 F0 3F")},
+        {"over the middle", Hex("AA BB CC DD EE FF 11 22 33 44 55 66 77 88 99 00 12"), 1,
+         Hex("AA 04 03 02 01 01 FE FF 00 00 00 00 00 00 F0 3F 12")},
+        {"across the end", Hex("AA BB CC"), 1, Hex("AA 04 03 02 01 01 FE FF 00 00 00 00 00 00 F0 3F")},
+        {"past the end", Hex("AA"), 3, Hex("AA 00 00 04 03 02 01 01 FE FF 00 00 00 00 00 00 F0 3F")},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        for (bool pohromade : {false, true}) {
+            TMemoryStream s(p.pocatek);
+            s.Data().reserve(64);  // room at the end, so that the short way is taken
+            const QByteArray drive = s.Data();  // shares the bytes with the stream
+            s.SetPosition(p.pozice);
+            if (pohromade) {
+                WriteValues(s, int32_t(0x01020304), true, int16_t(-2), 1.0);
+            } else {
+                WriteValue<int32_t>(s, 0x01020304);
+                WriteValue<bool>(s, true);
+                WriteValue<int16_t>(s, -2);
+                WriteValue<double>(s, 1.0);
+            }
+            EXPECT_EQ(s.Data(), p.cekane) << (pohromade ? "one call" : "field by field");
+            EXPECT_EQ(s.Position(), p.pozice + 15);
+            EXPECT_EQ(drive, p.pocatek) << "bytes handed out before the writes changed";
+        }
+    }
+    // Many small writes grow one buffer: each byte lands where it belongs.
+    TMemoryStream s;
+    for (int i = 0; i < 100000; ++i) WriteValue<uint8_t>(s, uint8_t(i * 7));
+    ASSERT_EQ(s.Size(), 100000);
+    for (int i = 0; i < 100000; i += 997) ASSERT_EQ(uint8_t(s.Data()[i]), uint8_t(i * 7)) << i;
+}
+
 TEST(CheckCount, RejectsCountsBeyondTheData) {
     TMemoryStream s(QByteArray(16, '\0'));
     s.SetPosition(8);
