@@ -23,6 +23,7 @@
 #include "planview/ui/ZobrazeniPerspForm.h"
 #include "project/Projekt.h"
 #include "shell/ZahradaVHlavnimOkne.h"
+#include "planview/gl/KopieRostlin.h"
 
 namespace {
 
@@ -62,26 +63,7 @@ TEST(PrvniSnimek3DGl, TheMainWindowShowsAndTakesAClickWhileTheFirstFrameOfALarge
     ASSERT_NE(plan, nullptr);
     // The garden's plants copied side by side to a few thousand: the scene takes many of the
     // drawing's input checks.
-    {
-        tPrvky rostliny(&p->VsechnyPrvky);
-        for (int i = 0; i < p->VsechnyPrvky.Count(); ++i)
-            if (tObjektHT *e = p->VsechnyPrvky.GetItem(i); e && e->WhoAmI(nullptr, p) == kpRostlina) rostliny.Add(e, false);
-        ASSERT_GT(rostliny.Count(), 0);
-        TMemoryStream vzory;
-        rostliny.Put(vzory);
-        for (int kopie = 1; p->VsechnyPrvky.Count() < 3000; ++kopie) {
-            tPrvky t(&p->VsechnyPrvky);
-            vzory.SetPosition(0);
-            t.Get(vzory);
-            for (int i = 0; i < t.Count(); ++i) {
-                tObjektHT *e = t.GetItem(i);
-                e->SetIdPrvku(p->VsechnyPrvky.DejVolneIdPrvku());
-                p->VsechnyPrvky.Add(e);
-                e->Move(e->GetX() + 12 * (kopie % 8), e->GetY() + 12 * (kopie / 8));
-            }
-            t.Clear();
-        }
-    }
+    ASSERT_TRUE(KopirujRostlinyVedleSebe(p, 3000));
     auto *klik = new tKlikBehemSceny(p);
     klik->MenuBar = w.menuBar();
     ASSERT_NE(klik->MenuBar, nullptr);

@@ -111,6 +111,50 @@ protected:
         dialogy.odpovedi.push_back(1);  // "Ano": replace the file
         return soubor;
     }
+
+    // The layouts list as the user has it before F2: shown, active, its list focused.
+    void OtevriSeznam(TRozvrzeniForm &seznam) {
+        seznam.Nastav(&pr, false);
+        seznam.show();
+        seznam.activateWindow();
+        ASSERT_TRUE(Cekani::Aktivni(&seznam));
+        seznam.grRozvrzeni->setFocus();
+    }
+
+    // The export dialog, once it shows, answered as the user does: no viewer started for the
+    // file, "Exportovat" clicked. True when the dialog was answered now.
+    static bool OdpovezExportu(bool &exportovano) {
+        auto *f = qobject_cast<TExportPdfForm *>(QApplication::activeModalWidget());
+        if (!f || exportovano) return false;
+        exportovano = true;
+        if (f->ePoExportuOtevrit->isChecked()) Uzivatel::Klikni(f->ePoExportuOtevrit);
+        Uzivatel::Klikni(f->btnExport);
+        return true;
+    }
+
+    // The progress note with its bar on the screen, else null.
+    THlaseniOPrubehuForm *PoznamkaSPruhem() {
+        auto *note = qobject_cast<THlaseniOPrubehuForm *>(skutecnyPrubeh.HlaseniOPrubehu());
+        return note && note->isVisible() && note->ePostup->isVisible() ? note : nullptr;
+    }
+
+    // F2 in the list, with the observer looking on every turn of the event loop meanwhile.
+    static void ExportujSPozorovatelem(TRozvrzeniForm &seznam, QTimer &pozorovatel) {
+        pozorovatel.start();
+        QTest::keyClick(seznam.grRozvrzeni, Qt::Key_F2);
+        pozorovatel.stop();
+    }
+
+    // A stopped export: no summary, the note gone, the old file as it was and nothing beside it.
+    void OcekavejZastavenyExport(const QString &soubor) {
+        for (const QString &t : dialogy.Texty())
+            EXPECT_FALSE(t.startsWith(QStringLiteral("Export do .PDF dokončen."))) << t.toStdString();
+        EXPECT_EQ(skutecnyPrubeh.HlaseniOPrubehu(), nullptr);
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("stary obsah"));
+        EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files), QStringList{QStringLiteral("Celý plán.pdf")});
+    }
 };
 
 }  // namespace
@@ -123,11 +167,7 @@ TEST_F(ExportPdfVelkehoPlanu, BarMovesOtherWindowsRepaintAndStornoLeavesTheOldFi
     vedle.show();
     ASSERT_TRUE(Cekani::Ukazano(&vedle));
     TRozvrzeniForm seznam;
-    seznam.Nastav(&pr, false);
-    seznam.show();
-    seznam.activateWindow();
-    ASSERT_TRUE(Cekani::Aktivni(&seznam));
-    seznam.grRozvrzeni->setFocus();
+    ASSERT_NO_FATAL_FAILURE(OtevriSeznam(seznam));
 
     // What the user sees while the export runs, looked at on every turn of the event loop.
     bool exportovano = false, stornoKliknuto = false;
@@ -137,15 +177,9 @@ TEST_F(ExportPdfVelkehoPlanu, BarMovesOtherWindowsRepaintAndStornoLeavesTheOldFi
     QTimer pozorovatel;
     pozorovatel.setInterval(0);
     QObject::connect(&pozorovatel, &QTimer::timeout, ZaPripadu::Kontext(), [&] {
-        if (auto *f = qobject_cast<TExportPdfForm *>(QApplication::activeModalWidget()); f && !exportovano) {
-            exportovano = true;
-            // No viewer is started for the file.
-            if (f->ePoExportuOtevrit->isChecked()) Uzivatel::Klikni(f->ePoExportuOtevrit);
-            Uzivatel::Klikni(f->btnExport);
-            return;
-        }
-        auto *note = qobject_cast<THlaseniOPrubehuForm *>(skutecnyPrubeh.HlaseniOPrubehu());
-        if (!note || !note->isVisible() || !note->ePostup->isVisible() || stornoKliknuto) return;
+        if (OdpovezExportu(exportovano)) return;
+        auto *note = PoznamkaSPruhem();
+        if (!note || stornoKliknuto) return;
         hodnoty.insert(note->ePostup->value());
         if (malovaniPredtim < 0) {
             // Asked to repaint and clicked while the export runs.
@@ -161,9 +195,7 @@ TEST_F(ExportPdfVelkehoPlanu, BarMovesOtherWindowsRepaintAndStornoLeavesTheOldFi
         stornoKliknuto = true;
         Uzivatel::Klikni(note->btnStorno);
     });
-    pozorovatel.start();
-    QTest::keyClick(seznam.grRozvrzeni, Qt::Key_F2);
-    pozorovatel.stop();
+    ExportujSPozorovatelem(seznam, pozorovatel);
 
     ASSERT_TRUE(exportovano) << "the export dialog never showed";
     ASSERT_TRUE(stornoKliknuto) << "the bar took " << hodnoty.size() << " values";
@@ -174,14 +206,7 @@ TEST_F(ExportPdfVelkehoPlanu, BarMovesOtherWindowsRepaintAndStornoLeavesTheOldFi
     EXPECT_EQ(kliknutoBehem, 0) << "a click reached another window during the export";
     EXPECT_EQ(vedle.kliku, 0);
     EXPECT_TRUE(souborBehemBezeZmeny);
-    // Stopped: no summary, the note gone, the old file as it was and nothing beside it.
-    for (const QString &t : dialogy.Texty())
-        EXPECT_FALSE(t.startsWith(QStringLiteral("Export do .PDF dokončen."))) << t.toStdString();
-    EXPECT_EQ(skutecnyPrubeh.HlaseniOPrubehu(), nullptr);
-    QFile f(soubor);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("stary obsah"));
-    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files), QStringList{QStringLiteral("Celý plán.pdf")});
+    OcekavejZastavenyExport(soubor);
     // The windows take the user's clicks again.
     QTest::mouseClick(vedle.tlacitko, Qt::LeftButton);
     EXPECT_EQ(vedle.kliku, 1);
@@ -207,11 +232,7 @@ TEST_F(ExportPdfVelkehoPlanu, WhileTheFileIsWrittenOutWindowsRepaintAndStornoSto
     vedle.show();
     ASSERT_TRUE(Cekani::Ukazano(&vedle));
     TRozvrzeniForm seznam;
-    seznam.Nastav(&pr, false);
-    seznam.show();
-    seznam.activateWindow();
-    ASSERT_TRUE(Cekani::Aktivni(&seznam));
-    seznam.grRozvrzeni->setFocus();
+    ASSERT_NO_FATAL_FAILURE(OtevriSeznam(seznam));
 
     // The largest file beside the old one: the export's unfinished file.
     const auto rozepsany = [&] {
@@ -227,14 +248,9 @@ TEST_F(ExportPdfVelkehoPlanu, WhileTheFileIsWrittenOutWindowsRepaintAndStornoSto
     QTimer pozorovatel;
     pozorovatel.setInterval(0);
     QObject::connect(&pozorovatel, &QTimer::timeout, ZaPripadu::Kontext(), [&] {
-        if (auto *f = qobject_cast<TExportPdfForm *>(QApplication::activeModalWidget()); f && !exportovano) {
-            exportovano = true;
-            if (f->ePoExportuOtevrit->isChecked()) Uzivatel::Klikni(f->ePoExportuOtevrit);
-            Uzivatel::Klikni(f->btnExport);
-            return;
-        }
-        auto *note = qobject_cast<THlaseniOPrubehuForm *>(skutecnyPrubeh.HlaseniOPrubehu());
-        if (!note || !note->isVisible() || !note->ePostup->isVisible() || stornoKliknuto) return;
+        if (OdpovezExportu(exportovano)) return;
+        auto *note = PoznamkaSPruhem();
+        if (!note || stornoKliknuto) return;
         if (note->ePostup->value() != hodnota) {
             hodnota = note->ePostup->value();
             velikostOd = rozepsany();
@@ -248,22 +264,14 @@ TEST_F(ExportPdfVelkehoPlanu, WhileTheFileIsWrittenOutWindowsRepaintAndStornoSto
         stornoKliknuto = true;
         Uzivatel::Klikni(note->btnStorno);
     });
-    pozorovatel.start();
-    QTest::keyClick(seznam.grRozvrzeni, Qt::Key_F2);
-    pozorovatel.stop();
+    ExportujSPozorovatelem(seznam, pozorovatel);
 
     ASSERT_TRUE(exportovano) << "the export dialog never showed";
     ASSERT_TRUE(stornoKliknuto) << "no window answered while the file was written out (the bar last at " << hodnota
                                 << ", the unfinished file of " << velikostOd << " bytes then)";
     EXPECT_GT(hodnota, 0);
     EXPECT_GT(malovaniPriZapisu, malovaniOd);
-    for (const QString &t : dialogy.Texty())
-        EXPECT_FALSE(t.startsWith(QStringLiteral("Export do .PDF dokončen."))) << t.toStdString();
-    EXPECT_EQ(skutecnyPrubeh.HlaseniOPrubehu(), nullptr);
-    QFile f(soubor);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("stary obsah"));
-    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files), QStringList{QStringLiteral("Celý plán.pdf")});
+    OcekavejZastavenyExport(soubor);
 }
 
 // Left alone, the same export ends with the bar full, the summary and a whole file in place of
@@ -272,29 +280,16 @@ TEST_F(ExportPdfVelkehoPlanu, WithoutStornoTheBarFillsAndTheFileIsReplaced) {
     const QString soubor = StarySoubor();
     ASSERT_FALSE(soubor.isEmpty());
     TRozvrzeniForm seznam;
-    seznam.Nastav(&pr, false);
-    seznam.show();
-    seznam.activateWindow();
-    ASSERT_TRUE(Cekani::Aktivni(&seznam));
-    seznam.grRozvrzeni->setFocus();
+    ASSERT_NO_FATAL_FAILURE(OtevriSeznam(seznam));
     bool exportovano = false;
     std::set<int> hodnoty;
     QTimer pozorovatel;
     pozorovatel.setInterval(0);
     QObject::connect(&pozorovatel, &QTimer::timeout, ZaPripadu::Kontext(), [&] {
-        if (auto *f = qobject_cast<TExportPdfForm *>(QApplication::activeModalWidget()); f && !exportovano) {
-            exportovano = true;
-            // No viewer is started for the file.
-            if (f->ePoExportuOtevrit->isChecked()) Uzivatel::Klikni(f->ePoExportuOtevrit);
-            Uzivatel::Klikni(f->btnExport);
-            return;
-        }
-        auto *note = qobject_cast<THlaseniOPrubehuForm *>(skutecnyPrubeh.HlaseniOPrubehu());
-        if (note && note->isVisible() && note->ePostup->isVisible()) hodnoty.insert(note->ePostup->value());
+        if (OdpovezExportu(exportovano)) return;
+        if (auto *note = PoznamkaSPruhem()) hodnoty.insert(note->ePostup->value());
     });
-    pozorovatel.start();
-    QTest::keyClick(seznam.grRozvrzeni, Qt::Key_F2);
-    pozorovatel.stop();
+    ExportujSPozorovatelem(seznam, pozorovatel);
     ASSERT_TRUE(exportovano);
     ASSERT_FALSE(hodnoty.empty());
     EXPECT_GE(hodnoty.size(), 3u);
