@@ -14,7 +14,7 @@
 TfrMaterialUkazkaFrame::TfrMaterialUkazkaFrame(QWidget *parent) : QWidget(parent) {
     auto *l = new QHBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    btnMaterial = new QPushButton(QStringLiteral("Materiál..."), this);
+    btnMaterial = new QPushButton(QStringLiteral("&Materiál..."), this);
     btnMaterial->setObjectName(QStringLiteral("btnMaterial"));
     btnMaterial->setAutoDefault(false);
     l->addWidget(btnMaterial);

@@ -100,7 +100,7 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget *parent) : TVzorBezPaneluOkForm
     lSirka->setBuddy(eSirka);
     gr->addWidget(lSirka, 0, 0);
     gr->addWidget(eSirka, 0, 1);
-    auto *lVyska = new QLabel(QStringLiteral("&Výška čistého formátu:"), gRozmery);
+    auto *lVyska = new QLabel(QStringLiteral("Výška čistého &formátu:"), gRozmery);
     lVyska->setBuddy(eVyska);
     gr->addWidget(lVyska, 1, 0);
     gr->addWidget(eVyska, 1, 1);
@@ -146,13 +146,14 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget *parent) : TVzorBezPaneluOkForm
     auto *gZnacky = new QGroupBox(pHlavni);
     auto *gz = new QGridLayout(gZnacky);
     // Each colour button is named after the marks it colours, so that its hint and a message
-    // about it say which of the three "Barva" buttons is meant.
+    // about it say which of the three "Barva" buttons is meant; each underlines a letter of
+    // its own (the height's field takes "f" so that "v" is left for the third).
     auto radek = [&](QCheckBox *&c, QPushButton *&b, const QString &text, const QString &napoveda, int r,
-                     const char *jmeno) {
+                     const char *jmeno, const QString &barva) {
         c = new QCheckBox(text, gZnacky);
         c->setToolTip(napoveda);
         gz->addWidget(c, r, 0);
-        b = new QPushButton(QStringLiteral("Barva"), gZnacky);
+        b = new QPushButton(barva, gZnacky);
         b->setObjectName(QLatin1String(jmeno));
         b->setToolTip(QStringLiteral("Barva: %1").arg(QString(text).remove(QLatin1Char('&')).toLower()));
         gz->addWidget(b, r, 1);
@@ -160,15 +161,15 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget *parent) : TVzorBezPaneluOkForm
         connect(tlacitko, &QPushButton::clicked, this, [this, tlacitko] { ZvolBarvu(tlacitko); });
     };
     radek(eTisknoutRamecek, eRamecekBarva, QStringLiteral("&Rámeček kolem celého výkresu"),
-          QStringLiteral("Vytisknout rámeček kolem celého výkresu"), 0, "eRamecekBarva");
+          QStringLiteral("Vytisknout rámeček kolem celého výkresu"), 0, "eRamecekBarva", QStringLiteral("&Barva"));
     radek(eTisknoutHraniceA4, eHraniceA4Barva, QStringLiteral("Značky pro &skládání na A4"),
           QStringLiteral("Vytisknout značky, podle nichž se výkres bude skládat na velikost A4"), 1,
-          "eHraniceA4Barva");
+          "eHraniceA4Barva", QStringLiteral("B&arva"));
     eZobrazovatHraniceA4 = new QCheckBox(QStringLiteral("Zobrazova&t hranice A4 na obrazovce"), gZnacky);
     gz->addWidget(eZobrazovatHraniceA4, 2, 0);
     radek(ePresahZnacky, ePresahZnackyBarva, QStringLiteral("Značky pro sestavení vý&kresu"),
           QStringLiteral("Vytisknout značky, podle kterých se složí výkres rozdělený na několik listů papíru"), 3,
-          "ePresahZnackyBarva");
+          "ePresahZnackyBarva", QStringLiteral("Bar&va"));
     l->addWidget(gZnacky);
 
     auto *gOkraje = new QGroupBox(QStringLiteral("Minimální velikost okrajů [mm]:"), pHlavni);

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <array>
 #include <algorithm>
 #include <cmath>
 
@@ -385,27 +386,23 @@ TTerenForm::TTerenForm(QWidget *parent) : QDialog(parent) {
     // Page "Popisky terénu".
     auto *popisky = new QWidget;
     auto *pv = new QVBoxLayout(popisky);
-    // The two groups have the same fields: only the first underlines letters for Alt, so that
-    // each letter reaches one field.
+    // The two groups have the same fields, each with letters of its own: the first group takes
+    // the first letters, the second the letters the page leaves.
     const auto skupinaPisma = [&](const QString &nazev, QFontComboBox *&pismo, QLineEdit *&velikost, QCheckBox **prizn,
-                                  const char *predpona, bool mnemoniky) {
-        const auto text = [mnemoniky](const char *t) {
-            QString s = QString::fromUtf8(t);
-            if (!mnemoniky) s.remove(QLatin1Char('&'));
-            return s;
-        };
+                                  const char *predpona, const std::array<const char *, 7> &texty) {
         auto *g = new QGroupBox(nazev, popisky);
         auto *f = new QFormLayout(g);
         pismo = new QFontComboBox(g);
         pismo->setObjectName(QStringLiteral("e%1Pismo").arg(QLatin1String(predpona)));
-        f->addRow(text("&Písmo:"), pismo);
+        f->addRow(QString::fromUtf8(texty[0]), pismo);
         velikost = new QLineEdit(g);
         velikost->setObjectName(QStringLiteral("e%1Velikost").arg(QLatin1String(predpona)));
-        f->addRow(text("&Velikost:"), velikost);
-        const char *popis[5] = {"&Tučné", "&Kurzíva", "Po&dtržené", "Př&eškrtnuté", "Všech&na velká"};
+        f->addRow(QString::fromUtf8(texty[1]), velikost);
         auto *h = new QHBoxLayout;
+        const char *jmena[5] = {"Tucne", "Kurziva", "Podtrzene", "Preskrtnute", "VsechnaVelka"};
         for (int i = 0; i < 5; ++i) {
-            prizn[i] = new QCheckBox(text(popis[i]), g);
+            prizn[i] = new QCheckBox(QString::fromUtf8(texty[size_t(i) + 2]), g);
+            prizn[i]->setObjectName(QStringLiteral("e%1%2").arg(QLatin1String(predpona), QLatin1String(jmena[i])));
             h->addWidget(prizn[i]);
         }
         f->addRow(h);
@@ -415,9 +412,11 @@ TTerenForm::TTerenForm(QWidget *parent) : QDialog(parent) {
         f->addRow(ukazka);
         pv->addWidget(g);
     };
-    skupinaPisma(QStringLiteral("Písmo pro výšky bodů:"), eVyskyPismo, eVyskyVelikost, eVysky, "Vysky", true);
+    skupinaPisma(QStringLiteral("Písmo pro výšky bodů:"), eVyskyPismo, eVyskyVelikost, eVysky, "Vysky",
+                 {"&Písmo:", "&Velikost:", "&Tučné", "&Kurzíva", "Po&dtržené", "Př&eškrtnuté", "Všech&na velká"});
     skupinaPisma(QStringLiteral("Písmo pro čísla bodů a poznámky:"), ePoznamkyPismo, ePoznamkyVelikost, ePoznamky,
-                 "Poznamky", false);
+                 "Poznamky",
+                 {"Pí&smo:", "Ve&likost:", "T&učné", "Kur&zíva", "Podt&ržené", "Pře&škrtnuté", "Vše&chna velká"});
     pv->addStretch(1);
     eStranky->addTab(popisky, QStringLiteral("Popisky terénu"));
 

@@ -77,6 +77,13 @@ TEST(AltPismenaDialogu, AltWithTheLetterOfACaptionTogglesItsBox) {
         std::function<std::unique_ptr<QWidget>()> otevri;
         const char *popisek;
         Qt::Key klavesa;
+        const char *jmeno = "";  // the box's object name, where two groups show one caption
+    };
+    // The terrain's label page: its two font groups show the same captions.
+    const auto popiskyTerenu = [] {
+        auto f = std::make_unique<TTerenForm>();
+        f->eStranky->setCurrentIndex(1);
+        return std::unique_ptr<QWidget>(std::move(f));
     };
     const tPripad pripady[] = {
         {"Číslování rostlin",
@@ -123,6 +130,9 @@ TEST(AltPismenaDialogu, AltWithTheLetterOfACaptionTogglesItsBox) {
          },
          "počet stávajících rostlin", Qt::Key_S},
         {"Výběr barvy", [] { return std::unique_ptr<QWidget>(std::make_unique<TVyberBarvyForm>()); }, "B", Qt::Key_B},
+        {"Vlastnosti modelace terénu", popiskyTerenu, "Tučné", Qt::Key_T, "eVyskyTucne"},
+        {"Vlastnosti modelace terénu", popiskyTerenu, "Kurzíva", Qt::Key_Z, "ePoznamkyKurziva"},
+        {"Vlastnosti modelace terénu", popiskyTerenu, "Všechna velká", Qt::Key_C, "ePoznamkyVsechnaVelka"},
     };
     for (const tPripad &c : pripady) {
         SCOPED_TRACE(c.dialog);
@@ -130,8 +140,10 @@ TEST(AltPismenaDialogu, AltWithTheLetterOfACaptionTogglesItsBox) {
         okno->show();
         okno->activateWindow();
         ASSERT_TRUE(Cekani::Aktivni(okno.get()));
-        QAbstractButton *b = TlacitkoSPopiskem(okno.get(), QString::fromUtf8(c.popisek));
-        ASSERT_TRUE(b) << c.popisek << " is not shown";
+        QAbstractButton *b = *c.jmeno ? okno->findChild<QAbstractButton *>(QLatin1String(c.jmeno))
+                                      : TlacitkoSPopiskem(okno.get(), QString::fromUtf8(c.popisek));
+        ASSERT_TRUE(b && b->isVisible()) << c.popisek << " is not shown";
+        EXPECT_EQ(KontrolaOken::BezMnemoniky(b->text()), QString::fromUtf8(c.popisek));
         ASSERT_TRUE(b->isEnabled()) << c.popisek;
         // A radio button off before the key, a check box either way.
         const bool predtim = b->isChecked();

@@ -675,7 +675,7 @@ TfrSrafovaniFrame::TfrSrafovaniFrame(QWidget *parent) : QWidget(parent) {
     eNahled->setCursor(Qt::PointingHandCursor);
     eNahled->setToolTip(QStringLiteral("Upravit šrafování..."));
     eNahled->Kresli = [this](QPainter *p, const QRect &r) { KresliNahled(p, r); };
-    aUpravit = new QPushButton(QStringLiteral("Upravit..."), Skupina);
+    aUpravit = new QPushButton(QStringLiteral("&Upravit..."), Skupina);
     aUpravit->setToolTip(QStringLiteral("Upravit šrafování..."));
     s->addWidget(eNahled, 1);
     s->addWidget(aUpravit);

@@ -172,7 +172,7 @@ TKamenForm::TKamenForm(QWidget *parent) : TVecForm(parent), mMaterial(std::make_
     l->addWidget(gTvar);
 
     ePovolitDratene3D = Pojmenuj(
-        new QCheckBox(QStringLiteral("Povolit pro tento prvek obtažení hran ve 3D? (Velké množství čar obvykle "
+        new QCheckBox(QStringLiteral("&Povolit pro tento prvek obtažení hran ve 3D? (Velké množství čar obvykle "
                                      "nevypadá dobře.)"),
                       Obsah),
         "ePovolitDratene3D");

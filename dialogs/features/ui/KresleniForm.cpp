@@ -245,6 +245,8 @@ TKresleniKrivkaForm::TKresleniKrivkaForm(QWidget *parent) : TKresleniForm(parent
     eBase = PoleVlastnosti::RadekEdit(Obsah, f, "eBase", QStringLiteral("Relativní výška:"));
     eUzavrit = KresleniZaskrtavatko(Obsah, f, "eUzavrit", QStringLiteral("&Uzavřít (spojit poslední bod s prvním)"));
     frSrafovani = Pojmenuj(new TfrSrafovaniFrame(Obsah), "frSrafovani");
+    // "U" is the closing box's.
+    frSrafovani->aUpravit->setText(QStringLiteral("U&pravit..."));
     l->addWidget(frSrafovani);
     KresleniZnacky(Obsah, l, QStringLiteral("Značky na koncích křivky:"), frZnackaNaKonciCary1, frZnackaNaKonciCary2,
                    eZnackaNaKonciVelikost);

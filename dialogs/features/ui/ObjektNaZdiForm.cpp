@@ -429,7 +429,7 @@ TObjektyNaZdiArchivFrmForm::TObjektyNaZdiArchivFrmForm(const tObjektyNaZdiArchiv
     auto *tl = new QHBoxLayout;
     tl->addStretch();
     aPouzit = new QPushButton(QStringLiteral("&Použít"), this);
-    aZavrit = new QPushButton(QStringLiteral("Zavřít"), this);
+    aZavrit = new QPushButton(QStringLiteral("&Zavřít"), this);
     tl->addWidget(aPouzit);
     tl->addWidget(aZavrit);
     l->addLayout(tl);
@@ -550,7 +550,7 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
     auto *lSchranka = new QHBoxLayout;
     levy->addLayout(lSchranka);
     aVyjmout = tlacitko(pHlavni, lSchranka, QStringLiteral("V&yjmout"), QStringLiteral("Vyjmout do schránky"));
-    aKopirovat = tlacitko(pHlavni, lSchranka, QStringLiteral("Kopí&rovat"), QStringLiteral("Kopírovat do schránky"));
+    aKopirovat = tlacitko(pHlavni, lSchranka, QStringLiteral("Kop&írovat"), QStringLiteral("Kopírovat do schránky"));
     aVlozit = tlacitko(pHlavni, lSchranka, QStringLiteral("&Vložit"), QStringLiteral("Vložit ze schránky"));
     aOdstranitObj = tlacitko(pHlavni, lSchranka, QStringLiteral("Od&stranit"), QStringLiteral("Odstranit označený objekt"));
 
@@ -608,10 +608,13 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
         fKroky.insert(cil, krok);
         return radek;
     };
-    auto material = [this](QWidget *rodic, const QString &text, tMaterial *m) {
+    // A page holds up to four material frames beside the window's own buttons: each button's
+    // caption underlines a letter of its own on its page.
+    auto material = [this](QWidget *rodic, const QString &text, tMaterial *m, const QString &tlacitko) {
         auto *g = new QGroupBox(text, rodic);
         auto *l = new QVBoxLayout(g);
         auto *fr = new TfrMaterialUkazkaFrame(g);
+        fr->btnMaterial->setText(tlacitko);
         fr->Nastav(m);
         fr->PoZmene = [this] { Akce([] {}); };
         l->addWidget(fr);
@@ -637,7 +640,7 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
     f->addRow(QStringLiteral("Výška:"), delka(pgZakl, "eVyska", 0.1, eVyska));
     f->addRow(QStringLiteral("Krok vodorovně:"), delka(pgZakl, "eKrokX", 0.1, eKrokX));
     f->addRow(QStringLiteral("Krok svisle:"), delka(pgZakl, "eKrokY", 0.1, eKrokY));
-    f->addRow(material(pgZakl, QStringLiteral("Výplň"), &Pom.VyplnMaterial));
+    f->addRow(material(pgZakl, QStringLiteral("Výplň"), &Pom.VyplnMaterial, QStringLiteral("&Materiál...")));
     Pages->addTab(pgZakl, QStringLiteral("Základní vlastnosti"));
 
     auto *pgRam = new QWidget;
@@ -652,10 +655,10 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
     poznamka->setWordWrap(true);
     fRam->addRow(poznamka);
     auto *gridRam = new QGridLayout;
-    gridRam->addWidget(material(pgRam, QStringLiteral("Vlevo"), &Pom.RamMaterialVlevo), 0, 0);
-    gridRam->addWidget(material(pgRam, QStringLiteral("Vpravo"), &Pom.RamMaterialVpravo), 0, 1);
-    gridRam->addWidget(material(pgRam, QStringLiteral("Nahoře"), &Pom.RamMaterialNahore), 1, 0);
-    gridRam->addWidget(material(pgRam, QStringLiteral("Dole"), &Pom.RamMaterialDole), 1, 1);
+    gridRam->addWidget(material(pgRam, QStringLiteral("Vlevo"), &Pom.RamMaterialVlevo, QStringLiteral("&Materiál...")), 0, 0);
+    gridRam->addWidget(material(pgRam, QStringLiteral("Vpravo"), &Pom.RamMaterialVpravo, QStringLiteral("Mater&iál...")), 0, 1);
+    gridRam->addWidget(material(pgRam, QStringLiteral("Nahoře"), &Pom.RamMaterialNahore, QStringLiteral("Ma&teriál...")), 1, 0);
+    gridRam->addWidget(material(pgRam, QStringLiteral("Dole"), &Pom.RamMaterialDole, QStringLiteral("Materiá&l...")), 1, 1);
     fRam->addRow(gridRam);
     Pages->addTab(pgRam, QStringLiteral("Rám"));
 
@@ -669,15 +672,17 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
                              &Pom.VnitrekMaterialDole};
     QCheckBox **dle[4] = {&eVnitrekDleStavbyVlevo, &eVnitrekDleStavbyVpravo, &eVnitrekDleStavbyNahore,
                           &eVnitrekDleStavbyDole};
-    // Each with a letter of its own: the four share their words.
+    // Each with a letter of its own: the four boxes and the four buttons share their words.
     const QString dleTexty[4] = {QStringLiteral("Vlevo &materiál dle prvku"), QStringLiteral("Vpravo mater&iál dle prvku"),
-                                 QStringLiteral("Nahoře ma&teriál dle prvku"), QStringLiteral("Do&le materiál dle prvku")};
+                                 QStringLiteral("Nahoře ma&teriál dle prvku"), QStringLiteral("Dole materiál dle prvk&u")};
+    const QString tlacitkaTexty[4] = {QStringLiteral("Mat&eriál..."), QStringLiteral("Materi&ál..."),
+                                      QStringLiteral("Mate&riál..."), QStringLiteral("Materiá&l...")};
     for (int i = 0; i < 4; ++i) {
         auto *box = new QWidget(pgVnitrek);
         auto *l = new QVBoxLayout(box);
         l->setContentsMargins(0, 0, 0, 0);
         *dle[i] = new QCheckBox(dleTexty[i], box);
-        QGroupBox *g = material(box, strany[i], vnitrek[i]);
+        QGroupBox *g = material(box, strany[i], vnitrek[i], tlacitkaTexty[i]);
         l->addWidget(*dle[i]);
         l->addWidget(g);
         // The wall's own material needs no frame of its own.
@@ -716,8 +721,8 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget *parent) : TVzorBezPaneluForm(parent,
     fPricky->addRow(QStringLiteral("Pozice svislých příček:"), ePrickyPoziceSvislych);
     fPricky->addRow(QStringLiteral("Pozice vodorovných příček:"), ePrickyPoziceVodorovnych);
     auto *lPrickyMat = new QHBoxLayout;
-    lPrickyMat->addWidget(material(pgPricky, QStringLiteral("Vnější okraj"), &Pom.PrickyMaterialVnejsi));
-    lPrickyMat->addWidget(material(pgPricky, QStringLiteral("Vnitřní příčky"), &Pom.PrickyMaterialVnitrni));
+    lPrickyMat->addWidget(material(pgPricky, QStringLiteral("Vnější okraj"), &Pom.PrickyMaterialVnejsi, QStringLiteral("&Materiál...")));
+    lPrickyMat->addWidget(material(pgPricky, QStringLiteral("Vnitřní příčky"), &Pom.PrickyMaterialVnitrni, QStringLiteral("Mater&iál...")));
     fPricky->addRow(lPrickyMat);
     Pages->addTab(pgPricky, QStringLiteral("Příčky a okraje výplně"));
 

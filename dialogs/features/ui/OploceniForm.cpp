@@ -295,6 +295,8 @@ TPodezdenyPlotForm::TPodezdenyPlotForm(QWidget *parent)
     l->addWidget(Radek(Obsah, {MatZdi, VrZdi, MatSloupku, VrSloupku}));
     frSrafovaniPodezdivka = Pojmenuj(new TfrSrafovaniFrame(Obsah), "frSrafovaniPodezdivka");
     frSrafovaniSloupek = Pojmenuj(new TfrSrafovaniFrame(Obsah), "frSrafovaniSloupek");
+    // The two hatching frames side by side, each button with a letter of its own.
+    frSrafovaniSloupek->aUpravit->setText(QStringLiteral("Upravi&t..."));
     auto *gSr1 = new QGroupBox(QStringLiteral("Šrafování podezdívky v půdoryse:"), Obsah);
     (new QVBoxLayout(gSr1))->addWidget(frSrafovaniPodezdivka);
     auto *gSr2 = new QGroupBox(QStringLiteral("Šrafování sloupků v půdoryse:"), Obsah);

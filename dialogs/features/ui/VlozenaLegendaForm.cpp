@@ -1,5 +1,6 @@
 #include "dialogs/features/ui/VlozenaLegendaForm.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -42,6 +44,55 @@ QComboBox *SeznamPisemLegendy(QWidget *rodic, const char *jmeno) {
     c->setMaxVisibleItems(20);
     c->addItems(QFontDatabase::families());
     return c;
+}
+
+// The letter a caption underlines ("&x"), lower-case; none without one.
+QChar PismenoPopiskuLegendy(const QString &text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&') continue;
+        if (text[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return {};
+}
+
+// The letters the dialog's controls underline: its buttons, the labels of its fields, its
+// group titles and colour swatches.
+QSet<QChar> PismenaDialoguLegendy(const QWidget *d) {
+    QSet<QChar> p;
+    const auto pridej = [&p](const QString &text) {
+        if (const QChar c = PismenoPopiskuLegendy(text); !c.isNull()) p.insert(c);
+    };
+    for (const QWidget *w : d->findChildren<QWidget *>()) {
+        if (auto *b = qobject_cast<const QAbstractButton *>(w)) pridej(b->text());
+        else if (auto *l = qobject_cast<const QLabel *>(w); l && l->buddy()) pridej(l->text());
+        else if (auto *g = qobject_cast<const QGroupBox *>(w)) pridej(g->title());
+        else if (auto *s = qobject_cast<const tBarva *>(w)) pridej(s->Popisek());
+    }
+    return p;
+}
+
+// The caption as the box shows it: the name with an underlined letter that no other control of
+// the dialog takes (the first letter of a word, else another letter; one of the English
+// alphabet first), the letter then taken. The name itself is data (the plant category as the
+// reports print it) and stays as it is.
+QString KategorieSPismenem(const QString &nazev, QSet<QChar> &obsazena) {
+    const auto zdvoj = [](QString t) { return t.replace(u'&', QStringLiteral("&&")); };
+    const auto zacatekSlova = [&nazev](qsizetype i) { return i == 0 || !nazev[i - 1].isLetterOrNumber(); };
+    for (int krok = 0; krok < 4; ++krok)
+        for (qsizetype i = 0; i < nazev.size(); ++i) {
+            const QChar c = nazev[i];
+            if (!c.isLetterOrNumber() || obsazena.contains(c.toLower())) continue;
+            const bool ascii = c.unicode() < 0x80;
+            if ((krok == 0 && !(ascii && zacatekSlova(i))) || (krok == 1 && !ascii) || (krok == 2 && !zacatekSlova(i)))
+                continue;
+            obsazena.insert(c.toLower());
+            return zdvoj(nazev.left(i)) + u'&' + zdvoj(nazev.mid(i));
+        }
+    return zdvoj(nazev);
 }
 
 // As stored: OK on a field left alone writes back the very value, not 15 digits of it.
@@ -204,6 +255,9 @@ TVlozenaLegendaForm::TVlozenaLegendaForm(QWidget *parent) : TVecForm(parent) {
     mPodrobne->setColumnStretch(1, 1);
     vpravo->addWidget(gPodrobne);
     ObnovTlacitkaPosunu();
+    // The plant categories take the letters the dialog's other controls leave.
+    QSet<QChar> obsazena = PismenaDialoguLegendy(this);
+    for (QCheckBox *c : eKategorie) c->setText(KategorieSPismenem(c->text(), obsazena));
 }
 
 void TVlozenaLegendaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {

@@ -164,7 +164,7 @@ TfrFotografieKPrvkuFrame::TfrFotografieKPrvkuFrame(QWidget *parent) : QWidget(pa
                                    "aPridatZFotoaparatu");
     aPridatZeSouboru = tlacitko(QStringLiteral("&Ze souboru..."), QStringLiteral("Přidat fotografii ze souboru"),
                                 "aPridatZeSouboru");
-    aOdstranit = tlacitko(QStringLiteral("Odstranit"), QString(), "aOdstranit");
+    aOdstranit = tlacitko(QStringLiteral("O&dstranit"), QString(), "aOdstranit");
     tl->addStretch(1);
     l->addLayout(tl);
     // The list is the element's own and a photo's file is written or deleted at once, so a

@@ -50,7 +50,7 @@ QAbstractButton *TlacitkoPripadu(QDialog *d, const tPismenoTlacitka &c) {
 TEST(PismenaTlacitek, AltWithTheUnderlinedLetterPressesTheButtonOfTheDialog) {
     tZaznamDialogu zpravy;
     const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
-                        tKrokRegistrace::FormularePrvku>
+                        tKrokRegistrace::FormularePrvku, tKrokRegistrace::Sestavy>
         registrace;
     const tPismenoTlacitka pripady[] = {
         // A check box and the radio buttons of the text's two alignments, which share a caption.
@@ -70,6 +70,14 @@ TEST(PismenaTlacitek, AltWithTheUnderlinedLetterPressesTheButtonOfTheDialog) {
         // The roof kinds of a building, and a path's check box.
         {kpJinaStavba, "eTyp", "zaoblená - poloviční elipsa", Qt::Key_Z, "", ""},
         {kpCesta, "eNeprichytavat0", "", Qt::Key_Z, "", ""},
+        // The legend's plant categories take the letters its other controls leave, a Czech
+        // one where a name holds no other.
+        {kpVlozenaLegenda, "eKategorie0", "", Qt::Key_I, "", ""},
+        {kpVlozenaLegenda, "eKategorie2", "", Qt::Key_J, "", ""},
+        {kpVlozenaLegenda, "eKategorie4", "", Qt::Key_Y, "", ""},
+        {kpVlozenaLegenda, "eKategorie5", "", Qt::Key_Eacute, "", ""},
+        // The stone's long box of the edges in 3D.
+        {kpKamen, "ePovolitDratene3D", "", Qt::Key_P, "", ""},
     };
     for (const tPismenoTlacitka &c : pripady) {
         SCOPED_TRACE(std::string(KodyPrvku::NajdiDruh(c.druh)->Trida) + " " + c.kde + " " + c.text);
