@@ -361,13 +361,16 @@ TfrMaterialFrame::TfrMaterialFrame(QWidget *parent) : QWidget(parent), Prac(std:
     connect(eUpresneni, &QCheckBox::clicked, this, [this] { PrekresliUkazku(); });
     const auto posun = [&](int radek, const QString &popisek, int lo, int hi, const char *jmeno, const QString &rada,
                            tTrackBar *&bar, QSpinBox *&spin) {
-        lUpr->addWidget(new QLabel(popisek, pUpresneni), radek, 0);
+        auto *nazev = new QLabel(popisek, pUpresneni);
+        lUpr->addWidget(nazev, radek, 0);
         bar = NovyTrackBar(pUpresneni, lo, hi, jmeno);
         lUpr->addWidget(bar, radek, 1);
         spin = new QSpinBox(pUpresneni);
         spin->setRange(lo, hi);
         spin->setObjectName(QLatin1String(jmeno) + QStringLiteral("Hodnota"));
         lUpr->addWidget(spin, radek, 2);
+        // The label's letter leads to the number, where a value (0 too) is typed.
+        nazev->setBuddy(spin);
         auto *nula = new QPushButton(QStringLiteral("0"), pUpresneni);
         nula->setToolTip(rada);
         nula->setAutoDefault(false);
@@ -390,11 +393,11 @@ TfrMaterialFrame::TfrMaterialFrame(QWidget *parent) : QWidget(parent), Prac(std:
             PosunZmenen();
         });
     };
-    posun(1, QStringLiteral("Odstín:"), 0, 359, "eOdstin", QStringLiteral("Zrušit úpravu odstínu"), eOdstin,
+    posun(1, QStringLiteral("O&dstín:"), 0, 359, "eOdstin", QStringLiteral("Zrušit úpravu odstínu"), eOdstin,
           eOdstinHodnota);
-    posun(2, QStringLiteral("Sytost:"), -100, 100, "eSytost", QStringLiteral("Zrušit úpravu sytosti"), eSytost,
+    posun(2, QStringLiteral("S&ytost:"), -100, 100, "eSytost", QStringLiteral("Zrušit úpravu sytosti"), eSytost,
           eSytostHodnota);
-    posun(3, QStringLiteral("Jas:"), -100, 100, "eJas", QStringLiteral("Zrušit úpravu jasu"), eJas, eJasHodnota);
+    posun(3, QStringLiteral("&Jas:"), -100, 100, "eJas", QStringLiteral("Zrušit úpravu jasu"), eJas, eJasHodnota);
     lUpr->addWidget(new QLabel(QStringLiteral("Ukázka:"), pUpresneni), 0, 4);
     eUkazka = new QLabel(pUpresneni);
     eUkazka->setObjectName(QStringLiteral("eUkazka"));

@@ -779,6 +779,47 @@ TEST_F(MaterialVyber, TheTextureGridFromTheKeyboard) {
     EXPECT_EQ(m.TextInt, 1);
 }
 
+// Each shift of the texture's colour is reached by its label's letter from the keyboard: the
+// number then typed over moves its bar, and 0 typed takes the shift back, as the row's "0" button
+// does with the mouse (the three "0" buttons share one digit, which is the 150 % button's).
+TEST_F(MaterialVyber, TheColourShiftsFromTheKeyboard) {
+    tMaterial m;
+    m.SetTextInt(3);
+    m.Odstin = 40;
+    m.Sytost = -30;
+    m.Jas = 25;
+    TMaterialVyberForm d;
+    d.Nastav(&m);
+    Ukaz(d);
+    d.activateWindow();
+    ASSERT_TRUE(Cekani::Aktivni(&d));
+    TfrMaterialFrame *f = d.MatFrame;
+    struct tRadek {
+        Qt::Key klavesa;
+        QSpinBox *pole;
+        tTrackBar *posuvnik;
+        const char *napsat;
+        int hodnota;
+    } radky[] = {
+        {Qt::Key_D, f->eOdstinHodnota, f->eOdstin, "0", 0},
+        {Qt::Key_Y, f->eSytostHodnota, f->eSytost, "15", 15},
+        {Qt::Key_J, f->eJasHodnota, f->eJas, "0", 0},
+    };
+    for (const tRadek &r : radky) {
+        SCOPED_TRACE(r.pole->objectName().toStdString());
+        QTest::keyClick(&d, r.klavesa, Qt::AltModifier);
+        ASSERT_TRUE(r.pole->hasFocus());
+        QTest::keyClick(r.pole, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(r.pole, QString::fromLatin1(r.napsat));
+        EXPECT_EQ(r.posuvnik->value(), r.hodnota);
+    }
+    QTest::mouseClick(d.btnOk, Qt::LeftButton);
+    EXPECT_EQ(d.result(), ModalniVysledek::mrOk);
+    EXPECT_EQ(m.Odstin, 0);
+    EXPECT_EQ(m.Sytost, 15);
+    EXPECT_EQ(m.Jas, 0);
+}
+
 // A double click on a hatch style box takes that style and confirms the chooser.
 TEST_F(MaterialVyber, ADoubleClickOnAHatchStyleConfirmsIt) {
     tMaterial m;
