@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -676,6 +677,34 @@ TEST(WallObjectEditor, TheListsPopupMenuMirrorsTheButtons) {
     projdi(bez.get());
     for (size_t i = 0; i < tlacitka.size(); ++i) EXPECT_EQ(polozky[i]->isEnabled(), tlacitka[i]->isEnabled()) << i;
     EXPECT_GT(zakazanych, 0);
+}
+
+// The move and stretch buttons leave the window's letters to its fields: the keyboard reaches
+// them through the list's menu, opened by the menu key on the list, where each has a letter.
+// "l" of "Zarovnat do&leva" moves the object to the side's left edge, as the button does.
+TEST(WallObjectEditor, TheMenuKeyOnTheListReachesTheMoveButtonsByTheirLetters) {
+    tOknoEditoru t;
+    t.Zadej("eLevyDolniX", QStringLiteral("2"));
+    ASSERT_DOUBLE_EQ(t.o->LevyDolniX, 2);
+    t.f.activateWindow();
+    ASSERT_TRUE(Cekani::Aktivni(&t.f));
+    QListWidget *l = t.f.eObjekty;
+    ASSERT_GT(l->count(), 0);
+    l->setFocus();
+    QTest::keyClick(l, Qt::Key_Menu);
+    // The desktop turns the menu key into the keyboard's menu event where Qt itself does not.
+    if (!QApplication::activePopupWidget()) {
+        const QPoint bod = l->visualItemRect(l->currentItem() ? l->currentItem() : l->item(0)).center();
+        QContextMenuEvent udalost(QContextMenuEvent::Keyboard, bod, l->viewport()->mapToGlobal(bod));
+        QApplication::sendEvent(l->viewport(), &udalost);
+    }
+    auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(m, nullptr) << "the menu key opened no menu";
+    ASSERT_TRUE(Cekani::Ukazano(m));
+    QTest::keyClick(m, Qt::Key_L);
+    ASSERT_TRUE(Cekani::Dockej([&] { return t.o->LevyDolniX < 2; }));
+    EXPECT_DOUBLE_EQ(t.o->LevyDolniX, 0);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 // Opened from a building's dialog by its windows button, the list's menu on the right button
