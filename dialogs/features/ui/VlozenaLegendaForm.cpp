@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #include "core/TvarCisla.h"
 #include "core/UNIZpravy.h"
@@ -75,24 +76,55 @@ QSet<QChar> PismenaDialoguLegendy(const QWidget *d) {
     return p;
 }
 
-// The caption as the box shows it: the name with an underlined letter that no other control of
-// the dialog takes (the first letter of a word, else another letter; one of the English
-// alphabet first), the letter then taken. The name itself is data (the plant category as the
-// reports print it) and stays as it is.
-QString KategorieSPismenem(const QString &nazev, QSet<QChar> &obsazena) {
-    const auto zdvoj = [](QString t) { return t.replace(u'&', QStringLiteral("&&")); };
+// Where a name may underline its letter, best first: the first letter of a word (one of the
+// English alphabet before a Czech one), then any other letter; each letter once.
+std::vector<qsizetype> MistaPismenKategorie(const QString &nazev) {
+    std::vector<qsizetype> mista;
+    QSet<QChar> videna;
     const auto zacatekSlova = [&nazev](qsizetype i) { return i == 0 || !nazev[i - 1].isLetterOrNumber(); };
     for (int krok = 0; krok < 4; ++krok)
         for (qsizetype i = 0; i < nazev.size(); ++i) {
             const QChar c = nazev[i];
-            if (!c.isLetterOrNumber() || obsazena.contains(c.toLower())) continue;
             const bool ascii = c.unicode() < 0x80;
+            if (!c.isLetterOrNumber() || videna.contains(c.toLower())) continue;
             if ((krok == 0 && !(ascii && zacatekSlova(i))) || (krok == 1 && !ascii) || (krok == 2 && !zacatekSlova(i)))
                 continue;
-            obsazena.insert(c.toLower());
-            return zdvoj(nazev.left(i)) + u'&' + zdvoj(nazev.mid(i));
+            videna.insert(c.toLower());
+            mista.push_back(i);
         }
-    return zdvoj(nazev);
+    return mista;
+}
+
+// Gives names k.. each a letter not yet taken, the earlier names their better places first;
+// false where no such choice exists.
+bool PriradPismenaKategorii(const std::vector<QString> &nazvy, size_t k, QSet<QChar> &obsazena,
+                            std::vector<qsizetype> &volba) {
+    if (k == nazvy.size()) return true;
+    for (const qsizetype i : MistaPismenKategorie(nazvy[k])) {
+        const QChar c = nazvy[k][i].toLower();
+        if (obsazena.contains(c)) continue;
+        obsazena.insert(c);
+        volba[k] = i;
+        if (PriradPismenaKategorii(nazvy, k + 1, obsazena, volba)) return true;
+        obsazena.remove(c);
+    }
+    return false;
+}
+
+// The captions as the boxes show them: each name with an underlined letter that no other
+// control of the dialog takes, nor another category. The names themselves are data (the plant
+// categories as the reports print them) and stay as they are; without a letter for each, the
+// names are shown as they stand.
+std::vector<QString> KategorieSPismeny(const std::vector<QString> &nazvy, QSet<QChar> obsazena) {
+    const auto zdvoj = [](QString t) { return t.replace(u'&', QStringLiteral("&&")); };
+    std::vector<qsizetype> volba(nazvy.size(), -1);
+    const bool vsechna = PriradPismenaKategorii(nazvy, 0, obsazena, volba);
+    std::vector<QString> texty;
+    for (size_t k = 0; k < nazvy.size(); ++k) {
+        const qsizetype i = volba[k];
+        texty.push_back(vsechna ? zdvoj(nazvy[k].left(i)) + u'&' + zdvoj(nazvy[k].mid(i)) : zdvoj(nazvy[k]));
+    }
+    return texty;
 }
 
 // As stored: OK on a field left alone writes back the very value, not 15 digits of it.
@@ -208,7 +240,7 @@ TVlozenaLegendaForm::TVlozenaLegendaForm(QWidget *parent) : TVecForm(parent) {
     auto *lPosun = new QVBoxLayout;
     aPosunNahoru = Pojmenuj(new QPushButton(QStringLiteral("Nahor&u"), gSloupce), "aPosunNahoru");
     aPosunNahoru->setToolTip(QStringLiteral("Posunout nahoru"));
-    aPosunDolu = Pojmenuj(new QPushButton(QStringLiteral("Do&lů"), gSloupce), "aPosunDolu");
+    aPosunDolu = Pojmenuj(new QPushButton(QStringLiteral("Dol&ů"), gSloupce), "aPosunDolu");
     aPosunDolu->setToolTip(QStringLiteral("Posunout dolů"));
     lPosun->addWidget(aPosunNahoru);
     lPosun->addWidget(aPosunDolu);
@@ -256,8 +288,10 @@ TVlozenaLegendaForm::TVlozenaLegendaForm(QWidget *parent) : TVecForm(parent) {
     vpravo->addWidget(gPodrobne);
     ObnovTlacitkaPosunu();
     // The plant categories take the letters the dialog's other controls leave.
-    QSet<QChar> obsazena = PismenaDialoguLegendy(this);
-    for (QCheckBox *c : eKategorie) c->setText(KategorieSPismenem(c->text(), obsazena));
+    std::vector<QString> nazvy;
+    for (QCheckBox *c : eKategorie) nazvy.push_back(c->text());
+    const std::vector<QString> texty = KategorieSPismeny(nazvy, PismenaDialoguLegendy(this));
+    for (size_t i = 0; i < texty.size(); ++i) eKategorie[i]->setText(texty[i]);
 }
 
 void TVlozenaLegendaForm::Nastav(tVyber *av, tOkno *aOkno, bool aNovy) {

@@ -21,6 +21,8 @@
 #include "elements/landscape/UzivatelskeZnacky.h"
 #include "elements/structures/ObjektyNaZdi.h"
 #include "elements/structures/Stavby.h"
+#include "core/ConfigDat.h"
+#include "plantdb/DrevinyDat.h"
 #include "project/KodyPrvku.h"
 #include "project/Projekt.h"
 
@@ -72,7 +74,7 @@ TEST(PismenaTlacitek, AltWithTheUnderlinedLetterPressesTheButtonOfTheDialog) {
         {kpCesta, "eNeprichytavat0", "", Qt::Key_Z, "", ""},
         // The legend's plant categories take the letters its other controls leave, a Czech
         // one where a name holds no other.
-        {kpVlozenaLegenda, "eKategorie0", "", Qt::Key_I, "", ""},
+        {kpVlozenaLegenda, "eKategorie0", "", Qt::Key_L, "", ""},
         {kpVlozenaLegenda, "eKategorie2", "", Qt::Key_J, "", ""},
         {kpVlozenaLegenda, "eKategorie4", "", Qt::Key_Y, "", ""},
         {kpVlozenaLegenda, "eKategorie5", "", Qt::Key_Eacute, "", ""},
@@ -115,6 +117,49 @@ TEST(PismenaTlacitek, AltWithTheUnderlinedLetterPressesTheButtonOfTheDialog) {
         EXPECT_EQ(kliknuto.count(), 1);
         if (b->isCheckable()) EXPECT_NE(b->isChecked(), predtim);
         if (pole) EXPECT_EQ(pole->text(), QString::fromUtf8(c.hodnota));
+        p.dialog->reject();
+    }
+}
+
+// The legend's plant categories in either language of the reports: each box shows its
+// category's name as the reports print it, with a letter no other control of the dialog takes,
+// and Alt with that letter ticks or unticks the box.
+TEST(PismenaTlacitek, TheLegendsCategoriesTakeLettersOfTheirOwnInBothLanguages) {
+    tZaznamDialogu zpravy;
+    const tRegistrovano<tKrokRegistrace::PrvkyKrajiny, tKrokRegistrace::Stavby, tKrokRegistrace::Tisk, tKrokRegistrace::Teren,
+                        tKrokRegistrace::FormularePrvku, tKrokRegistrace::Sestavy>
+        registrace;
+    struct tJazyk {
+        int16_t puvodni = ConfigDat::Config().JazykSestavy;
+        ~tJazyk() { ConfigDat::Config().JazykSestavy = puvodni; }
+    } jazyk;
+    for (const int16_t j : {int16_t(0), int16_t(1)}) {
+        SCOPED_TRACE(j);
+        ConfigDat::Config().JazykSestavy = j;
+        tPrvekSDialogem p(kpVlozenaLegenda);
+        ASSERT_TRUE(p.prvek && p.dialog);
+        p.dialog->show();
+        p.dialog->activateWindow();
+        ASSERT_TRUE(Cekani::Aktivni(p.dialog.get()));
+        for (const QString &c : KontrolaOken::PismenaNaStrankach(p.dialog.get())) ADD_FAILURE() << c.toStdString();
+        for (int i = 0; i < 7; ++i) {
+            auto *b = p.dialog->findChild<QAbstractButton *>(QStringLiteral("eKategorie%1").arg(i));
+            ASSERT_TRUE(b);
+            EXPECT_EQ(KontrolaOken::BezMnemoniky(b->text()), DrevinyDat::DejNazevKategorie(i));
+            const QChar pismeno = KontrolaOken::PismenoMnemoniky(b->text());
+            ASSERT_FALSE(pismeno.isNull()) << b->text().toStdString();
+            const bool predtim = b->isChecked();
+            QSignalSpy kliknuto(b, &QAbstractButton::clicked);
+            // A Czech letter is a key of the Czech keyboard, which the test's Latin table lacks:
+            // the key is sent with its text.
+            const auto klavesa = Qt::Key(pismeno.toUpper().unicode());
+            QTest::sendKeyEvent(QTest::Press, p.dialog.get(), klavesa, QString(pismeno), Qt::AltModifier);
+            QTest::sendKeyEvent(QTest::Release, p.dialog.get(), klavesa, QString(pismeno), Qt::AltModifier);
+            EXPECT_TRUE(b->isDown() || kliknuto.count() > 0) << "Alt+" << QString(pismeno).toStdString()
+                                                             << " does not press " << b->text().toStdString();
+            ASSERT_TRUE(Cekani::Dockej([&] { return kliknuto.count() > 0; }));
+            EXPECT_NE(b->isChecked(), predtim);
+        }
         p.dialog->reject();
     }
 }
