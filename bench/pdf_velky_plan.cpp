@@ -21,6 +21,7 @@
 
 #include "bench/VelkyPlan.h"
 #include "canvas/UniCanvasPainter.h"
+#include "core/Prubeh.h"
 #include "printing/ExportPdf.h"
 #include "printing/OblastTisku.h"
 #include "printing/RozvrzeniTisku.h"
@@ -134,6 +135,45 @@ void BM_ExportCelehoPlanuA3(benchmark::State &state) {
 }
 BENCHMARK(BM_ExportCelehoPlanuA3)
     ->Args({1000, 1})->Args({1000, 0})->Args({10000, 1})->Args({10000, 0})->Args({50000, 1})->Args({50000, 0})
+    ->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime()->MeasureProcessCPUTime();
+
+// The same export with a progress that answers the event loop at each report, as the
+// program's progress note does (the windows repaint meanwhile): counter hlaseni, how many
+// reports the export made.
+class tPrubehSeSmyckou : public IPrubeh {
+public:
+    void Prubeh(const QString &) override {}
+    void KonecPrubehu() override {}
+    bool PostupPrubehu(double, bool) override {
+        ++Hlaseni;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return false;
+    }
+    int64_t Hlaseni = 0;
+};
+
+void BM_ExportSPrubehem(benchmark::State &state) {
+    tVelkyPlanVRozvrzeni &p = Plan(int(state.range(0)));
+    if (!p.rt) {
+        state.SkipWithError("no sample garden to grow");
+        return;
+    }
+    tPrubehSeSmyckou prubeh;
+    IPrubeh *predtim = Prubeh::Nastav(&prubeh);
+    tUiVelkehoPlanu ui;
+    ui.Cil = Cesta(QStringLiteral("bench_pdf_velky_plan_prubeh_%1.pdf").arg(state.range(0)));
+    for (auto _ : state) {
+        QFile::remove(ui.Cil);
+        const auto v = ExportPdf::Export_Pdf1(p.zahrada.Projekt.get(), p.rt, ui);
+        if (!v.Provedeno) state.SkipWithError("the export did not finish");
+    }
+    Prubeh::Nastav(predtim);
+    state.counters["prvku"] = p.prvku;
+    state.counters["hlaseni"] = double(prubeh.Hlaseni) / double(state.iterations());
+    state.counters["soubor_kB"] = double(QFileInfo(ui.Cil).size()) / 1024;
+}
+BENCHMARK(BM_ExportSPrubehem)
+    ->Arg(1000)->Arg(10000)->Arg(50000)
     ->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime()->MeasureProcessCPUTime();
 
 // One circle of the plant's usual size and a pen of a device pixel per element, at the

@@ -4,6 +4,7 @@
 #include <memory>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -165,8 +166,16 @@ void ZapisPdf(QIODevice &cil, tProjekt *pr, const std::vector<tRozvrzeniTisku *>
     // thrown through it).
     std::exception_ptr preruseno;
     const auto piseStranku = [&](const auto &krok) {
+        // The writer writes in many small pieces: the windows repaint at the first of them and
+        // then every 50 ms or 16 kB, whichever comes first, not on each piece.
+        QElapsedTimer odHlaseni;
+        qint64 prijatoPriHlaseni = 0;
         vystup.PriZapisu([&] {
             if (preruseno) return;
+            if (odHlaseni.isValid() && odHlaseni.elapsed() < 50 && vystup.Prijato() - prijatoPriHlaseni < 16 * 1024)
+                return;
+            odHlaseni.start();
+            prijatoPriHlaseni = vystup.Prijato();
             try {
                 hlasPostup(kPodilKresleni);
             } catch (...) {

@@ -38,6 +38,8 @@ public:
     // Called after each piece the writer hands over (empty: nothing); it runs inside the
     // writer, so it must not throw.
     void PriZapisu(std::function<void()> f) { fPriZapisu = std::move(f); }
+    // The bytes the writer has given so far.
+    qint64 Prijato() const { return fPrijato; }
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }

@@ -223,7 +223,12 @@ void tProjekt::VlozPrvkyZeStreamu(IFormularOkna *okno, TStream &data, tDefiniceV
     tTransakceUpravy uprava(*this, okno, nullptr, false);
     PrecislujDoSeznamu(t, l);
     const std::vector<tObjektHT *> nove = PresunDoSeznamuRychle(t, l);
-    for (tObjektHT *e : nove) e->Changed(chVlozil, 0, 0);
+    {
+        // Each path end of the copies looks for its junction and paved area among the nearby
+        // ones, not among all of a large plan's.
+        const tHromadnaUprava hromadne(l);
+        for (tObjektHT *e : nove) e->Changed(chVlozil, 0, 0);
+    }
     SelectMnoho(nove, okno, true);
     {
         const tHromadnaUprava hromadne(l);
@@ -252,9 +257,13 @@ void tProjekt::Duplikovat(IFormularOkna *okno) {
         const long double s = std::min(k->LimY2 - k->LimY1, k->LimX2 - k->LimX1);
         while (d > s / 2 && d > 0.001L) d /= 10;
     }
-    for (tObjektHT *e : nove) {
-        e->Move(e->GetX() + double(d), e->GetY() - double(d));
-        e->Changed(chVlozil, 0, 0);
+    {
+        // Each copy's Changed puts its new place into the grids before the next one asks.
+        const tHromadnaUprava hromadne(l);
+        for (tObjektHT *e : nove) {
+            e->Move(e->GetX() + double(d), e->GetY() - double(d));
+            e->Changed(chVlozil, 0, 0);
+        }
     }
     SelectMnoho(nove, okno, true);
     {
@@ -286,7 +295,10 @@ void tProjekt::DuplikovatPrvkyVeVrstve(IFormularOkna *okno, tPrvky *prvky, int16
     for (int i = 0; i < t.Count(); ++i) t.GetItem(i)->Vrstva = NovaVrstva;
     const std::vector<tObjektHT *> nove = PresunDoSeznamuRychle(t, *prvky);
     SetZmeneno(true);
-    for (tObjektHT *e : nove) e->Changed(chVlozil, 0, 0);
+    {
+        const tHromadnaUprava hromadne(*prvky);
+        for (tObjektHT *e : nove) e->Changed(chVlozil, 0, 0);
+    }
     // The copies belong to the new layer even where the project's list does not hold it yet.
     for (tObjektHT *e : nove) e->Vrstva = NovaVrstva;
     {
