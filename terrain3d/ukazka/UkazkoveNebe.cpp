@@ -22,14 +22,16 @@ QImage Nebe(int i) {
     const double t = i / 29.0;
     const QColor zenit = QColor::fromHsvF(0.60 - 0.05 * t, 0.75 - 0.2 * t, 0.55 + 0.2 * (1 - t));
     const QColor obzor = QColor::fromHsvF(0.58 - 0.5 * t * t, 0.25 + 0.2 * t, 0.95);
+    // The colours' components once: a colour made from HSV converts itself on every read.
+    const double zr = zenit.redF(), zg = zenit.greenF(), zb = zenit.blueF();
+    const double orr = obzor.redF(), og = obzor.greenF(), ob = obzor.blueF();
     const double sx = kSlunce[i] / 10000.0 * kSirka, sy = (90 - kVyskaSlunce) / 90 * kVyska;
     for (int y = 0; y < kVyska; ++y) {
         uchar *radek = o.scanLine(y);
         const double v = double(y) / (kVyska - 1);
+        const double r0 = zr + (orr - zr) * v, g0 = zg + (og - zg) * v, b0 = zb + (ob - zb) * v;
         for (int x = 0; x < kSirka; ++x) {
-            double r = zenit.redF() + (obzor.redF() - zenit.redF()) * v;
-            double g = zenit.greenF() + (obzor.greenF() - zenit.greenF()) * v;
-            double b = zenit.blueF() + (obzor.blueF() - zenit.blueF()) * v;
+            double r = r0, g = g0, b = b0;
             // The panorama wraps around: the distance to the sun is taken the short way.
             double dx = std::fabs(x - sx);
             dx = std::min(dx, kSirka - dx);
