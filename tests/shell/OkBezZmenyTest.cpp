@@ -1728,6 +1728,24 @@ QByteArray Nastav(tObjektHT *e, int16_t kod, tProjekt *p, const QByteArray &zazn
     return Zaznam(e);
 }
 
+// The dialog's fields that showed a number OK changed from byla to je, by name and the text they
+// showed: those whose text is the value OK saved, or the value as many digits as they show give
+// it; of those, the ones that show the most digits (a field of whole numbers showing "1" fits any
+// value near one), at most three.
+QStringList PoleUkazujici(const std::vector<std::pair<QString, QString>> &ukazano, double byla, double je) {
+    std::vector<std::pair<int, QString>> pole;
+    for (const auto &[jmeno, text] : ukazano) {
+        const double u = QLocale().toDouble(text);
+        const int des = text.contains(QLocale().decimalPoint()) ? int(text.size() - text.indexOf(QLocale().decimalPoint()) - 1) : 0;
+        if (u != 0 && (u == je || std::fabs(u - byla) <= 0.5 * std::pow(10.0, -des) * (1 + 1e-9)))
+            pole.emplace_back(des, jmeno + QStringLiteral(" showing \"") + text + QLatin1Char('"'));
+    }
+    std::stable_sort(pole.begin(), pole.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QStringList r;
+    for (size_t i = 0; i < pole.size() && i < 3 && pole[i].first == pole.front().first; ++i) r << pole[i].second;
+    return r;
+}
+
 double HodnotaVZaznamu(const QByteArray &z, const tCisloZaznamu &c) {
     if (c.bajt + c.velikost > z.size()) return std::nan("");
     if (c.pevna) {
@@ -1967,13 +1985,7 @@ TEST(OkBezZmeny, EveryStoredNumberOfEveryKindSurvivesOkLeftAlone) {
                     pojmenovano = true;
                     // The dialog's fields that showed it: their text is the value OK saved, or
                     // the value as many digits as they show give it.
-                    QStringList ukazujici;
-                    for (const auto &[jmeno, text] : ukazano) {
-                        const double u = QLocale().toDouble(text);
-                        const int des = text.contains(QLocale().decimalPoint()) ? int(text.size() - text.indexOf(QLocale().decimalPoint()) - 1) : 0;
-                        if (u != 0 && (u == je || std::fabs(u - byla) <= 0.5 * std::pow(10.0, -des) * (1 + 1e-9)) && ukazujici.size() < 3)
-                            ukazujici << jmeno + QStringLiteral(" showing \"") + text + QLatin1Char('"');
-                    }
+                    const QStringList ukazujici = PoleUkazujici(ukazano, byla, je);
                     // The field: the dialog's that showed it, else the record's by its place.
                     const QString pole = UlozenyProjekt::NajdiPole(rozborPrvku, cisla[i].bajt).nazev;
                     chyby << nazev + QStringLiteral(", element %1: %2 was %3, OK saved %4 (%5; byte %6 of the record)")
@@ -2643,13 +2655,7 @@ TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
                 const double byla = HodnotaVZaznamu(pred, c), je = HodnotaVZaznamu(po, c);
                 if (byla == je) continue;
                 pojmenovano = true;
-                QStringList ukazujici;
-                for (const auto &[jmeno, text] : ukazano) {
-                    const double u = QLocale().toDouble(text);
-                    const int des = text.contains(QLocale().decimalPoint()) ? int(text.size() - text.indexOf(QLocale().decimalPoint()) - 1) : 0;
-                    if (u != 0 && (u == je || std::fabs(u - byla) <= 0.5 * std::pow(10.0, -des) * (1 + 1e-9)) && ukazujici.size() < 3)
-                        ukazujici << jmeno + QStringLiteral(" showing \"") + text + QLatin1Char('"');
-                }
+                const QStringList ukazujici = PoleUkazujici(ukazano, byla, je);
                 // The field: the dialog's that showed it, else the project's record and its field.
                 if (!rozbor) rozbor = std::make_unique<UlozenyProjekt::tRozbor>(UlozenyProjekt::Rozbor(*p, pred, po));
                 const QString pole = UlozenyProjekt::NajdiPole(*rozbor, c.bajt).nazev;
