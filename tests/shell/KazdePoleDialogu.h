@@ -30,6 +30,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,6 +39,8 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QElapsedTimer>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -80,6 +83,7 @@
 #include "core/ui/VyberBarvy.h"
 #include "dialogs/zaklad/ui/VecForm.h"
 #include "planview/ui/PohledyForm.h"
+#include "printing/PohledyKamery.h"
 #include "planview/ui/VrstvyForm.h"
 #include "project/KodyPrvku.h"
 #include "project/Undo.h"
@@ -575,28 +579,61 @@ inline QString StrankaPole(const QWidget *w) {
     return stranky;
 }
 
-// A field as the user finds it: its object name and its caption, or the label that names it,
-// the group and the page it stands on.
+// The caption the user reads for a field: the label whose buddy it is, else the label of its
+// row in a form or a grid (with its column's in a table of fields), else the label just before
+// it in a box.
+inline QString PopisekPole(QWidget *w) {
+    for (QLabel *l : w->window()->findChildren<QLabel *>())
+        if (l->buddy() == w && !l->text().isEmpty()) return l->text();
+    QWidget *rodic = w->parentWidget();
+    if (!rodic) return {};
+    const auto text = [](QLayoutItem *i) {
+        auto *l = i ? qobject_cast<QLabel *>(i->widget()) : nullptr;
+        return l && !l->isHidden() ? l->text() : QString();
+    };
+    for (QLayout *v : rodic->findChildren<QLayout *>()) {
+        const int i = v->indexOf(w);
+        if (i < 0) continue;
+        if (auto *f = qobject_cast<QFormLayout *>(v)) {
+            if (auto *l = qobject_cast<QLabel *>(f->labelForField(w))) return l->text();
+        } else if (auto *g = qobject_cast<QGridLayout *>(v)) {
+            // The caption its row begins with (a row of several fields, the degrees and the
+            // minutes, shares it); in a table of fields, that of its column above too.
+            int radek = 0, sloupec = 0, radku = 0, sloupcu = 0;
+            g->getItemPosition(i, &radek, &sloupec, &radku, &sloupcu);
+            QString popisek;
+            for (int s = sloupec - 1; s >= 0 && popisek.isEmpty(); --s) popisek = text(g->itemAtPosition(radek, s));
+            if (const QString nad = radek > 0 ? text(g->itemAtPosition(0, sloupec)) : QString(); !nad.isEmpty())
+                popisek = popisek.isEmpty() ? nad : popisek + QLatin1Char(' ') + nad;
+            return popisek;
+        } else if (auto *b = qobject_cast<QBoxLayout *>(v); b && i > 0) {
+            // The label before it: beside it in a row, above it in a column.
+            return text(b->itemAt(i - 1));
+        }
+        break;
+    }
+    return {};
+}
+
+// A field as the user finds it: its object name and its caption, or the label that names it
+// (beside it or in its row), the group and the page it stands on.
 inline QString JmenoPole(QWidget *w) {
     QString text;
     if (auto *b = qobject_cast<QAbstractButton *>(w)) text = b->text();
     else if (auto *c = qobject_cast<tBarva *>(w)) text = c->Popisek();
     else if (auto *m = qobject_cast<TfrMaterialUkazkaFrame *>(w)) text = m->btnMaterial->text();
-    if (text.isEmpty())
-        for (QLabel *l : w->window()->findChildren<QLabel *>())
-            if (l->buddy() == w) text = l->text();
+    if (text.isEmpty()) text = PopisekPole(w);
     text.remove(QLatin1Char('&'));
     QString jmeno = w->objectName();
     if (jmeno.isEmpty()) jmeno = QString::fromLatin1(w->metaObject()->className());
     if (!text.isEmpty()) jmeno += QStringLiteral(" \"") + text + QLatin1Char('"');
-    // A field of no name of its own by the group it stands in, as the user tells two alike
-    // ("na střed" of the horizontal and of the vertical alignment).
-    if (w->objectName().isEmpty())
-        for (QWidget *r = w->parentWidget(); r && !r->isWindow(); r = r->parentWidget())
-            if (auto *g = qobject_cast<QGroupBox *>(r); g && !g->title().isEmpty()) {
-                jmeno += QStringLiteral(" in \"") + g->title().remove(QLatin1Char('&')) + QLatin1Char('"');
-                break;
-            }
+    // The group it stands in, as the user tells two alike apart ("na střed" of the horizontal
+    // and of the vertical alignment, the width of one network's zone and of another's).
+    for (QWidget *r = w->parentWidget(); r && !r->isWindow(); r = r->parentWidget())
+        if (auto *g = qobject_cast<QGroupBox *>(r); g && !g->title().isEmpty()) {
+            jmeno += QStringLiteral(" in \"") + g->title().remove(QLatin1Char('&')) + QLatin1Char('"');
+            break;
+        }
     return jmeno + StrankaPole(w);
 }
 
@@ -1644,6 +1681,100 @@ inline bool PridejVrstvu(tZahradaVHlavnimOkne &z, const QString &nazev) {
     return z.Projekt->Vrstvy.Count() == pred + 1;
 }
 
+// A print layout added as the user adds one: "Nové rozvržení tisku..." in the plan, its
+// dialog confirmed as it shows.
+inline bool PridejRozvrzeni(tZahradaVHlavnimOkne &z) {
+    const int pred = z.Projekt->Rozvrzeni.Count();
+    z.Aktivuj(z.Okna.front().okno);
+    z.Spust(QStringLiteral("aRTNove"));
+    return z.Projekt->Rozvrzeni.Count() == pred + 1;
+}
+
+// The saved views of the garden (its camera elements).
+inline int PocetPohledu(tProjekt &p) {
+    int n = 0;
+    for (int i = 0; i < p.VsechnyPrvky.Count(); ++i) n += dynamic_cast<tPohled *>(p.VsechnyPrvky.GetItem(i)) != nullptr;
+    return n;
+}
+
+// A saved view added as the user adds one: "Pohledy" (F4) in the plan, the button of the view's
+// kind ("V perspektivě", "V axonometrii"), the name typed into the new view's dialog, OK.
+inline bool PridejPohled(tZahradaVHlavnimOkne &z, const QString &tlacitko, const QString &jmeno) {
+    const int pred = PocetPohledu(*z.Projekt);
+    const auto pojmenuj = [jmeno](QDialog &v) {
+        if (auto *e = v.findChild<QLineEdit *>(QStringLiteral("eJmeno")); e && e->isVisible() && e->isEnabled()) {
+            QTest::mouseClick(e, Qt::LeftButton);
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            for (const QChar ch : jmeno)
+                if (ch.unicode() < 0x80) QTest::keyClicks(e, QString(ch));
+                else QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+        tZahradaVHlavnimOkne::KlikniOk(v);
+        return true;
+    };
+    IFormularOkna *plan = z.Okna.front().okno;
+    z.Aktivuj(plan);
+    z.Projekt->Deselect(plan);
+    // The view's dialog opens from the views dialog's button, or after it closed.
+    z.Vnorene = pojmenuj;
+    z.Spust(QStringLiteral("aPohledyPudorys"), [&](QDialog &d) {
+        if (!qobject_cast<TPohledyForm *>(&d)) pojmenuj(d);
+        else if (!StiskniVOkne(d, tlacitko)) d.reject();
+    });
+    z.Vnorene = {};
+    if (auto *ow = dynamic_cast<QWidget *>(plan); ow && ow->isVisible()) QTest::keyClick(ow, Qt::Key_Escape);
+    return PocetPohledu(*z.Projekt) == pred + 1;
+}
+
+// A terrain model added as the user adds one: "Modelace terénu...", "Nový model terénu", its
+// dialog's OK (the altitude of zero typed where it asks for one), "Zavřít".
+inline bool PridejTeren(tZahradaVHlavnimOkne &z) {
+    const int pred = z.Projekt->Teren.Count();
+    z.Aktivuj(z.Okna.front().okno);
+    z.Spust(QStringLiteral("aTeren"), [&](QDialog &d) {
+        z.Vnorene = [](QDialog &v) {
+            if (auto *e = v.findChild<QLineEdit *>(QStringLiteral("eNadmorskaVyskaNuly"));
+                e && e->isVisible() && e->isEnabled() && e->text().trimmed().isEmpty())
+                Napis(e, QLocale().toString(1.25));
+            tZahradaVHlavnimOkne::KlikniOk(v);
+            return true;
+        };
+        StiskniVOkne(d, QStringLiteral("Nový model terénu"));
+        z.Vnorene = {};
+        if (QAbstractButton *b = d.isVisible() ? TlacitkoZavrit(d) : nullptr) QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        if (d.isVisible()) d.reject();
+    });
+    return z.Projekt->Teren.Count() == pred + 1;
+}
+
+// The garden's elements of a kind.
+inline int PocetPrvku(tProjekt &p, uint16_t druh) {
+    int n = 0;
+    for (int i = 0; i < p.VsechnyPrvky.Count(); ++i) n += p.VsechnyPrvky.GetItem(i)->WhoAmI(nullptr, &p) == druh;
+    return n;
+}
+
+// What the dialogs of the sweeps choose among, beyond the sample's one or two: three print
+// layouts, three saved views (the sample's perspective and axonometry and a perspective of the
+// user's), two terrain models and two terrain sections, each added as the user adds it.
+inline void DoplnVyber(tZahradaVHlavnimOkne &z) {
+    // A second section line in the plan ("Průřez terénem" of the dimensions' menu, its dialog
+    // confirmed as it shows at the view's centre): a layout's section chart has one to choose.
+    if (PocetPrvku(*z.Projekt, kpPrurezTerenem) < 2) {
+        const int pred = PocetPrvku(*z.Projekt, kpPrurezTerenem);
+        const tZdroj zdroj{QString(), QStringLiteral("aPrvekPrurezTerenem"), 0, {}};
+        VyberZdroj(z, zdroj);
+        SpustAkci(z, zdroj.akce, [](QDialog &d) { tZahradaVHlavnimOkne::KlikniOk(d); });
+        Dokonci(z, zdroj);
+        ASSERT_EQ(PocetPrvku(*z.Projekt, kpPrurezTerenem), pred + 1) << "\"Průřez terénem\" added no section line";
+    }
+    while (z.Projekt->Rozvrzeni.Count() < 3) ASSERT_TRUE(PridejRozvrzeni(z)) << "\"Nové rozvržení tisku...\" added no print layout";
+    if (PocetPohledu(*z.Projekt) < 3)
+        ASSERT_TRUE(PridejPohled(z, QStringLiteral("V perspektivě"), QStringLiteral("Z terasy k jezírku")))
+            << "\"V perspektivě\" of \"Pohledy\" added no saved view";
+    if (z.Projekt->Teren.Count() < 2) ASSERT_TRUE(PridejTeren(z)) << "\"Nový model terénu\" of \"Modelace terénu...\" added no terrain model";
+}
+
 inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
     QElapsedTimer cas;
     cas.start();
@@ -1675,34 +1806,11 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
             tZahradaVHlavnimOkne::KlikniOk(d);
         });
         ASSERT_EQ(z.Projekt->CislaVlastni.Count(), fixovano - 1) << "\"Odstranit\" took no plant off the hand-given numbers";
-        // A second print layout, so that the layouts' list has an order to change.
-        if (z.Projekt->Rozvrzeni.Count() < 2) {
-            z.Aktivuj(z.Okna.front().okno);
-            z.Spust(QStringLiteral("aRTNove"));
-            ASSERT_GE(z.Projekt->Rozvrzeni.Count(), 2) << "\"aRTNove\" added no print layout";
-        }
-        // A second terrain model, made as the user makes one: "Modelace terénu...", "Nový model
-        // terénu", its dialog's OK (the altitude of zero typed where it asks for one), "Zavřít":
-        // the terrain manager has a row to mark besides the one the windows show, and the
-        // dialogs that choose a terrain have a choice.
-        if (z.Projekt->Teren.Count() < 2) {
-            const int pred = z.Projekt->Teren.Count();
-            z.Aktivuj(z.Okna.front().okno);
-            z.Spust(QStringLiteral("aTeren"), [&](QDialog &d) {
-                z.Vnorene = [](QDialog &v) {
-                    if (auto *e = v.findChild<QLineEdit *>(QStringLiteral("eNadmorskaVyskaNuly"));
-                        e && e->isVisible() && e->isEnabled() && e->text().trimmed().isEmpty())
-                        Napis(e, QLocale().toString(1.25));
-                    tZahradaVHlavnimOkne::KlikniOk(v);
-                    return true;
-                };
-                StiskniVOkne(d, QStringLiteral("Nový model terénu"));
-                z.Vnorene = {};
-                if (QAbstractButton *b = d.isVisible() ? TlacitkoZavrit(d) : nullptr) QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-                if (d.isVisible()) d.reject();
-            });
-            ASSERT_EQ(z.Projekt->Teren.Count(), pred + 1) << "\"Nový model terénu\" of \"Modelace terénu...\" added no terrain model";
-        }
+        // Three print layouts and three saved views, so that the lists that reorder them have a
+        // row to move either way and the dialogs that choose one have a choice; a second
+        // terrain model, so that the terrain manager has a row to mark besides the one the
+        // windows show, and the dialogs that choose a terrain have a choice.
+        ASSERT_NO_FATAL_FAILURE(DoplnVyber(z));
         const QByteArray sCisly = z.Ulozeno();
         ASSERT_TRUE(z.OtevriZnovu(sCisly)) << "the garden with hand-given numbers did not open again";
     }

@@ -63,6 +63,7 @@
 #include <cstring>
 #include <set>
 
+#include "KazdePoleDialogu.h"
 #include "VolbaOkna.h"
 #include "ZahradaVHlavnimOkne.h"
 #include "ZmenyVDialozich.h"
@@ -1727,6 +1728,24 @@ QByteArray Nastav(tObjektHT *e, int16_t kod, tProjekt *p, const QByteArray &zazn
     return Zaznam(e);
 }
 
+// The dialog's fields that showed a number OK changed from byla to je, by name and the text they
+// showed: those whose text is the value OK saved, or the value as many digits as they show give
+// it; of those, the ones that show the most digits (a field of whole numbers showing "1" fits any
+// value near one), at most three.
+QStringList PoleUkazujici(const std::vector<std::pair<QString, QString>> &ukazano, double byla, double je) {
+    std::vector<std::pair<int, QString>> pole;
+    for (const auto &[jmeno, text] : ukazano) {
+        const double u = QLocale().toDouble(text);
+        const int des = text.contains(QLocale().decimalPoint()) ? int(text.size() - text.indexOf(QLocale().decimalPoint()) - 1) : 0;
+        if (u != 0 && (u == je || std::fabs(u - byla) <= 0.5 * std::pow(10.0, -des) * (1 + 1e-9)))
+            pole.emplace_back(des, jmeno + QStringLiteral(" showing \"") + text + QLatin1Char('"'));
+    }
+    std::stable_sort(pole.begin(), pole.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QStringList r;
+    for (size_t i = 0; i < pole.size() && i < 3 && pole[i].first == pole.front().first; ++i) r << pole[i].second;
+    return r;
+}
+
 double HodnotaVZaznamu(const QByteArray &z, const tCisloZaznamu &c) {
     if (c.bajt + c.velikost > z.size()) return std::nan("");
     if (c.pevna) {
@@ -1926,7 +1945,7 @@ TEST(OkBezZmeny, EveryStoredNumberOfEveryKindSurvivesOkLeftAlone) {
                     QWidget *w = qobject_cast<QAbstractSpinBox *>(e->parentWidget()) ? e->parentWidget() : e;
                     bool cislo = false;
                     QLocale().toDouble(e->text(), &cislo);
-                    if (cislo) ukazano.emplace_back(JmenoOvladace(w), e->text());
+                    if (cislo) ukazano.emplace_back(KazdePoleDialogu::JmenoPole(w), e->text());
                 }
                 if (radek.vnorene) {
                     z.Vnorene = [](QDialog &v) {
@@ -1966,13 +1985,7 @@ TEST(OkBezZmeny, EveryStoredNumberOfEveryKindSurvivesOkLeftAlone) {
                     pojmenovano = true;
                     // The dialog's fields that showed it: their text is the value OK saved, or
                     // the value as many digits as they show give it.
-                    QStringList ukazujici;
-                    for (const auto &[jmeno, text] : ukazano) {
-                        const double u = QLocale().toDouble(text);
-                        const int des = text.contains(QLocale().decimalPoint()) ? int(text.size() - text.indexOf(QLocale().decimalPoint()) - 1) : 0;
-                        if (u != 0 && (u == je || std::fabs(u - byla) <= 0.5 * std::pow(10.0, -des) * (1 + 1e-9)) && ukazujici.size() < 3)
-                            ukazujici << jmeno + QStringLiteral(" \"") + text + QLatin1Char('"');
-                    }
+                    const QStringList ukazujici = PoleUkazujici(ukazano, byla, je);
                     // The field: the dialog's that showed it, else the record's by its place.
                     const QString pole = UlozenyProjekt::NajdiPole(rozborPrvku, cisla[i].bajt).nazev;
                     chyby << nazev + QStringLiteral(", element %1: %2 was %3, OK saved %4 (%5; byte %6 of the record)")
@@ -2243,12 +2256,16 @@ std::pair<qsizetype, qsizetype> ZaznamyOken(tProjekt &p, const QByteArray &soubo
 namespace {
 // The garden given every value a settings dialog may show that the sample leaves unset, so that
 // an OK which writes one back otherwise than it stood is seen: the site's GPS position (every
-// digit a double has, which no dialog shows whole) and the plants' numbers fixed by hand
-// ("Zafixovat čísla" in the numbering, as the user fixes them). The sweeps then start from it.
+// digit a double has, which no dialog shows whole), the plants' numbers fixed by hand
+// ("Zafixovat čísla" in the numbering, as the user fixes them), and more print layouts, saved
+// views and terrain models than the sample has. The sweeps then start from it.
 void NastavVolitelneHodnoty(tZahradaVHlavnimOkne &z) {
     z.Projekt->Vykres.GpsPoziceSirka = 50.087512345678912;
     z.Projekt->Vykres.GpsPoziceDelka = 14.421298765432198;
     ASSERT_TRUE(ZmenyVDialozich::ZafixujCislaRostlin(z)) << "\"Zafixovat čísla\" of the plant numbering fixed no plant's number";
+    // Three print layouts, three saved views and two terrain models, added as the user adds
+    // them: the dialogs that list or choose them have more than one to show and keep.
+    ASSERT_NO_FATAL_FAILURE(KazdePoleDialogu::DoplnVyber(z));
     // The shadows' own site follows a GPS position in degrees and whole minutes once their
     // dialog has been confirmed, as the dialog shows it: confirmed once, as the user who set the
     // position does, so that the site is the garden's and an untouched OK keeps it.
@@ -2266,8 +2283,8 @@ void NastavVolitelneHodnoty(tZahradaVHlavnimOkne &z) {
 } // namespace
 
 // Every command of the program's own list (the main window's actions), run as its menu item
-// runs it with nothing selected in each of the garden's windows (the plan, each layout, the
-// terrain): every dialog one of them opens is held to the sweeps of the settings dialogs,
+// runs it with nothing selected in the first of the garden's windows of each kind (the plan, a
+// layout, the terrain): every dialog one of them opens is held to the sweeps of the settings dialogs,
 // each in the first window whose command opened it:
 // - each box, radio button and list clicked away and back with a real pointer or key: the
 //   controls that hang on it stand as the dialog's own fill left them, and Storno after the
@@ -2305,7 +2322,11 @@ TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
             otevrene = sledovane.Otevrene;
         }
     } vrat{DialogyProjektu::Nastav(&sledovane), otevreneNastaveni, sledovane};
+    // The first window of each kind (the plan, a layout, the terrain): another of the same kind
+    // runs the same commands on the same code.
+    std::set<int> typyOken;
     for (size_t i = 0; i < z.Okna.size(); ++i) {
+        if (!typyOken.insert(int(z.Okna[i].okno->Okno().Info.fTypOkna)).second) continue;
         for (const tPopisAkce &popis : Akce::Vsechny()) {
             const QString akce = QString::fromLatin1(popis.Nazev);
             if (popis.Druh == tPopisAkce::kNabidka) continue;
@@ -2611,7 +2632,8 @@ TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
                     QWidget *w = qobject_cast<QAbstractSpinBox *>(e->parentWidget()) || qobject_cast<QComboBox *>(e->parentWidget()) ? e->parentWidget() : e;
                     bool cislo = false;
                     QLocale().toDouble(e->text(), &cislo);
-                    if (cislo) ukazano.emplace_back(dialog + JmenoOvladace(w), e->text());
+                    if (cislo) ukazano.emplace_back(dialog + KazdePoleDialogu::JmenoPole(w), e->text());
+                    if (cislo && qEnvironmentVariableIsSet("OK_LADIT")) std::fprintf(stderr, "  field %s showing %s\n", qPrintable(ukazano.back().first), qPrintable(e->text()));
                 }
                 z.Zpravy.zaznamy.clear();
                 if (QPushButton *ok = tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("OK"))) {
@@ -2633,13 +2655,7 @@ TEST(OkBezZmeny, EveryDialogACommandOpensIsHeldToTheSettingsSweeps) {
                 const double byla = HodnotaVZaznamu(pred, c), je = HodnotaVZaznamu(po, c);
                 if (byla == je) continue;
                 pojmenovano = true;
-                QStringList ukazujici;
-                for (const auto &[jmeno, text] : ukazano) {
-                    const double u = QLocale().toDouble(text);
-                    const int des = text.contains(QLocale().decimalPoint()) ? int(text.size() - text.indexOf(QLocale().decimalPoint()) - 1) : 0;
-                    if (u != 0 && (u == je || std::fabs(u - byla) <= 0.5 * std::pow(10.0, -des) * (1 + 1e-9)) && ukazujici.size() < 3)
-                        ukazujici << jmeno + QStringLiteral(" \"") + text + QLatin1Char('"');
-                }
+                const QStringList ukazujici = PoleUkazujici(ukazano, byla, je);
                 // The field: the dialog's that showed it, else the project's record and its field.
                 if (!rozbor) rozbor = std::make_unique<UlozenyProjekt::tRozbor>(UlozenyProjekt::Rozbor(*p, pred, po));
                 const QString pole = UlozenyProjekt::NajdiPole(*rozbor, c.bajt).nazev;
@@ -2773,5 +2789,51 @@ TEST(OkBezZmeny, AListOpenedAfterTheSaveLeavesTheProjectUnmarked) {
                 ADD_FAILURE() << "the save after the list differs from the save before it from byte " << i;
             }
         }
+    }
+}
+
+// A sweep's failure names the field as the user finds it in the dialog: the label whose buddy
+// it is, the label of its row in a form, the captions of its row and its column in a table of
+// fields, the label above it, with the group and the page it stands on. Each field is looked
+// at in its dialog opened by the command's menu item (a new terrain's by "Nový model terénu"
+// of the terrain manager).
+TEST(OkBezZmeny, ASweepNamesAFieldByTheCaptionsTheUserReads) {
+    tZahradaVHlavnimOkne z;
+    ASSERT_TRUE(z.Otevrena()) << "the sample garden did not open from " << z.Soubor.toStdString();
+    const struct {
+        const char *akce;
+        const char *tlacitko;  // the button of the command's dialog that opens the field's, or none
+        const char *pole;
+        const char *jmeno;
+    } kPripady[] = {
+        {"aOchrannaPasma", nullptr, "eSit3", "eSit3 \"Plynovod:\""},
+        {"aNastaveniProjektu", nullptr, "eNadmorskaVyskaNuly",
+         "eNadmorskaVyskaNuly \"Nadmořská výška \"nuly\" [m n. m.]:\" in \"Poloha pozemku:\", page \"Obecné\""},
+        {"aNastaveniProjektu", nullptr, "eBarvyMin2",
+         "eBarvyMin2 \"Ostatní prvky: Nejtmavší barva:\" in \"Nastavení barev:\", page \"Prostorová zobrazení (3D)\""},
+        {"aTeren", "Nový model terénu", "eNadmorskaVyskaNuly",
+         "eNadmorskaVyskaNuly \"Nadmořská výška \"nuly\" [m n. m.]:\" in \"Nastavení platné pro celý projekt (pro všechny modelace "
+         "terénu v něm):\""},
+    };
+    for (const auto &c : kPripady) {
+        SCOPED_TRACE(c.akce);
+        QString jmeno = QStringLiteral("(no such field)");
+        const auto pojmenuj = [&](QDialog &d) {
+            if (auto *w = d.findChild<QWidget *>(QLatin1String(c.pole))) jmeno = KazdePoleDialogu::JmenoPole(w);
+            d.reject();
+            return true;
+        };
+        z.Aktivuj(z.Okna.front().okno);
+        z.Spust(QLatin1String(c.akce), [&](QDialog &d) {
+            if (c.tlacitko) {
+                z.Vnorene = pojmenuj;
+                KazdePoleDialogu::StiskniVOkne(d, QString::fromUtf8(c.tlacitko));
+                z.Vnorene = {};
+            } else {
+                pojmenuj(d);
+            }
+            if (d.isVisible()) d.reject();
+        });
+        EXPECT_EQ(jmeno.toStdString(), c.jmeno);
     }
 }
