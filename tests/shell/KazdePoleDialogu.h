@@ -469,10 +469,6 @@ inline QToolButton *TlacitkoPrikazu(QWidget *w) {
     return t && t->defaultAction() && qobject_cast<QDialog *>(w->window()) && !qobject_cast<TVecForm *>(w->window()) ? t : nullptr;
 }
 
-// A plain button that adds, edits, removes or fixes the rows of the list beside it ("Přidat",
-// "Upravit", "Odstranit", "Zafixovat čísla", without the dots of a picker; a list window's
-// tool button of that command, "Přidat..." on its tool bar, too): the rows are its value, set
-// through the question or the dialog it opens.
 // A push button that puts values into every row of the list beside it at once, by the dialog's
 // class and the button's object name, with what it puts there: its value is the list's rows. It
 // opens no dialog (else its change does not take, and the sweep fails naming it).
@@ -491,6 +487,10 @@ inline bool JeTlacitkoHodnot(QWidget *w) {
     return false;
 }
 
+// A plain button that adds, edits, removes or fixes the rows of the list beside it ("Přidat",
+// "Upravit", "Odstranit", "Zafixovat čísla", without the dots of a picker; a list window's
+// tool button of that command, "Přidat..." on its tool bar, too), or one of kTlacitkaHodnot:
+// the rows are its value, set through the question or the dialog it opens.
 inline bool JeTlacitkoRadku(QWidget *w) {
     auto *b = qobject_cast<QAbstractButton *>(w);
     if (JeTlacitkoHodnot(w)) return SeznamPosunu(w) != nullptr;
@@ -1654,10 +1654,11 @@ inline const std::vector<tVynechanyPrikaz> kVynechane3D{
 // and shadows in each of the garden's 3D windows; every other command the program registers that
 // a 3D window enables (the settings of the project, the numbering, and those of the selected
 // elements: move, turn, resize, line and colour, ...) run in one of them, the axonometry and the
-// perspective in turn (the command runs the same code in both), with nothing selected, then with
-// the first element of a kind the window shows whose selection enables it, until it opens a
-// dialog (cancelled at once; what a command that opens none did is taken back by Ctrl+Z in the
-// plan, a switch by itself, else the garden opens again); last, in each 3D window the dialog of
+// perspective in turn (the command runs the same code in both), once: with nothing selected, or
+// where that does not enable it with the first element of a kind the window shows whose selection
+// does, in the first 3D window that enables it, to find whether it opens a dialog (cancelled at
+// once; what a command that opens none did is taken back by Ctrl+Z in the plan, a switch by
+// itself, else the garden opens again); last, in each 3D window the dialog of
 // a stored view, opened from the views dialog (F4), whose own one field shows a preview, a
 // setting of the program (its buttons are undone and redone by PohledyOknoGl). A command that
 // opens a dialog is walked unless kVynechanePrikazy or kVynechane3D lists it.
@@ -1700,26 +1701,48 @@ inline std::vector<tZdroj> Zdroje3D(tZahradaVHlavnimOkne &z, QStringList &nedost
     QStringList vynechane, prochazene;
     int spusteno = 0, bezDialogu = 0;
     size_t naRade = 0;
+    // The commands to try, and which window and selection enables each: each selection made
+    // once (a selection redraws both 3D windows), every command looked at in it.
+    QStringList kandidati;
     for (const QString &akce : PrikazyProgramu()) {
         if (vlastni.contains(akce) || kNespoustene.count(akce) || NovePrvky().count(akce) || kJenVPudorysu.count(akce)) continue;
         if (std::any_of(kVynechanePrikazy.begin(), kVynechanePrikazy.end(), [&](const tVynechanyPrikaz &x) { return akce == QLatin1String(x.akce); }))
             continue;
+        kandidati << akce;
+    }
+    std::map<QString, std::set<std::pair<size_t, size_t>>> povoleno;
+    for (size_t k = 0; k < okna.size(); ++k) {
+        for (size_t v = 0; v < okna[k].vybery.size(); ++v) {
+            VyberZdroj(z, {QString(), QString(), okna[k].oi, okna[k].vybery[v].second});
+            for (const QString &akce : kandidati)
+                if (QAction *a = AkceZdroje(z, akce); a && a->isEnabled()) povoleno[akce].insert({k, v});
+        }
+        z.Projekt->Deselect(z.Okna[okna[k].oi].okno);
+    }
+    for (const QString &akce : kandidati) {
         const tVynechanyPrikaz *vynechany = nullptr;
         for (const tVynechanyPrikaz &x : kVynechane3D)
             if (akce == QLatin1String(x.akce)) vynechany = &x;
         QString trida;
         bool povolen = false;
         std::optional<tZdroj> nalezeny;
-        for (size_t k = 0; k < okna.size() && !nalezeny; ++k) {
-            const tOkno3D &o = okna[(naRade + k) % okna.size()];
-            bool sPrvkem = false;
-            for (const auto &[popis, ids] : o.vybery) {
-                if (!ids.empty() && sPrvkem) break;
+        QElapsedTimer cas;
+        cas.start();
+        // The axonometry and the perspective run the same code: the second is tried only when
+        // no selection of the first enables the command.
+        for (size_t k = 0; k < okna.size() && !nalezeny && !povolen; ++k) {
+            const size_t ko = (naRade + k) % okna.size();
+            const tOkno3D &o = okna[ko];
+            // With nothing selected, else with the first element whose selection enables it.
+            bool spusten = false;
+            for (size_t vi = 0; vi < o.vybery.size() && !spusten; ++vi) {
+                const auto &[popis, ids] = o.vybery[vi];
+                if (!povoleno[akce].count({ko, vi})) continue;
                 const tZdroj zdroj{akce + QStringLiteral(" in ") + z.Okna[o.oi].nazev + QStringLiteral(" (") + popis + QLatin1Char(')'), akce, o.oi, ids};
                 VyberZdroj(z, zdroj);
                 QAction *a = AkceZdroje(z, akce);
                 if (!a || !a->isEnabled()) continue;
-                if (!ids.empty()) sPrvkem = true;
+                spusten = true;
                 povolen = true;
                 ++spusteno;
                 const bool zaskrtnuto = a->isChecked();
@@ -1751,8 +1774,9 @@ inline std::vector<tZdroj> Zdroje3D(tZahradaVHlavnimOkne &z, QStringList &nedost
                     break;
                 }
             }
-            z.Projekt->Deselect(z.Okna[o.oi].okno);
+            if (povolen) z.Projekt->Deselect(z.Okna[o.oi].okno);
         }
+        if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "  %s: %lld ms\n", qPrintable(akce), static_cast<long long>(cas.elapsed()));
         if (!povolen) {
             if (vynechany) chyby << akce + QStringLiteral(" is left out of the 3D windows' sweep (%1), but no 3D window and selection enables it").arg(QString::fromUtf8(vynechany->duvod));
             continue;
