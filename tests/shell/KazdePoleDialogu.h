@@ -62,6 +62,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTest>
+#include <QTreeView>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -272,8 +273,9 @@ inline const std::vector<tVynechanyPrikaz> kVynechanePrikazy{
                                "are each an undo step of their own, as in \"Definice vrstev\" (aVrstvy), walked; the layer it gives "
                                "the selection is the undo sweep of commands'"},
     {"aPravidelnyTvar", "TMnohoUhelnikForm", "makes the selected element's outline the regular shape of the page shown, from the "
-                                             "values last used in this session: the other pages' fields shape nothing, and each "
-                                             "opening shows what the one before left"},
+                                             "values last used in this session: the other pages' fields shape nothing, each "
+                                             "opening shows what the one before left (a spiral's kind changed alone leaves values "
+                                             "its OK refuses, and a field of another page then reads otherwise)"},
     // Keep nothing in the project: they look, search, choose or show.
     {"aVybratPodleKategorie", "TVyberKategoriiPrvkuForm", "selects the elements of the categories ticked; a selection is no part of the project"},
     {"aNajitText", "TNajitTextForm", "finds the text typed among the elements; keeps nothing"},
@@ -358,7 +360,7 @@ inline const std::vector<tTlacitkoBezVyberu> kTlacitkaBezVyberu{
     {"TNastaveniForm", "aOblohaAZeme", "turns to the dialog's own page of the sky and ground; keeps nothing"},
     {"TKategorieForm", "aNacist", "loads the categories from the file the file chooser names"},
     {"TKategorieForm", "aUlozit", "saves the categories to the file the file chooser names; keeps nothing of the project"},
-    {"TKategorieForm", "aTovarni", "opens no picker: puts the factory categories into the list at once, the rows its \"Upravit\" sets"},
+    {"TKategorieForm", "aTovarni", "opens no picker: puts the factory categories into the list at once (kTlacitkaHodnot), the rows its \"Upravit\" sets"},
     // Pickers not driven yet.
     {"TZavlahaPostrikovacForm", "bPrevzit", "the sprinkler database's picker is not driven yet: the sweep's catalogue holds no record to pick"},
 };
@@ -471,12 +473,31 @@ inline QToolButton *TlacitkoPrikazu(QWidget *w) {
     return t && t->defaultAction() && qobject_cast<QDialog *>(w->window()) && !qobject_cast<TVecForm *>(w->window()) ? t : nullptr;
 }
 
+// A push button that puts values into every row of the list beside it at once, by the dialog's
+// class and the button's object name, with what it puts there: its value is the list's rows. It
+// opens no dialog (else its change does not take, and the sweep fails naming it).
+struct tTlacitkoHodnot {
+    const char *dialog;
+    const char *tlacitko;
+    const char *co;
+};
+inline const std::vector<tTlacitkoHodnot> kTlacitkaHodnot{
+    {"TKategorieForm", "aTovarni", "the factory line style of every category"},
+};
+inline bool JeTlacitkoHodnot(QWidget *w) {
+    if (!qobject_cast<QPushButton *>(w)) return false;
+    for (const tTlacitkoHodnot &x : kTlacitkaHodnot)
+        if (w->objectName() == QLatin1String(x.tlacitko) && w->window()->inherits(x.dialog)) return true;
+    return false;
+}
+
 // A plain button that adds, edits, removes or fixes the rows of the list beside it ("Přidat",
 // "Upravit", "Odstranit", "Zafixovat čísla", without the dots of a picker; a list window's
-// tool button of that command, "Přidat..." on its tool bar, too): the rows are its value, set
-// through the question or the dialog it opens.
+// tool button of that command, "Přidat..." on its tool bar, too), or one of kTlacitkaHodnot:
+// the rows are its value, set through the question or the dialog it opens.
 inline bool JeTlacitkoRadku(QWidget *w) {
     auto *b = qobject_cast<QAbstractButton *>(w);
+    if (JeTlacitkoHodnot(w)) return SeznamPosunu(w) != nullptr;
     QToolButton *prikaz = TlacitkoPrikazu(w);
     if (!b || b->isCheckable() || !(qobject_cast<QPushButton *>(w) || (prikaz && !prikaz->defaultAction()->isCheckable()))) return false;
     for (QWidget *r = b->parentWidget(); r && !r->isWindow(); r = r->parentWidget())
@@ -1100,7 +1121,9 @@ inline bool ZmenPole(tZahradaVHlavnimOkne &z, QWidget *pole, int pokus) {
             z.Zpravy.odpovedi.assign({1, 1});
             z.Zpravy.zadaneTexty.assign({QStringLiteral("987")});
             gVybrano.clear();
-            z.Vnorene = JinyVyber;
+            // A button that puts its values in at once cancels a dialog it would open.
+            if (JeTlacitkoHodnot(w)) z.Vnorene = [](QDialog &) { return false; };
+            else z.Vnorene = JinyVyber;
             QTest::mouseClick(qobject_cast<QAbstractButton *>(w), Qt::LeftButton);
             z.Vnorene = {};
             z.Zpravy.odpovedi.clear();
@@ -1253,6 +1276,11 @@ struct tZdroj {
     // When the fields are those of a dialog the command's dialog opens: what the user does in
     // the command's dialog to open it (returning once it closed), before closing the command's.
     std::function<void(QDialog &)> vnoreny = {};
+    // What the user does first in that dialog, before its fields (the entry a list's "Přidat"
+    // adds picked), and how the dialog showing what was set opens instead, to read it back
+    // (the list's "Upravit" of the row added).
+    std::function<void(QDialog &)> pripravVnoreny = {};
+    std::function<void(QDialog &)> vnorenyCteni = {};
 };
 
 // Runs the source's command; the dialog of its fields (the command's own, or the one its
@@ -1260,6 +1288,7 @@ struct tZdroj {
 inline int SpustZdroj(tZahradaVHlavnimOkne &z, const tZdroj &zdroj, const std::function<void(QDialog &)> &odpoved) {
     if (!zdroj.vnoreny) return SpustAkci(z, zdroj.akce, odpoved);
     int dialogu = 0;
+    bool prijat = false;
     z.Spust(zdroj.akce, [&](QDialog &horni) {
         z.Vnorene = [&](QDialog &d) {
             // Only the first: what its own fields open (a colour picker) goes to the answers
@@ -1279,16 +1308,22 @@ inline int SpustZdroj(tZahradaVHlavnimOkne &z, const tZdroj &zdroj, const std::f
                 odpovidany = nullptr;
             });
             hlidka.start();
+            if (zdroj.pripravVnoreny) zdroj.pripravVnoreny(d);
             odpoved(d);
             hlidka.stop();
             if (d.isVisible()) d.reject();
+            prijat = d.result() == QDialog::Accepted;
             return true;
         };
         zdroj.vnoreny(horni);
         z.Vnorene = {};
         // The command's dialog closed by its own button "Zavřít" (its tool bar's or a push
-        // button), else cancelled.
+        // button); one that keeps what its nested dialog set only on its own OK (the line
+        // styles of "Kategorie prvků") by OK when the nested dialog closed with OK; else
+        // cancelled.
         if (QAbstractButton *b = horni.isVisible() ? TlacitkoZavrit(horni) : nullptr) QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        else if (horni.isVisible() && prijat)
+            if (QPushButton *ok = tZahradaVHlavnimOkne::Tlacitko(horni, QStringLiteral("OK"))) QTest::mouseClick(ok, Qt::LeftButton);
         if (horni.isVisible()) horni.reject();
     });
     return dialogu;
@@ -1325,6 +1360,8 @@ inline const tVnorenyZdroj kVnoreneZdroje[] = {
     {"aSeznamRostlin", -1, "Vlastnosti..."},
     // A layer's own dialog: its name and switches.
     {"aVrstvy", 4, "Upravit..."},
+    // A category's line style (width, colour, kind) in "Kategorie prvků", kept by its OK.
+    {"aBarvyCary", 2, "Upravit..."},
 };
 
 // The dialogs a list window's button opens that the sweeps reach through another source, with
@@ -1348,6 +1385,69 @@ inline bool StiskniVOkne(QDialog &d, const QString &text) {
             return true;
         }
     return false;
+}
+
+// The dialogs an element's dialog opens from a list of its own, as the user opens them: the
+// element kind, the button that adds a row through the dialog (on the page that holds it) and the
+// one that opens the dialog on the row added, which then shows what was set. The element's
+// dialog keeps the rows on its own OK.
+struct tVnorenyVPrvku {
+    uint16_t druh;
+    const char *pridat;
+    const char *upravit;
+};
+inline const tVnorenyVPrvku kVnoreneVPrvcich[] = {
+    // A surveyed tree's proposed interventions ("Ošetření"): each added through its own dialog.
+    {kpRostlina, "Přidat", "Upravit"},
+};
+
+// The button of the caption in the dialog's own window, its page brought forward first, clicked
+// with the pointer.
+inline QAbstractButton *StiskniNaStrance(QDialog &d, const QString &text) {
+    for (QAbstractButton *b : d.findChildren<QAbstractButton *>()) {
+        if (b->window() != &d || TextTlacitka(b) != text) continue;
+        UkazStranku(b);
+        QCoreApplication::processEvents();
+        if (!b->isVisible() || !b->isEnabled()) continue;
+        QTest::mouseClick(b, Qt::LeftButton, {}, Stred(b));
+        return b;
+    }
+    return nullptr;
+}
+
+// The list beside the button of the caption: its last row clicked, then the button.
+inline void UpravitPosledniRadek(QDialog &d, const QString &text) {
+    for (QAbstractButton *b : d.findChildren<QAbstractButton *>()) {
+        if (b->window() != &d || TextTlacitka(b) != text) continue;
+        UkazStranku(b);
+        QCoreApplication::processEvents();
+        QAbstractItemView *l = SeznamPosunu(b);
+        if (!l || !l->isVisible()) continue;
+        const int radek = l->model()->rowCount() - 1;
+        if (radek < 0) continue;
+        const QModelIndex i = l->model()->index(radek, 0);
+        l->scrollTo(i);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(i).center());
+        QCoreApplication::processEvents();
+        if (b->isVisible() && b->isEnabled()) QTest::mouseClick(b, Qt::LeftButton, {}, Stred(b));
+        return;
+    }
+}
+
+// A dialog that adds the entry chosen in its tree opens with none chosen and its OK greyed: the
+// user picks the first entry that enables OK with the keys (Down to the next line, Right to
+// open a heading).
+inline void VyberPrvniVeStromu(QDialog &d) {
+    for (QAbstractItemView *t : d.findChildren<QAbstractItemView *>()) {
+        if (t->window() != &d || !t->isVisible() || !qobject_cast<QTreeView *>(t)) continue;
+        t->setFocus(Qt::MouseFocusReason);
+        for (int k = 0; k < 20 && !tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("OK")); ++k) {
+            QTest::keyClick(t, Qt::Key_Down);
+            if (!tZahradaVHlavnimOkne::Tlacitko(d, QStringLiteral("OK"))) QTest::keyClick(t, Qt::Key_Right);
+        }
+        return;
+    }
 }
 
 // The list window's first row clicked where the entry says, then its button.
@@ -1544,6 +1644,18 @@ inline std::vector<tZdroj> ZdrojeOkenAPrvku(tZahradaVHlavnimOkne &z, QStringList
                 }
         }
         if (!nalezen) bezPrvku << kde;
+        // The lists of its own the element's dialog adds rows to through a dialog.
+        if (nalezen)
+            for (const tVnorenyVPrvku &v : kVnoreneVPrvcich)
+                if (v.druh == uint16_t(druh.Kod)) {
+                    tZdroj z = zdroje.back();
+                    const QString pridat = QString::fromUtf8(v.pridat), upravit = QString::fromUtf8(v.upravit);
+                    z.popis = QStringLiteral("\"%1\" of ").arg(pridat) + z.popis;
+                    z.vnoreny = [pridat](QDialog &d) { StiskniNaStrance(d, pridat); };
+                    z.pripravVnoreny = VyberPrvniVeStromu;
+                    z.vnorenyCteni = [upravit](QDialog &d) { UpravitPosledniRadek(d, upravit); };
+                    zdroje.push_back(std::move(z));
+                }
     }
     for (const tVnorenyZdroj &v : kVnoreneZdroje)
         zdroje.push_back({QStringLiteral("\"%1\" of %2 in %3").arg(QString::fromUtf8(v.tlacitko), QString::fromLatin1(v.akce), z.Okna.front().nazev),
@@ -1557,62 +1669,51 @@ inline std::vector<tZdroj> ZdrojeOkenAPrvku(tZahradaVHlavnimOkne &z, QStringList
 // garden, kept in the window's record of the file, never an undo step.
 inline const QString kPohled3D = QStringLiteral("aNastaveni3D");
 
-// The dialogs the 3D windows open themselves, in the same order every time: the view's own
-// (F8) and the sun and shadows in each of the garden's 3D windows, and every other command of
-// the plan's sweep a 3D window enables (settings of the project, the grid, the numbering, and
-// those of the selected elements: move, turn, resize, line and colour, ...) in one of them,
-// the axonometry and the perspective in turn (the command runs the same code in both), with
-// the first selection that enables it there (none, then one element of each kind the window
-// shows); last, in each 3D window the dialog of a stored view, opened from the views dialog
-// (F4), whose own one field shows a preview, a setting of the program (its buttons are undone
-// and redone by PohledyOknoGl).
-// The commands of the plan's sweep the 3D windows' sweep walks there too: the settings of the
-// project and of the selection the undo sweep of commands answers with a change, and a few
-// more. Still a list of its own: running every command of the program beside the 3D windows
-// (which draw each change anew through Mesa) takes minutes a part.
-inline QStringList PrikazySDialogem3D() {
-    QStringList a;
-    for (const QString &n : kSeZmenou) a << n;
-    for (const QString &n : kSeZmenouHodnoty) a << n;
-    for (const char *n : {"aInfoProjektu", "aUpravitPodkladDxf", "aRTPrizpusobitRozmery", "aZarovnatPrvek"}) a << QString::fromLatin1(n);
-    a.removeIf([](const QString &n) { return n == QLatin1String("aUpravitVlastnosti") || n == QLatin1String("aPrvekUhel"); });
-    a.sort();
-    a.removeDuplicates();
-    return a;
-}
+// The commands of the program a 3D window enables whose dialog the 3D windows' sweep leaves to
+// the plan's, with the dialog's class and the reason. Each must still open a dialog of that class
+// from a 3D window, else the entry fails the sweep, to be taken off or walked. (The commands
+// kVynechanePrikazy leaves out everywhere are not run here: the plan's sweep holds them to their
+// reasons.)
+inline const std::vector<tVynechanyPrikaz> kVynechane3D{
+    {"aExportovatObrazek3D", "QFileDialog", "chooses the file the 3D window's picture is written to"},
+    {"aRTNove", "TRozvrzeniTiskuForm", "makes a print layout and opens its window, the same from every window; its fields are the layout "
+                                       "parameters', walked from the plan"},
+    {"aBarvyCary", "TKategorieForm", "the line styles of the categories, whose step names no window: the same code from every window, "
+                                     "walked from the plan with the line style its \"Upravit...\" sets"},
+    {"aVrstvy", "TVrstvyForm", "the layers' list, each change an undo step of its own that names no window, the same from every "
+                               "window; walked from the plan with a layer's own dialog"},
+    {"aTeren", "TTerenCfgForm", "the terrain models' list, the same from every window; walked from the plan"},
+    {"aPohledyPudorys", "TPohledyForm", "the list of stored views (F4), whose buttons PohledyOknoGl undoes and redoes; a stored view's "
+                                        "own dialog is walked through the list's \"Upravit\" below"},
+};
 
-inline std::vector<tZdroj> Zdroje3D(tZahradaVHlavnimOkne &z, QStringList &nedostupne) {
+// The dialogs the 3D windows open, in the same order every time: the view's own (F8) and the sun
+// and shadows in each of the garden's 3D windows; every other command the program registers that
+// a 3D window enables (the settings of the project, the numbering, and those of the selected
+// elements: move, turn, resize, line and colour, ...) run in one of them, the axonometry and the
+// perspective in turn (the command runs the same code in both), once: with nothing selected, or
+// where that does not enable it with the first element of a kind the window shows whose selection
+// does, in the first 3D window that enables it, to find whether it opens a dialog (cancelled at
+// once; what a command that opens none did is taken back by Ctrl+Z in the plan, a switch by
+// itself, else the garden opens again); last, in each 3D window the dialog of
+// a stored view, opened from the views dialog (F4), whose own one field shows a preview, a
+// setting of the program (its buttons are undone and redone by PohledyOknoGl). A command that
+// opens a dialog is walked unless kVynechanePrikazy or kVynechane3D lists it.
+inline std::vector<tZdroj> Zdroje3D(tZahradaVHlavnimOkne &z, QStringList &nedostupne, QStringList &chyby) {
     std::vector<tZdroj> zdroje;
-    tProjekt *p = z.Projekt;
+    const QByteArray zaklad = z.Ulozeno();
     const QStringList vlastni{kPohled3D, QStringLiteral("aStiny")};
-    QStringList akce = vlastni;
-    for (const QString &a : PrikazySDialogem3D())
-        if (!akce.contains(a) && !NovePrvky().count(a) && !kJenVPudorysu.count(a)) akce << a;
     // The 3D windows, each with its selections by id.
     struct tOkno3D {
         size_t oi;
         std::vector<std::pair<QString, std::vector<int32_t>>> vybery;
     };
     std::vector<tOkno3D> okna;
-    for (size_t oi = 0; oi < z.Okna.size(); ++oi) {
-        if (!Je3D(z.Okna[oi].okno)) continue;
-        tOkno3D o{oi, {{QStringLiteral("nothing selected"), {}}}};
-        std::set<uint16_t> druhy;
-        tPrvky *s = z.Okna[oi].okno->Okno().Prvky;
-        for (int i = 0; s && i < s->Count(); ++i)
-            if (tObjektHT *e = s->GetItem(i); e && druhy.insert(e->WhoAmI(nullptr, p)).second) {
-                const tDruhPrvku *d = KodyPrvku::NajdiDruh(int16_t(e->WhoAmI(nullptr, p)));
-                o.vybery.push_back({QStringLiteral("1 × ") + (d ? QString::fromUtf8(d->Trida) : QString::number(e->WhoAmI(nullptr, p))),
-                                    {e->IdPrvku()}});
-            }
-        okna.push_back(std::move(o));
-    }
-    size_t naRade = 0;
-    for (const QString &a : akce) {
-        const bool vsude = vlastni.contains(a);
-        bool nalezenKdekoli = false;
-        for (size_t k = 0; k < okna.size(); ++k) {
-            const tOkno3D &o = okna[(naRade + k) % okna.size()];
+    for (size_t oi = 0; oi < z.Okna.size(); ++oi)
+        if (Je3D(z.Okna[oi].okno)) okna.push_back({oi, VyberyOkna(z, oi)});
+    // The view and the shadows are the 3D windows' own: they must be at hand in each.
+    for (const QString &a : vlastni)
+        for (const tOkno3D &o : okna) {
             bool nalezen = false;
             for (const auto &[popis, ids] : o.vybery) {
                 tZdroj zdroj{a + QStringLiteral(" in ") + z.Okna[o.oi].nazev + QStringLiteral(" (") + popis + QLatin1Char(')'), a, o.oi, ids};
@@ -1624,13 +1725,123 @@ inline std::vector<tZdroj> Zdroje3D(tZahradaVHlavnimOkne &z, QStringList &nedost
                 }
             }
             z.Projekt->Deselect(z.Okna[o.oi].okno);
-            // The view and the shadows are the 3D windows' own: they must be at hand in each.
-            if (!nalezen && vsude) nedostupne << a + QStringLiteral(" in ") + z.Okna[o.oi].nazev;
-            nalezenKdekoli = nalezenKdekoli || nalezen;
-            if (nalezen && !vsude) break;
+            if (!nalezen) nedostupne << a + QStringLiteral(" in ") + z.Okna[o.oi].nazev;
         }
-        if (!vsude && nalezenKdekoli) ++naRade;
+    // A 3D window offers no Undo: the user turns to the plan.
+    auto *plan = dynamic_cast<TZobrazeniForm *>(z.Okna.front().okno);
+    const auto zpet = [&] {
+        z.Hlavni->activateWindow();
+        Cekani::Dockej([&] { return QApplication::activeWindow() == z.Hlavni.get(); });
+        z.Aktivuj(z.Okna.front().okno);
+        if (plan) QTest::keyClick(plan->PaintBox(), Qt::Key_Z, Qt::ControlModifier);
+    };
+    QStringList vynechane, prochazene;
+    int spusteno = 0, bezDialogu = 0;
+    size_t naRade = 0;
+    // The commands to try, and which window and selection enables each: each selection made
+    // once (a selection redraws both 3D windows), every command looked at in it.
+    QStringList kandidati;
+    for (const QString &akce : PrikazyProgramu()) {
+        if (vlastni.contains(akce) || kNespoustene.count(akce) || NovePrvky().count(akce) || kJenVPudorysu.count(akce)) continue;
+        if (std::any_of(kVynechanePrikazy.begin(), kVynechanePrikazy.end(), [&](const tVynechanyPrikaz &x) { return akce == QLatin1String(x.akce); }))
+            continue;
+        kandidati << akce;
     }
+    std::map<QString, std::set<std::pair<size_t, size_t>>> povoleno;
+    for (size_t k = 0; k < okna.size(); ++k) {
+        for (size_t v = 0; v < okna[k].vybery.size(); ++v) {
+            VyberZdroj(z, {QString(), QString(), okna[k].oi, okna[k].vybery[v].second});
+            for (const QString &akce : kandidati)
+                if (QAction *a = AkceZdroje(z, akce); a && a->isEnabled()) povoleno[akce].insert({k, v});
+        }
+        z.Projekt->Deselect(z.Okna[okna[k].oi].okno);
+    }
+    for (const QString &akce : kandidati) {
+        const tVynechanyPrikaz *vynechany = nullptr;
+        for (const tVynechanyPrikaz &x : kVynechane3D)
+            if (akce == QLatin1String(x.akce)) vynechany = &x;
+        QString trida;
+        bool povolen = false;
+        std::optional<tZdroj> nalezeny;
+        QElapsedTimer cas;
+        cas.start();
+        // The axonometry and the perspective run the same code: the second is tried only when
+        // no selection of the first enables the command.
+        for (size_t k = 0; k < okna.size() && !nalezeny && !povolen; ++k) {
+            const size_t ko = (naRade + k) % okna.size();
+            const tOkno3D &o = okna[ko];
+            // With nothing selected, else with the first element whose selection enables it.
+            bool spusten = false;
+            for (size_t vi = 0; vi < o.vybery.size() && !spusten; ++vi) {
+                const auto &[popis, ids] = o.vybery[vi];
+                if (!povoleno[akce].count({ko, vi})) continue;
+                const tZdroj zdroj{akce + QStringLiteral(" in ") + z.Okna[o.oi].nazev + QStringLiteral(" (") + popis + QLatin1Char(')'), akce, o.oi, ids};
+                VyberZdroj(z, zdroj);
+                QAction *a = AkceZdroje(z, akce);
+                if (!a || !a->isEnabled()) continue;
+                spusten = true;
+                povolen = true;
+                ++spusteno;
+                const bool zaskrtnuto = a->isChecked();
+                const std::set<QWidget *> predTim = ZmenyVDialozich::ViditelnaOkna();
+                const std::vector<IFormularOkna *> oknaPred = z.Projekt->Okna();
+                const QByteArray pred = Obsah(z);
+                const tKrokyPred kroky(*z.Projekt);
+                if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "command: %s\n", qPrintable(zdroj.popis));
+                SpustAkci(z, akce, [&](QDialog &d) {
+                    if (trida.isEmpty()) trida = QString::fromLatin1(d.metaObject()->className());
+                    d.reject();
+                });
+                Dokonci(z, zdroj);
+                if (QAction *b = AkceZdroje(z, akce); b && b->isCheckable() && b->isEnabled() && b->isChecked() != zaskrtnuto)
+                    z.Proved([b] { b->trigger(); });
+                if (auto *ow = dynamic_cast<QWidget *>(z.Okna[o.oi].okno); ow && ow->isVisible()) QTest::keyClick(ow, Qt::Key_Escape);
+                ZmenyVDialozich::ZavriNovaOkna(predTim, oknaPred, *z.Projekt, *z.Hlavni);
+                if (z.Hlavni->AktivniProjekt() == z.Projekt && Obsah(z) != pred && kroky.VzalKrok(*z.Projekt)) zpet();
+                if (z.Hlavni->AktivniProjekt() != z.Projekt || Obsah(z) != pred) {
+                    if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "  the garden opens again\n");
+                    if (!z.OtevriZnovu(zaklad)) {
+                        chyby << akce + QStringLiteral(": the garden did not open again after it");
+                        return zdroje;
+                    }
+                }
+                if (!trida.isEmpty()) {
+                    if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "  opens %s\n", qPrintable(trida));
+                    nalezeny = zdroj;
+                    break;
+                }
+            }
+            if (povolen) z.Projekt->Deselect(z.Okna[o.oi].okno);
+        }
+        if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "  %s: %lld ms\n", qPrintable(akce), static_cast<long long>(cas.elapsed()));
+        if (!povolen) {
+            if (vynechany) chyby << akce + QStringLiteral(" is left out of the 3D windows' sweep (%1), but no 3D window and selection enables it").arg(QString::fromUtf8(vynechany->duvod));
+            continue;
+        }
+        if (!nalezeny) {
+            ++bezDialogu;
+            if (vynechany)
+                chyby << akce + QStringLiteral(" is left out of the 3D windows' sweep as opening %1 (%2), but opened no dialog from a 3D window")
+                                    .arg(QString::fromLatin1(vynechany->trida), QString::fromUtf8(vynechany->duvod));
+            continue;
+        }
+        ++naRade;
+        if (!vynechany) {
+            prochazene << nalezeny->popis;
+            zdroje.push_back(*nalezeny);
+        } else if (trida != QLatin1String(vynechany->trida)) {
+            chyby << akce + QStringLiteral(" is left out of the 3D windows' sweep as opening %1 (%2), but opens %3 (%4)")
+                                .arg(QString::fromLatin1(vynechany->trida), QString::fromUtf8(vynechany->duvod), trida, nalezeny->popis);
+        } else {
+            vynechane << akce + QLatin1Char(' ') + trida + QStringLiteral(": ") + QString::fromUtf8(vynechany->duvod);
+        }
+    }
+    for (const tVynechanyPrikaz &x : kVynechane3D)
+        if (!PrikazyProgramu().contains(QLatin1String(x.akce)))
+            chyby << QStringLiteral("%1 is left out of the 3D windows' sweep, but the program has no such command").arg(QLatin1String(x.akce));
+    std::printf("the program's commands in the 3D windows: %d run, %lld open a dialog to walk (%s), %d open none; left out: %s\n", spusteno,
+                static_cast<long long>(prochazene.size()), qPrintable(prochazene.join(QStringLiteral(", "))), bezDialogu,
+                qPrintable(vynechane.join(QStringLiteral("; "))));
     // A stored view's own dialog, opened from the views dialog (F4) of each 3D window by
     // "Upravit": what it writes into the view is the project's.
     for (const tOkno3D &o : okna)
@@ -1811,6 +2022,29 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
         // terrain model, so that the terrain manager has a row to mark besides the one the
         // windows show, and the dialogs that choose a terrain have a choice.
         ASSERT_NO_FATAL_FAILURE(DoplnVyber(z));
+        // A category's line width of its own, given as the user gives it ("Barvy, tloušťky a typy
+        // čar...", the first category's row, "Upravit...", the next width, OK, OK): "Tovární
+        // nastavení..." then has a style to put back.
+        {
+            tCaryKategoriiObj tovarni;
+            tovarni.Nuluj();
+            z.Aktivuj(z.Okna.front().okno);
+            z.Spust(QStringLiteral("aBarvyCary"), [&](QDialog &d) {
+                z.Vnorene = [](QDialog &v) {
+                    if (auto *c = v.findChild<QComboBox *>(QStringLiteral("tl100")); c && c->isVisible() && c->isEnabled()) {
+                        c->setFocus(Qt::MouseFocusReason);
+                        QTest::keyClick(c, c->currentIndex() + 1 < c->count() ? Qt::Key_Down : Qt::Key_Up);
+                    }
+                    tZahradaVHlavnimOkne::KlikniOk(v);
+                    return true;
+                };
+                OtevriVnoreny({"aBarvyCary", 2, "Upravit..."})(d);
+                z.Vnorene = {};
+                tZahradaVHlavnimOkne::KlikniOk(d);
+            });
+            ASSERT_NE(z.Projekt->CaryObj.Cary[1].Tloustka, tovarni.Cary[1].Tloustka)
+                << "\"Upravit...\" of \"Kategorie prvků\" gave the first category no width of its own";
+        }
         const QByteArray sCisly = z.Ulozeno();
         ASSERT_TRUE(z.OtevriZnovu(sCisly)) << "the garden with hand-given numbers did not open again";
     }
@@ -1822,7 +2056,7 @@ inline void Projdi(int dil, int dilu = kDilu, bool okna3D = false) {
     chyby << prikazy.chyby;
     std::vector<tZdroj> vsechny;
     if (okna3D) {
-        vsechny = Zdroje3D(z, nedostupne);
+        vsechny = Zdroje3D(z, nedostupne, chyby);
     } else {
         vsechny = ZdrojeOkenAPrvku(z, bezPrvku, dil, dilu);
         vsechny.insert(vsechny.end(), prikazy.zdroje.begin(), prikazy.zdroje.end());

@@ -200,8 +200,14 @@ void PreradSeznamy(QDialog &d) {
 // opened none).
 QStringList Precti(tZahradaVHlavnimOkne &z, const tZdroj &zdroj, QStringList *jmena = nullptr, QStringList *seznamy = nullptr) {
     QStringList hodnoty;
-    VyberZdroj(z, zdroj);
-    SpustZdroj(z, zdroj, [&](QDialog &d) {
+    // A row added through a list's dialog shows again through the list's "Upravit".
+    tZdroj cteni = zdroj;
+    if (zdroj.vnorenyCteni) {
+        cteni.vnoreny = zdroj.vnorenyCteni;
+        cteni.pripravVnoreny = {};
+    }
+    VyberZdroj(z, cteni);
+    SpustZdroj(z, cteni, [&](QDialog &d) {
         if (seznamy) *seznamy = SeznamyJakoText(d);
         for (QWidget *f : PoleDialogu(d)) {
             UkazStranku(f);
@@ -210,7 +216,7 @@ QStringList Precti(tZahradaVHlavnimOkne &z, const tZdroj &zdroj, QStringList *jm
         }
         d.reject();
     });
-    Dokonci(z, zdroj);
+    Dokonci(z, cteni);
     return hodnoty;
 }
 

@@ -60,8 +60,11 @@ TNastaveniCaryForm::TNastaveniCaryForm(QWidget *parent, const tDruhyCarSeznam *s
     for (auto [seznamTl, meritko] : {std::pair{&tl100, 100}, std::pair{&tl50, 50}, std::pair{&tl200, 200},
                                      std::pair{&tl500, 500}}) {
         *seznamTl = new QComboBox(tloustky);
+        (*seznamTl)->setObjectName(QStringLiteral("tl%1").arg(meritko));
         (*seznamTl)->setMaxVisibleItems(16);
-        mt->addWidget(new QLabel(QStringLiteral("V měřítku 1 : %1").arg(meritko), tloustky), 0, i);
+        auto *popisek = new QLabel(QStringLiteral("V měřítku 1 : %1").arg(meritko), tloustky);
+        popisek->setBuddy(*seznamTl);
+        mt->addWidget(popisek, 0, i);
         mt->addWidget(*seznamTl, 1, i);
         ++i;
     }
