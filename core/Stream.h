@@ -305,11 +305,15 @@ void CheckCount(const TStream &stream, int64_t count, int64_t itemSize) {
 void TStream::WriteBuffer(const void *buffer, int64_t count) {
     if (fPamet == tPamet::Menitelna) {
         auto &m = static_cast<TMemoryStream &>(*this);
-        const qsizetype velikost = m.fData.size();
-        // At the end, with room: the buffer keeps the bytes it has and gains these.
-        if (m.fPos == velikost && count > 0 && count <= m.fData.capacity() - velikost) {
-            m.fData.resize(velikost + qsizetype(count));
-            std::memcpy(m.fData.data() + velikost, buffer, size_t(count));
+        // At the end of a buffer of its own with room: the bytes go in and the size grows in
+        // place, without the out-of-line resize (millions of small fields an undo step).
+        // The room after the size always holds the terminating zero a byte array keeps.
+        auto &d = m.fData.data_ptr();
+        if (m.fPos == d.size && count > 0 && !d.needsDetach() && count <= d.freeSpaceAtEnd()) {
+            char *konec = d.data() + d.size;
+            std::memcpy(konec, buffer, size_t(count));
+            konec[count] = '\0';
+            d.size += qsizetype(count);
             m.fPos += count;
             return;
         }

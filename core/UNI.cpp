@@ -46,7 +46,9 @@ void NactiString(TStream &s, bool ansi, QString &text) {
     }
     const int32_t n = NactiPocet(s, 2, true);
     if (n <= 0) {
-        text.resize(0);  // keeps the buffer for the next string read into the same variable
+        // An empty string stays as it is (a new element's texts are empty and own no buffer);
+        // a text of its own keeps its buffer for the next string read into the same variable.
+        if (!text.isEmpty()) text.resize(0);
         return;
     }
     const int64_t bajtu = int64_t(n) * 2;

@@ -218,13 +218,51 @@ bool JeOstreKonvexni(const std::vector<tBod> &b) {
     return obratu == 1;
 }
 
+// True when every edge of the closed polygon, seen from its centroid, turns the same way
+// (strictly) and the edges together go round the centroid once: the polygon is star-shaped
+// from there, each edge alone in its own sector, so no two edges can cross. The outlines of
+// path junctions (arms with rounded corners between them) are of this kind; the test costs
+// two passes without sorting.
+bool JeHvezdaZTeziste(const std::vector<tBod> &b) {
+    const size_t n = b.size();
+    if (n < 3) return false;
+    // The centroid, from points taken relative to the first one for precision.
+    const tBod &o = b[0];
+    double a2 = 0, sx = 0, sy = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const tBod &p = b[i], &q = b[i + 1 == n ? 0 : i + 1];
+        const double px = p.xx - o.xx, py = p.yy - o.yy, qx = q.xx - o.xx, qy = q.yy - o.yy;
+        const double k = px * qy - qx * py;
+        a2 += k;
+        sx += (px + qx) * k;
+        sy += (py + qy) * k;
+    }
+    if (a2 == 0 || !std::isfinite(a2) || !std::isfinite(sx) || !std::isfinite(sy)) return false;
+    const double cx = o.xx + sx / (3 * a2), cy = o.yy + sy / (3 * a2);
+    int smer = 0;
+    int obratu = 0;  // how often the direction from the centroid passes the +x direction
+    double ux = b[0].xx - cx, uy = b[0].yy - cy;
+    for (size_t i = 0; i < n; ++i) {
+        const tBod &q = b[i + 1 == n ? 0 : i + 1];
+        const double vx = q.xx - cx, vy = q.yy - cy;
+        const double k = ux * vy - uy * vx;
+        const int s = k > 0 ? 1 : k < 0 ? -1 : 0;
+        if (s == 0 || (smer != 0 && s != smer)) return false;
+        smer = s;
+        if (s > 0 ? (uy < 0 && vy >= 0) : (uy >= 0 && vy < 0)) ++obratu;
+        ux = vx;
+        uy = vy;
+    }
+    return obratu == 1;
+}
+
 } // namespace
 
 bool JeSamoprotinajici(const std::vector<tBod> &body) {
     const size_t n = body.size();
     for (const tBod &p : body)
         if (!std::isfinite(p.xx) || !std::isfinite(p.yy)) return false;
-    if (n >= 4 && JeOstreKonvexni(body)) return false;
+    if (n >= 4 && (JeOstreKonvexni(body) || JeHvezdaZTeziste(body))) return false;
     return ProKandidaty(body, [&](size_t i, size_t j) {
         return Protina(body[i], body[(i + 1) % n], body[j], body[(j + 1) % n]);
     });

@@ -72,10 +72,13 @@ TEST(MemoryStream, WritesAtTheEndInTheMiddleAndOverSharedBytes) {
     };
     for (const tPripad &p : pripady) {
         SCOPED_TRACE(p.nazev);
-        for (bool pohromade : {false, true}) {
+        for (int varianta = 0; varianta < 4; ++varianta) {
+            const bool pohromade = varianta & 1, sdilet = varianta & 2;
             TMemoryStream s(p.pocatek);
             s.Data().reserve(64);  // room at the end, so that the short way is taken
-            const QByteArray drive = s.Data();  // shares the bytes with the stream
+            // Shares the bytes with the stream, or not: the short way writes into the buffer
+            // itself only when no one else holds it.
+            const QByteArray drive = sdilet ? s.Data() : QByteArray(p.pocatek.constData(), p.pocatek.size());
             s.SetPosition(p.pozice);
             if (pohromade) {
                 WriteValues(s, int32_t(0x01020304), true, int16_t(-2), 1.0);
@@ -88,6 +91,8 @@ TEST(MemoryStream, WritesAtTheEndInTheMiddleAndOverSharedBytes) {
             EXPECT_EQ(s.Data(), p.cekane) << (pohromade ? "one call" : "field by field");
             EXPECT_EQ(s.Position(), p.pozice + 15);
             EXPECT_EQ(drive, p.pocatek) << "bytes handed out before the writes changed";
+            // The bytes stay a string's: a zero follows them.
+            EXPECT_EQ(s.Data().constData()[s.Data().size()], '\0');
         }
     }
     // Many small writes grow one buffer: each byte lands where it belongs.
@@ -95,6 +100,13 @@ TEST(MemoryStream, WritesAtTheEndInTheMiddleAndOverSharedBytes) {
     for (int i = 0; i < 100000; ++i) WriteValue<uint8_t>(s, uint8_t(i * 7));
     ASSERT_EQ(s.Size(), 100000);
     for (int i = 0; i < 100000; i += 997) ASSERT_EQ(uint8_t(s.Data()[i]), uint8_t(i * 7)) << i;
+    // A copy taken between small writes keeps the bytes it saw.
+    const QByteArray kopie = s.Data();
+    for (int i = 0; i < 1000; ++i) WriteValue<uint8_t>(s, 0xEE);
+    EXPECT_EQ(kopie.size(), 100000);
+    EXPECT_EQ(s.Size(), 101000);
+    EXPECT_EQ(kopie.constData()[100000], '\0');
+    EXPECT_EQ(uint8_t(s.Data()[100999]), 0xEE);
 }
 
 TEST(CheckCount, RejectsCountsBeyondTheData) {

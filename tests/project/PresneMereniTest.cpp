@@ -257,3 +257,74 @@ TEST(SignOfArea, QuickAnswerIsTheFullMeasuresOnEveryOutline) {
         ASSERT_EQ(PresneMereni::PlochaZaporna(o), PresneMereni::Plocha(o) < 0) << "case " << t;
     }
 }
+
+TEST(SelfCrossing, StarShapedOutlinesAgreeWithEveryPair) {
+    // Outlines that are not convex but seen from their centroid turn one way all round, as a
+    // path junction's arms with rounded corners between them: simple when they go round once,
+    // crossing when they go round twice or step back somewhere.
+    const auto paprsky = [](int n, int obehu, double r1, double r2, bool poSmeru) {
+        std::vector<tBod> b;
+        for (int i = 0; i < n; ++i) {
+            const double a = (poSmeru ? -1 : 1) * 2 * M_PI * obehu * i / n + 0.1;
+            const double r = i % 2 ? r1 : r2;
+            b.push_back({7 + r * std::cos(a), -4 + r * std::sin(a)});
+        }
+        return b;
+    };
+    // A crossing of two paths 1 m wide, arms 3 m long, each corner rounded by a flattened arc.
+    std::vector<tBod> krizovatka;
+    for (int rameno = 0; rameno < 4; ++rameno) {
+        const double a = rameno * M_PI / 2, c = std::cos(a), s = std::sin(a);
+        const auto otoc = [&](double x, double y) { return tBod{x * c - y * s, x * s + y * c}; };
+        krizovatka.push_back(otoc(3, -0.5));
+        krizovatka.push_back(otoc(3, 0.5));
+        // The corner between this arm and the next: a quarter circle of radius 0.5 about (1, 1).
+        for (int k = 0; k <= 16; ++k) {
+            const double t = -M_PI / 2 - k * (M_PI / 2) / 16;
+            krizovatka.push_back(otoc(1 + 0.5 * std::cos(t), 1 + 0.5 * std::sin(t)));
+        }
+    }
+    std::vector<tBod> krokZpet = paprsky(24, 1, 1, 0.5, false);
+    std::swap(krokZpet[4], krokZpet[8]);
+    // A comb: simple, but its centroid sees the teeth from the side.
+    const std::vector<tBod> hreben = {{0, 0}, {5, 0}, {5, 3}, {4, 3}, {4, 1}, {3, 1}, {3, 3}, {2, 3},
+                                      {2, 1}, {1, 1}, {1, 3}, {0, 3}};
+    const std::vector<tPripad> pripady = {
+        {"ten-point star, anticlockwise", paprsky(10, 1, 1, 0.4, false), false},
+        {"ten-point star, clockwise", paprsky(10, 1, 1, 0.4, true), false},
+        {"junction of two paths with rounded corners", krizovatka, false},
+        {"eighteen-point star wound twice", paprsky(18, 2, 1, 0.6, false), true},
+        {"star with two of its points swapped", krokZpet, true},
+        {"comb", hreben, false},
+    };
+    for (const tPripad &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        EXPECT_EQ(KrizeniHrubouSilou(p.body), p.krizi);
+        EXPECT_EQ(PresneMereni::JeSamoprotinajici(p.body), p.krizi);
+    }
+    // Random radii at angles in order (star-shaped from the origin, though not always from
+    // the centroid), some wound twice, some with neighbours swapped.
+    std::mt19937 g(81);
+    std::uniform_real_distribution<double> u(0.2, 1);
+    int krizicich = 0, jednoduchych = 0;
+    for (int t = 0; t < 2000; ++t) {
+        const int n = 5 + int(g() % 20), obehu = t % 5 == 0 ? 2 : 1;
+        std::vector<double> uhly;
+        for (int i = 0; i < n; ++i) uhly.push_back(u(g) * 2 * M_PI);
+        std::sort(uhly.begin(), uhly.end());
+        std::vector<tBod> b;
+        for (int k = 0; k < obehu; ++k)
+            for (double a : uhly) {
+                const double r = u(g);
+                b.push_back({r * std::cos(a), r * std::sin(a)});
+            }
+        if (t % 7 == 0) std::swap(b[1], b[2]);
+        if (t % 2) std::reverse(b.begin(), b.end());
+        const bool ocekavano = KrizeniHrubouSilou(b);
+        krizicich += ocekavano;
+        jednoduchych += !ocekavano;
+        ASSERT_EQ(PresneMereni::JeSamoprotinajici(b), ocekavano) << "case " << t;
+    }
+    EXPECT_GT(krizicich, 200);
+    EXPECT_GT(jednoduchych, 1000);
+}

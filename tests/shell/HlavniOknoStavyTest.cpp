@@ -472,6 +472,25 @@ TEST_F(HlavniOknoStavy, SelectedAreaCountsOnlyLinesThatClose) {
     tObjektHT *kolem = plot({{0, 0, 0}, {10, 0, 0}, {10, -10, 0}, {0, -10, 0}, {0, 0, 0}}, false);
     tObjektHT *elko = plot({{0, 0, 0}, {40, 0, 0}, {40, -30, 0}}, false);
     tObjektHT *rovny = plot({{0, 0, 0}, {40, 0, 0}}, false);
+    // Star-shaped plots, clockwise: ten points at 10 m and 10 m * cos 72° / cos 36° going
+    // round once enclose the star; five points at 10 m taken every second one (a pentagram)
+    // go round twice, and the pentagon in the middle, covered twice, is no part of the plot.
+    const double R = 10, r = R * std::cos(0.4 * M_PI) / std::cos(0.2 * M_PI);
+    std::vector<tVrchol> cipy, pentagram;
+    for (int i = 0; i < 10; ++i) {
+        const double a = -i * M_PI / 5, d = i % 2 ? r : R;
+        cipy.push_back({200 + d * std::sin(a), -50 + d * std::cos(a), 0});
+    }
+    for (int i = 0; i < 5; ++i) {
+        const double a = -i * 4 * M_PI / 5;
+        pentagram.push_back({-100 + R * std::sin(a), 30 + R * std::cos(a), 0});
+    }
+    tObjektHT *hvezda = plot(cipy, true);
+    tObjektHT *petcip = plot(pentagram, true);
+    const double plochaHvezdy = 5 * R * r * std::sin(0.2 * M_PI);
+    const double plochaPetiuhelniku = 2.5 * r * r * std::sin(0.4 * M_PI);
+    const QString hvezdy = QString::number(plochaHvezdy, 'f', 2) + u" m²"_s;
+    const QString pentagramu = QString::number(plochaHvezdy - plochaPetiuhelniku, 'f', 2) + u" m²"_s;
     const struct {
         const char *nazev;
         std::vector<tObjektHT *> vyber;
@@ -482,13 +501,18 @@ TEST_F(HlavniOknoStavy, SelectedAreaCountsOnlyLinesThatClose) {
         {"fence closed by its line", {ctverec}, u"11250.00 m²"},
         {"fence back at its first post", {kolem}, u"100.00 m²"},
         {"all four", {ctverec, kolem, elko, rovny}, u"11350.00 m²"},
+        {"ten-point star", {hvezda}, nullptr},
+        {"pentagram", {petcip}, nullptr},
     };
     for (const auto &c : pripady) {
         SCOPED_TRACE(c.nazev);
         p->Vyber.Clear();
         for (tObjektHT *o : c.vyber) p->Vyber.Add(o, false);
         okno->ObnovStatus();
-        EXPECT_EQ(okno->RadkyInformaci().value(5), QString::fromUtf16(c.plocha));
+        const QString cekane = c.plocha               ? QString::fromUtf16(c.plocha)
+                               : c.vyber[0] == hvezda ? hvezdy
+                                                      : pentagramu;
+        EXPECT_EQ(okno->RadkyInformaci().value(5), cekane);
     }
     p->Vyber.Clear();
 }
