@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTest>
@@ -62,6 +63,29 @@ const std::vector<tNedosazeno> kNedosazeno{
 const std::map<std::pair<QString, QString>, const char *> kNenastavovane{
     {{QStringLiteral("TTerenCfgForm"), QStringLiteral("aOdstranit")},
      "removes the marked terrain model with its window, whose points and segments the same part sets and compares"},
+};
+
+// Fields that, opened again after OK, show other than what the sweep set in them, by the
+// dialog's class and the field's object name, with the reason; a listed field that shows what
+// was set fails, so that the entry goes once the reason no longer holds.
+const std::map<std::pair<QString, QString>, const char *> kJinakPoOk{
+    {{QStringLiteral("TAltanForm"), QStringLiteral("eVyskaSten")},
+     "walls never rise above the gazebo's own height, and the sweep gives the walls more than it gives the gazebo"},
+    {{QStringLiteral("TOblastTiskuForm"), QStringLiteral("eBarvaRamecku")},
+     "the frame's colour is the frame itself: with \"Rámeček\" unticked, as the sweep leaves it, the area keeps no colour"},
+    {{QStringLiteral("TPohledAxonometrieForm"), QStringLiteral("eStredY")},
+     "the centre is taken with the elevation the view had before, then worked out again for the new elevation the "
+     "sweep sets in the same dialog, so that the garden point at the picture's centre stays"},
+    {{QStringLiteral("TVrstvyForm"), QStringLiteral("QToolButton")},
+     "the layers' rows show how many elements each holds, which later commands of the same part change"},
+    {{QStringLiteral("TCislovaniRostlinForm"), QStringLiteral("bZafixovat")},
+     "the table of fixed numbers shows the kind of numbering chosen on its page only when the dialog opens again"},
+    {{QStringLiteral("TZmenaVelikostiForm"), QStringLiteral("eHodnotaCislo")},
+     "resizes the selection once: the dialog opens at 100 % whatever was applied last"},
+    {{QStringLiteral("TNastaveniForm"), QStringLiteral("eGpsPoziceSirka")},
+     "reads the degrees, minutes and seconds it finds in the text and passes over the letters the sweep types there"},
+    {{QStringLiteral("TNastaveniForm"), QStringLiteral("eGpsPoziceDelka")},
+     "reads the degrees, minutes and seconds it finds in the text and passes over the letters the sweep types there"},
 };
 
 // Dialogs whose OK refuses every field set at once, with the reason; any other dialog that
@@ -247,6 +271,11 @@ QString NastavVse(tZahradaVHlavnimOkne &z, QDialog &d, std::vector<tPole> &vysle
         ++k;
     }
     if (!d.isVisible()) return QStringLiteral("the dialog closed while its fields were set");
+    // What the user set is what each field shows when OK is pressed: a field set later may
+    // change one set before it (a size tied to another, a font list that follows a choice,
+    // one of a row's exclusive switches).
+    for (tPole &p : vysledek)
+        if (pole[p.index]) p.nastaveno = Hodnota(pole[p.index]);
     // A value OK refuses (a text where the field takes a number or an expression, a number out
     // of its range) keeps the focus: the user types another there, a number of the field's own
     // kind, then a plain one, at last what it showed.
@@ -351,6 +380,36 @@ bool UlozAOtevriZnovu(tZahradaVHlavnimOkne &z) {
     return true;
 }
 
+// Whether a field shows what the user set, read as the user reads it: a text with its spaces
+// trimmed, a number (with what follows it, a unit) the same at the digits the field shows, so
+// that "1.2345678" typed reads as "1.23" shown with two decimals.
+bool UkazujeNastavene(const QString &nastaveno, const QString &ukazuje) {
+    if (nastaveno.trimmed() == ukazuje.trimmed()) return true;
+    // A list with a text of its own ("3|fólie") by the text it shows.
+    static const QRegularExpression seznam(QStringLiteral("^-?\\d+\\|(.*)$"));
+    if (const QRegularExpressionMatch n = seznam.match(nastaveno), u = seznam.match(ukazuje); n.hasMatch() && u.hasMatch())
+        return n.captured(1) == u.captured(1);
+    // A GPS position typed in degrees shows as degrees, minutes and seconds ("N 1°0'0.00"").
+    static const QRegularExpression stupne(QStringLiteral("^\\s*([NSEW])\\s*(\\d+)°(\\d+)'(\\d+)(?:[.,](\\d+))?\"\\s*$"));
+    if (const QRegularExpressionMatch u = stupne.match(ukazuje); u.hasMatch()) {
+        bool ok = false;
+        const double v = QLocale::c().toDouble(QString(nastaveno.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')), &ok);
+        const double sekundy = QLocale::c().toDouble(u.captured(4) + QLatin1Char('.') + u.captured(5) + QLatin1Char('0'));
+        double g = u.captured(2).toDouble() + u.captured(3).toDouble() / 60 + sekundy / 3600;
+        if (u.captured(1) == QLatin1String("S") || u.captured(1) == QLatin1String("W")) g = -g;
+        return ok && std::abs(v - g) <= std::pow(10.0, -int(u.captured(5).size())) / 2 / 3600 + 1e-12;
+    }
+    static const QRegularExpression cislo(QStringLiteral("^\\s*([-+]?\\d+)(?:[.,](\\d+))?\\s*(.*)$"));
+    const QRegularExpressionMatch n = cislo.match(nastaveno), u = cislo.match(ukazuje);
+    if (!n.hasMatch() || !u.hasMatch() || n.captured(3).trimmed() != u.captured(3).trimmed()) return false;
+    const auto hodnota = [](const QRegularExpressionMatch &m) {
+        return QLocale::c().toDouble(m.captured(1) + QLatin1Char('.') + (m.captured(2).isEmpty() ? QStringLiteral("0") : m.captured(2)));
+    };
+    const int mist = int(u.captured(2).size());
+    const double krok = std::pow(10.0, -mist);
+    return std::abs(hodnota(n) - hodnota(u)) <= krok / 2 * (1 + 1e-9) + 1e-12;
+}
+
 class UlozitAOtevrit : public ::testing::TestWithParam<int> {};
 
 TEST_P(UlozitAOtevrit, EveryFieldOfEveryDialogComesBackAsTheUserSetIt) {
@@ -423,6 +482,7 @@ TEST_P(UlozitAOtevrit, EveryFieldOfEveryDialogComesBackAsTheUserSetIt) {
     for (tDialog &d : dialogy) d.pred = Precti(z, *d.zdroj, &d.jmenaPred, &d.seznamyPred);
     ASSERT_TRUE(UlozAOtevriZnovu(z));
     int porovnanych = 0;
+    std::set<std::pair<QString, QString>> jinakUkazane, jinakVidene;
     for (tDialog &d : dialogy) {
         const QString kde = QLatin1Char('"') + d.titulek + QStringLiteral("\" (") + d.trida + QStringLiteral(", ") + d.zdroj->popis + QLatin1Char(')');
         QStringList jmena, seznamy;
@@ -453,9 +513,6 @@ TEST_P(UlozitAOtevrit, EveryFieldOfEveryDialogComesBackAsTheUserSetIt) {
             for (qsizetype j = 0, n = 0; j < jmena.size() && i < 0; ++j)
                 if (jmena[j] == p.jmeno && n++ == nty) i = j;
             if (i < 0) continue;  // hidden by a choice made after it: nothing shows what it keeps
-            // A field that did not keep the value at all keeps nothing in the project: there
-            // is nothing of the file's to compare (the undo and OK sweeps name such fields).
-            if (d.pred[i] == p.puvodni) continue;
             // A field the undo sweep lists as keeping nothing in the project (how the terrain's
             // window takes its next point) has nothing in the file either.
             const QString objekt = jmena.value(i).section(QLatin1Char(' '), 0, 0);
@@ -463,12 +520,38 @@ TEST_P(UlozitAOtevrit, EveryFieldOfEveryDialogComesBackAsTheUserSetIt) {
                     return d.trida == QLatin1String(b.dialog) && objekt == QLatin1String(b.pole);
                 }))
                 continue;
+            // A field that did not keep the value at all keeps nothing in the project: there
+            // is nothing of the file's to compare (the undo and OK sweeps name such fields).
+            if (d.pred[i] == p.puvodni) continue;
+            // The dialog opened again after OK shows what the user set: a writer that puts
+            // another field's value in its place shows the same wrong value after the save too.
+            // A later dialog of this case may set the same value (a layout's sheet through its
+            // parameters and through fitting it): what the last of them set counts.
+            const auto jinak = kJinakPoOk.find({d.trida, objekt});
+            if (jinak != kJinakPoOk.end()) {
+                if (!UkazujeNastavene(p.nastaveno, d.pred[i])) jinakUkazane.insert(jinak->first);
+                else jinakVidene.insert(jinak->first);
+            } else if (!UkazujeNastavene(p.nastaveno, d.pred[i])) {
+                const auto pozdejiNastaveno = [&] {
+                    for (auto dd = dialogy.rbegin(); dd != dialogy.rend() && &*dd != &d; ++dd)
+                        for (const tPole &q : dd->pole)
+                            if (q.jmeno == p.jmeno && UkazujeNastavene(q.nastaveno, d.pred[i])) return true;
+                    return false;
+                };
+                if (!pozdejiNastaveno())
+                    chyby << kde + QStringLiteral(" | ") + p.jmeno + QStringLiteral(": set \"") + p.nastaveno + QStringLiteral("\", the dialog shows \"") +
+                                 d.pred[i] + QStringLiteral("\" after OK");
+            }
             ++porovnanych;
             if (po[i] != d.pred[i])
                 chyby << kde + QStringLiteral(" | ") + p.jmeno + QStringLiteral(": set \"") + d.pred[i] + QStringLiteral("\", came back \"") +
                              po[i] + QLatin1Char('"');
         }
     }
+    for (const auto &j : jinakVidene)
+        if (!jinakUkazane.count(j))
+            chyby << j.first + QStringLiteral(" | ") + j.second + QStringLiteral(": listed as showing other than was set after OK (") +
+                         QString::fromUtf8(kJinakPoOk.at(j)) + QStringLiteral("), but shows what was set");
     for (const QString &o : odmitnute) std::printf("OK refused the values set together, as listed: %s\n", qPrintable(o));
     std::printf("save and open again, part %d of %d: %zu dialogs, %d fields set, %d kept and compared\n", cast + 1, kCasti,
                 dialogy.size(), nastavenych, porovnanych);
