@@ -76,16 +76,10 @@ const std::map<std::pair<QString, QString>, const char *> kJinakPoOk{
     {{QStringLiteral("TPohledAxonometrieForm"), QStringLiteral("eStredY")},
      "the centre is taken with the elevation the view had before, then worked out again for the new elevation the "
      "sweep sets in the same dialog, so that the garden point at the picture's centre stays"},
-    {{QStringLiteral("TVrstvyForm"), QStringLiteral("QToolButton")},
-     "the layers' rows show how many elements each holds, which later commands of the same part change"},
     {{QStringLiteral("TCislovaniRostlinForm"), QStringLiteral("bZafixovat")},
      "the table of fixed numbers shows the kind of numbering chosen on its page only when the dialog opens again"},
     {{QStringLiteral("TZmenaVelikostiForm"), QStringLiteral("eHodnotaCislo")},
      "resizes the selection once: the dialog opens at 100 % whatever was applied last"},
-    {{QStringLiteral("TNastaveniForm"), QStringLiteral("eGpsPoziceSirka")},
-     "reads the degrees, minutes and seconds it finds in the text and passes over the letters the sweep types there"},
-    {{QStringLiteral("TNastaveniForm"), QStringLiteral("eGpsPoziceDelka")},
-     "reads the degrees, minutes and seconds it finds in the text and passes over the letters the sweep types there"},
 };
 
 // Dialogs whose OK refuses every field set at once, with the reason; any other dialog that
@@ -148,6 +142,7 @@ struct tDialog {
     QStringList pred, jmenaPred;  // what every field showed on opening after OK (what the user set), and their names
     QStringList seznamyPuvodni, seznamyPred;
     QStringList jmenaNastaveni;  // the fields' names as the dialog showed them when it was set  // the rows of its lists on the first opening, after OK
+    QStringList poOk, jmenaPoOk;  // what the dialog showed opened again right after its own OK, before another was set
 };
 
 // The lists and tables of the dialog's own window, in the order the dialog made them.
@@ -389,8 +384,8 @@ bool UkazujeNastavene(const QString &nastaveno, const QString &ukazuje) {
     static const QRegularExpression seznam(QStringLiteral("^-?\\d+\\|(.*)$"));
     if (const QRegularExpressionMatch n = seznam.match(nastaveno), u = seznam.match(ukazuje); n.hasMatch() && u.hasMatch())
         return n.captured(1) == u.captured(1);
-    // A GPS position typed in degrees shows as degrees, minutes and seconds ("N 1°0'0.00"").
-    static const QRegularExpression stupne(QStringLiteral("^\\s*([NSEW])\\s*(\\d+)°(\\d+)'(\\d+)(?:[.,](\\d+))?\"\\s*$"));
+    // A GPS position typed in degrees shows as degrees, minutes and seconds ("N 1° 0' 0.00000"").
+    static const QRegularExpression stupne(QStringLiteral("^\\s*([NSEW])\\s*(\\d+)°\\s*(\\d+)'\\s*(\\d+)(?:[.,](\\d+))?\"\\s*$"));
     if (const QRegularExpressionMatch u = stupne.match(ukazuje); u.hasMatch()) {
         bool ok = false;
         const double v = QLocale::c().toDouble(QString(nastaveno.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')), &ok);
@@ -470,6 +465,9 @@ TEST_P(UlozitAOtevrit, EveryFieldOfEveryDialogComesBackAsTheUserSetIt) {
                 else chyby << kde + QStringLiteral(": ") + proc;
             } else {
                 if (kOdmitaVse.count(dialog.trida)) chyby << kde + QStringLiteral(": listed as refusing the values set together, but takes them");
+                // Opened again at once: what its OK wrote, before a later command of this
+                // case changes what it shows (a resize of the selection, a layer's name).
+                dialog.poOk = Precti(z, *m, &dialog.jmenaPoOk);
                 nastavenych += int(dialog.pole.size());
                 dialogy.push_back(std::move(dialog));
             }
@@ -527,20 +525,17 @@ TEST_P(UlozitAOtevrit, EveryFieldOfEveryDialogComesBackAsTheUserSetIt) {
             // another field's value in its place shows the same wrong value after the save too.
             // A later dialog of this case may set the same value (a layout's sheet through its
             // parameters and through fitting it): what the last of them set counts.
+            qsizetype k = -1;
+            for (qsizetype j = 0, n = 0; j < d.jmenaPoOk.size() && k < 0; ++j)
+                if (d.jmenaPoOk[j] == p.jmeno && n++ == nty) k = j;
+            const QString poOk = k >= 0 ? d.poOk.value(k) : d.pred[i];
             const auto jinak = kJinakPoOk.find({d.trida, objekt});
             if (jinak != kJinakPoOk.end()) {
-                if (!UkazujeNastavene(p.nastaveno, d.pred[i])) jinakUkazane.insert(jinak->first);
+                if (!UkazujeNastavene(p.nastaveno, poOk)) jinakUkazane.insert(jinak->first);
                 else jinakVidene.insert(jinak->first);
-            } else if (!UkazujeNastavene(p.nastaveno, d.pred[i])) {
-                const auto pozdejiNastaveno = [&] {
-                    for (auto dd = dialogy.rbegin(); dd != dialogy.rend() && &*dd != &d; ++dd)
-                        for (const tPole &q : dd->pole)
-                            if (q.jmeno == p.jmeno && UkazujeNastavene(q.nastaveno, d.pred[i])) return true;
-                    return false;
-                };
-                if (!pozdejiNastaveno())
-                    chyby << kde + QStringLiteral(" | ") + p.jmeno + QStringLiteral(": set \"") + p.nastaveno + QStringLiteral("\", the dialog shows \"") +
-                                 d.pred[i] + QStringLiteral("\" after OK");
+            } else if (!UkazujeNastavene(p.nastaveno, poOk)) {
+                chyby << kde + QStringLiteral(" | ") + p.jmeno + QStringLiteral(": set \"") + p.nastaveno + QStringLiteral("\", the dialog shows \"") +
+                             poOk + QStringLiteral("\" after OK");
             }
             ++porovnanych;
             if (po[i] != d.pred[i])

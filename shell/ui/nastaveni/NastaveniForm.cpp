@@ -72,6 +72,28 @@ double CtiPolohu(const QLineEdit *e) {
     if (double ponechane = 0; UNI::PonechaneCislo(e, ponechane)) return ponechane;
     return CtiStupne(e->text());
 }
+// As CtiPolohu, for OK: a text with letters other than the hemisphere's (N, S, E, W), or a
+// position beyond the pole or the date line, is refused naming the field, so that a slip of
+// the keyboard does not move the site unseen.
+double CtiPolohuKUlozeni(QLineEdit *e, double mez) {
+    if (double ponechane = 0; UNI::PonechaneCislo(e, ponechane)) return ponechane;
+    const QString text = e->text();
+    bool chybne = false;
+    for (QChar ch : text.toUpper())
+        if (ch.isLetter() && ch != u'N' && ch != u'S' && ch != u'E' && ch != u'W') chybne = true;
+    if (chybne) {
+        Prom::ZkusNastavitFokus(e);
+        e->selectAll();
+        const QString nazev = UNI::NazevPoleProZpravu(e);
+        throw ExChybnaHodnota((nazev.isEmpty() ? QString() : nazev + QStringLiteral(": ")) +
+                              QStringLiteral("poloha „%1“ je chybně zadána. Zadejte stupně, minuty a vteřiny "
+                                             "(například 49°30'15,2\") nebo desetinné stupně (49.5).")
+                                  .arg(text.trimmed()));
+    }
+    const double v = CtiStupne(text);
+    UNI::KontrolaRozsahuPole(e, v, -mez, mez);
+    return v;
+}
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -569,8 +591,8 @@ void TNastaveniForm::UlozDo(tVykres &v) {
     v.PomVelikost = NactiInt16(xPomerna);
     v.AktDen = int16_t(xAktDen->value());
     if (xAktMesic->currentIndex() >= 0) v.AktMesic = int16_t(xAktMesic->currentIndex() + 1);
-    v.GpsPoziceSirka = CtiPolohu(eGpsPoziceSirka);
-    v.GpsPoziceDelka = CtiPolohu(eGpsPoziceDelka);
+    v.GpsPoziceSirka = CtiPolohuKUlozeni(eGpsPoziceSirka, 90);
+    v.GpsPoziceDelka = CtiPolohuKUlozeni(eGpsPoziceDelka, 180);
     v.NadmorskaVyskaNuly = UNI::NactiDesetinneCislo(eNadmorskaVyskaNuly);
 
     v.NLQ_Pudorys = xNLQ_Pudorys->isChecked();

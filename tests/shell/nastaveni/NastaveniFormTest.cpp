@@ -216,6 +216,45 @@ TEST_F(NastaveniForm_, NationalGridDisplayMatchesTheConversion) {
     EXPECT_NE(g->eSouradniceJtsk->text(), "?");
 }
 
+TEST_F(NastaveniForm_, APositionWithStrayLettersOrBeyondThePoleIsRefusedNamingTheField) {
+    // Typed with a slip of the keyboard or pasted with a word around it, a position read by
+    // skipping what is not a number moves the site unseen: OK refuses it and keeps the site.
+    struct tPripad {
+        bool sirka;
+        const char *text, *zacatekZpravy;
+    } pripady[] = {
+        {true, "Praha 50", "Zeměpisná šířka (N): poloha „Praha 50“ je chybně zadána."},
+        {false, "14o25'", "Zeměpisná délka (E): poloha „14o25'“ je chybně zadána."},
+        {true, "95", "Zeměpisná šířka (N): vámi zadaná hodnota"},
+        {false, "W 181", "Zeměpisná délka (E): vámi zadaná hodnota"},
+    };
+    p.Vykres.GpsPoziceSirka = 50.0875;
+    p.Vykres.GpsPoziceDelka = 14.4213;
+    for (const tPripad &c : pripady) {
+        tZaznamDialogu z;
+        auto f = Otevri();
+        QLineEdit *e = c.sirka ? f->eGpsPoziceSirka : f->eGpsPoziceDelka;
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, QString::fromUtf8(c.text));
+        Klikni(f->btnOk);
+        EXPECT_EQ(f->result(), 0) << c.text;
+        ASSERT_EQ(z.zaznamy.size(), 1u) << c.text;
+        EXPECT_TRUE(z.zaznamy[0].text.startsWith(QString::fromUtf8(c.zacatekZpravy))) << z.zaznamy[0].text.toStdString();
+        EXPECT_EQ(p.Vykres.GpsPoziceSirka, 50.0875) << c.text;
+        EXPECT_EQ(p.Vykres.GpsPoziceDelka, 14.4213) << c.text;
+    }
+    // The hemisphere's letters are what the field shows: typed, they are taken.
+    auto f = Otevri();
+    f->eGpsPoziceDelka->setFocus();
+    f->eGpsPoziceDelka->selectAll();
+    QTest::keyClick(f->eGpsPoziceDelka, Qt::Key_Delete);
+    QTest::keyClicks(f->eGpsPoziceDelka, QStringLiteral("W 8.5"));
+    Klikni(f->btnOk);
+    EXPECT_DOUBLE_EQ(p.Vykres.GpsPoziceDelka, -8.5);
+}
+
 TEST_F(NastaveniForm_, PositionWithTypographicPrimesReadsMinutesAndSeconds) {
     // Typed and pasted as copied from a web page: the primes mark minutes and seconds.
     const double sirka = 50 + 5 / 60.0 + 15 / 3600.0, delka = 14 + 25 / 60.0 + 17 / 3600.0;
