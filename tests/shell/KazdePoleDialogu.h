@@ -1506,6 +1506,27 @@ inline std::vector<std::pair<QString, std::vector<int32_t>>> VyberyOkna(tZahrada
     return vybery;
 }
 
+// Runs the source's command (its action a, enabled) as the user runs it in window oi and cancels
+// the dialog it opens; then a switch goes back, a tool waiting for clicks ends and a window the
+// command opened beside the garden's is closed. The class of the dialog it opened, empty for none.
+inline QString SpustAZrus(tZahradaVHlavnimOkne &z, const tZdroj &zdroj, QAction *a, size_t oi) {
+    const bool zaskrtnuto = a->isChecked();
+    const std::set<QWidget *> predTim = ZmenyVDialozich::ViditelnaOkna();
+    const std::vector<IFormularOkna *> oknaPred = z.Projekt->Okna();
+    if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "command: %s\n", qPrintable(zdroj.popis));
+    QString trida;
+    SpustAkci(z, zdroj.akce, [&](QDialog &d) {
+        if (trida.isEmpty()) trida = QString::fromLatin1(d.metaObject()->className());
+        d.reject();
+    });
+    Dokonci(z, zdroj);
+    if (QAction *b = AkceZdroje(z, zdroj.akce); b && b->isCheckable() && b->isEnabled() && b->isChecked() != zaskrtnuto)
+        z.Proved([b] { b->trigger(); });
+    if (auto *ow = dynamic_cast<QWidget *>(z.Okna[oi].okno); ow && ow->isVisible()) QTest::keyClick(ow, Qt::Key_Escape);
+    ZmenyVDialozich::ZavriNovaOkna(predTim, oknaPred, *z.Projekt, *z.Hlavni);
+    return trida;
+}
+
 // What the walk over the program's commands found.
 struct tPrikazySDialogem {
     std::vector<tZdroj> zdroje;  // each command that opens a dialog to walk, where it opened
@@ -1559,22 +1580,8 @@ inline tPrikazySDialogem ObjevPrikazy(tZahradaVHlavnimOkne &z, int dil, int dilu
                 povolen = true;
                 ++v.spusteno;
                 zmeneno = true;
-                const bool zaskrtnuto = a->isChecked();
-                const std::set<QWidget *> predTim = ZmenyVDialozich::ViditelnaOkna();
-                const std::vector<IFormularOkna *> oknaPred = z.Projekt->Okna();
                 const QByteArray pred = Obsah(z);
-                if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "command: %s\n", qPrintable(zdroj.popis));
-                SpustAkci(z, akce, [&](QDialog &d) {
-                    if (trida.isEmpty()) trida = QString::fromLatin1(d.metaObject()->className());
-                    d.reject();
-                });
-                Dokonci(z, zdroj);
-                // A switch goes back, a tool waiting for clicks ends, a window the command
-                // opened beside the garden's is closed.
-                if (QAction *b = AkceZdroje(z, akce); b && b->isCheckable() && b->isEnabled() && b->isChecked() != zaskrtnuto)
-                    z.Proved([b] { b->trigger(); });
-                if (auto *ow = dynamic_cast<QWidget *>(z.Okna[oi].okno); ow && ow->isVisible()) QTest::keyClick(ow, Qt::Key_Escape);
-                ZmenyVDialozich::ZavriNovaOkna(predTim, oknaPred, *z.Projekt, *z.Hlavni);
+                if (const QString t = SpustAZrus(z, zdroj, a, oi); trida.isEmpty()) trida = t;
                 if (z.Hlavni->AktivniProjekt() != z.Projekt || Obsah(z) != pred) {
                     if (!z.OtevriZnovu(zaklad)) {
                         v.chyby << akce + QStringLiteral(": the garden did not open again after it");
@@ -1782,21 +1789,9 @@ inline std::vector<tZdroj> Zdroje3D(tZahradaVHlavnimOkne &z, QStringList &nedost
                 spusten = true;
                 povolen = true;
                 ++spusteno;
-                const bool zaskrtnuto = a->isChecked();
-                const std::set<QWidget *> predTim = ZmenyVDialozich::ViditelnaOkna();
-                const std::vector<IFormularOkna *> oknaPred = z.Projekt->Okna();
                 const QByteArray pred = Obsah(z);
                 const tKrokyPred kroky(*z.Projekt);
-                if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "command: %s\n", qPrintable(zdroj.popis));
-                SpustAkci(z, akce, [&](QDialog &d) {
-                    if (trida.isEmpty()) trida = QString::fromLatin1(d.metaObject()->className());
-                    d.reject();
-                });
-                Dokonci(z, zdroj);
-                if (QAction *b = AkceZdroje(z, akce); b && b->isCheckable() && b->isEnabled() && b->isChecked() != zaskrtnuto)
-                    z.Proved([b] { b->trigger(); });
-                if (auto *ow = dynamic_cast<QWidget *>(z.Okna[o.oi].okno); ow && ow->isVisible()) QTest::keyClick(ow, Qt::Key_Escape);
-                ZmenyVDialozich::ZavriNovaOkna(predTim, oknaPred, *z.Projekt, *z.Hlavni);
+                if (const QString t = SpustAZrus(z, zdroj, a, o.oi); trida.isEmpty()) trida = t;
                 if (z.Hlavni->AktivniProjekt() == z.Projekt && Obsah(z) != pred && kroky.VzalKrok(*z.Projekt)) zpet();
                 if (z.Hlavni->AktivniProjekt() != z.Projekt || Obsah(z) != pred) {
                     if (qEnvironmentVariableIsSet("ZPET_LADIT")) std::fprintf(stderr, "  the garden opens again\n");
