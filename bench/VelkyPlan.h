@@ -89,6 +89,30 @@ inline std::vector<tCesta *> Rozsir(tProjekt &p, int n) {
     return cesty;
 }
 
+// Where the project's elements stand, metres: the least and greatest X and Y of their places.
+inline void Rozsah(tProjekt &p, double &x1, double &y1, double &x2, double &y2) {
+    x1 = y1 = 1e300;
+    x2 = y2 = -1e300;
+    for (int i = 0; i < p.VsechnyPrvky.Count(); ++i) {
+        const tObjektHT *e = p.VsechnyPrvky.GetItem(i);
+        x1 = std::min(x1, e->GetX());
+        x2 = std::max(x2, e->GetX());
+        y1 = std::min(y1, e->GetY());
+        y2 = std::max(y2, e->GetY());
+    }
+}
+
+// Saves the project as soubor and closes it; true when the file is there.
+inline bool UlozAZavri(THlavniOkno &w, tProjekt &p, const QString &soubor) {
+    p.NazevSouboru = soubor;
+    p.ZadalNazevSouboru = true;
+    p.Uloz(false);
+    p.Zavri();
+    w.ZavriNepotrebneProjekty();
+    QCoreApplication::processEvents();
+    return QFile::exists(soubor);
+}
+
 // The sample garden (vzorek) grown to n elements and saved as soubor; cest: the paths added.
 inline bool PostavPlan(THlavniOkno &w, const QString &vzorek, const QString &soubor, int n, int &cest) {
     w.FileOpen0(vzorek, false);
@@ -100,13 +124,7 @@ inline bool PostavPlan(THlavniOkno &w, const QString &vzorek, const QString &sou
     int spojenych = 0;
     for (tCesta *c : cesty) spojenych += (c->kr[0] != 0) + (c->kr[1] != 0);
     if (spojenych != 2 * cest) std::fprintf(stderr, "only %d of %d path ends joined\n", spojenych, 2 * cest);
-    p->NazevSouboru = soubor;
-    p->ZadalNazevSouboru = true;
-    p->Uloz(false);
-    p->Zavri();
-    w.ZavriNepotrebneProjekty();
-    QCoreApplication::processEvents();
-    return QFile::exists(soubor);
+    return UlozAZavri(w, *p, soubor);
 }
 
 }  // namespace VelkyPlan

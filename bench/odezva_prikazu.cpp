@@ -88,14 +88,8 @@ bool PostavPlanSRozvrzenim(THlavniOkno &w, const QString &vzorek, const QString 
     w.FileOpen0(vzorek, false);
     tProjekt *p = w.Projekt(w.PocetProjektu() - 1);
     if (!p || VelkyPlan::Rozsir(*p, n).empty()) return false;
-    double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
-    for (int i = 0; i < p->VsechnyPrvky.Count(); ++i) {
-        const tObjektHT *e = p->VsechnyPrvky.GetItem(i);
-        x1 = std::min(x1, e->GetX());
-        x2 = std::max(x2, e->GetX());
-        y1 = std::min(y1, e->GetY());
-        y2 = std::max(y2, e->GetY());
-    }
+    double x1, y1, x2, y2;
+    VelkyPlan::Rozsah(*p, x1, y1, x2, y2);
     auto *ramec = VelkyPlan::PridejPrvek(*p, new tRamec(p));
     ramec->X = x1 - 10;
     ramec->Y = y2 + 10;
@@ -117,13 +111,7 @@ bool PostavPlanSRozvrzenim(THlavniOkno &w, const QString &vzorek, const QString 
     o->CisloRamce = ramec->IdPrvku();
     o->SetIdPrvku(rt->Prvky.DejVolneIdPrvku());
     rt->Prvky.Add(o);
-    p->NazevSouboru = soubor;
-    p->ZadalNazevSouboru = true;
-    p->Uloz(false);
-    p->Zavri();
-    w.ZavriNepotrebneProjekty();
-    QCoreApplication::processEvents();
-    return QFile::exists(soubor);
+    return VelkyPlan::UlozAZavri(w, *p, soubor);
 }
 
 struct tVysledek {

@@ -68,13 +68,7 @@ struct tVelkyPlanVRozvrzeni {
         tProjekt *p = zahrada.Projekt.get();
         if (!p || VelkyPlan::Rozsir(*p, n).empty()) return;
         prvku = p->VsechnyPrvky.Count();
-        for (int i = 0; i < p->VsechnyPrvky.Count(); ++i) {
-            const tObjektHT *e = p->VsechnyPrvky.GetItem(i);
-            x1 = std::min(x1, e->GetX());
-            x2 = std::max(x2, e->GetX());
-            y1 = std::min(y1, e->GetY());
-            y2 = std::max(y2, e->GetY());
-        }
+        VelkyPlan::Rozsah(*p, x1, y1, x2, y2);
         auto *ramec = new tRamec(p);
         ramec->X = x1 - 10;
         ramec->Y = y2 + 10;
